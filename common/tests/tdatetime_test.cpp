@@ -1,0 +1,40 @@
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+
+#include <gtest/gtest.h>
+
+TEST(TDateTime, DayCountsAndFormats)
+{
+    struct Case { int y, m, d; double value; const char* text; };
+    const Case cases[] = {
+        {1899, 12, 30, 0.0, "30.12.1899"},
+        {1900, 1, 1, 2.0, "1.1.1900"},
+        {2000, 1, 1, 36526.0, "1.1.2000"},
+        {2009, 1, 1, 39814.0, "1.1.2009"},
+        {2024, 2, 29, 45351.0, "29.2.2024"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(tdate::encode(c.y, c.m, c.d), c.value) << c.text;
+        EXPECT_EQ(tdate::format(c.value), QString::fromLatin1(c.text));
+        EXPECT_EQ(tdate::format(c.value + 0.75), QString::fromLatin1(c.text));
+        EXPECT_DOUBLE_EQ(*tdate::parse(QString::fromLatin1(c.text)), c.value);
+    }
+}
+
+TEST(TDateTime, WholeDayComparisonIgnoresTheTime)
+{
+    EXPECT_TRUE(tdate::sameDay(45351.0, 45351.99));
+    EXPECT_EQ(tdate::compareDays(45351.9, 45352.0), -1);
+    EXPECT_EQ(tdate::compareDays(45352.5, 45352.0), 0);
+    EXPECT_FALSE(tdate::parse(QStringLiteral("31.2.2024")).has_value());
+    EXPECT_FALSE(tdate::parse(QStringLiteral("abc")).has_value());
+}
+
+TEST(Clock, CanBeFixed)
+{
+    ypxclock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(18, 0)));
+    EXPECT_DOUBLE_EQ(ypxclock::today(), tdate::encode(2026, 3, 15));
+    EXPECT_DOUBLE_EQ(ypxclock::nowValue(), tdate::encode(2026, 3, 15) + 0.75);
+    ypxclock::reset();
+    EXPECT_NE(ypxclock::today(), tdate::encode(2026, 3, 15));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Dates as the data files keep them: a double counting days from 30.12.1899,
+// the fraction being the time of day; -1.0 means "no date". Dates are
+// compared by whole days.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace tdate {
+
+constexpr double kNoDate = -1.0;
+
+double fromQDate(const QDate& date);
+double fromQDateTime(const QDateTime& dateTime);
+double encode(int year, int month, int day);
+// The date part; an invalid QDate for values that are no calendar date.
+QDate toQDate(double value);
+QDateTime toQDateTime(double value);
+
+// The whole day a value falls on (its integer part, as the program truncates).
+int wholeDay(double value);
+bool sameDay(double a, double b);
+// <0, 0, >0 as a falls before, on or after b's day.
+int compareDays(double a, double b);
+
+int yearOf(double value);
+int monthOf(double value);
+int dayOf(double value);
+
+// "d.M.yyyy", the program's only short date form.
+QString format(double value);
+QString format(double value, const QString& pattern);
+// Reads "d.M.yyyy" (one- or two-digit day and month); nullopt when the text is
+// no valid date.
+std::optional<double> parse(const QString& text);
+
+} // namespace tdate
