@@ -1,0 +1,57 @@
+#pragma once
+// Writes the primitives of the program's binary files (little-endian, no
+// alignment, no gaps) through a buffer, so that a file of many small fields
+// costs a few large writes. The first failed write of the device makes the
+// writer stop writing and report failure from then on.
+#include <QtGlobal>
+#include <cstdint>
+#include <vector>
+
+class QByteArray;
+class QIODevice;
+class QString;
+
+class BinaryWriter {
+public:
+    // A short string in memory: one length byte and 255 character bytes.
+    static constexpr int kShortStringBytes = 256;
+    static constexpr int kMaxTextBytes = 255;
+
+    explicit BinaryWriter(QIODevice& device, qsizetype bufferSize = 64 * 1024);
+    BinaryWriter(const BinaryWriter&) = delete;
+    BinaryWriter& operator=(const BinaryWriter&) = delete;
+    // Flushes what is still buffered; call flush() to learn whether it worked.
+    ~BinaryWriter();
+
+    void writeInt32(int32_t value);
+    void writeUInt32(uint32_t value);
+    void writeByte(uint8_t value);
+    // A flag as one byte, 0 or 1.
+    void writeBool(bool value);
+    void writeFloat(float value);
+    void writeDouble(double value);
+    // An int32 length followed by the code page 1250 bytes of the text, cut
+    // to 255 bytes.
+    void writeText(const QString& text);
+    // The same for bytes that are already code page 1250.
+    void writeTextBytes(const QByteArray& bytes);
+    // The 256-byte memory image of a short string: length byte, the text's
+    // bytes (at most 255), zeros up to the full width.
+    void writeShortStringImage(const QString& text);
+    void writeBytes(const char* data, qsizetype size);
+
+    // Hands the buffer to the device; false once any write has failed.
+    bool flush();
+    bool ok() const { return ok_; }
+    // Bytes accepted so far (buffered ones included).
+    qint64 position() const { return written_ + qint64(used_); }
+
+private:
+    void put(const void* data, std::size_t size);
+
+    QIODevice& device_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    qint64 written_ = 0;
+    bool ok_ = true;
+};

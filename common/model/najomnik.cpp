@@ -1,0 +1,66 @@
+#include "common/model/najomnik.h"
+
+#include "common/model/owninglist.h"
+
+#include <cmath>
+
+void BankSpojenie::initOldBankRec()
+{
+    bankaMeno.clear();
+    bankaIndex = -1;
+    cisloUctu.clear();
+    kodBanky.clear();
+}
+
+namespace {
+
+double sumAreas(const std::vector<Miestnost>& rooms)
+{
+    double sum = 0.0;
+    for (const Miestnost& room : rooms)
+        sum += room.plocha;
+    return sum;
+}
+
+} // namespace
+
+double Najomnik::SumaVykurPlochy() const
+{
+    return sumAreas(vykur);
+}
+
+double Najomnik::SumaNevykurPlochy() const
+{
+    return sumAreas(nevykur);
+}
+
+void Najomnik::setNevykur(std::vector<Miestnost> rooms)
+{
+    nevykur = std::move(rooms);
+    pocetNevykur = int32_t(nevykur.size());
+}
+
+void Najomnik::setVykur(std::vector<Miestnost> rooms)
+{
+    vykur = std::move(rooms);
+    pocetVykur = int32_t(vykur.size());
+}
+
+void Najomnik::setSpoluB(std::vector<SpoluB> coOwners)
+{
+    spoluB = std::move(coOwners);
+    pocetSpoluB = int32_t(spoluB.size());
+}
+
+double getSumaVP(const OwningList<Najomnik>* owners)
+{
+    if (!owners)
+        return 0.0;
+    double sum = 0.0;
+    for (const auto& owner : *owners)
+        if (owner->odhlasenyK == -1.0)
+            sum += owner->podielVP;
+    // The sum is shown with three decimals; rounding half away from zero
+    // gives what formatting and reading back would.
+    return std::round(sum * 1000.0) / 1000.0;
+}
