@@ -1,5 +1,8 @@
 #include "common/ui/drawprims.h"
 
+#include "common/platform/fonts.h"
+#include "common/platform/wincolor.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -7,13 +10,13 @@ namespace drawprims {
 
 QColor winColor(int value)
 {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return wincolor::toQColor(quint32(value));
 }
 
 QFont arialCeFont(const QFont& base)
 {
     QFont font = base;
-    font.setFamily(QStringLiteral("Liberation Sans"));
+    font.setFamily(fonts::family(QStringLiteral("Arial CE")));
     return font;
 }
 

@@ -22,7 +22,7 @@ struct TNetSetup;
 struct TProgSetup;
 struct TVchodByt;
 struct TVerInfo;
-struct TYpx;
+class TYpx;
 class TPredpis;
 
 namespace boundfn {
