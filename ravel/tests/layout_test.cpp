@@ -3,7 +3,16 @@
 #include "samplemodel.h"
 
 #include "common/model/datafile.h"
+#include "common/model/konstanty.h"
+#include "common/model/kurenie.h"
 #include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
+#include "common/model/copymem.h"
 #include "common/time/tdatetime.h"
 #include "ravel/datafilewriter.h"
 
@@ -314,11 +323,13 @@ void expectPrescriptionsAndConstants(ByteCursor& c)
 void expectCostItem(ByteCursor& c, bool withFlag, bool withText)
 {
     EXPECT_EQ(c.i32(), -1);
-    if (withFlag)
+    if (withFlag) {
         EXPECT_EQ(c.u8(), 3);
+    }
     EXPECT_EQ(c.text(), QStringLiteral("Teplo"));
-    if (withText)
+    if (withText) {
         EXPECT_EQ(c.text(), QString());
+    }
     EXPECT_EQ(c.i32(), -2);
     EXPECT_EQ(c.f64(), 2.5);
     EXPECT_EQ(c.i32(), 1);

@@ -19,6 +19,20 @@
 
 namespace {
 
+Group group(const QString& nazov)
+{
+    Group g;
+    g.nazov = nazov;
+    return g;
+}
+
+CGroup constantGroup(const QString& nazov)
+{
+    CGroup g;
+    g.nazov = nazov;
+    return g;
+}
+
 double d(int y, int m, int day) { return tdate::encode(y, m, day); }
 
 std::unique_ptr<Najomnik> owner(uint32_t id, uint32_t idPor, const QString& priezvisko, int pozicia)
@@ -150,10 +164,10 @@ void addOwners(YpxModel& m)
 void addPrescriptionsAndConstants(YpxModel& m)
 {
     TPredpis work;
-    work.AddGroup(Group{QStringLiteral("Zálohy")});
+    work.AddGroup(group(QStringLiteral("Zálohy")));
     work.AddPolozka(0, item(11, QStringLiteral("Teplo"), QStringLiteral("ÚK"), -2, 1.25, 1, 2, 1));
     work.AddPolozka(0, item(-1, QStringLiteral("Voda"), QString(), 2, 15.0, 2, 5, 2));
-    work.AddGroup(Group{QStringLiteral("Fond opráv")});
+    work.AddGroup(group(QStringLiteral("Fond opráv")));
     work.AddPolozka(1, item(-1, QStringLiteral("FO"), QStringLiteral("m2"), -3, 0.5, 4, 1, 1));
     work.AddPoznamka(QStringLiteral("Splatné do 15. dňa v mesiaci"));
     auto predpis = std::make_unique<Predpis>();
@@ -164,16 +178,16 @@ void addPrescriptionsAndConstants(YpxModel& m)
     predpis->copyFrom(work);
     m.PredpisyList.Add(std::move(predpis));
 
-    m.konstanty->AddGroup(CGroup{QStringLiteral("Ceny")});
+    m.konstanty->AddGroup(constantGroup(QStringLiteral("Ceny")));
     m.konstanty->AddKonstanta(0, Konstanta{11, QStringLiteral("Teplo za m2"), 1.25});
     m.konstanty->AddKonstanta(0, Konstanta{12, QStringLiteral("Výťah"), 3.5});
-    m.konstanty->AddGroup(CGroup{QStringLiteral("Prázdna")});
+    m.konstanty->AddGroup(constantGroup(QStringLiteral("Prázdna")));
 }
 
 void addBillingsAndHouse(YpxModel& m)
 {
     TPredpis work;
-    work.AddGroup(Group{QStringLiteral("Náklady")});
+    work.AddGroup(group(QStringLiteral("Náklady")));
     PolozkaPredpisu cost = item(-1, QStringLiteral("Teplo"), QString(), -2, 2.5, 1, 2, 1);
     cost.datum = d(2023, 12, 31);
     cost.zaloha = 600.0;
@@ -209,7 +223,7 @@ void addBillingsAndHouse(YpxModel& m)
     house->datum = d(2024, 4, 30);
     PolozkaPredpisu houseItem = cost;
     houseItem.priznak = 0; // not kept for house consumption
-    house->skupiny.push_back(Group{QStringLiteral("Dom")});
+    house->skupiny.push_back(group(QStringLiteral("Dom")));
     house->skupiny[0].AddPolozka(houseItem);
     house->skupinyPocet = 1;
     m.SpDomuList.Add(std::move(house));

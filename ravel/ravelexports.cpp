@@ -1,0 +1,64 @@
+// The functions the program binds by name from this library (C linkage,
+// the signatures of the program's binding table).
+#include "ravel/progressfeed.h"
+#include "ravel/savedatafile.h"
+#include "ravel/savedialog.h"
+
+#include "common/model/datafile.h"
+#include "common/model/typx.h"
+#include "common/statement/paymentsymbol.h"
+#include "common/time/tdatetime.h"
+
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <exception>
+
+#define RAVEL_EXPORT extern "C" Q_DECL_EXPORT
+
+namespace {
+
+QWidget* dialogParent(QStatusBar* status, QProgressBar* progress)
+{
+    if (progress)
+        return progress->window();
+    if (status)
+        return status->window();
+    return nullptr;
+}
+
+} // namespace
+
+// Writes the association year; an empty name asks for one in the last folder
+// saved to. Returns the full name written, or an empty text when nothing was
+// written: the old file is then whole.
+RAVEL_EXPORT QString UlozitAko(const QString& fileName, TDataFile& bundle, TYpx ypx,
+                               QStatusBar* status, QProgressBar* progress)
+{
+    try {
+        QString name = fileName;
+        if (name.isEmpty())
+            name = ravel::askDataFileName(dialogParent(status, progress), bundle.priecinok);
+        if (name.isEmpty())
+            return {};
+        ravel::ProgressFeed feed(progress);
+        return ravel::saveDataFile(name, bundle, ypx, feed.callback());
+    } catch (const std::exception&) {
+        // The temporary file was dropped with its writer; the old file stands.
+        return {};
+    }
+}
+
+RAVEL_EXPORT TVchodByt IDPlDecode(const QString& mask, const QString& symbol)
+{
+    return statement::IDPlDecode(mask, symbol);
+}
+
+// The file's last change as a date; -1.0 when there is no such file.
+RAVEL_EXPORT double getFileChangeDate(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return tdate::kNoDate;
+    return tdate::fromQDateTime(info.lastModified());
+}
