@@ -1,5 +1,5 @@
-// The functions the program binds by name from this library (C linkage,
-// the signatures of the program's binding table).
+#include "ravel/ravelexports.h"
+
 #include "ravel/progressfeed.h"
 #include "ravel/savedatafile.h"
 #include "ravel/savedialog.h"
@@ -29,9 +29,6 @@ QWidget* dialogParent(QStatusBar* status, QProgressBar* progress)
 
 } // namespace
 
-// Writes the association year; an empty name asks for one in the last folder
-// saved to. Returns the full name written, or an empty text when nothing was
-// written: the old file is then whole.
 RAVEL_EXPORT QString UlozitAko(const QString& fileName, TDataFile& bundle, TYpx ypx,
                                QStatusBar* status, QProgressBar* progress)
 {
@@ -54,7 +51,6 @@ RAVEL_EXPORT TVchodByt IDPlDecode(const QString& mask, const QString& symbol)
     return statement::IDPlDecode(mask, symbol);
 }
 
-// The file's last change as a date; -1.0 when there is no such file.
 RAVEL_EXPORT double getFileChangeDate(const QString& fileName)
 {
     const QFileInfo info(fileName);
