@@ -1,8 +1,7 @@
 #include "common/model/najomnik.h"
 
 #include "common/model/owninglist.h"
-
-#include <cmath>
+#include "common/text/numfmt.h"
 
 void BankSpojenie::initOldBankRec()
 {
@@ -60,7 +59,5 @@ double getSumaVP(const OwningList<Najomnik>* owners)
     for (const auto& owner : *owners)
         if (owner->odhlasenyK == -1.0)
             sum += owner->podielVP;
-    // The sum is shown with three decimals; rounding half away from zero
-    // gives what formatting and reading back would.
-    return std::round(sum * 1000.0) / 1000.0;
+    return numfmt::roundByFormat(sum, QStringLiteral("0.000"));
 }

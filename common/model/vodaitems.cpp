@@ -1,6 +1,7 @@
 #include "common/model/vodaitems.h"
 
 #include "common/model/tcenav.h"
+#include "common/model/typx.h"
 #include "common/time/tdatetime.h"
 
 #include <cmath>
@@ -243,6 +244,11 @@ void VodaItems::SumaVyuct(TMeracVyuct& row, bool obmedz, int rok, bool korekciaT
             row.naklady += r.naklady;
         }
     }
+}
+
+void VodaItems::SumaVyuct(TMeracVyuct& row, bool obmedz, const TYpx& ypx) const
+{
+    SumaVyuct(row, obmedz, ypx.rok, ypx.korekciaTUV);
 }
 
 int VodaItems::TestStavy(int medium) const

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct TCenaV;
+class TYpx;
 
 // One meter reading.
 struct TMeracStav {
@@ -89,6 +90,8 @@ public:
     // Additional billings count unless restricted and the association keeps
     // no hot-water correction.
     void SumaVyuct(TMeracVyuct& row, bool obmedz, int rok, bool korekciaTUV) const;
+    // The same with the data year and the correction switch of the association.
+    void SumaVyuct(TMeracVyuct& row, bool obmedz, const TYpx& ypx) const;
 
     // 1 when no reading of the medium is lower than the one before it of the
     // same meter (in array order), else 0.

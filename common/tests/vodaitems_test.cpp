@@ -1,5 +1,7 @@
 #include "common/model/kurenie.h"
 #include "common/model/tcenav.h"
+#include "common/model/typx.h"
+#include "common/model/vspdomu.h"
 #include "common/model/vodaitems.h"
 #include "common/time/tdatetime.h"
 
@@ -291,6 +293,13 @@ TEST(VodaItems, PeriodSums)
     EXPECT_DOUBLE_EQ(year.od, jan1);
     EXPECT_DOUBLE_EQ(year.do_, dec31);
 
+    TYpx ypx;
+    ypx.rok = 2024;
+    ypx.korekciaTUV = false;
+    TMeracVyuct restricted = row(1, -1, -1);
+    v.SumaVyuct(restricted, true, ypx);
+    EXPECT_DOUBLE_EQ(restricted.spotreba, 15);
+
     VodaItems empty;
     TMeracVyuct r = row(1, -1, -1);
     empty.SumaVyuct(r, false, 2024, false);
@@ -378,6 +387,14 @@ TEST(VodaItems, AllTakeOffPointsTaken)
         v.stavy.push_back(stav(1, "A", 2, 0, 1, p));
     v.stavyPocet = int32_t(v.stavy.size());
     EXPECT_EQ(v.getNewOdberMiesto(1, -1), -1);
+}
+
+TEST(VSpDomu, NewRecordHasNoGroups)
+{
+    const VSpDomu sp;
+    EXPECT_EQ(sp.datum, -1.0);
+    EXPECT_EQ(sp.skupinyPocet, 0);
+    EXPECT_TRUE(sp.skupiny.empty());
 }
 
 TEST(Kurenie, GroupsHaveNoEntries)

@@ -1,0 +1,104 @@
+#include "common/trace/dbglog.h"
+
+#include "common/platform/apppaths.h"
+#include "common/text/shortstringlist.h"
+#include "common/time/clock.h"
+
+#include <QSaveFile>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+constexpr int kResultLength = 254;
+
+struct TraceBuffer {
+    std::mutex lock;
+    TShortStringList lines;
+    qint64 lastSecond = 0;
+};
+
+TraceBuffer& buffer()
+{
+    static TraceBuffer instance;
+    return instance;
+}
+
+QString expand(const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (size <= 0)
+        return QString();
+    QByteArray text(size, '\0');
+    std::vsnprintf(text.data(), std::size_t(size) + 1, format, args);
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+dbgLog::dbgLog(const QString& owner, const QString& method, const char* format, ...)
+{
+    const QDateTime now = ypxclock::now();
+    const qint64 second = now.toSecsSinceEpoch();
+    const QString stamp = now.toLocalTime().toString(QStringLiteral("yyyyMMdd.HHmmss"));
+
+    va_list args;
+    va_start(args, format);
+    const QString call = (method + (format ? expand(format, args) : QString())).left(kResultLength);
+    va_end(args);
+
+    TraceBuffer& b = buffer();
+    std::lock_guard<std::mutex> guard(b.lock);
+    const QString line = (second == b.lastSecond ? QString(15, u' ') : stamp)
+                         + QStringLiteral(" >> ") + owner + QStringLiteral("::") + call
+                         + QLatin1Char(' ');
+    b.lastSecond = second;
+    while (b.lines.pocet() >= dbgtrace::kMaxLines)
+        b.lines.Delete(0);
+    b.lines.Add(line);
+}
+
+namespace dbgtrace {
+
+QStringList lines()
+{
+    TraceBuffer& b = buffer();
+    std::lock_guard<std::mutex> guard(b.lock);
+    QStringList out;
+    for (const QString& line : b.lines.polozky())
+        out << line;
+    return out;
+}
+
+void clear()
+{
+    TraceBuffer& b = buffer();
+    std::lock_guard<std::mutex> guard(b.lock);
+    b.lines.Clear();
+    b.lastSecond = 0;
+}
+
+QString reportPath()
+{
+    return apppaths::userFile(QStringLiteral("err.rpt"));
+}
+
+} // namespace dbgtrace
+
+bool WriteTraceFile(const QString& fileName)
+{
+    TraceBuffer& b = buffer();
+    std::lock_guard<std::mutex> guard(b.lock);
+    QByteArray bytes;
+    for (const QString& line : b.lines.polozky())
+        bytes += line.toUtf8() + " \r\n";
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}

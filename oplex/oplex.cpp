@@ -1,0 +1,326 @@
+#include "oplex/oplex.h"
+
+#include "common/model/konstanty.h"
+#include "common/model/najomnik.h"
+#include "common/model/pltext.h"
+#include "common/model/predpis.h"
+#include "common/model/typx.h"
+#include "common/model/vspdomu.h"
+#include "common/time/tdatetime.h"
+#include "penvo/penaltyrecords.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int kIdDigits = 11;
+constexpr uint32_t kMaxId = 999999;
+constexpr uint32_t kMaxSerial = 999;
+
+const Najomnik* ownerAt(const NajomnikList* owners, int index)
+{
+    if (!owners || index < 0 || index >= owners->Count())
+        return nullptr;
+    return owners->Items(index);
+}
+
+const Najomnik* findOwner(uint32_t id, uint32_t idPor, const NajomnikList* owners)
+{
+    if (!owners)
+        return nullptr;
+    for (const auto& owner : *owners)
+        if (owner->id == id && owner->idPor == idPor)
+            return owner.get();
+    return nullptr;
+}
+
+bool keyTaken(uint32_t id, uint32_t idPor, const NajomnikList* owners, const Najomnik* except)
+{
+    if (!owners)
+        return false;
+    for (const auto& owner : *owners)
+        if (owner.get() != except && owner->id == id && owner->idPor == idPor)
+            return true;
+    return false;
+}
+
+QString digitsOf(const QString& text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit() && c.unicode() < 128)
+            digits.append(c);
+    return digits;
+}
+
+QString padded(qint64 value, int width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+QString joinNonEmpty(std::initializer_list<QString> parts)
+{
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty())
+            kept.append(part.trimmed());
+    return kept.join(QLatin1Char(' '));
+}
+
+// The key the owner wizard would build from flat, floor and entrance; 0 when
+// it does not fit six digits.
+uint32_t wizardKey(const Najomnik& owner)
+{
+    const int flat = std::max(owner.cisloBytu, 0);
+    const int entrance = std::max(owner.vchod, 0);
+    const QString flatText = padded(flat, 2);
+    const QString entranceText = padded(entrance, 2);
+    const QString floorText = owner.podlazie >= 0 ? padded(owner.podlazie, 2) : QStringLiteral("00");
+    QString middle = flatText;
+    const bool bigFlat = flat >= 100;
+    const bool bigEntrance = entrance >= 100;
+    if (!bigFlat && !bigEntrance)
+        middle += floorText;
+    else if (bigFlat != bigEntrance)
+        middle += floorText.right(1);
+    middle += entranceText;
+    if (middle.size() != 6)
+        return 0;
+    return middle.toUInt();
+}
+
+// The first serial from `start` on (wrapping past 999 to 1) under which the
+// key is free; 0 when every serial is taken.
+uint32_t freeSerial(uint32_t id, uint32_t start, const NajomnikList* owners, const Najomnik* except)
+{
+    if (start < 1 || start > kMaxSerial)
+        start = 1;
+    for (uint32_t n = 0; n < kMaxSerial; ++n) {
+        const uint32_t serial = (start - 1 + n) % kMaxSerial + 1;
+        if (!keyTaken(id, serial, owners, except))
+            return serial;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool TestExistNaj(uint32_t id, uint32_t idPor, const NajomnikList* owners)
+{
+    return findOwner(id, idPor, owners) != nullptr;
+}
+
+bool makeIDNaj(NajomnikList* owners, int index)
+{
+    const Najomnik* found = ownerAt(owners, index);
+    if (!found || found->id != 0)
+        return false;
+    Najomnik* owner = owners->Items(index);
+
+    uint32_t id = wizardKey(*owner);
+    uint32_t serial = id ? freeSerial(id, 1, owners, owner) : 0;
+    if (!id || !serial) {
+        // No usable key from the flat: one above the highest key in use.
+        uint32_t highest = 0;
+        for (const auto& other : *owners)
+            highest = std::max(highest, other->id);
+        if (highest >= kMaxId)
+            return false;
+        id = highest + 1;
+        serial = 1;
+    }
+    owner->id = id;
+    owner->idPor = serial;
+    return true;
+}
+
+QString getNajName(uint32_t id, uint32_t idPor, int style, const NajomnikList* owners)
+{
+    const Najomnik* owner = findOwner(id, idPor, owners);
+    if (!owner)
+        return {};
+    const QString flat = QString::number(owner->cisloBytu);
+    switch (style) {
+    case 0:
+        return owner->priezvisko;
+    case 1:
+        return joinNonEmpty({owner->priezvisko, owner->meno});
+    case 3:
+        return joinNonEmpty({owner->titul, owner->meno, owner->priezvisko});
+    case 4:
+        return joinNonEmpty({owner->meno, owner->priezvisko});
+    case 5:
+        return flat;
+    case 6:
+        return QStringLiteral("Byt ") + flat + QStringLiteral(" ") + joinNonEmpty({owner->priezvisko, owner->meno}) +
+               QStringLiteral(" ");
+    case 2:
+    default:
+        return joinNonEmpty({owner->meno, owner->priezvisko});
+    }
+}
+
+bool ExistPredpDate(double datum, uint32_t id, uint32_t idPor, const NajomnikList* /*owners*/,
+                    const PredpisList* predpisy)
+{
+    if (!predpisy)
+        return false;
+    for (const auto& p : *predpisy)
+        if (p->id == id && p->idPor == idPor && tdate::sameDay(p->datum, datum))
+            return true;
+    return false;
+}
+
+int RetLastPredpis(uint32_t id, uint32_t idPor, double datum, const PredpisList* predpisy)
+{
+    if (!predpisy)
+        return -1;
+    const bool limited = datum > 0.0;
+    int best = -1;
+    for (int i = 0; i < predpisy->Count(); ++i) {
+        const Predpis* p = predpisy->Items(i);
+        if (p->id != id || p->idPor != idPor)
+            continue;
+        if (limited && tdate::compareDays(p->datum, datum) > 0)
+            continue;
+        if (best < 0 || tdate::compareDays(p->datum, predpisy->Items(best)->datum) >= 0)
+            best = i;
+    }
+    return best;
+}
+
+int RetVyuctIndex(int ownerIndex, double datum, const NajomnikList* owners, const PredpisList* vyuctovania)
+{
+    const Najomnik* owner = ownerAt(owners, ownerIndex);
+    if (!owner || !vyuctovania)
+        return -1;
+    for (int i = 0; i < vyuctovania->Count(); ++i) {
+        const Predpis* v = vyuctovania->Items(i);
+        if (v->id == owner->id && v->idPor == owner->idPor && tdate::sameDay(v->datum, datum))
+            return i;
+    }
+    return -1;
+}
+
+int RetSpDomuIndex(double datum, const SpDomuList_t* spDomu)
+{
+    if (!spDomu)
+        return -1;
+    for (int i = 0; i < spDomu->Count(); ++i)
+        if (tdate::sameDay(spDomu->Items(i)->datum, datum))
+            return i;
+    return -1;
+}
+
+bool IsVyuctText(const QString& popis, const TPlText& texts)
+{
+    return !popis.isEmpty() && popis == texts[3];
+}
+
+bool isPreplatokAkoPlatbaText(const QString& popis, const TPlText& texts)
+{
+    return !popis.isEmpty() && popis == texts[1];
+}
+
+double SumaOmesk(int ownerIndex, const NajomnikList* owners, const TOmeskList* cases)
+{
+    const Najomnik* owner = ownerAt(owners, ownerIndex);
+    if (!owner || !cases)
+        return 0.0;
+    double sum = 0.0;
+    for (const TEvPoplOmesk& c : *cases)
+        if (uint32_t(c.IDcislo) == owner->id && uint32_t(c.IDpor) == owner->idPor)
+            sum += c.toPay();
+    return sum;
+}
+
+QString FormatMeno(int format, int ownerIndex, const NajomnikList* owners)
+{
+    const Najomnik* owner = ownerAt(owners, ownerIndex);
+    if (!owner)
+        return {};
+    const bool twoDigits = format == 1 || format == 3 || format == 5;
+    QString text = twoDigits ? padded(owner->cisloBytu, 2) : QString::number(owner->cisloBytu);
+    text += QStringLiteral(" - ");
+    if (format == 2 || format == 3)
+        text += QStringLiteral("(") + QString::number(owner->vchod) + QStringLiteral(") ");
+    else if (format == 4 || format == 5)
+        text += QStringLiteral("(") + QString::number(owner->vchod) + QStringLiteral("/") +
+                QString::number(owner->podlazie) + QStringLiteral(") ");
+    return text + joinNonEmpty({owner->meno, owner->priezvisko});
+}
+
+QString CompareChangeID(const QString& idText, bool editing, const NajomnikList* owners, uint32_t id,
+                        uint32_t idPor)
+{
+    const QString digits = digitsOf(idText);
+    if (digits.size() != kIdDigits)
+        return idText;
+    const uint32_t key = digits.mid(2, 6).toUInt();
+    const uint32_t serial = digits.mid(8, 3).toUInt();
+    const Najomnik* self = editing ? findOwner(id, idPor, owners) : nullptr;
+    if (!keyTaken(key, serial, owners, self))
+        return digits;
+    const uint32_t free = freeSerial(key, serial + 1, owners, self);
+    if (!free)
+        return digits;
+    return digits.left(8) + padded(free, 3);
+}
+
+void IDdecode(uint32_t* id, uint32_t* idPor, const QString& idText)
+{
+    const QString digits = digitsOf(idText).right(9).rightJustified(9, QLatin1Char('0'));
+    if (id)
+        *id = digits.left(6).toUInt();
+    if (idPor)
+        *idPor = digits.right(3).toUInt();
+}
+
+int32_t GetFreeID(const TKonstanty* konstanty)
+{
+    int32_t highest = 0;
+    if (konstanty)
+        for (const CGroup& g : konstanty->skupiny)
+            for (const Konstanta& k : g.konstanty)
+                highest = std::max(highest, k.id);
+    // Ids of deleted constants are not reused, so an item still linked to
+    // one never picks up a new constant's value.
+    return highest < std::numeric_limits<int32_t>::max() ? highest + 1 : highest;
+}
+
+namespace {
+
+const Konstanta* findConstant(const TKonstanty* konstanty, int32_t id)
+{
+    if (!konstanty)
+        return nullptr;
+    for (const CGroup& g : konstanty->skupiny)
+        for (const Konstanta& k : g.konstanty)
+            if (k.id == id)
+                return &k;
+    return nullptr;
+}
+
+} // namespace
+
+double RetSumaIDprepoj(const TKonstanty* konstanty, int32_t id)
+{
+    const Konstanta* k = findConstant(konstanty, id);
+    return k ? k->hodnota : 0.0;
+}
+
+void AktualizujPrepoj(const NajomnikList* /*owners*/, PredpisList* predpisy, const TKonstanty* konstanty,
+                      const TYpx& /*ypx*/)
+{
+    if (!predpisy)
+        return;
+    for (const auto& p : *predpisy)
+        for (Group& g : p->skupiny)
+            for (PolozkaPredpisu& item : g.polozky) {
+                if (item.idKonst == -1)
+                    continue;
+                if (const Konstanta* k = findConstant(konstanty, item.idKonst))
+                    item.suma = k->hodnota;
+            }
+}

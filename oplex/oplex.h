@@ -1,0 +1,72 @@
+#pragma once
+// Domain helpers over the model's lists: owner lookups and keys, owner
+// names, prescription and billing lookups, payment-text tests, penalty
+// sums and the constants table's links.
+#include "common/model/modellists.h"
+
+#include <QString>
+#include <cstdint>
+
+class TKonstanty;
+class TOmeskList;
+class TPlText;
+class TYpx;
+
+// An owner with that key is in the list.
+bool TestExistNaj(uint32_t id, uint32_t idPor, const NajomnikList* owners);
+
+// Gives the owner at the index, whose first key part is 0, a new key that no
+// other owner has; true when it did.
+bool makeIDNaj(NajomnikList* owners, int index);
+
+// The owner's name in a style; empty when no owner has the key.
+//   0 surname, 1 surname and first name, 2 first name and surname,
+//   3 title, first name and surname, 4 first name and surname,
+//   5 the flat number, 6 flat and name as a log line begins.
+QString getNajName(uint32_t id, uint32_t idPor, int style, const NajomnikList* owners);
+
+// The owner has a prescription valid from the same day.
+bool ExistPredpDate(double datum, uint32_t id, uint32_t idPor, const NajomnikList* owners,
+                    const PredpisList* predpisy);
+
+// Index of the owner's latest prescription valid from no later than the date
+// (-1.0 or any date not after 0: no limit); -1 when there is none.
+int RetLastPredpis(uint32_t id, uint32_t idPor, double datum, const PredpisList* predpisy);
+
+// Index of the billing of the owner at the index whose key (billing date,
+// minus a year for an imported one, -1.0 while being made) falls on the
+// date's day; -1 when there is none.
+int RetVyuctIndex(int ownerIndex, double datum, const NajomnikList* owners, const PredpisList* vyuctovania);
+
+// Index of the house consumption of that billing date; -1 when none.
+int RetSpDomuIndex(double datum, const SpDomuList_t* spDomu);
+
+// The purpose is the billing-settlement text of the set.
+bool IsVyuctText(const QString& popis, const TPlText& texts);
+// The purpose is the text of an overpayment used as a payment.
+bool isPreplatokAkoPlatbaText(const QString& popis, const TPlText& texts);
+
+// The late-payment penalties, less their discounts, of the owner at the index.
+double SumaOmesk(int ownerIndex, const NajomnikList* owners, const TOmeskList* cases);
+
+// The owner-list entry: the flat number (two digits in the odd formats),
+// " - ", for formats 2 to 5 the entrance (and floor) in parentheses and a
+// blank, then first name and surname.
+QString FormatMeno(int format, int ownerIndex, const NajomnikList* owners);
+
+// The 11-digit ID text (association code, six-digit key, three-digit serial)
+// to use for an owner: the given one when no other owner has its key,
+// otherwise the same with the next free serial. With `editing` the owner
+// with the key id-idPor (the one being edited) does not count as a clash.
+QString CompareChangeID(const QString& idText, bool editing, const NajomnikList* owners, uint32_t id,
+                        uint32_t idPor);
+// Writes the six middle digits of an ID text as id and the last three as idPor.
+void IDdecode(uint32_t* id, uint32_t* idPor, const QString& idText);
+
+// An id that no constant of the table uses.
+int32_t GetFreeID(const TKonstanty* konstanty);
+// The value of the constant with that id; 0 when there is none.
+double RetSumaIDprepoj(const TKonstanty* konstanty, int32_t id);
+// Gives every prescription item linked to a constant that constant's value.
+void AktualizujPrepoj(const NajomnikList* owners, PredpisList* predpisy, const TKonstanty* konstanty,
+                      const TYpx& ypx);

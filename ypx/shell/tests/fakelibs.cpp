@@ -1,0 +1,32 @@
+// Stand-ins for the libraries bound by name. Each exports the names of its
+// library; they are only looked up, never called, by the binding tests.
+#define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+
+#ifdef FAKE_ravel
+FAKE_EXPORT void UlozitAko() {}
+FAKE_EXPORT void FRDate() {}
+FAKE_EXPORT void FRText() {}
+FAKE_EXPORT void FRFloat() {}
+FAKE_EXPORT void FRInt() {}
+FAKE_EXPORT void IDPlDecode() {}
+FAKE_EXPORT void getFileChangeDate() {}
+#endif
+#ifdef FAKE_vortel
+FAKE_EXPORT void FormBanking() {}
+FAKE_EXPORT void AktualStavUctu() {}
+FAKE_EXPORT void GetObratList() {}
+#endif
+#ifdef FAKE_kasor
+FAKE_EXPORT void ShowDennik() {}
+FAKE_EXPORT void getNaklady() {}
+FAKE_EXPORT void prepocKonverzMena() {}
+FAKE_EXPORT void exportForNewYear() {}
+#endif
+#ifdef FAKE_zepla
+FAKE_EXPORT void getNewVerInfo() {}
+FAKE_EXPORT void getAktualInfo() {}
+FAKE_EXPORT void aktDownload() {}
+#endif
+
+// Keeps a library that exports none of the names from being empty.
+FAKE_EXPORT int fakeLibraryMarker() { return 1; }
