@@ -1,14 +1,5 @@
 #pragma once
 // The calculation functions trace under the unit tag "s.c".
-namespace calctrace {
+#include "common/trace/dbglog.h"
 
-template <typename... Args>
-void line(const char* method, const char* format, Args... args)
-{
-    // Wired to the program's trace buffer once it exists.
-    (void)method;
-    (void)format;
-    ((void)args, ...);
-}
-
-} // namespace calctrace
+#define CALC_TRACE(method, ...) dbgLog(QStringLiteral("s.c"), QStringLiteral(method), __VA_ARGS__)

@@ -27,7 +27,7 @@ int reduceMJ(int code)
 
 QString RetMJText(int code)
 {
-    calctrace::line("RetMJText", "(mj:%d)", code);
+    CALC_TRACE("RetMJText", "(mj:%d)", code);
     if (code != -1)
         code = reduceMJ(code);
     if (code < 1 || code >= int(kMJTexts.size()))
@@ -37,7 +37,7 @@ QString RetMJText(int code)
 
 QString RetTypText(int code)
 {
-    calctrace::line("RetTypText", "(mj:%d)", code);
+    CALC_TRACE("RetTypText", "(mj:%d)", code);
     if (code < 1 || code >= int(kTypTexts.size()))
         return QString();
     return QString::fromUtf8(kTypTexts[std::size_t(code)]);

@@ -50,7 +50,7 @@ bool carriesItem(const Najomnik& owner, const OwningList<Predpis>* prescriptions
 int PocByt(const OwningList<Najomnik>* owners, const TYpx& ypx, double dDate,
            const OwningList<Predpis>* prescriptions, const QString& itemName, int typ, int mj, int fs)
 {
-    calctrace::line("PocByt", "(dDate:%f, typ:%d, mj:%d, fs:%d)", dDate, typ, mj, fs);
+    CALC_TRACE("PocByt", "(dDate:%f, typ:%d, mj:%d, fs:%d)", dDate, typ, mj, fs);
     int count = 0;
     if (owners) {
         const int day = referenceDay(dDate, ypx.rok);
@@ -61,6 +61,6 @@ int PocByt(const OwningList<Najomnik>* owners, const TYpx& ypx, double dDate,
                 ++count;
         }
     }
-    calctrace::line("PocByt", "(pocByt:%d)", count);
+    CALC_TRACE("PocByt", "(pocByt:%d)", count);
     return count;
 }

@@ -1,6 +1,7 @@
 #include "ypx/calc/itemqueries.h"
 
 #include "common/model/najomnik.h"
+#include "oplex/oplex.h"
 #include "ypx/calc/oplexbridge.h"
 #include "common/model/owninglist.h"
 #include "common/model/predpis.h"
@@ -54,7 +55,7 @@ bool isTypUsedVyuct(double date, const OwningList<Predpis>* billings, const Owni
     if (!owners || !billings)
         return false;
     for (int i = 0; i < owners->Count(); ++i) {
-        const int index = oplexbridge::billingIndex(i, date, owners, billings);
+        const int index = RetVyuctIndex(i, date, owners, billings);
         if (index < 0 || index >= billings->Count())
             continue;
         for (const Group& group : billings->Items(index)->skupiny) {
@@ -186,6 +187,6 @@ int getUkMJ(int ownerIndex, const OwningList<Najomnik>* owners, const OwningList
             }
         }
     }
-    calctrace::line("getUkMJ", "(mj:%d)", result);
+    CALC_TRACE("getUkMJ", "(mj:%d)", result);
     return result;
 }

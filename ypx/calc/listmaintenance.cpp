@@ -8,6 +8,7 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "ypx/calc/calctrace.h"
+#include "oplex/oplex.h"
 #include "ypx/calc/oplexbridge.h"
 #include "ypx/calc/ownerprescriptions.h"
 
@@ -28,13 +29,13 @@ void renamePurpose(std::vector<PlatbaLine>& rows, const QString& oldText, const 
 
 void DelSelectPredpis(int selIndex, const NajomnikList* owners, PredpisList* prescriptions)
 {
-    calctrace::line("DelSelectPredpis", "(selIndex:%d)", selIndex);
+    CALC_TRACE("DelSelectPredpis", "(selIndex:%d)", selIndex);
     if (selIndex == -1 || !owners || !prescriptions || selIndex < 0 || selIndex >= owners->Count())
         return;
     const Najomnik& owner = *owners->Items(selIndex);
     const int count = ownerPredpisList(owner, prescriptions)[0];
     for (int n = 0; n < count; ++n) {
-        const int last = oplexbridge::lastPredpis(owner.id, owner.idPor, owner.odhlasenyK, prescriptions);
+        const int last = RetLastPredpis(owner.id, owner.idPor, owner.odhlasenyK, prescriptions);
         if (last < 0)
             break;
         prescriptions->Delete(last);
@@ -43,11 +44,11 @@ void DelSelectPredpis(int selIndex, const NajomnikList* owners, PredpisList* pre
 
 void DelSelectVyuct(int selIndex, const NajomnikList* owners, PredpisList* billings, SpDomuList_t* houseConsumption)
 {
-    calctrace::line("DelSelectVyuct", "(selIndex:%d)", selIndex);
+    CALC_TRACE("DelSelectVyuct", "(selIndex:%d)", selIndex);
     if (!billings || !houseConsumption)
         return;
     for (const auto& house : *houseConsumption) {
-        const int index = oplexbridge::billingIndex(selIndex, house->datum, owners, billings);
+        const int index = RetVyuctIndex(selIndex, house->datum, owners, billings);
         if (index >= 0 && billings->Items(index)->datum == house->datum)
             billings->Delete(index);
     }
@@ -69,7 +70,7 @@ void DelVodaBezNaj(VodaList_t* waterItems, const NajomnikList* owners)
         return;
     for (int i = 0; i < waterItems->Count();) {
         const VodaItems& item = *waterItems->Items(i);
-        if (item.dom || oplexbridge::ownerExists(item.id, item.idPor, owners))
+        if (item.dom || TestExistNaj(item.id, item.idPor, owners))
             ++i;
         else
             waterItems->Delete(i);
@@ -145,7 +146,7 @@ std::pair<float, float> CountPlochaDomu(const NajomnikList* owners, int year)
 
 QString CompareFileName(const QString& fileName)
 {
-    calctrace::line("CompareFileName", " - %s", fileName);
+    CALC_TRACE("CompareFileName", " - %s", fileName.toUtf8().constData());
     if (!QFileInfo::exists(fileName))
         return fileName;
     const QFileInfo info(fileName);

@@ -55,7 +55,7 @@ PredpisIndexList filterPredpisRok(int year, PredpisIndexList list, const OwningL
 
 int isConstUsed(int constID, const OwningList<Predpis>* prescriptions)
 {
-    calctrace::line("isConstUsed", "(constID:%d)", constID);
+    CALC_TRACE("isConstUsed", "(constID:%d)", constID);
     if (!prescriptions)
         return -1;
     for (int i = 0; i < prescriptions->Count(); ++i) {

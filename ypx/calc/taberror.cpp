@@ -20,7 +20,7 @@ void setTabErrorSelector(int col, TabErrorCellSelector selector)
 
 void tabError(int col, int row)
 {
-    calctrace::line("tabError", "(col:%d, row:%d)", col, row);
+    CALC_TRACE("tabError", "(col:%d, row:%d)", col, row);
     const auto found = selectors().find(col);
     if (found != selectors().end() && found->second)
         found->second(col, row);

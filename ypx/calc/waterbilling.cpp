@@ -150,7 +150,7 @@ bool rebuildLines(VodaItems& item, double dtFrom, double dtTo, CenyList_t& price
 TExMerac CalcVoda(int ind, double dtFrom, double dtTo, const NajomnikList* owners, VodaList_t* waterItems,
                   CenyList_t* prices, const VodaCalcContext& context)
 {
-    calctrace::line("CalcVoda", "(ind:%d, dtFrom:%f, dtTo:%f)", ind, dtFrom, dtTo);
+    CALC_TRACE("CalcVoda", "(ind:%d, dtFrom:%f, dtTo:%f)", ind, dtFrom, dtTo);
     TExMerac result;
     if (ind < 0 || !owners || !waterItems)
         return result;
@@ -198,7 +198,7 @@ TExMerac CalcVoda(int ind, double dtFrom, double dtTo, const NajomnikList* owner
 TExMerac CalcVodaDom(int fs, double dtFrom, double dtTo, VodaList_t* waterItems, CenyList_t* prices,
                      const VodaCalcContext& context)
 {
-    calctrace::line("CalcVodaDom", "(fs:%d, dtFrom:%f, dtTo:%f)", fs, dtFrom, dtTo);
+    CALC_TRACE("CalcVodaDom", "(fs:%d, dtFrom:%f, dtTo:%f)", fs, dtFrom, dtTo);
     TExMerac result;
     if (fs < 0 || !waterItems)
         return result;

@@ -8,7 +8,8 @@
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "ypx/calc/calcround.h"
-#include "ypx/calc/calctrace.h"
+#include "common/trace/dbglog.h"
+#include "oplex/oplex.h"
 #include "ypx/calc/oplexbridge.h"
 #include "ypx/calc/ownerprescriptions.h"
 
@@ -16,6 +17,9 @@
 #include <cmath>
 
 namespace {
+
+// The totals trace under the name of the prescription editor they serve.
+const QString kEditorName = QStringLiteral("PredpisCreate");
 
 // An area as it was typed: the shortest decimal that gives back the stored
 // single-precision value, so that 1.1 stays 1.1 and not 1.10000002.
@@ -105,7 +109,7 @@ double linePredpisu(const PolozkaPredpisu& item, const Najomnik& owner, double r
                     const PredpisPricing& pricing)
 {
     const double quantity = basisQuantity(item.kluc, owner, refDate, pricing);
-    const double price = item.idKonst == -1 ? item.suma : oplexbridge::constantValue(pricing.konstanty, item.idKonst);
+    const double price = item.idKonst == -1 ? item.suma : RetSumaIDprepoj(pricing.konstanty, item.idKonst);
     const double line = price * quantity;
     if (isAreaBasis(item.kluc) && pricing.ypx && isSk(*pricing.ypx))
         return ceilWhole(line * 10.0) / 10.0;
@@ -168,14 +172,14 @@ PrescriptionTotals::PrescriptionTotals(const NajomnikList* owners, PredpisList* 
 
 MesacnyPredpis PrescriptionTotals::SumaCelk2(int ownerIndex)
 {
-    calctrace::line("SumaCelk2", "()");
+    dbgLog(kEditorName, QStringLiteral("SumaCelk2"), "()");
     MesacnyPredpis months{};
     indexes_ = PredpisIndexList{0};
     if (!owners_ || !prescriptions_ || ownerIndex < 0 || ownerIndex >= owners_->Count())
         return months;
     const Najomnik& owner = *owners_->Items(ownerIndex);
     PredpisIndexList list = ownerPredpisList(owner, prescriptions_);
-    calctrace::line("SumaCelk2", "(i:%d)", list[0]);
+    dbgLog(kEditorName, QStringLiteral("SumaCelk2"), "(i:%d)", list[0]);
     const int dataYear = pricing_.ypx->rok;
     indexes_ = filterPredpisRok(dataYear, std::move(list), prescriptions_);
 
