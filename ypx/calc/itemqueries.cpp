@@ -74,10 +74,17 @@ int getPolozkaFS(int ownerIndex, int kind, const OwningList<Predpis>* prescripti
     const int type = itemTypeOfKind(kind);
     if (type < 0 || ownerIndex < 0 || !owners || ownerIndex >= owners->Count() || !prescriptions)
         return -1;
-    const PredpisIndexList list = ownerPredpisList(*owners->Items(ownerIndex), prescriptions);
+    return getPolozkaFS(ownerPredpisList(*owners->Items(ownerIndex), prescriptions), kind, prescriptions);
+}
+
+int getPolozkaFS(const PredpisIndexList& ownerList, int kind, const OwningList<Predpis>* prescriptions)
+{
+    const int type = itemTypeOfKind(kind);
+    if (type < 0 || !prescriptions)
+        return -1;
     int result = -1;
-    for (std::size_t p = 1; p < list.size(); ++p) {
-        const PolozkaPredpisu* item = firstItemOfType(*prescriptions->Items(list[p]), type);
+    for (std::size_t p = 1; p < ownerList.size(); ++p) {
+        const PolozkaPredpisu* item = firstItemOfType(*prescriptions->Items(ownerList[p]), type);
         if (!item)
             continue;
         if (result == -1)

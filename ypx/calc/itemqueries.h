@@ -20,6 +20,9 @@ enum PolozkaKind { kPolozkaSV = 1, kPolozkaTUV = 2, kPolozkaUK = 3, kPolozkaTTV 
 int getPolozkaFS(int ownerIndex, int kind, const OwningList<Predpis>* prescriptions,
                  const OwningList<Najomnik>* owners);
 
+// The same over an owner's list of prescriptions already made (a sweep).
+int getPolozkaFS(const PredpisIndexList& ownerList, int kind, const OwningList<Predpis>* prescriptions);
+
 // The advances the listed prescriptions prescribe for one item over the months
 // of the period that fall within the owner's tenure (ownerIndex -1: no tenure
 // limit). The index list is the caller's (count first).

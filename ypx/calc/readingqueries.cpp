@@ -4,7 +4,7 @@
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
 #include "common/time/tdatetime.h"
-#include "ypx/calc/meterscan.h"
+#include "hydrel/meterlookup.h"
 
 namespace {
 
@@ -88,7 +88,9 @@ TMeracCount CountStavy(int index, const VodaList_t* waterItems)
 
 int RetLastStav(int ownerIndex, int typ, const NajomnikList* owners, const VodaList_t* waterItems)
 {
-    const int waterIndex = meterscan::waterIndexOfOwner(ownerIndex, owners, waterItems);
+    if (!owners || !waterItems || ownerIndex < 0)
+        return -1;
+    const int waterIndex = RetVodaIndex(ownerIndex, *owners, *waterItems);
     if (waterIndex < 0)
         return -1;
     const auto& readings = waterItems->Items(waterIndex)->stavy;

@@ -4,7 +4,7 @@
 // date lists the meter windows offer, removal of one reading day, and the
 // count and order of the price lines.
 #include "common/model/modellists.h"
-#include "ypx/calc/meterresults.h"
+#include "hydrel/hydreltypes.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "ypx/calc/taberror.h"
 
 #include "ypx/calc/calctrace.h"
-#include "ypx/calc/calcmessage.h"
+#include "mesgo/mesgo.h"
 
 #include <map>
 
@@ -24,7 +24,7 @@ void tabError(int col, int row)
     const auto found = selectors().find(col);
     if (found != selectors().end() && found->second)
         found->second(col, row);
-    calcmessage::show(QStringLiteral("Chyba!"),
+    MyMessage(QStringLiteral("Chyba!"),
                       QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená."),
-                      5);
+                      mesgo::kNotice);
 }

@@ -5,11 +5,16 @@
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
 #include "common/time/tdatetime.h"
-#include "ypx/calc/calcmessage.h"
+#include "hydrel/duplicateserial.h"
+#include "hydrel/meterlists.h"
+#include "hydrel/meterlookup.h"
+#include "mesgo/mesgo.h"
 #include "ypx/calc/calctrace.h"
 #include "ypx/calc/itemqueries.h"
-#include "ypx/calc/meterscan.h"
+#include "ypx/calc/ownerprescriptions.h"
 #include "ypx/calc/readingqueries.h"
+
+#include <QHash>
 
 #include <functional>
 #include <optional>
@@ -107,7 +112,7 @@ bool rebuildLines(VodaItems& item, double dtFrom, double dtTo, CenyList_t& price
     for (int medium : {1, 2}) {
         std::optional<TMeracVyuct> pending;
         double previousPrice = 0.0;
-        for (TMeracVyuct interval : meterscan::readingPeriods(item, medium)) {
+        for (TMeracVyuct interval : meracList(item, medium, true)) {
             if (stop)
                 break;
             if (tdate::compareDays(interval.od, dtFrom) < 0 || tdate::compareDays(interval.do_, dtTo) > 0)
@@ -154,13 +159,12 @@ TExMerac CalcVoda(int ind, double dtFrom, double dtTo, const NajomnikList* owner
     TExMerac result;
     if (ind < 0 || !owners || !waterItems)
         return result;
-    if (context.sharedSerials) {
-        result = context.sharedSerials->find(ind);
-    } else {
-        const meterscan::SharedSerials serials(owners, waterItems);
-        result = serials.find(ind);
-    }
-    const int waterIndex = meterscan::waterIndexOfOwner(ind, owners, waterItems);
+    result = context.sharedSerials ? context.sharedSerials->test(ind) : TestExMerac(ind, *waterItems, *owners);
+    int waterIndex = -1;
+    if (context.waterOfOwner)
+        waterIndex = ind < int(context.waterOfOwner->size()) ? (*context.waterOfOwner)[std::size_t(ind)] : -1;
+    else
+        waterIndex = RetVodaIndex(ind, *owners, *waterItems);
     if (waterIndex < 0)
         return result;
     VodaItems& item = *waterItems->Items(waterIndex);
@@ -174,7 +178,11 @@ TExMerac CalcVoda(int ind, double dtFrom, double dtTo, const NajomnikList* owner
         if (medium != 1 && medium != 2)
             return -1;
         if (!known[medium]) {
-            fsByMedium[medium] = getPolozkaFS(ind, medium, context.prescriptions, owners);
+            fsByMedium[medium] =
+                context.ownerPrescriptions
+                    ? getPolozkaFS(context.ownerPrescriptions->listFor(*owners->Items(ind)), medium,
+                                   context.prescriptions)
+                    : getPolozkaFS(ind, medium, context.prescriptions, owners);
             known[medium] = true;
         }
         return fsByMedium[medium];
@@ -186,10 +194,10 @@ TExMerac CalcVoda(int ind, double dtFrom, double dtTo, const NajomnikList* owner
     if (result.IDcislo != -1 || result.IDpor != -1)
         return result;
     if (rebuildLines(item, dtFrom, dtTo, priceList, rules, context)) {
-        calcmessage::show(QStringLiteral("Chyba!"),
+        MyMessage(QStringLiteral("Chyba!"),
                           QStringLiteral("Predpis záloh nemá nastavený typ položky pre SV alebo TUV. Upravte "
                                          "nastavenie predpisu aby bol výpočet dokončený."),
-                          5);
+                          mesgo::kNotice);
         result.chybaPredpisu = true;
     }
     return result;
@@ -202,7 +210,7 @@ TExMerac CalcVodaDom(int fs, double dtFrom, double dtTo, VodaList_t* waterItems,
     TExMerac result;
     if (fs < 0 || !waterItems)
         return result;
-    const int waterIndex = meterscan::houseWaterIndex(waterItems, fs);
+    const int waterIndex = getVodaDomIndex(*waterItems, fs);
     if (waterIndex < 0)
         return result;
     VodaItems& item = *waterItems->Items(waterIndex);
@@ -238,11 +246,23 @@ TExMerac CalcVodaDom(int fs, double dtFrom, double dtTo, YpxModel& model, std::v
 VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool stopAtSharedSerial)
 {
     VodaSweepResult sweep;
-    const meterscan::SharedSerials serials(&model.NajomniciList, &model.VodaList);
+    const TExMeracIndex serials(model.VodaList, model.NajomniciList);
+    const OwnerPredpisIndex prescriptions(&model.PredpisyList);
+    // The first water item of each owner's key, as RetVodaIndex finds it.
+    QHash<quint64, int> firstItem;
+    for (int i = model.VodaList.Count() - 1; i >= 0; --i) {
+        const VodaItems& item = *model.VodaList.Items(i);
+        firstItem.insert((quint64(item.id) << 32) | item.idPor, i);
+    }
+    std::vector<int> waterOfOwner;
+    for (const auto& owner : model.NajomniciList)
+        waterOfOwner.push_back(firstItem.value((quint64(owner->id) << 32) | owner->idPor, -1));
     VodaCalcContext context;
     context.prescriptions = &model.PredpisyList;
     context.dataYear = model.ypx.rok;
     context.sharedSerials = &serials;
+    context.ownerPrescriptions = &prescriptions;
+    context.waterOfOwner = &waterOfOwner;
     context.problems = &sweep.problems;
     for (int i = 0; i < model.NajomniciList.Count(); ++i) {
         const TExMerac result =

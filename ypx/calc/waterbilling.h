@@ -3,14 +3,14 @@
 // from the meter readings and priced from the price lines, and the pricing
 // of one heat consumption row.
 #include "common/model/modellists.h"
-#include "ypx/calc/meterresults.h"
+#include "hydrel/hydreltypes.h"
 
 #include <QString>
 #include <vector>
 
+class OwnerPredpisIndex;
+class TExMeracIndex;
 class YpxModel;
-struct TMeracVyuct;
-namespace meterscan { class SharedSerials; }
 
 // Something the water calculation met that leaves a flat's water bill
 // incomplete without stopping it; the meter and billing windows show them.
@@ -35,8 +35,11 @@ struct VodaProblem {
 struct VodaCalcContext {
     const PredpisList* prescriptions = nullptr; // PredpisyList
     int dataYear = 0;                           // TYpx::rok
-    // A sweep over all flats builds this once; without it each call scans.
-    const meterscan::SharedSerials* sharedSerials = nullptr;
+    // A sweep over all flats builds these once; without them each call
+    // looks through the whole lists.
+    const TExMeracIndex* sharedSerials = nullptr;
+    const OwnerPredpisIndex* ownerPrescriptions = nullptr;
+    const std::vector<int>* waterOfOwner = nullptr; // water item per owner index
     // Where the problems met are added; may be null.
     std::vector<VodaProblem>* problems = nullptr;
 };

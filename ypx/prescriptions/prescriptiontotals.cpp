@@ -164,11 +164,13 @@ SumaCelkResult SumaCelk(const std::vector<Group>& groups, const Najomnik* owner,
 
 PrescriptionTotals::PrescriptionTotals(const NajomnikList* owners, PredpisList* prescriptions,
                                        const TKonstanty* konstanty, const TYpx& ypx)
-    : owners_(owners), prescriptions_(prescriptions)
+    : owners_(owners), prescriptions_(prescriptions), byOwner_(std::make_unique<OwnerPredpisIndex>(prescriptions))
 {
     pricing_.ypx = &ypx;
     pricing_.konstanty = konstanty;
 }
+
+PrescriptionTotals::~PrescriptionTotals() = default;
 
 MesacnyPredpis PrescriptionTotals::SumaCelk2(int ownerIndex)
 {
@@ -178,7 +180,7 @@ MesacnyPredpis PrescriptionTotals::SumaCelk2(int ownerIndex)
     if (!owners_ || !prescriptions_ || ownerIndex < 0 || ownerIndex >= owners_->Count())
         return months;
     const Najomnik& owner = *owners_->Items(ownerIndex);
-    PredpisIndexList list = ownerPredpisList(owner, prescriptions_);
+    PredpisIndexList list = byOwner_->listFor(owner);
     dbgLog(kEditorName, QStringLiteral("SumaCelk2"), "(i:%d)", list[0]);
     const int dataYear = pricing_.ypx->rok;
     indexes_ = filterPredpisRok(dataYear, std::move(list), prescriptions_);

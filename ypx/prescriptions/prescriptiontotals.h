@@ -8,9 +8,11 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 class Group;
+class OwnerPredpisIndex;
 class TKonstanty;
 class TYpx;
 class YpxModel;
@@ -74,6 +76,7 @@ class PrescriptionTotals {
 public:
     PrescriptionTotals(const NajomnikList* owners, PredpisList* prescriptions, const TKonstanty* konstanty,
                        const TYpx& ypx);
+    ~PrescriptionTotals();
 
     MesacnyPredpis SumaCelk2(int ownerIndex);
     // The data-year prescriptions of the last owner processed.
@@ -82,6 +85,7 @@ public:
 private:
     const NajomnikList* owners_;
     PredpisList* prescriptions_;
+    std::unique_ptr<OwnerPredpisIndex> byOwner_;
     PredpisPricing pricing_;
     bool sumaVPKnown_ = false;
     PredpisIndexList indexes_;

@@ -4,6 +4,8 @@
 #include "ypx/calc/splittext.h"
 #include "ypx/calc/taberror.h"
 
+#include "mesgo/scripteddialogs.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -123,6 +125,7 @@ TEST_F(DrawMJ, UnknownCodesGiveMinusOne)
 
 TEST(TabError, SelectsTheCellOfTheGridThatOwnsTheColumn)
 {
+    mesgo::ScriptedDialogs dialogs;
     int selectedCol = -1, selectedRow = -1, constantsCalls = 0;
     setTabErrorSelector(2, [&](int, int) { ++constantsCalls; });
     setTabErrorSelector(4, [&](int col, int row) { selectedCol = col; selectedRow = row; });
@@ -135,6 +138,11 @@ TEST(TabError, SelectsTheCellOfTheGridThatOwnsTheColumn)
     setTabErrorSelector(2, nullptr);
     setTabErrorSelector(4, nullptr);
     tabError(3, 0);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená."));
+    EXPECT_EQ(dialogs.shown()[0].kind, 5);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ypx/calc/waterbilling.h"
 
 #include "calcfixture.h"
-#include "ypx/calc/meterscan.h"
+#include "mesgo/scripteddialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -242,8 +242,14 @@ TEST_F(WaterBilling, NoBillingGroupForWaterStopsAndKeepsTheLinesBuilt)
     water->AddStav(stav(d(2010, 1, 1), "H", 2, 10));
     water->AddStav(stav(d(2010, 12, 31), "H", 2, 15));
     addPrice(model, d(2010, 1, 1), d(2010, 12, 31), 1, 2.0);
+    mesgo::ScriptedDialogs dialogs;
     const TExMerac result = calc();
     EXPECT_TRUE(result.chybaPredpisu);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Predpis záloh nemá nastavený typ položky pre SV alebo TUV. "
+                                                      "Upravte nastavenie predpisu aby bol výpočet dokončený."));
+    EXPECT_EQ(dialogs.shown()[0].kind, 5);
     EXPECT_EQ(rowsOfKind(1).size(), 1u);
     EXPECT_TRUE(rowsOfKind(2).empty());
 }
@@ -306,7 +312,9 @@ TEST(WaterBillingSweep, StopsAtAMissingBillingGroupThenDoesTheHouses)
     house.AddStav(stav(d(2010, 1, 1), "D", 1, 0));
     house.AddStav(stav(d(2010, 12, 31), "D", 1, 40));
     addPrice(model, d(2010, 1, 1), d(2010, 12, 31), 1, 2.0);
+    mesgo::ScriptedDialogs dialogs;
     const VodaSweepResult sweep = CalcVodaVsetko(model, d(2010, 1, 1), d(2010, 12, 31), true);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(sweep.stoppedAt, 1);
     EXPECT_TRUE(sweep.last.chybaPredpisu);
     EXPECT_EQ(model.VodaList.Items(0)->vyuct.size(), 1u);
@@ -337,25 +345,6 @@ TEST(WaterBillingSweep, SharedSerialStopsOnlyWhenAsked)
     EXPECT_EQ(sweep.last.IDcislo, 3);
 }
 
-TEST(SharedSerials, FirstOtherFlatByMeterOrderThenOwnerIndex)
-{
-    YpxModel model;
-    std::vector<VodaItems*> items;
-    for (uint32_t id = 1; id <= 4; ++id)
-        items.push_back(&addWater(model, addOwner(model, id, 1)));
-    items[0]->AddStav(stav(d(2010, 1, 1), "B", 1, 0));
-    items[0]->AddStav(stav(d(2010, 1, 1), "A", 1, 0));
-    items[1]->AddStav(stav(d(2010, 1, 1), "A", 1, 0));
-    items[2]->AddStav(stav(d(2010, 1, 1), "a", 1, 0));
-    items[3]->AddStav(stav(d(2010, 1, 1), "B", 1, 0));
-    const meterscan::SharedSerials serials(&model.NajomniciList, &model.VodaList);
-    EXPECT_EQ(serials.find(0).IDcislo, 4);
-    EXPECT_EQ(serials.find(1).IDcislo, 1);
-    EXPECT_EQ(serials.find(2).IDcislo, -1);
-    EXPECT_EQ(serials.find(3).IDcislo, 1);
-    EXPECT_EQ(serials.find(-1).IDcislo, -1);
-}
-
 TEST(NakladyMeracVyuct, PricesAHeatRow)
 {
     YpxModel model;
@@ -375,22 +364,6 @@ TEST(NakladyMeracVyuct, PricesAHeatRow)
     row.spotreba = 4.0;
     EXPECT_DOUBLE_EQ(NakladyMeracVyuct(row, &model.CenyList), 0.0);
     EXPECT_DOUBLE_EQ(row.naklady, 0.0);
-}
-
-TEST(ReadingPeriods, ConsecutivePeriodsShareTheirBoundaryDay)
-{
-    VodaItems item;
-    item.AddStav(stav(10, "A", 1, 1));
-    item.AddStav(stav(10, "A", 1, 2));
-    item.AddStav(stav(20, "A", 1, 3));
-    item.AddStav(stav(30, "A", 1, 4));
-    item.AddStav(stav(15, "Z", 1, 4));
-    const auto periods = meterscan::readingPeriods(item, 1);
-    ASSERT_EQ(periods.size(), 2u);
-    EXPECT_EQ(periods[0].od, 10);
-    EXPECT_EQ(periods[0].do_, 20);
-    EXPECT_EQ(periods[1].od, 20);
-    EXPECT_EQ(periods[1].do_, 30);
 }
 
 } // namespace
