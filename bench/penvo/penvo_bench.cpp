@@ -110,7 +110,7 @@ void computeAll(benchmark::State& state, bool withBillingRule)
         benchmark::DoNotOptimize(a->cases.Count());
     }
     state.counters["cases"] = a->cases.Count();
-    state.counters["per_owner_us"] = benchmark::Counter(
+    state.counters["per_owner"] = benchmark::Counter(
         double(ownerCount) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetComplexityN(ownerCount);
     ypxclock::reset();
