@@ -16,7 +16,9 @@
 #include "folo/tfolo.h"
 #include "penvo/penaltyrecords.h"
 #include "ypx/model/datafileformat.h"
+#include "ypx/model/datafilesections.h"
 #include "ypx/model/repairlog.h"
+#include "ypx/model/sectioncontext.h"
 #include "ypx/model/valuechecker.h"
 
 #include <algorithm>
@@ -112,9 +114,9 @@ DataFileReadResult DataFileReader::read(QByteArray bytes)
         readAssociation();
         readFooter();
         readOwners();
-        // The sections after the owner blocks (prescriptions, constants,
-        // billings, house consumption, water items, price periods, penalty
-        // settings) follow here in file order.
+        const SectionContext sections{*r_,     h.verzia, mode_,    dt_,       current_,
+                                      *m_,     log_,     checker_, progress_, result_.foundDates};
+        readLaterSections(sections, h);
         result_.status = DataFileReadResult::Status::Ok;
     } catch (const BinaryReadError& error) {
         result_.status = DataFileReadResult::Status::Damaged;

@@ -150,7 +150,10 @@ std::vector<int32_t> OpenF(YpxModel& model, int32_t mode, double dt, DataFileHos
                     if (result.hasLogin)
                         host.setBankLogin(result.dbMeno, result.dbHeslo);
                     host.modelReplaced();
+                    completeLoad(model, result.header.verzia, log, host);
                     opened = true;
+                } else if (datafile::isImportMode(mode)) {
+                    applyImport(model, *result.model, mode, host.importReadingDate(), log);
                 }
                 break;
             }

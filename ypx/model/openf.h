@@ -4,6 +4,9 @@
 // the whole file was read, so a file that cannot be opened, has a version
 // this program does not read or is damaged leaves the open model, its file
 // name and the window as they were, and the repair log says why.
+#include "ypx/model/loadcompletion.h"
+#include "ypx/model/sectionimport.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -15,9 +18,9 @@ class YpxModel;
 
 // What a read needs of the program around it: dialogs, settings, the main
 // window and the year-transfer window. Every step does nothing by default.
-class DataFileHost {
+// The completion of an opening asks the same host (LoadCompletionHost).
+class DataFileHost : public LoadCompletionHost {
 public:
-    virtual ~DataFileHost() = default;
 
     // Opening from the dialog: with automatic saving on and owners loaded,
     // ask (when the settings say so) and save the open data first.
@@ -29,6 +32,8 @@ public:
     // The file the year-transfer window chose last (its imports read it).
     virtual QString importFile() { return {}; }
     virtual void rememberImportFile(const QString& fileName) {}
+    // The date the year-transfer window gives imported meter readings.
+    virtual ReadingDate importReadingDate() { return ReadingDate::None; }
     // An opening has its file name: the folder becomes the open folder and
     // the name leaves the recent-file list.
     virtual void openingFile(const QString& fileName) {}

@@ -1,4 +1,5 @@
 #include "ypx/model/tests/support/datafilewriter.h"
+#include "ypx/model/tests/support/sectionfixtures.h"
 
 #include "common/io/binarywriter.h"
 #include "common/model/konstanty.h"
@@ -24,6 +25,7 @@ void DataFileFixtureWriter::write(const YpxModel& model, const FixtureOptions& o
     footer(*model.pata);
     for (int i = 0; i < model.NajomniciList.Count(); ++i)
         owner(*model.NajomniciList.Items(i), *model.PlatbyList.Items(i), *model.KurenieList.Items(i));
+    writeLaterSectionsFixture(w_, version_, model);
 }
 
 void DataFileFixtureWriter::header(const YpxModel& model)

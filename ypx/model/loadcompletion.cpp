@@ -1,0 +1,127 @@
+#include "ypx/model/loadcompletion.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/time/tdatetime.h"
+#include "oplex/oplex.h"
+#include "penvo/calculatepenale.h"
+#include "penvo/penaltyrecords.h"
+#include "ypx/calc/listmaintenance.h"
+#include "ypx/calc/waterbilling.h"
+#include "ypx/model/billingrefresh.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
+
+#include <vector>
+
+namespace {
+
+const QString kInformacia = QStringLiteral("Informácia!");
+
+void assignMissingIds(YpxModel& model, RepairLog& log)
+{
+    NajomnikList& owners = model.NajomniciList;
+    for (int i = 0; i < owners.Count(); ++i) {
+        const Najomnik& n = *owners.Items(i);
+        if (n.id != 0 || !makeIDNaj(&owners, i))
+            continue;
+        log.add(QStringLiteral("CHYBA: Byt číslo ") + QString::number(n.cisloBytu) + QStringLiteral("(") +
+                n.priezvisko + QStringLiteral(")") +
+                QStringLiteral(" mal ID vlastníka nulové. Vygenerovalo sa nové ID: ") + QString::number(n.id) +
+                QLatin1Char('-') + QString::number(n.idPor));
+    }
+}
+
+bool isAdvancesRule(int typPlatby)
+{
+    return typPlatby == 0 || typPlatby == 10 || typPlatby == 20;
+}
+
+// Advances rules without a start day count from the first day of the month.
+bool repairRuleStartDays(TPoplatkyOmesk& settings)
+{
+    std::vector<TDefOmesk> rules;
+    bool changed = false;
+    for (int i = 0; i < settings.DefCount(); ++i) {
+        TDefOmesk rule = settings.DefNastavenie(i);
+        if (isAdvancesRule(rule.TypPlatby) && rule.Den <= 0) {
+            rule.Den = 1;
+            changed = true;
+        }
+        rules.push_back(rule);
+    }
+    if (changed) {
+        settings.ClearDefNastavenie();
+        for (const TDefOmesk& rule : rules)
+            settings.AddDefNastavenie(rule);
+    }
+    return changed;
+}
+
+void computePenalties(YpxModel& model, LoadCompletionHost& host)
+{
+    if (!model.omeskList)
+        model.omeskList = std::make_shared<TOmeskList>();
+    if (!model.omesk)
+        model.omesk = std::make_shared<TPoplatkyOmesk>();
+    const TObdobieDat period;
+    model.omeskList->ClearAll();
+    if (repairRuleStartDays(*model.omesk))
+        host.notice(QStringLiteral("CHYBA: Výpočet poplatkov z omeškania má nesprávny deň začiatku výpočtu. "
+                                   "Automaticky sa nastavuje výpočet od prvého dňa v mesiaci"),
+                    kInformacia);
+    for (int i = 0; i < model.NajomniciList.Count(); ++i)
+        CalculatePenale(i, period, &model.NajomniciList, model.ypx, &model.PlatbyList, &model.PredpisyList,
+                        &model.VyuctovaniaList, *model.omeskList, model.omesk.get(), model.plText, model.plText2);
+}
+
+void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
+{
+    host.updatingData(QStringLiteral("Aktualizácia dát ..."));
+    AktualVyuctParams params;
+    params.najomnici = &model.NajomniciList;
+    params.vyuctovania = &model.VyuctovaniaList;
+    params.platby = &model.PlatbyList;
+    params.voda = &model.VodaList;
+    params.ceny = &model.CenyList;
+    params.predpisy = &model.PredpisyList;
+    const TYpx ypx = model.ypx;
+    params.ypx = &ypx;
+    if (AktualAllVyuct(params) == -1)
+        host.notice(QStringLiteral("POZOR !!! Aby bola suma vyúčtovania správne zobrazená, vymažte a nanovo "
+                                   "Importujte vyúčtovanie predchádzajúceho roku."),
+                    kInformacia);
+    else
+        host.notice(QStringLiteral("Celková suma všetkých vyúčtovaní bola úspešne prepočítaná."), kInformacia);
+}
+
+} // namespace
+
+void completeLoad(YpxModel& model, double verzia, RepairLog& log, LoadCompletionHost& host)
+{
+    assignMissingIds(model, log);
+    host.showOpenedFile(model.fileName);
+
+    if (!model.PredpisyList.isEmpty())
+        SumaCelk2Vsetci(model);
+
+    const int rok = model.ypx.rok;
+    const double yearFrom = tdate::encode(rok, 1, 1);
+    const double yearTo = tdate::encode(rok, 12, 31);
+    DelVodaBezNaj(&model.VodaList, &model.NajomniciList);
+    // Stops after the first flat whose prescription has no water item type;
+    // the calculation tells the user itself.
+    CalcVodaVsetko(model, yearFrom, yearTo, /*stopAtSharedSerial=*/false);
+
+    if (model.ypx.poplatky)
+        computePenalties(model, host);
+
+    if (verzia <= 1.7)
+        refreshOldBillings(model, host);
+
+    const auto [plochaCP, plochaUP] = CountPlochaDomu(&model.NajomniciList, rok);
+    model.ypx.plochaCP = plochaCP;
+    model.ypx.plochaUP = plochaUP;
+
+    host.completionFinished();
+}
