@@ -3,6 +3,7 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/time/tdatetime.h"
+#include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "penvo/calculatepenale.h"
 #include "penvo/penaltyrecords.h"
@@ -32,6 +33,11 @@ void assignMissingIds(YpxModel& model, RepairLog& log)
     }
 }
 
+void notice(const QString& text, const QString& caption)
+{
+    MyMessage(caption, text, mesgo::kNotice);
+}
+
 bool isAdvancesRule(int typPlatby)
 {
     return typPlatby == 0 || typPlatby == 10 || typPlatby == 20;
@@ -58,7 +64,7 @@ bool repairRuleStartDays(TPoplatkyOmesk& settings)
     return changed;
 }
 
-void computePenalties(YpxModel& model, LoadCompletionHost& host)
+void computePenalties(YpxModel& model)
 {
     if (!model.omeskList)
         model.omeskList = std::make_shared<TOmeskList>();
@@ -67,7 +73,7 @@ void computePenalties(YpxModel& model, LoadCompletionHost& host)
     const TObdobieDat period;
     model.omeskList->ClearAll();
     if (repairRuleStartDays(*model.omesk))
-        host.notice(QStringLiteral("CHYBA: Výpočet poplatkov z omeškania má nesprávny deň začiatku výpočtu. "
+        notice(QStringLiteral("CHYBA: Výpočet poplatkov z omeškania má nesprávny deň začiatku výpočtu. "
                                    "Automaticky sa nastavuje výpočet od prvého dňa v mesiaci"),
                     kInformacia);
     for (int i = 0; i < model.NajomniciList.Count(); ++i)
@@ -88,11 +94,11 @@ void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
     const TYpx ypx = model.ypx;
     params.ypx = &ypx;
     if (AktualAllVyuct(params) == -1)
-        host.notice(QStringLiteral("POZOR !!! Aby bola suma vyúčtovania správne zobrazená, vymažte a nanovo "
+        notice(QStringLiteral("POZOR !!! Aby bola suma vyúčtovania správne zobrazená, vymažte a nanovo "
                                    "Importujte vyúčtovanie predchádzajúceho roku."),
                     kInformacia);
     else
-        host.notice(QStringLiteral("Celková suma všetkých vyúčtovaní bola úspešne prepočítaná."), kInformacia);
+        notice(QStringLiteral("Celková suma všetkých vyúčtovaní bola úspešne prepočítaná."), kInformacia);
 }
 
 } // namespace
@@ -114,7 +120,7 @@ void completeLoad(YpxModel& model, double verzia, RepairLog& log, LoadCompletion
     CalcVodaVsetko(model, yearFrom, yearTo, /*stopAtSharedSerial=*/false);
 
     if (model.ypx.poplatky)
-        computePenalties(model, host);
+        computePenalties(model);
 
     if (verzia <= 1.7)
         refreshOldBillings(model, host);

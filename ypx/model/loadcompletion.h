@@ -8,7 +8,8 @@
 class RepairLog;
 class YpxModel;
 
-// What the completion needs of the windows. Every step does nothing by
+// What the completion needs of the windows (its notices go through the
+// message dialogs). Every step does nothing by
 // default.
 class LoadCompletionHost {
 public:
@@ -18,8 +19,6 @@ public:
     // owner list sorted and redrawn, the first owner selected with the
     // payment buttons enabled and the month view refreshed.
     virtual void showOpenedFile(const QString& fileName) {}
-    // A notice with the caption, as the message dialog shows it (kind 5).
-    virtual void notice(const QString& text, const QString& caption) {}
     // Before the billings of an old file are refreshed: the progress bar is
     // hidden and the status bar shows what is being done.
     virtual void updatingData(const QString& statusText) {}

@@ -6,6 +6,7 @@
 #include "common/model/predpis.h"
 #include "common/time/clock.h"
 #include "folo/tfolo.h"
+#include "mesgo/scripteddialogs.h"
 #include "penvo/penaltyrecords.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/openf.h"
@@ -115,6 +116,9 @@ protected:
     }
 
     QTemporaryDir dir;
+    // The completion of an opening shows notices (an old file's billings);
+    // no message window is shown in a test.
+    mesgo::ScriptedDialogs dialogs;
     YpxModel model;
     ScriptedHost host;
     RepairLog log;
