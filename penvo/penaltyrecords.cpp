@@ -1,5 +1,7 @@
 #include "penvo/penaltyrecords.h"
 
+#include "common/model/najomnik.h"
+#include "common/model/owninglist.h"
 #include "common/time/tdatetime.h"
 
 #include <cmath>
@@ -49,6 +51,14 @@ int CountOmesk(unsigned IDcislo, unsigned IDpor, const TOmeskList* cases)
         if (sameOwner(c.IDcislo, c.IDpor, IDcislo, IDpor))
             ++count;
     return count;
+}
+
+int CountOmesk(int ownerIndex, const OwningList<Najomnik>* owners, const TOmeskList* cases)
+{
+    if (!owners || ownerIndex < 0 || ownerIndex >= owners->Count())
+        return 0;
+    const Najomnik& owner = *owners->Items(ownerIndex);
+    return CountOmesk(owner.id, owner.idPor, cases);
 }
 
 int CountNajSetup(unsigned IDcislo, unsigned IDpor, const TPoplatkyOmesk* settings)

@@ -9,6 +9,9 @@
 // the like for the settings), as with the model's owning lists.
 #include <vector>
 
+template <typename T> class OwningList;
+class Najomnik;
+
 // One period during which an owner owed an amount after its due date.
 struct TEvPoplOmesk {
     int IDcislo = -1;
@@ -107,4 +110,6 @@ private:
 };
 
 int CountOmesk(unsigned IDcislo, unsigned IDpor, const TOmeskList* cases);
+// The cases of the owner at the index of the owner list; 0 for index -1.
+int CountOmesk(int ownerIndex, const OwningList<Najomnik>* owners, const TOmeskList* cases);
 int CountNajSetup(unsigned IDcislo, unsigned IDpor, const TPoplatkyOmesk* settings);

@@ -33,7 +33,7 @@ using FRDate = double (*)(QIODevice* file, unsigned length);
 using FRText = QString (*)(QIODevice* file, unsigned length);
 using FRFloat = long double (*)(QIODevice* file, unsigned length);
 using FRInt = int (*)(QIODevice* file, unsigned length);
-using IDPlDecode = TVchodByt (*)(const QString& symbol, const QString& mask);
+using IDPlDecode = TVchodByt (*)(const QString& mask, const QString& symbol);
 using getFileChangeDate = double (*)(const QString& fileName);
 // vortel
 using FormBanking = void (*)(QWidget* owner, TDataFile bundle, TYpx ypx, TProgSetup* setup);

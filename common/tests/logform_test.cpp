@@ -1,0 +1,63 @@
+#include "common/ui/filedialogs.h"
+#include "common/ui/logform.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+TEST(InformationWindow, SavesItsLinesUnderTheChosenName)
+{
+    QTemporaryDir dir;
+    TLogForm form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Informácie"));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LTextInfo"))->text(),
+              QStringLiteral("Súbor je pravdepodobne poškodený"));
+    form.setHeading(QStringLiteral("Aktualizácia fakturačnej skupiny"));
+    form.setLines({QStringLiteral("CHYBA: Dátum narodenia"), QStringLiteral("INFO: Doplnené <b>ID</b>")});
+    EXPECT_EQ(form.lines().size(), 2);
+
+    filedialogs::Scripted names;
+    names.choose(dir.filePath(QStringLiteral("vypis")));
+    form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("vypis.txt"))),
+              QStringLiteral("CHYBA: Dátum narodenia\nINFO: Doplnené <b>ID</b>\n").toUtf8());
+    ASSERT_EQ(names.requests().size(), 1u);
+    const filedialogs::Request& r = names.requests()[0];
+    EXPECT_EQ(r.title, QStringLiteral("Uložiť log súboru ..."));
+    EXPECT_EQ(r.filter, QStringLiteral("Všetky súbory|*.*|Textové súbory|*.txt"));
+    EXPECT_EQ(r.filterIndex, 2);
+    EXPECT_FALSE(r.confirmOverwrite);
+}
+
+TEST(InformationWindow, EmptyReportCancelAndFailure)
+{
+    QTemporaryDir dir;
+    TLogForm form;
+    form.clearLines();
+    EXPECT_FALSE(form.showIfAny()); // nothing to report: not shown
+
+    filedialogs::Scripted names;
+    mesgo::ScriptedDialogs messages;
+    names.choose(dir.filePath(QStringLiteral("prazdny.txt")))
+        .cancel()
+        .choose(dir.filePath(QStringLiteral("chyba/neexistuje.txt")));
+    EXPECT_TRUE(form.saveReport());
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("prazdny.txt"))), QByteArray());
+    EXPECT_FALSE(form.saveReport());
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_FALSE(form.saveReport());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].caption, QStringLiteral("Chyba!"));
+}

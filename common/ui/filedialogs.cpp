@@ -1,0 +1,92 @@
+#include "common/ui/filedialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace filedialogs {
+namespace {
+
+Scripted* current = nullptr;
+
+QString ask(QWidget* parent, Request request)
+{
+    if (Scripted* script = Scripted::active()) {
+        const QString chosen = script->take(request);
+        return request.save && !chosen.isEmpty() ? withDefaultSuffix(chosen, request.defaultSuffix)
+                                                  : chosen;
+    }
+    QFileDialog dialog(parent, request.title, request.dir);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    const QStringList filters = nameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(request.filterIndex - 1, filters.first()));
+    }
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().first();
+    return request.save ? withDefaultSuffix(chosen, request.defaultSuffix) : chosen;
+}
+
+} // namespace
+
+QString openFileName(QWidget* parent, Request request)
+{
+    request.save = false;
+    return ask(parent, std::move(request));
+}
+
+QString saveFileName(QWidget* parent, Request request)
+{
+    request.save = true;
+    return ask(parent, std::move(request));
+}
+
+QStringList nameFilters(const QString& windowsFilter)
+{
+    const QStringList parts = windowsFilter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        out << parts[i] + QStringLiteral(" (") + patterns + u')';
+    }
+    return out;
+}
+
+QString withDefaultSuffix(const QString& fileName, const QString& suffix)
+{
+    if (suffix.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + u'.' + suffix;
+}
+
+Scripted::Scripted() : previous_(current) { current = this; }
+
+Scripted::~Scripted() { current = previous_; }
+
+Scripted* Scripted::active() { return current; }
+
+Scripted& Scripted::choose(const QString& fileName)
+{
+    queue_.push_back(fileName);
+    return *this;
+}
+
+QString Scripted::take(const Request& request)
+{
+    requests_.push_back(request);
+    if (queue_.empty())
+        return QString();
+    QString name = queue_.front();
+    queue_.pop_front();
+    return name;
+}
+
+} // namespace filedialogs

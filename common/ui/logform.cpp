@@ -1,0 +1,116 @@
+#include "common/ui/logform.h"
+
+#include "common/ui/filedialogs.h"
+#include "mesgo/mesgo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+TLogForm::TLogForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("LogForm"));
+    setWindowTitle(QStringLiteral("Informácie"));
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelNadpis"));
+    auto* panelLayout = new QHBoxLayout(panel);
+    LTextInfo = new QLabel(QStringLiteral("Súbor je pravdepodobne poškodený"), panel);
+    LTextInfo->setObjectName(QStringLiteral("LTextInfo"));
+    LTextInfo->setTextFormat(Qt::PlainText);
+    QFont bold = LTextInfo->font();
+    bold.setBold(true);
+    LTextInfo->setFont(bold);
+    panelLayout->addWidget(LTextInfo);
+
+    LogList = new QPlainTextEdit(this);
+    LogList->setObjectName(QStringLiteral("LogList"));
+    LogList->setLineWrapMode(QPlainTextEdit::NoWrap);
+    LogList->setFrameShape(QFrame::NoFrame);
+    LogList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LogList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LogList->setPlainText(QStringLiteral("LogList"));
+
+    Button1 = new QPushButton(QStringLiteral("Uložiť výpis"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    ButtonStorno = new QPushButton(QStringLiteral("Zatvoriť"), this);
+    ButtonStorno->setObjectName(QStringLiteral("ButtonStorno"));
+    connect(Button1, &QPushButton::clicked, this, [this] { saveReport(); });
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(ButtonStorno);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addWidget(LogList, 1);
+    layout->addLayout(buttons);
+    setFixedSize(560, 400);
+}
+
+void TLogForm::setHeading(const QString& text) { LTextInfo->setText(text); }
+
+void TLogForm::clearLines() { LogList->clear(); }
+
+void TLogForm::addLine(const QString& line) { LogList->appendPlainText(line); }
+
+void TLogForm::setLines(const QStringList& lines)
+{
+    clearLines();
+    for (const QString& line : lines)
+        addLine(line);
+}
+
+QStringList TLogForm::lines() const
+{
+    const QString text = LogList->toPlainText();
+    if (text.isEmpty())
+        return {};
+    return text.split(u'\n');
+}
+
+bool TLogForm::showIfAny()
+{
+    if (lines().isEmpty())
+        return false;
+    exec();
+    return true;
+}
+
+bool TLogForm::saveReport()
+{
+    filedialogs::Request request;
+    request.title = QStringLiteral("Uložiť log súboru ...");
+    request.filter = QStringLiteral("Všetky súbory|*.*|Textové súbory|*.txt");
+    request.filterIndex = 2;
+    request.defaultSuffix = QStringLiteral("txt");
+    request.confirmOverwrite = false;
+    const QString fileName = filedialogs::saveFileName(this, request);
+    if (fileName.isEmpty())
+        return false;
+    if (!writeLines(fileName, lines())) {
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Výpis sa nepodarilo uložiť do súboru\n%1").arg(fileName), mesgo::kNotice);
+        return false;
+    }
+    return true;
+}
+
+bool TLogForm::writeLines(const QString& fileName, const QStringList& lines)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

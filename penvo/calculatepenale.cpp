@@ -1,0 +1,347 @@
+#include "penvo/calculatepenale.h"
+
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/pltext.h"
+#include "common/model/predpis.h"
+#include "common/model/typx.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "oplex/oplex.h"
+#include "penvo/caselimits.h"
+#include "penvo/duedate.h"
+#include "penvo/paymentrowsort.h"
+#include "penvo/penaltyrecords.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+int day(double value) { return tdate::wholeDay(value); }
+
+enum class RuleKind { None, Advances, Billing };
+
+// Everything one owner's computation reads, gathered once.
+struct OwnerContext {
+    int ownerIndex;
+    const Najomnik& owner;
+    const Platba& account;
+    const NajomnikList* owners;
+    const PredpisList* billings;
+    const TYpx& ypx;
+    const TObdobieDat& period;
+    const TPoplatkyOmesk* settings;
+    const TPlText& paymentTexts;
+    TOmeskList& cases;
+    int today;
+    int todayMonth; // 0 for January
+};
+
+// Which payment rows a rule counts towards its amounts due.
+class CountedPayments {
+public:
+    CountedPayments(RuleKind kind, const TDefOmesk& rule, const TPlText& penaltyTexts,
+                    const TPlText& paymentTexts)
+        : kind_(kind), paymentTexts_(paymentTexts)
+    {
+        if (kind == RuleKind::Billing) {
+            purposes_[count_++] = penaltyTexts[3];
+        } else if (kind == RuleKind::Advances) {
+            purposes_[count_++] = penaltyTexts[0];
+            if (rule.TypPlatby == 10 || rule.TypPlatby == 20)
+                purposes_[count_++] = penaltyTexts[1];
+        }
+        for (int i = 0; i < count_; ++i) {
+            allPayments_ |= kind == RuleKind::Advances && purposes_[i] == kVsetkyPlatby;
+            allSettlements_ |= kind == RuleKind::Billing && purposes_[i] == kVsetkyPlatbyVyuctovania;
+        }
+    }
+
+    bool counts(const PlatbaLine& row) const
+    {
+        if (!row.popis.isEmpty())
+            for (int i = 0; i < count_; ++i)
+                if (row.popis == purposes_[i])
+                    return true;
+        if (allPayments_ && !IsVyuctText(row.popis, paymentTexts_))
+            return true;
+        if (allSettlements_ && IsVyuctText(row.popis, paymentTexts_))
+            return true;
+        return false;
+    }
+
+private:
+    RuleKind kind_;
+    const TPlText& paymentTexts_;
+    std::array<QString, 2> purposes_;
+    int count_ = 0;
+    bool allPayments_ = false;
+    bool allSettlements_ = false;
+};
+
+RuleKind kindOf(const TDefOmesk& rule)
+{
+    switch (rule.TypPlatby) {
+    case 0:
+    case 10:
+    case 20:
+        return RuleKind::Advances;
+    case 1:
+        return RuleKind::Billing;
+    default:
+        return RuleKind::None;
+    }
+}
+
+// Walks the months of one rule and appends its cases: each month's amount is
+// set against the counted payments up to its due date; a shortfall stays a
+// case until the next counted payment (or today), a partial payment ends one
+// case and starts the next, and a payment after the next month's due date
+// splits the case there.
+class RuleWalk {
+public:
+    RuleWalk(const OwnerContext& ctx, const TDefOmesk& rule, RuleKind kind, const CountedPayments& counted)
+        : ctx_(ctx), rule_(rule), kind_(kind), counted_(counted), rows_(ctx.account.platby),
+          rowCount_(int(rows_.size()))
+    {
+        if (kind_ == RuleKind::Billing)
+            billingArrear_ = previousYearArrear();
+    }
+
+    void run()
+    {
+        due_ = dueDate(DueDateKind::First, 0);
+        // Every pass advances the month, uses up a payment row or ends the
+        // walk; the bound only protects against a fault in that reasoning.
+        const int maxPasses = 2 * (rowCount_ + 13) + 10;
+        for (int pass = 0; !done_ && pass < maxPasses; ++pass)
+            onePass();
+    }
+
+private:
+    int dueDate(DueDateKind kind, int monthIndex) const
+    {
+        return day(DatumSplatnosti(int(kind), rule_.Intenzita, ctx_.settings->PocitajOd, rule_.Den,
+                                   short(ctx_.ypx.rok), monthIndex));
+    }
+
+    double prescribed(int monthIndex) const
+    {
+        return ctx_.account.mesiace[std::size_t(monthIndex)].predpis;
+    }
+
+    double amountDue() const { return kind_ == RuleKind::Advances ? prescribed(month_) : billingArrear_; }
+
+    double previousYearArrear() const
+    {
+        const int index = RetVyuctIndex(ctx_.ownerIndex, 1.0 - ctx_.ypx.rok, ctx_.owners, ctx_.billings);
+        if (index < 0 || !ctx_.billings || index >= ctx_.billings->Count())
+            return 0.0;
+        return -ctx_.billings->Items(index)->zostatok;
+    }
+
+    bool exhausted() const { return cursor_ >= rowCount_; }
+    const PlatbaLine& row(int index) const { return rows_[std::size_t(index)]; }
+
+    void onePass()
+    {
+        // Payments made on or before the due day count as paid in time.
+        while (!exhausted() && day(row(cursor_).datum) <= due_) {
+            if (counted_.counts(row(cursor_)))
+                paid_ += row(cursor_).suma;
+            ++cursor_;
+        }
+
+        const double owed = amountDue();
+        bool nothingToCharge = false;
+        if (owed > paid_)
+            nothingToCharge = !chargeShortfall(owed);
+        endOfPass(owed, nothingToCharge);
+    }
+
+    // Turns the shortfall of this pass into cases; false when there was no
+    // day to charge.
+    bool chargeShortfall(double owed)
+    {
+        int settling = -1;
+        if (!exhausted()) {
+            while (!exhausted() && !counted_.counts(row(cursor_)))
+                ++cursor_;
+            if (!exhausted())
+                settling = cursor_;
+        }
+
+        // A case continues from the last partial payment of the same amount.
+        const int start = due_ == lastDue_ ? int(std::fabs(lastStart_)) : due_;
+        const int payDay = settling >= 0 ? day(row(settling).datum) : 0;
+        int days = settling >= 0 ? payDay - start : ctx_.today - start;
+
+        bool split = false;
+        int nextDue = 0;
+        int secondDays = 0;
+        if (settling >= 0 && month_ < 11) {
+            nextDue = dueDate(DueDateKind::NextMonth, month_);
+            if (start < nextDue && nextDue < payDay) {
+                days = nextDue - start;
+                secondDays = payDay - nextDue;
+                split = true;
+            }
+        }
+        if (days <= 0)
+            return false;
+
+        const double settledOn = settling < 0 ? -double(ctx_.today) : double(split ? nextDue : payDay);
+        TEvPoplOmesk first = makeCase(due_, start, settledOn, owed);
+        first.Poplatok = penaltyForDays(first, rule_.TypVypoctu, days);
+        remember(first);
+        keep(first);
+
+        if (split) {
+            const double together = owed + (kind_ == RuleKind::Advances ? prescribed(month_ + 1)
+                                                                         : prescribed(month_));
+            TEvPoplOmesk second =
+                makeCase(dueDate(DueDateKind::OfMonth, month_ + 1), nextDue, payDay, together);
+            second.Poplatok = penaltyForDays(second, rule_.TypVypoctu, secondDays);
+            remember(second);
+            keep(second);
+        }
+
+        if (settling >= 0) {
+            paid_ += row(settling).suma;
+            cursor_ = settling + 1;
+        }
+        return true;
+    }
+
+    void endOfPass(double owed, bool nothingToCharge)
+    {
+        double surplus = paid_ - owed;
+        bool advance = false;
+        bool finished = false;
+        if (exhausted()) {
+            done_ = true;
+            if (month_ < ctx_.todayMonth) {
+                // An arrear is not carried into the next month; an overpayment is.
+                done_ = false;
+                advance = true;
+                if (surplus < 0)
+                    surplus = 0;
+            }
+        }
+        if (month_ >= 11) {
+            finished = true;
+            done_ = true;
+        }
+
+        if (!finished && (advance || owed <= paid_)) {
+            ++month_;
+            paid_ = surplus;
+            due_ = dueDate(DueDateKind::OfMonth, month_);
+            if (due_ >= ctx_.today)
+                done_ = true;
+        } else if (owed > paid_ && nothingToCharge && !exhausted()) {
+            if (counted_.counts(row(cursor_)))
+                paid_ += row(cursor_).suma;
+            ++cursor_;
+        }
+    }
+
+    TEvPoplOmesk makeCase(int dueDay, int from, double settledOn, double owed) const
+    {
+        TEvPoplOmesk c;
+        c.IDcislo = int(ctx_.owner.id);
+        c.IDpor = int(ctx_.owner.idPor);
+        c.Typ = kind_ == RuleKind::Advances ? 1 : 2;
+        c.Splatnost = dueDay;
+        c.DatumOd = from;
+        c.Vyrovnane = settledOn;
+        c.SumaPredpis = owed;
+        c.SumaZaplatene = paid_;
+        c.Sadzba = rule_.Hodnota;
+        return c;
+    }
+
+    void remember(const TEvPoplOmesk& c)
+    {
+        lastDue_ = day(c.Splatnost);
+        lastStart_ = c.Vyrovnane;
+    }
+
+    void keep(TEvPoplOmesk c) const
+    {
+        const int rateMode = rule_.TypVypoctu;
+        if (!DatPrihlaseniaTest(&c, ctx_.ownerIndex, ctx_.owners, rateMode))
+            return;
+        if (!ObdobieTest(&c, ctx_.period, ctx_.ypx, rateMode))
+            return;
+        Zlava(&c, rateMode, ctx_.settings);
+        ctx_.cases.Add(c);
+    }
+
+    const OwnerContext& ctx_;
+    const TDefOmesk& rule_;
+    RuleKind kind_;
+    const CountedPayments& counted_;
+    const std::vector<PlatbaLine>& rows_;
+    int rowCount_;
+    double billingArrear_ = 0.0;
+
+    double paid_ = 0.0;
+    int cursor_ = 0;
+    int month_ = 0;
+    int due_ = 0;
+    int lastDue_ = 0;
+    double lastStart_ = 0.0;
+    bool done_ = false;
+};
+
+// "Today" as the computation sees it: held within the data year.
+int computationDay(int dataYear)
+{
+    const double today = ypxclock::today();
+    const int year = tdate::yearOf(today);
+    if (year > dataYear)
+        return day(tdate::encode(dataYear, 12, 31));
+    if (year < dataYear)
+        return day(tdate::encode(dataYear, 1, 1));
+    return day(today);
+}
+
+} // namespace
+
+void CalculatePenale(int ownerIndex, const TObdobieDat& period, const NajomnikList* owners,
+                     const TYpx& ypx, PlatbaList* accounts, const PredpisList* /*prescriptions*/,
+                     const PredpisList* billings, TOmeskList& cases, const TPoplatkyOmesk* settings,
+                     const TPlText& paymentTexts, const TPlText& penaltyTexts)
+{
+    if (ownerIndex < 0 || !owners || !accounts || !settings)
+        return;
+    if (ownerIndex >= owners->Count() || ownerIndex >= accounts->Count())
+        return;
+
+    const int today = computationDay(ypx.rok);
+    ZoradPlatba(ownerIndex, true, accounts);
+
+    const OwnerContext ctx{ownerIndex,
+                           *owners->Items(ownerIndex),
+                           *accounts->Items(ownerIndex),
+                           owners,
+                           billings,
+                           ypx,
+                           period,
+                           settings,
+                           paymentTexts,
+                           cases,
+                           today,
+                           tdate::monthOf(today) - 1};
+
+    for (int i = 0; i < settings->DefCount(); ++i) {
+        const TDefOmesk& rule = settings->DefNastavenie(i);
+        const RuleKind kind = kindOf(rule);
+        if (kind == RuleKind::None)
+            continue;
+        const CountedPayments counted(kind, rule, penaltyTexts, paymentTexts);
+        RuleWalk(ctx, rule, kind, counted).run();
+    }
+}

@@ -1,0 +1,562 @@
+#include "ravel/datafilewriter.h"
+
+#include "common/io/binarywriter.h"
+#include "common/model/datafile.h"
+#include "common/model/konstanty.h"
+#include "common/model/kurenie.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/tcenav.h"
+#include "common/model/typx.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
+#include "common/text/cp1250.h"
+#include "common/text/shortstringlist.h"
+#include "folo/tfolo.h"
+#include "penvo/penaltyrecords.h"
+
+#include <QString>
+#include <algorithm>
+
+namespace ravel {
+
+namespace {
+
+template <typename List>
+int32_t countOf(const List* list)
+{
+    return list ? int32_t(list->Count()) : 0;
+}
+
+template <typename Container>
+int32_t sizeOf(const Container& c)
+{
+    return int32_t(c.size());
+}
+
+class DataFileWriter {
+public:
+    DataFileWriter(QIODevice& device, const TDataFile& bundle, const TYpx& ypx,
+                   const WriteProgress& progress)
+        : w_(device), bundle_(bundle), ypx_(ypx), progress_(progress)
+    {
+    }
+
+    bool run()
+    {
+        writeHeader();
+        writeAssociation();
+        writeFooter();
+        writeOwners();
+        writePrescriptions();
+        writeConstants();
+        writeBillings();
+        writeHouseConsumption();
+        writeWaterItems();
+        writePricePeriods();
+        writePenaltySettings();
+        return w_.flush();
+    }
+
+private:
+    void step()
+    {
+        ++done_;
+        if (progress_)
+            progress_(done_, total_);
+    }
+
+    int32_t constantGroupCount() const
+    {
+        return bundle_.konstanty ? sizeOf(bundle_.konstanty->skupiny) : 0;
+    }
+
+    void writeHeader()
+    {
+        const int32_t counts[] = {
+            countOf(bundle_.najomnici), countOf(bundle_.predpisy), constantGroupCount(),
+            countOf(bundle_.vyuctovania), countOf(bundle_.spDomu), countOf(bundle_.voda),
+            countOf(bundle_.ceny),
+        };
+        w_.writeText(ypx_.nazov);
+        for (int32_t n : counts) {
+            w_.writeInt32(n);
+            total_ += n;
+        }
+        w_.writeDouble(kDataFileVersion);
+    }
+
+    // The association record with the bank-service login, the two payment
+    // text sets and the payment-symbol masks.
+    void writeAssociation()
+    {
+        w_.writeText(ypx_.nazovPlny);
+        w_.writeInt32(ypx_.adresaId);
+        w_.writeText(ypx_.ulica);
+        w_.writeInt32(ypx_.psc);
+        w_.writeText(ypx_.mesto);
+        w_.writeText(ypx_.ulica2);
+        w_.writeText(ypx_.mesto2);
+        w_.writeInt32(ypx_.psc2);
+        w_.writeText(ypx_.ico);
+        w_.writeText(ypx_.dic);
+        w_.writeBool(ypx_.poplatky);
+        w_.writeByte(ypx_.zhodneAdresy);
+        w_.writeInt32(ypx_.kod);
+        w_.writeFloat(ypx_.plochaCP);
+        w_.writeFloat(ypx_.plochaUP);
+        w_.writeInt32(ypx_.rok);
+        for (const QString& nadpis : ypx_.nadpisy)
+            w_.writeText(nadpis);
+        w_.writeText(ypx_.textPenale);
+        w_.writeBool(ypx_.tlacCisla);
+        w_.writeBool(ypx_.tlacSkupinu);
+        w_.writeInt32(ypx_.textList);
+        writeLogin();
+        w_.writeText(ypx_.textSV);
+        w_.writeText(ypx_.textTV);
+        w_.writeInt32(ypx_.fsSposob);
+        w_.writeInt32(sizeOf(ypx_.fs));
+        for (int32_t id : ypx_.fs)
+            w_.writeInt32(id);
+        w_.writeDouble(ypx_.kurz);
+        w_.writeInt32(ypx_.hlavnaMena);
+        w_.writeInt32(ypx_.druhaMena);
+        w_.writeBool(ypx_.dualne);
+        w_.writeBool(ypx_.platbyCezDennik);
+        w_.writeInt32(ypx_.podielMJ);
+        w_.writeInt32(sizeOf(ypx_.adresy));
+        for (const TAdresa& a : ypx_.adresy) {
+            w_.writeInt32(a.id);
+            w_.writeInt32(a.typ);
+            w_.writeText(a.ulica);
+            w_.writeText(a.mesto);
+            w_.writeInt32(a.psc);
+            w_.writeText(a.ine);
+        }
+        writePaymentTexts();
+        w_.writeInt32(ypx_.podrobnyRozpis);
+        const int32_t casti = std::clamp<int32_t>(ypx_.pocetCasti, 0, int32_t(ypx_.poradieCasti.size()));
+        w_.writeInt32(casti);
+        for (int32_t i = 0; i < casti; ++i)
+            w_.writeInt32(ypx_.poradieCasti[std::size_t(i)]);
+        w_.writeBool(ypx_.zakon630);
+        w_.writeInt32(ypx_.zakladnaZlozka);
+        w_.writeBool(ypx_.korekciaTUV);
+    }
+
+    // The password goes one character per int32, in the lowest byte.
+    void writeLogin()
+    {
+        w_.writeText(bundle_.login);
+        const QByteArray heslo = cp1250::fromUnicode(bundle_.heslo.left(BinaryWriter::kMaxTextBytes));
+        w_.writeInt32(int32_t(heslo.size()));
+        for (char c : heslo)
+            w_.writeInt32(int32_t(uint8_t(c)));
+    }
+
+    void writePaymentTexts()
+    {
+        const TPlText& first = bundle_.plText;
+        const TPlText& second = bundle_.plText2;
+        w_.writeText(first[0]);
+        w_.writeText(first[1]);
+        w_.writeText(first[2]);
+        w_.writeInt32(ypx_.priradenie);
+        if (ypx_.masky) {
+            w_.writeInt32(ypx_.masky->pocet());
+            for (const QString& maska : ypx_.masky->polozky())
+                w_.writeText(maska);
+        } else {
+            w_.writeInt32(0);
+        }
+        w_.writeInt32(ypx_.maska);
+        for (int i = 3; i <= 9; ++i)
+            w_.writeText(first[i]);
+        w_.writeText(first[10]);
+        // Slots 2 and 10 of the second set are not kept.
+        for (int i : {0, 1, 3, 4, 5, 6, 7, 8, 9})
+            w_.writeText(second[i]);
+    }
+
+    void writeLines(const std::vector<QString>& lines)
+    {
+        w_.writeInt32(sizeOf(lines));
+        for (const QString& line : lines)
+            w_.writeText(line);
+    }
+
+    void writeFooter()
+    {
+        static const TFolo empty;
+        const TFolo& pata = bundle_.pata ? *bundle_.pata : empty;
+        w_.writeInt32(pata.ciaraP);
+        w_.writeInt32(pata.ciaraV);
+        writeLines(pata.leftPLines);
+        writeLines(pata.leftVLines);
+        writeLines(pata.stredPLines);
+        writeLines(pata.stredVLines);
+        writeLines(pata.rightPLines);
+        writeLines(pata.rightVLines);
+    }
+
+    void writeRooms(const std::vector<Miestnost>& rooms)
+    {
+        for (const Miestnost& m : rooms) {
+            w_.writeText(m.nazov);
+            w_.writeFloat(m.plocha);
+            w_.writeFloat(m.korekcia);
+            w_.writeInt32(m.vyrobneCislo);
+        }
+    }
+
+    // The 772-byte memory image of the bank data; the bytes past each text
+    // are zeros.
+    void writeBankBlock(const BankSpojenie& b)
+    {
+        w_.writeShortStringImage(b.bankaMeno);
+        w_.writeInt32(b.bankaIndex);
+        w_.writeShortStringImage(b.cisloUctu);
+        w_.writeShortStringImage(b.kodBanky);
+    }
+
+    void writeOwner(const Najomnik& n)
+    {
+        w_.writeUInt32(n.id);
+        w_.writeUInt32(n.idPor);
+        w_.writeText(n.titul);
+        w_.writeText(n.meno);
+        w_.writeText(n.priezvisko);
+        w_.writeDouble(n.prihlasenyOd);
+        w_.writeDouble(n.odhlasenyK);
+        w_.writeDouble(n.datumNar);
+        w_.writeInt32(n.cisloBytu);
+        w_.writeByte(n.vlastnictvo);
+        w_.writeByte(n.vytah);
+        for (int32_t osoby : n.osoby)
+            w_.writeInt32(osoby);
+        w_.writeInt32(n.podlazie);
+        w_.writeInt32(n.vchod);
+        w_.writeFloat(n.plochaCP);
+        w_.writeFloat(n.plochaUP);
+        w_.writeFloat(n.podielVP);
+        w_.writeInt32(n.reserved1);
+        w_.writeInt32(n.reserved2);
+        w_.writeText(n.telDomov);
+        w_.writeText(n.telPraca);
+        w_.writeText(n.telMobil);
+        w_.writeText(n.posta);
+        w_.writeText(n.email);
+        writeBankBlock(n.banka);
+        w_.writeText(n.inkaso);
+        w_.writeText(n.vs);
+        w_.writeInt32(n.adresaId);
+        w_.writeInt32(n.pozicia);
+        w_.writeInt32(sizeOf(n.nevykur));
+        w_.writeInt32(sizeOf(n.vykur));
+        w_.writeInt32(sizeOf(n.spoluB));
+        writeRooms(n.nevykur);
+        writeRooms(n.vykur);
+        for (const SpoluB& s : n.spoluB) {
+            w_.writeText(s.meno);
+            w_.writeText(s.priezvisko);
+            w_.writeDouble(s.datumNar);
+            w_.writeText(s.vztah);
+        }
+    }
+
+    void writePaymentRows(const std::vector<PlatbaLine>& rows)
+    {
+        for (const PlatbaLine& row : rows) {
+            w_.writeInt32(row.mesiac);
+            w_.writeDouble(row.datum);
+            w_.writeDouble(row.suma);
+            w_.writeText(row.popis);
+        }
+    }
+
+    void writePaymentAccount(const Platba& p)
+    {
+        w_.writeInt32(sizeOf(p.platby));
+        for (const PlatbaMesiac& m : p.mesiace) {
+            w_.writeDouble(m.datum);
+            w_.writeDouble(m.predpis);
+        }
+        writePaymentRows(p.platby);
+        w_.writeInt32(sizeOf(p.platby13));
+        writePaymentRows(p.platby13);
+    }
+
+    void writeHeatItems(const Kurenie& k)
+    {
+        w_.writeInt32(sizeOf(k.skupiny));
+        for (const KGroup& g : k.skupiny) {
+            w_.writeInt32(g.kluc);
+            w_.writeInt32(sizeOf(g.odpisy));
+            for (const KOdpis& o : g.odpisy) {
+                w_.writeDouble(o.datum);
+                w_.writeInt32(o.hodnota);
+                w_.writeText(o.text);
+            }
+        }
+        w_.writeInt32(sizeOf(k.vyuct));
+        for (const TMeracVyuct& row : k.vyuct) {
+            w_.writeInt32(row.odberMiesto);
+            w_.writeDouble(row.od);
+            w_.writeDouble(row.do_);
+            w_.writeText(row.cislo);
+            w_.writeInt32(row.druh);
+            w_.writeDouble(row.spotreba);
+            w_.writeDouble(row.naklady);
+            w_.writeInt32(row.fs);
+            w_.writeInt32(row.poradie);
+        }
+    }
+
+    // Each owner block carries the account and heat items at the owner's
+    // index; lists that fell out of step give empty ones rather than a file
+    // the reader cannot follow.
+    void writeOwners()
+    {
+        static const Platba emptyAccount;
+        static const Kurenie emptyHeat;
+        const int32_t count = countOf(bundle_.najomnici);
+        for (int32_t i = 0; i < count; ++i) {
+            writeOwner(*bundle_.najomnici->Items(i));
+            const Platba* account = i < countOf(bundle_.platby) ? bundle_.platby->Items(i) : nullptr;
+            writePaymentAccount(account ? *account : emptyAccount);
+            const Kurenie* heat = i < countOf(bundle_.kurenie) ? bundle_.kurenie->Items(i) : nullptr;
+            writeHeatItems(heat ? *heat : emptyHeat);
+            step();
+        }
+    }
+
+    void writeNotes(const QStringList& notes)
+    {
+        w_.writeInt32(int32_t(notes.size()));
+        for (const QString& note : notes)
+            w_.writeText(note);
+    }
+
+    void writePrescriptions()
+    {
+        const int32_t count = countOf(bundle_.predpisy);
+        for (int32_t i = 0; i < count; ++i) {
+            const Predpis& p = *bundle_.predpisy->Items(i);
+            w_.writeUInt32(p.id);
+            w_.writeUInt32(p.idPor);
+            w_.writeInt32(p.cislo);
+            w_.writeDouble(p.datum);
+            w_.writeInt32(sizeOf(p.skupiny));
+            for (const Group& g : p.skupiny) {
+                w_.writeText(g.nazov);
+                w_.writeInt32(sizeOf(g.polozky));
+                for (const PolozkaPredpisu& item : g.polozky) {
+                    w_.writeInt32(item.idKonst);
+                    w_.writeByte(item.priznak);
+                    w_.writeText(item.nazov);
+                    w_.writeText(item.text);
+                    w_.writeInt32(item.kluc);
+                    w_.writeDouble(item.suma);
+                    w_.writeInt32(item.typ);
+                    w_.writeInt32(item.mj);
+                    w_.writeInt32(item.fs);
+                }
+            }
+            writeNotes(p.poznamky);
+            step();
+        }
+    }
+
+    void writeConstants()
+    {
+        if (!bundle_.konstanty)
+            return;
+        for (const CGroup& g : bundle_.konstanty->skupiny) {
+            w_.writeText(g.nazov);
+            w_.writeInt32(sizeOf(g.konstanty));
+            for (const Konstanta& k : g.konstanty) {
+                w_.writeInt32(k.id);
+                w_.writeText(k.nazov);
+                w_.writeDouble(k.hodnota);
+            }
+            step();
+        }
+    }
+
+    void writeMeterBillingRow(const TMeracVyuct& row)
+    {
+        w_.writeInt32(row.odberMiesto);
+        w_.writeDouble(row.od);
+        w_.writeDouble(row.do_);
+        w_.writeText(row.cislo);
+        w_.writeInt32(row.druh);
+        w_.writeDouble(row.spotreba);
+        w_.writeDouble(row.naklady);
+        w_.writeInt32(row.fs);
+    }
+
+    // Billing and house-consumption items: no flag byte in house consumption,
+    // no second text in billings.
+    void writeCostItem(const PolozkaPredpisu& item, bool withFlag, bool withText)
+    {
+        w_.writeInt32(item.idKonst);
+        if (withFlag)
+            w_.writeByte(item.priznak);
+        w_.writeText(item.nazov);
+        if (withText)
+            w_.writeText(item.text);
+        w_.writeInt32(item.kluc);
+        w_.writeDouble(item.suma);
+        w_.writeInt32(item.typ);
+        w_.writeInt32(item.mj);
+        w_.writeDouble(item.datum);
+        w_.writeDouble(item.zaloha);
+        w_.writeDouble(item.naklady);
+        w_.writeInt32(item.fs);
+    }
+
+    void writeCostGroups(const std::vector<Group>& groups, bool withFlag, bool withText)
+    {
+        w_.writeInt32(sizeOf(groups));
+        for (const Group& g : groups) {
+            w_.writeText(g.nazov);
+            w_.writeInt32(sizeOf(g.polozky));
+            for (const PolozkaPredpisu& item : g.polozky)
+                writeCostItem(item, withFlag, withText);
+        }
+    }
+
+    void writeBillings()
+    {
+        const int32_t count = countOf(bundle_.vyuctovania);
+        for (int32_t i = 0; i < count; ++i) {
+            const Predpis& v = *bundle_.vyuctovania->Items(i);
+            w_.writeUInt32(v.id);
+            w_.writeUInt32(v.idPor);
+            w_.writeDouble(v.datum);
+            w_.writeDouble(v.obdobieOd);
+            w_.writeDouble(v.obdobieDo);
+            w_.writeInt32(v.pocetMes);
+            w_.writeDouble(v.celkom);
+            w_.writeDouble(v.naklady);
+            w_.writeDouble(v.zaplatene);
+            w_.writeDouble(v.odpocet);
+            w_.writeDouble(v.zostatokMinuly);
+            w_.writeDouble(v.vyrovnanie);
+            w_.writeDouble(v.zostatok);
+            w_.writeDouble(v.sumaA);
+            w_.writeDouble(v.sumaB);
+            for (const PredpisMesiac& m : v.mesiace) {
+                w_.writeDouble(m.a);
+                w_.writeDouble(m.b);
+            }
+            writeCostGroups(v.skupiny, /*withFlag=*/true, /*withText=*/false);
+            w_.writeByte(v.priznak);
+            writeNotes(v.poznamky);
+            w_.writeInt32(sizeOf(v.meracVyuct));
+            for (const TMeracVyuct& row : v.meracVyuct)
+                writeMeterBillingRow(row);
+            step();
+        }
+    }
+
+    void writeHouseConsumption()
+    {
+        const int32_t count = countOf(bundle_.spDomu);
+        for (int32_t i = 0; i < count; ++i) {
+            const VSpDomu& s = *bundle_.spDomu->Items(i);
+            w_.writeDouble(s.datum);
+            writeCostGroups(s.skupiny, /*withFlag=*/false, /*withText=*/true);
+            step();
+        }
+    }
+
+    void writeWaterItems()
+    {
+        const int32_t count = countOf(bundle_.voda);
+        for (int32_t i = 0; i < count; ++i) {
+            const VodaItems& v = *bundle_.voda->Items(i);
+            w_.writeUInt32(v.id);
+            w_.writeUInt32(v.idPor);
+            w_.writeInt32(v.fs);
+            w_.writeBool(v.dom);
+            w_.writeInt32(sizeOf(v.stavy));
+            for (const TMeracStav& s : v.stavy) {
+                w_.writeDouble(s.datum);
+                w_.writeInt32(s.odberMiesto);
+                w_.writeText(s.cislo);
+                w_.writeInt32(s.medium);
+                w_.writeDouble(s.stav);
+                w_.writeInt32(s.druh);
+            }
+            w_.writeInt32(sizeOf(v.vyuct));
+            for (const TMeracVyuct& row : v.vyuct)
+                writeMeterBillingRow(row);
+            step();
+        }
+    }
+
+    void writePricePeriods()
+    {
+        const int32_t count = countOf(bundle_.ceny);
+        for (int32_t i = 0; i < count; ++i) {
+            const TCenaV& c = *bundle_.ceny->Items(i);
+            w_.writeDouble(c.od);
+            w_.writeDouble(c.do_);
+            w_.writeInt32(c.druh);
+            w_.writeInt32(c.typ);
+            w_.writeDouble(c.cena);
+            w_.writeDouble(c.mnozstvo);
+            w_.writeDouble(c.naklady);
+            w_.writeInt32(c.fs);
+            step();
+        }
+    }
+
+    void writePenaltySettings()
+    {
+        static const TPoplatkyOmesk empty;
+        const TPoplatkyOmesk& o = bundle_.omesk ? *bundle_.omesk : empty;
+        w_.writeInt32(o.TypVypoctu);
+        w_.writeInt32(o.PocitajOd);
+        w_.writeBool(o.AutoAktual);
+        w_.writeInt32(o.DefCount());
+        for (int i = 0; i < o.DefCount(); ++i) {
+            const TDefOmesk& rule = o.DefNastavenie(i);
+            w_.writeInt32(rule.Intenzita);
+            w_.writeInt32(rule.Den);
+            w_.writeDouble(rule.Hodnota);
+            w_.writeInt32(rule.TypVypoctu);
+            w_.writeInt32(rule.TypPlatby);
+        }
+        w_.writeInt32(o.NajCount());
+        for (int i = 0; i < o.NajCount(); ++i) {
+            const TNajOmesk& n = o.NajNastav(i);
+            w_.writeInt32(n.IDcislo);
+            w_.writeInt32(n.IDpor);
+            w_.writeDouble(n.DatumOd);
+            w_.writeDouble(n.DatumDo);
+            w_.writeDouble(n.ZlavaPercento);
+            w_.writeInt32(n.PlatiPre);
+        }
+    }
+
+    BinaryWriter w_;
+    const TDataFile& bundle_;
+    const TYpx& ypx_;
+    const WriteProgress& progress_;
+    qint64 done_ = 0;
+    qint64 total_ = 0;
+};
+
+} // namespace
+
+bool writeDataFile(QIODevice& device, const TDataFile& bundle, const TYpx& ypx,
+                   const WriteProgress& progress)
+{
+    return DataFileWriter(device, bundle, ypx, progress).run();
+}
+
+} // namespace ravel

@@ -1,0 +1,16 @@
+#pragma once
+// Saving a data file safely: the file is written to a temporary file in the
+// target folder and renamed over the old one only when every byte was
+// written, so a failed save leaves the old file whole.
+#include "ravel/datafilewriter.h"
+
+#include <QString>
+
+namespace ravel {
+
+// Returns the absolute name of the file written, or an empty text when
+// nothing was written (the old file, if any, is then unchanged).
+QString saveDataFile(const QString& fileName, const TDataFile& bundle, const TYpx& ypx,
+                     const WriteProgress& progress = {});
+
+} // namespace ravel

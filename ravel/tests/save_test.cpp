@@ -1,0 +1,210 @@
+// Saving to a file: the safe replacement of the old file, and the functions
+// the program binds from the built library.
+#include "samplemodel.h"
+
+#include "common/model/copymem.h"
+#include "common/model/datafile.h"
+#include "common/model/konstanty.h"
+#include "common/model/kurenie.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
+#include "common/statement/paymentsymbol.h"
+#include "common/time/tdatetime.h"
+#include "common/ui/filedialogs.h"
+#include "ravel/datafilewriter.h"
+#include "ravel/ravelexports.h"
+#include "ravel/savedatafile.h"
+#include "ypx/shell/boundlibs.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <type_traits>
+
+// The library exports exactly what the program's binding table expects.
+static_assert(std::is_same_v<decltype(&UlozitAko), boundfn::UlozitAko>);
+static_assert(std::is_same_v<decltype(&IDPlDecode), boundfn::IDPlDecode>);
+static_assert(std::is_same_v<decltype(&getFileChangeDate), boundfn::getFileChangeDate>);
+
+namespace {
+
+QByteArray expectedBytes(YpxModel& model)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    ravel::writeDataFile(buffer, model.bundle(), model.ypx);
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class SaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        fillSampleAssociation(model);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QStringList folderContents() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir;
+    YpxModel model;
+};
+
+} // namespace
+
+TEST_F(SaveTest, WritesTheWholeFileAndReturnsItsFullName)
+{
+    const QString target = path(QStringLiteral("dom.ypx"));
+    const QString written = ravel::saveDataFile(target, model.bundle(), model.ypx);
+    EXPECT_EQ(written, QFileInfo(target).absoluteFilePath());
+    EXPECT_EQ(readAll(target), expectedBytes(model));
+    EXPECT_EQ(folderContents(), QStringList{QStringLiteral("dom.ypx")});
+}
+
+TEST_F(SaveTest, ReplacesTheOldFileWhole)
+{
+    const QString target = path(QStringLiteral("dom.ypx"));
+    writeFile(target, QByteArray(100000, 'x'));
+    ASSERT_FALSE(ravel::saveDataFile(target, model.bundle(), model.ypx).isEmpty());
+    EXPECT_EQ(readAll(target), expectedBytes(model));
+    EXPECT_EQ(folderContents(), QStringList{QStringLiteral("dom.ypx")});
+}
+
+TEST_F(SaveTest, AnErrorWhileWritingLeavesTheOldFileAndNoTemporaryFile)
+{
+    const QString target = path(QStringLiteral("dom.ypx"));
+    const QByteArray old("old contents");
+    writeFile(target, old);
+    const ravel::WriteProgress failing = [](qint64 done, qint64) {
+        if (done == 2)
+            throw std::runtime_error("disk gone");
+    };
+    EXPECT_THROW(ravel::saveDataFile(target, model.bundle(), model.ypx, failing), std::runtime_error);
+    EXPECT_EQ(readAll(target), old);
+    EXPECT_EQ(folderContents(), QStringList{QStringLiteral("dom.ypx")});
+}
+
+TEST_F(SaveTest, ATargetThatCannotBeWrittenGivesAnEmptyName)
+{
+    EXPECT_TRUE(ravel::saveDataFile(path(QStringLiteral("missing/dom.ypx")), model.bundle(), model.ypx).isEmpty());
+    QDir(dir.path()).mkdir(QStringLiteral("folder.ypx"));
+    EXPECT_TRUE(ravel::saveDataFile(path(QStringLiteral("folder.ypx")), model.bundle(), model.ypx).isEmpty());
+    EXPECT_TRUE(ravel::saveDataFile(QString(), model.bundle(), model.ypx).isEmpty());
+    EXPECT_TRUE(folderContents().isEmpty());
+}
+
+TEST_F(SaveTest, ProgressCountsEveryRecordOnce)
+{
+    qint64 calls = 0, lastDone = 0, lastTotal = 0;
+    const ravel::WriteProgress count = [&](qint64 done, qint64 total) {
+        ++calls;
+        EXPECT_EQ(done, lastDone + 1);
+        lastDone = done;
+        lastTotal = total;
+    };
+    ravel::saveDataFile(path(QStringLiteral("dom.ypx")), model.bundle(), model.ypx, count);
+    // 2 owners, 1 prescription, 2 constant groups, 1 billing, 1 house record,
+    // 2 water items, 2 price periods.
+    EXPECT_EQ(calls, 11);
+    EXPECT_EQ(lastTotal, 11);
+}
+
+class RavelLibraryTest : public SaveTest {
+protected:
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        library.setFileName(QStringLiteral(RAVEL_LIBRARY));
+        ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+        ulozitAko = reinterpret_cast<boundfn::UlozitAko>(library.resolve("UlozitAko"));
+        decode = reinterpret_cast<boundfn::IDPlDecode>(library.resolve("IDPlDecode"));
+        changeDate = reinterpret_cast<boundfn::getFileChangeDate>(library.resolve("getFileChangeDate"));
+        ASSERT_TRUE(ulozitAko && decode && changeDate);
+    }
+
+    QLibrary library;
+    boundfn::UlozitAko ulozitAko = nullptr;
+    boundfn::IDPlDecode decode = nullptr;
+    boundfn::getFileChangeDate changeDate = nullptr;
+};
+
+TEST_F(RavelLibraryTest, UlozitAkoWritesTheNamedFileAndShowsProgress)
+{
+    TDataFile bundle = model.bundle();
+    QProgressBar bar;
+    const QString target = path(QStringLiteral("dom.ypx"));
+    EXPECT_EQ(ulozitAko(target, bundle, model.ypx, nullptr, &bar), target);
+    EXPECT_EQ(readAll(target), expectedBytes(model));
+    EXPECT_EQ(bar.maximum(), 11);
+    EXPECT_EQ(bar.value(), 11);
+    EXPECT_FALSE(bar.isVisible());
+}
+
+TEST_F(RavelLibraryTest, UlozitAkoWithoutANameAsksInTheLastFolder)
+{
+    TDataFile bundle = model.bundle();
+    bundle.priecinok = dir.path() + u'/';
+    filedialogs::Scripted script;
+    script.choose(path(QStringLiteral("novy"))).cancel();
+    EXPECT_EQ(ulozitAko(QString(), bundle, model.ypx, nullptr, nullptr), path(QStringLiteral("novy.ypx")));
+    EXPECT_EQ(readAll(path(QStringLiteral("novy.ypx"))), expectedBytes(model));
+    // Cancelled: nothing written, an empty name.
+    EXPECT_TRUE(ulozitAko(QString(), bundle, model.ypx, nullptr, nullptr).isEmpty());
+    ASSERT_EQ(script.requests().size(), 2u);
+    EXPECT_TRUE(script.requests()[0].save);
+    EXPECT_EQ(script.requests()[0].dir, bundle.priecinok);
+    EXPECT_EQ(script.requests()[0].defaultSuffix, QStringLiteral("ypx"));
+    EXPECT_EQ(folderContents(), QStringList{QStringLiteral("novy.ypx")});
+}
+
+TEST_F(RavelLibraryTest, UlozitAkoReportsAFailedSaveAsAnEmptyName)
+{
+    TDataFile bundle = model.bundle();
+    EXPECT_TRUE(ulozitAko(path(QStringLiteral("no/such/folder.ypx")), bundle, model.ypx, nullptr, nullptr).isEmpty());
+}
+
+TEST_F(RavelLibraryTest, DecoderTakesTheMaskFirst)
+{
+    const TVchodByt r = decode(QStringLiteral("000000vvbb"), QStringLiteral("0000000312"));
+    EXPECT_EQ(r.vchod, 3);
+    EXPECT_EQ(r.byt, 12);
+    const TVchodByt shortSymbol = decode(QStringLiteral("vvbb"), QStringLiteral("12"));
+    EXPECT_EQ(shortSymbol.vchod, -1);
+    EXPECT_EQ(shortSymbol.byt, -1);
+}
+
+TEST_F(RavelLibraryTest, ChangeDateOfAFile)
+{
+    const QString target = path(QStringLiteral("dom.ypx"));
+    writeFile(target, "x");
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_DOUBLE_EQ(changeDate(target), tdate::encode(2024, 3, 5) + 0.75);
+    EXPECT_DOUBLE_EQ(changeDate(path(QStringLiteral("none.ypx"))), -1.0);
+}
