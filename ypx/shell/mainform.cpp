@@ -1,6 +1,9 @@
 #include "ypx/shell/mainform.h"
 
 #include "ypx/shell/boundlibs.h"
+#include "ypx/shell/commandline.h"
+#include "ypx/shell/pendingwindows.h"
+#include "ypx/shell/startform.h"
 #include "ypx/shell/celldelegates.h"
 #include "ypx/shell/mainmenu.h"
 #include "ypx/shell/monthview.h"
@@ -10,6 +13,14 @@
 #include "ypx/shell/sidebar.h"
 
 #include "common/model/datafile.h"
+#include "common/model/konstanty.h"
+#include "common/model/kurenie.h"
+#include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
+#include "common/ui/filedialogs.h"
+#include "folo/tfolo.h"
+#include "penvo/penaltyrecords.h"
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
@@ -25,7 +36,12 @@
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 
+#include "ypx/shell/prgsetupfile.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -235,6 +251,13 @@ void TMainForm::buildWindow()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
 
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(0);
+    auto* association = makeLabel(central, QStringLiteral("LMenoYpx"), QString(), 13, true);
+    association->setFixedWidth(229);
+    association->setContentsMargins(6, 4, 4, 4);
+    setBackgroundColour(association, QColor(209, 209, 209));
+    leftColumn->addWidget(association);
     zoznamNaj_ = new QListWidget(central);
     zoznamNaj_->setObjectName(QStringLiteral("ZoznamNaj"));
     zoznamNaj_->setFixedWidth(229);
@@ -248,7 +271,8 @@ void TMainForm::buildWindow()
         },
         zoznamNaj_));
     setBackgroundColour(zoznamNaj_, wincolor::toQColor(16252413));
-    row->addWidget(zoznamNaj_);
+    leftColumn->addWidget(zoznamNaj_, 1);
+    row->addLayout(leftColumn);
 
     startPanel_ = makePanel(central, QStringLiteral("startPanel"), QColor(253, 251, 247));
     auto* startLayout = new QVBoxLayout(startPanel_);
@@ -547,7 +571,7 @@ void TMainForm::connectCommands()
     onClick("ToolButton18", [this]() { saveCommand(); });
     onTrigger("Uloiako1", [this]() {
         if (SaveAsF1(QString(), 1).isEmpty())
-            mesgo::MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+            MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
     });
     onTrigger("Koniec1", [this]() { close(); });
     onTrigger("Zoradivzostupne1", [this]() { ZoradByt(true); });
@@ -580,8 +604,40 @@ void TMainForm::connectCommands()
 void TMainForm::FormCreate()
 {
     dbgLog(kOwner, QStringLiteral("FormCreate"), "()");
-    Q_EMIT startupProgress(QStringLiteral("Inicializácia programu"));
+    splashSetInfoText(QStringLiteral("Inicializácia programu"));
+    splashStepProgress();
     setEnabledByName(QStringLiteral("Koprova1"), false);
+    // The shared objects; the work objects and the constants table come with
+    // the model.
+    if (!model_.pata)
+        model_.pata = std::make_shared<TFolo>();
+    if (!model_.omesk)
+        model_.omesk = std::make_shared<TPoplatkyOmesk>();
+    if (!model_.omeskList)
+        model_.omeskList = std::make_shared<TOmeskList>();
+    prgSetupDialog_ = std::make_unique<TFPrgSetup>();
+    const QString folder = options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir;
+    TBindHooks hooks;
+    hooks.showError = [](const QString& text, const QString& caption) {
+        QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok);
+    };
+    hooks.splashInfo = [](int line, const QString& text) {
+        if (TStartForm* splash = startSplash())
+            splash->setInfoLine(line, text);
+    };
+    hooks.trace = [](const QString& method) { dbgLog(kOwner, method, "()"); };
+    if (bindHooks)
+        hooks = bindHooks(hooks);
+    libs_.Bind(folder, hooks);
+    setup_->recentFiles.clear();
+    dbgLog(kOwner, QStringLiteral("second phase"), "()");
+    QCoreApplication::processEvents();
+    if (prgsetupfile::load(prgsetupfile::defaultPath(), *setup_).status == prgsetupfile::ReadStatus::Damaged)
+        MyMessage(QStringLiteral("Chyba"), prgsetupfile::damagedMessage(prgsetupfile::defaultPath()), mesgo::kNotice);
+    if (setup_->openDir.isEmpty())
+        setup_->openDir = QDir::homePath() + QLatin1Char('/');
+    if (setup_->saveDir.isEmpty())
+        setup_->saveDir = QDir::homePath() + QLatin1Char('/');
     resize(800, 572);
     move(0, 0);
     for (int c = 0; c < 13; ++c)
@@ -591,6 +647,8 @@ void TMainForm::FormCreate()
         sideBar_->tabPredpis()->item(m, 0)->setText(QString::fromUtf8(kMonthNames[m]));
     setStatusTip(QStringLiteral("Program pre správu spoločenstva"));
     ClearMainForm();
+    splashStepProgress();
+    dbgLog(kOwner, QStringLiteral("MF create end"), "()");
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -636,18 +694,22 @@ bool TMainForm::openDataFile(const QString& fileName)
 void TMainForm::showLoadedModel()
 {
     ClearMainForm();
-    label(QStringLiteral("LMenoYpx")) ? label(QStringLiteral("LMenoYpx"))->setText(model_.ypx.nazov) : void();
+    label(QStringLiteral("LMenoYpx"))->setText(model_.ypx.nazov);
     SetMainCaption(model_.fileName);
     ZoradByt(zoradVzostupne_);
 }
 
 void TMainForm::openCommand()
 {
-    if (!openFileChooser)
+    filedialogs::Request request;
+    request.title = QStringLiteral("Otvoriť súbor spoločenstva");
+    request.dir = setup_->openDir;
+    request.filter = QStringLiteral("Súbory spoločenstva (*.ypx)|*.ypx|Všetky súbory|*.*");
+    const QString name = filedialogs::openFileName(this, request);
+    if (name.isEmpty())
         return;
-    const QString name = openFileChooser();
-    if (!name.isEmpty())
-        openDataFile(name);
+    setup_->openDir = QFileInfo(name).absolutePath() + QLatin1Char('/');
+    openDataFile(name);
 }
 
 void TMainForm::ClearMainForm()
@@ -970,7 +1032,7 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
 void TMainForm::saveCommand()
 {
     if (SaveAsF1(model_.fileName, 1).isEmpty())
-        mesgo::MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+        MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
 }
 
 void TMainForm::OpenNew()
@@ -979,14 +1041,15 @@ void TMainForm::OpenNew()
     if (setup_->autoCloseSave && model_.NajomniciList.Count() > 0) {
         bool save = true;
         if (setup_->saveAsk)
-            save = mesgo::MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred zatvorením súboru?"),
+            save = MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred zatvorením súboru?"),
                                     mesgo::kQuestion) == mesgo::kYes;
         if (save && SaveAsF1(model_.fileName, 1).isEmpty())
-            mesgo::MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+            MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
     }
-    if (clearModel)
-        clearModel();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emptyModel();
     ClearMainForm();
+    QApplication::restoreOverrideCursor();
     disableFileCommands();
     model_.fileName.clear();
     SetMainCaption(QString());
@@ -994,6 +1057,40 @@ void TMainForm::OpenNew()
         cardArea_->hide();
         startPanel_->show();
     }
+}
+
+void TMainForm::emptyModel()
+{
+    YpxModel& m = model_;
+    m.NajomniciList.Clear();
+    m.PlatbyList.Clear();
+    m.PredpisyList.Clear();
+    m.VyuctovaniaList.Clear();
+    m.SpDomuList.Clear();
+    m.KurenieList.Clear();
+    if (m.omeskList)
+        m.omeskList->ClearAll();
+    if (m.omesk) {
+        m.omesk->ClearDefNastavenie();
+        m.omesk->ClearNajNastav();
+    }
+    m.omesk = std::make_shared<TPoplatkyOmesk>();
+    m.najomnik.ClearAll();
+    m.najomnik.index = -1;
+    if (m.konstanty)
+        m.konstanty->Clear();
+    if (m.pata) {
+        m.pata->ClearLeftP();
+        m.pata->ClearLeftV();
+        m.pata->ClearStredP();
+        m.pata->ClearStredV();
+        m.pata->ClearRightP();
+        m.pata->ClearRightV();
+    }
+    m.VodaList.Clear();
+    m.CenyList.Clear();
+    m.ypx = TYpx();
+    m.fileName.clear();
 }
 
 void TMainForm::disableFileCommands()
@@ -1017,22 +1114,22 @@ void TMainForm::disableFileCommands()
 
 bool TMainForm::FormCloseQuery()
 {
-    Q_EMIT settingsWriteRequested();
+    prgsetupfile::save(prgsetupfile::defaultPath(), *setup_);
     if (installerStarted_)
         return true;
     if (setup_->progEnd
-        && mesgo::MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Želáte si naozaj ukončiť program Ypx Menvor?"),
+        && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Želáte si naozaj ukončiť program Ypx Menvor?"),
                             mesgo::kQuestion) != mesgo::kYes)
         return false;
     if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0)
         return true;
     if (setup_->saveAsk
-        && mesgo::MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred ukončením programu?"),
+        && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred ukončením programu?"),
                             mesgo::kQuestion) != mesgo::kYes)
         return true;
     if (!SaveAsF1(model_.fileName, 1).isEmpty())
         return true;
-    return mesgo::MyMessage(QStringLiteral("Ypx Menvor"),
+    return MyMessage(QStringLiteral("Ypx Menvor"),
                             saveFailedText() + QStringLiteral(" Zatvoriť program aj napriek tomu?"),
                             mesgo::kQuestion) == mesgo::kYes;
 }

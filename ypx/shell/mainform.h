@@ -2,12 +2,15 @@
 // The main window: the owner list on the left, the selected owner's card,
 // the month view of payments below it and the side bar on the right; the
 // menus, tool bar and timers of the program.
+#include "ypx/shell/boundlibs.h"
+
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -20,6 +23,7 @@ class TBoundLibraries;
 class TFrMainFormSideBar;
 class TOwnerDraw;
 class YpxModel;
+struct TProgSetup;
 
 // What the main window needs from its surroundings; tests put short waits
 // and their own program folder here.
@@ -54,6 +58,10 @@ public:
     // Opens a data file (the reader's mode 11) and shows its owners.
     bool openDataFile(const QString& fileName);
 
+    // Shows the owners of a model just read: clears the views, writes the
+    // caption and sorts the owner list.
+    void showLoadedModel();
+
     // The file named on the command line, opened by TimerOpenFile.
     void setFileToOpen(const QString& fileName) { fileToOpen_ = fileName; }
     QString fileToOpen() const { return fileToOpen_; }
@@ -62,6 +70,7 @@ public:
     static QString saveFailedText();
 
     YpxModel& model() { return model_; }
+    TProgSetup& setup() { return *setup_; }
     bool zoradVzostupne() const { return zoradVzostupne_; }
     int pocetTlaciarni() const { return pocetTlaciarni_; }
     bool installerStarted() const { return installerStarted_; }
@@ -69,9 +78,8 @@ public:
     // How the data file is read: the reader, set by the program; tests may
     // replace it. Returns true when the file was read into the model.
     std::function<bool(const QString& fileName, QProgressBar* progress)> readDataFile;
-
-Q_SIGNALS:
-    void settingsWriteRequested();
+    // Lets a test see (and replace) how the binding reports.
+    std::function<TBindHooks(TBindHooks)> bindHooks;
 
 public Q_SLOTS:
     void TimerOpenFileTimer();
@@ -96,6 +104,7 @@ private:
     void blinkTick();
     void toggleSideBar();
     void setEnabledByName(const QString& name, bool enabled);
+    void emptyModel();
     QAction* action(const QString& name) const;
     QToolButton* toolButton(const QString& name) const;
     QLabel* label(const QString& name) const;
@@ -104,6 +113,9 @@ private:
     TBoundLibraries& libs_;
     TMainFormOptions options_;
     std::unique_ptr<TOwnerDraw> ownerDraw_;
+    std::unique_ptr<TProgSetup> setup_;
+    std::unique_ptr<QDialog> prgSetupDialog_;
+    bool shownOnce_ = false;
 
     QString fileToOpen_;
     bool zoradVzostupne_ = true;

@@ -1,0 +1,305 @@
+#include "fixtureassociation.h"
+
+#include "ypx/shell/commandline.h"
+#include "ypx/shell/program.h"
+#include "ypx/shell/sidebar.h"
+#include "ypx/shell/startform.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/settings/progsetup.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program started with short waits, the fake libraries of `set` in its
+// folder and the binding's messages collected instead of shown.
+class StartedProgram {
+public:
+    explicit StartedProgram(const QStringList& libs = {"ravel", "vortel", "kasor", "zepla"},
+                            const QStringList& arguments = {})
+    {
+        for (const QString& lib : libs) {
+            const QString name = TBoundLibraries::fileName(lib.toLatin1().constData());
+            QFile::copy(QDir(YPX_FAKELIB_DIR "/all").filePath(name), dir.filePath(name));
+        }
+        TProgramOptions options;
+        options.splashWaitMs = 0;
+        options.splashTimerMs = 10;
+        options.mainForm.openFileDelayMs = 0;
+        options.mainForm.onlineDelayMs = 0;
+        options.mainForm.updateDelayMs = 0;
+        options.mainForm.programDir = dir.path();
+        program = std::make_unique<TProgram>(options);
+        program->bindHooks = [this](TBindHooks hooks) {
+            hooks.showError = [this](const QString& text, const QString& caption) { errors << caption + ": " + text; };
+            return hooks;
+        };
+        program->readDataFile = [this](YpxModel& model, const QString& name, QProgressBar*) {
+            opened << name;
+            fillFixtureAssociation(model, owners);
+            model.fileName = name;
+            return true;
+        };
+        QSignalSpy ready(program.get(), &TProgram::windowsReady);
+        program->start(arguments);
+        ready.wait(5000);
+    }
+    TMainForm* main() const { return program->mainForm(); }
+    template <typename T>
+    T* find(const QString& name) const { return main()->findChild<T*>(name); }
+    QString text(const QString& name) const { return find<QLabel>(name)->text(); }
+
+    QTemporaryDir dir;
+    QStringList errors;
+    QStringList opened;
+    int owners = 6;
+    std::unique_ptr<TProgram> program;
+};
+
+struct FixedToday {
+    FixedToday() { ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0))); }
+    ~FixedToday() { ypxclock::reset(); }
+};
+
+} // namespace
+
+TEST(ProgramStart, CreatesTheWindowsInOrderAndBindsTheLibraries)
+{
+    StartedProgram p;
+    ASSERT_TRUE(p.program->windowsCreated());
+    const QStringList expected = {
+        "MainForm", "PridajNajomnika", "AboutBox", "Platby", "EditOsUdaje", "PredpisCreate", "FormSpKurenie",
+        "FormStav", "YpxSetup", "FormVyuctovanie", "PrKonstanty", "AddDelUser", "FormSprievodca", "FrLastConst",
+        "FrSpotrebaCelkom", "FormNewYear", "PrintSetup", "MoznostVyuct", "StatDomu", "CopyForm", "PageSetup",
+        "FVoda", "FEMeracov", "VodaDetail", "FindForm", "ImportPenvo", "ImpCSV", "LogForm", "newPredpisMenu"};
+    EXPECT_EQ(p.program->creationOrder(), expected);
+    EXPECT_EQ(p.program->window("Platby")->windowTitle(), "Zapísanie platby");
+
+    TStartForm* splash = p.program->splash();
+    EXPECT_EQ(splash->stepCount(), 26);
+    EXPECT_EQ(splash->barWidth(), 182);
+    EXPECT_EQ(splash->infoText(), "Inicializácia skončená");
+    EXPECT_EQ(splash->infoLine(1), "Modul Databanking");
+    EXPECT_EQ(splash->infoLine(2), "Peňažný denník");
+    EXPECT_TRUE(p.errors.isEmpty());
+    EXPECT_TRUE(p.program->libraries().UlozitAko.bound);
+    EXPECT_TRUE(p.program->libraries().ShowDennik.bound);
+
+    // The splash closes at its first tick with the main window visible.
+    QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 2000);
+    EXPECT_TRUE(p.main()->isVisible());
+    EXPECT_TRUE(p.find<QWidget>("startPanel")->isVisible());
+    EXPECT_FALSE(p.find<QAction>("Uloi1")->isEnabled());
+}
+
+TEST(ProgramStart, AMissingLibraryIsReportedAndItsCommandsStayDisabled)
+{
+    FixedToday today;
+    StartedProgram p({"vortel", "zepla"});
+    EXPECT_EQ(p.errors, QStringList({"Chyba: Knižnica ravel.dll sa nenašla"}));
+    EXPECT_FALSE(p.program->libraries().UlozitAko.bound);
+    ASSERT_TRUE(p.main()->openDataFile("/x/dom.ypx"));
+    EXPECT_FALSE(p.find<QAction>("Uloi1")->isEnabled());
+    EXPECT_FALSE(p.find<QToolButton>("ToolButton18")->isEnabled());
+    EXPECT_FALSE(p.find<QAction>("tovnctvo1")->isEnabled());  // no kasor
+    EXPECT_TRUE(p.find<QAction>("Databanking1")->isEnabled());
+}
+
+TEST(ProgramStart, CommandLineFileOpensThroughTheTimer)
+{
+    QTemporaryDir data;
+    const QString ypx = data.filePath("dom s medzerou.ypx");
+    QFile(ypx).open(QIODevice::WriteOnly);
+    StartedProgram p({"ravel"}, {"\"" + data.filePath("dom") , "s", "medzerou.acc\""});
+    QTRY_COMPARE_WITH_TIMEOUT(p.opened, QStringList({ypx}), 2000);
+}
+
+TEST(CommandLine, QuotesAndJournalNames)
+{
+    EXPECT_EQ(fileNameFromArguments({"\"C:/a", "b/dom.ypx\""}), "C:/a b/dom.ypx");
+    EXPECT_EQ(fileNameFromArguments({}), "");
+    EXPECT_EQ(dataFileOfJournal("/d/dom.acc"), "/d/dom.ypx");
+    EXPECT_EQ(dataFileOfJournal("/d/dom.ACC"), "/d/dom.ACC");
+}
+
+TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/pod hajom.ypx"));
+    auto* list = p.find<QListWidget>("ZoznamNaj");
+    ASSERT_EQ(list->count(), 6);
+    // Entrance 1 first; within entrance 1, flat 1 holds the new owner before
+    // the old one.
+    const YpxModel& m = p.program->model();
+    for (int i = 0; i + 1 < m.NajomniciList.Count(); ++i) {
+        const Najomnik& a = *m.NajomniciList.Items(i);
+        const Najomnik& b = *m.NajomniciList.Items(i + 1);
+        EXPECT_TRUE(a.vchod < b.vchod || (a.vchod == b.vchod && a.cisloBytu <= b.cisloBytu)) << i;
+        EXPECT_EQ(a.pozicia, i);
+    }
+    EXPECT_EQ(m.NajomniciList.Items(0)->prihlasenyOd, tdate::encode(2016, 4, 10));
+    EXPECT_EQ(m.NajomniciList.Items(1)->odhlasenyK, tdate::encode(2016, 4, 9));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->item(0)->text().contains(m.NajomniciList.Items(0)->priezvisko));
+
+    EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - pod hajom.ypx");
+    EXPECT_EQ(p.text("LMenoYpx"), "SVB Pod Hájom 12");
+    EXPECT_FALSE(p.find<QWidget>("startPanel")->isVisible());
+    const Najomnik& first = *m.NajomniciList.Items(0);
+    EXPECT_EQ(p.text("MenoNaj"), first.meno + " " + first.priezvisko);
+    EXPECT_EQ(p.text("IDCislo"), QString("07-%1-001").arg(first.id, 6, 10, QChar('0')));
+    EXPECT_EQ(p.text("LDateStav"), first.meno + " " + first.priezvisko + " používa byt od 10.4.2016");
+    EXPECT_TRUE(p.find<QAction>("Uloi1")->isEnabled());
+    EXPECT_TRUE(p.find<QAction>("tovnctvo1")->isEnabled());
+    EXPECT_FALSE(p.find<QAction>("Zapsaplatbu1")->isEnabled());  // its window is not built yet
+
+    // Month view: the current month (May) is chosen; payments sorted by day.
+    auto* months = p.find<QListWidget>("Mesiac");
+    EXPECT_EQ(months->currentRow(), 4);
+    auto* grid = p.find<QTableWidget>("TabPlatby");
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(1, 1)->text(), "2.5.2016");
+    EXPECT_EQ(grid->item(2, 1)->text(), "15.5.2016");
+    const int k = int(first.id) - 100;
+    const double prescribed = 80.0 + k;
+    EXPECT_EQ(p.text("LPredpis"), QString("%1,00 €").arg(int(prescribed)));
+    EXPECT_EQ(p.text("Spolu"), QString("%1,00 €").arg(80 + k));
+    // Moved in on 10 April: the period starts in April.
+    EXPECT_EQ(p.text("UsedPeriod"), "Obdobie výpočtu 04 - 12/2016");
+
+    // March: one payment 10 short.
+    months->setCurrentRow(2);
+    EXPECT_EQ(p.text("Spolu"), QString("%1,00 €").arg(70 + k));
+    EXPECT_EQ(p.text("Rozdiel"), "-10,00 €");
+    // July: no payments.
+    months->setCurrentRow(6);
+    EXPECT_EQ(grid->item(1, 0)->text(), "");
+    EXPECT_EQ(p.text("Spolu"), "0,00 €");
+
+    // Choosing another owner reloads the card and the working set.
+    list->setCurrentRow(3);
+    const Najomnik& fourth = *m.NajomniciList.Items(3);
+    EXPECT_EQ(p.text("MenoNaj"), fourth.meno + " " + fourth.priezvisko);
+    EXPECT_EQ(p.program->model().najomnik.index, 3);
+    EXPECT_EQ(p.text("LeMail"), fourth.email == "@" ? "" : fourth.email);
+}
+
+TEST(MainWindow, SortingReloadsTheCardOfTheOwnerNowSelected)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    auto* list = p.find<QListWidget>("ZoznamNaj");
+    list->setCurrentRow(1);
+    p.main()->ZoradByt(false);
+    EXPECT_EQ(list->currentRow(), 6 - 1 - 1);
+    const YpxModel& m = p.program->model();
+    const Najomnik& shown = *m.NajomniciList.Items(list->currentRow());
+    EXPECT_EQ(p.text("MenoNaj"), shown.meno + " " + shown.priezvisko);
+    EXPECT_EQ(m.najomnik.index, list->currentRow());
+    EXPECT_FALSE(p.main()->zoradVzostupne());
+}
+
+TEST(MainWindow, SideBarMonthRange)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    auto* bar = p.main()->findChild<TFrMainFormSideBar*>("FrMainFormSideBar1");
+    ASSERT_NE(bar, nullptr);
+    p.find<QListWidget>("ZoznamNaj")->setCurrentRow(2);
+    const YpxModel& m = p.program->model();
+    const double monthly = m.PlatbyList.Items(2)->mesiace[0].predpis;
+
+    bar->monthFrom()->setCurrentIndex(9);
+    bar->monthTo()->setCurrentIndex(2);
+    Q_EMIT bar->rangeChanged();
+    EXPECT_EQ(bar->monthFrom()->currentIndex(), 9);
+    EXPECT_EQ(bar->monthTo()->currentIndex(), 10);
+    EXPECT_EQ(bar->findChild<QLabel*>("UsedPeriod")->text(), "Obdobie výpočtu 10 - 11/2016");
+    EXPECT_EQ(bar->findChild<QLabel*>("Predpis")->text(), QString("%1,00 €").arg(int(2 * monthly)));
+    auto* grid = bar->tabPredpis();
+    EXPECT_EQ(grid->item(0, 0)->text(), "Január");
+    EXPECT_EQ(grid->item(0, 2)->text(), "0");
+    EXPECT_EQ(grid->item(9, 1)->text(), "01.01.2016");
+
+    bar->monthFrom()->setCurrentIndex(11);
+    bar->monthTo()->setCurrentIndex(0);
+    Q_EMIT bar->rangeChanged();
+    EXPECT_EQ(bar->monthTo()->currentIndex(), 11);
+}
+
+TEST(MainWindow, CloseQuestionsWithScriptedAnswers)
+{
+    FixedToday today;
+    struct Case {
+        bool progEnd, autoCloseSave, saveAsk;
+        bool loaded;
+        std::vector<int> answers;
+        bool closes;
+        QStringList questions;
+    };
+    const QString quit = "Želáte si naozaj ukončiť program Ypx Menvor?";
+    const QString save = "Uložiť údaje pred ukončením programu?";
+    const QString failed = TMainForm::saveFailedText() + " Zatvoriť program aj napriek tomu?";
+    const Case cases[] = {
+        {true, true, true, true, {mesgo::kNo}, false, {quit}},
+        {true, true, true, false, {mesgo::kYes}, true, {quit}},  // no owners: no save question
+        {false, true, true, true, {mesgo::kNo}, true, {save}},   // "no": closes without saving
+        // The fake writer writes nothing: the failed save asks whether to close.
+        {false, true, true, true, {mesgo::kYes, mesgo::kNo}, false, {save, failed}},
+        {false, true, false, true, {mesgo::kYes}, true, {failed}},
+        {false, false, true, true, {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        StartedProgram p(QStringList{});  // without ravel nothing can be written
+        if (c.loaded)
+            ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+        TProgSetup& setup = p.main()->setup();
+        setup.progEnd = c.progEnd;
+        setup.autoCloseSave = c.autoCloseSave;
+        setup.saveAsk = c.saveAsk;
+        mesgo::ScriptedDialogs dialogs;
+        for (int a : c.answers)
+            dialogs.answer(a);
+        const bool closed = p.main()->close();
+        EXPECT_EQ(closed, c.closes) << c.questions.join('|').toStdString();
+        QStringList asked;
+        for (const auto& shown : dialogs.shown())
+            asked << shown.text;
+        EXPECT_EQ(asked, c.questions);
+    }
+}
+
+TEST(MainWindow, NewEmptiesTheModelAndDisablesFileCommands)
+{
+    FixedToday today;
+    StartedProgram p(QStringList{});
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    p.main()->setup().autoCloseSave = false;
+    p.find<QAction>("Nov1")->trigger();
+    EXPECT_EQ(p.program->model().NajomniciList.Count(), 0);
+    EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 0);
+    EXPECT_FALSE(p.find<QAction>("Zoradivzostupne1")->parentWidget()->isEnabled());
+    EXPECT_FALSE(p.find<QListWidget>("Mesiac")->isEnabled());
+    EXPECT_TRUE(p.find<QWidget>("startPanel")->isVisible());
+    EXPECT_EQ(p.main()->windowTitle(), "");
+}
