@@ -154,15 +154,21 @@ private:
         }
 
         const double owed = amountDue();
-        bool nothingToCharge = false;
+        Charge charge = Charge::None;
         if (owed > paid_)
-            nothingToCharge = !chargeShortfall(owed);
-        endOfPass(owed, nothingToCharge);
+            charge = chargeShortfall(owed);
+        endOfPass(owed, charge);
     }
 
-    // Turns the shortfall of this pass into cases; false when there was no
-    // day to charge.
-    bool chargeShortfall(double owed)
+    enum class Charge {
+        None,         // nothing owed beyond what was paid in time
+        NoDays,       // owed, but no day to charge
+        Open,         // charged up to today: no later payment counts
+        UntilPayment, // charged up to a later payment, which is now used
+    };
+
+    // Turns the shortfall of this pass into cases.
+    Charge chargeShortfall(double owed)
     {
         int settling = -1;
         if (!exhausted()) {
@@ -172,15 +178,19 @@ private:
                 settling = cursor_;
         }
 
+        // After a payment that came past the next month's due date, what is
+        // still owed runs on from that payment together with the next month's
+        // amount, as the split case before it did.
+        const bool pastNextDue = splitMonth_ == month_;
         // A case continues from the last partial payment of the same amount.
-        const int start = due_ == lastDue_ ? int(std::fabs(lastStart_)) : due_;
+        const int start = pastNextDue || due_ == lastDue_ ? int(std::fabs(lastStart_)) : due_;
         const int payDay = settling >= 0 ? day(row(settling).datum) : 0;
         int days = settling >= 0 ? payDay - start : ctx_.today - start;
 
         bool split = false;
         int nextDue = 0;
         int secondDays = 0;
-        if (settling >= 0 && month_ < 11) {
+        if (settling >= 0 && month_ < 11 && !pastNextDue) {
             nextDue = dueDate(DueDateKind::NextMonth, month_);
             if (start < nextDue && nextDue < payDay) {
                 days = nextDue - start;
@@ -189,58 +199,69 @@ private:
             }
         }
         if (days <= 0)
-            return false;
+            return Charge::NoDays;
 
         const double settledOn = settling < 0 ? -double(ctx_.today) : double(split ? nextDue : payDay);
-        TEvPoplOmesk first = makeCase(due_, start, settledOn, owed);
+        TEvPoplOmesk first = pastNextDue ? withNextMonth(owed, start, settledOn)
+                                         : makeCase(due_, start, settledOn, owed);
         first.Poplatok = penaltyForDays(first, rule_.TypVypoctu, days);
         remember(first);
         keep(first);
 
         if (split) {
-            const double together = owed + (kind_ == RuleKind::Advances ? prescribed(month_ + 1)
-                                                                         : prescribed(month_));
-            TEvPoplOmesk second =
-                makeCase(dueDate(DueDateKind::OfMonth, month_ + 1), nextDue, payDay, together);
+            TEvPoplOmesk second = withNextMonth(owed, nextDue, payDay);
             second.Poplatok = penaltyForDays(second, rule_.TypVypoctu, secondDays);
             remember(second);
             keep(second);
+            splitMonth_ = month_;
         }
 
-        if (settling >= 0) {
-            paid_ += row(settling).suma;
-            cursor_ = settling + 1;
-        }
-        return true;
+        if (settling < 0)
+            return Charge::Open;
+        paid_ += row(settling).suma;
+        cursor_ = settling + 1;
+        return Charge::UntilPayment;
     }
 
-    void endOfPass(double owed, bool nothingToCharge)
+    // A case past the next month's due date: it owes both months' amounts.
+    TEvPoplOmesk withNextMonth(double owed, int from, double settledOn) const
+    {
+        const double together =
+            owed + (kind_ == RuleKind::Advances ? prescribed(month_ + 1) : prescribed(month_));
+        return makeCase(dueDate(DueDateKind::OfMonth, month_ + 1), from, settledOn, together);
+    }
+
+    void endOfPass(double owed, Charge charge)
     {
         double surplus = paid_ - owed;
+        // Using up the last row is not running out of payments: what it left
+        // unpaid is charged on by the next pass.
+        const bool ranOut = exhausted() && charge != Charge::UntilPayment;
         bool advance = false;
-        bool finished = false;
-        if (exhausted()) {
-            done_ = true;
+        if (ranOut) {
             if (month_ < ctx_.todayMonth) {
                 // An arrear is not carried into the next month; an overpayment is.
-                done_ = false;
                 advance = true;
                 if (surplus < 0)
                     surplus = 0;
+            } else {
+                done_ = true;
             }
-        }
-        if (month_ >= 11) {
-            finished = true;
-            done_ = true;
+        } else if (owed <= paid_) {
+            advance = true;
         }
 
-        if (!finished && (advance || owed <= paid_)) {
+        if (advance) {
+            if (month_ >= 11) {
+                done_ = true;
+                return;
+            }
             ++month_;
             paid_ = surplus;
             due_ = dueDate(DueDateKind::OfMonth, month_);
             if (due_ >= ctx_.today)
                 done_ = true;
-        } else if (owed > paid_ && nothingToCharge && !exhausted()) {
+        } else if (!done_ && charge == Charge::NoDays && !exhausted()) {
             if (counted_.counts(row(cursor_)))
                 paid_ += row(cursor_).suma;
             ++cursor_;
@@ -293,6 +314,7 @@ private:
     int due_ = 0;
     int lastDue_ = 0;
     double lastStart_ = 0.0;
+    int splitMonth_ = -1; // the month whose amount is owed past the next due date
     bool done_ = false;
 };
 

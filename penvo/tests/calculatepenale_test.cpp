@@ -154,6 +154,57 @@ TEST(CalculatePenale, OverpaymentCarriesArrearDoesNot)
     });
 }
 
+// What a partial payment leaves unpaid stays charged until it is paid: also
+// when that payment is the last one, when it comes in December, and when it
+// comes after the next month's due date (then together with that month).
+TEST(CalculatePenale, RemaindersOfPartialPaymentsStayCharged)
+{
+    const double feb20 = d(2023, 2, 20), mar5 = d(2023, 3, 5), mar20 = d(2023, 3, 20);
+    runScenarios({
+        {"the last payment pays part",
+         d(2023, 2, 1),
+         {{d(2023, 1, 20), 40}},
+         {{1, jan15, jan15, d(2023, 1, 20), 100, 0, 100 * 5 * 0.001},
+          {1, jan15, d(2023, 1, 20), -d(2023, 2, 1), 100, 40, 60 * 12 * 0.001}}},
+        {"part paid after the next due date",
+         mar10,
+         {{feb20, 30}},
+         {{1, jan15, jan15, feb15, 100, 0, 100 * 31 * 0.001},
+          {1, feb15, feb15, feb20, 200, 0, 200 * 5 * 0.001},
+          {1, feb15, feb20, -mar10, 200, 30, 170 * 18 * 0.001}}},
+        {"the rest paid later",
+         mar20,
+         {{feb20, 30}, {mar5, 70}},
+         {{1, jan15, jan15, feb15, 100, 0, 100 * 31 * 0.001},
+          {1, feb15, feb15, feb20, 200, 0, 200 * 5 * 0.001},
+          {1, feb15, feb20, mar5, 200, 30, 170 * 13 * 0.001},
+          {1, feb15, mar5, -mar20, 100, 0, 100 * 15 * 0.001},
+          {1, d(2023, 3, 15), d(2023, 3, 15), -mar20, 100, 0, 100 * 5 * 0.001}}},
+    });
+
+    std::vector<Payment> onTimeToNovember;
+    for (int month = 1; month <= 11; ++month)
+        onTimeToNovember.push_back({d(2023, month, 10), 100});
+    std::vector<Payment> decemberInTwoParts = onTimeToNovember;
+    decemberInTwoParts.push_back({d(2023, 12, 20), 30});
+    decemberInTwoParts.push_back({d(2023, 12, 28), 70});
+    std::vector<Payment> decemberInPart = onTimeToNovember;
+    decemberInPart.push_back({d(2023, 12, 20), 30});
+    const double dec15 = d(2023, 12, 15), dec20 = d(2023, 12, 20);
+    runScenarios({
+        {"December paid in two parts",
+         d(2024, 5, 1),
+         decemberInTwoParts,
+         {{1, dec15, dec15, dec20, 100, 0, 100 * 5 * 0.001},
+          {1, dec15, dec20, d(2023, 12, 28), 100, 30, 70 * 8 * 0.001}}},
+        {"December paid in part",
+         d(2024, 5, 1),
+         decemberInPart,
+         {{1, dec15, dec15, dec20, 100, 0, 100 * 5 * 0.001},
+          {1, dec15, dec20, -d(2023, 12, 31), 100, 30, 70 * 11 * 0.001}}},
+    });
+}
+
 TEST(CalculatePenale, TodayIsHeldWithinTheDataYear)
 {
     std::vector<Expected> wholeYear;

@@ -1,0 +1,13 @@
+#pragma once
+// Texts of the unit-of-measure, item-type and water-error codes that the
+// billing windows, the prescription editor and the print-outs show.
+#include <QString>
+
+// A unit code above 100 combines two units; the upper one is shown, or the
+// lower one when the upper part is 0. Other codes come back unchanged.
+int reduceMJ(int code);
+
+QString RetMJText(int code);
+QString RetTypText(int code);
+// Writes the text of a water-billing error code into out and returns it.
+QString& RetVodaErrText(QString& out, int code);

@@ -1,0 +1,44 @@
+#include "ypx/calc/ownerprescriptions.h"
+
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+#include "common/time/tdatetime.h"
+#include "ypx/calc/oplexbridge.h"
+
+namespace {
+quint64 ownerKey(uint32_t id, uint32_t idPor)
+{
+    return (quint64(id) << 32) | quint64(idPor);
+}
+} // namespace
+
+PredpisIndexList ownerPredpisList(const Najomnik& owner, const OwningList<Predpis>* prescriptions)
+{
+    return oplexbridge::ownerPredpisList(owner.id, owner.idPor, owner.odhlasenyK, prescriptions);
+}
+
+OwnerPredpisIndex::OwnerPredpisIndex(const OwningList<Predpis>* prescriptions) : prescriptions_(prescriptions)
+{
+    if (!prescriptions)
+        return;
+    for (int i = 0; i < prescriptions->Count(); ++i) {
+        const Predpis& prescription = *prescriptions->Items(i);
+        byOwner_[ownerKey(prescription.id, prescription.idPor)].push_back(i);
+    }
+}
+
+PredpisIndexList OwnerPredpisIndex::listFor(const Najomnik& owner) const
+{
+    PredpisIndexList result{0};
+    const auto found = byOwner_.constFind(ownerKey(owner.id, owner.idPor));
+    if (found == byOwner_.constEnd())
+        return result;
+    // The rule of ownerPredpisList: valid from no later than the move-out day.
+    const bool limited = owner.odhlasenyK > 0.0;
+    for (int index : *found) {
+        if (!limited || tdate::compareDays(prescriptions_->Items(index)->datum, owner.odhlasenyK) <= 0)
+            result.push_back(index);
+    }
+    result[0] = int(result.size()) - 1;
+    return result;
+}

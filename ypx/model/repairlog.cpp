@@ -1,0 +1,19 @@
+#include "ypx/model/repairlog.h"
+
+RepairLog::RepairLog()
+{
+    start();
+}
+
+void RepairLog::start()
+{
+    heading_ = QStringLiteral("Súbor je pravdepodobne poškodený");
+    lines_.clear();
+    lines_.append(QStringLiteral("Počas otvárania súboru bolo nutné opraviť položky označené textom CHYBA:"));
+    lines_.append(QString(72, QLatin1Char('-')));
+}
+
+void RepairLog::add(const QString& line)
+{
+    lines_.append(line);
+}

@@ -1,0 +1,305 @@
+#include "common/model/copymem.h"
+#include "common/model/kurenie.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/time/clock.h"
+#include "folo/tfolo.h"
+#include "penvo/penaltyrecords.h"
+#include "ypx/model/datafileformat.h"
+#include "ypx/model/openf.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/tests/support/datafilewriter.h"
+#include "ypx/model/tests/support/samplemodel.h"
+#include "ypx/model/valuechecker.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+class ScriptedHost : public DataFileHost {
+public:
+    QString chooseFile(const QString& title) override
+    {
+        titles.append(title);
+        return chosen;
+    }
+    QString fileToOpen() override { return stored; }
+    QString importFile() override { return import; }
+    void rememberImportFile(const QString& fileName) override { remembered = fileName; }
+    void openingFile(const QString& fileName) override { opening = fileName; }
+    void setBankLogin(const QString& meno, const QString& heslo) override
+    {
+        login = meno;
+        password = heslo;
+        ++logins;
+    }
+    void clearMainWindow() override { ++clears; }
+    void modelReplaced() override { ++replacements; }
+    void readFinished(int32_t, const QString&, bool wasOpened, const RepairLog&) override
+    {
+        ++finished;
+        opened = wasOpened;
+    }
+
+    QString chosen, stored, import, remembered, opening, login, password;
+    QStringList titles;
+    int logins = 0, clears = 0, replacements = 0, finished = 0;
+    bool opened = false;
+};
+
+class OpenFTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ypxclock::setFixed(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
+        ASSERT_TRUE(dir.isValid());
+        resetOpenModel();
+        host.stored = path(QStringLiteral("data.ypx"));
+    }
+    void TearDown() override { ypxclock::reset(); }
+
+    void resetOpenModel()
+    {
+        model.NajomniciList.Clear();
+        model.PlatbyList.Clear();
+        model.KurenieList.Clear();
+        model.CopyMemList.Clear();
+        // The open model: one owner, a clipboard copy, a penalty case and texts
+        // of its own, so that a failed read can be seen to leave it alone.
+        model.pata = std::make_shared<TFolo>();
+        model.pata->AddLeftPLine(QStringLiteral("stará päta"));
+        model.omesk = std::make_shared<TPoplatkyOmesk>();
+        model.omeskList = std::make_shared<TOmeskList>();
+        model.omeskList->Add(TEvPoplOmesk{});
+        auto n = std::make_unique<Najomnik>();
+        n->priezvisko = QStringLiteral("Pôvodný");
+        model.NajomniciList.Add(std::move(n));
+        model.PlatbyList.Add(std::make_unique<Platba>());
+        model.KurenieList.Add(std::make_unique<Kurenie>());
+        model.CopyMemList.Add(std::make_unique<CopyMem>());
+        model.ypx.nazov = QStringLiteral("Pôvodné SVB");
+        model.plText[3] = QStringLiteral("pôvodný text");
+        model.fileName = QStringLiteral("povodny.ypx");
+        model.najomnik.AddPlatba(PlatbaLine{});
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString store(const QByteArray& bytes, const QString& name = QStringLiteral("data.ypx")) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    }
+    std::vector<int32_t> open(int32_t mode = datafile::kOpenStored)
+    {
+        return OpenF(model, mode, -1.0, host, log, checker);
+    }
+    void expectOpenModelKept() const
+    {
+        ASSERT_EQ(model.NajomniciList.Count(), 1);
+        EXPECT_EQ(model.NajomniciList.Items(0)->priezvisko, QStringLiteral("Pôvodný"));
+        EXPECT_EQ(model.ypx.nazov, QStringLiteral("Pôvodné SVB"));
+        EXPECT_EQ(model.plText[3], QStringLiteral("pôvodný text"));
+        EXPECT_EQ(model.fileName, QStringLiteral("povodny.ypx"));
+        EXPECT_EQ(model.pata->leftPLines.size(), 1u);
+        EXPECT_EQ(model.omeskList->Count(), 1);
+        EXPECT_EQ(model.CopyMemList.Count(), 1);
+    }
+
+    QTemporaryDir dir;
+    YpxModel model;
+    ScriptedHost host;
+    RepairLog log;
+    ValueChecker checker;
+};
+
+QByteArray sampleFile(double version = 2.08)
+{
+    FixtureOptions options;
+    options.version = version;
+    options.dbMeno = QStringLiteral("svb12");
+    options.dbHeslo = QStringLiteral("heslo");
+    return writeDataFile(*sampleModel(), options);
+}
+
+// The header's version double sits after the name and the seven counts.
+QByteArray withVersion(QByteArray bytes, double version)
+{
+    const qint32 nameLength = qFromLittleEndian<qint32>(bytes.constData());
+    const int at = 4 + nameLength + 7 * 4;
+    quint64 bits;
+    std::memcpy(&bits, &version, sizeof bits);
+    qToLittleEndian(bits, bytes.data() + at);
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(OpenFTest, OpeningReplacesTheModelButKeepsTheClipboard)
+{
+    store(sampleFile());
+    EXPECT_TRUE(open().empty());
+    EXPECT_EQ(host.opening, host.stored);
+    EXPECT_EQ(host.clears, 1);
+    EXPECT_EQ(host.replacements, 1);
+    EXPECT_TRUE(host.opened);
+    EXPECT_TRUE(host.titles.isEmpty()); // a stored name needs no dialog
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    EXPECT_EQ(model.PlatbyList.Count(), 2);
+    EXPECT_EQ(model.NajomniciList.Items(0)->priezvisko, QStringLiteral("Novák"));
+    EXPECT_EQ(model.ypx.nazov, QStringLiteral("SVB Ružová 12"));
+    EXPECT_EQ(model.plText[3], QStringLiteral("Účel 3"));
+    EXPECT_EQ(model.fileName, host.stored);
+    EXPECT_EQ(model.pata->stredPLines.size(), 2u);
+    EXPECT_EQ(model.omeskList->Count(), 0);
+    EXPECT_EQ(model.CopyMemList.Count(), 1);
+    EXPECT_EQ(model.najomnik.pocetPlatieb, 0);
+    EXPECT_EQ(host.login, QStringLiteral("svb12"));
+    EXPECT_EQ(host.password, QStringLiteral("heslo"));
+    EXPECT_FALSE(log.shouldShow());
+}
+
+TEST_F(OpenFTest, DialogTitlesByMode)
+{
+    model.ypx.rok = 2011;
+    const std::pair<int32_t, const char*> cases[] = {
+        {datafile::kOpen, "Otvorenie"},
+        {datafile::kScanVyuct, "Vyberte súbor s vyúčtovaním roku 2010"},
+        {datafile::kScanPredpis, "Vyberte súbor na prevzatie predpisu"},
+        {datafile::kScanSV, "Vyberte súbor na prevzatie stavu meračov"},
+        {datafile::kScanTV, "Vyberte súbor na prevzatie stavu meračov"},
+    };
+    for (const auto& [mode, title] : cases) {
+        host.titles.clear();
+        open(mode);
+        EXPECT_EQ(host.titles, QStringList{QString::fromUtf8(title)}) << mode;
+    }
+    // Cancelled dialogs and unknown modes read nothing.
+    EXPECT_EQ(host.finished, 5);
+    open(7);
+    expectOpenModelKept();
+}
+
+TEST_F(OpenFTest, RejectedVersionsKeepTheOpenModel)
+{
+    const std::pair<double, const char*> cases[] = {
+        {2.09, "2,09"}, {1.9, "1,9"}, {1.65, "1,65"}, {2.081, "2,081"}, {0.0, "0"}};
+    for (const auto& [version, shown] : cases) {
+        store(withVersion(sampleFile(), version));
+        open();
+        EXPECT_EQ(log.entries(),
+                  (QStringList{QStringLiteral("CHYBA: Nesprávna verzia súboru (maximálna verzia 2.08 ::: Aktuálna ") +
+                                   QString::fromUtf8(shown) + QStringLiteral(")."),
+                               QStringLiteral("Súbor nemôže byť otvorený!")}))
+            << version;
+        expectOpenModelKept();
+        EXPECT_EQ(host.replacements, 0);
+        EXPECT_EQ(host.logins, 0);
+    }
+}
+
+TEST_F(OpenFTest, OldestAndVersion2FilesOpen)
+{
+    for (double version : {1.6, 2.0}) {
+        store(sampleFile(version));
+        open();
+        EXPECT_TRUE(host.opened) << version;
+        EXPECT_EQ(model.NajomniciList.Count(), 2) << version;
+    }
+}
+
+TEST_F(OpenFTest, MissingFileIsLoggedAndChangesNothing)
+{
+    host.stored = path(QStringLiteral("nie-je.ypx"));
+    open();
+    ASSERT_EQ(log.entries().size(), 2);
+    EXPECT_TRUE(log.entries()[0].startsWith(QStringLiteral("CHYBA: Súbor ")));
+    expectOpenModelKept();
+    EXPECT_FALSE(host.opened);
+}
+
+TEST_F(OpenFTest, ScansAndImportsTakeNeitherTextsNorLogin)
+{
+    const QString file = store(sampleFile());
+    host.chosen = file;
+    const std::vector<int32_t> found = open(datafile::kScanVyuct);
+    EXPECT_EQ(found, (std::vector<int32_t>{1, 2024}));
+    EXPECT_EQ(host.remembered, file);
+    host.import = file;
+    EXPECT_TRUE(open(datafile::kImportVyuct).empty());
+    expectOpenModelKept();
+    EXPECT_EQ(host.logins, 0);
+    EXPECT_EQ(host.replacements, 0);
+}
+
+TEST_F(OpenFTest, ScanOfAFileThatCannotBeOpenedReportsOnlyTheYear)
+{
+    host.chosen = path(QStringLiteral("chyba.ypx"));
+    EXPECT_EQ(open(datafile::kScanPredpis), (std::vector<int32_t>{1, 2024}));
+    host.chosen.clear();
+    EXPECT_EQ(open(datafile::kScanSV), (std::vector<int32_t>{1, 2024}));
+}
+
+TEST_F(OpenFTest, OversizedTextOrCountStopsTheRead)
+{
+    QByteArray bytes = sampleFile();
+    qToLittleEndian<qint32>(256, bytes.data()); // the name's length
+    store(bytes);
+    open();
+    ASSERT_EQ(log.entries().size(), 2);
+    EXPECT_TRUE(log.entries()[0].startsWith(QStringLiteral("CHYBA: Súbor je poškodený")));
+    expectOpenModelKept();
+
+    bytes = sampleFile();
+    const qint32 nameLength = qFromLittleEndian<qint32>(bytes.constData());
+    qToLittleEndian<qint32>(1000000, bytes.data() + 4 + nameLength); // owners
+    store(bytes);
+    open();
+    EXPECT_EQ(log.entries().size(), 2);
+    expectOpenModelKept();
+}
+
+// A damaged file never crashes or hangs the read and never changes the open
+// model: every truncation of a valid file, and seeded random byte changes.
+TEST_F(OpenFTest, DamagedFilesLeaveTheOpenModel)
+{
+    const QByteArray valid = sampleFile();
+    for (qsizetype size = 0; size < valid.size(); ++size) {
+        store(valid.left(size));
+        open();
+        ASSERT_FALSE(host.opened) << size;
+        ASSERT_EQ(log.entries().size(), 2) << size;
+        expectOpenModelKept();
+    }
+
+    std::mt19937 random(20240615);
+    std::uniform_int_distribution<qsizetype> position(0, valid.size() - 1);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> changes(1, 8);
+    int damaged = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = valid;
+        for (int n = changes(random); n > 0; --n)
+            bytes[position(random)] = char(byte(random));
+        store(bytes);
+        host.opened = false;
+        open();
+        if (host.opened) {
+            // A change the format cannot tell from data: the file opened.
+            // Put the open model back for the next round.
+            resetOpenModel();
+            continue;
+        }
+        ++damaged;
+        expectOpenModelKept();
+    }
+    EXPECT_GT(damaged, 100);
+}

@@ -1,0 +1,53 @@
+#include "ypx/shell/prgsetupapply.h"
+
+#include "common/settings/progsetup.h"
+
+namespace {
+
+// Compares secrets without stopping at the first difference.
+bool sameSecret(const QString& a, const QString& b)
+{
+    const qsizetype n = std::max(a.size(), b.size());
+    char16_t diff = a.size() == b.size() ? 0 : 1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = i < a.size() ? a[i].unicode() : 0;
+        const char16_t y = i < b.size() ? b[i].unicode() : 0;
+        diff |= char16_t(x ^ y);
+    }
+    return diff == 0;
+}
+
+} // namespace
+
+QStringList changeProtectedLogin(TProgSetup& setup, const TLoginChange& c)
+{
+    QStringList messages;
+    const bool anyNew = !c.noveHeslo1.isEmpty() || !c.noveHeslo2.isEmpty();
+    if (c.meno == setup.chranMeno && c.stareHeslo.isEmpty() && !anyNew)
+        return messages;
+
+    const bool oldRight = sameSecret(c.stareHeslo, setup.chranHeslo);
+    if (c.meno != setup.chranMeno) {
+        if (oldRight)
+            setup.chranMeno = c.meno;
+        else
+            messages << QStringLiteral(
+                "Na zmenu prihlasovacieho mena musíte zadať správne heslo do políčka staré heslo.");
+    }
+    if (oldRight) {
+        if (c.noveHeslo1 == c.noveHeslo2 && !c.noveHeslo1.isEmpty())
+            setup.chranHeslo = c.noveHeslo1;
+        else if (anyNew)
+            messages << QStringLiteral("Chybne zadané nové heslo.");
+    } else if (anyNew) {
+        messages << QStringLiteral("Chybne zadané staré heslo.");
+    }
+    return messages;
+}
+
+int32_t portFromText(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? int32_t(value) : 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What "Použiť" of the settings dialog does with the login and the password
+// of the banking window's protected functions, and with the typed port.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+struct TProgSetup;
+
+struct TLoginChange {
+    QString meno;        // the login edit
+    QString stareHeslo;  // old password
+    QString noveHeslo1;  // new password
+    QString noveHeslo2;  // new password repeated
+};
+
+// Changes the login when the old password is right, the password when the old
+// one is right and both new ones agree and are not empty. While no password
+// is set, an empty old password counts as right. Returns the error messages
+// to show (caption "Chyba!"), in order; never a password.
+QStringList changeProtectedLogin(TProgSetup& setup, const TLoginChange& change);
+
+// The decimal number of the port edit, 0 when the text is not one.
+int32_t portFromText(const QString& text);

@@ -1,0 +1,166 @@
+#include "ypx/shell/prgsetupdialog.h"
+
+#include "common/settings/progsetup.h"
+#include "common/ui/buttongroup.h"
+#include "mesgo/mesgo.h"
+#include "ypx/shell/prgsetupapply.h"
+#include "ypx/shell/prgsetupfile.h"
+#include "ypx/shell/prgsetupframes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kError = QStringLiteral("Chyba!");
+}
+
+TFPrgSetup::TFPrgSetup(TProgSetup& setup, QWidget* parent)
+    : QDialog(parent), setup_(setup), filePath_(prgsetupfile::defaultPath())
+{
+    setObjectName(QStringLiteral("FPrgSetup"));
+    setWindowTitle(QStringLiteral("Nastavenie programu"));
+    setFixedSize(631, 358);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(245, 245, 245));
+    setPalette(pal);
+
+    buttons_ = new TButtonGroup(this);
+    buttons_->setObjectName(QStringLiteral("ButtonGroup1"));
+    buttons_->setItems({QStringLiteral("Všeobecné"), QStringLiteral("Formát textu"), QStringLiteral("Grafika"),
+                        QStringLiteral("DATABANKING Slsp")});
+    buttons_->setGeometry(8, 8, 122, 4 * 24);
+    connect(buttons_, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
+
+    page1_ = new TFrPrgSetup1(this);
+    page2_ = new TFrPrgSetup2(this);
+    page3_ = new TFrPrgSetup3(this);
+    page4_ = new TFrPrgSetup4(this);
+    for (QWidget* page : std::initializer_list<QWidget*>{page1_, page2_, page3_, page4_})
+        page->move(134, 8);
+
+    btPouzit_ = new QPushButton(QStringLiteral("Použiť"), this);
+    btPouzit_->setObjectName(QStringLiteral("BtPouzit"));
+    btPouzit_->setGeometry(434, 322, 90, 26);
+    btZatvorit_ = new QPushButton(QStringLiteral("Zatvoriť"), this);
+    btZatvorit_->setObjectName(QStringLiteral("BtZatvorit"));
+    btZatvorit_->setGeometry(532, 322, 90, 26);
+    connect(btPouzit_, &QPushButton::clicked, this, &TFPrgSetup::Apply);
+    connect(btZatvorit_, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Every change of an edit, combo box or check box enables "Použiť".
+    for (auto* c : findChildren<QCheckBox*>())
+        connect(c, &QCheckBox::toggled, this, &TFPrgSetup::enableApply);
+    for (auto* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textChanged, this, &TFPrgSetup::enableApply);
+    connect(page2_->CBSetup1, &QComboBox::currentIndexChanged, this, &TFPrgSetup::enableApply);
+
+    btPouzit_->setEnabled(false);
+    SetFrame(1);
+}
+
+void TFPrgSetup::enableApply() { btPouzit_->setEnabled(true); }
+
+void TFPrgSetup::SetFrame(int n)
+{
+    QWidget* const pages[] = {page1_, page2_, page3_, page4_};
+    for (int i = 0; i < 4; ++i)
+        pages[i]->setVisible(i + 1 == n);
+    if (n >= 1 && n <= 4)
+        buttons_->setItemIndex(n - 1);
+}
+
+void TFPrgSetup::showEvent(QShowEvent* event)
+{
+    loadControls();
+    QDialog::showEvent(event);
+}
+
+void TFPrgSetup::loadControls()
+{
+    const TProgSetup& s = setup_;
+    page1_->cbAutoCloseSave->setChecked(s.autoCloseSave);
+    page1_->cbSaveAsk->setChecked(s.saveAsk);
+    page1_->cbProgEnd->setChecked(s.progEnd);
+    page1_->InfoBox->setChecked(s.infoBox);
+    page1_->CBDatum->setChecked(s.datum);
+    page1_->CBDnes->setChecked(s.meninyDnes);
+    page1_->CBZajtra->setChecked(s.meninyZajtra);
+    page2_->CBSetup1->setCurrentIndex(s.textZoznamu >= 0 && s.textZoznamu < page2_->CBSetup1->count()
+                                          ? s.textZoznamu
+                                          : -1);
+    page3_->DialogNadpis->setChecked(s.prechody.dialogNadpis);
+    page3_->DialogPruh->setChecked(s.prechody.dialogPruh);
+    page3_->MainFormNadpis->setChecked(s.prechody.mainFormNadpis);
+    page3_->MainFormPruh->setChecked(s.prechody.mainFormPruh);
+    page3_->PrechodMenu->setChecked(s.prechody.prechodMenu);
+    page4_->CBProxy->setChecked(s.useProxy);
+    page4_->EAdresa->setText(s.proxyAdresa);
+    page4_->EPort->setText(QString::number(s.proxyPort));
+    page4_->EAMeno->setText(s.proxyMeno);
+    page4_->EAHeslo->setText(s.proxyHeslo);
+    page4_->Edit1->setText(s.chranMeno);
+    page4_->OldPaswd->clear();
+    page4_->NewPaswd1->clear();
+    page4_->NewPaswd2->clear();
+    page4_->proxyRule();
+    btPouzit_->setEnabled(false);
+}
+
+void TFPrgSetup::Apply()
+{
+    TProgSetup& s = setup_;
+    s.datum = page1_->CBDatum->isChecked();
+    s.meninyDnes = page1_->CBDnes->isChecked();
+    s.meninyZajtra = page1_->CBZajtra->isChecked();
+    s.textZoznamu = page2_->CBSetup1->currentIndex();
+    s.autoCloseSave = page1_->cbAutoCloseSave->isChecked();
+    s.saveAsk = page1_->cbSaveAsk->isChecked();
+    s.progEnd = page1_->cbProgEnd->isChecked();
+    btPouzit_->setEnabled(false);
+    s.infoBox = page1_->InfoBox->isChecked();
+
+    Q_EMIT ownerListRebuild();
+
+    s.prechody.dialogNadpis = page3_->DialogNadpis->isChecked();
+    s.prechody.dialogPruh = page3_->DialogPruh->isChecked();
+    if (s.prechody.mainFormPruh != page3_->MainFormPruh->isChecked()
+        || s.prechody.mainFormNadpis != page3_->MainFormNadpis->isChecked()) {
+        s.prechody.mainFormPruh = page3_->MainFormPruh->isChecked();
+        s.prechody.mainFormNadpis = page3_->MainFormNadpis->isChecked();
+        Q_EMIT mainFormRepaint();
+    }
+    s.prechody.prechodMenu = page3_->PrechodMenu->isChecked();
+
+    s.useProxy = page4_->CBProxy->isChecked();
+    s.proxyAdresa = page4_->EAdresa->text();
+    s.proxyMeno = page4_->EAMeno->text();
+    s.proxyHeslo = page4_->EAHeslo->text();
+    s.proxyPort = portFromText(page4_->EPort->text());
+
+    const TLoginChange change{page4_->Edit1->text(), page4_->OldPaswd->text(), page4_->NewPaswd1->text(),
+                              page4_->NewPaswd2->text()};
+    for (const QString& message : changeProtectedLogin(s, change))
+        MyMessage(kError, message, mesgo::kNotice);
+
+    SavePrgSetup();
+}
+
+bool TFPrgSetup::SavePrgSetup()
+{
+    if (prgsetupfile::save(filePath_, setup_))
+        return true;
+    MyMessage(kError, QStringLiteral("Nastavenie programu sa nepodarilo uložiť do súboru\n%1").arg(filePath_),
+              mesgo::kNotice);
+    return false;
+}
+
+void TFPrgSetup::OpenPrgSetup()
+{
+    setup_.recentFiles.clear();
+    if (prgsetupfile::load(filePath_, setup_).status == prgsetupfile::ReadStatus::Damaged)
+        MyMessage(kError, prgsetupfile::damagedMessage(filePath_), mesgo::kNotice);
+    Q_EMIT recentFilesChanged();
+}

@@ -1,0 +1,208 @@
+#include "common/settings/progsetup.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/buttongroup.h"
+#include "mesgo/scripteddialogs.h"
+#include "ypx/shell/prgsetupapply.h"
+#include "ypx/shell/prgsetupdialog.h"
+#include "ypx/shell/prgsetupfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLoginMessage =
+    QStringLiteral("Na zmenu prihlasovacieho mena musíte zadať správne heslo do políčka staré heslo.");
+const QString kNewWrong = QStringLiteral("Chybne zadané nové heslo.");
+const QString kOldWrong = QStringLiteral("Chybne zadané staré heslo.");
+
+template <class T>
+T* child(QWidget& w, const char* name)
+{
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+} // namespace
+
+TEST(ProtectedLogin, ChangesOnlyWithTheRightOldPassword)
+{
+    struct Case {
+        const char* what;
+        const char* storedName; const char* storedPassword;
+        TLoginChange typed;
+        const char* name; const char* password;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"first login and password without an old one", "", "",
+         {"admin", "", "abc", "abc"}, "admin", "abc", {}},
+        {"new login, wrong old, equal new", "admin", "abc",
+         {"boss", "zle", "x", "x"}, "admin", "abc", {kLoginMessage, kOldWrong}},
+        {"new passwords differ", "admin", "abc",
+         {"admin", "abc", "x", "y"}, "admin", "abc", {kNewWrong}},
+        {"one new password empty", "admin", "abc",
+         {"admin", "abc", "x", ""}, "admin", "abc", {kNewWrong}},
+        {"case matters", "admin", "abc",
+         {"admin", "ABC", "x", "x"}, "admin", "abc", {kOldWrong}},
+        {"right old, new login only", "admin", "abc",
+         {"správca", "abc", "", ""}, "správca", "abc", {}},
+        {"right old, both changed", "admin", "abc",
+         {"správca", "abc", "nové", "nové"}, "správca", "nové", {}},
+        {"nothing typed", "admin", "abc",
+         {"admin", "", "", ""}, "admin", "abc", {}},
+        {"new login while a password is set, old empty", "admin", "abc",
+         {"iný", "", "", ""}, "admin", "abc", {kLoginMessage}},
+    };
+    for (const auto& c : cases) {
+        TProgSetup s;
+        s.chranMeno = QString::fromUtf8(c.storedName);
+        s.chranHeslo = QString::fromUtf8(c.storedPassword);
+        const QStringList messages = changeProtectedLogin(s, c.typed);
+        EXPECT_EQ(messages, c.messages) << c.what;
+        EXPECT_EQ(s.chranMeno, QString::fromUtf8(c.name)) << c.what;
+        EXPECT_EQ(s.chranHeslo, QString::fromUtf8(c.password)) << c.what;
+    }
+    EXPECT_EQ(portFromText(QStringLiteral("8080")), 8080);
+    EXPECT_EQ(portFromText(QStringLiteral("80a")), 0);
+    EXPECT_EQ(portFromText(QString()), 0);
+}
+
+TEST(SettingsDialog, PagesAndApplyEnabling)
+{
+    TProgSetup setup;
+    TFPrgSetup dialog(setup);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nastavenie programu"));
+    EXPECT_EQ(dialog.size(), QSize(631, 358));
+    auto visiblePages = [&] {
+        QString out;
+        for (const char* name : {"FrPrgSetup1", "FrPrgSetup2", "FrPrgSetup3", "FrPrgSetup4"})
+            out += dialog.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&dialog) ? u'1' : u'0';
+        return out;
+    };
+    EXPECT_EQ(visiblePages(), QStringLiteral("1000"));
+    dialog.SetFrame(3);
+    EXPECT_EQ(visiblePages(), QStringLiteral("0010"));
+    dialog.SetFrame(0);
+    EXPECT_EQ(visiblePages(), QStringLiteral("0000"));
+
+    dialog.show();
+    auto* group = child<TButtonGroup>(dialog, "ButtonGroup1");
+    QTest::mouseClick(group, Qt::LeftButton, {}, group->itemRect(3).center());
+    EXPECT_EQ(visiblePages(), QStringLiteral("0001"));
+
+    auto* apply = child<QPushButton>(dialog, "BtPouzit");
+    EXPECT_FALSE(apply->isEnabled());
+    child<QCheckBox>(dialog, "cbSaveAsk")->click();
+    EXPECT_TRUE(apply->isEnabled());
+
+    // The proxy switch enables its edits.
+    auto* proxy = child<QCheckBox>(dialog, "CBProxy");
+    EXPECT_FALSE(child<QLineEdit>(dialog, "EAdresa")->isEnabled());
+    proxy->click();
+    EXPECT_TRUE(child<QLineEdit>(dialog, "EAdresa")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(dialog, "EAHeslo")->echoMode(), QLineEdit::Password);
+    dialog.hide();
+}
+
+TEST(SettingsDialog, ApplyStoresSavesAndReports)
+{
+    QTemporaryDir dir;
+    dbgtrace::clear();
+    TProgSetup setup;
+    setup.chranMeno = QStringLiteral("admin");
+    setup.chranHeslo = QStringLiteral("tajne");
+    setup.proxyHeslo = QStringLiteral("proxyTajne");
+    TFPrgSetup dialog(setup);
+    dialog.setFilePath(dir.filePath(QStringLiteral("setypx.sda")));
+    QSignalSpy rebuild(&dialog, &TFPrgSetup::ownerListRebuild);
+    QSignalSpy repaint(&dialog, &TFPrgSetup::mainFormRepaint);
+    dialog.show();
+    EXPECT_TRUE(child<QLineEdit>(dialog, "OldPaswd")->text().isEmpty());
+    EXPECT_EQ(child<QLineEdit>(dialog, "EAHeslo")->text(), QStringLiteral("proxyTajne"));
+
+    child<QComboBox>(dialog, "CBSetup1")->setCurrentIndex(5);
+    child<QCheckBox>(dialog, "cbProgEnd")->setChecked(false);
+    child<QCheckBox>(dialog, "DialogPruh")->setChecked(false);
+    child<QLineEdit>(dialog, "EPort")->setText(QStringLiteral("port"));
+    child<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("boss"));
+    child<QLineEdit>(dialog, "OldPaswd")->setText(QStringLiteral("zle"));
+    child<QLineEdit>(dialog, "NewPaswd1")->setText(QStringLiteral("nove"));
+    child<QLineEdit>(dialog, "NewPaswd2")->setText(QStringLiteral("nove"));
+
+    mesgo::ScriptedDialogs messages;
+    child<QPushButton>(dialog, "BtPouzit")->click();
+    EXPECT_EQ(setup.textZoznamu, 5);
+    EXPECT_FALSE(setup.progEnd);
+    EXPECT_FALSE(setup.prechody.dialogPruh);
+    EXPECT_EQ(setup.proxyPort, 0);
+    EXPECT_EQ(setup.chranMeno, QStringLiteral("admin"));
+    EXPECT_EQ(setup.chranHeslo, QStringLiteral("tajne"));
+    EXPECT_EQ(rebuild.count(), 1);
+    EXPECT_EQ(repaint.count(), 0);
+    EXPECT_FALSE(child<QPushButton>(dialog, "BtPouzit")->isEnabled());
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(messages.shown()[0].text, kLoginMessage);
+    EXPECT_EQ(messages.shown()[1].text, kOldWrong);
+
+    // The file was written with what was stored.
+    TProgSetup back;
+    EXPECT_EQ(prgsetupfile::load(dialog.filePath(), back).status, prgsetupfile::ReadStatus::Ok);
+    EXPECT_EQ(back.textZoznamu, 5);
+    EXPECT_EQ(back.chranHeslo, QStringLiteral("tajne"));
+
+    child<QCheckBox>(dialog, "MainFormPruh")->setChecked(false);
+    child<QPushButton>(dialog, "BtPouzit")->click();
+    EXPECT_EQ(repaint.count(), 1);
+    EXPECT_FALSE(setup.prechody.mainFormPruh);
+
+    // No password ever reaches a message or the trace.
+    for (const auto& shown : messages.shown())
+        for (const char* secret : {"tajne", "nove", "zle", "proxyTajne"})
+            EXPECT_FALSE(shown.text.contains(QString::fromLatin1(secret)));
+    for (const QString& line : dbgtrace::lines())
+        EXPECT_FALSE(line.contains(QStringLiteral("tajne")));
+    dialog.hide();
+}
+
+TEST(SettingsDialog, OpeningADamagedFileGivesDefaultsAndAMessage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("setypx.sda"));
+    TProgSetup setup;
+    setup.textZoznamu = 3;
+    setup.recentFiles = {QStringLiteral("/x/stary.ypx")};
+    TFPrgSetup dialog(setup);
+    dialog.setFilePath(path);
+    QSignalSpy recent(&dialog, &TFPrgSetup::recentFilesChanged);
+
+    mesgo::ScriptedDialogs messages;
+    dialog.OpenPrgSetup(); // missing: no message
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(setup.recentFiles.isEmpty());
+    EXPECT_EQ(setup.textZoznamu, 3);
+    EXPECT_EQ(recent.count(), 1);
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(prgsetupfile::write(setup).left(30));
+    f.close();
+    dialog.OpenPrgSetup();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(path));
+    EXPECT_EQ(setup.textZoznamu, 1);
+    EXPECT_EQ(recent.count(), 2);
+
+    dialog.setFilePath(dir.filePath(QStringLiteral("chyba/setypx.sda")));
+    EXPECT_FALSE(dialog.SavePrgSetup());
+    EXPECT_EQ(messages.shown().size(), 2u);
+}
