@@ -2,7 +2,7 @@
 
 #include "ypx/shell/boundlibs.h"
 #include "ypx/shell/commandline.h"
-#include "ypx/shell/pendingwindows.h"
+#include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/startform.h"
 #include "ypx/shell/celldelegates.h"
 #include "ypx/shell/mainmenu.h"
@@ -615,7 +615,8 @@ void TMainForm::FormCreate()
         model_.omesk = std::make_shared<TPoplatkyOmesk>();
     if (!model_.omeskList)
         model_.omeskList = std::make_shared<TOmeskList>();
-    prgSetupDialog_ = std::make_unique<TFPrgSetup>();
+    prgSetupDialog_ = std::make_unique<TFPrgSetup>(*setup_);
+    splashStepProgress();
     const QString folder = options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir;
     TBindHooks hooks;
     hooks.showError = [](const QString& text, const QString& caption) {

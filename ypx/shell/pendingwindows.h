@@ -168,11 +168,6 @@ public:
     TImpCSV() : TPendingWindow(QStringLiteral("ImpCSV"), QStringLiteral("Import externých údajov"), 1, false) {}
 };
 
-class TLogForm : public TPendingWindow {
-    Q_OBJECT
-public:
-    TLogForm() : TPendingWindow(QStringLiteral("LogForm"), QStringLiteral("Informácie"), 0, false) {}
-};
 
 class TnewPredpisMenu : public TPendingWindow {
     Q_OBJECT
@@ -180,8 +175,3 @@ public:
     TnewPredpisMenu() : TPendingWindow(QStringLiteral("newPredpisMenu"), QStringLiteral(""), 0, false) {}
 };
 
-class TFPrgSetup : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFPrgSetup() : TPendingWindow(QStringLiteral("FPrgSetup"), QStringLiteral("Možnosti"), 1, false) {}
-};

@@ -4,9 +4,13 @@
 #include "ypx/shell/pendingwindows.h"
 #include "ypx/shell/startform.h"
 
+#include "ypx/shell/datafilehost.h"
+
 #include "common/model/model.h"
+#include "common/ui/logform.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 TProgram::TProgram(const TProgramOptions& options) : options_(options), model_(std::make_unique<YpxModel>()) {}
@@ -56,7 +60,14 @@ void TProgram::createWindows()
 {
     auto main = std::make_unique<TMainForm>(*model_, libraries_, options_.mainForm);
     mainForm_ = main.get();
-    if (readDataFile) {
+    if (!readDataFile) {
+        // The data-file reader of the program, showing its repairs in the
+        // information window.
+        readDataFile = [this](YpxModel&, const QString& name, QProgressBar*) {
+            return openDataFileInto(*mainForm_, name, qobject_cast<QDialog*>(window(QStringLiteral("LogForm"))));
+        };
+    }
+    {
         YpxModel* model = model_.get();
         auto read = readDataFile;
         mainForm_->readDataFile = [model, read](const QString& name, QProgressBar* progress) {
@@ -82,6 +93,8 @@ void TProgram::createWindows()
     };
     for (Factory factory : factories) {
         windows_.push_back(factory());
+        if (windows_.back()->objectName().isEmpty())
+            windows_.back()->setObjectName(QString::fromLatin1(windows_.back()->metaObject()->className()).mid(1));
         creationOrder_ << windows_.back()->objectName();
     }
     splash_->SetInfoText(QStringLiteral("Inicializácia skončená"));

@@ -1,0 +1,65 @@
+#include "ypx/shell/datafilehost.h"
+
+#include "ypx/shell/mainform.h"
+
+#include "common/settings/progsetup.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/logform.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/valuechecker.h"
+
+#include <QFileInfo>
+
+TShellDataFileHost::TShellDataFileHost(TMainForm& window, QString fileName, QDialog* logForm)
+    : window_(window), fileName_(std::move(fileName)), logForm_(logForm)
+{
+}
+
+QString TShellDataFileHost::chooseFile(const QString& title)
+{
+    filedialogs::Request request;
+    request.title = title;
+    request.dir = window_.setup().openDir;
+    request.filter = QStringLiteral("Súbory spoločenstva (*.ypx)|*.ypx|Všetky súbory|*.*");
+    return filedialogs::openFileName(&window_, request);
+}
+
+void TShellDataFileHost::openingFile(const QString& fileName)
+{
+    window_.setup().openDir = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+}
+
+void TShellDataFileHost::setBankLogin(const QString& meno, const QString& heslo)
+{
+    window_.setup().dbMeno = meno;
+    window_.setup().dbHeslo = heslo;
+}
+
+void TShellDataFileHost::clearMainWindow()
+{
+    window_.ClearMainForm();
+}
+
+void TShellDataFileHost::modelReplaced()
+{
+    opened_ = true;
+}
+
+void TShellDataFileHost::readFinished(int32_t, const QString&, bool opened, const RepairLog& log)
+{
+    opened_ = opened_ || opened;
+    if (auto* form = qobject_cast<TLogForm*>(logForm_); form && log.shouldShow()) {
+        form->setHeading(log.heading());
+        form->setLines(log.lines());
+        form->exec();
+    }
+}
+
+bool openDataFileInto(TMainForm& window, const QString& fileName, QDialog* logForm)
+{
+    TShellDataFileHost host(window, fileName, logForm);
+    RepairLog log;
+    ValueChecker checker;
+    OpenF(window.model(), 11, -1.0, host, log, checker);
+    return host.opened();
+}
