@@ -51,7 +51,7 @@ void TShellDataFileHost::readFinished(int32_t, const QString&, bool opened, cons
     if (auto* form = qobject_cast<TLogForm*>(logForm_); form && log.shouldShow()) {
         form->setHeading(log.heading());
         form->setLines(log.lines());
-        form->exec();
+        form->open();  // the owners show behind it at once
     }
 }
 

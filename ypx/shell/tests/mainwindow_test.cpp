@@ -32,6 +32,14 @@ namespace {
 // folder and the binding's messages collected instead of shown.
 class StartedProgram {
 public:
+    // With the program's own folder and reader: the real ravel, the real
+    // data-file reader.
+    struct Real {};
+    explicit StartedProgram(Real)
+    {
+        start(QCoreApplication::applicationDirPath(), {}, false);
+    }
+
     explicit StartedProgram(const QStringList& libs = {"ravel", "vortel", "kasor", "zepla"},
                             const QStringList& arguments = {})
     {
@@ -39,24 +47,30 @@ public:
             const QString name = TBoundLibraries::fileName(lib.toLatin1().constData());
             QFile::copy(QDir(YPX_FAKELIB_DIR "/all").filePath(name), dir.filePath(name));
         }
+        start(dir.path(), arguments, true);
+    }
+
+    void start(const QString& folder, const QStringList& arguments, bool fakeReader)
+    {
         TProgramOptions options;
         options.splashWaitMs = 0;
         options.splashTimerMs = 10;
         options.mainForm.openFileDelayMs = 0;
         options.mainForm.onlineDelayMs = 0;
         options.mainForm.updateDelayMs = 0;
-        options.mainForm.programDir = dir.path();
+        options.mainForm.programDir = folder;
         program = std::make_unique<TProgram>(options);
         program->bindHooks = [this](TBindHooks hooks) {
             hooks.showError = [this](const QString& text, const QString& caption) { errors << caption + ": " + text; };
             return hooks;
         };
-        program->readDataFile = [this](YpxModel& model, const QString& name, QProgressBar*) {
-            opened << name;
-            fillFixtureAssociation(model, owners);
-            model.fileName = name;
-            return true;
-        };
+        if (fakeReader)
+            program->readDataFile = [this](YpxModel& model, const QString& name, QProgressBar*) {
+                opened << name;
+                fillFixtureAssociation(model, owners);
+                model.fileName = name;
+                return true;
+            };
         QSignalSpy ready(program.get(), &TProgram::windowsReady);
         program->start(arguments);
         ready.wait(5000);
@@ -302,4 +316,85 @@ TEST(MainWindow, NewEmptiesTheModelAndDisablesFileCommands)
     EXPECT_FALSE(p.find<QListWidget>("Mesiac")->isEnabled());
     EXPECT_TRUE(p.find<QWidget>("startPanel")->isVisible());
     EXPECT_EQ(p.main()->windowTitle(), "");
+}
+
+TEST(MainWindow, SaveWritesAFileThatReadsBackEqual)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    const QString name = data.filePath("pod hajom.ypx");
+    YpxModel original;
+    fillFixtureAssociation(original, 20);
+    {
+        StartedProgram p{StartedProgram::Real{}};
+        ASSERT_TRUE(p.program->libraries().UlozitAko.bound);
+        fillFixtureAssociation(p.program->model(), 20);
+        EXPECT_EQ(p.main()->SaveAsF1(name, 1), name);
+        EXPECT_EQ(p.main()->setup().saveDir, data.path() + "/");
+        EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - pod hajom.ypx");
+        // "Uložiť" writes under the current name.
+        ASSERT_TRUE(QFile::remove(name));
+        p.find<QAction>("Uloi1")->setEnabled(true);
+        p.find<QAction>("Uloi1")->trigger();
+        EXPECT_TRUE(QFile::exists(name));
+    }
+    StartedProgram q{StartedProgram::Real{}};
+    ASSERT_TRUE(q.main()->openDataFile(name));
+    const YpxModel& read = q.program->model();
+    EXPECT_EQ(read.fileName, name);
+    EXPECT_EQ(read.ypx.nazov, original.ypx.nazov);
+    ASSERT_EQ(read.NajomniciList.Count(), 20);
+    ASSERT_EQ(read.PlatbyList.Count(), 20);
+    // The opened file is shown sorted; find each original owner by key.
+    for (int i = 0; i < original.NajomniciList.Count(); ++i) {
+        const Najomnik& o = *original.NajomniciList.Items(i);
+        int at = -1;
+        for (int j = 0; j < read.NajomniciList.Count(); ++j)
+            if (read.NajomniciList.Items(j)->id == o.id)
+                at = j;
+        ASSERT_GE(at, 0) << o.id;
+        const Najomnik& r = *read.NajomniciList.Items(at);
+        EXPECT_EQ(r.meno, o.meno);
+        EXPECT_EQ(r.priezvisko, o.priezvisko);
+        EXPECT_EQ(r.vchod, o.vchod);
+        EXPECT_EQ(r.cisloBytu, o.cisloBytu);
+        EXPECT_EQ(r.prihlasenyOd, o.prihlasenyOd);
+        EXPECT_EQ(r.odhlasenyK, o.odhlasenyK);
+        EXPECT_EQ(r.osoby, o.osoby);
+        EXPECT_EQ(r.email, o.email);
+        const Platba& a = *original.PlatbyList.Items(i);
+        const Platba& b = *read.PlatbyList.Items(at);
+        ASSERT_EQ(b.platby.size(), a.platby.size());
+        for (std::size_t k = 0; k < a.platby.size(); ++k) {
+            EXPECT_EQ(b.platby[k].mesiac, a.platby[k].mesiac);
+            EXPECT_EQ(b.platby[k].datum, a.platby[k].datum);
+            EXPECT_EQ(b.platby[k].suma, a.platby[k].suma);
+            EXPECT_EQ(b.platby[k].popis, a.platby[k].popis);
+        }
+    }
+    EXPECT_EQ(q.find<QListWidget>("ZoznamNaj")->count(), 20);
+    EXPECT_EQ(q.text("LMenoYpx"), "SVB Pod Hájom 12");
+}
+
+TEST(MainWindow, AFileThatCannotBeReadLeavesTheOpenDataAlone)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    const QString bad = data.filePath("zly.ypx");
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("toto nie je súbor spoločenstva");
+    }
+    StartedProgram p{StartedProgram::Real{}};
+    fillFixtureAssociation(p.program->model(), 6);
+    p.program->model().fileName = "/data/dom.ypx";
+    p.main()->showLoadedModel();
+    mesgo::ScriptedDialogs dialogs;
+    EXPECT_FALSE(p.main()->openDataFile(bad));
+    EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);
+    EXPECT_EQ(p.program->model().fileName, "/data/dom.ypx");
+    EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 6);
+    // Why it failed is listed in the information window.
+    EXPECT_TRUE(p.program->window("LogForm")->isVisible());
 }
