@@ -262,6 +262,7 @@ void TMainForm::buildWindow()
     zoznamNaj_->setObjectName(QStringLiteral("ZoznamNaj"));
     zoznamNaj_->setFixedWidth(229);
     zoznamNaj_->setFont(programFont(12));
+    zoznamNaj_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     zoznamNaj_->setItemDelegate(new TOwnerListDelegate(
         [this](int row) -> std::pair<QString, int> {
             if (row < 0 || row >= model_.NajomniciList.Count())
@@ -391,6 +392,7 @@ void TMainForm::buildCard(QWidget* area)
     g3->addWidget(makeLabel(panel3, QString(), QStringLiteral("Vchod"), 11), 0, 0);
     auto* entrance = new QHBoxLayout;
     entrance->addWidget(makeLabel(panel3, QStringLiteral("LVchod"), QString(), 11, true));
+    entrance->addSpacing(12);
     entrance->addWidget(makeLabel(panel3, QString(), QStringLiteral("Podlažie"), 11));
     entrance->addWidget(makeLabel(panel3, QStringLiteral("LPoschodie"), QString(), 11, true));
     entrance->addStretch();
@@ -526,6 +528,7 @@ void TMainForm::buildMonthView(QWidget* box)
     tabPlatby_->setColumnWidth(2, 86);
     tabPlatby_->horizontalHeader()->setStretchLastSection(true);
     tabPlatby_->setRowHeight(0, 18);
+    tabPlatby_->verticalHeader()->setDefaultSectionSize(17);
     const char* headers[4] = {"P.č.", "Dátum", "Suma", "Komentár"};
     for (int c = 0; c < 4; ++c)
         cell(tabPlatby_, 0, c)->setText(QString::fromUtf8(headers[c]));
@@ -646,7 +649,6 @@ void TMainForm::FormCreate()
     cell(tabOsob_, 1, 0)->setText(QStringLiteral("Počet osôb (OS)"));
     for (int m = 0; m < 12; ++m)
         sideBar_->tabPredpis()->item(m, 0)->setText(QString::fromUtf8(kMonthNames[m]));
-    setStatusTip(QStringLiteral("Program pre správu spoločenstva"));
     ClearMainForm();
     splashStepProgress();
     dbgLog(kOwner, QStringLiteral("MF create end"), "()");

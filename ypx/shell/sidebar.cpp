@@ -61,6 +61,10 @@ TFrMainFormSideBar::TFrMainFormSideBar(std::function<QString()> currency, QWidge
     tabPredpis_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabPredpis_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabPredpis_->setItemDelegate(new TAmountGridDelegate(TAmountGridDelegate::SideBar, std::move(currency), tabPredpis_));
+    tabPredpis_->setFont(programFont(11));
+    tabPredpis_->setColumnWidth(0, 80);
+    tabPredpis_->setColumnWidth(1, 72);
+    tabPredpis_->setColumnWidth(2, 72);
     for (int r = 0; r < 12; ++r) {
         tabPredpis_->setRowHeight(r, 17);
         for (int c = 0; c < 3; ++c)
