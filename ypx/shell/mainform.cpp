@@ -18,6 +18,8 @@
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
+#include "common/platform/apppaths.h"
+#include "common/ui/dbgloger.h"
 #include "common/ui/filedialogs.h"
 #include "folo/tfolo.h"
 #include "penvo/penaltyrecords.h"
@@ -41,6 +43,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QMessageBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -273,6 +276,15 @@ void TMainForm::buildWindow()
         zoznamNaj_));
     setBackgroundColour(zoznamNaj_, wincolor::toQColor(16252413));
     leftColumn->addWidget(zoznamNaj_, 1);
+    auto* updated = makePanel(central, QStringLiteral("aktInfoSucess"), QColor(255, 233, 221));
+    auto* updatedLayout = new QVBoxLayout(updated);
+    updatedLayout->addWidget(makeLabel(updated, QString(), QStringLiteral("Ypx Menvor - Aktualizácia programu"), 11, true));
+    auto* updatedText = makeLabel(updated, QString(), QStringLiteral("Nová verzia programu bola úspešne nainštalovaná."), 11);
+    updatedText->setWordWrap(true);
+    updatedLayout->addWidget(updatedText);
+    updated->setFixedWidth(229);
+    updated->hide();
+    leftColumn->addWidget(updated);
     row->addLayout(leftColumn);
 
     startPanel_ = makePanel(central, QStringLiteral("startPanel"), QColor(253, 251, 247));
@@ -327,6 +339,8 @@ void TMainForm::buildWindow()
     connect(timerPozor_, &QTimer::timeout, this, &TMainForm::blinkTick);
     // The balance thread and the update check come with their own subsystems.
     connectCommands();
+    // Every click on a command of this window leaves a trace line.
+    new DbgLoger(this, kOwner);
 }
 
 void TMainForm::buildCard(QWidget* area)
@@ -572,10 +586,8 @@ void TMainForm::connectCommands()
     onTrigger("MenuItem3", [this]() { openCommand(); });
     onTrigger("Uloi1", [this]() { saveCommand(); });
     onClick("ToolButton18", [this]() { saveCommand(); });
-    onTrigger("Uloiako1", [this]() {
-        if (SaveAsF1(QString(), 1).isEmpty())
-            MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
-    });
+    // Cancelling the writer's own name dialog is no failure to report here.
+    onTrigger("Uloiako1", [this]() { SaveAsF1(QString(), 1); });
     onTrigger("Koniec1", [this]() { close(); });
     onTrigger("Zoradivzostupne1", [this]() { ZoradByt(true); });
     onClick("ToolButton19", [this]() { ZoradByt(true); });
@@ -669,6 +681,20 @@ void TMainForm::FormShow()
     checkAktual_->start();
     if (!fileToOpen_.isEmpty())
         timerOpenFile_->start();
+
+    // An update installed since the last run says so once.
+    const QString state = apppaths::userFile(QStringLiteral("Akt/aktinfo.dta"));
+    if (!QFileInfo(state).isFile())
+        return;
+    QString status;
+    {
+        QSettings ini(state, QSettings::IniFormat);
+        status = ini.value(QStringLiteral("Main/status"), QString()).toString();
+    }
+    if (status == QLatin1String("finish")) {
+        findChild<QWidget*>(QStringLiteral("aktInfoSucess"))->show();
+        QFile::remove(state);
+    }
 }
 
 void TMainForm::TimerOpenFileTimer()
@@ -1019,22 +1045,29 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
     bundle.login = setup_->dbMeno;
     bundle.heslo = setup_->dbHeslo;
     QString result;
-    if (libs_.UlozitAko.bound) {
-        try {
-            result = libs_.UlozitAko.fn(fileName, bundle, model_.ypx, statusBar(), saveStatus_);
-        } catch (...) {
-            result.clear();
-        }
-    }
+    if (libs_.UlozitAko.bound)
+        result = libs_.UlozitAko.fn(fileName, bundle, model_.ypx, statusBar(), saveStatus_);
     setup_->saveDir = result.isEmpty() ? QString() : QFileInfo(result).absolutePath() + QLatin1Char('/');
     SetMainCaption(result);
     model_.fileName = result;
     return result;
 }
 
+bool TMainForm::saveUnderCurrentName()
+{
+    try {
+        return !SaveAsF1(model_.fileName, 1).isEmpty();
+    } catch (...) {
+        // The write failed; the old file is whole and the caller says so.
+        model_.fileName.clear();
+        SetMainCaption(QString());
+        return false;
+    }
+}
+
 void TMainForm::saveCommand()
 {
-    if (SaveAsF1(model_.fileName, 1).isEmpty())
+    if (!saveUnderCurrentName())
         MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
 }
 
@@ -1046,7 +1079,7 @@ void TMainForm::OpenNew()
         if (setup_->saveAsk)
             save = MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred zatvorením súboru?"),
                                     mesgo::kQuestion) == mesgo::kYes;
-        if (save && SaveAsF1(model_.fileName, 1).isEmpty())
+        if (save && !saveUnderCurrentName())
             MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1130,7 +1163,7 @@ bool TMainForm::FormCloseQuery()
         && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred ukončením programu?"),
                             mesgo::kQuestion) != mesgo::kYes)
         return true;
-    if (!SaveAsF1(model_.fileName, 1).isEmpty())
+    if (saveUnderCurrentName())
         return true;
     return MyMessage(QStringLiteral("Ypx Menvor"),
                             saveFailedText() + QStringLiteral(" Zatvoriť program aj napriek tomu?"),

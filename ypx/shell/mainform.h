@@ -99,6 +99,8 @@ private:
     void enableCommandsForOwner();
     void disableFileCommands();
     void saveCommand();
+    // "Uložiť": an error raised by the writer counts as a failed save.
+    bool saveUnderCurrentName();
     void openCommand();
     void resetPeriod();
     void blinkTick();

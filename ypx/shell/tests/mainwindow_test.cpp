@@ -6,6 +6,7 @@
 #include "ypx/shell/startform.h"
 
 #include "common/model/model.h"
+#include "common/platform/apppaths.h"
 #include "common/model/najomnik.h"
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
@@ -19,7 +20,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +61,7 @@ public:
         options.mainForm.openFileDelayMs = 0;
         options.mainForm.onlineDelayMs = 0;
         options.mainForm.updateDelayMs = 0;
+        options.mainForm.blinkIntervalMs = 5;
         options.mainForm.programDir = folder;
         program = std::make_unique<TProgram>(options);
         program->bindHooks = [this](TBindHooks hooks) {
@@ -397,4 +401,49 @@ TEST(MainWindow, AFileThatCannotBeReadLeavesTheOpenDataAlone)
     EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 6);
     // Why it failed is listed in the information window.
     EXPECT_TRUE(p.program->window("LogForm")->isVisible());
+}
+
+TEST(MainWindow, NegativeDifferencesBlinkUntilTheWindowIsCleared)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    p.find<QListWidget>("Mesiac")->setCurrentRow(2);  // March: 10 short
+    auto* timer = p.find<QTimer>("TimerPozor");
+    EXPECT_TRUE(timer->isActive());
+    const QColor red(233, 52, 7);
+    auto colour = [&](const char* name) { return p.find<QLabel>(name)->palette().color(QPalette::WindowText); };
+    QTRY_VERIFY_WITH_TIMEOUT(colour("Rozdiel") == red, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(colour("Rozdiel") == QColor(Qt::black), 1000);
+
+    // "Reset obdobia" gives the whole year again.
+    p.find<QComboBox>("MonthFrom")->setCurrentIndex(3);
+    p.main()->MesiacChange();
+    QMetaObject::invokeMethod(p.find<QLabel>("Label34"), "clicked");
+    EXPECT_EQ(p.find<QComboBox>("MonthFrom")->currentIndex(), 0);
+    EXPECT_EQ(p.find<QComboBox>("MonthTo")->currentIndex(), 11);
+
+    p.main()->ClearMainForm();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(colour("Rozdiel"), QColor(Qt::black));
+    EXPECT_EQ(colour("RRozdiel"), QColor(Qt::black));
+}
+
+TEST(MainWindow, AnInstalledUpdateIsAnnouncedOnce)
+{
+    struct Case { QString status; bool announced; bool fileStays; };
+    const Case cases[] = {{"finish", true, false}, {"down", false, true}};
+    for (const Case& c : cases) {
+        const QString state = apppaths::userFile("Akt/aktinfo.dta");
+        QDir().mkpath(QFileInfo(state).absolutePath());
+        {
+            QSettings ini(state, QSettings::IniFormat);
+            ini.setValue("Main/build", 2801);
+            ini.setValue("Main/status", c.status);
+        }
+        StartedProgram p;
+        EXPECT_EQ(p.find<QWidget>("aktInfoSucess")->isVisible(), c.announced) << c.status.toStdString();
+        EXPECT_EQ(QFile::exists(state), c.fileStays) << c.status.toStdString();
+        QFile::remove(state);
+    }
 }
