@@ -6,6 +6,7 @@
 #include "ypx/shell/startform.h"
 #include "ypx/shell/celldelegates.h"
 #include "ypx/shell/mainmenu.h"
+#include "ypx/shell/menustyle.h"
 #include "ypx/shell/monthview.h"
 #include "ypx/shell/ownercard.h"
 #include "ypx/shell/ownersort.h"
@@ -341,6 +342,12 @@ void TMainForm::buildWindow()
     connectCommands();
     // Every click on a command of this window leaves a trace line.
     new DbgLoger(this, kOwner);
+
+    menuStyle_ = new TMenuStyle(ownerDraw_.get(), [this]() { return setup_->prechody.prechodMenu; });
+    menuStyle_->setParent(this);
+    menuBar()->setStyle(menuStyle_);
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setStyle(menuStyle_);
 }
 
 void TMainForm::buildCard(QWidget* area)

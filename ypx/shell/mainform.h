@@ -21,6 +21,7 @@ class QToolButton;
 class QWidget;
 class TBoundLibraries;
 class TFrMainFormSideBar;
+class TMenuStyle;
 class TOwnerDraw;
 class YpxModel;
 struct TProgSetup;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<TProgSetup> setup_;
     std::unique_ptr<QDialog> prgSetupDialog_;
     bool shownOnce_ = false;
+    TMenuStyle* menuStyle_ = nullptr;
 
     QString fileToOpen_;
     bool zoradVzostupne_ = true;

@@ -1,6 +1,7 @@
 #include "fixtureassociation.h"
 
 #include "ypx/shell/commandline.h"
+#include "ypx/shell/menustyle.h"
 #include "ypx/shell/program.h"
 #include "ypx/shell/sidebar.h"
 #include "ypx/shell/startform.h"
@@ -20,6 +21,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleOptionMenuItem>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -446,4 +450,25 @@ TEST(MainWindow, AnInstalledUpdateIsAnnouncedOnce)
         EXPECT_EQ(QFile::exists(state), c.fileStays) << c.status.toStdString();
         QFile::remove(state);
     }
+}
+
+TEST(MainWindow, MenusAreDrawnInTheProgramsLook)
+{
+    StartedProgram p;
+    auto* style = qobject_cast<TMenuStyle*>(p.main()->menuBar()->style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(p.find<QMenu>("Sbor1")->style(), style);
+    EXPECT_EQ(p.main()->findChild<QMenu*>("PopupMenu2")->style(), style);
+
+    // Items with the icon strip are 40 pixels wider than the plain style
+    // measures them; the others keep their width.
+    QStyleOptionMenuItem item;
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.text = "Uložiť ako ...\tF12";
+    const QSize base(100, 20);
+    const int plain = style->baseStyle()->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width();
+    EXPECT_EQ(style->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width(), plain + 40);
+    item.text = "Nový";
+    EXPECT_EQ(style->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width(),
+              style->baseStyle()->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width());
 }

@@ -1,5 +1,5 @@
 // Takes the picture of the main window the README shows: a fixture
-// association of 20 owners, drawn offscreen. Usage: shell_screenshot FILE.png
+// association of 20 owners, drawn offscreen. Usage: shell_screenshot FILE.png [MENU.png]
 #include "fixtureassociation.h"
 
 #include "ypx/shell/program.h"
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTimer>
@@ -45,5 +46,13 @@ int main(int argc, char** argv)
     main->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"))->setCurrentRow(3);
     main->findChild<QListWidget*>(QStringLiteral("Mesiac"))->setCurrentRow(2);
     QApplication::processEvents();
+    if (argc > 2) {
+        // A second file gets the "Súbor" menu, drawn as it opens.
+        auto* menu = main->findChild<QMenu*>(QStringLiteral("Sbor1"));
+        menu->popup(main->mapToGlobal(QPoint(0, 24)));
+        QApplication::processEvents();
+        menu->grab().save(QString::fromLocal8Bit(argv[2]));
+        menu->hide();
+    }
     return main->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
