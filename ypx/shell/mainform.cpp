@@ -655,8 +655,8 @@ void TMainForm::FormCreate()
     setup_->recentFiles.clear();
     dbgLog(kOwner, QStringLiteral("second phase"), "()");
     QCoreApplication::processEvents();
-    if (prgsetupfile::load(prgsetupfile::defaultPath(), *setup_).status == prgsetupfile::ReadStatus::Damaged)
-        MyMessage(QStringLiteral("Chyba"), prgsetupfile::damagedMessage(prgsetupfile::defaultPath()), mesgo::kNotice);
+    if (prgsetupfile::load(settingsFile(), *setup_).status == prgsetupfile::ReadStatus::Damaged)
+        MyMessage(QStringLiteral("Chyba"), prgsetupfile::damagedMessage(settingsFile()), mesgo::kNotice);
     if (setup_->openDir.isEmpty())
         setup_->openDir = QDir::homePath() + QLatin1Char('/');
     if (setup_->saveDir.isEmpty())
@@ -690,7 +690,8 @@ void TMainForm::FormShow()
         timerOpenFile_->start();
 
     // An update installed since the last run says so once.
-    const QString state = apppaths::userFile(QStringLiteral("Akt/aktinfo.dta"));
+    const QString state = options_.updateStateFile.isEmpty() ? apppaths::userFile(QStringLiteral("Akt/aktinfo.dta"))
+                                                             : options_.updateStateFile;
     if (!QFileInfo(state).isFile())
         return;
     QString status;
@@ -1060,6 +1061,11 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
     return result;
 }
 
+QString TMainForm::settingsFile() const
+{
+    return options_.settingsFile.isEmpty() ? prgsetupfile::defaultPath() : options_.settingsFile;
+}
+
 bool TMainForm::saveUnderCurrentName()
 {
     try {
@@ -1157,7 +1163,7 @@ void TMainForm::disableFileCommands()
 
 bool TMainForm::FormCloseQuery()
 {
-    prgsetupfile::save(prgsetupfile::defaultPath(), *setup_);
+    prgsetupfile::save(settingsFile(), *setup_);
     if (installerStarted_)
         return true;
     if (setup_->progEnd

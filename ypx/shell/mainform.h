@@ -34,6 +34,8 @@ struct TMainFormOptions {
     int updateDelayMs = 3000;       // CheckAktual
     int blinkIntervalMs = 1000;     // TimerPozor
     QString programDir;             // where the bound libraries are; empty: the program's folder
+    QString settingsFile;           // empty: "setypx.sda" in the user's data folder
+    QString updateStateFile;        // empty: "Akt/aktinfo.dta" in the user's data folder
 };
 
 class TMainForm : public QMainWindow {
@@ -102,6 +104,7 @@ private:
     void saveCommand();
     // "Uložiť": an error raised by the writer counts as a failed save.
     bool saveUnderCurrentName();
+    QString settingsFile() const;
     void openCommand();
     void resetPeriod();
     void blinkTick();

@@ -7,7 +7,6 @@
 #include "ypx/shell/startform.h"
 
 #include "common/model/model.h"
-#include "common/platform/apppaths.h"
 #include "common/model/najomnik.h"
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
@@ -48,8 +47,11 @@ public:
     }
 
     explicit StartedProgram(const QStringList& libs = {"ravel", "vortel", "kasor", "zepla"},
-                            const QStringList& arguments = {})
+                            const QStringList& arguments = {},
+                            const std::function<void(const QString& folder)>& prepare = {})
     {
+        if (prepare)
+            prepare(dir.path());
         for (const QString& lib : libs) {
             const QString name = TBoundLibraries::fileName(lib.toLatin1().constData());
             QFile::copy(QDir(YPX_FAKELIB_DIR "/all").filePath(name), dir.filePath(name));
@@ -67,6 +69,9 @@ public:
         options.mainForm.updateDelayMs = 0;
         options.mainForm.blinkIntervalMs = 5;
         options.mainForm.programDir = folder;
+        // Files of their own: tests run in parallel processes.
+        options.mainForm.settingsFile = dir.filePath("setypx.sda");
+        options.mainForm.updateStateFile = dir.filePath("Akt/aktinfo.dta");
         program = std::make_unique<TProgram>(options);
         program->bindHooks = [this](TBindHooks hooks) {
             hooks.showError = [this](const QString& text, const QString& caption) { errors << caption + ": " + text; };
@@ -438,14 +443,12 @@ TEST(MainWindow, AnInstalledUpdateIsAnnouncedOnce)
     struct Case { QString status; bool announced; bool fileStays; };
     const Case cases[] = {{"finish", true, false}, {"down", false, true}};
     for (const Case& c : cases) {
-        const QString state = apppaths::userFile("Akt/aktinfo.dta");
-        QDir().mkpath(QFileInfo(state).absolutePath());
-        {
-            QSettings ini(state, QSettings::IniFormat);
+        StartedProgram p(QStringList{}, {}, [&c](const QString& folder) {
+            QSettings ini(QDir(folder).filePath("Akt/aktinfo.dta"), QSettings::IniFormat);
             ini.setValue("Main/build", 2801);
             ini.setValue("Main/status", c.status);
-        }
-        StartedProgram p;
+        });
+        const QString state = p.dir.filePath("Akt/aktinfo.dta");
         EXPECT_EQ(p.find<QWidget>("aktInfoSucess")->isVisible(), c.announced) << c.status.toStdString();
         EXPECT_EQ(QFile::exists(state), c.fileStays) << c.status.toStdString();
         QFile::remove(state);
