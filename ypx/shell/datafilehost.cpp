@@ -15,18 +15,28 @@ TShellDataFileHost::TShellDataFileHost(TMainForm& window, QString fileName, QDia
 {
 }
 
+void TShellDataFileHost::saveBeforeOpen()
+{
+    window_.saveBeforeLeaving(QStringLiteral("Uložiť pôvodné údaje pred otvorením súboru?"));
+}
+
 QString TShellDataFileHost::chooseFile(const QString& title)
 {
     filedialogs::Request request;
     request.title = title;
     request.dir = window_.setup().openDir;
-    request.filter = QStringLiteral("Súbory spoločenstva (*.ypx)|*.ypx|Všetky súbory|*.*");
+    request.filter = QStringLiteral("Všetky súbory (*.*)|*.*|Súbory spoločenstva (*.ypx)|*.ypx");
+    request.filterIndex = 2;
+    request.defaultSuffix = QStringLiteral("ypx");
+    request.confirmOverwrite = false;
     return filedialogs::openFileName(&window_, request);
 }
 
 void TShellDataFileHost::openingFile(const QString& fileName)
 {
-    window_.setup().openDir = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+    TProgSetup& setup = window_.setup();
+    setup.openDir = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+    setup.recentFiles.removeAll(fileName);
 }
 
 void TShellDataFileHost::setBankLogin(const QString& meno, const QString& heslo)
@@ -60,6 +70,6 @@ bool openDataFileInto(TMainForm& window, const QString& fileName, QDialog* logFo
     TShellDataFileHost host(window, fileName, logForm);
     RepairLog log;
     ValueChecker checker;
-    OpenF(window.model(), 11, -1.0, host, log, checker);
+    OpenF(window.model(), fileName.isEmpty() ? 1 : 11, -1.0, host, log, checker);
     return host.opened();
 }

@@ -10,6 +10,7 @@ class TShellDataFileHost : public DataFileHost {
 public:
     TShellDataFileHost(TMainForm& window, QString fileName, QDialog* logForm);
 
+    void saveBeforeOpen() override;
     QString chooseFile(const QString& title) override;
     QString fileToOpen() override { return fileName_; }
     void openingFile(const QString& fileName) override;
@@ -27,5 +28,6 @@ private:
     bool opened_ = false;
 };
 
-// Opens the named data file (the reader's mode 11) into the window's model.
+// Opens the named data file (the reader's mode 11) into the window's model;
+// with an empty name the open command (mode 1: save question, dialog).
 bool openDataFileInto(TMainForm& window, const QString& fileName, QDialog* logForm);

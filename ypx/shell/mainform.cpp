@@ -738,15 +738,18 @@ void TMainForm::showLoadedModel()
 
 void TMainForm::openCommand()
 {
-    filedialogs::Request request;
-    request.title = QStringLiteral("Otvoriť súbor spoločenstva");
-    request.dir = setup_->openDir;
-    request.filter = QStringLiteral("Súbory spoločenstva (*.ypx)|*.ypx|Všetky súbory|*.*");
-    const QString name = filedialogs::openFileName(this, request);
-    if (name.isEmpty())
+    // The reader asks about saving the open data and shows the open dialog.
+    openDataFile(QString());
+}
+
+void TMainForm::saveBeforeLeaving(const QString& question)
+{
+    if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0)
         return;
-    setup_->openDir = QFileInfo(name).absolutePath() + QLatin1Char('/');
-    openDataFile(name);
+    if (setup_->saveAsk && MyMessage(QStringLiteral("Ypx Menvor"), question, mesgo::kQuestion) != mesgo::kYes)
+        return;
+    if (!saveUnderCurrentName())
+        MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
 }
 
 void TMainForm::ClearMainForm()
@@ -1087,14 +1090,7 @@ void TMainForm::saveCommand()
 void TMainForm::OpenNew()
 {
     dbgLog(kOwner, QStringLiteral("OpenNew"), "()");
-    if (setup_->autoCloseSave && model_.NajomniciList.Count() > 0) {
-        bool save = true;
-        if (setup_->saveAsk)
-            save = MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred zatvorením súboru?"),
-                                    mesgo::kQuestion) == mesgo::kYes;
-        if (save && !saveUnderCurrentName())
-            MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
-    }
+    saveBeforeLeaving(QStringLiteral("Uložiť údaje pred zatvorením súboru?"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     emptyModel();
     ClearMainForm();

@@ -58,8 +58,12 @@ public:
     // written (empty when nothing was written).
     QString SaveAsF1(const QString& fileName, int mode);
     void OpenNew();
-    // Opens a data file (the reader's mode 11) and shows its owners.
+    // Opens a data file and shows its owners: the named one, or with an
+    // empty name the one chosen in the open dialog.
     bool openDataFile(const QString& fileName);
+    // With automatic saving on and owners loaded: asks (when the settings
+    // say so) and saves the open data; a failed save is reported.
+    void saveBeforeLeaving(const QString& question);
 
     // Shows the owners of a model just read: clears the views, writes the
     // caption and sorts the owner list.
@@ -79,7 +83,8 @@ public:
     bool installerStarted() const { return installerStarted_; }
 
     // How the data file is read: the reader, set by the program; tests may
-    // replace it. Returns true when the file was read into the model.
+    // replace it. An empty name means the open command (dialog). Returns
+    // true when a file was read into the model.
     std::function<bool(const QString& fileName, QProgressBar* progress)> readDataFile;
     // Lets a test see (and replace) how the binding reports.
     std::function<TBindHooks(TBindHooks)> bindHooks;

@@ -6,13 +6,16 @@
 #include "ypx/shell/sidebar.h"
 #include "ypx/shell/startform.h"
 
+#include "common/model/kurenie.h"
 #include "common/model/model.h"
+#include "common/model/platba.h"
 #include "common/model/najomnik.h"
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
+#include "common/ui/filedialogs.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -474,4 +477,35 @@ TEST(MainWindow, MenusAreDrawnInTheProgramsLook)
     item.text = "Nový";
     EXPECT_EQ(style->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width(),
               style->baseStyle()->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width());
+}
+
+TEST(MainWindow, OpenCommandAsksToSaveThenOpensTheChosenFile)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    const QString first = data.filePath("prvy.ypx");
+    const QString second = data.filePath("druhy.ypx");
+    {
+        StartedProgram writer{StartedProgram::Real{}};
+        fillFixtureAssociation(writer.program->model(), 5);
+        ASSERT_EQ(writer.main()->SaveAsF1(first, 1), first);
+        writer.program->model().NajomniciList.Delete(4);
+        writer.program->model().PlatbyList.Delete(4);
+        writer.program->model().KurenieList.Delete(4);
+        ASSERT_EQ(writer.main()->SaveAsF1(second, 1), second);
+    }
+    StartedProgram p{StartedProgram::Real{}};
+    ASSERT_TRUE(p.main()->openDataFile(first));
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kNo);  // do not save the open data
+    filedialogs::Scripted files;
+    files.choose(second);
+    p.find<QAction>("Otvori1")->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Uložiť pôvodné údaje pred otvorením súboru?");
+    ASSERT_EQ(files.requests().size(), 1u);
+    EXPECT_EQ(files.requests()[0].title, "Otvorenie");
+    EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 4);
+    EXPECT_EQ(p.program->model().fileName, second);
+    EXPECT_EQ(p.main()->setup().openDir, data.path() + "/");
 }
