@@ -300,6 +300,10 @@ void TMainForm::buildWindow()
     cardArea_ = new QWidget(central);
     cardArea_->setObjectName(QStringLiteral("CardArea"));
     buildCard(cardArea_);
+    // The card gives way when the side bar is shown in a narrow window; the
+    // window itself keeps the size the user gave it.
+    cardArea_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    startPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(startPanel_, 1);
     row->addWidget(cardArea_, 1);
     cardArea_->hide();
@@ -373,6 +377,11 @@ void TMainForm::buildCard(QWidget* area)
     p6->addWidget(makeLabel(panel6, QString(), QStringLiteral("Byt č."), 14, true));
     p6->addWidget(makeLabel(panel6, QStringLiteral("LByt"), QString(), 16, true));
     p6->addStretch();
+    auto* more = new TGroupButton(QStringLiteral("Zobraziť viac..."), ownerDraw_.get(), panel6);
+    more->setObjectName(QStringLiteral("BtGrMore"));
+    more->hide();
+    connect(more, &TGroupButton::clicked, this, [this]() { toggleSideBar(); });
+    p6->addWidget(more);
     p6->addWidget(makeLabel(panel6, QString(), QStringLiteral("Údaje sú platné pre rok"), 11));
     p6->addWidget(makeLabel(panel6, QStringLiteral("LRokPlatn"), QString(), 11, true));
     header->addWidget(panel5, 305);
@@ -1037,8 +1046,34 @@ void TMainForm::resetPeriod()
 
 void TMainForm::toggleSideBar()
 {
-    // The side bar is always laid out here; the switch only matters while the
-    // window is too narrow for it.
+    // Only while the window is too narrow for the side bar.
+    auto* more = findChild<TGroupButton*>(QStringLiteral("BtGrMore"));
+    if (!more || !more->isVisibleTo(this))
+        return;
+    if (more->text() == QStringLiteral("Zobraziť viac...")) {
+        sideBar_->show();
+        more->setText(QStringLiteral("Menej ..."));
+    } else {
+        sideBar_->hide();
+        more->setText(QStringLiteral("Zobraziť viac..."));
+    }
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::FormResize()
+{
+    // The room right of the month view's design width decides whether the
+    // side bar fits.
+    const int room = centralWidget()->width() - (zoznamNaj_->width() + 1 + 562);
+    const bool fits = room >= 224;
+    sideBar_->setVisible(fits);
+    if (auto* more = findChild<TGroupButton*>(QStringLiteral("BtGrMore")))
+        more->setVisible(!fits);
 }
 
 QString TMainForm::saveFailedText()

@@ -95,6 +95,7 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildWindow();
@@ -114,6 +115,7 @@ private:
     void resetPeriod();
     void blinkTick();
     void toggleSideBar();
+    void FormResize();
     void setEnabledByName(const QString& name, bool enabled);
     void emptyModel();
     QAction* action(const QString& name) const;

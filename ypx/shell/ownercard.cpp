@@ -5,6 +5,7 @@
 #include "common/model/typx.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
 
 #include <algorithm>
 
@@ -147,4 +148,10 @@ SideBarRows sideBarRows(const Platba& account, MonthRange used, const TYpx& ypx)
 QString yesNo(int flag)
 {
     return flag == 1 ? QStringLiteral("Áno") : QStringLiteral("Nie");
+}
+
+uint16_t dateDecode(double dt)
+{
+    dbgLog(QStringLiteral("m.c"), QStringLiteral("dateDecode"), "(dt:%f)", dt);
+    return uint16_t(tdate::monthOf(dt));
 }

@@ -4,6 +4,7 @@
 // bar's months, prescriptions and period.
 #include <QString>
 #include <array>
+#include <cstdint>
 
 class Najomnik;
 class Platba;
@@ -51,6 +52,9 @@ struct SideBarRows {
     QString usedPeriod;
 };
 SideBarRows sideBarRows(const Platba& account, MonthRange used, const TYpx& ypx);
+
+// The month (1-12) of a date, for the payment dialog and the payment import.
+uint16_t dateDecode(double dt);
 
 // "Áno" or "Nie".
 QString yesNo(int flag);

@@ -509,3 +509,32 @@ TEST(MainWindow, OpenCommandAsksToSaveThenOpensTheChosenFile)
     EXPECT_EQ(p.program->model().fileName, second);
     EXPECT_EQ(p.main()->setup().openDir, data.path() + "/");
 }
+
+TEST(MainWindow, SideBarGivesWayInANarrowWindow)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    auto* bar = p.main()->findChild<TFrMainFormSideBar*>("FrMainFormSideBar1");
+    auto* more = p.find<QLabel>("BtGrMore");
+    auto* overview = p.find<QAction>("Ronprehadpredpisov1");
+
+    p.main()->resize(1100, 640);
+    QTRY_VERIFY(bar->isVisible());
+    EXPECT_FALSE(more->isVisible());
+    overview->trigger();  // wide enough: nothing happens
+    EXPECT_TRUE(bar->isVisible());
+
+    p.main()->resize(900, 640);
+    QTRY_VERIFY(!bar->isVisible());
+    EXPECT_TRUE(more->isVisible());
+    EXPECT_EQ(more->text(), "Zobraziť viac...");
+    EXPECT_TRUE(overview->isEnabled());
+    overview->trigger();
+    EXPECT_EQ(p.main()->width(), 900);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(more->text(), "Menej ...");
+    overview->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(more->text(), "Zobraziť viac...");
+}

@@ -102,6 +102,12 @@ TEST(OwnerCard, TenureLineWordAndColour)
     }
 }
 
+TEST(OwnerCard, DateDecodeGivesTheMonth)
+{
+    EXPECT_EQ(dateDecode(d(2016, 1, 31) + 0.9), 1);
+    EXPECT_EQ(dateDecode(d(2015, 12, 1)), 12);
+}
+
 TEST(OwnerCard, IdAndDualCurrency)
 {
     Najomnik o;
