@@ -310,8 +310,11 @@ TEST(MainWindow, CloseQuestionsWithScriptedAnswers)
         mesgo::ScriptedDialogs dialogs;
         for (int a : c.answers)
             dialogs.answer(a);
+        const QString settings = p.dir.filePath("setypx.sda");
+        QFile::remove(settings);
         const bool closed = p.main()->close();
         EXPECT_EQ(closed, c.closes) << c.questions.join('|').toStdString();
+        EXPECT_TRUE(QFile::exists(settings));  // written at every close attempt
         QStringList asked;
         for (const auto& shown : dialogs.shown())
             asked << shown.text;
@@ -537,4 +540,16 @@ TEST(MainWindow, SideBarGivesWayInANarrowWindow)
     overview->trigger();
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(more->text(), "Zobraziť viac...");
+}
+
+TEST(Splash, StepsFillTheBar)
+{
+    TStartForm splash;
+    splash.StepProgress();
+    EXPECT_EQ(splash.barWidth(), 7);
+    for (int i = 1; i < 26; ++i)
+        splash.StepProgress();
+    EXPECT_EQ(splash.barWidth(), 182);
+    splash.SetInfoText("Inicializácia programu");
+    EXPECT_EQ(splash.infoText(), "Inicializácia programu");
 }

@@ -304,3 +304,30 @@ TEST(MonthView, YearDifferenceIsRoundedMonthDifferenceIsNot)
     EXPECT_TRUE(v.rozdielNegative);
     EXPECT_FALSE(v.rRozdielNegative);
 }
+
+#include "ypx/shell/celldelegates.h"
+
+TEST(OwnerListEntry, SplitIntoFlatDetailAndName)
+{
+    struct Case { QString entry, flat, detail, name; };
+    const Case cases[] = {
+        {"07 - (1/2) Ján Novák", "07", "(1/2)", "Ján Novák"},
+        {"7 - Ján Novák", "7", "", "Ján Novák"},
+        {"Ján Novák", "", "", "Ján Novák"},
+        {"12 - (3) Eva Nová-Malá", "12", "(3)", "Eva Nová-Malá"},
+    };
+    for (const Case& c : cases) {
+        const OwnerEntryParts parts = splitOwnerEntry(c.entry);
+        EXPECT_EQ(parts.flat, c.flat) << c.entry.toStdString();
+        EXPECT_EQ(parts.detail, c.detail) << c.entry.toStdString();
+        EXPECT_EQ(parts.name, c.name) << c.entry.toStdString();
+    }
+}
+
+TEST(AmountCells, NumberCurrencyOrDash)
+{
+    EXPECT_EQ(amountCellText("", "€"), "");
+    EXPECT_EQ(amountCellText("50,5", "€"), "50,50 €");
+    EXPECT_EQ(amountCellText("1234,5", "Sk"), "1234,50 Sk");
+    EXPECT_EQ(amountCellText("-", "€"), "- €");
+}
