@@ -126,6 +126,7 @@ const char* const kPendingCommands[] = {
     "ToolButton21", "ToolButton3", "ToolButton4", "ToolButton7", "ToolButton13", "ToolButton14",
     "SBAddDelUser", "ToolButton6", "ToolButton8", "ToolButton9", "ToolButton15", "ToolButton24",
     "ToolButton1", "ToolButton10", "ToolButton11", "ToolButton22", "ToolButton23", "ToolButton25",
+    "Znovuprihls1",
 };
 
 bool isPending(const QString& name)
@@ -605,6 +606,10 @@ void TMainForm::connectCommands()
     // Cancelling the writer's own name dialog is no failure to report here.
     onTrigger("Uloiako1", [this]() { SaveAsF1(QString(), 1); });
     onTrigger("Koniec1", [this]() { close(); });
+    onTrigger("Monosti1", [this]() {
+        if (prgSetupDialog_)
+            prgSetupDialog_->exec();
+    });
     onTrigger("Zoradivzostupne1", [this]() { ZoradByt(true); });
     onClick("ToolButton19", [this]() { ZoradByt(true); });
     onTrigger("Zoradizostupne1", [this]() { ZoradByt(false); });
@@ -742,7 +747,8 @@ void TMainForm::showLoadedModel()
     ClearMainForm();
     label(QStringLiteral("LMenoYpx"))->setText(model_.ypx.nazov);
     SetMainCaption(model_.fileName);
-    ZoradByt(zoradVzostupne_);
+    // A file just read is shown sorted ascending, its first owner selected.
+    ZoradByt(true);
 }
 
 void TMainForm::openCommand()

@@ -162,7 +162,7 @@ const Item kSpotreba[] = {
 const Item kNastavenie[] = {
     {0, "Parametrespoloenstva1", "Parametre spoločenstva", "", off},
     {0, "-", "", "", on},
-    {0, "Monosti1", "Možnosti", "", off},
+    {0, "Monosti1", "Možnosti", "", on},
 };
 
 const Item kNapoveda[] = {

@@ -246,6 +246,12 @@ TEST(MainWindow, SortingReloadsTheCardOfTheOwnerNowSelected)
     EXPECT_EQ(p.text("MenoNaj"), shown.meno + " " + shown.priezvisko);
     EXPECT_EQ(m.najomnik.index, list->currentRow());
     EXPECT_FALSE(p.main()->zoradVzostupne());
+
+    // A file opened afterwards is shown ascending, its first owner selected.
+    ASSERT_TRUE(p.main()->openDataFile("/data/iny.ypx"));
+    EXPECT_TRUE(p.main()->zoradVzostupne());
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(p.program->model().NajomniciList.Items(0)->vchod, 1);
 }
 
 TEST(MainWindow, SideBarMonthRange)
