@@ -71,7 +71,7 @@ const char* const kMonthNames[12] = {"Január", "Február", "Marec", "Apríl", "
 
 const QString kOwner = QStringLiteral("MainForm");
 
-struct ToolButtonSpec {
+struct ToolButtonDef {
     const char* name;
     const char* hint;
     QStyle::StandardPixmap icon;
@@ -79,7 +79,7 @@ struct ToolButtonSpec {
 };
 
 // The tool bar in its order, with the state at start.
-const ToolButtonSpec kToolButtons[] = {
+const ToolButtonDef kToolButtons[] = {
     {"ToolButton16", "Úvodná obrazovka, založenie nového súboru spoločenstva alebo otvorenie existujúceho (Ctrl + N)",
      QStyle::SP_FileIcon, true},
     {"ToolButton17", "Otvoriť súbor (Ctrl + O)", QStyle::SP_DialogOpenButton, true},
@@ -219,17 +219,17 @@ void TMainForm::buildToolBar()
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
     bar->setIconSize(QSize(22, 22));
-    for (const ToolButtonSpec& spec : kToolButtons) {
-        if (!spec.name) {
+    for (const ToolButtonDef& def : kToolButtons) {
+        if (!def.name) {
             bar->addSeparator();
             continue;
         }
         auto* b = new QToolButton(bar);
-        b->setObjectName(QString::fromLatin1(spec.name));
-        b->setToolTip(QString::fromUtf8(spec.hint));
-        b->setIcon(style()->standardIcon(spec.icon));
+        b->setObjectName(QString::fromLatin1(def.name));
+        b->setToolTip(QString::fromUtf8(def.hint));
+        b->setIcon(style()->standardIcon(def.icon));
         b->setAutoRaise(true);
-        b->setEnabled(spec.enabled && !isPending(b->objectName()));
+        b->setEnabled(def.enabled && !isPending(b->objectName()));
         bar->addWidget(b);
     }
     if (QToolButton* open = toolButton(QStringLiteral("ToolButton17"))) {
