@@ -307,8 +307,9 @@ TEST(MainWindow, CloseQuestionsWithScriptedAnswers)
     };
     for (const Case& c : cases) {
         StartedProgram p(QStringList{});  // without ravel nothing can be written
-        if (c.loaded)
+        if (c.loaded) {
             ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+        }
         TProgSetup& setup = p.main()->setup();
         setup.progEnd = c.progEnd;
         setup.autoCloseSave = c.autoCloseSave;
@@ -337,7 +338,7 @@ TEST(MainWindow, NewEmptiesTheModelAndDisablesFileCommands)
     p.find<QAction>("Nov1")->trigger();
     EXPECT_EQ(p.program->model().NajomniciList.Count(), 0);
     EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 0);
-    EXPECT_FALSE(p.find<QAction>("Zoradivzostupne1")->parentWidget()->isEnabled());
+    EXPECT_FALSE(qobject_cast<QWidget*>(p.find<QAction>("Zoradivzostupne1")->parent())->isEnabled());
     EXPECT_FALSE(p.find<QListWidget>("Mesiac")->isEnabled());
     EXPECT_TRUE(p.find<QWidget>("startPanel")->isVisible());
     EXPECT_EQ(p.main()->windowTitle(), "");
