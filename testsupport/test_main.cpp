@@ -3,7 +3,6 @@
 // test touches the user's own settings.
 #include <QApplication>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,10 +10,13 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    // Each test process gets folders of its own: CTest runs them in parallel,
+    // and a shared settings file or "err.rpt" would let them disturb each other.
+    // (Qt's own test mode is not used: it points every process at one folder.)
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ypx-tests"));

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QLocale>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +51,8 @@ TEST(NumberFormat, PatternsInTheSlovakLocale)
         {"#,###,##0.00", 12.0, "12,00"},
         {"#,###,##0.00", -1234.0, "-1_234,00"},
         {"#,###.###", 1234.5, "1_234,5"},
+        {"#,##0", 1234567.0, "1_234_567"},
+        {"#,##0", -999.5, "-1_000"},
         {"#,###.###;; ", 0.0, " "},
         {"0.0'0'", 123.46, "123,50"},
         {"0.0########'0'", 1.0, "1,00"},
@@ -132,6 +135,27 @@ TEST(NumberParse, FormatThenReadBackRounds)
     EXPECT_EQ(numfmt::roundDecimals(1.005, 2), 1.01);
     EXPECT_EQ(numfmt::roundDecimals(-0.5, 0), -1.0);
     EXPECT_EQ(numfmt::roundDecimals(99.995, 2), 100.0);
+}
+
+TEST(NumberParse, RandomTextsAndPatternsNeverCrash)
+{
+    std::mt19937 random(1250);
+    const QString alphabet = QStringLiteral("0123456789#.,;'\" -+eE%Sk\u00a0");
+    auto randomText = [&](int maxLength) {
+        QString text;
+        const int n = int(random() % maxLength);
+        for (int i = 0; i < n; ++i)
+            text += alphabet[int(random() % alphabet.size())];
+        return text;
+    };
+    const double values[] = {0.0, -0.0, 1.5, -1234.5678, 1e300, -1e-300, 999.995, 4.0e15};
+    for (int round = 0; round < 3000; ++round) {
+        const QString text = randomText(24);
+        (void)numfmt::toDouble(text);
+        const QString pattern = randomText(16);
+        for (double v : values)
+            EXPECT_LT(numfmt::formatFloat(pattern, v).size(), 1000); // 1e300 grouped is ~400
+    }
 }
 
 TEST(WinColor, DecimalBlueGreenRed)

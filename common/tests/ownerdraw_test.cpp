@@ -232,3 +232,71 @@ TEST(OwnerDrawBusy, StepsAdvanceOnlyOnTicksAfterPainting)
         EXPECT_EQ(s->penColor(), dark);
     }
 }
+
+TEST(OwnerDrawControls, GroupButtonShrinksItsRectangleAndColoursByState)
+{
+    struct Case { TButtonDrawState state; int brush; int pen; };
+    const Case cases[] = {
+        {TButtonDrawState::Hot, 16252413, 130},
+        {TButtonDrawState::Selected, 14543359, 130},
+        {TButtonDrawState::Normal, 14736093, 12500670},
+    };
+    for (const Case& c : cases) {
+        QImage image(80, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QRect rect(0, 0, 80, 20);
+        {
+            QPainter p(&image);
+            TOwnerDraw draw;
+            TGroupButtonInfo info;
+            info.caption = QStringLiteral("Zobraziť viac...");
+            info.state = c.state;
+            info.rect = &rect;
+            draw.DrawGroupButton(0, &p, info);
+        }
+        EXPECT_EQ(rect, QRect(1, 1, 78, 18));  // the caller's rectangle, one pixel in
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(1, 10), win(c.pen));
+        EXPECT_EQ(image.pixelColor(3, 3), win(c.brush));
+    }
+}
+
+TEST(OwnerDrawControls, ListItemSelectedAndPlain)
+{
+    const QStringList items{QStringLiteral("VÚB a.s."), QStringLiteral("Tatra banka")};
+    QImage image(120, 40, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        TOwnerDraw draw;
+        draw.DrawListItem(&p, 0, QRect(0, 0, 120, 20), true, items, 0, false);
+        draw.DrawListItem(&p, 1, QRect(0, 20, 120, 20), false, items, 0, true);
+    }
+    EXPECT_EQ(image.pixelColor(1, 10), win(130));        // dark-red frame of the selection
+    EXPECT_EQ(image.pixelColor(100, 10), win(14543359));
+    EXPECT_EQ(image.pixelColor(0, 25), win(15657708));   // the plain item's frame
+    EXPECT_EQ(image.pixelColor(100, 25), win(16119285));
+
+    RecordingDevice device;
+    {
+        QPainter p(&device);
+        TOwnerDraw draw;
+        draw.DrawListItem(&p, 1, QRect(0, 20, 120, 20), false, items, 0, true);
+        draw.DrawListItem(&p, 5, QRect(0, 40, 120, 20), false, items, 0, false);  // no such item: no text
+    }
+    ASSERT_EQ(device.engine.texts.size(), 1u);
+    EXPECT_EQ(device.engine.texts[0].text, QStringLiteral("Tatra banka"));
+    EXPECT_EQ(device.engine.texts[0].baseline.x(), 4);
+}
+
+TEST(OwnerDrawControls, FrameOfABorderlessDialog)
+{
+    QImage image(50, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TOwnerDraw::DrawFrame(&p, 50, 30);
+    }
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(49, 29), QPoint(48, 28), QPoint(25, 0)})
+        EXPECT_EQ(image.pixelColor(at), win(10197915)) << at.x() << "," << at.y();
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+}

@@ -2,7 +2,6 @@
 
 #include "common/model/najomnik.h"
 #include "oplex/oplex.h"
-#include "ypx/calc/oplexbridge.h"
 #include "common/model/owninglist.h"
 #include "common/model/predpis.h"
 #include "common/model/typx.h"

@@ -9,7 +9,6 @@
 #include "common/time/tdatetime.h"
 #include "ypx/calc/calctrace.h"
 #include "oplex/oplex.h"
-#include "ypx/calc/oplexbridge.h"
 #include "ypx/calc/ownerprescriptions.h"
 
 #include <QFileInfo>

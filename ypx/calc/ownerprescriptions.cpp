@@ -1,9 +1,9 @@
 #include "ypx/calc/ownerprescriptions.h"
 
 #include "common/model/najomnik.h"
+#include "common/model/owninglist.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
-#include "ypx/calc/oplexbridge.h"
 
 namespace {
 quint64 ownerKey(uint32_t id, uint32_t idPor)
@@ -12,9 +12,25 @@ quint64 ownerKey(uint32_t id, uint32_t idPor)
 }
 } // namespace
 
+// The family helper library's RetCountPredpis and getAllPredpis, by the rule
+// of its RetLastPredpis: prescriptions valid from no later than the owner's
+// move-out day; all of them while the owner lives there (-1.0).
 PredpisIndexList ownerPredpisList(const Najomnik& owner, const OwningList<Predpis>* prescriptions)
 {
-    return oplexbridge::ownerPredpisList(owner.id, owner.idPor, owner.odhlasenyK, prescriptions);
+    PredpisIndexList result{0};
+    if (!prescriptions)
+        return result;
+    const bool limited = owner.odhlasenyK > 0.0;
+    for (int i = 0; i < prescriptions->Count(); ++i) {
+        const Predpis& prescription = *prescriptions->Items(i);
+        if (prescription.id != owner.id || prescription.idPor != owner.idPor)
+            continue;
+        if (limited && tdate::compareDays(prescription.datum, owner.odhlasenyK) > 0)
+            continue;
+        result.push_back(i);
+    }
+    result[0] = int(result.size()) - 1;
+    return result;
 }
 
 OwnerPredpisIndex::OwnerPredpisIndex(const OwningList<Predpis>* prescriptions) : prescriptions_(prescriptions)
@@ -33,7 +49,7 @@ PredpisIndexList OwnerPredpisIndex::listFor(const Najomnik& owner) const
     const auto found = byOwner_.constFind(ownerKey(owner.id, owner.idPor));
     if (found == byOwner_.constEnd())
         return result;
-    // The rule of ownerPredpisList: valid from no later than the move-out day.
+    // The rule of ownerPredpisList.
     const bool limited = owner.odhlasenyK > 0.0;
     for (int index : *found) {
         if (!limited || tdate::compareDays(prescriptions_->Items(index)->datum, owner.odhlasenyK) <= 0)

@@ -1,6 +1,6 @@
 #include "ypx/calc/splittext.h"
 
-#include "ypx/calc/rettext.h"
+#include "common/text/rettext.h"
 
 TRetText SplitText(const QString& text, QChar separator)
 {

@@ -10,7 +10,6 @@
 #include "ypx/calc/calcround.h"
 #include "common/trace/dbglog.h"
 #include "oplex/oplex.h"
-#include "ypx/calc/oplexbridge.h"
 #include "ypx/calc/ownerprescriptions.h"
 
 #include <charconv>

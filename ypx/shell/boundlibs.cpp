@@ -13,7 +13,7 @@ void resolve(QLibrary* library, const char* name, TBound<Fn>& target)
     target.bound = target.fn != nullptr;
 }
 
-struct LibrarySpec {
+struct LibraryDef {
     const char* baseName;
     // The message shown when the library is missing (empty: none).
     bool reportMissing;
@@ -21,7 +21,7 @@ struct LibrarySpec {
     const char* traceMissing;
 };
 
-constexpr LibrarySpec kLibraries[TBoundLibraries::LibraryCount] = {
+constexpr LibraryDef kLibraries[TBoundLibraries::LibraryCount] = {
     {"ravel", true, "ravel.dll not found"},
     {"vortel", true, "vortel.dll not found"},
     {"kasor", false, nullptr},
@@ -61,8 +61,8 @@ bool TBoundLibraries::isLoaded(Library library) const
 void TBoundLibraries::Bind(const QString& folder, const TBindHooks& hooks)
 {
     for (int i = 0; i < LibraryCount; ++i) {
-        const LibrarySpec& spec = kLibraries[i];
-        const QString path = QDir(folder).absoluteFilePath(fileName(spec.baseName));
+        const LibraryDef& def = kLibraries[i];
+        const QString path = QDir(folder).absoluteFilePath(fileName(def.baseName));
         std::unique_ptr<QLibrary> library;
         // Only the file at this full path is ever loaded: a library of the
         // same name elsewhere on the system must not stand in for it.
@@ -72,11 +72,11 @@ void TBoundLibraries::Bind(const QString& folder, const TBindHooks& hooks)
                 library.reset();
         }
         if (!library) {
-            if (spec.reportMissing && hooks.showError)
-                hooks.showError(QStringLiteral("Knižnica %1 sa nenašla").arg(displayName(spec.baseName)),
+            if (def.reportMissing && hooks.showError)
+                hooks.showError(QStringLiteral("Knižnica %1 sa nenašla").arg(displayName(def.baseName)),
                                 QStringLiteral("Chyba"));
-            if (spec.traceMissing && hooks.trace)
-                hooks.trace(QString::fromLatin1(spec.traceMissing));
+            if (def.traceMissing && hooks.trace)
+                hooks.trace(QString::fromLatin1(def.traceMissing));
             continue;
         }
         QLibrary* lib = library.get();

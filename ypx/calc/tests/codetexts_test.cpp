@@ -1,6 +1,6 @@
 #include "ypx/calc/codetexts.h"
 #include "ypx/calc/mjdraw.h"
-#include "ypx/calc/rettext.h"
+#include "common/text/rettext.h"
 #include "ypx/calc/splittext.h"
 #include "ypx/calc/taberror.h"
 
@@ -59,14 +59,14 @@ TEST(CodeTexts, WaterErrorTextsGoIntoTheGivenText)
 TEST(SplitText, SplitsAtTheFirstSeparatorOnly)
 {
     const TRetText two = SplitText(QStringLiteral("SK12&1000,50&EUR"), QLatin1Char('&'));
-    EXPECT_EQ(two.first, QStringLiteral("SK12"));
-    EXPECT_EQ(two.second, QStringLiteral("1000,50&EUR"));
+    EXPECT_EQ(two.text1, QStringLiteral("SK12"));
+    EXPECT_EQ(two.text2, QStringLiteral("1000,50&EUR"));
     const TRetText none = SplitText(QStringLiteral("bez oddeľovača"), QLatin1Char('&'));
-    EXPECT_EQ(none.first, QStringLiteral("bez oddeľovača"));
-    EXPECT_TRUE(none.second.isEmpty());
+    EXPECT_EQ(none.text1, QStringLiteral("bez oddeľovača"));
+    EXPECT_TRUE(none.text2.isEmpty());
     const TRetText edge = SplitText(QStringLiteral("&"), QLatin1Char('&'));
-    EXPECT_TRUE(edge.first.isEmpty());
-    EXPECT_TRUE(edge.second.isEmpty());
+    EXPECT_TRUE(edge.text1.isEmpty());
+    EXPECT_TRUE(edge.text2.isEmpty());
 }
 
 class DrawMJ : public ::testing::Test {

@@ -113,6 +113,14 @@ TEST_F(SumZaloha, TenureLimitsTheMonths)
     EXPECT_DOUBLE_EQ(sum(), 0.0);
 }
 
+TEST_F(SumZaloha, MovedOutInAnEarlierYearStillCountsJanuary)
+{
+    // The prescription list is the caller's: a prescription before the
+    // move-out day keeps the owner's list non-empty.
+    owner->odhlasenyK = d(2009, 10, 31);
+    EXPECT_DOUBLE_EQ(sum(), 20.0);
+}
+
 TEST_F(SumZaloha, APeriodOfPartOfTheYear)
 {
     EXPECT_DOUBLE_EQ(sum(0, d(2010, 4, 1), d(2010, 9, 30)), 6 * 20.0);

@@ -345,6 +345,62 @@ TEST(WaterBillingSweep, SharedSerialStopsOnlyWhenAsked)
     EXPECT_EQ(sweep.last.IDcislo, 3);
 }
 
+// The sweep looks flats, water items and prescriptions up through indexes it
+// builds once; the lines must be those of one call per flat.
+TEST(WaterBillingSweep, GivesTheLinesOfOneCallPerFlat)
+{
+    auto build = [](YpxModel& model) {
+        model.ypx.rok = 2010;
+        model.ypx.fs = {1};
+        for (uint32_t id = 1; id <= 6; ++id) {
+            const Najomnik& owner = addOwner(model, id, id % 2);
+            addPredpis(model.PredpisyList, owner, d(2009, 1, 1),
+                       {group("Z", {item("SV", 3, 4, 1.0, 1, 1 + id % 2), item("TV", 4, 4, 1.0, 1, 1 + id % 2)})});
+            if (id == 4)
+                continue; // a flat without a water item
+            VodaItems& water = addWater(model, owner);
+            for (int medium : {1, 2}) {
+                const QString serial = QStringLiteral("M%1-%2").arg(id).arg(medium);
+                water.AddStav(stav(d(2010, 12, 31), serial, medium, 30.0 + id));
+                water.AddStav(stav(d(2010, 1, 1), serial, medium, 1.0));
+                water.AddStav(stav(d(2010, 6, 30), serial, medium, 10.0 + id));
+            }
+            TMeracVyuct correction;
+            correction.druh = 20;
+            correction.od = -d(2010, 1, 1);
+            correction.do_ = -d(2010, 12, 31);
+            correction.spotreba = 1.5;
+            water.AddVyuct(correction);
+        }
+        for (int fs : {1, 2}) {
+            addPrice(model, d(2010, 1, 1), d(2010, 6, 30), 1, 2.0 * fs, fs);
+            addPrice(model, d(2010, 6, 30), d(2010, 12, 31), 1, 2.5 * fs, fs);
+            addPrice(model, d(2010, 1, 1), d(2010, 12, 31), 2, 4.0 * fs, fs);
+        }
+    };
+    YpxModel swept, single;
+    build(swept);
+    build(single);
+    CalcVodaVsetko(swept, d(2010, 1, 1), d(2010, 12, 31), true);
+    for (int i = 0; i < single.NajomniciList.Count(); ++i)
+        CalcVoda(i, d(2010, 1, 1), d(2010, 12, 31), single);
+    ASSERT_EQ(swept.VodaList.Count(), single.VodaList.Count());
+    for (int w = 0; w < swept.VodaList.Count(); ++w) {
+        const auto& a = swept.VodaList.Items(w)->vyuct;
+        const auto& b = single.VodaList.Items(w)->vyuct;
+        ASSERT_EQ(a.size(), b.size()) << w;
+        EXPECT_EQ(a.size(), 4u) << w; // correction, cold water at two prices, hot water at one
+        for (std::size_t r = 0; r < a.size(); ++r) {
+            EXPECT_EQ(a[r].druh, b[r].druh);
+            EXPECT_EQ(a[r].fs, b[r].fs);
+            EXPECT_EQ(a[r].od, b[r].od);
+            EXPECT_EQ(a[r].do_, b[r].do_);
+            EXPECT_DOUBLE_EQ(a[r].spotreba, b[r].spotreba);
+            EXPECT_DOUBLE_EQ(a[r].naklady, b[r].naklady);
+        }
+    }
+}
+
 TEST(NakladyMeracVyuct, PricesAHeatRow)
 {
     YpxModel model;

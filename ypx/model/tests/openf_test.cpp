@@ -10,6 +10,7 @@
 #include "penvo/penaltyrecords.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/openf.h"
+#include "ypx/model/programmodel.h"
 #include "ypx/model/repairlog.h"
 #include "ypx/model/tests/support/datafilewriter.h"
 #include "ypx/model/tests/support/samplemodel.h"
@@ -306,4 +307,16 @@ TEST_F(OpenFTest, DamagedFilesLeaveTheOpenModel)
         expectOpenModelKept();
     }
     EXPECT_GT(damaged, 100);
+}
+
+TEST(ProgramModelTest, SharedObjectsExistFromTheStart)
+{
+    const auto model = newProgramModel();
+    ASSERT_TRUE(model->pata);
+    EXPECT_EQ(model->pata->dateMode, 3);
+    ASSERT_TRUE(model->omesk);
+    EXPECT_EQ(model->omesk->DefCount(), 0);
+    ASSERT_TRUE(model->omeskList);
+    EXPECT_EQ(model->omeskList->Count(), 0);
+    EXPECT_EQ(model->NajomniciList.Count(), 0);
 }

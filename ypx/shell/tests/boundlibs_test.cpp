@@ -58,7 +58,7 @@ TEST(LibraryBinding, AllPresentBindsEveryFunctionWithoutAMessage)
     EXPECT_FALSE(libs.isLoaded(TBoundLibraries::Ravel));
 }
 
-TEST(LibraryBinding, MissingLibrariesAreReportedAsThePartsSay)
+TEST(LibraryBinding, MissingLibrariesAreReportedOrTracedAsTheyMatter)
 {
     struct Case {
         QStringList present;

@@ -1,0 +1,1229 @@
+#include "ypx/shell/mainform.h"
+
+#include "ypx/shell/boundlibs.h"
+#include "ypx/shell/commandline.h"
+#include "ypx/shell/prgsetupdialog.h"
+#include "ypx/shell/startform.h"
+#include "ypx/shell/celldelegates.h"
+#include "ypx/shell/mainmenu.h"
+#include "ypx/shell/menustyle.h"
+#include "ypx/shell/monthview.h"
+#include "ypx/shell/ownercard.h"
+#include "ypx/shell/ownersort.h"
+#include "ypx/shell/shellwidgets.h"
+#include "ypx/shell/sidebar.h"
+
+#include "common/model/datafile.h"
+#include "common/model/konstanty.h"
+#include "common/model/kurenie.h"
+#include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
+#include "common/platform/apppaths.h"
+#include "common/ui/dbgloger.h"
+#include "common/ui/filedialogs.h"
+#include "folo/tfolo.h"
+#include "penvo/penaltyrecords.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/typx.h"
+#include "common/platform/wincolor.h"
+#include "common/settings/progsetup.h"
+#include "common/text/numfmt.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/ownerdraw.h"
+#include "mesgo/mesgo.h"
+#include "oplex/oplex.h"
+
+#include "ypx/shell/prgsetupfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QMessageBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kMonthNames[12] = {"Január", "Február", "Marec", "Apríl", "Máj", "Jún",
+                                     "Júl", "August", "September", "Október", "November", "December"};
+
+const QString kOwner = QStringLiteral("MainForm");
+
+struct ToolButtonDef {
+    const char* name;
+    const char* hint;
+    QStyle::StandardPixmap icon;
+    bool enabled;
+};
+
+// The tool bar in its order, with the state at start.
+const ToolButtonDef kToolButtons[] = {
+    {"ToolButton16", "Úvodná obrazovka, založenie nového súboru spoločenstva alebo otvorenie existujúceho (Ctrl + N)",
+     QStyle::SP_FileIcon, true},
+    {"ToolButton17", "Otvoriť súbor (Ctrl + O)", QStyle::SP_DialogOpenButton, true},
+    {"ToolButton18", "Uložiť (Ctrl+S)", QStyle::SP_DialogSaveButton, false},
+    {"ToolButton21", "Tlač (Ctrl + P)", QStyle::SP_FileDialogDetailedView, false},
+    {nullptr, nullptr, QStyle::SP_CustomBase, false},
+    {"ToolButton19", "Zoradiť vzostupne", QStyle::SP_ArrowUp, false},
+    {"ToolButton20", "Zoradiť zostupne", QStyle::SP_ArrowDown, false},
+    {nullptr, nullptr, QStyle::SP_CustomBase, false},
+    {"ToolButton3", "Editovať osobné údaje", QStyle::SP_FileDialogInfoView, false},
+    {"ToolButton4", "Editovať spoluvlastníka a ostatné údaje", QStyle::SP_FileDialogContentsView, false},
+    {"ToolButton7", "Editovať informácie o miestnostiach", QStyle::SP_DirHomeIcon, false},
+    {"ToolButton13", "Nová karta vlastníka", QStyle::SP_FileDialogNewFolder, false},
+    {"ToolButton14", "Vymazať označeného vlastníka", QStyle::SP_TrashIcon, false},
+    {"SBAddDelUser", "Prihlásenie/Odhlásenie vlastníka", QStyle::SP_BrowserReload, false},
+    {"ToolButton6", "Export údajov pre nové obdobie", QStyle::SP_DriveFDIcon, false},
+    {nullptr, nullptr, QStyle::SP_CustomBase, false},
+    {"ToolButton8", "Zapísať platbu", QStyle::SP_DialogApplyButton, false},
+    {"ToolButton9", "Vymazať platbu", QStyle::SP_DialogDiscardButton, false},
+    {"ToolButton15", "Podrobné zobrazenie platieb", QStyle::SP_FileDialogListView, false},
+    {"ToolButton24", "Poplatky z omeškania", QStyle::SP_MessageBoxWarning, false},
+    {"ToolButton1", "Peňažný denník", QStyle::SP_DirIcon, false},
+    {"ToolButton10", "Tvorba predpisu záloh", QStyle::SP_FileDialogStart, false},
+    {"ToolButton11", "Sprievodca vyúčtovaním celkových nákladov na bývanie", QStyle::SP_ComputerIcon, false},
+    {"ToolButton22", "Denník meračov vody", QStyle::SP_DriveCDIcon, false},
+    {"ToolButton23", "Vyúčtovanie vody", QStyle::SP_DriveNetIcon, false},
+    {"ToolButton25", "Denník meračov tepla", QStyle::SP_DriveHDIcon, false},
+};
+
+// Commands whose windows are not built yet: they stay disabled whatever the
+// owner card enables.
+const char* const kPendingCommands[] = {
+    "Importdajovvytovania1", "Importpredpisuzloh1", "Studenvoda2", "eplvoda2", "VBasOFFLINE1",
+    "atrabankaasOFFLINE1", "DEXIAbankaasOFFLINE1", "IstrobankaasOFFLINE1", "UniCreditBankSlovakiaOFFLINE1",
+    "SlspasONLINE1", "Exportcelejdatabzynovobdobie1", "Vzhadstrnky1", "la1", "Hada1",
+    "Novkartavlastnka1", "Zmazakartuvlastnka1", "Osobndaje1", "SpoluvlastnkSpolubvajci1", "Miestnosti1",
+    "PrihlsenieOdhlsenievlastnka1", "Kartadomu1", "Vytvoreniepredpisu1", "Kontanty1", "Zapsaplatbu1",
+    "Vymazaplatbu1", "Prehadtu1", "Poplatkyzomekania1", "Sumrzloh1", "Sprievodcavytovanm1",
+    "tatistikadomu1", "Peandennk1", "Slovensksporitena1", "Vytovaniebytu1", "Hromadnodpisstavu1",
+    "Dennkmeraov1", "Byty1", "Dom1", "Parametrespoloenstva1", "Zapsanieplatby1", "Ostatndaje2",
+    "Spolubvajci2", "Miestnosti2", "Zapsaplatbu2", "Opraviplatbu1", "MenuItem15", "MenuItem4",
+    "MenuItem5", "Studenvoda1", "eplvoda1", "OFFLINEBankaVB1", "atrabankaasOFFLINE2",
+    "DEXIAbankaasOFFLINE2", "IstrobankaasOFFLINE2", "MenuItem8", "Exportdonovhosboru1",
+    "ToolButton21", "ToolButton3", "ToolButton4", "ToolButton7", "ToolButton13", "ToolButton14",
+    "SBAddDelUser", "ToolButton6", "ToolButton8", "ToolButton9", "ToolButton15", "ToolButton24",
+    "ToolButton1", "ToolButton10", "ToolButton11", "ToolButton22", "ToolButton23", "ToolButton25",
+    "Znovuprihls1",
+};
+
+bool isPending(const QString& name)
+{
+    for (const char* p : kPendingCommands)
+        if (name == QLatin1String(p))
+            return true;
+    return false;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = QString(), int px = 12,
+                  bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(programFont(px, bold));
+    return l;
+}
+
+QWidget* makePanel(QWidget* parent, const QString& name, const QColor& colour)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    setBackgroundColour(w, colour);
+    return w;
+}
+
+QTableWidgetItem* cell(QTableWidget* grid, int row, int column)
+{
+    QTableWidgetItem* item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid->setItem(row, column, item);
+    }
+    return item;
+}
+
+} // namespace
+
+TMainForm::TMainForm(YpxModel& model, TBoundLibraries& libraries, const TMainFormOptions& options,
+                     QWidget* parent)
+    : QMainWindow(parent), model_(model), libs_(libraries), options_(options),
+      setup_(std::make_unique<TProgSetup>())
+{
+    setObjectName(kOwner);
+    dbgLog(kOwner, QStringLiteral("TMainForm"), "()");
+    ownerDraw_ = std::make_unique<TOwnerDraw>();
+    buildWindow();
+}
+
+TMainForm::~TMainForm()
+{
+    dbgLog(kOwner, QStringLiteral("FormDestroy"), "()");
+    // The libraries go last: nothing may call into them afterwards.
+    libs_.Release();
+}
+
+QAction* TMainForm::action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+QToolButton* TMainForm::toolButton(const QString& name) const
+{
+    return findChild<QToolButton*>(name);
+}
+
+QLabel* TMainForm::label(const QString& name) const
+{
+    return findChild<QLabel*>(name);
+}
+
+void TMainForm::setEnabledByName(const QString& name, bool enabled)
+{
+    if (enabled && isPending(name))
+        enabled = false;
+    if (QAction* a = action(name))
+        a->setEnabled(enabled);
+    if (auto* menu = findChild<QMenu*>(name))
+        menu->setEnabled(enabled);
+    if (QToolButton* b = toolButton(name))
+        b->setEnabled(enabled);
+}
+
+void TMainForm::buildToolBar()
+{
+    auto* bar = addToolBar(QStringLiteral("ToolBar1"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(22, 22));
+    for (const ToolButtonDef& def : kToolButtons) {
+        if (!def.name) {
+            bar->addSeparator();
+            continue;
+        }
+        auto* b = new QToolButton(bar);
+        b->setObjectName(QString::fromLatin1(def.name));
+        b->setToolTip(QString::fromUtf8(def.hint));
+        b->setIcon(style()->standardIcon(def.icon));
+        b->setAutoRaise(true);
+        b->setEnabled(def.enabled && !isPending(b->objectName()));
+        bar->addWidget(b);
+    }
+    if (QToolButton* open = toolButton(QStringLiteral("ToolButton17"))) {
+        open->setMenu(buildImportMenu(this));
+        open->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    if (QToolButton* exportButton = toolButton(QStringLiteral("ToolButton6"))) {
+        exportButton->setMenu(buildExportMenu(this));
+        exportButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+void TMainForm::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Ypx Menvor"));
+    buildMainMenu(menuBar());
+    buildToolBar();
+    popupMenu1_ = buildPopupMenu1(this);
+    popupMenu2_ = buildPopupMenu2(this);
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(0);
+    auto* association = makeLabel(central, QStringLiteral("LMenoYpx"), QString(), 13, true);
+    association->setFixedWidth(229);
+    association->setContentsMargins(6, 4, 4, 4);
+    setBackgroundColour(association, QColor(209, 209, 209));
+    leftColumn->addWidget(association);
+    zoznamNaj_ = new QListWidget(central);
+    zoznamNaj_->setObjectName(QStringLiteral("ZoznamNaj"));
+    zoznamNaj_->setFixedWidth(229);
+    zoznamNaj_->setFont(programFont(12));
+    zoznamNaj_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zoznamNaj_->setItemDelegate(new TOwnerListDelegate(
+        [this](int row) -> std::pair<QString, int> {
+            if (row < 0 || row >= model_.NajomniciList.Count())
+                return {};
+            const Tenure t = tenureOf(*model_.NajomniciList.Items(row), ypxclock::today());
+            return {tenureWord(t), tenureWordColour(t)};
+        },
+        zoznamNaj_));
+    setBackgroundColour(zoznamNaj_, wincolor::toQColor(16252413));
+    leftColumn->addWidget(zoznamNaj_, 1);
+    auto* updated = makePanel(central, QStringLiteral("aktInfoSucess"), QColor(255, 233, 221));
+    auto* updatedLayout = new QVBoxLayout(updated);
+    updatedLayout->addWidget(makeLabel(updated, QString(), QStringLiteral("Ypx Menvor - Aktualizácia programu"), 11, true));
+    auto* updatedText = makeLabel(updated, QString(), QStringLiteral("Nová verzia programu bola úspešne nainštalovaná."), 11);
+    updatedText->setWordWrap(true);
+    updatedLayout->addWidget(updatedText);
+    updated->setFixedWidth(229);
+    updated->hide();
+    leftColumn->addWidget(updated);
+    row->addLayout(leftColumn);
+
+    startPanel_ = makePanel(central, QStringLiteral("startPanel"), QColor(253, 251, 247));
+    auto* startLayout = new QVBoxLayout(startPanel_);
+    auto* welcome = makeLabel(startPanel_, QStringLiteral("LStartTitle"), QStringLiteral("Ypx Menvor"), 28, true);
+    startLayout->addStretch();
+    startLayout->addWidget(welcome, 0, Qt::AlignCenter);
+    startLayout->addWidget(makeLabel(startPanel_, QString(), QStringLiteral("Program pre správu spoločenstva")), 0,
+                           Qt::AlignCenter);
+    startLayout->addStretch();
+
+    cardArea_ = new QWidget(central);
+    cardArea_->setObjectName(QStringLiteral("CardArea"));
+    buildCard(cardArea_);
+    // The card gives way when the side bar is shown in a narrow window; the
+    // window itself keeps the size the user gave it.
+    cardArea_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    startPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(startPanel_, 1);
+    row->addWidget(cardArea_, 1);
+    cardArea_->hide();
+
+    sideBar_ = new TFrMainFormSideBar([this]() { return model_.ypx.getMenaText(); }, central);
+    row->addWidget(sideBar_);
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(status);
+    for (int i = 0; i < 4; ++i) {
+        statusPanels_[i] = new QLabel(status);
+        statusPanels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        statusPanels_[i]->setTextFormat(Qt::PlainText);
+        status->addWidget(statusPanels_[i], i == 2 ? 1 : 0);
+    }
+    saveStatus_ = new QProgressBar(status);
+    saveStatus_->setObjectName(QStringLiteral("SaveStatus"));
+    saveStatus_->setFixedWidth(150);
+    saveStatus_->setTextVisible(false);
+    saveStatus_->hide();
+    status->addPermanentWidget(saveStatus_);
+
+    auto makeTimer = [this](const char* name, int interval) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(interval);
+        return t;
+    };
+    timerOpenFile_ = makeTimer("TimerOpenFile", options_.openFileDelayMs);
+    timerOpenFile_->setSingleShot(true);
+    timerOnlineUcet_ = makeTimer("TimerOnlineUcet", options_.onlineDelayMs);
+    timerOnlineUcet_->setSingleShot(true);
+    checkAktual_ = makeTimer("CheckAktual", options_.updateDelayMs);
+    checkAktual_->setSingleShot(true);
+    timerPozor_ = makeTimer("TimerPozor", options_.blinkIntervalMs);
+    connect(timerOpenFile_, &QTimer::timeout, this, &TMainForm::TimerOpenFileTimer);
+    connect(timerPozor_, &QTimer::timeout, this, &TMainForm::blinkTick);
+    // The balance thread and the update check come with their own subsystems.
+    connectCommands();
+    // Every click on a command of this window leaves a trace line.
+    new DbgLoger(this, kOwner);
+
+    menuStyle_ = new TMenuStyle(ownerDraw_.get(), [this]() { return setup_->prechody.prechodMenu; });
+    menuStyle_->setParent(this);
+    menuBar()->setStyle(menuStyle_);
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setStyle(menuStyle_);
+}
+
+void TMainForm::buildCard(QWidget* area)
+{
+    auto* v = new QVBoxLayout(area);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+
+    // Header strip: name and ID; flat number.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(1);
+    auto* panel5 = makePanel(area, QStringLiteral("Panel5"), QColor(209, 209, 209));
+    panel5->setFixedHeight(34);
+    auto* p5 = new QHBoxLayout(panel5);
+    p5->setContentsMargins(8, 0, 8, 0);
+    p5->addWidget(makeLabel(panel5, QStringLiteral("MenoNaj"), QString(), 16, true));
+    p5->addStretch();
+    p5->addWidget(makeLabel(panel5, QStringLiteral("IDCislo"), QString(), 12));
+    auto* panel6 = makePanel(area, QStringLiteral("Panel6"), QColor(209, 209, 209));
+    panel6->setFixedHeight(34);
+    auto* p6 = new QHBoxLayout(panel6);
+    p6->setContentsMargins(8, 0, 8, 0);
+    p6->addWidget(makeLabel(panel6, QString(), QStringLiteral("Byt č."), 14, true));
+    p6->addWidget(makeLabel(panel6, QStringLiteral("LByt"), QString(), 16, true));
+    p6->addStretch();
+    auto* more = new TGroupButton(QStringLiteral("Zobraziť viac..."), ownerDraw_.get(), panel6);
+    more->setObjectName(QStringLiteral("BtGrMore"));
+    more->hide();
+    connect(more, &TGroupButton::clicked, this, [this]() { toggleSideBar(); });
+    p6->addWidget(more);
+    p6->addWidget(makeLabel(panel6, QString(), QStringLiteral("Údaje sú platné pre rok"), 11));
+    p6->addWidget(makeLabel(panel6, QStringLiteral("LRokPlatn"), QString(), 11, true));
+    header->addWidget(panel5, 305);
+    header->addWidget(panel6, 255);
+    v->addLayout(header);
+
+    auto addFields = [](QWidget* panel, QGridLayout* grid, int firstRow,
+                        std::initializer_list<std::pair<const char*, const char*>> fields) {
+        int r = firstRow;
+        for (const auto& [caption, name] : fields) {
+            grid->addWidget(makeLabel(panel, QString(), QString::fromUtf8(caption), 11), r, 0);
+            grid->addWidget(makeLabel(panel, QString::fromLatin1(name), QString(), 11, true), r, 1);
+            ++r;
+        }
+    };
+
+    // Personal data and flat data.
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(1);
+    auto* panel2 = makePanel(area, QStringLiteral("Panel2"), QColor(253, 251, 247));
+    auto* g2 = new QGridLayout(panel2);
+    g2->setContentsMargins(8, 4, 8, 4);
+    g2->setVerticalSpacing(1);
+    g2->addWidget(makeLabel(panel2, QStringLiteral("LDateStav"), QString(), 11, true), 0, 0, 1, 2);
+    addFields(panel2, g2, 1,
+              {{"Dátum narodenia:", "LDatNar"}, {"Číslo účtu:", "LUcet"}, {"Variabilný symbol:", "LVS"},
+               {"E-mail:", "LeMail"}, {"Pošta:", "LPosta"}, {"Tel. Práca/Domov:", "LTelPraca"},
+               {"Mobil:", "LTelMobil"}});
+    auto* phones = new QHBoxLayout;
+    phones->addWidget(makeLabel(panel2, QStringLiteral("Label50"), QStringLiteral("/"), 11));
+    phones->addWidget(makeLabel(panel2, QStringLiteral("LTelDomov"), QString(), 11, true));
+    phones->addStretch();
+    g2->addLayout(phones, 6, 2);
+    auto* panel3 = makePanel(area, QStringLiteral("Panel3"), QColor(253, 251, 247));
+    auto* g3 = new QGridLayout(panel3);
+    g3->setContentsMargins(8, 4, 8, 4);
+    g3->setVerticalSpacing(1);
+    g3->addWidget(makeLabel(panel3, QString(), QStringLiteral("Vchod"), 11), 0, 0);
+    auto* entrance = new QHBoxLayout;
+    entrance->addWidget(makeLabel(panel3, QStringLiteral("LVchod"), QString(), 11, true));
+    entrance->addSpacing(12);
+    entrance->addWidget(makeLabel(panel3, QString(), QStringLiteral("Podlažie"), 11));
+    entrance->addWidget(makeLabel(panel3, QStringLiteral("LPoschodie"), QString(), 11, true));
+    entrance->addStretch();
+    g3->addLayout(entrance, 0, 1);
+    addFields(panel3, g3, 1,
+              {{"Celková plocha (CP):", "CP"}, {"Úžitková plocha (UP):", "UP"}, {"Vykurovaná plocha:", "VPlocha"},
+               {"Nevykurovaná plocha:", "NPlocha"}, {"Výťah:", "LBoolVytah"},
+               {"Byt v osobnom vlastníctve:", "LBoolByt"}, {"Počet radiátorov (meračov):", "PocetMeracov"}});
+    middle->addWidget(panel2, 305);
+    middle->addWidget(panel3, 255);
+    v->addLayout(middle);
+
+    // Persons per month.
+    auto* panel4 = makePanel(area, QStringLiteral("Panel4"), QColor(253, 251, 247));
+    auto* p4 = new QVBoxLayout(panel4);
+    p4->setContentsMargins(0, 0, 0, 0);
+    tabOsob_ = new QTableWidget(2, 13, panel4);
+    tabOsob_->setObjectName(QStringLiteral("TabOsob"));
+    tabOsob_->horizontalHeader()->hide();
+    tabOsob_->verticalHeader()->hide();
+    tabOsob_->setShowGrid(false);
+    tabOsob_->setFrameShape(QFrame::NoFrame);
+    tabOsob_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabOsob_->setSelectionMode(QAbstractItemView::NoSelection);
+    tabOsob_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabOsob_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabOsob_->setItemDelegate(new TPersonsGridDelegate(tabOsob_));
+    tabOsob_->setFont(programFont(11));
+    tabOsob_->setColumnWidth(0, 140);
+    for (int c = 1; c <= 12; ++c)
+        tabOsob_->setColumnWidth(c, 32);
+    tabOsob_->setRowHeight(0, 17);
+    tabOsob_->setRowHeight(1, 17);
+    tabOsob_->setFixedHeight(35);
+    p4->addWidget(tabOsob_);
+    v->addWidget(panel4);
+
+    auto* box3 = makePanel(area, QStringLiteral("Box3"), QColor(253, 251, 247));
+    buildMonthView(box3);
+    v->addWidget(box3, 1);
+}
+
+void TMainForm::buildMonthView(QWidget* box)
+{
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+
+    auto* tops = new QHBoxLayout;
+    auto* panel7 = makePanel(box, QStringLiteral("Panel7"), QColor(245, 245, 245));
+    auto* p7 = new QGridLayout(panel7);
+    p7->setContentsMargins(5, 2, 5, 2);
+    p7->addWidget(makeLabel(panel7, QString(), QStringLiteral("Obdobie výpočtu"), 11, true), 0, 0);
+    auto* range = new QHBoxLayout;
+    range->addStretch();
+    range->addWidget(makeLabel(panel7, QString(), QStringLiteral("od"), 11));
+    monthFrom_ = new QComboBox(panel7);
+    monthFrom_->setObjectName(QStringLiteral("MonthFrom"));
+    fillMonthBox(monthFrom_);
+    range->addWidget(monthFrom_);
+    range->addWidget(makeLabel(panel7, QString(), QStringLiteral("do"), 11));
+    monthTo_ = new QComboBox(panel7);
+    monthTo_->setObjectName(QStringLiteral("MonthTo"));
+    fillMonthBox(monthTo_);
+    range->addWidget(monthTo_);
+    p7->addLayout(range, 0, 1);
+    p7->addWidget(makeLabel(panel7, QStringLiteral("UsedPeriod"), QString(), 11), 1, 0);
+    auto* reset = new TLinkLabel(QStringLiteral("Reset obdobia"), panel7);
+    reset->setObjectName(QStringLiteral("Label34"));
+    p7->addWidget(reset, 1, 1, Qt::AlignRight);
+    tops->addWidget(panel7, 260);
+
+    auto* panel8 = makePanel(box, QStringLiteral("Panel8"), QColor(245, 245, 245));
+    auto* p8 = new QVBoxLayout(panel8);
+    p8->setContentsMargins(5, 2, 5, 2);
+    p8->addWidget(makeLabel(panel8, QString(), QStringLiteral("Poplatky z omeškania"), 11, true));
+    auto* penaltyRow = new QHBoxLayout;
+    auto* details = new TLinkLabel(QStringLiteral("Podrobnosti"), panel8);
+    details->setObjectName(QStringLiteral("Label39"));
+    penaltyRow->addWidget(details);
+    penaltyRow->addStretch();
+    auto* penalty = makeLabel(panel8, QStringLiteral("PoplOmesk"), QString(), 11, true);
+    penalty->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    penaltyRow->addWidget(penalty);
+    p8->addLayout(penaltyRow);
+    tops->addWidget(panel8, 181);
+    left->addLayout(tops);
+
+    // Totals: month, period, previous year's settlement.
+    auto* totals = new QGridLayout;
+    totals->setContentsMargins(5, 0, 5, 0);
+    totals->setVerticalSpacing(1);
+    auto* month = makeLabel(box, QStringLiteral("Label15"), QStringLiteral("Mesačný prehľad"), 11, true);
+    totals->addWidget(month, 0, 1, Qt::AlignRight);
+    totals->addWidget(makeLabel(box, QString(), QStringLiteral("Ročný prehľad"), 11, true), 0, 2, Qt::AlignRight);
+    totals->addWidget(makeLabel(box, QStringLiteral("Label37"), QStringLiteral("Vyúčtovanie neexistuje"), 11, true),
+                      0, 3, Qt::AlignRight);
+    const char* rows[3] = {"Predpísané platby", "Príjaté platby", "Rozdiel"};
+    const char* names[3][3] = {{"LPredpis", "RPredpis", "RPredpisV"},
+                               {"Spolu", "RSpolu", "Label38"},
+                               {"Rozdiel", "RRozdiel", "RRozdielV"}};
+    for (int r = 0; r < 3; ++r) {
+        totals->addWidget(makeLabel(box, QString(), QString::fromUtf8(rows[r]), 11), r + 1, 0);
+        for (int c = 0; c < 3; ++c) {
+            auto* l = makeLabel(box, QString::fromLatin1(names[r][c]), QString(), 11, true);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            totals->addWidget(l, r + 1, c + 1);
+        }
+    }
+    auto* settled = makeLabel(box, QStringLiteral("Label28"), QString(), 11);
+    settled->hide();
+    totals->addWidget(settled, 4, 3, Qt::AlignRight);
+    auto* received = makeLabel(box, QStringLiteral("RSpoluV"), QString(), 11);
+    received->hide();
+    totals->addWidget(received, 4, 2);
+    left->addLayout(totals);
+
+    tabPlatby_ = new QTableWidget(2, 4, box);
+    tabPlatby_->setObjectName(QStringLiteral("TabPlatby"));
+    tabPlatby_->horizontalHeader()->hide();
+    tabPlatby_->verticalHeader()->hide();
+    tabPlatby_->setShowGrid(false);
+    tabPlatby_->setFrameShape(QFrame::NoFrame);
+    tabPlatby_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabPlatby_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabPlatby_->setItemDelegate(new TAmountGridDelegate(TAmountGridDelegate::Payments,
+                                                        [this]() { return model_.ypx.getMenaText(); }, tabPlatby_));
+    tabPlatby_->setFont(programFont(11));
+    tabPlatby_->setColumnWidth(0, 25);
+    tabPlatby_->setColumnWidth(1, 86);
+    tabPlatby_->setColumnWidth(2, 86);
+    tabPlatby_->horizontalHeader()->setStretchLastSection(true);
+    tabPlatby_->setRowHeight(0, 18);
+    tabPlatby_->verticalHeader()->setDefaultSectionSize(17);
+    const char* headers[4] = {"P.č.", "Dátum", "Suma", "Komentár"};
+    for (int c = 0; c < 4; ++c)
+        cell(tabPlatby_, 0, c)->setText(QString::fromUtf8(headers[c]));
+    tabPlatby_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabPlatby_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (tabPlatby_->currentRow() == 0 && tabPlatby_->rowCount() > 1)
+            tabPlatby_->selectRow(1);
+        popupMenu2_->popup(tabPlatby_->viewport()->mapToGlobal(at));
+    });
+    left->addWidget(tabPlatby_, 1);
+    h->addLayout(left, 1);
+
+    mesiac_ = new QListWidget(box);
+    mesiac_->setObjectName(QStringLiteral("Mesiac"));
+    mesiac_->setFixedWidth(114);
+    mesiac_->setFont(programFont(11));
+    mesiac_->setItemDelegate(new TMonthListDelegate(mesiac_));
+    setBackgroundColour(mesiac_, wincolor::toQColor(16252413));
+    for (const char* name : kMonthNames) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(name), mesiac_);
+        item->setSizeHint(QSize(110, 17));
+    }
+    mesiac_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    h->addWidget(mesiac_);
+}
+
+void TMainForm::connectCommands()
+{
+    auto onTrigger = [this](const char* name, auto handler) {
+        if (QAction* a = action(QString::fromLatin1(name)))
+            connect(a, &QAction::triggered, this, handler);
+    };
+    auto onClick = [this](const char* name, auto handler) {
+        if (QToolButton* b = toolButton(QString::fromLatin1(name)))
+            connect(b, &QToolButton::clicked, this, handler);
+    };
+    onTrigger("Nov1", [this]() { OpenNew(); });
+    onClick("ToolButton16", [this]() { OpenNew(); });
+    onTrigger("Otvori1", [this]() { openCommand(); });
+    onClick("ToolButton17", [this]() { openCommand(); });
+    onTrigger("MenuItem3", [this]() { openCommand(); });
+    onTrigger("Uloi1", [this]() { saveCommand(); });
+    onClick("ToolButton18", [this]() { saveCommand(); });
+    // Cancelling the writer's own name dialog is no failure to report here.
+    onTrigger("Uloiako1", [this]() { SaveAsF1(QString(), 1); });
+    onTrigger("Koniec1", [this]() { close(); });
+    onTrigger("Monosti1", [this]() {
+        if (prgSetupDialog_)
+            prgSetupDialog_->exec();
+    });
+    onTrigger("Zoradivzostupne1", [this]() { ZoradByt(true); });
+    onClick("ToolButton19", [this]() { ZoradByt(true); });
+    onTrigger("Zoradizostupne1", [this]() { ZoradByt(false); });
+    onClick("ToolButton20", [this]() { ZoradByt(false); });
+    onTrigger("Ronprehadpredpisov1", [this]() { toggleSideBar(); });
+    onTrigger("SumaPredpisu", [this]() { toggleSideBar(); });
+
+    connect(zoznamNaj_, &QListWidget::itemClicked, this, [this]() { ZobrazRec(); });
+    connect(zoznamNaj_, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!busy_)
+            ZobrazRec();
+    });
+    connect(mesiac_, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!busy_)
+            MesiacChange();
+    });
+    connect(monthFrom_, &QComboBox::activated, this, [this]() { MesiacChange(); });
+    connect(monthTo_, &QComboBox::activated, this, [this]() { MesiacChange(); });
+    if (auto* reset = findChild<TLinkLabel*>(QStringLiteral("Label34")))
+        connect(reset, &TLinkLabel::clicked, this, [this]() { resetPeriod(); });
+    connect(sideBar_, &TFrMainFormSideBar::rangeChanged, this, [this]() { ZobrazRec(); });
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popupMenu1_->popup(mapToGlobal(at)); });
+}
+
+void TMainForm::FormCreate()
+{
+    dbgLog(kOwner, QStringLiteral("FormCreate"), "()");
+    splashSetInfoText(QStringLiteral("Inicializácia programu"));
+    splashStepProgress();
+    setEnabledByName(QStringLiteral("Koprova1"), false);
+    // The shared objects; the work objects and the constants table come with
+    // the model.
+    if (!model_.pata)
+        model_.pata = std::make_shared<TFolo>();
+    if (!model_.omesk)
+        model_.omesk = std::make_shared<TPoplatkyOmesk>();
+    if (!model_.omeskList)
+        model_.omeskList = std::make_shared<TOmeskList>();
+    prgSetupDialog_ = std::make_unique<TFPrgSetup>(*setup_);
+    splashStepProgress();
+    const QString folder = options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir;
+    TBindHooks hooks;
+    hooks.showError = [](const QString& text, const QString& caption) {
+        QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok);
+    };
+    hooks.splashInfo = [](int line, const QString& text) {
+        if (TStartForm* splash = startSplash())
+            splash->setInfoLine(line, text);
+    };
+    hooks.trace = [](const QString& method) { dbgLog(kOwner, method, "()"); };
+    if (bindHooks)
+        hooks = bindHooks(hooks);
+    libs_.Bind(folder, hooks);
+    setup_->recentFiles.clear();
+    dbgLog(kOwner, QStringLiteral("second phase"), "()");
+    QCoreApplication::processEvents();
+    if (prgsetupfile::load(settingsFile(), *setup_).status == prgsetupfile::ReadStatus::Damaged)
+        MyMessage(QStringLiteral("Chyba"), prgsetupfile::damagedMessage(settingsFile()), mesgo::kNotice);
+    if (setup_->openDir.isEmpty())
+        setup_->openDir = QDir::homePath() + QLatin1Char('/');
+    if (setup_->saveDir.isEmpty())
+        setup_->saveDir = QDir::homePath() + QLatin1Char('/');
+    resize(800, 572);
+    move(0, 0);
+    for (int c = 0; c < 13; ++c)
+        cell(tabOsob_, 0, c)->setText(c == 0 ? QStringLiteral("Mesiac") : QString::number(c));
+    cell(tabOsob_, 1, 0)->setText(QStringLiteral("Počet osôb (OS)"));
+    for (int m = 0; m < 12; ++m)
+        sideBar_->tabPredpis()->item(m, 0)->setText(QString::fromUtf8(kMonthNames[m]));
+    ClearMainForm();
+    splashStepProgress();
+    dbgLog(kOwner, QStringLiteral("MF create end"), "()");
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow()
+{
+    timerOnlineUcet_->start();
+    checkAktual_->start();
+    if (!fileToOpen_.isEmpty())
+        timerOpenFile_->start();
+
+    // An update installed since the last run says so once.
+    const QString state = options_.updateStateFile.isEmpty() ? apppaths::userFile(QStringLiteral("Akt/aktinfo.dta"))
+                                                             : options_.updateStateFile;
+    if (!QFileInfo(state).isFile())
+        return;
+    QString status;
+    {
+        QSettings ini(state, QSettings::IniFormat);
+        status = ini.value(QStringLiteral("Main/status"), QString()).toString();
+    }
+    if (status == QLatin1String("finish")) {
+        findChild<QWidget*>(QStringLiteral("aktInfoSucess"))->show();
+        QFile::remove(state);
+    }
+}
+
+void TMainForm::TimerOpenFileTimer()
+{
+    timerOpenFile_->stop();
+    if (fileToOpen_.isEmpty())
+        return;
+    fileToOpen_ = dataFileOfJournal(fileToOpen_);
+    if (QFileInfo(fileToOpen_).isFile())
+        openDataFile(fileToOpen_);
+}
+
+bool TMainForm::openDataFile(const QString& fileName)
+{
+    if (!readDataFile || busy_)
+        return false;
+    busy_ = true;
+    const bool ok = readDataFile(fileName, saveStatus_);
+    busy_ = false;
+    if (!ok)
+        return false;
+    showLoadedModel();
+    return true;
+}
+
+void TMainForm::showLoadedModel()
+{
+    ClearMainForm();
+    label(QStringLiteral("LMenoYpx"))->setText(model_.ypx.nazov);
+    SetMainCaption(model_.fileName);
+    // A file just read is shown sorted ascending, its first owner selected.
+    ZoradByt(true);
+}
+
+void TMainForm::openCommand()
+{
+    // The reader asks about saving the open data and shows the open dialog.
+    openDataFile(QString());
+}
+
+void TMainForm::saveBeforeLeaving(const QString& question)
+{
+    if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0)
+        return;
+    if (setup_->saveAsk && MyMessage(QStringLiteral("Ypx Menvor"), question, mesgo::kQuestion) != mesgo::kYes)
+        return;
+    if (!saveUnderCurrentName())
+        MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+}
+
+void TMainForm::ClearMainForm()
+{
+    dbgLog(kOwner, QStringLiteral("MF clear"), "()");
+    busy_ = true;
+    for (const char* name : {"LDateStav", "LMenoYpx", "MenoNaj", "LByt", "LVchod", "LPoschodie", "VPlocha",
+                             "NPlocha", "PoplOmesk", "CP", "UP", "PocetMeracov", "LRokPlatn", "IDCislo", "Spolu",
+                             "LPredpis", "Rozdiel", "RSpolu", "RPredpis", "RRozdiel", "RSpoluV", "RPredpisV",
+                             "RRozdielV"})
+        if (QLabel* l = label(QString::fromLatin1(name)))
+            l->clear();
+    for (const char* name : {"LDatNar", "LBoolByt", "LBoolVytah", "LVS"})
+        if (QLabel* l = label(QString::fromLatin1(name)))
+            l->setText(QStringLiteral("-"));
+    statusPanels_[0]->setText(QStringLiteral("Ypx Menvor"));
+    mesiac_->setCurrentRow(-1);
+    mesiac_->clearSelection();
+    mesiac_->setEnabled(false);
+    tabPlatby_->setRowCount(2);
+    for (int c = 0; c < 4; ++c)
+        cell(tabPlatby_, 1, c)->setText(QString());
+    zoznamNaj_->clear();
+    for (int c = 1; c <= 12; ++c)
+        cell(tabOsob_, 1, c)->setText(QString());
+    setWindowTitle(model_.ypx.nazovProgramu.isEmpty() ? QStringLiteral("Ypx Menvor") : model_.ypx.nazovProgramu);
+    timerPozor_->stop();
+    pozorRozdiel_ = pozorRRozdiel_ = pozorRRozdielV_ = false;
+    for (const char* name : {"RRozdiel", "Rozdiel", "RRozdielV"})
+        setTextColour(label(QString::fromLatin1(name)), Qt::black);
+    busy_ = false;
+}
+
+void TMainForm::SetMainCaption(const QString& fileName)
+{
+    dbgLog(kOwner, QStringLiteral("MF caption"), "(%s)", qUtf8Printable(fileName));
+    if (fileName.isEmpty()) {
+        statusPanels_[0]->clear();
+        setWindowTitle(QString());
+        return;
+    }
+    const QString part = QFileInfo(fileName).fileName();
+    statusPanels_[0]->setText(model_.ypx.nazov + QStringLiteral(" - ") + part);
+    setWindowTitle(model_.ypx.nazovProgramu + QStringLiteral(" - ") + part);
+}
+
+void TMainForm::ZoradByt(bool ascending)
+{
+    dbgLog(kOwner, QStringLiteral("ZoradByt"), "(b:%d)", ascending ? 1 : 0);
+    const int s = zoznamNaj_->currentRow();
+    ZoradNajomnikov(model_, ascending);
+    busy_ = true;
+    zoznamNaj_->clear();
+    for (int i = 0; i < model_.NajomniciList.Count(); ++i) {
+        auto* item = new QListWidgetItem(FormatMeno(setup_->textZoznamu, i, &model_.NajomniciList), zoznamNaj_);
+        item->setSizeHint(QSize(200, 35));
+    }
+    const int selection = selectionAfterSort(s, zoznamNaj_->count(), ascending, zoradVzostupne_);
+    zoradVzostupne_ = ascending;
+    if (selection >= 0)
+        zoznamNaj_->setCurrentRow(selection);
+    busy_ = false;
+    // The card and the working set follow the owner now at the selection, so
+    // that no command acts on one owner's rows in another owner's account.
+    if (selection >= 0)
+        ZobrazRec();
+    else
+        MesiacChange();
+}
+
+void TMainForm::ZobrazRec()
+{
+    dbgLog(QStringLiteral("m.c"), QStringLiteral("ZobrazRec"), "()");
+    YpxModel& m = model_;
+    const int i = zoznamNaj_->currentRow();
+    if (m.NajomniciList.Count() > 0 && i >= 0 && i < m.NajomniciList.Count()) {
+        Najomnik& o = *m.NajomniciList.Items(i);
+        const double today = ypxclock::today();
+        label(QStringLiteral("MenoNaj"))->setText(o.meno + QLatin1Char(' ') + o.priezvisko);
+        label(QStringLiteral("IDCislo"))->setText(ownerIdText(m.ypx.kod, o));
+        const Tenure tenure = tenureOf(o, today);
+        QLabel* stav = label(QStringLiteral("LDateStav"));
+        stav->setText(tenureLine(o, tenure));
+        setTextColour(stav, wincolor::toQColor(quint32(tenureLineColour(tenure))));
+        setEnabledByName(QStringLiteral("SBAddDelUser"), tenure == Tenure::Living);
+        setEnabledByName(QStringLiteral("PrihlsenieOdhlsenievlastnka1"), tenure == Tenure::Living);
+        setEnabledByName(QStringLiteral("Znovuprihls1"), tenure != Tenure::Living);
+
+        label(QStringLiteral("LDatNar"))->setText(tdate::wholeDay(o.datumNar) == -1 ? QStringLiteral("-")
+                                                                                    : tdate::format(o.datumNar));
+        label(QStringLiteral("LBoolByt"))->setText(yesNo(o.vlastnictvo));
+        label(QStringLiteral("LBoolVytah"))->setText(yesNo(o.vytah));
+        label(QStringLiteral("LUcet"))->setText(o.banka.cisloUctu.isEmpty()
+                                                    ? QString()
+                                                    : o.banka.cisloUctu + QLatin1Char('/') + o.banka.kodBanky);
+        label(QStringLiteral("LVS"))->setText(o.vs);
+        label(QStringLiteral("LByt"))->setText(QString::number(o.cisloBytu));
+        label(QStringLiteral("LVchod"))->setText(QString::number(o.vchod));
+        label(QStringLiteral("LPoschodie"))->setText(QString::number(o.podlazie));
+        label(QStringLiteral("LTelDomov"))->setText(o.telDomov);
+        label(QStringLiteral("LTelPraca"))->setText(o.telPraca);
+        label(QStringLiteral("LTelMobil"))->setText(o.telMobil);
+        label(QStringLiteral("LPosta"))->setText(o.posta);
+        label(QStringLiteral("LeMail"))->setText(o.email == QLatin1String("@") ? QString() : o.email);
+        label(QStringLiteral("Label50"))->setVisible(!o.telDomov.isEmpty());
+        for (int c = 1; c <= 12; ++c)
+            cell(tabOsob_, 1, c)->setText(QString::number(o.osoby[std::size_t(c - 1)]));
+        label(QStringLiteral("CP"))->setText(numfmt::formatFloat(QStringLiteral("###.00;;0"), o.plochaCP));
+        label(QStringLiteral("UP"))->setText(numfmt::formatFloat(QStringLiteral("###.00;;0"), o.plochaUP));
+        label(QStringLiteral("PocetMeracov"))->setText(QString::number(o.pocetVykur));
+        label(QStringLiteral("VPlocha"))->setText(numfmt::formatFloat(QStringLiteral("##0.00;;0"), o.SumaVykurPlochy()));
+        label(QStringLiteral("NPlocha"))->setText(numfmt::formatFloat(QStringLiteral("##0.00;;0"), o.SumaNevykurPlochy()));
+
+        enableCommandsForOwner();
+
+        pocetTlaciarni_ = int(QPrinterInfo::availablePrinterNames().size());
+        setEnabledByName(QStringLiteral("ToolButton21"), pocetTlaciarni_ > 0);
+        setEnabledByName(QStringLiteral("la1"), pocetTlaciarni_ > 0);
+
+        const double penalty = SumaOmesk(i, &m.NajomniciList, m.omeskList.get());
+        label(QStringLiteral("PoplOmesk"))->setText(dualAmountText(penalty, m.ypx));
+
+        TNajomnik& w = m.najomnik;
+        w.ClearPlatby();
+        w.Clear13Platby();
+        w.index = i;
+        if (o.pozicia != i && m.PlatbyList.Count() == m.NajomniciList.Count())
+            o.pozicia = i;
+        if (o.pozicia != -1 && i < m.PlatbyList.Count()) {
+            const Platba& account = *m.PlatbyList.Items(i);
+            for (const PlatbaLine& row : account.platby)
+                w.AddPlatba(row);
+            w.ZoradPlatby(1);
+            for (const PlatbaLine& row : account.platby13)
+                w.Add13Platba(row);
+            w.Zorad13Platby(1);
+        }
+        if (mesiac_->currentRow() < 0) {
+            busy_ = true;
+            mesiac_->setCurrentRow(tdate::monthOf(ypxclock::today()) - 1);
+            busy_ = false;
+        }
+        MesiacChange();
+        QLabel* rok = label(QStringLiteral("LRokPlatn"));
+        if (rok->text().isEmpty())
+            rok->setText(QString::number(m.ypx.rok));
+    }
+    if (zoznamNaj_->count() > 0 && startPanel_->isVisibleTo(this)) {
+        startPanel_->hide();
+        cardArea_->show();
+    }
+
+    // Side bar.
+    const MonthRange range = normalizedRange(sideBar_->monthFrom()->currentIndex(), sideBar_->monthTo()->currentIndex());
+    sideBar_->monthFrom()->setCurrentIndex(range.from);
+    sideBar_->monthTo()->setCurrentIndex(range.to);
+    const int p = m.najomnik.index;
+    if (p >= 0 && p < m.NajomniciList.Count() && p < m.PlatbyList.Count()) {
+        const MonthRange used = usedMonths(*m.NajomniciList.Items(p), m.ypx.rok, range);
+        sideBar_->showRows(sideBarRows(*m.PlatbyList.Items(p), used, m.ypx));
+    }
+}
+
+void TMainForm::enableCommandsForOwner()
+{
+    setEnabledByName(QStringLiteral("ToolButton8"), true);
+    setEnabledByName(QStringLiteral("ToolButton9"), false);
+    const bool save = libs_.UlozitAko.bound;
+    for (const char* name : {"Uloi1", "Uloiako1", "ToolButton18", "ToolButton6"})
+        setEnabledByName(QString::fromLatin1(name), save);
+    for (const char* name : {"tovnctvo1", "ToolButton1"})
+        setEnabledByName(QString::fromLatin1(name), libs_.ShowDennik.bound);
+    setEnabledByName(QStringLiteral("Databanking1"), libs_.FormBanking.bound);
+    for (const char* name :
+         {"Import1", "Export1", "Vzhadstrnky1", "Hada1", "Zoradizoznam1", "Zmazakartuvlastnka1", "Editovaudaje1",
+          "Kartadomu1", "Predpisy1", "Platby1", "Vytovanie1", "Krenie1", "Voda1", "Celkomzadom1",
+          "Parametrespoloenstva1", "SumaPredpisu", "Zapsanieplatby1", "Editciadajov1", "Zapsaplatbu2", "MenuItem2",
+          "ToolButton14", "ToolButton3", "ToolButton7", "ToolButton4", "ToolButton19", "ToolButton20",
+          "ToolButton22", "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton10", "ToolButton11",
+          "ToolButton15", "Ronprehadpredpisov1"})
+        setEnabledByName(QString::fromLatin1(name), true);
+    label(QStringLiteral("Label15"))->setEnabled(true);
+    mesiac_->setEnabled(true);
+    QLabel* details = label(QStringLiteral("Label39"));
+    details->setEnabled(true);
+    details->setProperty("tag", 0);
+    setTextColour(details, wincolor::toQColor(7697781));
+}
+
+void TMainForm::MesiacChange()
+{
+    dbgLog(kOwner, QStringLiteral("MesiacChange"), "()");
+    YpxModel& m = model_;
+    const int i = zoznamNaj_->currentRow();
+    MonthViewInput in;
+    const int w = m.najomnik.index;
+    const bool hasOwner = w >= 0 && w < m.NajomniciList.Count();
+    in.working = &m.najomnik;
+    in.owner = hasOwner ? m.NajomniciList.Items(w) : nullptr;
+    in.account = hasOwner && w < m.PlatbyList.Count() ? m.PlatbyList.Items(w) : nullptr;
+    in.ownerSelected = i >= 0 && i < m.NajomniciList.Count();
+    int billing = -1;
+    if (in.ownerSelected) {
+        billing = RetVyuctIndex(i, -double(m.ypx.rok - 1), &m.NajomniciList, &m.VyuctovaniaList);
+        if (billing >= 0)
+            in.billingBalance = m.VyuctovaniaList.Items(billing)->zostatok;
+    }
+    dbgLog(kOwner, QStringLiteral("MeCh"), "(i:%d, ind:%d)", i, billing);
+    in.ypx = &m.ypx;
+    in.plText = &m.plText;
+    in.monthSelection = mesiac_->currentRow();
+    dbgLog(kOwner, QStringLiteral("MeCh"), "(mes:%d)", in.monthSelection);
+    in.fromSelection = monthFrom_->currentIndex();
+    in.toSelection = monthTo_->currentIndex();
+    dbgLog(kOwner, QStringLiteral("MeCh"), "(i:%d)", w);
+    const MonthView v = computeMonthView(in);
+
+    for (const char* name : {"Opraviplatbu1", "MenuItem15", "ToolButton9", "Vymazaplatbu1"})
+        setEnabledByName(QString::fromLatin1(name), v.anyPayment);
+    tabPlatby_->setRowCount(std::max<int>(2, int(v.rows.size()) + 1));
+    for (int c = 0; c < 4; ++c)
+        cell(tabPlatby_, 1, c)->setText(QString());
+    for (std::size_t r = 0; r < v.rows.size(); ++r)
+        for (int c = 0; c < 4; ++c)
+            cell(tabPlatby_, int(r) + 1, c)->setText(v.rows[r].value(c));
+
+    if (v.settlementTitle)
+        label(QStringLiteral("Label37"))->setText(*v.settlementTitle);
+    if (v.settlementStateVisible)
+        label(QStringLiteral("Label28"))->setVisible(*v.settlementStateVisible);
+    label(QStringLiteral("Label15"))->setText(v.monthTitle);
+    label(QStringLiteral("Spolu"))->setText(v.spolu);
+    label(QStringLiteral("LPredpis"))->setText(v.lPredpis);
+    label(QStringLiteral("Rozdiel"))->setText(v.rozdiel);
+    label(QStringLiteral("RSpolu"))->setText(v.rSpolu);
+    label(QStringLiteral("RPredpis"))->setText(v.rPredpis);
+    label(QStringLiteral("RRozdiel"))->setText(v.rRozdiel);
+    label(QStringLiteral("RSpoluV"))->setText(v.rSpoluV);
+    label(QStringLiteral("RPredpisV"))->setText(v.rPredpisV);
+    label(QStringLiteral("RRozdielV"))->setText(v.rRozdielV);
+    if (!v.monthChosen)
+        return;
+
+    monthFrom_->setCurrentIndex(v.range.from);
+    monthTo_->setCurrentIndex(v.range.to);
+    label(QStringLiteral("Label38"))->setText(v.settlementResult);
+    label(QStringLiteral("Label28"))->setText(v.settlementState);
+    label(QStringLiteral("RRozdielV"))->setVisible(v.rRozdielVVisible);
+    label(QStringLiteral("UsedPeriod"))->setText(v.usedPeriod);
+
+    const QColor warning = wincolor::toQColor(472297);
+    auto warn = [&](const char* name, bool negative, bool& flag) {
+        flag = negative;
+        setTextColour(label(QString::fromLatin1(name)), negative ? warning : QColor(Qt::black));
+    };
+    warn("Rozdiel", v.rozdielNegative, pozorRozdiel_);
+    warn("RRozdiel", v.rRozdielNegative, pozorRRozdiel_);
+    warn("RRozdielV", v.rRozdielVNegative, pozorRRozdielV_);
+    if (pozorRozdiel_ || pozorRRozdiel_ || pozorRRozdielV_)
+        timerPozor_->start();
+}
+
+void TMainForm::blinkTick()
+{
+    if (!pozorRozdiel_ && !pozorRRozdiel_ && !pozorRRozdielV_) {
+        timerPozor_->stop();
+        return;
+    }
+    ++blinkCounter_;
+    const QColor colour = blinkCounter_ % 2 ? QColor(Qt::black) : QColor(233, 52, 7);
+    if (pozorRozdiel_)
+        setTextColour(label(QStringLiteral("Rozdiel")), colour);
+    if (pozorRRozdiel_)
+        setTextColour(label(QStringLiteral("RRozdiel")), colour);
+    if (pozorRRozdielV_)
+        setTextColour(label(QStringLiteral("RRozdielV")), colour);
+}
+
+void TMainForm::resetPeriod()
+{
+    monthFrom_->setCurrentIndex(0);
+    monthTo_->setCurrentIndex(11);
+    MesiacChange();
+}
+
+void TMainForm::toggleSideBar()
+{
+    // Only while the window is too narrow for the side bar.
+    auto* more = findChild<TGroupButton*>(QStringLiteral("BtGrMore"));
+    if (!more || !more->isVisibleTo(this))
+        return;
+    if (more->text() == QStringLiteral("Zobraziť viac...")) {
+        sideBar_->show();
+        more->setText(QStringLiteral("Menej ..."));
+    } else {
+        sideBar_->hide();
+        more->setText(QStringLiteral("Zobraziť viac..."));
+    }
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::FormResize()
+{
+    // The room right of the month view's design width decides whether the
+    // side bar fits.
+    const int room = centralWidget()->width() - (zoznamNaj_->width() + 1 + 562);
+    const bool fits = room >= 224;
+    sideBar_->setVisible(fits);
+    if (auto* more = findChild<TGroupButton*>(QStringLiteral("BtGrMore")))
+        more->setVisible(!fits);
+}
+
+QString TMainForm::saveFailedText()
+{
+    return QStringLiteral("Údaje sa nepodarilo uložiť.");
+}
+
+QString TMainForm::SaveAsF1(const QString& fileName, int mode)
+{
+    dbgLog(QStringLiteral("m.c"), QStringLiteral("SaveAsF1"), "(%s)", qUtf8Printable(fileName));
+    TDataFile bundle = model_.bundle();
+    bundle.nazovYpx = model_.ypx.nazov;
+    bundle.rezim = mode;
+    bundle.priecinok = setup_->saveDir;
+    bundle.login = setup_->dbMeno;
+    bundle.heslo = setup_->dbHeslo;
+    QString result;
+    if (libs_.UlozitAko.bound)
+        result = libs_.UlozitAko.fn(fileName, bundle, model_.ypx, statusBar(), saveStatus_);
+    setup_->saveDir = result.isEmpty() ? QString() : QFileInfo(result).absolutePath() + QLatin1Char('/');
+    SetMainCaption(result);
+    model_.fileName = result;
+    return result;
+}
+
+QString TMainForm::settingsFile() const
+{
+    return options_.settingsFile.isEmpty() ? prgsetupfile::defaultPath() : options_.settingsFile;
+}
+
+bool TMainForm::saveUnderCurrentName()
+{
+    try {
+        return !SaveAsF1(model_.fileName, 1).isEmpty();
+    } catch (...) {
+        // The write failed; the old file is whole and the caller says so.
+        model_.fileName.clear();
+        SetMainCaption(QString());
+        return false;
+    }
+}
+
+void TMainForm::saveCommand()
+{
+    if (!saveUnderCurrentName())
+        MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+}
+
+void TMainForm::OpenNew()
+{
+    dbgLog(kOwner, QStringLiteral("OpenNew"), "()");
+    saveBeforeLeaving(QStringLiteral("Uložiť údaje pred zatvorením súboru?"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emptyModel();
+    ClearMainForm();
+    QApplication::restoreOverrideCursor();
+    disableFileCommands();
+    model_.fileName.clear();
+    SetMainCaption(QString());
+    if (zoznamNaj_->count() == 0) {
+        cardArea_->hide();
+        startPanel_->show();
+    }
+}
+
+void TMainForm::emptyModel()
+{
+    YpxModel& m = model_;
+    m.NajomniciList.Clear();
+    m.PlatbyList.Clear();
+    m.PredpisyList.Clear();
+    m.VyuctovaniaList.Clear();
+    m.SpDomuList.Clear();
+    m.KurenieList.Clear();
+    if (m.omeskList)
+        m.omeskList->ClearAll();
+    if (m.omesk) {
+        m.omesk->ClearDefNastavenie();
+        m.omesk->ClearNajNastav();
+    }
+    m.omesk = std::make_shared<TPoplatkyOmesk>();
+    m.najomnik.ClearAll();
+    m.najomnik.index = -1;
+    if (m.konstanty)
+        m.konstanty->Clear();
+    if (m.pata) {
+        m.pata->ClearLeftP();
+        m.pata->ClearLeftV();
+        m.pata->ClearStredP();
+        m.pata->ClearStredV();
+        m.pata->ClearRightP();
+        m.pata->ClearRightV();
+    }
+    m.VodaList.Clear();
+    m.CenyList.Clear();
+    m.ypx = TYpx();
+    m.fileName.clear();
+}
+
+void TMainForm::disableFileCommands()
+{
+    for (const char* name :
+         {"ToolButton8", "ToolButton9", "Uloi1", "Uloiako1", "Import1", "Export1", "Vzhadstrnky1", "la1", "Koprova1",
+          "Hada1", "Zoradizoznam1", "Zmazakartuvlastnka1", "Editovaudaje1", "Kartadomu1", "Predpisy1", "Platby1",
+          "Vytovanie1", "tovnctvo1", "Databanking1", "Krenie1", "Voda1", "Celkomzadom1", "Parametrespoloenstva1",
+          "ToolButton18", "ToolButton14", "ToolButton3", "ToolButton7", "ToolButton4", "SBAddDelUser",
+          "ToolButton19", "ToolButton20", "ToolButton21", "ToolButton22", "ToolButton23", "ToolButton24",
+          "ToolButton1", "ToolButton25", "ToolButton6", "ToolButton10", "ToolButton11", "ToolButton15",
+          "SumaPredpisu", "Zapsanieplatby1", "Editciadajov1", "Zapsaplatbu2", "MenuItem2", "Ronprehadpredpisov1"})
+        setEnabledByName(QString::fromLatin1(name), false);
+    label(QStringLiteral("Label15"))->setEnabled(false);
+    mesiac_->setEnabled(false);
+    mesiac_->setCurrentRow(-1);
+    QLabel* details = label(QStringLiteral("Label39"));
+    details->setProperty("tag", 1);
+    setTextColour(details, QColor(223, 223, 223));
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    prgsetupfile::save(settingsFile(), *setup_);
+    if (installerStarted_)
+        return true;
+    if (setup_->progEnd
+        && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Želáte si naozaj ukončiť program Ypx Menvor?"),
+                            mesgo::kQuestion) != mesgo::kYes)
+        return false;
+    if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0)
+        return true;
+    if (setup_->saveAsk
+        && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred ukončením programu?"),
+                            mesgo::kQuestion) != mesgo::kYes)
+        return true;
+    if (saveUnderCurrentName())
+        return true;
+    return MyMessage(QStringLiteral("Ypx Menvor"),
+                            saveFailedText() + QStringLiteral(" Zatvoriť program aj napriek tomu?"),
+                            mesgo::kQuestion) == mesgo::kYes;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,177 @@
+#pragma once
+// Windows of subsystems that are not built yet. Each is created at start in
+// its place of the creation order, as an empty window of its class and
+// caption that reports its start-up step like the real one will; the
+// commands that would show it stay disabled. A subsystem that brings the real
+// window removes its line here.
+#include <QDialog>
+
+class TPendingWindow : public QDialog {
+    Q_OBJECT
+public:
+    TPendingWindow(const QString& objectName, const QString& caption, int steps, bool infoText);
+};
+
+class TPridajNajomnika : public TPendingWindow {
+    Q_OBJECT
+public:
+    TPridajNajomnika() : TPendingWindow(QStringLiteral("PridajNajomnika"), QStringLiteral("Evidenčná karta nájomníka"), 1, false) {}
+};
+
+class TAboutBox : public TPendingWindow {
+    Q_OBJECT
+public:
+    TAboutBox() : TPendingWindow(QStringLiteral("AboutBox"), QStringLiteral("O programe"), 1, false) {}
+};
+
+class TPlatby : public TPendingWindow {
+    Q_OBJECT
+public:
+    TPlatby() : TPendingWindow(QStringLiteral("Platby"), QStringLiteral("Zapísanie platby"), 1, false) {}
+};
+
+class TEditOsUdaje : public TPendingWindow {
+    Q_OBJECT
+public:
+    TEditOsUdaje() : TPendingWindow(QStringLiteral("EditOsUdaje"), QStringLiteral("Editácia zadaných údajov"), 1, false) {}
+};
+
+class TPredpisCreate : public TPendingWindow {
+    Q_OBJECT
+public:
+    TPredpisCreate() : TPendingWindow(QStringLiteral("PredpisCreate"), QStringLiteral("Tvorba predpisu nájomného"), 1, true) {}
+};
+
+class TFormSpKurenie : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFormSpKurenie() : TPendingWindow(QStringLiteral("FormSpKurenie"), QStringLiteral("Vyúčtovanie tepla"), 1, false) {}
+};
+
+class TFormStav : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFormStav() : TPendingWindow(QStringLiteral("FormStav"), QStringLiteral("Zapísanie stavu"), 1, false) {}
+};
+
+class TYpxSetup : public TPendingWindow {
+    Q_OBJECT
+public:
+    TYpxSetup() : TPendingWindow(QStringLiteral("YpxSetup"), QStringLiteral("Nastavenie spoločenstva"), 1, false) {}
+};
+
+class TFormVyuctovanie : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFormVyuctovanie() : TPendingWindow(QStringLiteral("FormVyuctovanie"), QStringLiteral("Vyúčtovanie platieb"), 1, false) {}
+};
+
+class TPrKonstanty : public TPendingWindow {
+    Q_OBJECT
+public:
+    TPrKonstanty() : TPendingWindow(QStringLiteral("PrKonstanty"), QStringLiteral("Tabuľka konštánt"), 1, false) {}
+};
+
+class TAddDelUser : public TPendingWindow {
+    Q_OBJECT
+public:
+    TAddDelUser() : TPendingWindow(QStringLiteral("AddDelUser"), QStringLiteral("Prihlásenie/Odhlásenie vlastníka bytu"), 1, false) {}
+};
+
+class TFormSprievodca : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFormSprievodca() : TPendingWindow(QStringLiteral("FormSprievodca"), QStringLiteral("Sprievodca tvorbou vyúčtovania"), 1, false) {}
+};
+
+class TFrLastConst : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFrLastConst() : TPendingWindow(QStringLiteral("FrLastConst"), QStringLiteral(""), 0, true) {}
+};
+
+class TFrSpotrebaCelkom : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFrSpotrebaCelkom() : TPendingWindow(QStringLiteral("FrSpotrebaCelkom"), QStringLiteral(""), 0, false) {}
+};
+
+class TFormNewYear : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFormNewYear() : TPendingWindow(QStringLiteral("FormNewYear"), QStringLiteral("Exportovanie údajov pre nové obdobia"), 1, false) {}
+};
+
+class TPrintSetup : public TPendingWindow {
+    Q_OBJECT
+public:
+    TPrintSetup() : TPendingWindow(QStringLiteral("PrintSetup"), QStringLiteral("Možnosti tlače"), 1, false) {}
+};
+
+class TMoznostVyuct : public TPendingWindow {
+    Q_OBJECT
+public:
+    TMoznostVyuct() : TPendingWindow(QStringLiteral("MoznostVyuct"), QStringLiteral("Možnosti vyúčtovania"), 1, false) {}
+};
+
+class TStatDomu : public TPendingWindow {
+    Q_OBJECT
+public:
+    TStatDomu() : TPendingWindow(QStringLiteral("StatDomu"), QStringLiteral(""), 1, false) {}
+};
+
+class TCopyForm : public TPendingWindow {
+    Q_OBJECT
+public:
+    TCopyForm() : TPendingWindow(QStringLiteral("CopyForm"), QStringLiteral("Vložiť inak ..."), 1, false) {}
+};
+
+class TPageSetup : public TPendingWindow {
+    Q_OBJECT
+public:
+    TPageSetup() : TPendingWindow(QStringLiteral("PageSetup"), QStringLiteral("Vzhľad stránky"), 1, false) {}
+};
+
+class TFVoda : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFVoda() : TPendingWindow(QStringLiteral("FVoda"), QStringLiteral("Stav meračov vody"), 0, true) {}
+};
+
+class TFEMeracov : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFEMeracov() : TPendingWindow(QStringLiteral("FEMeracov"), QStringLiteral("Evidencia meračov vody/Denník meračov"), 1, false) {}
+};
+
+class TVodaDetail : public TPendingWindow {
+    Q_OBJECT
+public:
+    TVodaDetail() : TPendingWindow(QStringLiteral("VodaDetail"), QStringLiteral("Voda - podrobnosti"), 1, false) {}
+};
+
+class TFindForm : public TPendingWindow {
+    Q_OBJECT
+public:
+    TFindForm() : TPendingWindow(QStringLiteral("FindForm"), QStringLiteral("Hľadať"), 1, false) {}
+};
+
+class TImportPenvo : public TPendingWindow {
+    Q_OBJECT
+public:
+    TImportPenvo() : TPendingWindow(QStringLiteral("ImportPenvo"), QStringLiteral("Import platieb"), 1, false) {}
+};
+
+class TImpCSV : public TPendingWindow {
+    Q_OBJECT
+public:
+    TImpCSV() : TPendingWindow(QStringLiteral("ImpCSV"), QStringLiteral("Import externých údajov"), 1, false) {}
+};
+
+
+class TnewPredpisMenu : public TPendingWindow {
+    Q_OBJECT
+public:
+    TnewPredpisMenu() : TPendingWindow(QStringLiteral("newPredpisMenu"), QStringLiteral(""), 0, false) {}
+};
+

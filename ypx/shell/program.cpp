@@ -1,0 +1,104 @@
+#include "ypx/shell/program.h"
+
+#include "ypx/shell/commandline.h"
+#include "ypx/shell/pendingwindows.h"
+#include "ypx/shell/startform.h"
+
+#include "ypx/shell/datafilehost.h"
+
+#include "common/model/model.h"
+#include "common/ui/logform.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+TProgram::TProgram(const TProgramOptions& options) : options_(options), model_(std::make_unique<YpxModel>()) {}
+
+TProgram::~TProgram()
+{
+    // The global lists and their records go first; no window's destruction
+    // may use them.
+    model_.reset();
+    while (!windows_.empty())
+        windows_.pop_back();
+    mainForm_ = nullptr;
+    setStartSplash(nullptr);
+}
+
+QWidget* TProgram::window(const QString& objectName) const
+{
+    for (const auto& w : windows_)
+        if (w->objectName() == objectName)
+            return w.get();
+    return nullptr;
+}
+
+void TProgram::start(const QStringList& arguments)
+{
+    splash_ = std::make_unique<TStartForm>();
+    splash_->setTimerInterval(options_.splashTimerMs);
+    setStartSplash(splash_.get());
+    splash_->show();
+    splash_->SetInfoText(QStringLiteral("Inicializácia programu"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ypx Menvor"));
+    fileToOpen_ = fileNameFromArguments(arguments);
+    // The splash stays at least this long before the main window is built;
+    // a timer, so that the splash keeps painting meanwhile.
+    QTimer::singleShot(options_.splashWaitMs, this, &TProgram::createWindows);
+}
+
+namespace {
+template <typename W>
+std::unique_ptr<QWidget> make()
+{
+    return std::make_unique<W>();
+}
+} // namespace
+
+void TProgram::createWindows()
+{
+    auto main = std::make_unique<TMainForm>(*model_, libraries_, options_.mainForm);
+    mainForm_ = main.get();
+    if (!readDataFile) {
+        // The data-file reader of the program, showing its repairs in the
+        // information window.
+        readDataFile = [this](YpxModel&, const QString& name, QProgressBar*) {
+            return openDataFileInto(*mainForm_, name, qobject_cast<QDialog*>(window(QStringLiteral("LogForm"))));
+        };
+    }
+    {
+        YpxModel* model = model_.get();
+        auto read = readDataFile;
+        mainForm_->readDataFile = [model, read](const QString& name, QProgressBar* progress) {
+            return read(*model, name, progress);
+        };
+    }
+    mainForm_->bindHooks = bindHooks;
+    mainForm_->setFileToOpen(fileToOpen_);
+    splash_->setMainWindow(mainForm_);
+    windows_.push_back(std::move(main));
+    creationOrder_ << mainForm_->objectName();
+    mainForm_->FormCreate();
+
+    using Factory = std::unique_ptr<QWidget> (*)();
+    const Factory factories[] = {
+        make<TPridajNajomnika>, make<TAboutBox>,        make<TPlatby>,         make<TEditOsUdaje>,
+        make<TPredpisCreate>,   make<TFormSpKurenie>,   make<TFormStav>,       make<TYpxSetup>,
+        make<TFormVyuctovanie>, make<TPrKonstanty>,     make<TAddDelUser>,     make<TFormSprievodca>,
+        make<TFrLastConst>,     make<TFrSpotrebaCelkom>, make<TFormNewYear>,   make<TPrintSetup>,
+        make<TMoznostVyuct>,    make<TStatDomu>,        make<TCopyForm>,       make<TPageSetup>,
+        make<TFVoda>,           make<TFEMeracov>,       make<TVodaDetail>,     make<TFindForm>,
+        make<TImportPenvo>,     make<TImpCSV>,          make<TLogForm>,        make<TnewPredpisMenu>,
+    };
+    for (Factory factory : factories) {
+        windows_.push_back(factory());
+        if (windows_.back()->objectName().isEmpty())
+            windows_.back()->setObjectName(QString::fromLatin1(windows_.back()->metaObject()->className()).mid(1));
+        creationOrder_ << windows_.back()->objectName();
+    }
+    splash_->SetInfoText(QStringLiteral("Inicializácia skončená"));
+    if (options_.showMainWindow)
+        mainForm_->show();
+    Q_EMIT windowsReady();
+}

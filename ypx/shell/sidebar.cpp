@@ -1,0 +1,134 @@
+#include "ypx/shell/sidebar.h"
+
+#include "ypx/shell/celldelegates.h"
+#include "ypx/shell/ownercard.h"
+#include "ypx/shell/shellwidgets.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+void fillMonthBox(QComboBox* box)
+{
+    for (int m = 1; m <= 12; ++m)
+        box->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    box->setCurrentIndex(-1);
+}
+
+TFrMainFormSideBar::TFrMainFormSideBar(std::function<QString()> currency, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrMainFormSideBar1"));
+    setFixedWidth(224);
+    setAutoFillBackground(true);
+    setBackgroundColour(this, QColor(253, 251, 247));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* title = new QLabel(QStringLiteral("Prehľad"), this);
+    title->setFixedHeight(34);
+    title->setAutoFillBackground(true);
+    setBackgroundColour(title, QColor(209, 209, 209));
+    title->setFont(programFont(16, true));
+    title->setContentsMargins(8, 0, 0, 0);
+    layout->addWidget(title);
+
+    auto* header = new QWidget(this);
+    header->setFixedHeight(18);
+    header->setAutoFillBackground(true);
+    setBackgroundColour(header, QColor(245, 245, 245));
+    auto* hl = new QHBoxLayout(header);
+    hl->setContentsMargins(5, 0, 5, 0);
+    for (const char* t : {"Mesiac", "Platný od", "Predpis"}) {
+        auto* l = new QLabel(QString::fromUtf8(t), header);
+        l->setFont(programFont(11, true));
+        hl->addWidget(l, 1, QLatin1String(t) == QLatin1String("Mesiac") ? Qt::AlignLeft : Qt::AlignRight);
+    }
+    layout->addWidget(header);
+
+    tabPredpis_ = new QTableWidget(12, 3, this);
+    tabPredpis_->setObjectName(QStringLiteral("TabPredpis"));
+    tabPredpis_->horizontalHeader()->hide();
+    tabPredpis_->verticalHeader()->hide();
+    tabPredpis_->setShowGrid(false);
+    tabPredpis_->setFrameShape(QFrame::NoFrame);
+    tabPredpis_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabPredpis_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabPredpis_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabPredpis_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabPredpis_->setItemDelegate(new TAmountGridDelegate(TAmountGridDelegate::SideBar, std::move(currency), tabPredpis_));
+    tabPredpis_->setFont(programFont(11));
+    tabPredpis_->setColumnWidth(0, 80);
+    tabPredpis_->setColumnWidth(1, 72);
+    tabPredpis_->setColumnWidth(2, 72);
+    for (int r = 0; r < 12; ++r) {
+        tabPredpis_->setRowHeight(r, 17);
+        for (int c = 0; c < 3; ++c)
+            tabPredpis_->setItem(r, c, new QTableWidgetItem);
+    }
+    tabPredpis_->setFixedHeight(12 * 17 + 1);
+    layout->addWidget(tabPredpis_);
+
+    auto* period = new QWidget(this);
+    period->setFixedHeight(92);
+    period->setAutoFillBackground(true);
+    setBackgroundColour(period, QColor(245, 245, 245));
+    auto* pl = new QVBoxLayout(period);
+    pl->setContentsMargins(5, 3, 5, 3);
+    pl->setSpacing(2);
+    auto* rangeRow = new QHBoxLayout;
+    auto* obdobie = new QLabel(QStringLiteral("Obdobie"), period);
+    obdobie->setFont(programFont(11, true));
+    rangeRow->addWidget(obdobie);
+    rangeRow->addStretch();
+    rangeRow->addWidget(new QLabel(QStringLiteral("od"), period));
+    monthFrom_ = new QComboBox(period);
+    monthFrom_->setObjectName(QStringLiteral("MonthFrom"));
+    fillMonthBox(monthFrom_);
+    rangeRow->addWidget(monthFrom_);
+    rangeRow->addWidget(new QLabel(QStringLiteral("do"), period));
+    monthTo_ = new QComboBox(period);
+    monthTo_->setObjectName(QStringLiteral("MonthTo"));
+    fillMonthBox(monthTo_);
+    rangeRow->addWidget(monthTo_);
+    pl->addLayout(rangeRow);
+    auto* sumRow = new QHBoxLayout;
+    sumRow->addWidget(new QLabel(QStringLiteral("Suma predpisov:"), period));
+    predpis_ = new QLabel(period);
+    predpis_->setObjectName(QStringLiteral("Predpis"));
+    predpis_->setFont(programFont(11, true));
+    predpis_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sumRow->addWidget(predpis_, 1);
+    pl->addLayout(sumRow);
+    usedPeriod_ = new QLabel(QStringLiteral("Použité obdobie"), period);
+    usedPeriod_->setObjectName(QStringLiteral("UsedPeriod"));
+    pl->addWidget(usedPeriod_);
+    auto* reset = new TLinkLabel(QStringLiteral("Reset obdobia"), period);
+    reset->setObjectName(QStringLiteral("Label29"));
+    pl->addWidget(reset, 0, Qt::AlignRight);
+    layout->addWidget(period);
+    layout->addStretch();
+
+    auto changed = [this]() { Q_EMIT rangeChanged(); };
+    connect(monthFrom_, &QComboBox::activated, this, changed);
+    connect(monthTo_, &QComboBox::activated, this, changed);
+    connect(reset, &TLinkLabel::clicked, this, [this]() {
+        monthFrom_->setCurrentIndex(0);
+        monthTo_->setCurrentIndex(11);
+        Q_EMIT rangeChanged();
+    });
+}
+
+void TFrMainFormSideBar::showRows(const SideBarRows& rows)
+{
+    for (int m = 0; m < 12; ++m) {
+        tabPredpis_->item(m, 1)->setText(rows.validFrom[std::size_t(m)]);
+        tabPredpis_->item(m, 2)->setText(rows.amount[std::size_t(m)]);
+    }
+    predpis_->setText(rows.sum);
+    usedPeriod_->setText(rows.usedPeriod);
+}

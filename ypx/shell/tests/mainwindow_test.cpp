@@ -1,0 +1,562 @@
+#include "fixtureassociation.h"
+
+#include "ypx/shell/commandline.h"
+#include "ypx/shell/menustyle.h"
+#include "ypx/shell/program.h"
+#include "ypx/shell/sidebar.h"
+#include "ypx/shell/startform.h"
+
+#include "common/model/kurenie.h"
+#include "common/model/model.h"
+#include "common/model/platba.h"
+#include "common/model/najomnik.h"
+#include "common/settings/progsetup.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+#include "common/ui/filedialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleOptionMenuItem>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program started with short waits, the fake libraries of `set` in its
+// folder and the binding's messages collected instead of shown.
+class StartedProgram {
+public:
+    // With the program's own folder and reader: the real ravel, the real
+    // data-file reader.
+    struct Real {};
+    explicit StartedProgram(Real)
+    {
+        start(QCoreApplication::applicationDirPath(), {}, false);
+    }
+
+    explicit StartedProgram(const QStringList& libs = {"ravel", "vortel", "kasor", "zepla"},
+                            const QStringList& arguments = {},
+                            const std::function<void(const QString& folder)>& prepare = {})
+    {
+        if (prepare)
+            prepare(dir.path());
+        for (const QString& lib : libs) {
+            const QString name = TBoundLibraries::fileName(lib.toLatin1().constData());
+            QFile::copy(QDir(YPX_FAKELIB_DIR "/all").filePath(name), dir.filePath(name));
+        }
+        start(dir.path(), arguments, true);
+    }
+
+    void start(const QString& folder, const QStringList& arguments, bool fakeReader)
+    {
+        TProgramOptions options;
+        options.splashWaitMs = 0;
+        options.splashTimerMs = 10;
+        options.mainForm.openFileDelayMs = 0;
+        options.mainForm.onlineDelayMs = 0;
+        options.mainForm.updateDelayMs = 0;
+        options.mainForm.blinkIntervalMs = 5;
+        options.mainForm.programDir = folder;
+        // Files of their own: tests run in parallel processes.
+        options.mainForm.settingsFile = dir.filePath("setypx.sda");
+        options.mainForm.updateStateFile = dir.filePath("Akt/aktinfo.dta");
+        program = std::make_unique<TProgram>(options);
+        program->bindHooks = [this](TBindHooks hooks) {
+            hooks.showError = [this](const QString& text, const QString& caption) { errors << caption + ": " + text; };
+            return hooks;
+        };
+        if (fakeReader)
+            program->readDataFile = [this](YpxModel& model, const QString& name, QProgressBar*) {
+                opened << name;
+                fillFixtureAssociation(model, owners);
+                model.fileName = name;
+                return true;
+            };
+        QSignalSpy ready(program.get(), &TProgram::windowsReady);
+        program->start(arguments);
+        ready.wait(5000);
+    }
+    TMainForm* main() const { return program->mainForm(); }
+    template <typename T>
+    T* find(const QString& name) const { return main()->findChild<T*>(name); }
+    QString text(const QString& name) const { return find<QLabel>(name)->text(); }
+
+    QTemporaryDir dir;
+    QStringList errors;
+    QStringList opened;
+    int owners = 6;
+    std::unique_ptr<TProgram> program;
+};
+
+struct FixedToday {
+    FixedToday() { ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0))); }
+    ~FixedToday() { ypxclock::reset(); }
+};
+
+} // namespace
+
+TEST(ProgramStart, CreatesTheWindowsInOrderAndBindsTheLibraries)
+{
+    StartedProgram p;
+    ASSERT_TRUE(p.program->windowsCreated());
+    const QStringList expected = {
+        "MainForm", "PridajNajomnika", "AboutBox", "Platby", "EditOsUdaje", "PredpisCreate", "FormSpKurenie",
+        "FormStav", "YpxSetup", "FormVyuctovanie", "PrKonstanty", "AddDelUser", "FormSprievodca", "FrLastConst",
+        "FrSpotrebaCelkom", "FormNewYear", "PrintSetup", "MoznostVyuct", "StatDomu", "CopyForm", "PageSetup",
+        "FVoda", "FEMeracov", "VodaDetail", "FindForm", "ImportPenvo", "ImpCSV", "LogForm", "newPredpisMenu"};
+    EXPECT_EQ(p.program->creationOrder(), expected);
+    EXPECT_EQ(p.program->window("Platby")->windowTitle(), "Zapísanie platby");
+
+    TStartForm* splash = p.program->splash();
+    EXPECT_EQ(splash->stepCount(), 26);
+    EXPECT_EQ(splash->barWidth(), 182);
+    EXPECT_EQ(splash->infoText(), "Inicializácia skončená");
+    EXPECT_EQ(splash->infoLine(1), "Modul Databanking");
+    EXPECT_EQ(splash->infoLine(2), "Peňažný denník");
+    EXPECT_TRUE(p.errors.isEmpty());
+    EXPECT_TRUE(p.program->libraries().UlozitAko.bound);
+    EXPECT_TRUE(p.program->libraries().ShowDennik.bound);
+
+    // The splash closes at its first tick with the main window visible.
+    QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 2000);
+    EXPECT_TRUE(p.main()->isVisible());
+    EXPECT_TRUE(p.find<QWidget>("startPanel")->isVisible());
+    EXPECT_FALSE(p.find<QAction>("Uloi1")->isEnabled());
+}
+
+TEST(ProgramStart, AMissingLibraryIsReportedAndItsCommandsStayDisabled)
+{
+    FixedToday today;
+    StartedProgram p({"vortel", "zepla"});
+    EXPECT_EQ(p.errors, QStringList({"Chyba: Knižnica ravel.dll sa nenašla"}));
+    EXPECT_FALSE(p.program->libraries().UlozitAko.bound);
+    ASSERT_TRUE(p.main()->openDataFile("/x/dom.ypx"));
+    EXPECT_FALSE(p.find<QAction>("Uloi1")->isEnabled());
+    EXPECT_FALSE(p.find<QToolButton>("ToolButton18")->isEnabled());
+    EXPECT_FALSE(p.find<QAction>("tovnctvo1")->isEnabled());  // no kasor
+    EXPECT_TRUE(p.find<QAction>("Databanking1")->isEnabled());
+}
+
+TEST(ProgramStart, CommandLineFileOpensThroughTheTimer)
+{
+    QTemporaryDir data;
+    const QString ypx = data.filePath("dom s medzerou.ypx");
+    QFile(ypx).open(QIODevice::WriteOnly);
+    StartedProgram p({"ravel"}, {"\"" + data.filePath("dom") , "s", "medzerou.acc\""});
+    QTRY_COMPARE_WITH_TIMEOUT(p.opened, QStringList({ypx}), 2000);
+}
+
+TEST(CommandLine, QuotesAndJournalNames)
+{
+    EXPECT_EQ(fileNameFromArguments({"\"C:/a", "b/dom.ypx\""}), "C:/a b/dom.ypx");
+    EXPECT_EQ(fileNameFromArguments({}), "");
+    EXPECT_EQ(dataFileOfJournal("/d/dom.acc"), "/d/dom.ypx");
+    EXPECT_EQ(dataFileOfJournal("/d/dom.ACC"), "/d/dom.ACC");
+}
+
+TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/pod hajom.ypx"));
+    auto* list = p.find<QListWidget>("ZoznamNaj");
+    ASSERT_EQ(list->count(), 6);
+    // Entrance 1 first; within entrance 1, flat 1 holds the new owner before
+    // the old one.
+    const YpxModel& m = p.program->model();
+    for (int i = 0; i + 1 < m.NajomniciList.Count(); ++i) {
+        const Najomnik& a = *m.NajomniciList.Items(i);
+        const Najomnik& b = *m.NajomniciList.Items(i + 1);
+        EXPECT_TRUE(a.vchod < b.vchod || (a.vchod == b.vchod && a.cisloBytu <= b.cisloBytu)) << i;
+        EXPECT_EQ(a.pozicia, i);
+    }
+    EXPECT_EQ(m.NajomniciList.Items(0)->prihlasenyOd, tdate::encode(2016, 4, 10));
+    EXPECT_EQ(m.NajomniciList.Items(1)->odhlasenyK, tdate::encode(2016, 4, 9));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->item(0)->text().contains(m.NajomniciList.Items(0)->priezvisko));
+
+    EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - pod hajom.ypx");
+    EXPECT_EQ(p.text("LMenoYpx"), "SVB Pod Hájom 12");
+    EXPECT_FALSE(p.find<QWidget>("startPanel")->isVisible());
+    const Najomnik& first = *m.NajomniciList.Items(0);
+    EXPECT_EQ(p.text("MenoNaj"), first.meno + " " + first.priezvisko);
+    EXPECT_EQ(p.text("IDCislo"), QString("07-%1-001").arg(first.id, 6, 10, QChar('0')));
+    EXPECT_EQ(p.text("LDateStav"), first.meno + " " + first.priezvisko + " používa byt od 10.4.2016");
+    EXPECT_TRUE(p.find<QAction>("Uloi1")->isEnabled());
+    EXPECT_TRUE(p.find<QAction>("tovnctvo1")->isEnabled());
+    EXPECT_FALSE(p.find<QAction>("Zapsaplatbu1")->isEnabled());  // its window is not built yet
+
+    // Month view: the current month (May) is chosen; payments sorted by day.
+    auto* months = p.find<QListWidget>("Mesiac");
+    EXPECT_EQ(months->currentRow(), 4);
+    auto* grid = p.find<QTableWidget>("TabPlatby");
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(1, 1)->text(), "2.5.2016");
+    EXPECT_EQ(grid->item(2, 1)->text(), "15.5.2016");
+    const int k = int(first.id) - 100;
+    const double prescribed = 80.0 + k;
+    EXPECT_EQ(p.text("LPredpis"), QString("%1,00 €").arg(int(prescribed)));
+    EXPECT_EQ(p.text("Spolu"), QString("%1,00 €").arg(80 + k));
+    // Moved in on 10 April: the period starts in April.
+    EXPECT_EQ(p.text("UsedPeriod"), "Obdobie výpočtu 04 - 12/2016");
+
+    // March: one payment 10 short.
+    months->setCurrentRow(2);
+    EXPECT_EQ(p.text("Spolu"), QString("%1,00 €").arg(70 + k));
+    EXPECT_EQ(p.text("Rozdiel"), "-10,00 €");
+    // July: no payments.
+    months->setCurrentRow(6);
+    EXPECT_EQ(grid->item(1, 0)->text(), "");
+    EXPECT_EQ(p.text("Spolu"), "0,00 €");
+
+    // Choosing another owner reloads the card and the working set.
+    list->setCurrentRow(3);
+    const Najomnik& fourth = *m.NajomniciList.Items(3);
+    EXPECT_EQ(p.text("MenoNaj"), fourth.meno + " " + fourth.priezvisko);
+    EXPECT_EQ(p.program->model().najomnik.index, 3);
+    EXPECT_EQ(p.text("LeMail"), fourth.email == "@" ? "" : fourth.email);
+}
+
+TEST(MainWindow, SortingReloadsTheCardOfTheOwnerNowSelected)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    auto* list = p.find<QListWidget>("ZoznamNaj");
+    list->setCurrentRow(1);
+    p.main()->ZoradByt(false);
+    EXPECT_EQ(list->currentRow(), 6 - 1 - 1);
+    const YpxModel& m = p.program->model();
+    const Najomnik& shown = *m.NajomniciList.Items(list->currentRow());
+    EXPECT_EQ(p.text("MenoNaj"), shown.meno + " " + shown.priezvisko);
+    EXPECT_EQ(m.najomnik.index, list->currentRow());
+    EXPECT_FALSE(p.main()->zoradVzostupne());
+
+    // A file opened afterwards is shown ascending, its first owner selected.
+    ASSERT_TRUE(p.main()->openDataFile("/data/iny.ypx"));
+    EXPECT_TRUE(p.main()->zoradVzostupne());
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(p.program->model().NajomniciList.Items(0)->vchod, 1);
+}
+
+TEST(MainWindow, SideBarMonthRange)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    auto* bar = p.main()->findChild<TFrMainFormSideBar*>("FrMainFormSideBar1");
+    ASSERT_NE(bar, nullptr);
+    p.find<QListWidget>("ZoznamNaj")->setCurrentRow(2);
+    const YpxModel& m = p.program->model();
+    const double monthly = m.PlatbyList.Items(2)->mesiace[0].predpis;
+
+    bar->monthFrom()->setCurrentIndex(9);
+    bar->monthTo()->setCurrentIndex(2);
+    Q_EMIT bar->rangeChanged();
+    EXPECT_EQ(bar->monthFrom()->currentIndex(), 9);
+    EXPECT_EQ(bar->monthTo()->currentIndex(), 10);
+    EXPECT_EQ(bar->findChild<QLabel*>("UsedPeriod")->text(), "Obdobie výpočtu 10 - 11/2016");
+    EXPECT_EQ(bar->findChild<QLabel*>("Predpis")->text(), QString("%1,00 €").arg(int(2 * monthly)));
+    auto* grid = bar->tabPredpis();
+    EXPECT_EQ(grid->item(0, 0)->text(), "Január");
+    EXPECT_EQ(grid->item(0, 2)->text(), "0");
+    EXPECT_EQ(grid->item(9, 1)->text(), "01.01.2016");
+
+    bar->monthFrom()->setCurrentIndex(11);
+    bar->monthTo()->setCurrentIndex(0);
+    Q_EMIT bar->rangeChanged();
+    EXPECT_EQ(bar->monthTo()->currentIndex(), 11);
+}
+
+TEST(MainWindow, CloseQuestionsWithScriptedAnswers)
+{
+    FixedToday today;
+    struct Case {
+        bool progEnd, autoCloseSave, saveAsk;
+        bool loaded;
+        std::vector<int> answers;
+        bool closes;
+        QStringList questions;
+    };
+    const QString quit = "Želáte si naozaj ukončiť program Ypx Menvor?";
+    const QString save = "Uložiť údaje pred ukončením programu?";
+    const QString failed = TMainForm::saveFailedText() + " Zatvoriť program aj napriek tomu?";
+    const Case cases[] = {
+        {true, true, true, true, {mesgo::kNo}, false, {quit}},
+        {true, true, true, false, {mesgo::kYes}, true, {quit}},  // no owners: no save question
+        {false, true, true, true, {mesgo::kNo}, true, {save}},   // "no": closes without saving
+        // The fake writer writes nothing: the failed save asks whether to close.
+        {false, true, true, true, {mesgo::kYes, mesgo::kNo}, false, {save, failed}},
+        {false, true, false, true, {mesgo::kYes}, true, {failed}},
+        {false, false, true, true, {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        StartedProgram p(QStringList{});  // without ravel nothing can be written
+        if (c.loaded) {
+            ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+        }
+        TProgSetup& setup = p.main()->setup();
+        setup.progEnd = c.progEnd;
+        setup.autoCloseSave = c.autoCloseSave;
+        setup.saveAsk = c.saveAsk;
+        mesgo::ScriptedDialogs dialogs;
+        for (int a : c.answers)
+            dialogs.answer(a);
+        const QString settings = p.dir.filePath("setypx.sda");
+        QFile::remove(settings);
+        const bool closed = p.main()->close();
+        EXPECT_EQ(closed, c.closes) << c.questions.join('|').toStdString();
+        EXPECT_TRUE(QFile::exists(settings));  // written at every close attempt
+        QStringList asked;
+        for (const auto& shown : dialogs.shown())
+            asked << shown.text;
+        EXPECT_EQ(asked, c.questions);
+    }
+}
+
+TEST(MainWindow, NewEmptiesTheModelAndDisablesFileCommands)
+{
+    FixedToday today;
+    StartedProgram p(QStringList{});
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    p.main()->setup().autoCloseSave = false;
+    p.find<QAction>("Nov1")->trigger();
+    EXPECT_EQ(p.program->model().NajomniciList.Count(), 0);
+    EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 0);
+    EXPECT_FALSE(qobject_cast<QWidget*>(p.find<QAction>("Zoradivzostupne1")->parent())->isEnabled());
+    EXPECT_FALSE(p.find<QListWidget>("Mesiac")->isEnabled());
+    EXPECT_TRUE(p.find<QWidget>("startPanel")->isVisible());
+    EXPECT_EQ(p.main()->windowTitle(), "");
+}
+
+TEST(MainWindow, SaveWritesAFileThatReadsBackEqual)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    const QString name = data.filePath("pod hajom.ypx");
+    YpxModel original;
+    fillFixtureAssociation(original, 20);
+    {
+        StartedProgram p{StartedProgram::Real{}};
+        ASSERT_TRUE(p.program->libraries().UlozitAko.bound);
+        fillFixtureAssociation(p.program->model(), 20);
+        EXPECT_EQ(p.main()->SaveAsF1(name, 1), name);
+        EXPECT_EQ(p.main()->setup().saveDir, data.path() + "/");
+        EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - pod hajom.ypx");
+        // "Uložiť" writes under the current name.
+        ASSERT_TRUE(QFile::remove(name));
+        p.find<QAction>("Uloi1")->setEnabled(true);
+        p.find<QAction>("Uloi1")->trigger();
+        EXPECT_TRUE(QFile::exists(name));
+    }
+    StartedProgram q{StartedProgram::Real{}};
+    ASSERT_TRUE(q.main()->openDataFile(name));
+    const YpxModel& read = q.program->model();
+    EXPECT_EQ(read.fileName, name);
+    EXPECT_EQ(read.ypx.nazov, original.ypx.nazov);
+    ASSERT_EQ(read.NajomniciList.Count(), 20);
+    ASSERT_EQ(read.PlatbyList.Count(), 20);
+    // The opened file is shown sorted; find each original owner by key.
+    for (int i = 0; i < original.NajomniciList.Count(); ++i) {
+        const Najomnik& o = *original.NajomniciList.Items(i);
+        int at = -1;
+        for (int j = 0; j < read.NajomniciList.Count(); ++j)
+            if (read.NajomniciList.Items(j)->id == o.id)
+                at = j;
+        ASSERT_GE(at, 0) << o.id;
+        const Najomnik& r = *read.NajomniciList.Items(at);
+        EXPECT_EQ(r.meno, o.meno);
+        EXPECT_EQ(r.priezvisko, o.priezvisko);
+        EXPECT_EQ(r.vchod, o.vchod);
+        EXPECT_EQ(r.cisloBytu, o.cisloBytu);
+        EXPECT_EQ(r.prihlasenyOd, o.prihlasenyOd);
+        EXPECT_EQ(r.odhlasenyK, o.odhlasenyK);
+        EXPECT_EQ(r.osoby, o.osoby);
+        EXPECT_EQ(r.email, o.email);
+        const Platba& a = *original.PlatbyList.Items(i);
+        const Platba& b = *read.PlatbyList.Items(at);
+        ASSERT_EQ(b.platby.size(), a.platby.size());
+        for (std::size_t k = 0; k < a.platby.size(); ++k) {
+            EXPECT_EQ(b.platby[k].mesiac, a.platby[k].mesiac);
+            EXPECT_EQ(b.platby[k].datum, a.platby[k].datum);
+            EXPECT_EQ(b.platby[k].suma, a.platby[k].suma);
+            EXPECT_EQ(b.platby[k].popis, a.platby[k].popis);
+        }
+    }
+    EXPECT_EQ(q.find<QListWidget>("ZoznamNaj")->count(), 20);
+    EXPECT_EQ(q.text("LMenoYpx"), "SVB Pod Hájom 12");
+}
+
+TEST(MainWindow, AFileThatCannotBeReadLeavesTheOpenDataAlone)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    const QString bad = data.filePath("zly.ypx");
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("toto nie je súbor spoločenstva");
+    }
+    StartedProgram p{StartedProgram::Real{}};
+    fillFixtureAssociation(p.program->model(), 6);
+    p.program->model().fileName = "/data/dom.ypx";
+    p.main()->showLoadedModel();
+    mesgo::ScriptedDialogs dialogs;
+    EXPECT_FALSE(p.main()->openDataFile(bad));
+    EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);
+    EXPECT_EQ(p.program->model().fileName, "/data/dom.ypx");
+    EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 6);
+    // Why it failed is listed in the information window.
+    EXPECT_TRUE(p.program->window("LogForm")->isVisible());
+}
+
+TEST(MainWindow, NegativeDifferencesBlinkUntilTheWindowIsCleared)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    p.find<QListWidget>("Mesiac")->setCurrentRow(2);  // March: 10 short
+    auto* timer = p.find<QTimer>("TimerPozor");
+    EXPECT_TRUE(timer->isActive());
+    const QColor red(233, 52, 7);
+    auto colour = [&](const char* name) { return p.find<QLabel>(name)->palette().color(QPalette::WindowText); };
+    QTRY_VERIFY_WITH_TIMEOUT(colour("Rozdiel") == red, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(colour("Rozdiel") == QColor(Qt::black), 1000);
+
+    // "Reset obdobia" gives the whole year again.
+    p.find<QComboBox>("MonthFrom")->setCurrentIndex(3);
+    p.main()->MesiacChange();
+    QMetaObject::invokeMethod(p.find<QLabel>("Label34"), "clicked");
+    EXPECT_EQ(p.find<QComboBox>("MonthFrom")->currentIndex(), 0);
+    EXPECT_EQ(p.find<QComboBox>("MonthTo")->currentIndex(), 11);
+
+    p.main()->ClearMainForm();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(colour("Rozdiel"), QColor(Qt::black));
+    EXPECT_EQ(colour("RRozdiel"), QColor(Qt::black));
+}
+
+TEST(MainWindow, AnInstalledUpdateIsAnnouncedOnce)
+{
+    struct Case { QString status; bool announced; bool fileStays; };
+    const Case cases[] = {{"finish", true, false}, {"down", false, true}};
+    for (const Case& c : cases) {
+        StartedProgram p(QStringList{}, {}, [&c](const QString& folder) {
+            QSettings ini(QDir(folder).filePath("Akt/aktinfo.dta"), QSettings::IniFormat);
+            ini.setValue("Main/build", 2801);
+            ini.setValue("Main/status", c.status);
+        });
+        const QString state = p.dir.filePath("Akt/aktinfo.dta");
+        EXPECT_EQ(p.find<QWidget>("aktInfoSucess")->isVisible(), c.announced) << c.status.toStdString();
+        EXPECT_EQ(QFile::exists(state), c.fileStays) << c.status.toStdString();
+        QFile::remove(state);
+    }
+}
+
+TEST(MainWindow, MenusAreDrawnInTheProgramsLook)
+{
+    StartedProgram p;
+    auto* style = qobject_cast<TMenuStyle*>(p.main()->menuBar()->style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(p.find<QMenu>("Sbor1")->style(), style);
+    EXPECT_EQ(p.main()->findChild<QMenu*>("PopupMenu2")->style(), style);
+
+    // Items with the icon strip are 40 pixels wider than the plain style
+    // measures them; the others keep their width.
+    QStyleOptionMenuItem item;
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.text = "Uložiť ako ...\tF12";
+    const QSize base(100, 20);
+    const int plain = style->baseStyle()->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width();
+    EXPECT_EQ(style->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width(), plain + 40);
+    item.text = "Nový";
+    EXPECT_EQ(style->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width(),
+              style->baseStyle()->sizeFromContents(QStyle::CT_MenuItem, &item, base, nullptr).width());
+}
+
+TEST(MainWindow, OpenCommandAsksToSaveThenOpensTheChosenFile)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    const QString first = data.filePath("prvy.ypx");
+    const QString second = data.filePath("druhy.ypx");
+    {
+        StartedProgram writer{StartedProgram::Real{}};
+        fillFixtureAssociation(writer.program->model(), 5);
+        ASSERT_EQ(writer.main()->SaveAsF1(first, 1), first);
+        writer.program->model().NajomniciList.Delete(4);
+        writer.program->model().PlatbyList.Delete(4);
+        writer.program->model().KurenieList.Delete(4);
+        ASSERT_EQ(writer.main()->SaveAsF1(second, 1), second);
+    }
+    StartedProgram p{StartedProgram::Real{}};
+    ASSERT_TRUE(p.main()->openDataFile(first));
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kNo);  // do not save the open data
+    filedialogs::Scripted files;
+    files.choose(second);
+    p.find<QAction>("Otvori1")->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Uložiť pôvodné údaje pred otvorením súboru?");
+    ASSERT_EQ(files.requests().size(), 1u);
+    EXPECT_EQ(files.requests()[0].title, "Otvorenie");
+    EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 4);
+    EXPECT_EQ(p.program->model().fileName, second);
+    EXPECT_EQ(p.main()->setup().openDir, data.path() + "/");
+}
+
+TEST(MainWindow, SideBarGivesWayInANarrowWindow)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    auto* bar = p.main()->findChild<TFrMainFormSideBar*>("FrMainFormSideBar1");
+    auto* more = p.find<QLabel>("BtGrMore");
+    auto* overview = p.find<QAction>("Ronprehadpredpisov1");
+
+    p.main()->resize(1100, 640);
+    QTRY_VERIFY(bar->isVisible());
+    EXPECT_FALSE(more->isVisible());
+    overview->trigger();  // wide enough: nothing happens
+    EXPECT_TRUE(bar->isVisible());
+
+    p.main()->resize(900, 640);
+    QTRY_VERIFY(!bar->isVisible());
+    EXPECT_TRUE(more->isVisible());
+    EXPECT_EQ(more->text(), "Zobraziť viac...");
+    EXPECT_TRUE(overview->isEnabled());
+    overview->trigger();
+    EXPECT_EQ(p.main()->width(), 900);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(more->text(), "Menej ...");
+    overview->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(more->text(), "Zobraziť viac...");
+}
+
+TEST(Splash, StepsFillTheBar)
+{
+    TStartForm splash;
+    splash.StepProgress();
+    EXPECT_EQ(splash.barWidth(), 7);
+    for (int i = 1; i < 26; ++i)
+        splash.StepProgress();
+    EXPECT_EQ(splash.barWidth(), 182);
+    splash.SetInfoText("Inicializácia programu");
+    EXPECT_EQ(splash.infoText(), "Inicializácia programu");
+}
