@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -388,14 +389,21 @@ TEST(MainWindow, SaveWritesAFileThatReadsBackEqual)
         EXPECT_EQ(r.odhlasenyK, o.odhlasenyK);
         EXPECT_EQ(r.osoby, o.osoby);
         EXPECT_EQ(r.email, o.email);
-        const Platba& a = *original.PlatbyList.Items(i);
-        const Platba& b = *read.PlatbyList.Items(at);
-        ASSERT_EQ(b.platby.size(), a.platby.size());
-        for (std::size_t k = 0; k < a.platby.size(); ++k) {
-            EXPECT_EQ(b.platby[k].mesiac, a.platby[k].mesiac);
-            EXPECT_EQ(b.platby[k].datum, a.platby[k].datum);
-            EXPECT_EQ(b.platby[k].suma, a.platby[k].suma);
-            EXPECT_EQ(b.platby[k].popis, a.platby[k].popis);
+        // The penalties computed by the opening leave each owner's rows
+        // sorted by day: compare the rows in that order.
+        auto byDay = [](std::vector<PlatbaLine> rows) {
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const PlatbaLine& x, const PlatbaLine& y) { return x.datum < y.datum; });
+            return rows;
+        };
+        const std::vector<PlatbaLine> a = byDay(original.PlatbyList.Items(i)->platby);
+        const std::vector<PlatbaLine> b = byDay(read.PlatbyList.Items(at)->platby);
+        ASSERT_EQ(b.size(), a.size());
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            EXPECT_EQ(b[k].mesiac, a[k].mesiac);
+            EXPECT_EQ(b[k].datum, a[k].datum);
+            EXPECT_EQ(b[k].suma, a[k].suma);
+            EXPECT_EQ(b[k].popis, a[k].popis);
         }
     }
     EXPECT_EQ(q.find<QListWidget>("ZoznamNaj")->count(), 20);
