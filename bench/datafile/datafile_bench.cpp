@@ -1,0 +1,152 @@
+// Reading a data file of a synthetic association of 500, 1,000 and 2,000
+// owners (see syntheticassociation.h): the file size; the parse alone; the
+// complete load of an opening (read from the file, the open model replaced,
+// owner IDs, monthly prescribed totals, water rows, penalties and house
+// areas derived); and the write. Each reports MB/s and the time per owner,
+// which stays flat when the work grows linearly with the owners.
+#include "ravel/tests/syntheticassociation.h"
+
+#include "common/model/datafile.h"
+#include "common/model/model.h"
+#include "common/time/clock.h"
+#include "common/model/predpis.h"
+#include "mesgo/scripteddialogs.h"
+#include "penvo/penaltyrecords.h"
+#include "ravel/datafilewriter.h"
+#include "ypx/model/datafileformat.h"
+#include "ypx/model/datafilereader.h"
+#include "ypx/model/openf.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/valuechecker.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The synthetic prescriptions bill cold water (item type 3) but not hot
+// water; with a hot-water item too, the completion computes the water rows
+// of every flat instead of stopping at the first one.
+std::unique_ptr<YpxModel> associationOf(int owners)
+{
+    auto model = syntheticAssociation(owners);
+    for (const auto& predpis : model->PredpisyList)
+        predpis->skupiny.at(0).polozky.at(0).typ = 4;
+    return model;
+}
+
+QByteArray fileOf(int owners)
+{
+    auto model = associationOf(owners);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    ravel::writeDataFile(buffer, model->bundle(), model->ypx);
+    return out;
+}
+
+void report(benchmark::State& state, qint64 bytes)
+{
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    state.counters["file_bytes"] = double(bytes);
+    state.counters["per_owner"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+class StoredFileHost : public DataFileHost {
+public:
+    explicit StoredFileHost(QString file) : file_(std::move(file)) {}
+    QString fileToOpen() override { return file_; }
+    void readFinished(int32_t, const QString&, bool wasOpened, const RepairLog&) override { opened = wasOpened; }
+    bool opened = false;
+
+private:
+    QString file_;
+};
+
+void BM_Parse(benchmark::State& state)
+{
+    const QByteArray bytes = fileOf(int(state.range(0)));
+    const YpxModel current;
+    const ValueChecker checker;
+    for (auto _ : state) {
+        RepairLog log;
+        DataFileReader reader(datafile::kOpenStored, -1.0, current, log, checker);
+        DataFileReadResult result = reader.read(bytes);
+        if (result.status != DataFileReadResult::Status::Ok)
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(result.model.get());
+    }
+    report(state, bytes.size());
+}
+
+void BM_CompleteLoad(benchmark::State& state)
+{
+    const QByteArray bytes = fileOf(int(state.range(0)));
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("bench.ypx"));
+    QFile file(name);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    // The notices of the completion are answered without a window.
+    mesgo::ScriptedDialogs dialogs;
+    StoredFileHost host(name);
+    const ValueChecker checker;
+    int cases = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = std::make_unique<YpxModel>();
+        model->omeskList = std::make_shared<TOmeskList>();
+        state.ResumeTiming();
+        RepairLog log;
+        OpenF(*model, datafile::kOpenStored, -1.0, host, log, checker);
+        if (!host.opened)
+            state.SkipWithError("open failed");
+        state.PauseTiming();
+        cases = model->omeskList->Count();
+        model.reset();
+        state.ResumeTiming();
+    }
+    report(state, bytes.size());
+    state.counters["penalty_cases"] = cases;
+    state.counters["notices"] = double(dialogs.shown().size());
+    if (!dialogs.shown().empty())
+        state.SetLabel(dialogs.shown().front().text.left(40).toStdString());
+}
+
+void BM_Write(benchmark::State& state)
+{
+    const auto model = associationOf(int(state.range(0)));
+    const TDataFile bundle = model->bundle();
+    QByteArray out;
+    for (auto _ : state) {
+        out.clear();
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        if (!ravel::writeDataFile(buffer, bundle, model->ypx))
+            state.SkipWithError("write failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    report(state, out.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_Parse)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompleteLoad)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // A fixed day inside the synthetic data year keeps the penalties the same
+    // from run to run.
+    ypxclock::setFixed(QDateTime(QDate(2024, 11, 15), QTime(12, 0)));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
