@@ -618,6 +618,64 @@ TEST_F(SectionsTest, OpeningTakesTheTableAndListsAndDropsHouseItemTexts)
     EXPECT_EQ(model->konstanty->pocet, 0);
 }
 
+TEST_F(SectionsTest, ProgressStepsOncePerRecordRuleAndDiscount)
+{
+    struct Counter : ReadProgress {
+        void setMaximum(int maximum) override { max = maximum; }
+        void step() override { ++steps; }
+        int max = -1;
+        int steps = 0;
+    } progress;
+    RepairLog repairs;
+    repairs.start();
+    YpxModel current;
+    DataFileReader reader(datafile::kOpenStored, -1.0, current, repairs, checker, &progress);
+    ASSERT_EQ(reader.read(fixture(*goldenModel())).status, DataFileReadResult::Status::Ok);
+    // 2 owners, 3 prescriptions, 2 constant groups, 2 billings, 1 house
+    // consumption, 3 water items, 2 price periods; then 2 rules, 1 discount.
+    EXPECT_EQ(progress.max, 15);
+    EXPECT_EQ(progress.steps, 18);
+}
+
+// Imports take only their own records; scans take nothing. The open model's
+// other sections stay as they were in every such mode.
+TEST_F(SectionsTest, ImportsAndScansLeaveTheOtherSectionsOfTheOpenModel)
+{
+    store(fixture(*goldenModel()));
+    host.readingDate = ReadingDate::FirstOfYear;
+    struct Case {
+        int32_t mode;
+        double dt;
+        int predpisy, vyuctovania, readings;
+    };
+    const std::vector<Case> cases = {
+        {datafile::kImportVyuct, kDec31Last, 0, 2, 0}, {datafile::kImportPredpis, kJul1, 1, 0, 0},
+        {datafile::kImportSV, kJun30, 0, 0, 2},        {datafile::kImportTV, kJun30, 0, 0, 2},
+        {datafile::kScanVyuct, -1.0, 0, 0, 0},         {datafile::kScanPredpis, -1.0, 0, 0, 0},
+        {datafile::kScanSV, -1.0, 0, 0, 0},            {datafile::kScanTV, -1.0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        auto model = goldenModel(false);
+        model->VodaList.Add(std::make_unique<VodaItems>());
+        model->VodaList.Items(0)->id = 120302;
+        model->VodaList.Items(0)->idPor = 1;
+        model->ypx.nazov = QStringLiteral("Otvorené");
+        open(*model, c.mode, c.dt);
+        EXPECT_EQ(model->PredpisyList.Count(), c.predpisy);
+        EXPECT_EQ(model->VyuctovaniaList.Count(), c.vyuctovania);
+        EXPECT_EQ(model->VodaList.Count(), 1);
+        EXPECT_EQ(model->VodaList.Items(0)->stavyPocet, c.readings);
+        EXPECT_EQ(model->ypx.nazov, QStringLiteral("Otvorené"));
+        EXPECT_EQ(model->konstanty->pocet, 0);
+        EXPECT_TRUE(model->SpDomuList.isEmpty());
+        EXPECT_TRUE(model->CenyList.isEmpty());
+        EXPECT_EQ(model->omesk->DefCount(), 0);
+        EXPECT_EQ(model->omesk->NajCount(), 0);
+        EXPECT_EQ(host.shown, 0); // no completion
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The completion of an opening.
 
