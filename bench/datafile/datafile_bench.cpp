@@ -2,19 +2,25 @@
 // owners (see syntheticassociation.h): the file size; the parse alone; the
 // complete load of an opening (read from the file, the open model replaced,
 // owner IDs, monthly prescribed totals, water rows, penalties and house
-// areas derived); and the write. Each reports MB/s and the time per owner,
+// areas derived), and the completion alone; and the write. Each reports MB/s and the time per owner,
 // which stays flat when the work grows linearly with the owners.
 #include "ravel/tests/syntheticassociation.h"
 
 #include "common/model/datafile.h"
 #include "common/model/model.h"
 #include "common/time/clock.h"
+#include "common/time/tdatetime.h"
 #include "common/model/predpis.h"
 #include "mesgo/scripteddialogs.h"
+#include "penvo/calculatepenale.h"
 #include "penvo/penaltyrecords.h"
+#include "ypx/calc/listmaintenance.h"
+#include "ypx/calc/waterbilling.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
 #include "ravel/datafilewriter.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/datafilereader.h"
+#include "ypx/model/loadcompletion.h"
 #include "ypx/model/openf.h"
 #include "ypx/model/repairlog.h"
 #include "ypx/model/valuechecker.h"
@@ -118,6 +124,80 @@ void BM_CompleteLoad(benchmark::State& state)
         state.SetLabel(dialogs.shown().front().text.left(40).toStdString());
 }
 
+// The completion alone, on a model that has just taken a parsed file.
+void BM_Completion(benchmark::State& state)
+{
+    const QByteArray bytes = fileOf(int(state.range(0)));
+    mesgo::ScriptedDialogs dialogs;
+    StoredFileHost host(QString{});
+    const ValueChecker checker;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = std::make_unique<YpxModel>();
+        model->omeskList = std::make_shared<TOmeskList>();
+        RepairLog log;
+        DataFileReadResult result = DataFileReader(datafile::kOpenStored, -1.0, *model, log, checker).read(bytes);
+        takeOverModel(*model, *result.model, QStringLiteral("bench.ypx"));
+        state.ResumeTiming();
+        completeLoad(*model, result.header.verzia, log, host);
+        state.PauseTiming();
+        model.reset();
+        result.model.reset();
+        state.ResumeTiming();
+    }
+    report(state, bytes.size());
+}
+
+// One step of the completion, on a freshly opened model each time.
+template <typename Step>
+void completionStep(benchmark::State& state, Step step)
+{
+    const QByteArray bytes = fileOf(int(state.range(0)));
+    mesgo::ScriptedDialogs dialogs;
+    const ValueChecker checker;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = std::make_unique<YpxModel>();
+        model->omeskList = std::make_shared<TOmeskList>();
+        RepairLog log;
+        DataFileReadResult result = DataFileReader(datafile::kOpenStored, -1.0, *model, log, checker).read(bytes);
+        takeOverModel(*model, *result.model, QStringLiteral("bench.ypx"));
+        state.ResumeTiming();
+        step(*model);
+        state.PauseTiming();
+        model.reset();
+        result.model.reset();
+        state.ResumeTiming();
+    }
+    report(state, bytes.size());
+}
+
+void BM_StepMonthlyTotals(benchmark::State& state)
+{
+    completionStep(state, [](YpxModel& m) { SumaCelk2Vsetci(m); });
+}
+
+void BM_StepWaterOfGoneOwners(benchmark::State& state)
+{
+    completionStep(state, [](YpxModel& m) { DelVodaBezNaj(&m.VodaList, &m.NajomniciList); });
+}
+
+void BM_StepWaterRows(benchmark::State& state)
+{
+    completionStep(state, [](YpxModel& m) {
+        CalcVodaVsetko(m, tdate::encode(m.ypx.rok, 1, 1), tdate::encode(m.ypx.rok, 12, 31), false);
+    });
+}
+
+void BM_StepPenalties(benchmark::State& state)
+{
+    completionStep(state, [](YpxModel& m) {
+        for (int i = 0; i < m.NajomniciList.Count(); ++i)
+            CalculatePenale(i, TObdobieDat{}, &m.NajomniciList, m.ypx, &m.PlatbyList, &m.PredpisyList,
+                            &m.VyuctovaniaList, *m.omeskList, m.omesk.get(), m.plText, m.plText2);
+    });
+}
+
 void BM_Write(benchmark::State& state)
 {
     const auto model = associationOf(int(state.range(0)));
@@ -138,6 +218,11 @@ void BM_Write(benchmark::State& state)
 
 BENCHMARK(BM_Parse)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompleteLoad)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Completion)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepMonthlyTotals)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepWaterOfGoneOwners)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepWaterRows)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepPenalties)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
