@@ -1,6 +1,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -81,6 +82,51 @@ TEST(ClickLogger, TracesHandledClicksBeforeTheHandler)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(">> MainForm::Label29 - Editovať() ")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral(">> MainForm::Otvorit1 - Otvoriť() ")));
+    dbgtrace::clear();
+}
+
+TEST(ClickLogger, TracesClicksMadeWithTheKeyboard)
+{
+    dbgtrace::clear();
+    QDialog window;
+    window.setLayout(new QVBoxLayout);
+    QStringList seenByHandler;
+    auto* ok = button(&window, "BtOK", QStringLiteral("&Uložiť"));
+    QObject::connect(ok, &QPushButton::clicked, [&] { seenByHandler << dbgtrace::lines().value(seenByHandler.size()); });
+    auto* menu = new QMenu(&window);
+    QAction* item = menu->addAction(QStringLiteral("Otvoriť"));
+    item->setObjectName(QStringLiteral("Otvorit1"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    window.addAction(item);
+    int triggered = 0;
+    QObject::connect(item, &QAction::triggered, [&] { ++triggered; });
+
+    DbgLoger logger(&window, QStringLiteral("TPlatby"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // The space bar on the focused button, then Enter on it.
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Space);
+    QTest::keyClick(ok, Qt::Key_Return);
+    ASSERT_EQ(seenByHandler.size(), 2);
+    for (const QString& line : seenByHandler)
+        EXPECT_TRUE(line.endsWith(QStringLiteral(">> TPlatby::BtOK - &Uložiť() "))) << line.toStdString();
+
+    // The menu item's shortcut.
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 1);
+    // Enter on the highlighted item of the open menu.
+    menu->popup(QPoint(10, 10));
+    menu->setActiveAction(item);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(triggered, 2);
+
+    const QStringList lines = dbgtrace::lines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(">> TPlatby::Otvorit1 - Otvoriť() ")));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral(">> TPlatby::Otvorit1 - Otvoriť() ")));
     dbgtrace::clear();
 }
 

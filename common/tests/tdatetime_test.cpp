@@ -36,5 +36,9 @@ TEST(Clock, CanBeFixed)
     EXPECT_DOUBLE_EQ(ypxclock::today(), tdate::encode(2026, 3, 15));
     EXPECT_DOUBLE_EQ(ypxclock::nowValue(), tdate::encode(2026, 3, 15) + 0.75);
     ypxclock::reset();
-    EXPECT_NE(ypxclock::today(), tdate::encode(2026, 3, 15));
+    // Back on the system clock (read on both sides, in case midnight passes).
+    const double before = tdate::fromQDate(QDate::currentDate());
+    const double today = ypxclock::today();
+    const double after = tdate::fromQDate(QDate::currentDate());
+    EXPECT_TRUE(today == before || today == after) << today;
 }

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 TButtonGroup::TButtonGroup(QWidget* parent) : QWidget(parent), draw_(new TOwnerDraw(this))
 {
@@ -20,7 +21,7 @@ void TButtonGroup::setItems(const QStringList& captions)
 
 void TButtonGroup::setButtonHeight(int height)
 {
-    buttonHeight_ = height;
+    buttonHeight_ = std::max(1, height); // positions are divided by it
     update();
 }
 

@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -63,8 +65,11 @@ void DbgLoger::collect(QObject* parent)
         if (child == this)
             continue;
         if (auto* action = qobject_cast<QAction*>(child)) {
-            if (hasClickHandler(action))
+            if (hasClickHandler(action)) {
                 hookedActions_.insert(action);
+                // A shortcut reaches the action itself, before it triggers.
+                action->installEventFilter(this);
+            }
         } else if (auto* menu = qobject_cast<QMenu*>(child)) {
             menu->installEventFilter(this);
         } else if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLabel*>(child)) {
@@ -81,22 +86,68 @@ void DbgLoger::collect(QObject* parent)
 
 bool DbgLoger::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        mouseReleased(watched, static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        keyUsed(watched, static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::Shortcut:
+        // A menu item's key or a button's underlined letter: the click
+        // follows.
+        if (auto* action = qobject_cast<QAction*>(watched)) {
+            if (hookedActions_.contains(action) && action->isEnabled())
+                traceClick(action, action->text());
+        } else if (hookedWidgets_.contains(watched) && static_cast<QWidget*>(watched)->isEnabled()) {
+            traceClick(watched, captionOf(watched));
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void DbgLoger::mouseReleased(QObject* watched, QMouseEvent* mouse)
+{
     if (mouse->button() != Qt::LeftButton)
-        return false;
+        return;
     if (auto* menu = qobject_cast<QMenu*>(watched)) {
         QAction* action = menu->actionAt(mouse->position().toPoint());
         if (action && hookedActions_.contains(action) && action->isEnabled())
             traceClick(action, action->text());
-        return false;
+        return;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && hookedWidgets_.contains(watched) && widget->isEnabled()
         && widget->rect().contains(mouse->position().toPoint()))
         traceClick(watched, captionOf(watched));
-    return false;
+}
+
+// The keys that click: Enter on a menu's highlighted item or on a focused
+// push button, the space bar let go over a pressed button.
+void DbgLoger::keyUsed(QObject* watched, QKeyEvent* key)
+{
+    if (key->isAutoRepeat())
+        return;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool space = key->key() == Qt::Key_Space || key->key() == Qt::Key_Select;
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        QAction* action = menu->activeAction();
+        if (key->type() == QEvent::KeyPress && (enter || space) && action && hookedActions_.contains(action)
+            && action->isEnabled() && !action->menu())
+            traceClick(action, action->text());
+        return;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || !hookedWidgets_.contains(watched) || !button->isEnabled())
+        return;
+    const auto* push = qobject_cast<QPushButton*>(button);
+    if ((key->type() == QEvent::KeyRelease && space && button->isDown())
+        || (key->type() == QEvent::KeyPress && enter && push && (push->autoDefault() || push->isDefault())))
+        traceClick(watched, captionOf(watched));
 }
 
 void DbgLoger::traceClick(QObject* sender, const QString& caption)

@@ -104,6 +104,32 @@ TEST(DuplicateSerial, NoDuplicates)
     expectResult(TestExMerac(0, empty.voda, empty.najomnici), kNone, "empty lists");
 }
 
+TEST(DuplicateSerial, LastFlatIsTestedWithBothMedia)
+{
+    // The last flat of both lists: its unique cold meter is passed over and
+    // its hot meter found in the first flat; seen from the first flat, the
+    // search reaches the last index.
+    HydrelFixture f;
+    auto* first = f.flat(1);
+    first->AddStav(reading(1, s("C1"), 1));
+    first->AddStav(reading(1, s("H"), 2));
+    f.flat(2)->AddStav(reading(1, s("C2"), 1));
+    auto* last = f.flat(3);
+    last->AddStav(reading(1, s("C3"), 1));
+    last->AddStav(reading(2, s("H"), 2));
+    const TExMeracIndex index(f.voda, f.najomnici);
+    struct Case { const char* name; int owner; Expect expected; };
+    const Case cases[] = {
+        {"the last flat", 2, {1, 1, 2}},
+        {"the first flat finds the last one", 0, {3, 1, 2}},
+        {"a flat without a shared meter", 1, kNone},
+    };
+    for (const auto& c : cases) {
+        expectResult(TestExMerac(c.owner, f.voda, f.najomnici), c.expected, c.name);
+        expectResult(index.test(c.owner), c.expected, std::string("indexed: ") + c.name);
+    }
+}
+
 TEST(DuplicateSerial, OwnersPastTheNumberOfWaterItemsAreTested)
 {
     // Three owners, two water items: the last owner's meter must still be

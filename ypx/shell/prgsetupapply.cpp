@@ -1,6 +1,7 @@
 #include "ypx/shell/prgsetupapply.h"
 
 #include "common/settings/progsetup.h"
+#include "common/text/cp1250.h"
 
 namespace {
 
@@ -15,6 +16,14 @@ bool sameSecret(const QString& a, const QString& b)
         diff |= char16_t(x ^ y);
     }
     return diff == 0;
+}
+
+// The settings file keeps the password in code page 1250: a character it
+// lacks would come back as "?", and the password typed next time would no
+// longer match.
+bool fitsTheFile(const QString& password)
+{
+    return cp1250::toUnicode(cp1250::fromUnicode(password)) == password;
 }
 
 } // namespace
@@ -35,7 +44,7 @@ QStringList changeProtectedLogin(TProgSetup& setup, const TLoginChange& c)
                 "Na zmenu prihlasovacieho mena musíte zadať správne heslo do políčka staré heslo.");
     }
     if (oldRight) {
-        if (c.noveHeslo1 == c.noveHeslo2 && !c.noveHeslo1.isEmpty())
+        if (c.noveHeslo1 == c.noveHeslo2 && !c.noveHeslo1.isEmpty() && fitsTheFile(c.noveHeslo1))
             setup.chranHeslo = c.noveHeslo1;
         else if (anyNew)
             messages << QStringLiteral("Chybne zadané nové heslo.");

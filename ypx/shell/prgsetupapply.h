@@ -15,7 +15,8 @@ struct TLoginChange {
 };
 
 // Changes the login when the old password is right, the password when the old
-// one is right and both new ones agree and are not empty. While no password
+// one is right and both new ones agree, are not empty and hold only characters
+// of code page 1250 (the settings file's). While no password
 // is set, an empty old password counts as right. Returns the error messages
 // to show (caption "Chyba!"), in order; never a password.
 QStringList changeProtectedLogin(TProgSetup& setup, const TLoginChange& change);

@@ -39,8 +39,11 @@ QLineEdit* edit(QWidget* parent, const char* name, bool secret = false)
 {
     auto* e = named(new QLineEdit(parent), name);
     e->setMaxLength(kMaxText);
-    if (secret)
+    if (secret) {
         e->setEchoMode(QLineEdit::Password);
+        // Typed characters show as "*", not as the style's dots.
+        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
     return e;
 }
 

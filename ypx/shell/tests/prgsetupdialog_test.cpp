@@ -61,6 +61,9 @@ TEST(ProtectedLogin, ChangesOnlyWithTheRightOldPassword)
          {"admin", "", "", ""}, "admin", "abc", {}},
         {"new login while a password is set, old empty", "admin", "abc",
          {"iný", "", "", ""}, "admin", "abc", {kLoginMessage}},
+        // The file could not give it back: "?" would be read in its place.
+        {"new password the settings file cannot hold", "admin", "abc",
+         {"admin", "abc", "heslo\u03A9", "heslo\u03A9"}, "admin", "abc", {kNewWrong}},
     };
     for (const auto& c : cases) {
         TProgSetup s;
@@ -109,7 +112,13 @@ TEST(SettingsDialog, PagesAndApplyEnabling)
     EXPECT_FALSE(child<QLineEdit>(dialog, "EAdresa")->isEnabled());
     proxy->click();
     EXPECT_TRUE(child<QLineEdit>(dialog, "EAdresa")->isEnabled());
-    EXPECT_EQ(child<QLineEdit>(dialog, "EAHeslo")->echoMode(), QLineEdit::Password);
+    for (const char* secret : {"EAHeslo", "OldPaswd", "NewPaswd1", "NewPaswd2"}) {
+        auto* edit = child<QLineEdit>(dialog, secret);
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << secret;
+        edit->setText(QStringLiteral("tajné"));
+        EXPECT_EQ(edit->displayText(), QStringLiteral("*****")) << secret;
+        EXPECT_EQ(edit->maxLength(), 255) << secret;
+    }
     dialog.hide();
 }
 
