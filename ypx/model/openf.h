@@ -21,7 +21,6 @@ class YpxModel;
 // The completion of an opening asks the same host (LoadCompletionHost).
 class DataFileHost : public LoadCompletionHost {
 public:
-
     // Opening from the dialog: with automatic saving on and owners loaded,
     // ask (when the settings say so) and save the open data first.
     virtual void saveBeforeOpen() {}
