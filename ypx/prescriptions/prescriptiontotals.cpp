@@ -134,6 +134,7 @@ double roundTotal(double total, const TYpx& ypx)
 SumaCelkResult SumaCelk(const std::vector<Group>& groups, const Najomnik* owner, double platiOd,
                         const PredpisPricing& pricing)
 {
+    dbgLog(kEditorName, QStringLiteral("SumaCelk"), "()");
     SumaCelkResult result;
     const double total = owner ? sumaSkupin(groups, *owner, platiOd, pricing) : 0.0;
     if (!pricing.ypx) {
