@@ -73,6 +73,16 @@ bool isAreaBasis(int kluc)
     }
 }
 
+PredpisPricing predpisPricing(const YpxModel& model)
+{
+    PredpisPricing pricing;
+    pricing.ypx = &model.ypx;
+    pricing.konstanty = model.konstanty.get();
+    if (model.ypx.podielMJ != 0)
+        pricing.sumaVPDomu = getSumaVP(&model.NajomniciList);
+    return pricing;
+}
+
 double basisQuantity(int kluc, const Najomnik& owner, double refDate, const PredpisPricing& pricing)
 {
     if (kluc >= 0)

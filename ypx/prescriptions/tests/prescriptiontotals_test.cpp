@@ -170,6 +170,9 @@ TEST_F(Totals, ShareAsPartOfTheRegisteredOwnersShares)
     model.ypx.hlavnaMena = 1;
     PrescriptionTotals totals(&model.NajomniciList, &model.PredpisyList, model.konstanty.get(), model.ypx);
     EXPECT_DOUBLE_EQ(totals.SumaCelk2(0)[0].predpis, 37.5);
+    // The edited prescription's total divides by the same sum.
+    const std::vector<Group> groups = model.PredpisyList.Items(0)->skupiny;
+    EXPECT_DOUBLE_EQ(SumaCelk(groups, owner, d(2009, 1, 1), predpisPricing(model)).total, 37.5);
     model.ypx.podielMJ = 0;
     PrescriptionTotals percent(&model.NajomniciList, &model.PredpisyList, model.konstanty.get(), model.ypx);
     EXPECT_DOUBLE_EQ(percent.SumaCelk2(0)[0].predpis, 3000.0);
