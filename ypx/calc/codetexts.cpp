@@ -54,3 +54,9 @@ QString& RetVodaErrText(QString& out, int code)
     }
     return out;
 }
+
+QString RetVodaErrText(int code)
+{
+    QString text;
+    return RetVodaErrText(text, code);
+}

@@ -11,3 +11,5 @@ QString RetMJText(int code);
 QString RetTypText(int code);
 // Writes the text of a water-billing error code into out and returns it.
 QString& RetVodaErrText(QString& out, int code);
+// The same text returned by value, for callers that keep no text of their own.
+QString RetVodaErrText(int code);

@@ -119,9 +119,12 @@ bool rebuildLines(VodaItems& item, double dtFrom, double dtTo, CenyList_t& price
                 continue;
             item.SpotrebaVyuct(interval);
             interval.fs = rules.fsOf(interval.druh == 1 || interval.druh == 2 ? interval.druh : -1);
-            if (rules.flat && interval.fs < 1)
+            const bool noGroup = rules.flat && interval.fs < 1;
+            if (noGroup)
                 stop = true;
-            if (!coveringPrice(interval, prices) && context.problems) {
+            // An interval without a billing group has no price line by its
+            // nature; the stop notice already speaks for it.
+            if (!noGroup && !coveringPrice(interval, prices) && context.problems) {
                 VodaProblem problem;
                 problem.kind = VodaProblem::UncoveredPeriod;
                 problem.ownerIndex = rules.ownerIndex;

@@ -73,6 +73,16 @@ bool isAreaBasis(int kluc)
     }
 }
 
+PredpisPricing predpisPricing(const YpxModel& model)
+{
+    PredpisPricing pricing;
+    pricing.ypx = &model.ypx;
+    pricing.konstanty = model.konstanty.get();
+    if (model.ypx.podielMJ != 0)
+        pricing.sumaVPDomu = getSumaVP(&model.NajomniciList);
+    return pricing;
+}
+
 double basisQuantity(int kluc, const Najomnik& owner, double refDate, const PredpisPricing& pricing)
 {
     if (kluc >= 0)
@@ -134,6 +144,7 @@ double roundTotal(double total, const TYpx& ypx)
 SumaCelkResult SumaCelk(const std::vector<Group>& groups, const Najomnik* owner, double platiOd,
                         const PredpisPricing& pricing)
 {
+    dbgLog(kEditorName, QStringLiteral("SumaCelk"), "()");
     SumaCelkResult result;
     const double total = owner ? sumaSkupin(groups, *owner, platiOd, pricing) : 0.0;
     if (!pricing.ypx) {

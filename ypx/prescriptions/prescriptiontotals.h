@@ -46,6 +46,10 @@ struct PredpisPricing {
     double sumaVPDomu = 0.0;
 };
 
+// Everything a line needs, taken from the model (the share sum included when
+// the share's unit is "podiel").
+PredpisPricing predpisPricing(const YpxModel& model);
+
 // The quantity the basis gives for the owner; persons by the month of refDate.
 double basisQuantity(int kluc, const Najomnik& owner, double refDate, const PredpisPricing& pricing);
 double linePredpisu(const PolozkaPredpisu& item, const Najomnik& owner, double refDate,

@@ -53,6 +53,7 @@ TEST(CodeTexts, WaterErrorTextsGoIntoTheGivenText)
         QString& returned = RetVodaErrText(out, c.code);
         EXPECT_EQ(&returned, &out);
         EXPECT_EQ(out, QString::fromUtf8(c.text)) << c.code;
+        EXPECT_EQ(RetVodaErrText(c.code), QString::fromUtf8(c.text)) << c.code;
     }
 }
 

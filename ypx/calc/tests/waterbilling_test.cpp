@@ -243,8 +243,10 @@ TEST_F(WaterBilling, NoBillingGroupForWaterStopsAndKeepsTheLinesBuilt)
     water->AddStav(stav(d(2010, 12, 31), "H", 2, 15));
     addPrice(model, d(2010, 1, 1), d(2010, 12, 31), 1, 2.0);
     mesgo::ScriptedDialogs dialogs;
-    const TExMerac result = calc();
+    std::vector<VodaProblem> problems;
+    const TExMerac result = calc(&problems);
     EXPECT_TRUE(result.chybaPredpisu);
+    EXPECT_TRUE(problems.empty()); // the notice is the report; no price line is missing
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Predpis záloh nemá nastavený typ položky pre SV alebo TUV. "

@@ -6,6 +6,7 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,9 @@ TEST_F(Totals, ShareAsPartOfTheRegisteredOwnersShares)
     model.ypx.hlavnaMena = 1;
     PrescriptionTotals totals(&model.NajomniciList, &model.PredpisyList, model.konstanty.get(), model.ypx);
     EXPECT_DOUBLE_EQ(totals.SumaCelk2(0)[0].predpis, 37.5);
+    // The edited prescription's total divides by the same sum.
+    const std::vector<Group> groups = model.PredpisyList.Items(0)->skupiny;
+    EXPECT_DOUBLE_EQ(SumaCelk(groups, owner, d(2009, 1, 1), predpisPricing(model)).total, 37.5);
     model.ypx.podielMJ = 0;
     PrescriptionTotals percent(&model.NajomniciList, &model.PredpisyList, model.konstanty.get(), model.ypx);
     EXPECT_DOUBLE_EQ(percent.SumaCelk2(0)[0].predpis, 3000.0);
@@ -265,6 +269,23 @@ TEST_F(Totals, CaptionOfTheEditedPrescription)
     r = SumaCelk(groups, nullptr, d(2009, 1, 1), pricing());
     EXPECT_EQ(r.total, 0.0);
     EXPECT_EQ(r.caption, QStringLiteral("0,00 €"));
+}
+
+TEST_F(Totals, TraceLinesOfBothTotals)
+{
+    addPredpis(*owner, d(2008, 6, 1), {item(2, 10.0)});
+    addPredpis(*owner, d(2009, 3, 1), {item(1, 40.0)});
+    addPredpis(*owner, d(2010, 1, 1), {item(1, 99.0)});
+    dbgtrace::clear();
+    PrescriptionTotals totals(&model.NajomniciList, &model.PredpisyList, model.konstanty.get(), model.ypx);
+    totals.SumaCelk2(0);
+    SumaCelk({}, owner, d(2009, 1, 1), pricing());
+    const QStringList lines = dbgtrace::lines();
+    ASSERT_EQ(lines.size(), 3);
+    // The count is the owner's prescriptions before the year's filter.
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("PredpisCreate::SumaCelk2() "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("PredpisCreate::SumaCelk2(i:3) "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("PredpisCreate::SumaCelk() "))) << lines[2].toStdString();
 }
 
 } // namespace
