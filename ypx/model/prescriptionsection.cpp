@@ -59,6 +59,8 @@ public:
     {
         if (ctx.opening())
             owners_ = ownerKeys(ctx.fresh.NajomniciList);
+        else if (importing_)
+            owners_ = ownerKeys(ctx.current.NajomniciList);
     }
 
     void read(int32_t count)
@@ -132,7 +134,9 @@ private:
                          key + QStringLiteral(" zmazaný."));
             return false;
         }
-        if (!importing_)
+        // A prescription of an owner the open model does not have would
+        // belong to no one.
+        if (!importing_ || !owners_.contains(keyOf(p.id, p.idPor)))
             return false;
         // An owner who already has a prescription valid from that day keeps it;
         // so does one who got it earlier in this import.

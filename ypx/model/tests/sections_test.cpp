@@ -334,6 +334,7 @@ TEST_F(SectionsTest, PrescriptionImportOfADate)
     auto model = goldenModel(false);
     open(*model, datafile::kImportPredpis, kJan1 + 0.3);
     ASSERT_EQ(model->PredpisyList.Count(), 2);
+    EXPECT_EQ(model->PredpisyList.Items(1)->id, 130302u);
     EXPECT_EQ(model->PredpisyList.Items(0)->cislo, 10);
     EXPECT_EQ(model->PredpisyList.Items(1)->cislo, 12);
     EXPECT_EQ(model->PredpisyList.Items(0)->skupiny[0].polozky[1].text, QStringLiteral("osoby"));
@@ -341,6 +342,13 @@ TEST_F(SectionsTest, PrescriptionImportOfADate)
     // An owner who has a prescription of that day keeps his own.
     open(*model, datafile::kImportPredpis, kJan1);
     EXPECT_EQ(model->PredpisyList.Count(), 2);
+
+    // An owner the open model does not have gets nothing.
+    auto fewer = goldenModel(false);
+    fewer->NajomniciList.Delete(1);
+    open(*fewer, datafile::kImportPredpis, kJan1);
+    ASSERT_EQ(fewer->PredpisyList.Count(), 1);
+    EXPECT_EQ(fewer->PredpisyList.Items(0)->id, 120302u);
 }
 
 TEST_F(SectionsTest, PrescriptionImportWithoutADateTakesEachOwnersLast)
