@@ -114,7 +114,7 @@ void TMonthListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     QFont font = option.font;
     font.setBold(true);
     p->setFont(font);
-    p->setPen(option.state & QStyle::State_Enabled ? QColor(Qt::black) : QColor(Qt::gray));
+    p->setPen(Qt::black);
     const int y = top + (r.height() > 18 ? 3 : 2);
     textOut(p, left + 5, y, numfmt::formatFloat(QStringLiteral("00"), index.row() + 1));
     textOut(p, nameLeft + 4, y, index.data().toString());

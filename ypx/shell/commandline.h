@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The argument text with every double-quote character removed; a name with
+// The argument text with its double-quote characters removed; a name with
 // blanks needs no quotes, so the arguments are joined by one blank.
 QString fileNameFromArguments(const QStringList& arguments);
 // A journal file ("dom.acc") stands for the data file it belongs to

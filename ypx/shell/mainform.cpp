@@ -64,6 +64,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kMonthNames[12] = {"Január", "Február", "Marec", "Apríl", "Máj", "Jún",
@@ -806,7 +808,9 @@ void TMainForm::SetMainCaption(const QString& fileName)
         setWindowTitle(QString());
         return;
     }
-    const QString part = QFileInfo(fileName).fileName();
+    // The file part, also of a name written with backslashes.
+    const QString part = fileName.mid(std::max(fileName.lastIndexOf(QLatin1Char('\\')),
+                                               fileName.lastIndexOf(QLatin1Char('/'))) + 1);
     statusPanels_[0]->setText(model_.ypx.nazov + QStringLiteral(" - ") + part);
     setWindowTitle(model_.ypx.nazovProgramu + QStringLiteral(" - ") + part);
 }
@@ -831,8 +835,6 @@ void TMainForm::ZoradByt(bool ascending)
     // that no command acts on one owner's rows in another owner's account.
     if (selection >= 0)
         ZobrazRec();
-    else
-        MesiacChange();
 }
 
 void TMainForm::ZobrazRec()
@@ -1222,8 +1224,10 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (FormCloseQuery())
-        event->accept();
-    else
+    if (!FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    Q_EMIT closed();
 }

@@ -89,6 +89,10 @@ public:
     // Lets a test see (and replace) how the binding reports.
     std::function<TBindHooks(TBindHooks)> bindHooks;
 
+Q_SIGNALS:
+    // The window has agreed to close: the program ends.
+    void closed();
+
 public Q_SLOTS:
     void TimerOpenFileTimer();
 

@@ -11,7 +11,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
+
+#include <exception>
 
 TProgram::TProgram(const TProgramOptions& options) : options_(options), model_(std::make_unique<YpxModel>()) {}
 
@@ -45,7 +48,35 @@ void TProgram::start(const QStringList& arguments)
     fileToOpen_ = fileNameFromArguments(arguments);
     // The splash stays at least this long before the main window is built;
     // a timer, so that the splash keeps painting meanwhile.
-    QTimer::singleShot(options_.splashWaitMs, this, &TProgram::createWindows);
+    QTimer::singleShot(options_.splashWaitMs, this, [this]() {
+        try {
+            createWindows();
+        } catch (const std::exception& e) {
+            startFailed(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            startFailed(QString());
+        }
+    });
+}
+
+void TProgram::closeOtherWindows()
+{
+    // The program ends with the main window: a window left open (the
+    // information window) must not keep it running.
+    for (const auto& w : windows_)
+        if (w.get() != mainForm_ && w->isVisible())
+            w->close();
+    if (splash_ && splash_->isVisible())
+        splash_->close();
+}
+
+void TProgram::startFailed(const QString& reason)
+{
+    // A start that failed half way shows why in a plain error box and ends.
+    QMessageBox::critical(nullptr, QStringLiteral("Ypx Menvor"),
+                          reason.isEmpty() ? QStringLiteral("Program sa nepodarilo spustiť.") : reason,
+                          QMessageBox::Ok);
+    QCoreApplication::exit(0);
 }
 
 namespace {
@@ -77,6 +108,7 @@ void TProgram::createWindows()
     mainForm_->bindHooks = bindHooks;
     mainForm_->setFileToOpen(fileToOpen_);
     splash_->setMainWindow(mainForm_);
+    connect(mainForm_, &TMainForm::closed, this, &TProgram::closeOtherWindows);
     windows_.push_back(std::move(main));
     creationOrder_ << mainForm_->objectName();
     mainForm_->FormCreate();

@@ -51,6 +51,8 @@ Q_SIGNALS:
 
 private:
     void createWindows();
+    void startFailed(const QString& reason);
+    void closeOtherWindows();
 
     TProgramOptions options_;
     std::unique_ptr<YpxModel> model_;

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 void fillMonthBox(QComboBox* box)
 {
     for (int m = 1; m <= 12; ++m)
@@ -81,6 +83,7 @@ TFrMainFormSideBar::TFrMainFormSideBar(std::function<QString()> currency, QWidge
     pl->setContentsMargins(5, 3, 5, 3);
     pl->setSpacing(2);
     auto* rangeRow = new QHBoxLayout;
+    rangeRow->setSpacing(5);
     auto* obdobie = new QLabel(QStringLiteral("Obdobie"), period);
     obdobie->setFont(programFont(11, true));
     rangeRow->addWidget(obdobie);
@@ -102,7 +105,8 @@ TFrMainFormSideBar::TFrMainFormSideBar(std::function<QString()> currency, QWidge
     predpis_->setObjectName(QStringLiteral("Predpis"));
     predpis_->setFont(programFont(11, true));
     predpis_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sumRow->addWidget(predpis_, 1);
+    sumRow->addStretch();
+    sumRow->addWidget(predpis_);
     pl->addLayout(sumRow);
     usedPeriod_ = new QLabel(QStringLiteral("Použité obdobie"), period);
     usedPeriod_->setObjectName(QStringLiteral("UsedPeriod"));
@@ -121,6 +125,35 @@ TFrMainFormSideBar::TFrMainFormSideBar(std::function<QString()> currency, QWidge
         monthTo_->setCurrentIndex(11);
         Q_EMIT rangeChanged();
     });
+}
+
+SideBarGeometry sideBarGeometry(int width, int height)
+{
+    const double v = std::min(height / 432.0, 1.2);
+    const double h = width / 224.0;
+    SideBarGeometry g;
+    g.rowHeight = int(17 * v);
+    g.gridHeight = 12 * g.rowHeight + 1;
+    g.monthColumn = int(80 * h);
+    g.amountColumns = int(72 * h);
+    g.monthBoxWidth = int(55 * h);
+    g.sumWidth = int(130 * h);
+    return g;
+}
+
+void TFrMainFormSideBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const SideBarGeometry g = sideBarGeometry(width(), height());
+    for (int r = 0; r < tabPredpis_->rowCount(); ++r)
+        tabPredpis_->setRowHeight(r, g.rowHeight);
+    tabPredpis_->setFixedHeight(g.gridHeight);
+    tabPredpis_->setColumnWidth(0, g.monthColumn);
+    tabPredpis_->setColumnWidth(1, g.amountColumns);
+    tabPredpis_->setColumnWidth(2, g.amountColumns);
+    monthFrom_->setFixedWidth(g.monthBoxWidth);
+    monthTo_->setFixedWidth(g.monthBoxWidth);
+    predpis_->setFixedWidth(g.sumWidth);
 }
 
 void TFrMainFormSideBar::showRows(const SideBarRows& rows)

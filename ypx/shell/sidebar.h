@@ -23,6 +23,9 @@ Q_SIGNALS:
     // A month box was changed or clicked, or the range was reset.
     void rangeChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QTableWidget* tabPredpis_ = nullptr;
     QComboBox* monthFrom_ = nullptr;
@@ -33,3 +36,15 @@ private:
 
 // The two month boxes' items "01" to "12".
 void fillMonthBox(QComboBox* box);
+
+// The side bar's grid and boxes scaled to its size (design size 224 x 432);
+// the grid grows with the height by at most a fifth.
+struct SideBarGeometry {
+    int rowHeight = 17;
+    int gridHeight = 12 * 17 + 1;
+    int monthColumn = 80;      // column 0
+    int amountColumns = 72;    // columns 1 and 2
+    int monthBoxWidth = 55;    // "od" and "do"
+    int sumWidth = 130;        // "Suma predpisov:" amount
+};
+SideBarGeometry sideBarGeometry(int width, int height);

@@ -9,6 +9,7 @@
 #include "common/model/kurenie.h"
 #include "common/model/model.h"
 #include "common/model/platba.h"
+#include "common/model/predpis.h"
 #include "common/model/najomnik.h"
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
@@ -166,6 +167,11 @@ TEST(CommandLine, QuotesAndJournalNames)
 {
     EXPECT_EQ(fileNameFromArguments({"\"C:/a", "b/dom.ypx\""}), "C:/a b/dom.ypx");
     EXPECT_EQ(fileNameFromArguments({}), "");
+    // Quotes go one by one from the left until the text is shorter than
+    // the removals made before the last one.
+    EXPECT_EQ(fileNameFromArguments({"\"a\""}), "a");
+    EXPECT_EQ(fileNameFromArguments({"\"\"\"\""}), "\"");
+    EXPECT_EQ(fileNameFromArguments({"\"/d/x\"\"y\".ypx"}), "/d/xy.ypx");
     EXPECT_EQ(dataFileOfJournal("/d/dom.acc"), "/d/dom.ypx");
     EXPECT_EQ(dataFileOfJournal("/d/dom.ACC"), "/d/dom.ACC");
 }
@@ -231,6 +237,168 @@ TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
     EXPECT_EQ(p.text("MenoNaj"), fourth.meno + " " + fourth.priezvisko);
     EXPECT_EQ(p.program->model().najomnik.index, 3);
     EXPECT_EQ(p.text("LeMail"), fourth.email == "@" ? "" : fourth.email);
+}
+
+TEST(MainWindow, CardAndMonthViewTextsAndNumberFormats)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    YpxModel& m = p.program->model();
+    // The first owner after sorting: the sixth one added, in the flat since
+    // 10 April; a billing of the previous year with 120 overpaid.
+    const Najomnik& o = *m.NajomniciList.Items(0);
+    ASSERT_EQ(o.id, 105u);
+    auto billing = std::make_unique<Predpis>();
+    billing->id = o.id;
+    billing->idPor = o.idPor;
+    billing->datum = -2015.0;
+    billing->zostatok = 120.0;
+    m.VyuctovaniaList.Add(std::move(billing));
+    p.main()->ZobrazRec();
+
+    EXPECT_EQ(p.text("CP"), "65,50");
+    EXPECT_EQ(p.text("UP"), "60,25");
+    EXPECT_EQ(p.text("VPlocha"), "0");
+    EXPECT_EQ(p.text("NPlocha"), "0");
+    EXPECT_EQ(p.text("PocetMeracov"), "0");
+    EXPECT_EQ(p.text("LDatNar"), "6.6.1965");
+    EXPECT_EQ(p.text("LBoolByt"), "Áno");
+    EXPECT_EQ(p.text("LBoolVytah"), "Áno");
+    EXPECT_EQ(p.text("LVS"), "1005");
+    EXPECT_EQ(p.text("LUcet"), "");
+    EXPECT_EQ(p.text("LTelMobil"), "0905 123 105");
+    EXPECT_FALSE(p.find<QLabel>("Label50")->isVisibleTo(p.main()));
+    EXPECT_EQ(p.text("PoplOmesk"), "0,00 €");
+    EXPECT_EQ(p.text("LRokPlatn"), "2016");
+    EXPECT_EQ(p.text("LByt"), "1");
+    EXPECT_EQ(p.text("LVchod"), "1");
+    auto* persons = p.find<QTableWidget>("TabOsob");
+    EXPECT_EQ(persons->item(1, 1)->text(), "3");
+    EXPECT_EQ(persons->item(1, 7)->text(), "1");
+
+    // May: two payments of the month, by day; the year from April on.
+    auto* grid = p.find<QTableWidget>("TabPlatby");
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(1, 0)->text(), "1");
+    EXPECT_EQ(grid->item(1, 2)->text(), "35");
+    EXPECT_EQ(grid->item(2, 2)->text(), "50");
+    EXPECT_EQ(grid->item(1, 3)->text(), m.plText[0]);
+    EXPECT_EQ(p.text("Label15"), "Máj");
+    EXPECT_EQ(p.text("LPredpis"), "85,00 €");
+    EXPECT_EQ(p.text("Spolu"), "85,00 €");
+    EXPECT_EQ(p.text("Rozdiel"), "0 €");
+    EXPECT_EQ(p.text("RSpolu"), "170,00 €");
+    EXPECT_EQ(p.text("RPredpis"), "765,00 €");
+    EXPECT_EQ(p.text("RRozdiel"), "-595,00 €");
+    EXPECT_EQ(p.text("RSpoluV"), "0,00 €");
+    EXPECT_EQ(p.text("Label37"), "Vyúčtovanie roku 2015");
+    EXPECT_EQ(p.text("RPredpisV"), "-120,00 €");
+    EXPECT_EQ(p.text("Label38"), "(PREPLATOK)");
+    EXPECT_EQ(p.text("Label28"), "Treba vrátiť");
+    EXPECT_EQ(p.text("RRozdielV"), "120,00 €");
+    EXPECT_TRUE(p.find<QLabel>("Label28")->isVisibleTo(p.main()));
+    EXPECT_TRUE(p.find<QLabel>("RRozdielV")->isVisibleTo(p.main()));
+
+    // The overpayment paid back in June settles the billing; both currencies
+    // show with the dual-currency switch.
+    m.ypx.dualne = 1;
+    m.ypx.kurz = 30.126;
+    std::vector<PlatbaLine> rows = m.PlatbyList.Items(0)->platby;
+    rows.push_back({6, tdate::encode(2016, 6, 3), -120.0, m.plText[3]});
+    m.PlatbyList.Items(0)->setPlatby(std::move(rows));
+    p.main()->ZobrazRec();
+    EXPECT_EQ(p.text("RSpoluV"), "-120,00 €");
+    EXPECT_EQ(p.text("RPredpisV"), "-120,00 €\r\n-3615,12 Sk");
+    EXPECT_EQ(p.text("Label28"), "Vyúčtovanie vyrovnané");
+    EXPECT_FALSE(p.find<QLabel>("RRozdielV")->isVisibleTo(p.main()));
+    EXPECT_EQ(p.text("RSpolu"), "170,00 €");  // a settlement is no payment of the period
+}
+
+TEST(MainWindow, CaptionShowsTheFilePartOfTheName)
+{
+    StartedProgram p;
+    const struct { const char* name; const char* caption; } cases[] = {
+        {"C:\\Data\\dom.ypx", "Ypx Menvor - dom.ypx"},
+        {"/data/pod hajom.ypx", "Ypx Menvor - pod hajom.ypx"},
+        {"dom.ypx", "Ypx Menvor - dom.ypx"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        p.main()->SetMainCaption(c.name);
+        EXPECT_EQ(p.main()->windowTitle(), c.caption) << c.name;
+    }
+}
+
+TEST(MainWindow, FailedSavesOfSaveAndNewAreReported)
+{
+    FixedToday today;
+    const QString failed = TMainForm::saveFailedText();
+    const QString ask = "Uložiť údaje pred zatvorením súboru?";
+    StartedProgram p(QStringList{});  // without ravel nothing can be written
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        p.find<QAction>("Uloi1")->setEnabled(true);
+        p.find<QAction>("Uloi1")->trigger();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, failed);
+        EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);  // the data stay
+    }
+    struct Case { bool saveAsk; int answer; QStringList shown; };
+    const Case cases[] = {
+        {true, mesgo::kNo, {ask}},             // "no": dropped without saving
+        {true, mesgo::kYes, {ask, failed}},
+        {false, mesgo::kYes, {failed}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+        p.main()->setup().autoCloseSave = true;
+        p.main()->setup().saveAsk = c.saveAsk;
+        mesgo::ScriptedDialogs dialogs;
+        if (c.saveAsk)
+            dialogs.answer(c.answer);
+        p.find<QAction>("Nov1")->trigger();
+        QStringList shown;
+        for (const auto& d : dialogs.shown())
+            shown << d.text;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(p.program->model().NajomniciList.Count(), 0);
+    }
+}
+
+TEST(MainWindow, ClosingEndsTheProgramWithAnotherWindowOpen)
+{
+    StartedProgram p;
+    QWidget* log = p.program->window("LogForm");
+    log->show();
+    p.main()->setup().progEnd = false;
+    ASSERT_TRUE(p.main()->close());
+    EXPECT_FALSE(log->isVisible());
+}
+
+TEST(SideBar, GridScalesWithTheHeightByAtMostAFifth)
+{
+    struct Case { int w, h, row, grid, month, amount, box, sum; };
+    const Case cases[] = {
+        {224, 432, 17, 205, 80, 72, 55, 130},
+        {224, 540, 20, 241, 80, 72, 55, 130},  // capped at 1.2
+        {224, 300, 11, 133, 80, 72, 55, 130},
+        {448, 432, 17, 205, 160, 144, 110, 260},
+    };
+    for (const Case& c : cases) {
+        const SideBarGeometry g = sideBarGeometry(c.w, c.h);
+        EXPECT_EQ(g.rowHeight, c.row) << c.h;
+        EXPECT_EQ(g.gridHeight, c.grid) << c.h;
+        EXPECT_EQ(g.monthColumn, c.month) << c.w;
+        EXPECT_EQ(g.amountColumns, c.amount) << c.w;
+        EXPECT_EQ(g.monthBoxWidth, c.box) << c.w;
+        EXPECT_EQ(g.sumWidth, c.sum) << c.w;
+    }
+    TFrMainFormSideBar bar([]() { return QStringLiteral("€"); });
+    bar.resize(224, 540);
+    bar.show();
+    QTRY_COMPARE(bar.tabPredpis()->rowHeight(0), 20);
 }
 
 TEST(MainWindow, SortingReloadsTheCardOfTheOwnerNowSelected)
