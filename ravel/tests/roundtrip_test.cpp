@@ -266,18 +266,76 @@ TEST_F(RoundTrip, OwnerBlocksComeBack)
     }
 }
 
+TEST_F(RoundTrip, PrescriptionsConstantsBillingsAndHouseComeBack)
+{
+    const YpxModel& read = *result.model;
+    ASSERT_EQ(read.PredpisyList.Count(), 1);
+    const Predpis& p = *read.PredpisyList.Items(0);
+    EXPECT_EQ(p.cislo, 4);
+    ASSERT_EQ(p.skupiny.size(), 2u);
+    ASSERT_EQ(p.skupiny[0].polozky.size(), 2u);
+    EXPECT_EQ(p.skupiny[0].polozky[0].idKonst, 11);
+    EXPECT_EQ(p.skupiny[0].polozky[0].text, QStringLiteral("ÚK"));
+    EXPECT_EQ(p.skupiny[0].polozky[1].fs, 2);
+    EXPECT_EQ(p.poznamky, original.PredpisyList.Items(0)->poznamky);
+
+    ASSERT_EQ(read.konstanty->skupiny.size(), 2u);
+    ASSERT_EQ(read.konstanty->skupiny[0].konstanty.size(), 2u);
+    EXPECT_EQ(read.konstanty->skupiny[0].konstanty[1].nazov, QStringLiteral("Výťah"));
+    EXPECT_EQ(read.konstanty->skupiny[0].konstanty[1].hodnota, 3.5);
+    EXPECT_TRUE(read.konstanty->skupiny[1].konstanty.empty());
+
+    ASSERT_EQ(read.VyuctovaniaList.Count(), 1);
+    const Predpis& v = *read.VyuctovaniaList.Items(0);
+    EXPECT_EQ(v.zostatok, 51.25);
+    EXPECT_EQ(v.sumaB, 8.5);
+    EXPECT_EQ(v.mesiace[11].b, 106.0);
+    EXPECT_EQ(v.priznak, 1);
+    ASSERT_EQ(v.meracVyuct.size(), 2u);
+    EXPECT_EQ(v.meracVyuct[1].druh, 10);
+    EXPECT_EQ(v.skupiny[0].polozky[0].naklady, 540.25);
+
+    ASSERT_EQ(read.SpDomuList.Count(), 1);
+    EXPECT_EQ(read.SpDomuList.Items(0)->skupiny[0].polozky[0].zaloha, 600.0);
+}
+
+TEST_F(RoundTrip, MetersPricesAndPenaltySettingsComeBack)
+{
+    const YpxModel& read = *result.model;
+    ASSERT_EQ(read.VodaList.Count(), 2);
+    const VodaItems& flat = *read.VodaList.Items(0);
+    ASSERT_EQ(flat.stavy.size(), 3u);
+    EXPECT_EQ(flat.stavy[2].cislo, QStringLiteral("TV-9"));
+    EXPECT_EQ(flat.stavy[2].odberMiesto, 2);
+    EXPECT_EQ(flat.stavy[2].stav, 17.25);
+    ASSERT_EQ(flat.vyuct.size(), 1u);
+    EXPECT_TRUE(read.VodaList.Items(1)->dom);
+    EXPECT_EQ(read.VodaList.Items(1)->fs, 2);
+
+    ASSERT_EQ(read.CenyList.Count(), 2);
+    EXPECT_EQ(read.CenyList.Items(1)->cena, 0.0712);
+    EXPECT_EQ(read.CenyList.Items(1)->typ, 3);
+
+    ASSERT_TRUE(read.omesk);
+    const TPoplatkyOmesk& o = *read.omesk;
+    EXPECT_EQ(o.TypVypoctu, 1);
+    EXPECT_EQ(o.PocitajOd, 1);
+    EXPECT_FALSE(o.AutoAktual);
+    ASSERT_EQ(o.DefCount(), 2);
+    EXPECT_EQ(o.DefNastavenie(0).Den, 15);
+    EXPECT_EQ(o.DefNastavenie(0).TypPlatby, 10);
+    EXPECT_EQ(o.DefNastavenie(1).Hodnota, 0.5);
+    ASSERT_EQ(o.NajCount(), 1);
+    EXPECT_EQ(o.NajNastav(0).ZlavaPercento, 50.0);
+    EXPECT_EQ(o.NajNastav(0).PlatiPre, 2);
+}
+
 TEST_F(RoundTrip, TheReadModelWritesTheSameBytes)
 {
     TDataFile again = result.model->bundle();
     again.login = result.dbMeno;
     again.heslo = result.dbHeslo;
     const QByteArray rewritten = write(again, result.model->ypx);
-    // The reader takes the association, the footer and the owner blocks so
-    // far: those bytes must come out unchanged. The header's counts and the
-    // later sections follow the lists the read model holds.
-    const qsizetype header = 4 + cp1250::fromUnicode(original.ypx.nazov).size() + 7 * 4 + 8;
-    const qsizetype emptyPenaltySection = 4 + 4 + 1 + 4 + 4;
-    const qsizetype span = rewritten.size() - header - emptyPenaltySection;
-    ASSERT_GT(span, 0);
-    EXPECT_TRUE(rewritten.mid(header, span) == bytes.mid(header, span));
+    EXPECT_EQ(rewritten.size(), bytes.size());
+    EXPECT_TRUE(rewritten == bytes);
 }
