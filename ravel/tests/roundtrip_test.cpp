@@ -1,6 +1,7 @@
 // A written file read back by the program's reader: every value comes back,
 // no repair is logged, and writing the read model gives the same bytes.
 #include "samplemodel.h"
+#include "syntheticassociation.h"
 
 #include "common/model/copymem.h"
 #include "common/model/datafile.h"
@@ -338,4 +339,21 @@ TEST_F(RoundTrip, TheReadModelWritesTheSameBytes)
     const QByteArray rewritten = write(again, result.model->ypx);
     EXPECT_EQ(rewritten.size(), bytes.size());
     EXPECT_TRUE(rewritten == bytes);
+}
+
+TEST(RoundTripLarge, ASyntheticAssociationRewritesTheSameBytes)
+{
+    ypxclock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    const auto model = syntheticAssociation(300);
+    const QByteArray bytes = write(model->bundle(), model->ypx);
+    YpxModel current;
+    RepairLog log;
+    ValueChecker checker;
+    DataFileReadResult result = DataFileReader(datafile::kOpen, -1.0, current, log, checker).read(bytes);
+    ypxclock::reset();
+    ASSERT_EQ(result.status, DataFileReadResult::Status::Ok) << result.damage.toStdString();
+    EXPECT_FALSE(log.shouldShow()) << log.entries().join(u'\n').toStdString();
+    EXPECT_EQ(result.model->NajomniciList.Count(), 300);
+    EXPECT_EQ(result.model->PredpisyList.Count(), 600);
+    EXPECT_TRUE(write(result.model->bundle(), result.model->ypx) == bytes);
 }
