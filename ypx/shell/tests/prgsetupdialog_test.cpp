@@ -122,6 +122,51 @@ TEST(SettingsDialog, PagesAndApplyEnabling)
     dialog.hide();
 }
 
+TEST(SettingsDialog, ShowingTakesEveryFieldAndClosingStoresNothing)
+{
+    TProgSetup setup;
+    setup.autoCloseSave = false;
+    setup.progEnd = false;
+    setup.textZoznamu = 4;
+    setup.prechody.dialogPruh = false;
+    setup.prechody.prechodMenu = false;
+    setup.useProxy = true;
+    setup.proxyAdresa = QStringLiteral("proxy.dom.sk");
+    setup.proxyPort = 3128;
+    setup.proxyMeno = QStringLiteral("jožo");
+    setup.chranMeno = QStringLiteral("správca");
+    TFPrgSetup dialog(setup);
+    dialog.show();
+
+    struct Check { const char* name; bool checked; };
+    const Check checks[] = {
+        {"cbAutoCloseSave", false}, {"cbSaveAsk", true}, {"cbProgEnd", false},
+        {"DialogNadpis", true}, {"DialogPruh", false}, {"MainFormNadpis", true},
+        {"MainFormPruh", true}, {"PrechodMenu", false}, {"CBProxy", true},
+    };
+    for (const auto& c : checks)
+        EXPECT_EQ(child<QCheckBox>(dialog, c.name)->isChecked(), c.checked) << c.name;
+    EXPECT_EQ(child<QComboBox>(dialog, "CBSetup1")->currentIndex(), 4);
+    EXPECT_EQ(child<QComboBox>(dialog, "CBSetup1")->count(), 6);
+    EXPECT_EQ(child<QLineEdit>(dialog, "EAdresa")->text(), QStringLiteral("proxy.dom.sk"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "EPort")->text(), QStringLiteral("3128"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "EAMeno")->text(), QStringLiteral("jožo"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("správca"));
+    EXPECT_TRUE(child<QLineEdit>(dialog, "EAdresa")->isEnabled()); // the proxy rule ran
+    EXPECT_FALSE(child<QPushButton>(dialog, "BtPouzit")->isEnabled());
+
+    // "Zatvoriť" stores nothing; the next showing takes the fields again.
+    child<QCheckBox>(dialog, "cbProgEnd")->setChecked(true);
+    child<QLineEdit>(dialog, "EPort")->setText(QStringLiteral("80"));
+    child<QPushButton>(dialog, "BtZatvorit")->click();
+    EXPECT_FALSE(setup.progEnd);
+    EXPECT_EQ(setup.proxyPort, 3128);
+    dialog.show();
+    EXPECT_FALSE(child<QCheckBox>(dialog, "cbProgEnd")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(dialog, "EPort")->text(), QStringLiteral("3128"));
+    dialog.hide();
+}
+
 TEST(SettingsDialog, ApplyStoresSavesAndReports)
 {
     QTemporaryDir dir;
