@@ -4,11 +4,19 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
 
-// A damaged rule could ask for days that never exist; the adjustment always
-// reaches a real date within a few dozen steps, this only bounds the search.
+// The adjustment reaches a real date within a few dozen steps once the day
+// lies within 0..32; this only bounds the search.
 constexpr int kMaxAdjustments = 1000;
+
+// Any day above 32 walks down to 31 (earlier day) or jumps to the 1st of the
+// next month (later day) exactly as 32 does, and any day below 1 behaves as 0:
+// a damaged rule's day is brought into that range so that the search ends on
+// the date the day would have reached, however far out it was stored.
+int searchStart(int Den) { return std::clamp(Den, 0, 32); }
 
 } // namespace
 
@@ -18,7 +26,7 @@ double DatumSplatnosti(int kind, int Intenzita, int PocitajOd, int Den, short ye
         return kind == int(DueDateKind::First) ? double(Den) : tdate::encode(year, 12, 31);
 
     const bool nextMonth = kind == int(DueDateKind::NextMonth);
-    int day = Den;
+    int day = searchStart(Den);
     int month = monthIndex;
     auto adjust = [&] {
         if (PocitajOd == 0) {

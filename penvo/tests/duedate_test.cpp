@@ -55,4 +55,10 @@ TEST(DatumSplatnosti, DamagedDaysStillGiveADate)
     // Day 0 with the earlier day runs back into the month before.
     EXPECT_EQ(DatumSplatnosti(2, 0, 0, 0, 2023, 2), d(2023, 2, 28));
     EXPECT_EQ(DatumSplatnosti(2, 0, 0, -5, 2023, 0), d(2023, 12, 31));
+    // Days far out of range end where the nearest day of the month leads.
+    EXPECT_EQ(DatumSplatnosti(2, 0, 0, 1000000, 2023, 1), d(2023, 2, 28));
+    EXPECT_EQ(DatumSplatnosti(3, 0, 0, 2147483647, 2023, 2), d(2023, 4, 30));
+    EXPECT_EQ(DatumSplatnosti(2, 0, 1, 1000000, 2023, 3), d(2023, 5, 1));
+    EXPECT_EQ(DatumSplatnosti(2, 0, 1, -1000000, 2023, 2), d(2023, 3, 1));
+    EXPECT_EQ(DatumSplatnosti(2, 0, 0, -2147483647 - 1, 2023, 2), d(2023, 2, 28));
 }
