@@ -101,6 +101,10 @@ TEST(CalculatePenale, DueDatesAndPartialPayments)
         {"paid in advance for two months", mar10, {{d(2023, 1, 3), 200}}, {}},
         {"paid a day late", d(2023, 1, 20), {{d(2023, 1, 16), 100}},
          {{1, jan15, jan15, d(2023, 1, 16), 100, 0, 0.1}}},
+        // Payment times of day are not looked at: only whole days count and are stored.
+        {"paid late in the evening of the due day", d(2023, 1, 20), {{jan15 + 0.9, 100}}, {}},
+        {"paid at noon a day late", d(2023, 1, 20), {{d(2023, 1, 16) + 0.5, 100}},
+         {{1, jan15, jan15, d(2023, 1, 16), 100, 0, 0.1}}},
         {"two partial payments on one day",
          d(2023, 1, 31),
          {{d(2023, 1, 20), 30}, {d(2023, 1, 20), 30}},
@@ -250,6 +254,13 @@ TEST(CalculatePenale, WhichPaymentsCount)
          {{d(2023, 1, 5), 100, QString()}},
          {janOpen},
          noPurposes},
+        {"13th payments are not advances",
+         d(2023, 2, 1),
+         {},
+         {janOpen},
+         [](Association& a, int owner) {
+             a.accounts.Items(owner)->platby13.push_back(PlatbaLine{1, d(2023, 1, 5), 100, kAdvance});
+         }},
     });
 }
 
