@@ -151,9 +151,11 @@ void TFrMainFormSideBar::resizeEvent(QResizeEvent* event)
     tabPredpis_->setColumnWidth(0, g.monthColumn);
     tabPredpis_->setColumnWidth(1, g.amountColumns);
     tabPredpis_->setColumnWidth(2, g.amountColumns);
-    monthFrom_->setFixedWidth(g.monthBoxWidth);
-    monthTo_->setFixedWidth(g.monthBoxWidth);
-    predpis_->setFixedWidth(g.sumWidth);
+    // The boxes and the sum give way where the fonts are wider than the
+    // design's, so that the frame never outgrows its width.
+    monthFrom_->setMaximumWidth(g.monthBoxWidth);
+    monthTo_->setMaximumWidth(g.monthBoxWidth);
+    predpis_->setMaximumWidth(g.sumWidth);
 }
 
 void TFrMainFormSideBar::showRows(const SideBarRows& rows)
