@@ -350,6 +350,10 @@ void TMainForm::buildWindow()
     // Every click on a command of this window leaves a trace line.
     new DbgLoger(this, kOwner);
 
+    // Commands whose windows are not built yet never start enabled.
+    for (const char* name : kPendingCommands)
+        setEnabledByName(QString::fromLatin1(name), false);
+
     menuStyle_ = new TMenuStyle(ownerDraw_.get(), [this]() { return setup_->prechody.prechodMenu; });
     menuStyle_->setParent(this);
     menuBar()->setStyle(menuStyle_);
