@@ -4,6 +4,7 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
+#include "common/time/tdatetime.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ void ZoradNajomnikov(YpxModel& m, bool a)
     exchangePass(m, [a](const Najomnik& x, const Najomnik& y) {
         if (x.vchod != y.vchod || x.cisloBytu != y.cisloBytu)
             return false;
-        return a ? x.prihlasenyOd < y.prihlasenyOd : x.prihlasenyOd > y.prihlasenyOd;
+        // Moving-in dates count by the day, not by the time of day.
+        const int dx = tdate::wholeDay(x.prihlasenyOd);
+        const int dy = tdate::wholeDay(y.prihlasenyOd);
+        return a ? dx < dy : dx > dy;
     });
 }
 

@@ -63,6 +63,23 @@ TEST(OwnerSort, EntranceFlatAndNewestOwnerFirstWithParallelListsInStep)
         EXPECT_EQ(model.PlatbyList.Items(i)->id, model.NajomniciList.Items(i)->id);
 }
 
+TEST(OwnerSort, ExchangesLikeTheProgramDoesSoEqualKeysMayTurnRound)
+{
+    // Each position is exchanged with every later one that is out of order,
+    // so two owners of equal keys can change places; a moving-in date counts
+    // by the day only.
+    YpxModel model;
+    addOwner(model, 2, 1, d(2010, 1, 1) + 0.7, "Xa", 1);
+    addOwner(model, 2, 1, d(2010, 1, 1) + 0.3, "Xb", 2);
+    addOwner(model, 1, 1, d(2010, 1, 1), "Y", 3);
+    ZoradNajomnikov(model, true);
+    EXPECT_EQ(names(model), QStringList({"Y", "Xb", "Xa"}));
+    for (int i = 0; i < model.NajomniciList.Count(); ++i) {
+        EXPECT_EQ(model.NajomniciList.Items(i)->pozicia, i);
+        EXPECT_EQ(model.PlatbyList.Items(i)->id, model.NajomniciList.Items(i)->id);
+    }
+}
+
 TEST(OwnerSort, SelectionAfterSort)
 {
     EXPECT_EQ(selectionAfterSort(-1, 5, true, true), 0);
