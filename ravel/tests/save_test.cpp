@@ -208,3 +208,14 @@ TEST_F(RavelLibraryTest, ChangeDateOfAFile)
     EXPECT_DOUBLE_EQ(changeDate(target), tdate::encode(2024, 3, 5) + 0.75);
     EXPECT_DOUBLE_EQ(changeDate(path(QStringLiteral("none.ypx"))), -1.0);
 }
+
+TEST_F(SaveTest, TheOldFilesPermissionsStay)
+{
+    const QString target = path(QStringLiteral("dom.ypx"));
+    writeFile(target, "old");
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(target, ownerOnly));
+    ASSERT_FALSE(ravel::saveDataFile(target, model.bundle(), model.ypx).isEmpty());
+    const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
+    EXPECT_EQ(QFile::permissions(target) & ownerGroupOther, ownerOnly);
+}
