@@ -14,8 +14,9 @@ int day(double value) { return tdate::wholeDay(value); }
 // The day the delay of a case ends, whether it is settled or still open.
 int settlementDay(const TEvPoplOmesk& c) { return day(std::fabs(c.Vyrovnane)); }
 
-// A stored date; -1.0 (or anything before the first day) means none.
-bool hasDate(double value) { return value > 0.0; }
+// Only -1.0 means "still living there": the owner card and the lists show any
+// other move-out date as moved out, so the penalties must agree with them.
+bool hasMovedOut(const Najomnik& owner) { return owner.odhlasenyK != tdate::kNoDate; }
 
 void restartAt(TEvPoplOmesk& c, int rateMode)
 {
@@ -55,7 +56,7 @@ bool DatPrihlaseniaTest(TEvPoplOmesk* c, int ownerIndex, const NajomnikList* own
     const Najomnik& owner = *owners->Items(ownerIndex);
     const int s = settlementDay(*c);
 
-    if (hasDate(owner.odhlasenyK))
+    if (hasMovedOut(owner))
         return day(c->DatumOd) < day(owner.odhlasenyK);
 
     const int movedIn = day(owner.prihlasenyOd);

@@ -61,6 +61,8 @@ TEST(DatPrihlaseniaTest, LimitsACaseToTheTenure)
         {"moved out, move-in not looked at", feb1, feb10, jan15, feb10, true, jan15, 26},
         {"moved out on the start day", -1.0, jan15, jan15, feb10, false, 0, 0},
         {"moved out before the start", -1.0, d(2023, 1, 1), jan15, feb10, false, 0, 0},
+        // Any date but -1.0 is a move-out date, as everywhere else in the program.
+        {"move-out date stored as day 0", jan15, 0.0, jan15, feb10, false, 0, 0},
     };
     for (const Case& c : cases) {
         Association a;
