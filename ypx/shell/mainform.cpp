@@ -1122,7 +1122,9 @@ bool TMainForm::saveUnderCurrentName()
         return !SaveAsF1(model_.fileName, 1).isEmpty();
     } catch (...) {
         // The write failed; the old file is whole and the caller says so.
+        // As after any save that wrote nothing, no file is current.
         model_.fileName.clear();
+        setup_->saveDir.clear();
         SetMainCaption(QString());
         return false;
     }

@@ -346,6 +346,10 @@ TEST(MainWindow, FailedSavesOfSaveAndNewAreReported)
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].text, failed);
         EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);  // the data stay
+        // Nothing written: no file is current any more.
+        EXPECT_EQ(p.program->model().fileName, "");
+        EXPECT_EQ(p.main()->windowTitle(), "");
+        EXPECT_EQ(p.main()->setup().saveDir, "");
     }
     struct Case { bool saveAsk; int answer; QStringList shown; };
     const Case cases[] = {
