@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -67,9 +68,16 @@ void DelVodaBezNaj(VodaList_t* waterItems, const NajomnikList* owners)
 {
     if (!waterItems || !owners)
         return;
+    // Runs on every load: one set of the owners' keys keeps it linear in the
+    // number of flats instead of searching the owner list per water item.
+    std::unordered_set<uint64_t> ownerKeys;
+    ownerKeys.reserve(std::size_t(owners->Count()));
+    const auto key = [](uint32_t id, uint32_t idPor) { return (uint64_t(id) << 32) | idPor; };
+    for (const auto& owner : *owners)
+        ownerKeys.insert(key(owner->id, owner->idPor));
     for (int i = 0; i < waterItems->Count();) {
         const VodaItems& item = *waterItems->Items(i);
-        if (item.dom || TestExistNaj(item.id, item.idPor, owners))
+        if (item.dom || ownerKeys.count(key(item.id, item.idPor)))
             ++i;
         else
             waterItems->Delete(i);
