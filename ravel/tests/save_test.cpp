@@ -212,10 +212,42 @@ TEST_F(RavelLibraryTest, ChangeDateOfAFile)
 TEST_F(SaveTest, TheOldFilesPermissionsStay)
 {
     const QString target = path(QStringLiteral("dom.ypx"));
-    writeFile(target, "old");
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    ASSERT_TRUE(QFile::setPermissions(target, ownerOnly));
-    ASSERT_FALSE(ravel::saveDataFile(target, model.bundle(), model.ypx).isEmpty());
     const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
+    const QFileDevice::Permissions kept[] = {
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+        // Wider than a new file gets: saving over it must not narrow it.
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther,
+    };
+    for (const QFileDevice::Permissions permissions : kept) {
+        writeFile(target, "old");
+        ASSERT_TRUE(QFile::setPermissions(target, permissions));
+        ASSERT_FALSE(ravel::saveDataFile(target, model.bundle(), model.ypx).isEmpty());
+        EXPECT_EQ(QFile::permissions(target) & ownerGroupOther, permissions) << int(permissions);
+    }
+}
+
+// The file carries the bank-service password, so a file made anew is the
+// owner's alone, whichever way it is saved.
+TEST_F(SaveTest, ANewFileIsReadableByItsOwnerOnly)
+{
+    const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QString target = path(QStringLiteral("novy.ypx"));
+    ASSERT_FALSE(ravel::saveDataFile(target, model.bundle(), model.ypx).isEmpty());
     EXPECT_EQ(QFile::permissions(target) & ownerGroupOther, ownerOnly);
+    EXPECT_EQ(readAll(target), expectedBytes(model));
+    // Saved again over itself, it stays so.
+    ASSERT_FALSE(ravel::saveDataFile(target, model.bundle(), model.ypx).isEmpty());
+    EXPECT_EQ(QFile::permissions(target) & ownerGroupOther, ownerOnly);
+}
+
+TEST_F(RavelLibraryTest, UlozitAkoMakesANewFileReadableByItsOwnerOnly)
+{
+    TDataFile bundle = model.bundle();
+    bundle.login = QStringLiteral("svb12");
+    bundle.heslo = QStringLiteral("tajne");
+    const QString target = path(QStringLiteral("ZACHRANENE_dom.ypx"));
+    ASSERT_EQ(ulozitAko(target, bundle, model.ypx, nullptr, nullptr), target);
+    EXPECT_EQ(QFile::permissions(target) & QFileDevice::Permissions(0x7077),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
