@@ -277,6 +277,10 @@ void IDdecode(uint32_t* id, uint32_t* idPor, const QString& idText)
         *idPor = digits.right(3).toUInt();
 }
 
+namespace {
+const Konstanta* findConstant(const TKonstanty* konstanty, int32_t id);
+} // namespace
+
 int32_t GetFreeID(const TKonstanty* konstanty)
 {
     int32_t highest = 0;
@@ -286,7 +290,12 @@ int32_t GetFreeID(const TKonstanty* konstanty)
                 highest = std::max(highest, k.id);
     // Ids of deleted constants are not reused, so an item still linked to
     // one never picks up a new constant's value.
-    return highest < std::numeric_limits<int32_t>::max() ? highest + 1 : highest;
+    if (highest < std::numeric_limits<int32_t>::max())
+        return highest + 1;
+    // Only when the ids have run out to the top is a gap taken.
+    for (int32_t id = 1;; ++id)
+        if (!findConstant(konstanty, id))
+            return id;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "penvo/penaltyrecords.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -183,6 +184,13 @@ TEST(OplexConstants, FreeIdValuesAndLinkedItems)
     table.AddKonstanta(0, Konstanta{4, QStringLiteral("SV"), 2.5});
     table.AddKonstanta(0, Konstanta{9, QStringLiteral("TV"), 7.0});
     EXPECT_EQ(GetFreeID(&table), 10);
+    {
+        // Ids used up to the top: a free one below them, never one in use.
+        TKonstanty full = table;
+        full.AddKonstanta(0, Konstanta{1, QStringLiteral("A"), 0.0});
+        full.AddKonstanta(0, Konstanta{std::numeric_limits<int32_t>::max(), QStringLiteral("B"), 0.0});
+        EXPECT_EQ(GetFreeID(&full), 2);
+    }
     EXPECT_DOUBLE_EQ(RetSumaIDprepoj(&table, 9), 7.0);
     EXPECT_DOUBLE_EQ(RetSumaIDprepoj(&table, 3), 0.0);
 
