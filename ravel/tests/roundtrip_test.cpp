@@ -26,6 +26,7 @@
 #include "ypx/model/valuechecker.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -356,4 +357,47 @@ TEST(RoundTripLarge, ASyntheticAssociationRewritesTheSameBytes)
     EXPECT_EQ(result.model->NajomniciList.Count(), 300);
     EXPECT_EQ(result.model->PredpisyList.Count(), 600);
     EXPECT_TRUE(write(result.model->bundle(), result.model->ypx) == bytes);
+}
+
+// Files of older builds carry whatever memory held past each short string of
+// the bank data; the reader takes only the text, and the saved file has
+// zeros there.
+TEST_F(RoundTrip, NoiseInTheBankBlockIsReadOverAndSavedAsZeros)
+{
+    const Najomnik& owner = *original.NajomniciList.Items(0);
+    auto image = [](const QString& text) {
+        const QByteArray bytes = cp1250::fromUnicode(text);
+        return char(bytes.size()) + bytes + QByteArray(255 - bytes.size(), '\0');
+    };
+    // The 772-byte block: name image, bank index, account image, code image.
+    QByteArray block = image(owner.banka.bankaMeno);
+    block += QByteArray(4, '\0');
+    qToLittleEndian<qint32>(owner.banka.bankaIndex, block.data() + 256);
+    block += image(owner.banka.cisloUctu) + image(owner.banka.kodBanky);
+    const qsizetype at = bytes.indexOf(block);
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(bytes.indexOf(block, at + 1), -1);
+
+    QByteArray noisy = bytes;
+    for (const qsizetype start : {qsizetype(0), qsizetype(260), qsizetype(516)}) {
+        const int length = uint8_t(noisy[at + start]);
+        for (int i = 1 + length; i < 256; ++i)
+            noisy[at + start + i] = char(0xA5 ^ i);
+    }
+    ASSERT_NE(noisy, bytes);
+
+    YpxModel current;
+    RepairLog noisyLog;
+    const DataFileReadResult read = DataFileReader(datafile::kOpen, -1.0, current, noisyLog, checker).read(noisy);
+    ASSERT_EQ(read.status, DataFileReadResult::Status::Ok) << read.damage.toStdString();
+    const BankSpojenie& banka = read.model->NajomniciList.Items(0)->banka;
+    EXPECT_EQ(banka.bankaMeno, owner.banka.bankaMeno);
+    EXPECT_EQ(banka.bankaIndex, owner.banka.bankaIndex);
+    EXPECT_EQ(banka.cisloUctu, owner.banka.cisloUctu);
+    EXPECT_EQ(banka.kodBanky, owner.banka.kodBanky);
+
+    TDataFile again = read.model->bundle();
+    again.login = read.dbMeno;
+    again.heslo = read.dbHeslo;
+    EXPECT_TRUE(write(again, read.model->ypx) == bytes);
 }
