@@ -5,14 +5,41 @@
 #include "common/settings/progsetup.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/logform.h"
+#include "ypx/model/datafileformat.h"
+#include "ypx/model/datafilereader.h"
 #include "ypx/model/repairlog.h"
 #include "ypx/model/valuechecker.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QProgressBar>
 
-TShellDataFileHost::TShellDataFileHost(TMainForm& window, QString fileName, QDialog* logForm)
-    : window_(window), fileName_(std::move(fileName)), logForm_(logForm)
+// The read's progress on the window's bar.
+class TShellDataFileHost::BarProgress : public ReadProgress {
+public:
+    explicit BarProgress(QProgressBar& bar) : bar_(bar) {}
+    void setMaximum(int maximum) override
+    {
+        bar_.setRange(0, std::max(maximum, 0));
+        bar_.setValue(0);
+        bar_.show();
+    }
+    void step() override { bar_.setValue(std::min(bar_.value() + 1, bar_.maximum())); }
+
+private:
+    QProgressBar& bar_;
+};
+
+TShellDataFileHost::TShellDataFileHost(TMainForm& window, QString fileName, QDialog* logForm, QProgressBar* progress,
+                                       TImportChoice* import)
+    : window_(window), fileName_(std::move(fileName)), logForm_(logForm), bar_(progress), import_(import)
 {
+}
+
+TShellDataFileHost::~TShellDataFileHost()
+{
+    if (waitCursor_)
+        QApplication::restoreOverrideCursor();
 }
 
 void TShellDataFileHost::saveBeforeOpen()
@@ -32,11 +59,48 @@ QString TShellDataFileHost::chooseFile(const QString& title)
     return filedialogs::openFileName(&window_, request);
 }
 
+QString TShellDataFileHost::importFile()
+{
+    return import_ ? import_->file : QString();
+}
+
+void TShellDataFileHost::rememberImportFile(const QString& fileName)
+{
+    if (import_)
+        import_->file = fileName;
+}
+
+ReadingDate TShellDataFileHost::importReadingDate()
+{
+    return import_ ? import_->readingDate : ReadingDate::None;
+}
+
 void TShellDataFileHost::openingFile(const QString& fileName)
 {
     TProgSetup& setup = window_.setup();
     setup.openDir = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
     setup.recentFiles.removeAll(fileName);
+}
+
+void TShellDataFileHost::readStarting(int32_t mode)
+{
+    // The balance thread leaves the bank alone while the model may change.
+    window_.setOnlineDataReady(false);
+    if (!waitCursor_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        waitCursor_ = true;
+    }
+    if (datafile::isOpenMode(mode))
+        window_.showStatus(3, QStringLiteral("Otvára sa..."));
+}
+
+ReadProgress* TShellDataFileHost::progress()
+{
+    if (!bar_)
+        return nullptr;
+    if (!progress_)
+        progress_ = std::make_unique<BarProgress>(*bar_);
+    return progress_.get();
 }
 
 void TShellDataFileHost::setBankLogin(const QString& meno, const QString& heslo)
@@ -55,19 +119,52 @@ void TShellDataFileHost::modelReplaced()
     opened_ = true;
 }
 
-void TShellDataFileHost::readFinished(int32_t, const QString&, bool opened, const RepairLog& log)
+void TShellDataFileHost::showOpenedFile(const QString& fileName)
+{
+    window_.showOpenedFile(fileName);
+}
+
+void TShellDataFileHost::updatingData(const QString& statusText)
+{
+    if (bar_)
+        bar_->hide();
+    window_.showStatus(3, statusText);
+}
+
+void TShellDataFileHost::completionFinished()
+{
+    window_.leavePaymentsHeader();
+}
+
+void TShellDataFileHost::readFinished(int32_t mode, const QString& fileName, bool opened, const RepairLog& log)
 {
     opened_ = opened_ || opened;
+    if (bar_)
+        bar_->hide();
+    const bool opening = datafile::isOpenMode(mode);
+    if (opening)
+        window_.showStatus(3, QString());
+    if (waitCursor_) {
+        QApplication::restoreOverrideCursor();
+        waitCursor_ = false;
+    }
+    // The card of the selected owner, with what the completion computed.
+    window_.ZobrazRec();
+    window_.setOnlineDataReady(true);
     if (auto* form = qobject_cast<TLogForm*>(logForm_); form && log.shouldShow()) {
         form->setHeading(log.heading());
         form->setLines(log.lines());
         form->open();  // the owners show behind it at once
     }
+    if (opening && !fileName.isEmpty()) {
+        window_.setup().recentFiles.append(fileName);
+        window_.AddFListM();
+    }
 }
 
-bool openDataFileInto(TMainForm& window, const QString& fileName, QDialog* logForm)
+bool openDataFileInto(TMainForm& window, const QString& fileName, QDialog* logForm, QProgressBar* progress)
 {
-    TShellDataFileHost host(window, fileName, logForm);
+    TShellDataFileHost host(window, fileName, logForm, progress);
     RepairLog log;
     ValueChecker checker;
     OpenF(window.model(), fileName.isEmpty() ? 1 : 11, -1.0, host, log, checker);

@@ -21,7 +21,7 @@
 #include "common/model/vspdomu.h"
 #include "common/platform/apppaths.h"
 #include "common/ui/dbgloger.h"
-#include "common/ui/filedialogs.h"
+#include "common/ui/datafiledialogs.h"
 #include "folo/tfolo.h"
 #include "penvo/penaltyrecords.h"
 #include "common/model/model.h"
@@ -607,10 +607,9 @@ void TMainForm::connectCommands()
     onTrigger("Otvori1", [this]() { openCommand(); });
     onClick("ToolButton17", [this]() { openCommand(); });
     onTrigger("MenuItem3", [this]() { openCommand(); });
-    onTrigger("Uloi1", [this]() { saveCommand(); });
-    onClick("ToolButton18", [this]() { saveCommand(); });
-    // Cancelling the writer's own name dialog is no failure to report here.
-    onTrigger("Uloiako1", [this]() { SaveAsF1(QString(), 1); });
+    onTrigger("Uloi1", [this]() { saveCommand(false); });
+    onClick("ToolButton18", [this]() { saveCommand(false); });
+    onTrigger("Uloiako1", [this]() { saveCommand(true); });
     onTrigger("Koniec1", [this]() { close(); });
     onTrigger("Monosti1", [this]() {
         if (prgSetupDialog_)
@@ -658,6 +657,10 @@ void TMainForm::FormCreate()
     if (!model_.omeskList)
         model_.omeskList = std::make_shared<TOmeskList>();
     prgSetupDialog_ = std::make_unique<TFPrgSetup>(*setup_);
+    prgSetupDialog_->setFilePath(settingsFile());
+    connect(prgSetupDialog_.get(), &TFPrgSetup::ownerListRebuild, this, &TMainForm::fillOwnerList);
+    connect(prgSetupDialog_.get(), &TFPrgSetup::mainFormRepaint, this, &TMainForm::repaintWindow);
+    connect(prgSetupDialog_.get(), &TFPrgSetup::recentFilesChanged, this, &TMainForm::AddFListM);
     splashStepProgress();
     const QString folder = options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir;
     TBindHooks hooks;
@@ -675,8 +678,7 @@ void TMainForm::FormCreate()
     setup_->recentFiles.clear();
     dbgLog(kOwner, QStringLiteral("second phase"), "()");
     QCoreApplication::processEvents();
-    if (prgsetupfile::load(settingsFile(), *setup_).status == prgsetupfile::ReadStatus::Damaged)
-        MyMessage(QStringLiteral("Chyba"), prgsetupfile::damagedMessage(settingsFile()), mesgo::kNotice);
+    prgSetupDialog_->OpenPrgSetup();
     if (setup_->openDir.isEmpty())
         setup_->openDir = QDir::homePath() + QLatin1Char('/');
     if (setup_->saveDir.isEmpty())
@@ -737,24 +739,57 @@ void TMainForm::TimerOpenFileTimer()
 
 bool TMainForm::openDataFile(const QString& fileName)
 {
-    if (!readDataFile || busy_)
+    // The reader shows the file it opened through the window's hooks.
+    if (!readDataFile || reading_)
         return false;
-    busy_ = true;
+    reading_ = true;
     const bool ok = readDataFile(fileName, saveStatus_);
-    busy_ = false;
-    if (!ok)
-        return false;
-    showLoadedModel();
-    return true;
+    reading_ = false;
+    return ok;
 }
 
 void TMainForm::showLoadedModel()
 {
     ClearMainForm();
+    showOpenedFile(model_.fileName);
+    ZobrazRec();
+    setOnlineDataReady(true);
+}
+
+void TMainForm::showOpenedFile(const QString& fileName)
+{
     label(QStringLiteral("LMenoYpx"))->setText(model_.ypx.nazov);
-    SetMainCaption(model_.fileName);
+    SetMainCaption(fileName);
     // A file just read is shown sorted ascending, its first owner selected.
     ZoradByt(true);
+}
+
+void TMainForm::leavePaymentsHeader()
+{
+    if (tabPlatby_->currentRow() == 0 && tabPlatby_->rowCount() > 1)
+        tabPlatby_->selectRow(1);
+}
+
+void TMainForm::showStatus(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < 4)
+        statusPanels_[panel]->setText(text);
+}
+
+void TMainForm::repaintWindow()
+{
+    // Every part of the window, so that the panels draw with the new
+    // gradient switches.
+    update();
+    for (QWidget* w : findChildren<QWidget*>())
+        w->update();
+}
+
+void TMainForm::AddFListM()
+{
+    // The recent-file entries of the menus and the start panel are drawn
+    // from the settings' list here once they exist.
+    dbgLog(QStringLiteral("m.c"), QStringLiteral("AddFListM"), "()");
 }
 
 void TMainForm::openCommand()
@@ -763,14 +798,28 @@ void TMainForm::openCommand()
     openDataFile(QString());
 }
 
-void TMainForm::saveBeforeLeaving(const QString& question)
+bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQuestion)
 {
     if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0)
-        return;
+        return true;
     if (setup_->saveAsk && MyMessage(QStringLiteral("Ypx Menvor"), question, mesgo::kQuestion) != mesgo::kYes)
-        return;
-    if (!saveUnderCurrentName())
+        return true;
+    const QString fileName = model_.fileName;
+    const QString saveDir = setup_->saveDir;
+    if (saveData(false) == SaveResult::Saved)
+        return true;
+    if (goOnQuestion.isEmpty()) {
         MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+        return true;
+    }
+    if (MyMessage(QStringLiteral("Ypx Menvor"), saveFailedText() + QLatin1Char(' ') + goOnQuestion,
+                  mesgo::kQuestion) == mesgo::kYes)
+        return true;
+    // The data stay open as they were, under the file they came from.
+    model_.fileName = fileName;
+    setup_->saveDir = saveDir;
+    SetMainCaption(fileName);
+    return false;
 }
 
 void TMainForm::ClearMainForm()
@@ -801,6 +850,8 @@ void TMainForm::ClearMainForm()
     pozorRozdiel_ = pozorRRozdiel_ = pozorRRozdielV_ = false;
     for (const char* name : {"RRozdiel", "Rozdiel", "RRozdielV"})
         setTextColour(label(QString::fromLatin1(name)), Qt::black);
+    // The balance thread leaves the bank alone until a file is shown again.
+    setOnlineDataReady(false);
     busy_ = false;
 }
 
@@ -825,11 +876,8 @@ void TMainForm::ZoradByt(bool ascending)
     const int s = zoznamNaj_->currentRow();
     ZoradNajomnikov(model_, ascending);
     busy_ = true;
-    zoznamNaj_->clear();
-    for (int i = 0; i < model_.NajomniciList.Count(); ++i) {
-        auto* item = new QListWidgetItem(FormatMeno(setup_->textZoznamu, i, &model_.NajomniciList), zoznamNaj_);
-        item->setSizeHint(QSize(200, 35));
-    }
+    zoznamNaj_->setCurrentRow(-1);
+    fillOwnerList();
     const int selection = selectionAfterSort(s, zoznamNaj_->count(), ascending, zoradVzostupne_);
     zoradVzostupne_ = ascending;
     if (selection >= 0)
@@ -839,6 +887,23 @@ void TMainForm::ZoradByt(bool ascending)
     // that no command acts on one owner's rows in another owner's account.
     if (selection >= 0)
         ZobrazRec();
+}
+
+void TMainForm::fillOwnerList()
+{
+    const bool wasBusy = busy_;
+    busy_ = true;
+    const int selection = zoznamNaj_->currentRow();
+    zoznamNaj_->setUpdatesEnabled(false);
+    zoznamNaj_->clear();
+    for (int i = 0; i < model_.NajomniciList.Count(); ++i) {
+        auto* item = new QListWidgetItem(FormatMeno(setup_->textZoznamu, i, &model_.NajomniciList), zoznamNaj_);
+        item->setSizeHint(QSize(200, 35));
+    }
+    if (selection >= 0 && selection < zoznamNaj_->count())
+        zoznamNaj_->setCurrentRow(selection);
+    zoznamNaj_->setUpdatesEnabled(true);
+    busy_ = wasBusy;
 }
 
 void TMainForm::ZobrazRec()
@@ -1116,30 +1181,44 @@ QString TMainForm::settingsFile() const
     return options_.settingsFile.isEmpty() ? prgsetupfile::defaultPath() : options_.settingsFile;
 }
 
-bool TMainForm::saveUnderCurrentName()
+QString TMainForm::askSaveName()
 {
+    return datafiledialogs::askSaveName(this, setup_->saveDir);
+}
+
+TMainForm::SaveResult TMainForm::saveData(bool askName)
+{
+    // The name is asked for here rather than by the writer, which answers
+    // a cancelled dialog and a failed write alike with an empty name.
+    QString name = askName ? QString() : model_.fileName;
+    if (name.isEmpty())
+        name = askSaveName();
+    if (name.isEmpty())
+        return SaveResult::Cancelled;
     try {
-        return !SaveAsF1(model_.fileName, 1).isEmpty();
+        return SaveAsF1(name, 1).isEmpty() ? SaveResult::Failed : SaveResult::Saved;
     } catch (...) {
         // The write failed; the old file is whole and the caller says so.
         // As after any save that wrote nothing, no file is current.
         model_.fileName.clear();
         setup_->saveDir.clear();
         SetMainCaption(QString());
-        return false;
+        return SaveResult::Failed;
     }
 }
 
-void TMainForm::saveCommand()
+void TMainForm::saveCommand(bool askName)
 {
-    if (!saveUnderCurrentName())
+    if (saveData(askName) == SaveResult::Failed)
         MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
 }
 
 void TMainForm::OpenNew()
 {
     dbgLog(kOwner, QStringLiteral("OpenNew"), "()");
-    saveBeforeLeaving(QStringLiteral("Uložiť údaje pred zatvorením súboru?"));
+    if (!saveBeforeLeaving(QStringLiteral("Uložiť údaje pred zatvorením súboru?"),
+                           QStringLiteral("Zatvoriť súbor aj napriek tomu?")))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     emptyModel();
     ClearMainForm();
@@ -1208,24 +1287,18 @@ void TMainForm::disableFileCommands()
 
 bool TMainForm::FormCloseQuery()
 {
-    prgsetupfile::save(settingsFile(), *setup_);
+    if (prgSetupDialog_)
+        prgSetupDialog_->SavePrgSetup();
+    else
+        prgsetupfile::save(settingsFile(), *setup_);
     if (installerStarted_)
         return true;
     if (setup_->progEnd
         && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Želáte si naozaj ukončiť program Ypx Menvor?"),
                             mesgo::kQuestion) != mesgo::kYes)
         return false;
-    if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0)
-        return true;
-    if (setup_->saveAsk
-        && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred ukončením programu?"),
-                            mesgo::kQuestion) != mesgo::kYes)
-        return true;
-    if (saveUnderCurrentName())
-        return true;
-    return MyMessage(QStringLiteral("Ypx Menvor"),
-                            saveFailedText() + QStringLiteral(" Zatvoriť program aj napriek tomu?"),
-                            mesgo::kQuestion) == mesgo::kYes;
+    return saveBeforeLeaving(QStringLiteral("Uložiť údaje pred ukončením programu?"),
+                             QStringLiteral("Zatvoriť program aj napriek tomu?"));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

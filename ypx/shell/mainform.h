@@ -5,6 +5,7 @@
 #include "ypx/shell/boundlibs.h"
 
 #include <QMainWindow>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TBoundLibraries;
+class TFPrgSetup;
 class TFrMainFormSideBar;
 class TMenuStyle;
 class TOwnerDraw;
@@ -62,12 +64,39 @@ public:
     // empty name the one chosen in the open dialog.
     bool openDataFile(const QString& fileName);
     // With automatic saving on and owners loaded: asks (when the settings
-    // say so) and saves the open data; a failed save is reported.
-    void saveBeforeLeaving(const QString& question);
+    // say so) and saves the open data. A failed save is reported; with a
+    // go-on question the report asks it, and a "no" keeps the open data and
+    // its file name. True when the caller may go on and drop the open data.
+    bool saveBeforeLeaving(const QString& question, const QString& goOnQuestion = QString());
 
     // Shows the owners of a model just read: clears the views, writes the
-    // caption and sorts the owner list.
+    // caption and sorts the owner list, shows the card; the data file is
+    // then ready.
     void showLoadedModel();
+    // The window takes a file just opened: association name, caption and
+    // status bar, the owner list sorted ascending with its first owner
+    // selected (the owner list must have been cleared).
+    void showOpenedFile(const QString& fileName);
+    // The payments grid leaves its header row for the first payment.
+    void leavePaymentsHeader();
+    // A text in one of the status bar's four panels.
+    void showStatus(int panel, const QString& text);
+    QProgressBar* saveStatus() const { return saveStatus_; }
+
+    // Rebuilds every owner-list entry in the settings' list format, in list
+    // order; the selection stays.
+    void fillOwnerList();
+    // The recent-file entries follow the settings' recent-file list.
+    void AddFListM();
+    // Repaints the whole window after its drawing switches changed.
+    void repaintWindow();
+
+    // A data file is loaded and not being changed (read by the balance
+    // thread).
+    bool onlineDataReady() const { return onlineDataReady_; }
+    void setOnlineDataReady(bool ready) { onlineDataReady_ = ready; }
+
+    TFPrgSetup* prgSetupDialog() const { return prgSetupDialog_.get(); }
 
     // The file named on the command line, opened by TimerOpenFile.
     void setFileToOpen(const QString& fileName) { fileToOpen_ = fileName; }
@@ -111,9 +140,15 @@ private:
     bool FormCloseQuery();
     void enableCommandsForOwner();
     void disableFileCommands();
-    void saveCommand();
-    // "Uložiť": an error raised by the writer counts as a failed save.
-    bool saveUnderCurrentName();
+    enum class SaveResult { Saved, Cancelled, Failed };
+    // "Uložiť" and "Uložiť ako ...": a failed write is reported, a cancelled
+    // name dialog is not.
+    void saveCommand(bool askName);
+    // Writes the open data under the current name, or under a name asked
+    // for when there is none or `askName` is set. An error raised by the
+    // writer counts as a failed save.
+    SaveResult saveData(bool askName);
+    QString askSaveName();
     QString settingsFile() const;
     void openCommand();
     void resetPeriod();
@@ -131,7 +166,7 @@ private:
     TMainFormOptions options_;
     std::unique_ptr<TOwnerDraw> ownerDraw_;
     std::unique_ptr<TProgSetup> setup_;
-    std::unique_ptr<QDialog> prgSetupDialog_;
+    std::unique_ptr<TFPrgSetup> prgSetupDialog_;
     bool shownOnce_ = false;
     TMenuStyle* menuStyle_ = nullptr;
 
@@ -144,6 +179,8 @@ private:
     bool pozorRRozdielV_ = false;
     int blinkCounter_ = 0;
     bool busy_ = false;
+    bool reading_ = false;
+    std::atomic<bool> onlineDataReady_{false};
 
     QListWidget* zoznamNaj_ = nullptr;
     QListWidget* mesiac_ = nullptr;

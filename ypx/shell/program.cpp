@@ -94,8 +94,9 @@ void TProgram::createWindows()
     if (!readDataFile) {
         // The data-file reader of the program, showing its repairs in the
         // information window.
-        readDataFile = [this](YpxModel&, const QString& name, QProgressBar*) {
-            return openDataFileInto(*mainForm_, name, qobject_cast<QDialog*>(window(QStringLiteral("LogForm"))));
+        readDataFile = [this](YpxModel&, const QString& name, QProgressBar* progress) {
+            return openDataFileInto(*mainForm_, name, qobject_cast<QDialog*>(window(QStringLiteral("LogForm"))),
+                                    progress);
         };
     }
     {

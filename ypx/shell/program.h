@@ -42,7 +42,8 @@ public:
     bool windowsCreated() const { return mainForm_ != nullptr; }
 
     // Set before the windows are created: how the main window reads a data
-    // file and how the binding reports.
+    // file (a reader shows what it read through the main window) and how the
+    // binding reports.
     std::function<bool(YpxModel& model, const QString& fileName, QProgressBar* progress)> readDataFile;
     std::function<TBindHooks(TBindHooks)> bindHooks;
 

@@ -1,7 +1,10 @@
 #include "fixtureassociation.h"
 
 #include "ypx/shell/commandline.h"
+#include "ypx/shell/datafilehost.h"
 #include "ypx/shell/menustyle.h"
+#include "ypx/shell/prgsetupdialog.h"
+#include "ypx/shell/prgsetupfile.h"
 #include "ypx/shell/program.h"
 #include "ypx/shell/sidebar.h"
 #include "ypx/shell/startform.h"
@@ -11,14 +14,20 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/model/najomnik.h"
+#include "common/model/vodaitems.h"
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "common/ui/filedialogs.h"
+#include "oplex/oplex.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/valuechecker.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +35,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStyleOptionMenuItem>
 #include <QSettings>
 #include <QSignalSpy>
@@ -87,6 +98,7 @@ public:
                 opened << name;
                 fillFixtureAssociation(model, owners);
                 model.fileName = name;
+                main()->showLoadedModel();
                 return true;
             };
         QSignalSpy ready(program.get(), &TProgram::windowsReady);
@@ -351,25 +363,103 @@ TEST(MainWindow, FailedSavesOfSaveAndNewAreReported)
         EXPECT_EQ(p.main()->windowTitle(), "");
         EXPECT_EQ(p.main()->setup().saveDir, "");
     }
-    struct Case { bool saveAsk; int answer; QStringList shown; };
+    // A failed save asks whether to close the file all the same; "no"
+    // keeps the open data under their file name.
+    const QString goOn = failed + " Zatvoriť súbor aj napriek tomu?";
+    struct Case { bool saveAsk; std::vector<int> answers; QStringList shown; bool dropped; };
     const Case cases[] = {
-        {true, mesgo::kNo, {ask}},             // "no": dropped without saving
-        {true, mesgo::kYes, {ask, failed}},
-        {false, mesgo::kYes, {failed}},
+        {true, {mesgo::kNo}, {ask}, true},  // "no": dropped without saving
+        {true, {mesgo::kYes, mesgo::kNo}, {ask, goOn}, false},
+        {true, {mesgo::kYes, mesgo::kYes}, {ask, goOn}, true},
+        {false, {mesgo::kNo}, {goOn}, false},
+        {false, {mesgo::kYes}, {goOn}, true},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
         p.main()->setup().autoCloseSave = true;
         p.main()->setup().saveAsk = c.saveAsk;
+        p.main()->setup().saveDir = "/data/";
         mesgo::ScriptedDialogs dialogs;
-        if (c.saveAsk)
-            dialogs.answer(c.answer);
+        for (int a : c.answers)
+            dialogs.answer(a);
         p.find<QAction>("Nov1")->trigger();
         QStringList shown;
         for (const auto& d : dialogs.shown())
             shown << d.text;
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(p.program->model().NajomniciList.Count(), 0);
+        const YpxModel& m = p.program->model();
+        EXPECT_EQ(m.NajomniciList.Count(), c.dropped ? 0 : 6) << shown.join('|').toStdString();
+        if (!c.dropped) {
+            EXPECT_EQ(m.fileName, "/data/dom.ypx");
+            EXPECT_EQ(p.main()->setup().saveDir, "/data/");
+            EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - dom.ypx");
+            EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 6);
+            EXPECT_TRUE(p.find<QAction>("Zoradizoznam1")->isEnabled());
+        }
+    }
+}
+
+TEST(MainWindow, SaveAsAsksForTheNameFirst)
+{
+    FixedToday today;
+    const QString failed = TMainForm::saveFailedText();
+    QTemporaryDir data;
+    StartedProgram p{StartedProgram::Real{}};
+    fillFixtureAssociation(p.program->model(), 6);
+    p.program->model().fileName = data.filePath("dom.ypx");
+    p.main()->showLoadedModel();
+    p.main()->setup().saveDir = data.path() + "/";
+    QAction* saveAs = p.find<QAction>("Uloiako1");
+    ASSERT_TRUE(saveAs->isEnabled());
+    {
+        // Cancelled: nothing shown, nothing written, the file stays current.
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        files.cancel();
+        saveAs->trigger();
+        ASSERT_EQ(files.requests().size(), 1u);
+        const filedialogs::Request& r = files.requests()[0];
+        EXPECT_EQ(r.title, "Uložiť ako");
+        EXPECT_EQ(r.dir, data.path() + "/");
+        EXPECT_EQ(r.filter, "Súbory spoločenstva (*.ypx)|*.ypx|Všetky súbory (*.*)|*.*");
+        EXPECT_EQ(r.filterIndex, 1);
+        EXPECT_TRUE(r.save);
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(p.program->model().fileName, data.filePath("dom.ypx"));
+        EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - dom.ypx");
+        EXPECT_TRUE(QDir(data.path()).isEmpty());
+    }
+    {
+        // Chosen: written under that name (".ypx" added), which is current.
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        files.choose(data.filePath("iny"));
+        saveAs->trigger();
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_TRUE(QFile::exists(data.filePath("iny.ypx")));
+        EXPECT_EQ(p.program->model().fileName, data.filePath("iny.ypx"));
+        EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - iny.ypx");
+    }
+    {
+        // Chosen but not written: reported as "Uložiť" reports it.
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        files.choose(data.filePath("chyba/niet/dom.ypx"));
+        saveAs->trigger();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, "Chyba");
+        EXPECT_EQ(dialogs.shown()[0].text, failed);
+        EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);
+    }
+    {
+        // "Uložiť" with no current file asks for a name the same way.
+        ASSERT_EQ(p.program->model().fileName, "");
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        files.cancel();
+        p.find<QAction>("Uloi1")->trigger();
+        EXPECT_EQ(files.requests().size(), 1u);
+        EXPECT_TRUE(dialogs.shown().empty());
     }
 }
 
@@ -741,4 +831,211 @@ TEST(Splash, StepsFillTheBar)
     EXPECT_EQ(splash.barWidth(), 182);
     splash.SetInfoText("Inicializácia programu");
     EXPECT_EQ(splash.infoText(), "Inicializácia programu");
+}
+
+namespace {
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(MainWindow, SettingsDialogRedrawsTheOwnerListAndWritesTheWindowsSettingsFile)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    auto* list = p.find<QListWidget>("ZoznamNaj");
+    list->setCurrentRow(2);
+    const QString shownName = p.text("MenoNaj");
+    TFPrgSetup* dialog = p.main()->prgSetupDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->filePath(), p.dir.filePath("setypx.sda"));
+    const QString settings = p.dir.filePath("setypx.sda");
+    QFile::remove(settings);
+
+    dialog->show();
+    auto* format = dialog->findChild<QComboBox*>("CBSetup1");
+    ASSERT_NE(format, nullptr);
+    ASSERT_EQ(p.main()->setup().textZoznamu, 1);
+    format->setCurrentIndex(4);
+    dialog->findChild<QPushButton*>("BtPouzit")->click();
+
+    // Every entry in the new format at once, the same owner selected.
+    const YpxModel& m = p.program->model();
+    ASSERT_EQ(list->count(), m.NajomniciList.Count());
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_EQ(list->item(i)->text(), FormatMeno(4, i, &m.NajomniciList)) << i;
+        EXPECT_NE(list->item(i)->text(), FormatMeno(1, i, &m.NajomniciList)) << i;
+    }
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(p.text("MenoNaj"), shownName);
+    EXPECT_EQ(m.najomnik.index, 2);
+
+    // Written to the window's settings file.
+    TProgSetup read;
+    ASSERT_EQ(prgsetupfile::load(settings, read).status, prgsetupfile::ReadStatus::Ok);
+    EXPECT_EQ(read.textZoznamu, 4);
+
+    // A changed switch of the main window's gradients repaints it, its
+    // title strip too; another "Použiť" leaves the strip alone.
+    QWidget* title = p.find<QWidget>("Panel5");
+    PaintCounter counter;
+    title->installEventFilter(&counter);
+    auto paintsAfterApply = [&](bool toggleStrip) {
+        QTest::qWait(50);
+        counter.paints = 0;
+        auto* strip = dialog->findChild<QCheckBox*>("MainFormPruh");
+        if (toggleStrip)
+            strip->setChecked(!strip->isChecked());
+        dialog->findChild<QPushButton*>("BtPouzit")->click();
+        QTest::qWait(50);
+        return counter.paints;
+    };
+    EXPECT_EQ(paintsAfterApply(false), 0);
+    EXPECT_GT(paintsAfterApply(true), 0);
+    title->removeEventFilter(&counter);
+    dialog->close();
+
+    // A file opened afterwards is listed in the new format too.
+    ASSERT_TRUE(p.main()->openDataFile("/data/iny.ypx"));
+    EXPECT_EQ(list->item(0)->text(), FormatMeno(4, 0, &m.NajomniciList));
+}
+
+TEST(ProgramStart, ADamagedSettingsFileIsReportedAsTheSettingsDialogReportsIt)
+{
+    mesgo::ScriptedDialogs dialogs;
+    StartedProgram p(QStringList{}, {}, [](const QString& folder) {
+        TProgSetup setup;
+        setup.textZoznamu = 3;
+        QFile f(QDir(folder).filePath("setypx.sda"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(prgsetupfile::write(setup).left(20));
+    });
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, "Chyba!");
+    EXPECT_EQ(dialogs.shown()[0].text, prgsetupfile::damagedMessage(p.dir.filePath("setypx.sda")));
+    EXPECT_EQ(p.main()->setup().textZoznamu, TProgSetup().textZoznamu);
+}
+
+TEST(DataFileHost, AnOpeningDrivesTheWindowThroughTheRead)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    const QString name = data.filePath("dom.ypx");
+    {
+        StartedProgram writer{StartedProgram::Real{}};
+        fillFixtureAssociation(writer.program->model(), 5);
+        ASSERT_EQ(writer.main()->SaveAsF1(name, 1), name);
+    }
+    StartedProgram p{StartedProgram::Real{}};
+    TMainForm& w = *p.main();
+    EXPECT_FALSE(w.onlineDataReady());
+    w.setup().recentFiles = QStringList{name, data.filePath("iny.ypx")};
+
+    // What the window shows while the file is read.
+    QStringList duringRead;
+    QObject::connect(w.saveStatus(), &QProgressBar::valueChanged, [&](int value) {
+        if (value == 1)
+            duringRead << p.text("StatusPanel3") << QString::number(w.saveStatus()->maximum())
+                       << (w.saveStatus()->isVisible() ? "visible" : "hidden")
+                       << (w.onlineDataReady() ? "ready" : "not ready")
+                       << (QApplication::overrideCursor() ? "wait" : "normal");
+    });
+    auto* payments = p.find<QTableWidget>("TabPlatby");
+    payments->setCurrentCell(0, 0);
+    ASSERT_TRUE(w.openDataFile(name));
+    EXPECT_EQ(duringRead, QStringList({"Otvára sa...", "5", "visible", "not ready", "wait"}));
+
+    // Afterwards: shown sorted with the first owner's card, ready, the name
+    // the newest recent file and only once.
+    EXPECT_TRUE(w.onlineDataReady());
+    EXPECT_FALSE(w.saveStatus()->isVisible());
+    EXPECT_EQ(p.text("StatusPanel3"), "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.windowTitle(), "Ypx Menvor - dom.ypx");
+    EXPECT_EQ(p.text("LMenoYpx"), "SVB Pod Hájom 12");
+    EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->currentRow(), 0);
+    const Najomnik& first = *p.program->model().NajomniciList.Items(0);
+    EXPECT_EQ(p.text("MenoNaj"), first.meno + " " + first.priezvisko);
+    EXPECT_EQ(p.program->model().najomnik.index, 0);
+    EXPECT_EQ(w.setup().recentFiles, QStringList({data.filePath("iny.ypx"), name}));
+    // The payments grid left its header row.
+    EXPECT_EQ(payments->currentRow(), 1);
+
+    // Clearing the window takes the flag away again.
+    w.ClearMainForm();
+    EXPECT_FALSE(w.onlineDataReady());
+}
+
+TEST(DataFileHost, MeterReadingsAreImportedWithTheChosenDate)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    const QString name = data.filePath("minuly.ypx");
+    auto addWaterItem = [](YpxModel& model, bool withReading) {
+        const Najomnik& owner = *model.NajomniciList.Items(0);
+        auto item = std::make_unique<VodaItems>();
+        item->id = owner.id;
+        item->idPor = owner.idPor;
+        if (withReading)
+            item->AddStav({tdate::encode(2015, 12, 31), 1, -1, QStringLiteral("SV-1"), 1, 123.5, 2});
+        model.VodaList.Add(std::move(item));
+    };
+    {
+        StartedProgram writer{StartedProgram::Real{}};
+        fillFixtureAssociation(writer.program->model(), 3);
+        addWaterItem(writer.program->model(), true);
+        ASSERT_EQ(writer.main()->SaveAsF1(name, 1), name);
+    }
+    StartedProgram p{StartedProgram::Real{}};
+    YpxModel& m = p.program->model();
+    fillFixtureAssociation(m, 3);
+    addWaterItem(m, false);
+    ValueChecker checker;
+
+    // The scan remembers the file the year-transfer window's imports read.
+    TImportChoice choice;
+    {
+        filedialogs::Scripted files;
+        files.choose(name);
+        TShellDataFileHost host(*p.main(), QString(), nullptr, nullptr, &choice);
+        RepairLog log;
+        const std::vector<int32_t> found = OpenF(m, 51, -1.0, host, log, checker);
+        ASSERT_EQ(files.requests().size(), 1u);
+        EXPECT_EQ(files.requests()[0].title, "Vyberte súbor na prevzatie stavu meračov");
+        EXPECT_EQ(found, std::vector<int32_t>({2, int32_t(tdate::encode(2015, 12, 31)), 2016}));
+    }
+    EXPECT_EQ(choice.file, name);
+
+    // No date chosen: nothing imported, and the log says why.
+    {
+        TShellDataFileHost host(*p.main(), QString(), nullptr, nullptr, &choice);
+        RepairLog log;
+        OpenF(m, 5, tdate::encode(2015, 12, 31), host, log, checker);
+        EXPECT_TRUE(m.VodaList.Items(0)->stavy.empty());
+        EXPECT_TRUE(log.lines().join('\n').contains("chybne označený datum pre import stavu merača"));
+    }
+    // 31 December of the open data year.
+    choice.readingDate = ReadingDate::LastOfYear;
+    {
+        TShellDataFileHost host(*p.main(), QString(), nullptr, nullptr, &choice);
+        RepairLog log;
+        OpenF(m, 5, tdate::encode(2015, 12, 31), host, log, checker);
+        ASSERT_EQ(m.VodaList.Items(0)->stavy.size(), 1u);
+        EXPECT_EQ(m.VodaList.Items(0)->stavy[0].datum, tdate::encode(2016, 12, 31));
+        EXPECT_EQ(m.VodaList.Items(0)->stavy[0].stav, 123.5);
+    }
+    // The imports left the open model shown and ready.
+    EXPECT_EQ(m.NajomniciList.Count(), 3);
+    EXPECT_TRUE(p.main()->onlineDataReady());
 }

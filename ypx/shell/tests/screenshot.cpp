@@ -32,9 +32,10 @@ int main(int argc, char** argv)
         hooks.showError = [](const QString&, const QString&) {};
         return hooks;
     };
-    program.readDataFile = [](YpxModel& model, const QString& name, QProgressBar*) {
+    program.readDataFile = [&program](YpxModel& model, const QString& name, QProgressBar*) {
         fillFixtureAssociation(model, 20);
         model.fileName = name;
+        program.mainForm()->showLoadedModel();
         return true;
     };
     QSignalSpy ready(&program, &TProgram::windowsReady);
