@@ -1,19 +1,12 @@
 #include "ravel/savedialog.h"
 
-#include "common/ui/filedialogs.h"
+#include "common/ui/datafiledialogs.h"
 
 namespace ravel {
 
 QString askDataFileName(QWidget* parent, const QString& folder)
 {
-    filedialogs::Request request;
-    request.title = QStringLiteral("Uložiť ako");
-    request.dir = folder;
-    request.filter = QStringLiteral("Súbory spoločenstva (*.ypx)|*.ypx|Všetky súbory (*.*)|*.*");
-    request.filterIndex = 1;
-    request.defaultSuffix = QStringLiteral("ypx");
-    request.confirmOverwrite = true;
-    return filedialogs::saveFileName(parent, request);
+    return datafiledialogs::askSaveName(parent, folder);
 }
 
 } // namespace ravel

@@ -27,7 +27,8 @@ QString fileNameFor(int32_t mode, const YpxModel& model, DataFileHost& host)
     using namespace datafile;
     switch (mode) {
     case kOpen:
-        host.saveBeforeOpen();
+        if (!host.saveBeforeOpen())
+            return {};
         return host.chooseFile(QStringLiteral("Otvorenie"));
     case kOpenStored:
         return host.fileToOpen();

@@ -22,8 +22,9 @@ class YpxModel;
 class DataFileHost : public LoadCompletionHost {
 public:
     // Opening from the dialog: with automatic saving on and owners loaded,
-    // ask (when the settings say so) and save the open data first.
-    virtual void saveBeforeOpen() {}
+    // ask (when the settings say so) and save the open data first. False
+    // when that save failed and the user keeps the open data: no file is read.
+    virtual bool saveBeforeOpen() { return true; }
     // The open dialog with this title; empty when cancelled.
     virtual QString chooseFile(const QString& title) { return {}; }
     // The file name stored for opening without a dialog.

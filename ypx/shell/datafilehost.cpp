@@ -42,9 +42,10 @@ TShellDataFileHost::~TShellDataFileHost()
         QApplication::restoreOverrideCursor();
 }
 
-void TShellDataFileHost::saveBeforeOpen()
+bool TShellDataFileHost::saveBeforeOpen()
 {
-    window_.saveBeforeLeaving(QStringLiteral("Uložiť pôvodné údaje pred otvorením súboru?"));
+    return window_.saveBeforeLeaving(QStringLiteral("Uložiť pôvodné údaje pred otvorením súboru?"),
+                                     QStringLiteral("Otvoriť iný súbor aj napriek tomu?"));
 }
 
 QString TShellDataFileHost::chooseFile(const QString& title)

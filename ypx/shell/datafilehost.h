@@ -26,7 +26,7 @@ public:
                        TImportChoice* import = nullptr);
     ~TShellDataFileHost() override;
 
-    void saveBeforeOpen() override;
+    bool saveBeforeOpen() override;
     QString chooseFile(const QString& title) override;
     QString fileToOpen() override { return fileName_; }
     QString importFile() override;

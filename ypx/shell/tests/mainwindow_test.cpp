@@ -399,6 +399,33 @@ TEST(MainWindow, FailedSavesOfSaveAndNewAreReported)
     }
 }
 
+TEST(MainWindow, OpenAfterAFailedSaveAsksBeforeLeavingTheData)
+{
+    FixedToday today;
+    const QString goOn = TMainForm::saveFailedText() + " Otvoriť iný súbor aj napriek tomu?";
+    struct Case { int answer; bool dialogShown; };
+    for (const Case c : {Case{mesgo::kNo, false}, Case{mesgo::kYes, true}}) {
+        StartedProgram p{StartedProgram::Real{}};
+        fillFixtureAssociation(p.program->model(), 6);
+        // A folder that does not exist: the save before opening fails.
+        const QString current = "/nonexistent-folder/dom.ypx";
+        p.program->model().fileName = current;
+        p.main()->showLoadedModel();
+        p.main()->setup().autoCloseSave = true;
+        p.main()->setup().saveAsk = false;
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(c.answer);
+        filedialogs::Scripted files;  // chooses nothing: the open is cancelled
+        p.find<QAction>("Otvori1")->trigger();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, goOn);
+        EXPECT_EQ(files.requests().size(), c.dialogShown ? 1u : 0u);
+        EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);
+        if (!c.dialogShown)
+            EXPECT_EQ(p.program->model().fileName, current);
+    }
+}
+
 TEST(MainWindow, SaveAsAsksForTheNameFirst)
 {
     FixedToday today;
