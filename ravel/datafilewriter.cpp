@@ -29,12 +29,6 @@ int32_t countOf(const List* list)
     return list ? int32_t(list->Count()) : 0;
 }
 
-template <typename Container>
-int32_t sizeOf(const Container& c)
-{
-    return int32_t(c.size());
-}
-
 class DataFileWriter {
 public:
     DataFileWriter(QIODevice& device, const TDataFile& bundle, const TYpx& ypx,
@@ -67,9 +61,21 @@ private:
             progress_(done_, total_);
     }
 
+    // Writes every record of a section list (none when the list is missing),
+    // each one a step of the progress.
+    template <typename List, typename WriteRecord>
+    void writeRecords(const List* list, WriteRecord writeRecord)
+    {
+        const int32_t count = countOf(list);
+        for (int32_t i = 0; i < count; ++i) {
+            writeRecord(*list->Items(i));
+            step();
+        }
+    }
+
     int32_t constantGroupCount() const
     {
-        return bundle_.konstanty ? sizeOf(bundle_.konstanty->skupiny) : 0;
+        return bundle_.konstanty ? int32_t(bundle_.konstanty->skupiny.size()) : 0;
     }
 
     void writeHeader()
@@ -117,7 +123,7 @@ private:
         w_.writeText(ypx_.textSV);
         w_.writeText(ypx_.textTV);
         w_.writeInt32(ypx_.fsSposob);
-        w_.writeInt32(sizeOf(ypx_.fs));
+        w_.writeCount(qsizetype(ypx_.fs.size()));
         for (int32_t id : ypx_.fs)
             w_.writeInt32(id);
         w_.writeDouble(ypx_.kurz);
@@ -126,7 +132,7 @@ private:
         w_.writeBool(ypx_.dualne);
         w_.writeBool(ypx_.platbyCezDennik);
         w_.writeInt32(ypx_.podielMJ);
-        w_.writeInt32(sizeOf(ypx_.adresy));
+        w_.writeCount(qsizetype(ypx_.adresy.size()));
         for (const TAdresa& a : ypx_.adresy) {
             w_.writeInt32(a.id);
             w_.writeInt32(a.typ);
@@ -164,13 +170,8 @@ private:
         w_.writeText(first[1]);
         w_.writeText(first[2]);
         w_.writeInt32(ypx_.priradenie);
-        if (ypx_.masky) {
-            w_.writeInt32(ypx_.masky->pocet());
-            for (const QString& maska : ypx_.masky->polozky())
-                w_.writeText(maska);
-        } else {
-            w_.writeInt32(0);
-        }
+        static const TShortStringList noMasks;
+        w_.writeTexts((ypx_.masky ? *ypx_.masky : noMasks).polozky());
         w_.writeInt32(ypx_.maska);
         for (int i = 3; i <= 9; ++i)
             w_.writeText(first[i]);
@@ -180,25 +181,18 @@ private:
             w_.writeText(second[i]);
     }
 
-    void writeLines(const std::vector<QString>& lines)
-    {
-        w_.writeInt32(sizeOf(lines));
-        for (const QString& line : lines)
-            w_.writeText(line);
-    }
-
     void writeFooter()
     {
         static const TFolo empty;
         const TFolo& pata = bundle_.pata ? *bundle_.pata : empty;
         w_.writeInt32(pata.ciaraP);
         w_.writeInt32(pata.ciaraV);
-        writeLines(pata.leftPLines);
-        writeLines(pata.leftVLines);
-        writeLines(pata.stredPLines);
-        writeLines(pata.stredVLines);
-        writeLines(pata.rightPLines);
-        writeLines(pata.rightVLines);
+        w_.writeTexts(pata.leftPLines);
+        w_.writeTexts(pata.leftVLines);
+        w_.writeTexts(pata.stredPLines);
+        w_.writeTexts(pata.stredVLines);
+        w_.writeTexts(pata.rightPLines);
+        w_.writeTexts(pata.rightVLines);
     }
 
     void writeRooms(const std::vector<Miestnost>& rooms)
@@ -209,16 +203,6 @@ private:
             w_.writeFloat(m.korekcia);
             w_.writeInt32(m.vyrobneCislo);
         }
-    }
-
-    // The 772-byte memory image of the bank data; the bytes past each text
-    // are zeros.
-    void writeBankBlock(const BankSpojenie& b)
-    {
-        w_.writeShortStringImage(b.bankaMeno);
-        w_.writeInt32(b.bankaIndex);
-        w_.writeShortStringImage(b.cisloUctu);
-        w_.writeShortStringImage(b.kodBanky);
     }
 
     void writeOwner(const Najomnik& n)
@@ -248,14 +232,14 @@ private:
         w_.writeText(n.telMobil);
         w_.writeText(n.posta);
         w_.writeText(n.email);
-        writeBankBlock(n.banka);
+        w_.writeBankBlock(n.banka);
         w_.writeText(n.inkaso);
         w_.writeText(n.vs);
         w_.writeInt32(n.adresaId);
         w_.writeInt32(n.pozicia);
-        w_.writeInt32(sizeOf(n.nevykur));
-        w_.writeInt32(sizeOf(n.vykur));
-        w_.writeInt32(sizeOf(n.spoluB));
+        w_.writeCount(qsizetype(n.nevykur.size()));
+        w_.writeCount(qsizetype(n.vykur.size()));
+        w_.writeCount(qsizetype(n.spoluB.size()));
         writeRooms(n.nevykur);
         writeRooms(n.vykur);
         for (const SpoluB& s : n.spoluB) {
@@ -278,38 +262,32 @@ private:
 
     void writePaymentAccount(const Platba& p)
     {
-        w_.writeInt32(sizeOf(p.platby));
+        w_.writeCount(qsizetype(p.platby.size()));
         for (const PlatbaMesiac& m : p.mesiace) {
             w_.writeDouble(m.datum);
             w_.writeDouble(m.predpis);
         }
         writePaymentRows(p.platby);
-        w_.writeInt32(sizeOf(p.platby13));
+        w_.writeCount(qsizetype(p.platby13.size()));
         writePaymentRows(p.platby13);
     }
 
     void writeHeatItems(const Kurenie& k)
     {
-        w_.writeInt32(sizeOf(k.skupiny));
+        w_.writeCount(qsizetype(k.skupiny.size()));
         for (const KGroup& g : k.skupiny) {
             w_.writeInt32(g.kluc);
-            w_.writeInt32(sizeOf(g.odpisy));
+            w_.writeCount(qsizetype(g.odpisy.size()));
             for (const KOdpis& o : g.odpisy) {
                 w_.writeDouble(o.datum);
                 w_.writeInt32(o.hodnota);
                 w_.writeText(o.text);
             }
         }
-        w_.writeInt32(sizeOf(k.vyuct));
+        // Heat billing rows carry their order after the meter row's fields.
+        w_.writeCount(qsizetype(k.vyuct.size()));
         for (const TMeracVyuct& row : k.vyuct) {
-            w_.writeInt32(row.odberMiesto);
-            w_.writeDouble(row.od);
-            w_.writeDouble(row.do_);
-            w_.writeText(row.cislo);
-            w_.writeInt32(row.druh);
-            w_.writeDouble(row.spotreba);
-            w_.writeDouble(row.naklady);
-            w_.writeInt32(row.fs);
+            writeMeterBillingRow(row);
             w_.writeInt32(row.poradie);
         }
     }
@@ -332,41 +310,59 @@ private:
         }
     }
 
-    void writeNotes(const QStringList& notes)
+    // Which fields an item of a group carries: prescriptions and billings
+    // have the flag byte, prescriptions and house consumption the second
+    // text, billings and house consumption the costs.
+    struct ItemLayout {
+        bool flag;
+        bool text;
+        bool costs;
+    };
+    static constexpr ItemLayout kPrescriptionItem{true, true, false};
+    static constexpr ItemLayout kBillingItem{true, false, true};
+    static constexpr ItemLayout kHouseItem{false, true, true};
+
+    void writeItem(const PolozkaPredpisu& item, ItemLayout layout)
     {
-        w_.writeInt32(int32_t(notes.size()));
-        for (const QString& note : notes)
-            w_.writeText(note);
+        w_.writeInt32(item.idKonst);
+        if (layout.flag)
+            w_.writeByte(item.priznak);
+        w_.writeText(item.nazov);
+        if (layout.text)
+            w_.writeText(item.text);
+        w_.writeInt32(item.kluc);
+        w_.writeDouble(item.suma);
+        w_.writeInt32(item.typ);
+        w_.writeInt32(item.mj);
+        if (layout.costs) {
+            w_.writeDouble(item.datum);
+            w_.writeDouble(item.zaloha);
+            w_.writeDouble(item.naklady);
+        }
+        w_.writeInt32(item.fs);
+    }
+
+    void writeGroups(const std::vector<Group>& groups, ItemLayout layout)
+    {
+        w_.writeCount(qsizetype(groups.size()));
+        for (const Group& g : groups) {
+            w_.writeText(g.nazov);
+            w_.writeCount(qsizetype(g.polozky.size()));
+            for (const PolozkaPredpisu& item : g.polozky)
+                writeItem(item, layout);
+        }
     }
 
     void writePrescriptions()
     {
-        const int32_t count = countOf(bundle_.predpisy);
-        for (int32_t i = 0; i < count; ++i) {
-            const Predpis& p = *bundle_.predpisy->Items(i);
+        writeRecords(bundle_.predpisy, [this](const Predpis& p) {
             w_.writeUInt32(p.id);
             w_.writeUInt32(p.idPor);
             w_.writeInt32(p.cislo);
             w_.writeDouble(p.datum);
-            w_.writeInt32(sizeOf(p.skupiny));
-            for (const Group& g : p.skupiny) {
-                w_.writeText(g.nazov);
-                w_.writeInt32(sizeOf(g.polozky));
-                for (const PolozkaPredpisu& item : g.polozky) {
-                    w_.writeInt32(item.idKonst);
-                    w_.writeByte(item.priznak);
-                    w_.writeText(item.nazov);
-                    w_.writeText(item.text);
-                    w_.writeInt32(item.kluc);
-                    w_.writeDouble(item.suma);
-                    w_.writeInt32(item.typ);
-                    w_.writeInt32(item.mj);
-                    w_.writeInt32(item.fs);
-                }
-            }
-            writeNotes(p.poznamky);
-            step();
-        }
+            writeGroups(p.skupiny, kPrescriptionItem);
+            w_.writeTexts(p.poznamky);
+        });
     }
 
     void writeConstants()
@@ -375,7 +371,7 @@ private:
             return;
         for (const CGroup& g : bundle_.konstanty->skupiny) {
             w_.writeText(g.nazov);
-            w_.writeInt32(sizeOf(g.konstanty));
+            w_.writeCount(qsizetype(g.konstanty.size()));
             for (const Konstanta& k : g.konstanty) {
                 w_.writeInt32(k.id);
                 w_.writeText(k.nazov);
@@ -397,42 +393,16 @@ private:
         w_.writeInt32(row.fs);
     }
 
-    // Billing and house-consumption items: no flag byte in house consumption,
-    // no second text in billings.
-    void writeCostItem(const PolozkaPredpisu& item, bool withFlag, bool withText)
+    void writeMeterBillingRows(const std::vector<TMeracVyuct>& rows)
     {
-        w_.writeInt32(item.idKonst);
-        if (withFlag)
-            w_.writeByte(item.priznak);
-        w_.writeText(item.nazov);
-        if (withText)
-            w_.writeText(item.text);
-        w_.writeInt32(item.kluc);
-        w_.writeDouble(item.suma);
-        w_.writeInt32(item.typ);
-        w_.writeInt32(item.mj);
-        w_.writeDouble(item.datum);
-        w_.writeDouble(item.zaloha);
-        w_.writeDouble(item.naklady);
-        w_.writeInt32(item.fs);
-    }
-
-    void writeCostGroups(const std::vector<Group>& groups, bool withFlag, bool withText)
-    {
-        w_.writeInt32(sizeOf(groups));
-        for (const Group& g : groups) {
-            w_.writeText(g.nazov);
-            w_.writeInt32(sizeOf(g.polozky));
-            for (const PolozkaPredpisu& item : g.polozky)
-                writeCostItem(item, withFlag, withText);
-        }
+        w_.writeCount(qsizetype(rows.size()));
+        for (const TMeracVyuct& row : rows)
+            writeMeterBillingRow(row);
     }
 
     void writeBillings()
     {
-        const int32_t count = countOf(bundle_.vyuctovania);
-        for (int32_t i = 0; i < count; ++i) {
-            const Predpis& v = *bundle_.vyuctovania->Items(i);
+        writeRecords(bundle_.vyuctovania, [this](const Predpis& v) {
             w_.writeUInt32(v.id);
             w_.writeUInt32(v.idPor);
             w_.writeDouble(v.datum);
@@ -452,37 +422,29 @@ private:
                 w_.writeDouble(m.a);
                 w_.writeDouble(m.b);
             }
-            writeCostGroups(v.skupiny, /*withFlag=*/true, /*withText=*/false);
+            writeGroups(v.skupiny, kBillingItem);
             w_.writeByte(v.priznak);
-            writeNotes(v.poznamky);
-            w_.writeInt32(sizeOf(v.meracVyuct));
-            for (const TMeracVyuct& row : v.meracVyuct)
-                writeMeterBillingRow(row);
-            step();
-        }
+            w_.writeTexts(v.poznamky);
+            writeMeterBillingRows(v.meracVyuct);
+        });
     }
 
     void writeHouseConsumption()
     {
-        const int32_t count = countOf(bundle_.spDomu);
-        for (int32_t i = 0; i < count; ++i) {
-            const VSpDomu& s = *bundle_.spDomu->Items(i);
+        writeRecords(bundle_.spDomu, [this](const VSpDomu& s) {
             w_.writeDouble(s.datum);
-            writeCostGroups(s.skupiny, /*withFlag=*/false, /*withText=*/true);
-            step();
-        }
+            writeGroups(s.skupiny, kHouseItem);
+        });
     }
 
     void writeWaterItems()
     {
-        const int32_t count = countOf(bundle_.voda);
-        for (int32_t i = 0; i < count; ++i) {
-            const VodaItems& v = *bundle_.voda->Items(i);
+        writeRecords(bundle_.voda, [this](const VodaItems& v) {
             w_.writeUInt32(v.id);
             w_.writeUInt32(v.idPor);
             w_.writeInt32(v.fs);
             w_.writeBool(v.dom);
-            w_.writeInt32(sizeOf(v.stavy));
+            w_.writeCount(qsizetype(v.stavy.size()));
             for (const TMeracStav& s : v.stavy) {
                 w_.writeDouble(s.datum);
                 w_.writeInt32(s.odberMiesto);
@@ -491,18 +453,13 @@ private:
                 w_.writeDouble(s.stav);
                 w_.writeInt32(s.druh);
             }
-            w_.writeInt32(sizeOf(v.vyuct));
-            for (const TMeracVyuct& row : v.vyuct)
-                writeMeterBillingRow(row);
-            step();
-        }
+            writeMeterBillingRows(v.vyuct);
+        });
     }
 
     void writePricePeriods()
     {
-        const int32_t count = countOf(bundle_.ceny);
-        for (int32_t i = 0; i < count; ++i) {
-            const TCenaV& c = *bundle_.ceny->Items(i);
+        writeRecords(bundle_.ceny, [this](const TCenaV& c) {
             w_.writeDouble(c.od);
             w_.writeDouble(c.do_);
             w_.writeInt32(c.druh);
@@ -511,8 +468,7 @@ private:
             w_.writeDouble(c.mnozstvo);
             w_.writeDouble(c.naklady);
             w_.writeInt32(c.fs);
-            step();
-        }
+        });
     }
 
     void writePenaltySettings()

@@ -1,5 +1,6 @@
 #include "common/io/binarywriter.h"
 
+#include "common/model/najomnik.h"
 #include "common/text/cp1250.h"
 
 #include <QByteArray>
@@ -103,6 +104,14 @@ void BinaryWriter::writeShortStringImage(const QString& text)
     image[0] = char(uint8_t(bytes.size()));
     std::memcpy(image + 1, bytes.constData(), std::size_t(bytes.size()));
     put(image, sizeof image);
+}
+
+void BinaryWriter::writeBankBlock(const BankSpojenie& bank)
+{
+    writeShortStringImage(bank.bankaMeno);
+    writeInt32(bank.bankaIndex);
+    writeShortStringImage(bank.cisloUctu);
+    writeShortStringImage(bank.kodBanky);
 }
 
 void BinaryWriter::writeBytes(const char* data, qsizetype size)

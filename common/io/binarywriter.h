@@ -5,11 +5,13 @@
 // writer stop writing and report failure from then on.
 #include <QtGlobal>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 class QByteArray;
 class QIODevice;
 class QString;
+struct BankSpojenie;
 
 class BinaryWriter {
 public:
@@ -38,6 +40,20 @@ public:
     // The 256-byte memory image of a short string: length byte, the text's
     // bytes (at most 255), zeros up to the full width.
     void writeShortStringImage(const QString& text);
+    // The int32 count of the elements that follow.
+    void writeCount(qsizetype count) { writeInt32(int32_t(count)); }
+    // A count and that many texts.
+    template <typename Texts>
+    void writeTexts(const Texts& texts)
+    {
+        writeCount(qsizetype(std::size(texts)));
+        for (const QString& text : texts)
+            writeText(text);
+    }
+    // The 772-byte memory image of an owner's bank data: the bank's name,
+    // its int32 index, the account number and the bank code, each text a
+    // short-string image with zeros past its length.
+    void writeBankBlock(const BankSpojenie& bank);
     void writeBytes(const char* data, qsizetype size);
 
     // Hands the buffer to the device; false once any write has failed.

@@ -1,7 +1,9 @@
 #include "common/io/binarywriter.h"
+#include "common/model/najomnik.h"
 
 #include <QBuffer>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +89,29 @@ TEST(BinaryWriter, ShortStringImageIsZeroFilledTo256Bytes)
     EXPECT_EQ(out.mid(5, 251), QByteArray(251, '\0'));
     EXPECT_EQ(uint8_t(out[256]), 255);
     EXPECT_EQ(out.mid(257), QByteArray(255, 'a'));
+}
+
+TEST(BinaryWriter, TextListsAreCountedAndBankBlocksTake772Bytes)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryWriter w(buffer);
+    w.writeTexts(std::vector<QString>{QStringLiteral("a"), QString()});
+    w.writeTexts(QStringList());
+    BankSpojenie bank;
+    bank.bankaMeno = QStringLiteral("VÚB");
+    bank.bankaIndex = 3;
+    bank.cisloUctu = QStringLiteral("123");
+    w.writeBankBlock(bank);
+    ASSERT_TRUE(w.flush());
+    EXPECT_EQ(out.left(17), bytes({2, 0, 0, 0, 1, 0, 0, 0, 'a', 0, 0, 0, 0, 0, 0, 0, 0}));
+    const QByteArray block = out.mid(17);
+    ASSERT_EQ(block.size(), 772);
+    EXPECT_EQ(block.left(4), bytes({3, 'V', 0xDA, 'B'}));
+    EXPECT_EQ(block.mid(256, 4), bytes({3, 0, 0, 0}));
+    EXPECT_EQ(block.mid(260, 4), QByteArray("\x03" "123"));
+    EXPECT_EQ(block.mid(516), QByteArray(256, '\0'));
 }
 
 TEST(BinaryWriter, LargeWritesPassThroughASmallBuffer)

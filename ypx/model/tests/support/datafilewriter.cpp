@@ -83,7 +83,7 @@ void DataFileFixtureWriter::association(const YpxModel& model, const FixtureOpti
     }
     if (from(2.0)) {
         w_.writeInt32(y.fsSposob);
-        w_.writeInt32(int32_t(y.fs.size()));
+        w_.writeCount(qsizetype(y.fs.size()));
         for (int32_t id : y.fs)
             w_.writeInt32(id);
     }
@@ -97,7 +97,7 @@ void DataFileFixtureWriter::association(const YpxModel& model, const FixtureOpti
         w_.writeBool(y.platbyCezDennik);
     if (from(2.04)) {
         w_.writeInt32(y.podielMJ);
-        w_.writeInt32(int32_t(y.adresy.size()));
+        w_.writeCount(qsizetype(y.adresy.size()));
         for (const TAdresa& a : y.adresy) {
             w_.writeInt32(a.id);
             w_.writeInt32(a.typ);
@@ -115,10 +115,8 @@ void DataFileFixtureWriter::association(const YpxModel& model, const FixtureOpti
             w_.writeText(first[2]);
         if (from(1.73)) {
             w_.writeInt32(y.priradenie);
-            const int count = y.masky ? y.masky->pocet() : 0;
-            w_.writeInt32(count);
-            for (int i = 0; i < count; ++i)
-                w_.writeText((*y.masky)[i]);
+            static const TShortStringList noMasks;
+            w_.writeTexts((y.masky ? *y.masky : noMasks).polozky());
             w_.writeInt32(y.maska);
         }
         for (int slot = 3; slot <= 9; ++slot)
@@ -147,11 +145,8 @@ void DataFileFixtureWriter::footer(const TFolo& pata)
     w_.writeInt32(pata.ciaraP);
     w_.writeInt32(pata.ciaraV);
     for (const std::vector<QString>* lines : {&pata.leftPLines, &pata.leftVLines, &pata.stredPLines,
-                                              &pata.stredVLines, &pata.rightPLines, &pata.rightVLines}) {
-        w_.writeInt32(int32_t(lines->size()));
-        for (const QString& line : *lines)
-            w_.writeText(line);
-    }
+                                              &pata.stredVLines, &pata.rightPLines, &pata.rightVLines})
+        w_.writeTexts(*lines);
 }
 
 void DataFileFixtureWriter::owner(const Najomnik& n, const Platba& platba, const Kurenie& kurenie)
@@ -179,13 +174,15 @@ void DataFileFixtureWriter::owner(const Najomnik& n, const Platba& platba, const
     w_.writeInt32(n.reserved2);
     for (const QString* text : {&n.telDomov, &n.telPraca, &n.telMobil, &n.posta, &n.email})
         w_.writeText(*text);
-    w_.writeShortStringImage(n.banka.bankaMeno);
-    w_.writeInt32(n.banka.bankaIndex);
-    if (from(1.61))
-        w_.writeShortStringImage(n.banka.cisloUctu);
-    else
+    if (from(1.61)) {
+        w_.writeBankBlock(n.banka);
+    } else {
+        // The old block holds the account number as an int32.
+        w_.writeShortStringImage(n.banka.bankaMeno);
+        w_.writeInt32(n.banka.bankaIndex);
         w_.writeInt32(n.banka.cisloUctu.toInt());
-    w_.writeShortStringImage(n.banka.kodBanky);
+        w_.writeShortStringImage(n.banka.kodBanky);
+    }
     if (from(1.83)) {
         w_.writeText(n.inkaso);
         w_.writeText(n.vs);
@@ -193,9 +190,9 @@ void DataFileFixtureWriter::owner(const Najomnik& n, const Platba& platba, const
     if (from(2.04))
         w_.writeInt32(n.adresaId);
     w_.writeInt32(n.pozicia);
-    w_.writeInt32(int32_t(n.nevykur.size()));
-    w_.writeInt32(int32_t(n.vykur.size()));
-    w_.writeInt32(int32_t(n.spoluB.size()));
+    w_.writeCount(qsizetype(n.nevykur.size()));
+    w_.writeCount(qsizetype(n.vykur.size()));
+    w_.writeCount(qsizetype(n.spoluB.size()));
     for (const std::vector<Miestnost>* rooms : {&n.nevykur, &n.vykur})
         for (const Miestnost& room : *rooms) {
             w_.writeText(room.nazov);
@@ -216,7 +213,7 @@ void DataFileFixtureWriter::owner(const Najomnik& n, const Platba& platba, const
         w_.writeDouble(r.suma);
         w_.writeText(r.popis);
     };
-    w_.writeInt32(int32_t(platba.platby.size()));
+    w_.writeCount(qsizetype(platba.platby.size()));
     for (const PlatbaMesiac& m : platba.mesiace) {
         w_.writeDouble(m.datum);
         w_.writeDouble(m.predpis);
@@ -224,15 +221,15 @@ void DataFileFixtureWriter::owner(const Najomnik& n, const Platba& platba, const
     for (const PlatbaLine& r : platba.platby)
         row(r);
     if (from(1.85)) {
-        w_.writeInt32(int32_t(platba.platby13.size()));
+        w_.writeCount(qsizetype(platba.platby13.size()));
         for (const PlatbaLine& r : platba.platby13)
             row(r);
     }
 
-    w_.writeInt32(int32_t(kurenie.skupiny.size()));
+    w_.writeCount(qsizetype(kurenie.skupiny.size()));
     for (const KGroup& g : kurenie.skupiny) {
         w_.writeInt32(g.kluc);
-        w_.writeInt32(int32_t(g.odpisy.size()));
+        w_.writeCount(qsizetype(g.odpisy.size()));
         for (const KOdpis& e : g.odpisy) {
             w_.writeDouble(e.datum);
             w_.writeInt32(e.hodnota);
@@ -240,18 +237,9 @@ void DataFileFixtureWriter::owner(const Najomnik& n, const Platba& platba, const
         }
     }
     if (from(1.86)) {
-        w_.writeInt32(int32_t(kurenie.vyuct.size()));
+        w_.writeCount(qsizetype(kurenie.vyuct.size()));
         for (const TMeracVyuct& r : kurenie.vyuct) {
-            if (from(2.06))
-                w_.writeInt32(r.odberMiesto);
-            w_.writeDouble(r.od);
-            w_.writeDouble(r.do_);
-            w_.writeText(r.cislo);
-            w_.writeInt32(r.druh);
-            w_.writeDouble(r.spotreba);
-            w_.writeDouble(r.naklady);
-            if (from(2.0))
-                w_.writeInt32(r.fs);
+            writeMeterRowFixture(w_, version_, r);
             w_.writeInt32(r.poradie);
         }
     }

@@ -64,34 +64,20 @@ private:
 
     void groups(const std::vector<Group>& groups, bool flag, bool text, bool costs)
     {
-        w_.writeInt32(int32_t(groups.size()));
+        w_.writeCount(qsizetype(groups.size()));
         for (const Group& g : groups) {
             w_.writeText(g.nazov);
-            w_.writeInt32(int32_t(g.polozky.size()));
+            w_.writeCount(qsizetype(g.polozky.size()));
             for (const PolozkaPredpisu& i : g.polozky)
                 item(i, flag, text, costs);
         }
     }
 
-    void notes(const QStringList& lines)
+    void meterRows(const std::vector<TMeracVyuct>& rows)
     {
-        w_.writeInt32(int32_t(lines.size()));
-        for (const QString& line : lines)
-            w_.writeText(line);
-    }
-
-    void meterRow(const TMeracVyuct& r)
-    {
-        if (from(2.06))
-            w_.writeInt32(r.odberMiesto);
-        w_.writeDouble(r.od);
-        w_.writeDouble(r.do_);
-        w_.writeText(r.cislo);
-        w_.writeInt32(r.druh);
-        w_.writeDouble(r.spotreba);
-        w_.writeDouble(r.naklady);
-        if (from(2.0))
-            w_.writeInt32(r.fs);
+        w_.writeCount(qsizetype(rows.size()));
+        for (const TMeracVyuct& r : rows)
+            writeMeterRowFixture(w_, version_, r);
     }
 
     void prescription(const Predpis& p)
@@ -101,13 +87,13 @@ private:
         w_.writeInt32(p.cislo);
         w_.writeDouble(p.datum);
         groups(p.skupiny, true, true, false);
-        notes(p.poznamky);
+        w_.writeTexts(p.poznamky);
     }
 
     void constantGroup(const CGroup& g)
     {
         w_.writeText(g.nazov);
-        w_.writeInt32(int32_t(g.konstanty.size()));
+        w_.writeCount(qsizetype(g.konstanty.size()));
         for (const Konstanta& k : g.konstanty) {
             w_.writeInt32(k.id);
             w_.writeText(k.nazov);
@@ -143,10 +129,8 @@ private:
         groups(v.skupiny, true, false, true);
         if (from(2.0))
             w_.writeByte(v.priznak);
-        notes(v.poznamky);
-        w_.writeInt32(int32_t(v.meracVyuct.size()));
-        for (const TMeracVyuct& r : v.meracVyuct)
-            meterRow(r);
+        w_.writeTexts(v.poznamky);
+        meterRows(v.meracVyuct);
     }
 
     void house(const VSpDomu& s)
@@ -163,7 +147,7 @@ private:
             w_.writeInt32(v.fs);
             w_.writeBool(v.dom);
         }
-        w_.writeInt32(int32_t(v.stavy.size()));
+        w_.writeCount(qsizetype(v.stavy.size()));
         for (const TMeracStav& s : v.stavy) {
             w_.writeDouble(s.datum);
             if (from(2.06))
@@ -173,9 +157,7 @@ private:
             w_.writeDouble(s.stav);
             w_.writeInt32(s.druh);
         }
-        w_.writeInt32(int32_t(v.vyuct.size()));
-        for (const TMeracVyuct& r : v.vyuct)
-            meterRow(r);
+        meterRows(v.vyuct);
     }
 
     void price(const TCenaV& c)
@@ -266,6 +248,20 @@ TMeracStav reading(double datum, int32_t odberMiesto, const QString& cislo, int3
 }
 
 } // namespace
+
+void writeMeterRowFixture(BinaryWriter& w, double version, const TMeracVyuct& r)
+{
+    if (version >= 2.06)
+        w.writeInt32(r.odberMiesto);
+    w.writeDouble(r.od);
+    w.writeDouble(r.do_);
+    w.writeText(r.cislo);
+    w.writeInt32(r.druh);
+    w.writeDouble(r.spotreba);
+    w.writeDouble(r.naklady);
+    if (version >= 2.0)
+        w.writeInt32(r.fs);
+}
 
 void writeLaterSectionsFixture(BinaryWriter& w, double version, const YpxModel& model)
 {

@@ -5,11 +5,16 @@
 
 class BinaryWriter;
 class YpxModel;
+struct TMeracVyuct;
 
 // Writes the prescriptions, constants, billings, house consumption, water
 // items, price periods and penalty settings of the model as a file of that
 // version stores them. Values are written as they stand.
 void writeLaterSectionsFixture(BinaryWriter& w, double version, const YpxModel& model);
+
+// A meter billing row as a file of that version stores it: the heat items
+// of the owner blocks, billings and water items share it.
+void writeMeterRowFixture(BinaryWriter& w, double version, const TMeracVyuct& row);
 
 // Fills every later section of a model made by sampleModel(): prescriptions
 // with groups, linked items and notes, constants, billings with meter rows,
