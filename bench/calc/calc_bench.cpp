@@ -9,6 +9,7 @@
 #include "common/model/vodaitems.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/records.h"
 #include "ypx/calc/waterbilling.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 
@@ -18,30 +19,15 @@
 
 namespace {
 
-double d(int year, int month, int day)
-{
-    return tdate::encode(year, month, day);
-}
+using fixtures::group;
+
+double d(int year, int month, int day) { return fixtures::day(year, month, day); }
 
 PolozkaPredpisu item(const char* name, int typ, int mj, int kluc, double suma, int idKonst = -1)
 {
-    PolozkaPredpisu p;
-    p.nazov = QString::fromUtf8(name);
-    p.typ = typ;
-    p.mj = mj;
-    p.kluc = kluc;
-    p.suma = suma;
+    PolozkaPredpisu p = fixtures::item(QString::fromUtf8(name), typ, mj, kluc, suma);
     p.idKonst = idKonst;
     return p;
-}
-
-Group group(const char* name, std::initializer_list<PolozkaPredpisu> items)
-{
-    Group g;
-    g.nazov = QString::fromUtf8(name);
-    for (const auto& p : items)
-        g.AddPolozka(p);
-    return g;
 }
 
 void addPrescription(YpxModel& model, const Najomnik& owner, double datum, double scale)
@@ -65,13 +51,7 @@ void addMeter(VodaItems& water, const QString& serial, int medium, double start)
     const double days[] = {d(2010, 1, 1), d(2010, 4, 30), d(2010, 9, 30), d(2010, 12, 31)};
     double value = start;
     for (double day : days) {
-        TMeracStav s;
-        s.datum = day;
-        s.cislo = serial;
-        s.medium = medium;
-        s.stav = value;
-        s.druh = 2;
-        water.AddStav(s);
+        water.AddStav(fixtures::reading(day, TMeracStav{}.odberMiesto, serial, medium, value, 2));
         value += 7.5;
     }
 }
@@ -100,9 +80,7 @@ std::unique_ptr<YpxModel> association(int owners)
     model->konstanty->AddGroup(constants);
     model->konstanty->AddKonstanta(0, {1, QStringLiteral("Fond opráv"), 0.33});
     for (int i = 0; i < owners; ++i) {
-        auto owner = std::make_unique<Najomnik>();
-        owner->id = uint32_t(100000 + i);
-        owner->idPor = 1;
+        Najomnik* owner = &fixtures::addOwner(model->NajomniciList, uint32_t(100000 + i), 1);
         owner->prihlasenyOd = d(2000, 1, 1);
         owner->odhlasenyK = -1.0;
         owner->plochaCP = 40.0f + float(i % 50);
@@ -112,21 +90,15 @@ std::unique_ptr<YpxModel> association(int owners)
         owner->osoby.fill(1 + i % 4);
         addPrescription(*model, *owner, d(2009, 1, 1), 1.0);
         addPrescription(*model, *owner, d(2010, 4, 1), 1.1);
-        auto water = std::make_unique<VodaItems>();
-        water->id = owner->id;
-        water->idPor = owner->idPor;
-        addMeter(*water, QStringLiteral("SV-%1").arg(i), 1, 100.0 + i);
-        addMeter(*water, QStringLiteral("TV-%1").arg(i), 2, 50.0 + i);
-        model->VodaList.Add(std::move(water));
-        model->NajomniciList.Add(std::move(owner));
-        model->PlatbyList.Add(std::make_unique<Platba>());
+        VodaItems& water = fixtures::addWater(model->VodaList, owner->id, owner->idPor);
+        addMeter(water, QStringLiteral("SV-%1").arg(i), 1, 100.0 + i);
+        addMeter(water, QStringLiteral("TV-%1").arg(i), 2, 50.0 + i);
+        // The sweeps find accounts by position; the bench leaves their IDs unset.
+        fixtures::addAccount(model->PlatbyList, 0);
     }
-    auto house = std::make_unique<VodaItems>();
-    house->dom = true;
-    house->fs = 1;
-    addMeter(*house, QStringLiteral("DOM-SV"), 1, 10000.0);
-    addMeter(*house, QStringLiteral("DOM-TV"), 2, 5000.0);
-    model->VodaList.Add(std::move(house));
+    VodaItems& house = fixtures::addHouseWater(model->VodaList, 0, 1);
+    addMeter(house, QStringLiteral("DOM-SV"), 1, 10000.0);
+    addMeter(house, QStringLiteral("DOM-TV"), 2, 5000.0);
     addPrice(*model, d(2010, 1, 1), d(2010, 4, 30), 1, 2.10);
     addPrice(*model, d(2010, 4, 30), d(2010, 12, 31), 1, 2.25);
     addPrice(*model, d(2010, 1, 1), d(2010, 4, 30), 2, 5.40);

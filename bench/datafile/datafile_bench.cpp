@@ -4,7 +4,7 @@
 // owner IDs, monthly prescribed totals, water rows, penalties and house
 // areas derived), and the completion alone; and the write. Each reports MB/s and the time per owner,
 // which stays flat when the work grows linearly with the owners.
-#include "ravel/tests/syntheticassociation.h"
+#include "testsupport/fixtures/syntheticassociation.h"
 
 #include "common/model/datafile.h"
 #include "common/model/model.h"

@@ -10,6 +10,8 @@
 #include "common/time/tdatetime.h"
 #include "penvo/calculatepenale.h"
 #include "penvo/penaltyrecords.h"
+#include "penvo/tests/penaltyfixture.h"
+#include "testsupport/fixtures/records.h"
 
 #include <QDateTime>
 #include <benchmark/benchmark.h>
@@ -21,34 +23,22 @@ namespace {
 
 constexpr int kYear = 2023;
 
-struct Association {
-    NajomnikList owners;
-    PlatbaList accounts;
-    PredpisList prescriptions;
-    PredpisList billings;
-    TYpx ypx;
-    TPlText paymentTexts;
-    TPlText penaltyTexts;
-    TPoplatkyOmesk settings;
-    TOmeskList cases;
-};
+using penvotest::Association;
 
 std::unique_ptr<Association> makeAssociation(int ownerCount, bool withBillingRule)
 {
-    auto a = std::make_unique<Association>();
-    a->ypx.rok = kYear;
+    auto a = std::make_unique<Association>(kYear);
+    // The penalty rules count the payments' own default texts.
+    a->penaltyTexts = TPlText();
     a->penaltyTexts[0] = a->paymentTexts[0];
     a->penaltyTexts[3] = a->paymentTexts[3];
     std::mt19937 random(20231);
 
     for (int o = 0; o < ownerCount; ++o) {
-        auto owner = std::make_unique<Najomnik>();
-        owner->id = uint32_t(100000 + o);
-        owner->idPor = 1;
+        Najomnik* owner = &fixtures::addOwner(a->owners, uint32_t(100000 + o), 1);
         owner->prihlasenyOd = tdate::encode(2010, 1, 1);
         owner->odhlasenyK = -1.0;
-        auto account = std::make_unique<Platba>();
-        account->id = owner->id;
+        Platba* account = &fixtures::addAccount(a->accounts, owner->id);
         const double monthly = 80.0 + double(random() % 120);
         for (auto& m : account->mesiace)
             m.predpis = monthly;
@@ -75,8 +65,6 @@ std::unique_ptr<Association> makeAssociation(int ownerCount, bool withBillingRul
             a->billings.Add(std::move(billing));
         }
         account->pocetPlatieb = int32_t(account->platby.size());
-        a->owners.Add(std::move(owner));
-        a->accounts.Add(std::move(account));
     }
 
     TDefOmesk advances;

@@ -1,7 +1,7 @@
 // Writing a synthetic association of 500, 1,000 and 2,000 owners (see
 // syntheticassociation.h): the file size and the write rate, to memory and
 // through the safe save to a file.
-#include "ravel/tests/syntheticassociation.h"
+#include "testsupport/fixtures/syntheticassociation.h"
 
 #include "common/model/copymem.h"
 #include "common/model/datafile.h"

@@ -6,6 +6,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"
 #include "common/model/vodaitems.h"
+#include "testsupport/fixtures/records.h"
 
 #include <QString>
 
@@ -14,59 +15,25 @@ struct HydrelFixture {
     VodaList_t voda;
     KurenieList_t kurenie;
 
-    Najomnik* owner(uint32_t id, uint32_t idPor = 1)
-    {
-        auto* n = new Najomnik;
-        n->id = id;
-        n->idPor = idPor;
-        najomnici.Add(n);
-        return n;
-    }
-    VodaItems* water(uint32_t id, uint32_t idPor = 1)
-    {
-        auto* v = new VodaItems;
-        v->id = id;
-        v->idPor = idPor;
-        voda.Add(v);
-        return v;
-    }
+    Najomnik* owner(uint32_t id, uint32_t idPor = 1) { return &fixtures::addOwner(najomnici, id, idPor); }
+    VodaItems* water(uint32_t id, uint32_t idPor = 1) { return &fixtures::addWater(voda, id, idPor); }
     // An owner with a water item.
     VodaItems* flat(uint32_t id, uint32_t idPor = 1)
     {
         owner(id, idPor);
         return water(id, idPor);
     }
-    VodaItems* house(int fs)
-    {
-        auto* v = water(uint32_t(-100), uint32_t(-100));
-        v->dom = true;
-        v->fs = fs;
-        return v;
-    }
+    VodaItems* house(int fs) { return &fixtures::addHouseWater(voda, uint32_t(-100), fs); }
 };
 
 inline TMeracStav reading(double datum, const QString& cislo, int medium = 1, int druh = 2,
                           double stav = 0.0)
 {
-    TMeracStav s;
-    s.datum = datum;
-    s.cislo = cislo;
-    s.medium = medium;
-    s.druh = druh;
-    s.stav = stav;
-    return s;
+    return fixtures::reading(datum, TMeracStav{}.odberMiesto, cislo, medium, stav, druh);
 }
 
 inline TMeracVyuct billingRow(int druh, double od, double do_, double spotreba, double naklady,
                               int fs = 1, int odberMiesto = 1)
 {
-    TMeracVyuct r;
-    r.druh = druh;
-    r.od = od;
-    r.do_ = do_;
-    r.spotreba = spotreba;
-    r.naklady = naklady;
-    r.fs = fs;
-    r.odberMiesto = odberMiesto;
-    return r;
+    return fixtures::meterRow(druh, od, do_, QString(), spotreba, naklady, fs, odberMiesto);
 }

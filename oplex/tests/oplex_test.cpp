@@ -7,6 +7,7 @@
 #include "common/model/typx.h"
 #include "common/model/vspdomu.h"
 #include "penvo/penaltyrecords.h"
+#include "testsupport/fixtures/records.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -16,18 +17,14 @@ namespace {
 Najomnik* addOwner(NajomnikList& owners, uint32_t id, uint32_t idPor, const QString& meno = {},
                    const QString& priezvisko = {}, int flat = 0, int floor = 0, int entrance = 0)
 {
-    auto n = std::make_unique<Najomnik>();
-    n->id = id;
-    n->idPor = idPor;
+    Najomnik* n = &fixtures::addOwner(owners, id, idPor);
     n->meno = meno;
     n->priezvisko = priezvisko;
     n->cisloBytu = flat;
     n->podlazie = floor;
     n->vchod = entrance;
     n->odhlasenyK = -1.0;
-    Najomnik* raw = n.get();
-    owners.Add(std::move(n));
-    return raw;
+    return n;
 }
 
 Predpis* addPredpis(PredpisList& list, uint32_t id, uint32_t idPor, double datum)

@@ -10,13 +10,14 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "penvo/penaltyrecords.h"
+#include "testsupport/fixtures/records.h"
 
 #include <QDateTime>
 #include <memory>
 
 namespace penvotest {
 
-inline double d(int year, int month, int day) { return tdate::encode(year, month, day); }
+inline double d(int year, int month, int day) { return fixtures::day(year, month, day); }
 
 // The purposes the tests give payments.
 inline const QString kAdvance = QStringLiteral("Platba podľa predpisu");
@@ -47,17 +48,14 @@ struct Association {
     // date out.
     int addOwner(double monthly = 100.0, double movedIn = -1.0, double movedOut = -1.0)
     {
-        auto owner = std::make_unique<Najomnik>();
-        owner->id = uint32_t(100101 + owners.Count());
-        owner->idPor = 1;
-        owner->prihlasenyOd = movedIn;
-        owner->odhlasenyK = movedOut;
-        const int index = owners.Add(std::move(owner));
-        auto account = std::make_unique<Platba>();
-        account->id = owners.Items(index)->id;
-        for (auto& m : account->mesiace)
+        const int index = owners.Count();
+        Najomnik& owner = fixtures::addOwner(owners, uint32_t(100101 + index), 1);
+        owner.prihlasenyOd = movedIn;
+        owner.odhlasenyK = movedOut;
+        Platba& account = fixtures::addAccount(accounts, owner.id);
+        for (auto& m : account.mesiace)
             m.predpis = monthly;
-        owners.Items(index)->pozicia = accounts.Add(std::move(account));
+        owner.pozicia = accounts.Count() - 1;
         return index;
     }
 

@@ -1,7 +1,6 @@
 // A written file read back by the program's reader: every value comes back,
 // no repair is logged, and writing the read model gives the same bytes.
 #include "samplemodel.h"
-#include "syntheticassociation.h"
 
 #include "common/model/copymem.h"
 #include "common/model/datafile.h"
@@ -20,6 +19,8 @@
 #include "folo/tfolo.h"
 #include "penvo/penaltyrecords.h"
 #include "ravel/datafilewriter.h"
+#include "testsupport/fixtures/modelcompare.h"
+#include "testsupport/fixtures/syntheticassociation.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/datafilereader.h"
 #include "ypx/model/repairlog.h"
@@ -30,6 +31,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using fixtures::expectSameAccount;
+using fixtures::expectSameAssociation;
+using fixtures::expectSameHeat;
+using fixtures::expectSameOwner;
 
 QByteArray write(const TDataFile& bundle, const TYpx& ypx)
 {
@@ -65,157 +71,6 @@ protected:
     ValueChecker checker;
     DataFileReadResult result;
 };
-
-void expectSameAssociation(const TYpx& a, const TYpx& b)
-{
-    EXPECT_EQ(a.nazov, b.nazov);
-    EXPECT_EQ(a.nazovPlny, b.nazovPlny);
-    EXPECT_EQ(a.adresaId, b.adresaId);
-    EXPECT_EQ(a.ulica, b.ulica);
-    EXPECT_EQ(a.psc, b.psc);
-    EXPECT_EQ(a.mesto, b.mesto);
-    EXPECT_EQ(a.ulica2, b.ulica2);
-    EXPECT_EQ(a.mesto2, b.mesto2);
-    EXPECT_EQ(a.psc2, b.psc2);
-    EXPECT_EQ(a.ico, b.ico);
-    EXPECT_EQ(a.dic, b.dic);
-    EXPECT_EQ(a.poplatky, b.poplatky);
-    EXPECT_EQ(a.zhodneAdresy, b.zhodneAdresy);
-    EXPECT_EQ(a.kod, b.kod);
-    EXPECT_EQ(a.plochaCP, b.plochaCP);
-    EXPECT_EQ(a.plochaUP, b.plochaUP);
-    EXPECT_EQ(a.rok, b.rok);
-    EXPECT_EQ(a.nadpisy, b.nadpisy);
-    EXPECT_EQ(a.textPenale, b.textPenale);
-    EXPECT_EQ(a.textSV, b.textSV);
-    EXPECT_EQ(a.textTV, b.textTV);
-    EXPECT_EQ(a.tlacCisla, b.tlacCisla);
-    EXPECT_EQ(a.tlacSkupinu, b.tlacSkupinu);
-    EXPECT_EQ(a.textList, b.textList);
-    EXPECT_EQ(a.podrobnyRozpis, b.podrobnyRozpis);
-    EXPECT_EQ(a.pocetCasti, b.pocetCasti);
-    EXPECT_EQ(a.poradieCasti, b.poradieCasti);
-    EXPECT_EQ(a.zakon630, b.zakon630);
-    EXPECT_EQ(a.zakladnaZlozka, b.zakladnaZlozka);
-    EXPECT_EQ(a.korekciaTUV, b.korekciaTUV);
-    EXPECT_EQ(a.priradenie, b.priradenie);
-    ASSERT_TRUE(a.masky && b.masky);
-    EXPECT_EQ(a.masky->polozky(), b.masky->polozky());
-    EXPECT_EQ(a.maska, b.maska);
-    EXPECT_EQ(a.fsSposob, b.fsSposob);
-    EXPECT_EQ(a.fs, b.fs);
-    EXPECT_EQ(a.pocetFs, b.pocetFs);
-    EXPECT_EQ(a.kurz, b.kurz);
-    EXPECT_EQ(a.hlavnaMena, b.hlavnaMena);
-    EXPECT_EQ(a.druhaMena, b.druhaMena);
-    EXPECT_EQ(a.dualne, b.dualne);
-    EXPECT_EQ(a.podielMJ, b.podielMJ);
-    EXPECT_EQ(a.platbyCezDennik, b.platbyCezDennik);
-    ASSERT_EQ(a.adresy.size(), b.adresy.size());
-    for (std::size_t i = 0; i < a.adresy.size(); ++i) {
-        EXPECT_EQ(a.adresy[i].id, b.adresy[i].id);
-        EXPECT_EQ(a.adresy[i].typ, b.adresy[i].typ);
-        EXPECT_EQ(a.adresy[i].ulica, b.adresy[i].ulica);
-        EXPECT_EQ(a.adresy[i].mesto, b.adresy[i].mesto);
-        EXPECT_EQ(a.adresy[i].psc, b.adresy[i].psc);
-        EXPECT_EQ(a.adresy[i].ine, b.adresy[i].ine);
-    }
-}
-
-void expectSameRooms(const std::vector<Miestnost>& a, const std::vector<Miestnost>& b)
-{
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].nazov, b[i].nazov);
-        EXPECT_EQ(a[i].plocha, b[i].plocha);
-        EXPECT_EQ(a[i].korekcia, b[i].korekcia);
-        EXPECT_EQ(a[i].vyrobneCislo, b[i].vyrobneCislo);
-    }
-}
-
-void expectSameRows(const std::vector<PlatbaLine>& a, const std::vector<PlatbaLine>& b)
-{
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].mesiac, b[i].mesiac);
-        EXPECT_EQ(a[i].datum, b[i].datum);
-        EXPECT_EQ(a[i].suma, b[i].suma);
-        EXPECT_EQ(a[i].popis, b[i].popis);
-    }
-}
-
-void expectSameOwner(const Najomnik& a, const Najomnik& b)
-{
-    EXPECT_EQ(a.id, b.id);
-    EXPECT_EQ(a.idPor, b.idPor);
-    EXPECT_EQ(a.titul, b.titul);
-    EXPECT_EQ(a.meno, b.meno);
-    EXPECT_EQ(a.priezvisko, b.priezvisko);
-    EXPECT_EQ(a.prihlasenyOd, b.prihlasenyOd);
-    EXPECT_EQ(a.odhlasenyK, b.odhlasenyK);
-    EXPECT_EQ(a.datumNar, b.datumNar);
-    EXPECT_EQ(a.cisloBytu, b.cisloBytu);
-    EXPECT_EQ(a.vlastnictvo, b.vlastnictvo);
-    EXPECT_EQ(a.vytah, b.vytah);
-    EXPECT_EQ(a.osoby, b.osoby);
-    EXPECT_EQ(a.podlazie, b.podlazie);
-    EXPECT_EQ(a.vchod, b.vchod);
-    EXPECT_EQ(a.plochaCP, b.plochaCP);
-    EXPECT_EQ(a.plochaUP, b.plochaUP);
-    EXPECT_EQ(a.podielVP, b.podielVP);
-    EXPECT_EQ(a.reserved1, b.reserved1);
-    EXPECT_EQ(a.reserved2, b.reserved2);
-    EXPECT_EQ(a.telDomov, b.telDomov);
-    EXPECT_EQ(a.telPraca, b.telPraca);
-    EXPECT_EQ(a.telMobil, b.telMobil);
-    EXPECT_EQ(a.posta, b.posta);
-    EXPECT_EQ(a.email, b.email);
-    EXPECT_EQ(a.banka.bankaMeno, b.banka.bankaMeno);
-    EXPECT_EQ(a.banka.bankaIndex, b.banka.bankaIndex);
-    EXPECT_EQ(a.banka.cisloUctu, b.banka.cisloUctu);
-    EXPECT_EQ(a.banka.kodBanky, b.banka.kodBanky);
-    EXPECT_EQ(a.pozicia, b.pozicia);
-    EXPECT_EQ(a.inkaso, b.inkaso);
-    EXPECT_EQ(a.vs, b.vs);
-    EXPECT_EQ(a.adresaId, b.adresaId);
-    expectSameRooms(a.nevykur, b.nevykur);
-    expectSameRooms(a.vykur, b.vykur);
-    EXPECT_EQ(a.pocetNevykur, b.pocetNevykur);
-    EXPECT_EQ(a.pocetVykur, b.pocetVykur);
-    ASSERT_EQ(a.spoluB.size(), b.spoluB.size());
-    EXPECT_EQ(a.pocetSpoluB, b.pocetSpoluB);
-    for (std::size_t i = 0; i < a.spoluB.size(); ++i) {
-        EXPECT_EQ(a.spoluB[i].meno, b.spoluB[i].meno);
-        EXPECT_EQ(a.spoluB[i].priezvisko, b.spoluB[i].priezvisko);
-        EXPECT_EQ(a.spoluB[i].datumNar, b.spoluB[i].datumNar);
-        EXPECT_EQ(a.spoluB[i].vztah, b.spoluB[i].vztah);
-    }
-}
-
-void expectSameHeat(const Kurenie& a, const Kurenie& b)
-{
-    EXPECT_EQ(a.id, b.id);
-    EXPECT_EQ(a.idPor, b.idPor);
-    ASSERT_EQ(a.skupiny.size(), b.skupiny.size());
-    for (std::size_t i = 0; i < a.skupiny.size(); ++i) {
-        EXPECT_EQ(a.skupiny[i].kluc, b.skupiny[i].kluc);
-        EXPECT_EQ(b.skupiny[i].pocet, 0);
-    }
-    ASSERT_EQ(a.vyuct.size(), b.vyuct.size());
-    for (std::size_t i = 0; i < a.vyuct.size(); ++i) {
-        const TMeracVyuct& x = a.vyuct[i];
-        const TMeracVyuct& y = b.vyuct[i];
-        EXPECT_EQ(x.odberMiesto, y.odberMiesto);
-        EXPECT_EQ(x.od, y.od);
-        EXPECT_EQ(x.do_, y.do_);
-        EXPECT_EQ(x.cislo, y.cislo);
-        EXPECT_EQ(x.druh, y.druh);
-        EXPECT_EQ(x.spotreba, y.spotreba);
-        EXPECT_EQ(x.naklady, y.naklady);
-        EXPECT_EQ(x.fs, y.fs);
-        EXPECT_EQ(x.poradie, y.poradie);
-    }
-}
 
 } // namespace
 
@@ -253,17 +108,8 @@ TEST_F(RoundTrip, OwnerBlocksComeBack)
     for (int i = 0; i < original.NajomniciList.Count(); ++i) {
         SCOPED_TRACE(i);
         expectSameOwner(*original.NajomniciList.Items(i), *read.NajomniciList.Items(i));
-        const Platba& a = *original.PlatbyList.Items(i);
-        const Platba& b = *read.PlatbyList.Items(i);
-        EXPECT_EQ(b.id, original.NajomniciList.Items(i)->id);
-        for (int m = 0; m < 12; ++m) {
-            EXPECT_EQ(a.mesiace[std::size_t(m)].datum, b.mesiace[std::size_t(m)].datum);
-            EXPECT_EQ(a.mesiace[std::size_t(m)].predpis, b.mesiace[std::size_t(m)].predpis);
-        }
-        expectSameRows(a.platby, b.platby);
-        expectSameRows(a.platby13, b.platby13);
-        EXPECT_EQ(b.pocetPlatieb, int32_t(a.platby.size()));
-        EXPECT_EQ(b.pocet13, int32_t(a.platby13.size()));
+        EXPECT_EQ(read.PlatbyList.Items(i)->id, original.NajomniciList.Items(i)->id);
+        expectSameAccount(*original.PlatbyList.Items(i), *read.PlatbyList.Items(i));
         expectSameHeat(*original.KurenieList.Items(i), *read.KurenieList.Items(i));
     }
 }

@@ -1,4 +1,5 @@
 #include "samplemodel.h"
+#include "testsupport/fixtures/records.h"
 
 #include "common/model/datafile.h"
 #include "common/model/konstanty.h"
@@ -19,13 +20,6 @@
 
 namespace {
 
-Group group(const QString& nazov)
-{
-    Group g;
-    g.nazov = nazov;
-    return g;
-}
-
 CGroup constantGroup(const QString& nazov)
 {
     CGroup g;
@@ -33,7 +27,11 @@ CGroup constantGroup(const QString& nazov)
     return g;
 }
 
-double d(int y, int m, int day) { return tdate::encode(y, m, day); }
+using fixtures::group;
+using fixtures::meterRow;
+using fixtures::paymentRow;
+
+double d(int y, int m, int day) { return fixtures::day(y, m, day); }
 
 std::unique_ptr<Najomnik> owner(uint32_t id, uint32_t idPor, const QString& priezvisko, int pozicia)
 {
@@ -74,43 +72,13 @@ std::unique_ptr<Najomnik> owner(uint32_t id, uint32_t idPor, const QString& prie
     return n;
 }
 
-PlatbaLine row(int mesiac, double datum, double suma, const QString& popis)
-{
-    PlatbaLine r;
-    r.mesiac = mesiac;
-    r.datum = datum;
-    r.suma = suma;
-    r.popis = popis;
-    return r;
-}
-
-TMeracVyuct meterRow(int odber, double od, double doDate, const QString& cislo, int druh,
-                     double spotreba, double naklady, int fs)
-{
-    TMeracVyuct r;
-    r.odberMiesto = odber;
-    r.od = od;
-    r.do_ = doDate;
-    r.cislo = cislo;
-    r.druh = druh;
-    r.spotreba = spotreba;
-    r.naklady = naklady;
-    r.fs = fs;
-    return r;
-}
-
 PolozkaPredpisu item(int idKonst, const QString& nazov, const QString& text, int kluc, double suma,
                      int typ, int mj, int fs)
 {
-    PolozkaPredpisu p;
+    PolozkaPredpisu p = fixtures::item(nazov, typ, mj, kluc, suma);
     p.idKonst = idKonst;
     p.priznak = 3;
-    p.nazov = nazov;
     p.text = text;
-    p.kluc = kluc;
-    p.suma = suma;
-    p.typ = typ;
-    p.mj = mj;
     p.fs = fs;
     return p;
 }
@@ -131,26 +99,21 @@ void addOwners(YpxModel& m)
     second->banka = BankSpojenie{};
     m.NajomniciList.Add(std::move(second));
 
-    auto account = std::make_unique<Platba>();
-    account->id = 1;
+    Platba& account = fixtures::addAccount(m.PlatbyList, 1);
     for (int i = 0; i < 12; ++i)
-        account->mesiace[std::size_t(i)] = PlatbaMesiac{d(2024, 1, 1), 85.5 + i};
-    account->setPlatby({row(1, d(2024, 1, 15), 85.5, QStringLiteral("Platba podľa predpisu")),
-                        row(2, d(2024, 2, 14), 86.5, QStringLiteral("Platba podľa predpisu")),
-                        row(3, d(2024, 3, 20), 12.34, QStringLiteral("Vyrovnanie vyúčtovania"))});
-    account->setPlatby13({row(6, d(2024, 6, 1), 40.0, QStringLiteral("13-ta platba"))});
-    m.PlatbyList.Add(std::move(account));
-
-    auto account2 = std::make_unique<Platba>();
-    account2->id = 3;
-    m.PlatbyList.Add(std::move(account2));
+        account.mesiace[std::size_t(i)] = PlatbaMesiac{d(2024, 1, 1), 85.5 + i};
+    account.setPlatby({paymentRow(1, d(2024, 1, 15), 85.5, QStringLiteral("Platba podľa predpisu")),
+                       paymentRow(2, d(2024, 2, 14), 86.5, QStringLiteral("Platba podľa predpisu")),
+                       paymentRow(3, d(2024, 3, 20), 12.34, QStringLiteral("Vyrovnanie vyúčtovania"))});
+    account.setPlatby13({paymentRow(6, d(2024, 6, 1), 40.0, QStringLiteral("13-ta platba"))});
+    fixtures::addAccount(m.PlatbyList, 3);
 
     auto heat = std::make_unique<Kurenie>();
     heat->id = 1;
     heat->idPor = 2;
     heat->AddKGroup(5);
     heat->AddKGroup(9);
-    TMeracVyuct uk = meterRow(2, d(2023, 1, 1), d(2023, 12, 31), QStringLiteral("UK-17"), 3, 340.5, 210.75, 2);
+    TMeracVyuct uk = meterRow(3, d(2023, 1, 1), d(2023, 12, 31), QStringLiteral("UK-17"), 340.5, 210.75, 2, 2);
     uk.poradie = 4;
     heat->AddVyuct(uk);
     m.KurenieList.Add(std::move(heat));
@@ -215,8 +178,8 @@ void addBillingsAndHouse(YpxModel& m)
         billing->mesiace[std::size_t(i)] = PredpisMesiac{100.0 + i, 95.0 + i};
     billing->priznak = 1;
     billing->copyFrom(work, /*bezTextu=*/true);
-    billing->setMeracVyuct({meterRow(1, d(2023, 1, 1), d(2023, 12, 31), QStringLiteral("SV-1"), 1, 42.0, 120.5, 1),
-                            meterRow(1, -d(2023, 1, 1), -d(2023, 6, 30), QStringLiteral("SV-1"), 10, 3.0, 8.25, 1)});
+    billing->setMeracVyuct({meterRow(1, d(2023, 1, 1), d(2023, 12, 31), QStringLiteral("SV-1"), 42.0, 120.5, 1, 1),
+                            meterRow(10, -d(2023, 1, 1), -d(2023, 6, 30), QStringLiteral("SV-1"), 3.0, 8.25, 1, 1)});
     m.VyuctovaniaList.Add(std::move(billing));
 
     auto house = std::make_unique<VSpDomu>();
@@ -231,36 +194,16 @@ void addBillingsAndHouse(YpxModel& m)
 
 void addMeters(YpxModel& m)
 {
-    auto flat = std::make_unique<VodaItems>();
-    flat->id = 1;
-    flat->idPor = 2;
+    VodaItems* flat = &fixtures::addWater(m.VodaList, 1, 2);
     flat->fs = 1;
-    TMeracStav s;
-    s.datum = d(2024, 1, 1);
-    s.odberMiesto = 1;
-    s.cislo = QStringLiteral("SV-1");
-    s.medium = 1;
-    s.stav = 123.5;
-    s.druh = 1;
-    flat->AddStav(s);
-    s.datum = d(2024, 12, 31);
-    s.stav = 165.5;
-    s.druh = 2;
-    flat->AddStav(s);
-    s.odberMiesto = 2;
-    s.cislo = QStringLiteral("TV-9");
-    s.medium = 2;
-    s.stav = 17.25;
-    flat->AddStav(s);
-    flat->AddVyuct(meterRow(1, d(2024, 1, 1), d(2024, 12, 31), QStringLiteral("SV-1"), 1, 42.0, 120.5, 1));
-    m.VodaList.Add(std::move(flat));
+    flat->AddStav(fixtures::reading(d(2024, 1, 1), 1, QStringLiteral("SV-1"), 1, 123.5, 1));
+    flat->AddStav(fixtures::reading(d(2024, 12, 31), 1, QStringLiteral("SV-1"), 1, 165.5, 2));
+    flat->AddStav(fixtures::reading(d(2024, 12, 31), 2, QStringLiteral("TV-9"), 2, 17.25, 2));
+    flat->AddVyuct(meterRow(1, d(2024, 1, 1), d(2024, 12, 31), QStringLiteral("SV-1"), 42.0, 120.5, 1, 1));
 
-    auto house = std::make_unique<VodaItems>();
-    house->id = 900;
-    house->idPor = 1;
-    house->fs = 2;
-    house->dom = true;
-    m.VodaList.Add(std::move(house));
+    VodaItems& house = fixtures::addWater(m.VodaList, 900, 1);
+    house.fs = 2;
+    house.dom = true;
 
     auto price = std::make_unique<TCenaV>();
     price->od = d(2024, 1, 1);

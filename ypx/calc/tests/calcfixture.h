@@ -7,6 +7,7 @@
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
 #include "common/time/tdatetime.h"
+#include "testsupport/fixtures/records.h"
 
 #include <memory>
 
@@ -14,44 +15,26 @@ namespace calcfixture {
 
 inline double d(int year, int month, int day)
 {
-    return tdate::encode(year, month, day);
+    return fixtures::day(year, month, day);
 }
 
 inline Najomnik& addOwner(YpxModel& model, uint32_t id, uint32_t idPor, double in = -1.0, double out = -1.0)
 {
-    auto owner = std::make_unique<Najomnik>();
-    owner->id = id;
-    owner->idPor = idPor;
-    owner->prihlasenyOd = in;
-    owner->odhlasenyK = out;
-    Najomnik& ref = *owner;
-    model.NajomniciList.Add(std::move(owner));
-    auto account = std::make_unique<Platba>();
-    account->id = id;
-    model.PlatbyList.Add(std::move(account));
-    return ref;
+    Najomnik& owner = fixtures::addOwner(model.NajomniciList, id, idPor);
+    owner.prihlasenyOd = in;
+    owner.odhlasenyK = out;
+    fixtures::addAccount(model.PlatbyList, id);
+    return owner;
 }
 
 inline PolozkaPredpisu item(const QString& name, int typ, int mj, double suma, int kluc = 1, int fs = 1)
 {
-    PolozkaPredpisu p;
-    p.nazov = name;
-    p.typ = typ;
-    p.mj = mj;
-    p.suma = suma;
-    p.kluc = kluc;
+    PolozkaPredpisu p = fixtures::item(name, typ, mj, kluc, suma);
     p.fs = fs;
     return p;
 }
 
-inline Group group(const QString& name, std::vector<PolozkaPredpisu> items)
-{
-    Group g;
-    g.nazov = name;
-    for (const auto& p : items)
-        g.AddPolozka(p);
-    return g;
-}
+using fixtures::group;
 
 inline Predpis& addPredpis(PredpisList& list, const Najomnik& owner, double datum, std::vector<Group> groups)
 {
@@ -68,36 +51,17 @@ inline Predpis& addPredpis(PredpisList& list, const Najomnik& owner, double datu
 
 inline VodaItems& addWater(YpxModel& model, const Najomnik& owner)
 {
-    auto item = std::make_unique<VodaItems>();
-    item->id = owner.id;
-    item->idPor = owner.idPor;
-    VodaItems& ref = *item;
-    model.VodaList.Add(std::move(item));
-    return ref;
+    return fixtures::addWater(model.VodaList, owner.id, owner.idPor);
 }
 
 inline VodaItems& addHouseWater(YpxModel& model, int fs)
 {
-    auto item = std::make_unique<VodaItems>();
-    item->id = 100;
-    item->idPor = 100;
-    item->dom = true;
-    item->fs = fs;
-    VodaItems& ref = *item;
-    model.VodaList.Add(std::move(item));
-    return ref;
+    return fixtures::addHouseWater(model.VodaList, 100, fs);
 }
 
 inline TMeracStav stav(double datum, const QString& cislo, int medium, double value, int druh = 2, int odber = 1)
 {
-    TMeracStav s;
-    s.datum = datum;
-    s.cislo = cislo;
-    s.medium = medium;
-    s.stav = value;
-    s.druh = druh;
-    s.odberMiesto = odber;
-    return s;
+    return fixtures::reading(datum, odber, cislo, medium, value, druh);
 }
 
 inline void addPrice(YpxModel& model, double od, double do_, int typ, double cena, int fs = 1, int oblast = 1)

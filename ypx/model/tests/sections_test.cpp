@@ -20,6 +20,7 @@
 #include "penvo/calculatepenale.h"
 #include "penvo/penaltyrecords.h"
 #include "ravel/datafilewriter.h"
+#include "testsupport/fixtures/modelcompare.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/datafilereader.h"
@@ -216,14 +217,14 @@ TEST_F(SectionsTest, OlderVersionsReadAndWrittenAsCurrentKeepEveryValue)
         ASSERT_EQ(parsed->result.status, DataFileReadResult::Status::Ok) << parsed->result.damage.toStdString();
         auto expected = goldenModel();
         downgradeSections(*expected, version);
-        expectSectionsEqual(*expected, parsed->model());
+        fixtures::expectSectionsEqual(*expected, parsed->model());
 
         const QByteArray current =
             writtenByRavel(parsed->model(), parsed->result.dbMeno, parsed->result.dbHeslo);
         auto again = parse(current);
         ASSERT_EQ(again->result.status, DataFileReadResult::Status::Ok);
         EXPECT_EQ(again->result.header.verzia, 2.08);
-        expectSectionsEqual(parsed->model(), again->model());
+        fixtures::expectSectionsEqual(parsed->model(), again->model());
         EXPECT_EQ(firstDifference(current, writtenByRavel(again->model(), again->result.dbMeno,
                                                           again->result.dbHeslo)),
                   -1);

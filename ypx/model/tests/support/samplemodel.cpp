@@ -1,4 +1,5 @@
 #include "ypx/model/tests/support/samplemodel.h"
+#include "testsupport/fixtures/records.h"
 
 #include "common/model/kurenie.h"
 #include "common/model/model.h"
@@ -11,27 +12,11 @@
 
 namespace {
 
-PlatbaLine row(int mesiac, double datum, double suma, const QString& popis)
-{
-    PlatbaLine r;
-    r.mesiac = mesiac;
-    r.datum = datum;
-    r.suma = suma;
-    r.popis = popis;
-    return r;
-}
+using fixtures::paymentRow;
 
 TMeracVyuct heatRow(double od, double do_, const QString& cislo, int fs, int odberMiesto)
 {
-    TMeracVyuct r;
-    r.odberMiesto = odberMiesto;
-    r.od = od;
-    r.do_ = do_;
-    r.cislo = cislo;
-    r.druh = 3;
-    r.spotreba = 12.5;
-    r.naklady = 310.75;
-    r.fs = fs;
+    TMeracVyuct r = fixtures::meterRow(3, od, do_, cislo, 12.5, 310.75, fs, odberMiesto);
     r.poradie = 7;
     return r;
 }
@@ -174,11 +159,11 @@ std::unique_ptr<YpxModel> sampleModel()
         p->id = n->id;
         for (int i = 0; i < 12; ++i)
             p->mesiace[std::size_t(i)] = PlatbaMesiac{tdate::encode(2024, 1, 1), 85.5};
-        p->setPlatby({row(1, jan10, 85.5, QStringLiteral("Platba podľa predpisu")),
-                      row(2, jan10 + 31, 85.5, QStringLiteral("Platba nájomného")),
-                      row(3, jan10 + 60, 40.0, QStringLiteral("Vyrovnanie nedoplatku")),
-                      row(4, jan10 + 91, 10.0, QStringLiteral("platba nájomného"))});
-        p->setPlatby13({row(6, jan10 + 150, 20.0, QStringLiteral("Platba nájomného"))});
+        p->setPlatby({paymentRow(1, jan10, 85.5, QStringLiteral("Platba podľa predpisu")),
+                      paymentRow(2, jan10 + 31, 85.5, QStringLiteral("Platba nájomného")),
+                      paymentRow(3, jan10 + 60, 40.0, QStringLiteral("Vyrovnanie nedoplatku")),
+                      paymentRow(4, jan10 + 91, 10.0, QStringLiteral("platba nájomného"))});
+        p->setPlatby13({paymentRow(6, jan10 + 150, 20.0, QStringLiteral("Platba nájomného"))});
 
         auto k = std::make_unique<Kurenie>();
         k->id = n->id;

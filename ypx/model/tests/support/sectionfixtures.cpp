@@ -1,4 +1,5 @@
 #include "ypx/model/tests/support/sectionfixtures.h"
+#include "testsupport/fixtures/records.h"
 
 #include "common/io/binarywriter.h"
 #include "common/model/konstanty.h"
@@ -205,46 +206,16 @@ private:
     double version_;
 };
 
+using fixtures::meterRow;
+using fixtures::reading;
+
 PolozkaPredpisu item(const QString& nazov, int32_t idKonst, int32_t kluc, double suma, int32_t typ, int32_t fs)
 {
-    PolozkaPredpisu i;
+    PolozkaPredpisu i = fixtures::item(nazov, typ, 2, kluc, suma);
     i.idKonst = idKonst;
     i.priznak = 1;
-    i.nazov = nazov;
-    i.kluc = kluc;
-    i.suma = suma;
-    i.typ = typ;
-    i.mj = 2;
     i.fs = fs;
     return i;
-}
-
-TMeracVyuct meterRow(int32_t druh, double od, double do_, const QString& cislo, double spotreba, double naklady,
-                     int32_t fs, int32_t odberMiesto)
-{
-    TMeracVyuct r;
-    r.odberMiesto = odberMiesto;
-    r.od = od;
-    r.do_ = do_;
-    r.cislo = cislo;
-    r.druh = druh;
-    r.spotreba = spotreba;
-    r.naklady = naklady;
-    r.fs = fs;
-    return r;
-}
-
-TMeracStav reading(double datum, int32_t odberMiesto, const QString& cislo, int32_t medium, double stav,
-                   int32_t druh)
-{
-    TMeracStav s;
-    s.datum = datum;
-    s.odberMiesto = odberMiesto;
-    s.cislo = cislo;
-    s.medium = medium;
-    s.stav = stav;
-    s.druh = druh;
-    return s;
 }
 
 } // namespace
