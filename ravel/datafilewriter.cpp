@@ -2,6 +2,7 @@
 
 #include "common/io/binarywriter.h"
 #include "common/model/datafile.h"
+#include "common/model/itemlayout.h"
 #include "common/model/konstanty.h"
 #include "common/model/kurenie.h"
 #include "common/model/najomnik.h"
@@ -309,18 +310,6 @@ private:
             step();
         }
     }
-
-    // Which fields an item of a group carries: prescriptions and billings
-    // have the flag byte, prescriptions and house consumption the second
-    // text, billings and house consumption the costs.
-    struct ItemLayout {
-        bool flag;
-        bool text;
-        bool costs;
-    };
-    static constexpr ItemLayout kPrescriptionItem{true, true, false};
-    static constexpr ItemLayout kBillingItem{true, false, true};
-    static constexpr ItemLayout kHouseItem{false, true, true};
 
     void writeItem(const PolozkaPredpisu& item, ItemLayout layout)
     {

@@ -4,6 +4,12 @@
 #include "common/model/predpis.h"
 #include "ypx/model/sectioncontext.h"
 
+namespace {
+
+constexpr int32_t kMinGroupBytes = 4 + 4;
+
+} // namespace
+
 int32_t minItemBytes(ItemLayout layout)
 {
     // idKonst, name, kluc, suma, typ, mj
@@ -40,4 +46,25 @@ PolozkaPredpisu readItem(const SectionContext& ctx, ItemLayout layout)
     if (ctx.from(2.0))
         item.fs = r.readInt32();
     return item;
+}
+
+void readGroups(const SectionContext& ctx, TPredpis& work, ItemLayout layout,
+                const std::function<void(QString&)>& onName)
+{
+    BinaryReader& r = ctx.r;
+    const int32_t groups = r.readCount(kMinGroupBytes);
+    for (int32_t g = 0; g < groups; ++g) {
+        Group group;
+        group.nazov = r.readText();
+        if (onName)
+            onName(group.nazov);
+        const int32_t items = r.readCount(minItemBytes(layout));
+        work.AddGroup(group);
+        for (int32_t k = 0; k < items; ++k) {
+            PolozkaPredpisu item = readItem(ctx, layout);
+            if (onName)
+                onName(item.nazov);
+            work.AddPolozka(g, item);
+        }
+    }
 }

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int32_t kMinHouseBytes = 8 + 4;
-constexpr int32_t kMinGroupBytes = 4 + 4;
 constexpr int32_t kMinPriceBytes = 8 + 8 + 4 + 4 + 8;
 
 } // namespace
@@ -29,15 +28,7 @@ void readHouseConsumption(const SectionContext& ctx, int32_t count)
         auto record = std::make_unique<VSpDomu>();
         work.Clear();
         record->datum = r.readDouble();
-        const int32_t groups = r.readCount(kMinGroupBytes);
-        for (int32_t g = 0; g < groups; ++g) {
-            Group group;
-            group.nazov = r.readText();
-            const int32_t items = r.readCount(minItemBytes(kHouseItem));
-            work.AddGroup(group);
-            for (int32_t k = 0; k < items; ++k)
-                work.AddPolozka(g, readItem(ctx, kHouseItem));
-        }
+        readGroups(ctx, work, kHouseItem);
         if (ctx.opening()) {
             // The item's second text is read but never kept.
             Predpis copy;

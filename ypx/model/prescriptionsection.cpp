@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t kMinPrescriptionBytes = 4 + 4 + 4 + 8 + 4 + 4;
 constexpr int32_t kMinBillingBytes = 4 + 4 + 3 * 8 + 4 + 3 * 8 + 12 * 16 + 4 + 4;
-constexpr int32_t kMinGroupBytes = 4 + 4;
 constexpr int32_t kMinNoteBytes = 4;
 
 quint64 keyOf(uint32_t id, uint32_t idPor)
@@ -97,19 +96,7 @@ private:
         p->cislo = r.readInt32();
         p->datum = r.readDouble();
 
-        const int32_t groups = r.readCount(kMinGroupBytes);
-        for (int32_t g = 0; g < groups; ++g) {
-            Group group;
-            group.nazov = r.readText();
-            trimName(group.nazov, *p);
-            const int32_t items = r.readCount(minItemBytes(kPrescriptionItem));
-            work.AddGroup(group);
-            for (int32_t k = 0; k < items; ++k) {
-                PolozkaPredpisu item = readItem(ctx_, kPrescriptionItem);
-                trimName(item.nazov, *p);
-                work.AddPolozka(g, item);
-            }
-        }
+        readGroups(ctx_, work, kPrescriptionItem, [&](QString& nazov) { trimName(nazov, *p); });
         readNotes(ctx_);
 
         if (ctx_.mode == datafile::kScanPredpis)
@@ -243,15 +230,7 @@ private:
             month.a = r.readDouble();
             month.b = r.readDouble();
         }
-        const int32_t groups = r.readCount(kMinGroupBytes);
-        for (int32_t g = 0; g < groups; ++g) {
-            Group group;
-            group.nazov = r.readText();
-            const int32_t items = r.readCount(minItemBytes(kBillingItem));
-            work.AddGroup(group);
-            for (int32_t k = 0; k < items; ++k)
-                work.AddPolozka(g, readItem(ctx_, kBillingItem));
-        }
+        readGroups(ctx_, work, kBillingItem);
         if (ctx_.from(2.0))
             v->priznak = r.readByte();
         readNotes(ctx_);
