@@ -1,5 +1,6 @@
 #include "ypx/shell/prgsetupfile.h"
 
+#include "common/io/binaryreader.h"
 #include "common/io/binarywriter.h"
 #include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QtEndian>
-#include <cstring>
 
 namespace prgsetupfile {
 namespace {
@@ -20,91 +19,17 @@ constexpr double kVersion182 = 1.82;
 constexpr double kVersion183 = 1.83;
 constexpr int kMaxTextBytes = 255;
 
-// Reads the file's fields and checks every count and length against what
-// remains; the first misfit marks the file as damaged and stops reading.
-class BoundedReader {
-public:
-    explicit BoundedReader(const QByteArray& bytes) : data_(bytes) {}
-
-    bool ok() const { return ok_; }
-
-    bool flag()
-    {
-        const char* p = take(1);
-        return p && *p != 0;
-    }
-    uint8_t byte()
-    {
-        const char* p = take(1);
-        return p ? uint8_t(*p) : 0;
-    }
-    int32_t int32()
-    {
-        const char* p = take(4);
-        return p ? qFromLittleEndian<int32_t>(p) : 0;
-    }
-    double float64()
-    {
-        const char* p = take(8);
-        if (!p)
-            return 0.0;
-        const quint64 bits = qFromLittleEndian<quint64>(p);
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    QString text()
-    {
-        const int32_t n = int32();
-        if (!ok_ || n < 0 || n > kMaxTextBytes)
-            return fail();
-        const char* p = take(n);
-        return p ? cp1250::toUnicode(p, n) : QString();
-    }
-    // One int32 per character, its code page 1250 byte in the low byte.
-    QString codeText()
-    {
-        const int32_t n = int32();
-        if (!ok_ || n < 0 || n > kMaxTextBytes || qint64(n) * 4 > remaining())
-            return fail();
-        QString out;
-        for (int32_t i = 0; i < n; ++i)
-            out.append(cp1250::toUnicode(uint8_t(int32() & 0xFF)));
-        return out;
-    }
-    // A count of items each at least minSize bytes long.
-    int32_t count(int minSize)
-    {
-        const int32_t n = int32();
-        if (!ok_ || n < 0 || qint64(n) * minSize > remaining()) {
-            fail();
-            return 0;
-        }
-        return n;
-    }
-
-private:
-    qint64 remaining() const { return data_.size() - pos_; }
-    const char* take(qint64 n)
-    {
-        if (!ok_ || n > remaining()) {
-            fail();
-            return nullptr;
-        }
-        const char* p = data_.constData() + pos_;
-        pos_ += n;
-        return p;
-    }
-    QString fail()
-    {
-        ok_ = false;
-        return QString();
-    }
-
-    const QByteArray& data_;
-    qint64 pos_ = 0;
-    bool ok_ = true;
-};
+// One int32 per character, its code page 1250 byte in the low byte.
+QString readCodeText(BinaryReader& in)
+{
+    const int32_t n = in.readCount(4);
+    if (n > kMaxTextBytes)
+        in.fail(QStringLiteral("dĺžka textu %1 je mimo rozsahu 0 až 255").arg(n));
+    QString out;
+    for (int32_t i = 0; i < n; ++i)
+        out.append(cp1250::toUnicode(uint8_t(in.readInt32() & 0xFF)));
+    return out;
+}
 
 void clearLogins(TProgSetup& setup)
 {
@@ -126,74 +51,70 @@ bool isDataFile(const QString& path, const FileExists& exists)
 
 } // namespace
 
+// Every count and length is checked against what remains; the first misfit
+// marks the file as damaged and stops reading.
 ReadResult read(const QByteArray& bytes, TProgSetup& setup, const FileExists& exists)
 {
     ReadResult result;
     setInfoSwitches(setup);
-    BoundedReader in(bytes);
-    result.version = in.float64();
-    if (!in.ok()) {
+    BinaryReader in(bytes);
+    try {
+        result.version = in.readDouble();
+        const double v = result.version;
+        if (v != kVersion181 && v != kVersion182 && v != kVersion183) {
+            result.status = ReadStatus::UnknownVersion;
+            clearLogins(setup);
+            return result;
+        }
+
+        // Read into a copy so that a damaged file changes nothing half-way.
+        TProgSetup s = setup;
+        s.infoBox = in.readBool();
+        s.datum = in.readBool();
+        s.meninyDnes = in.readBool();
+        s.meninyZajtra = in.readBool();
+        if (v == kVersion183) {
+            s.autoCloseSave = in.readBool();
+            s.saveAsk = in.readBool();
+            s.progEnd = in.readBool();
+        }
+        s.textZoznamu = in.readInt32();
+        s.reserved1 = in.readBool();
+        for (auto& b : s.reserved2)
+            b = in.readByte();
+        const int32_t recent = in.readCount(4);
+        for (int32_t i = 0; i < recent; ++i) {
+            const QString path = in.readText();
+            if (isDataFile(path, exists))
+                s.recentFiles.append(path);
+        }
+        s.openDir = in.readText();
+        s.saveDir = in.readText();
+        s.prechody.dialogNadpis = in.readBool();
+        s.prechody.dialogPruh = in.readBool();
+        s.prechody.mainFormNadpis = in.readBool();
+        s.prechody.mainFormPruh = in.readBool();
+        s.prechody.prechodMenu = in.readBool();
+        s.useProxy = in.readBool();
+        s.proxyAdresa = in.readText();
+        s.proxyPort = in.readInt32();
+        s.proxyMeno = in.readText();
+        s.proxyHeslo = in.readText();
+        if (v == kVersion181) {
+            s.dbMeno = in.readText();
+            s.dbHeslo = in.readText();
+        }
+        if (v == kVersion181 || v == kVersion183) {
+            s.chranMeno = in.readText();
+            s.chranHeslo = readCodeText(in);
+        } else {
+            clearLogins(s);
+        }
+        setup = std::move(s);
+    } catch (const BinaryReadError&) {
         result.status = ReadStatus::Damaged;
         setup = TProgSetup();
-        return result;
     }
-    const double v = result.version;
-    if (v != kVersion181 && v != kVersion182 && v != kVersion183) {
-        result.status = ReadStatus::UnknownVersion;
-        clearLogins(setup);
-        return result;
-    }
-
-    // Read into a copy so that a damaged file changes nothing half-way.
-    TProgSetup s = setup;
-    s.infoBox = in.flag();
-    s.datum = in.flag();
-    s.meninyDnes = in.flag();
-    s.meninyZajtra = in.flag();
-    if (v == kVersion183) {
-        s.autoCloseSave = in.flag();
-        s.saveAsk = in.flag();
-        s.progEnd = in.flag();
-    }
-    s.textZoznamu = in.int32();
-    s.reserved1 = in.flag();
-    for (auto& b : s.reserved2)
-        b = in.byte();
-    const int32_t recent = in.count(4);
-    for (int32_t i = 0; i < recent && in.ok(); ++i) {
-        const QString path = in.text();
-        if (in.ok() && isDataFile(path, exists))
-            s.recentFiles.append(path);
-    }
-    s.openDir = in.text();
-    s.saveDir = in.text();
-    s.prechody.dialogNadpis = in.flag();
-    s.prechody.dialogPruh = in.flag();
-    s.prechody.mainFormNadpis = in.flag();
-    s.prechody.mainFormPruh = in.flag();
-    s.prechody.prechodMenu = in.flag();
-    s.useProxy = in.flag();
-    s.proxyAdresa = in.text();
-    s.proxyPort = in.int32();
-    s.proxyMeno = in.text();
-    s.proxyHeslo = in.text();
-    if (v == kVersion181) {
-        s.dbMeno = in.text();
-        s.dbHeslo = in.text();
-    }
-    if (v == kVersion181 || v == kVersion183) {
-        s.chranMeno = in.text();
-        s.chranHeslo = in.codeText();
-    } else {
-        clearLogins(s);
-    }
-
-    if (!in.ok()) {
-        result.status = ReadStatus::Damaged;
-        setup = TProgSetup();
-        return result;
-    }
-    setup = std::move(s);
     return result;
 }
 
@@ -218,7 +139,7 @@ QByteArray write(const TProgSetup& s)
             if (encoded.size() <= kMaxTextBytes)
                 recent.append(encoded);
         }
-        out.writeInt32(int32_t(recent.size()));
+        out.writeCount(recent.size());
         for (const QByteArray& path : recent)
             out.writeTextBytes(path);
         out.writeText(s.openDir);
