@@ -124,29 +124,13 @@ void BM_CompleteLoad(benchmark::State& state)
         state.SetLabel(dialogs.shown().front().text.left(40).toStdString());
 }
 
-// The completion alone, on a model that has just taken a parsed file.
-void BM_Completion(benchmark::State& state)
-{
-    const QByteArray bytes = fileOf(int(state.range(0)));
-    mesgo::ScriptedDialogs dialogs;
-    StoredFileHost host(QString{});
-    const ValueChecker checker;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto model = std::make_unique<YpxModel>();
-        model->omeskList = std::make_shared<TOmeskList>();
-        RepairLog log;
-        DataFileReadResult result = DataFileReader(datafile::kOpenStored, -1.0, *model, log, checker).read(bytes);
-        takeOverModel(*model, *result.model, QStringLiteral("bench.ypx"));
-        state.ResumeTiming();
-        completeLoad(*model, result.header.verzia, log, host);
-        state.PauseTiming();
-        model.reset();
-        result.model.reset();
-        state.ResumeTiming();
-    }
-    report(state, bytes.size());
-}
+// What a step of the completion works on: the model that has just taken a
+// parsed file, the file's version and the read's repair log.
+struct OpenedFile {
+    YpxModel& model;
+    double verzia;
+    RepairLog& log;
+};
 
 // One step of the completion, on a freshly opened model each time.
 template <typename Step>
@@ -163,7 +147,7 @@ void completionStep(benchmark::State& state, Step step)
         DataFileReadResult result = DataFileReader(datafile::kOpenStored, -1.0, *model, log, checker).read(bytes);
         takeOverModel(*model, *result.model, QStringLiteral("bench.ypx"));
         state.ResumeTiming();
-        step(*model);
+        step(OpenedFile{*model, result.header.verzia, log});
         state.PauseTiming();
         model.reset();
         result.model.reset();
@@ -172,26 +156,35 @@ void completionStep(benchmark::State& state, Step step)
     report(state, bytes.size());
 }
 
+// The completion alone.
+void BM_Completion(benchmark::State& state)
+{
+    StoredFileHost host(QString{});
+    completionStep(state, [&host](const OpenedFile& f) { completeLoad(f.model, f.verzia, f.log, host); });
+}
+
 void BM_StepMonthlyTotals(benchmark::State& state)
 {
-    completionStep(state, [](YpxModel& m) { SumaCelk2Vsetci(m); });
+    completionStep(state, [](const OpenedFile& f) { SumaCelk2Vsetci(f.model); });
 }
 
 void BM_StepWaterOfGoneOwners(benchmark::State& state)
 {
-    completionStep(state, [](YpxModel& m) { DelVodaBezNaj(&m.VodaList, &m.NajomniciList); });
+    completionStep(state, [](const OpenedFile& f) { DelVodaBezNaj(&f.model.VodaList, &f.model.NajomniciList); });
 }
 
 void BM_StepWaterRows(benchmark::State& state)
 {
-    completionStep(state, [](YpxModel& m) {
-        CalcVodaVsetko(m, tdate::encode(m.ypx.rok, 1, 1), tdate::encode(m.ypx.rok, 12, 31), false);
+    completionStep(state, [](const OpenedFile& f) {
+        const YpxModel& m = f.model;
+        CalcVodaVsetko(f.model, tdate::encode(m.ypx.rok, 1, 1), tdate::encode(m.ypx.rok, 12, 31), false);
     });
 }
 
 void BM_StepPenalties(benchmark::State& state)
 {
-    completionStep(state, [](YpxModel& m) {
+    completionStep(state, [](const OpenedFile& f) {
+        YpxModel& m = f.model;
         for (int i = 0; i < m.NajomniciList.Count(); ++i)
             CalculatePenale(i, TObdobieDat{}, &m.NajomniciList, m.ypx, &m.PlatbyList, &m.PredpisyList,
                             &m.VyuctovaniaList, *m.omeskList, m.omesk.get(), m.plText, m.plText2);
