@@ -5,6 +5,7 @@
 #include "common/time/tdatetime.h"
 #include "hydrel/duplicateserial.h"
 #include "hydrel/housetotals.h"
+#include "testsupport/fixtures/records.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -26,13 +27,9 @@ std::unique_ptr<House> makeHouse(int flats)
     const double jan1 = tdate::encode(2024, 1, 1), jul1 = tdate::encode(2024, 7, 1),
                  dec31 = tdate::encode(2024, 12, 31);
     for (int f = 0; f < flats; ++f) {
-        auto* n = new Najomnik;
-        n->id = uint32_t(10000 + f);
-        n->idPor = 1;
-        house->najomnici.Add(n);
-        auto* v = new VodaItems;
-        v->id = n->id;
-        v->idPor = 1;
+        const uint32_t id = uint32_t(10000 + f);
+        fixtures::addOwner(house->najomnici, id, 1);
+        VodaItems* v = &fixtures::addWater(house->voda, id, 1);
         for (int m = 0; m < 4; ++m) {
             const int medium = m < 2 ? 1 : 2;
             const QString serial = (m == 0 && f % 100 == 1) ? QStringLiteral("S%1-0").arg(f - 1)
@@ -40,40 +37,19 @@ std::unique_ptr<House> makeHouse(int flats)
             const double start = 10.0 * m + f % 7, middle = start + 15.0 + f % 5, end = middle + 20.0;
             const double days[] = {jan1, jul1, dec31};
             const double values[] = {start, middle, end};
-            for (int r = 0; r < 3; ++r) {
-                TMeracStav s;
-                s.datum = days[r];
-                s.cislo = serial;
-                s.medium = medium;
-                s.druh = r == 0 ? 1 : 2;
-                s.stav = values[r];
-                s.odberMiesto = 1 + m % 2;
-                v->AddStav(s);
-            }
+            const int odberMiesto = 1 + m % 2;
+            for (int r = 0; r < 3; ++r)
+                v->AddStav(fixtures::reading(days[r], odberMiesto, serial, medium, values[r], r == 0 ? 1 : 2));
             // Two price periods per year, prices per kind and billing group.
             for (int half = 0; half < 2; ++half) {
-                TMeracVyuct row;
-                row.druh = medium;
-                row.cislo = serial;
-                row.od = half ? jul1 : jan1;
-                row.do_ = half ? dec31 : jul1;
-                row.spotreba = values[half + 1] - values[half];
-                row.fs = 1 + f % 2;
-                row.naklady = row.spotreba * (medium == 1 ? 1.85 + 0.1 * half : 5.4 + 0.2 * half);
-                row.odberMiesto = 1 + m % 2;
-                v->AddVyuct(row);
+                const double spotreba = values[half + 1] - values[half];
+                const double price = medium == 1 ? 1.85 + 0.1 * half : 5.4 + 0.2 * half;
+                v->AddVyuct(fixtures::meterRow(medium, half ? jul1 : jan1, half ? dec31 : jul1, serial, spotreba,
+                                               spotreba * price, 1 + f % 2, odberMiesto));
             }
         }
-        if (f % 10 == 0) {
-            TMeracVyuct correction;
-            correction.druh = 21;
-            correction.od = -jan1;
-            correction.do_ = -dec31;
-            correction.spotreba = 0.5;
-            correction.naklady = 0.5 * 5.4;
-            v->AddVyuct(correction);
-        }
-        house->voda.Add(v);
+        if (f % 10 == 0)
+            v->AddVyuct(fixtures::meterRow(21, -jan1, -dec31, QString(), 0.5, 0.5 * 5.4, 1, 1));
     }
     return house;
 }
