@@ -273,6 +273,25 @@ private:
         writePaymentRows(p.platby13);
     }
 
+    void writeMeterBillingRow(const TMeracVyuct& row)
+    {
+        w_.writeInt32(row.odberMiesto);
+        w_.writeDouble(row.od);
+        w_.writeDouble(row.do_);
+        w_.writeText(row.cislo);
+        w_.writeInt32(row.druh);
+        w_.writeDouble(row.spotreba);
+        w_.writeDouble(row.naklady);
+        w_.writeInt32(row.fs);
+    }
+
+    void writeMeterBillingRows(const std::vector<TMeracVyuct>& rows)
+    {
+        w_.writeCount(qsizetype(rows.size()));
+        for (const TMeracVyuct& row : rows)
+            writeMeterBillingRow(row);
+    }
+
     void writeHeatItems(const Kurenie& k)
     {
         w_.writeCount(qsizetype(k.skupiny.size()));
@@ -368,25 +387,6 @@ private:
             }
             step();
         }
-    }
-
-    void writeMeterBillingRow(const TMeracVyuct& row)
-    {
-        w_.writeInt32(row.odberMiesto);
-        w_.writeDouble(row.od);
-        w_.writeDouble(row.do_);
-        w_.writeText(row.cislo);
-        w_.writeInt32(row.druh);
-        w_.writeDouble(row.spotreba);
-        w_.writeDouble(row.naklady);
-        w_.writeInt32(row.fs);
-    }
-
-    void writeMeterBillingRows(const std::vector<TMeracVyuct>& rows)
-    {
-        w_.writeCount(qsizetype(rows.size()));
-        for (const TMeracVyuct& row : rows)
-            writeMeterBillingRow(row);
     }
 
     void writeBillings()
