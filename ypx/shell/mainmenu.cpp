@@ -60,6 +60,15 @@ void fillMenu(QMenu* menu, const Item (&items)[N])
     fill(menu, items, N, 0, 0);
 }
 
+template <std::size_t N>
+QMenu* popupMenu(QWidget* owner, const char* name, const Item (&items)[N])
+{
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    fillMenu(menu, items);
+    return menu;
+}
+
 const Item kSubor[] = {
     {0, "Nov1", "Nový", "", on},
     {0, "Otvori1", "Otvoriť", "Ctrl+O", on},
@@ -206,10 +215,7 @@ QMenu* buildPopupMenu1(QWidget* owner)
         {1, "Miestnosti2", "Miestnosti", "F7", on},
         {0, "Znovuprihls1", "Znovu prihlásiť", "", off},
     };
-    auto* menu = new QMenu(owner);
-    menu->setObjectName(QStringLiteral("PopupMenu1"));
-    fillMenu(menu, items);
-    return menu;
+    return popupMenu(owner, "PopupMenu1", items);
 }
 
 QMenu* buildPopupMenu2(QWidget* owner)
@@ -219,10 +225,7 @@ QMenu* buildPopupMenu2(QWidget* owner)
         {0, "Opraviplatbu1", "Opraviť platbu", "", off},
         {0, "MenuItem15", "Vymazať platbu", "Del", off},
     };
-    auto* menu = new QMenu(owner);
-    menu->setObjectName(QStringLiteral("PopupMenu2"));
-    fillMenu(menu, items);
-    return menu;
+    return popupMenu(owner, "PopupMenu2", items);
 }
 
 QMenu* buildImportMenu(QWidget* owner)
@@ -249,9 +252,7 @@ QMenu* buildImportMenu(QWidget* owner)
         {0, "MenuItem13", "4.", "", off, false},
         {0, "MenuItem14", "5.", "", off, false},
     };
-    auto* menu = new QMenu(owner);
-    menu->setObjectName(QStringLiteral("ImportMenu"));
-    fillMenu(menu, items);
+    auto* menu = popupMenu(owner, "ImportMenu", items);
     if (auto* open = menu->findChild<QAction*>(QStringLiteral("MenuItem3")))
         menu->setDefaultAction(open);
     return menu;
@@ -262,9 +263,7 @@ QMenu* buildExportMenu(QWidget* owner)
     static const Item items[] = {
         {0, "Exportdonovhosboru1", "Export celej databázy (nové obdobie)", "", off},
     };
-    auto* menu = new QMenu(owner);
-    menu->setObjectName(QStringLiteral("ExportMenu"));
-    fillMenu(menu, items);
+    auto* menu = popupMenu(owner, "ExportMenu", items);
     if (auto* item = menu->findChild<QAction*>(QStringLiteral("Exportdonovhosboru1")))
         menu->setDefaultAction(item);
     return menu;
