@@ -1,0 +1,511 @@
+// How the main window is put together: tool bar, owner list, owner card,
+// month view and side bar. What the window does is in mainform.cpp.
+#include "ypx/shell/mainform.h"
+
+#include "ypx/shell/boundlibs.h"
+#include "ypx/shell/commandline.h"
+#include "ypx/shell/prgsetupdialog.h"
+#include "ypx/shell/startform.h"
+#include "ypx/shell/celldelegates.h"
+#include "ypx/shell/mainmenu.h"
+#include "ypx/shell/menustyle.h"
+#include "ypx/shell/monthview.h"
+#include "ypx/shell/ownercard.h"
+#include "ypx/shell/ownersort.h"
+#include "ypx/shell/shellwidgets.h"
+#include "ypx/shell/sidebar.h"
+
+#include "common/model/datafile.h"
+#include "common/model/konstanty.h"
+#include "common/model/kurenie.h"
+#include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
+#include "common/platform/apppaths.h"
+#include "common/ui/dbgloger.h"
+#include "common/ui/datafiledialogs.h"
+#include "folo/tfolo.h"
+#include "penvo/penaltyrecords.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/typx.h"
+#include "common/platform/wincolor.h"
+#include "common/settings/progsetup.h"
+#include "common/text/numfmt.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/ownerdraw.h"
+#include "mesgo/mesgo.h"
+#include "oplex/oplex.h"
+
+#include "ypx/shell/prgsetupfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QMessageBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include "ypx/shell/mainformshared.h"
+
+using namespace mainform;
+
+namespace {
+
+struct ToolButtonDef {
+    const char* name;
+    const char* hint;
+    QStyle::StandardPixmap icon;
+    bool enabled;
+};
+
+// The tool bar in its order, with the state at start.
+const ToolButtonDef kToolButtons[] = {
+    {"ToolButton16", "Úvodná obrazovka, založenie nového súboru spoločenstva alebo otvorenie existujúceho (Ctrl + N)",
+     QStyle::SP_FileIcon, true},
+    {"ToolButton17", "Otvoriť súbor (Ctrl + O)", QStyle::SP_DialogOpenButton, true},
+    {"ToolButton18", "Uložiť (Ctrl+S)", QStyle::SP_DialogSaveButton, false},
+    {"ToolButton21", "Tlač (Ctrl + P)", QStyle::SP_FileDialogDetailedView, false},
+    {nullptr, nullptr, QStyle::SP_CustomBase, false},
+    {"ToolButton19", "Zoradiť vzostupne", QStyle::SP_ArrowUp, false},
+    {"ToolButton20", "Zoradiť zostupne", QStyle::SP_ArrowDown, false},
+    {nullptr, nullptr, QStyle::SP_CustomBase, false},
+    {"ToolButton3", "Editovať osobné údaje", QStyle::SP_FileDialogInfoView, false},
+    {"ToolButton4", "Editovať spoluvlastníka a ostatné údaje", QStyle::SP_FileDialogContentsView, false},
+    {"ToolButton7", "Editovať informácie o miestnostiach", QStyle::SP_DirHomeIcon, false},
+    {"ToolButton13", "Nová karta vlastníka", QStyle::SP_FileDialogNewFolder, false},
+    {"ToolButton14", "Vymazať označeného vlastníka", QStyle::SP_TrashIcon, false},
+    {"SBAddDelUser", "Prihlásenie/Odhlásenie vlastníka", QStyle::SP_BrowserReload, false},
+    {"ToolButton6", "Export údajov pre nové obdobie", QStyle::SP_DriveFDIcon, false},
+    {nullptr, nullptr, QStyle::SP_CustomBase, false},
+    {"ToolButton8", "Zapísať platbu", QStyle::SP_DialogApplyButton, false},
+    {"ToolButton9", "Vymazať platbu", QStyle::SP_DialogDiscardButton, false},
+    {"ToolButton15", "Podrobné zobrazenie platieb", QStyle::SP_FileDialogListView, false},
+    {"ToolButton24", "Poplatky z omeškania", QStyle::SP_MessageBoxWarning, false},
+    {"ToolButton1", "Peňažný denník", QStyle::SP_DirIcon, false},
+    {"ToolButton10", "Tvorba predpisu záloh", QStyle::SP_FileDialogStart, false},
+    {"ToolButton11", "Sprievodca vyúčtovaním celkových nákladov na bývanie", QStyle::SP_ComputerIcon, false},
+    {"ToolButton22", "Denník meračov vody", QStyle::SP_DriveCDIcon, false},
+    {"ToolButton23", "Vyúčtovanie vody", QStyle::SP_DriveNetIcon, false},
+    {"ToolButton25", "Denník meračov tepla", QStyle::SP_DriveHDIcon, false},
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = QString(), int px = 12,
+                  bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(programFont(px, bold));
+    return l;
+}
+
+QWidget* makePanel(QWidget* parent, const QString& name, const QColor& colour)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    setBackgroundColour(w, colour);
+    return w;
+}
+
+} // namespace
+
+void TMainForm::buildToolBar()
+{
+    auto* bar = addToolBar(QStringLiteral("ToolBar1"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(22, 22));
+    for (const ToolButtonDef& def : kToolButtons) {
+        if (!def.name) {
+            bar->addSeparator();
+            continue;
+        }
+        auto* b = new QToolButton(bar);
+        b->setObjectName(QString::fromLatin1(def.name));
+        b->setToolTip(QString::fromUtf8(def.hint));
+        b->setIcon(style()->standardIcon(def.icon));
+        b->setAutoRaise(true);
+        b->setEnabled(def.enabled && !isPending(b->objectName()));
+        bar->addWidget(b);
+    }
+    if (QToolButton* open = toolButton(QStringLiteral("ToolButton17"))) {
+        open->setMenu(buildImportMenu(this));
+        open->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    if (QToolButton* exportButton = toolButton(QStringLiteral("ToolButton6"))) {
+        exportButton->setMenu(buildExportMenu(this));
+        exportButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+void TMainForm::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Ypx Menvor"));
+    buildMainMenu(menuBar());
+    buildToolBar();
+    popupMenu1_ = buildPopupMenu1(this);
+    popupMenu2_ = buildPopupMenu2(this);
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(0);
+    auto* association = makeLabel(central, QStringLiteral("LMenoYpx"), QString(), 13, true);
+    association->setFixedWidth(229);
+    association->setContentsMargins(6, 4, 4, 4);
+    setBackgroundColour(association, QColor(209, 209, 209));
+    leftColumn->addWidget(association);
+    zoznamNaj_ = new QListWidget(central);
+    zoznamNaj_->setObjectName(QStringLiteral("ZoznamNaj"));
+    zoznamNaj_->setFixedWidth(229);
+    zoznamNaj_->setFont(programFont(12));
+    zoznamNaj_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zoznamNaj_->setItemDelegate(new TOwnerListDelegate(
+        [this](int row) -> std::pair<QString, int> {
+            if (row < 0 || row >= model_.NajomniciList.Count())
+                return {};
+            const Tenure t = tenureOf(*model_.NajomniciList.Items(row), ypxclock::today());
+            return {tenureWord(t), tenureWordColour(t)};
+        },
+        zoznamNaj_));
+    setBackgroundColour(zoznamNaj_, wincolor::toQColor(16252413));
+    leftColumn->addWidget(zoznamNaj_, 1);
+    auto* updated = makePanel(central, QStringLiteral("aktInfoSucess"), QColor(255, 233, 221));
+    auto* updatedLayout = new QVBoxLayout(updated);
+    updatedLayout->addWidget(makeLabel(updated, QString(), QStringLiteral("Ypx Menvor - Aktualizácia programu"), 11, true));
+    auto* updatedText = makeLabel(updated, QString(), QStringLiteral("Nová verzia programu bola úspešne nainštalovaná."), 11);
+    updatedText->setWordWrap(true);
+    updatedLayout->addWidget(updatedText);
+    updated->setFixedWidth(229);
+    updated->hide();
+    leftColumn->addWidget(updated);
+    row->addLayout(leftColumn);
+
+    startPanel_ = makePanel(central, QStringLiteral("startPanel"), QColor(253, 251, 247));
+    auto* startLayout = new QVBoxLayout(startPanel_);
+    auto* welcome = makeLabel(startPanel_, QStringLiteral("LStartTitle"), QStringLiteral("Ypx Menvor"), 28, true);
+    startLayout->addStretch();
+    startLayout->addWidget(welcome, 0, Qt::AlignCenter);
+    startLayout->addWidget(makeLabel(startPanel_, QString(), QStringLiteral("Program pre správu spoločenstva")), 0,
+                           Qt::AlignCenter);
+    startLayout->addStretch();
+
+    cardArea_ = new QWidget(central);
+    cardArea_->setObjectName(QStringLiteral("CardArea"));
+    buildCard(cardArea_);
+    // The card gives way when the side bar is shown in a narrow window; the
+    // window itself keeps the size the user gave it.
+    cardArea_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    startPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(startPanel_, 1);
+    row->addWidget(cardArea_, 1);
+    cardArea_->hide();
+
+    sideBar_ = new TFrMainFormSideBar([this]() { return model_.ypx.getMenaText(); }, central);
+    row->addWidget(sideBar_);
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(status);
+    for (int i = 0; i < 4; ++i) {
+        statusPanels_[i] = new QLabel(status);
+        statusPanels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        statusPanels_[i]->setTextFormat(Qt::PlainText);
+        status->addWidget(statusPanels_[i], i == 2 ? 1 : 0);
+    }
+    saveStatus_ = new QProgressBar(status);
+    saveStatus_->setObjectName(QStringLiteral("SaveStatus"));
+    saveStatus_->setFixedWidth(150);
+    saveStatus_->setTextVisible(false);
+    saveStatus_->hide();
+    status->addPermanentWidget(saveStatus_);
+
+    auto makeTimer = [this](const char* name, int interval) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(interval);
+        return t;
+    };
+    timerOpenFile_ = makeTimer("TimerOpenFile", options_.openFileDelayMs);
+    timerOpenFile_->setSingleShot(true);
+    timerOnlineUcet_ = makeTimer("TimerOnlineUcet", options_.onlineDelayMs);
+    timerOnlineUcet_->setSingleShot(true);
+    checkAktual_ = makeTimer("CheckAktual", options_.updateDelayMs);
+    checkAktual_->setSingleShot(true);
+    timerPozor_ = makeTimer("TimerPozor", options_.blinkIntervalMs);
+    connect(timerOpenFile_, &QTimer::timeout, this, &TMainForm::TimerOpenFileTimer);
+    connect(timerPozor_, &QTimer::timeout, this, &TMainForm::blinkTick);
+    // The balance thread and the update check come with their own subsystems.
+    connectCommands();
+    // Every click on a command of this window leaves a trace line.
+    new DbgLoger(this, kOwner);
+
+    // Commands whose windows are not built yet never start enabled.
+    for (const QString& name : pendingCommands())
+        setEnabledByName(name, false);
+
+    menuStyle_ = new TMenuStyle(ownerDraw_.get(), [this]() { return setup_->prechody.prechodMenu; });
+    menuStyle_->setParent(this);
+    menuBar()->setStyle(menuStyle_);
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setStyle(menuStyle_);
+}
+
+void TMainForm::buildCard(QWidget* area)
+{
+    auto* v = new QVBoxLayout(area);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+
+    // Header strip: name and ID; flat number.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(1);
+    auto* panel5 = makePanel(area, QStringLiteral("Panel5"), QColor(209, 209, 209));
+    panel5->setFixedHeight(34);
+    auto* p5 = new QHBoxLayout(panel5);
+    p5->setContentsMargins(8, 0, 8, 0);
+    p5->addWidget(makeLabel(panel5, QStringLiteral("MenoNaj"), QString(), 16, true));
+    p5->addStretch();
+    p5->addWidget(makeLabel(panel5, QStringLiteral("IDCislo"), QString(), 12));
+    auto* panel6 = makePanel(area, QStringLiteral("Panel6"), QColor(209, 209, 209));
+    panel6->setFixedHeight(34);
+    auto* p6 = new QHBoxLayout(panel6);
+    p6->setContentsMargins(8, 0, 8, 0);
+    p6->addWidget(makeLabel(panel6, QString(), QStringLiteral("Byt č."), 14, true));
+    p6->addWidget(makeLabel(panel6, QStringLiteral("LByt"), QString(), 16, true));
+    p6->addStretch();
+    auto* more = new TGroupButton(QStringLiteral("Zobraziť viac..."), ownerDraw_.get(), panel6);
+    more->setObjectName(QStringLiteral("BtGrMore"));
+    more->hide();
+    connect(more, &TGroupButton::clicked, this, [this]() { toggleSideBar(); });
+    p6->addWidget(more);
+    p6->addWidget(makeLabel(panel6, QString(), QStringLiteral("Údaje sú platné pre rok"), 11));
+    p6->addWidget(makeLabel(panel6, QStringLiteral("LRokPlatn"), QString(), 11, true));
+    header->addWidget(panel5, 305);
+    header->addWidget(panel6, 255);
+    v->addLayout(header);
+
+    auto addFields = [](QWidget* panel, QGridLayout* grid, int firstRow,
+                        std::initializer_list<std::pair<const char*, const char*>> fields) {
+        int r = firstRow;
+        for (const auto& [caption, name] : fields) {
+            grid->addWidget(makeLabel(panel, QString(), QString::fromUtf8(caption), 11), r, 0);
+            grid->addWidget(makeLabel(panel, QString::fromLatin1(name), QString(), 11, true), r, 1);
+            ++r;
+        }
+    };
+
+    // Personal data and flat data.
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(1);
+    auto* panel2 = makePanel(area, QStringLiteral("Panel2"), QColor(253, 251, 247));
+    auto* g2 = new QGridLayout(panel2);
+    g2->setContentsMargins(8, 4, 8, 4);
+    g2->setVerticalSpacing(1);
+    g2->addWidget(makeLabel(panel2, QStringLiteral("LDateStav"), QString(), 11, true), 0, 0, 1, 2);
+    addFields(panel2, g2, 1,
+              {{"Dátum narodenia:", "LDatNar"}, {"Číslo účtu:", "LUcet"}, {"Variabilný symbol:", "LVS"},
+               {"E-mail:", "LeMail"}, {"Pošta:", "LPosta"}, {"Tel. Práca/Domov:", "LTelPraca"},
+               {"Mobil:", "LTelMobil"}});
+    auto* phones = new QHBoxLayout;
+    phones->addWidget(makeLabel(panel2, QStringLiteral("Label50"), QStringLiteral("/"), 11));
+    phones->addWidget(makeLabel(panel2, QStringLiteral("LTelDomov"), QString(), 11, true));
+    phones->addStretch();
+    g2->addLayout(phones, 6, 2);
+    auto* panel3 = makePanel(area, QStringLiteral("Panel3"), QColor(253, 251, 247));
+    auto* g3 = new QGridLayout(panel3);
+    g3->setContentsMargins(8, 4, 8, 4);
+    g3->setVerticalSpacing(1);
+    g3->addWidget(makeLabel(panel3, QString(), QStringLiteral("Vchod"), 11), 0, 0);
+    auto* entrance = new QHBoxLayout;
+    entrance->addWidget(makeLabel(panel3, QStringLiteral("LVchod"), QString(), 11, true));
+    entrance->addSpacing(12);
+    entrance->addWidget(makeLabel(panel3, QString(), QStringLiteral("Podlažie"), 11));
+    entrance->addWidget(makeLabel(panel3, QStringLiteral("LPoschodie"), QString(), 11, true));
+    entrance->addStretch();
+    g3->addLayout(entrance, 0, 1);
+    addFields(panel3, g3, 1,
+              {{"Celková plocha (CP):", "CP"}, {"Úžitková plocha (UP):", "UP"}, {"Vykurovaná plocha:", "VPlocha"},
+               {"Nevykurovaná plocha:", "NPlocha"}, {"Výťah:", "LBoolVytah"},
+               {"Byt v osobnom vlastníctve:", "LBoolByt"}, {"Počet radiátorov (meračov):", "PocetMeracov"}});
+    middle->addWidget(panel2, 305);
+    middle->addWidget(panel3, 255);
+    v->addLayout(middle);
+
+    // Persons per month.
+    auto* panel4 = makePanel(area, QStringLiteral("Panel4"), QColor(253, 251, 247));
+    auto* p4 = new QVBoxLayout(panel4);
+    p4->setContentsMargins(0, 0, 0, 0);
+    tabOsob_ = new QTableWidget(2, 13, panel4);
+    tabOsob_->setObjectName(QStringLiteral("TabOsob"));
+    tabOsob_->horizontalHeader()->hide();
+    tabOsob_->verticalHeader()->hide();
+    tabOsob_->setShowGrid(false);
+    tabOsob_->setFrameShape(QFrame::NoFrame);
+    tabOsob_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabOsob_->setSelectionMode(QAbstractItemView::NoSelection);
+    tabOsob_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabOsob_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabOsob_->setItemDelegate(new TPersonsGridDelegate(tabOsob_));
+    tabOsob_->setFont(programFont(11));
+    tabOsob_->setColumnWidth(0, 140);
+    for (int c = 1; c <= 12; ++c)
+        tabOsob_->setColumnWidth(c, 32);
+    tabOsob_->setRowHeight(0, 17);
+    tabOsob_->setRowHeight(1, 17);
+    tabOsob_->setFixedHeight(35);
+    p4->addWidget(tabOsob_);
+    v->addWidget(panel4);
+
+    auto* box3 = makePanel(area, QStringLiteral("Box3"), QColor(253, 251, 247));
+    buildMonthView(box3);
+    v->addWidget(box3, 1);
+}
+
+void TMainForm::buildMonthView(QWidget* box)
+{
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+
+    auto* tops = new QHBoxLayout;
+    auto* panel7 = makePanel(box, QStringLiteral("Panel7"), QColor(245, 245, 245));
+    auto* p7 = new QGridLayout(panel7);
+    p7->setContentsMargins(5, 2, 5, 2);
+    p7->addWidget(makeLabel(panel7, QString(), QStringLiteral("Obdobie výpočtu"), 11, true), 0, 0);
+    auto* range = new QHBoxLayout;
+    range->addStretch();
+    range->addWidget(makeLabel(panel7, QString(), QStringLiteral("od"), 11));
+    monthFrom_ = new QComboBox(panel7);
+    monthFrom_->setObjectName(QStringLiteral("MonthFrom"));
+    fillMonthBox(monthFrom_);
+    range->addWidget(monthFrom_);
+    range->addWidget(makeLabel(panel7, QString(), QStringLiteral("do"), 11));
+    monthTo_ = new QComboBox(panel7);
+    monthTo_->setObjectName(QStringLiteral("MonthTo"));
+    fillMonthBox(monthTo_);
+    range->addWidget(monthTo_);
+    p7->addLayout(range, 0, 1);
+    p7->addWidget(makeLabel(panel7, QStringLiteral("UsedPeriod"), QString(), 11), 1, 0);
+    auto* reset = new TLinkLabel(QStringLiteral("Reset obdobia"), panel7);
+    reset->setObjectName(QStringLiteral("Label34"));
+    p7->addWidget(reset, 1, 1, Qt::AlignRight);
+    tops->addWidget(panel7, 260);
+
+    auto* panel8 = makePanel(box, QStringLiteral("Panel8"), QColor(245, 245, 245));
+    auto* p8 = new QVBoxLayout(panel8);
+    p8->setContentsMargins(5, 2, 5, 2);
+    p8->addWidget(makeLabel(panel8, QString(), QStringLiteral("Poplatky z omeškania"), 11, true));
+    auto* penaltyRow = new QHBoxLayout;
+    auto* details = new TLinkLabel(QStringLiteral("Podrobnosti"), panel8);
+    details->setObjectName(QStringLiteral("Label39"));
+    penaltyRow->addWidget(details);
+    penaltyRow->addStretch();
+    auto* penalty = makeLabel(panel8, QStringLiteral("PoplOmesk"), QString(), 11, true);
+    penalty->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    penaltyRow->addWidget(penalty);
+    p8->addLayout(penaltyRow);
+    tops->addWidget(panel8, 181);
+    left->addLayout(tops);
+
+    // Totals: month, period, previous year's settlement.
+    auto* totals = new QGridLayout;
+    totals->setContentsMargins(5, 0, 5, 0);
+    totals->setVerticalSpacing(1);
+    auto* month = makeLabel(box, QStringLiteral("Label15"), QStringLiteral("Mesačný prehľad"), 11, true);
+    totals->addWidget(month, 0, 1, Qt::AlignRight);
+    totals->addWidget(makeLabel(box, QString(), QStringLiteral("Ročný prehľad"), 11, true), 0, 2, Qt::AlignRight);
+    totals->addWidget(makeLabel(box, QStringLiteral("Label37"), QStringLiteral("Vyúčtovanie neexistuje"), 11, true),
+                      0, 3, Qt::AlignRight);
+    const char* rows[3] = {"Predpísané platby", "Príjaté platby", "Rozdiel"};
+    const char* names[3][3] = {{"LPredpis", "RPredpis", "RPredpisV"},
+                               {"Spolu", "RSpolu", "Label38"},
+                               {"Rozdiel", "RRozdiel", "RRozdielV"}};
+    for (int r = 0; r < 3; ++r) {
+        totals->addWidget(makeLabel(box, QString(), QString::fromUtf8(rows[r]), 11), r + 1, 0);
+        for (int c = 0; c < 3; ++c) {
+            auto* l = makeLabel(box, QString::fromLatin1(names[r][c]), QString(), 11, true);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            totals->addWidget(l, r + 1, c + 1);
+        }
+    }
+    auto* settled = makeLabel(box, QStringLiteral("Label28"), QString(), 11);
+    settled->hide();
+    totals->addWidget(settled, 4, 3, Qt::AlignRight);
+    auto* received = makeLabel(box, QStringLiteral("RSpoluV"), QString(), 11);
+    received->hide();
+    totals->addWidget(received, 4, 2);
+    left->addLayout(totals);
+
+    tabPlatby_ = new QTableWidget(2, 4, box);
+    tabPlatby_->setObjectName(QStringLiteral("TabPlatby"));
+    tabPlatby_->horizontalHeader()->hide();
+    tabPlatby_->verticalHeader()->hide();
+    tabPlatby_->setShowGrid(false);
+    tabPlatby_->setFrameShape(QFrame::NoFrame);
+    tabPlatby_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabPlatby_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabPlatby_->setItemDelegate(new TAmountGridDelegate(TAmountGridDelegate::Payments,
+                                                        [this]() { return model_.ypx.getMenaText(); }, tabPlatby_));
+    tabPlatby_->setFont(programFont(11));
+    tabPlatby_->setColumnWidth(0, 25);
+    tabPlatby_->setColumnWidth(1, 86);
+    tabPlatby_->setColumnWidth(2, 86);
+    tabPlatby_->horizontalHeader()->setStretchLastSection(true);
+    tabPlatby_->setRowHeight(0, 18);
+    tabPlatby_->verticalHeader()->setDefaultSectionSize(17);
+    const char* headers[4] = {"P.č.", "Dátum", "Suma", "Komentár"};
+    for (int c = 0; c < 4; ++c)
+        cell(tabPlatby_, 0, c)->setText(QString::fromUtf8(headers[c]));
+    tabPlatby_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabPlatby_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (tabPlatby_->currentRow() == 0 && tabPlatby_->rowCount() > 1)
+            tabPlatby_->selectRow(1);
+        popupMenu2_->popup(tabPlatby_->viewport()->mapToGlobal(at));
+    });
+    left->addWidget(tabPlatby_, 1);
+    h->addLayout(left, 1);
+
+    mesiac_ = new QListWidget(box);
+    mesiac_->setObjectName(QStringLiteral("Mesiac"));
+    mesiac_->setFixedWidth(114);
+    mesiac_->setFont(programFont(11));
+    mesiac_->setItemDelegate(new TMonthListDelegate(mesiac_));
+    setBackgroundColour(mesiac_, wincolor::toQColor(16252413));
+    for (const char* name : kMonthNames) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(name), mesiac_);
+        item->setSizeHint(QSize(110, 17));
+    }
+    mesiac_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    h->addWidget(mesiac_);
+}
+
