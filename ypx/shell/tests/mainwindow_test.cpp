@@ -421,8 +421,9 @@ TEST(MainWindow, OpenAfterAFailedSaveAsksBeforeLeavingTheData)
         EXPECT_EQ(dialogs.shown()[0].text, goOn);
         EXPECT_EQ(files.requests().size(), c.dialogShown ? 1u : 0u);
         EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);
-        if (!c.dialogShown)
+        if (!c.dialogShown) {
             EXPECT_EQ(p.program->model().fileName, current);
+        }
     }
 }
 
