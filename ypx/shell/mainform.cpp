@@ -5,6 +5,7 @@
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/startform.h"
 #include "ypx/shell/celldelegates.h"
+#include "ypx/shell/mainformcommands.h"
 #include "ypx/shell/mainmenu.h"
 #include "ypx/shell/menustyle.h"
 #include "ypx/shell/monthview.h"
@@ -77,21 +78,81 @@ const QString kOwner = QStringLiteral("MainForm");
 
 namespace {
 
+// One name a line: each subsystem that brings its window takes its lines out.
 const char* const kPendingCommands[] = {
-    "Importdajovvytovania1", "Importpredpisuzloh1", "Studenvoda2", "eplvoda2", "VBasOFFLINE1",
-    "atrabankaasOFFLINE1", "DEXIAbankaasOFFLINE1", "IstrobankaasOFFLINE1", "UniCreditBankSlovakiaOFFLINE1",
-    "SlspasONLINE1", "Exportcelejdatabzynovobdobie1", "Vzhadstrnky1", "la1", "Hada1",
-    "Novkartavlastnka1", "Zmazakartuvlastnka1", "Osobndaje1", "SpoluvlastnkSpolubvajci1", "Miestnosti1",
-    "PrihlsenieOdhlsenievlastnka1", "Kartadomu1", "Vytvoreniepredpisu1", "Kontanty1", "Zapsaplatbu1",
-    "Vymazaplatbu1", "Prehadtu1", "Poplatkyzomekania1", "Sumrzloh1", "Sprievodcavytovanm1",
-    "tatistikadomu1", "Peandennk1", "Slovensksporitena1", "Vytovaniebytu1", "Hromadnodpisstavu1",
-    "Dennkmeraov1", "Byty1", "Dom1", "Parametrespoloenstva1", "Zapsanieplatby1", "Ostatndaje2",
-    "Spolubvajci2", "Miestnosti2", "Zapsaplatbu2", "Opraviplatbu1", "MenuItem15", "MenuItem4",
-    "MenuItem5", "Studenvoda1", "eplvoda1", "OFFLINEBankaVB1", "atrabankaasOFFLINE2",
-    "DEXIAbankaasOFFLINE2", "IstrobankaasOFFLINE2", "MenuItem8", "Exportdonovhosboru1",
-    "ToolButton21", "ToolButton3", "ToolButton4", "ToolButton7", "ToolButton13", "ToolButton14",
-    "SBAddDelUser", "ToolButton6", "ToolButton8", "ToolButton9", "ToolButton15", "ToolButton24",
-    "ToolButton1", "ToolButton10", "ToolButton11", "ToolButton22", "ToolButton23", "ToolButton25",
+    "Importdajovvytovania1",
+    "Importpredpisuzloh1",
+    "Studenvoda2",
+    "eplvoda2",
+    "VBasOFFLINE1",
+    "atrabankaasOFFLINE1",
+    "DEXIAbankaasOFFLINE1",
+    "IstrobankaasOFFLINE1",
+    "UniCreditBankSlovakiaOFFLINE1",
+    "SlspasONLINE1",
+    "Exportcelejdatabzynovobdobie1",
+    "Vzhadstrnky1",
+    "la1",
+    "Hada1",
+    "Novkartavlastnka1",
+    "Zmazakartuvlastnka1",
+    "Osobndaje1",
+    "SpoluvlastnkSpolubvajci1",
+    "Miestnosti1",
+    "PrihlsenieOdhlsenievlastnka1",
+    "Kartadomu1",
+    "Vytvoreniepredpisu1",
+    "Kontanty1",
+    "Zapsaplatbu1",
+    "Vymazaplatbu1",
+    "Prehadtu1",
+    "Poplatkyzomekania1",
+    "Sumrzloh1",
+    "Sprievodcavytovanm1",
+    "tatistikadomu1",
+    "Peandennk1",
+    "Slovensksporitena1",
+    "Vytovaniebytu1",
+    "Hromadnodpisstavu1",
+    "Dennkmeraov1",
+    "Byty1",
+    "Dom1",
+    "Parametrespoloenstva1",
+    "Zapsanieplatby1",
+    "Ostatndaje2",
+    "Spolubvajci2",
+    "Miestnosti2",
+    "Zapsaplatbu2",
+    "Opraviplatbu1",
+    "MenuItem15",
+    "MenuItem4",
+    "MenuItem5",
+    "Studenvoda1",
+    "eplvoda1",
+    "OFFLINEBankaVB1",
+    "atrabankaasOFFLINE2",
+    "DEXIAbankaasOFFLINE2",
+    "IstrobankaasOFFLINE2",
+    "MenuItem8",
+    "Exportdonovhosboru1",
+    "ToolButton21",
+    "ToolButton3",
+    "ToolButton4",
+    "ToolButton7",
+    "ToolButton13",
+    "ToolButton14",
+    "SBAddDelUser",
+    "ToolButton6",
+    "ToolButton8",
+    "ToolButton9",
+    "ToolButton15",
+    "ToolButton24",
+    "ToolButton1",
+    "ToolButton10",
+    "ToolButton11",
+    "ToolButton22",
+    "ToolButton23",
+    "ToolButton25",
     "Znovuprihls1",
 };
 
@@ -217,6 +278,8 @@ void TMainForm::connectCommands()
     if (auto* reset = findChild<TLinkLabel*>(QStringLiteral("Label34")))
         connect(reset, &TLinkLabel::clicked, this, [this]() { resetPeriod(); });
     connect(sideBar_, &TFrMainFormSideBar::rangeChanged, this, [this]() { ZobrazRec(); });
+
+    // Each subsystem's commands (mainformcommands.h) are connected here.
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -890,4 +953,25 @@ void TMainForm::closeEvent(QCloseEvent* event)
     }
     event->accept();
     Q_EMIT closed();
+}
+
+int TMainForm::selectedOwner()
+{
+    const int row = zoznamNaj_->currentRow();
+    return row >= 0 && row < model_.NajomniciList.Count() ? row : -1;
+}
+
+QDialog* TMainForm::logForm()
+{
+    return windowOf<QDialog>(QStringLiteral("LogForm"));
+}
+
+void TMainForm::ZoznamNajClick()
+{
+    ZobrazRec();
+}
+
+void TMainForm::showDataYear(const QString& text)
+{
+    label(QStringLiteral("LRokPlatn"))->setText(text);
 }

@@ -3,6 +3,7 @@
 // the month view of payments below it and the side bar on the right; the
 // menus, tool bar and timers of the program.
 #include "ypx/shell/boundlibs.h"
+#include "ypx/shell/mainformlink.h"
 
 #include <QMainWindow>
 #include <atomic>
@@ -40,7 +41,7 @@ struct TMainFormOptions {
     QString updateStateFile;        // empty: "Akt/aktinfo.dta" in the user's data folder
 };
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TMainFormLink {
     Q_OBJECT
 public:
     TMainForm(YpxModel& model, TBoundLibraries& libraries, const TMainFormOptions& options,
@@ -50,11 +51,11 @@ public:
     // The creation handler: shared objects, binding, settings, fixed texts.
     void FormCreate();
 
-    void ZobrazRec();
-    void ZoradByt(bool ascending);
+    void ZobrazRec() override;
+    void ZoradByt(bool ascending) override;
     void ClearMainForm();
     void SetMainCaption(const QString& fileName);
-    void MesiacChange();
+    void MesiacChange() override;
 
     // Saving: writes through ravel's UlozitAko; the result is the name
     // written (empty when nothing was written).
@@ -80,12 +81,11 @@ public:
     // The payments grid leaves its header row for the first payment.
     void leavePaymentsHeader();
     // A text in one of the status bar's four panels.
-    void showStatus(int panel, const QString& text);
-    QProgressBar* saveStatus() const { return saveStatus_; }
+    void showStatus(int panel, const QString& text) override;
 
     // Rebuilds every owner-list entry in the settings' list format, in list
     // order; the selection stays.
-    void fillOwnerList();
+    void fillOwnerList() override;
     // The recent-file entries follow the settings' recent-file list.
     void AddFListM();
     // Repaints the whole window after its drawing switches changed.
@@ -94,7 +94,7 @@ public:
     // A data file is loaded and not being changed (read by the balance
     // thread).
     bool onlineDataReady() const { return onlineDataReady_; }
-    void setOnlineDataReady(bool ready) { onlineDataReady_ = ready; }
+    void setOnlineDataReady(bool ready) override { onlineDataReady_ = ready; }
 
     TFPrgSetup* prgSetupDialog() const { return prgSetupDialog_.get(); }
 
@@ -105,10 +105,32 @@ public:
     // Shown when a save fails; the close asks whether to close all the same.
     static QString saveFailedText();
 
-    YpxModel& model() { return model_; }
-    TProgSetup& setup() { return *setup_; }
+    // What the other windows reach of the main window.
+    QWidget* mainWindow() override { return this; }
+    YpxModel& model() override { return model_; }
+    TProgSetup& setup() override { return *setup_; }
+    TBoundLibraries& libraries() override { return libs_; }
+    QListWidget* ownerList() override { return zoznamNaj_; }
+    int selectedOwner() override;
+    QTableWidget* paymentsGrid() override { return tabPlatby_; }
+    QListWidget* monthList() override { return mesiac_; }
+    QProgressBar* saveStatus() override { return saveStatus_; }
+    QDialog* logForm() override;
+    void ZoznamNajClick() override;
+    void showDataYear(const QString& text) override;
+    int pocetTlaciarni() const override { return pocetTlaciarni_; }
+    bool& opravaPlatby() override { return opravaPlatby_; }
+
+    // The other windows of the program, by object name; set by the program
+    // once it has created them (empty in tests of the window alone).
+    std::function<QWidget*(const QString& objectName)> windowByName;
+    template <typename W>
+    W* windowOf(const QString& objectName) const
+    {
+        return windowByName ? qobject_cast<W*>(windowByName(objectName)) : nullptr;
+    }
+
     bool zoradVzostupne() const { return zoradVzostupne_; }
-    int pocetTlaciarni() const { return pocetTlaciarni_; }
     bool installerStarted() const { return installerStarted_; }
 
     // How the data file is read: the reader, set by the program; tests may
@@ -174,6 +196,7 @@ private:
     bool zoradVzostupne_ = true;
     int pocetTlaciarni_ = 0;
     bool installerStarted_ = false;
+    bool opravaPlatby_ = false;
     bool pozorRozdiel_ = false;
     bool pozorRRozdiel_ = false;
     bool pozorRRozdielV_ = false;

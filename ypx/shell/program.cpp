@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <type_traits>
 
 TProgram::TProgram(const TProgramOptions& options) : options_(options), model_(std::make_unique<YpxModel>()) {}
 
@@ -80,10 +81,15 @@ void TProgram::startFailed(const QString& reason)
 }
 
 namespace {
+// A window of the program is made with the main window's link when it takes
+// one; the empty windows of subsystems not built yet take none.
 template <typename W>
-std::unique_ptr<QWidget> make()
+std::unique_ptr<QWidget> make(TMainFormLink& main)
 {
-    return std::make_unique<W>();
+    if constexpr (std::is_constructible_v<W, TMainFormLink&>)
+        return std::make_unique<W>(main);
+    else
+        return std::make_unique<W>();
 }
 } // namespace
 
@@ -107,6 +113,7 @@ void TProgram::createWindows()
         };
     }
     mainForm_->bindHooks = bindHooks;
+    mainForm_->windowByName = [this](const QString& name) { return window(name); };
     mainForm_->setFileToOpen(fileToOpen_);
     splash_->setMainWindow(mainForm_);
     connect(mainForm_, &TMainForm::closed, this, &TProgram::closeOtherWindows);
@@ -114,18 +121,40 @@ void TProgram::createWindows()
     creationOrder_ << mainForm_->objectName();
     mainForm_->FormCreate();
 
-    using Factory = std::unique_ptr<QWidget> (*)();
+    using Factory = std::unique_ptr<QWidget> (*)(TMainFormLink&);
+    // The creation order of the windows.
     const Factory factories[] = {
-        make<TPridajNajomnika>, make<TAboutBox>,        make<TPlatby>,         make<TEditOsUdaje>,
-        make<TPredpisCreate>,   make<TFormSpKurenie>,   make<TFormStav>,       make<TYpxSetup>,
-        make<TFormVyuctovanie>, make<TPrKonstanty>,     make<TAddDelUser>,     make<TFormSprievodca>,
-        make<TFrLastConst>,     make<TFrSpotrebaCelkom>, make<TFormNewYear>,   make<TPrintSetup>,
-        make<TMoznostVyuct>,    make<TStatDomu>,        make<TCopyForm>,       make<TPageSetup>,
-        make<TFVoda>,           make<TFEMeracov>,       make<TVodaDetail>,     make<TFindForm>,
-        make<TImportPenvo>,     make<TImpCSV>,          make<TLogForm>,        make<TnewPredpisMenu>,
+        make<TPridajNajomnika>,
+        make<TAboutBox>,
+        make<TPlatby>,
+        make<TEditOsUdaje>,
+        make<TPredpisCreate>,
+        make<TFormSpKurenie>,
+        make<TFormStav>,
+        make<TYpxSetup>,
+        make<TFormVyuctovanie>,
+        make<TPrKonstanty>,
+        make<TAddDelUser>,
+        make<TFormSprievodca>,
+        make<TFrLastConst>,
+        make<TFrSpotrebaCelkom>,
+        make<TFormNewYear>,
+        make<TPrintSetup>,
+        make<TMoznostVyuct>,
+        make<TStatDomu>,
+        make<TCopyForm>,
+        make<TPageSetup>,
+        make<TFVoda>,
+        make<TFEMeracov>,
+        make<TVodaDetail>,
+        make<TFindForm>,
+        make<TImportPenvo>,
+        make<TImpCSV>,
+        make<TLogForm>,
+        make<TnewPredpisMenu>,
     };
     for (Factory factory : factories) {
-        windows_.push_back(factory());
+        windows_.push_back(factory(*mainForm_));
         if (windows_.back()->objectName().isEmpty())
             windows_.back()->setObjectName(QString::fromLatin1(windows_.back()->metaObject()->className()).mid(1));
         creationOrder_ << windows_.back()->objectName();

@@ -1,0 +1,17 @@
+#pragma once
+// How the main window's commands reach the windows of the subsystems. Each
+// subsystem's commands are connected in a file of their own beside the main
+// window (ownercommands.cpp, metercommands.cpp, ...), declared here and
+// called once from TMainForm::connectCommands.
+#include <QString>
+#include <functional>
+
+class TMainForm;
+
+namespace mainform {
+
+// Connects the menu entry or pop-up entry (a QAction) and the tool button
+// named `name`, whichever exist, to the handler.
+void onCommand(TMainForm& window, const QString& name, std::function<void()> handler);
+
+} // namespace mainform

@@ -1,0 +1,67 @@
+#pragma once
+// What the program's other windows reach of the main window: the model and
+// settings, the owner list and its selection, the redraws of the card and
+// the month view, the progress bar, the information window and the bound
+// libraries. The main window implements it; window tests hand in a small
+// stand-in, so a window is tested without the whole shell.
+#include <QString>
+
+class QDialog;
+class QListWidget;
+class QProgressBar;
+class QTableWidget;
+class QWidget;
+class TBoundLibraries;
+class YpxModel;
+struct TProgSetup;
+
+class TMainFormLink {
+public:
+    virtual ~TMainFormLink() = default;
+
+    // The window the others are shown over (their owner).
+    virtual QWidget* mainWindow() = 0;
+    virtual YpxModel& model() = 0;
+    virtual TProgSetup& setup() = 0;
+    // The libraries bound by name at start; a caller tests a function's
+    // flag before calling it.
+    virtual TBoundLibraries& libraries() = 0;
+
+    // `ZoznamNaj`: its current row is the index of the selected owner in
+    // the owner list (-1: none).
+    virtual QListWidget* ownerList() = 0;
+    virtual int selectedOwner() = 0;
+    // `TabPlatby` (0 number, 1 date, 2 amount, 3 purpose) and `Mesiac`
+    // (row = month - 1) of the month view.
+    virtual QTableWidget* paymentsGrid() = 0;
+    virtual QListWidget* monthList() = 0;
+    // `SaveStatus`: the progress bar handed to long operations.
+    virtual QProgressBar* saveStatus() = 0;
+    // The information window ("Informácie") that lists repairs and notices.
+    virtual QDialog* logForm() = 0;
+
+    // The owner list's click: the card and the month view of the selected
+    // owner shown again (editors run it after they changed data).
+    virtual void ZoznamNajClick() = 0;
+    virtual void ZobrazRec() = 0;
+    virtual void MesiacChange() = 0;
+    // Sorts the owners (with their accounts and heat items in step) and
+    // rebuilds the list's lines.
+    virtual void ZoradByt(bool ascending) = 0;
+    // Rebuilds every line of the owner list in the settings' format.
+    virtual void fillOwnerList() = 0;
+    // A text in one of the status bar's four panels.
+    virtual void showStatus(int panel, const QString& text) = 0;
+    // `LRokPlatn`: the data year shown in the card.
+    virtual void showDataYear(const QString& text) = 0;
+
+    // Installed printers, counted when the card is shown; 0 disables
+    // printing.
+    virtual int pocetTlaciarni() const = 0;
+    // The correction mode shared with the payment dialog: set by "Opraviť
+    // platbu", cleared by the dialog.
+    virtual bool& opravaPlatby() = 0;
+    // A data file is loaded and not being changed (read by the balance
+    // thread); the association settings clear it while they apply.
+    virtual void setOnlineDataReady(bool ready) = 0;
+};
