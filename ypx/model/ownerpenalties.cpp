@@ -1,0 +1,26 @@
+#include "ypx/model/ownerpenalties.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "penvo/calculatepenale.h"
+#include "penvo/penaltyrecords.h"
+
+#include <memory>
+
+void recomputeOwnerPenalties(YpxModel& model, int ownerIndex)
+{
+    if (ownerIndex < 0 || ownerIndex >= model.NajomniciList.Count() || !model.ypx.poplatky)
+        return;
+    if (!model.omeskList)
+        model.omeskList = std::make_shared<TOmeskList>();
+    if (!model.omesk)
+        model.omesk = std::make_shared<TPoplatkyOmesk>();
+    const Najomnik& owner = *model.NajomniciList.Items(ownerIndex);
+    TOmeskList& cases = *model.omeskList;
+    for (int i = cases.Count() - 1; i >= 0; --i)
+        if (unsigned(cases.Items(i).IDcislo) == owner.id && unsigned(cases.Items(i).IDpor) == owner.idPor)
+            cases.Delete(i);
+    CalculatePenale(ownerIndex, TObdobieDat{}, &model.NajomniciList, model.ypx, &model.PlatbyList,
+                    &model.PredpisyList, &model.VyuctovaniaList, cases, model.omesk.get(), model.plText,
+                    model.plText2);
+}
