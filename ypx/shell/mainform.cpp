@@ -103,7 +103,6 @@ const char* const kPendingCommands[] = {
     "Kartadomu1",
     "Vytvoreniepredpisu1",
     "Kontanty1",
-    "Zapsaplatbu1",
     "Vymazaplatbu1",
     "Prehadtu1",
     "Poplatkyzomekania1",
@@ -118,12 +117,9 @@ const char* const kPendingCommands[] = {
     "Byty1",
     "Dom1",
     "Parametrespoloenstva1",
-    "Zapsanieplatby1",
     "Ostatndaje2",
     "Spolubvajci2",
     "Miestnosti2",
-    "Zapsaplatbu2",
-    "Opraviplatbu1",
     "MenuItem15",
     "MenuItem4",
     "MenuItem5",
@@ -143,7 +139,6 @@ const char* const kPendingCommands[] = {
     "ToolButton14",
     "SBAddDelUser",
     "ToolButton6",
-    "ToolButton8",
     "ToolButton9",
     "ToolButton15",
     "ToolButton24",
@@ -280,6 +275,7 @@ void TMainForm::connectCommands()
     connect(sideBar_, &TFrMainFormSideBar::rangeChanged, this, [this]() { ZobrazRec(); });
 
     // Each subsystem's commands (mainformcommands.h) are connected here.
+    mainform::connectPaymentCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -974,4 +970,18 @@ void TMainForm::ZoznamNajClick()
 void TMainForm::showDataYear(const QString& text)
 {
     label(QStringLiteral("LRokPlatn"))->setText(text);
+}
+
+void TMainForm::ToolButton15Click()
+{
+    // The overview runs through its command, so that it is offered exactly
+    // when the tool button is.
+    QToolButton* button = toolButton(QStringLiteral("ToolButton15"));
+    if (button && button->isEnabled())
+        button->click();
+}
+
+void TMainForm::splashStepProgress()
+{
+    ::splashStepProgress();
 }

@@ -120,6 +120,8 @@ public:
     void showDataYear(const QString& text) override;
     int pocetTlaciarni() const override { return pocetTlaciarni_; }
     bool& opravaPlatby() override { return opravaPlatby_; }
+    void ToolButton15Click() override;
+    void splashStepProgress() override;
 
     // The other windows of the program, by object name; set by the program
     // once it has created them (empty in tests of the window alone).

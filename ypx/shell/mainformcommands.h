@@ -14,4 +14,7 @@ namespace mainform {
 // named `name`, whichever exist, to the handler.
 void onCommand(TMainForm& window, const QString& name, std::function<void()> handler);
 
+// Recording a payment and correcting the selected one (paymentcommands.cpp).
+void connectPaymentCommands(TMainForm& window);
+
 } // namespace mainform

@@ -64,4 +64,10 @@ public:
     // A data file is loaded and not being changed (read by the balance
     // thread); the association settings clear it while they apply.
     virtual void setOnlineDataReady(bool ready) = 0;
+
+    // `ToolButton15Click`: the account overview of the selected owner, as
+    // its command shows it (nothing while that command is unavailable).
+    virtual void ToolButton15Click() = 0;
+    // A window's creation advances the start-up splash by one step.
+    virtual void splashStepProgress() = 0;
 };

@@ -137,7 +137,7 @@ const Item kFinancie[] = {
     {1, "Kontanty1", "Konštanty", "", off},
     {0, "Platby1", "Platby", "", off},
     {1, "Platby2", "Platby", "", on},
-    {2, "Zapsaplatbu1", "Zapísať platbu", "Ctrl+Ins", off},
+    {2, "Zapsaplatbu1", "Zapísať platbu", "Ctrl+Ins", on},
     {2, "Vymazaplatbu1", "Vymazať platbu", "Ctrl+Del", off},
     {2, "Prehadtu1", "Prehľad  účtu", "", off},
     {2, "Poplatkyzomekania1", "Poplatky z omeškania", "", off},

@@ -24,12 +24,6 @@ public:
     TAboutBox() : TPendingWindow(QStringLiteral("AboutBox"), QStringLiteral("O programe"), 1, false) {}
 };
 
-class TPlatby : public TPendingWindow {
-    Q_OBJECT
-public:
-    TPlatby() : TPendingWindow(QStringLiteral("Platby"), QStringLiteral("Zapísanie platby"), 1, false) {}
-};
-
 class TEditOsUdaje : public TPendingWindow {
     Q_OBJECT
 public:

@@ -6,6 +6,8 @@
 
 #include "ypx/shell/datafilehost.h"
 
+#include "ypx/owners/paymentdialog.h"
+
 #include "common/model/model.h"
 #include "common/ui/logform.h"
 

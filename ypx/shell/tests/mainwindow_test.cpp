@@ -218,7 +218,7 @@ TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
     EXPECT_EQ(p.text("LDateStav"), first.meno + " " + first.priezvisko + " používa byt od 10.4.2016");
     EXPECT_TRUE(p.find<QAction>("Uloi1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("tovnctvo1")->isEnabled());
-    EXPECT_FALSE(p.find<QAction>("Zapsaplatbu1")->isEnabled());  // its window is not built yet
+    EXPECT_TRUE(p.find<QAction>("Zapsaplatbu1")->isEnabled());
     for (const char* pending : {"Importdajovvytovania1", "VBasOFFLINE1", "SlspasONLINE1", "Osobndaje1", "Studenvoda2"})
         EXPECT_FALSE(p.find<QAction>(pending)->isEnabled()) << pending;
 

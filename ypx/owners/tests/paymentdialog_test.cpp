@@ -1,0 +1,403 @@
+// The payment dialog driven as the administrator drives it, over a stand-in
+// main window.
+#include "paymentfixture.h"
+
+#include "ypx/owners/paymentdialog.h"
+
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/records.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/tnajomnik.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/scripteddialogs.h"
+#include "penvo/penaltyrecords.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using fixtures::day;
+using fixtures::paymentRow;
+
+namespace {
+
+class PaymentDialogTest : public ::testing::Test {
+protected:
+    PaymentDialogTest()
+        : model(paymentfixture::association()), main(*model), texts(model->plText)
+    {
+        ypxclock::setFixed(QDateTime(QDate(2017, 5, 20), QTime(9, 0)));
+        model->omeskList = std::make_shared<TOmeskList>();
+        model->omesk = std::make_shared<TPoplatkyOmesk>();
+        dialog = std::make_unique<TPlatby>(main);
+    }
+    ~PaymentDialogTest() override
+    {
+        dialog.reset();
+        ypxclock::reset();
+    }
+
+    template <typename T>
+    T* find(const char* name) const { return dialog->findChild<T*>(QString::fromLatin1(name)); }
+    QComboBox* suma() const { return find<QComboBox>("Suma"); }
+    QComboBox* komentar() const { return find<QComboBox>("Komentar"); }
+    QCheckBox* check(const char* name) const { return find<QCheckBox>(name); }
+
+    // "Zapísať platbu" for the owner: no date, the dialog shown.
+    void openFor(int owner)
+    {
+        main.selectOwner(owner);
+        dialog->setDateValue(0.0);
+        dialog->show();
+    }
+    void enter(const QString& purpose, const QString& amount)
+    {
+        komentar()->setEditText(purpose);
+        suma()->setEditText(amount);
+    }
+    const Platba& account(int owner) const { return *model->PlatbyList.Items(owner); }
+
+    // The month view's grid and month list as the main window shows the
+    // rows of one month, for the correction path.
+    void showMonth(int month, const std::vector<PlatbaLine>& rows)
+    {
+        main.monthList()->setCurrentRow(month - 1);
+        QTableWidget* grid = main.paymentsGrid();
+        grid->setRowCount(int(std::max<std::size_t>(2, rows.size() + 1)));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const QStringList cells{QString::number(r + 1), tdate::format(rows[r].datum),
+                                    QLocale().toString(rows[r].suma), rows[r].popis};
+            for (int c = 0; c < 4; ++c)
+                grid->setItem(int(r) + 1, c, new QTableWidgetItem(cells[c]));
+        }
+    }
+    // What the main window's correction command does once it found the row.
+    void openCorrection(int owner, int gridRow, const PlatbaLine& row, int editRec)
+    {
+        main.selectOwner(owner);
+        main.paymentsGrid()->selectRow(gridRow);
+        main.opravaPlatby() = true;
+        dialog->setTrEditRec(-1);
+        if (editRec >= 0)
+            dialog->setTrEditRec(editRec);
+        dialog->prepareCorrection(gridRow, row);
+        dialog->show();
+    }
+
+    std::unique_ptr<YpxModel> model;
+    fixtures::FakeMainForm main;
+    const TPlText& texts;
+    mesgo::ScriptedDialogs answers;
+    std::unique_ptr<TPlatby> dialog;
+};
+
+} // namespace
+
+TEST_F(PaymentDialogTest, CreatedOnceWithItsControlsAndSplashStep)
+{
+    EXPECT_EQ(main.splashSteps, 1);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Zapísanie platby"));
+    EXPECT_TRUE(check("CBOpakDate")->isChecked());
+    EXPECT_TRUE(check("CBClose")->isChecked());
+    EXPECT_EQ(dialog->trEditRec(), -1);
+    for (const char* name : {"PanelNadpis", "Meno", "ENumBytu", "CBMeno", "ECU", "EKodBank", "pCislo", "Date", "Suma",
+                             "Komentar", "SelNext", "BtPrehlad", "BtStorno", "BtOk", "ChangeNaj"})
+        EXPECT_NE(dialog->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(find<QPushButton>("BtOk")->text(), QStringLiteral("Použiť"));
+}
+
+TEST_F(PaymentDialogTest, SettlementAboveTheArrearIsSplitInTwoRows)
+{
+    openFor(1);  // billing balance -100
+    EXPECT_EQ(find<QLabel>("Meno")->text(), QStringLiteral("2 - Eva Kováčová"));
+    EXPECT_EQ(komentar()->count(), 5);  // texts 0, 1, 3, 4 and 10
+    komentar()->setEditText(texts[3]);
+    EXPECT_EQ(suma()->currentText(), QStringLiteral("100,00"));  // the arrear is proposed
+    dialog->setDateValue(day(2016, 3, 10));
+    enter(texts[3], QStringLiteral("150"));
+    QTest::mouseClick(find<QPushButton>("BtOk"), Qt::LeftButton);
+
+    const auto& rows = account(1).platby;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[0].suma, 100.0);
+    EXPECT_EQ(rows[0].popis, texts[3]);
+    EXPECT_DOUBLE_EQ(rows[1].suma, 50.0);
+    EXPECT_EQ(rows[1].popis, texts[2]);
+    for (const PlatbaLine& r : rows) {
+        EXPECT_EQ(r.mesiac, 3);
+        EXPECT_DOUBLE_EQ(r.datum, day(2016, 3, 10));
+    }
+    EXPECT_EQ(main.monthList()->currentRow(), 2);
+    EXPECT_GE(main.monthRedraws, 1);
+    EXPECT_FALSE(dialog->isVisible());  // "Zatvárať okno" is checked
+    EXPECT_TRUE(answers.shown().empty());
+}
+
+TEST_F(PaymentDialogTest, SettlementBelowTheArrearIsOneRow)
+{
+    openFor(1);
+    dialog->setDateValue(day(2016, 3, 10));
+    enter(texts[3], QStringLiteral("80"));
+    dialog->BtOkClick();
+    ASSERT_EQ(account(1).platby.size(), 1u);
+    EXPECT_DOUBLE_EQ(account(1).platby[0].suma, 80.0);
+    EXPECT_EQ(account(1).platby[0].popis, texts[3]);
+}
+
+TEST_F(PaymentDialogTest, ThirteenthPaymentsMoveInAndOutByCorrection)
+{
+    // A new payment with the 13th-payment text lands among the 13th payments.
+    openFor(0);
+    dialog->setDateValue(day(2016, 6, 1));
+    enter(texts[10], QStringLiteral("200"));
+    dialog->BtOkClick();
+    EXPECT_TRUE(account(0).platby.empty());
+    ASSERT_EQ(account(0).platby13.size(), 1u);
+    EXPECT_DOUBLE_EQ(account(0).platby13[0].suma, 200.0);
+
+    // An ordinary payment corrected to the 13th-payment text moves there.
+    const PlatbaLine ordinary = paymentRow(5, day(2016, 5, 10), 80.0, texts[0]);
+    model->PlatbyList.Items(0)->setPlatby({ordinary});
+    main.selectOwner(-1);
+    model->najomnik.index = -1;
+    showMonth(5, {ordinary});
+    openCorrection(0, 1, ordinary, -1);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Oprava platby"));
+    EXPECT_FALSE(find<QLineEdit>("ENumBytu")->isEnabled());
+    komentar()->setEditText(texts[10]);
+    dialog->BtOkClick();
+    EXPECT_TRUE(account(0).platby.empty());
+    ASSERT_EQ(account(0).platby13.size(), 2u);
+    EXPECT_EQ(account(0).platby13[1].popis, texts[10]);
+    EXPECT_DOUBLE_EQ(account(0).platby13[1].datum, day(2016, 5, 10));
+    EXPECT_FALSE(main.opravaPlatby());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Zapísanie platby"));
+    for (const char* name : {"CBOpakDate", "CBClose", "SelNext", "ENumBytu", "CBMeno"})
+        EXPECT_TRUE(find<QWidget>(name)->isEnabled()) << name;
+
+    // A 13th payment corrected to another purpose becomes a payment row.
+    const PlatbaLine thirteenth = account(0).platby13[0];
+    showMonth(6, {thirteenth});
+    openCorrection(0, 1, thirteenth, 0);
+    komentar()->setEditText(texts[0]);
+    suma()->setEditText(QStringLiteral("190,5"));
+    dialog->BtOkClick();
+    ASSERT_EQ(account(0).platby13.size(), 1u);
+    EXPECT_DOUBLE_EQ(account(0).platby13[0].datum, day(2016, 5, 10));
+    ASSERT_EQ(account(0).platby.size(), 1u);
+    EXPECT_EQ(account(0).platby[0].popis, texts[0]);
+    EXPECT_DOUBLE_EQ(account(0).platby[0].suma, 190.5);
+    EXPECT_DOUBLE_EQ(account(0).platby[0].datum, day(2016, 6, 1));
+}
+
+TEST_F(PaymentDialogTest, CorrectionChangesTheMatchingRowOnly)
+{
+    const PlatbaLine first = paymentRow(5, day(2016, 5, 2), 50.0, texts[0]);
+    const PlatbaLine second = paymentRow(5, day(2016, 5, 9), 30.0, texts[0]);
+    model->PlatbyList.Items(3)->setPlatby({first, second});
+    showMonth(5, {first, second});
+    openCorrection(3, 2, second, -1);
+    EXPECT_EQ(find<QLabel>("pCislo")->text(), QStringLiteral("2"));
+    EXPECT_EQ(suma()->currentText(), QStringLiteral("30,00"));
+    EXPECT_EQ(find<QComboBox>("CBMeno")->currentText(), QStringLiteral("07-000104-001 Tóthová"));
+    suma()->setEditText(QStringLiteral("35"));
+    dialog->BtOkClick();
+    ASSERT_EQ(account(3).platby.size(), 2u);
+    EXPECT_DOUBLE_EQ(account(3).platby[0].suma, 50.0);
+    EXPECT_DOUBLE_EQ(account(3).platby[1].suma, 35.0);
+}
+
+TEST_F(PaymentDialogTest, CorrectionOfARowNoLongerThereChangesNothing)
+{
+    const PlatbaLine row = paymentRow(5, day(2016, 5, 2), 50.0, texts[0]);
+    model->PlatbyList.Items(3)->setPlatby({row});
+    showMonth(5, {row});
+    openCorrection(3, 1, row, -1);
+    // The row went away while the dialog was open.
+    model->najomnik.ClearPlatby();
+    const Platba* before = model->PlatbyList.Items(3);
+    answers.answer(1);
+    dialog->BtOkClick();
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Informácia"));
+    EXPECT_EQ(model->PlatbyList.Items(3), before);
+    EXPECT_FALSE(main.opravaPlatby());
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(PaymentDialogTest, ProposedDatesFollowTheRecordedPayments)
+{
+    check("CBOpakDate")->setChecked(false);
+    check("CBClose")->setChecked(false);
+    EXPECT_FALSE(find<QToolButton>("SelNext")->isEnabled());
+    openFor(3);
+    // The first proposal: today's day and month in the data year.
+    EXPECT_DOUBLE_EQ(dialog->dateValue(), day(2016, 5, 20));
+
+    dialog->setDateValue(day(2016, 3, 31));
+    enter(texts[0], QStringLiteral("80"));
+    find<QLineEdit>("ENumBytu")->setText(QStringLiteral("12"));
+    dialog->BtOkClick();
+    // The window stays open for the next payment, with no flat number.
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(find<QLineEdit>("ENumBytu")->text().isEmpty());
+    EXPECT_DOUBLE_EQ(dialog->dateValue(), day(2016, 3, 31));
+    EXPECT_EQ(find<QLabel>("pCislo")->text(), QStringLiteral("2"));
+
+    // Repeating moves the month on; April has no 31st.
+    check("CBOpakDate")->setChecked(true);
+    EXPECT_TRUE(find<QToolButton>("SelNext")->isEnabled());
+    dialog->SelNextClick();
+    EXPECT_DOUBLE_EQ(dialog->dateValue(), day(2016, 4, 30));
+    dialog->BtOkClick();
+    EXPECT_DOUBLE_EQ(dialog->dateValue(), day(2016, 5, 30));
+    ASSERT_EQ(account(3).platby.size(), 2u);
+    EXPECT_DOUBLE_EQ(account(3).platby[1].datum, day(2016, 4, 30));
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+
+    // Shown again with no date: the day and month after the last payment.
+    openFor(3);
+    EXPECT_DOUBLE_EQ(dialog->dateValue(), day(2016, 5, 30));
+}
+
+TEST_F(PaymentDialogTest, DateRepeatedFromThePreviousOwnersPayments)
+{
+    model->PlatbyList.Items(2)->setPlatby({paymentRow(3, day(2016, 3, 4), 80, texts[0]),
+                                           paymentRow(3, day(2016, 3, 11), 80, texts[0])});
+    openFor(3);
+    EXPECT_DOUBLE_EQ(dialog->dateValue(), day(2016, 3, 4));
+    dialog->SelNextClick();
+    EXPECT_DOUBLE_EQ(dialog->dateValue(), day(2016, 3, 11));
+    // The amount follows the purpose and the month of the date.
+    EXPECT_EQ(suma()->currentText(), QStringLiteral("80,00"));
+}
+
+TEST_F(PaymentDialogTest, PenaltyCasesRecomputedOnlyWhenPenaltiesAreOn)
+{
+    TEvPoplOmesk stale;
+    stale.IDcislo = 104;
+    stale.IDpor = 1;
+    stale.Poplatok = 12.5;
+    TEvPoplOmesk other = stale;
+    other.IDcislo = 101;
+    model->omeskList->Add(stale);
+    model->omeskList->Add(other);
+
+    model->ypx.poplatky = false;
+    openFor(3);
+    enter(texts[0], QStringLiteral("80"));
+    dialog->BtOkClick();
+    EXPECT_EQ(model->omeskList->Count(), 2);
+    EXPECT_EQ(account(3).platby.size(), 1u);
+
+    model->ypx.poplatky = true;
+    openFor(3);
+    enter(texts[0], QStringLiteral("80"));
+    dialog->BtOkClick();
+    // The owner's stale case is gone (no rules make new ones); the other
+    // owner's case stays.
+    ASSERT_EQ(model->omeskList->Count(), 1);
+    EXPECT_EQ(model->omeskList->Items(0).IDcislo, 101);
+    EXPECT_GE(main.cardRedraws, 2);
+}
+
+TEST_F(PaymentDialogTest, AmountThatIsNoNumberIsRefused)
+{
+    openFor(0);
+    const Platba* before = model->PlatbyList.Items(0);
+    enter(texts[0], QStringLiteral("8O,00"));
+    answers.answer(1);
+    dialog->BtOkClick();
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Chyba"));
+    EXPECT_EQ(model->PlatbyList.Items(0), before);
+    EXPECT_TRUE(account(0).platby.empty());
+    EXPECT_TRUE(model->najomnik.platby.empty());
+    EXPECT_EQ(suma()->palette().color(QPalette::Base), QColor(255, 128, 128));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(main.monthRedraws, 0);
+}
+
+TEST_F(PaymentDialogTest, OwnerWithoutAccountGetsNoPayment)
+{
+    model->NajomniciList.Items(4)->pozicia = -1;
+    model->najomnik.index = -1;
+    openFor(4);
+    enter(texts[0], QStringLiteral("80"));
+    answers.answer(1);
+    dialog->BtOkClick();
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_TRUE(account(4).platby.empty());
+}
+
+TEST_F(PaymentDialogTest, TypedFlatNumberChoosesTheOwner)
+{
+    openFor(0);
+    auto* flat = find<QLineEdit>("ENumBytu");
+    flat->clear();
+    QTest::keyClicks(flat, QStringLiteral("12"));
+    EXPECT_TRUE(find<QTimer>("ChangeNaj")->isActive());
+    dialog->ChangeNajTimer();
+    EXPECT_FALSE(find<QTimer>("ChangeNaj")->isActive());
+    auto* names = find<QComboBox>("CBMeno");
+    ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(names->itemText(1), QStringLiteral("07-000105-001 Nagyová"));
+    EXPECT_EQ(main.selectedOwner(), 3);
+    EXPECT_EQ(find<QLabel>("Meno")->text(), QStringLiteral("12 - Mária Tóthová"));
+    EXPECT_EQ(model->najomnik.index, 3);
+
+    // Choosing the other owner of the flat.
+    names->setCurrentIndex(1);
+    dialog->CBMenoChange();
+    EXPECT_EQ(main.selectedOwner(), 4);
+
+    // A flat number that is no number finds nobody.
+    flat->setText(QStringLiteral("x"));
+    dialog->ChangeNajTimer();
+    EXPECT_EQ(names->count(), 0);
+    EXPECT_EQ(main.selectedOwner(), 4);
+}
+
+TEST_F(PaymentDialogTest, ShowingTheSecondOwnerOfAFlatKeepsHim)
+{
+    openFor(4);
+    EXPECT_FALSE(find<QTimer>("ChangeNaj")->isActive());
+    EXPECT_EQ(find<QComboBox>("CBMeno")->currentText(), QStringLiteral("07-000105-001 Nagyová"));
+    enter(texts[0], QStringLiteral("80"));
+    find<QLineEdit>("ECU")->setText(QStringLiteral("1234567890"));
+    find<QLineEdit>("EKodBank")->setText(QStringLiteral("0900"));
+    QTest::keyClick(suma()->lineEdit(), Qt::Key_Return);  // Enter records as "Použiť" does
+    EXPECT_EQ(account(4).platby.size(), 1u);
+    EXPECT_TRUE(account(3).platby.empty());
+    EXPECT_EQ(model->NajomniciList.Items(4)->banka.cisloUctu, QStringLiteral("1234567890"));
+    EXPECT_EQ(model->NajomniciList.Items(4)->banka.kodBanky, QStringLiteral("0900"));
+}
+
+TEST_F(PaymentDialogTest, PurposeOutsideTheListIsMarkedAndOverviewReachable)
+{
+    const PlatbaLine row = paymentRow(5, day(2016, 5, 2), 50.0, QStringLiteral("Fond opráv"));
+    model->PlatbyList.Items(0)->setPlatby({row});
+    showMonth(5, {row});
+    openCorrection(0, 1, row, -1);
+    EXPECT_EQ(komentar()->palette().color(QPalette::Base), QColor(255, 128, 128));
+    QTest::mouseClick(find<QPushButton>("BtPrehlad"), Qt::LeftButton);
+    EXPECT_EQ(main.accountOverviews, 1);
+    QTest::mouseClick(find<QPushButton>("BtStorno"), Qt::LeftButton);
+    EXPECT_FALSE(main.opravaPlatby());
+    EXPECT_TRUE(find<QComboBox>("CBMeno")->isEnabled());
+    EXPECT_EQ(account(0).platby[0].popis, QStringLiteral("Fond opráv"));
+}
