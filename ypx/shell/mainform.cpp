@@ -94,7 +94,6 @@ const char* const kPendingCommands[] = {
     "Vzhadstrnky1",
     "la1",
     "Hada1",
-    "Novkartavlastnka1",
     "Zmazakartuvlastnka1",
     "Osobndaje1",
     "SpoluvlastnkSpolubvajci1",
@@ -135,7 +134,6 @@ const char* const kPendingCommands[] = {
     "ToolButton3",
     "ToolButton4",
     "ToolButton7",
-    "ToolButton13",
     "ToolButton14",
     "SBAddDelUser",
     "ToolButton6",
@@ -276,6 +274,7 @@ void TMainForm::connectCommands()
 
     // Each subsystem's commands (mainformcommands.h) are connected here.
     mainform::connectPaymentCommands(*this);
+    mainform::connectOwnerCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -984,4 +983,9 @@ void TMainForm::ToolButton15Click()
 void TMainForm::splashStepProgress()
 {
     ::splashStepProgress();
+}
+
+void TMainForm::showAssociationName(const QString& text)
+{
+    label(QStringLiteral("LMenoYpx"))->setText(text);
 }

@@ -118,6 +118,7 @@ public:
     QDialog* logForm() override;
     void ZoznamNajClick() override;
     void showDataYear(const QString& text) override;
+    void showAssociationName(const QString& text) override;
     int pocetTlaciarni() const override { return pocetTlaciarni_; }
     bool& opravaPlatby() override { return opravaPlatby_; }
     void ToolButton15Click() override;
@@ -132,7 +133,7 @@ public:
         return windowByName ? qobject_cast<W*>(windowByName(objectName)) : nullptr;
     }
 
-    bool zoradVzostupne() const { return zoradVzostupne_; }
+    bool zoradVzostupne() const override { return zoradVzostupne_; }
     bool installerStarted() const { return installerStarted_; }
 
     // How the data file is read: the reader, set by the program; tests may

@@ -17,4 +17,8 @@ void onCommand(TMainForm& window, const QString& name, std::function<void()> han
 // Recording a payment and correcting the selected one (paymentcommands.cpp).
 void connectPaymentCommands(TMainForm& window);
 
+// The owner wizard, the owner editor and the change of owner
+// (ownercommands.cpp).
+void connectOwnerCommands(TMainForm& window);
+
 } // namespace mainform

@@ -48,12 +48,16 @@ public:
     // Sorts the owners (with their accounts and heat items in step) and
     // rebuilds the list's lines.
     virtual void ZoradByt(bool ascending) = 0;
+    // The direction of the last sort (ascending at start).
+    virtual bool zoradVzostupne() const = 0;
     // Rebuilds every line of the owner list in the settings' format.
     virtual void fillOwnerList() = 0;
     // A text in one of the status bar's four panels.
     virtual void showStatus(int panel, const QString& text) = 0;
     // `LRokPlatn`: the data year shown in the card.
     virtual void showDataYear(const QString& text) = 0;
+    // `LMenoYpx`: the association's name shown above the owner list.
+    virtual void showAssociationName(const QString& text) = 0;
 
     // Installed printers, counted when the card is shown; 0 disables
     // printing.

@@ -12,12 +12,6 @@ public:
     TPendingWindow(const QString& objectName, const QString& caption, int steps, bool infoText);
 };
 
-class TPridajNajomnika : public TPendingWindow {
-    Q_OBJECT
-public:
-    TPridajNajomnika() : TPendingWindow(QStringLiteral("PridajNajomnika"), QStringLiteral("Evidenčná karta nájomníka"), 1, false) {}
-};
-
 class TAboutBox : public TPendingWindow {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "ypx/shell/datafilehost.h"
 
 #include "ypx/owners/paymentdialog.h"
+#include "ypx/owners/pridajnajomnika.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"

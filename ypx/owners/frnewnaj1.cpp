@@ -1,0 +1,119 @@
+#include "ypx/owners/frnewnaj1.h"
+
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/mesgo.h"
+#include "ypx/owners/birthnumber.h"
+#include "ypx/owners/optionaldate.h"
+#include "ypx/owners/ownerid.h"
+#include "ypx/owners/ownerwidgets.h"
+
+#include <QLabel>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList kAnoNie{QStringLiteral("Áno"), QStringLiteral("Nie")};
+}
+
+TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
+{
+    using namespace ownerui;
+    setObjectName(use == Use::Editor ? QStringLiteral("FrNewNaj1Edit1") : QStringLiteral("FrNewNaj11"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* osobne = new QGroupBox(QStringLiteral("Osobné údaje"), this);
+    auto* f1 = new QFormLayout(osobne);
+    EditTitul = edit(osobne, QStringLiteral("EditTitul"));
+    EditMeno = edit(osobne, QStringLiteral("EditMeno"));
+    EditPriezvisko = edit(osobne, QStringLiteral("EditPriezvisko"));
+    RodneCislo = edit(osobne, QStringLiteral("RodneCislo"));
+    RodneCislo->setInputMask(QStringLiteral("999999; "));
+    RodneCislo->setFocusPolicy(Qt::ClickFocus);
+    QPalette grey = RodneCislo->palette();
+    grey.setColor(QPalette::Base, QColor(224, 224, 224));
+    RodneCislo->setPalette(grey);
+    DatumNar = new TOptionalDate(QStringLiteral("DatumNar"), QStringLiteral("EDate"), osobne);
+    DTPrihlasitOd = new QDateEdit(osobne);
+    DTPrihlasitOd->setObjectName(QStringLiteral("DTPrihlasitOd"));
+    DTPrihlasitOd->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    DTPrihlasitOd->setCalendarPopup(true);
+    f1->addRow(label(osobne, QStringLiteral("Titul")), EditTitul);
+    f1->addRow(label(osobne, QStringLiteral("Meno")), EditMeno);
+    f1->addRow(label(osobne, QStringLiteral("Priezvisko")), EditPriezvisko);
+    auto* birth = new QHBoxLayout;
+    birth->addWidget(DatumNar, 1);
+    birth->addWidget(label(osobne, QStringLiteral("Dekodér dátumu")));
+    birth->addWidget(RodneCislo);
+    f1->addRow(label(osobne, QStringLiteral("Dátum nar.")), birth);
+    f1->addRow(label(osobne, QStringLiteral("Prihlásiť od:"), true), DTPrihlasitOd);
+    layout->addWidget(osobne);
+
+    auto* byt = new QGroupBox(QStringLiteral("Základné údaje bytu"), this);
+    auto* grid = new QGridLayout(byt);
+    CByt = freeCombo(byt, QStringLiteral("CByt"), kAnoNie);
+    CVytah = freeCombo(byt, QStringLiteral("CVytah"), kAnoNie);
+    EditBytu = edit(byt, QStringLiteral("EditBytu"), 3);
+    EditPoschodie = edit(byt, QStringLiteral("EditPoschodie"), 2);
+    EditVchod = edit(byt, QStringLiteral("EditVchod"), 3);
+    VS = edit(byt, QStringLiteral("VS"));
+    EditPocetOsob = edit(byt, QStringLiteral("EditPocetOsob"));
+    grid->addWidget(label(byt, QStringLiteral("Byt v osobnom vlastníctve")), 0, 0);
+    grid->addWidget(CByt, 0, 1);
+    grid->addWidget(label(byt, QStringLiteral("Výťah")), 0, 2);
+    grid->addWidget(CVytah, 0, 3);
+    grid->addWidget(label(byt, QStringLiteral("Číslo bytu")), 1, 0);
+    grid->addWidget(EditBytu, 1, 1);
+    grid->addWidget(label(byt, QStringLiteral("Podlažie")), 1, 2);
+    grid->addWidget(EditPoschodie, 1, 3);
+    grid->addWidget(label(byt, QStringLiteral("Číslo vchodu")), 2, 0);
+    grid->addWidget(EditVchod, 2, 1);
+    grid->addWidget(label(byt, QStringLiteral("Variabilný symbol pre platbu")), 3, 0);
+    grid->addWidget(VS, 3, 1, 1, 3);
+    grid->addWidget(label(byt, QStringLiteral("Počet osôb v byte")), 4, 0);
+    if (use == Use::Editor) {
+        MonthSelect = listCombo(byt, QStringLiteral("MonthSelect"),
+                                {QStringLiteral("Január"), QStringLiteral("Február"), QStringLiteral("Marec"),
+                                 QStringLiteral("Apríl"), QStringLiteral("Máj"), QStringLiteral("Jún"),
+                                 QStringLiteral("Júl"), QStringLiteral("August"), QStringLiteral("September"),
+                                 QStringLiteral("Október"), QStringLiteral("November"),
+                                 QStringLiteral("December")});
+        grid->addWidget(MonthSelect, 4, 1);
+        grid->addWidget(EditPocetOsob, 4, 2, 1, 2);
+    } else {
+        grid->addWidget(EditPocetOsob, 4, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    layout->addWidget(byt);
+
+    auto* inkaso = new QGroupBox(QStringLiteral("Inkasné stredisko"), this);
+    auto* f3 = new QFormLayout(inkaso);
+    EInkaso = edit(inkaso, QStringLiteral("EInkaso"), 10);
+    f3->addRow(label(inkaso, QStringLiteral("Evidenčné číslo (max 10 znakov)")), EInkaso);
+    layout->addWidget(inkaso);
+    layout->addStretch(1);
+
+    connect(RodneCislo, &QLineEdit::editingFinished, this, &TFrNewNaj1::decodeBirthNumber);
+}
+
+void TFrNewNaj1::decodeBirthNumber()
+{
+    // A field left without a digit decodes nothing and is no error.
+    if (ownerid::digits(RodneCislo->text()).isEmpty())
+        return;
+    const std::optional<double> date =
+        decodeRodneCislo(RodneCislo->displayText(), tdate::yearOf(ypxclock::today()));
+    if (!date) {
+        MyMessage(QStringLiteral("Chyba!"), kRodneCisloChyba, mesgo::kNotice);
+        return;
+    }
+    DatumNar->setValue(*date);
+    Q_EMIT DatumNar->edited();
+}

@@ -1,0 +1,203 @@
+#include "ypx/owners/frnewnaj2.h"
+
+#include "common/model/tnajomnik.h"
+#include "common/trace/dbglog.h"
+#include "ypx/owners/optionaldate.h"
+#include "ypx/owners/ownerwidgets.h"
+
+#include <QLabel>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TFrNewNaj2::TFrNewNaj2(Use use, TNajomnik& workingSet, QWidget* parent)
+    : QWidget(parent), use_(use), set_(workingSet)
+{
+    using namespace ownerui;
+    setObjectName(use == Use::Editor ? QStringLiteral("FrNewNaj21") : QStringLiteral("FrNewNaj2"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QGroupBox(QStringLiteral("Spoluvlastník/spolubývajúci"), this);
+    auto* row = new QHBoxLayout(box);
+    NameList = tree(box, QStringLiteral("NameList"));
+    row->addWidget(NameList, 1);
+
+    auto* fields = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    Meno = edit(box, QStringLiteral("Meno"));
+    Priezvisko = edit(box, QStringLiteral("Priezvisko"));
+    Datum = new TOptionalDate(QStringLiteral("Datum"), QStringLiteral("EDate1"), box);
+    Vztah = freeCombo(box, QStringLiteral("Vztah"),
+                      {QStringLiteral("syn"), QStringLiteral("dcéra"), QStringLiteral("manželka"),
+                       QStringLiteral("manžel"), QStringLiteral("brat"), QStringLiteral("sestra"),
+                       QStringLiteral("iný")});
+    form->addRow(label(box, QStringLiteral("Meno :")), Meno);
+    form->addRow(label(box, QStringLiteral("Priezvisko :")), Priezvisko);
+    form->addRow(label(box, QStringLiteral("Dátum narodenia :")), Datum);
+    form->addRow(label(box, QStringLiteral("Vzťah :")), Vztah);
+    fields->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("Pridať"), box);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Odstrániť"), box);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setEnabled(false);
+    BtZamen = new QPushButton(QStringLiteral("Aktualizovať"), box);
+    BtZamen->setObjectName(QStringLiteral("BtZamen"));
+    BtZamen->setEnabled(false);
+    BtZamen->setVisible(use == Use::Editor);
+    buttons->addWidget(Button1);
+    buttons->addWidget(BtZamen);
+    buttons->addWidget(Button2);
+    buttons->addStretch(1);
+    fields->addLayout(buttons);
+    fields->addStretch(1);
+    row->addLayout(fields, 2);
+    layout->addWidget(box, 1);
+
+    connect(Button1, &QPushButton::clicked, this, &TFrNewNaj2::PridajSpoluB);
+    connect(Button2, &QPushButton::clicked, this, &TFrNewNaj2::OdstranSpoluB);
+    connect(BtZamen, &QPushButton::clicked, this, &TFrNewNaj2::AktualizujSpoluB);
+    connect(NameList, &QTreeWidget::itemClicked, this, [this]() { showSelected(); });
+    // Enter in any of the four fields adds the co-owner.
+    for (QLineEdit* e : {Meno, Priezvisko})
+        connect(e, &QLineEdit::returnPressed, this, &TFrNewNaj2::PridajSpoluB);
+    connect(Vztah->lineEdit(), &QLineEdit::returnPressed, this, &TFrNewNaj2::PridajSpoluB);
+    connect(Datum, &TOptionalDate::returnPressed, this, &TFrNewNaj2::PridajSpoluB);
+    connect(Datum, &TOptionalDate::dateRemoved, this, [this]() { Vztah->setFocus(); });
+    // A change of a field offers to replace the selected co-owner.
+    auto offerUpdate = [this]() { BtZamen->setEnabled(true); };
+    connect(Meno, &QLineEdit::textChanged, this, offerUpdate);
+    connect(Priezvisko, &QLineEdit::textChanged, this, offerUpdate);
+    connect(Vztah, &QComboBox::currentTextChanged, this, offerUpdate);
+    connect(Datum, &TOptionalDate::edited, this, offerUpdate);
+}
+
+QString TFrNewNaj2::lineText(int position) const
+{
+    const SpoluB& s = set_.spoluB[std::size_t(position)];
+    // The wizard lists first names; the editor first name and surname.
+    return use_ == Use::Wizard ? s.meno : s.meno + QLatin1Char(' ') + s.priezvisko;
+}
+
+int TFrNewNaj2::selectedPosition() const
+{
+    QTreeWidgetItem* item = NameList->currentItem();
+    if (!item || !item->isSelected())
+        return -1;
+    const int position = NameList->indexOfTopLevelItem(item);
+    return position < int(set_.spoluB.size()) ? position : -1;
+}
+
+void TFrNewNaj2::emptyFields()
+{
+    Meno->clear();
+    Priezvisko->clear();
+    Vztah->setCurrentIndex(-1);
+    Vztah->setEditText(QString());
+    Datum->setValue(-1.0);
+}
+
+void TFrNewNaj2::showSelected()
+{
+    dbgLog(QStringLiteral("EditOsUdaje"), QStringLiteral("ZobrazDalsi"), "()");
+    const int position = selectedPosition();
+    if (position < 0) {
+        Datum->setValue(-1.0);
+        BtZamen->setEnabled(false);
+        return;
+    }
+    const SpoluB& s = set_.spoluB[std::size_t(position)];
+    Meno->setText(s.meno);
+    Priezvisko->setText(s.priezvisko);
+    Datum->setValue(s.datumNar);
+    Vztah->setEditText(s.vztah);
+    BtZamen->setEnabled(false);
+}
+
+void TFrNewNaj2::reload()
+{
+    NameList->clear();
+    for (int i = 0; i < int(set_.spoluB.size()); ++i)
+        NameList->addTopLevelItem(new QTreeWidgetItem(QStringList{lineText(i)}));
+    Button2->setEnabled(!set_.spoluB.empty());
+    emptyFields();
+    if (NameList->topLevelItemCount() > 0)
+        selectEntry(0);
+    else
+        showSelected();
+}
+
+void TFrNewNaj2::clearView()
+{
+    NameList->clear();
+    emptyFields();
+    Button2->setEnabled(false);
+    BtZamen->setEnabled(false);
+}
+
+void TFrNewNaj2::selectEntry(int position)
+{
+    if (position < 0 || position >= NameList->topLevelItemCount())
+        return;
+    QTreeWidgetItem* item = NameList->topLevelItem(position);
+    NameList->setCurrentItem(item);
+    item->setSelected(true);
+    showSelected();
+}
+
+void TFrNewNaj2::PridajSpoluB()
+{
+    dbgLog(QStringLiteral("NewNaj"), QStringLiteral("PridajSpoluB"), "()");
+    if (!Meno->text().isEmpty()) {
+        set_.AddSpoluB(Meno->text(), Priezvisko->text(), Datum->value(), Vztah->currentText());
+        NameList->addTopLevelItem(new QTreeWidgetItem(QStringList{lineText(int(set_.spoluB.size()) - 1)}));
+        NameList->clearSelection();
+        NameList->setCurrentItem(nullptr);
+        emptyFields();
+        Button2->setEnabled(true);
+        Q_EMIT changed();
+    } else if (use_ == Use::Editor) {
+        Datum->setValue(-1.0);
+        Q_EMIT changed();
+    }
+    BtZamen->setEnabled(false);
+}
+
+void TFrNewNaj2::OdstranSpoluB()
+{
+    const int position = selectedPosition();
+    if (position >= 0) {
+        set_.DelSpoluB(position);
+        delete NameList->takeTopLevelItem(position);
+        if (NameList->topLevelItemCount() > 0) {
+            selectEntry(std::min(position, NameList->topLevelItemCount() - 1));
+        } else {
+            Button2->setEnabled(false);
+            emptyFields();
+        }
+    }
+    BtZamen->setEnabled(false);
+    if (position >= 0 || use_ == Use::Editor)
+        Q_EMIT changed();
+}
+
+void TFrNewNaj2::AktualizujSpoluB()
+{
+    const int position = selectedPosition();
+    if (position >= 0) {
+        SpoluB& s = set_.spoluB[std::size_t(position)];
+        s.meno = Meno->text();
+        s.priezvisko = Priezvisko->text();
+        s.datumNar = Datum->value();
+        s.vztah = Vztah->currentText();
+        NameList->topLevelItem(position)->setText(0, lineText(position));
+    }
+    BtZamen->setEnabled(false);
+    Q_EMIT changed();
+}

@@ -1,0 +1,187 @@
+#include "ypx/owners/frnewnaj3.h"
+
+#include "common/model/tnajomnik.h"
+#include "common/text/numfmt.h"
+#include "common/trace/dbglog.h"
+#include "ypx/owners/ownerwidgets.h"
+#include "ypx/owners/roomentry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The first five characters of the correction's mask "99,99 %" as a number.
+float correctionOf(const QLineEdit* edit)
+{
+    QString text = edit->displayText().left(5);
+    text.remove(QLatin1Char(' '));
+    return roomNumber(text).value_or(0.0f);
+}
+
+} // namespace
+
+TFrNewNaj3::TFrNewNaj3(TNajomnik& workingSet, QWidget* parent) : QWidget(parent), set_(workingSet)
+{
+    using namespace ownerui;
+    setObjectName(QStringLiteral("FrNewNaj3"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QGroupBox(QStringLiteral("Parametre miestností"), this);
+    auto* row = new QHBoxLayout(box);
+    RoomList = tree(box, QStringLiteral("RoomList"));
+    RoomList->setRootIsDecorated(true);
+    nevykurGroup = new QTreeWidgetItem(QStringList{QStringLiteral("Nevykurované miestnosti")});
+    nevykurGroup->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+    vykurGroup = new QTreeWidgetItem(QStringList{QStringLiteral("Vykurované miestnosti")});
+    vykurGroup->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+    RoomList->addTopLevelItem(nevykurGroup);
+    RoomList->addTopLevelItem(vykurGroup);
+    RoomList->expandAll();
+    row->addWidget(RoomList, 1);
+
+    auto* fields = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    IdIzba = freeCombo(box, QStringLiteral("IdIzba"),
+                       {QStringLiteral("Izba"), QStringLiteral("Komora"), QStringLiteral("Kuchyňa"),
+                        QStringLiteral("Kúpelňa"), QStringLiteral("Pivnica"), QStringLiteral("Predsieň"),
+                        QStringLiteral("Spoločná časť"), QStringLiteral("Šatník "), QStringLiteral("Špajza"),
+                        QStringLiteral("WC")});
+    PlochaEdit = edit(box, QStringLiteral("PlochaEdit"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Vykurovaná miestnosť"), box);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Korekcia = edit(box, QStringLiteral("Korekcia"));
+    Korekcia->setInputMask(QStringLiteral("99,99 %; "));
+    VyrobneCislo = edit(box, QStringLiteral("VyrobneCislo"));
+    LKorekcia = label(box, QStringLiteral("Korekcia na kúrenie [%]:"));
+    LVyrobneCislo = label(box, QStringLiteral("Výrobné číslo merača:"));
+    form->addRow(label(box, QStringLiteral("Identifikátor")), IdIzba);
+    form->addRow(label(box, QStringLiteral("Plocha miestnosti:")), PlochaEdit);
+    form->addRow(CheckBox1);
+    form->addRow(LKorekcia, Korekcia);
+    form->addRow(LVyrobneCislo, VyrobneCislo);
+    fields->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    ButtAdd = new QPushButton(QStringLiteral("Pridať"), box);
+    ButtAdd->setObjectName(QStringLiteral("ButtAdd"));
+    ButtDelete = new QPushButton(QStringLiteral("Odstrániť"), box);
+    ButtDelete->setObjectName(QStringLiteral("ButtDelete"));
+    ButtDelete->setEnabled(false);
+    buttons->addWidget(ButtAdd);
+    buttons->addWidget(ButtDelete);
+    buttons->addStretch(1);
+    fields->addLayout(buttons);
+    fields->addStretch(1);
+    row->addLayout(fields, 2);
+    layout->addWidget(box, 1);
+
+    connect(ButtAdd, &QPushButton::clicked, this, &TFrNewNaj3::PridajPlocha);
+    connect(ButtDelete, &QPushButton::clicked, this, &TFrNewNaj3::OdstranPlochu);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TFrNewNaj3::heatedChanged);
+    connect(RoomList, &QTreeWidget::itemClicked, this, [this]() { showSelected(); });
+    // Enter in any entry field adds the room.
+    for (QLineEdit* e : {PlochaEdit, Korekcia, VyrobneCislo})
+        connect(e, &QLineEdit::returnPressed, this, &TFrNewNaj3::PridajPlocha);
+    connect(IdIzba->lineEdit(), &QLineEdit::returnPressed, this, &TFrNewNaj3::PridajPlocha);
+    heatedChanged(false);
+    VyrobneCislo->setText(QStringLiteral("0"));
+}
+
+void TFrNewNaj3::heatedChanged(bool heated)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Korekcia, VyrobneCislo, LKorekcia, LVyrobneCislo})
+        w->setEnabled(heated);
+    for (QLineEdit* e : {Korekcia, VyrobneCislo}) {
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, heated ? QApplication::palette().color(QPalette::Base) : QColor(192, 192, 192));
+        e->setPalette(pal);
+    }
+}
+
+void TFrNewNaj3::emptyEntry()
+{
+    IdIzba->setCurrentIndex(-1);
+    IdIzba->setEditText(QString());
+    PlochaEdit->clear();
+    Korekcia->clear();
+}
+
+void TFrNewNaj3::PridajPlocha()
+{
+    dbgLog(QStringLiteral("NewNaj"), QStringLiteral("PridajPlocha"), "()");
+    const QString name = IdIzba->currentText();
+    if (name.isEmpty())
+        return;
+    const float area = roomNumber(PlochaEdit->text()).value_or(0.0f);
+    if (CheckBox1->isChecked()) {
+        const std::optional<int32_t> serial = roomSerial(VyrobneCislo->text());
+        if (!serial)
+            reportBadSerial();
+        set_.AddVykur(name, area, correctionOf(Korekcia), serial.value_or(0));
+        auto* line = new QTreeWidgetItem(QStringList{name});
+        line->setIcon(0, vykurGroup->icon(0));
+        vykurGroup->addChild(line);
+    } else {
+        set_.AddNevykur(name, area, 0.0f, 0);
+        auto* line = new QTreeWidgetItem(QStringList{name});
+        line->setIcon(0, nevykurGroup->icon(0));
+        nevykurGroup->addChild(line);
+    }
+    RoomList->expandAll();
+    emptyEntry();
+    VyrobneCislo->setText(QStringLiteral("0"));
+    ButtDelete->setEnabled(true);
+    IdIzba->setFocus();
+}
+
+void TFrNewNaj3::showSelected()
+{
+    QTreeWidgetItem* line = RoomList->currentItem();
+    if (!line || !line->parent())
+        return;
+    const int position = line->parent()->indexOfChild(line);
+    if (line->parent() == nevykurGroup && position < int(set_.nevykur.size())) {
+        const Miestnost& room = set_.nevykur[std::size_t(position)];
+        IdIzba->setEditText(room.nazov);
+        PlochaEdit->setText(numfmt::formatFloat(QStringLiteral("0.###"), room.plocha));
+    } else if (line->parent() == vykurGroup && position < int(set_.vykur.size())) {
+        const Miestnost& room = set_.vykur[std::size_t(position)];
+        IdIzba->setEditText(room.nazov);
+        PlochaEdit->setText(numfmt::formatFloat(QStringLiteral("000.000"), room.plocha));
+        Korekcia->setText(numfmt::formatFloat(QStringLiteral("00.00"), room.korekcia));
+        VyrobneCislo->setText(roomSerialText(room.vyrobneCislo));
+    }
+}
+
+void TFrNewNaj3::OdstranPlochu()
+{
+    QTreeWidgetItem* line = RoomList->currentItem();
+    if (line && line->parent()) {
+        const int position = line->parent()->indexOfChild(line);
+        if (line->parent() == nevykurGroup && position < int(set_.nevykur.size()))
+            set_.DelNevykur(position);
+        else if (line->parent() == vykurGroup && position < int(set_.vykur.size()))
+            set_.DelVykur(position);
+        delete line;
+        if (set_.nevykur.empty() && set_.vykur.empty())
+            ButtDelete->setEnabled(false);
+    }
+    emptyEntry();
+}
+
+void TFrNewNaj3::clearRooms()
+{
+    qDeleteAll(nevykurGroup->takeChildren());
+    qDeleteAll(vykurGroup->takeChildren());
+    ButtDelete->setEnabled(false);
+}

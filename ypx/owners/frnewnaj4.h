@@ -1,0 +1,35 @@
+#pragma once
+// Page "Ostatné údaje" of the owner wizard and of the owner editor: the
+// flat's areas and the ownership share with the house's total share. The
+// wizard also registers the flat's two water meters here; the editor hides
+// them.
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+class TFrNewNaj4 : public QWidget {
+    Q_OBJECT
+public:
+    enum class Use { Wizard, Editor };
+    explicit TFrNewNaj4(Use use, QWidget* parent = nullptr);
+
+    // Shows the share's unit (0 "%", 1 "podiel") and the house's total.
+    void showShares(int podielMJ, double sumaVP);
+
+    QLineEdit* EditCP;
+    QLineEdit* EditUP;
+    QLineEdit* EditVlPodiel;
+    QComboBox* cbPodielMJ;
+    QLabel* Label5;
+    QGroupBox* GBMerace;
+    QDateEdit* DTMeracSV;
+    QLineEdit* EditVStudena;
+    QLineEdit* EPociatokSV;
+    QDateEdit* DTMeracTUV;
+    QLineEdit* EditVTepla;
+    QLineEdit* EPociatokTUV;
+};

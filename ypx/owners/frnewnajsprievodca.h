@@ -1,0 +1,37 @@
+#pragma once
+// The page of the new-file wizard: a welcome text and five step panels at
+// one place, of which at most one is shown, and the step line.
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+class TFrNewNajSprievodca : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrNewNajSprievodca(QWidget* parent = nullptr);
+
+    // Hides the five step panels.
+    void hideSteps();
+    // The panel of step 1 to 4, 5 for the final one; other values none.
+    void showStep(int step);
+
+    QWidget* St1;
+    QLineEdit* ypxName;
+    QWidget* St2;
+    QCheckBox* adrSel;
+    QWidget* St3;
+    QLineEdit* NEditUlica;
+    QLineEdit* NMEditPSC;
+    QLineEdit* NEditMesto;
+    QGroupBox* adrSpol;
+    QLineEdit* SEditUlica;
+    QLineEdit* SMEditPSC;
+    QLineEdit* SEditMesto;
+    QWidget* St4;
+    QLineEdit* Edit1;
+    QWidget* StFinal;
+    QLabel* stepText;
+};

@@ -1,0 +1,81 @@
+#include "ypx/owners/ownerwidgets.h"
+
+#include "common/ui/buttongroup.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace ownerui {
+
+QLineEdit* edit(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QComboBox* freeCombo(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->lineEdit()->setMaxLength(kMaxText);
+    return c;
+}
+
+QComboBox* listCombo(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(items);
+    return c;
+}
+
+QTreeWidget* tree(QWidget* parent, const QString& name)
+{
+    auto* t = new QTreeWidget(parent);
+    t->setObjectName(name);
+    t->setHeaderHidden(true);
+    t->setColumnCount(1);
+    t->setRootIsDecorated(false);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return t;
+}
+
+QLabel* label(QWidget* parent, const QString& text, bool bold)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+TButtonGroup* pageButtons(QWidget* parent, const QStringList& captions)
+{
+    auto* group = new TButtonGroup(parent);
+    group->setObjectName(QStringLiteral("ButtonGroup1"));
+    group->setItems(captions);
+    // The captions are drawn 12 pixels high, 5 from the left edge.
+    QFont font = group->font();
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& caption : captions)
+        width = std::max(width, metrics.horizontalAdvance(caption));
+    constexpr int kButtonHeight = 24;
+    group->setFixedSize(width + 24, int(captions.size()) * kButtonHeight);
+    return group;
+}
+
+} // namespace ownerui

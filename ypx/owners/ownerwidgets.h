@@ -1,0 +1,30 @@
+#pragma once
+// Small builders of the controls the owner windows' pages share: named
+// edits limited to what a record's text field holds, combo boxes with free
+// text, and tree lists without a header.
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class TButtonGroup;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+class QWidget;
+
+namespace ownerui {
+
+// A text field of a record holds at most 255 characters.
+constexpr int kMaxText = 255;
+
+QLineEdit* edit(QWidget* parent, const QString& name, int maxLength = kMaxText);
+// A combo box in which any text may be typed besides the items.
+QComboBox* freeCombo(QWidget* parent, const QString& name, const QStringList& items);
+// A drop-down list of the items only.
+QComboBox* listCombo(QWidget* parent, const QString& name, const QStringList& items);
+QTreeWidget* tree(QWidget* parent, const QString& name);
+QLabel* label(QWidget* parent, const QString& text, bool bold = false);
+// The page buttons one under the other, wide enough for every caption.
+TButtonGroup* pageButtons(QWidget* parent, const QStringList& captions);
+
+} // namespace ownerui

@@ -1,0 +1,442 @@
+#include "ypx/owners/pridajnajomnika.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/typx.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/buttongroup.h"
+#include "common/ui/dbgloger.h"
+#include "oplex/oplex.h"
+#include "ypx/calc/listmaintenance.h"
+#include "ypx/owners/fieldmark.h"
+#include "ypx/owners/frnewnaj1.h"
+#include "ypx/owners/frnewnaj2.h"
+#include "ypx/owners/frnewnaj3.h"
+#include "ypx/owners/frnewnaj4.h"
+#include "ypx/owners/frnewnaj5.h"
+#include "ypx/owners/frnewnajsprievodca.h"
+#include "ypx/owners/newowner.h"
+#include "ypx/owners/optionaldate.h"
+#include "ypx/owners/ownerid.h"
+#include "ypx/owners/ownerwidgets.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
+#include "ypx/shell/mainformlink.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kName = QStringLiteral("PridajNajomnika");
+const QString kDalej = QStringLiteral("Ďalej");
+const QString kDokoncit = QStringLiteral("Dokončiť");
+const QString kPokracovat = QStringLiteral("Pokračovať");
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString stepLine(int step)
+{
+    return QStringLiteral("krok ") + QString::number(step) + QStringLiteral("/4");
+}
+
+} // namespace
+
+TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Evidenčná karta nájomníka"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(ownerui::label(this, QStringLiteral("Názov spoločenstva")));
+    // What the main window shows as the association's name; the name itself
+    // is changed in the association settings.
+    MenoYPX = ownerui::edit(this, QStringLiteral("MenoYPX"));
+    MenoYPX->setReadOnly(true);
+    top->addWidget(MenoYPX, 1);
+    top->addSpacing(12);
+    top->addWidget(ownerui::label(this, QStringLiteral("Identifikačné číslo:")));
+    IDcislo = ownerui::edit(this, QStringLiteral("IDcislo"), 13);
+    IDcislo->setEnabled(false);
+    IDcislo->setMinimumWidth(IDcislo->fontMetrics().horizontalAdvance(QStringLiteral("00-000000-000")) + 16);
+    top->addWidget(IDcislo);
+    layout->addLayout(top);
+
+    auto* middle = new QHBoxLayout;
+    ButtonGroup1 = ownerui::pageButtons(this, {QStringLiteral("Základné údaje"), QStringLiteral("Spoluvlastník ..."),
+                                                QStringLiteral("Miestnosti"), QStringLiteral("Ostatné údaje"),
+                                                QStringLiteral("Doplnkové údaje")});
+    middle->addWidget(ButtonGroup1, 0, Qt::AlignTop);
+    auto* pages = new QWidget(this);
+    auto* stack = new QGridLayout(pages);
+    stack->setContentsMargins(0, 0, 0, 0);
+    page1_ = new TFrNewNaj1(TFrNewNaj1::Use::Wizard, pages);
+    page2_ = new TFrNewNaj2(TFrNewNaj2::Use::Wizard, najomnik_, pages);
+    page3_ = new TFrNewNaj3(najomnik_, pages);
+    page4_ = new TFrNewNaj4(TFrNewNaj4::Use::Wizard, pages);
+    page5_ = new TFrNewNaj5(TFrNewNaj5::Use::Wizard, pages);
+    sprievodca_ = new TFrNewNajSprievodca(pages);
+    for (QWidget* page : std::initializer_list<QWidget*>{page1_, page2_, page3_, page4_, page5_, sprievodca_})
+        stack->addWidget(page, 0, 0);
+    middle->addWidget(pages, 1);
+    layout->addLayout(middle, 1);
+
+    auto* bottom = new QHBoxLayout;
+    cbAllDel = new QCheckBox(QStringLiteral("Vymazať všetky údaje po vložení vlastníka"), this);
+    cbAllDel->setObjectName(QStringLiteral("cbAllDel"));
+    bottom->addWidget(cbAllDel);
+    bottom->addStretch(1);
+    ButtonOK = button(this, QStringLiteral("ButtonOK"), QStringLiteral("Pridať"));
+    ButtonStorno = button(this, QStringLiteral("ButtonStorno"), QStringLiteral("Zatvoriť"));
+    BtPrew = button(this, QStringLiteral("BtPrew"), QStringLiteral("Späť"));
+    BtNext = button(this, QStringLiteral("BtNext"), kDalej);
+    BtStorno = button(this, QStringLiteral("BtStorno"), QStringLiteral("Zatvoriť"));
+    for (QPushButton* b : {ButtonOK, ButtonStorno, BtPrew, BtNext, BtStorno})
+        bottom->addWidget(b);
+    layout->addLayout(bottom);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
+    connect(ButtonGroup1, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
+    connect(ButtonOK, &QPushButton::clicked, this, &TPridajNajomnika::Pridat);
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtNext, &QPushButton::clicked, this, &TPridajNajomnika::BtNextClick);
+    connect(BtPrew, &QPushButton::clicked, this, &TPridajNajomnika::BtPrewClick);
+    connect(sprievodca_->ypxName, &QLineEdit::textChanged, this,
+            [this](const QString& text) { BtNext->setEnabled(!text.isEmpty()); });
+
+    for (QLineEdit* e : {page1_->EditBytu, page1_->EditPoschodie, page1_->EditVchod})
+        connect(e, &QLineEdit::textChanged, this, &TPridajNajomnika::FormatIDcislo);
+    // Enter in these fields adds the owner.
+    for (QLineEdit* e : {page1_->EditTitul, page1_->EditMeno, page4_->EditCP, page4_->EditUP})
+        connect(e, &QLineEdit::returnPressed, this, &TPridajNajomnika::Pridat);
+    page1_->DTPrihlasitOd->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{IDcislo, page1_->EditMeno, page1_->EditPriezvisko,
+                                                      page1_->RodneCislo, page1_->EditBytu, page1_->EditPoschodie,
+                                                      page1_->EditVchod, page1_->EditPocetOsob})
+        fieldmark::watch(w);
+
+    page1_->DTPrihlasitOd->setDate(tdate::toQDate(ypxclock::today()));
+    page1_->DatumNar->setValue(-1.0);
+    page2_->Datum->setValue(-1.0);
+    sprievodca_->hide();
+    SetFrame(1);
+    new DbgLoger(this, kName);
+    main_.splashStepProgress();
+}
+
+TPridajNajomnika::~TPridajNajomnika() = default;
+
+void TPridajNajomnika::SetFrame(int index)
+{
+    dbgLog(kName, QStringLiteral("SetFrame"), "(frIndex:%d)", index);
+    frame_ = index;
+    ButtonGroup1->setItemIndex(index >= 1 && index <= 5 ? index - 1 : -1);
+    QWidget* const pages[] = {page1_, page2_, page3_, page4_, page5_};
+    for (int i = 0; i < 5; ++i)
+        pages[i]->setVisible(index == i + 1);
+    sprievodca_->setVisible(index == 100);
+}
+
+void TPridajNajomnika::FormatIDcislo()
+{
+    const int flat = ownerid::fieldValue(page1_->EditBytu->text());
+    const int floor = ownerid::fieldValue(page1_->EditPoschodie->text());
+    const int entrance = ownerid::fieldValue(page1_->EditVchod->text());
+    const YpxModel& model = main_.model();
+    const QString text = ownerid::text(model.ypx.kod, ownerid::block(flat, floor, entrance), 1);
+    IDcislo->setText(ownerid::masked(CompareChangeID(text, false, &model.NajomniciList, 0, 0)));
+}
+
+void TPridajNajomnika::showOwnerButtons()
+{
+    ButtonOK->show();
+    ButtonStorno->show();
+    BtPrew->hide();
+    BtNext->hide();
+    BtStorno->hide();
+}
+
+void TPridajNajomnika::showEvent(QShowEvent* event)
+{
+    YpxModel& model = main_.model();
+    if (main_.ownerList()->count() > 0) {
+        SetFrame(1);
+        showOwnerButtons();
+        cbAllDel->show();
+        FormatIDcislo();
+        page1_->DatumNar->setValue(-1.0);
+        page2_->Datum->setValue(-1.0);
+    } else {
+        startNewFile();
+    }
+    MenoYPX->setText(model.ypx.nazov);
+    showTotals();
+    page5_->fillAddresses(model.ypx);
+    if (page5_->adrList->count() > 0)
+        page5_->adrList->setCurrentIndex(0);
+    QDialog::showEvent(event);
+}
+
+void TPridajNajomnika::showTotals()
+{
+    const YpxModel& model = main_.model();
+    page4_->showShares(model.ypx.podielMJ, getSumaVP(&model.NajomniciList));
+}
+
+bool TPridajNajomnika::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == page1_->DTPrihlasitOd && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Pridat();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TPridajNajomnika::Pridat()
+{
+    YpxModel& model = main_.model();
+    ensurePaymentMasks(model.ypx);
+
+    NewOwnerInput in;
+    in.idText = ownerid::digits(IDcislo->text());
+    in.titul = page1_->EditTitul->text();
+    in.meno = page1_->EditMeno->text();
+    in.priezvisko = page1_->EditPriezvisko->text();
+    in.vs = page1_->VS->text();
+    in.inkaso = page1_->EInkaso->text();
+    in.datumNar = page1_->DatumNar->value();
+    in.prihlasenyOd = tdate::fromQDate(page1_->DTPrihlasitOd->date());
+    in.vlastnictvo = page1_->CByt->currentText();
+    in.vytah = page1_->CVytah->currentText();
+    in.cisloBytu = page1_->EditBytu->text();
+    in.podlazie = page1_->EditPoschodie->text();
+    in.vchod = page1_->EditVchod->text();
+    in.pocetOsob = page1_->EditPocetOsob->text();
+    in.plochaCP = page4_->EditCP->text();
+    in.plochaUP = page4_->EditUP->text();
+    in.podielVP = page4_->EditVlPodiel->text();
+    in.telDomov = page5_->ETelDomov->text();
+    in.telPraca = page5_->ETelPraca->text();
+    in.telMobil = page5_->ETelMobil->text();
+    in.posta = page5_->EPosta->text();
+    in.email = page5_->EeMail->text();
+    in.bankaMeno = page5_->CBBankMeno->currentText();
+    const int bankIndex = page5_->CBBankMeno->currentIndex();
+    in.bankaIndex = bankIndex >= 0 && page5_->CBBankMeno->itemText(bankIndex) == in.bankaMeno ? bankIndex : -1;
+    in.cisloUctu = page5_->ECisloUctu->text();
+    in.kodBanky = page5_->CBKodBanky->currentText();
+    in.adresaId = page5_->chosenAddressId(model.ypx);
+    in.studena = {tdate::fromQDate(page4_->DTMeracSV->date()), page4_->EditVStudena->text(),
+                  page4_->EPociatokSV->text()};
+    in.tepla = {tdate::fromQDate(page4_->DTMeracTUV->date()), page4_->EditVTepla->text(),
+                page4_->EPociatokTUV->text()};
+
+    const AddedOwner added = PridajDoZoznamu(model, in, najomnik_);
+    for (const QString& name : added.missing)
+        if (auto* field = findChild<QWidget*>(name))
+            fieldmark::markRed(field);
+    if (added.index >= 0) {
+        for (const QString& name : added.zeroed)
+            if (auto* field = findChild<QLineEdit*>(name))
+                field->setText(QStringLiteral("0"));
+        clearForNextOwner();
+        // Another owner's share changes what a share-based item costs the
+        // others.
+        if (!model.PredpisyList.isEmpty())
+            SumaCelk2Vsetci(model);
+    }
+
+    const auto [plochaCP, plochaUP] = CountPlochaDomu(&model.NajomniciList, model.ypx.rok);
+    model.ypx.plochaCP = plochaCP;
+    model.ypx.plochaUP = plochaUP;
+    SetFrame(1);
+    page1_->EditMeno->setFocus();
+    main_.ZoradByt(main_.zoradVzostupne());
+    main_.ZobrazRec();
+}
+
+void TPridajNajomnika::clearForNextOwner()
+{
+    for (QLineEdit* e : {page1_->EditTitul, page1_->EditMeno, page1_->EditPriezvisko, page1_->VS,
+                         page1_->EInkaso, page1_->RodneCislo})
+        e->clear();
+    page1_->DatumNar->setValue(-1.0);
+    page2_->clearView();
+    for (QLineEdit* e : {page5_->ETelDomov, page5_->ETelPraca, page5_->ETelMobil, page5_->EPosta,
+                         page5_->ECisloUctu})
+        e->clear();
+    page5_->EeMail->setText(QStringLiteral("@"));
+    page5_->CBBankMeno->setCurrentIndex(-1);
+    page5_->CBBankMeno->setEditText(QString());
+    page5_->CBKodBanky->setEditText(QString());
+    if (cbAllDel->isChecked()) {
+        for (QLineEdit* e : {page1_->EditBytu, page1_->EditPoschodie, page1_->EditVchod, page1_->EditPocetOsob,
+                             page4_->EditCP, page4_->EditUP, page4_->EditVlPodiel})
+            e->clear();
+    }
+    page3_->clearRooms();
+    // The next owner of the same flat is offered the next free ID.
+    FormatIDcislo();
+    showTotals();
+}
+
+void TPridajNajomnika::startNewFile()
+{
+    SetFrame(100);
+    ButtonOK->hide();
+    ButtonStorno->hide();
+    BtPrew->show();
+    BtNext->show();
+    BtStorno->show();
+    BtNext->setEnabled(false);
+    BtNext->setText(kDalej);
+    cbAllDel->hide();
+    cbAllDel->setChecked(false);
+    TFrNewNajSprievodca& w = *sprievodca_;
+    for (QLineEdit* e : {w.ypxName, w.NEditUlica, w.NEditMesto, w.SEditUlica, w.SEditMesto, w.NMEditPSC,
+                         w.SMEditPSC, w.Edit1})
+        e->clear();
+    w.adrSel->setChecked(true);
+    addedAddresses_ = NewFileAddresses{};
+    krok_ = 1;
+    BtNextClick();
+}
+
+void TPridajNajomnika::BtNextClick()
+{
+    TFrNewNajSprievodca& w = *sprievodca_;
+    const TYpx& ypx = main_.model().ypx;
+    w.hideSteps();
+    BtPrew->setEnabled(true);
+    w.stepText->clear();
+    if (BtNext->text() == kDokoncit) {
+        finishNewFile();
+        return;
+    }
+    if (BtNext->text() == kPokracovat) {
+        BtNext->setText(kDalej);
+        SetFrame(1);
+        showOwnerButtons();
+        FormatIDcislo();
+        return;
+    }
+    switch (krok_) {
+    case 1:
+        w.showStep(1);
+        BtPrew->setEnabled(false);
+        if (w.ypxName->text().isEmpty())
+            w.ypxName->setText(ypx.nazov);
+        BtNext->setEnabled(!w.ypxName->text().isEmpty());
+        break;
+    case 2:
+        w.showStep(2);
+        w.adrSel->setChecked(ypx.zhodneAdresy != 0);
+        break;
+    case 3:
+        w.showStep(3);
+        if (w.NEditUlica->text().isEmpty())
+            w.NEditUlica->setText(ypx.ulica2);
+        if (w.NEditMesto->text().isEmpty())
+            w.NEditMesto->setText(ypx.mesto2);
+        if (w.NMEditPSC->text().isEmpty())
+            w.NMEditPSC->setText(pscText(ypx.psc2));
+        w.adrSpol->setVisible(!w.adrSel->isChecked());
+        if (!w.adrSel->isChecked()) {
+            if (w.SEditUlica->text().isEmpty())
+                w.SEditUlica->setText(ypx.ulica);
+            if (w.SEditMesto->text().isEmpty())
+                w.SEditMesto->setText(ypx.mesto);
+            w.SMEditPSC->setText(pscText(ypx.psc));
+        }
+        break;
+    case 4:
+        w.showStep(4);
+        w.Edit1->setText(QString::number(ypx.rok));
+        BtNext->setText(kDokoncit);
+        break;
+    default:
+        break;
+    }
+    w.stepText->setText(stepLine(krok_));
+    ++krok_;
+}
+
+void TPridajNajomnika::finishNewFile()
+{
+    TFrNewNajSprievodca& w = *sprievodca_;
+    YpxModel& model = main_.model();
+    BtNext->setText(kPokracovat);
+    NewFileInput in;
+    in.nazov = w.ypxName->text();
+    in.zhodneAdresy = w.adrSel->isChecked();
+    in.ulica = w.SEditUlica->text();
+    in.mesto = w.SEditMesto->text();
+    in.psc = w.SMEditPSC->text();
+    in.ulica2 = w.NEditUlica->text();
+    in.mesto2 = w.NEditMesto->text();
+    in.psc2 = w.NMEditPSC->text();
+    in.rok = w.Edit1->text();
+    applyNewFile(model.ypx, in, tdate::yearOf(ypxclock::today()), addedAddresses_);
+    main_.showAssociationName(model.ypx.nazov);
+    MenoYPX->setText(model.ypx.nazov);
+    w.showStep(5);
+    main_.showDataYear(QString::number(model.ypx.rok));
+    // "Späť" from the final panel goes back to the year.
+    krok_ = 6;
+    // The address book now holds the new entries.
+    page5_->fillAddresses(model.ypx);
+    if (page5_->adrList->count() > 0)
+        page5_->adrList->setCurrentIndex(0);
+}
+
+void TPridajNajomnika::BtPrewClick()
+{
+    TFrNewNajSprievodca& w = *sprievodca_;
+    w.hideSteps();
+    BtNext->setText(kDalej);
+    --krok_;
+    switch (krok_) {
+    case 2:
+        w.showStep(1);
+        BtPrew->setEnabled(false);
+        break;
+    case 3:
+        w.showStep(2);
+        break;
+    case 4:
+        w.showStep(3);
+        w.adrSpol->setVisible(!w.adrSel->isChecked());
+        break;
+    case 5:
+        w.showStep(4);
+        BtNext->setText(kDokoncit);
+        break;
+    default:
+        break;
+    }
+    w.stepText->setText(stepLine(krok_ - 1));
+}

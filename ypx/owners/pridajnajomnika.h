@@ -1,0 +1,90 @@
+#pragma once
+// The owner wizard "Evidenčná karta nájomníka": new owners and their flats
+// are entered page by page and added one after another; the window stays
+// open after each. Shown while the owner list is empty, it first runs the
+// new-file wizard (page 100), which fills the association's name,
+// addresses and data year, and turns into the owner wizard at its end.
+#include "common/model/tnajomnik.h"
+#include "ypx/owners/newfilesetup.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class TButtonGroup;
+class TFrNewNaj1;
+class TFrNewNaj2;
+class TFrNewNaj3;
+class TFrNewNaj4;
+class TFrNewNaj5;
+class TFrNewNajSprievodca;
+class TMainFormLink;
+
+class TPridajNajomnika : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPridajNajomnika(TMainFormLink& main, QWidget* parent = nullptr);
+    ~TPridajNajomnika() override;
+
+    // Page 1 to 5, or 100 for the new-file wizard; any other index shows no
+    // page.
+    void SetFrame(int index);
+    int frame() const { return frame_; }
+    // Rebuilds the ID field from flat, floor and entrance: the next ID that
+    // no owner has.
+    void FormatIDcislo();
+    // "Pridať": adds the owner (or marks the empty required fields red) and
+    // shows the main window's list again.
+    void Pridat();
+    // The new-file wizard's "Ďalej" (later "Dokončiť", "Pokračovať") and
+    // "Späť".
+    void BtNextClick();
+    void BtPrewClick();
+    // The step that the next "Ďalej" shows.
+    int krok() const { return krok_; }
+
+    // The working set of the owner being entered (rooms, co-owners).
+    TNajomnik& workingSet() { return najomnik_; }
+
+    TFrNewNaj1* page1() const { return page1_; }
+    TFrNewNaj2* page2() const { return page2_; }
+    TFrNewNaj3* page3() const { return page3_; }
+    TFrNewNaj4* page4() const { return page4_; }
+    TFrNewNaj5* page5() const { return page5_; }
+    TFrNewNajSprievodca* sprievodca() const { return sprievodca_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void startNewFile();
+    void finishNewFile();
+    void showOwnerButtons();
+    void clearForNextOwner();
+    void showTotals();
+
+    TMainFormLink& main_;
+    TNajomnik najomnik_;
+    NewFileAddresses addedAddresses_;
+    int frame_ = 1;
+    int krok_ = 1;
+
+    QLineEdit* MenoYPX;
+    QLineEdit* IDcislo;
+    TButtonGroup* ButtonGroup1;
+    TFrNewNaj1* page1_;
+    TFrNewNaj2* page2_;
+    TFrNewNaj3* page3_;
+    TFrNewNaj4* page4_;
+    TFrNewNaj5* page5_;
+    TFrNewNajSprievodca* sprievodca_;
+    QCheckBox* cbAllDel;
+    QPushButton* ButtonOK;
+    QPushButton* ButtonStorno;
+    QPushButton* BtPrew;
+    QPushButton* BtNext;
+    QPushButton* BtStorno;
+};

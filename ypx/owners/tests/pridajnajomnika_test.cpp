@@ -1,0 +1,387 @@
+// The owner wizard driven page by page as the administrator uses it: the
+// new-file wizard on an empty owner list, then owners added to the lists.
+#include "ownerwindowtest.h"
+
+#include "common/model/datafile.h"
+#include "common/model/kurenie.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/vodaitems.h"
+#include "common/text/shortstringlist.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/scripteddialogs.h"
+#include "ravel/datafilewriter.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/modelcompare.h"
+#include "testsupport/fixtures/records.h"
+#include "ypx/model/datafileformat.h"
+#include "ypx/model/datafilereader.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/valuechecker.h"
+#include "ypx/owners/fieldmark.h"
+#include "ypx/owners/frnewnaj1.h"
+#include "ypx/owners/frnewnaj2.h"
+#include "ypx/owners/frnewnaj3.h"
+#include "ypx/owners/frnewnaj4.h"
+#include "ypx/owners/frnewnaj5.h"
+#include "ypx/owners/frnewnajsprievodca.h"
+#include "ypx/owners/optionaldate.h"
+#include "ypx/owners/pridajnajomnika.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using fixtures::day;
+
+namespace {
+
+class WizardTest : public ::testing::Test {
+protected:
+    void SetUp() override { ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0))); }
+    void TearDown() override { ypxclock::reset(); }
+
+    void fillOwner(TPridajNajomnika& w, const QString& meno, int flat, int floor, int entrance)
+    {
+        TFrNewNaj1& p1 = *w.page1();
+        p1.EditMeno->setText(meno);
+        p1.EditPriezvisko->setText(QStringLiteral("Kováč"));
+        p1.EditBytu->setText(QString::number(flat));
+        p1.EditPoschodie->setText(QString::number(floor));
+        p1.EditVchod->setText(QString::number(entrance));
+        p1.EditPocetOsob->setText(QStringLiteral("2"));
+    }
+
+    QString idField(TPridajNajomnika& w) { return child<QLineEdit>(w, "IDcislo")->text(); }
+};
+
+TEST_F(WizardTest, NewFileWizardStepByStepThenTheFirstOwner)
+{
+    YpxModel model;
+    model.ypx.psc2 = 1234;
+    fixtures::FakeMainForm main(model);
+    TPridajNajomnika w(main);
+    w.show();
+    TFrNewNajSprievodca& s = *w.sprievodca();
+    auto* next = child<QPushButton>(w, "BtNext");
+    auto* prev = child<QPushButton>(w, "BtPrew");
+
+    EXPECT_EQ(w.frame(), 100);
+    EXPECT_TRUE(s.St1->isVisible());
+    EXPECT_FALSE(next->isEnabled()) << "no name yet";
+    EXPECT_FALSE(prev->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(w, "ButtonOK")->isVisible());
+    EXPECT_FALSE(child<QCheckBox>(w, "cbAllDel")->isVisible());
+    EXPECT_EQ(s.stepText->text(), QStringLiteral("krok 1/4"));
+    s.ypxName->setText(QStringLiteral("S"));
+    EXPECT_TRUE(next->isEnabled());
+    s.ypxName->clear();
+    EXPECT_FALSE(next->isEnabled());
+    s.ypxName->setText(QStringLiteral("SVB Pod hájom"));
+
+    next->click();
+    EXPECT_TRUE(s.St2->isVisible());
+    EXPECT_FALSE(s.St1->isVisible());
+    EXPECT_TRUE(prev->isEnabled());
+    EXPECT_TRUE(s.adrSel->isChecked());
+    s.adrSel->setChecked(false);
+
+    next->click();
+    EXPECT_TRUE(s.St3->isVisible());
+    EXPECT_TRUE(s.adrSpol->isVisible());
+    EXPECT_EQ(s.NMEditPSC->text(), QStringLiteral("01234"));
+    EXPECT_EQ(s.stepText->text(), QStringLiteral("krok 3/4"));
+    s.NEditUlica->setText(QStringLiteral("Hájová 5"));
+    s.NEditMesto->setText(QStringLiteral("Žilina"));
+    s.NMEditPSC->setText(QStringLiteral("01001"));
+    s.SEditUlica->setText(QStringLiteral("Úradná 2"));
+    s.SEditMesto->setText(QStringLiteral("Žilina"));
+    s.SMEditPSC->setText(QStringLiteral("010"));
+
+    next->click();
+    EXPECT_TRUE(s.St4->isVisible());
+    EXPECT_EQ(s.Edit1->text(), QStringLiteral("2016"));
+    EXPECT_EQ(next->text(), QStringLiteral("Dokončiť"));
+    s.Edit1->setText(QStringLiteral("2017"));
+
+    next->click();
+    EXPECT_TRUE(s.StFinal->isVisible());
+    EXPECT_EQ(next->text(), QStringLiteral("Pokračovať"));
+    EXPECT_EQ(model.ypx.nazov, QStringLiteral("SVB Pod hájom"));
+    EXPECT_EQ(model.ypx.nazovPlny, QStringLiteral("SVB Pod hájom"));
+    EXPECT_EQ(model.ypx.zhodneAdresy, 0);
+    EXPECT_EQ(model.ypx.ulica, QStringLiteral("Úradná 2"));
+    EXPECT_EQ(model.ypx.psc, 0) << "a postal code typed only in part";
+    EXPECT_EQ(model.ypx.psc2, 1001);
+    EXPECT_EQ(model.ypx.rok, 2017);
+    EXPECT_EQ(main.associationName, QStringLiteral("SVB Pod hájom"));
+    EXPECT_EQ(main.dataYear, QStringLiteral("2017"));
+    ASSERT_EQ(model.ypx.adresy.size(), 2u);
+
+    // Back from the final panel to the year, and finished once more.
+    prev->click();
+    EXPECT_TRUE(s.St4->isVisible());
+    EXPECT_EQ(s.stepText->text(), QStringLiteral("krok 4/4"));
+    EXPECT_EQ(next->text(), QStringLiteral("Dokončiť"));
+    prev->click();
+    EXPECT_TRUE(s.St3->isVisible());
+    EXPECT_EQ(next->text(), QStringLiteral("Ďalej"));
+    next->click();
+    next->click();
+    EXPECT_TRUE(s.StFinal->isVisible());
+    EXPECT_EQ(model.ypx.adresy.size(), 2u) << "finishing again adds no addresses";
+
+    next->click();
+    EXPECT_EQ(w.frame(), 1);
+    EXPECT_TRUE(child<QPushButton>(w, "ButtonOK")->isVisible());
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_FALSE(prev->isVisible());
+
+    fillOwner(w, QStringLiteral("Ján"), 1, 0, 1);
+    child<QPushButton>(w, "ButtonOK")->click();
+    ASSERT_EQ(model.NajomniciList.Count(), 1);
+    EXPECT_EQ(main.ownerList()->count(), 1);
+    EXPECT_EQ(model.NajomniciList.Items(0)->id, 10001u);
+    ASSERT_TRUE(model.ypx.masky);
+    EXPECT_EQ(model.ypx.masky->pocet(), 2);
+    EXPECT_EQ(model.NajomniciList.Items(0)->adresaId, model.ypx.adresy[0].id) << "the first address is offered";
+
+    // The new file's association record saves and reads back.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const TDataFile bundle = model.bundle();
+    ASSERT_TRUE(ravel::writeDataFile(buffer, bundle, model.ypx));
+    YpxModel current;
+    RepairLog log;
+    ValueChecker checker;
+    DataFileReader reader(datafile::kOpen, -1.0, current, log, checker);
+    const DataFileReadResult read = reader.read(bytes);
+    ASSERT_EQ(read.status, DataFileReadResult::Status::Ok) << read.damage.toStdString();
+    fixtures::expectSameAssociation(model.ypx, read.model->ypx);
+    ASSERT_EQ(read.model->NajomniciList.Count(), 1);
+    fixtures::expectSameOwner(*model.NajomniciList.Items(0), *read.model->NajomniciList.Items(0));
+}
+
+TEST_F(WizardTest, ClosingTheNewFileWizardStoresNothing)
+{
+    YpxModel model;
+    fixtures::FakeMainForm main(model);
+    TPridajNajomnika w(main);
+    w.show();
+    w.sprievodca()->ypxName->setText(QStringLiteral("Nové"));
+    child<QPushButton>(w, "BtNext")->click();
+    child<QPushButton>(w, "BtStorno")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(model.ypx.nazov.isEmpty());
+    EXPECT_TRUE(model.ypx.adresy.empty());
+}
+
+class OwnerPages : public WizardTest {
+protected:
+    void SetUp() override
+    {
+        WizardTest::SetUp();
+        model.ypx.kod = 1;
+        model.ypx.rok = 2016;
+        fixtures::addFlatOwner(model, 120302, 1, 12, 3, 2, QStringLiteral("Anna"), QStringLiteral("Nová"),
+                               day(2010, 1, 1))
+            .podielVP = 40.0f;
+        main = std::make_unique<fixtures::FakeMainForm>(model);
+        w = std::make_unique<TPridajNajomnika>(*main);
+        w->show();
+    }
+
+    YpxModel model;
+    std::unique_ptr<fixtures::FakeMainForm> main;
+    std::unique_ptr<TPridajNajomnika> w;
+};
+
+TEST_F(OwnerPages, IdFollowsFlatFloorAndEntranceAndAvoidsTakenIds)
+{
+    EXPECT_EQ(w->frame(), 1);
+    EXPECT_TRUE(child<QCheckBox>(*w, "cbAllDel")->isVisible());
+    EXPECT_EQ(idField(*w), QStringLiteral("01-000000-001"));
+    w->page1()->EditBytu->setText(QStringLiteral("7"));
+    EXPECT_EQ(idField(*w), QStringLiteral("01-070000-001"));
+    fillOwner(*w, QStringLiteral("Ján"), 12, 3, 2);
+    EXPECT_EQ(idField(*w), QStringLiteral("01-120302-002")) << "flat 12/3/2 already has owner 001";
+    EXPECT_EQ(child<QLabel>(*w, "Label5")->text(), QStringLiteral("40,000"));
+}
+
+TEST_F(OwnerPages, BirthNumberFillsTheDateOrIsRefused)
+{
+    mesgo::ScriptedDialogs dialogs;
+    TFrNewNaj1& p1 = *w->page1();
+    p1.RodneCislo->setText(QStringLiteral("855312"));
+    Q_EMIT p1.RodneCislo->editingFinished();
+    EXPECT_EQ(p1.DatumNar->value(), day(1985, 3, 12));
+    EXPECT_TRUE(p1.DatumNar->pickerShown());
+    p1.RodneCislo->setText(QStringLiteral("850431"));
+    Q_EMIT p1.RodneCislo->editingFinished();
+    EXPECT_EQ(p1.DatumNar->value(), day(1985, 3, 12)) << "a refused number changes nothing";
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Nie je možné dekódovať dátum."));
+    p1.DatumNar->removeDate();
+    EXPECT_EQ(p1.DatumNar->value(), -1.0);
+    EXPECT_FALSE(p1.DatumNar->pickerShown());
+}
+
+TEST_F(OwnerPages, EmptyRequiredFieldsTurnRedAndAddNothing)
+{
+    TFrNewNaj1& p1 = *w->page1();
+    fillOwner(*w, QString(), 5, 1, 1);
+    p1.EditPoschodie->clear();
+    child<QPushButton>(*w, "ButtonOK")->click();
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+    EXPECT_TRUE(fieldmark::isRed(p1.EditMeno));
+    EXPECT_TRUE(fieldmark::isRed(p1.EditPoschodie));
+    EXPECT_FALSE(fieldmark::isRed(p1.EditPriezvisko));
+    EXPECT_EQ(main->cardRedraws, 1) << "the main window is shown again all the same";
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(p1.EditMeno, &in);
+    EXPECT_FALSE(fieldmark::isRed(p1.EditMeno));
+}
+
+TEST_F(OwnerPages, EveryPageGoesIntoTheNewOwnerAndHisRecords)
+{
+    mesgo::ScriptedDialogs dialogs;
+    fillOwner(*w, QStringLiteral("Ján"), 12, 3, 2);
+    TFrNewNaj1& p1 = *w->page1();
+    p1.EditTitul->setText(QStringLiteral("Ing."));
+    p1.VS->setText(QStringLiteral("1203"));
+    p1.DTPrihlasitOd->setDate(QDate(2016, 5, 1));
+    p1.CByt->setEditText(QStringLiteral("Áno"));
+    p1.CVytah->setEditText(QStringLiteral("Nie"));
+
+    w->SetFrame(2);
+    TFrNewNaj2& p2 = *w->page2();
+    EXPECT_TRUE(p2.isVisible());
+    EXPECT_FALSE(p2.BtZamen->isVisible());
+    p2.Meno->setText(QStringLiteral("Eva"));
+    p2.Priezvisko->setText(QStringLiteral("Kováčová"));
+    p2.Datum->setValue(day(1980, 2, 3));
+    p2.Vztah->setEditText(QStringLiteral("manželka"));
+    p2.Button1->click();
+    p2.Meno->setText(QStringLiteral("Adam"));
+    p2.Button1->click();
+    ASSERT_EQ(p2.NameList->topLevelItemCount(), 2);
+    EXPECT_EQ(p2.NameList->topLevelItem(0)->text(0), QStringLiteral("Eva"));
+    EXPECT_TRUE(p2.Meno->text().isEmpty());
+    p2.Button2->click();
+    EXPECT_EQ(w->workingSet().spoluB.size(), 2u) << "nothing selected, nothing removed";
+    p2.selectEntry(1);
+    EXPECT_EQ(p2.Meno->text(), QStringLiteral("Adam"));
+    p2.Button2->click();
+    ASSERT_EQ(w->workingSet().spoluB.size(), 1u);
+    EXPECT_EQ(w->workingSet().spoluB[0].datumNar, day(1980, 2, 3));
+
+    w->SetFrame(3);
+    TFrNewNaj3& p3 = *w->page3();
+    p3.IdIzba->setEditText(QStringLiteral("Pivnica"));
+    p3.PlochaEdit->setText(QStringLiteral("4,5"));
+    p3.ButtAdd->click();
+    p3.CheckBox1->setChecked(true);
+    EXPECT_TRUE(p3.VyrobneCislo->isEnabled());
+    p3.IdIzba->setEditText(QStringLiteral("Izba"));
+    p3.PlochaEdit->setText(QStringLiteral("18"));
+    p3.Korekcia->setText(QStringLiteral("0550"));
+    p3.VyrobneCislo->setText(QStringLiteral("A1"));
+    p3.ButtAdd->click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky."));
+    EXPECT_EQ(p3.VyrobneCislo->text(), QStringLiteral("0"));
+    ASSERT_EQ(w->workingSet().vykur.size(), 1u);
+    EXPECT_EQ(w->workingSet().vykur[0].vyrobneCislo, 0) << "the room is added with serial 0";
+    EXPECT_FLOAT_EQ(w->workingSet().vykur[0].korekcia, 5.5f);
+    EXPECT_EQ(p3.nevykurGroup->childCount(), 1);
+    EXPECT_EQ(p3.vykurGroup->childCount(), 1);
+    p3.RoomList->setCurrentItem(p3.vykurGroup);
+    p3.ButtDelete->click();
+    EXPECT_EQ(w->workingSet().vykur.size(), 1u) << "a group line removes nothing";
+    p3.RoomList->setCurrentItem(p3.vykurGroup->child(0));
+    Q_EMIT p3.RoomList->itemClicked(p3.vykurGroup->child(0), 0);
+    EXPECT_EQ(p3.IdIzba->currentText(), QStringLiteral("Izba"));
+    EXPECT_EQ(p3.PlochaEdit->text(), QStringLiteral("018,000"));
+
+    w->SetFrame(4);
+    TFrNewNaj4& p4 = *w->page4();
+    EXPECT_TRUE(p4.GBMerace->isVisible());
+    p4.EditCP->setText(QStringLiteral("65,5"));
+    p4.EditVlPodiel->setText(QStringLiteral("20"));
+    p4.EditVStudena->setText(QStringLiteral("SV-1"));
+    p4.EPociatokSV->setText(QStringLiteral("3,5"));
+    p4.DTMeracSV->setDate(QDate(2016, 1, 15));
+
+    w->SetFrame(5);
+    TFrNewNaj5& p5 = *w->page5();
+    p5.CBBankMeno->setCurrentIndex(4);
+    EXPECT_EQ(p5.CBKodBanky->currentText(), QStringLiteral("1100"));
+    p5.ECisloUctu->setText(QStringLiteral("2612345678"));
+    p5.ETelMobil->setText(QStringLiteral("0905 111 222"));
+
+    child<QPushButton>(*w, "ButtonOK")->click();
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    const Najomnik& o = *model.NajomniciList.Items(1);
+    EXPECT_EQ(o.id, 120302u);
+    EXPECT_EQ(o.idPor, 2u);
+    EXPECT_EQ(o.titul, QStringLiteral("Ing."));
+    EXPECT_EQ(o.vlastnictvo, 1);
+    EXPECT_EQ(o.vytah, 0);
+    EXPECT_EQ(o.prihlasenyOd, day(2016, 5, 1));
+    EXPECT_EQ(o.osoby[3], 0);
+    EXPECT_EQ(o.osoby[4], 2);
+    EXPECT_EQ(o.pocetSpoluB, 1);
+    EXPECT_EQ(o.pocetNevykur, 1);
+    EXPECT_EQ(o.pocetVykur, 1);
+    EXPECT_FLOAT_EQ(o.plochaCP, 65.5f);
+    EXPECT_EQ(o.banka.bankaIndex, 4);
+    EXPECT_EQ(o.banka.kodBanky, QStringLiteral("1100"));
+    EXPECT_EQ(o.telMobil, QStringLiteral("0905 111 222"));
+    EXPECT_EQ(model.PlatbyList.Items(1)->id, 120302u);
+    EXPECT_EQ(model.KurenieList.Items(1)->idPor, 2u);
+    const VodaItems& water = *model.VodaList.Items(0);
+    EXPECT_EQ(water.idPor, 2u);
+    ASSERT_EQ(water.stavyPocet, 1);
+    EXPECT_EQ(water.stavy[0].cislo, QStringLiteral("SV-1"));
+    EXPECT_EQ(water.stavy[0].datum, day(2016, 1, 15));
+    EXPECT_EQ(main->ownerList()->count(), 2);
+
+    // Cleared for the next owner; the flat's data stay, and the ID moves on.
+    EXPECT_EQ(w->frame(), 1);
+    EXPECT_TRUE(p1.EditMeno->text().isEmpty());
+    EXPECT_EQ(p1.EditBytu->text(), QStringLiteral("12"));
+    EXPECT_EQ(idField(*w), QStringLiteral("01-120302-003"));
+    EXPECT_EQ(p2.NameList->topLevelItemCount(), 0);
+    EXPECT_EQ(p3.vykurGroup->childCount(), 0);
+    EXPECT_EQ(p5.EeMail->text(), QStringLiteral("@"));
+    EXPECT_EQ(p4.EditCP->text(), QStringLiteral("65,5"));
+    EXPECT_EQ(child<QLabel>(*w, "Label5")->text(), QStringLiteral("60,000"));
+    EXPECT_FLOAT_EQ(model.ypx.plochaCP, 65.5f);
+}
+
+TEST_F(OwnerPages, ClearAllEmptiesTheFlatAndEnterInMenoAdds)
+{
+    child<QCheckBox>(*w, "cbAllDel")->setChecked(true);
+    fillOwner(*w, QStringLiteral("Ján"), 14, 3, 2);
+    w->page4()->EditCP->setText(QStringLiteral("50"));
+    Q_EMIT w->page1()->EditMeno->returnPressed();
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    EXPECT_TRUE(w->page1()->EditBytu->text().isEmpty());
+    EXPECT_TRUE(w->page4()->EditCP->text().isEmpty());
+    EXPECT_EQ(idField(*w), QStringLiteral("01-000000-001"));
+}
+
+} // namespace
