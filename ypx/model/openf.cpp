@@ -19,6 +19,7 @@
 #include "ypx/model/repairlog.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -122,8 +123,14 @@ std::vector<int32_t> OpenF(YpxModel& model, int32_t mode, double dt, DataFileHos
             file.close();
         }
         if (!readable) {
-            log.add(QStringLiteral("CHYBA: Súbor ") + fileName + QStringLiteral(" sa nedá prečítať: ") +
-                    file.errorString());
+            if (!QFileInfo::exists(fileName)) {
+                log.notRead(QStringLiteral("Súbor neexistuje"), QStringLiteral("Súbor sa nenašiel:"));
+                log.add(QStringLiteral("CHYBA: Súbor ") + fileName + QStringLiteral(" neexistuje."));
+            } else {
+                log.notRead(QStringLiteral("Súbor sa nedá prečítať"), QStringLiteral("Súbor sa nepodarilo prečítať:"));
+                log.add(QStringLiteral("CHYBA: Súbor ") + fileName + QStringLiteral(" sa nedá prečítať: ") +
+                        file.errorString());
+            }
             log.add(kCannotOpen);
         } else {
             DataFileReader reader(mode, dt, model, log, checker, host.progress());

@@ -17,3 +17,9 @@ void RepairLog::add(const QString& line)
 {
     lines_.append(line);
 }
+
+void RepairLog::notRead(const QString& heading, const QString& intro)
+{
+    heading_ = heading;
+    lines_[0] = intro;
+}

@@ -13,6 +13,9 @@ public:
     // Empties the log and puts back its two opening lines.
     void start();
     void add(const QString& line);
+    // The file could not be read at all: the heading and the opening line
+    // say why instead of announcing repairs.
+    void notRead(const QString& heading, const QString& intro);
 
     const QString& heading() const { return heading_; }
     const QStringList& lines() const { return lines_; }

@@ -155,9 +155,12 @@ void TShellDataFileHost::readFinished(int32_t mode, const QString& fileName, boo
     if (auto* form = qobject_cast<TLogForm*>(logForm_); form && log.shouldShow()) {
         form->setHeading(log.heading());
         form->setLines(log.lines());
-        form->open();  // the owners show behind it at once
+        // Modal over every window, but the owners show behind it at once.
+        form->setWindowModality(Qt::ApplicationModal);
+        form->show();
     }
-    if (opening && !fileName.isEmpty()) {
+    // Only a file that opened is remembered as a recent one.
+    if (opening && opened && !fileName.isEmpty()) {
         window_.setup().recentFiles.append(fileName);
         window_.AddFListM();
     }

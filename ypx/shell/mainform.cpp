@@ -59,6 +59,7 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -295,7 +296,7 @@ void TMainForm::FormCreate()
         model_.omesk = std::make_shared<TPoplatkyOmesk>();
     if (!model_.omeskList)
         model_.omeskList = std::make_shared<TOmeskList>();
-    prgSetupDialog_ = std::make_unique<TFPrgSetup>(*setup_);
+    prgSetupDialog_ = std::make_unique<TFPrgSetup>(*setup_, this);
     prgSetupDialog_->setFilePath(settingsFile());
     connect(prgSetupDialog_.get(), &TFPrgSetup::ownerListRebuild, this, &TMainForm::fillOwnerList);
     connect(prgSetupDialog_.get(), &TFPrgSetup::mainFormRepaint, this, &TMainForm::repaintWindow);
@@ -304,7 +305,8 @@ void TMainForm::FormCreate()
     const QString folder = options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir;
     TBindHooks hooks;
     hooks.showError = [](const QString& text, const QString& caption) {
-        QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok);
+        // Over the splash, which is the program's only window so far.
+        QMessageBox::critical(startSplash(), caption, text, QMessageBox::Ok);
     };
     hooks.splashInfo = [](int line, const QString& text) {
         if (TStartForm* splash = startSplash())
@@ -330,6 +332,7 @@ void TMainForm::FormCreate()
     for (int m = 0; m < 12; ++m)
         sideBar_->tabPredpis()->item(m, 0)->setText(QString::fromUtf8(kMonthNames[m]));
     ClearMainForm();
+    updateMinimumSize();
     splashStepProgress();
     dbgLog(kOwner, QStringLiteral("MF create end"), "()");
 }
@@ -445,8 +448,13 @@ bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQu
         return true;
     const QString fileName = model_.fileName;
     const QString saveDir = setup_->saveDir;
-    if (saveData(false) == SaveResult::Saved)
+    const SaveResult saved = saveData(false);
+    if (saved == SaveResult::Saved)
         return true;
+    // A name dialog cancelled by the user cancels the command that asked
+    // for the save; it is no failed save.
+    if (saved == SaveResult::Cancelled)
+        return false;
     if (goOnQuestion.isEmpty()) {
         MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
         return true;
@@ -474,6 +482,13 @@ void TMainForm::ClearMainForm()
     for (const char* name : {"LDatNar", "LBoolByt", "LBoolVytah", "LVS"})
         if (QLabel* l = label(QString::fromLatin1(name)))
             l->setText(QStringLiteral("-"));
+    // Nothing of a closed file stays on the screen: its contacts, its
+    // settlement and the side bar's figures go too.
+    for (const char* name : {"LUcet", "LeMail", "LPosta", "LTelDomov", "LTelPraca", "LTelMobil", "UsedPeriod",
+                             "Label38", "Label28"})
+        if (QLabel* l = label(QString::fromLatin1(name)))
+            l->clear();
+    sideBar_->clearRows();
     statusPanels_[0]->setText(QStringLiteral("Ypx Menvor"));
     mesiac_->setCurrentRow(-1);
     mesiac_->clearSelection();
@@ -618,6 +633,9 @@ void TMainForm::ZobrazRec()
             busy_ = false;
         }
         MesiacChange();
+    }
+    // The data year, also for an association that has no owner yet.
+    if (!m.fileName.isEmpty() || m.NajomniciList.Count() > 0) {
         QLabel* rok = label(QStringLiteral("LRokPlatn"));
         if (rok->text().isEmpty())
             rok->setText(QString::number(m.ypx.rok));
@@ -636,6 +654,8 @@ void TMainForm::ZobrazRec()
         const MonthRange used = usedMonths(*m.NajomniciList.Items(p), m.ypx.rok, range);
         sideBar_->showRows(sideBarRows(*m.PlatbyList.Items(p), used, m.ypx));
     }
+    updateMinimumSize();
+    FormResize();
 }
 
 void TMainForm::enableCommandsForOwner()
@@ -775,17 +795,46 @@ void TMainForm::toggleSideBar()
     }
 }
 
+bool TMainForm::event(QEvent* event)
+{
+    // Hints go to the status bar's free panel; the panels themselves stay.
+    if (event->type() == QEvent::StatusTip) {
+        statusPanels_[2]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 void TMainForm::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
 }
 
+int TMainForm::cardWidthNeeded() const
+{
+    // The month view's design width, or more when the card's texts need it.
+    const QWidget* centre = cardArea_->isVisibleTo(this) ? cardArea_ : startPanel_;
+    return std::max(562, centre->minimumSizeHint().width());
+}
+
+void TMainForm::updateMinimumSize()
+{
+    // The window is never smaller than the owner list and the card need
+    // (the side bar gives way first), nor lower than its design height.
+    const QWidget* centre = cardArea_->isVisibleTo(this) ? cardArea_ : startPanel_;
+    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height()
+                       + findChild<QToolBar*>(QStringLiteral("ToolBar1"))->sizeHint().height();
+    const int width = zoznamNaj_->width() + 1 + cardWidthNeeded();
+    const int height = std::max(menuBar()->sizeHint().height() + 522,
+                                chrome + std::max(centre->minimumSizeHint().height(), zoznamNaj_->minimumSizeHint().height()));
+    setMinimumSize(width, height);
+}
+
 void TMainForm::FormResize()
 {
-    // The room right of the month view's design width decides whether the
-    // side bar fits.
-    const int room = centralWidget()->width() - (zoznamNaj_->width() + 1 + 562);
+    // The room right of the card decides whether the side bar fits.
+    const int room = centralWidget()->width() - (zoznamNaj_->width() + 1 + cardWidthNeeded());
     const bool fits = room >= 224;
     sideBar_->setVisible(fits);
     if (auto* more = findChild<TGroupButton*>(QStringLiteral("BtGrMore")))
@@ -864,11 +913,11 @@ void TMainForm::OpenNew()
     QApplication::restoreOverrideCursor();
     disableFileCommands();
     model_.fileName.clear();
-    SetMainCaption(QString());
     if (zoznamNaj_->count() == 0) {
         cardArea_->hide();
         startPanel_->show();
     }
+    updateMinimumSize();
 }
 
 void TMainForm::emptyModel()

@@ -151,6 +151,7 @@ public Q_SLOTS:
     void TimerOpenFileTimer();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -180,6 +181,10 @@ private:
     void blinkTick();
     void toggleSideBar();
     void FormResize();
+    int cardWidthNeeded() const;
+    // The smallest window in which nothing is clipped; follows the card's
+    // texts.
+    void updateMinimumSize();
     void setEnabledByName(const QString& name, bool enabled);
     void emptyModel();
     QAction* action(const QString& name) const;

@@ -271,6 +271,14 @@ void TMainForm::buildWindow()
     for (const QString& name : pendingCommands())
         setEnabledByName(name, false);
 
+    // The window's long hint stands in the status bar while the mouse is
+    // over a part of the window without a hint of its own; a tool button's
+    // hint stands there while the mouse is over the button.
+    setStatusTip(QStringLiteral("Program pre správu spoločenstva"));
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->statusTip().isEmpty())
+            w->setStatusTip(qobject_cast<QToolButton*>(w) ? w->toolTip() : statusTip());
+
     menuStyle_ = new TMenuStyle(ownerDraw_.get(), [this]() { return setup_->prechody.prechodMenu; });
     menuStyle_->setParent(this);
     menuBar()->setStyle(menuStyle_);
@@ -348,6 +356,7 @@ void TMainForm::buildCard(QWidget* area)
     entrance->addWidget(makeLabel(panel3, QStringLiteral("LVchod"), QString(), 11, true));
     entrance->addSpacing(12);
     entrance->addWidget(makeLabel(panel3, QString(), QStringLiteral("Podlažie"), 11));
+    entrance->addSpacing(10);
     entrance->addWidget(makeLabel(panel3, QStringLiteral("LPoschodie"), QString(), 11, true));
     entrance->addStretch();
     g3->addLayout(entrance, 0, 1);
@@ -498,7 +507,8 @@ void TMainForm::buildMonthView(QWidget* box)
     mesiac_ = new QListWidget(box);
     mesiac_->setObjectName(QStringLiteral("Mesiac"));
     mesiac_->setFixedWidth(114);
-    mesiac_->setFont(programFont(11));
+    // The month list shares the owner list's font.
+    mesiac_->setFont(zoznamNaj_->font());
     mesiac_->setItemDelegate(new TMonthListDelegate(mesiac_));
     setBackgroundColour(mesiac_, wincolor::toQColor(16252413));
     for (const char* name : kMonthNames) {

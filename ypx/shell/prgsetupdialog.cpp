@@ -9,8 +9,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 
 namespace {
 const QString kError = QStringLiteral("Chyba!");
@@ -21,7 +24,6 @@ TFPrgSetup::TFPrgSetup(TProgSetup& setup, QWidget* parent)
 {
     setObjectName(QStringLiteral("FPrgSetup"));
     setWindowTitle(QStringLiteral("Nastavenie programu"));
-    setFixedSize(631, 358);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(245, 245, 245));
@@ -31,24 +33,45 @@ TFPrgSetup::TFPrgSetup(TProgSetup& setup, QWidget* parent)
     buttons_->setObjectName(QStringLiteral("ButtonGroup1"));
     buttons_->setItems({QStringLiteral("Všeobecné"), QStringLiteral("Formát textu"), QStringLiteral("Grafika"),
                         QStringLiteral("DATABANKING Slsp")});
-    buttons_->setGeometry(8, 8, 122, 4 * 24);
+    buttons_->setMinimumSize(122, 4 * 24);
     connect(buttons_, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
 
-    page1_ = new TFrPrgSetup1(this);
-    page2_ = new TFrPrgSetup2(this);
-    page3_ = new TFrPrgSetup3(this);
-    page4_ = new TFrPrgSetup4(this);
+    // The four pages share one place; the stack is as large as the largest
+    // page, so the dialog keeps its size from page to page. An empty page
+    // stands for "no page shown".
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("Pages"));
+    page1_ = new TFrPrgSetup1(pages_);
+    page2_ = new TFrPrgSetup2(pages_);
+    page3_ = new TFrPrgSetup3(pages_);
+    page4_ = new TFrPrgSetup4(pages_);
     for (QWidget* page : std::initializer_list<QWidget*>{page1_, page2_, page3_, page4_})
-        page->move(134, 8);
+        pages_->addWidget(page);
+    noPage_ = new QWidget(pages_);
+    pages_->addWidget(noPage_);
 
     btPouzit_ = new QPushButton(QStringLiteral("Použiť"), this);
     btPouzit_->setObjectName(QStringLiteral("BtPouzit"));
-    btPouzit_->setGeometry(434, 322, 90, 26);
+    btPouzit_->setMinimumSize(90, 26);
     btZatvorit_ = new QPushButton(QStringLiteral("Zatvoriť"), this);
     btZatvorit_->setObjectName(QStringLiteral("BtZatvorit"));
-    btZatvorit_->setGeometry(532, 322, 90, 26);
+    btZatvorit_->setMinimumSize(90, 26);
     connect(btPouzit_, &QPushButton::clicked, this, &TFPrgSetup::Apply);
     connect(btZatvorit_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(btPouzit_);
+    bottom->addWidget(btZatvorit_);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setVerticalSpacing(13);
+    layout->addWidget(buttons_, 0, 0, Qt::AlignTop);
+    layout->addWidget(pages_, 0, 1);
+    layout->addLayout(bottom, 1, 0, 1, 2);
+    // A fixed border: the dialog takes the size its controls need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumSize(631, 358);
 
     // Every change of an edit, combo box or check box enables "Použiť".
     for (auto* c : findChildren<QCheckBox*>())
@@ -66,8 +89,7 @@ void TFPrgSetup::enableApply() { btPouzit_->setEnabled(true); }
 void TFPrgSetup::SetFrame(int n)
 {
     QWidget* const pages[] = {page1_, page2_, page3_, page4_};
-    for (int i = 0; i < 4; ++i)
-        pages[i]->setVisible(i + 1 == n);
+    pages_->setCurrentWidget(n >= 1 && n <= 4 ? pages[n - 1] : noPage_);
     if (n >= 1 && n <= 4)
         buttons_->setItemIndex(n - 1);
 }

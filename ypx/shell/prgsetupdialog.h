@@ -7,6 +7,7 @@
 
 struct TProgSetup;
 class QPushButton;
+class QStackedWidget;
 class TButtonGroup;
 class TFrPrgSetup1;
 class TFrPrgSetup2;
@@ -52,6 +53,8 @@ private:
     TProgSetup& setup_;
     QString filePath_;
     TButtonGroup* buttons_;
+    QStackedWidget* pages_;
+    QWidget* noPage_;
     TFrPrgSetup1* page1_;
     TFrPrgSetup2* page2_;
     TFrPrgSetup3* page3_;

@@ -16,7 +16,7 @@ constexpr int kMaxText = 255;
 
 void whitePage(QWidget* page)
 {
-    page->setFixedSize(490, 305);
+    page->setMinimumSize(490, 305);
     page->setAutoFillBackground(true);
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, Qt::white);

@@ -48,7 +48,11 @@ void TProgram::start(const QStringList& arguments)
     setStartSplash(splash_.get());
     splash_->show();
     splash_->SetInfoText(QStringLiteral("Inicializácia programu"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ypx Menvor"));
+    // The program ends through the main window's closing path only: the
+    // splash or a start-up message closing before the main window shows
+    // must not end it. No display name either: the platform would add it to
+    // every window's caption.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     fileToOpen_ = fileNameFromArguments(arguments);
     // The splash stays at least this long before the main window is built;
     // a timer, so that the splash keeps painting meanwhile.
@@ -72,6 +76,7 @@ void TProgram::closeOtherWindows()
             w->close();
     if (splash_ && splash_->isVisible())
         splash_->close();
+    QCoreApplication::quit();
 }
 
 void TProgram::startFailed(const QString& reason)
@@ -89,7 +94,9 @@ namespace {
 template <typename W>
 std::unique_ptr<QWidget> make(TMainFormLink& main)
 {
-    if constexpr (std::is_constructible_v<W, TMainFormLink&>)
+    if constexpr (std::is_constructible_v<W, TMainFormLink&, QWidget*>)
+        return std::make_unique<W>(main, main.mainWindow());
+    else if constexpr (std::is_constructible_v<W, TMainFormLink&>)
         return std::make_unique<W>(main);
     else
         return std::make_unique<W>();
@@ -158,6 +165,10 @@ void TProgram::createWindows()
     };
     for (Factory factory : factories) {
         windows_.push_back(factory(*mainForm_));
+        // A dialog belongs to the main window, so that it opens centred
+        // over it and stays in front of it.
+        if (auto* dialog = qobject_cast<QDialog*>(windows_.back().get()); dialog && !dialog->parentWidget())
+            dialog->setParent(mainForm_, dialog->windowFlags());
         if (windows_.back()->objectName().isEmpty())
             windows_.back()->setObjectName(QString::fromLatin1(windows_.back()->metaObject()->className()).mid(1));
         creationOrder_ << windows_.back()->objectName();

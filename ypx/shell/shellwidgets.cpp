@@ -27,16 +27,24 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked();
 }
 
+bool TLinkLabel::followsMouse() const
+{
+    // A disabled link, or one switched off by its tag, keeps its colour.
+    return isEnabled() && property("tag").toInt() == 0;
+}
+
 void TLinkLabel::enterEvent(QEnterEvent* event)
 {
     QLabel::enterEvent(event);
-    setTextColour(this, wincolor::toQColor(kLinkHover));
+    if (followsMouse())
+        setTextColour(this, wincolor::toQColor(kLinkHover));
 }
 
 void TLinkLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
-    setTextColour(this, wincolor::toQColor(kLinkColour));
+    if (followsMouse())
+        setTextColour(this, wincolor::toQColor(kLinkColour));
 }
 
 TGroupButton::TGroupButton(const QString& caption, TOwnerDraw* ownerDraw, QWidget* parent)

@@ -9,6 +9,8 @@ class TLinkLabel : public QLabel {
     Q_OBJECT
 public:
     TLinkLabel(const QString& text, QWidget* parent = nullptr);
+    // Whether the mouse over it turns it dark red.
+    bool followsMouse() const;
 
 Q_SIGNALS:
     void clicked();

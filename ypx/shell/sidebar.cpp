@@ -167,3 +167,13 @@ void TFrMainFormSideBar::showRows(const SideBarRows& rows)
     predpis_->setText(rows.sum);
     usedPeriod_->setText(rows.usedPeriod);
 }
+
+void TFrMainFormSideBar::clearRows()
+{
+    for (int m = 0; m < 12; ++m) {
+        tabPredpis_->item(m, 1)->setText(QString());
+        tabPredpis_->item(m, 2)->setText(QString());
+    }
+    predpis_->clear();
+    usedPeriod_->setText(QStringLiteral("Použité obdobie"));
+}

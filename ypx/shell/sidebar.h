@@ -18,6 +18,8 @@ public:
     QComboBox* monthFrom() const { return monthFrom_; }
     QComboBox* monthTo() const { return monthTo_; }
     void showRows(const SideBarRows& rows);
+    // Empties the grid's figures, the sum and the period.
+    void clearRows();
 
 Q_SIGNALS:
     // A month box was changed or clicked, or the range was reset.

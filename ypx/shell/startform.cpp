@@ -1,5 +1,7 @@
 #include "ypx/shell/startform.h"
 
+#include "ypx/shell/versiontext.h"
+
 #include "common/ui/ownerdraw.h"
 #include "common/ui/shape.h"
 
@@ -109,7 +111,7 @@ void TStartForm::setInfoLine(int line, const QString& text)
 void TStartForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    label2_->setText(QStringLiteral("Verzia ") + QStringLiteral(YPX_VERSION));
+    label2_->setText(versiontext::shortText());
     QCoreApplication::processEvents();
     if (!shownOnce_) {
         shownOnce_ = true;

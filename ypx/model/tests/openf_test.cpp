@@ -16,6 +16,7 @@
 #include "ypx/model/tests/support/samplemodel.h"
 #include "ypx/model/valuechecker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -221,14 +222,30 @@ TEST_F(OpenFTest, OldestAndVersion2FilesOpen)
     }
 }
 
-TEST_F(OpenFTest, MissingFileIsLoggedAndChangesNothing)
+TEST_F(OpenFTest, MissingOrUnreadableFileSaysSoAndChangesNothing)
 {
     host.stored = path(QStringLiteral("nie-je.ypx"));
     open();
-    ASSERT_EQ(log.entries().size(), 2);
-    EXPECT_TRUE(log.entries()[0].startsWith(QStringLiteral("CHYBA: Súbor ")));
+    EXPECT_EQ(log.heading(), QStringLiteral("Súbor neexistuje"));
+    EXPECT_EQ(log.entries(), (QStringList{QStringLiteral("CHYBA: Súbor ") + host.stored + QStringLiteral(" neexistuje."),
+                                          QStringLiteral("Súbor nemôže byť otvorený!")}));
+    EXPECT_TRUE(log.shouldShow());
     expectOpenModelKept();
     EXPECT_FALSE(host.opened);
+
+    // A folder in the file's place exists but cannot be read as a file.
+    QDir(dir.path()).mkdir(QStringLiteral("priecinok.ypx"));
+    host.stored = path(QStringLiteral("priecinok.ypx"));
+    open();
+    EXPECT_EQ(log.heading(), QStringLiteral("Súbor sa nedá prečítať"));
+    ASSERT_EQ(log.entries().size(), 2);
+    EXPECT_TRUE(log.entries()[0].startsWith(QStringLiteral("CHYBA: Súbor ") + host.stored + QStringLiteral(" sa nedá prečítať")));
+    expectOpenModelKept();
+
+    // The next read starts with the repair heading again.
+    host.stored = store(sampleFile());
+    open();
+    EXPECT_EQ(log.heading(), QStringLiteral("Súbor je pravdepodobne poškodený"));
 }
 
 TEST_F(OpenFTest, ScansAndImportsTakeNeitherTextsNorLogin)

@@ -5,7 +5,9 @@
 #include "ypx/shell/prgsetupapply.h"
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/prgsetupfile.h"
+#include "testsupport/fixtures/clippedtext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -84,7 +86,26 @@ TEST(SettingsDialog, PagesAndApplyEnabling)
     TProgSetup setup;
     TFPrgSetup dialog(setup);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nastavenie programu"));
-    EXPECT_EQ(dialog.size(), QSize(631, 358));
+    // Laid out by its controls: never below its design size, and no text
+    // of any page cut off, also with a font half as large again.
+    dialog.show();
+    EXPECT_GE(dialog.width(), 631);
+    EXPECT_GE(dialog.height(), 358);
+    const QFont normal = QApplication::font();
+    for (double scale : {1.0, 1.5}) {
+        QFont larger = normal;
+        larger.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(larger);
+        for (int page = 1; page <= 4; ++page) {
+            dialog.SetFrame(page);
+            dialog.adjustSize();
+            QApplication::processEvents();
+            EXPECT_EQ(fixtures::clippedTexts(&dialog), QStringList()) << "page " << page << " scale " << scale;
+        }
+    }
+    QApplication::setFont(normal);
+    dialog.SetFrame(1);
+    dialog.hide();
     auto visiblePages = [&] {
         QString out;
         for (const char* name : {"FrPrgSetup1", "FrPrgSetup2", "FrPrgSetup3", "FrPrgSetup4"})

@@ -1,10 +1,8 @@
-// Takes the picture of the main window the README shows: a fixture
-// association of 20 owners, drawn offscreen. Usage: shell_screenshot FILE.png [MENU.png]
-#include "fixtureassociation.h"
-
+// Takes the picture of the main window the README shows: the example
+// association, read by the program's own reader and drawn offscreen.
+// Usage: shell_screenshot FILE.png [MENU.png] [WIDTHxHEIGHT]
 #include "ypx/shell/program.h"
 
-#include "common/model/model.h"
 #include "common/time/clock.h"
 
 #include <QApplication>
@@ -22,7 +20,13 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0)));
+    ypxclock::setFixed(QDateTime(QDate(2026, 10, 20), QTime(10, 0)));
+    QSize size(1016, 640);
+    if (argc > 3) {
+        const QStringList wh = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
+        if (wh.size() == 2)
+            size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
 
     TProgramOptions options;
     options.splashWaitMs = 0;
@@ -32,22 +36,18 @@ int main(int argc, char** argv)
         hooks.showError = [](const QString&, const QString&) {};
         return hooks;
     };
-    program.readDataFile = [&program](YpxModel& model, const QString& name, QProgressBar*) {
-        fillFixtureAssociation(model, 20);
-        model.fileName = name;
-        program.mainForm()->showLoadedModel();
-        return true;
-    };
     QSignalSpy ready(&program, &TProgram::windowsReady);
     program.start({});
     ready.wait(5000);
     TMainForm* main = program.mainForm();
-    main->resize(1016, 640);
-    main->openDataFile(QStringLiteral("/data/pod hajom.ypx"));
-    main->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"))->setCurrentRow(3);
-    main->findChild<QListWidget*>(QStringLiteral("Mesiac"))->setCurrentRow(2);
+    main->resize(size);
+    if (!main->openDataFile(QStringLiteral(YPX_EXAMPLE_FILE)))
+        return 1;
+    main->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"))->setCurrentRow(1);
+    main->ZobrazRec();
+    main->findChild<QListWidget*>(QStringLiteral("Mesiac"))->setCurrentRow(8);
     QApplication::processEvents();
-    if (argc > 2) {
+    if (argc > 2 && argv[2][0] != '\0') {
         // A second file gets the "Súbor" menu, drawn as it opens.
         auto* menu = main->findChild<QMenu*>(QStringLiteral("Sbor1"));
         menu->popup(main->mapToGlobal(QPoint(0, 24)));

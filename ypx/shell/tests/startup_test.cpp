@@ -1,0 +1,153 @@
+// The program as a user starts it: real message boxes, the real reader and
+// writer, the example association, Qt's own texts in Slovak.
+#include "ypx/shell/boundlibs.h"
+#include "ypx/shell/prgsetupdialog.h"
+#include "ypx/shell/program.h"
+#include "ypx/shell/qttranslations.h"
+#include "ypx/shell/startform.h"
+#include "ypx/shell/versiontext.h"
+
+#include "common/model/model.h"
+#include "common/settings/progsetup.h"
+#include "common/time/clock.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TProgramOptions quickOptions(const QTemporaryDir& dir)
+{
+    TProgramOptions options;
+    options.splashWaitMs = 0;
+    options.splashTimerMs = 10;
+    options.mainForm.openFileDelayMs = 0;
+    options.mainForm.onlineDelayMs = 0;
+    options.mainForm.updateDelayMs = 0;
+    options.mainForm.programDir = dir.path();
+    options.mainForm.settingsFile = dir.filePath("setypx.sda");
+    options.mainForm.updateStateFile = dir.filePath("Akt/aktinfo.dta");
+    return options;
+}
+
+} // namespace
+
+// Start-up through the real message boxes: the missing banking library is
+// reported in a message box that a key press closes; the program goes on,
+// shows the example file named on the command line and ends only when its
+// main window is closed.
+TEST(ProgramStart, RealMessageBoxesLeaveTheProgramRunningUntilItsMainWindowCloses)
+{
+    ypxclock::setFixed(QDateTime(QDate(2026, 10, 20), QTime(10, 0)));
+    // The program folder holds the real writer and nothing else.
+    QTemporaryDir dir;
+    const QString ravel = TBoundLibraries::fileName("ravel");
+    ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(ravel), dir.filePath(ravel)));
+    TProgram program(quickOptions(dir));
+
+    QStringList boxes;
+    QTimer dismiss;
+    dismiss.setInterval(20);
+    QObject::connect(&dismiss, &QTimer::timeout, [&boxes]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (modal) {
+            boxes << QStringLiteral("unexpected ") + modal->objectName();
+            modal->close();
+        }
+    });
+    dismiss.start();
+
+    bool shown = false;
+    bool stillUp = false;
+    int owners = 0;
+    QString caption;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&]() {
+        TMainForm* main = program.mainForm();
+        if (shown || !main || !main->isVisible() || program.splash()->isVisible())
+            return;
+        owners = main->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"))->count();
+        if (owners == 0)
+            return;
+        shown = true;
+        caption = main->windowTitle();
+        // Some time later the program is still there; then it is closed.
+        QTimer::singleShot(300, main, [&program, &stillUp]() {
+            TMainForm* m = program.mainForm();
+            stillUp = m->isVisible();
+            m->setup().progEnd = false;
+            m->setup().autoCloseSave = false;
+            m->close();
+        });
+    });
+    watch.start();
+    QTimer::singleShot(20000, []() { QCoreApplication::exit(2); });
+
+    program.start({QStringLiteral(YPX_EXAMPLE_FILE)});
+    const int exitCode = QApplication::exec();
+    ypxclock::reset();
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Chyba: Knižnica vortel.dll sa nenašla")});
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(stillUp);
+    EXPECT_EQ(owners, 13);
+    EXPECT_EQ(caption, QStringLiteral("Ypx Menvor - pod-hajom.ypx"));
+    // The platform adds no program name to the windows' captions.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+}
+
+TEST(ProgramStart, DialogsBelongToTheMainWindowAndTheSplashShowsTheShortVersion)
+{
+    QTemporaryDir dir;
+    TProgramOptions options = quickOptions(dir);
+    options.showMainWindow = false;
+    TProgram program(options);
+    program.bindHooks = [](TBindHooks hooks) {
+        hooks.showError = [](const QString&, const QString&) {};
+        return hooks;
+    };
+    program.start({});
+    QTRY_VERIFY_WITH_TIMEOUT(program.windowsCreated(), 5000);
+    for (const QString& name : program.creationOrder()) {
+        if (auto* dialog = qobject_cast<QDialog*>(program.window(name))) {
+            EXPECT_EQ(dialog->parentWidget(), program.mainForm()) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(program.mainForm()->prgSetupDialog()->parentWidget(), program.mainForm());
+    EXPECT_EQ(program.splash()->findChild<QLabel*>(QStringLiteral("Label2"))->text(), versiontext::shortText());
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+TEST(VersionText, ShortAndFullForms)
+{
+    EXPECT_EQ(versiontext::shortText(QStringLiteral("2.8.0")), QStringLiteral("2.8"));
+    EXPECT_EQ(versiontext::shortText(QStringLiteral("3")), QStringLiteral("3.0"));
+    EXPECT_EQ(versiontext::fullText(QStringLiteral("2.8.0")), QStringLiteral("2.8.0.0"));
+    EXPECT_EQ(versiontext::fullText(QStringLiteral("2.8.1.7")), QStringLiteral("2.8.1.7"));
+}
+
+TEST(QtTexts, StandardButtonsSpeakSlovak)
+{
+    ASSERT_TRUE(installSlovakQtTranslations(*QCoreApplication::instance()));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Ypx Menvor"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Zrušiť"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nie"));
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("Án&o"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Otvoriť"));
+}
