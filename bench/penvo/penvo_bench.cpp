@@ -10,7 +10,7 @@
 #include "common/time/tdatetime.h"
 #include "penvo/calculatepenale.h"
 #include "penvo/penaltyrecords.h"
-#include "penvo/tests/penaltyfixture.h"
+#include "testsupport/fixtures/penaltyassociation.h"
 #include "testsupport/fixtures/records.h"
 
 #include <QDateTime>

@@ -30,6 +30,29 @@ TEST(TDateTime, WholeDayComparisonIgnoresTheTime)
     EXPECT_FALSE(tdate::parse(QStringLiteral("abc")).has_value());
 }
 
+TEST(TDateTime, DayAndMonthAreReadForAYearGivenElsewhere)
+{
+    struct Case {
+        const char* text;
+        int day, month; // 0: no date
+    };
+    const Case cases[] = {
+        {"5.3", 5, 3},       {"5.3.", 5, 3},        {"05.03.2019", 5, 3}, {" 1.12.23 ", 1, 12},
+        {"29.2", 29, 2},     {"29.2.2024", 29, 2},  {"29.2.2023", 0, 0},  {"31.2", 0, 0},
+        {"5.13", 0, 0},      {"5", 0, 0},           {"5.3.2019x", 0, 0},  {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto dm = tdate::parseDayMonth(QString::fromLatin1(c.text));
+        ASSERT_EQ(dm.has_value(), c.day != 0) << c.text;
+        if (dm) {
+            EXPECT_EQ(dm->day, c.day) << c.text;
+            EXPECT_EQ(dm->month, c.month) << c.text;
+        }
+    }
+    EXPECT_DOUBLE_EQ(*tdate::inYear({29, 2}, 2024), tdate::encode(2024, 2, 29));
+    EXPECT_FALSE(tdate::inYear({29, 2}, 2023).has_value());
+}
+
 TEST(Clock, CanBeFixed)
 {
     ypxclock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(18, 0)));

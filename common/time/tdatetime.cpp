@@ -89,4 +89,30 @@ std::optional<double> parse(const QString& text)
     return fromQDate(date);
 }
 
+std::optional<DayMonth> parseDayMonth(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})(?:\\.(\\d{1,4})?)?\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const DayMonth dm{m.captured(1).toInt(), m.captured(2).toInt()};
+    int year = 2000; // a leap year: any day of the calendar exists in it
+    if (m.hasCaptured(3)) {
+        year = m.captured(3).toInt();
+        if (m.captured(3).size() <= 2)
+            year += 2000;
+    }
+    if (!QDate(year, dm.month, dm.day).isValid())
+        return std::nullopt;
+    return dm;
+}
+
+std::optional<double> inYear(const DayMonth& dayMonth, int year)
+{
+    const QDate date(year, dayMonth.month, dayMonth.day);
+    if (!date.isValid())
+        return std::nullopt;
+    return fromQDate(date);
+}
+
 } // namespace tdate

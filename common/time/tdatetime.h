@@ -35,4 +35,16 @@ QString format(double value, const QString& pattern);
 // no valid date.
 std::optional<double> parse(const QString& text);
 
+// A day and month typed as "d.M", "d.M." or "d.M.yyyy" (a year of one or two
+// digits counts from 2000): for dates whose year is taken from elsewhere.
+struct DayMonth {
+    int day = 0;
+    int month = 0;
+};
+// nullopt when the text is no date: in the typed year, or in any year when
+// none is typed (29.2 is a date, 31.2 is none).
+std::optional<DayMonth> parseDayMonth(const QString& text);
+// That day of the year; nullopt when the year lacks it.
+std::optional<double> inYear(const DayMonth& dayMonth, int year);
+
 } // namespace tdate

@@ -1,6 +1,6 @@
 #include "penvo/calculatepenale.h"
 
-#include "penvo/tests/penaltyfixture.h"
+#include "testsupport/fixtures/penaltyassociation.h"
 
 #include <cmath>
 #include <functional>

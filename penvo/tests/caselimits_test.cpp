@@ -1,6 +1,6 @@
 #include "penvo/caselimits.h"
 
-#include "penvo/tests/penaltyfixture.h"
+#include "testsupport/fixtures/penaltyassociation.h"
 
 #include <gtest/gtest.h>
 

@@ -104,8 +104,6 @@ const char* const kPendingCommands[] = {
     "Vytvoreniepredpisu1",
     "Kontanty1",
     "Vymazaplatbu1",
-    "Prehadtu1",
-    "Poplatkyzomekania1",
     "Sumrzloh1",
     "Sprievodcavytovanm1",
     "tatistikadomu1",
@@ -139,8 +137,6 @@ const char* const kPendingCommands[] = {
     "SBAddDelUser",
     "ToolButton6",
     "ToolButton9",
-    "ToolButton15",
-    "ToolButton24",
     "ToolButton1",
     "ToolButton10",
     "ToolButton11",
@@ -276,6 +272,7 @@ void TMainForm::connectCommands()
     // Each subsystem's commands (mainformcommands.h) are connected here.
     mainform::connectPaymentCommands(*this);
     mainform::connectOwnerCommands(*this);
+    mainform::connectPenaltyCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

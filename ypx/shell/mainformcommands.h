@@ -21,4 +21,8 @@ void connectPaymentCommands(TMainForm& window);
 // (ownercommands.cpp).
 void connectOwnerCommands(TMainForm& window);
 
+// "Prehľad účtu" and "Poplatky z omeškania" with their tool buttons and the
+// card's link "Podrobnosti" (penaltycommands.cpp).
+void connectPenaltyCommands(TMainForm& window);
+
 } // namespace mainform

@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -1002,4 +1003,50 @@ TEST(DataFileHost, MeterReadingsAreImportedWithTheChosenDate)
     // The imports left the open model shown and ready.
     EXPECT_EQ(m.NajomniciList.Count(), 3);
     EXPECT_TRUE(p.main()->onlineDataReady());
+}
+
+TEST(MainWindow, AccountOverviewAndPenaltyDetailsOpenForTheSelectedOwner)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    auto* list = p.find<QListWidget>("ZoznamNaj");
+    list->setCurrentRow(2);
+    const YpxModel& m = p.program->model();
+    const Najomnik& owner = *m.NajomniciList.Items(2);
+
+    // Each window met is named with the owner it shows, then closed.
+    QStringList shown;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        if (auto* flat = w->findChild<QLineEdit*>("ENumBytu"))
+            shown << w->objectName() + " " + flat->text();
+        else if (auto* name = w->findChild<QLabel*>("Meno"))
+            shown << w->objectName() + " " + name->text();
+        w->close();
+    });
+    poll.start();
+
+    p.find<QMenu>("Platby1")->findChild<QAction*>("Prehadtu1")->trigger();
+    p.find<QToolButton>("ToolButton15")->click();
+    p.find<QToolButton>("ToolButton24")->click();
+    p.main()->findChild<QAction*>("Poplatkyzomekania1")->trigger();
+    QMetaObject::invokeMethod(p.find<QLabel>("Label39"), "clicked");
+    const QString overview = "PlForm " + QString::number(owner.cisloBytu);
+    const QString details = "OmeskForm " + QString::number(owner.cisloBytu) + " - " + owner.meno + " " + owner.priezvisko;
+    EXPECT_EQ(shown, (QStringList{overview, overview, details, details, details}));
+    // The card still shows the owner, redrawn after the details.
+    EXPECT_EQ(p.text("MenoNaj"), owner.meno + " " + owner.priezvisko);
+
+    // The menu entry follows the tool button; the link does not.
+    shown.clear();
+    p.find<QToolButton>("ToolButton24")->setEnabled(false);
+    p.main()->findChild<QAction*>("Poplatkyzomekania1")->trigger();
+    EXPECT_TRUE(shown.isEmpty());
+    QMetaObject::invokeMethod(p.find<QLabel>("Label39"), "clicked");
+    EXPECT_EQ(shown, QStringList{details});
 }

@@ -1,0 +1,64 @@
+#include "penvo/gridcells.h"
+
+#include "common/text/numfmt.h"
+
+namespace gridcells {
+
+namespace {
+
+QString formatted(const QString& cell, const QString& pattern)
+{
+    if (cell.isEmpty())
+        return {};
+    const auto value = numfmt::parse(cell);
+    return value ? numfmt::formatFloat(pattern, *value) : QStringLiteral("-");
+}
+
+} // namespace
+
+QString amount(const QString& cell, const QString& currency)
+{
+    if (cell.isEmpty())
+        return {};
+    const auto value = numfmt::parse(cell);
+    return (value ? numfmt::formatFloat(QStringLiteral("##0.00"), *value) : QStringLiteral("-")) + QLatin1Char(' ')
+        + currency;
+}
+
+QString wholeNumber(const QString& cell)
+{
+    if (cell.isEmpty())
+        return {};
+    bool ok = false;
+    const int value = cell.trimmed().toInt(&ok);
+    return ok ? QString::number(value) : QStringLiteral("-");
+}
+
+QString rate(const QString& cell) { return formatted(cell, QStringLiteral("##0.000###")); }
+
+QString percent(const QString& cell) { return formatted(cell, QStringLiteral("##0.00###")); }
+
+QString runningNumber(const QString& cell)
+{
+    if (cell.isEmpty())
+        return {};
+    QString text = cell;
+    if (text.endsWith(QLatin1Char('#')))
+        text.chop(1);
+    return text + QLatin1Char('.');
+}
+
+bool isThirteenthPayment(const QString& numberCell) { return numberCell.contains(QLatin1Char('#')); }
+
+QString appliesTo(const QString& cell)
+{
+    if (cell.isEmpty())
+        return {};
+    bool ok = false;
+    int value = cell.trimmed().toInt(&ok);
+    if (!ok)
+        value = 1;
+    return value == 1 ? QStringLiteral("Predpis") : value == 2 ? QStringLiteral("Vyúčtovanie") : QString();
+}
+
+} // namespace gridcells

@@ -1,0 +1,305 @@
+#include "penvo/ui/omeskform.h"
+#include "penvo/ui/penvowindows.h"
+
+#include "penvo/penaltydetails.h"
+#include "penvo/penaltyrecords.h"
+
+#include "common/model/datafile.h"
+#include "common/text/numfmt.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/penaltyassociation.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace penvotest;
+
+namespace {
+
+// One owner prescribed 100 a month in 2023 who paid January late and owes
+// last year's arrear of 300; an advances rule (due on the 15th) and a
+// one-off billing rule (due 1 March), 0.1 % a day each. Today is 30 April.
+struct DetailsFixture : ::testing::Test {
+    FixedToday today{d(2023, 4, 30)};
+    Association a;
+    int owner = -1;
+    TDataFile bundle;
+
+    void SetUp() override
+    {
+        owner = a.addOwner();
+        a.owners.Items(owner)->cisloBytu = 12;
+        a.owners.Items(owner)->meno = QStringLiteral("Ján");
+        a.owners.Items(owner)->priezvisko = QStringLiteral("Oneskorený");
+        a.addOwner(); // a neighbour whose cases stay as they are
+        a.pay(owner, d(2023, 2, 20), 100.0);
+        a.addRule(0, 15, 0.1);
+        a.addRule(1, int(d(2023, 3, 1)), 0.1, 0, 1);
+        auto billing = std::make_unique<Predpis>();
+        billing->id = a.owners.Items(owner)->id;
+        billing->idPor = a.owners.Items(owner)->idPor;
+        billing->datum = 1.0 - a.ypx.rok;
+        billing->zostatok = -300.0;
+        a.billings.Add(std::move(billing));
+        for (int i = 0; i < a.owners.Count(); ++i)
+            penaltydetails::recomputeCases(i, &a.owners, &a.accounts, &a.prescriptions, &a.billings, a.ypx, a.cases,
+                                           a.settings, a.paymentTexts, a.penaltyTexts);
+        bundle.najomnici = &a.owners;
+        bundle.platby = &a.accounts;
+        bundle.predpisy = &a.prescriptions;
+        bundle.vyuctovania = &a.billings;
+        bundle.omesk = &a.settings;
+    }
+
+    void load(TOmeskForm& form)
+    {
+        form.load(owner, bundle, a.cases, a.settings, a.ypx, a.paymentTexts, a.penaltyTexts);
+    }
+
+    static QTableWidget* grid(const QWidget& form, const char* name)
+    {
+        return form.findChild<QTableWidget*>(QString::fromLatin1(name));
+    }
+    static QPushButton* button(const QWidget& form, const char* name)
+    {
+        return form.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QString text(const QTableWidget* g, int row, int column) { return g->item(row, column)->text(); }
+
+    // Types a discount row as the administrator does: the cells, then on
+    // to another cell of the row, which checks it.
+    static void type(QTableWidget* g, int row, const char* from, const char* to, const char* percent)
+    {
+        g->setCurrentCell(row, 1);
+        g->item(row, 1)->setText(QString::fromUtf8(from));
+        g->item(row, 2)->setText(QString::fromUtf8(to));
+        g->item(row, 3)->setText(QString::fromUtf8(percent));
+        g->setCurrentCell(row, 2);
+    }
+
+    double ownersPenalty(int typ, double TEvPoplOmesk::*field) const
+    {
+        double sum = 0.0;
+        for (const TEvPoplOmesk& c : a.cases)
+            if (c.IDcislo == int(a.owners.Items(owner)->id) && c.Typ == typ)
+                sum += c.*field;
+        return sum;
+    }
+    const TEvPoplOmesk& firstOwnersCase() const
+    {
+        for (const TEvPoplOmesk& c : a.cases)
+            if (c.IDcislo == int(a.owners.Items(owner)->id))
+                return c;
+        return a.cases.Items(0);
+    }
+    int neighbourCases() const { return CountOmesk(a.owners.Items(1)->id, 1u, &a.cases); }
+};
+
+TEST_F(DetailsFixture, showsTheOwnersCasesUnderTheirHeadingsAndTheTotal)
+{
+    TOmeskForm form;
+    load(form);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Poplatky z omeškania - podrobnosti"));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Meno"))->text(), QStringLiteral("12 - Ján Oneskorený"));
+    QTableWidget* cases = grid(form, "TabPrehlad");
+    const int count = CountOmesk(a.owners.Items(owner)->id, 1u, &a.cases);
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(cases->rowCount(), count + 2); // two headings
+    EXPECT_EQ(text(cases, 0, 0), penaltydetails::kHeadingMark);
+    EXPECT_EQ(text(cases, 0, 1), QStringLiteral("Predpis záloh a poplatkov"));
+    EXPECT_EQ(text(cases, 1, 0), QStringLiteral("1"));
+    EXPECT_EQ(text(cases, 1, 1), QStringLiteral("15.01.2023"));
+    EXPECT_EQ(cases->currentRow(), 1);
+    EXPECT_EQ(cases->columnSpan(0, 0), 11);
+    EXPECT_EQ(cases->horizontalHeaderItem(7)->text(), QStringLiteral("%"));
+    const double total = ownersPenalty(1, &TEvPoplOmesk::Poplatok) + ownersPenalty(2, &TEvPoplOmesk::Poplatok);
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LSpolu"))->text(),
+              numfmt::formatFloat(QStringLiteral("0.00"), total) + QStringLiteral("Sk"));
+    // No discount yet: one empty row that cannot be deleted.
+    EXPECT_EQ(grid(form, "TabSetup")->rowCount(), 1);
+    EXPECT_FALSE(button(form, "DelLine")->isEnabled());
+    EXPECT_FALSE(button(form, "BtUse")->isEnabled());
+}
+
+TEST_F(DetailsFixture, aDiscountPeriodAndAnExceptionAreStoredAndTheCasesComputedAgain)
+{
+    const double advancePenalty = ownersPenalty(1, &TEvPoplOmesk::Poplatok);
+    const double billingPenalty = ownersPenalty(2, &TEvPoplOmesk::Poplatok);
+    ASSERT_GT(advancePenalty, 0.0);
+    ASSERT_GT(billingPenalty, 0.0);
+    const int neighbour = neighbourCases();
+
+    TOmeskForm form;
+    load(form);
+    QTableWidget* setup = grid(form, "TabSetup");
+    type(setup, 0, "1.1.2022", "31.12", "50");
+    // The typed year gives way to the data year.
+    EXPECT_EQ(text(setup, 0, 1), QStringLiteral("01.01.2023"));
+    EXPECT_EQ(text(setup, 0, 4), QStringLiteral("364"));
+    EXPECT_TRUE(button(form, "BtUse")->isEnabled());
+
+    // The exception: the whole billing penalty forgiven.
+    button(form, "AddLine")->click();
+    ASSERT_EQ(setup->rowCount(), 2);
+    type(setup, 1, "1.1", "31.12.2023", "100");
+    setup->setCurrentCell(1, 5);
+    auto* chooser = form.findChild<QComboBox*>(QStringLiteral("CBSelect"));
+    ASSERT_TRUE(chooser->isVisibleTo(setup));
+    chooser->setCurrentIndex(1);
+    Q_EMIT chooser->activated(1);
+    EXPECT_FALSE(chooser->isVisibleTo(setup));
+    EXPECT_EQ(text(setup, 1, 5), QStringLiteral("2"));
+
+    button(form, "BtUse")->click();
+    EXPECT_FALSE(button(form, "BtUse")->isEnabled());
+    ASSERT_EQ(form.settings().NajCount(), 2);
+    EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).ZlavaPercento, 50.0);
+    EXPECT_EQ(form.settings().NajNastav(0).PlatiPre, 1);
+    EXPECT_EQ(form.settings().NajNastav(1).PlatiPre, 2);
+    // The shared cases carry the discounts at once; the caller's settings
+    // get the periods when the window closes.
+    EXPECT_NEAR(ownersPenalty(1, &TEvPoplOmesk::ZlavaSuma), advancePenalty / 2, 1e-9);
+    EXPECT_NEAR(ownersPenalty(2, &TEvPoplOmesk::ZlavaSuma), billingPenalty, 1e-9);
+    EXPECT_EQ(neighbourCases(), neighbour);
+    EXPECT_EQ(a.settings.NajCount(), 0);
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LSpolu"))->text(),
+              numfmt::formatFloat(QStringLiteral("0.00"), advancePenalty / 2) + QStringLiteral("Sk"));
+    EXPECT_EQ(text(grid(form, "TabPrehlad"), 1, 9),
+              numfmt::formatFloat(QStringLiteral("0.00"), firstOwnersCase().ZlavaSuma));
+
+    form.handBack(a.settings);
+    ASSERT_EQ(a.settings.NajCount(), 2);
+    EXPECT_EQ(a.settings.DefCount(), 2);
+    EXPECT_DOUBLE_EQ(a.settings.NajNastav(1).ZlavaPercento, 100.0);
+}
+
+TEST_F(DetailsFixture, anUnreadableDateIsRefusedAndNothingIsStored)
+{
+    const int before = a.cases.Count();
+    const double penalty = ownersPenalty(1, &TEvPoplOmesk::Poplatok);
+    TOmeskForm form;
+    load(form);
+    QTableWidget* setup = grid(form, "TabSetup");
+    type(setup, 0, "31.2.2023", "1.3", "10");
+    EXPECT_EQ(text(setup, 0, 1), QStringLiteral("31.2.2023 !!!"));
+    // Entering the row again adds no second mark.
+    setup->setCurrentCell(0, 3);
+    EXPECT_EQ(text(setup, 0, 1), QStringLiteral("31.2.2023 !!!"));
+
+    {
+        mesgo::ScriptedDialogs dialogs;
+        button(form, "BtUse")->click();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("riadku 1")));
+    }
+    EXPECT_EQ(form.settings().NajCount(), 0);
+    EXPECT_EQ(a.cases.Count(), before);
+    EXPECT_DOUBLE_EQ(ownersPenalty(1, &TEvPoplOmesk::Poplatok), penalty);
+    EXPECT_TRUE(button(form, "BtUse")->isEnabled());
+    EXPECT_EQ(text(setup, 0, 1), QStringLiteral("31.2.2023 !!!"));
+
+    // Mended, the row is stored.
+    setup->item(0, 1)->setText(QStringLiteral("28.2.2023"));
+    button(form, "BtUse")->click();
+    ASSERT_EQ(form.settings().NajCount(), 1);
+    EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumOd, d(2023, 2, 28));
+}
+
+TEST_F(DetailsFixture, rowsAreAddedOnlyAfterACompleteRowAndDeletedWithTheirChoice)
+{
+    TOmeskForm form;
+    load(form);
+    QTableWidget* setup = grid(form, "TabSetup");
+    type(setup, 0, "1.2", "10.2", "");
+    button(form, "AddLine")->click(); // the discount is missing
+    EXPECT_EQ(setup->rowCount(), 1);
+
+    setup->item(0, 3)->setText(QStringLiteral("10"));
+    button(form, "AddLine")->click();
+    type(setup, 1, "1.3", "10.3", "20");
+    button(form, "AddLine")->click();
+    type(setup, 2, "1.4", "10.4", "30");
+    setup->item(2, 5)->setText(QStringLiteral("2"));
+    ASSERT_EQ(setup->rowCount(), 3);
+    EXPECT_EQ(text(setup, 2, 4), QStringLiteral("9"));
+
+    setup->setCurrentCell(1, 1);
+    button(form, "DelLine")->click();
+    ASSERT_EQ(setup->rowCount(), 2);
+    EXPECT_EQ(text(setup, 1, 3), QStringLiteral("30"));
+    EXPECT_EQ(text(setup, 1, 5), QStringLiteral("2"));
+
+    setup->setCurrentCell(0, 1);
+    button(form, "DelLine")->click();
+    setup->setCurrentCell(0, 1);
+    button(form, "DelLine")->click();
+    ASSERT_EQ(setup->rowCount(), 1);
+    EXPECT_TRUE(text(setup, 0, 1).isEmpty());
+    EXPECT_EQ(text(setup, 0, 4), QStringLiteral("0"));
+    EXPECT_FALSE(button(form, "DelLine")->isEnabled());
+    // The number and the days are never edited nor selected.
+    EXPECT_FALSE(setup->item(0, 0)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(setup->item(0, 4)->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(DetailsFixture, closingWithoutApplyingHandsBackTheCallersPeriodsUnchanged)
+{
+    TNajOmesk neighbours;
+    neighbours.IDcislo = int(a.owners.Items(1)->id);
+    neighbours.IDpor = 1;
+    neighbours.ZlavaPercento = 5;
+    TNajOmesk own;
+    own.IDcislo = int(a.owners.Items(owner)->id);
+    own.IDpor = 1;
+    own.DatumOd = d(2023, 1, 1);
+    own.DatumDo = d(2023, 1, 31);
+    own.ZlavaPercento = 15;
+    a.settings.AddNajNastav(neighbours);
+    a.settings.AddNajNastav(own);
+
+    TOmeskForm form;
+    load(form);
+    QTableWidget* setup = grid(form, "TabSetup");
+    EXPECT_EQ(text(setup, 0, 1), QStringLiteral("01.01.2023"));
+    EXPECT_EQ(text(setup, 0, 3), QStringLiteral("15"));
+    EXPECT_EQ(text(setup, 0, 4), QStringLiteral("30"));
+    EXPECT_TRUE(button(form, "DelLine")->isEnabled());
+    setup->item(0, 3)->setText(QStringLiteral("99"));
+    form.handBack(a.settings);
+    ASSERT_EQ(a.settings.NajCount(), 2);
+    EXPECT_DOUBLE_EQ(a.settings.NajNastav(0).ZlavaPercento, 5.0);
+    EXPECT_DOUBLE_EQ(a.settings.NajNastav(1).ZlavaPercento, 15.0);
+}
+
+TEST_F(DetailsFixture, theCallShowsTheWindowAndHandsTheAppliedPeriodsBack)
+{
+    QWidget parent;
+    int shown = 0;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        if (auto* form = qobject_cast<TOmeskForm*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            ++shown;
+            type(grid(*form, "TabSetup"), 0, "1.1", "31.12", "100");
+            button(*form, "BtUse")->click();
+            button(*form, "BtStorno")->click();
+        }
+    });
+    poll.start();
+    OmeskPrehlad(&parent, owner, bundle, a.cases, a.settings, nullptr, a.ypx, a.paymentTexts, a.penaltyTexts);
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(a.settings.NajCount(), 1);
+    EXPECT_NEAR(ownersPenalty(1, &TEvPoplOmesk::ZlavaSuma), ownersPenalty(1, &TEvPoplOmesk::Poplatok), 1e-9);
+
+    OmeskPrehlad(&parent, -1, bundle, a.cases, a.settings, nullptr, a.ypx, a.paymentTexts, a.penaltyTexts);
+    EXPECT_EQ(shown, 1);
+}
+
+} // namespace

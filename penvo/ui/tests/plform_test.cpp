@@ -1,0 +1,176 @@
+#include "penvo/ui/plform.h"
+#include "penvo/ui/penvowindows.h"
+
+#include "testsupport/fixtures/penaltyassociation.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace penvotest;
+
+namespace {
+
+QString label(const QWidget& w, const char* name)
+{
+    return w.findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+QStringList entries(const QWidget& w)
+{
+    QStringList texts;
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("CBMeno"));
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+// Three owners of 100 a month in 2023: flat 2 (a late payer who moved out
+// in April and a newcomer who moved in in May), flat 5 paying on time.
+struct OverviewFixture : ::testing::Test {
+    FixedToday today{d(2023, 6, 20)};
+    Association a;
+    int leaver = -1, newcomer = -1, onTime = -1;
+
+    void SetUp() override
+    {
+        a.ypx.kod = 7;
+        leaver = a.addOwner(100.0, -1.0, d(2023, 4, 30));
+        a.owners.Items(leaver)->cisloBytu = 2;
+        a.owners.Items(leaver)->priezvisko = QStringLiteral("Šťastný");
+        a.pay(leaver, d(2023, 3, 28), 200.0);
+        newcomer = a.addOwner(100.0, d(2023, 5, 1));
+        a.owners.Items(newcomer)->cisloBytu = 2;
+        a.owners.Items(newcomer)->priezvisko = QStringLiteral("Nový");
+        a.pay(newcomer, d(2023, 5, 10), 100.0);
+        onTime = a.addOwner();
+        a.owners.Items(onTime)->cisloBytu = 5;
+        a.owners.Items(onTime)->priezvisko = QStringLiteral("Včasný");
+        for (int m = 1; m <= 6; ++m)
+            a.pay(onTime, d(2023, m, 10), 100.0);
+    }
+
+    void load(TPlForm& form, int owner)
+    {
+        form.load(owner, &a.owners, &a.accounts, &a.billings, a.ypx, a.paymentTexts);
+    }
+};
+
+TEST_F(OverviewFixture, showsTheOwnersOfTheFlatAndTheFirstOnesFigures)
+{
+    TPlForm form;
+    load(form, newcomer);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Prehľad účtu"));
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("ENumBytu"))->text(), QStringLiteral("2"));
+    // Both owners of the flat are listed; the first one's account is shown.
+    EXPECT_EQ(entries(form), (QStringList{QStringLiteral("07-100101-001 Šťastný"),
+                                          QStringLiteral("07-100102-001 Nový")}));
+    EXPECT_FALSE(form.findChild<QTimer*>(QStringLiteral("ChangeNaj"))->isActive());
+    EXPECT_EQ(label(form, "Label11"), QStringLiteral("Aktuálne obdobie: 01 - 04/2023"));
+    EXPECT_EQ(label(form, "LNajPredpis"), QStringLiteral("400,00 Sk"));
+    EXPECT_EQ(label(form, "LNajPrijate"), QStringLiteral("200,00 Sk"));
+    EXPECT_EQ(label(form, "LNajRozdiel"), QStringLiteral("200,00 Sk"));
+    EXPECT_EQ(label(form, "Label19"), QStringLiteral("Nedoplatok na platbách"));
+    EXPECT_EQ(label(form, "Label4"), QStringLiteral("Rok 2022"));
+    auto* grid = form.findChild<QTableWidget*>(QStringLiteral("TabPrehlad"));
+    EXPECT_EQ(grid->rowCount(), 24);
+    EXPECT_EQ(grid->item(4, 0)->text(), QStringLiteral("Marec"));
+    EXPECT_EQ(grid->item(5, 3)->text(), QStringLiteral("200,00"));
+
+    // Choosing the second owner of the flat shows his account.
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("CBMeno"));
+    list->setCurrentRow(1);
+    form.CBMenodChange();
+    EXPECT_EQ(label(form, "Label11"), QStringLiteral("Aktuálne obdobie: 05 - 06/2023"));
+    EXPECT_EQ(label(form, "LNajPredpis"), QStringLiteral("200,00 Sk"));
+    EXPECT_EQ(label(form, "LNajPrijate"), QStringLiteral("100,00 Sk"));
+    EXPECT_EQ(grid->item(9, 3)->text(), QStringLiteral("100,00"));
+}
+
+TEST_F(OverviewFixture, typingAFlatNumberWaitsForTheTimerAndALetterEmptiesTheList)
+{
+    TPlForm form;
+    load(form, onTime);
+    EXPECT_EQ(label(form, "Label19"), QStringLiteral("Rozdiel"));
+    EXPECT_EQ(label(form, "LNajRozdiel"), QStringLiteral("0,00 Sk"));
+
+    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("ENumBytu"));
+    auto* timer = form.findChild<QTimer*>(QStringLiteral("ChangeNaj"));
+    edit->setText(QStringLiteral("2"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 750);
+    EXPECT_EQ(entries(form).size(), 1); // not yet
+    form.ChangeNajTimer();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(entries(form).size(), 2);
+
+    edit->setText(QStringLiteral("x"));
+    form.ChangeNajTimer();
+    EXPECT_TRUE(entries(form).isEmpty());
+    // The figures of the last owner stay.
+    EXPECT_EQ(label(form, "LNajPredpis"), QStringLiteral("400,00 Sk"));
+
+    // An empty edit keeps the timer running until a number comes.
+    edit->clear();
+    form.ChangeNajTimer();
+    EXPECT_TRUE(timer->isActive());
+}
+
+TEST_F(OverviewFixture, stepsToTheNextAndPreviousFlatNumber)
+{
+    TPlForm form;
+    load(form, onTime);
+    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("ENumBytu"));
+    auto* next = form.findChild<QToolButton*>(QStringLiteral("SelNext"));
+    auto* back = form.findChild<QToolButton*>(QStringLiteral("SelBack"));
+    next->click(); // 5 is the highest: the lowest follows
+    EXPECT_EQ(edit->text(), QStringLiteral("2"));
+    EXPECT_EQ(entries(form).size(), 2);
+    back->click();
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    EXPECT_TRUE(entries(form).isEmpty());
+    back->click(); // from 1 to the highest
+    EXPECT_EQ(edit->text(), QStringLiteral("5"));
+    EXPECT_EQ(entries(form), QStringList{QStringLiteral("07-100103-001 Včasný")});
+}
+
+TEST_F(OverviewFixture, thePrintButtonsWaitForThePrintOuts)
+{
+    TPlForm form;
+    load(form, onTime);
+    EXPECT_FALSE(form.findChild<QToolButton*>(QStringLiteral("BtPrint"))->isEnabled());
+    EXPECT_FALSE(form.findChild<QToolButton*>(QStringLiteral("BtPrew"))->isEnabled());
+}
+
+TEST_F(OverviewFixture, theCallShowsTheWindowModallyAndNothingForNoOwner)
+{
+    QWidget owner;
+    int shown = 0;
+    QString flat;
+    // The window is looked for until it is shown, then closed.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        if (auto* form = qobject_cast<TPlForm*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            ++shown;
+            flat = form->findChild<QLineEdit*>(QStringLiteral("ENumBytu"))->text();
+            form->reject();
+        }
+    });
+    poll.start();
+    PlPrehlad(&owner, onTime, &a.owners, &a.accounts, &a.billings, a.ypx, nullptr, a.paymentTexts);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(flat, QStringLiteral("5"));
+
+    // Returns at once: no window waits to be closed.
+    PlPrehlad(&owner, -1, &a.owners, &a.accounts, &a.billings, a.ypx, nullptr, a.paymentTexts);
+    EXPECT_EQ(shown, 1);
+}
+
+} // namespace
