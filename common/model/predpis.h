@@ -17,10 +17,15 @@ struct PolozkaPredpisu {
     QString text;
     // 0 or more: a fixed quantity; negative values are key codes.
     int32_t kluc = 1;
+    // A prescription's amount; a billing's advances paid for the item; the
+    // house item table's house costs (-1.0 until entered).
     double suma = 0.0;
     int32_t typ = -1;
     int32_t mj = -1;
+    // A billing's unit price (-1.0 none).
     double datum = -1.0;
+    // Despite its name: a billing's quantity of the flat (negative values
+    // are meter markers); the house item table's house consumption.
     double zaloha = 0.0;
     double naklady = 0.0;
     int32_t fs = 1;

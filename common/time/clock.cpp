@@ -18,6 +18,11 @@ QDateTime now()
     return g_fixed.isValid() ? g_fixed : QDateTime::currentDateTime();
 }
 
+qint64 nowSecs()
+{
+    std::lock_guard lock(g_mutex);
+    return g_fixed.isValid() ? g_fixed.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+}
 double nowValue() { return tdate::fromQDateTime(now()); }
 
 double today() { return std::trunc(nowValue()); }

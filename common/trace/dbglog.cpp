@@ -42,9 +42,9 @@ QString expand(const char* format, va_list args)
 
 dbgLog::dbgLog(const QString& owner, const QString& method, const char* format, ...)
 {
-    const QDateTime now = ypxclock::now();
-    const qint64 second = now.toSecsSinceEpoch();
-    const QString stamp = now.toLocalTime().toString(QStringLiteral("yyyyMMdd.HHmmss"));
+    // Only the first line of a second carries the stamp, so the local time
+    // (a time-zone lookup) is worked out only then.
+    const qint64 second = ypxclock::nowSecs();
 
     va_list args;
     va_start(args, format);
@@ -53,7 +53,10 @@ dbgLog::dbgLog(const QString& owner, const QString& method, const char* format, 
 
     TraceBuffer& b = buffer();
     std::lock_guard<std::mutex> guard(b.lock);
-    const QString line = (second == b.lastSecond ? QString(15, u' ') : stamp)
+    const QString stamp = second == b.lastSecond
+                              ? QString(15, u' ')
+                              : QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyyyMMdd.HHmmss"));
+    const QString line = stamp
                          + QStringLiteral(" >> ") + owner + QStringLiteral("::") + call
                          + QLatin1Char(' ');
     b.lastSecond = second;

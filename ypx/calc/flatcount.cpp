@@ -29,10 +29,9 @@ bool occupies(const Najomnik& owner, int day)
     return in <= day && (out > day || owner.odhlasenyK == -1.0);
 }
 
-bool carriesItem(const Najomnik& owner, const OwningList<Predpis>* prescriptions, const QString& itemName,
+bool carriesItem(const PredpisIndexList& list, const OwningList<Predpis>* prescriptions, const QString& itemName,
                  int typ, int mj, int fs)
 {
-    const PredpisIndexList list = ownerPredpisList(owner, prescriptions);
     for (std::size_t p = 1; p < list.size(); ++p) {
         const Predpis* prescription = prescriptions->Items(list[p]);
         for (const Group& group : prescription->skupiny) {
@@ -57,9 +56,26 @@ int PocByt(const OwningList<Najomnik>* owners, const TYpx& ypx, double dDate,
         for (const auto& owner : *owners) {
             if (!occupies(*owner, day))
                 continue;
-            if (!prescriptions || carriesItem(*owner, prescriptions, itemName, typ, mj, fs))
+            if (!prescriptions
+                || carriesItem(ownerPredpisList(*owner, prescriptions), prescriptions, itemName, typ, mj, fs))
                 ++count;
         }
+    }
+    CALC_TRACE("PocByt", "(pocByt:%d)", count);
+    return count;
+}
+
+int PocByt(const OwningList<Najomnik>* owners, const TYpx& ypx, double dDate, const OwnerPredpisIndex& prescriptions,
+           const QString& itemName, int typ, int mj, int fs)
+{
+    CALC_TRACE("PocByt", "(dDate:%f, typ:%d, mj:%d, fs:%d)", dDate, typ, mj, fs);
+    int count = 0;
+    if (owners) {
+        const int day = referenceDay(dDate, ypx.rok);
+        for (const auto& owner : *owners)
+            if (occupies(*owner, day)
+                && carriesItem(prescriptions.listFor(*owner), prescriptions.list(), itemName, typ, mj, fs))
+                ++count;
     }
     CALC_TRACE("PocByt", "(pocByt:%d)", count);
     return count;

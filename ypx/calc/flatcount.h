@@ -4,9 +4,15 @@
 #include <QString>
 
 class Najomnik;
+class OwnerPredpisIndex;
 class Predpis;
 class TYpx;
 template <typename T> class OwningList;
 
 int PocByt(const OwningList<Najomnik>* owners, const TYpx& ypx, double dDate,
            const OwningList<Predpis>* prescriptions, const QString& itemName, int typ, int mj, int fs);
+
+// The same for a sweep: the owners' prescriptions come from the index built
+// once over the prescription list.
+int PocByt(const OwningList<Najomnik>* owners, const TYpx& ypx, double dDate, const OwnerPredpisIndex& prescriptions,
+           const QString& itemName, int typ, int mj, int fs);

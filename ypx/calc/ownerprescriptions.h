@@ -17,6 +17,7 @@ class OwnerPredpisIndex {
 public:
     explicit OwnerPredpisIndex(const OwningList<Predpis>* prescriptions);
     PredpisIndexList listFor(const Najomnik& owner) const;
+    const OwningList<Predpis>* list() const { return prescriptions_; }
 
 private:
     const OwningList<Predpis>* prescriptions_;

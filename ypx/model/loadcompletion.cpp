@@ -7,9 +7,10 @@
 #include "oplex/oplex.h"
 #include "penvo/calculatepenale.h"
 #include "penvo/penaltyrecords.h"
+#include "ypx/calc/billingdata.h"
+#include "ypx/calc/billingrefresh.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/calc/waterbilling.h"
-#include "ypx/model/billingrefresh.h"
 #include "ypx/model/repairlog.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 
@@ -84,16 +85,16 @@ void computePenalties(YpxModel& model)
 void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
 {
     host.updatingData(QStringLiteral("Aktualizácia dát ..."));
-    AktualVyuctParams params;
-    params.najomnici = &model.NajomniciList;
-    params.vyuctovania = &model.VyuctovaniaList;
-    params.platby = &model.PlatbyList;
-    params.voda = &model.VodaList;
-    params.ceny = &model.CenyList;
-    params.predpisy = &model.PredpisyList;
-    const TYpx ypx = model.ypx;
-    params.ypx = &ypx;
-    if (AktualAllVyuct(params) == -1)
+    TVyuctData data;
+    data.najomnici = &model.NajomniciList;
+    data.vyuctovania = &model.VyuctovaniaList;
+    data.platby = &model.PlatbyList;
+    data.voda = &model.VodaList;
+    data.ceny = &model.CenyList;
+    data.predpisy = &model.PredpisyList;
+    data.ypx = model.ypx;
+    data.plText = model.plText;
+    if (AktualAllVyuct(&data) == -1)
         notice(QStringLiteral("POZOR !!! Aby bola suma vyúčtovania správne zobrazená, vymažte a nanovo "
                                    "Importujte vyúčtovanie predchádzajúceho roku."),
                     kInformacia);

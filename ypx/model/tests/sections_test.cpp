@@ -700,6 +700,7 @@ TEST_F(SectionsTest, CompletionRepairsAndRecomputes)
                                                  "výpočtu. Automaticky sa nastavuje výpočet od prvého dňa v mesiaci");
     const QString oldFileNotice = QStringLiteral("POZOR !!! Aby bola suma vyúčtovania správne zobrazená, vymažte a "
                                                  "nanovo Importujte vyúčtovanie predchádzajúceho roku.");
+    const QString refreshedNotice = QStringLiteral("Celková suma všetkých vyúčtovaní bola úspešne prepočítaná.");
     auto noticesOf = [](const std::vector<mesgo::ShownDialog>& shown, const QString& text) {
         int n = 0;
         for (const auto& d : shown)
@@ -760,12 +761,37 @@ TEST_F(SectionsTest, CompletionRepairsAndRecomputes)
              EXPECT_EQ(m.omeskList->Count(), expected.Count());
          }},
         {"version 1.7 refreshes the billings", 1.7, [](YpxModel&) {},
-         [&](YpxModel&, const auto& shown, const QStringList&) {
+         [&](YpxModel& m, const auto& shown, const QStringList&) {
+             EXPECT_EQ(noticesOf(shown, refreshedNotice), 1);
+             EXPECT_EQ(noticesOf(shown, oldFileNotice), 0);
+             EXPECT_EQ(host.status, QStringLiteral("Aktualizácia dát ..."));
+             // A file of 1.7 stores no balance: it is the payments less the
+             // costs and the fee, with the settlement payments of the year.
+             for (int i = 0; i < m.VyuctovaniaList.Count(); ++i) {
+                 const Predpis& b = *m.VyuctovaniaList.Items(i);
+                 double settlement = 0.0;
+                 for (const PlatbaLine& row : m.PlatbyList.Items(i)->platby)
+                     if (IsVyuctText(row.popis, m.plText))
+                         settlement += row.suma;
+                 EXPECT_EQ(b.zostatokMinuly, 0.0);
+                 EXPECT_EQ(b.vyrovnanie, settlement);
+                 EXPECT_DOUBLE_EQ(b.zostatok, b.zaplatene - b.naklady + settlement - b.odpocet);
+                 EXPECT_NE(b.zostatok, 0.0);
+             }
+         }},
+        {"version 1.7 with last year's billing taken over", 1.7,
+         [](YpxModel& m) { m.VyuctovaniaList.Items(1)->datum = -2023.0; },
+         [&](YpxModel& m, const auto& shown, const QStringList&) {
              EXPECT_EQ(noticesOf(shown, oldFileNotice), 1);
+             EXPECT_EQ(noticesOf(shown, refreshedNotice), 0);
+             const Predpis& taken = *m.VyuctovaniaList.Items(1);
+             EXPECT_DOUBLE_EQ(taken.zostatok, taken.zaplatene - taken.naklady - taken.odpocet);
          }},
         {"version 1.71 does not", 1.71, [](YpxModel&) {},
-         [&](YpxModel&, const auto& shown, const QStringList&) {
+         [&](YpxModel& m, const auto& shown, const QStringList&) {
              EXPECT_EQ(noticesOf(shown, oldFileNotice), 0);
+             EXPECT_EQ(noticesOf(shown, refreshedNotice), 0);
+             EXPECT_EQ(m.VyuctovaniaList.Items(0)->zostatok, 71.25);
          }},
         {"water of owners that are gone", 2.08,
          [](YpxModel& m) {

@@ -1,0 +1,138 @@
+#include "ypx/calc/billinghouse.h"
+
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+#include "common/time/tdatetime.h"
+#include "hydrel/duplicateserial.h"
+#include "hydrel/housetotals.h"
+#include "oplex/billinghelpers.h"
+#include "ypx/calc/billingdata.h"
+#include "ypx/calc/flatcount.h"
+#include "ypx/calc/ownerprescriptions.h"
+
+#include <QHash>
+
+namespace {
+
+quint64 ownerKey(uint32_t id, uint32_t idPor)
+{
+    return (quint64(id) << 32) | quint64(idPor);
+}
+
+} // namespace
+
+TVyuctDom::TVyuctDom(const TVyuctData& data, double platnost) : data_(data), platnost_(platnost)
+{
+    prescriptions_ = std::make_unique<OwnerPredpisIndex>(data.predpisy);
+    if (!data.najomnici)
+        return;
+    // The first entry of each owner's key wins, as the lookups find it.
+    QHash<quint64, int> billingOf;
+    if (data.vyuctovania)
+        for (int i = data.vyuctovania->Count() - 1; i >= 0; --i) {
+            const Predpis& billing = *data.vyuctovania->Items(i);
+            if (tdate::sameDay(billing.datum, platnost))
+                billingOf.insert(ownerKey(billing.id, billing.idPor), i);
+        }
+    QHash<quint64, int> waterOf;
+    if (data.voda)
+        for (int i = data.voda->Count() - 1; i >= 0; --i) {
+            const VodaItems& item = *data.voda->Items(i);
+            waterOf.insert(ownerKey(item.id, item.idPor), i);
+        }
+    for (const auto& owner : *data.najomnici) {
+        const quint64 key = ownerKey(owner->id, owner->idPor);
+        billingOfOwner_.push_back(billingOf.value(key, -1));
+        waterOfOwner_.push_back(waterOf.value(key, -1));
+    }
+}
+
+TVyuctDom::~TVyuctDom() = default;
+
+int TVyuctDom::billingIndex(int ownerIndex) const
+{
+    return ownerIndex >= 0 && ownerIndex < int(billingOfOwner_.size()) ? billingOfOwner_[std::size_t(ownerIndex)]
+                                                                       : -1;
+}
+
+int TVyuctDom::waterIndex(int ownerIndex) const
+{
+    return ownerIndex >= 0 && ownerIndex < int(waterOfOwner_.size()) ? waterOfOwner_[std::size_t(ownerIndex)] : -1;
+}
+
+const TExMeracIndex& TVyuctDom::sharedSerials()
+{
+    if (!sharedSerials_) {
+        static const VodaList_t noWater;
+        static const NajomnikList noOwners;
+        sharedSerials_ = std::make_unique<TExMeracIndex>(data_.voda ? *data_.voda : noWater,
+                                                         data_.najomnici ? *data_.najomnici : noOwners);
+    }
+    return *sharedSerials_;
+}
+
+PredpisIndexList TVyuctDom::ownerPrescriptions(const Najomnik& owner) const
+{
+    return prescriptions_->listFor(owner);
+}
+
+const TDomVyuctSumy& TVyuctDom::sumy()
+{
+    if (!sumy_)
+        sumy_ = std::make_unique<TDomVyuctSumy>(platnost_, data_.najomnici, data_.vyuctovania);
+    return *sumy_;
+}
+
+int TVyuctDom::pocByt(double date, const QString& itemName, int typ, int mj, int fs)
+{
+    const auto key = std::make_tuple(date, itemName, typ, mj, fs);
+    const auto found = pocByt_.find(key);
+    if (found != pocByt_.end())
+        return found->second;
+    const int count = PocByt(data_.najomnici, data_.ypx, date, *prescriptions_, itemName, typ, mj, fs);
+    pocByt_.emplace(key, count);
+    return count;
+}
+
+double TVyuctDom::sumaVP()
+{
+    if (!sumaVP_)
+        sumaVP_ = getSumaVP(data_.najomnici);
+    return *sumaVP_;
+}
+
+double TVyuctDom::plochaDom(int kind)
+{
+    std::optional<double>& area = plochaDom_[kind == 3 ? 0 : 1];
+    if (!area)
+        area = getPlochaDom(kind, data_.najomnici, data_.ypx.rok);
+    return *area;
+}
+
+const VodaItems& TVyuctDom::houseWater()
+{
+    if (!houseWater_) {
+        static const VodaList_t noWater;
+        houseWater_ = VCountSpDomu(data_.voda ? *data_.voda : noWater);
+        houseWater_->ZoradVyuct(1);
+    }
+    return *houseWater_;
+}
+
+double TVyuctDom::enteredQuantity(int typ, int mj, int fs)
+{
+    const auto key = std::make_tuple(typ, mj, fs);
+    const auto found = entered_.find(key);
+    if (found != entered_.end())
+        return found->second;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < billingOfOwner_.size(); ++i) {
+        if (billingOfOwner_[i] < 0)
+            continue;
+        const double quantity = getVSpotrebaByID(typ, mj, fs, data_.vyuctovania->Items(billingOfOwner_[i]));
+        if (quantity > 0.0)
+            sum += quantity;
+    }
+    entered_.emplace(key, sum);
+    return sum;
+}

@@ -1,0 +1,79 @@
+#include "ypx/calc/billingrefresh.h"
+
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/vodaitems.h"
+#include "common/time/tdatetime.h"
+#include "oplex/oplex.h"
+#include "ypx/calc/billingdata.h"
+#include "ypx/calc/calctrace.h"
+#include "ypx/calc/ownerprescriptions.h"
+
+#include <QHash>
+
+namespace {
+
+quint64 ownerKey(uint32_t id, uint32_t idPor)
+{
+    return (quint64(id) << 32) | quint64(idPor);
+}
+
+double balanceOf(const Predpis& billing)
+{
+    return billing.zaplatene - billing.naklady + billing.zostatokMinuly + billing.vyrovnanie - billing.odpocet;
+}
+
+double settlementPayments(const Platba* account, const TPlText& texts)
+{
+    double sum = 0.0;
+    if (account)
+        for (const PlatbaLine& row : account->platby)
+            if (IsVyuctText(row.popis, texts))
+                sum += row.suma;
+    return sum;
+}
+
+} // namespace
+
+int AktualAllVyuct(TVyuctData* data)
+{
+    CALC_TRACE("AktualAllVyuct", "()");
+    int result = 0;
+    if (!data || !data->najomnici || !data->vyuctovania)
+        return result;
+    PredpisList& billings = *data->vyuctovania;
+    const double previousYear = -double(data->ypx.rok - 1);
+    // Each owner's billing taken over from the previous year, the first of
+    // the list as a lookup finds it.
+    QHash<quint64, const Predpis*> previousOf;
+    for (int i = billings.Count() - 1; i >= 0; --i) {
+        const Predpis* billing = billings.Items(i);
+        if (tdate::sameDay(billing->datum, previousYear))
+            previousOf.insert(ownerKey(billing->id, billing->idPor), billing);
+    }
+    const OwnerPredpisIndex byOwner(&billings);
+    for (int o = 0; o < data->najomnici->Count(); ++o) {
+        const Najomnik& owner = *data->najomnici->Items(o);
+        const PredpisIndexList listed = byOwner.listFor(owner);
+        for (int k = 1; k <= listed[0]; ++k) {
+            Predpis& billing = *billings.Items(listed[std::size_t(k)]);
+            if (billing.zostatok != 0.0)
+                continue;
+            if (billing.datum == previousYear) {
+                billing.zostatokMinuly = 0.0;
+                billing.vyrovnanie = 0.0;
+                result = -1;
+            } else {
+                const Predpis* previous = previousOf.value(ownerKey(owner.id, owner.idPor), nullptr);
+                billing.zostatokMinuly =
+                    !previous ? 0.0 : previous->zostatok != 0.0 ? previous->zostatok : balanceOf(*previous);
+                const Platba* account =
+                    data->platby && o < data->platby->Count() ? data->platby->Items(o) : nullptr;
+                billing.vyrovnanie = settlementPayments(account, data->plText);
+            }
+            billing.zostatok = balanceOf(billing);
+        }
+    }
+    return result;
+}
