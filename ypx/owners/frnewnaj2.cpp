@@ -42,13 +42,10 @@ TFrNewNaj2::TFrNewNaj2(Use use, TNajomnik& workingSet, QWidget* parent)
     form->addRow(label(box, QStringLiteral("Vzťah :")), Vztah);
     fields->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("Pridať"), box);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Odstrániť"), box);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = button(box, QStringLiteral("Button1"), QStringLiteral("Pridať"));
+    Button2 = button(box, QStringLiteral("Button2"), QStringLiteral("Odstrániť"));
     Button2->setEnabled(false);
-    BtZamen = new QPushButton(QStringLiteral("Aktualizovať"), box);
-    BtZamen->setObjectName(QStringLiteral("BtZamen"));
+    BtZamen = button(box, QStringLiteral("BtZamen"), QStringLiteral("Aktualizovať"));
     BtZamen->setEnabled(false);
     BtZamen->setVisible(use == Use::Editor);
     buttons->addWidget(Button1);

@@ -72,10 +72,8 @@ TFrNewNaj3::TFrNewNaj3(TNajomnik& workingSet, QWidget* parent) : QWidget(parent)
     form->addRow(LVyrobneCislo, VyrobneCislo);
     fields->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    ButtAdd = new QPushButton(QStringLiteral("Pridať"), box);
-    ButtAdd->setObjectName(QStringLiteral("ButtAdd"));
-    ButtDelete = new QPushButton(QStringLiteral("Odstrániť"), box);
-    ButtDelete->setObjectName(QStringLiteral("ButtDelete"));
+    ButtAdd = button(box, QStringLiteral("ButtAdd"), QStringLiteral("Pridať"));
+    ButtDelete = button(box, QStringLiteral("ButtDelete"), QStringLiteral("Odstrániť"));
     ButtDelete->setEnabled(false);
     buttons->addWidget(ButtAdd);
     buttons->addWidget(ButtDelete);

@@ -19,7 +19,6 @@ TFrNewNaj5::TFrNewNaj5(Use use, QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* top = new QHBoxLayout;
     auto* tel = new QGroupBox(QStringLiteral("Čísla telefónu"), this);
     auto* f1 = new QFormLayout(tel);
     ETelDomov = edit(tel, QStringLiteral("ETelDomov"));
@@ -28,7 +27,7 @@ TFrNewNaj5::TFrNewNaj5(Use use, QWidget* parent) : QWidget(parent)
     f1->addRow(label(tel, QStringLiteral("Domov")), ETelDomov);
     f1->addRow(label(tel, QStringLiteral("Práca")), ETelPraca);
     f1->addRow(label(tel, QStringLiteral("Mobil")), ETelMobil);
-    top->addWidget(tel, 1);
+    layout->addWidget(tel);
     auto* ine = new QGroupBox(QStringLiteral("Iný kontakt"), this);
     auto* f2 = new QFormLayout(ine);
     EPosta = edit(ine, QStringLiteral("EPosta"));
@@ -36,8 +35,7 @@ TFrNewNaj5::TFrNewNaj5(Use use, QWidget* parent) : QWidget(parent)
     EeMail->setText(QStringLiteral("@"));
     f2->addRow(label(ine, QStringLiteral("Pošta")), EPosta);
     f2->addRow(label(ine, QStringLiteral("E-mail")), EeMail);
-    top->addWidget(ine, 1);
-    layout->addLayout(top);
+    layout->addWidget(ine);
 
     auto* bank = new QGroupBox(QStringLiteral("Bankový kontakt"), this);
     auto* f3 = new QFormLayout(bank);

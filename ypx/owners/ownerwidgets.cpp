@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace ownerui {
@@ -59,6 +60,15 @@ QLabel* label(QWidget* parent, const QString& text, bool bold)
         l->setFont(f);
     }
     return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setMinimumWidth(b->sizeHint().width());
+    return b;
 }
 
 TButtonGroup* pageButtons(QWidget* parent, const QStringList& captions)

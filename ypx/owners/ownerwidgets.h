@@ -9,6 +9,7 @@ class QComboBox;
 class TButtonGroup;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 class QWidget;
 
@@ -24,6 +25,8 @@ QComboBox* freeCombo(QWidget* parent, const QString& name, const QStringList& it
 QComboBox* listCombo(QWidget* parent, const QString& name, const QStringList& items);
 QTreeWidget* tree(QWidget* parent, const QString& name);
 QLabel* label(QWidget* parent, const QString& text, bool bold = false);
+// A push button that never gets narrower than its caption.
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
 // The page buttons one under the other, wide enough for every caption.
 TButtonGroup* pageButtons(QWidget* parent, const QStringList& captions);
 

@@ -94,7 +94,7 @@ const ToolButtonDef kToolButtons[] = {
     {"ToolButton3", "Editovať osobné údaje", QStyle::SP_FileDialogInfoView, false},
     {"ToolButton4", "Editovať spoluvlastníka a ostatné údaje", QStyle::SP_FileDialogContentsView, false},
     {"ToolButton7", "Editovať informácie o miestnostiach", QStyle::SP_DirHomeIcon, false},
-    {"ToolButton13", "Nová karta vlastníka", QStyle::SP_FileDialogNewFolder, false},
+    {"ToolButton13", "Nová karta vlastníka", QStyle::SP_FileDialogNewFolder, true},
     {"ToolButton14", "Vymazať označeného vlastníka", QStyle::SP_TrashIcon, false},
     {"SBAddDelUser", "Prihlásenie/Odhlásenie vlastníka", QStyle::SP_BrowserReload, false},
     {"ToolButton6", "Export údajov pre nové obdobie", QStyle::SP_DriveFDIcon, false},

@@ -119,7 +119,7 @@ const Item kUpravy[] = {
 
 const Item kEvidencia[] = {
     {0, "Kartavlastnka1", "Karta vlastníka", "", on},
-    {1, "Novkartavlastnka1", "Nová karta", "Ctrl+N", off},
+    {1, "Novkartavlastnka1", "Nová karta", "Ctrl+N", on},
     {1, "Zmazakartuvlastnka1", "Zmazať kartu", "", off},
     {1, "Editovaudaje1", "Editovať údaje", "", off},
     {2, "Osobndaje1", "Osobné údaje", "F5", on},

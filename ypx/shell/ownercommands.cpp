@@ -1,5 +1,8 @@
 // The main window's commands of the owner windows: the owner wizard (which
-// starts as the new-file wizard while the owner list is empty).
+// starts as the new-file wizard while the owner list is empty), the owner
+// editor on its first pages and the change of owner.
+#include "ypx/owners/adddeluser.h"
+#include "ypx/owners/editosudaje.h"
 #include "ypx/owners/pridajnajomnika.h"
 #include "ypx/shell/mainform.h"
 #include "ypx/shell/mainformcommands.h"
@@ -18,6 +21,27 @@ void connectOwnerCommands(TMainForm& window)
     // The start panel's "Spustiť sprievodcu vytvorením nového súboru".
     for (TLinkLabel* link : window.findChildren<TLinkLabel*>(QStringLiteral("Label32")))
         QObject::connect(link, &TLinkLabel::clicked, &window, wizard);
+
+    auto editor = [&window](int page) {
+        return [&window, page]() {
+            auto* w = window.windowOf<TEditOsUdaje>(QStringLiteral("EditOsUdaje"));
+            if (w && window.selectedOwner() >= 0)
+                w->showOwner(page);
+        };
+    };
+    for (const char* name : {"Osobndaje1", "Ostatndaje2", "ToolButton3"})
+        onCommand(window, QString::fromLatin1(name), editor(TEditOsUdaje::kZakladneUdaje));
+    for (const char* name : {"SpoluvlastnkSpolubvajci1", "Spolubvajci2", "ToolButton4"})
+        onCommand(window, QString::fromLatin1(name), editor(TEditOsUdaje::kSpoluvlastnik));
+    for (const char* name : {"Miestnosti1", "Miestnosti2", "ToolButton7"})
+        onCommand(window, QString::fromLatin1(name), editor(TEditOsUdaje::kVykurovane));
+
+    auto change = [&window]() {
+        if (auto* w = window.windowOf<TAddDelUser>(QStringLiteral("AddDelUser")))
+            w->exec();
+    };
+    onCommand(window, QStringLiteral("PrihlsenieOdhlsenievlastnka1"), change);
+    onCommand(window, QStringLiteral("SBAddDelUser"), change);
 }
 
 } // namespace mainform

@@ -18,12 +18,6 @@ public:
     TAboutBox() : TPendingWindow(QStringLiteral("AboutBox"), QStringLiteral("O programe"), 1, false) {}
 };
 
-class TEditOsUdaje : public TPendingWindow {
-    Q_OBJECT
-public:
-    TEditOsUdaje() : TPendingWindow(QStringLiteral("EditOsUdaje"), QStringLiteral("Editácia zadaných údajov"), 1, false) {}
-};
-
 class TPredpisCreate : public TPendingWindow {
     Q_OBJECT
 public:
@@ -58,12 +52,6 @@ class TPrKonstanty : public TPendingWindow {
     Q_OBJECT
 public:
     TPrKonstanty() : TPendingWindow(QStringLiteral("PrKonstanty"), QStringLiteral("Tabuľka konštánt"), 1, false) {}
-};
-
-class TAddDelUser : public TPendingWindow {
-    Q_OBJECT
-public:
-    TAddDelUser() : TPendingWindow(QStringLiteral("AddDelUser"), QStringLiteral("Prihlásenie/Odhlásenie vlastníka bytu"), 1, false) {}
 };
 
 class TFormSprievodca : public TPendingWindow {

@@ -7,6 +7,8 @@
 #include "ypx/shell/datafilehost.h"
 
 #include "ypx/owners/paymentdialog.h"
+#include "ypx/owners/adddeluser.h"
+#include "ypx/owners/editosudaje.h"
 #include "ypx/owners/pridajnajomnika.h"
 
 #include "common/model/model.h"

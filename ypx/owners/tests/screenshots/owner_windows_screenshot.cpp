@@ -1,12 +1,13 @@
 // Takes the pictures of the owner windows that docs/ shows: the first page of
-// the new-file wizard and of the owner wizard, drawn offscreen over a small
-// association.
+// the new-file wizard and of the owner wizard, and every page of the owner
+// editor, drawn offscreen over a small association.
 // Usage: owner_windows_screenshot FOLDER
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/time/clock.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
+#include "ypx/owners/editosudaje.h"
 #include "ypx/owners/frnewnaj1.h"
 #include "ypx/owners/frnewnajsprievodca.h"
 #include "ypx/owners/pridajnajomnika.h"
@@ -92,6 +93,14 @@ int main(int argc, char** argv)
         wizard.page1()->EditPoschodie->setText(QStringLiteral("3"));
         wizard.page1()->EditVchod->setText(QStringLiteral("2"));
         ok = save(wizard, folder, QStringLiteral("karta-vlastnika-sprievodca.png")) && ok;
+    }
+    {
+        TEditOsUdaje editor(main);
+        editor.show();
+        for (int page = 1; page <= 6; ++page) {
+            editor.SetFrame(page);
+            ok = save(editor, folder, QStringLiteral("editacia-udajov-%1.png").arg(page)) && ok;
+        }
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,196 @@
+#include "ypx/owners/adddeluser.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/dbgloger.h"
+#include "mesgo/mesgo.h"
+#include "ypx/owners/frnewnaj2.h"
+#include "ypx/owners/optionaldate.h"
+#include "ypx/owners/ownerid.h"
+#include "ypx/owners/ownerwidgets.h"
+#include "ypx/shell/mainformlink.h"
+
+#include <QLabel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString kName = QStringLiteral("AddDelUser");
+const QString kNoId = QStringLiteral("00000000001");
+} // namespace
+
+TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
+{
+    dbgLog(kName, QStringLiteral("create"), "()");
+    using namespace ownerui;
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Prihlásenie/Odhlásenie vlastníka bytu"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* header = new QFormLayout;
+    NumBytu = new QSpinBox(this);
+    NumBytu->setObjectName(QStringLiteral("NumBytu"));
+    NumBytu->setRange(1, 9999);
+    DateChange = new QDateEdit(this);
+    DateChange->setObjectName(QStringLiteral("DateChange"));
+    DateChange->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    DateChange->setCalendarPopup(true);
+    OrigNaj = listCombo(this, QStringLiteral("OrigNaj"), {});
+    header->addRow(label(this, QStringLiteral("Číslo bytu:")), NumBytu);
+    header->addRow(label(this, QStringLiteral("Odhlásiť ku")), DateChange);
+    header->addRow(label(this, QStringLiteral("Odhlasovaný vlastník")), OrigNaj);
+    layout->addLayout(header);
+
+    pages_ = new QTabWidget(this);
+    auto* page1 = new QWidget(pages_);
+    auto* form = new QFormLayout(page1);
+    EditTitul = edit(page1, QStringLiteral("EditTitul"));
+    EditMeno = edit(page1, QStringLiteral("EditMeno"));
+    EditPriezvisko = edit(page1, QStringLiteral("EditPriezvisko"));
+    DatumNar = new TOptionalDate(QStringLiteral("DatumNar"), QStringLiteral("EDate"), page1);
+    EditPocetOsob = edit(page1, QStringLiteral("EditPocetOsob"));
+    LIDcislo = edit(page1, QStringLiteral("LIDcislo"), 13);
+    LIDcislo->setReadOnly(true);
+    LIDcislo->setFocusPolicy(Qt::NoFocus);
+    CopyPredpis = new QCheckBox(QStringLiteral("Prekopírovať posledný predpis záloh odhlasovaného vlastníka"), page1);
+    CopyPredpis->setObjectName(QStringLiteral("CopyPredpis"));
+    form->addRow(label(page1, QStringLiteral("Titul")), EditTitul);
+    form->addRow(label(page1, QStringLiteral("Meno")), EditMeno);
+    form->addRow(label(page1, QStringLiteral("Priezvisko")), EditPriezvisko);
+    form->addRow(label(page1, QStringLiteral("Dátum narodenia")), DatumNar);
+    form->addRow(label(page1, QStringLiteral("Počet osôb v byte")), EditPocetOsob);
+    form->addRow(label(page1, QStringLiteral("Nové ID číslo:")), LIDcislo);
+    form->addRow(CopyPredpis);
+    pages_->addTab(page1, QStringLiteral("Prihlasovaný vlastník"));
+    coOwners_ = new TFrNewNaj2(TFrNewNaj2::Use::Wizard, zmenaSpoluB_, pages_);
+    pages_->addTab(coOwners_, QStringLiteral("Spoluvlastník"));
+    layout->addWidget(pages_, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    ButtonOK = new QPushButton(QStringLiteral("Pridať"), this);
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonStorno = new QPushButton(QStringLiteral("Zatvoriť"), this);
+    ButtonStorno->setObjectName(QStringLiteral("ButtonStorno"));
+    bottom->addWidget(ButtonOK);
+    bottom->addWidget(ButtonStorno);
+    layout->addLayout(bottom);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
+    connect(ButtonOK, &QPushButton::clicked, this, &TAddDelUser::ButtonOKClick);
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(NumBytu, &QSpinBox::valueChanged, this, &TAddDelUser::numBytuChange);
+    connect(OrigNaj, &QComboBox::currentIndexChanged, this, &TAddDelUser::origNajChange);
+    connect(DatumNar, &TOptionalDate::dateRemoved, this, [this]() { EditPocetOsob->setFocus(); });
+
+    LIDcislo->setText(ownerid::masked(kNoId));
+    DatumNar->setValue(-1.0);
+    new DbgLoger(this, kName);
+    main_.splashStepProgress();
+}
+
+TAddDelUser::~TAddDelUser() = default;
+
+int TAddDelUser::origNajIndex() const
+{
+    const int line = OrigNaj->currentIndex();
+    return line >= 0 && line < int(lines_.size()) ? lines_[std::size_t(line)].index : -1;
+}
+
+void TAddDelUser::showEvent(QShowEvent* event)
+{
+    const int selected = main_.selectedOwner();
+    dbgLog(kName, QStringLiteral("FormShow"), "()");
+    dbgLog(kName, QStringLiteral("index"), "(i:%d)", selected);
+    const YpxModel& model = main_.model();
+    const bool hasOwner = selected >= 0 && selected < model.NajomniciList.Count();
+    if (hasOwner) {
+        const QSignalBlocker block(NumBytu);
+        NumBytu->setValue(model.NajomniciList.Items(selected)->cisloBytu);
+    }
+    const QDate today = tdate::toQDate(ypxclock::today());
+    DateChange->setDate(QDate(today.year(), today.month(), 1).addDays(-1));
+    numBytuChange();
+    // The owner chosen in the main window is offered first when he lives in
+    // that flat.
+    if (hasOwner)
+        for (std::size_t line = 0; line < lines_.size(); ++line)
+            if (lines_[line].index == selected)
+                OrigNaj->setCurrentIndex(int(line));
+    DatumNar->setValue(-1.0);
+    coOwners_->Datum->setValue(-1.0);
+    QDialog::showEvent(event);
+}
+
+void TAddDelUser::numBytuChange()
+{
+    lines_ = outgoingOwners(main_.model(), NumBytu->value(), ypxclock::today());
+    {
+        const QSignalBlocker block(OrigNaj);
+        OrigNaj->clear();
+        for (const OutgoingOwner& line : lines_)
+            OrigNaj->addItem(line.line);
+        OrigNaj->setCurrentIndex(lines_.empty() ? -1 : 0);
+    }
+    origNajChange();
+}
+
+void TAddDelUser::origNajChange()
+{
+    dbgLog(kName, QStringLiteral("OrigNChange"), "()");
+    const int line = OrigNaj->currentIndex();
+    if (line >= 0 && line < int(lines_.size()))
+        LIDcislo->setText(ownerid::masked(lines_[std::size_t(line)].newIdText));
+}
+
+void TAddDelUser::ButtonOKClick()
+{
+    if (EditMeno->text().isEmpty() || EditPriezvisko->text().isEmpty() || EditPocetOsob->text().isEmpty()) {
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Nezadali ste všetky potrebné údaje. Musia byť zadané minimálne: Meno, Priezvisko "
+                                 "a počet osôb v byte"),
+                  mesgo::kNotice);
+        return;
+    }
+    OwnerChange change;
+    change.outgoing = origNajIndex();
+    if (change.outgoing < 0)
+        return;
+    change.datumZmeny = tdate::fromQDate(DateChange->date());
+    change.titul = EditTitul->text();
+    change.meno = EditMeno->text();
+    change.priezvisko = EditPriezvisko->text();
+    change.datumNar = DatumNar->value();
+    change.pocetOsob = EditPocetOsob->text();
+    change.spoluB = zmenaSpoluB_.spoluB;
+    change.copyPredpis = CopyPredpis->isChecked();
+    if (zmenaVlastnika(main_.model(), change) < 0)
+        return;
+    zmenaSpoluB_.ClearSpoluB();
+    reset();
+    main_.ZoznamNajClick();
+    main_.ZoradByt(true);
+    accept();
+}
+
+void TAddDelUser::reset()
+{
+    for (QLineEdit* e : {EditTitul, EditMeno, EditPriezvisko, EditPocetOsob})
+        e->clear();
+    coOwners_->clearView();
+    LIDcislo->setText(ownerid::masked(kNoId));
+    DatumNar->setValue(-1.0);
+    pages_->setCurrentIndex(0);
+}

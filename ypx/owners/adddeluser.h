@@ -1,0 +1,62 @@
+#pragma once
+// The change of owner "Prihlásenie/Odhlásenie vlastníka bytu": a flat passes
+// from its current owner, who moves out on a chosen day, to a new owner who
+// moves in on the next. The window closes after a completed change.
+#include "common/model/tnajomnik.h"
+#include "ypx/owners/ownerchange.h"
+
+#include <QDialog>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class TFrNewNaj2;
+class TMainFormLink;
+class TOptionalDate;
+
+class TAddDelUser : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAddDelUser(TMainFormLink& main, QWidget* parent = nullptr);
+    ~TAddDelUser() override;
+
+    // "Pridať": makes the change.
+    void ButtonOKClick();
+    // The owner the chosen line of "Odhlasovaný vlastník" stands for; -1 none.
+    int origNajIndex() const;
+
+    TFrNewNaj2* coOwners() const { return coOwners_; }
+    TNajomnik& zmenaSpoluB() { return zmenaSpoluB_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void numBytuChange();
+    void origNajChange();
+    void reset();
+
+    TMainFormLink& main_;
+    TNajomnik zmenaSpoluB_;
+    std::vector<OutgoingOwner> lines_;
+
+    QSpinBox* NumBytu;
+    QDateEdit* DateChange;
+    QComboBox* OrigNaj;
+    QTabWidget* pages_;
+    QLineEdit* EditTitul;
+    QLineEdit* EditMeno;
+    QLineEdit* EditPriezvisko;
+    TOptionalDate* DatumNar;
+    QLineEdit* EditPocetOsob;
+    QLineEdit* LIDcislo;
+    QCheckBox* CopyPredpis;
+    TFrNewNaj2* coOwners_;
+    QPushButton* ButtonOK;
+    QPushButton* ButtonStorno;
+};

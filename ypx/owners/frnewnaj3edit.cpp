@@ -1,0 +1,251 @@
+#include "ypx/owners/frnewnaj3edit.h"
+
+#include "common/model/tnajomnik.h"
+#include "common/text/numfmt.h"
+#include "common/trace/dbglog.h"
+#include "ypx/owners/ownerwidgets.h"
+#include "ypx/owners/roomentry.h"
+
+#include <QLabel>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTrace = QStringLiteral("EditOsUdaje");
+const QString kBadMark = QStringLiteral(" !?");
+
+// A number of a room field; a text that is no number counts as 0 and the
+// field is marked.
+float markedNumber(QLineEdit* edit)
+{
+    if (const std::optional<float> value = roomNumber(edit->text()))
+        return *value;
+    if (!edit->text().endsWith(kBadMark))
+        edit->setText(edit->text() + kBadMark);
+    return 0.0f;
+}
+
+} // namespace
+
+TFrNewNaj3Edit::TFrNewNaj3Edit(bool heated, TNajomnik& workingSet, QWidget* parent)
+    : QWidget(parent), heated_(heated), set_(workingSet)
+{
+    using namespace ownerui;
+    const QString suffix = heated ? QStringLiteral("V") : QStringLiteral("N");
+    setObjectName(heated ? QStringLiteral("FrNewNaj3Edit21") : QStringLiteral("FrNewNaj3Edit11"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QGroupBox(heated ? QStringLiteral("Vykurované miestnosti")
+                                     : QStringLiteral("Nevykurované miestnosti"),
+                              this);
+    auto* row = new QHBoxLayout(box);
+    RoomList = tree(box, heated ? QStringLiteral("RoomList2") : QStringLiteral("RoomList"));
+    row->addWidget(RoomList, 1);
+
+    auto* fields = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    const QStringList names = heated
+        ? QStringList{QStringLiteral("Izba"), QStringLiteral("Komora"), QStringLiteral("Kuchyňa"),
+                      QStringLiteral("Kúpelňa"), QStringLiteral("Pivnica"), QStringLiteral("Predsieň"),
+                      QStringLiteral("Spoločná časť"), QStringLiteral("Šatník "), QStringLiteral("Špajza"),
+                      QStringLiteral("WC")}
+        : QStringList{QStringLiteral("Izba"), QStringLiteral("Komora"), QStringLiteral("Kuchyňa"),
+                      QStringLiteral("Pivnica"), QStringLiteral("Predsieň"), QStringLiteral("Šatník "),
+                      QStringLiteral("Špajza")};
+    IDIzba = freeCombo(box, heated ? QStringLiteral("IDIzbaV") : QStringLiteral("IDIzba"), names);
+    Plocha = edit(box, heated ? QStringLiteral("Plocha2") : QStringLiteral("Plocha"));
+    form->addRow(label(box, QStringLiteral("Názov:")), IDIzba);
+    form->addRow(label(box, QStringLiteral("Plocha:")), Plocha);
+    if (heated) {
+        Korekcia = edit(box, QStringLiteral("Korekcia"));
+        VyrobneCislo = edit(box, QStringLiteral("VyrobneCislo"));
+        form->addRow(label(box, QStringLiteral("Korekcia (%):")), Korekcia);
+        form->addRow(label(box, QStringLiteral("Výrobné číslo merača:")), VyrobneCislo);
+    }
+    fields->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    BtPridaj = button(box, QStringLiteral("BtPridaj") + suffix, QStringLiteral("Pridať"));
+    BtZamen = button(box, QStringLiteral("BtZamen") + suffix, QStringLiteral("Aktualizovať"));
+    BtZamen->setEnabled(false);
+    BtDelete = button(box, QStringLiteral("BtDelete") + suffix, QStringLiteral("Odobrať"));
+    buttons->addWidget(BtPridaj);
+    buttons->addWidget(BtZamen);
+    buttons->addWidget(BtDelete);
+    buttons->addStretch(1);
+    fields->addLayout(buttons);
+    fields->addStretch(1);
+    row->addLayout(fields, 2);
+    layout->addWidget(box, 1);
+
+    connect(BtPridaj, &QPushButton::clicked, this, &TFrNewNaj3Edit::pridaj);
+    connect(BtZamen, &QPushButton::clicked, this, &TFrNewNaj3Edit::aktualizuj);
+    connect(BtDelete, &QPushButton::clicked, this, &TFrNewNaj3Edit::odober);
+    connect(RoomList, &QTreeWidget::itemClicked, this, [this]() { showSelected(); });
+    connect(RoomList, &QTreeWidget::currentItemChanged, this, [this]() { showSelected(); });
+    auto offerUpdate = [this]() { BtZamen->setEnabled(true); };
+    connect(IDIzba, &QComboBox::currentTextChanged, this, offerUpdate);
+    for (QLineEdit* e : {Plocha, Korekcia, VyrobneCislo})
+        if (e)
+            connect(e, &QLineEdit::textChanged, this, offerUpdate);
+}
+
+int TFrNewNaj3Edit::count() const
+{
+    return int(heated_ ? set_.vykur.size() : set_.nevykur.size());
+}
+
+int TFrNewNaj3Edit::selectedPosition() const
+{
+    QTreeWidgetItem* item = RoomList->currentItem();
+    if (!item || !item->isSelected())
+        return -1;
+    const int position = RoomList->indexOfTopLevelItem(item);
+    return position < count() ? position : -1;
+}
+
+void TFrNewNaj3Edit::emptyFields()
+{
+    IDIzba->setCurrentIndex(-1);
+    IDIzba->setEditText(QString());
+    Plocha->clear();
+    if (heated_) {
+        Korekcia->clear();
+        VyrobneCislo->clear();
+    }
+}
+
+void TFrNewNaj3Edit::showSelected()
+{
+    const int position = selectedPosition();
+    dbgLog(kTrace, heated_ ? QStringLiteral("ZobrazVykur") : QStringLiteral("ZobrazNevyk"), "(j:%d)", position);
+    if (position < 0)
+        return;
+    const Miestnost& room = heated_ ? set_.vykur[std::size_t(position)] : set_.nevykur[std::size_t(position)];
+    IDIzba->setEditText(room.nazov);
+    Plocha->setText(numfmt::formatFloat(QStringLiteral("#,###.###"), room.plocha));
+    if (heated_) {
+        Korekcia->setText(numfmt::formatFloat(QStringLiteral("#,###.###;; "), room.korekcia));
+        VyrobneCislo->setText(roomSerialText(room.vyrobneCislo));
+    }
+    BtZamen->setEnabled(false);
+}
+
+void TFrNewNaj3Edit::reload()
+{
+    RoomList->clear();
+    const std::vector<Miestnost>& rooms = heated_ ? set_.vykur : set_.nevykur;
+    const QIcon icon = style()->standardIcon(heated_ ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon);
+    for (const Miestnost& room : rooms) {
+        auto* line = new QTreeWidgetItem(QStringList{room.nazov});
+        line->setIcon(0, icon);
+        RoomList->addTopLevelItem(line);
+    }
+    emptyFields();
+    BtDelete->setEnabled(!rooms.empty());
+    if (!rooms.empty())
+        selectEntry(0);
+    BtZamen->setEnabled(false);
+}
+
+void TFrNewNaj3Edit::clearView()
+{
+    RoomList->clear();
+    emptyFields();
+}
+
+void TFrNewNaj3Edit::selectEntry(int position)
+{
+    if (position < 0 || position >= RoomList->topLevelItemCount())
+        return;
+    QTreeWidgetItem* item = RoomList->topLevelItem(position);
+    RoomList->setCurrentItem(item);
+    item->setSelected(true);
+    showSelected();
+}
+
+bool TFrNewNaj3Edit::readRoom(QString& name, float& area, float& correction, int32_t& serial)
+{
+    name = IDIzba->currentText();
+    area = markedNumber(Plocha);
+    correction = 0.0f;
+    serial = 0;
+    if (heated_) {
+        correction = Korekcia->text().trimmed().isEmpty() ? 0.0f : markedNumber(Korekcia);
+        const std::optional<int32_t> parsed = roomSerial(VyrobneCislo->text());
+        if (!parsed)
+            reportBadSerial();
+        serial = parsed.value_or(0);
+    }
+    return !name.isEmpty();
+}
+
+void TFrNewNaj3Edit::pridaj()
+{
+    if (!IDIzba->currentText().isEmpty()) {
+        QString name;
+        float area = 0;
+        float correction = 0;
+        int32_t serial = 0;
+        readRoom(name, area, correction, serial);
+        if (heated_)
+            set_.AddVykur(name, area, correction, serial);
+        else
+            set_.AddNevykur(name, area, 0.0f, 0);
+        auto* line = new QTreeWidgetItem(QStringList{name});
+        line->setIcon(0, style()->standardIcon(heated_ ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon));
+        RoomList->addTopLevelItem(line);
+        RoomList->clearSelection();
+        emptyFields();
+        BtDelete->setEnabled(true);
+    }
+    BtZamen->setEnabled(false);
+    Q_EMIT changed();
+}
+
+void TFrNewNaj3Edit::aktualizuj()
+{
+    const int position = selectedPosition();
+    if (position >= 0) {
+        QString name;
+        float area = 0;
+        float correction = 0;
+        int32_t serial = 0;
+        readRoom(name, area, correction, serial);
+        Miestnost& room = heated_ ? set_.vykur[std::size_t(position)] : set_.nevykur[std::size_t(position)];
+        room.nazov = name;
+        room.plocha = area;
+        room.korekcia = correction;
+        room.vyrobneCislo = serial;
+        RoomList->topLevelItem(position)->setText(0, name);
+    }
+    BtZamen->setEnabled(false);
+    Q_EMIT changed();
+}
+
+void TFrNewNaj3Edit::odober()
+{
+    const int position = selectedPosition();
+    if (position >= 0) {
+        if (heated_)
+            set_.DelVykur(position);
+        else
+            set_.DelNevykur(position);
+        delete RoomList->takeTopLevelItem(position);
+        if (RoomList->topLevelItemCount() > 0) {
+            selectEntry(std::min(position, RoomList->topLevelItemCount() - 1));
+        } else {
+            BtDelete->setEnabled(false);
+            emptyFields();
+        }
+    }
+    BtZamen->setEnabled(false);
+    Q_EMIT changed();
+}

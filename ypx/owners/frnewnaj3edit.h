@@ -1,0 +1,56 @@
+#pragma once
+// The owner editor's room pages: "Miestn. - vykurované" (heated rooms, with
+// the heating correction and the heat meter's serial) and "Miestn. -
+// nevykurované". Each edits its rooms in the editor's working set; the n-th
+// line of the list always stands for the n-th room of that kind.
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class TNajomnik;
+
+class TFrNewNaj3Edit : public QWidget {
+    Q_OBJECT
+public:
+    TFrNewNaj3Edit(bool heated, TNajomnik& workingSet, QWidget* parent = nullptr);
+
+    // Fills the list from the working set and shows the first room.
+    void reload();
+    void clearView();
+    // Selects the line of the room at that position and shows the room.
+    void selectEntry(int position);
+
+    // "Pridať", "Aktualizovať", "Odobrať".
+    void pridaj();
+    void aktualizuj();
+    void odober();
+
+    bool heated() const { return heated_; }
+
+    QTreeWidget* RoomList;
+    QComboBox* IDIzba;
+    QLineEdit* Plocha;
+    // Heated rooms only; null on the other page.
+    QLineEdit* Korekcia = nullptr;
+    QLineEdit* VyrobneCislo = nullptr;
+    QPushButton* BtPridaj;
+    QPushButton* BtDelete;
+    QPushButton* BtZamen;
+
+Q_SIGNALS:
+    // The working set changed.
+    void changed();
+
+private:
+    int count() const;
+    int selectedPosition() const;
+    void showSelected();
+    void emptyFields();
+    // The room of the fields; marks a number that cannot be read.
+    bool readRoom(QString& name, float& area, float& correction, int32_t& serial);
+
+    bool heated_;
+    TNajomnik& set_;
+};

@@ -1,0 +1,215 @@
+// The change of owner: a flat handed over on a chosen day, with and without a
+// prescription in force, and two current owners whose lines read the same.
+#include "ownerwindowtest.h"
+
+#include "common/model/kurenie.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/time/clock.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/records.h"
+#include "ypx/owners/adddeluser.h"
+#include "ypx/owners/frnewnaj2.h"
+#include "ypx/owners/optionaldate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+using fixtures::day;
+
+namespace {
+
+class ChangeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ypxclock::setFixed(QDateTime(QDate(2016, 6, 20), QTime(10, 0)));
+        model.ypx.kod = 3;
+        model.ypx.rok = 2016;
+        Najomnik& o = fixtures::addFlatOwner(model, 50201, 1, 5, 2, 1, QStringLiteral("Ján"),
+                                             QStringLiteral("Kováč"), day(2005, 3, 1));
+        o.osoby.fill(2);
+        o.podielVP = 25.0f;
+        o.plochaCP = 60.0f;
+        o.adresaId = 4;
+        o.reserved1 = 7;
+        o.vlastnictvo = 1;
+        o.telMobil = QStringLiteral("0905");
+        o.setVykur({Miestnost{QStringLiteral("Izba"), 12.0f, 3.0f, 99}});
+        o.setSpoluB({SpoluB{QStringLiteral("Eva"), QStringLiteral("Kováčová"), -1.0, QStringLiteral("manželka")}});
+    }
+    void TearDown() override { ypxclock::reset(); }
+
+    void open()
+    {
+        main = std::make_unique<fixtures::FakeMainForm>(model);
+        main->selectOwner(0);
+        window = std::make_unique<TAddDelUser>(*main);
+        window->show();
+    }
+
+    void typeNewOwner()
+    {
+        child<QLineEdit>(*window, "EditMeno")->setText(QStringLiteral("Mária"));
+        child<QLineEdit>(*window, "EditPriezvisko")->setText(QStringLiteral("Nová"));
+        child<QLineEdit>(*window, "EditPocetOsob")->setText(QStringLiteral("3"));
+        child<QDateEdit>(*window, "DateChange")->setDate(QDate(2016, 5, 31));
+    }
+
+    void addPrescription(double from, double amount)
+    {
+        auto p = std::make_unique<Predpis>();
+        p->id = 50201;
+        p->idPor = 1;
+        p->datum = from;
+        p->skupiny.push_back(fixtures::group(QStringLiteral("Zálohy"),
+                                             {fixtures::item(QStringLiteral("Správa"), 0, 0, 1, amount),
+                                              fixtures::item(QStringLiteral("Studená voda"), 3, 0, 1, 15.0)}));
+        p->skupinyPocet = 1;
+        p->poznamky << QStringLiteral("Poznámka");
+        p->poznamkyPocet = 1;
+        model.PredpisyList.Add(std::move(p));
+    }
+
+    YpxModel model;
+    std::unique_ptr<fixtures::FakeMainForm> main;
+    std::unique_ptr<TAddDelUser> window;
+};
+
+TEST_F(ChangeTest, HandsTheFlatOverOnTheChosenDay)
+{
+    open();
+    EXPECT_EQ(child<QSpinBox>(*window, "NumBytu")->value(), 5);
+    EXPECT_EQ(child<QDateEdit>(*window, "DateChange")->date(), QDate(2016, 5, 31)) << "the end of last month";
+    auto* lines = child<QComboBox>(*window, "OrigNaj");
+    ASSERT_EQ(lines->count(), 1);
+    EXPECT_EQ(lines->itemText(0), QStringLiteral("03050201001 - Ján Kováč"));
+    EXPECT_EQ(child<QLineEdit>(*window, "LIDcislo")->text(), QStringLiteral("03-050201-002"));
+    typeNewOwner();
+    TFrNewNaj2& coOwners = *window->coOwners();
+    coOwners.Meno->setText(QStringLiteral("Igor"));
+    coOwners.Button1->click();
+    child<QPushButton>(*window, "ButtonOK")->click();
+
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    const Najomnik& old = *model.NajomniciList.Items(0);
+    const Najomnik& n = *model.NajomniciList.Items(1);
+    EXPECT_EQ(old.odhlasenyK, day(2016, 5, 31));
+    EXPECT_EQ(n.prihlasenyOd, day(2016, 6, 1));
+    EXPECT_EQ(n.odhlasenyK, -1.0);
+    EXPECT_EQ(n.id, 50201u);
+    EXPECT_EQ(n.idPor, 2u);
+    EXPECT_EQ(n.pozicia, 1);
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(old.osoby[std::size_t(m)], m < 5 ? 2 : 0) << m;
+        EXPECT_EQ(n.osoby[std::size_t(m)], m < 5 ? 0 : 3) << m;
+    }
+    EXPECT_EQ(n.cisloBytu, 5);
+    EXPECT_EQ(n.vchod, 1);
+    EXPECT_EQ(n.vlastnictvo, 1);
+    EXPECT_FLOAT_EQ(n.podielVP, 25.0f);
+    EXPECT_FLOAT_EQ(n.plochaCP, 60.0f);
+    EXPECT_EQ(n.adresaId, 4);
+    EXPECT_EQ(n.reserved1, 7);
+    ASSERT_EQ(n.pocetVykur, 1);
+    EXPECT_EQ(n.vykur[0].vyrobneCislo, 99);
+    ASSERT_EQ(n.pocetSpoluB, 1);
+    EXPECT_EQ(n.spoluB[0].meno, QStringLiteral("Igor"));
+    EXPECT_TRUE(n.telMobil.isEmpty()) << "contacts are the new owner's own";
+    EXPECT_EQ(model.PlatbyList.Count(), 2);
+    EXPECT_EQ(model.PlatbyList.Items(1)->id, 50201u);
+    ASSERT_EQ(model.KurenieList.Count(), 2);
+    EXPECT_EQ(model.KurenieList.Items(1)->id, 50201u);
+    EXPECT_EQ(model.KurenieList.Items(1)->idPor, 2u) << "his heat items are found by both key parts";
+    EXPECT_EQ(model.VodaList.Count(), 0);
+    EXPECT_EQ(main->ownerList()->count(), 2);
+    EXPECT_TRUE(window->zmenaSpoluB().spoluB.empty());
+    EXPECT_TRUE(child<QLineEdit>(*window, "EditMeno")->text().isEmpty());
+}
+
+TEST_F(ChangeTest, CopiesThePrescriptionInForceWithConsumptionAtZero)
+{
+    addPrescription(day(2016, 1, 1), 50.0);
+    addPrescription(day(2016, 3, 1), 60.0);
+    open();
+    typeNewOwner();
+    child<QCheckBox>(*window, "CopyPredpis")->setChecked(true);
+    child<QPushButton>(*window, "ButtonOK")->click();
+    ASSERT_EQ(model.PredpisyList.Count(), 3);
+    const Predpis& copy = *model.PredpisyList.Items(2);
+    EXPECT_EQ(copy.id, 50201u);
+    EXPECT_EQ(copy.idPor, 2u);
+    EXPECT_EQ(copy.cislo, 1);
+    EXPECT_EQ(copy.datum, day(2016, 6, 1));
+    ASSERT_EQ(copy.skupiny.size(), 1u);
+    ASSERT_EQ(copy.skupiny[0].polozky.size(), 2u);
+    EXPECT_DOUBLE_EQ(copy.skupiny[0].polozky[0].suma, 60.0);
+    EXPECT_DOUBLE_EQ(copy.skupiny[0].polozky[1].suma, 0.0) << "cold water starts at nothing";
+    EXPECT_EQ(copy.poznamky, QStringList{QStringLiteral("Poznámka")});
+    // The new owner's account is prescribed from June on.
+    const Platba& account = *model.PlatbyList.Items(1);
+    EXPECT_DOUBLE_EQ(account.mesiace[4].predpis, 0.0);
+    EXPECT_DOUBLE_EQ(account.mesiace[5].predpis, 60.0);
+    EXPECT_DOUBLE_EQ(account.mesiace[11].predpis, 60.0);
+}
+
+TEST_F(ChangeTest, NoPrescriptionInForceCopiesNothing)
+{
+    addPrescription(day(2016, 7, 1), 50.0);
+    open();
+    typeNewOwner();
+    child<QCheckBox>(*window, "CopyPredpis")->setChecked(true);
+    child<QPushButton>(*window, "ButtonOK")->click();
+    EXPECT_EQ(model.NajomniciList.Count(), 2);
+    EXPECT_EQ(model.PredpisyList.Count(), 1);
+    EXPECT_DOUBLE_EQ(model.PlatbyList.Items(1)->mesiace[11].predpis, 0.0);
+}
+
+TEST_F(ChangeTest, TheChosenOfTwoIdenticalLinesMovesOut)
+{
+    Najomnik& twin = fixtures::addFlatOwner(model, 50201, 2, 5, 2, 1, QStringLiteral("Ján"),
+                                            QStringLiteral("Kováč"), day(2005, 3, 1));
+    twin.odhlasenyK = day(2016, 6, 20);
+    open();
+    auto* lines = child<QComboBox>(*window, "OrigNaj");
+    ASSERT_EQ(lines->count(), 2) << "an owner moving out today still lives there";
+    EXPECT_EQ(lines->itemText(0), lines->itemText(1));
+    lines->setCurrentIndex(1);
+    EXPECT_EQ(window->origNajIndex(), 1);
+    typeNewOwner();
+    child<QPushButton>(*window, "ButtonOK")->click();
+    EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, -1.0) << "the first line's owner stays";
+    EXPECT_EQ(model.NajomniciList.Items(1)->odhlasenyK, day(2016, 5, 31));
+    EXPECT_EQ(model.NajomniciList.Items(2)->idPor, 3u);
+}
+
+TEST_F(ChangeTest, FormerOwnersAreNotOfferedAndMissingDataAreRefused)
+{
+    Najomnik& former = fixtures::addFlatOwner(model, 50201, 2, 5, 2, 1, QStringLiteral("Oto"),
+                                              QStringLiteral("Starý"), day(2000, 1, 1));
+    former.odhlasenyK = day(2005, 2, 28);
+    mesgo::ScriptedDialogs dialogs;
+    open();
+    ASSERT_EQ(child<QComboBox>(*window, "OrigNaj")->count(), 1);
+    child<QLineEdit>(*window, "EditMeno")->setText(QStringLiteral("Mária"));
+    child<QPushButton>(*window, "ButtonOK")->click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(model.NajomniciList.Count(), 2);
+    EXPECT_TRUE(window->isVisible());
+    child<QSpinBox>(*window, "NumBytu")->setValue(6);
+    EXPECT_EQ(child<QComboBox>(*window, "OrigNaj")->count(), 0);
+    EXPECT_EQ(window->origNajIndex(), -1);
+}
+
+} // namespace

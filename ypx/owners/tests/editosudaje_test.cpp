@@ -1,0 +1,339 @@
+// The owner data editor: every page edited and applied, the key carried into
+// the owner's other records, what depends on the owner computed again, and
+// the entry that opens the editor on a page at an entry.
+#include "ownerwindowtest.h"
+
+#include "common/model/kurenie.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/vodaitems.h"
+#include "common/time/clock.h"
+#include "mesgo/scripteddialogs.h"
+#include "penvo/penaltyrecords.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/records.h"
+#include "ypx/owners/editosudaje.h"
+#include "ypx/owners/fieldmark.h"
+#include "ypx/owners/frnewnaj1.h"
+#include "ypx/owners/frnewnaj2.h"
+#include "ypx/owners/frnewnaj3edit.h"
+#include "ypx/owners/frnewnaj4.h"
+#include "ypx/owners/frnewnaj5.h"
+#include "ypx/owners/optionaldate.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+using fixtures::day;
+
+namespace {
+
+TEvPoplOmesk penaltyCase(uint32_t id, uint32_t idPor)
+{
+    TEvPoplOmesk c;
+    c.IDcislo = int(id);
+    c.IDpor = int(idPor);
+    return c;
+}
+
+// Flat 12 (floor 3, entrance 4) had owner P until 31.5.2010 and has owner C
+// since 1.6.2010. Flat 120 of the same floor and entrance has the same ID
+// number 120304 (owner X, who also moved out on 31.5.2010).
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0)));
+        model.ypx.kod = 3;
+        model.ypx.rok = 2016;
+        model.ypx.AddAdresa(TAdresa{0, 0, QStringLiteral("Hlavná 1"), QStringLiteral("Žilina"), 1001, QString()});
+        model.ypx.AddAdresa(TAdresa{1, 1, QStringLiteral("Bočná 2"), QStringLiteral("Žilina"), 1001, QString()});
+        Najomnik& p = fixtures::addFlatOwner(model, 120304, 1, 12, 3, 4, QStringLiteral("Peter"),
+                                             QStringLiteral("Starý"), day(2000, 1, 1));
+        p.odhlasenyK = day(2010, 5, 31);
+        Najomnik& c = fixtures::addFlatOwner(model, 120304, 2, 12, 3, 4, QStringLiteral("Cyril"),
+                                             QStringLiteral("Nový"), day(2010, 6, 1));
+        c.osoby.fill(2);
+        c.podielVP = 30.0f;
+        c.plochaCP = 70.0f;
+        c.adresaId = 1;
+        c.banka.bankaIndex = 4;
+        c.banka.bankaMeno = QStringLiteral("1100 - Tatra banka a.s.");
+        c.banka.kodBanky = QStringLiteral("1100");
+        c.setSpoluB({SpoluB{QStringLiteral("Zora"), QStringLiteral("Nová"), day(1980, 1, 1), QStringLiteral("manželka")},
+                     SpoluB{QStringLiteral("Adam"), QStringLiteral("Nový"), -1.0, QStringLiteral("syn")}});
+        c.setVykur({Miestnost{QStringLiteral("Izba"), 10.0f, 0.0f, 111}});
+        c.setNevykur({Miestnost{QStringLiteral("Pivnica"), 4.0f, 0.0f, 0}});
+        Najomnik& x = fixtures::addFlatOwner(model, 120304, 3, 120, 3, 4, QStringLiteral("Xénia"),
+                                             QStringLiteral("Iná"), day(2000, 1, 1));
+        x.odhlasenyK = day(2010, 5, 31);
+
+        // C's prescription: 50 a month and 2 per m² of heated rooms.
+        auto predpis = std::make_unique<Predpis>();
+        predpis->id = 120304;
+        predpis->idPor = 2;
+        predpis->datum = day(2016, 1, 1);
+        predpis->skupiny.push_back(
+            fixtures::group(QStringLiteral("Zálohy"),
+                            {fixtures::item(QStringLiteral("Správa"), 0, 0, 1, 50.0),
+                             fixtures::item(QStringLiteral("Kúrenie"), 0, 0, kKlucVykurPlocha, 2.0)}));
+        predpis->skupinyPocet = 1;
+        model.PredpisyList.Add(std::move(predpis));
+        auto billing = std::make_unique<Predpis>();
+        billing->id = 120304;
+        billing->idPor = 2;
+        model.VyuctovaniaList.Add(std::move(billing));
+        fixtures::addWater(model.VodaList, 120304, 2);
+        model.omesk = std::make_shared<TPoplatkyOmesk>();
+        TNajOmesk discount;
+        discount.IDcislo = 120304;
+        discount.IDpor = 2;
+        discount.ZlavaPercento = 50;
+        model.omesk->AddNajNastav(discount);
+        model.omeskList = std::make_shared<TOmeskList>();
+        model.omeskList->Add(penaltyCase(120304, 2));
+        model.omeskList->Add(penaltyCase(120304, 1));
+
+        main = std::make_unique<fixtures::FakeMainForm>(model);
+        main->selectOwner(1);
+        editor = std::make_unique<TEditOsUdaje>(*main);
+    }
+    void TearDown() override { ypxclock::reset(); }
+
+    QPushButton* apply() { return child<QPushButton>(*editor, "ButtonOK"); }
+    const Najomnik& owner(int i) { return *model.NajomniciList.Items(i); }
+
+    YpxModel model;
+    std::unique_ptr<fixtures::FakeMainForm> main;
+    std::unique_ptr<TEditOsUdaje> editor;
+};
+
+TEST_F(EditorTest, ShowsTheSelectedOwnerOnEveryPage)
+{
+    editor->show();
+    TFrNewNaj1& p1 = *editor->page1();
+    EXPECT_EQ(child<QLineEdit>(*editor, "IDcislo")->text(), QStringLiteral("03-120304-002"));
+    EXPECT_EQ(p1.EditMeno->text(), QStringLiteral("Cyril"));
+    EXPECT_EQ(p1.MonthSelect->currentText(), QStringLiteral("Máj"));
+    EXPECT_EQ(p1.EditPocetOsob->text(), QStringLiteral("2"));
+    EXPECT_FALSE(p1.DatumNar->pickerShown());
+    EXPECT_EQ(p1.CByt->currentText(), QStringLiteral("Nie"));
+    EXPECT_FALSE(apply()->isEnabled());
+    ASSERT_EQ(editor->page2()->NameList->topLevelItemCount(), 2);
+    EXPECT_EQ(editor->page2()->NameList->topLevelItem(1)->text(0), QStringLiteral("Adam Nový"));
+    EXPECT_EQ(editor->page2()->Meno->text(), QStringLiteral("Zora")) << "the first co-owner is shown";
+    EXPECT_TRUE(editor->page2()->BtZamen->isVisibleTo(editor->page2()));
+    EXPECT_EQ(editor->page3()->IDIzba->currentText(), QStringLiteral("Izba"));
+    EXPECT_EQ(editor->page3()->VyrobneCislo->text(), QStringLiteral("111"));
+    EXPECT_EQ(editor->page3()->Korekcia->text(), QStringLiteral(" ")) << "a zero correction is a blank";
+    EXPECT_EQ(editor->page5()->EditVlPodiel->text(), QStringLiteral("30,000"));
+    EXPECT_FALSE(editor->page5()->GBMerace->isVisibleTo(editor.get()));
+    EXPECT_EQ(editor->page6()->CBBankMeno->currentIndex(), 4);
+    EXPECT_EQ(editor->page6()->adrList->currentIndex(), 1);
+}
+
+TEST_F(EditorTest, EveryPageIsStoredIntoTheOwner)
+{
+    mesgo::ScriptedDialogs dialogs;
+    editor->show();
+    TFrNewNaj1& p1 = *editor->page1();
+    p1.EditTitul->setText(QStringLiteral("Mgr."));
+    EXPECT_TRUE(apply()->isEnabled());
+    p1.RodneCislo->setText(QStringLiteral("855115"));
+    Q_EMIT p1.RodneCislo->editingFinished();
+    p1.CByt->setEditText(QStringLiteral("Áno"));
+    p1.MonthSelect->setCurrentIndex(2);
+    p1.EditPocetOsob->setText(QStringLiteral("3"));
+    p1.VS->setText(QStringLiteral("1204"));
+
+    TFrNewNaj2& p2 = *editor->page2();
+    p2.selectEntry(1);
+    p2.Priezvisko->setText(QStringLiteral("Nováčik"));
+    p2.BtZamen->click();
+    EXPECT_EQ(p2.NameList->topLevelItem(1)->text(0), QStringLiteral("Adam Nováčik"));
+    p2.selectEntry(0);
+    p2.Button2->click();
+    p2.Meno->setText(QStringLiteral("Ema"));
+    p2.Button1->click();
+
+    TFrNewNaj3Edit& heated = *editor->page3();
+    heated.IDIzba->setEditText(QStringLiteral("Kuchyňa"));
+    heated.Plocha->setText(QStringLiteral("15"));
+    heated.Korekcia->setText(QStringLiteral("5"));
+    heated.VyrobneCislo->clear();
+    heated.BtPridaj->click();
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "an empty serial is refused with a message";
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky."));
+    heated.selectEntry(0);
+    heated.Plocha->setText(QStringLiteral("12,5x"));
+    heated.BtZamen->click();
+    EXPECT_EQ(heated.Plocha->text(), QStringLiteral("12,5x !?"));
+
+    TFrNewNaj3Edit& other = *editor->page4();
+    other.selectEntry(0);
+    other.BtDelete->click();
+    EXPECT_FALSE(other.BtDelete->isEnabled());
+
+    editor->page5()->EditUP->setText(QStringLiteral("65,25"));
+    editor->page6()->ETelMobil->setText(QStringLiteral("0905 000 111"));
+    editor->page6()->CBBankMeno->setCurrentIndex(2);
+    EXPECT_EQ(editor->page6()->CBKodBanky->currentText(), QStringLiteral("0900"));
+
+    apply()->click();
+    EXPECT_FALSE(apply()->isEnabled());
+    const Najomnik& c = owner(1);
+    EXPECT_EQ(c.titul, QStringLiteral("Mgr."));
+    EXPECT_EQ(c.datumNar, day(1985, 1, 15));
+    EXPECT_EQ(c.vlastnictvo, 1);
+    EXPECT_EQ(c.osoby[1], 2);
+    EXPECT_EQ(c.osoby[2], 3);
+    EXPECT_EQ(c.osoby[11], 3);
+    EXPECT_EQ(c.vs, QStringLiteral("1204"));
+    ASSERT_EQ(c.pocetSpoluB, 2);
+    EXPECT_EQ(c.spoluB[0].priezvisko, QStringLiteral("Nováčik"));
+    EXPECT_EQ(c.spoluB[1].meno, QStringLiteral("Ema"));
+    ASSERT_EQ(c.pocetVykur, 2);
+    EXPECT_FLOAT_EQ(c.vykur[0].plocha, 0.0f);
+    EXPECT_EQ(c.vykur[1].vyrobneCislo, 0);
+    EXPECT_FLOAT_EQ(c.vykur[1].korekcia, 5.0f);
+    EXPECT_EQ(c.pocetNevykur, 0);
+    EXPECT_TRUE(c.nevykur.empty());
+    EXPECT_FLOAT_EQ(c.plochaUP, 65.25f);
+    EXPECT_FLOAT_EQ(c.plochaCP, 70.0f);
+    EXPECT_EQ(c.telMobil, QStringLiteral("0905 000 111"));
+    EXPECT_EQ(c.banka.bankaIndex, 2);
+    EXPECT_EQ(c.banka.kodBanky, QStringLiteral("0900"));
+    EXPECT_EQ(c.adresaId, 1);
+    EXPECT_EQ(c.id, 120304u) << "flat, floor and entrance unchanged keep the key";
+    EXPECT_EQ(c.idPor, 2u);
+    // The heated area now 0 + 15: 50 + 2 × 15 from January.
+    EXPECT_DOUBLE_EQ(model.PlatbyList.Items(1)->mesiace[0].predpis, 80.0);
+    EXPECT_GE(main->cardRedraws, 2);
+}
+
+TEST_F(EditorTest, ANewFlatNumberCarriesTheNewKeyIntoTheOwnersRecords)
+{
+    editor->show();
+    editor->page1()->EditBytu->setText(QStringLiteral("14"));
+    EXPECT_EQ(child<QLineEdit>(*editor, "IDcislo")->text(), QStringLiteral("03-140304-002"));
+    apply()->click();
+    const Najomnik& c = owner(1);
+    EXPECT_EQ(c.cisloBytu, 14);
+    EXPECT_EQ(c.id, 140304u);
+    EXPECT_EQ(c.idPor, 2u);
+    EXPECT_EQ(model.PredpisyList.Items(0)->id, 140304u);
+    EXPECT_EQ(model.VyuctovaniaList.Items(0)->id, 140304u);
+    EXPECT_EQ(model.VodaList.Items(0)->id, 140304u);
+    EXPECT_EQ(model.PlatbyList.Items(1)->id, 140304u);
+    EXPECT_EQ(model.KurenieList.Items(1)->id, 140304u);
+    EXPECT_EQ(model.KurenieList.Items(1)->idPor, 2u);
+    EXPECT_EQ(model.omesk->NajNastav(0).IDcislo, 140304);
+    for (const TEvPoplOmesk& c2 : *model.omeskList)
+        EXPECT_FALSE(c2.IDcislo == 120304 && c2.IDpor == 2) << "no case is left under the old key";
+    // The monthly amounts come from the re-keyed prescription: 50 + 2 × 10.
+    EXPECT_DOUBLE_EQ(model.PlatbyList.Items(1)->mesiace[4].predpis, 70.0);
+    EXPECT_EQ(owner(0).id, 120304u) << "the previous owner keeps his key";
+}
+
+TEST_F(EditorTest, AnotherMovingInDayMovesThePreviousOwnerOfThatFlatOnly)
+{
+    editor->show();
+    editor->page1()->DTPrihlasitOd->setDate(QDate(2010, 6, 15));
+    apply()->click();
+    EXPECT_EQ(owner(1).prihlasenyOd, day(2010, 6, 15));
+    EXPECT_EQ(owner(0).odhlasenyK, day(2010, 6, 14));
+    EXPECT_EQ(owner(2).odhlasenyK, day(2010, 5, 31)) << "flat 120 shares the ID number, not the flat";
+    for (const TEvPoplOmesk& c : *model.omeskList)
+        EXPECT_FALSE(c.IDcislo == 120304 && c.IDpor == 1) << "the previous owner's cases were computed again";
+}
+
+TEST_F(EditorTest, NegativeOrNonNumericFlatIsRefusedUntilMended)
+{
+    editor->show();
+    QLineEdit* flat = editor->page1()->EditBytu;
+    flat->setText(QStringLiteral("-1"));
+    EXPECT_FALSE(apply()->isEnabled());
+    EXPECT_TRUE(fieldmark::isRed(flat));
+    flat->setText(QStringLiteral("1a"));
+    EXPECT_FALSE(apply()->isEnabled());
+    flat->setText(QStringLiteral("12"));
+    EXPECT_TRUE(apply()->isEnabled());
+    EXPECT_FALSE(fieldmark::isRed(flat));
+}
+
+TEST_F(EditorTest, NoAddressChosenStoresNoneAndWarnsWithoutDefaults)
+{
+    mesgo::ScriptedDialogs dialogs;
+    editor->show();
+    editor->page6()->adrList->setCurrentIndex(-1);
+    apply()->click();
+    EXPECT_EQ(owner(1).adresaId, -1);
+    EXPECT_TRUE(dialogs.shown().empty()) << "the book has defaults for both uses";
+    model.ypx.adresy[1].typ = 0;
+    editor->page6()->adrList->setCurrentIndex(-1);
+    apply()->click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+}
+
+TEST_F(EditorTest, WithoutPrescriptionsTheStoredMonthsStay)
+{
+    model.PredpisyList.Clear();
+    model.PlatbyList.Items(1)->mesiace[3].predpis = 33.0;
+    editor->show();
+    editor->page1()->EditMeno->setText(QStringLiteral("Cyrus"));
+    apply()->click();
+    EXPECT_EQ(owner(1).meno, QStringLiteral("Cyrus"));
+    EXPECT_DOUBLE_EQ(model.PlatbyList.Items(1)->mesiace[3].predpis, 33.0);
+}
+
+TEST_F(EditorTest, ClosingDropsWhatWasNotApplied)
+{
+    editor->show();
+    editor->page3()->IDIzba->setEditText(QStringLiteral("WC"));
+    editor->page3()->VyrobneCislo->setText(QStringLiteral("5"));
+    editor->page3()->BtPridaj->click();
+    child<QPushButton>(*editor, "ButtonStorno")->click();
+    EXPECT_EQ(owner(1).pocetVykur, 1);
+    editor->show();
+    EXPECT_EQ(editor->page3()->RoomList->topLevelItemCount(), 1);
+    EXPECT_EQ(editor->editMiestnosti().vykur.size(), 1u);
+}
+
+TEST_F(EditorTest, OpensOnAPageAtAnEntryWithAFieldMarked)
+{
+    int shownPage = 0;
+    QString shownCoOwner;
+    bool marked = false;
+    QTimer::singleShot(0, editor.get(), [&]() {
+        shownPage = editor->frame();
+        shownCoOwner = editor->page2()->Meno->text();
+        marked = fieldmark::isRed(editor->page1()->EditPriezvisko);
+        editor->reject();
+    });
+    editor->showOwner(TEditOsUdaje::kSpoluvlastnik, 1, QStringLiteral("EditPriezvisko"));
+    EXPECT_EQ(shownPage, 2);
+    EXPECT_EQ(shownCoOwner, QStringLiteral("Adam"));
+    EXPECT_TRUE(marked);
+    EXPECT_FALSE(fieldmark::isRed(editor->page1()->EditPriezvisko)) << "the mark goes with the editor";
+
+    QString shownRoom;
+    QTimer::singleShot(0, editor.get(), [&]() {
+        shownRoom = editor->page3()->IDIzba->currentText();
+        editor->reject();
+    });
+    editor->showOwner(TEditOsUdaje::kVykurovane, 0);
+    EXPECT_EQ(shownRoom, QStringLiteral("Izba"));
+}
+
+} // namespace
