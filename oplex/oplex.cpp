@@ -6,8 +6,11 @@
 #include "common/model/predpis.h"
 #include "common/model/typx.h"
 #include "common/model/vspdomu.h"
+#include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "penvo/penaltyrecords.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
@@ -190,6 +193,63 @@ int RetLastPredpis(uint32_t id, uint32_t idPor, double datum, const PredpisList*
     return best;
 }
 
+int ComparePredpisDate(const std::vector<int>& list, double datum, const PredpisList* predpisy)
+{
+    if (!predpisy || list.empty())
+        return -1;
+    const int count = std::min<int>(list[0], int(list.size()) - 1);
+    const int year = tdate::yearOf(datum);
+    const int month = tdate::monthOf(datum);
+    int found = -1;
+    for (int k = 1; k <= count; ++k) {
+        const int index = list[std::size_t(k)];
+        if (index < 0 || index >= predpisy->Count())
+            continue;
+        const double other = predpisy->Items(index)->datum;
+        if (tdate::yearOf(other) == year && tdate::monthOf(other) == month)
+            found = index;
+    }
+    return found;
+}
+
+namespace {
+
+bool samePolozka(const PolozkaPredpisu& a, const PolozkaPredpisu& b)
+{
+    return a.idKonst == b.idKonst && a.priznak == b.priznak && a.nazov == b.nazov && a.text == b.text
+           && a.kluc == b.kluc && a.suma == b.suma && a.typ == b.typ && a.mj == b.mj && a.datum == b.datum
+           && a.zaloha == b.zaloha && a.naklady == b.naklady && a.fs == b.fs;
+}
+
+bool sameContent(const Predpis& a, const Predpis& b)
+{
+    if (a.skupiny.size() != b.skupiny.size() || a.poznamky != b.poznamky)
+        return false;
+    for (std::size_t g = 0; g < a.skupiny.size(); ++g) {
+        const Group& ga = a.skupiny[g];
+        const Group& gb = b.skupiny[g];
+        if (ga.nazov != gb.nazov || ga.polozky.size() != gb.polozky.size())
+            return false;
+        for (std::size_t i = 0; i < ga.polozky.size(); ++i)
+            if (!samePolozka(ga.polozky[i], gb.polozky[i]))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ComparePredpis(const PredpisList* predpisy, const Predpis* predpis)
+{
+    if (!predpisy || !predpis)
+        return false;
+    for (const auto& stored : *predpisy)
+        if (stored.get() != predpis && stored->id == predpis->id && stored->idPor == predpis->idPor
+            && sameContent(*stored, *predpis))
+            return true;
+    return false;
+}
+
 int RetVyuctIndex(int ownerIndex, double datum, const NajomnikList* owners, const PredpisList* vyuctovania)
 {
     const Najomnik* owner = ownerAt(owners, ownerIndex);
@@ -319,17 +379,104 @@ double RetSumaIDprepoj(const TKonstanty* konstanty, int32_t id)
     return k ? k->hodnota : 0.0;
 }
 
-void AktualizujPrepoj(const NajomnikList* /*owners*/, PredpisList* predpisy, const TKonstanty* konstanty,
-                      const TYpx& /*ypx*/)
+namespace {
+
+// The month whose persons a key counts: the date's own in the data year.
+int personsMonth(double refDate, int dataYear)
+{
+    const int year = tdate::yearOf(refDate);
+    if (year < dataYear)
+        return 1;
+    if (year > dataYear)
+        return 12;
+    return tdate::monthOf(refDate);
+}
+
+double roomsArea(const std::vector<Miestnost>& rooms)
+{
+    double area = 0.0;
+    for (const Miestnost& room : rooms)
+        area += numfmt::shortestDecimal(room.plocha);
+    return area;
+}
+
+bool isArea(int32_t kluc)
+{
+    switch (kluc) {
+    case -2: case -1002: case -2002: case -3: case -1003: case -2003: case -7: case -8:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+double RetMnozstvoKluca(int32_t kluc, const Najomnik& owner, double refDate, const TYpx* ypx, double sumaVPDomu)
+{
+    if (kluc >= 0)
+        return kluc;
+    const bool lift = owner.vytah != 0;
+    const double up = numfmt::shortestDecimal(owner.plochaUP);
+    const double cp = numfmt::shortestDecimal(owner.plochaCP);
+    switch (kluc) {
+    case -1: return double(owner.vykur.size());
+    case -2: return up;
+    case -1002: return lift ? up : 0.0;
+    case -2002: return lift ? 0.0 : up;
+    case -3: return cp;
+    case -1003: return lift ? cp : 0.0;
+    case -2003: return lift ? 0.0 : cp;
+    case -4: {
+        const int year = ypx ? ypx->rok : tdate::yearOf(refDate);
+        return owner.osoby[std::size_t(personsMonth(refDate, year) - 1)];
+    }
+    case -5: return 2.0;
+    case -6: {
+        const double share = numfmt::shortestDecimal(owner.podielVP);
+        if (!ypx || ypx->podielMJ == 0)
+            return share;
+        // With no registered share in the house there is nothing to divide.
+        return sumaVPDomu != 0.0 ? share / sumaVPDomu : 0.0;
+    }
+    case -7: return roomsArea(owner.vykur);
+    case -8: return roomsArea(owner.nevykur);
+    default: return 0.0;
+    }
+}
+
+double RetSumaPrepojenia(int32_t kluc, double hodnota, const Najomnik& owner, double refDate, const TYpx& ypx,
+                         double sumaVPDomu)
+{
+    if (kluc >= 0)
+        return hodnota;
+    double quantity = RetMnozstvoKluca(kluc, owner, refDate, &ypx, sumaVPDomu);
+    if (isArea(kluc))
+        quantity = numfmt::roundDecimals(quantity, 2);
+    return numfmt::roundDecimals(quantity * hodnota, 2);
+}
+
+void AktualizujPrepoj(const NajomnikList* owners, PredpisList* predpisy, const TKonstanty* konstanty,
+                      const TYpx& ypx)
 {
     if (!predpisy)
         return;
-    for (const auto& p : *predpisy)
+    QHash<quint64, const Najomnik*> byKey;
+    if (owners)
+        for (const auto& owner : *owners)
+            byKey.insert((quint64(owner->id) << 32) | owner->idPor, owner.get());
+    const double sumaVPDomu = ypx.podielMJ != 0 ? getSumaVP(owners) : 0.0;
+    for (const auto& p : *predpisy) {
+        const Najomnik* owner = byKey.value((quint64(p->id) << 32) | p->idPor, nullptr);
         for (Group& g : p->skupiny)
             for (PolozkaPredpisu& item : g.polozky) {
                 if (item.idKonst == -1)
                     continue;
-                if (const Konstanta* k = findConstant(konstanty, item.idKonst))
-                    item.suma = k->hodnota;
+                const Konstanta* k = findConstant(konstanty, item.idKonst);
+                if (!k)
+                    continue;
+                item.suma = owner ? RetSumaPrepojenia(item.kluc, k->hodnota, *owner, p->datum, ypx, sumaVPDomu)
+                                  : k->hodnota;
             }
+    }
 }

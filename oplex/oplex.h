@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
+class Najomnik;
+class Predpis;
 class TKonstanty;
 class TOmeskList;
 class TPlText;
@@ -32,6 +35,15 @@ bool ExistPredpDate(double datum, uint32_t id, uint32_t idPor, const NajomnikLis
 // Index of the owner's latest prescription valid from no later than the date
 // (-1.0 or any date not after 0: no limit); -1 when there is none.
 int RetLastPredpis(uint32_t id, uint32_t idPor, double datum, const PredpisList* predpisy);
+
+// Of the prescriptions in a count-prefixed index list (element 0 the count,
+// then indexes into the prescription list), the index of the last one valid
+// from the same calendar month as the date; -1 when none.
+int ComparePredpisDate(const std::vector<int>& list, double datum, const PredpisList* predpisy);
+
+// A prescription of the same owner with the same groups, items and note lines
+// is stored (its date and serial are not compared).
+bool ComparePredpis(const PredpisList* predpisy, const Predpis* predpis);
 
 // Index of the billing of the owner at the index whose key (billing date,
 // minus a year for an imported one, -1.0 while being made) falls on the
@@ -67,6 +79,23 @@ void IDdecode(uint32_t* id, uint32_t* idPor, const QString& idText);
 int32_t GetFreeID(const TKonstanty* konstanty);
 // The value of the constant with that id; 0 when there is none.
 double RetSumaIDprepoj(const TKonstanty* konstanty, int32_t id);
-// Gives every prescription item linked to a constant that constant's value.
+// The quantity a prescription item's basis code gives for the owner: a count
+// (0 or more) itself; for a key the heated rooms, the areas (as typed, and by
+// the lift where the key asks), the persons in the month of `refDate` (of
+// January for an earlier year than the data year, of December for a later
+// one; the date's own year without `ypx`), two water meters, the heated or
+// other rooms' area, or the share, divided by the house's total share
+// `sumaVPDomu` when the association counts shares as "podiel".
+double RetMnozstvoKluca(int32_t kluc, const Najomnik& owner, double refDate, const TYpx* ypx, double sumaVPDomu);
+
+// The amount an item linked to a constant of that value holds: the value for
+// a count (the count multiplies it); for a key the owner's line, the value
+// times the quantity (an area first rounded to cents), rounded to cents.
+double RetSumaPrepojenia(int32_t kluc, double hodnota, const Najomnik& owner, double refDate, const TYpx& ypx,
+                         double sumaVPDomu);
+
+// Gives every prescription item linked to a constant its amount from the
+// constant's current value (RetSumaPrepojenia with the prescription's owner
+// and valid-from date; the bare value when the owner is not in the list).
 void AktualizujPrepoj(const NajomnikList* owners, PredpisList* predpisy, const TKonstanty* konstanty,
                       const TYpx& ypx);

@@ -58,6 +58,6 @@ double getSumaVP(const OwningList<Najomnik>* owners)
     double sum = 0.0;
     for (const auto& owner : *owners)
         if (owner->odhlasenyK == -1.0)
-            sum += owner->podielVP;
+            sum += numfmt::shortestDecimal(owner->podielVP);
     return numfmt::roundByFormat(sum, QStringLiteral("0.000"));
 }

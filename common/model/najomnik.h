@@ -82,6 +82,7 @@ public:
     int32_t adresaId = -1;
 };
 
-// The total ownership share of the owners still living in their flats,
-// rounded to three decimal places.
+// The total ownership share of the owners still living in their flats, each
+// share taken as it was typed (as a flat's own share is priced), rounded to
+// three decimal places.
 double getSumaVP(const OwningList<Najomnik>* owners);

@@ -129,6 +129,15 @@ TEST(NajomnikTest, ShareSumCountsOnlyOwnersLivingThere)
     owners.Add(std::move(b));
     EXPECT_DOUBLE_EQ(getSumaVP(&owners), 10.0);
     EXPECT_DOUBLE_EQ(getSumaVP(nullptr), 0.0);
+
+    // Each share counts as typed: 1.0005 is held as 1.00049996..., which
+    // the widened sum would round down to 1.000.
+    OwningList<Najomnik> one;
+    auto c = std::make_unique<Najomnik>();
+    c->podielVP = 1.0005f;
+    c->odhlasenyK = -1.0;
+    one.Add(std::move(c));
+    EXPECT_DOUBLE_EQ(getSumaVP(&one), 1.001);
 }
 
 TEST(TNajomnikTest, ArraysGrowAndShrinkWithTheirCounts)

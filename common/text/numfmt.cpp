@@ -414,4 +414,13 @@ double roundDecimals(double value, int decimals)
     return result;
 }
 
+double shortestDecimal(float value)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double widened = value;
+    std::from_chars(text, written.ptr, widened);
+    return widened;
+}
+
 } // namespace numfmt

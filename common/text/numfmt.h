@@ -43,4 +43,9 @@ double roundByFormat(double value, const QString& pattern);
 // Shorthand for rounding to a number of decimals half away from zero.
 double roundDecimals(double value, int decimals);
 
+// A single-precision value (an area, a share) as it was typed: the shortest
+// decimal that gives back the stored float, so 1.1 stays 1.1 and not
+// 1.10000002 once widened.
+double shortestDecimal(float value);
+
 } // namespace numfmt

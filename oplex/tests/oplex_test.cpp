@@ -140,6 +140,42 @@ TEST(OplexPrescriptions, LookupsByOwnerAndDay)
     EXPECT_EQ(RetSpDomuIndex(45291.0, &domy), -1);
 }
 
+TEST(OplexPrescriptions, SameMonthAndEqualContent)
+{
+    using fixtures::day;
+    PredpisList predpisy;
+    addPredpis(predpisy, 5, 1, day(2016, 3, 1));
+    addPredpis(predpisy, 6, 1, day(2016, 5, 1));
+    addPredpis(predpisy, 5, 1, day(2016, 5, 20));
+    addPredpis(predpisy, 5, 1, day(2017, 5, 2));
+    const std::vector<int> owner5{3, 0, 2, 3};
+    // Only the listed prescriptions count, and days do not: the 2nd of May
+    // 2016 finds the one of the 20th, not the other owner's nor 2017's.
+    EXPECT_EQ(ComparePredpisDate(owner5, day(2016, 5, 2), &predpisy), 2);
+    EXPECT_EQ(ComparePredpisDate(owner5, day(2016, 3, 31), &predpisy), 0);
+    EXPECT_EQ(ComparePredpisDate(owner5, day(2016, 4, 1), &predpisy), -1);
+    EXPECT_EQ(ComparePredpisDate({0}, day(2016, 5, 2), &predpisy), -1);
+    // A count larger than the list reads no further than the list.
+    EXPECT_EQ(ComparePredpisDate({9, 0}, day(2016, 5, 2), &predpisy), -1);
+
+    predpisy.Items(2)->skupiny.push_back(fixtures::group(QStringLiteral("Zálohy"),
+                                                         {fixtures::item(QStringLiteral("Voda"), 3, 4, 1, 10.0)}));
+    Predpis same;
+    same.id = 5;
+    same.idPor = 1;
+    same.datum = day(2016, 9, 1);
+    same.skupiny = predpisy.Items(2)->skupiny;
+    EXPECT_TRUE(ComparePredpis(&predpisy, &same));
+    same.idPor = 2;
+    EXPECT_FALSE(ComparePredpis(&predpisy, &same));
+    same.idPor = 1;
+    same.skupiny[0].polozky[0].suma = 10.5;
+    EXPECT_FALSE(ComparePredpis(&predpisy, &same));
+    same.skupiny = predpisy.Items(2)->skupiny;
+    same.poznamky << QStringLiteral("Poznámka");
+    EXPECT_FALSE(ComparePredpis(&predpisy, &same));
+}
+
 TEST(OplexTexts, SettlementAndOverpaymentPurposes)
 {
     TPlText texts;
@@ -212,4 +248,64 @@ TEST(OplexConstants, FreeIdValuesAndLinkedItems)
     EXPECT_DOUBLE_EQ(p->skupiny[0].polozky[0].suma, 2.5);
     EXPECT_DOUBLE_EQ(p->skupiny[0].polozky[1].suma, 3.0);
     EXPECT_DOUBLE_EQ(p->skupiny[0].polozky[2].suma, 5.0);
+}
+
+TEST(OplexConstants, LinkedAmountsFollowTheOwner)
+{
+    using fixtures::day;
+    TYpx ypx;
+    ypx.rok = 2016;
+    NajomnikList owners;
+    Najomnik* o = addOwner(owners, 3, 1);
+    o->plochaUP = 50.555f;
+    o->plochaCP = 61.0f;
+    o->podielVP = 0.25f;
+    o->vytah = 0;
+    o->setVykur({Miestnost{QStringLiteral("Izba"), 12.5f, 0.0f, 0}, Miestnost{QStringLiteral("Kúpeľňa"), 4.25f, 0.0f, 0}});
+    for (int m = 0; m < 12; ++m)
+        o->osoby[std::size_t(m)] = m + 1;
+    struct Case {
+        int kluc;
+        double refDate;
+        double quantity;
+        double amount;
+    };
+    const Case cases[] = {
+        {3, day(2016, 5, 1), 3.0, 0.5},           // a count: the value itself
+        {-1, day(2016, 5, 1), 2.0, 1.0},          // two heated rooms
+        {-2, day(2016, 5, 1), 50.555, 25.28},     // UP first to cents: 50.56 × 0.5
+        {-1002, day(2016, 5, 1), 0.0, 0.0},       // no lift
+        {-2003, day(2016, 5, 1), 61.0, 30.5},
+        {-4, day(2016, 5, 20), 5.0, 2.5},         // persons of May
+        {-4, day(2015, 8, 1), 1.0, 0.5},          // an earlier year: January
+        {-4, day(2017, 2, 1), 12.0, 6.0},         // a later year: December
+        {-5, day(2016, 5, 1), 2.0, 1.0},
+        {-6, day(2016, 5, 1), 0.25, 0.13},
+        {-7, day(2016, 5, 1), 16.75, 8.38},
+        {-8, day(2016, 5, 1), 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(RetMnozstvoKluca(c.kluc, *o, c.refDate, &ypx, 0.0), c.quantity) << c.kluc;
+        EXPECT_DOUBLE_EQ(RetSumaPrepojenia(c.kluc, 0.5, *o, c.refDate, ypx, 0.0), c.amount) << c.kluc;
+    }
+    // Shares counted as "podiel": the owner's part of the house's total.
+    ypx.podielMJ = 1;
+    EXPECT_DOUBLE_EQ(RetMnozstvoKluca(-6, *o, day(2016, 5, 1), &ypx, 0.5), 0.5);
+    EXPECT_DOUBLE_EQ(RetMnozstvoKluca(-6, *o, day(2016, 5, 1), &ypx, 0.0), 0.0);
+    ypx.podielMJ = 0;
+
+    TKonstanty table;
+    table.AddGroup(CGroup{});
+    table.AddKonstanta(0, Konstanta{7, QStringLiteral("Fond"), 0.5});
+    PredpisList predpisy;
+    Predpis* own = addPredpis(predpisy, 3, 1, day(2016, 5, 1));
+    Predpis* stranger = addPredpis(predpisy, 9, 1, day(2016, 5, 1));
+    for (Predpis* p : {own, stranger}) {
+        PolozkaPredpisu area = fixtures::item(QStringLiteral("Fond"), 6, 3, -2, 0.0);
+        area.idKonst = 7;
+        p->skupiny.push_back(fixtures::group(QStringLiteral("Zálohy"), {area}));
+    }
+    AktualizujPrepoj(&owners, &predpisy, &table, ypx);
+    EXPECT_DOUBLE_EQ(own->skupiny[0].polozky[0].suma, 25.28);
+    EXPECT_DOUBLE_EQ(stranger->skupiny[0].polozky[0].suma, 0.5) << "no owner: the bare value";
 }

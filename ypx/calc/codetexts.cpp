@@ -43,6 +43,14 @@ QString RetTypText(int code)
     return QString::fromUtf8(kTypTexts[std::size_t(code)]);
 }
 
+int getTypIDByName(const QString& text)
+{
+    for (std::size_t code = 1; code < kTypTexts.size(); ++code)
+        if (text == QLatin1String(kTypTexts[code]))
+            return int(code);
+    return -1;
+}
+
 QString& RetVodaErrText(QString& out, int code)
 {
     switch (code) {

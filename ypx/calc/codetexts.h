@@ -9,6 +9,9 @@ int reduceMJ(int code);
 
 QString RetMJText(int code);
 QString RetTypText(int code);
+// The type code of a type text ("S" 1 ... "TZ" 10), exactly as RetTypText
+// writes it; -1 for any other text.
+int getTypIDByName(const QString& text);
 // Writes the text of a water-billing error code into out and returns it.
 QString& RetVodaErrText(QString& out, int code);
 // The same text returned by value, for callers that keep no text of their own.

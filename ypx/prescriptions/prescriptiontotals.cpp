@@ -12,7 +12,6 @@
 #include "oplex/oplex.h"
 #include "ypx/calc/ownerprescriptions.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -20,38 +19,9 @@ namespace {
 // The totals trace under the name of the prescription editor they serve.
 const QString kEditorName = QStringLiteral("PredpisCreate");
 
-// An area as it was typed: the shortest decimal that gives back the stored
-// single-precision value, so that 1.1 stays 1.1 and not 1.10000002.
-double areaValue(float area)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, area);
-    double value = area;
-    std::from_chars(text, written.ptr, value);
-    return value;
-}
-
-double roomsArea(const std::vector<Miestnost>& rooms)
-{
-    double area = 0.0;
-    for (const Miestnost& room : rooms)
-        area += areaValue(room.plocha);
-    return area;
-}
-
 bool isSk(const TYpx& ypx)
 {
     return ypx.getMenaText() == QStringLiteral("Sk");
-}
-
-int personsMonth(double refDate, int dataYear)
-{
-    const int year = tdate::yearOf(refDate);
-    if (year < dataYear)
-        return 1;
-    if (year > dataYear)
-        return 12;
-    return tdate::monthOf(refDate);
 }
 
 QString amountText(double value, const QString& currency)
@@ -85,33 +55,7 @@ PredpisPricing predpisPricing(const YpxModel& model)
 
 double basisQuantity(int kluc, const Najomnik& owner, double refDate, const PredpisPricing& pricing)
 {
-    if (kluc >= 0)
-        return kluc;
-    const bool lift = owner.vytah != 0;
-    switch (kluc) {
-    case kKlucRadiator: return double(owner.vykur.size());
-    case kKlucUP: return areaValue(owner.plochaUP);
-    case kKlucUPVytah: return lift ? areaValue(owner.plochaUP) : 0.0;
-    case kKlucUPBezVytahu: return lift ? 0.0 : areaValue(owner.plochaUP);
-    case kKlucCP: return areaValue(owner.plochaCP);
-    case kKlucCPVytah: return lift ? areaValue(owner.plochaCP) : 0.0;
-    case kKlucCPBezVytahu: return lift ? 0.0 : areaValue(owner.plochaCP);
-    case kKlucOsoby: {
-        const int year = pricing.ypx ? pricing.ypx->rok : tdate::yearOf(refDate);
-        return owner.osoby[std::size_t(personsMonth(refDate, year) - 1)];
-    }
-    case kKlucVodomer: return 2.0;
-    case kKlucVP: {
-        const double share = areaValue(owner.podielVP);
-        if (!pricing.ypx || pricing.ypx->podielMJ == 0)
-            return share;
-        // With no registered share in the house there is nothing to divide.
-        return pricing.sumaVPDomu != 0.0 ? share / pricing.sumaVPDomu : 0.0;
-    }
-    case kKlucVykurPlocha: return roomsArea(owner.vykur);
-    case kKlucNevykurPlocha: return roomsArea(owner.nevykur);
-    default: return 0.0;
-    }
+    return RetMnozstvoKluca(kluc, owner, refDate, pricing.ypx, pricing.sumaVPDomu);
 }
 
 double linePredpisu(const PolozkaPredpisu& item, const Najomnik& owner, double refDate,

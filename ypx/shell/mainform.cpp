@@ -97,7 +97,6 @@ const char* const kPendingCommands[] = {
     "Hada1",
     "Zmazakartuvlastnka1",
     "Kartadomu1",
-    "Vytvoreniepredpisu1",
     "Kontanty1",
     "Vymazaplatbu1",
     "Sumrzloh1",
@@ -127,7 +126,6 @@ const char* const kPendingCommands[] = {
     "ToolButton6",
     "ToolButton9",
     "ToolButton1",
-    "ToolButton10",
     "ToolButton11",
     "ToolButton22",
     "ToolButton23",
@@ -262,6 +260,7 @@ void TMainForm::connectCommands()
     mainform::connectPaymentCommands(*this);
     mainform::connectOwnerCommands(*this);
     mainform::connectPenaltyCommands(*this);
+    mainform::connectPrescriptionCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

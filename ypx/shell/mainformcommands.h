@@ -25,4 +25,7 @@ void connectOwnerCommands(TMainForm& window);
 // card's link "Podrobnosti" (penaltycommands.cpp).
 void connectPenaltyCommands(TMainForm& window);
 
+// "Vytvorenie predpisu" and its tool button (prescriptioncommands.cpp).
+void connectPrescriptionCommands(TMainForm& window);
+
 } // namespace mainform

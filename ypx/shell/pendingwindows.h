@@ -18,12 +18,6 @@ public:
     TAboutBox() : TPendingWindow(QStringLiteral("AboutBox"), QStringLiteral("O programe"), 1, false) {}
 };
 
-class TPredpisCreate : public TPendingWindow {
-    Q_OBJECT
-public:
-    TPredpisCreate() : TPendingWindow(QStringLiteral("PredpisCreate"), QStringLiteral("Tvorba predpisu nájomného"), 1, true) {}
-};
-
 class TFormSpKurenie : public TPendingWindow {
     Q_OBJECT
 public:

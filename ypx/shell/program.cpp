@@ -13,6 +13,7 @@
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"
+#include "ypx/prescriptions/windows/predpiscreate.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -34,8 +34,15 @@ TEST(CodeTexts, ItemTypeTexts)
 {
     const CodeText cases[] = {{1, "S"},   {2, "Z"},   {3, "SV"},  {4, "TUV"}, {5, "UK"}, {6, "FO"},
                               {7, "YPX"}, {8, "TTV"}, {9, "VYT"}, {10, "TZ"}, {-1, ""},  {0, ""}, {11, ""}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(RetTypText(c.code), QString::fromUtf8(c.text)) << c.code;
+        // The grid reads its type texts back through the inverse.
+        if (c.code >= 1 && c.code <= 10)
+            EXPECT_EQ(getTypIDByName(QString::fromUtf8(c.text)), c.code) << c.code;
+    }
+    EXPECT_EQ(getTypIDByName(QString()), -1);
+    EXPECT_EQ(getTypIDByName(QStringLiteral("uk")), -1);
+    EXPECT_EQ(getTypIDByName(QStringLiteral("TÚV")), -1);
 }
 
 TEST(CodeTexts, WaterErrorTextsGoIntoTheGivenText)

@@ -1,0 +1,234 @@
+#include "ypx/prescriptions/predpisgrid.h"
+
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+#include "common/text/numfmt.h"
+#include "oplex/oplex.h"
+#include "ypx/calc/codetexts.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
+
+#include <optional>
+
+namespace predpisgrid {
+
+namespace {
+
+constexpr int kMaxText = 255;
+
+std::optional<int> readInt(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString number(double value)
+{
+    return numfmt::floatToStr(value);
+}
+
+// Keys whose "JM" shows a count of the owner's (rooms, persons, meters)
+// rather than 1, and whose "Cena za JM" shows the linked constant.
+bool isCountedKey(int kluc)
+{
+    return kluc == kKlucRadiator || kluc == kKlucOsoby || kluc == kKlucVodomer;
+}
+
+} // namespace
+
+const std::array<QString, kColumnCount>& headings()
+{
+    static const std::array<QString, kColumnCount> texts = {
+        QStringLiteral("P.č."), QStringLiteral("Názov"), QStringLiteral("Prepočet cez"),
+        QStringLiteral("Cena za JM"), QStringLiteral("JM"), QStringLiteral("Spolu"),
+        QStringLiteral("Typ"), QStringLiteral("MJ"), QStringLiteral("FS"),
+    };
+    return texts;
+}
+
+bool isEditableColumn(int column)
+{
+    return column >= kColNazov && column <= kColSpolu;
+}
+
+QString rowNumberText(int row, bool linked)
+{
+    return QString::number(row + 1) + (linked ? QStringLiteral(". *") : QStringLiteral("."));
+}
+
+QString warningNumberText(int row)
+{
+    return QString::number(row + 1) + QStringLiteral(". !");
+}
+
+QString quantityText(int kluc, const Najomnik& owner, double platiOd, const PredpisPricing& pricing)
+{
+    if (kluc >= 0)
+        return QString::number(kluc);
+    const bool lift = owner.vytah != 0;
+    switch (kluc) {
+    case kKlucRadiator:
+        return QString::number(owner.vykur.size());
+    case kKlucVodomer:
+        return QStringLiteral("2");
+    case kKlucOsoby:
+        return number(basisQuantity(kKlucOsoby, owner, platiOd, pricing));
+    case kKlucUPVytah:
+    case kKlucCPVytah:
+        return lift ? QStringLiteral("1") : QStringLiteral("0");
+    case kKlucUPBezVytahu:
+    case kKlucCPBezVytahu:
+        return lift ? QStringLiteral("0") : QStringLiteral("1");
+    default:
+        return QStringLiteral("1");
+    }
+}
+
+QString spoluText(const PolozkaPredpisu& item, const QString& quantity)
+{
+    if (quantity == QLatin1String("0"))
+        return QStringLiteral("0");
+    if (item.kluc >= 0)
+        return number(item.kluc * item.suma);
+    // An item with its own price (no constant) is priced per unit of its key.
+    if (item.idKonst == -1 && isCountedKey(item.kluc))
+        return number(readInt(quantity).value_or(1) * item.suma);
+    return number(item.suma);
+}
+
+Row itemRow(const PolozkaPredpisu& item, int index, const Najomnik& owner, double platiOd,
+            const PredpisPricing& pricing)
+{
+    Row row;
+    row[kColCislo] = rowNumberText(index, item.idKonst != -1);
+    row[kColNazov] = item.nazov;
+    row[kColPrepocet] = item.text;
+    row[kColJM] = quantityText(item.kluc, owner, platiOd, pricing);
+    if (isCountedKey(item.kluc) && item.idKonst != -1)
+        row[kColCena] = number(RetSumaIDprepoj(pricing.konstanty, item.idKonst));
+    else
+        row[kColCena] = number(item.suma);
+    row[kColSpolu] = spoluText(item, row[kColJM]);
+    row[kColTyp] = RetTypText(item.typ);
+    row[kColMJ] = QString::number(item.mj);
+    row[kColFS] = QString::number(item.fs);
+    return row;
+}
+
+Row newItemRow(int rowCount)
+{
+    Row row;
+    row[kColCislo] = QString::number(rowCount) + QLatin1Char('.');
+    row[kColNazov] = QStringLiteral("Nová položka");
+    row[kColJM] = QStringLiteral("1");
+    row[kColTyp] = QStringLiteral("S");
+    row[kColMJ] = QStringLiteral("-1");
+    row[kColFS] = QStringLiteral("1");
+    return row;
+}
+
+namespace {
+
+// The price cell: empty counts as 0 and is filled in; a text that is no
+// number gives 0 and is reported.
+double readPrice(Row& row, int r, std::vector<CellError>& errors)
+{
+    if (row[kColCena].isEmpty())
+        row[kColCena] = QStringLiteral("0");
+    const std::optional<double> price = numfmt::parse(row[kColCena]);
+    if (!price) {
+        errors.push_back({kColCena, r});
+        return 0.0;
+    }
+    return *price;
+}
+
+void appendLastRow(Group& group, Rows& rows, CommitResult& result)
+{
+    const int r = int(rows.size()) - 1;
+    Row& row = rows.back();
+    if (row[kColJM].isEmpty())
+        row[kColJM] = QStringLiteral("1");
+    std::optional<int> kluc = readInt(row[kColJM]);
+    if (!kluc) {
+        row[kColJM] = QStringLiteral("1");
+        kluc = 1;
+    }
+    if (row[kColSpolu].isEmpty())
+        row[kColSpolu] = QStringLiteral("0");
+    const double price = readPrice(row, r, result.errors);
+    if (row[kColNazov].isEmpty())
+        return;
+    PolozkaPredpisu item;
+    item.idKonst = -1;
+    item.nazov = row[kColNazov].left(kMaxText);
+    item.text = row[kColPrepocet].left(kMaxText);
+    item.kluc = *kluc;
+    item.suma = price;
+    item.typ = row[kColTyp].isEmpty() ? -1 : getTypIDByName(row[kColTyp]);
+    item.mj = row[kColMJ].isEmpty() ? -1 : readInt(row[kColMJ]).value_or(-1);
+    item.fs = row[kColFS].isEmpty() ? -1 : readInt(row[kColFS]).value_or(-1);
+    item.datum = -1.0;
+    item.zaloha = 0.0;
+    item.naklady = 0.0;
+    group.AddPolozka(item);
+    result.appended = true;
+}
+
+void writeRow(PolozkaPredpisu& item, Row& row, int r, const std::vector<int>& remembered,
+              std::vector<CellError>& errors)
+{
+    if (row[kColNazov] != item.nazov)
+        item.nazov = row[kColNazov].left(kMaxText);
+    if (row[kColPrepocet] != item.text)
+        item.text = row[kColPrepocet].left(kMaxText);
+    if (!row[kColTyp].isEmpty())
+        item.typ = getTypIDByName(row[kColTyp]);
+    item.mj = row[kColMJ].isEmpty() ? -1 : readInt(row[kColMJ]).value_or(-1);
+    if (!row[kColFS].isEmpty())
+        item.fs = readInt(row[kColFS]).value_or(1);
+
+    std::optional<int> shown;
+    bool quantityRead = true;
+    if (row[kColJM].isEmpty()) {
+        item.kluc = 1;
+    } else {
+        shown = readInt(row[kColJM]);
+        if (!shown) {
+            errors.push_back({kColJM, r});
+            quantityRead = false;
+        } else if (r < int(remembered.size()) && remembered[std::size_t(r)] < 0) {
+            item.kluc = remembered[std::size_t(r)];
+        } else {
+            item.kluc = *shown;
+        }
+    }
+    const double price = readPrice(row, r, errors);
+    if (quantityRead && item.kluc < 0) {
+        const double line = *shown * price;
+        row[kColSpolu] = number(line);
+        // A key priced from a constant keeps the line as its amount; an item
+        // with its own price keeps the price, which its key multiplies.
+        item.suma = item.idKonst != -1 ? line : price;
+    } else {
+        item.suma = price;
+    }
+}
+
+} // namespace
+
+CommitResult commitRows(Group& group, Rows& rows, const std::vector<int>& remembered)
+{
+    CommitResult result;
+    const int n = int(group.polozky.size());
+    if (int(rows.size()) == n + 1) {
+        appendLastRow(group, rows, result);
+        return result;
+    }
+    const int count = std::min(n, int(rows.size()));
+    for (int r = 0; r < count; ++r)
+        writeRow(group.polozky[std::size_t(r)], rows[std::size_t(r)], r, remembered, result.errors);
+    return result;
+}
+
+} // namespace predpisgrid

@@ -1,0 +1,79 @@
+#pragma once
+// The prescription editor's grid as texts: one row of nine cells per item of
+// the shown group. Showing a group writes the rows from the items; committing
+// reads them back into the items, marking the cells that hold no number.
+// The window copies the texts to and from its grid widget.
+#include <QString>
+#include <array>
+#include <vector>
+
+class Group;
+class Najomnik;
+struct PolozkaPredpisu;
+struct PredpisPricing;
+
+namespace predpisgrid {
+
+enum Column {
+    kColCislo = 0,  // "P.č."
+    kColNazov,      // "Názov"
+    kColPrepocet,   // "Prepočet cez"
+    kColCena,       // "Cena za JM"
+    kColJM,         // "JM"
+    kColSpolu,      // "Spolu"
+    kColTyp,        // "Typ"
+    kColMJ,         // "MJ"
+    kColFS,         // "FS"
+    kColumnCount
+};
+
+using Row = std::array<QString, kColumnCount>;
+using Rows = std::vector<Row>;
+
+// The headings of the nine columns.
+const std::array<QString, kColumnCount>& headings();
+
+// Columns the user selects and types into; the others are set from menus.
+bool isEditableColumn(int column);
+
+// The row number cell: "n." for an own price, "n. *" for an item linked to
+// a constant, "n. !" for a marked row.
+QString rowNumberText(int row, bool linked);
+QString warningNumberText(int row);
+
+// The quantity "JM" shows for a basis code: the count itself, or what the
+// owner has of the key (persons by the month of `platiOd`).
+QString quantityText(int kluc, const Najomnik& owner, double platiOd, const PredpisPricing& pricing);
+
+// The texts of item `index` (row number index + 1).
+Row itemRow(const PolozkaPredpisu& item, int index, const Najomnik& owner, double platiOd,
+            const PredpisPricing& pricing);
+
+// "Spolu" of a row once its item is known: the count times the price, or for
+// a key the amount (times the shown quantity when the item has its own price).
+QString spoluText(const PolozkaPredpisu& item, const QString& quantity);
+
+// The row a new item starts from (row number `rowCount` + "." when given).
+Row newItemRow(int rowCount);
+
+struct CellError {
+    int col = 0;
+    int row = 0;
+};
+
+struct CommitResult {
+    // The grid's new last row became an item of the group.
+    bool appended = false;
+    // Cells that hold no number, in the order they were read.
+    std::vector<CellError> errors;
+};
+
+// Reads the rows into the group. When the grid has one row more than the
+// group has items, only that last row is read and becomes a new item when it
+// has a name. Otherwise every row that has an item is written into it;
+// `remembered` holds the basis codes the items had when the group was shown
+// (a key stays a key whatever quantity its row shows). Cells the reading
+// fills in or recomputes are written back into `rows`.
+CommitResult commitRows(Group& group, Rows& rows, const std::vector<int>& remembered);
+
+} // namespace predpisgrid

@@ -1,0 +1,863 @@
+#include "ypx/prescriptions/windows/predpiscreate.h"
+
+#include "common/model/konstanty.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+#include "common/platform/fonts.h"
+#include "common/text/numfmt.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/dbgloger.h"
+#include "common/ui/ownerdraw.h"
+#include "mesgo/mesgo.h"
+#include "oplex/oplex.h"
+#include "ypx/calc/ownerprescriptions.h"
+#include "ypx/model/ownerpenalties.h"
+#include "ypx/prescriptions/predpisgrid.h"
+#include "ypx/prescriptions/predpisrules.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
+#include "ypx/prescriptions/windows/frpredpissprievodca.h"
+#include "ypx/prescriptions/windows/predpistable.h"
+#include "ypx/shell/mainformlink.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace predpisgrid;
+
+namespace {
+
+const QString kName = QStringLiteral("PredpisCreate");
+const QString kCaption = QStringLiteral("Tvorba predpisu záloh");
+const QString kNotePlaceholder = QStringLiteral("Miesto pre vloženie poznámky");
+constexpr int kMaxNoteLine = 255;
+
+QLabel* valueLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("00.00.0000")));
+    return label;
+}
+
+QLabel* captionLabel(QWidget* parent, const QString& text, const char* name = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QToolButton* speedButton(QWidget* parent, const char* name, const QString& text, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QPushButton* pushButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void setSilver(QWidget* widget, bool silver)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, silver ? QColor(192, 192, 192) : QColor(Qt::white));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TPredpisCreate::TPredpisCreate(TMainFormLink& main, QWidget* parent)
+    : QDialog(parent ? parent : main.mainWindow()), main_(main)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Tvorba predpisu nájomného"));
+    ownerDraw_ = new TOwnerDraw(this);
+    predpisIndexes_.clear();
+    rememberedKluc_.clear();
+    newPredpisMode_ = -1;
+    buildControls();
+    buildGridMenu();
+    clickLogger_ = new DbgLoger(this, kName);
+    connectControls();
+
+    // FormCreate.
+    dbgLog(kName, QStringLiteral("create"), "()");
+    if (QScreen* screen = this->screen())
+        resize(std::max(minimumSizeHint().width(), 900), int(screen->availableGeometry().height() * 0.875));
+    setPlatiOd(ypxclock::today());
+    showGuide(false);
+    main_.splashStepProgress();
+}
+
+TPredpisCreate::~TPredpisCreate() = default;
+
+void TPredpisCreate::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    // The owner: name, flat, areas, persons and meters, and the stepping.
+    auto* header = new QHBoxLayout;
+    SelBack = speedButton(this, "SelBack", QStringLiteral("◀"), QString());
+    SelNext = speedButton(this, "SelNext", QStringLiteral("▶"), QString());
+    ERiadok1 = valueLabel(this, "ERiadok1");
+    ERiadok1->setText(QStringLiteral("Meno Priezviskog"));
+    ERiadok1->setFont(fonts::font(QStringLiteral("Arial CE"), 17, true));
+    auto* info = new QGridLayout;
+    EditNumBytu = valueLabel(this, "EditNumBytu");
+    EditPlatnost = valueLabel(this, "EditPlatnost");
+    EditCP = valueLabel(this, "EditCP");
+    EditUP = valueLabel(this, "EditUP");
+    EditOS = valueLabel(this, "EditOS");
+    EditNumMeracov = valueLabel(this, "EditNumMeracov");
+    info->addWidget(captionLabel(this, QStringLiteral("Číslo bytu:"), "Label24"), 0, 0);
+    info->addWidget(EditNumBytu, 0, 1);
+    info->addWidget(captionLabel(this, QStringLiteral("Platný od:")), 1, 0);
+    info->addWidget(EditPlatnost, 1, 1);
+    info->addWidget(captionLabel(this, QStringLiteral("CP :")), 0, 2);
+    info->addWidget(EditCP, 0, 3);
+    info->addWidget(captionLabel(this, QStringLiteral("UP :")), 1, 2);
+    info->addWidget(EditUP, 1, 3);
+    info->addWidget(captionLabel(this, QStringLiteral("OS :")), 0, 4);
+    info->addWidget(EditOS, 0, 5);
+    info->addWidget(captionLabel(this, QStringLiteral("Merače UK :")), 1, 4);
+    info->addWidget(EditNumMeracov, 1, 5);
+    header->addWidget(SelBack);
+    header->addWidget(ERiadok1, 1);
+    header->addLayout(info);
+    header->addWidget(SelNext);
+    layout->addLayout(header);
+
+    PrSelect = new QTabBar(this);
+    PrSelect->setObjectName(QStringLiteral("PrSelect"));
+    PrSelect->setExpanding(false);
+    PrSelect->setContextMenuPolicy(Qt::CustomContextMenu);
+    DeletePr = new QMenu(this);
+    DeletePr->setObjectName(QStringLiteral("DeletePr"));
+    Vymaza1 = DeletePr->addAction(QStringLiteral("Vymazať len označený predpis"));
+    Vymaza1->setObjectName(QStringLiteral("Vymaza1"));
+    layout->addWidget(PrSelect);
+
+    // The group shown in the grid.
+    auto* groups = new QHBoxLayout;
+    PonukaSkupin = new QComboBox(this);
+    PonukaSkupin->setObjectName(QStringLiteral("PonukaSkupin"));
+    PonukaSkupin->setEditable(true);
+    PonukaSkupin->setInsertPolicy(QComboBox::NoInsert);
+    PonukaSkupin->setMinimumContentsLength(28);
+    BtAddSkupina = pushButton(this, "BtAddSkupina", QStringLiteral("Pridať"));
+    BtDelSkupina = pushButton(this, "BtDelSkupina", QStringLiteral("Odstrániť"));
+    BtDelSkupina->setEnabled(false);
+    BtEdit = pushButton(this, "BtEdit", QStringLiteral("Premenovať"));
+    groups->addWidget(captionLabel(this, QStringLiteral("Skupina predpisu")));
+    groups->addWidget(PonukaSkupin);
+    groups->addWidget(BtAddSkupina);
+    groups->addWidget(BtDelSkupina);
+    groups->addWidget(BtEdit);
+    groups->addStretch();
+    layout->addLayout(groups);
+
+    // The grid, or the guide in its place.
+    TabPredpis = new TPredpisTable([this]() -> const TYpx& { return model().ypx; }, this);
+    TabPredpis->setEnabled(false);
+    TabPredpis->setContextMenuPolicy(Qt::DefaultContextMenu);
+    TabPredpis->setRows(1);
+    TabPredpis->setCellText(0, kColCislo, QStringLiteral("0."));
+    FrPredpisSprievodca1 = new TFrPredpisSprievodca(this);
+    // The guide scrolls when the window is low.
+    guideScroll_ = new QScrollArea(this);
+    guideScroll_->setWidget(FrPredpisSprievodca1);
+    guideScroll_->setWidgetResizable(true);
+    guideScroll_->setFrameShape(QFrame::NoFrame);
+    auto* area = new QWidget(this);
+    gridArea_ = new QStackedLayout(area);
+    gridArea_->addWidget(TabPredpis);
+    gridArea_->addWidget(guideScroll_);
+    layout->addWidget(area, 1);
+
+    // Row buttons above the note.
+    auto* rows = new QHBoxLayout;
+    predpisAdd = speedButton(this, "predpisAdd", QStringLiteral("+"), QStringLiteral("Nový predpis"));
+    BtAddRecord = pushButton(this, "BtAddRecord", QStringLiteral("Pridať riadok"));
+    BtDelRecord = pushButton(this, "BtDelRecord", QStringLiteral("Odstrániť riadok"));
+    BtAddRecord->setEnabled(false);
+    BtDelRecord->setEnabled(false);
+    BtUp = speedButton(this, "BtUp", QStringLiteral("▲"), QStringLiteral("Presunúť označený riadok nahor"));
+    BtDown = speedButton(this, "BtDown", QStringLiteral("▼"), QStringLiteral("Presunúť označený riadok nadol"));
+    rows->addWidget(predpisAdd);
+    rows->addWidget(BtAddRecord);
+    rows->addWidget(BtDelRecord);
+    rows->addWidget(BtUp);
+    rows->addWidget(BtDown);
+    rows->addStretch();
+    layout->addLayout(rows);
+
+    Poznamka = new QTextEdit(this);
+    Poznamka->setObjectName(QStringLiteral("Poznamka"));
+    Poznamka->setAcceptRichText(false);
+    Poznamka->setPlaceholderText(kNotePlaceholder);
+    Poznamka->setToolTip(QStringLiteral("Miesto pre vloženie poznámky do predpisu. Poznámka sa vytlačí až na konci "
+                                        "predpisu."));
+    Poznamka->setFixedHeight(QFontMetrics(Poznamka->font()).lineSpacing() * 3 + 12);
+    Poznamka->setEnabled(false);
+    Poznamka->setContextMenuPolicy(Qt::CustomContextMenu);
+    PataPopup = new QMenu(this);
+    PataPopup->setObjectName(QStringLiteral("PataPopup"));
+    layout->addWidget(Poznamka);
+
+    // Date, all owners, print, totals and the two buttons.
+    auto* bottom = new QHBoxLayout;
+    Label2 = captionLabel(this, QStringLiteral("Predpis platný od:"), "Label2");
+    Label2->setEnabled(false);
+    PlatiOd = new QDateEdit(this);
+    PlatiOd->setObjectName(QStringLiteral("PlatiOd"));
+    PlatiOd->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    PlatiOd->setCalendarPopup(true);
+    PlatiOd->setEnabled(false);
+    CheckBox1 = new QCheckBox(QStringLiteral("Nastaviť predpis všetkým vlastníkom"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setEnabled(false);
+    // Printing waits for the prescription print-out.
+    BtPrint = speedButton(this, "BtPrint", QStringLiteral("Tlač"), QStringLiteral("Vytlačiť predpis záloh"));
+    BtPrew = speedButton(this, "BtPrew", QStringLiteral("Náhľad"), QStringLiteral("Ukázať pohľad pred tlačou"));
+    BtPrint->setEnabled(false);
+    BtPrew->setEnabled(false);
+    PocetStran = captionLabel(this, QStringLiteral("1"), "PocetStran");
+    SumaCelkom = captionLabel(this, QStringLiteral("0 Sk"), "SumaCelkom");
+    SumaCelkom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SumaCelkom->setMinimumWidth(QFontMetrics(fonts::font(QStringLiteral("Arial CE"), 16, true))
+                                    .horizontalAdvance(QStringLiteral("00 000,00 Sk")));
+    ButtonOK = pushButton(this, "ButtonOK", QStringLiteral("Použiť"));
+    ButtonOK->setEnabled(false);
+    ButtonStorno = pushButton(this, "ButtonStorno", QStringLiteral("Zatvoriť"));
+    bottom->addWidget(Label2);
+    bottom->addWidget(PlatiOd);
+    bottom->addWidget(CheckBox1);
+    bottom->addStretch();
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(BtPrint);
+    totals->addWidget(BtPrew);
+    totals->addWidget(captionLabel(this, QStringLiteral("Počet stránok")));
+    totals->addWidget(PocetStran);
+    totals->addStretch();
+    totals->addWidget(captionLabel(this, QStringLiteral("Celková suma :"), "Label1"));
+    totals->addWidget(SumaCelkom);
+    totals->addSpacing(12);
+    totals->addWidget(ButtonOK);
+    totals->addWidget(ButtonStorno);
+    layout->addLayout(bottom);
+    layout->addLayout(totals);
+}
+
+void TPredpisCreate::connectControls()
+{
+    connect(PrSelect, &QTabBar::currentChanged, this, [this](int) {
+        if (!loading_)
+            PrSelectClick();
+    });
+    connect(PrSelect, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { DeletePr->popup(PrSelect->mapToGlobal(at)); });
+    connect(Vymaza1, &QAction::triggered, this, [this]() { Vymaza1Click(); });
+    connect(PonukaSkupin, &QComboBox::currentTextChanged, this, [this](const QString&) {
+        if (!loading_)
+            PonukaSkupinChange();
+    });
+    connect(BtAddSkupina, &QPushButton::clicked, this, [this]() { BtAddSkupinaClick(); });
+    connect(BtDelSkupina, &QPushButton::clicked, this, [this]() { BtDelSkupinaClick(); });
+    connect(FrPredpisSprievodca1, &TFrPredpisSprievodca::createGroup, this, [this]() { BtAddSkupinaClick(); });
+
+    connect(TabPredpis, &TPredpisTable::left, this, [this]() { TabPredpisExit(); });
+    connect(TabPredpis, &TPredpisTable::commitKey, this, [this]() { TabPredpisKeyPress(); });
+    connect(TabPredpis, &TPredpisTable::editStarted, this, [this]() { TabPredpisGetEditText(); });
+    connect(TabPredpis, &TPredpisTable::contextRequested, this, [this](const QPoint& at) {
+        if (TabPredpisContextPopup(at))
+            VyberPopUp->popup(TabPredpis->viewport()->mapToGlobal(at));
+    });
+    connect(TabPredpis, &QTableWidget::currentCellChanged, this, [this](int row, int col, int prow, int pcol) {
+        if (!loading_)
+            TabPredpisSelectCell(row, col, prow, pcol);
+    });
+    connect(TabPredpis, &QTableWidget::cellClicked, this, [this](int, int) { TabPredpisClick(); });
+    connect(BtAddRecord, &QPushButton::clicked, this, [this]() { BtAddRecordClick(); });
+    connect(BtDelRecord, &QPushButton::clicked, this, [this]() { BtDelRecordClick(); });
+
+    connect(Poznamka, &QTextEdit::textChanged, this, [this]() {
+        if (!loading_)
+            PoznamkaChange();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == Poznamka && now != Poznamka && !loading_)
+            PoznamkaExit();
+    });
+    connect(PlatiOd, &QDateEdit::dateChanged, this, [this](const QDate&) {
+        if (!loading_)
+            PlatiOdChange();
+    });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this]() { CheckBox1Click(); });
+    connect(SelNext, &QToolButton::clicked, this, [this]() { SelNextClick(); });
+    connect(SelBack, &QToolButton::clicked, this, [this]() { SelBackClick(); });
+    connect(ButtonOK, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
+    connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
+}
+
+YpxModel& TPredpisCreate::model() const
+{
+    return main_.model();
+}
+
+TPredpis& TPredpisCreate::working()
+{
+    return *model().predpisWork;
+}
+
+const Najomnik* TPredpisCreate::selectedOwner() const
+{
+    const int i = main_.selectedOwner();
+    if (i < 0 || i >= model().NajomniciList.Count())
+        return nullptr;
+    return model().NajomniciList.Items(i);
+}
+
+int TPredpisCreate::groupIndex() const
+{
+    return PonukaSkupin->findText(PonukaSkupin->currentText(), Qt::MatchFixedString);
+}
+
+double TPredpisCreate::platiOd() const
+{
+    return tdate::fromQDate(PlatiOd->date());
+}
+
+void TPredpisCreate::setPlatiOd(double datum)
+{
+    const bool wasLoading = loading_;
+    loading_ = true;
+    PlatiOd->setDate(tdate::toQDate(datum));
+    loading_ = wasLoading;
+}
+
+void TPredpisCreate::setGridEnabled(bool enabled)
+{
+    TabPredpis->setEnabled(enabled);
+    setSilver(TabPredpis, !enabled);
+}
+
+void TPredpisCreate::setNoteAndDateEnabled(bool enabled)
+{
+    Poznamka->setEnabled(enabled);
+    setSilver(Poznamka, !enabled);
+    PlatiOd->setEnabled(enabled);
+    setSilver(PlatiOd, !enabled);
+    Label2->setEnabled(enabled);
+    CheckBox1->setEnabled(enabled);
+}
+
+void TPredpisCreate::showGuide(bool show)
+{
+    gridArea_->setCurrentWidget(show ? static_cast<QWidget*>(guideScroll_) : TabPredpis);
+}
+
+void TPredpisCreate::rebuildIndexes(const Najomnik& owner)
+{
+    predpisIndexes_ = ownerPredpisList(owner, &model().PredpisyList);
+}
+
+void TPredpisCreate::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TPredpisCreate::hideEvent(QHideEvent* event)
+{
+    FormHide();
+    QDialog::hideEvent(event);
+}
+
+void TPredpisCreate::FormHide()
+{
+    rememberedKluc_.clear();
+}
+
+void TPredpisCreate::clearForm()
+{
+    dbgLog(kName, QStringLiteral("clearForm"), "()");
+    const bool wasLoading = loading_;
+    loading_ = true;
+    for (int r = 0; r < TabPredpis->rowCount(); ++r)
+        for (int c = kColNazov; c < kColumnCount; ++c)
+            TabPredpis->setCellText(r, c, QString());
+    setWindowTitle(kCaption);
+    TabPredpis->setRows(1);
+    PonukaSkupin->clear();
+    Poznamka->clear();
+    setGridEnabled(false);
+    setNoteAndDateEnabled(false);
+
+    const SumaCelkResult zero = ::SumaCelk({}, nullptr, platiOd(), predpisPricing(model()));
+    SumaCelkom->setText(QString(zero.caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QFont font = fonts::font(QStringLiteral("Arial CE"), zero.fontSize + 4, true);
+    SumaCelkom->setFont(font);
+
+    PocetStran->setText(QStringLiteral("0"));
+    BtDelSkupina->setEnabled(false);
+    BtDelRecord->setEnabled(false);
+    BtAddRecord->setEnabled(false);
+    setPlatiOd(ypxclock::today());
+    for (QLabel* label : {EditPlatnost, EditNumBytu, EditCP, EditUP, EditOS, EditNumMeracov, ERiadok1})
+        label->clear();
+    loading_ = wasLoading;
+}
+
+void TPredpisCreate::FormShow()
+{
+    dbgLog(kName, QStringLiteral("show"), "()");
+    YpxModel& m = model();
+    AktualizujPrepoj(&m.NajomniciList, &m.PredpisyList, m.konstanty.get(), m.ypx);
+    TabPredpis->updateRowHeight();
+    clearForm();
+    gridCommit_ = false;
+    working().Clear();
+
+    loading_ = true;
+    const int candidate = PrSelect->currentIndex();
+    rememberedTab_ = candidate >= 0 ? PrSelect->tabText(candidate) : QString();
+    while (PrSelect->count() > 0)
+        PrSelect->removeTab(PrSelect->count() - 1);
+    loading_ = false;
+
+    const int i = main_.selectedOwner();
+    dbgLog(kName, QStringLiteral("show"), "(i:%d)", i);
+    const Najomnik* owner = selectedOwner();
+    predpisIndexes_.clear();
+    if (!owner || m.PredpisyList.isEmpty()) {
+        showGuide(true);
+    } else {
+        showGuide(false);
+        const int last = RetLastPredpis(owner->id, owner->idPor, owner->odhlasenyK, &m.PredpisyList);
+        rebuildIndexes(*owner);
+        if (last == -1) {
+            showGuide(true);
+        } else {
+            loading_ = true;
+            const int n = predpisIndexes_.empty() ? 0 : predpisIndexes_[0];
+            int select = candidate;
+            for (int k = 1; k <= n; ++k) {
+                const QString text = tdate::format(m.PredpisyList.Items(predpisIndexes_[std::size_t(k)])->datum);
+                PrSelect->addTab(text);
+                if (!rememberedTab_.isEmpty() && text == rememberedTab_)
+                    select = k - 1;
+            }
+            if (select < 0 || select >= n)
+                select = n - 1;
+            PrSelect->setCurrentIndex(select);
+            loading_ = false;
+            PrSelectClick();
+        }
+    }
+    ButtonOK->setEnabled(false);
+    gridCommit_ = true;
+    predpisAdd->setEnabled(PrSelect->count() > 0);
+}
+
+void TPredpisCreate::loadTabAt(int index)
+{
+    loading_ = true;
+    PrSelect->setCurrentIndex(index);
+    loading_ = false;
+    PrSelectClick();
+}
+
+void TPredpisCreate::PrSelectClick()
+{
+    dbgLog(kName, QStringLiteral("PrSelectClick"), "()");
+    const QString shownGroup = PonukaSkupin->currentText();
+    clearForm();
+    loading_ = true;
+    PonukaSkupin->clear();
+    PonukaSkupin->setEditText(shownGroup);
+    working().Clear();
+    Poznamka->clear();
+    loading_ = false;
+
+    YpxModel& m = model();
+    const Najomnik* owner = selectedOwner();
+    const int tab = PrSelect->currentIndex();
+    if (!owner) {
+        setWindowTitle(kCaption + QStringLiteral(" - Chyba!"));
+    } else if (m.PredpisyList.isEmpty()) {
+        setWindowTitle(kCaption + QStringLiteral(" - ") + owner->meno + QLatin1Char(' ') + owner->priezvisko);
+    } else if (predpisIndexes_.empty() || tab < 0 || tab + 1 >= int(predpisIndexes_.size())) {
+        showGuide(true);
+    } else {
+        const Predpis& p = *m.PredpisyList.Items(predpisIndexes_[std::size_t(tab + 1)]);
+        setWindowTitle(kCaption + QStringLiteral(" - ") + owner->meno + QLatin1Char(' ') + owner->priezvisko);
+        loading_ = true;
+        setPlatiOd(p.datum);
+        TPredpis& work = working();
+        for (std::size_t g = 0; g < p.skupiny.size(); ++g) {
+            const Group& group = p.skupiny[g];
+            if (g == 0 && PonukaSkupin->currentText().isEmpty())
+                PonukaSkupin->setEditText(group.nazov);
+            PonukaSkupin->addItem(group.nazov);
+            work.AddGroup(group);
+            for (const PolozkaPredpisu& item : group.polozky)
+                work.AddPolozka(int(g), item);
+        }
+        // The combo box keeps the text shown before (adding items may have
+        // replaced it by the first one).
+        PonukaSkupin->setEditText(shownGroup.isEmpty() && !p.skupiny.empty() ? p.skupiny[0].nazov : shownGroup);
+        for (const QString& line : p.poznamky)
+            work.AddPoznamka(line);
+        Poznamka->setPlainText(p.poznamky.join(QLatin1Char('\n')));
+        loading_ = false;
+
+        ButtonOK->setEnabled(false);
+        showOwnerLabels(*owner);
+        SumaCelk();
+    }
+    PonukaSkupinChange();
+    if (PrSelect->currentIndex() >= 0)
+        refreshPageCount();
+    markWarningRows();
+}
+
+void TPredpisCreate::showOwnerLabels(const Najomnik& owner)
+{
+    const PredpisPricing pricing = predpisPricing(model());
+    EditPlatnost->setText(tdate::format(platiOd()));
+    EditNumBytu->setText(QString::number(owner.cisloBytu));
+    EditCP->setText(numfmt::formatFloat(QStringLiteral("###.00#;;0"), numfmt::shortestDecimal(owner.plochaCP)));
+    EditUP->setText(numfmt::formatFloat(QStringLiteral("###.00#;;0"), numfmt::shortestDecimal(owner.plochaUP)));
+    EditOS->setText(numfmt::floatToStr(basisQuantity(kKlucOsoby, owner, platiOd(), pricing)));
+    EditNumMeracov->setText(QString::number(owner.vykur.size()));
+    const QString name = owner.meno + QLatin1Char(' ') + owner.priezvisko;
+    ERiadok1->setText(owner.titul.isEmpty() ? name : owner.titul + QLatin1Char(' ') + name);
+}
+
+void TPredpisCreate::PonukaSkupinChange()
+{
+    dbgLog(kName, QStringLiteral("PonukaSkupinChange"), "()");
+    gridCommit_ = false;
+    const int g = groupIndex();
+    TPredpis& work = working();
+    const bool known = g >= 0 && g < int(work.skupiny.size());
+    if (known)
+        BtDelRecord->setEnabled(!work.skupiny[std::size_t(g)].polozky.empty());
+    const Najomnik* owner = selectedOwner();
+    if (known && owner) {
+        const Group& group = work.skupiny[std::size_t(g)];
+        const bool wasLoading = loading_;
+        loading_ = true;
+        TabPredpis->setRows(std::max<int>(1, int(group.polozky.size())));
+        for (int r = 0; r < TabPredpis->rowCount(); ++r)
+            for (int c = kColNazov; c < kColumnCount; ++c)
+                TabPredpis->setCellText(r, c, QString());
+        rememberedKluc_.clear();
+        const PredpisPricing pricing = predpisPricing(model());
+        for (std::size_t r = 0; r < group.polozky.size(); ++r) {
+            rememberedKluc_.push_back(group.polozky[r].kluc);
+            const Row row = itemRow(group.polozky[r], int(r), *owner, platiOd(), pricing);
+            for (int c = 0; c < kColumnCount; ++c)
+                TabPredpis->setCellText(int(r), c, row[std::size_t(c)]);
+        }
+        loading_ = wasLoading;
+    }
+    const bool any = PonukaSkupin->count() > 0;
+    BtDelSkupina->setEnabled(any);
+    setGridEnabled(any);
+    setNoteAndDateEnabled(any);
+    BtAddRecord->setEnabled(any);
+    // Printing waits for the prescription print-out.
+    BtPrint->setEnabled(false);
+    gridCommit_ = true;
+}
+
+void TPredpisCreate::refreshPageCount()
+{
+    // The page count comes from the prescription print-out, which is not
+    // built yet: it is shown as unknown, as without a printer.
+    if (PrSelect->currentIndex() >= 0)
+        PocetStran->setText(QStringLiteral("-"));
+}
+
+void TPredpisCreate::markWarningRows()
+{
+    if (!ttvWarning(working()))
+        return;
+    for (int r = 0; r < TabPredpis->rowCount(); ++r)
+        if (TabPredpis->cellText(r, kColTyp) == QLatin1String("TTV"))
+            TabPredpis->setCellText(r, kColCislo, warningNumberText(r));
+}
+
+double TPredpisCreate::SumaCelk()
+{
+    const SumaCelkResult result = ::SumaCelk(working().skupiny, selectedOwner(), platiOd(), predpisPricing(model()));
+    SumaCelkom->setText(QString(result.caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    SumaCelkom->setFont(fonts::font(QStringLiteral("Arial CE"), result.fontSize + 4, true));
+    return result.total;
+}
+
+void TPredpisCreate::BtAddSkupinaClick()
+{
+    const QString name = TextInDialog(QStringLiteral("Pridanie skupiny"), QStringLiteral("Názov skupiny"),
+                                      PonukaSkupin->currentText());
+    switch (checkNewGroupName(working(), name)) {
+    case GroupNameCheck::Empty:
+    case GroupNameCheck::Exists:
+        return;
+    case GroupNameCheck::Reserved:
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Názov skupiny \"") + reservedGroupName()
+                      + QStringLiteral("\" je vyhradený pre mimoriadne položky vyúčtovania. Skupinu nie je možné "
+                                       "pridať s týmto názvom."),
+                  mesgo::kNotice);
+        return;
+    case GroupNameCheck::Ok:
+        break;
+    }
+    loading_ = true;
+    PonukaSkupin->addItem(name);
+    PonukaSkupin->setEditText(name);
+    loading_ = false;
+    Group group;
+    group.nazov = name;
+    working().AddGroup(group);
+    PonukaSkupinChange();
+    ButtonOK->setEnabled(false);
+    const int last = TabPredpis->rowCount() - 1;
+    Row first = newItemRow(1);
+    first[kColCislo] = QStringLiteral("1");
+    first[kColCena] = QStringLiteral("0");
+    first[kColSpolu] = QStringLiteral("0");
+    for (int c = 0; c < kColumnCount; ++c)
+        TabPredpis->setCellText(last, c, first[std::size_t(c)]);
+    TabPredpisExit();
+    showGuide(false);
+}
+
+void TPredpisCreate::BtDelSkupinaClick()
+{
+    if (PonukaSkupin->count() == 1) {
+        Vymaza1Click();
+        PocetStran->setText(QStringLiteral("0"));
+        return;
+    }
+    const int g = groupIndex();
+    if (g == -1) {
+        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Nie je vybratá žiadna položka na vymazanie."),
+                  mesgo::kNotice);
+    } else {
+        working().DelGroup(g);
+        loading_ = true;
+        PonukaSkupin->removeItem(g);
+        PonukaSkupin->setEditText(QString());
+        loading_ = false;
+        if (PonukaSkupin->count() == 0) {
+            BtDelSkupina->setEnabled(false);
+            setGridEnabled(false);
+            BtDelRecord->setEnabled(false);
+            BtAddRecord->setEnabled(false);
+        }
+        ButtonOK->setEnabled(true);
+        if (!working().skupiny.empty()) {
+            loading_ = true;
+            PonukaSkupin->setEditText(working().skupiny[0].nazov);
+            loading_ = false;
+        } else {
+            clearForm();
+        }
+    }
+    PonukaSkupinChange();
+    refreshPageCount();
+}
+
+void TPredpisCreate::Vymaza1Click()
+{
+    const int tab = PrSelect->currentIndex();
+    const Najomnik* owner = selectedOwner();
+    if (predpisIndexes_.empty() || tab < 0 || tab + 1 >= int(predpisIndexes_.size()) || !owner) {
+        predpisAdd->setEnabled(PrSelect->count() > 0);
+        return;
+    }
+    YpxModel& m = model();
+    const int index = predpisIndexes_[std::size_t(tab + 1)];
+    const QString datum = tdate::format(m.PredpisyList.Items(index)->datum);
+    const int answer = MyMessage(QStringLiteral("Vymazanie predpisu"),
+                                 QStringLiteral("Želáte si naozaj vymazať označený predpis záloh s platnosťou od: "
+                                                "\r\n- ")
+                                     + datum
+                                     + QStringLiteral(". \r\n\r\nÚdaje v tomto predpise sa nenávratne stratia."),
+                                 mesgo::kWarningQuestion);
+    if (answer == mesgo::kYes) {
+        m.PredpisyList.Delete(index);
+        rebuildIndexes(*owner);
+        loading_ = true;
+        PrSelect->removeTab(tab);
+        loading_ = false;
+        loadTabAt(PrSelect->count() - 1);
+    }
+    predpisAdd->setEnabled(PrSelect->count() > 0);
+}
+
+void TPredpisCreate::PlatiOdChange()
+{
+    dbgLog(kName, QStringLiteral("PlatiOdChange"), "()");
+    const Najomnik* owner = selectedOwner();
+    if (owner) {
+        const PlatiOdCheck check = checkPlatiOd(platiOd(), owner->prihlasenyOd, model().ypx.rok, ypxclock::today());
+        if (check.beforeMoveIn)
+            MyMessage(QStringLiteral("Upozornenie"),
+                      QStringLiteral("Zadávaný dátum nesme byť starší ako je dátum prihlásenia !!!"), mesgo::kNotice);
+        if (check.afterDataYear)
+            MyMessage(QStringLiteral("Upozornenie"),
+                      QStringLiteral("Predpis je možné definovať len pre nastavené účtovné obdobie !!!"),
+                      mesgo::kNotice);
+        if (check.beforeMoveIn || check.afterDataYear)
+            setPlatiOd(check.datum);
+    }
+    EditPlatnost->setText(tdate::format(platiOd()));
+    ButtonOK->setEnabled(true);
+}
+
+void TPredpisCreate::PoznamkaExit()
+{
+    dbgLog(kName, QStringLiteral("poznamkaExit"), "()");
+    TPredpis& work = working();
+    work.ClearPoznamky();
+    const QString text = Poznamka->toPlainText();
+    if (text.isEmpty())
+        return;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QString& line : lines)
+        work.AddPoznamka(line.left(kMaxNoteLine));
+}
+
+void TPredpisCreate::PoznamkaChange()
+{
+    dbgLog(kName, QStringLiteral("poznamkaChange"), "()");
+    if (selectedOwner() && !model().PredpisyList.isEmpty())
+        refreshPageCount();
+    ButtonOK->setEnabled(true);
+}
+
+void TPredpisCreate::CheckBox1Click()
+{
+    ButtonOK->setEnabled(true);
+}
+
+bool TPredpisCreate::TestPocetPredpisov(int ownerIndex)
+{
+    dbgLog(kName, QStringLiteral("TestPocetPredpisov"), "(index:%d)", ownerIndex);
+    YpxModel& m = model();
+    if (ownerIndex < 0 || ownerIndex >= m.NajomniciList.Count())
+        return true;
+    if (jedenPredpisMesacne(*m.NajomniciList.Items(ownerIndex), m.PredpisyList))
+        return true;
+    MyMessage(QStringLiteral("Chyba!"),
+              QStringLiteral("Niektorý z mesiacov obsahuje viac ako jeden predpis. Upravte definované predpisy tak, "
+                             "aby každý mesiac mal vždy len jeden predpis."),
+              mesgo::kNotice);
+    return false;
+}
+
+namespace {
+
+// The owner after (or before) the selected one, wrapping round; the first
+// (or last) when none is selected.
+int steppedOwner(int selected, int count, bool next)
+{
+    if (selected < 0)
+        return next ? 0 : count - 1;
+    if (next)
+        return selected + 1 < count ? selected + 1 : 0;
+    return selected > 0 ? selected - 1 : count - 1;
+}
+
+} // namespace
+
+void TPredpisCreate::SelNextClick()
+{
+    gridCommit_ = false;
+    QListWidget* list = main_.ownerList();
+    const int count = list ? list->count() : 0;
+    if (count > 0) {
+        const int selected = main_.selectedOwner();
+        if (selected < 0 || TestPocetPredpisov(selected)) {
+            list->clearSelection();
+            list->setCurrentRow(steppedOwner(selected, count, true));
+            main_.ZoznamNajClick();
+            FormHide();
+            FormShow();
+        }
+    }
+    gridCommit_ = true;
+}
+
+void TPredpisCreate::SelBackClick()
+{
+    gridCommit_ = false;
+    QListWidget* list = main_.ownerList();
+    const int count = list ? list->count() : 0;
+    if (count > 0) {
+        const int selected = main_.selectedOwner();
+        if (selected < 0 || TestPocetPredpisov(selected)) {
+            list->clearSelection();
+            list->setCurrentRow(steppedOwner(selected, count, false));
+            main_.ZoznamNajClick();
+            FormHide();
+            FormShow();
+        }
+    }
+    gridCommit_ = true;
+}
+
+void TPredpisCreate::sweepMonthlyAmounts()
+{
+    YpxModel& m = model();
+    SumaCelk2Vsetci(m);
+    // The prescribed amounts are what the advances penalties count.
+    for (int i = 0; i < m.NajomniciList.Count(); ++i)
+        recomputeOwnerPenalties(m, i);
+    main_.ZoznamNajClick();
+}
+
+void TPredpisCreate::ButtonStornoClick()
+{
+    sweepMonthlyAmounts();
+    QDialog::reject();
+}
+
+void TPredpisCreate::reject()
+{
+    ButtonStornoClick();
+}

@@ -1,0 +1,172 @@
+#pragma once
+// The prescription editor "Tvorba predpisu záloh": the prescriptions of
+// monthly advances and fees of the owner selected in the main window, one tab
+// per stored prescription. A tab is copied into the working prescription,
+// whose groups and items are edited in the grid; "Použiť" stores it as a new
+// prescription of the owner or of every owner, "Zatvoriť" recomputes every
+// owner's monthly prescribed amounts.
+#include <QDialog>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+class QScrollArea;
+class QStackedLayout;
+class QTabBar;
+class QTextEdit;
+class QToolButton;
+class DbgLoger;
+class Najomnik;
+class TFrPredpisSprievodca;
+class TMainFormLink;
+class TOwnerDraw;
+class TPredpis;
+class TPredpisTable;
+class YpxModel;
+namespace predpisgrid {
+struct CellError;
+}
+
+class TPredpisCreate : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPredpisCreate(TMainFormLink& main, QWidget* parent = nullptr);
+    ~TPredpisCreate() override;
+
+    // Loading: the selected owner, one of his prescriptions, one group.
+    void FormShow();
+    void FormHide();
+    void clearForm();
+    void PrSelectClick();
+    void PonukaSkupinChange();
+
+    // Groups, stored prescriptions, the date, the note, the owner.
+    void BtAddSkupinaClick();
+    void BtDelSkupinaClick();
+    void Vymaza1Click();
+    void PlatiOdChange();
+    void PoznamkaExit();
+    void PoznamkaChange();
+    void SelNextClick();
+    void SelBackClick();
+    void CheckBox1Click();
+
+    // The grid.
+    void TabPredpisExit();
+    void BtAddRecordClick();
+    void BtDelRecordClick();
+    void TabPredpisKeyPress();
+    void TabPredpisSelectCell(int row, int column, int previousRow, int previousColumn);
+    void TabPredpisClick();
+    void TabPredpisGetEditText();
+    // Prepares the grid's menu for a right click at the position (viewport
+    // coordinates); false when no menu belongs there.
+    bool TabPredpisContextPopup(const QPoint& pos);
+
+    // Storing and closing.
+    void ButtonOKClick();
+    void ButtonStornoClick();
+    // The owner has no two prescriptions in one month (a message when he has).
+    bool TestPocetPredpisov(int ownerIndex);
+
+    // The total of the working prescription for the selected owner, shown.
+    double SumaCelk();
+
+    // What the commands and the tests read of the editor's state.
+    TPredpis& working();
+    int groupIndex() const;
+    const std::vector<int>& predpisIndexes() const { return predpisIndexes_; }
+    int newPredpisMode() const { return newPredpisMode_; }
+    bool prescriptionsChanged() const { return zmenenePredpisy_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+public Q_SLOTS:
+    // Closing in any way (Esc, the window's close box) is "Zatvoriť".
+    void reject() override;
+
+private:
+    void buildControls();
+    void buildGridMenu();
+    void connectControls();
+
+    YpxModel& model() const;
+    const Najomnik* selectedOwner() const;
+    double platiOd() const;
+    void setPlatiOd(double datum);
+    void setGridEnabled(bool enabled);
+    void setNoteAndDateEnabled(bool enabled);
+    void showGuide(bool show);
+    void rebuildIndexes(const Najomnik& owner);
+    void refreshPageCount();
+    void markWarningRows();
+    void showOwnerLabels(const Najomnik& owner);
+    void rewriteSpolu();
+    void reportCellErrors(const std::vector<predpisgrid::CellError>& errors);
+    void setRowType(const QString& type);
+    void setRowUnit(const QString& unit);
+    void sweepMonthlyAmounts();
+    void loadTabAt(int index);
+
+    TMainFormLink& main_;
+    DbgLoger* clickLogger_ = nullptr;
+    TOwnerDraw* ownerDraw_ = nullptr;
+
+    // The editor's list of prescription indexes: count, then the positions
+    // in the prescription list of the owner's prescriptions, one per tab.
+    std::vector<int> predpisIndexes_;
+    std::vector<int> rememberedKluc_;
+    QString rememberedTab_;
+    int newPredpisMode_ = -1;
+    bool gridCommit_ = true;
+    bool committing_ = false;
+    bool loading_ = false;
+    bool zmenenePredpisy_ = false;
+
+    QLabel* ERiadok1 = nullptr;
+    QLabel* EditNumBytu = nullptr;
+    QLabel* EditPlatnost = nullptr;
+    QLabel* EditCP = nullptr;
+    QLabel* EditUP = nullptr;
+    QLabel* EditOS = nullptr;
+    QLabel* EditNumMeracov = nullptr;
+    QToolButton* SelBack = nullptr;
+    QToolButton* SelNext = nullptr;
+    QTabBar* PrSelect = nullptr;
+    QMenu* DeletePr = nullptr;
+    QAction* Vymaza1 = nullptr;
+    QComboBox* PonukaSkupin = nullptr;
+    QPushButton* BtAddSkupina = nullptr;
+    QPushButton* BtDelSkupina = nullptr;
+    QPushButton* BtEdit = nullptr;
+    QStackedLayout* gridArea_ = nullptr;
+    QScrollArea* guideScroll_ = nullptr;
+    TPredpisTable* TabPredpis = nullptr;
+    TFrPredpisSprievodca* FrPredpisSprievodca1 = nullptr;
+    QMenu* VyberPopUp = nullptr;
+    QMenu* Typ = nullptr;
+    QMenu* MJMernjendotka1 = nullptr;
+    QToolButton* predpisAdd = nullptr;
+    QPushButton* BtAddRecord = nullptr;
+    QPushButton* BtDelRecord = nullptr;
+    QToolButton* BtUp = nullptr;
+    QToolButton* BtDown = nullptr;
+    QTextEdit* Poznamka = nullptr;
+    QMenu* PataPopup = nullptr;
+    QLabel* Label2 = nullptr;
+    QDateEdit* PlatiOd = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QToolButton* BtPrint = nullptr;
+    QToolButton* BtPrew = nullptr;
+    QLabel* PocetStran = nullptr;
+    QLabel* SumaCelkom = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    QPushButton* ButtonStorno = nullptr;
+};

@@ -1,0 +1,299 @@
+// The prescription editor's grid: committing it into the working
+// prescription, its rows, keys, cell selection and the type and unit menus.
+#include "ypx/prescriptions/windows/predpiscreate.h"
+
+#include "common/model/model.h"
+#include "common/model/predpis.h"
+#include "common/trace/dbglog.h"
+#include "mesgo/mesgo.h"
+#include "ypx/calc/taberror.h"
+#include "ypx/prescriptions/predpisgrid.h"
+#include "ypx/prescriptions/windows/predpistable.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace predpisgrid;
+
+namespace {
+
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    const char* value;  // the type text or the unit code written into the row
+};
+
+const MenuEntry kTypes[] = {
+    {"UKTeplonakrenie1", "UK - Teplo na kúrenie", "UK"},
+    {"TTVTeplonateplvodu1", "TTV - Teplo na teplú vodu", "TTV"},
+    {"TUVTeplvoda1", "TUV - Teplá voda", "TUV"},
+    {"SVStudenvoda1", "SV - Studená voda", "SV"},
+    {"Zlohov1", "Z - Iná zálohová", "Z"},
+    {"FOFondoprvdomu1", "FO - Fond opráv domu", "FO"},
+    {"YPXinnosspoloenstva1", "YPX - Činnosť spoločenstva", "YPX"},
+    {"VYTVah1", "VYT - Výťah", "VYT"},
+    {"Zahanieumpy1", "TZ - Ťahanie žumpy", "TZ"},
+    {"Ztovaten1", "S - Stála platba", "S"},
+};
+
+const MenuEntry kUnits[] = {
+    {"GJ1", "GJ", "1"},
+    {"kW1", "kWh", "2"},
+    {"MWh1", "MWh", "11"},
+    {"m22", "m2", "8"},
+    {"m2CP1", "m2-CP", "7"},
+    {"m21", "m2-UP", "3"},
+    {"m31", "m3", "4"},
+    {"byt1", "byt", "5"},
+    {"bytvlastnhodnota1", "byt (vlastná hodnota)", "10"},
+    {"osm1", "osm", "6"},
+    {"Dielik1", "Dielik", "9"},
+    {"VP1", "VP", "12"},
+    {"m2vPlvykurovanPl1", "m2-vPl (vykurovaná Pl.)", "13"},
+    {"m2nPlnevykurovanPl1", "m2-nPl (nevykurovaná Pl.)", "14"},
+};
+
+// The units a type of item may be measured in (besides the heated area,
+// which every type may take).
+QStringList unitsOfType(const QString& type)
+{
+    if (type == QLatin1String("UK"))
+        return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("8"),
+                QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("9"),
+                QStringLiteral("14")};
+    if (type == QLatin1String("TTV") || type == QLatin1String("TZ"))
+        return {QStringLiteral("4")};
+    if (type == QLatin1String("TUV") || type == QLatin1String("SV"))
+        return {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+    if (type == QLatin1String("Z"))
+        return {QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10"),
+                QStringLiteral("6"), QStringLiteral("12"), QStringLiteral("14")};
+    if (type == QLatin1String("VYT"))
+        return {QStringLiteral("5"), QStringLiteral("6")};
+    return {};
+}
+
+// The types whose unit is chosen from the list: "Vymazat MJ" stays off.
+bool hasUnitChoice(const QString& type)
+{
+    return type == QLatin1String("UK") || type == QLatin1String("TTV") || type == QLatin1String("TUV")
+           || type == QLatin1String("SV") || type == QLatin1String("Z");
+}
+
+} // namespace
+
+void TPredpisCreate::buildGridMenu()
+{
+    VyberPopUp = new QMenu(this);
+    VyberPopUp->setObjectName(QStringLiteral("VyberPopUp"));
+    Typ = VyberPopUp->addMenu(QStringLiteral("Typ položky"));
+    Typ->setObjectName(QStringLiteral("Typ"));
+    for (const MenuEntry& entry : kTypes) {
+        QAction* action = Typ->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        const QString type = QString::fromLatin1(entry.value);
+        connect(action, &QAction::triggered, this, [this, type]() { setRowType(type); });
+    }
+    MJMernjendotka1 = VyberPopUp->addMenu(QStringLiteral("Merná jednotka (MJ)"));
+    MJMernjendotka1->setObjectName(QStringLiteral("MJMernjendotka1"));
+    for (const MenuEntry& entry : kUnits) {
+        QAction* action = MJMernjendotka1->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        const QString unit = QString::fromLatin1(entry.value);
+        connect(action, &QAction::triggered, this, [this, unit]() { setRowUnit(unit); });
+    }
+    MJMernjendotka1->addSeparator();
+    QAction* clear = MJMernjendotka1->addAction(QStringLiteral("Vymazat MJ"));
+    clear->setObjectName(QStringLiteral("VymazatMJ1"));
+    connect(clear, &QAction::triggered, this, [this]() { setRowUnit(QString()); });
+
+    // A bad number is shown by selecting its cell.
+    for (int column : {int(kColCena), int(kColJM)})
+        setTabErrorSelector(column, [this](int col, int row) {
+            const bool wasLoading = loading_;
+            loading_ = true;
+            TabPredpis->setCurrentCell(row, col);
+            loading_ = wasLoading;
+        });
+    connect(this, &QObject::destroyed, []() {
+        setTabErrorSelector(kColCena, nullptr);
+        setTabErrorSelector(kColJM, nullptr);
+    });
+}
+
+void TPredpisCreate::TabPredpisExit()
+{
+    if (!gridCommit_ || committing_)
+        return;
+    const int g = groupIndex();
+    TPredpis& work = working();
+    if (g < 0 || g >= int(work.skupiny.size()))
+        return;
+    dbgLog(QStringLiteral("PredpisCreate"), QStringLiteral("TabPredpisExit"), "()");
+    committing_ = true;
+    Rows rows(std::size_t(TabPredpis->rowCount()));
+    for (int r = 0; r < TabPredpis->rowCount(); ++r)
+        for (int c = 0; c < kColumnCount; ++c)
+            rows[std::size_t(r)][std::size_t(c)] = TabPredpis->cellText(r, c);
+    const CommitResult result = commitRows(work.skupiny[std::size_t(g)], rows, rememberedKluc_);
+    const bool wasLoading = loading_;
+    loading_ = true;
+    for (int r = 0; r < TabPredpis->rowCount(); ++r)
+        for (int c = 0; c < kColumnCount; ++c)
+            if (TabPredpis->cellText(r, c) != rows[std::size_t(r)][std::size_t(c)])
+                TabPredpis->setCellText(r, c, rows[std::size_t(r)][std::size_t(c)]);
+    loading_ = wasLoading;
+    if (result.appended)
+        BtAddRecord->setEnabled(true);
+    reportCellErrors(result.errors);
+    SumaCelk();
+    committing_ = false;
+}
+
+void TPredpisCreate::reportCellErrors(const std::vector<CellError>& errors)
+{
+    for (const CellError& error : errors)
+        tabError(error.col, error.row);
+}
+
+void TPredpisCreate::rewriteSpolu()
+{
+    const int g = groupIndex();
+    const TPredpis& work = working();
+    if (g < 0 || g >= int(work.skupiny.size()))
+        return;
+    const Group& group = work.skupiny[std::size_t(g)];
+    const bool wasLoading = loading_;
+    loading_ = true;
+    for (int r = 0; r < TabPredpis->rowCount() && r < int(group.polozky.size()); ++r)
+        TabPredpis->setCellText(r, kColSpolu, spoluText(group.polozky[std::size_t(r)], TabPredpis->cellText(r, kColJM)));
+    loading_ = wasLoading;
+}
+
+void TPredpisCreate::BtAddRecordClick()
+{
+    int last = TabPredpis->rowCount() - 1;
+    if (last < 0 || !TabPredpis->cellText(last, kColNazov).isEmpty()) {
+        TabPredpis->setRows(TabPredpis->rowCount() + 1);
+        last = TabPredpis->rowCount() - 1;
+    }
+    BtAddRecord->setEnabled(false);
+    const Row row = newItemRow(TabPredpis->rowCount());
+    const bool wasLoading = loading_;
+    loading_ = true;
+    for (int c = 0; c < kColumnCount; ++c)
+        TabPredpis->setCellText(last, c, row[std::size_t(c)]);
+    loading_ = wasLoading;
+    TabPredpisExit();
+    const int g = groupIndex();
+    if (g >= 0 && g < int(working().skupiny.size()) && !working().skupiny[std::size_t(g)].polozky.empty())
+        BtDelRecord->setEnabled(true);
+}
+
+void TPredpisCreate::BtDelRecordClick()
+{
+    const int g = groupIndex();
+    TPredpis& work = working();
+    if (g >= 0 && g < int(work.skupiny.size())) {
+        Group& group = work.skupiny[std::size_t(g)];
+        if (!group.polozky.empty()) {
+            const int r = TabPredpis->currentRow();
+            if (r >= 0 && r < int(group.polozky.size())) {
+                work.DelPolozka(g, r);
+                if (TabPredpis->rowCount() > 1)
+                    TabPredpis->setRows(TabPredpis->rowCount() - 1);
+                ButtonOK->setEnabled(true);
+            }
+        } else {
+            MyMessage(QStringLiteral("Chyba!"),
+                      QStringLiteral("Nie je vybratá skupina pre ktorú sa má položka vymazať."), mesgo::kNotice);
+        }
+        if (group.polozky.empty())
+            BtDelRecord->setEnabled(false);
+    }
+    PonukaSkupinChange();
+    refreshPageCount();
+}
+
+void TPredpisCreate::TabPredpisKeyPress()
+{
+    TabPredpisExit();
+    rewriteSpolu();
+    SumaCelk();
+}
+
+void TPredpisCreate::TabPredpisSelectCell(int row, int column, int previousRow, int previousColumn)
+{
+    if (row >= 0 && !isEditableColumn(column)) {
+        // The label columns are set from the menus, never selected.
+        const int back = isEditableColumn(previousColumn) && previousRow == row ? previousColumn : int(kColNazov);
+        const bool wasLoading = loading_;
+        loading_ = true;
+        TabPredpis->setCurrentCell(row, back);
+        loading_ = wasLoading;
+    }
+    TabPredpisExit();
+    SumaCelk();
+}
+
+void TPredpisCreate::TabPredpisClick()
+{
+    SumaCelk();
+    const int g = groupIndex();
+    if (g >= 0 && g < int(working().skupiny.size())) {
+        const int r = TabPredpis->currentRow();
+        BtDelRecord->setEnabled(r >= 0 && r < int(working().skupiny[std::size_t(g)].polozky.size()));
+    }
+}
+
+void TPredpisCreate::TabPredpisGetEditText()
+{
+    ButtonOK->setEnabled(true);
+    refreshPageCount();
+}
+
+bool TPredpisCreate::TabPredpisContextPopup(const QPoint& pos)
+{
+    TabPredpisExit();
+    if (pos.y() < 0 || TabPredpis->columnAt(pos.x()) == kColCislo)
+        return false;
+    const int r = TabPredpis->currentRow();
+    if (r < 0)
+        return false;
+    const QString rowTag = QStringLiteral("[R-") + QString::number(r + 1) + QStringLiteral("] ");
+    Typ->setTitle(rowTag + QStringLiteral("Typ položky"));
+    MJMernjendotka1->setTitle(rowTag + QStringLiteral("Merná jednotka (MJ)"));
+
+    const QString type = TabPredpis->cellText(r, kColTyp);
+    const QStringList allowed = unitsOfType(type);
+    for (const MenuEntry& entry : kUnits) {
+        QAction* action = MJMernjendotka1->findChild<QAction*>(QString::fromLatin1(entry.name));
+        const QString code = QString::fromLatin1(entry.value);
+        // The heated area fits every type.
+        action->setEnabled(code == QLatin1String("13") || allowed.contains(code));
+    }
+    if (QAction* clear = MJMernjendotka1->findChild<QAction*>(QStringLiteral("VymazatMJ1")))
+        clear->setEnabled(!hasUnitChoice(type));
+    return true;
+}
+
+void TPredpisCreate::setRowType(const QString& type)
+{
+    const int r = TabPredpis->currentRow();
+    if (r < 0)
+        return;
+    TabPredpis->setCellText(r, kColTyp, type);
+    if (type == QLatin1String("S"))
+        TabPredpis->setCellText(r, kColMJ, QStringLiteral("-1"));
+    ButtonOK->setEnabled(true);
+}
+
+void TPredpisCreate::setRowUnit(const QString& unit)
+{
+    const int r = TabPredpis->currentRow();
+    if (r < 0)
+        return;
+    TabPredpis->setCellText(r, kColMJ, unit);
+    ButtonOK->setEnabled(true);
+}

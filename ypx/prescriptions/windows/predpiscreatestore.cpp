@@ -1,0 +1,88 @@
+// "Použiť": the working prescription stored for the selected owner or for
+// every owner.
+#include "ypx/prescriptions/windows/predpiscreate.h"
+
+#include "common/model/model.h"
+#include "common/model/predpis.h"
+#include "mesgo/mesgo.h"
+#include "ypx/model/ownerpenalties.h"
+#include "ypx/prescriptions/predpisstore.h"
+#include "ypx/prescriptions/windows/predpistable.h"
+#include "ypx/shell/mainformlink.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextEdit>
+
+#include <numeric>
+
+void TPredpisCreate::ButtonOKClick()
+{
+    // A button reached by the keyboard leaves the grid and the note where
+    // they are: what they show is taken over first.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == TabPredpis || TabPredpis->isAncestorOf(focus)))
+        TabPredpisExit();
+    if (focus && (focus == Poznamka || Poznamka->isAncestorOf(focus)))
+        PoznamkaExit();
+
+    gridCommit_ = false;
+    const PredpisCheck check = checkPredpis(working());
+    zmenenePredpisy_ = true;
+    if (!check.ok()) {
+        if (check.zWithoutUnit)
+            MyMessage(QStringLiteral("Chyba!"),
+                      QStringLiteral("Niektorá položka typu \" Z \" nemá zadanú mernú jednotku \" MJ \". Aby bolo "
+                                     "možné predpis Použiť, je potrebné nastaviť aj hodnotu \" MJ \"."),
+                      mesgo::kNotice);
+        if (check.duplicateNames)
+            MyMessage(QStringLiteral("Chyba!"),
+                      QStringLiteral("Predpis obsahuje dve alebo viac položiek s rovnakým názvom. Položky jedného "
+                                     "predpisu nesmú mať rovnaké názvy."),
+                      mesgo::kNotice);
+        gridCommit_ = true;
+        return;
+    }
+    const int selected = main_.selectedOwner();
+    if (selected < 0) {
+        gridCommit_ = true;
+        return;
+    }
+
+    YpxModel& m = model();
+    std::vector<int> owners;
+    if (CheckBox1->isChecked()) {
+        const int tab = PrSelect->currentIndex();
+        const QString question = QStringLiteral("Želáte si nastaviť tento predpis pre všetkých vlastníkov? \r\n\r\n"
+                                                "Údaje v predpisoch ku ")
+                                 + QStringLiteral("označenému dátumu ") + (tab >= 0 ? PrSelect->tabText(tab) : QString())
+                                 + QStringLiteral(" budú zmenené!");
+        if (MyMessage(QStringLiteral("Výstraha !"), question, mesgo::kWarningQuestion) == mesgo::kYes) {
+            owners.resize(std::size_t(m.NajomniciList.Count()));
+            std::iota(owners.begin(), owners.end(), 0);
+        }
+    } else {
+        owners.push_back(selected);
+    }
+
+    const QString caption = main_.mainWindow() ? main_.mainWindow()->windowTitle() : QString();
+    const StoreResult result = storePredpis(m, working(), platiOd(), owners, newPredpisMode_, [&caption](int) {
+        return MyMessage(caption,
+                         QStringLiteral("Zadaný mesiac už obsahuje PREDPIS. Súhlasíte, aby bol pôvodný predpis "
+                                        "nahradený."),
+                         mesgo::kQuestion)
+               == mesgo::kYes;
+    });
+    // The new monthly amounts change what the advances penalties count.
+    for (int owner : result.stored)
+        recomputeOwnerPenalties(m, owner);
+
+    main_.MesiacChange();
+    ButtonOK->setEnabled(false);
+    FormShow();
+    CheckBox1->setChecked(false);
+    main_.ZoznamNajClick();
+    gridCommit_ = true;
+}

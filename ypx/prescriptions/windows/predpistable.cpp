@@ -1,0 +1,261 @@
+#include "ypx/prescriptions/windows/predpistable.h"
+
+#include "common/model/typx.h"
+#include "common/platform/fonts.h"
+#include "common/text/numfmt.h"
+#include "ypx/calc/mjdraw.h"
+#include "ypx/prescriptions/predpisgrid.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <optional>
+
+using namespace predpisgrid;
+
+namespace {
+
+const QColor kSelected(0xFF, 0xE9, 0xDD);
+const QColor kSelectedWarning(0xFF, 0xA5, 0x4A);
+const QColor kSelectedFrame(0x82, 0x00, 0x00);
+const QColor kCell(0xFD, 0xFD, 0xF7);
+const QColor kCellWarning(0xFF, 0xE0, 0xC1);
+const QColor kCellLine(0xEC, 0xEA, 0xEE);
+const QColor kLabelColumn(0xD1, 0xD1, 0xD1);
+const QColor kSecondCurrency(97, 97, 97);
+constexpr int kFontPixels = 13;
+constexpr int kMargin = 4;
+
+bool isLabelColumn(int column)
+{
+    return column == kColCislo || column == kColTyp || column == kColMJ || column == kColFS;
+}
+
+std::optional<int> readInt(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString amountText(double value, const QString& currency)
+{
+    return numfmt::formatFloat(QStringLiteral("##0.00 "), value) + currency;
+}
+
+class TPredpisCellDelegate : public QStyledItemDelegate {
+public:
+    TPredpisCellDelegate(std::function<const TYpx&()> ypx, TPredpisTable* table)
+        : QStyledItemDelegate(table), ypx_(std::move(ypx)), table_(table)
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        Q_EMIT table_->editStarted();
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        const int column = index.column();
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const bool warning = table_->cellText(row, kColCislo).contains(QLatin1Char('!'));
+        const bool selected = (option.state & QStyle::State_Selected) && !isLabelColumn(column);
+        const QRect r = option.rect;
+
+        p->save();
+        p->fillRect(r, selected ? (warning ? kSelectedWarning : kSelected) : (warning ? kCellWarning : kCell));
+        if (isLabelColumn(column))
+            p->fillRect(r, kLabelColumn);
+        if (selected) {
+            p->setPen(kSelectedFrame);
+            p->drawRect(r.adjusted(0, 0, -1, -1));
+        } else {
+            p->setPen(kCellLine);
+            p->drawLine(r.bottomLeft(), r.bottomRight());
+        }
+        p->setFont(fonts::font(QStringLiteral("Arial CE"), kFontPixels));
+        p->setPen(Qt::black);
+        const QRect inner = r.adjusted(kMargin, 0, -kMargin, 0);
+
+        switch (column) {
+        case kColCena:
+        case kColSpolu:
+            paintAmount(p, inner, text);
+            break;
+        case kColJM:
+            if (const std::optional<int> q = readInt(text); q && *q != -1)
+                p->drawText(inner, Qt::AlignCenter, QString::number(*q));
+            break;
+        case kColMJ:
+            if (const std::optional<int> mj = readInt(text)) {
+                const int width = DrawMJText(*mj, -1, 0, p);
+                if (width > 0) {
+                    const int height = p->fontMetrics().height();
+                    DrawMJText(*mj, r.left() + (r.width() - width) / 2, r.top() + (r.height() - height) / 2, p);
+                }
+            }
+            break;
+        case kColCislo:
+        case kColTyp:
+        case kColFS:
+            p->drawText(inner, Qt::AlignCenter, text);
+            break;
+        default:
+            p->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, text);
+            break;
+        }
+        p->restore();
+    }
+
+private:
+    void paintAmount(QPainter* p, const QRect& rect, const QString& text) const
+    {
+        if (text.isEmpty())
+            return;
+        const TYpx& ypx = ypx_();
+        const QString currency = ypx.getMenaText();
+        const std::optional<double> amount = numfmt::parse(text);
+        if (!amount) {
+            p->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("- ") + currency);
+            return;
+        }
+        if (!ypx.dualne) {
+            p->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, amountText(*amount, currency));
+            return;
+        }
+        const QRect upper(rect.left(), rect.top(), rect.width(), rect.height() / 2);
+        const QRect lower(rect.left(), rect.top() + rect.height() / 2, rect.width(), rect.height() - upper.height());
+        p->drawText(upper, Qt::AlignRight | Qt::AlignVCenter, amountText(*amount, currency));
+        p->setPen(kSecondCurrency);
+        const QString second = ypx.hlavnaMena == 1
+                                   ? numfmt::formatFloat(QStringLiteral("0.00 "), *amount * ypx.kurz) + QStringLiteral("Sk")
+                                   : numfmt::formatFloat(QStringLiteral("0.00 "), ypx.kurz != 0.0 ? *amount / ypx.kurz : 0.0)
+                                         + QStringLiteral("€");
+        p->drawText(lower, Qt::AlignRight | Qt::AlignVCenter, second);
+    }
+
+    std::function<const TYpx&()> ypx_;
+    TPredpisTable* table_;
+};
+
+} // namespace
+
+TPredpisTable::TPredpisTable(std::function<const TYpx&()> ypx, QWidget* parent)
+    : QTableWidget(0, kColumnCount, parent), ypx_(std::move(ypx))
+{
+    setObjectName(QStringLiteral("TabPredpis"));
+    QStringList labels;
+    for (const QString& heading : headings())
+        labels << heading;
+    setHorizontalHeaderLabels(labels);
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    setItemDelegate(new TPredpisCellDelegate(ypx_, this));
+
+    QHeaderView* header = horizontalHeader();
+    header->setMinimumSectionSize(24);
+    const QFontMetrics metrics(header->font());
+    const int minimums[kColumnCount] = {36, 120, 84, 90, 32, 90, 36, 64, 28};
+    int total = frameWidth() * 2;
+    for (int c = 0; c < kColumnCount; ++c) {
+        const int width = std::max(minimums[c], metrics.horizontalAdvance(headings()[std::size_t(c)]) + 16);
+        header->resizeSection(c, width);
+        header->setSectionResizeMode(c, c == kColNazov ? QHeaderView::Stretch : QHeaderView::Fixed);
+        total += width;
+    }
+    // The name column takes what the others leave, never less than its own.
+    setMinimumWidth(total);
+    setMinimumHeight(verticalHeader()->defaultSectionSize() * 4);
+    updateRowHeight();
+
+    connect(qApp, &QApplication::focusChanged, this, &TPredpisTable::focusChanged);
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint != QAbstractItemDelegate::RevertModelCache && hint != QAbstractItemDelegate::NoHint)
+                    Q_EMIT commitKey();
+            });
+}
+
+QString TPredpisTable::cellText(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void TPredpisTable::setCellText(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(isEditableColumn(column) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                                : Qt::ItemIsEnabled);
+        setItem(row, column, cell);
+    }
+    cell->setText(text);
+}
+
+void TPredpisTable::setRows(int count)
+{
+    const int old = rowCount();
+    setRowCount(count);
+    for (int r = old; r < count; ++r)
+        for (int c = 0; c < kColumnCount; ++c)
+            setCellText(r, c, QString());
+}
+
+void TPredpisTable::updateRowHeight()
+{
+    const int line = QFontMetrics(fonts::font(QStringLiteral("Arial CE"), kFontPixels)).height() + 6;
+    const bool dual = ypx_ && ypx_().dualne;
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(dual ? 2 * line : line);
+}
+
+void TPredpisTable::contextMenuEvent(QContextMenuEvent* event)
+{
+    Q_EMIT contextRequested(event->pos());
+    event->accept();
+}
+
+void TPredpisTable::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QTableWidget::keyPressEvent(event);
+    if (enter)
+        Q_EMIT commitKey();
+}
+
+bool TPredpisTable::focusNextPrevChild(bool next)
+{
+    // Tab moves between the cells (the view's own handling) and commits.
+    const bool moved = QTableWidget::focusNextPrevChild(next);
+    if (moved && tabKeyNavigation() && state() != QAbstractItemView::EditingState)
+        Q_EMIT commitKey();
+    return moved;
+}
+
+bool TPredpisTable::owns(const QWidget* widget) const
+{
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+void TPredpisTable::focusChanged(QWidget* old, QWidget* now)
+{
+    if (owns(old) && !owns(now))
+        Q_EMIT left();
+}

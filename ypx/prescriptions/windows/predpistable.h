@@ -1,0 +1,45 @@
+#pragma once
+// The prescription editor's grid `TabPredpis`: nine columns of texts, the
+// amounts drawn with the currency (and the second currency when the
+// association shows both), the unit drawn with its exponent and the marked
+// rows in warning colours. It reports what the editor reacts to: the focus
+// leaving the grid and its cell editors, Enter and Tab, the start of a cell
+// edit and a right click.
+#include <QTableWidget>
+#include <functional>
+
+class TYpx;
+
+class TPredpisTable : public QTableWidget {
+    Q_OBJECT
+public:
+    TPredpisTable(std::function<const TYpx&()> ypx, QWidget* parent = nullptr);
+
+    // The text of a cell ("" for a cell without an item).
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString& text);
+    // Sets the row count; new rows get cells that only the editable columns
+    // let the user type into.
+    void setRows(int count);
+    // The rows' height for one line of amounts, or two with both currencies.
+    void updateRowHeight();
+
+Q_SIGNALS:
+    // The focus went from the grid (or its cell editor) to another control.
+    void left();
+    // Enter or Tab was pressed in the grid or ended a cell edit.
+    void commitKey();
+    void editStarted();
+    void contextRequested(const QPoint& pos);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void focusChanged(QWidget* old, QWidget* now);
+    bool owns(const QWidget* widget) const;
+
+    std::function<const TYpx&()> ypx_;
+};

@@ -1,0 +1,418 @@
+#include "ypx/prescriptions/windows/predpiscreate.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/prescriptionassociation.h"
+#include "testsupport/fixtures/records.h"
+#include "ypx/prescriptions/predpisgrid.h"
+#include "ypx/prescriptions/windows/frpredpissprievodca.h"
+#include "ypx/prescriptions/windows/predpistable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using namespace predpisgrid;
+using fixtures::day;
+
+namespace {
+
+const QString kBadNumber = QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená.");
+const QString kSameMonth =
+    QStringLiteral("Zadaný mesiac už obsahuje PREDPIS. Súhlasíte, aby bol pôvodný predpis nahradený.");
+
+class Editor : public ::testing::Test {
+protected:
+    Editor() : model(fixtures::prescriptionAssociation()), main(*model)
+    {
+        ypxclock::setFixed(QDateTime(QDate(2016, 7, 7), QTime(10, 30)));
+        main.selectOwner(0);
+        editor = std::make_unique<TPredpisCreate>(main);
+        editor->FormShow();
+    }
+    ~Editor() override { ypxclock::reset(); }
+
+    template <class T>
+    T* child(const char* name) const
+    {
+        T* found = editor->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    TPredpisTable* grid() const { return child<TPredpisTable>("TabPredpis"); }
+    QTabBar* tabs() const { return child<QTabBar>("PrSelect"); }
+    QComboBox* groups() const { return child<QComboBox>("PonukaSkupin"); }
+    QStringList tabTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < tabs()->count(); ++i)
+            texts << tabs()->tabText(i);
+        return texts;
+    }
+    void showGroup(const QString& name) const { groups()->setCurrentText(name); }
+    void type(int row, int col, const QString& text) const { grid()->setCellText(row, col, text); }
+    std::vector<Predpis*> predpisyOf(int owner) const
+    {
+        std::vector<Predpis*> out;
+        const Najomnik& o = *model->NajomniciList.Items(owner);
+        for (const auto& p : model->PredpisyList)
+            if (p->id == o.id && p->idPor == o.idPor)
+                out.push_back(p.get());
+        return out;
+    }
+    const std::array<PlatbaMesiac, 12>& months(int owner) const { return model->PlatbyList.Items(owner)->mesiace; }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const mesgo::ShownDialog& d : dialogs.shown())
+            texts << d.text;
+        return texts;
+    }
+
+    mesgo::ScriptedDialogs dialogs;
+    std::unique_ptr<YpxModel> model;
+    fixtures::FakeMainForm main;
+    std::unique_ptr<TPredpisCreate> editor;
+};
+
+} // namespace
+
+TEST_F(Editor, OneTabPerPrescriptionTheLastOneShown)
+{
+    EXPECT_EQ(tabTexts(), (QStringList{QStringLiteral("1.1.2016"), QStringLiteral("1.5.2016")}));
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Tvorba predpisu záloh - Ján Novák"));
+    EXPECT_EQ(editor->predpisIndexes(), (std::vector<int>{2, 0, 2}));
+    EXPECT_EQ(child<QDateEdit>("PlatiOd")->date(), QDate(2016, 5, 1));
+    EXPECT_EQ(child<QLabel>("ERiadok1")->text(), QStringLiteral("Ján Novák"));
+    EXPECT_EQ(child<QLabel>("EditUP")->text(), QStringLiteral("50,50"));
+    EXPECT_EQ(child<QLabel>("EditOS")->text(), QStringLiteral("3"));
+    EXPECT_EQ(child<QLabel>("EditNumMeracov")->text(), QStringLiteral("2"));
+    EXPECT_EQ(child<QLabel>("SumaCelkom")->text(), QStringLiteral("50,75 €"));
+    EXPECT_FALSE(child<QPushButton>("ButtonOK")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("BtPrint")->isEnabled()) << "no print-out yet";
+
+    // The working prescription is a copy of the tab's prescription.
+    ASSERT_EQ(editor->working().skupiny.size(), 2u);
+    EXPECT_EQ(groups()->count(), 2);
+    EXPECT_EQ(groups()->currentText(), QStringLiteral("Zálohy"));
+    ASSERT_EQ(grid()->rowCount(), 2);
+    EXPECT_EQ(grid()->cellText(0, kColCislo), QStringLiteral("1. *"));
+    EXPECT_EQ(grid()->cellText(0, kColNazov), QStringLiteral("Fond opráv"));
+    EXPECT_EQ(grid()->cellText(1, kColSpolu), QStringLiteral("20"));
+    EXPECT_TRUE(grid()->isEnabled());
+
+    // Another group, then the other tab: the group shown stays.
+    showGroup(QStringLiteral("Služby"));
+    ASSERT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(grid()->cellText(0, kColNazov), QStringLiteral("Správa"));
+    tabs()->setCurrentIndex(0);
+    EXPECT_EQ(child<QDateEdit>("PlatiOd")->date(), QDate(2016, 1, 1));
+    EXPECT_EQ(groups()->currentText(), QStringLiteral("Služby"));
+    EXPECT_EQ(grid()->cellText(0, kColNazov), QStringLiteral("Správa"));
+    EXPECT_EQ(child<QLabel>("EditOS")->text(), QStringLiteral("2")) << "persons of January";
+
+    // A reload keeps the tab of the same date.
+    editor->FormShow();
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+}
+
+TEST_F(Editor, AnOwnerWithoutPrescriptionsGetsTheGuide)
+{
+    main.selectOwner(2);
+    editor->FormShow();
+    EXPECT_EQ(tabs()->count(), 0);
+    auto* guide = child<TFrPredpisSprievodca>("FrPredpisSprievodca1");
+    EXPECT_TRUE(guide->isVisibleTo(editor.get()));
+    EXPECT_TRUE(editor->working().skupiny.empty());
+    EXPECT_FALSE(child<QWidget>("predpisAdd")->isEnabled());
+
+    // "Vytvoriť skupinu": the first group with its first item.
+    dialogs.text(QStringLiteral("Zálohy"));
+    child<QPushButton>("Button1")->click();
+    ASSERT_EQ(editor->working().skupiny.size(), 1u);
+    ASSERT_EQ(editor->working().skupiny[0].polozky.size(), 1u);
+    const PolozkaPredpisu& first = editor->working().skupiny[0].polozky[0];
+    EXPECT_EQ(first.nazov, QStringLiteral("Nová položka"));
+    EXPECT_EQ(first.typ, 1);
+    EXPECT_EQ(first.kluc, 1);
+    EXPECT_EQ(first.mj, -1);
+    EXPECT_EQ(first.fs, 1);
+    EXPECT_FALSE(guide->isVisibleTo(editor.get()));
+    EXPECT_TRUE(grid()->isEnabled());
+}
+
+TEST_F(Editor, GroupNames)
+{
+    dialogs.text(QStringLiteral("Zálohy"))                 // exists: dropped silently
+        .text(QStringLiteral("Mimoriadne položky"))          // reserved: refused
+        .text(QString())                                     // cancelled
+        .text(QStringLiteral("Fond"));
+    for (int i = 0; i < 4; ++i)
+        editor->BtAddSkupinaClick();
+    ASSERT_EQ(messages().size(), 5);
+    EXPECT_TRUE(messages()[2].contains(QStringLiteral("Mimoriadne položky"))) << messages()[2].toStdString();
+    ASSERT_EQ(editor->working().skupiny.size(), 3u);
+    EXPECT_EQ(editor->working().skupiny[2].nazov, QStringLiteral("Fond"));
+    EXPECT_EQ(groups()->currentText(), QStringLiteral("Fond"));
+
+    // Deleting a group of several leaves the first group shown.
+    editor->BtDelSkupinaClick();
+    EXPECT_EQ(editor->working().skupiny.size(), 2u);
+    EXPECT_EQ(groups()->currentText(), QStringLiteral("Zálohy"));
+    EXPECT_TRUE(child<QPushButton>("ButtonOK")->isEnabled());
+}
+
+TEST_F(Editor, GridEditingWithTypesUnitsAndKeys)
+{
+    type(1, kColCena, QStringLiteral("12,5"));
+    type(1, kColJM, QStringLiteral("3"));
+    type(0, kColJM, QStringLiteral("2"));  // a key stays a key
+    editor->TabPredpisExit();
+    const Group& zalohy = editor->working().skupiny[0];
+    EXPECT_DOUBLE_EQ(zalohy.polozky[1].suma, 12.5);
+    EXPECT_EQ(zalohy.polozky[1].kluc, 3);
+    EXPECT_EQ(zalohy.polozky[0].kluc, -2);
+    EXPECT_EQ(child<QLabel>("SumaCelkom")->text(), QStringLiteral("68,25 €"));
+
+    // The type and unit menus act on the current row.
+    grid()->setCurrentCell(1, kColNazov);
+    const QPoint inName(grid()->columnViewportPosition(kColNazov) + 4, grid()->rowViewportPosition(1) + 4);
+    ASSERT_TRUE(editor->TabPredpisContextPopup(inName));
+    auto* typ = child<QMenu>("Typ");
+    EXPECT_EQ(typ->title(), QStringLiteral("[R-2] Typ položky"));
+    auto unit = [&](const char* name) { return child<QAction>(name); };
+    // Cold water ("SV"): m3, byt and osm, and the heated area.
+    EXPECT_TRUE(unit("m31")->isEnabled());
+    EXPECT_TRUE(unit("byt1")->isEnabled());
+    EXPECT_TRUE(unit("m2vPlvykurovanPl1")->isEnabled());
+    EXPECT_FALSE(unit("GJ1")->isEnabled());
+    EXPECT_FALSE(unit("VymazatMJ1")->isEnabled());
+    const QPoint inNumber(grid()->columnViewportPosition(kColCislo) + 2, inName.y());
+    EXPECT_FALSE(editor->TabPredpisContextPopup(inNumber));
+
+    child<QAction>("UKTeplonakrenie1")->trigger();
+    // The units follow the type the next time the menu opens.
+    ASSERT_TRUE(editor->TabPredpisContextPopup(inName));
+    EXPECT_TRUE(unit("GJ1")->isEnabled());
+    EXPECT_FALSE(unit("m31")->isEnabled());
+    child<QAction>("GJ1")->trigger();
+    EXPECT_EQ(grid()->cellText(1, kColTyp), QStringLiteral("UK"));
+    EXPECT_EQ(grid()->cellText(1, kColMJ), QStringLiteral("1"));
+    EXPECT_TRUE(child<QPushButton>("ButtonOK")->isEnabled());
+    editor->TabPredpisExit();
+    EXPECT_EQ(zalohy.polozky[1].typ, 5);
+    EXPECT_EQ(zalohy.polozky[1].mj, 1);
+
+    // "S" removes the unit.
+    child<QAction>("Ztovaten1")->trigger();
+    EXPECT_EQ(grid()->cellText(1, kColMJ), QStringLiteral("-1"));
+    editor->TabPredpisExit();
+    EXPECT_EQ(zalohy.polozky[1].typ, 1);
+    EXPECT_EQ(zalohy.polozky[1].mj, -1);
+
+    // Rows: added as "Nová položka", deleted at the current row.
+    editor->BtAddRecordClick();
+    ASSERT_EQ(zalohy.polozky.size(), 3u);
+    EXPECT_EQ(grid()->rowCount(), 3);
+    EXPECT_EQ(grid()->cellText(2, kColCislo), QStringLiteral("3."));
+    grid()->setCurrentCell(0, kColNazov);
+    editor->BtDelRecordClick();
+    ASSERT_EQ(zalohy.polozky.size(), 2u);
+    EXPECT_EQ(grid()->cellText(0, kColNazov), QStringLiteral("Studená voda"));
+    EXPECT_EQ(grid()->rowCount(), 2);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(Editor, ATextInANumberCellIsRefused)
+{
+    type(1, kColCena, QStringLiteral("12a"));
+    type(1, kColJM, QStringLiteral("dva"));
+    editor->TabPredpisExit();
+    EXPECT_EQ(messages(), (QStringList{kBadNumber, kBadNumber}));
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    const PolozkaPredpisu& voda = editor->working().skupiny[0].polozky[1];
+    EXPECT_DOUBLE_EQ(voda.suma, 0.0);
+    EXPECT_EQ(voda.kluc, 2) << "a bad count leaves the count";
+    // The bad cells are shown: the last one reported is current.
+    EXPECT_EQ(grid()->currentRow(), 1);
+    EXPECT_EQ(grid()->currentColumn(), int(kColCena));
+}
+
+TEST_F(Editor, StoreForOneOwner)
+{
+    child<QDateEdit>("PlatiOd")->setDate(QDate(2016, 9, 1));
+    type(1, kColCena, QStringLiteral("11"));
+    editor->TabPredpisExit();
+    const int redraws = main.cardRedraws;
+    editor->ButtonOKClick();
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(predpisyOf(0).size(), 3u);
+    const Predpis& stored = *predpisyOf(0).back();
+    EXPECT_DOUBLE_EQ(stored.datum, day(2016, 9, 1));
+    EXPECT_EQ(stored.cislo, 3);
+    EXPECT_DOUBLE_EQ(stored.celkom, 52.75);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_DOUBLE_EQ(months(0)[std::size_t(m)].predpis, m >= 8 ? 52.75 : 0.0) << m;
+    for (int o = 1; o < 3; ++o)
+        for (const PlatbaMesiac& month : months(o))
+            EXPECT_DOUBLE_EQ(month.predpis, 0.0) << o;
+    // The editor shows the owner again, at the tab shown before.
+    EXPECT_EQ(tabTexts().size(), 3);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_GT(main.cardRedraws, redraws);
+    EXPECT_GT(main.monthRedraws, 0);
+    EXPECT_TRUE(editor->prescriptionsChanged());
+}
+
+TEST_F(Editor, StoreForEveryOwner)
+{
+    child<QDateEdit>("PlatiOd")->setDate(QDate(2016, 7, 1));
+    auto* all = child<QCheckBox>("CheckBox1");
+    all->setChecked(true);
+    dialogs.answer(mesgo::kYes);
+    editor->ButtonOKClick();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Výstraha !"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Želáte si nastaviť tento predpis pre všetkých vlastníkov? \r\n\r\nÚdaje v predpisoch "
+                             "ku označenému dátumu 1.5.2016 budú zmenené!"));
+    EXPECT_FALSE(all->isChecked());
+    // Every owner's own total, from July on.
+    const double totals[] = {50.75, 45.5, 60.5};
+    for (int o = 0; o < 3; ++o) {
+        EXPECT_DOUBLE_EQ(predpisyOf(o).back()->celkom, totals[o]) << o;
+        EXPECT_DOUBLE_EQ(predpisyOf(o).back()->datum, day(2016, 7, 1)) << o;
+        for (int m = 0; m < 12; ++m) {
+            EXPECT_DOUBLE_EQ(months(o)[std::size_t(m)].predpis, m >= 6 ? totals[o] : 0.0) << o << " " << m;
+            EXPECT_DOUBLE_EQ(months(o)[std::size_t(m)].datum, m >= 6 ? day(2016, 7, 1) : 0.0) << o << " " << m;
+        }
+    }
+
+    // "No" to the question: nothing is stored.
+    const int count = model->PredpisyList.Count();
+    all->setChecked(true);
+    dialogs.answer(mesgo::kNo);
+    child<QDateEdit>("PlatiOd")->setDate(QDate(2016, 8, 1));
+    editor->ButtonOKClick();
+    EXPECT_EQ(model->PredpisyList.Count(), count);
+}
+
+TEST_F(Editor, TheSameMonthQuestionAnsweredBothWays)
+{
+    // The editor shows May; storing it again for May asks.
+    type(0, kColNazov, QStringLiteral("Fond opráv domu"));
+    editor->TabPredpisExit();
+    dialogs.answer(mesgo::kNo);
+    editor->ButtonOKClick();
+    EXPECT_EQ(messages(), QStringList{kSameMonth});
+    EXPECT_EQ(dialogs.shown()[0].kind, 3);
+    EXPECT_EQ(predpisyOf(0).size(), 2u);
+    EXPECT_EQ(predpisyOf(0).back()->skupiny[0].polozky[0].nazov, QStringLiteral("Fond opráv"));
+
+    type(0, kColNazov, QStringLiteral("Fond opráv domu"));
+    editor->TabPredpisExit();
+    dialogs.answer(mesgo::kYes);
+    editor->ButtonOKClick();
+    ASSERT_EQ(predpisyOf(0).size(), 2u);
+    const Predpis& replaced = *predpisyOf(0).back();
+    EXPECT_DOUBLE_EQ(replaced.datum, day(2016, 5, 1));
+    EXPECT_EQ(replaced.skupiny[0].polozky[0].nazov, QStringLiteral("Fond opráv domu"));
+    EXPECT_EQ(replaced.cislo, 2);
+    EXPECT_DOUBLE_EQ(months(0)[4].predpis, 50.75);
+    EXPECT_EQ(tabTexts(), (QStringList{QStringLiteral("1.1.2016"), QStringLiteral("1.5.2016")}));
+}
+
+TEST_F(Editor, ChecksBeforeStoring)
+{
+    type(1, kColNazov, QStringLiteral("Fond opráv"));
+    type(1, kColTyp, QStringLiteral("Z"));
+    type(1, kColMJ, QString());
+    editor->TabPredpisExit();
+    editor->ButtonOKClick();
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("Niektorá položka typu \" Z \"")));
+    EXPECT_TRUE(messages()[1].startsWith(QStringLiteral("Predpis obsahuje dve alebo viac položiek")));
+    EXPECT_EQ(predpisyOf(0).size(), 2u);
+    EXPECT_TRUE(editor->prescriptionsChanged());
+}
+
+TEST_F(Editor, DatesDeletesAndOwners)
+{
+    auto* date = child<QDateEdit>("PlatiOd");
+    date->setDate(QDate(2017, 3, 1));
+    EXPECT_EQ(date->date(), QDate(2016, 7, 7)) << "today's day in the data year";
+    date->setDate(QDate(2009, 3, 1));
+    EXPECT_EQ(date->date(), QDate(2010, 1, 1)) << "the moving-in day";
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("Predpis je možné definovať len pre nastavené účtovné obdobie !!!"),
+                                       QStringLiteral("Zadávaný dátum nesme byť starší ako je dátum prihlásenia !!!")}));
+    EXPECT_EQ(child<QLabel>("EditPlatnost")->text(), QStringLiteral("1.1.2010"));
+
+    // Deleting the shown prescription shows the one before.
+    dialogs.answer(mesgo::kYes);
+    editor->Vymaza1Click();
+    EXPECT_EQ(predpisyOf(0).size(), 1u);
+    EXPECT_EQ(tabTexts(), QStringList{QStringLiteral("1.1.2016")});
+    EXPECT_EQ(child<QDateEdit>("PlatiOd")->date(), QDate(2016, 1, 1));
+
+    // Stepping on shows the next owner.
+    editor->SelNextClick();
+    EXPECT_EQ(main.selectedOwner(), 1);
+    EXPECT_EQ(child<QLabel>("ERiadok1")->text(), QStringLiteral("Eva Malá"));
+    editor->SelBackClick();
+    editor->SelBackClick();
+    EXPECT_EQ(main.selectedOwner(), 2);
+    EXPECT_EQ(tabs()->count(), 0);
+}
+
+TEST_F(Editor, SteppingNeedsOnePrescriptionPerMonth)
+{
+    fixtures::addStandardPredpis(*model, 0, day(2016, 5, 20));
+    editor->SelNextClick();
+    EXPECT_EQ(main.selectedOwner(), 0);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("Niektorý z mesiacov obsahuje viac ako jeden predpis.")));
+}
+
+TEST_F(Editor, ClosingRecomputesEveryOwnersMonths)
+{
+    model->PlatbyList.Items(2)->mesiace[0] = {day(2016, 1, 1), 99.0};
+    const int redraws = main.cardRedraws;
+    editor->ButtonStornoClick();
+    EXPECT_DOUBLE_EQ(months(0)[0].predpis, 50.75);
+    EXPECT_DOUBLE_EQ(months(0)[4].predpis, 50.75);
+    EXPECT_DOUBLE_EQ(months(0)[4].datum, day(2016, 5, 1));
+    EXPECT_DOUBLE_EQ(months(1)[11].predpis, 45.5);
+    EXPECT_DOUBLE_EQ(months(2)[0].predpis, 0.0) << "an owner without prescriptions";
+    EXPECT_GT(main.cardRedraws, redraws);
+}
+
+TEST_F(Editor, TheNoteGoesIntoTheWorkingPrescription)
+{
+    auto* note = child<QTextEdit>("Poznamka");
+    EXPECT_EQ(note->placeholderText(), QStringLiteral("Miesto pre vloženie poznámky"));
+    note->setPlainText(QStringLiteral("Prvý riadok\n") + QString(300, QLatin1Char('x')));
+    EXPECT_TRUE(child<QPushButton>("ButtonOK")->isEnabled());
+    editor->PoznamkaExit();
+    ASSERT_EQ(editor->working().poznamky.size(), 2);
+    EXPECT_EQ(editor->working().poznamky[0], QStringLiteral("Prvý riadok"));
+    EXPECT_EQ(editor->working().poznamky[1].size(), 255);
+    note->clear();
+    editor->PoznamkaExit();
+    EXPECT_TRUE(editor->working().poznamky.isEmpty());
+}
