@@ -94,6 +94,7 @@ protected:
 
 TEST_F(Editor, OneTabPerPrescriptionTheLastOneShown)
 {
+    EXPECT_EQ(main.splashSteps, 1) << "its creation is one start-up step";
     EXPECT_EQ(tabTexts(), (QStringList{QStringLiteral("1.1.2016"), QStringLiteral("1.5.2016")}));
     EXPECT_EQ(tabs()->currentIndex(), 1);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Tvorba predpisu záloh - Ján Novák"));
