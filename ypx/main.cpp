@@ -1,11 +1,11 @@
+#include "ypx/shell/guardedapplication.h"
 #include "ypx/shell/program.h"
 #include "ypx/shell/qttranslations.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Errors that escape an event handler reach the main window's handler.
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ypx-menvor"));
     QApplication::setApplicationVersion(QStringLiteral(YPX_VERSION));
     installSlovakQtTranslations(app);

@@ -91,8 +91,10 @@ void TShellDataFileHost::readStarting(int32_t mode)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         waitCursor_ = true;
     }
-    if (datafile::isOpenMode(mode))
+    if (datafile::isOpenMode(mode)) {
         window_.showStatus(3, QStringLiteral("Otvára sa..."));
+        window_.setStartPanelBusy(true);
+    }
 }
 
 ReadProgress* TShellDataFileHost::progress()
@@ -159,9 +161,11 @@ void TShellDataFileHost::readFinished(int32_t mode, const QString& fileName, boo
         form->setWindowModality(Qt::ApplicationModal);
         form->show();
     }
-    // Only a file that opened is remembered as a recent one.
-    if (opening && opened && !fileName.isEmpty()) {
-        window_.setup().recentFiles.append(fileName);
+    if (opening) {
+        window_.setStartPanelBusy(false);
+        // Only a file that opened is remembered as a recent one.
+        if (opened && !fileName.isEmpty())
+            window_.setup().recentFiles.append(fileName);
         window_.AddFListM();
     }
 }

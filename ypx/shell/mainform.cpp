@@ -2,6 +2,7 @@
 
 #include "ypx/shell/boundlibs.h"
 #include "ypx/shell/commandline.h"
+#include "ypx/shell/guardedapplication.h"
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/startform.h"
 #include "ypx/shell/celldelegates.h"
@@ -13,6 +14,7 @@
 #include "ypx/shell/ownersort.h"
 #include "ypx/shell/shellwidgets.h"
 #include "ypx/shell/sidebar.h"
+#include "ypx/shell/startpanel.h"
 
 #include "common/model/datafile.h"
 #include "common/model/konstanty.h"
@@ -95,10 +97,10 @@ const char* const kPendingCommands[] = {
     "Vzhadstrnky1",
     "la1",
     "Hada1",
-    "Zmazakartuvlastnka1",
+    "Vloiinak1",
+    "OPrograme1",
     "Kartadomu1",
     "Kontanty1",
-    "Vymazaplatbu1",
     "Sumrzloh1",
     "Sprievodcavytovanm1",
     "tatistikadomu1",
@@ -110,7 +112,6 @@ const char* const kPendingCommands[] = {
     "Byty1",
     "Dom1",
     "Parametrespoloenstva1",
-    "MenuItem15",
     "MenuItem4",
     "MenuItem5",
     "Studenvoda1",
@@ -122,15 +123,12 @@ const char* const kPendingCommands[] = {
     "MenuItem8",
     "Exportdonovhosboru1",
     "ToolButton21",
-    "ToolButton14",
     "ToolButton6",
-    "ToolButton9",
     "ToolButton1",
     "ToolButton11",
     "ToolButton22",
     "ToolButton23",
     "ToolButton25",
-    "Znovuprihls1",
 };
 
 } // namespace
@@ -180,6 +178,7 @@ TMainForm::TMainForm(YpxModel& model, TBoundLibraries& libraries, const TMainFor
 TMainForm::~TMainForm()
 {
     dbgLog(kOwner, QStringLiteral("FormDestroy"), "()");
+    errorguard::setHandler({});
     // The libraries go last: nothing may call into them afterwards.
     libs_.Release();
 }
@@ -256,11 +255,20 @@ void TMainForm::connectCommands()
         connect(reset, &TLinkLabel::clicked, this, [this]() { resetPeriod(); });
     connect(sideBar_, &TFrMainFormSideBar::rangeChanged, this, [this]() { ZobrazRec(); });
 
+    const char* const recentSlots[][5] = {{"Zoznamjeprzdny1", "N21", "N31", "N41", "N51"},
+                                          {"MenuItem10", "MenuItem11", "MenuItem12", "MenuItem13", "MenuItem14"}};
+    for (const auto& slots : recentSlots)
+        for (int k = 0; k < 5; ++k)
+            onTrigger(slots[k], [this, k]() { openRecentFile(k + 1); });
+
     // Each subsystem's commands (mainformcommands.h) are connected here.
     mainform::connectPaymentCommands(*this);
     mainform::connectOwnerCommands(*this);
     mainform::connectPenaltyCommands(*this);
     mainform::connectPrescriptionCommands(*this);
+    mainform::connectOwnerListCommands(*this);
+    mainform::connectAssociationNameCommand(*this);
+    mainform::connectHelpCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -273,6 +281,7 @@ void TMainForm::FormCreate()
     splashSetInfoText(QStringLiteral("Inicializácia programu"));
     splashStepProgress();
     setEnabledByName(QStringLiteral("Koprova1"), false);
+    installErrorHandler();
     // The shared objects; the work objects and the constants table come with
     // the model.
     if (!model_.pata)
@@ -412,12 +421,6 @@ void TMainForm::repaintWindow()
         w->update();
 }
 
-void TMainForm::AddFListM()
-{
-    // The recent-file entries of the menus and the start panel are drawn
-    // from the settings' list here once they exist.
-    dbgLog(QStringLiteral("m.c"), QStringLiteral("AddFListM"), "()");
-}
 
 void TMainForm::openCommand()
 {

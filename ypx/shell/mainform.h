@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,7 @@ class TFPrgSetup;
 class TFrMainFormSideBar;
 class TMenuStyle;
 class TOwnerDraw;
+class TStartPanel;
 class YpxModel;
 struct TProgSetup;
 
@@ -86,8 +88,14 @@ public:
     // Rebuilds every owner-list entry in the settings' list format, in list
     // order; the selection stays.
     void fillOwnerList() override;
-    // The recent-file entries follow the settings' recent-file list.
+    // The recent-file entries follow the settings' recent-file list: at
+    // most five, vanished files dropped, in both menus and the start panel.
     void AddFListM();
+    // Opens the file of recent-file slot k (1 = newest); a file that has
+    // vanished only refreshes the entries.
+    void openRecentFile(int slot);
+    // The start panel's busy mark while the reader opens a file.
+    void setStartPanelBusy(bool busy);
     // Repaints the whole window after its drawing switches changed.
     void repaintWindow();
 
@@ -104,6 +112,13 @@ public:
 
     // Shown when a save fails; the close asks whether to close all the same.
     static QString saveFailedText();
+
+    // The handler of errors that escape an event handler, installed for the
+    // whole run when the window is created: writes "err.rpt" and offers to
+    // save a rescue copy and end the program.
+    void AppExceptionHandler(QObject* sender, std::exception_ptr error);
+    // How the program ends after a rescue copy (tests replace it).
+    std::function<void()> endProgram;
 
     // What the other windows reach of the main window.
     QWidget* mainWindow() override { return this; }
@@ -162,6 +177,7 @@ private:
     void buildMonthView(QWidget* box);
     void buildToolBar();
     void connectCommands();
+    void installErrorHandler();
     void FormShow();
     bool FormCloseQuery();
     void enableCommandsForOwner();
@@ -220,7 +236,7 @@ private:
     QComboBox* monthFrom_ = nullptr;
     QComboBox* monthTo_ = nullptr;
     TFrMainFormSideBar* sideBar_ = nullptr;
-    QWidget* startPanel_ = nullptr;
+    TStartPanel* startPanel_ = nullptr;
     QWidget* cardArea_ = nullptr;
     QProgressBar* saveStatus_ = nullptr;
     QLabel* statusPanels_[4] = {};

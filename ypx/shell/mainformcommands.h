@@ -14,8 +14,18 @@ namespace mainform {
 // named `name`, whichever exist, to the handler.
 void onCommand(TMainForm& window, const QString& name, std::function<void()> handler);
 
-// Recording a payment and correcting the selected one (paymentcommands.cpp).
+// Recording a payment, correcting and deleting the selected one
+// (paymentcommands.cpp).
 void connectPaymentCommands(TMainForm& window);
+
+// Deleting the selected owner and registering an owner again
+// (ownerlistcommands.cpp).
+void connectOwnerListCommands(TMainForm& window);
+
+// Renaming the association (associationname.cpp) and the help file
+// (helpcommands.cpp).
+void connectAssociationNameCommand(TMainForm& window);
+void connectHelpCommands(TMainForm& window);
 
 // The owner wizard, the owner editor and the change of owner
 // (ownercommands.cpp).

@@ -14,6 +14,7 @@
 #include "ypx/shell/ownersort.h"
 #include "ypx/shell/shellwidgets.h"
 #include "ypx/shell/sidebar.h"
+#include "ypx/shell/startpanel.h"
 
 #include "common/model/datafile.h"
 #include "common/model/konstanty.h"
@@ -208,14 +209,9 @@ void TMainForm::buildWindow()
     leftColumn->addWidget(updated);
     row->addLayout(leftColumn);
 
-    startPanel_ = makePanel(central, QStringLiteral("startPanel"), QColor(253, 251, 247));
-    auto* startLayout = new QVBoxLayout(startPanel_);
-    auto* welcome = makeLabel(startPanel_, QStringLiteral("LStartTitle"), QStringLiteral("Ypx Menvor"), 28, true);
-    startLayout->addStretch();
-    startLayout->addWidget(welcome, 0, Qt::AlignCenter);
-    startLayout->addWidget(makeLabel(startPanel_, QString(), QStringLiteral("Program pre správu spoločenstva")), 0,
-                           Qt::AlignCenter);
-    startLayout->addStretch();
+    startPanel_ = new TStartPanel(central);
+    connect(startPanel_, &TStartPanel::rowClicked, this, &TMainForm::openRecentFile);
+    connect(startPanel_, &TStartPanel::openClicked, this, [this]() { openCommand(); });
 
     cardArea_ = new QWidget(central);
     cardArea_->setObjectName(QStringLiteral("CardArea"));

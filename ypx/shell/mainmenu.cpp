@@ -175,7 +175,7 @@ const Item kNastavenie[] = {
 };
 
 const Item kNapoveda[] = {
-    {0, "NpovedapreYpxMenvora1", "Nápoveda pre Ypx Menvora", "F1", off},
+    {0, "NpovedapreYpxMenvora1", "Nápoveda pre Ypx Menvora", "F1", on},
     {0, "-", "", "", on},
     {0, "OPrograme1", "O Programe", "", off},
 };
@@ -206,14 +206,14 @@ void buildMainMenu(QMenuBar* bar)
 QMenu* buildPopupMenu1(QWidget* owner)
 {
     static const Item items[] = {
-        {0, "Zmenanzvu1", "&Zmena názvu spoločenstva", "", off},
+        {0, "Zmenanzvu1", "&Zmena názvu spoločenstva", "", on},
         {0, "SumaPredpisu", "Ročný prehľad predpisov", "Ctrl+U", off},
         {0, "Zapsanieplatby1", "Zapísať &platbu", "", off},
         {0, "Editciadajov1", "Editácia údajov", "", off},
         {1, "Ostatndaje2", "Osobné údaje", "F5", on},
         {1, "Spolubvajci2", "Spoluvlastník/Spolubývajúci", "F6", on},
         {1, "Miestnosti2", "Miestnosti", "F7", on},
-        {0, "Znovuprihls1", "Znovu prihlásiť", "", off},
+        {0, "Znovuprihls1", "Znovu prihlásiť", "", on},
     };
     return popupMenu(owner, "PopupMenu1", items);
 }

@@ -1,8 +1,10 @@
 // The main window's commands on payments: recording one through the payment
-// dialog, and correcting the payment under the payment grid's selection.
+// dialog, and correcting or deleting the payment under the payment grid's
+// selection.
 #include "ypx/shell/mainformcommands.h"
 
 #include "ypx/shell/mainform.h"
+#include "ypx/shell/paymentdelete.h"
 
 #include "ypx/owners/paymentaccount.h"
 #include "ypx/owners/paymentdialog.h"
@@ -58,6 +60,19 @@ void correctPayment(TMainForm& window)
     dialog->exec();
 }
 
+// Deletes the payment under the grid's selection without asking; the month
+// view shows the rebuilt account.
+void deletePayment(TMainForm& window)
+{
+    if (window.selectedOwner() < 0)
+        return;
+    const auto selected = selectedPaymentRow(window);
+    if (!selected)
+        return;
+    deleteShownPayment(window.model(), selected->gridRow, selected->key);
+    window.MesiacChange();
+}
+
 } // namespace
 
 namespace mainform {
@@ -67,6 +82,8 @@ void connectPaymentCommands(TMainForm& window)
     for (const char* name : {"Zapsaplatbu1", "ToolButton8", "Zapsanieplatby1", "Zapsaplatbu2"})
         onCommand(window, QString::fromLatin1(name), [&window]() { recordPayment(window); });
     onCommand(window, QStringLiteral("Opraviplatbu1"), [&window]() { correctPayment(window); });
+    for (const char* name : {"Vymazaplatbu1", "MenuItem15", "ToolButton9"})
+        onCommand(window, QString::fromLatin1(name), [&window]() { deletePayment(window); });
     if (QTableWidget* grid = window.paymentsGrid())
         QObject::connect(grid, &QTableWidget::cellDoubleClicked, &window, [&window]() { correctPayment(window); });
 }

@@ -13,11 +13,20 @@ constexpr quint32 kLinkColour = 7697781;
 constexpr quint32 kLinkHover = 130;
 } // namespace
 
-TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+TLinkLabel::TLinkLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent), normal_(wincolor::toQColor(kLinkColour)), hover_(wincolor::toQColor(kLinkHover))
 {
+    setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFont(programFont(10));
-    setTextColour(this, wincolor::toQColor(kLinkColour));
+    setTextColour(this, normal_);
+}
+
+void TLinkLabel::setColours(const QColor& normal, const QColor& hover)
+{
+    normal_ = normal;
+    hover_ = hover;
+    setTextColour(this, normal_);
 }
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -37,14 +46,14 @@ void TLinkLabel::enterEvent(QEnterEvent* event)
 {
     QLabel::enterEvent(event);
     if (followsMouse())
-        setTextColour(this, wincolor::toQColor(kLinkHover));
+        setTextColour(this, hover_);
 }
 
 void TLinkLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
     if (followsMouse())
-        setTextColour(this, wincolor::toQColor(kLinkColour));
+        setTextColour(this, normal_);
 }
 
 TGroupButton::TGroupButton(const QString& caption, TOwnerDraw* ownerDraw, QWidget* parent)

@@ -11,6 +11,9 @@ public:
     TLinkLabel(const QString& text, QWidget* parent = nullptr);
     // Whether the mouse over it turns it dark red.
     bool followsMouse() const;
+    // Its colours away from and under the mouse (the link grey and dark red
+    // unless set).
+    void setColours(const QColor& normal, const QColor& hover);
 
 Q_SIGNALS:
     void clicked();
@@ -19,6 +22,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+
+private:
+    QColor normal_;
+    QColor hover_;
 };
 
 class TOwnerDraw;

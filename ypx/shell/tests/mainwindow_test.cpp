@@ -905,6 +905,7 @@ TEST(DataFileHost, AnOpeningDrivesTheWindowThroughTheRead)
     StartedProgram p{StartedProgram::Real{}};
     TMainForm& w = *p.main();
     EXPECT_FALSE(w.onlineDataReady());
+    QFile(data.filePath("iny.ypx")).open(QIODevice::WriteOnly);
     w.setup().recentFiles = QStringList{name, data.filePath("iny.ypx")};
 
     // What the window shows while the file is read.

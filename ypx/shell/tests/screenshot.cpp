@@ -1,8 +1,10 @@
 // Takes the picture of the main window the README shows: the example
 // association, read by the program's own reader and drawn offscreen.
-// Usage: shell_screenshot FILE.png [MENU.png] [WIDTHxHEIGHT]
+// Usage: shell_screenshot FILE.png [MENU.png] [WIDTHxHEIGHT] [start]
+// ("start" draws the start panel after the example was opened and closed).
 #include "ypx/shell/program.h"
 
+#include "common/settings/progsetup.h"
 #include "common/time/clock.h"
 
 #include <QApplication>
@@ -54,6 +56,11 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         menu->grab().save(QString::fromLocal8Bit(argv[2]));
         menu->hide();
+    }
+    if (argc > 4 && QLatin1String(argv[4]) == QLatin1String("start")) {
+        main->setup().autoCloseSave = false;
+        main->OpenNew();
+        QApplication::processEvents();
     }
     return main->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -1,0 +1,34 @@
+// The help menu: the help file next to the program.
+#include "ypx/shell/mainformcommands.h"
+
+#include "ypx/shell/mainform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QString helpFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Help/Ypx_menvor.hlp"));
+}
+
+} // namespace
+
+namespace mainform {
+
+void connectHelpCommands(TMainForm& window)
+{
+    onCommand(window, QStringLiteral("NpovedapreYpxMenvora1"), [&window]() {
+        const QString help = helpFilePath();
+        if (!QFileInfo(help).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
+            QMessageBox::critical(&window, QStringLiteral("Chyba"), QStringLiteral("Súbor nápovedy nebol nájdený !!!"),
+                                  QMessageBox::Ok);
+    });
+}
+
+} // namespace mainform

@@ -1,0 +1,79 @@
+// The main window's commands on the owner list itself: deleting the selected
+// owner's card and registering a deregistered owner again.
+#include "ypx/shell/mainformcommands.h"
+
+#include "ypx/shell/mainform.h"
+#include "ypx/shell/ownerdelete.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "mesgo/mesgo.h"
+
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace {
+
+void deleteSelectedOwner(TMainForm& window)
+{
+    YpxModel& model = window.model();
+    const int index = window.selectedOwner();
+    OwnerDeletion deleted;
+    if (index >= 0) {
+        const Najomnik& owner = *model.NajomniciList.Items(index);
+        const QString question = QStringLiteral("Naozaj si želáte vymazať vlastníka: \r\n- ") + owner.meno
+                                 + QLatin1Char(' ') + owner.priezvisko
+                                 + QStringLiteral(" \r\n\r\nÚdaje budú nenávratne stratené!!!");
+        if (MyMessage(QStringLiteral("Výstraha !"), question, mesgo::kWarningQuestion) == mesgo::kYes)
+            deleted = deleteOwner(model, index);
+    }
+    if (!deleted.removed) {
+        // The house areas are counted again all the same.
+        recountHouseAreas(model);
+        return;
+    }
+    if (deleted.reRegistered >= 0)
+        MyMessage(QStringLiteral("Informácia !"),
+                  QStringLiteral("Zmazali ste prihláseného vlastníka. Daný byt obsahoval aj neprihlásených vlastníkov, "
+                                 "preto vlastník ")
+                      + model.NajomniciList.Items(deleted.reRegistered)->priezvisko
+                      + QStringLiteral(" bol znovu prihlásený."),
+                  mesgo::kNotice);
+    if (model.NajomniciList.Count() == 0) {
+        window.OpenNew();
+        return;
+    }
+    // The list keeps a valid selection, and the card and the working set
+    // follow the owner now selected.
+    window.fillOwnerList();
+    window.ownerList()->setCurrentRow(std::min(index, model.NajomniciList.Count() - 1));
+    window.ZobrazRec();
+}
+
+void reRegisterSelectedOwner(TMainForm& window)
+{
+    const int index = window.selectedOwner();
+    if (index < 0)
+        return;
+    if (reRegisterOwner(window.model(), index) == ReRegistration::Refused)
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Vlastníka nie je možné znovu prihlásiť. Pravdepodobne už existuje pre tento byt "
+                                 "prihlásený iný vlastník."),
+                  mesgo::kNotice);
+    window.fillOwnerList();
+    window.ZoznamNajClick();
+}
+
+} // namespace
+
+namespace mainform {
+
+void connectOwnerListCommands(TMainForm& window)
+{
+    for (const char* name : {"Zmazakartuvlastnka1", "ToolButton14"})
+        onCommand(window, QString::fromLatin1(name), [&window]() { deleteSelectedOwner(window); });
+    onCommand(window, QStringLiteral("Znovuprihls1"), [&window]() { reRegisterSelectedOwner(window); });
+}
+
+} // namespace mainform

@@ -1,0 +1,134 @@
+// An error that escapes an event handler: it reaches the main window's
+// handler, "err.rpt" is written, and on request the open data are saved as a
+// rescue copy that never replaces the data file or an earlier copy.
+#include "startedprogram.h"
+
+#include "ypx/shell/guardedapplication.h"
+#include "ypx/shell/rescuecopy.h"
+
+#include "common/model/model.h"
+#include "common/settings/progsetup.h"
+#include "common/trace/dbglog.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <stdexcept>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An object whose event handler fails.
+class Failing : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("porucha v obsluhe udalosti");
+        return QObject::event(e);
+    }
+};
+
+// Delivers the failing event as the program's application object does.
+bool deliverFailingEvent()
+{
+    Failing failing;
+    QEvent event(QEvent::User);
+    return errorguard::deliver(&failing, [&]() { return QCoreApplication::sendEvent(&failing, &event); });
+}
+
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(RescueCopy, NamesNeverReplaceAnEarlierCopy)
+{
+    QSet<QString> existing;
+    auto exists = [&existing](const QString& f) { return existing.contains(f); };
+    EXPECT_EQ(rescuecopy::fileName("/x/dom.ypx", "/home/u", exists), "/x/ZACHRANENE_dom.ypx");
+    existing << "/x/ZACHRANENE_dom.ypx" << "/x/ZACHRANENE_1_dom.ypx";
+    EXPECT_EQ(rescuecopy::fileName("/x/dom.ypx", "/home/u", exists), "/x/ZACHRANENE_2_dom.ypx");
+    // Past fifty copies the numbering goes on instead of writing copy 51 again.
+    for (int n = 2; n <= 60; ++n)
+        existing << QStringLiteral("/x/ZACHRANENE_%1_dom.ypx").arg(n);
+    EXPECT_EQ(rescuecopy::fileName("/x/dom.ypx", "/home/u", exists), "/x/ZACHRANENE_61_dom.ypx");
+    // No data file open: the per-user folder.
+    EXPECT_EQ(rescuecopy::fileName("", "/home/u", exists), "/home/u/ZACHRANENE_.ypx");
+}
+
+TEST(ErrorGuard, AnErrorOfAnEventHandlerReachesTheHandlerOnce)
+{
+    QStringList seen;
+    errorguard::setHandler([&seen](QObject*, std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            seen << QString::fromLatin1(e.what());
+        }
+        // An error while the handler runs is not handed to it again.
+        deliverFailingEvent();
+    });
+    EXPECT_FALSE(deliverFailingEvent());
+    EXPECT_EQ(seen, QStringList{"porucha v obsluhe udalosti"});
+    errorguard::setHandler({});
+    EXPECT_THROW(deliverFailingEvent(), std::runtime_error);
+}
+
+TEST(ErrorHandler, WritesTheReportAndSavesARescueCopyBesideTheUntouchedFile)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    StartedProgram p{StartedProgram::Real{}};
+    fillFixtureAssociation(p.program->model(), 6);
+    const QString file = data.filePath("dom.ypx");
+    ASSERT_EQ(p.main()->SaveAsF1(file, 1), file);
+    p.main()->showLoadedModel();
+    const QByteArray original = bytesOf(file);
+    ASSERT_FALSE(original.isEmpty());
+    // An earlier rescue copy stays as it is.
+    {
+        QFile earlier(data.filePath("ZACHRANENE_dom.ypx"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("starsia kopia");
+    }
+    QFile::remove(dbgtrace::reportPath());
+    int ended = 0;
+    p.main()->endProgram = [&ended]() { ++ended; };
+
+    {
+        // "No": the error is ignored with the notice; nothing is saved.
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kNo);
+        deliverFailingEvent();
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains("porucha v obsluhe udalosti"));
+        EXPECT_EQ(dialogs.shown()[1].caption, "Informácia!");
+        EXPECT_TRUE(dialogs.shown()[1].text.startsWith("Chyba sa bude ignorovať."));
+        EXPECT_TRUE(QFile::exists(dbgtrace::reportPath()));
+        EXPECT_FALSE(QFile::exists(data.filePath("ZACHRANENE_1_dom.ypx")));
+        EXPECT_EQ(ended, 0);
+    }
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kYes);
+        deliverFailingEvent();
+        EXPECT_EQ(ended, 1);
+    }
+    const QString rescue = data.filePath("ZACHRANENE_1_dom.ypx");
+    EXPECT_TRUE(QFile::exists(rescue));
+    EXPECT_EQ(bytesOf(file), original);
+    EXPECT_EQ(bytesOf(data.filePath("ZACHRANENE_dom.ypx")), QByteArray("starsia kopia"));
+    // The copy holds the open data: it opens with the same owners.
+    StartedProgram q{StartedProgram::Real{}};
+    ASSERT_TRUE(q.main()->openDataFile(rescue));
+    EXPECT_EQ(q.program->model().NajomniciList.Count(), 6);
+}
