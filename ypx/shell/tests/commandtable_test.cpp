@@ -163,8 +163,9 @@ TEST(MainWindowCommands, EveryWindowCommandOpensItsWindowOrStaysDisabledWhilePen
         ASSERT_TRUE(enabled(command)) << c.command;
         const Shown shown = runCommand(command);
         EXPECT_EQ(shown.window, QString::fromLatin1(c.window)) << c.command;
-        if (c.mode >= 0 && shown.mode.isValid())
+        if (c.mode >= 0 && shown.mode.isValid()) {
             EXPECT_EQ(shown.mode.toInt(), c.mode) << c.command;
+        }
         ++opened;
     }
     // At least the built windows are reached: the settings, the owner wizard
