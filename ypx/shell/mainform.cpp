@@ -87,11 +87,6 @@ const char* const kPendingCommands[] = {
     "Importpredpisuzloh1",
     "Studenvoda2",
     "eplvoda2",
-    "VBasOFFLINE1",
-    "atrabankaasOFFLINE1",
-    "DEXIAbankaasOFFLINE1",
-    "IstrobankaasOFFLINE1",
-    "UniCreditBankSlovakiaOFFLINE1",
     "SlspasONLINE1",
     "Exportcelejdatabzynovobdobie1",
     "Vzhadstrnky1",
@@ -116,10 +111,6 @@ const char* const kPendingCommands[] = {
     "MenuItem5",
     "Studenvoda1",
     "eplvoda1",
-    "OFFLINEBankaVB1",
-    "atrabankaasOFFLINE2",
-    "DEXIAbankaasOFFLINE2",
-    "IstrobankaasOFFLINE2",
     "MenuItem8",
     "Exportdonovhosboru1",
     "ToolButton21",
@@ -269,6 +260,7 @@ void TMainForm::connectCommands()
     mainform::connectOwnerListCommands(*this);
     mainform::connectAssociationNameCommand(*this);
     mainform::connectHelpCommands(*this);
+    mainform::connectStatementImportCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

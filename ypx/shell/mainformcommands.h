@@ -17,6 +17,8 @@ void onCommand(TMainForm& window, const QString& name, std::function<void()> han
 // Recording a payment, correcting and deleting the selected one
 // (paymentcommands.cpp).
 void connectPaymentCommands(TMainForm& window);
+// The import of a bank's statement file (statementimportcommands.cpp).
+void connectStatementImportCommands(TMainForm& window);
 
 // Deleting the selected owner and registering an owner again
 // (ownerlistcommands.cpp).

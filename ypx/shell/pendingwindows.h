@@ -126,12 +126,6 @@ public:
     TFindForm() : TPendingWindow(QStringLiteral("FindForm"), QStringLiteral("Hľadať"), 1, false) {}
 };
 
-class TImportPenvo : public TPendingWindow {
-    Q_OBJECT
-public:
-    TImportPenvo() : TPendingWindow(QStringLiteral("ImportPenvo"), QStringLiteral("Import platieb"), 1, false) {}
-};
-
 class TImpCSV : public TPendingWindow {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "ypx/owners/adddeluser.h"
 #include "ypx/owners/editosudaje.h"
 #include "ypx/owners/pridajnajomnika.h"
+#include "ypx/owners/paymentimportwindow.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"

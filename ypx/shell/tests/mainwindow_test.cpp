@@ -146,7 +146,8 @@ TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
     EXPECT_TRUE(p.find<QAction>("Uloi1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("tovnctvo1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Zapsaplatbu1")->isEnabled());
-    for (const char* pending : {"Importdajovvytovania1", "VBasOFFLINE1", "SlspasONLINE1", "Kontanty1", "Studenvoda2"})
+    EXPECT_TRUE(p.find<QAction>("VBasOFFLINE1")->isEnabled());
+    for (const char* pending : {"Importdajovvytovania1", "SlspasONLINE1", "Kontanty1", "Studenvoda2"})
         EXPECT_FALSE(p.find<QAction>(pending)->isEnabled()) << pending;
 
     // Month view: the current month (May) is chosen; payments sorted by day.

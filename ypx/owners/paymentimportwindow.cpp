@@ -1,0 +1,602 @@
+#include "ypx/owners/paymentimportwindow.h"
+
+#include "ypx/owners/ownerentry.h"
+#include "ypx/owners/paymentaccount.h"
+#include "ypx/owners/paymentimport.h"
+#include "ypx/owners/paymentsettlement.h"
+#include "ypx/model/ownerpenalties.h"
+#include "ypx/shell/boundlibs.h"
+#include "ypx/shell/mainformlink.h"
+#include "ypx/calc/listmaintenance.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/timpplatba.h"
+#include "common/platform/fonts.h"
+#include "common/statement/readstatementfile.h"
+#include "common/text/numfmt.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/dbgloger.h"
+#include "common/ui/shape.h"
+#include "mesgo/mesgo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kOwner = QStringLiteral("ImportPenvo");
+// Where the statement-format message sends the administrator.
+// The date pickers' upper end without a limit.
+const QDate kNoLimit(9999, 12, 31);
+const QString kSupportAddress = QStringLiteral("podpora@ypx-menvor.sk");
+
+QLabel* label(QWidget* parent, const QString& text, const QString& name = QString())
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+QLabel* valueLabel(QWidget* parent, const QString& name)
+{
+    QLabel* l = label(parent, QString(), name);
+    QFont font = l->font();
+    font.setBold(true);
+    l->setFont(font);
+    l->setMinimumWidth(160);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+// The 16-pixel globe of the bank service, crossed out in red for a bank
+// that has no online service.
+QPixmap globe(bool crossed)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 90, 160), 1.2));
+    p.setBrush(QColor(170, 210, 245));
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(5, 1.5, 6, 13));
+    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    if (crossed) {
+        p.setPen(QPen(QColor(220, 0, 0), 2));
+        p.drawLine(QPointF(2, 2), QPointF(14, 14));
+    }
+    return pixmap;
+}
+
+struct BankNames {
+    bool online;
+    const char* service;
+    const char* bank;
+};
+
+BankNames bankNames(int bankType)
+{
+    switch (bankType) {
+    case 1: return {false, "VUB a.s.", ""};
+    case 2: return {true, "DATABANKING", "SLOVENSKÁ SPORITEĽŇA"};
+    case 3: return {false, "Tatrabanka a.s.", ""};
+    case 4: return {false, "Prima banka a.s.", ""};
+    case 5: return {false, "ČSOB a.s.", ""};
+    case 6: return {true, "UniCredit Bank", ""};
+    default: return {false, "Chyba !!!", ""};
+    }
+}
+
+} // namespace
+
+TImportPenvo::TImportPenvo(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
+{
+    setObjectName(kOwner);
+    setWindowTitle(QStringLiteral("Import platieb"));
+    setModal(true);
+    buildWindow();
+    connectControls();
+    clickLog_ = new DbgLoger(this, kOwner);
+
+    // FormCreate: the period of the current month up to today.
+    const QDate today = tdate::toQDate(ypxclock::today());
+    DateTo->setDate(today);
+    DateFrom->setDate(QDate(today.year(), today.month(), 1));
+    main_.splashStepProgress();
+}
+
+TImportPenvo::~TImportPenvo() = default;
+
+void TImportPenvo::buildWindow()
+{
+    auto* outer = new QVBoxLayout(this);
+
+    auto* period = new QHBoxLayout;
+    LNazov = label(this, QStringLiteral("Výpis od"), QStringLiteral("LNazov"));
+    DateFrom = new QDateEdit(this);
+    DateFrom->setObjectName(QStringLiteral("DateFrom"));
+    Label16 = label(this, QStringLiteral("do"), QStringLiteral("Label16"));
+    DateTo = new QDateEdit(this);
+    DateTo->setObjectName(QStringLiteral("DateTo"));
+    for (QDateEdit* picker : {DateFrom, DateTo}) {
+        picker->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        picker->setCalendarPopup(true);
+        picker->setMinimumWidth(110);
+    }
+    ImZemNo = label(this, QString(), QStringLiteral("ImZemNo"));
+    ImZemYes = label(this, QString(), QStringLiteral("ImZemYes"));
+    for (QLabel* image : {ImZemNo, ImZemYes}) {
+        image->setPixmap(globe(image == ImZemNo));
+        image->setFixedSize(22, 22);
+        image->setAlignment(Qt::AlignCenter);
+    }
+    LSluzbaName = label(this, QString(), QStringLiteral("LSluzbaName"));
+    QFont bold = LSluzbaName->font();
+    bold.setBold(true);
+    LSluzbaName->setFont(bold);
+    LBnkName = label(this, QString(), QStringLiteral("LBnkName"));
+    period->addWidget(LNazov);
+    period->addWidget(DateFrom);
+    period->addWidget(Label16);
+    period->addWidget(DateTo);
+    period->addSpacing(16);
+    period->addWidget(ImZemNo);
+    period->addWidget(ImZemYes);
+    period->addWidget(LSluzbaName);
+    period->addWidget(LBnkName);
+    period->addStretch(1);
+    outer->addLayout(period);
+
+    auto* data = new QGroupBox(QStringLiteral("Údaje o platbe"), this);
+    auto* grid = new QGridLayout(data);
+    const char* const captions[] = {"Číslo účtu:", "Číslo dokladu:", "Dátum:", "Suma:", "Text:",
+                                    "Variabilný symbol:", "Konštantný symbol:", "Špecifický symbol:"};
+    QLabel** values[] = {&LCisloUctu, &LDoklad, &LDate, &LSuma, &LText, &LVSymbol, &LKSymbol, &LSSymbol};
+    const char* const names[] = {"LCisloUctu", "LDoklad", "LDate", "LSuma", "LText", "LVSymbol", "LKSymbol",
+                                 "LSSymbol"};
+    for (int i = 0; i < 8; ++i) {
+        // Account, document, date and amount on the left; text and symbols
+        // on the right.
+        const int row = i < 4 ? i : i - 4;
+        const int column = i < 4 ? 0 : 2;
+        grid->addWidget(label(data, QString::fromUtf8(captions[i])), row, column);
+        *values[i] = valueLabel(data, QString::fromLatin1(names[i]));
+        grid->addWidget(*values[i], row, column + 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    outer->addWidget(data);
+
+    auto* assign = new QGroupBox(QStringLiteral("Platbu priradiť pre "), this);
+    auto* a = new QGridLayout(assign);
+    a->addWidget(label(assign, QStringLiteral("Byt č.")), 0, 0);
+    a->addWidget(label(assign, QStringLiteral("Meno")), 0, 1);
+    a->addWidget(label(assign, QStringLiteral("Komentár")), 0, 2);
+    ENumBytu = new QLineEdit(assign);
+    ENumBytu->setObjectName(QStringLiteral("ENumBytu"));
+    ENumBytu->setMaxLength(255);
+    ENumBytu->setMinimumWidth(60);
+    CBMeno = new QComboBox(assign);
+    CBMeno->setObjectName(QStringLiteral("CBMeno"));
+    CBMeno->setMinimumWidth(220);
+    CBMeno->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Komentar = new QComboBox(assign);
+    Komentar->setObjectName(QStringLiteral("Komentar"));
+    Komentar->setEditable(true);
+    Komentar->setInsertPolicy(QComboBox::NoInsert);
+    Komentar->lineEdit()->setMaxLength(255);
+    Komentar->setMinimumWidth(220);
+    Komentar->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    a->addWidget(ENumBytu, 1, 0);
+    a->addWidget(CBMeno, 1, 1);
+    a->addWidget(Komentar, 1, 2);
+    a->setColumnStretch(1, 1);
+    a->setColumnStretch(2, 1);
+    CBPlatby = new QCheckBox(QStringLiteral("Zapísať do prehľadu platieb"), assign);
+    CBPlatby->setObjectName(QStringLiteral("CBPlatby"));
+    CBPlatby->setChecked(true);
+    CBPlatby->setEnabled(false);
+    CheckBox1 = new QCheckBox(QStringLiteral("Zapísať do peňažného denníka"), assign);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setEnabled(false);
+    CheckBox1->hide();
+    a->addWidget(CBPlatby, 2, 0, 1, 3);
+    a->addWidget(CheckBox1, 3, 0, 1, 3);
+    outer->addWidget(assign);
+
+    auto* bottom = new QHBoxLayout;
+    workShape = new TShape(this);
+    workShape->setObjectName(QStringLiteral("workShape"));
+    workShape->setFixedSize(10, 10);
+    workShape->setBrushColor(QColor(130, 0, 0));
+    workLabel = label(this, QStringLiteral("Export ..."), QStringLiteral("workLabel"));
+    ExportStav = new QProgressBar(this);
+    ExportStav->setObjectName(QStringLiteral("ExportStav"));
+    ExportStav->setTextVisible(false);
+    ExportStav->setMaximumHeight(14);
+    SelNext = new QToolButton(this);
+    SelNext->setObjectName(QStringLiteral("SelNext"));
+    SelNext->setText(QStringLiteral(">>"));
+    SelNext->setToolTip(QStringLiteral("Prechod na ďalšiu platbu bez zápisu"));
+    BtAdd = new QPushButton(QStringLiteral("Pridať"), this);
+    BtAdd->setObjectName(QStringLiteral("BtAdd"));
+    ButtonStorno = new QPushButton(QStringLiteral("Zatvoriť"), this);
+    ButtonStorno->setObjectName(QStringLiteral("ButtonStorno"));
+    for (QPushButton* b : {BtAdd, ButtonStorno}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+    }
+    bottom->addWidget(workShape);
+    bottom->addWidget(workLabel);
+    bottom->addWidget(ExportStav, 1);
+    bottom->addStretch(1);
+    bottom->addWidget(SelNext);
+    bottom->addWidget(BtAdd);
+    bottom->addWidget(ButtonStorno);
+    outer->addLayout(bottom);
+
+    ChangeNaj = new QTimer(this);
+    ChangeNaj->setObjectName(QStringLiteral("ChangeNaj"));
+    ChangeNaj->setInterval(750);
+    ENumBytu->installEventFilter(this);
+}
+
+void TImportPenvo::connectControls()
+{
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::close);
+    connect(BtAdd, &QPushButton::clicked, this, &TImportPenvo::BtAddClick);
+    connect(SelNext, &QToolButton::clicked, this, &TImportPenvo::SelNextClick);
+    connect(CBMeno, &QComboBox::currentTextChanged, this, &TImportPenvo::CBMenoChange);
+    // The window sets the decoded flat number through the edit as typing
+    // does: either way the owners of that flat are listed after a pause.
+    connect(ENumBytu, &QLineEdit::textChanged, this, [this]() { ChangeNaj->start(); });
+    connect(ChangeNaj, &QTimer::timeout, this, &TImportPenvo::ChangeNajTimer);
+    connect(DateFrom, &QDateEdit::dateChanged, this, &TImportPenvo::DateFromChange);
+    connect(DateTo, &QDateEdit::dateChanged, this, &TImportPenvo::DateToChange);
+}
+
+bool TImportPenvo::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key typed into the flat number drops the entrance the symbol gave.
+    if (watched == ENumBytu && event->type() == QEvent::KeyPress && decodedEntrance_ >= 0)
+        decodedEntrance_ = -1;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TImportPenvo::prepareBank(int bankType)
+{
+    ImZemNo->hide();
+    ImZemYes->hide();
+    ExportStav->setValue(0);
+    bankType_ = bankType;
+    const BankNames names = bankNames(bankType);
+    (names.online ? ImZemYes : ImZemNo)->show();
+    LSluzbaName->setText(QString::fromUtf8(names.service));
+    LBnkName->setText(QString::fromUtf8(names.bank));
+}
+
+int TImportPenvo::ShowBanka(int bankType)
+{
+    prepareBank(bankType);
+    return exec();
+}
+
+void TImportPenvo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The reading starts once the window is up.
+    FormActivate();
+}
+
+void TImportPenvo::hideProgress()
+{
+    workLabel->hide();
+    workShape->hide();
+    ExportStav->hide();
+}
+
+void TImportPenvo::ClearPayment()
+{
+    for (QLabel* l : {LCisloUctu, LDoklad, LDate, LSuma, LText, LVSymbol, LKSymbol, LSSymbol})
+        l->clear();
+    {
+        const QSignalBlocker block(ENumBytu);
+        ENumBytu->clear();
+    }
+    hideProgress();
+}
+
+void TImportPenvo::badFile(int result)
+{
+    if (result == statement::kBadFormat)
+        MyMessage(QStringLiteral("Chyba formátu súboru"),
+                  QStringLiteral("Súbor má nesprávny formát alebo je poškodený. Skúste vybrať formát inej banky. "
+                                 "Ak problém pretrváva napíšte na adresu ")
+                      + kSupportAddress + QStringLiteral(" pre riešenie problému."),
+                  mesgo::kNotice);
+    else if (result == statement::kNotSupported)
+        MyMessage(QStringLiteral("Chyba"), QStringLiteral("Vybratá banka nie je podporovaná."), mesgo::kNotice);
+    else if (result == statement::kCannotOpen)
+        MyMessage(QStringLiteral("Chyba"), QStringLiteral("Súbor výpisu sa nedá otvoriť na čítanie."), mesgo::kNotice);
+}
+
+void TImportPenvo::FormActivate()
+{
+    dbgLog(kOwner, QStringLiteral("FormActivate"), "(typ:%d)", bankType_);
+    releaseTurnovers();
+    ClearPayment();
+    CBMeno->clear();
+    setAddEnabled(false);
+    for (QDateEdit* picker : {DateFrom, DateTo}) {
+        const QSignalBlocker block(picker);
+        picker->clearMinimumDate();
+        picker->clearMaximumDate();
+    }
+    fromMaximum_ = 0.0;
+    workLabel->setText(QStringLiteral("Import sa pripravuje ..."));
+    workLabel->show();
+    ExportStav->show();
+    workShape->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    int result = statement::kNotSupported;
+    if (statement::recordTails(bankType_)) {
+        filedialogs::Request dialog;
+        dialog.filter = QStringLiteral("Všetky súbory (*.*)|*.*|Výpis účtu z banky (*.gpc)|*.gpc");
+        dialog.filterIndex = 2;
+        dialog.defaultSuffix = QStringLiteral("gpc");
+        statement::ReadingControls controls;
+        controls.dialogParent = this;
+        controls.status = workLabel;
+        controls.reading = &reading_;
+        controls.from = DateFrom;
+        controls.to = DateTo;
+        controls.progress = ExportStav;
+        result = statement::ReadStatementFile(turnovers_, bankType_, statement::kCredits, dialog, main_.setup(),
+                                              controls);
+        // The statement's header limits the period the search runs through.
+        if (result == statement::kRead && DateFrom->maximumDate() != kNoLimit)
+            fromMaximum_ = tdate::fromQDate(DateFrom->maximumDate());
+    } else if (bankType_ != statement::kSlspOnline) {
+        ImZemNo->show();
+        ImZemYes->hide();
+        LSluzbaName->setText(QStringLiteral("Chyba !!!"));
+        LBnkName->clear();
+    }
+    // The online bank's accounts and downloads come with the banking
+    // library; until then it counts as a bank not served here.
+
+    if (result == statement::kRead) {
+        position_ = 0;
+        lastAdded_ = 0;
+        ShowNextPayment();
+    } else {
+        badFile(result);
+        workShape->hide();
+        workLabel->hide();
+    }
+    ExportStav->hide();
+}
+
+void TImportPenvo::setAddEnabled(bool enabled)
+{
+    BtAdd->setEnabled(enabled);
+}
+
+void TImportPenvo::fillOwners(const std::vector<int>& owners, int select)
+{
+    const YpxModel& model = main_.model();
+    const QSignalBlocker block(CBMeno);
+    CBMeno->clear();
+    for (int i : owners)
+        CBMeno->addItem(ownerEntryText(model.ypx, *model.NajomniciList.Items(i)));
+    if (CBMeno->count() > 0)
+        CBMeno->setCurrentIndex(std::max(0, select));
+}
+
+void TImportPenvo::showTurnover(const TImpPlatba& t)
+{
+    const YpxModel& model = main_.model();
+    LCisloUctu->setText(t.protiucet);
+    LDoklad->setText(t.doklad);
+    LDate->setText(tdate::format(t.datum, QStringLiteral("dd.MM.yyyy")));
+    LSuma->setText(numfmt::formatFloat(QStringLiteral("0.00 "), t.amount()) + model.ypx.getMenaText());
+    LText->setText(t.text);
+    LVSymbol->setText(t.vs);
+    LKSymbol->setText(t.ks);
+    LSSymbol->setText(t.ss);
+}
+
+void TImportPenvo::ShowNextPayment()
+{
+    if (position_ < 0 || position_ >= int(turnovers_.size()))
+        return;
+    const TImpPlatba& t = *turnovers_[std::size_t(position_)];
+    workLabel->setText(QStringLiteral("Platba ... (%1/%2)").arg(position_ + 1).arg(turnovers_.size()));
+    ExportStav->setValue(position_ + 1);
+    if (t.typ == statement::kCredits) {
+        showTurnover(t);
+        const TBoundLibraries& libs = main_.libraries();
+        // The file library's decoder when it is bound; the program's own,
+        // which follows the same rules, when it is not.
+        const paymentimport::Decoder decode = libs.IDPlDecode.bound
+                                                  ? paymentimport::Decoder(libs.IDPlDecode.fn)
+                                                  : paymentimport::Decoder(&statement::IDPlDecode);
+        const TVchodByt where = paymentimport::decodeTurnover(main_.model().ypx, t, decode);
+        ENumBytu->setText(QString::number(where.byt));
+        decodedEntrance_ = where.vchod;
+        fillOwners(paymentimport::ownersOfFlat(main_.model().NajomniciList, where.byt, where.vchod), 0);
+        if (CBMeno->count() > 0) {
+            CBMenoChange();
+            setAddEnabled(true);
+            beyondPeriod_ = false;
+        } else {
+            setAddEnabled(false);
+        }
+        if (tdate::wholeDay(t.datum) > tdate::wholeDay(tdate::fromQDate(DateTo->date()))) {
+            setAddEnabled(false);
+            beyondPeriod_ = true;
+        }
+    }
+    ++position_;
+}
+
+void TImportPenvo::ChangeNajTimer()
+{
+    ChangeNaj->stop();
+    if (ENumBytu->text().isEmpty())
+        return;
+    bool isNumber = false;
+    int flat = ENumBytu->text().trimmed().toInt(&isNumber);
+    if (!isNumber)
+        flat = -1;
+    const NajomnikList& owners = main_.model().NajomniciList;
+    const std::vector<int> found = paymentimport::ownersOfFlat(owners, flat);
+    int select = -1;
+    for (std::size_t k = 0; k < found.size(); ++k)
+        if (owners.Items(found[k])->vchod == decodedEntrance_)
+            select = int(k);
+    fillOwners(found, select);
+    if (CBMeno->count() > 0) {
+        CBMenoChange();
+        setAddEnabled(!beyondPeriod_);
+    } else {
+        setAddEnabled(false);
+    }
+}
+
+void TImportPenvo::CBMenoChange()
+{
+    const YpxModel& model = main_.model();
+    const int owner = ownerByEntryText(model.ypx, model.NajomniciList, CBMeno->currentText());
+    if (owner < 0)
+        return;
+    const QStringList purposes = paymentsettlement::purposesFor(model, owner);
+    const QString text = Komentar->currentText();
+    Komentar->clear();
+    Komentar->addItems(purposes);
+    if (!purposes.contains(text))
+        Komentar->setEditText(QString());
+    Komentar->setCurrentIndex(0);
+}
+
+void TImportPenvo::BtAddClick()
+{
+    AddPayment();
+    ShowNextPayment();
+}
+
+void TImportPenvo::SelNextClick()
+{
+    ShowNextPayment();
+}
+
+void TImportPenvo::AddPayment()
+{
+    const int count = int(turnovers_.size());
+    if (position_ > count || position_ == -1 || position_ == lastAdded_) {
+        if (position_ == lastAdded_)
+            MyMessage(QStringLiteral("Informácia"), QStringLiteral("Koniec výpisu platieb."), mesgo::kNotice);
+        return;
+    }
+    lastAdded_ = position_;
+    if (position_ < 1)
+        return;
+    const TImpPlatba& turnover = *turnovers_[std::size_t(position_ - 1)];
+    if (ENumBytu->text().isEmpty())
+        return;
+    YpxModel& model = main_.model();
+    bool isNumber = false;
+    int flat = ENumBytu->text().trimmed().toInt(&isNumber);
+    if (!isNumber)
+        flat = -1;
+    int owner = -1;
+    for (int i = 0; i < model.NajomniciList.Count() && owner < 0; ++i) {
+        const Najomnik& o = *model.NajomniciList.Items(i);
+        if (o.cisloBytu == flat && ownerEntryText(model.ypx, o) == CBMeno->currentText())
+            owner = i;
+    }
+    if (owner < 0)
+        return;
+    if (ExistPlatba(owner, turnover.datum, turnover.amount(), &model.PlatbyList)
+        && MyMessage(QStringLiteral("Platba existuje"),
+                     QStringLiteral("Platba s dátumom a sumou, ktorú sa chystáte pridať existuje. Naozaj platbu "
+                                    "pridať?"),
+                     mesgo::kExistsQuestion) != mesgo::kYes)
+        return;
+    if (!paymentimport::addTurnover(model, owner, turnover, Komentar->currentText())) {
+        MyMessage(QStringLiteral("Chyba"), QStringLiteral("Vlastník nemá účet platieb. Platba sa nezapísala."),
+                  mesgo::kNotice);
+        return;
+    }
+    dbgLog(kOwner, QStringLiteral("AddPayment"), "(i:%d)", owner);
+    recomputeOwnerPenalties(model, owner);
+    if (QListWidget* list = main_.ownerList())
+        list->setCurrentRow(owner);
+    main_.ZoznamNajClick();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (QListWidget* months = main_.monthList())
+        months->setCurrentRow(tdate::monthOf(turnover.datum) - 1);
+    main_.MesiacChange();
+}
+
+void TImportPenvo::DateFromChange()
+{
+    if (reading_)
+        return;
+    const paymentimport::DateSearch found =
+        paymentimport::searchFromDate(turnovers_, tdate::fromQDate(DateFrom->date()), fromMaximum_);
+    position_ = found.position;
+    if (!tdate::sameDay(found.fromDate, tdate::fromQDate(DateFrom->date()))) {
+        const QSignalBlocker block(DateFrom);
+        DateFrom->setDate(tdate::toQDate(found.fromDate));
+    }
+    ShowNextPayment();
+}
+
+void TImportPenvo::DateToChange()
+{
+    fromMaximum_ = tdate::fromQDate(DateTo->date());
+    {
+        const QSignalBlocker block(DateFrom);
+        DateFrom->setMaximumDate(DateTo->date());
+    }
+    DateFromChange();
+}
+
+void TImportPenvo::releaseTurnovers()
+{
+    turnovers_.clear();
+    position_ = 0;
+}
+
+void TImportPenvo::done(int result)
+{
+    // FormClose, however the window closes: the progress line goes, and
+    // with it the reading's turnovers.
+    ChangeNaj->stop();
+    hideProgress();
+    releaseTurnovers();
+    QDialog::done(result);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The payment import: the credit turnovers of a bank statement shown one at
+// a time, each proposed to the owner its payment symbol points to, and
+// added as a payment of the owner the administrator confirms. Created once
+// at start; the main window's import menu shows it for a bank type.
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class DbgLoger;
+class TMainFormLink;
+class TShape;
+struct TImpPlatba;
+
+class TImportPenvo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TImportPenvo(TMainFormLink& main, QWidget* parent = nullptr);
+    ~TImportPenvo() override;
+
+    // Prepares the window for the bank type and shows it modally.
+    int ShowBanka(int bankType);
+    // The preparation alone (the labels and pictures of the bank type).
+    void prepareBank(int bankType);
+
+    // The handlers, as the window's controls run them.
+    void FormActivate();
+    void BtAddClick();
+    void SelNextClick();
+    void CBMenoChange();
+    void ChangeNajTimer();
+    void DateFromChange();
+    void DateToChange();
+
+    // Operations of the window.
+    void ShowNextPayment();
+    void AddPayment();
+    void ClearPayment();
+
+    // The turnovers of the reading (credits, in statement order) and the
+    // position of the next one to show.
+    int turnoverCount() const { return int(turnovers_.size()); }
+    int position() const { return position_; }
+    int bankType() const { return bankType_; }
+
+    // Closing ("Zatvoriť", Escape, the close box) releases the turnovers.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void connectControls();
+    void showTurnover(const TImpPlatba& turnover);
+    void fillOwners(const std::vector<int>& owners, int select);
+    void setAddEnabled(bool enabled);
+    void releaseTurnovers();
+    void hideProgress();
+    void badFile(int result);
+
+    TMainFormLink& main_;
+    DbgLoger* clickLog_ = nullptr;
+
+    QLabel* LNazov = nullptr;
+    QDateEdit* DateFrom = nullptr;
+    QLabel* Label16 = nullptr;
+    QDateEdit* DateTo = nullptr;
+    QLabel* LBnkName = nullptr;
+    QLabel* LSluzbaName = nullptr;
+    QLabel* ImZemNo = nullptr;
+    QLabel* ImZemYes = nullptr;
+    QLabel* LCisloUctu = nullptr;
+    QLabel* LDoklad = nullptr;
+    QLabel* LDate = nullptr;
+    QLabel* LSuma = nullptr;
+    QLabel* LText = nullptr;
+    QLabel* LVSymbol = nullptr;
+    QLabel* LKSymbol = nullptr;
+    QLabel* LSSymbol = nullptr;
+    QLineEdit* ENumBytu = nullptr;
+    QComboBox* CBMeno = nullptr;
+    QComboBox* Komentar = nullptr;
+    QCheckBox* CBPlatby = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    TShape* workShape = nullptr;
+    QLabel* workLabel = nullptr;
+    QProgressBar* ExportStav = nullptr;
+    QPushButton* ButtonStorno = nullptr;
+    QPushButton* BtAdd = nullptr;
+    QToolButton* SelNext = nullptr;
+    QTimer* ChangeNaj = nullptr;
+
+    int bankType_ = 0;
+    int decodedEntrance_ = 0;
+    std::vector<std::unique_ptr<TImpPlatba>> turnovers_;
+    int position_ = 0;
+    int lastAdded_ = 0;
+    bool beyondPeriod_ = false;
+    bool reading_ = false;
+    // The from-picker's upper limit for the date search; 0 is none.
+    double fromMaximum_ = 0.0;
+};
