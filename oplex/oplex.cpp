@@ -480,3 +480,15 @@ void AktualizujPrepoj(const NajomnikList* owners, PredpisList* predpisy, const T
             }
     }
 }
+
+std::vector<int> RetAllVchod(const NajomnikList* owners)
+{
+    std::vector<int> entrances;
+    if (!owners)
+        return entrances;
+    for (int i = 0; i < owners->Count(); ++i)
+        entrances.push_back(owners->Items(i)->vchod);
+    std::sort(entrances.begin(), entrances.end());
+    entrances.erase(std::unique(entrances.begin(), entrances.end()), entrances.end());
+    return entrances;
+}

@@ -5,6 +5,7 @@
 #include "common/model/modellists.h"
 
 #include <QString>
+#include <vector>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +75,9 @@ QString CompareChangeID(const QString& idText, bool editing, const NajomnikList*
                         uint32_t idPor);
 // Writes the six middle digits of an ID text as id and the last three as idPor.
 void IDdecode(uint32_t* id, uint32_t* idPor, const QString& idText);
+
+// The entrance numbers of the house, each once, in ascending order.
+std::vector<int> RetAllVchod(const NajomnikList* owners);
 
 // An id that no constant of the table uses.
 int32_t GetFreeID(const TKonstanty* konstanty);

@@ -10,6 +10,7 @@ QString family(const QString& windowsName)
     static const Mapping kMappings[] = {
         {"Arial", "Liberation Sans"},
         {"Arial CE", "Liberation Sans"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
         {"Times New Roman", "Liberation Serif"},
         {"Tahoma", "DejaVu Sans"},
         {"MS Sans Serif", "DejaVu Sans"},

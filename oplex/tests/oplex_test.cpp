@@ -68,6 +68,16 @@ TEST(OplexOwners, OwnerListTextsInTheSixFormats)
     EXPECT_TRUE(FormatMeno(0, 1, &owners).isEmpty());
 }
 
+TEST(OplexOwners, EntrancesOfTheHouseOnceEachInOrder)
+{
+    NajomnikList owners;
+    EXPECT_TRUE(RetAllVchod(&owners).empty());
+    for (int entrance : {5, 1, 2, 5, 1})
+        addOwner(owners, 100, 1, {}, {}, 1, 1, entrance);
+    EXPECT_EQ(RetAllVchod(&owners), (std::vector<int>{1, 2, 5}));
+    EXPECT_TRUE(RetAllVchod(nullptr).empty());
+}
+
 TEST(OplexOwners, NewKeyForAnOwnerWithoutOne)
 {
     NajomnikList owners;

@@ -89,12 +89,10 @@ const char* const kPendingCommands[] = {
     "eplvoda2",
     "SlspasONLINE1",
     "Exportcelejdatabzynovobdobie1",
-    "Vzhadstrnky1",
     "la1",
     "Hada1",
     "Vloiinak1",
     "OPrograme1",
-    "Kartadomu1",
     "Kontanty1",
     "Sumrzloh1",
     "Sprievodcavytovanm1",
@@ -106,7 +104,6 @@ const char* const kPendingCommands[] = {
     "Dennkmeraov1",
     "Byty1",
     "Dom1",
-    "Parametrespoloenstva1",
     "MenuItem4",
     "MenuItem5",
     "Studenvoda1",
@@ -261,6 +258,7 @@ void TMainForm::connectCommands()
     mainform::connectAssociationNameCommand(*this);
     mainform::connectHelpCommands(*this);
     mainform::connectStatementImportCommands(*this);
+    mainform::connectSetupCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -452,6 +450,8 @@ bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQu
 void TMainForm::ClearMainForm()
 {
     dbgLog(kOwner, QStringLiteral("MF clear"), "()");
+    // The data a conversion was waiting to be saved with are gone.
+    journalConversion_.reset();
     busy_ = true;
     for (const char* name : {"LDateStav", "LMenoYpx", "MenoNaj", "LByt", "LVchod", "LPoschodie", "VPlocha",
                              "NPlocha", "PoplOmesk", "CP", "UP", "PocetMeracov", "LRokPlatn", "IDCislo", "Spolu",
@@ -841,7 +841,32 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
     setup_->saveDir = result.isEmpty() ? QString() : QFileInfo(result).absolutePath() + QLatin1Char('/');
     SetMainCaption(result);
     model_.fileName = result;
+    if (!result.isEmpty())
+        convertJournal(result);
     return result;
+}
+
+void TMainForm::convertJournalOnSave(const TYpx& ypx)
+{
+    journalConversion_ = std::make_unique<TYpx>(ypx);
+}
+
+void TMainForm::convertJournal(const QString& savedFile)
+{
+    if (!journalConversion_)
+        return;
+    const TYpx ypx = *journalConversion_;
+    journalConversion_.reset();
+    if (!libs_.prepocKonverzMena.bound)
+        return;
+    int result = -1;
+    libs_.prepocKonverzMena.fn(result, savedFile, ypx);
+    if (result != 0)
+        MyMessage(QStringLiteral("Chyba"),
+                  QStringLiteral("Súbor spoločenstva je uložený s prepočítanými sumami, ale prepočet peňažného "
+                                 "denníka sa nepodaril (chyba %1). Sumy v peňažnom denníku ostali v pôvodnej mene.")
+                      .arg(result),
+                  mesgo::kNotice);
 }
 
 QString TMainForm::settingsFile() const

@@ -138,6 +138,7 @@ public:
     bool& opravaPlatby() override { return opravaPlatby_; }
     void ToolButton15Click() override;
     void splashStepProgress() override;
+    void convertJournalOnSave(const TYpx& ypx) override;
 
     // The other windows of the program, by object name; set by the program
     // once it has created them (empty in tests of the window alone).
@@ -211,6 +212,10 @@ private:
     TBoundLibraries& libs_;
     TMainFormOptions options_;
     std::unique_ptr<TOwnerDraw> ownerDraw_;
+    // The association record a currency conversion left for the journal,
+    // converted with the next save; empty when none waits.
+    std::unique_ptr<TYpx> journalConversion_;
+    void convertJournal(const QString& savedFile);
     std::unique_ptr<TProgSetup> setup_;
     std::unique_ptr<TFPrgSetup> prgSetupDialog_;
     bool shownOnce_ = false;

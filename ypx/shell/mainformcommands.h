@@ -40,4 +40,7 @@ void connectPenaltyCommands(TMainForm& window);
 // "Vytvorenie predpisu" and its tool button (prescriptioncommands.cpp).
 void connectPrescriptionCommands(TMainForm& window);
 
+// The association settings and the page footer editor (setupcommands.cpp).
+void connectSetupCommands(TMainForm& window);
+
 } // namespace mainform

@@ -12,6 +12,7 @@ class QProgressBar;
 class QTableWidget;
 class QWidget;
 class TBoundLibraries;
+class TYpx;
 class YpxModel;
 struct TProgSetup;
 
@@ -74,4 +75,9 @@ public:
     virtual void ToolButton15Click() = 0;
     // A window's creation advances the start-up splash by one step.
     virtual void splashStepProgress() = 0;
+    // After the data's amounts were converted to another currency: the
+    // journal converts its amounts (with this association record) when the
+    // data file is next saved, so that both files change together. Opening
+    // or creating another data file drops the request.
+    virtual void convertJournalOnSave(const TYpx& ypx) = 0;
 };

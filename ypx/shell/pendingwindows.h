@@ -30,12 +30,6 @@ public:
     TFormStav() : TPendingWindow(QStringLiteral("FormStav"), QStringLiteral("Zapísanie stavu"), 1, false) {}
 };
 
-class TYpxSetup : public TPendingWindow {
-    Q_OBJECT
-public:
-    TYpxSetup() : TPendingWindow(QStringLiteral("YpxSetup"), QStringLiteral("Nastavenie spoločenstva"), 1, false) {}
-};
-
 class TFormVyuctovanie : public TPendingWindow {
     Q_OBJECT
 public:
@@ -94,12 +88,6 @@ class TCopyForm : public TPendingWindow {
     Q_OBJECT
 public:
     TCopyForm() : TPendingWindow(QStringLiteral("CopyForm"), QStringLiteral("Vložiť inak ..."), 1, false) {}
-};
-
-class TPageSetup : public TPendingWindow {
-    Q_OBJECT
-public:
-    TPageSetup() : TPendingWindow(QStringLiteral("PageSetup"), QStringLiteral("Vzhľad stránky"), 1, false) {}
 };
 
 class TFVoda : public TPendingWindow {

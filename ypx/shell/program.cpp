@@ -11,6 +11,8 @@
 #include "ypx/owners/editosudaje.h"
 #include "ypx/owners/pridajnajomnika.h"
 #include "ypx/owners/paymentimportwindow.h"
+#include "ypx/setup/pagesetup.h"
+#include "ypx/setup/ypxsetup.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"

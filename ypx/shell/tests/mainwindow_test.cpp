@@ -1052,3 +1052,69 @@ TEST(MainWindow, AccountOverviewAndPenaltyDetailsOpenForTheSelectedOwner)
     QMetaObject::invokeMethod(p.find<QLabel>("Label39"), "clicked");
     EXPECT_EQ(shown, QStringList{details});
 }
+
+TEST(MainWindow, AssociationSettingsAndFooterEditorOpenFromTheirCommands)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    QStringList shown;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            shown << w->objectName();
+            w->close();
+        }
+    });
+    poll.start();
+    for (const char* name : {"Kartadomu1", "Parametrespoloenstva1", "Vzhadstrnky1"}) {
+        QAction* action = p.main()->findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    }
+    EXPECT_EQ(shown, (QStringList{"YpxSetup", "YpxSetup", "PageSetup"}));
+}
+
+namespace {
+QStringList convertedJournals;
+void recordJournalConversion(int& result, const QString& fileName, TYpx ypx)
+{
+    convertedJournals << fileName + " " + ypx.getMenaText();
+    result = fileName.contains("zlyhanie") ? 11 : 0;
+}
+} // namespace
+
+TEST(MainWindow, TheJournalConvertsWithTheNextSaveOfTheDataFile)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    StartedProgram p{StartedProgram::Real{}};
+    fillFixtureAssociation(p.program->model(), 3);
+    p.main()->libraries().prepocKonverzMena = {&recordJournalConversion, true};
+    convertedJournals.clear();
+    TYpx euro;
+    euro.hlavnaMena = 1;
+    p.main()->convertJournalOnSave(euro);
+    EXPECT_TRUE(convertedJournals.isEmpty());
+    const QString name = data.filePath("dom.ypx");
+    ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
+    EXPECT_EQ(convertedJournals, QStringList{name + " €"});
+    // Once only.
+    ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
+    EXPECT_EQ(convertedJournals.size(), 1);
+
+    // A failure is told; opening other data drops a waiting conversion.
+    p.main()->convertJournalOnSave(euro);
+    {
+        mesgo::ScriptedDialogs dialogs;
+        ASSERT_EQ(p.main()->SaveAsF1(data.filePath("zlyhanie.ypx"), 1), data.filePath("zlyhanie.ypx"));
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains("chyba 11"));
+    }
+    p.main()->convertJournalOnSave(euro);
+    p.main()->ClearMainForm();
+    ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
+    EXPECT_EQ(convertedJournals.size(), 2);
+}

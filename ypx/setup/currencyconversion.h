@@ -1,0 +1,33 @@
+#pragma once
+// Converting every amount of the open association from one main currency
+// to the other by the conversion rate: constants, prescriptions, billings,
+// payments, energy prices and heat costs, and the penalty rules of a fixed
+// amount a day; then the totals that derive from them are computed again.
+#include <QString>
+#include <optional>
+
+class YpxModel;
+
+namespace currencyconversion {
+
+// Crowns to euros divides by the rate, euros to crowns multiplies.
+enum class Direction { ToEuro, ToCrown };
+
+// The direction from the old main currency to the new one; nullopt when
+// both are the same currency (0 and every value but 1 are the crown).
+std::optional<Direction> directionOf(int oldMainCurrency, int newMainCurrency);
+
+// Where the conversion reports its progress: lines are added, and the last
+// one replaced while a section runs.
+class Log {
+public:
+    virtual ~Log() = default;
+    virtual void add(const QString& line) = 0;
+    virtual void replaceLast(const QString& line) = 0;
+};
+
+// Converts the model's amounts; the rate is crowns for one euro (> 0).
+// Writes the direction line, a rule and one section after the other.
+void convert(YpxModel& model, Direction direction, double rate, Log& log);
+
+} // namespace currencyconversion

@@ -1,0 +1,44 @@
+#include "ypx/setup/pagepreview.h"
+
+#include "common/platform/fonts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+TFrPataPrew::TFrPataPrew(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrPataPrew"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(1);
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (int i = 0; i < 6; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(fonts::font(QStringLiteral("Arial Narrow"), 11));
+        label->setAlignment(alignments[i % 3] | Qt::AlignVCenter);
+        label->setMinimumHeight(label->fontMetrics().height());
+        grid->addWidget(label, i / 3, i % 3);
+        labels_[std::size_t(i)] = label;
+    }
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnStretch(c, 1);
+}
+
+void TFrPataPrew::setText(int section, int line, const QString& text)
+{
+    if (section >= 0 && section < 3 && (line == 0 || line == 1))
+        labels_[std::size_t(line * 3 + section)]->setText(text);
+}
+
+QString TFrPataPrew::text(int section, int line) const
+{
+    return section >= 0 && section < 3 && (line == 0 || line == 1) ? labels_[std::size_t(line * 3 + section)]->text()
+                                                                     : QString();
+}

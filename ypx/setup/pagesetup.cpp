@@ -1,0 +1,204 @@
+#include "ypx/setup/pagesetup.h"
+
+#include "ypx/setup/pagepreview.h"
+#include "ypx/shell/mainformlink.h"
+
+#include "common/model/model.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "folo/tfolo.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kOwner = QStringLiteral("PageSetup");
+
+// The memos' names in section order (prescription left, centre, right,
+// then billing).
+const char* const kMemoNames[footeredit::kSections] = {"LeftPrew",  "StredPrew",  "RightPrew",
+                                                       "LeftPrew2", "StredPrew2", "RightPrew2"};
+
+QComboBox* lineStyles(const QString& name, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems({QStringLiteral("bez čiar"), QStringLiteral("tenká čiara"), QStringLiteral("stredná čiara"),
+                   QStringLiteral("hrubá čiara")});
+    return box;
+}
+
+} // namespace
+
+TPageSetup::TPageSetup(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
+{
+    setObjectName(kOwner);
+    setWindowTitle(QStringLiteral("Vzhľad stránky"));
+
+    formatTextPopUp_ = new QMenu(this);
+    formatTextPopUp_->setObjectName(QStringLiteral("FormatTextPopUp"));
+    for (const footeredit::CodeItem& item : footeredit::codeMenu()) {
+        if (item.code[0] == '\0') {
+            formatTextPopUp_->addSeparator();
+            continue;
+        }
+        QAction* action = formatTextPopUp_->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.objectName));
+        const QString code = QString::fromLatin1(item.code);
+        connect(action, &QAction::triggered, this, [this, code]() { InsertCode(code); });
+        if (item.billingOnly)
+            vdate_ = action;
+    }
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->addTab(makePage(false), QStringLiteral("Predpis - Päta stránky"));
+    pages_->addTab(makePage(true), QStringLiteral("Vyúčtovanie - Päta stránky"));
+
+    buttonOK_ = new QPushButton(QStringLiteral("Použiť"), this);
+    buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
+    auto* storno = new QPushButton(QStringLiteral("Zatvoriť"), this);
+    storno->setObjectName(QStringLiteral("ButtonStorno"));
+    for (QPushButton* b : {buttonOK_, storno}) {
+        b->setAutoDefault(false);
+        b->setMinimumSize(90, 26);
+    }
+    connect(buttonOK_, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(storno);
+    bottom->addWidget(buttonOK_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_, 1);
+    layout->addLayout(bottom);
+    buttonOK_->setEnabled(false);
+    main_.splashStepProgress();
+}
+
+QWidget* TPageSetup::makePage(bool billing)
+{
+    auto* page = new QWidget(pages_);
+    auto* grid = new QGridLayout(page);
+    const QString captions[] = {QStringLiteral("Ľavý oddiel"), QStringLiteral("Stredný oddiel"),
+                                QStringLiteral("Pravý oddiel")};
+    const int first = billing ? footeredit::LeftV : footeredit::LeftP;
+    for (int c = 0; c < 3; ++c) {
+        auto* label = new QLabel(captions[c], page);
+        label->setTextFormat(Qt::PlainText);
+        grid->addWidget(label, 0, c);
+        const int section = first + c;
+        auto* memo = new QPlainTextEdit(page);
+        memo->setObjectName(QString::fromLatin1(kMemoNames[section]));
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setProperty("tag", section + 1);
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 2 + 2 * memo->frameWidth() + 12);
+        memo->setMinimumWidth(memo->fontMetrics().horizontalAdvance(QStringLiteral("Strana - ##PG - z ##CPG")) + 16);
+        memo->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(memo, &QPlainTextEdit::customContextMenuRequested, this, [this, memo, section](const QPoint& at) {
+            prepareMenu(section);
+            formatTextPopUp_->exec(memo->mapToGlobal(at));
+        });
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, section]() { memoChanged(section); });
+        grid->addWidget(memo, 1, c);
+        memos_[std::size_t(section)] = memo;
+    }
+    auto* line = new QHBoxLayout;
+    auto* lineLabel = new QLabel(QStringLiteral("Oddelenie päty stránky čiarou"), page);
+    lineLabel->setTextFormat(Qt::PlainText);
+    line->addWidget(lineLabel);
+    QComboBox* styles = lineStyles(billing ? QStringLiteral("CiaraPataV") : QStringLiteral("CiaraPataP"), page);
+    line->addWidget(styles);
+    line->addStretch();
+    grid->addLayout(line, 2, 0, 1, 3);
+    connect(styles, &QComboBox::currentIndexChanged, this, [this]() {
+        if (!loading_)
+            buttonOK_->setEnabled(true);
+    });
+    (billing ? ciaraPataV_ : ciaraPataP_) = styles;
+    auto* preview = new TFrPataPrew(page);
+    preview->setObjectName(billing ? QStringLiteral("FrPataPrew2") : QStringLiteral("FrPataPrew1"));
+    grid->addWidget(preview, 3, 0, 1, 3);
+    grid->setRowStretch(4, 1);
+    previews_[billing ? 1 : 0] = preview;
+    return page;
+}
+
+void TPageSetup::memoChanged(int section)
+{
+    QPlainTextEdit* memo = memos_[std::size_t(section)];
+    const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+    const QStringList kept = footeredit::keepTwoLines(lines);
+    if (kept.size() != lines.size()) {
+        // A third line is taken back at once.
+        const QSignalBlocker quiet(memo);
+        memo->setPlainText(kept.join(QLatin1Char('\n')));
+        memo->moveCursor(QTextCursor::End);
+    }
+    const QString today = tdate::format(ypxclock::today());
+    TFrPataPrew* preview = previews_[section < footeredit::LeftV ? 0 : 1];
+    for (int line = 0; line < 2; ++line)
+        preview->setText(section % 3, line, footeredit::expandPreview(kept.value(line), today));
+    if (!loading_)
+        buttonOK_->setEnabled(true);
+}
+
+void TPageSetup::prepareMenu(int section)
+{
+    target_ = section;
+    if (vdate_)
+        vdate_->setEnabled(section >= footeredit::LeftV);
+}
+
+void TPageSetup::InsertCode(const QString& code)
+{
+    QPlainTextEdit* memo = memos_[std::size_t(target_)];
+    const int position = memo->textCursor().position();
+    memo->setPlainText(footeredit::insertCode(memo->toPlainText(), position, code));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(std::min(position + int(code.size()), int(memo->toPlainText().size())));
+    memo->setTextCursor(cursor);
+}
+
+void TPageSetup::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TPageSetup::FormShow()
+{
+    dbgLog(kOwner, QStringLiteral("FormShow"), "()");
+    loading_ = true;
+    const TFolo empty;
+    const TFolo& footer = main_.model().pata ? *main_.model().pata : empty;
+    const footeredit::Sections sections = footeredit::sectionsOf(footer);
+    for (int s = 0; s < footeredit::kSections; ++s)
+        memos_[std::size_t(s)]->setPlainText(sections[std::size_t(s)].join(QLatin1Char('\n')));
+    ciaraPataP_->setCurrentIndex(footer.ciaraP >= 0 && footer.ciaraP < 4 ? footer.ciaraP : -1);
+    ciaraPataV_->setCurrentIndex(footer.ciaraV >= 0 && footer.ciaraV < 4 ? footer.ciaraV : -1);
+    loading_ = false;
+    buttonOK_->setEnabled(false);
+}
+
+void TPageSetup::ButtonOKClick()
+{
+    buttonOK_->setEnabled(false);
+    YpxModel& m = main_.model();
+    if (!m.pata)
+        m.pata = std::make_shared<TFolo>();
+    footeredit::Sections sections;
+    for (int s = 0; s < footeredit::kSections; ++s)
+        sections[std::size_t(s)] = memos_[std::size_t(s)]->toPlainText().split(QLatin1Char('\n'));
+    footeredit::store(*m.pata, sections, ciaraPataP_->currentIndex(), ciaraPataV_->currentIndex());
+}

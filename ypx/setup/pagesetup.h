@@ -1,0 +1,51 @@
+#pragma once
+// "Vzhľad stránky": the page footer of the prescription and of the billing
+// print-outs, three sections of two lines each with a separator line, the
+// field codes offered from each section's menu, and a preview.
+#include "folo/footeredit.h"
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TFrPataPrew;
+class TMainFormLink;
+
+class TPageSetup : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPageSetup(TMainFormLink& main, QWidget* parent = nullptr);
+
+    // Loads the shared footer into the sections.
+    void FormShow();
+    // "Použiť": the sections go into the shared footer.
+    void ButtonOKClick();
+    // The section whose menu was opened last (0 to 5) takes the code at its caret.
+    void InsertCode(const QString& code);
+    // What opening a section's menu does before the menu shows.
+    void prepareMenu(int section);
+    QMenu* codeMenu() const { return formatTextPopUp_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* makePage(bool billing);
+    void memoChanged(int section);
+
+    TMainFormLink& main_;
+    QTabWidget* pages_;
+    std::array<QPlainTextEdit*, footeredit::kSections> memos_{};
+    std::array<TFrPataPrew*, 2> previews_{};
+    QComboBox* ciaraPataP_ = nullptr;
+    QComboBox* ciaraPataV_ = nullptr;
+    QMenu* formatTextPopUp_;
+    QAction* vdate_ = nullptr;
+    QPushButton* buttonOK_;
+    int target_ = 0;
+    bool loading_ = false;
+};

@@ -1,0 +1,176 @@
+#include "ypx/setup/setupapply.h"
+
+#include "ypx/calc/listmaintenance.h"
+#include "ypx/model/ownerpenalties.h"
+#include "ypx/setup/addressbook.h"
+#include "ypx/setup/billinggroups.h"
+#include "ypx/setup/currencyconversion.h"
+#include "ypx/setup/setupvalues.h"
+
+#include "common/model/model.h"
+#include "common/settings/progsetup.h"
+#include "common/text/numfmt.h"
+#include "common/text/shortstringlist.h"
+#include "mesgo/mesgo.h"
+#include "penvo/penaltyrecords.h"
+
+#include <memory>
+
+namespace {
+
+int toInt(const QString& text, int fallback)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+// The payment texts in the order the pages compare them: the payments page
+// (0, 1, 2, 10), then the billing page (3 to 9).
+constexpr int kTextOrder[] = {0, 1, 2, 10, 3, 4, 5, 6, 7, 8, 9};
+// The order in which changed texts are renamed.
+constexpr int kRenameOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+void renamePaymentTexts(YpxModel& m, const TPlText& edited)
+{
+    bool changed = false;
+    for (int k : kTextOrder)
+        changed = changed || edited[k] != m.plText[k];
+    if (!changed)
+        return;
+    if (MyMessage(QStringLiteral("Upozornenie !"),
+                  QStringLiteral("Zmena textu komentára spôsobí aj zmenu všetkých rovnakých textov už zapísaných "
+                                 "platieb. Pokračovať ?"),
+                  mesgo::kWarningQuestion)
+        != mesgo::kYes)
+        return;
+    for (int k : kRenameOrder) {
+        if (edited[k] == m.plText[k])
+            continue;
+        if (k == 10)
+            ZmenText13Platieb(m.plText[k], edited[k], &m.PlatbyList);
+        else
+            ZmenTextPlatieb(m.plText[k], edited[k], &m.PlatbyList);
+        m.plText[k] = edited[k];
+    }
+}
+
+void recomputeAllPenalties(YpxModel& m)
+{
+    if (m.omeskList)
+        m.omeskList->ClearAll();
+    for (int i = 0; i < m.NajomniciList.Count(); ++i)
+        recomputeOwnerPenalties(m, i);
+}
+
+} // namespace
+
+bool conversionOffered(int storedMainCurrency, int chosenMainCurrency)
+{
+    return currencyconversion::directionOf(storedMainCurrency, chosenMainCurrency).has_value();
+}
+
+QString setupRefusal(const YpxModel&, const TYpxSetupValues& v)
+{
+    return v.poplatky ? penaltyrules::refusal(v.penale, v.rok) : QString();
+}
+
+bool applySetupValues(YpxModel& m, TProgSetup& setup, const TYpxSetupValues& v, SetupApplyEnv& env)
+{
+    TYpx& y = m.ypx;
+    if (!m.omesk)
+        m.omesk = std::make_shared<TPoplatkyOmesk>();
+    if (!m.omeskList)
+        m.omeskList = std::make_shared<TOmeskList>();
+
+    setup.dbMeno = v.dbMeno;
+    setup.dbHeslo = v.dbHeslo;
+
+    y.poplatky = v.poplatky;
+    m.omesk->AutoAktual = v.poplatky;
+    y.nazovPlny = v.menoYpx.left(255);
+    y.zhodneAdresy = v.zhodneAdresy ? 1 : 0;
+    y.ico = v.ico.left(255);
+    y.dic = v.dic.left(255);
+    y.kod = toInt(v.kod, 0);
+    y.plochaCP = float(numfmt::toDouble(v.plochaCP, 0.0));
+    y.plochaUP = float(numfmt::toDouble(v.plochaUP, 0.0));
+    y.rok = v.rok;
+    if (env.showDataYear)
+        env.showDataYear(QString::number(y.rok));
+    y.podielMJ = v.podielMJ;
+
+    for (int i = 0; i < 3; ++i)
+        y.nadpisy[std::size_t(i)] = v.nadpisy[std::size_t(i)].left(255);
+    y.platbyCezDennik = v.platbyCezDennik;
+    for (int i = 0; i < 6; ++i)
+        y.nadpisy[std::size_t(i + 3)] = v.castiNadpisy[std::size_t(i)].left(255);
+    y.textPenale = v.textPenale.left(255);
+    y.textSV = v.textSV.left(255);
+    y.textTV = v.textTV.left(255);
+    y.tlacCisla = v.tlacCisla;
+    y.tlacSkupinu = v.tlacSkupinu;
+    y.textList = v.textList;
+    y.podrobnyRozpis = v.podrobnyRozpis;
+    y.ostatnePolozky = v.ostatnePolozky;
+
+    y.priradenie = v.priradenie;
+    if (!y.masky)
+        y.masky = std::make_shared<TShortStringList>();
+    y.masky->Clear();
+    for (const QString& mask : v.masky)
+        y.masky->Add(mask);
+    y.maska = v.maska;
+
+    if (v.poplatky) {
+        penaltyrules::store(v.penale, y.rok, *m.omesk, m.plText2);
+        recomputeAllPenalties(m);
+    } else {
+        m.omeskList->ClearAll();
+    }
+
+    renamePaymentTexts(m, v.platby);
+
+    y.zakon630 = v.zakon630;
+    y.korekciaTUV = v.korekciaTUV;
+    y.zakladnaZlozka = toInt(v.zakladnaZlozka, 10);
+    y.poradieCasti = v.poradieCasti;
+
+    y.fsSposob = v.fsSposob;
+    billinggroups::moveItems(m.PredpisyList, v.fsNahrady);
+    y.ClearFS();
+    for (int32_t group : billinggroups::groupsOf(v.fsRiadky))
+        y.AddFS(group);
+
+    const int oldMainCurrency = y.hlavnaMena;
+    y.dualne = v.dualne;
+    y.hlavnaMena = v.hlavnaMena;
+    y.druhaMena = v.druhaMena;
+    y.kurz = numfmt::toDouble(v.kurz, 30.126);
+
+    bool converted = false;
+    const auto direction = currencyconversion::directionOf(oldMainCurrency, y.hlavnaMena);
+    if (v.konverzia && y.kurz > 0.0 && direction && env.log
+        && MyMessage(QStringLiteral("Upozornenie !"),
+                     QStringLiteral("Skutočne vykonať prepočet predpisov, platieb a iných súm v otvorenom súbore "
+                                    "pomocou zadaného kurzu na menu nastavenú ako hlavná mena?"),
+                     mesgo::kWarningQuestion)
+               == mesgo::kYes) {
+        if (env.prepareLog)
+            env.prepareLog();
+        currencyconversion::convert(m, *direction, y.kurz, *env.log);
+        if (env.convertJournalOnSave) {
+            env.log->add(QStringLiteral("Prepočet položiek peňažného denníku..."));
+            env.log->add(QStringLiteral("- prebehne pri uložení súboru spoločenstva"));
+            env.convertJournalOnSave(y);
+        }
+        converted = true;
+        if (env.showLog)
+            env.showLog();
+    }
+
+    const QString notice = addressbook::store(y, m.NajomniciList, v.adresy, v.adresaId);
+    if (!notice.isEmpty())
+        MyMessage(QStringLiteral("Informácia!"), notice, mesgo::kNotice);
+    return converted;
+}

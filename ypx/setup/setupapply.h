@@ -1,0 +1,41 @@
+#pragma once
+// "Použiť" of the association settings: the pages' values go back into the
+// association, the payment and penalty texts, the penalty settings and the
+// program settings; payment texts are renamed in the recorded payments on
+// request, penalties computed again, the amounts converted to the new main
+// currency on request, and the address book replaced.
+#include <QString>
+#include <functional>
+
+class TYpx;
+class YpxModel;
+struct TProgSetup;
+struct TYpxSetupValues;
+
+namespace currencyconversion {
+class Log;
+}
+
+struct SetupApplyEnv {
+    // The conversion's report; shown by showLog once it is complete.
+    currencyconversion::Log* log = nullptr;
+    std::function<void()> prepareLog;
+    std::function<void()> showLog;
+    // The main window's data-year label.
+    std::function<void(const QString&)> showDataYear;
+    // The journal converts with the data file: it is handed the converted
+    // association and converts when the data file is saved. Empty when the
+    // journal library is not bound.
+    std::function<void(const TYpx&)> convertJournalOnSave;
+};
+
+// Why the values cannot be stored (shown to the administrator); empty when
+// they can.
+QString setupRefusal(const YpxModel& model, const TYpxSetupValues& values);
+
+// Stores the values (the caller has checked setupRefusal). Questions and
+// notices go through MyMessage. True when the amounts were converted.
+bool applySetupValues(YpxModel& model, TProgSetup& setup, const TYpxSetupValues& values, SetupApplyEnv& env);
+
+// A currency conversion is possible only between two different currencies.
+bool conversionOffered(int storedMainCurrency, int chosenMainCurrency);

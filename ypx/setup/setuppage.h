@@ -1,0 +1,23 @@
+#pragma once
+// One page of the association settings dialog: it shows the values it
+// owns, writes them back, and reports every change the administrator makes.
+#include <QWidget>
+
+struct TYpxSetupValues;
+
+class TSetupPage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    virtual void load(const TYpxSetupValues& values) = 0;
+    virtual void store(TYpxSetupValues& values) const = 0;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    // Every edit, check box, spin box, combo box and radio button below
+    // `root` reports its changes as changed().
+    void reportChangesOf(QWidget* root);
+};

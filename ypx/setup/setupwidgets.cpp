@@ -1,0 +1,144 @@
+#include "ypx/setup/setupwidgets.h"
+
+#include "ypx/setup/setuppage.h"
+
+#include "common/ui/ownerdraw.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace setupwidgets {
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+QLabel* caption(const QString& text, QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+QLabel* note(const QString& text, QWidget* parent)
+{
+    QLabel* label = caption(text, parent);
+    label->setWordWrap(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(110, 110, 110));
+    label->setPalette(pal);
+    return label;
+}
+
+QLineEdit* edit(const QString& name, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(255);
+    return e;
+}
+
+QCheckBox* check(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    return c;
+}
+
+QComboBox* combo(const QString& name, const QStringList& items, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(items);
+    return c;
+}
+
+void row(QGridLayout* grid, int r, const QString& text, QWidget* control)
+{
+    grid->addWidget(caption(text, control->parentWidget()), r, 0);
+    grid->addWidget(control, r, 1);
+}
+
+void showOnly(QWidget* control) { control->setEnabled(false); }
+
+} // namespace setupwidgets
+
+TListLineDelegate::TListLineDelegate(QObject* parent) : QStyledItemDelegate(parent), draw_(new TOwnerDraw(this)) {}
+
+TListLineDelegate::~TListLineDelegate() = default;
+
+void TListLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    draw_->DrawListItem(p, 0, option.rect, option.state & QStyle::State_Selected, QStringList{index.data().toString()},
+                        12, false);
+}
+
+QSize TListLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    return {hint.width() + 8, std::max(hint.height(), 18)};
+}
+
+TRadioGroup::TRadioGroup(const QString& name, const QStringList& items, int columns, QWidget* parent)
+    : QWidget(parent), group_(new QButtonGroup(this))
+{
+    setObjectName(name);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const int rows = (int(items.size()) + columns - 1) / columns;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items.at(i), this);
+        group_->addButton(button, i);
+        grid->addWidget(button, i % rows, i / rows);
+    }
+    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            Q_EMIT changed();
+    });
+}
+
+int TRadioGroup::itemIndex() const { return group_->checkedId(); }
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (QAbstractButton* b = group_->button(index)) {
+        b->setChecked(true);
+    } else if (QAbstractButton* checked = group_->checkedButton()) {
+        group_->setExclusive(false);
+        checked->setChecked(false);
+        group_->setExclusive(true);
+    }
+}
+
+void TSetupPage::reportChangesOf(QWidget* root)
+{
+    for (auto* e : root->findChildren<QLineEdit*>())
+        if (!qobject_cast<QSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget()))
+            connect(e, &QLineEdit::textChanged, this, &TSetupPage::changed);
+    for (auto* c : root->findChildren<QCheckBox*>())
+        connect(c, &QCheckBox::toggled, this, &TSetupPage::changed);
+    for (auto* s : root->findChildren<QSpinBox*>())
+        connect(s, &QSpinBox::valueChanged, this, &TSetupPage::changed);
+    for (auto* c : root->findChildren<QComboBox*>()) {
+        connect(c, &QComboBox::currentIndexChanged, this, &TSetupPage::changed);
+        if (c->isEditable())
+            connect(c, &QComboBox::editTextChanged, this, &TSetupPage::changed);
+    }
+    for (auto* r : root->findChildren<TRadioGroup*>())
+        connect(r, &TRadioGroup::changed, this, &TSetupPage::changed);
+}

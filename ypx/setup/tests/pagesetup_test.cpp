@@ -1,0 +1,131 @@
+// The page footer editor: the sections loaded from and stored into the
+// shared footer, the field codes put in at the caret, and the preview.
+#include "ypx/setup/pagepreview.h"
+#include "ypx/setup/pagesetup.h"
+
+#include "common/model/model.h"
+#include "common/time/clock.h"
+#include "folo/tfolo.h"
+#include "testsupport/fixtures/fakemainform.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FooterFixture : ::testing::Test {
+    YpxModel model;
+    fixtures::FakeMainForm main{model};
+    struct FixedDay {
+        FixedDay() { ypxclock::setFixed(QDateTime(QDate(2023, 6, 5), QTime(9, 0))); }
+        ~FixedDay() { ypxclock::reset(); }
+    } today;
+
+    FooterFixture()
+    {
+        model.pata = std::make_shared<TFolo>();
+        TFolo& f = *model.pata;
+        f.AddLeftPLine(QStringLiteral("SVB Pod hájom"));
+        f.AddLeftPLine(QStringLiteral("##ADATE"));
+        f.AddLeftPLine(QStringLiteral("tretí riadok"));
+        f.AddRightVLine(QStringLiteral("Strana ##PG z ##CPG"));
+        f.ciaraV = 2;
+    }
+
+    static QPlainTextEdit* memo(const QWidget& w, const char* name)
+    {
+        return w.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+    }
+    static TFrPataPrew* preview(const QWidget& w, const char* name)
+    {
+        return w.findChild<TFrPataPrew*>(QString::fromLatin1(name));
+    }
+    static QPushButton* apply(const QWidget& w) { return w.findChild<QPushButton*>(QStringLiteral("ButtonOK")); }
+};
+
+TEST_F(FooterFixture, SectionsShowTwoLinesAndThePreviewExpandsTheCodes)
+{
+    TPageSetup editor(main);
+    EXPECT_EQ(main.splashSteps, 1);
+    editor.FormShow();
+    EXPECT_EQ(memo(editor, "LeftPrew")->toPlainText(), QStringLiteral("SVB Pod hájom\n##ADATE"));
+    EXPECT_EQ(memo(editor, "RightPrew2")->toPlainText(), QStringLiteral("Strana ##PG z ##CPG"));
+    EXPECT_EQ(preview(editor, "FrPataPrew1")->text(0, 1), QStringLiteral("5.6.2023"));
+    EXPECT_EQ(preview(editor, "FrPataPrew2")->text(2, 0), QStringLiteral("Strana 1 z 2"));
+    EXPECT_EQ(editor.findChild<QComboBox*>(QStringLiteral("CiaraPataV"))->currentIndex(), 2);
+    EXPECT_FALSE(apply(editor)->isEnabled());
+
+    // A third line typed is taken back at once.
+    memo(editor, "StredPrew")->setPlainText(QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(memo(editor, "StredPrew")->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_TRUE(apply(editor)->isEnabled());
+
+    // Applying stores exactly two lines a section; an empty one as two blanks.
+    apply(editor)->click();
+    EXPECT_FALSE(apply(editor)->isEnabled());
+    const TFolo& f = *model.pata;
+    EXPECT_EQ(f.leftPLines, (std::vector<QString>{QStringLiteral("SVB Pod hájom"), QStringLiteral("##ADATE")}));
+    EXPECT_EQ(f.stredPLines, (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(f.leftVLines, (std::vector<QString>{QString(), QString()}));
+    EXPECT_EQ(f.rightVLines, (std::vector<QString>{QStringLiteral("Strana ##PG z ##CPG"), QString()}));
+    EXPECT_EQ(f.ciaraV, 2);
+
+    // The separator style alone enables "Použiť" and leaves the preview.
+    const QString shown = preview(editor, "FrPataPrew2")->text(2, 0);
+    editor.findChild<QComboBox*>(QStringLiteral("CiaraPataV"))->setCurrentIndex(3);
+    EXPECT_TRUE(apply(editor)->isEnabled());
+    EXPECT_EQ(preview(editor, "FrPataPrew2")->text(2, 0), shown);
+    apply(editor)->click();
+    EXPECT_EQ(model.pata->ciaraV, 3);
+}
+
+TEST_F(FooterFixture, CodesGoInAtTheCaretOfTheSectionWhoseMenuOpened)
+{
+    TPageSetup editor(main);
+    editor.FormShow();
+    QPlainTextEdit* centre = memo(editor, "StredPrew2");
+    centre->setPlainText(QStringLiteral("Prevzal:\n"));
+    QTextCursor cursor = centre->textCursor();
+    cursor.setPosition(7); // after "Prevzal"
+    centre->setTextCursor(cursor);
+
+    QAction* vdate = editor.codeMenu()->findChild<QAction*>(QStringLiteral("DtumvypracovanialenVyt1"));
+    ASSERT_NE(vdate, nullptr);
+    editor.prepareMenu(0); // a prescription section
+    EXPECT_FALSE(vdate->isEnabled());
+    editor.prepareMenu(4); // the billing centre
+    EXPECT_TRUE(vdate->isEnabled());
+    editor.codeMenu()->findChild<QAction*>(QStringLiteral("StranaXzY1"))->trigger();
+    EXPECT_EQ(centre->toPlainText(), QStringLiteral("PrevzalStrana ##PG z ##CPG:\n"));
+    EXPECT_EQ(preview(editor, "FrPataPrew2")->text(1, 0), QStringLiteral("PrevzalStrana 1 z 2:"));
+
+    // The caret on the second line: the code goes there.
+    cursor.setPosition(int(centre->toPlainText().size()));
+    centre->setTextCursor(cursor);
+    vdate->trigger();
+    EXPECT_EQ(centre->toPlainText(), QStringLiteral("PrevzalStrana ##PG z ##CPG:\n##VDATE"));
+    EXPECT_EQ(preview(editor, "FrPataPrew2")->text(1, 1), QStringLiteral("5.6.2023"));
+
+    const struct {
+        const char* action;
+        const char* preview;
+    } codes[] = {
+        {"Menovlastnka2aaliastrana1", "Meno Priezvisko"},
+        {"Prevzalprvstrana1", "Prevzal________"},
+        {"XY1", "1/2"},
+    };
+    for (const auto& c : codes) {
+        editor.prepareMenu(0);
+        QPlainTextEdit* left = memo(editor, "LeftPrew");
+        left->clear();
+        editor.codeMenu()->findChild<QAction*>(QString::fromLatin1(c.action))->trigger();
+        EXPECT_EQ(preview(editor, "FrPataPrew1")->text(0, 0), QString::fromUtf8(c.preview)) << c.action;
+    }
+}
+
+} // namespace

@@ -1,0 +1,514 @@
+// The association settings dialog: its pages loaded from and stored into
+// the association, the conversion of the amounts, the billing groups, the
+// penalty rules and the address book.
+#include "setupfixture.h"
+
+#include "ypx/setup/setupapply.h"
+#include "ypx/setup/setupvalues.h"
+#include "ypx/setup/ypxsetup.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/settings/progsetup.h"
+#include "common/text/shortstringlist.h"
+#include "common/time/clock.h"
+#include "common/ui/buttongroup.h"
+#include "common/ui/logform.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+#include "penvo/penaltyrecords.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/records.h"
+#include "ypx/shell/boundlibs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixtures::day;
+
+// Closes every modal window that opens while it lives, noting its lines
+// when it is the information window.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this]() {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            if (auto* log = qobject_cast<TLogForm*>(w))
+                logLines << log->lines();
+            ++closed;
+            w->close();
+        });
+        timer_.start();
+    }
+    int closed = 0;
+    QStringList logLines;
+
+private:
+    QTimer timer_;
+};
+
+struct SetupFixture : ::testing::Test {
+    std::unique_ptr<YpxModel> model = setuptest::association();
+    fixtures::FakeMainForm main{*model};
+    struct FixedDay {
+        FixedDay() { ypxclock::setFixed(QDateTime(QDate(2023, 6, 30), QTime(9, 0))); }
+        ~FixedDay() { ypxclock::reset(); }
+    } today;
+
+    template <class T>
+    static T* child(const QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void choose(QComboBox* box, int index)
+    {
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+    }
+    static bool applyEnabled(const QWidget& w) { return child<QPushButton>(w, "ButtonOK")->isEnabled(); }
+};
+
+TEST_F(SetupFixture, EveryPageIsLoadedAndStored)
+{
+    TYpx& y = model->ypx;
+    y.nazovPlny = QStringLiteral("Spoločenstvo vlastníkov bytov Pod hájom");
+    y.kod = 7;
+    y.ico = QStringLiteral("12345678");
+    y.dic = QStringLiteral("2020123456");
+    y.podielMJ = 1;
+    y.ostatnePolozky = 1;
+    y.textSV = QStringLiteral("Studená");
+    y.priradenie = 1;
+    y.maska = 1;
+    y.zakladnaZlozka = 5;
+    y.poradieCasti = {2, 0, 3, 1};
+    y.dualne = true;
+    TAdresa office;
+    office.id = 4;
+    office.typ = 2;
+    office.ulica = QStringLiteral("Námestie 2");
+    office.mesto = QStringLiteral("Nitra");
+    y.AddAdresa(office);
+    y.adresaId = 4;
+    main.setup().dbMeno = QStringLiteral("svb-login");
+
+    TYpxSetup dialog(main);
+    EXPECT_EQ(main.splashSteps, 1);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nastavenie spoločenstva"));
+    EXPECT_EQ(dialog.findChild<TButtonGroup*>(QStringLiteral("ButtonGroup1"))->items().size(), 10);
+    dialog.FormShow();
+    EXPECT_FALSE(applyEnabled(dialog));
+    EXPECT_EQ(child<QLineEdit>(dialog, "EditMenoYpx")->text(), y.nazovPlny);
+    EXPECT_EQ(child<QLineEdit>(dialog, "KodYpx")->text(), QStringLiteral("07"));
+    EXPECT_EQ(child<QSpinBox>(dialog, "RokPlatn")->value(), 2023);
+    EXPECT_EQ(child<QLineEdit>(dialog, "EdomCP")->text(), QStringLiteral("183,00"));
+    EXPECT_EQ(child<QComboBox>(dialog, "cbPodielMJ")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(dialog, "adrList")->currentText(), QStringLiteral("Námestie 2, Nitra, "));
+    EXPECT_EQ(child<QLineEdit>(dialog, "TextPredpisName")->text(), QStringLiteral("Predpis záloh a poplatkov"));
+    EXPECT_FALSE(child<QLineEdit>(dialog, "TextPredpisName")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(dialog, "TextSV")->text(), QStringLiteral("Studená"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "EPlatba1")->text(), QStringLiteral("Platba podľa predpisu"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "E13Platba")->text(), QStringLiteral("13-ta platba"));
+    EXPECT_EQ(child<QLabel>(dialog, "TUVSpotreba")->text(), QStringLiteral("95%"));
+    EXPECT_EQ(child<QComboBox>(dialog, "CBMaska")->currentText(), QStringLiteral("bbvv"));
+    EXPECT_EQ(child<QComboBox>(dialog, "CBPrirad")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>(dialog, "DBMeno")->text(), QStringLiteral("svb-login"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "DBHeslo")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(child<QLineEdit>(dialog, "EHodnota1")->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(child<QLabel>(dialog, "Label30")->text(), QStringLiteral("Sk za deň"));
+    EXPECT_EQ(child<QListWidget>(dialog, "fsList")->count(), 2);
+    EXPECT_EQ(child<QListWidget>(dialog, "fsList")->item(0)->text(), QStringLiteral("Hlavná (1)"));
+    EXPECT_TRUE(child<QCheckBox>(dialog, "useDual")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(dialog, "skkeurKurz")->text(), QStringLiteral("30,1260"));
+    EXPECT_FALSE(child<QCheckBox>(dialog, "cbKonverzia")->isEnabled());
+    EXPECT_EQ(child<QListWidget>(dialog, "adrList")->count(), 2);
+
+    // Every page changes something.
+    child<QLineEdit>(dialog, "EditMenoYpx")->setText(QStringLiteral("SVB Pod hájom II"));
+    child<QLineEdit>(dialog, "KodYpx")->setText(QStringLiteral("12"));
+    child<QLineEdit>(dialog, "EdomUP")->setText(QStringLiteral("150,5"));
+    child<QLineEdit>(dialog, "EIco")->setText(QStringLiteral("87654321"));
+    choose(child<QComboBox>(dialog, "cbPodielMJ"), 0);
+    EXPECT_TRUE(applyEnabled(dialog));
+    child<QWidget>(dialog, "ostatnePolSetup")->findChildren<QAbstractButton*>().at(0)->click();
+    choose(child<QComboBox>(dialog, "CBPrirad"), 0);
+    child<QLineEdit>(dialog, "EMaska")->setText(QStringLiteral("vbvb"));
+    child<QPushButton>(dialog, "Button2")->click();
+    child<QLineEdit>(dialog, "EMaska")->setText(QStringLiteral("vvbb"));
+    EXPECT_FALSE(child<QPushButton>(dialog, "Button2")->isEnabled()); // listed already
+    child<QComboBox>(dialog, "CBMaska")->setCurrentIndex(0);
+    child<QPushButton>(dialog, "Button1")->click(); // "vvbb" goes
+    child<QLineEdit>(dialog, "DBMeno")->setText(QStringLiteral("novy-login"));
+    child<QLineEdit>(dialog, "TUVBasic")->setText(QStringLiteral("25"));
+    child<QCheckBox>(dialog, "useKorekciaTUV")->click();
+    child<QToolButton>(dialog, "SpeedButton1")->click();
+    child<QComboBox>(dialog, "CBDen1")->setEditText(QStringLiteral("45"));
+    child<QLineEdit>(dialog, "EHodnota1")->setText(QStringLiteral("0,5"));
+    child<QCheckBox>(dialog, "CB2")->click();
+    child<QComboBox>(dialog, "CBDen2")->setEditText(QStringLiteral("10"));
+    child<QLineEdit>(dialog, "EHodnota2")->setText(QStringLiteral("2"));
+    child<QListWidget>(dialog, "fsSelection")->setCurrentRow(0);
+    Q_EMIT child<QListWidget>(dialog, "fsSelection")->itemClicked(child<QListWidget>(dialog, "fsSelection")->item(0));
+    child<QLineEdit>(dialog, "fsEdit")->setText(QStringLiteral("7"));
+    child<QPushButton>(dialog, "BtAdd")->click();
+    child<QCheckBox>(dialog, "useDual")->click();
+    child<QLineEdit>(dialog, "skkeurKurz")->setText(QStringLiteral("30,5"));
+
+    mesgo::ScriptedDialogs dialogs;
+    child<QPushButton>(dialog, "ButtonOK")->click();
+    EXPECT_TRUE(dialogs.shown().empty()); // no question: no text renamed, no conversion, defaults present
+    EXPECT_EQ(y.nazovPlny, QStringLiteral("SVB Pod hájom II"));
+    EXPECT_EQ(y.kod, 12);
+    EXPECT_FLOAT_EQ(y.plochaCP, 183.0f);
+    EXPECT_FLOAT_EQ(y.plochaUP, 150.5f);
+    EXPECT_EQ(y.ico, QStringLiteral("87654321"));
+    EXPECT_EQ(y.podielMJ, 0);
+    EXPECT_EQ(y.ostatnePolozky, 0);
+    EXPECT_EQ(y.priradenie, 0);
+    EXPECT_EQ(y.masky->polozky(), (std::vector<QString>{QStringLiteral("bbvv"), QStringLiteral("vbvb")}));
+    EXPECT_EQ(main.setup().dbMeno, QStringLiteral("novy-login"));
+    EXPECT_EQ(y.zakladnaZlozka, 25);
+    EXPECT_FALSE(y.korekciaTUV);
+    EXPECT_EQ(y.poradieCasti, (std::array<int32_t, 4>{0, 2, 3, 1}));
+    ASSERT_EQ(model->omesk->DefCount(), 2);
+    EXPECT_EQ(model->omesk->DefNastavenie(0).Den, 31);
+    EXPECT_DOUBLE_EQ(model->omesk->DefNastavenie(0).Hodnota, 0.5);
+    EXPECT_EQ(model->omesk->DefNastavenie(1).TypPlatby, 1);
+    EXPECT_EQ(model->omesk->DefNastavenie(1).Den, 10);
+    EXPECT_EQ(y.fs, (std::vector<int32_t>{1, 2, 7}));
+    EXPECT_FALSE(y.dualne);
+    EXPECT_DOUBLE_EQ(y.kurz, 30.5);
+    EXPECT_EQ(y.adresaId, 4);
+    // The card is redrawn, the year shown, the pages loaded again.
+    EXPECT_EQ(main.cardRedraws, 1);
+    EXPECT_EQ(main.dataYear, QStringLiteral("2023"));
+    EXPECT_FALSE(applyEnabled(dialog));
+    EXPECT_EQ(child<QLabel>(dialog, "TUVSpotreba")->text(), QStringLiteral("75%"));
+    // The balance thread waits a moment before it may ask the bank again.
+    EXPECT_FALSE(main.onlineDataReady);
+    EXPECT_TRUE(QTest::qWaitFor([this]() { return main.onlineDataReady; }, 2000));
+}
+
+TEST_F(SetupFixture, ShowingChangesNothingAndClosingDropsWhatWasNotApplied)
+{
+    model->ypx.rok = -1;
+    TYpxSetup dialog(main);
+    dialog.FormShow();
+    // The current year and the flats' areas are shown, not stored.
+    EXPECT_EQ(child<QSpinBox>(dialog, "RokPlatn")->value(), 2023);
+    EXPECT_EQ(child<QLineEdit>(dialog, "EdomCP")->text(), QStringLiteral("183,00"));
+    EXPECT_EQ(model->ypx.rok, -1);
+    EXPECT_FLOAT_EQ(model->ypx.plochaCP, 0.0f);
+    child<QLineEdit>(dialog, "EMaska")->setText(QStringLiteral("vbvb"));
+    child<QPushButton>(dialog, "Button2")->click();
+    EXPECT_EQ(child<QComboBox>(dialog, "CBMaska")->count(), 3);
+    child<QPushButton>(dialog, "ButtonStorno")->click();
+    EXPECT_EQ(model->ypx.masky->pocet(), 2);
+    EXPECT_EQ(model->ypx.rok, -1);
+    dialog.FormShow();
+    EXPECT_EQ(child<QComboBox>(dialog, "CBMaska")->count(), 2);
+    // An empty mask is not offered.
+    child<QLineEdit>(dialog, "EMaska")->setText(QStringLiteral("  "));
+    EXPECT_FALSE(child<QPushButton>(dialog, "Button2")->isEnabled());
+}
+
+TEST_F(SetupFixture, AmountsConvertToEuroAndBackOnlyWhenTheCurrencyChanges)
+{
+    main.libraries().prepocKonverzMena.bound = true;
+    TYpxSetup dialog(main);
+    dialog.FormShow();
+    auto* conversion = child<QCheckBox>(dialog, "cbKonverzia");
+    EXPECT_FALSE(conversion->isEnabled());
+    // The same currency chosen again offers no conversion.
+    choose(child<QComboBox>(dialog, "mainM"), 0);
+    EXPECT_FALSE(conversion->isEnabled());
+    EXPECT_FALSE(conversion->isChecked());
+    choose(child<QComboBox>(dialog, "mainM"), 1);
+    EXPECT_EQ(child<QComboBox>(dialog, "dualM")->currentIndex(), 0);
+    EXPECT_TRUE(conversion->isEnabled());
+    EXPECT_TRUE(conversion->isChecked());
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kYes);
+        ModalCloser closer;
+        child<QPushButton>(dialog, "ButtonOK")->click();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Upozornenie !"));
+        EXPECT_EQ(closer.closed, 1);
+        EXPECT_EQ(closer.logLines.first(), QStringLiteral("Prepočet z SKK na EUR"));
+        EXPECT_TRUE(closer.logLines.contains(QStringLiteral("Prepočet položiek peňažného denníku...")));
+    }
+    EXPECT_EQ(model->ypx.hlavnaMena, 1);
+    EXPECT_EQ(model->ypx.druhaMena, 0);
+    EXPECT_NEAR(model->PlatbyList.Items(0)->platby[0].suma, 10.0, 1e-9);
+    EXPECT_NEAR(model->VyuctovaniaList.Items(0)->zostatok, -20.0, 1e-9);
+    // The journal converts with the next save of the data file.
+    ASSERT_TRUE(main.journalConversion);
+    EXPECT_EQ(main.journalConversion->hlavnaMena, 1);
+    EXPECT_FALSE(conversion->isChecked());
+    EXPECT_FALSE(conversion->isEnabled());
+
+    // Applying again without a change converts nothing.
+    main.journalConversion.reset();
+    {
+        mesgo::ScriptedDialogs dialogs;
+        child<QPushButton>(dialog, "ButtonOK")->setEnabled(true);
+        child<QPushButton>(dialog, "ButtonOK")->click();
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    EXPECT_NEAR(model->PlatbyList.Items(0)->platby[0].suma, 10.0, 1e-9);
+    EXPECT_FALSE(main.journalConversion);
+
+    // Back to crowns; a "no" leaves the amounts but keeps the currency.
+    choose(child<QComboBox>(dialog, "dualM"), 1);
+    EXPECT_EQ(child<QComboBox>(dialog, "mainM")->currentIndex(), 0);
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kNo);
+        child<QPushButton>(dialog, "ButtonOK")->click();
+    }
+    EXPECT_EQ(model->ypx.hlavnaMena, 0);
+    EXPECT_NEAR(model->PlatbyList.Items(0)->platby[0].suma, 10.0, 1e-9);
+}
+
+TEST_F(SetupFixture, ADeletedBillingGroupHandsItsItemsToTheChosenGroup)
+{
+    TYpxSetup dialog(main);
+    dialog.FormShow();
+    auto* list = child<QListWidget>(dialog, "fsList");
+    auto* replacement = child<QComboBox>(dialog, "fsSel");
+    auto* remove = child<QPushButton>(dialog, "BtDel");
+    list->setCurrentRow(0);
+    EXPECT_FALSE(remove->isEnabled()); // the main group stays
+    list->setCurrentRow(1);
+    EXPECT_TRUE(remove->isEnabled());
+    remove->click();
+    EXPECT_FALSE(replacement->isHidden());
+    EXPECT_EQ(replacement->count(), 1);
+    EXPECT_EQ(replacement->itemText(0), QStringLiteral("Hlavná (1)"));
+    EXPECT_EQ(list->count(), 2); // nothing deleted yet
+    replacement->setCurrentIndex(0);
+    remove->click();
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_TRUE(replacement->isHidden());
+
+    mesgo::ScriptedDialogs dialogs;
+    child<QPushButton>(dialog, "ButtonOK")->click();
+    EXPECT_EQ(model->ypx.fs, std::vector<int32_t>{1});
+    for (int p = 0; p < model->PredpisyList.Count(); ++p)
+        for (const PolozkaPredpisu& item : model->PredpisyList.Items(p)->skupiny[0].polozky)
+            EXPECT_EQ(item.fs, 1) << item.nazov.toStdString();
+
+    // Groups by entrance: the main group and entrances 2 and 5.
+    auto* mode = child<QListWidget>(dialog, "fsSelection");
+    mode->setCurrentRow(1);
+    Q_EMIT mode->itemClicked(mode->item(1));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("5"));
+}
+
+TEST_F(SetupFixture, PenaltyRulesAreStoredAndTheCasesComputedAgain)
+{
+    model->omesk->TypVypoctu = 0;
+    model->omesk->ClearDefNastavenie();
+    TYpxSetup dialog(main);
+    dialog.FormShow();
+    EXPECT_FALSE(child<QCheckBox>(dialog, "CB1")->isChecked());
+    EXPECT_FALSE(child<QComboBox>(dialog, "CBDen1")->isEnabled());
+    child<QCheckBox>(dialog, "CB1")->click();
+    EXPECT_TRUE(child<QComboBox>(dialog, "CBDen1")->isEnabled());
+    EXPECT_EQ(child<QLabel>(dialog, "Label30")->text(), QStringLiteral("% za deň"));
+    child<QComboBox>(dialog, "CBDen1")->setEditText(QStringLiteral("15"));
+    child<QLineEdit>(dialog, "EHodnota1")->setText(QStringLiteral("0,05"));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        child<QPushButton>(dialog, "ButtonOK")->click();
+    }
+    ASSERT_EQ(model->omesk->DefCount(), 1);
+    const TDefOmesk& rule = model->omesk->DefNastavenie(0);
+    EXPECT_EQ(rule.Den, 15);
+    EXPECT_DOUBLE_EQ(rule.Hodnota, 0.05);
+    EXPECT_EQ(rule.TypPlatby, 0);
+    EXPECT_EQ(model->plText2[0], QStringLiteral("Platba podľa predpisu"));
+    // Every owner's unpaid months became cases.
+    for (int i = 0; i < model->NajomniciList.Count(); ++i)
+        EXPECT_GT(CountOmesk(i, &model->NajomniciList, model->omeskList.get()), 0) << i;
+
+    // A one-off day the data year lacks is refused before anything is stored.
+    child<QCheckBox>(dialog, "CB2")->click();
+    {
+        mesgo::ScriptedDialogs dialogs;
+        auto* billingRule = child<QComboBox>(dialog, "Intenz2");
+        billingRule->setCurrentIndex(1);
+        child<QComboBox>(dialog, "CBDen2")->setEditText(QStringLiteral("29.2"));
+        child<QPushButton>(dialog, "ButtonOK")->click();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("29.2.")));
+    }
+    EXPECT_EQ(model->omesk->DefCount(), 1);
+    EXPECT_TRUE(applyEnabled(dialog));
+
+    // Penalties switched off: the page is blocked and the cases go.
+    child<QCheckBox>(dialog, "CBPoplatk")->click();
+    EXPECT_FALSE(child<QLabel>(dialog, "LBlokovane")->isHidden());
+    child<QComboBox>(dialog, "CBDen2")->setEditText(QStringLiteral("1.3"));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        child<QPushButton>(dialog, "ButtonOK")->click();
+    }
+    EXPECT_FALSE(model->ypx.poplatky);
+    EXPECT_EQ(model->omeskList->Count(), 0);
+    EXPECT_EQ(model->omesk->DefCount(), 1); // the rules stay for later
+}
+
+TEST_F(SetupFixture, TheAddressBookIsEditedInACopyAndTheChoiceFollowsIt)
+{
+    model->ypx.ClearAdresy();
+    TAdresa office;
+    office.id = 3;
+    office.typ = 0;
+    office.ulica = QStringLiteral("Hlavná 1");
+    office.mesto = QStringLiteral("Nitra");
+    model->ypx.AddAdresa(office);
+    model->ypx.adresaId = 3;
+    model->NajomniciList.Items(1)->adresaId = 3;
+    TYpxSetup dialog(main);
+    dialog.FormShow();
+    auto* book = child<QListWidget>(dialog, "adrList");
+    auto* add = child<QPushButton>(dialog, "btAdd");
+    EXPECT_EQ(book->count(), 1);
+    EXPECT_EQ(child<QLabel>(dialog, "lPSC")->text(), QStringLiteral("00000"));
+    EXPECT_EQ(add->text(), QStringLiteral("Nová adresa"));
+    EXPECT_FALSE(child<QCheckBox>(dialog, "defPredp")->isEnabled()); // entry 3 holds it
+    add->click();
+    EXPECT_EQ(add->text(), QStringLiteral("Pridať"));
+    EXPECT_FALSE(child<QPushButton>(dialog, "btEdit")->isEnabled());
+    child<QLineEdit>(dialog, "ulica")->setText(QStringLiteral("Dlhá 5"));
+    child<QLineEdit>(dialog, "mesto")->setText(QStringLiteral("Levice"));
+    child<QLineEdit>(dialog, "edPSC")->setText(QStringLiteral("93401"));
+    child<QLineEdit>(dialog, "poznamka")->setText(QStringLiteral("predseda Ján Novák, tel. 0905"));
+    child<QCheckBox>(dialog, "defVyuct")->setChecked(true);
+    add->click();
+    ASSERT_EQ(book->count(), 2);
+    EXPECT_EQ(book->item(1)->text(), QStringLiteral("Dlhá 5, Levice, predseda Ján Novák, tel. ..."));
+    EXPECT_EQ(book->currentRow(), 1);
+    EXPECT_EQ(child<QLabel>(dialog, "lMesto")->text(), QStringLiteral("Levice"));
+    // The association's address choice offers the new entry; entry 3 stays chosen.
+    auto* choice = child<QComboBox>(dialog, "adrList");
+    EXPECT_EQ(choice->count(), 2);
+    EXPECT_EQ(choice->currentIndex(), 0);
+    // Deleting entry 3 leaves no choice; the owner using it loses it on "Použiť".
+    book->setCurrentRow(0);
+    child<QPushButton>(dialog, "btDel")->click();
+    EXPECT_EQ(choice->count(), 1);
+    EXPECT_EQ(choice->currentIndex(), -1);
+    EXPECT_EQ(model->ypx.adresy.size(), 1u); // still the association's own book
+    {
+        mesgo::ScriptedDialogs dialogs;
+        child<QPushButton>(dialog, "ButtonOK")->click();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+        EXPECT_TRUE(dialogs.shown()[0].text.endsWith(QStringLiteral("tlač predpisov.")));
+    }
+    ASSERT_EQ(model->ypx.adresy.size(), 1u);
+    EXPECT_EQ(model->ypx.adresy[0].id, 4);
+    EXPECT_EQ(model->ypx.adresy[0].typ, 1);
+    EXPECT_EQ(model->ypx.adresy[0].psc, 93401);
+    EXPECT_EQ(model->ypx.adresaId, -1);
+    EXPECT_EQ(model->NajomniciList.Items(1)->adresaId, -1);
+}
+
+TEST_F(SetupFixture, PaymentTextsAreRenamedInThePaymentsOnlyWhenConfirmed)
+{
+    auto& rows = model->PlatbyList.Items(0)->platby;
+    rows[1].popis = QStringLiteral("Platba podľa predpisu - január");
+    TYpxSetupValues values = loadSetupValues(*model, main.setup(), 2023);
+    values.platby[0] = QStringLiteral("Záloha");
+    values.platby[10] = QStringLiteral("Mimoriadna platba");
+    SetupApplyEnv env;
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kNo);
+        applySetupValues(*model, main.setup(), values, env);
+    }
+    EXPECT_EQ(model->plText[0], QStringLiteral("Platba podľa predpisu"));
+    EXPECT_EQ(rows[0].popis, QStringLiteral("Platba podľa predpisu"));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kYes);
+        applySetupValues(*model, main.setup(), values, env);
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  QStringLiteral("Zmena textu komentára spôsobí aj zmenu všetkých rovnakých textov už zapísaných "
+                                 "platieb. Pokračovať ?"));
+    }
+    EXPECT_EQ(model->plText[0], QStringLiteral("Záloha"));
+    EXPECT_EQ(rows[0].popis, QStringLiteral("Záloha"));
+    EXPECT_EQ(rows[1].popis, QStringLiteral("Platba podľa predpisu - január"));
+    EXPECT_EQ(model->PlatbyList.Items(2)->platby13[0].popis, QStringLiteral("Mimoriadna platba"));
+    EXPECT_EQ(model->PlatbyList.Items(2)->platby[0].popis, QStringLiteral("Záloha"));
+}
+
+TEST_F(SetupFixture, TypedValuesThatDoNotReadTakeTheirFallbacks)
+{
+    TYpxSetupValues values = loadSetupValues(*model, main.setup(), 2023);
+    values.kod = QStringLiteral("  ");
+    values.plochaCP = QStringLiteral("veľa");
+    values.zakladnaZlozka = QStringLiteral("x");
+    values.kurz = QStringLiteral("kurz");
+    values.konverzia = true; // the currency did not change: no conversion
+    SetupApplyEnv env;
+    mesgo::ScriptedDialogs dialogs;
+    EXPECT_FALSE(applySetupValues(*model, main.setup(), values, env));
+    EXPECT_EQ(model->ypx.kod, 0);
+    EXPECT_FLOAT_EQ(model->ypx.plochaCP, 0.0f);
+    EXPECT_EQ(model->ypx.zakladnaZlozka, 10);
+    EXPECT_DOUBLE_EQ(model->ypx.kurz, 30.126);
+    EXPECT_NEAR(model->PlatbyList.Items(0)->platby[0].suma, 301.26, 1e-9);
+    EXPECT_EQ(associationCodeText(7), QStringLiteral("07"));
+    EXPECT_EQ(associationCodeText(12), QStringLiteral("12"));
+    EXPECT_EQ(spotrebnaZlozkaText(10), QStringLiteral("90%"));
+    EXPECT_EQ(spotrebnaZlozkaText(100), QStringLiteral("00%"));
+    EXPECT_EQ(spotrebnaZlozkaText(5), QStringLiteral("95%"));
+}
+
+TEST_F(SetupFixture, PagesAreChosenByTheirButtons)
+{
+    TYpxSetup dialog(main);
+    auto* frames = child<QStackedWidget>(dialog, "Frames");
+    EXPECT_EQ(frames->currentWidget()->objectName(), QStringLiteral("FrYPXSetup21"));
+    auto* buttons = dialog.findChild<TButtonGroup*>(QStringLiteral("ButtonGroup1"));
+    const char* pages[] = {"FrYPXSetup21", "FrYPXSetup11", "FrYPXSetup31", "FrYPXSetup41", "FrYPXSetup51",
+                           "FrYPXSetup61", "FrYPXSetup71", "FrYPXSetup91", "FrYPXSetup101", "FrYPXSetup0111"};
+    for (int i = 0; i < 10; ++i) {
+        Q_EMIT buttons->buttonClicked(i);
+        EXPECT_EQ(frames->currentWidget()->objectName(), QString::fromLatin1(pages[i])) << i;
+    }
+    dialog.SetFrame(8);
+    EXPECT_NE(frames->currentWidget()->objectName().left(10), QStringLiteral("FrYPXSetup"));
+    dialog.SetFrame(1);
+    QMetaObject::invokeMethod(child<QLabel>(dialog, "Label34"), "linkActivated", Q_ARG(QString, QStringLiteral("a")));
+    EXPECT_EQ(frames->currentWidget()->objectName(), QStringLiteral("FrYPXSetup0111"));
+}
+
+} // namespace

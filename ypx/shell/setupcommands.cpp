@@ -1,0 +1,25 @@
+// The association settings ("Karta domu", "Parametre spoločenstva") and the
+// page footer editor ("Vzhľad stránky ...").
+#include "ypx/shell/mainformcommands.h"
+
+#include "ypx/setup/pagesetup.h"
+#include "ypx/setup/ypxsetup.h"
+#include "ypx/shell/mainform.h"
+
+namespace mainform {
+
+void connectSetupCommands(TMainForm& window)
+{
+    auto settings = [&window]() {
+        if (auto* dialog = window.windowOf<TYpxSetup>(QStringLiteral("YpxSetup")))
+            dialog->exec();
+    };
+    onCommand(window, QStringLiteral("Kartadomu1"), settings);
+    onCommand(window, QStringLiteral("Parametrespoloenstva1"), settings);
+    onCommand(window, QStringLiteral("Vzhadstrnky1"), [&window]() {
+        if (auto* dialog = window.windowOf<TPageSetup>(QStringLiteral("PageSetup")))
+            dialog->exec();
+    });
+}
+
+} // namespace mainform
