@@ -2,6 +2,7 @@
 
 #include "common/ui/ownerdraw.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -14,6 +15,7 @@ TButtonGroup::TButtonGroup(QWidget* parent) : QWidget(parent), draw_(new TOwnerD
 void TButtonGroup::setItems(const QStringList& captions)
 {
     items_ = captions;
+    updateGeometry();
     if (itemIndex_ >= items_.size())
         itemIndex_ = -1;
     update();
@@ -31,17 +33,52 @@ void TButtonGroup::setItemIndex(int index)
     update();
 }
 
+void TButtonGroup::setHorizontal(int buttonWidth)
+{
+    buttonWidth_ = std::max(1, buttonWidth);
+    updateGeometry();
+    update();
+}
+
+// The width of the buttons side by side: the given one, or more when a
+// caption would not fit in it.
+static int horizontalWidth(const QStringList& items, int width, const QFont& font)
+{
+    QFont captionFont = font;
+    captionFont.setPixelSize(12); // the size the owner-draw code writes captions in
+    const QFontMetrics metrics(captionFont);
+    for (const QString& caption : items)
+        width = std::max(width, metrics.horizontalAdvance(caption) + 14);
+    return width;
+}
+
 QRect TButtonGroup::itemRect(int index) const
 {
+    if (buttonWidth_ > 0) {
+        const int w = horizontalWidth(items_, buttonWidth_, font());
+        return QRect(index * w, 0, w, buttonHeight_);
+    }
     return QRect(0, index * buttonHeight_, width(), buttonHeight_);
+}
+
+QSize TButtonGroup::sizeHint() const
+{
+    if (buttonWidth_ > 0)
+        return QSize(int(items_.size()) * horizontalWidth(items_, buttonWidth_, font()), buttonHeight_);
+    return QWidget::sizeHint();
+}
+
+QSize TButtonGroup::minimumSizeHint() const
+{
+    return buttonWidth_ > 0 ? sizeHint() : QWidget::minimumSizeHint();
 }
 
 int TButtonGroup::indexAt(const QPoint& pos) const
 {
-    if (pos.x() < 0 || pos.x() >= width() || pos.y() < 0)
-        return -1;
-    const int index = pos.y() / buttonHeight_;
-    return index < items_.size() ? index : -1;
+    for (int i = 0; i < items_.size(); ++i)
+        if (itemRect(i).contains(pos))
+            return i;
+    return -1;
 }
 
 void TButtonGroup::paintEvent(QPaintEvent*)

@@ -271,6 +271,10 @@ VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool
         const TExMerac result =
             CalcVoda(i, dtFrom, dtTo, &model.NajomniciList, &model.VodaList, &model.CenyList, context);
         const bool shared = result.IDcislo != -1 || result.IDpor != -1;
+        if (shared && sweep.firstSharedAt < 0) {
+            sweep.firstShared = result;
+            sweep.firstSharedAt = i;
+        }
         if (result.chybaPredpisu || (stopAtSharedSerial && shared)) {
             sweep.last = result;
             sweep.stoppedAt = i;

@@ -61,6 +61,10 @@ TExMerac CalcVodaDom(int fs, double dtFrom, double dtTo, YpxModel& model,
 struct VodaSweepResult {
     TExMerac last;        // the result of the flat the sweep stopped at
     int stoppedAt = -1;   // that flat's index; -1 when every flat was done
+    // The first flat whose meter serial another flat uses, whether or not
+    // the sweep stopped there (-1 none).
+    TExMerac firstShared;
+    int firstSharedAt = -1;
     std::vector<VodaProblem> problems;
 };
 VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool stopAtSharedSerial);

@@ -101,8 +101,6 @@ const char* const kPendingCommands[] = {
     "Slovensksporitena1",
     "Vytovaniebytu1",
     "Hromadnodpisstavu1",
-    "Dennkmeraov1",
-    "Byty1",
     "Dom1",
     "MenuItem4",
     "MenuItem5",
@@ -114,8 +112,6 @@ const char* const kPendingCommands[] = {
     "ToolButton6",
     "ToolButton1",
     "ToolButton11",
-    "ToolButton22",
-    "ToolButton23",
     "ToolButton25",
 };
 
@@ -259,6 +255,7 @@ void TMainForm::connectCommands()
     mainform::connectHelpCommands(*this);
     mainform::connectStatementImportCommands(*this);
     mainform::connectSetupCommands(*this);
+    mainform::connectMeterCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -43,4 +43,8 @@ void connectPrescriptionCommands(TMainForm& window);
 // The association settings and the page footer editor (setupcommands.cpp).
 void connectSetupCommands(TMainForm& window);
 
+// "Denník meračov", "Byty" and their tool buttons: the water meter register
+// (metercommands.cpp).
+void connectMeterCommands(TMainForm& window);
+
 } // namespace mainform

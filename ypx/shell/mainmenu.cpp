@@ -161,10 +161,10 @@ const Item kSpotreba[] = {
     {1, "Zapsaspotrebu1", "Zapísať spotrebu", "", off, false},
     {0, "Voda1", "Voda", "", off},
     {1, "Hromadnodpisstavu1", "Hromadný odpis stavu", "", off},
-    {1, "Dennkmeraov1", "Denník meračov", "", off},
+    {1, "Dennkmeraov1", "Denník meračov", "", on},
     {1, "Vytovaniespotreby1", "Vyúčtovanie spotreby", "", on},
-    {2, "Byty1", "Byty", "", off},
-    {2, "Dom1", "Dom", "", off},
+    {2, "Byty1", "Byty", "", on},
+    {2, "Dom1", "Dom", "", on},
     {0, "Celkomzadom1", "Celkom za dom", "", off, false},
 };
 

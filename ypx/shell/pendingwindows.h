@@ -96,12 +96,6 @@ public:
     TFVoda() : TPendingWindow(QStringLiteral("FVoda"), QStringLiteral("Stav meračov vody"), 0, true) {}
 };
 
-class TFEMeracov : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFEMeracov() : TPendingWindow(QStringLiteral("FEMeracov"), QStringLiteral("Evidencia meračov vody/Denník meračov"), 1, false) {}
-};
-
 class TVodaDetail : public TPendingWindow {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include "ypx/owners/paymentimportwindow.h"
 #include "ypx/setup/pagesetup.h"
 #include "ypx/setup/ypxsetup.h"
+#include "ypx/meters/femeracov.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"

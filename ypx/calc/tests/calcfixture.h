@@ -38,15 +38,7 @@ using fixtures::group;
 
 inline Predpis& addPredpis(PredpisList& list, const Najomnik& owner, double datum, std::vector<Group> groups)
 {
-    auto p = std::make_unique<Predpis>();
-    p->id = owner.id;
-    p->idPor = owner.idPor;
-    p->datum = datum;
-    p->skupiny = std::move(groups);
-    p->skupinyPocet = int32_t(p->skupiny.size());
-    Predpis& ref = *p;
-    list.Add(std::move(p));
-    return ref;
+    return fixtures::addPrescription(list, owner.id, owner.idPor, datum, std::move(groups));
 }
 
 inline VodaItems& addWater(YpxModel& model, const Najomnik& owner)
@@ -66,14 +58,7 @@ inline TMeracStav stav(double datum, const QString& cislo, int medium, double va
 
 inline void addPrice(YpxModel& model, double od, double do_, int typ, double cena, int fs = 1, int oblast = 1)
 {
-    auto price = std::make_unique<TCenaV>();
-    price->od = od;
-    price->do_ = do_;
-    price->typ = typ;
-    price->cena = cena;
-    price->fs = fs;
-    price->druh = oblast;
-    model.CenyList.Add(std::move(price));
+    fixtures::addPrice(model.CenyList, od, do_, typ, cena, fs, oblast);
 }
 
 } // namespace calcfixture

@@ -339,6 +339,10 @@ TEST(WaterBillingSweep, SharedSerialStopsOnlyWhenAsked)
     }
     VodaSweepResult sweep = CalcVodaVsetko(model, d(2010, 1, 1), d(2010, 12, 31), false);
     EXPECT_EQ(sweep.stoppedAt, -1);
+    // Not stopping, it still names the first flat whose serial another uses.
+    EXPECT_EQ(sweep.firstSharedAt, 0);
+    EXPECT_EQ(sweep.firstShared.IDcislo, 3);
+    EXPECT_EQ(sweep.firstShared.typ, 1);
     EXPECT_TRUE(model.VodaList.Items(0)->vyuct.empty());
     EXPECT_EQ(model.VodaList.Items(1)->vyuct.size(), 1u);
     EXPECT_TRUE(model.VodaList.Items(2)->vyuct.empty());

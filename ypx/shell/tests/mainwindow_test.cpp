@@ -10,6 +10,8 @@
 #include "ypx/shell/sidebar.h"
 #include "ypx/shell/startform.h"
 
+#include "ypx/meters/femeracov.h"
+
 #include "common/model/kurenie.h"
 #include "common/model/model.h"
 #include "common/model/platba.h"
@@ -1117,4 +1119,54 @@ TEST(MainWindow, TheJournalConvertsWithTheNextSaveOfTheDataFile)
     p.main()->ClearMainForm();
     ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
     EXPECT_EQ(convertedJournals.size(), 2);
+TEST(MainWindow, MeterCommandsOpenTheRegisterInItsModes)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/pod hajom.ypx"));
+    auto* meters = p.main()->windowOf<TFEMeracov>(QStringLiteral("FEMeracov"));
+    ASSERT_TRUE(meters);
+    mesgo::ScriptedDialogs dialogs;
+    struct Seen {
+        int mode;
+        QString caption;
+        bool buttonOK;
+        bool moznosti;
+        int filter;
+    };
+    std::vector<Seen> seen;
+    // Notes what the register shows once it is up, then closes it (and any
+    // report its closing shows).
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog != meters) {
+            dialog->reject();
+        } else if (modal == meters) {
+            seen.push_back({meters->mode(), meters->windowTitle(), !meters->ButtonOK->isHidden(),
+                            !meters->SBtMoznosti->isHidden(), meters->CBShow->currentIndex()});
+            meters->ButtonStornoClick();
+        }
+    });
+    closer.start();
+    auto* journal = p.find<QToolButton>("ToolButton22");
+    ASSERT_TRUE(journal->isEnabled());
+    meters->CBShow->setCurrentIndex(0);
+    journal->click();
+    auto* flats = p.main()->findChild<QAction*>(QStringLiteral("Byty1"));
+    ASSERT_TRUE(flats->isEnabled());
+    flats->trigger();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].mode, TFEMeracov::kDennik);
+    EXPECT_EQ(seen[0].caption, QStringLiteral("Evidencia meračov vody/Denník meračov"));
+    EXPECT_TRUE(seen[0].buttonOK);
+    EXPECT_FALSE(seen[0].moznosti);
+    EXPECT_EQ(seen[0].filter, 2);
+    EXPECT_EQ(seen[1].mode, TFEMeracov::kVyuctovanie);
+    EXPECT_EQ(seen[1].caption, QStringLiteral("Vyúčtovanie spotreby :: Byty/Dom"));
+    EXPECT_FALSE(seen[1].buttonOK);
+    EXPECT_TRUE(seen[1].moznosti);
+    // The house page comes with the house consumption, not built yet.
+    EXPECT_FALSE(p.main()->findChild<QAction*>(QStringLiteral("Dom1"))->isEnabled());
 }

@@ -1,0 +1,30 @@
+#include "ypx/meters/cellproblems.h"
+
+namespace cellproblems {
+
+QString notADate(const QString& text)
+{
+    return QStringLiteral("„%1“ nie je dátum (d.m.rrrr)").arg(text.trimmed());
+}
+
+QString notANumber(const QString& text) { return QStringLiteral("„%1“ nie je číslo").arg(text.trimmed()); }
+
+QString missing(const QString& what) { return QStringLiteral("chýba %1").arg(what); }
+
+QString line(const QString& grid, const QString& columnTitle, const CellProblem& problem)
+{
+    return QStringLiteral("%1, riadok %2, %3: %4.").arg(grid).arg(problem.row + 1).arg(columnTitle, problem.reason);
+}
+
+QString refusal(const QStringList& lines)
+{
+    constexpr int kShown = 10;
+    QString text = QStringLiteral("Údaje neboli uložené. Opravte vyznačené položky:");
+    for (int i = 0; i < lines.size() && i < kShown; ++i)
+        text += QStringLiteral("\r\n- ") + lines[i];
+    if (lines.size() > kShown)
+        text += QStringLiteral("\r\n- a ďalšie (%1)").arg(lines.size() - kShown);
+    return text;
+}
+
+} // namespace cellproblems

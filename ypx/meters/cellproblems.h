@@ -1,0 +1,28 @@
+#pragma once
+// Cells that storing refuses: which row and column, and why. Every grid of
+// the meter windows validates all its rows before anything is stored and
+// names the refused cells in one message.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct CellProblem {
+    int row = -1;
+    int column = -1;
+    QString reason;  // "„31.02.2008“ nie je dátum", "chýba výrobné číslo"
+};
+
+namespace cellproblems {
+
+// Reasons, so that every grid words them alike.
+QString notADate(const QString& text);
+QString notANumber(const QString& text);
+QString missing(const QString& what);
+
+// "Studená voda, riadok 3, Dátum zmeny: „31.02.2008“ nie je dátum."
+QString line(const QString& grid, const QString& columnTitle, const CellProblem& problem);
+// The message that refuses storing: a heading, then the lines (at most
+// ten, then how many more).
+QString refusal(const QStringList& lines);
+
+} // namespace cellproblems

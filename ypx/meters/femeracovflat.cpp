@@ -1,0 +1,319 @@
+// The meter register's selected flat: loading it into the working copy and
+// the pages, the take-off points, and storing it (or the water prices).
+#include "ypx/meters/femeracov.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/vodaitems.h"
+#include "common/trace/dbglog.h"
+#include "hydrel/meterlookup.h"
+#include "mesgo/mesgo.h"
+#include "ypx/calc/itemqueries.h"
+#include "ypx/meters/flatbillingrows.h"
+#include "ypx/meters/frfemerac5.h"
+#include "ypx/meters/frfemerac7.h"
+#include "ypx/meters/frfemeracbyt.h"
+#include "ypx/meters/meterdates.h"
+#include "ypx/meters/metergrid.h"
+#include "ypx/meters/metergridrows.h"
+#include "ypx/meters/meterstore.h"
+#include "ypx/meters/waterrecompute.h"
+#include "ypx/shell/mainformlink.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+const QString kOwner = QStringLiteral("FEMeracov");
+
+QString mediumTitle(int medium) { return medium == 1 ? QStringLiteral("Studená voda") : QStringLiteral("Teplá voda"); }
+} // namespace
+
+TFrFEMeracByt* TFEMeracov::flatPage(int medium) const { return medium == 1 ? FrFEMerac11 : FrFEMerac21; }
+
+TStavArray& TFEMeracov::takeOffPoints(int medium) { return medium == 1 ? *odberSV_ : *odberTV_; }
+
+int TFEMeracov::shownPoint(int medium) const { return medium == 1 ? shownPointSV_ : shownPointTV_; }
+
+void TFEMeracov::enableButtonOK()
+{
+    if (!ButtonOK->isEnabled())
+        ButtonOK->setEnabled(true);
+}
+
+void TFEMeracov::flatGridTyped() { enableButtonOK(); }
+
+void TFEMeracov::ZozNajClick()
+{
+    dbgLog(kOwner, QStringLiteral("ZozNajClick"), "()");
+    YpxModel& model = main_.model();
+    FrFEMerac11->noMeters->hide();
+    FrFEMerac21->noMeters->hide();
+    const int selected = ZozNaj->currentRow();
+    TMeterGrid* billing = FrFEMerac51->TabVyuctovanie;
+    auto showBilling = [billing](const std::vector<BillingGridRow>& rows) {
+        const QSignalBlocker quiet(billing);
+        billing->setRowCount(int(rows.size()));
+        for (int r = 0; r < int(rows.size()); ++r)
+            for (int c = 0; c < 5; ++c)
+                billing->setText(r, c, rows[std::size_t(r)][std::size_t(c)]);
+        billing->viewport()->update();
+    };
+
+    if (!model.NajomniciList.isEmpty() && selected >= 0 && selected < model.NajomniciList.Count()) {
+        const int waterIndex = RetVodaIndex(selected, model.NajomniciList, model.VodaList);
+        loading_ = true;
+        for (TFrFEMeracByt* frame : {FrFEMerac11, FrFEMerac21}) {
+            frame->om->clear();
+            frame->om->setCurrentIndex(-1);
+            frame->om->setEnabled(false);
+            frame->btOdberDel->setEnabled(false);
+        }
+        loading_ = false;
+        vodaEdit_->id = uint32_t(-1);
+        vodaEdit_->idPor = uint32_t(-1);
+        vodaEdit_->fs = 1;
+        vodaEdit_->dom = false;
+        vodaEdit_->ClearStavy();
+        vodaEdit_->ClearVyuct();
+        *odberSV_ = TStavArray();
+        *odberTV_ = TStavArray();
+        shownFilter_ = CBShow->currentIndex();
+
+        if (waterIndex < 0) {
+            hasFlat_ = true;
+            shownPointSV_ = shownPointTV_ = -1;
+            for (TFrFEMeracByt* frame : {FrFEMerac11, FrFEMerac21}) {
+                frame->noMeters->setText(QStringLiteral("Neexistuje žiadny záznam o meračoch"));
+                frame->noMeters->show();
+                const QSignalBlocker quiet(frame->tab);
+                frame->tab->resetToOneRow(4);
+                frame->tab->clearRefused();
+                // The previous flat's corrections must not stay to be
+                // stored as this flat's.
+                gridrows::showCorrections(*frame->tabDouct, {});
+                frame->tabDouct->clearRefused();
+            }
+            showBilling(flatbilling::noDataRows());
+        } else {
+            VodaItems& stored = *model.VodaList.Items(waterIndex);
+            stored.ZoradVyuct(1);
+            *vodaEdit_ = stored;
+            hasFlat_ = true;
+            *odberSV_ = stored.getOdberMiesta(1, -1);
+            *odberTV_ = stored.getOdberMiesta(2, -1);
+            fillTakeOffBox(1);
+            fillTakeOffBox(2);
+            showTakeOffPoint(1);
+            showTakeOffPoint(2);
+            showBilling(flatbilling::rowsOf(model, selected, stored));
+        }
+    }
+    if (ButtonOK->isEnabled())
+        ButtonOK->setEnabled(false);
+}
+
+void TFEMeracov::fillTakeOffBox(int medium)
+{
+    TFrFEMeracByt* frame = flatPage(medium);
+    const TStavArray& points = takeOffPoints(medium);
+    loading_ = true;
+    frame->om->clear();
+    for (const TMeracStav& point : points.stavy)
+        frame->om->addItem(QLatin1Char('[') + QString::number(point.odberMiesto) + QStringLiteral("] - ")
+                           + point.cislo);
+    const bool any = frame->om->count() > 0;
+    frame->om->setCurrentIndex(any ? 0 : -1);
+    frame->om->setEnabled(any);
+    frame->btOdberDel->setEnabled(any);
+    loading_ = false;
+    (medium == 1 ? lastOmSV_ : lastOmTV_) = frame->om->currentIndex();
+}
+
+void TFEMeracov::showTakeOffPoint(int medium)
+{
+    if (!hasFlat_)
+        return;
+    TFrFEMeracByt* frame = flatPage(medium);
+    int& shown = medium == 1 ? shownPointSV_ : shownPointTV_;
+    frame->tab->clearRefused();
+    frame->tabDouct->clearRefused();
+    {
+        const QSignalBlocker quiet(frame->tab);
+        frame->tab->resetToOneRow(4);
+        frame->tab->setText(0, 0, QString());
+    }
+    gridrows::showCorrections(*frame->tabDouct, {});
+    const TStavArray& points = takeOffPoints(medium);
+    const int index = frame->om->currentIndex();
+    if (index < 0 || index >= int(points.stavy.size())) {
+        shown = -1;
+        return;
+    }
+    shown = points.stavy[std::size_t(index)].odberMiesto;
+    vodaEdit_->ZoradVyuct(1);
+    gridrows::showReadings(*frame->tab, readingrows::rowsOf(*vodaEdit_, medium, shown, shownFilter_));
+    gridrows::showCorrections(*frame->tabDouct,
+                              correctionrows::rowsOf(*vodaEdit_, medium, shown, main_.model().ypx.rok));
+}
+
+void TFEMeracov::takeOffPointChosen(int medium)
+{
+    TFrFEMeracByt* frame = flatPage(medium);
+    int& last = medium == 1 ? lastOmSV_ : lastOmTV_;
+    // The grids of the point shown so far go into the working copy first;
+    // what does not read keeps the point shown.
+    if (!commitFlatPages({medium})) {
+        loading_ = true;
+        frame->om->setCurrentIndex(last);
+        loading_ = false;
+        return;
+    }
+    last = frame->om->currentIndex();
+    showTakeOffPoint(medium);
+}
+
+void TFEMeracov::CBShowChange()
+{
+    dbgLog(kOwner, QStringLiteral("CBShowChange"), "()");
+    ZozNajClick();
+}
+
+void TFEMeracov::forceDataYear(TMeterGrid* grid, int row)
+{
+    const QString text = grid->text(row, 1);
+    if (text.trimmed().isEmpty())
+        return;
+    const auto moved = meterdates::inDataYear(text, main_.model().ypx.rok);
+    if (moved && *moved != text) {
+        const QSignalBlocker quiet(grid);
+        grid->setText(row, 1, *moved);
+        grid->viewport()->update();
+    }
+}
+
+void TFEMeracov::refuse(const QStringList& lines)
+{
+    MyMessage(QStringLiteral("Chyba!"), cellproblems::refusal(lines), mesgo::kNotice);
+}
+
+bool TFEMeracov::commitFlatPages(const QList<int>& media)
+{
+    if (!hasFlat_)
+        return true;
+    YpxModel& model = main_.model();
+    const int selected = ZozNaj->currentRow();
+    struct Page {
+        int medium;
+        int point;
+        readingrows::Parsed readings;
+        correctionrows::Parsed corrections;
+    };
+    std::vector<Page> read;
+    QStringList lines;
+    for (int medium : media) {
+        TFrFEMeracByt* frame = flatPage(medium);
+        Page page;
+        page.medium = medium;
+        // A page without a chosen point writes to point 1.
+        page.point = shownPoint(medium) >= 0 ? shownPoint(medium) : 1;
+        frame->tab->clearRefused();
+        frame->tabDouct->clearRefused();
+        page.readings = readingrows::parse(gridrows::readings(*frame->tab), medium, page.point);
+        lines << gridrows::mark(*frame->tab, page.readings.problems, mediumTitle(medium), readingrows::columnTitle);
+
+        correctionrows::Target target;
+        target.medium = medium;
+        target.point = page.point;
+        target.dataYear = model.ypx.rok;
+        if (selected >= 0 && selected < model.NajomniciList.Count()) {
+            const Najomnik& owner = *model.NajomniciList.Items(selected);
+            target.idCislo = owner.id;
+            target.idPor = owner.idPor;
+            target.fs = getPolozkaFS(selected, medium, &model.PredpisyList, &model.NajomniciList);
+        }
+        target.prices = &model.CenyList;
+        page.corrections = correctionrows::parse(gridrows::corrections(*frame->tabDouct), *vodaEdit_, target);
+        lines << gridrows::mark(*frame->tabDouct, page.corrections.problems,
+                                mediumTitle(medium) + QStringLiteral(" - korekcia spotreby"),
+                                correctionrows::columnTitle);
+        read.push_back(std::move(page));
+    }
+    if (!lines.isEmpty()) {
+        refuse(lines);
+        return false;
+    }
+    for (const Page& page : read) {
+        readingrows::replace(*vodaEdit_, page.medium, page.point, shownFilter_, page.readings.stavy);
+        correctionrows::replace(*vodaEdit_, page.medium, page.point, page.corrections.rows);
+    }
+    return true;
+}
+
+bool TFEMeracov::commitPrices()
+{
+    TMeterGrid& grid = *FrFEMerac71->TabCena;
+    grid.clearRefused();
+    const pricerows::Parsed parsed = pricerows::parse(gridrows::prices(grid));
+    const QStringList lines =
+        gridrows::mark(grid, parsed.problems, QStringLiteral("Cena vody"), pricerows::columnTitle);
+    if (!lines.isEmpty()) {
+        refuse(lines);
+        return false;
+    }
+    pricerows::replaceWaterPrices(main_.model().CenyList, parsed.lines);
+    const QSignalBlocker quiet(&grid);
+    for (std::size_t i = 0; i < parsed.shownRows.size(); ++i)
+        gridrows::showPrice(grid, parsed.shownRows[i], parsed.shown[i]);
+    return true;
+}
+
+void TFEMeracov::ButtonOKClick()
+{
+    dbgLog(kOwner, QStringLiteral("ButtonOKClick"), "()");
+    YpxModel& model = main_.model();
+    if (mode_ == kVyuctovanie) {
+        // The price grid is read only once it has been filled from the
+        // price lines: an unfilled grid would remove every water price.
+        if (pricesShown_ && !commitPrices())
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const WaterRecompute result = recomputeAll(model, true);
+        QApplication::restoreOverrideCursor();
+        reportWater(result, true);
+    } else {
+        const bool coldNegative = readingrows::hasNegativeState(gridrows::readings(*FrFEMerac11->tab));
+        const bool hotNegative = readingrows::hasNegativeState(gridrows::readings(*FrFEMerac21->tab));
+        if (coldNegative || hotNegative) {
+            QString text = QStringLiteral("Zadaná záporná spotreba pre");
+            if (coldNegative)
+                text += QStringLiteral(" SV");
+            if (coldNegative && hotNegative)
+                text += QStringLiteral(",");
+            if (hotNegative)
+                text += QStringLiteral(" TV");
+            text += QStringLiteral(" !!!");
+            MyMessage(QStringLiteral("Chyba !!!"), text, mesgo::kNotice);
+            return;
+        }
+        if (!commitFlatPages({1, 2}))
+            return;
+        const int selected = ZozNaj->currentRow();
+        if (!model.NajomniciList.isEmpty() && selected >= 0 && selected < model.NajomniciList.Count()) {
+            if (!storeFlatWater(model, selected, *vodaEdit_))
+                MyMessage(QStringLiteral("Chyba!"),
+                          QStringLiteral("Zadaná spotreba vody je menšia ako predchádzajúca. Aby bolo možné "
+                                         "vypočítať vyúčtovanie spotreby je potrebné túto hodnotu opraviť!"),
+                          mesgo::kNotice);
+            const WaterRecompute result = recomputeFlat(model, selected);
+            reportWater(result, true);
+        }
+    }
+    ButtonOK->setEnabled(false);
+    ZozNajClick();
+}

@@ -1,0 +1,188 @@
+#include "ypx/meters/metergrid.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+TMeterGrid::TMeterGrid(const QStringList& headers, QWidget* parent) : QTableWidget(parent)
+{
+    setColumnCount(int(headers.size()));
+    setHorizontalHeaderLabels(headers);
+    setRowCount(1);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(17);
+    verticalHeader()->setMinimumSectionSize(17);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    // A cell typed over (its editor closed) counts as typing, and loses its
+    // refused mark. The window's own changes come with signals blocked.
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->data(kRefusedRole).toBool()) {
+            const QSignalBlocker quiet(this);
+            item->setData(kRefusedRole, false);
+        }
+        Q_EMIT keyTyped();
+    });
+}
+
+QString TMeterGrid::text(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void TMeterGrid::setText(int row, int column, const QString& text)
+{
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+        return;
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, column, cell);
+    }
+    cell->setData(kRefusedRole, false);
+    cell->setText(text);
+}
+
+void TMeterGrid::clearRow(int row, int firstColumn, int lastColumn)
+{
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        setText(row, c, QString());
+}
+
+void TMeterGrid::resetToOneRow(int lastColumn)
+{
+    setRowCount(1);
+    clearRow(0, 1, lastColumn);
+}
+
+void TMeterGrid::setColumnWidths(const QList<int>& widths)
+{
+    for (int c = 0; c < widths.size() && c < columnCount(); ++c) {
+        if (widths[c] <= 0)
+            setColumnHidden(c, true);
+        else
+            setColumnWidth(c, widths[c]);
+    }
+}
+
+void TMeterGrid::setLockedColumns(const QList<int>& columns) { locked_ = columns; }
+
+void TMeterGrid::setAdaptiveColumn(int column, int wide, int narrow)
+{
+    adaptiveColumn_ = column;
+    wideWidth_ = wide;
+    narrowWidth_ = narrow;
+    updateAdaptiveColumn();
+}
+
+bool TMeterGrid::rowsFit() const
+{
+    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+    return viewport()->height() / rowHeight >= rowCount();
+}
+
+void TMeterGrid::updateAdaptiveColumn()
+{
+    if (adaptiveColumn_ >= 0 && adaptiveColumn_ < columnCount())
+        setColumnWidth(adaptiveColumn_, rowsFit() ? wideWidth_ : narrowWidth_);
+}
+
+void TMeterGrid::setTopRow(int row)
+{
+    topRow_ = std::max(0, row);
+    verticalScrollBar()->setValue(topRow_);
+}
+
+int TMeterGrid::topRow() const { return topRow_; }
+
+void TMeterGrid::markRefused(int row, int column)
+{
+    const QSignalBlocker quiet(this);
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        setText(row, column, QString());
+        cell = item(row, column);
+    }
+    if (cell)
+        cell->setData(kRefusedRole, true);
+    viewport()->update();
+}
+
+bool TMeterGrid::isRefused(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell && cell->data(kRefusedRole).toBool();
+}
+
+void TMeterGrid::clearRefused()
+{
+    const QSignalBlocker quiet(this);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* cell = item(r, c))
+                cell->setData(kRefusedRole, false);
+    viewport()->update();
+}
+
+void TMeterGrid::keyPressEvent(QKeyEvent* event)
+{
+    Q_EMIT keyTyped();
+    QTableWidget::keyPressEvent(event);
+}
+
+void TMeterGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+        Q_EMIT rowEntered(index.row());
+        if (isLocked(index.column())) {
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void TMeterGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int row = rowAt(event->pos().y());
+    Q_EMIT contextRequested(row, event->globalPos());
+    event->accept();
+}
+
+QModelIndex TMeterGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
+    if (target.isValid())
+        Q_EMIT rowEntered(target.row());
+    if (target.isValid() && isLocked(target.column()))
+        return currentIndex();
+    return target;
+}
+
+void TMeterGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    updateAdaptiveColumn();
+}
+
+void TMeterGrid::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QTableWidget::rowsInserted(parent, start, end);
+    updateAdaptiveColumn();
+}
+
+void TMeterGrid::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    QTableWidget::rowsAboutToBeRemoved(parent, start, end);
+    // The count drops only after this call.
+    QTimer::singleShot(0, this, [this]() { updateAdaptiveColumn(); });
+}

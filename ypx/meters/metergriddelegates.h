@@ -1,0 +1,40 @@
+#pragma once
+// How the meter register draws its flat list and its readings grids. The
+// drawing only reads the cells: a text that is no number is shown as it
+// stands, and storing names it.
+#include <QStyledItemDelegate>
+
+// The readings of a flat's meters (TabSV, TabTV) or of a house meter
+// (MeracDomSV, MeracDomTV): row number, date, serial in capitals, state
+// "##0.0000" (" !!!" behind a negative one), reading kind as a word.
+class TReadingGridDelegate : public QStyledItemDelegate {
+public:
+    enum Style { Flat, House };
+    TReadingGridDelegate(Style style, QObject* parent);
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    Style style_;
+};
+
+// The flat list: "7 :: Ján Novák" drawn as the number in a grey cell and
+// the name beside it.
+class TFlatListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The entry split at the first "::": the number with its trailing
+    // blank, and the rest from two characters behind the "::".
+    static std::pair<QString, QString> split(const QString& entry);
+};
+
+// The flat's water billing grid: heading rows ("NV" in the unit column)
+// bold on grey, text rows ("NO") as text, values rows with the unit and the
+// numbers right-aligned.
+class TFlatBillingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

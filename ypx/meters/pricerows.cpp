@@ -1,0 +1,134 @@
+#include "ypx/meters/pricerows.h"
+
+#include "common/model/tcenav.h"
+#include "common/text/numfmt.h"
+#include "ypx/calc/readingqueries.h"
+#include "ypx/meters/meterdates.h"
+
+#include <cmath>
+#include <memory>
+
+namespace pricerows {
+
+std::vector<PriceRowText> rowsOf(const CenyList_t& prices)
+{
+    std::vector<PriceRowText> rows;
+    for (const auto& line : prices) {
+        if (line->druh != 1)
+            continue;
+        PriceRowText row;
+        row.od = meterdates::gridText(line->od);
+        row.do_ = meterdates::gridText(line->do_);
+        row.typ = line->typ == 1 ? QStringLiteral("SV") : line->typ == 2 ? QStringLiteral("TÚV") : QStringLiteral("-");
+        row.cena = numfmt::floatToStr(line->cena);
+        row.naklady = numfmt::floatToStr(line->naklady);
+        row.mnozstvo = numfmt::floatToStr(line->mnozstvo);
+        row.fs = QString::number(line->fs);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+Parsed parse(const std::vector<PriceRowText>& rows)
+{
+    Parsed parsed;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        PriceRowText text = rows[std::size_t(r)];
+        const bool hasOd = !text.od.trimmed().isEmpty();
+        const bool hasDo = !text.do_.trimmed().isEmpty();
+        if (!hasOd && !hasDo)
+            continue;
+        auto problem = [&](int column, const QString& reason) { parsed.problems.push_back({r, column, reason}); };
+        bool rewritten = false;
+
+        TCenaV line;
+        line.druh = 1;
+        auto date = [&](const QString& cell, int column, double& out) {
+            if (cell.trimmed().isEmpty())
+                problem(column, cellproblems::missing(QStringLiteral("dátum")));
+            else if (const auto d = meterdates::parse(cell))
+                out = *d;
+            else
+                problem(column, cellproblems::notADate(cell));
+        };
+        date(text.od, kOd, line.od);
+        date(text.do_, kDo, line.do_);
+        line.typ = text.typ.trimmed() == QLatin1String("SV") ? 1 : 2;
+
+        auto amount = [&](QString& cell, int column, double& out) {
+            if (cell.trimmed().isEmpty()) {
+                out = 0.0;
+                cell = QStringLiteral("0");
+                rewritten = true;
+                return;
+            }
+            const auto value = numfmt::parse(cell);
+            if (!value || !std::isfinite(*value))
+                problem(column, cellproblems::notANumber(cell));
+            else
+                out = *value;
+        };
+        amount(text.cena, kCena, line.cena);
+        amount(text.naklady, kNaklady, line.naklady);
+        amount(text.mnozstvo, kMnozstvo, line.mnozstvo);
+
+        if (text.fs.trimmed().isEmpty()) {
+            line.fs = 1;
+            text.fs = QStringLiteral("1");
+            rewritten = true;
+        } else {
+            bool read = false;
+            const int fs = text.fs.trimmed().toInt(&read);
+            if (!read)
+                problem(kFs, QStringLiteral("„%1“ nie je číslo finančnej skupiny").arg(text.fs.trimmed()));
+            else
+                line.fs = fs;
+        }
+        parsed.lines.push_back(line);
+        if (rewritten) {
+            parsed.shown.push_back(text);
+            parsed.shownRows.push_back(r);
+        }
+    }
+    if (!parsed.ok()) {
+        parsed.lines.clear();
+        parsed.shown.clear();
+        parsed.shownRows.clear();
+    }
+    return parsed;
+}
+
+void replaceWaterPrices(CenyList_t& prices, const std::vector<TCenaV>& lines)
+{
+    for (int i = prices.Count() - 1; i >= 0; --i) {
+        if (prices.Items(i)->druh == 1)
+            prices.Delete(i);
+    }
+    for (const TCenaV& line : lines)
+        prices.Add(std::make_unique<TCenaV>(line));
+    ZoradCena(true, &prices);
+}
+
+QString columnTitle(int column)
+{
+    switch (column) {
+    case kOd:
+        return QStringLiteral("Od");
+    case kDo:
+        return QStringLiteral("Do");
+    case kTyp:
+        return QStringLiteral("Typ");
+    case kCena:
+        return QStringLiteral("Cena za m³");
+    case kNaklady:
+        return QStringLiteral("Náklady");
+    case kMnozstvo:
+        return QStringLiteral("Množstvo");
+    case kFs:
+        return QStringLiteral("FS");
+    default:
+        return QString();
+    }
+}
+
+} // namespace pricerows
