@@ -1119,6 +1119,8 @@ TEST(MainWindow, TheJournalConvertsWithTheNextSaveOfTheDataFile)
     p.main()->ClearMainForm();
     ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
     EXPECT_EQ(convertedJournals.size(), 2);
+}
+
 TEST(MainWindow, MeterCommandsOpenTheRegisterInItsModes)
 {
     FixedToday today;
