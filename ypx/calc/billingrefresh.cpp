@@ -1,5 +1,6 @@
 #include "ypx/calc/billingrefresh.h"
 
+#include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
@@ -76,4 +77,18 @@ int AktualAllVyuct(TVyuctData* data)
         }
     }
     return result;
+}
+
+int AktualAllVyuct(YpxModel& model)
+{
+    TVyuctData data;
+    data.najomnici = &model.NajomniciList;
+    data.vyuctovania = &model.VyuctovaniaList;
+    data.platby = &model.PlatbyList;
+    data.voda = &model.VodaList;
+    data.ceny = &model.CenyList;
+    data.predpisy = &model.PredpisyList;
+    data.ypx = model.ypx;
+    data.plText = model.plText;
+    return AktualAllVyuct(&data);
 }

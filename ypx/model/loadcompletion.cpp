@@ -7,7 +7,6 @@
 #include "oplex/oplex.h"
 #include "penvo/calculatepenale.h"
 #include "penvo/penaltyrecords.h"
-#include "ypx/calc/billingdata.h"
 #include "ypx/calc/billingrefresh.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/calc/waterbilling.h"
@@ -85,16 +84,7 @@ void computePenalties(YpxModel& model)
 void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
 {
     host.updatingData(QStringLiteral("Aktualizácia dát ..."));
-    TVyuctData data;
-    data.najomnici = &model.NajomniciList;
-    data.vyuctovania = &model.VyuctovaniaList;
-    data.platby = &model.PlatbyList;
-    data.voda = &model.VodaList;
-    data.ceny = &model.CenyList;
-    data.predpisy = &model.PredpisyList;
-    data.ypx = model.ypx;
-    data.plText = model.plText;
-    if (AktualAllVyuct(&data) == -1)
+    if (AktualAllVyuct(model) == -1)
         notice(QStringLiteral("POZOR !!! Aby bola suma vyúčtovania správne zobrazená, vymažte a nanovo "
                                    "Importujte vyúčtovanie predchádzajúceho roku."),
                     kInformacia);

@@ -56,6 +56,19 @@ bool readOnDay(const VodaItems& target, const TMeracStav& stav, double datum)
     return false;
 }
 
+// An owner's billing of the same date imported earlier gives way: importing
+// the same billings again must not count the previous year twice.
+void importBillings(PredpisList& open, PredpisList& read)
+{
+    for (const auto& billing : read)
+        for (int i = open.Count() - 1; i >= 0; --i) {
+            const Predpis& old = *open.Items(i);
+            if (old.id == billing->id && old.idPor == billing->idPor && old.datum == billing->datum)
+                open.Delete(i);
+        }
+    appendAll(open, read);
+}
+
 void importReadings(YpxModel& open, const VodaList_t& read, ReadingDate date, RepairLog& log)
 {
     const int rok = open.ypx.rok;
@@ -97,7 +110,7 @@ void applyImport(YpxModel& open, YpxModel& read, int32_t mode, ReadingDate date,
 {
     switch (mode) {
     case datafile::kImportVyuct:
-        appendAll(open.VyuctovaniaList, read.VyuctovaniaList);
+        importBillings(open.VyuctovaniaList, read.VyuctovaniaList);
         break;
     case datafile::kImportPredpis:
         appendAll(open.PredpisyList, read.PredpisyList);

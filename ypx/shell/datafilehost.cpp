@@ -178,3 +178,12 @@ bool openDataFileInto(TMainForm& window, const QString& fileName, QDialog* logFo
     OpenF(window.model(), fileName.isEmpty() ? 1 : 11, -1.0, host, log, checker);
     return host.opened();
 }
+
+std::vector<int32_t> TMainForm::readOtherDataFile(int32_t mode, double dt, TImportChoice& choice,
+                                                  QProgressBar* progress)
+{
+    TShellDataFileHost host(*this, QString(), logForm(), progress, &choice);
+    RepairLog log;
+    ValueChecker checker;
+    return OpenF(model(), mode, dt, host, log, checker);
+}

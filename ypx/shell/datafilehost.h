@@ -10,14 +10,6 @@ class QDialog;
 class QProgressBar;
 class TMainForm;
 
-// What the year-transfer window chose for its imports: the file a scan
-// found (its imports read it without asking) and the date given to imported
-// meter readings. It outlives the reads that use it.
-struct TImportChoice {
-    QString file;
-    ReadingDate readingDate = ReadingDate::None;
-};
-
 class TShellDataFileHost : public DataFileHost {
 public:
     // `progress` is the window's bar the read drives (may be null);

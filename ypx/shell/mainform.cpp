@@ -83,12 +83,7 @@ namespace {
 
 // One name a line: each subsystem that brings its window takes its lines out.
 const char* const kPendingCommands[] = {
-    "Importdajovvytovania1",
-    "Importpredpisuzloh1",
-    "Studenvoda2",
-    "eplvoda2",
     "SlspasONLINE1",
-    "Exportcelejdatabzynovobdobie1",
     "la1",
     "Hada1",
     "Vloiinak1",
@@ -102,14 +97,8 @@ const char* const kPendingCommands[] = {
     "Vytovaniebytu1",
     "Hromadnodpisstavu1",
     "Dom1",
-    "MenuItem4",
-    "MenuItem5",
-    "Studenvoda1",
-    "eplvoda1",
     "MenuItem8",
-    "Exportdonovhosboru1",
     "ToolButton21",
-    "ToolButton6",
     "ToolButton1",
     "ToolButton11",
     "ToolButton25",
@@ -256,6 +245,7 @@ void TMainForm::connectCommands()
     mainform::connectStatementImportCommands(*this);
     mainform::connectSetupCommands(*this);
     mainform::connectMeterCommands(*this);
+    mainform::connectYearTransferCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

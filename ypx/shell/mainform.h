@@ -139,6 +139,9 @@ public:
     void ToolButton15Click() override;
     void splashStepProgress() override;
     void convertJournalOnSave(const TYpx& ypx) override;
+    // In datafilehost.cpp, beside the other reads of a data file.
+    std::vector<int32_t> readOtherDataFile(int32_t mode, double dt, TImportChoice& choice,
+                                           QProgressBar* progress) override;
 
     // The other windows of the program, by object name; set by the program
     // once it has created them (empty in tests of the window alone).

@@ -47,4 +47,8 @@ void connectSetupCommands(TMainForm& window);
 // (metercommands.cpp).
 void connectMeterCommands(TMainForm& window);
 
+// The new-year export and the imports from another data file, each showing
+// the year-transfer window with its task (yeartransfercommands.cpp).
+void connectYearTransferCommands(TMainForm& window);
+
 } // namespace mainform

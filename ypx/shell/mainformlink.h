@@ -5,6 +5,8 @@
 // libraries. The main window implements it; window tests hand in a small
 // stand-in, so a window is tested without the whole shell.
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 class QDialog;
 class QListWidget;
@@ -13,6 +15,7 @@ class QTableWidget;
 class QWidget;
 class TBoundLibraries;
 class TYpx;
+struct TImportChoice;
 class YpxModel;
 struct TProgSetup;
 
@@ -80,4 +83,13 @@ public:
     // data file is next saved, so that both files change together. Opening
     // or creating another data file drops the request.
     virtual void convertJournalOnSave(const TYpx& ypx) = 0;
+
+    // The data-file reader on another data file, for the year-transfer
+    // window: a scan (its file chosen in the open dialog and remembered in
+    // `choice`) or an import (of the file in `choice`) into the open model,
+    // with the read's progress on `progress` and its repair log shown. A
+    // scan returns the found dates, count first and the file's data year
+    // last; an import returns nothing.
+    virtual std::vector<int32_t> readOtherDataFile(int32_t mode, double dt, TImportChoice& choice,
+                                                   QProgressBar* progress) = 0;
 };

@@ -261,7 +261,7 @@ QMenu* buildImportMenu(QWidget* owner)
 QMenu* buildExportMenu(QWidget* owner)
 {
     static const Item items[] = {
-        {0, "Exportdonovhosboru1", "Export celej databázy (nové obdobie)", "", off},
+        {0, "Exportdonovhosboru1", "Export celej databázy (nové obdobie)", "", on},
     };
     auto* menu = popupMenu(owner, "ExportMenu", items);
     if (auto* item = menu->findChild<QAction*>(QStringLiteral("Exportdonovhosboru1")))

@@ -60,12 +60,6 @@ public:
     TFrSpotrebaCelkom() : TPendingWindow(QStringLiteral("FrSpotrebaCelkom"), QStringLiteral(""), 0, false) {}
 };
 
-class TFormNewYear : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFormNewYear() : TPendingWindow(QStringLiteral("FormNewYear"), QStringLiteral("Exportovanie údajov pre nové obdobia"), 1, false) {}
-};
-
 class TPrintSetup : public TPendingWindow {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include "ypx/setup/pagesetup.h"
 #include "ypx/setup/ypxsetup.h"
 #include "ypx/meters/femeracov.h"
+#include "ypx/setup/formnewyear.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"

@@ -149,7 +149,7 @@ TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
     EXPECT_TRUE(p.find<QAction>("tovnctvo1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Zapsaplatbu1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("VBasOFFLINE1")->isEnabled());
-    for (const char* pending : {"Importdajovvytovania1", "SlspasONLINE1", "Kontanty1", "Studenvoda2"})
+    for (const char* pending : {"SlspasONLINE1", "Kontanty1"})
         EXPECT_FALSE(p.find<QAction>(pending)->isEnabled()) << pending;
 
     // Month view: the current month (May) is chosen; payments sorted by day.

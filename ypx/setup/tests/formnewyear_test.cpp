@@ -1,0 +1,430 @@
+// The year-transfer window: the new-year export written and reopened, and
+// the imports of billings, prescriptions and readings from last year's file.
+#include "yeartransferfixture.h"
+
+#include "common/model/datafile.h"
+#include "common/ui/filedialogs.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "ypx/model/datafileformat.h"
+#include "ypx/model/openf.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/valuechecker.h"
+#include "ypx/setup/formnewyear.h"
+#include "ypx/setup/yeartransferentries.h"
+#include "ypx/shell/boundlibs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace yeartransfer;
+
+namespace {
+
+QString saveThroughRavel(const QString& fileName, TDataFile& bundle, TYpx ypx, QStatusBar*, QProgressBar*)
+{
+    return ravel::saveDataFile(fileName, bundle, ypx);
+}
+
+struct JournalCall {
+    QString from, to;
+    int year = 0;
+};
+std::vector<JournalCall> g_journal;
+
+void exportJournal(int& result, const QString& from, const QString& to, TYpx ypx, QProgressBar*)
+{
+    result = 0;
+    g_journal.push_back({from, to, ypx.rok});
+}
+
+void showJournal(QWidget*, int, const QString&, QStatusBar*, QProgressBar*, TDataFile&, TYpx&, TProgSetup&,
+                 boundfn::GetObratList, boundfn::AktualStavUctu)
+{
+}
+
+class StoredFileHost : public DataFileHost {
+public:
+    explicit StoredFileHost(QString file) : file_(std::move(file)) {}
+    QString fileToOpen() override { return file_; }
+
+private:
+    QString file_;
+};
+
+std::unique_ptr<YpxModel> reopen(const QString& fileName)
+{
+    auto model = std::make_unique<YpxModel>();
+    StoredFileHost host(fileName);
+    RepairLog log;
+    ValueChecker checker;
+    OpenF(*model, datafile::kOpenStored, -1.0, host, log, checker);
+    return model;
+}
+
+QStringList entriesOf(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+class YearTransferWindow : public ::testing::Test {
+protected:
+    YearTransferWindow()
+    {
+        g_journal.clear();
+        main.libraries().UlozitAko = {&saveThroughRavel, true};
+        open->fileName = dir.filePath(QStringLiteral("dom.ypx"));
+    }
+    template <typename T>
+    T* child(const char* name)
+    {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    void showWith(int tag)
+    {
+        window.setTag(tag);
+        window.show();
+        QCoreApplication::processEvents(); // the scan after the showing
+    }
+    void check(int entry, bool on = true)
+    {
+        child<QListWidget>("SelectionExport")->item(entry)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+
+    QTemporaryDir dir;
+    mesgo::ScriptedDialogs dialogs;
+    std::unique_ptr<YpxModel> open = openYear();
+    fixtures::FakeMainForm main{*open};
+    TFormNewYear window{main};
+};
+
+} // namespace
+
+TEST_F(YearTransferWindow, ExportShowsThePartsAndProposesAFreeName)
+{
+    ASSERT_FALSE(writeFile(*open, open->fileName).isEmpty());
+    showWith(kTagExport);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Sprievodca exportom údajov pre nové obdobie"));
+    EXPECT_EQ(child<QLineEdit>("LFileName")->text(), dir.filePath(QStringLiteral("dom 1.ypx")));
+    EXPECT_EQ(child<QSpinBox>("OldYearVal")->value(), 2023);
+    EXPECT_FALSE(child<QSpinBox>("OldYearVal")->isEnabled());
+    child<QSpinBox>("NewYearVal")->setValue(2025);
+    const QListWidget* list = child<QListWidget>("SelectionExport");
+    ASSERT_EQ(list->count(), 8);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Platby patriace na rok 2025"));
+    const Qt::CheckState states[] = {Qt::PartiallyChecked, Qt::Checked,   Qt::Unchecked, Qt::Checked,
+                                     Qt::Checked,          Qt::Checked,   Qt::Unchecked, Qt::Unchecked};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(list->item(i)->checkState(), states[i]) << i;
+    EXPECT_FALSE(list->item(0)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(list->item(7)->flags() & Qt::ItemIsEnabled); // no journal library
+    EXPECT_TRUE(child<QPushButton>("ButtonOK")->isVisible());
+    EXPECT_FALSE(child<QPushButton>("BtImport")->isVisible());
+    EXPECT_TRUE(main.readModes.empty());
+
+    // The two prescription dates exclude each other; both may be off.
+    check(TFormNewYear::kPartKeepDate);
+    EXPECT_EQ(list->item(TFormNewYear::kPartJanuary)->checkState(), Qt::Unchecked);
+    check(TFormNewYear::kPartJanuary);
+    EXPECT_EQ(list->item(TFormNewYear::kPartKeepDate)->checkState(), Qt::Unchecked);
+    check(TFormNewYear::kPartJanuary, false);
+    EXPECT_EQ(list->item(TFormNewYear::kPartKeepDate)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(YearTransferWindow, ExportedYearReopensWithTheCarriedContent)
+{
+    main.libraries().ShowDennik = {&showJournal, true};
+    main.libraries().exportForNewYear = {&exportJournal, true};
+    showWith(kTagExport);
+    check(TFormNewYear::kPartBilling);
+    window.ButtonOKClick();
+    EXPECT_FALSE(window.isVisible());
+    const QString written = dir.filePath(QStringLiteral("dom.ypx"));
+    ASSERT_TRUE(QFileInfo::exists(written));
+    ASSERT_EQ(g_journal.size(), 1u);
+    EXPECT_EQ(g_journal[0].from, open->fileName);
+    EXPECT_EQ(QFileInfo(g_journal[0].to).absoluteFilePath(), QFileInfo(written).absoluteFilePath());
+    EXPECT_EQ(g_journal[0].year, 2024);
+
+    auto year = reopen(written);
+    EXPECT_EQ(year->ypx.rok, 2024);
+    ASSERT_EQ(year->NajomniciList.Count(), 2);
+    EXPECT_EQ(year->NajomniciList.Items(1)->id, 3u);
+    EXPECT_EQ(year->NajomniciList.Items(0)->osoby[0], 3);
+    const Platba& account = *year->PlatbyList.Items(0);
+    ASSERT_EQ(account.platby.size(), 2u);
+    // The 13th payment, as an ordinary row of 1 January (the rows read back
+    // by day).
+    EXPECT_EQ(account.platby[0].datum, d(2024, 1, 1));
+    EXPECT_EQ(account.platby[0].suma, 500.0);
+    EXPECT_EQ(account.platby[0].mesiac, 1);
+    EXPECT_TRUE(account.platby13.empty());
+    ASSERT_EQ(year->PredpisyList.Count(), 2);
+    EXPECT_EQ(year->PredpisyList.Items(0)->datum, d(2024, 1, 1));
+    ASSERT_EQ(year->VyuctovaniaList.Count(), 2);
+    EXPECT_EQ(year->VyuctovaniaList.Items(0)->datum, -2023.0);
+    EXPECT_EQ(year->VyuctovaniaList.Items(0)->zostatok, 55.0);
+    ASSERT_EQ(year->SpDomuList.Count(), 1);
+    EXPECT_EQ(year->SpDomuList.Items(0)->datum, -2023.0);
+    EXPECT_EQ(year->VodaList.Items(0)->stavy.size(), 2u);
+    EXPECT_EQ(year->VodaList.Items(0)->stavy[0].datum, d(2024, 1, 1));
+    EXPECT_TRUE(year->CenyList.isEmpty());
+    EXPECT_EQ(year->konstanty->skupiny.size(), 1u);
+    EXPECT_EQ(year->pata->leftPLines.size(), 1u);
+    EXPECT_EQ(year->omesk->DefCount(), 2);
+    EXPECT_EQ(year->omesk->NajCount(), 0);
+    EXPECT_EQ(year->plText[0], QStringLiteral("Úhrada záloh"));
+    EXPECT_EQ(year->plText2[1], QStringLiteral("Zálohy podľa predpisu"));
+    // The open year is as it was.
+    EXPECT_EQ(open->ypx.rok, 2023);
+    EXPECT_EQ(open->NajomniciList.Count(), 3);
+}
+
+TEST_F(YearTransferWindow, ExportIntoAMissingFolderWritesNothing)
+{
+    main.libraries().ShowDennik = {&showJournal, true};
+    main.libraries().exportForNewYear = {&exportJournal, true};
+    showWith(kTagExport);
+    const QString target = dir.filePath(QStringLiteral("chýba/rok.ypx"));
+    child<QLineEdit>("LFileName")->setText(target);
+    window.ButtonOKClick();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Priečinok pre súbor nového obdobia neexistuje")));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(g_journal.empty());
+    EXPECT_TRUE(window.isVisible());
+
+    // A writer that fails: an error, and no journal either.
+    main.libraries().UlozitAko = {};
+    child<QLineEdit>("LFileName")->setText(dir.filePath(QStringLiteral("rok.ypx")));
+    window.ButtonOKClick();
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Údaje sa nepodarilo uložiť."));
+    EXPECT_TRUE(g_journal.empty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(YearTransferWindow, AnExistingFileIsReplacedOnlyWhenConfirmed)
+{
+    const QString target = dir.filePath(QStringLiteral("rok.ypx"));
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("stary");
+    existing.close();
+    showWith(kTagExport);
+    child<QLineEdit>("LFileName")->setText(target);
+    dialogs.answer(mesgo::kNo);
+    window.ButtonOKClick();
+    EXPECT_EQ(QFileInfo(target).size(), 5);
+    EXPECT_TRUE(window.isVisible());
+    dialogs.answer(mesgo::kYes);
+    window.ButtonOKClick();
+    EXPECT_GT(QFileInfo(target).size(), 5);
+    EXPECT_EQ(reopen(target)->ypx.rok, 2024);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+
+    // A name the save dialog confirmed is not asked about again.
+    showWith(kTagExport);
+    {
+        filedialogs::Scripted files;
+        files.choose(target);
+        window.Button1Click();
+        ASSERT_EQ(files.requests().size(), 1u);
+        EXPECT_TRUE(files.requests()[0].confirmOverwrite);
+        EXPECT_EQ(files.requests()[0].title, QStringLiteral("Uložiť ako ..."));
+    }
+    window.ButtonOKClick();
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_FALSE(window.isVisible());
+}
+
+namespace {
+
+// Last year's file: 2023, with a billing of 10 February, one taken over from
+// 2022, prescriptions of 1 January and 1 July, and cold and hot readings of
+// 30 December (with a meter exchange earlier).
+class YearTransferImport : public YearTransferWindow {
+protected:
+    YearTransferImport()
+    {
+        auto last = openYear();
+        VodaItems& a = *last->VodaList.Items(0);
+        a.AddStav(reading(d(2023, 12, 30), "S-A", 1, 150.0));
+        a.AddStav(reading(d(2023, 12, 30), "T-A", 2, 55.0));
+        last->VodaList.Items(1)->AddStav(reading(d(2023, 12, 30), "S-C", 1, 33.0));
+        previousFile = writeFile(*last, dir.filePath(QStringLiteral("2023.ypx")));
+
+        // The open year 2024: owners 1 and 3, with their meters.
+        current->ypx.rok = 2024;
+        Najomnik& one = owner(*current, 1, 1);
+        Najomnik& three = owner(*current, 3, 3);
+        prescription(*current, one, d(2023, 1, 1), 100.0);
+        water(*current, one).AddStav(reading(d(2024, 6, 30), "S-A", 1, 170.0));
+        water(*current, three).AddStav(reading(d(2024, 1, 1), "S-X", 1, 0.0, 1));
+    }
+    std::unique_ptr<YpxModel> current = std::make_unique<YpxModel>();
+    fixtures::FakeMainForm importing{*current};
+    TFormNewYear importWindow{importing};
+    QString previousFile;
+
+    void showImport(int tag, const QString& file)
+    {
+        filedialogs::Scripted files;
+        files.choose(file);
+        importWindow.setTag(tag);
+        importWindow.show();
+        QCoreApplication::processEvents();
+    }
+    QListWidget* list() { return importWindow.findChild<QListWidget*>(QStringLiteral("SelectionExport")); }
+    QPushButton* importButton() { return importWindow.findChild<QPushButton*>(QStringLiteral("BtImport")); }
+};
+
+} // namespace
+
+TEST_F(YearTransferImport, BillingsAsThePreviousYearsOnceOnly)
+{
+    showImport(kTagVyuctovanie, previousFile);
+    EXPECT_EQ(importing.readModes, std::vector<int32_t>{datafile::kScanVyuct});
+    EXPECT_EQ(entriesOf(list()), (QStringList{"Vyúčtovanie z Rok 2022", "Vyúčtovanie z 10.02.2023"}));
+    EXPECT_EQ(importWindow.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              QStringLiteral("Rok platnosti údajov v súbore je 2023"));
+    EXPECT_EQ(importWindow.findChild<QLabel*>(QStringLiteral("Label5"))->text(), previousFile);
+    EXPECT_TRUE(importButton()->isEnabled());
+
+    // Two entries: refused, the window stays.
+    list()->item(0)->setCheckState(Qt::Checked);
+    list()->item(1)->setCheckState(Qt::Checked);
+    importWindow.BtImportClick();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Musí byť označené len jedno vyúčtovanie"));
+    EXPECT_TRUE(current->VyuctovaniaList.isEmpty());
+    EXPECT_TRUE(importWindow.isVisible());
+
+    list()->item(0)->setCheckState(Qt::Unchecked);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 1) {
+            showImport(kTagVyuctovanie, previousFile);
+            list()->item(1)->setCheckState(Qt::Checked);
+        }
+        importWindow.BtImportClick();
+        EXPECT_FALSE(importWindow.isVisible());
+        ASSERT_EQ(current->VyuctovaniaList.Count(), 2);
+        for (const auto& b : current->VyuctovaniaList)
+            EXPECT_EQ(b->datum, -2023.0);
+        EXPECT_EQ(current->VyuctovaniaList.Items(0)->meracVyuct.size(), 1u);
+        EXPECT_EQ(dialogs.shown().back().text,
+                  QStringLiteral("Celková suma všetkých vyúčtovaní bola úspešne prepočítaná."));
+        EXPECT_EQ(importing.status[2], QString());
+    }
+}
+
+TEST_F(YearTransferImport, BillingsOfAnotherYearCannotBeChosen)
+{
+    current->ypx.rok = 2026;
+    showImport(kTagVyuctovanie, previousFile);
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_FALSE(importButton()->isEnabled());
+    EXPECT_EQ(importWindow.findChild<QLabel*>(QStringLiteral("textAlert"))->text(),
+              QStringLiteral("Súbor neobsahuje žiadne vyúčtovania za rok 2025"));
+}
+
+TEST_F(YearTransferImport, PrescriptionsOfTwoDates)
+{
+    showImport(kTagPredpis, previousFile);
+    EXPECT_EQ(entriesOf(list()),
+              (QStringList{"Predpis od 01.01.2023", "Predpis od 01.07.2023", "Predpis od 01.03.2022",
+                           "Posledný platný predpis"}));
+    EXPECT_TRUE(importButton()->isEnabled());
+    list()->item(0)->setCheckState(Qt::Checked);
+    list()->item(1)->setCheckState(Qt::Checked);
+    importWindow.BtImportClick();
+    EXPECT_FALSE(importWindow.isVisible());
+    // Owner 1 already has the prescription of 1 January; owner 2 is not in
+    // the open data.
+    ASSERT_EQ(current->PredpisyList.Count(), 2);
+    EXPECT_EQ(current->PredpisyList.Items(1)->datum, d(2023, 7, 1));
+    EXPECT_EQ(importing.readModes,
+              (std::vector<int32_t>{datafile::kScanPredpis, datafile::kImportPredpis, datafile::kImportPredpis}));
+}
+
+TEST_F(YearTransferImport, ColdReadingsWithTheirLogLines)
+{
+    showImport(kTagStudenaVoda, previousFile);
+    EXPECT_TRUE(importWindow.findChild<QComboBox*>(QStringLiteral("cbDateSel"))->isVisible());
+    const QStringList entries = entriesOf(list());
+    const int entry = int(entries.indexOf(QStringLiteral("Stav SV ku 30.12.2023")));
+    ASSERT_GE(entry, 0) << entries.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(importButton()->isEnabled());
+    list()->item(entry)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(importButton()->isEnabled());
+    list()->item(0 == entry ? 1 : 0)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(importButton()->isEnabled());
+    list()->item(0 == entry ? 1 : 0)->setCheckState(Qt::Unchecked);
+    importWindow.BtImportClick();
+    EXPECT_FALSE(importWindow.isVisible());
+    const VodaItems& one = *current->VodaList.Items(0);
+    ASSERT_EQ(one.stavy.size(), 2u);
+    EXPECT_EQ(one.stavy[1].datum, d(2024, 1, 1));
+    EXPECT_EQ(one.stavy[1].stav, 150.0);
+    EXPECT_EQ(current->VodaList.Items(1)->stavy.size(), 1u);
+    EXPECT_TRUE(importing.readLog.contains(
+        QStringLiteral("Vlastník 3-1 (Vlastník 3) nemá evidovaný merač číslo: S-C - stav sa neimportuje")))
+        << importing.readLog.join(QLatin1Char('\n')).toStdString();
+    // Owner 1's reading of 1 January is there now: a second import logs it.
+    showImport(kTagStudenaVoda, previousFile);
+    list()->item(entry)->setCheckState(Qt::Checked);
+    importWindow.BtImportClick();
+    EXPECT_EQ(current->VodaList.Items(0)->stavy.size(), 2u);
+    EXPECT_TRUE(importing.readLog.contains(
+        QStringLiteral("Vlastník 1-1 (Vlastník 1) má evidovaný odpis ku: 01.01.2024 - stav sa neimportuje")));
+}
+
+TEST_F(YearTransferImport, HotReadingsOnTheLastDayOfTheYear)
+{
+    showImport(kTagTeplaVoda, previousFile);
+    importWindow.findChild<QComboBox*>(QStringLiteral("cbDateSel"))->setCurrentIndex(1);
+    const int entry = int(entriesOf(list()).indexOf(QStringLiteral("Stav TUV ku 30.12.2023")));
+    ASSERT_GE(entry, 0);
+    list()->item(entry)->setCheckState(Qt::Checked);
+    importWindow.BtImportClick();
+    const VodaItems& one = *current->VodaList.Items(0);
+    ASSERT_EQ(one.stavy.size(), 2u);
+    EXPECT_EQ(one.stavy[1].cislo, QStringLiteral("T-A"));
+    EXPECT_EQ(one.stavy[1].datum, d(2024, 12, 31));
+}
+
+TEST_F(YearTransferImport, TheOtherFileIsScannedOncePerShowing)
+{
+    showImport(kTagPredpis, previousFile);
+    // A message that hands the focus back does not scan again.
+    MyMessage(QStringLiteral("Informácia!"), QStringLiteral("Text"), mesgo::kNotice);
+    importWindow.activateWindow();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(importing.readModes.size(), 1u);
+    importWindow.hide();
+    showImport(kTagPredpis, previousFile);
+    EXPECT_EQ(importing.readModes.size(), 2u);
+}
+
+TEST_F(YearTransferImport, CancelledChoiceListsNothingToImport)
+{
+    showImport(kTagPredpis, QString());
+    EXPECT_EQ(entriesOf(list()), QStringList{"Posledný platný predpis"});
+    EXPECT_FALSE(importButton()->isEnabled());
+}
