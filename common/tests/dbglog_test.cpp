@@ -1,5 +1,6 @@
 #include "common/time/clock.h"
 #include "common/trace/dbglog.h"
+#include "testsupport/fixtures/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,4 +112,27 @@ TEST_F(TraceTest, ThreadsShareOneBoundedBuffer)
     EXPECT_EQ(lines.size(), dbgtrace::kMaxLines);
     for (const QString& line : lines)
         EXPECT_TRUE(line.contains(QStringLiteral(" >> Vlakno::Krok("))) << line.toStdString();
+}
+
+TEST_F(TraceTest, AReportThatDoesNotFitLeavesTheOldReport)
+{
+    for (int i = 0; i < 50; ++i)
+        dbgLog(QStringLiteral("Okno"), QStringLiteral("Krok"), "(%d)", i);
+    const QString path = dir.filePath(QStringLiteral("err.rpt"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old report");
+    old.close();
+    qint64 size = 0;
+    for (const QString& line : dbgtrace::lines())
+        size += line.toUtf8().size() + 3;
+    for (const qint64 room : {qint64(0), size - 4000, size - 1}) {
+        {
+            fixtures::FileSizeLimit limit{rlim_t(room)};
+            ASSERT_TRUE(limit.ok());
+            EXPECT_FALSE(WriteTraceFile(path)) << room;
+        }
+        EXPECT_EQ(readFile(path), "old report") << room;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("err.rpt")});
+    }
 }

@@ -1,6 +1,7 @@
 #include "common/ui/filedialogs.h"
 #include "common/ui/logform.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/filesizelimit.h"
 
 #include <QFile>
 #include <QLabel>
@@ -60,4 +61,20 @@ TEST(InformationWindow, EmptyReportCancelAndFailure)
     EXPECT_FALSE(form.saveReport());
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].caption, QStringLiteral("Chyba!"));
+}
+
+TEST(InformationWindow, AReportThatDoesNotFitLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vypis.txt"));
+    ASSERT_TRUE(TLogForm::writeLines(path, {QStringLiteral("starý výpis")}));
+    QStringList lines;
+    for (int i = 0; i < 400; ++i)
+        lines << QStringLiteral("CHYBA: Vlastník %1 nemá dátum narodenia").arg(i);
+    {
+        fixtures::FileSizeLimit limit{rlim_t(10000)};
+        ASSERT_TRUE(limit.ok());
+        EXPECT_FALSE(TLogForm::writeLines(path, lines));
+    }
+    EXPECT_EQ(contents(path), QStringLiteral("starý výpis\n").toUtf8());
 }

@@ -1,10 +1,10 @@
 #include "common/trace/dbglog.h"
 
+#include "common/io/safesave.h"
 #include "common/platform/apppaths.h"
 #include "common/text/shortstringlist.h"
 #include "common/time/clock.h"
 
-#include <QSaveFile>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -94,14 +94,10 @@ QString reportPath()
 
 bool WriteTraceFile(const QString& fileName)
 {
-    TraceBuffer& b = buffer();
-    std::lock_guard<std::mutex> guard(b.lock);
+    // The lines are copied first: a failed save traces its reason, which
+    // takes the buffer's lock.
     QByteArray bytes;
-    for (const QString& line : b.lines.polozky())
+    for (const QString& line : dbgtrace::lines())
         bytes += line.toUtf8() + " \r\n";
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return bool(safesave::save(fileName, bytes));
 }

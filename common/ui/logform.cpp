@@ -1,5 +1,6 @@
 #include "common/ui/logform.h"
 
+#include "common/io/safesave.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 TLogForm::TLogForm(QWidget* parent) : QDialog(parent)
@@ -102,15 +102,8 @@ bool TLogForm::saveReport()
 
 bool TLogForm::writeLines(const QString& fileName, const QStringList& lines)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + '\n';
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return bool(safesave::save(fileName, bytes));
 }

@@ -19,6 +19,8 @@
 #include "ravel/datafilewriter.h"
 #include "ravel/ravelexports.h"
 #include "ravel/savedatafile.h"
+#include "testsupport/fixtures/filesizelimit.h"
+#include "testsupport/fixtures/syntheticassociation.h"
 #include "ypx/shell/boundlibs.h"
 
 #include <QBuffer>
@@ -108,6 +110,32 @@ TEST_F(SaveTest, AnErrorWhileWritingLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(folderContents(), QStringList{QStringLiteral("dom.ypx")});
 }
 
+// The disk fills up at points through the file, the last 64 KiB, 4 KiB and
+// byte among them: the save fails and the old file stays byte for byte.
+TEST_F(SaveTest, AFullDiskLeavesTheOldFileByteForByte)
+{
+    const QString target = path(QStringLiteral("dom.ypx"));
+    ASSERT_FALSE(ravel::saveDataFile(target, model.bundle(), model.ypx).isEmpty());
+    const QByteArray before = readAll(target);
+    const std::unique_ptr<YpxModel> larger = syntheticAssociation(40);
+    const qint64 size = expectedBytes(*larger).size();
+    ASSERT_GT(size, 128 * 1024);
+    for (const qint64 room : {qint64(0), size / 2, size - 64 * 1024, size - 4096, size - 100, size - 1}) {
+        {
+            fixtures::FileSizeLimit limit{rlim_t(room)};
+            ASSERT_TRUE(limit.ok());
+            EXPECT_TRUE(ravel::saveDataFile(target, larger->bundle(), larger->ypx).isEmpty()) << room;
+        }
+        EXPECT_EQ(readAll(target), before) << room;
+        EXPECT_EQ(folderContents(), QStringList{QStringLiteral("dom.ypx")}) << room;
+    }
+    {
+        fixtures::FileSizeLimit limit{rlim_t(size)};
+        EXPECT_EQ(ravel::saveDataFile(target, larger->bundle(), larger->ypx), QFileInfo(target).absoluteFilePath());
+    }
+    EXPECT_EQ(readAll(target), expectedBytes(*larger));
+}
+
 TEST_F(SaveTest, ATargetThatCannotBeWrittenGivesAnEmptyName)
 {
     EXPECT_TRUE(ravel::saveDataFile(path(QStringLiteral("missing/dom.ypx")), model.bundle(), model.ypx).isEmpty());
@@ -185,6 +213,21 @@ TEST_F(RavelLibraryTest, UlozitAkoReportsAFailedSaveAsAnEmptyName)
 {
     TDataFile bundle = model.bundle();
     EXPECT_TRUE(ulozitAko(path(QStringLiteral("no/such/folder.ypx")), bundle, model.ypx, nullptr, nullptr).isEmpty());
+}
+
+TEST_F(RavelLibraryTest, UlozitAkoReportsAFullDiskAsAnEmptyName)
+{
+    const QString target = path(QStringLiteral("dom.ypx"));
+    writeFile(target, "old contents");
+    TDataFile bundle = model.bundle();
+    const qint64 size = expectedBytes(model).size();
+    {
+        fixtures::FileSizeLimit limit{rlim_t(size - 1)};
+        ASSERT_TRUE(limit.ok());
+        EXPECT_TRUE(ulozitAko(target, bundle, model.ypx, nullptr, nullptr).isEmpty());
+    }
+    EXPECT_EQ(readAll(target), "old contents");
+    EXPECT_EQ(folderContents(), QStringList{QStringLiteral("dom.ypx")});
 }
 
 TEST_F(RavelLibraryTest, DecoderTakesTheMaskFirst)

@@ -2,6 +2,7 @@
 
 #include "common/io/binaryreader.h"
 #include "common/io/binarywriter.h"
+#include "common/io/safesave.h"
 #include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
 #include "common/text/cp1250.h"
@@ -9,7 +10,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace prgsetupfile {
 namespace {
@@ -186,20 +186,8 @@ ReadResult load(const QString& path, TProgSetup& setup)
 
 bool save(const QString& path, const TProgSetup& setup)
 {
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(ownerOnly);
-    const QByteArray bytes = write(setup);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    QFile::setPermissions(path, ownerOnly);
-    return true;
+    // The file holds the proxy and protection passwords.
+    return bool(safesave::save(path, write(setup), safesave::Access::OwnerOnly));
 }
 
 QString damagedMessage(const QString& path)

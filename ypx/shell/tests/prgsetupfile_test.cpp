@@ -1,7 +1,9 @@
 #include "common/settings/progsetup.h"
 #include "common/text/cp1250.h"
+#include "testsupport/fixtures/filesizelimit.h"
 #include "ypx/shell/prgsetupfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -310,4 +312,34 @@ TEST(SettingsFile, SavedPrivatelyAndLoadedBack)
     EXPECT_TRUE(missing.chranMeno.isEmpty());
     EXPECT_FALSE(prgsetupfile::save(dir.filePath(QStringLiteral("nie/je/setypx.sda")), s));
     EXPECT_TRUE(prgsetupfile::defaultPath().endsWith(QStringLiteral("/setypx.sda")));
+}
+
+TEST(SettingsFile, AFullDiskLeavesTheOldFileByteForByte)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("setypx.sda"));
+    TProgSetup old;
+    old.chranMeno = QStringLiteral("admin");
+    old.proxyAdresa = QStringLiteral("proxy.example");
+    ASSERT_TRUE(prgsetupfile::save(path, old));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    TProgSetup changed = old;
+    changed.openDir = QString(200, u'x');
+    const qint64 size = prgsetupfile::write(changed).size();
+    // Nothing fits, half of it, all but the last byte.
+    for (const qint64 room : {qint64(0), size / 2, size - 1}) {
+        {
+            fixtures::FileSizeLimit limit{rlim_t(room)};
+            ASSERT_TRUE(limit.ok());
+            EXPECT_FALSE(prgsetupfile::save(path, changed)) << room;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << room;
+        file.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("setypx.sda")});
+    }
 }

@@ -1,0 +1,172 @@
+// The one way files of user data and settings are written: a failure at any
+// point, a full disk in the last bytes included, leaves the old file as it was.
+#include "common/io/safesave.h"
+#include "testsupport/fixtures/filesizelimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <stdexcept>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray pattern(qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 23);
+    return bytes;
+}
+
+class SafeSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        target = dir.filePath(QStringLiteral("subor.dat"));
+    }
+    void writeOld(const QByteArray& bytes)
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QStringList folder() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir;
+    QString target;
+    const QByteArray old = QByteArray("stary obsah ") + pattern(5000);
+};
+
+// How the content reaches the device: in one piece, or in small writes the
+// device buffers (its last part then waits until the file is closed).
+enum class Pieces { One, Small };
+
+struct FullDiskCase {
+    const char* name;
+    qsizetype size;
+    qsizetype room; // the file may grow to this many bytes
+    Pieces pieces;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SafeSaveFullDisk : public SafeSaveTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+} // namespace
+
+TEST_P(SafeSaveFullDisk, FailsAndLeavesTheOldFileByteForByte)
+{
+    const FullDiskCase c = GetParam();
+    writeOld(old);
+    const QByteArray content = pattern(c.size);
+    const safesave::Writer write = [&](QIODevice& device) {
+        if (c.pieces == Pieces::One)
+            return device.write(content) == content.size();
+        for (qsizetype at = 0; at < content.size(); at += 100) {
+            const qsizetype n = std::min<qsizetype>(100, content.size() - at);
+            if (device.write(content.constData() + at, n) != n)
+                return false;
+        }
+        return true;
+    };
+    safesave::Result result;
+    {
+        fixtures::FileSizeLimit limit(rlim_t(c.room));
+        ASSERT_TRUE(limit.ok());
+        result = safesave::save(target, write);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("subor.dat")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SafeSaveFullDisk,
+    ::testing::Values(FullDiskCase{"NoRoomAtAll", 200000, 0, Pieces::One},
+                      FullDiskCase{"HalfFits", 200000, 100000, Pieces::One},
+                      FullDiskCase{"LastByteMissing", 200000, 199999, Pieces::One},
+                      FullDiskCase{"LastByteMissingSmallWrites", 200000, 199999, Pieces::Small},
+                      FullDiskCase{"Last4KiBMissingSmallWrites", 200000, 200000 - 4095, Pieces::Small},
+                      FullDiskCase{"LastKiBMissingSmallWrites", 200000, 199000, Pieces::Small},
+                      FullDiskCase{"SmallFileAllBuffered", 3000, 2999, Pieces::Small},
+                      FullDiskCase{"SmallFileInOneWrite", 3000, 1000, Pieces::One}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SafeSaveTest, ReplacesTheOldFileAndLeavesNoTemporaryFile)
+{
+    writeOld(old);
+    const QByteArray content = pattern(100000);
+    EXPECT_TRUE(safesave::save(target, content).ok);
+    EXPECT_EQ(readFile(target), content);
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("subor.dat")});
+    // Exactly the limit is room enough.
+    {
+        fixtures::FileSizeLimit limit(rlim_t(old.size()));
+        EXPECT_TRUE(safesave::save(target, old).ok);
+    }
+    EXPECT_EQ(readFile(target), old);
+}
+
+TEST_F(SafeSaveTest, AWriterThatFailsOrThrowsCancelsTheSave)
+{
+    writeOld(old);
+    const safesave::Result refused = safesave::save(target, [](QIODevice& device) {
+        device.write("zaciatok");
+        return false;
+    });
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(readFile(target), old);
+
+    EXPECT_THROW(safesave::save(target,
+                                [](QIODevice& device) -> bool {
+                                    device.write(pattern(70000));
+                                    throw std::runtime_error("disk gone");
+                                }),
+                 std::runtime_error);
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("subor.dat")});
+}
+
+TEST_F(SafeSaveTest, ATargetThatCannotBeWrittenFails)
+{
+    EXPECT_FALSE(safesave::save(dir.filePath(QStringLiteral("chyba/subor.dat")), old).ok);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("priecinok")));
+    EXPECT_FALSE(safesave::save(dir.filePath(QStringLiteral("priecinok")), old).ok);
+    EXPECT_FALSE(safesave::save(QString(), old).ok);
+    EXPECT_EQ(folder(), QStringList());
+}
+
+TEST_F(SafeSaveTest, PermissionsOfNewAndReplacedFiles)
+{
+    constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr auto mask = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                          | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const auto permissions = [&] { return QFile::permissions(target) & mask; };
+
+    ASSERT_TRUE(safesave::save(target, old, safesave::Access::OwnerOnlyWhenNew).ok);
+    EXPECT_EQ(permissions(), ownerOnly);
+
+    // A file saved over keeps what its owner gave it.
+    const auto shared = ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(target, shared));
+    ASSERT_TRUE(safesave::save(target, old, safesave::Access::OwnerOnlyWhenNew).ok);
+    EXPECT_EQ(permissions(), shared);
+    ASSERT_TRUE(safesave::save(target, old).ok);
+    EXPECT_EQ(permissions(), shared);
+
+    ASSERT_TRUE(safesave::save(target, old, safesave::Access::OwnerOnly).ok);
+    EXPECT_EQ(permissions(), ownerOnly);
+}
