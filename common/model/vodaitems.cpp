@@ -46,6 +46,15 @@ int poradieOf(int druh, bool ascending, int current)
     }
 }
 
+// Additional billings of a kind are the rows of kinds 10x and 10x + 1. Both
+// kinds come from the file, so the product is taken wide: a stored kind near
+// the integer limit must not overflow.
+bool isAdditionalOf(int32_t additional, int32_t kind)
+{
+    const int64_t base = int64_t(kind) * 10;
+    return additional == base || additional == base + 1;
+}
+
 bool coversRow(const TCenaV& cena, double od, double do_)
 {
     return day(cena.od) <= day(od) && day(cena.do_) >= day(do_);
@@ -185,7 +194,7 @@ double VodaItems::getCenaDouct(TMeracVyuct& row, const OwningList<TCenaV>& ceny)
     const double od = std::fabs(row.od);
     const double do_ = std::fabs(row.do_);
     for (const auto& cena : ceny) {
-        const bool kind = cena->typ * 10 == row.druh || cena->typ * 10 + 1 == row.druh;
+        const bool kind = isAdditionalOf(row.druh, cena->typ);
         if (coversRow(*cena, od, do_) && kind && cena->fs == row.fs)
             return cena->cena;
     }
@@ -238,7 +247,7 @@ void VodaItems::SumaVyuct(TMeracVyuct& row, bool obmedz, int rok, bool korekciaT
     if (!doucty)
         return;
     for (const auto& r : vyuct) {
-        const bool kind = r.druh == row.druh * 10 || r.druh == row.druh * 10 + 1;
+        const bool kind = isAdditionalOf(r.druh, row.druh);
         if (kind && r.fs == row.fs && day(-r.od) >= day(row.od) && day(-r.do_) <= day(row.do_)) {
             row.spotreba += r.spotreba;
             row.naklady += r.naklady;

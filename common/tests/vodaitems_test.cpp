@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -247,6 +248,30 @@ TEST(VodaItems, AdditionalBillingPriceUsesTheNegatedPeriod)
     }
     TMeracVyuct bad = row(12, -d(2024, 2, 1), -d(2024, 3, 1));
     EXPECT_DOUBLE_EQ(v.getCenaDouct(bad, ceny), 0.0);
+}
+
+// Kinds come from the file. A kind whose tenfold leaves the integer range
+// (429496730 * 10 is 4 past 2^32) matches no row, and no overflow happens.
+TEST(VodaItems, HugeStoredKindsMatchNothing)
+{
+    const double jan1 = d(2024, 1, 1), dec31 = d(2024, 12, 31);
+    OwningList<TCenaV> ceny;
+    for (int typ : {429496730, INT32_MAX, INT32_MIN})
+        ceny.Add(cena(jan1, dec31, typ, 9.0));
+    VodaItems v;
+    for (int druh : {4, 5, -6, -5, INT32_MAX, INT32_MIN}) {
+        TMeracVyuct r = row(druh, -jan1, -dec31, 1.0, 5.0);
+        EXPECT_DOUBLE_EQ(v.getCenaDouct(r, ceny), 0.0) << druh;
+    }
+
+    v.AddVyuct(row(429496730, jan1, dec31, 10, 30));
+    v.AddVyuct(row(4, -jan1, -dec31, 2, 6));
+    v.AddVyuct(row(INT32_MIN, -jan1, -dec31, 2, 6));
+    for (int druh : {429496730, INT32_MAX, INT32_MIN}) {
+        TMeracVyuct sum = row(druh, jan1, dec31, 77, 77);
+        v.SumaVyuct(sum, false, 2024, false);
+        EXPECT_DOUBLE_EQ(sum.spotreba, druh == 429496730 ? 10.0 : -2.0) << druh;
+    }
 }
 
 TEST(VodaItems, RowDatesExist)
