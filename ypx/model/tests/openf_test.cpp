@@ -4,6 +4,8 @@
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
+#include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
 #include "common/time/clock.h"
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
@@ -15,6 +17,7 @@
 #include "ypx/model/tests/support/datafilewriter.h"
 #include "ypx/model/tests/support/samplemodel.h"
 #include "ypx/model/valuechecker.h"
+#include "testsupport/fixtures/records.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +174,39 @@ TEST_F(OpenFTest, OpeningReplacesTheModelButKeepsTheClipboard)
     EXPECT_EQ(host.login, QStringLiteral("svb12"));
     EXPECT_EQ(host.password, QStringLiteral("heslo"));
     EXPECT_FALSE(log.shouldShow());
+}
+
+// A price period's kind comes from the file. Kind -2147483647 times ten
+// wraps around to 10 in 32 bits, the kind of an additional cold-water
+// billing: the load must neither overflow nor take that price.
+TEST_F(OpenFTest, HugeStoredPriceKindsLoadWithoutOverflowAndPriceNothing)
+{
+    std::unique_ptr<YpxModel> sample = sampleModel();
+    const Najomnik& owner = *sample->NajomniciList.Items(0);
+    VodaItems& water = fixtures::addWater(sample->VodaList, owner.id, owner.idPor);
+    const double jan = fixtures::day(2024, 1, 1), jun = fixtures::day(2024, 6, 30);
+    water.AddVyuct(fixtures::meterRow(10, -jan, -jun, QStringLiteral("A1"), 4.0, 99.0, -1, 1));
+    for (const int32_t kind : {INT32_MIN + 1, INT32_MIN, INT32_MAX, 429496730}) {
+        for (int32_t fs = -1; fs <= 2; ++fs) {
+            auto price = std::make_unique<TCenaV>();
+            price->od = jan;
+            price->do_ = fixtures::day(2024, 12, 31);
+            price->druh = 1;
+            price->typ = kind;
+            price->cena = 1000.0;
+            price->fs = fs;
+            sample->CenyList.Add(std::move(price));
+        }
+    }
+    store(writeDataFile(*sample, {}));
+    open();
+    ASSERT_TRUE(host.opened);
+    ASSERT_EQ(model.VodaList.Count(), 1);
+    const VodaItems& loaded = *model.VodaList.Items(0);
+    ASSERT_FALSE(loaded.vyuct.empty());
+    for (const TMeracVyuct& row : loaded.vyuct)
+        if (row.druh == 10)
+            EXPECT_EQ(row.naklady, 0.0);
 }
 
 TEST_F(OpenFTest, DialogTitlesByMode)
