@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
+# With arguments, installs those packages instead (the sanitizer and fuzzing
+# scripts add clang this way), again only those missing.
 set -euo pipefail
 
+if [ $# -gt 0 ]; then
+  packages=("$@")
+else
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n
@@ -9,6 +14,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth
 )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
