@@ -204,9 +204,11 @@ TEST_F(OpenFTest, HugeStoredPriceKindsLoadWithoutOverflowAndPriceNothing)
     ASSERT_EQ(model.VodaList.Count(), 1);
     const VodaItems& loaded = *model.VodaList.Items(0);
     ASSERT_FALSE(loaded.vyuct.empty());
-    for (const TMeracVyuct& row : loaded.vyuct)
-        if (row.druh == 10)
+    for (const TMeracVyuct& row : loaded.vyuct) {
+        if (row.druh == 10) {
             EXPECT_EQ(row.naklady, 0.0);
+        }
+    }
 }
 
 TEST_F(OpenFTest, DialogTitlesByMode)
