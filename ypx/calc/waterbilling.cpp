@@ -246,30 +246,44 @@ TExMerac CalcVodaDom(int fs, double dtFrom, double dtTo, YpxModel& model, std::v
     return CalcVodaDom(fs, dtFrom, dtTo, &model.VodaList, &model.CenyList, context);
 }
 
-VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool stopAtSharedSerial)
+VodaSweep::VodaSweep(YpxModel& model, std::vector<VodaProblem>* problems)
+    : model_(model), serials_(std::make_unique<TExMeracIndex>(model.VodaList, model.NajomniciList)),
+      prescriptions_(std::make_unique<OwnerPredpisIndex>(&model.PredpisyList))
 {
-    VodaSweepResult sweep;
-    const TExMeracIndex serials(model.VodaList, model.NajomniciList);
-    const OwnerPredpisIndex prescriptions(&model.PredpisyList);
     // The first water item of each owner's key, as RetVodaIndex finds it.
     QHash<quint64, int> firstItem;
     for (int i = model.VodaList.Count() - 1; i >= 0; --i) {
         const VodaItems& item = *model.VodaList.Items(i);
         firstItem.insert((quint64(item.id) << 32) | item.idPor, i);
     }
-    std::vector<int> waterOfOwner;
     for (const auto& owner : model.NajomniciList)
-        waterOfOwner.push_back(firstItem.value((quint64(owner->id) << 32) | owner->idPor, -1));
-    VodaCalcContext context;
-    context.prescriptions = &model.PredpisyList;
-    context.dataYear = model.ypx.rok;
-    context.sharedSerials = &serials;
-    context.ownerPrescriptions = &prescriptions;
-    context.waterOfOwner = &waterOfOwner;
-    context.problems = &sweep.problems;
+        waterOfOwner_.push_back(firstItem.value((quint64(owner->id) << 32) | owner->idPor, -1));
+    context_.prescriptions = &model.PredpisyList;
+    context_.dataYear = model.ypx.rok;
+    context_.sharedSerials = serials_.get();
+    context_.ownerPrescriptions = prescriptions_.get();
+    context_.waterOfOwner = &waterOfOwner_;
+    context_.problems = problems;
+}
+
+VodaSweep::~VodaSweep() = default;
+
+TExMerac VodaSweep::flat(int ownerIndex, double dtFrom, double dtTo)
+{
+    return CalcVoda(ownerIndex, dtFrom, dtTo, &model_.NajomniciList, &model_.VodaList, &model_.CenyList, context_);
+}
+
+void VodaSweep::house(int fs, double dtFrom, double dtTo)
+{
+    CalcVodaDom(fs, dtFrom, dtTo, &model_.VodaList, &model_.CenyList, context_);
+}
+
+VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool stopAtSharedSerial)
+{
+    VodaSweepResult sweep;
+    VodaSweep flats(model, &sweep.problems);
     for (int i = 0; i < model.NajomniciList.Count(); ++i) {
-        const TExMerac result =
-            CalcVoda(i, dtFrom, dtTo, &model.NajomniciList, &model.VodaList, &model.CenyList, context);
+        const TExMerac result = flats.flat(i, dtFrom, dtTo);
         const bool shared = result.IDcislo != -1 || result.IDpor != -1;
         if (shared && sweep.firstSharedAt < 0) {
             sweep.firstShared = result;
@@ -283,7 +297,7 @@ VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool
     }
     for (int fs : model.ypx.fs) {
         if (fs >= 0)
-            CalcVodaDom(fs, dtFrom, dtTo, &model.VodaList, &model.CenyList, context);
+            flats.house(fs, dtFrom, dtTo);
     }
     return sweep;
 }

@@ -6,6 +6,7 @@
 #include "hydrel/hydreltypes.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 class OwnerPredpisIndex;
@@ -53,6 +54,29 @@ TExMerac CalcVodaDom(int fs, double dtFrom, double dtTo, VodaList_t* waterItems,
 TExMerac CalcVoda(int ind, double dtFrom, double dtTo, YpxModel& model, std::vector<VodaProblem>* problems = nullptr);
 TExMerac CalcVodaDom(int fs, double dtFrom, double dtTo, YpxModel& model,
                      std::vector<VodaProblem>* problems = nullptr);
+
+// The look-ups of a sweep over the flats (serials, prescriptions, water
+// items of the owners), built once, for callers that compute flats of their
+// choice. The lists' owners, water items and readings must stay as they are
+// while it lives; billing rows may change.
+class VodaSweep {
+public:
+    // `problems` may be null.
+    VodaSweep(YpxModel& model, std::vector<VodaProblem>* problems);
+    ~VodaSweep();
+    VodaSweep(const VodaSweep&) = delete;
+    VodaSweep& operator=(const VodaSweep&) = delete;
+
+    TExMerac flat(int ownerIndex, double dtFrom, double dtTo);
+    void house(int fs, double dtFrom, double dtTo);
+
+private:
+    YpxModel& model_;
+    std::unique_ptr<TExMeracIndex> serials_;
+    std::unique_ptr<OwnerPredpisIndex> prescriptions_;
+    std::vector<int> waterOfOwner_;
+    VodaCalcContext context_;
+};
 
 // Every flat in list order, then the house item of every billing group of the
 // association that is 0 or more. The flats stop after the first one whose

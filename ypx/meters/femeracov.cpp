@@ -3,19 +3,23 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/vodaitems.h"
+#include "common/settings/progsetup.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
+#include "common/ui/popupmenustyle.h"
 #include "common/ui/shape.h"
 #include "ypx/meters/frfemerac4.h"
 #include "ypx/meters/frfemerac5.h"
 #include "ypx/meters/frfemerac6.h"
 #include "ypx/meters/frfemerac7.h"
 #include "ypx/meters/frfemeracbyt.h"
+#include "ypx/meters/housegriddelegates.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergriddelegates.h"
 #include "ypx/meters/metergridrows.h"
+#include "ypx/meters/correctionrows.h"
 #include "ypx/meters/waterreport.h"
 #include "ypx/meters/waterrecompute.h"
 #include "ypx/shell/mainformlink.h"
@@ -119,6 +123,24 @@ void TFEMeracov::buildWindow()
     middle->addWidget(pages, 1);
     v->addLayout(middle, 1);
 
+    auto dataYear = [this]() { return main_.model().ypx.rok; };
+    auto currency = [this]() { return main_.model().ypx.getMenaText(); };
+    for (TFrFEMeracByt* frame : {FrFEMerac11, FrFEMerac21}) {
+        TMeterGrid* grid = frame->tabDouct;
+        grid->setItemDelegate(new TCorrectionGridDelegate(dataYear, currency, grid));
+        // Automatic corrections are not edited; before 2007 a correction has a
+        // price and no period, from 2007 a period and no price of its own.
+        grid->setSelectable([this, grid](int row, int column) {
+            if (grid->text(row, 0) == QLatin1String("#"))
+                return false;
+            return main_.model().ypx.rok < correctionrows::kPeriodYear ? column >= 3 : column >= 1 && column <= 3;
+        });
+    }
+    FrFEMerac41->MeracDomKor->setItemDelegate(new THouseCorrectionDelegate(FrFEMerac41->MeracDomKor));
+    FrFEMerac41->fsList->setItemDelegate(new TFsListDelegate(FrFEMerac41->fsList));
+    FrFEMerac61->TabSpDomu->setItemDelegate(new THouseConsumptionDelegate(currency, FrFEMerac61->TabSpDomu));
+    FrFEMerac61->TabSpDomu->setAdaptiveColumn(3, 100, 82);
+
     Panel6 = new QWidget(this);
     Panel6->setObjectName(QStringLiteral("Panel6"));
     auto* footer = new QHBoxLayout(Panel6);
@@ -220,10 +242,17 @@ void TFEMeracov::buildMenus()
     Moznosti3->addSeparator();
     Odstrnikorekciu1 = Moznosti3->addMenu(QStringLiteral("Odstrániť korekciu"));
     Odstrnikorekciu1->setObjectName(QStringLiteral("Odstrnikorekciu1"));
-    // The recalculation, the water detail and the removal of corrections
-    // are not built yet.
-    for (QAction* a : {Prepotavetko1, Podrobnosti1, Odstrnikorekciu1->menuAction()})
-        a->setEnabled(false);
+    // The water detail of a flat is not built yet.
+    Podrobnosti1->setEnabled(false);
+
+    auto* style = new TPopupMenuStyle(
+        draw_.get(), [](const QMenu*) -> const TImageList* { return nullptr; },
+        [this]() { return main_.setup().prechody.prechodMenu; });
+    style->setParent(this);
+    for (QMenu* menu : {Moznosti, SelectTyp, Nastaviodbernmiesto1, Moznosti3, Odstrnikorekciu1})
+        menu->setStyle(style);
+    for (QMenu* menu : {Moznosti, SelectTyp, Moznosti3, Odstrnikorekciu1})
+        TPopupMenuStyle::setWidened(menu, true);
 
     AddRow = new QAction(this);
     AddRow->setObjectName(QStringLiteral("AddRow"));
@@ -262,9 +291,9 @@ void TFEMeracov::connectHandlers()
     connect(ButtonOK, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
     connect(BtDomMeracUse, &QPushButton::clicked, this, [this]() { BtDomMeracUseClick(); });
-    connect(SBtMoznosti, &QPushButton::clicked, this, [this]() {
-        Moznosti3->popup(SBtMoznosti->mapToGlobal(QPoint(8, SBtMoznosti->height())));
-    });
+    connect(SBtMoznosti, &QPushButton::clicked, this, [this]() { SBtMoznostiClick(); });
+    connect(BtPrepocet, &QPushButton::clicked, this, [this]() { BtPrepocetClick(); });
+    connect(Prepotavetko1, &QAction::triggered, this, [this]() { Prepotavetko1Click(); });
 
     for (TFrFEMeracByt* frame : {FrFEMerac11, FrFEMerac21}) {
         const int medium = frame->medium();
@@ -285,11 +314,24 @@ void TFEMeracov::connectHandlers()
             setSelectTypContext(context);
             SelectTyp->popup(at);
         });
+        connect(frame->tabDouct, &TMeterGrid::rowEntered, this,
+                [this, frame](int row) { forceCorrectionDates(frame->tabDouct, row); });
+        connect(frame->btOdberAdd, &QPushButton::clicked, this, [this, medium]() { btOdberAddClick(medium); });
+        connect(frame->btOdberDel, &QPushButton::clicked, this, [this]() { btOdberDelClick(); });
+        connect(frame->btDouctAdd, &QPushButton::clicked, this, [this, medium]() { correctionAddClick(medium); });
+        connect(frame->btDouctDel, &QPushButton::clicked, this, [this, medium]() { correctionDelClick(medium); });
     }
     connect(FrFEMerac51->TabVyuctovanie, &TMeterGrid::keyTyped, this, [this]() { flatGridTyped(); });
 
     TFrFEMerac4* house = FrFEMerac41;
-    connect(house->fsList, &QListWidget::itemClicked, this, [this]() { FrFEMerac41fsListClick(); });
+    connect(house->fsList, &QListWidget::currentRowChanged, this, [this]() {
+        if (!loading_)
+            FrFEMerac41fsListClick();
+    });
+    connect(house->MeracDomKor, &TMeterGrid::keyTyped, this, [this]() { houseCorrectionTyped(); });
+    connect(house->Button1, &QPushButton::clicked, this, [this]() { FrFEMerac41Button1Click(); });
+    connect(FrFEMerac61->TabSpDomu, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow, int) { spotrebaDomuSelect(row, previousRow); });
     for (auto [grid, context, button] : {std::tuple{house->MeracDomSV, int(kCtxDomSV), house->BtMoznosti},
                                          std::tuple{house->MeracDomTV, int(kCtxDomTV), house->BtMoznosti2}}) {
         connect(grid, &TMeterGrid::keyTyped, this, [this]() { houseGridTyped(); });
@@ -307,6 +349,7 @@ void TFEMeracov::connectHandlers()
             [house](int index) { house->InfoPanel->setVisible(index == TFrFEMerac4::kTabKorekcia); });
 
     connect(Moznosti, &QMenu::aboutToShow, this, [this]() { MoznostiPopup(); });
+    connect(SelectTyp, &QMenu::aboutToShow, this, [this]() { SelectTypPopup(); });
     connect(Novmera1, &QAction::triggered, this, [this]() { Novmera1Click(); });
     connect(Odpisstavuvody1, &QAction::triggered, this, [this]() { Odpisstavuvody1Click(); });
     connect(Vmenameraa1, &QAction::triggered, this, [this]() { Vmenameraa1Click(); });
@@ -339,6 +382,11 @@ void TFEMeracov::SBtOnClick(int page)
     dbgLog(kOwner, QStringLiteral("SBtOnClick"), "(btID:%d)", page);
     CBShow->hide();
     aktMedium_ = -1;
+    // The house page's own buttons do not stay for another page.
+    if (page != 4) {
+        BtPrepocet->hide();
+        BtDomMeracUse->hide();
+    }
     switch (page) {
     case 1:
     case 2: {
@@ -363,6 +411,7 @@ void TFEMeracov::SBtOnClick(int page)
         pages->setCurrentWidget(FrFEMerac51);
         break;
     case 6:
+        spotrebaDomuShow();
         pages->setCurrentWidget(FrFEMerac61);
         FrFEMerac61->TabSpDomu->setFocus();
         break;
@@ -415,16 +464,18 @@ void TFEMeracov::FormShow()
         ZozNajClick();
     QListWidget* fsList = FrFEMerac41->fsList;
     QComboBox* cbfs = FrFEMerac71->CBfs;
+    loading_ = true;
     fsList->clear();
     cbfs->clear();
     for (int fs : model.ypx.fs) {
         fsList->addItem(QString::number(fs));
         cbfs->addItem(QString::number(fs));
     }
-    if (fsList->count() > 0) {
+    if (fsList->count() > 0)
         fsList->setCurrentRow(0);
+    loading_ = false;
+    if (fsList->count() > 0)
         FrFEMerac41fsListClick();
-    }
     if (cbfs->count() > 0)
         cbfs->setCurrentIndex(0);
     FrFEMerac71->PForm->hide();
@@ -433,10 +484,14 @@ void TFEMeracov::FormShow()
     if (mode_ == kDennik) {
         SBtOnClick(1);
         BtSet1->setItemIndex(0);
+    } else if (openOnHouse_) {
+        SBtOnClick(6);
+        BtSet2->setItemIndex(1);
     } else {
         SBtOnClick(5);
         BtSet2->setItemIndex(0);
     }
+    openOnHouse_ = false;
 }
 
 void TFEMeracov::ButtonStornoClick()

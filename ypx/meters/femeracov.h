@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -70,9 +71,38 @@ public:
     // "Použiť" of the house meters.
     void BtDomMeracUseClick();
 
-    // The house meters of the billing group chosen in `fsList`.
+    // The house meters of the billing group chosen in `fsList`, and the
+    // comparison of its house lines with the flats.
     void FrFEMerac41fsListClick();
     void onTabDomShow();
+    // "Korekcia podľa domu": the house meter's consumption as the target.
+    void FrFEMerac41Button1Click();
+    // The house correction ("Použiť" of the correction tab).
+    void BtPrepocetClick();
+    void CenaTVChange();
+
+    // The house consumption page.
+    void spotrebaDomuShow();
+    // The next showing opens on the house consumption page ("Dom").
+    void openOnHouseConsumption() { openOnHouse_ = true; }
+
+    // The options menu `Moznosti3`: "Prepočítať všetko" and "Odstrániť
+    // korekciu" (k -1 hand-made corrections of the value at `key` of the
+    // menu's list, 1 or 2 the automatic ones of billing group `key`).
+    void SBtMoznostiClick();
+    void Prepotavetko1Click();
+    void DelKorekcia(int k, int key);
+
+    // Take-off points of the flat's page of the medium, and assigning a
+    // meter (the reading row selected) to a point.
+    void btOdberAddClick(int medium);
+    void btOdberDelClick();
+    void SelectTypPopup();
+    void fsActionClick(int point);
+
+    // "Pridať" and "Odstrániť" of the flat's correction grid.
+    void correctionAddClick(int medium);
+    void correctionDelClick(int medium);
 
     // The command menu `Moznosti` and the reading-kind menu `SelectTyp`.
     void setCommandContext(int context);
@@ -127,6 +157,11 @@ private:
     bool commitPrices();
     void reportWater(const WaterRecompute& result, bool duplicateNotice);
     void refuse(const QStringList& lines);
+    void forceCorrectionDates(TMeterGrid* grid, int row);
+    void houseCorrectionTyped();
+    void spotrebaDomuSelect(int row, int previousRow);
+    void setWorking(bool working, int maximum = 0);
+    int chosenHouseGroup() const;
 
     // The reading commands on one grid.
     bool isHouseContext(int context) const { return context == kCtxDomSV || context == kCtxDomTV; }
@@ -156,7 +191,13 @@ private:
     // The price grid holds the price lines (filled since the last showing).
     bool pricesShown_ = false;
     bool loading_ = false;
+    bool openOnHouse_ = false;
     TBulkReadingsLink* bulk_ = nullptr;
+    // The values and groups "Odstrániť korekciu" offers, kept from the last
+    // opening of the options menu.
+    std::vector<float> korHodnoty_;
+    // The row the house consumption grid last moved its selection to.
+    int lastMovedSpDomu_ = 0;
 
 public:
     // Controls, by their names.

@@ -17,14 +17,17 @@
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergridrows.h"
 #include "ypx/meters/meterstore.h"
+#include "ypx/meters/takeoffpoints.h"
 #include "ypx/meters/waterrecompute.h"
 #include "ypx/shell/mainformlink.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -125,8 +128,7 @@ void TFEMeracov::fillTakeOffBox(int medium)
     loading_ = true;
     frame->om->clear();
     for (const TMeracStav& point : points.stavy)
-        frame->om->addItem(QLatin1Char('[') + QString::number(point.odberMiesto) + QStringLiteral("] - ")
-                           + point.cislo);
+        frame->om->addItem(takeoffpoints::entryText(point));
     const bool any = frame->om->count() > 0;
     frame->om->setCurrentIndex(any ? 0 : -1);
     frame->om->setEnabled(any);
@@ -286,6 +288,11 @@ void TFEMeracov::ButtonOKClick()
         const WaterRecompute result = recomputeAll(model, true);
         QApplication::restoreOverrideCursor();
         reportWater(result, true);
+        if (page_ == 6) {
+            spotrebaDomuShow();
+            ZozNajClick();
+            return;
+        }
     } else {
         const bool coldNegative = readingrows::hasNegativeState(gridrows::readings(*FrFEMerac11->tab));
         const bool hotNegative = readingrows::hasNegativeState(gridrows::readings(*FrFEMerac21->tab));
@@ -316,4 +323,148 @@ void TFEMeracov::ButtonOKClick()
     }
     ButtonOK->setEnabled(false);
     ZozNajClick();
+}
+
+void TFEMeracov::btOdberAddClick(int medium)
+{
+    if (!hasFlat_ || !commitFlatPages({medium}))
+        return;
+    TFrFEMeracByt* frame = flatPage(medium);
+    TStavArray& points = takeOffPoints(medium);
+    if (takeoffpoints::add(*vodaEdit_, points, medium) < 0) {
+        MyMessage(QStringLiteral("Chyba !!!"), QStringLiteral("Prázdne odberné miesto už bolo vytvorené!"),
+                  mesgo::kNotice);
+        return;
+    }
+    loading_ = true;
+    frame->om->addItem(takeoffpoints::entryText(points.stavy.back()));
+    frame->om->setCurrentIndex(frame->om->count() - 1);
+    loading_ = false;
+    (medium == 1 ? lastOmSV_ : lastOmTV_) = frame->om->currentIndex();
+    frame->om->setEnabled(true);
+    frame->btOdberDel->setEnabled(true);
+    showTakeOffPoint(medium);
+}
+
+void TFEMeracov::btOdberDelClick()
+{
+    const int medium = aktMedium_;
+    if (medium != 1 && medium != 2)
+        return;
+    TFrFEMeracByt* frame = flatPage(medium);
+    TStavArray& points = takeOffPoints(medium);
+    const int index = frame->om->currentIndex();
+    // Without a chosen point there is nothing to remove.
+    if (index < 0 || index >= int(points.stavy.size()))
+        return;
+    if (!commitFlatPages({medium}))
+        return;
+    const TMeracStav& point = points.stavy[std::size_t(index)];
+    const QString question = QStringLiteral("Odstrániť odberné miesto číslo") + QString::number(point.odberMiesto)
+                             + QStringLiteral(" (merač ") + point.cislo
+                             + QStringLiteral(")?\n\r\n\rOdstránenie odberného miesta spôsobí vymazanie priradeného "
+                                              "merača a jeho zapísaných stavov a vyúčtovaní.");
+    if (MyMessage(QStringLiteral("Potvrdenie odstránenia odberného miesta"), question, mesgo::kQuestion)
+        != mesgo::kYes)
+        return;
+    takeoffpoints::remove(*vodaEdit_, points, medium, index);
+    loading_ = true;
+    frame->om->clear();
+    for (const TMeracStav& entry : points.stavy)
+        frame->om->addItem(takeoffpoints::entryText(entry));
+    if (frame->om->count() > 0 && frame->om->count() > index - 1)
+        frame->om->setCurrentIndex(index > 0 ? index - 1 : 0);
+    loading_ = false;
+    (medium == 1 ? lastOmSV_ : lastOmTV_) = frame->om->currentIndex();
+    showTakeOffPoint(medium);
+    if (points.stavy.empty()) {
+        frame->btOdberDel->setEnabled(false);
+        frame->om->setEnabled(false);
+    }
+    enableButtonOK();
+}
+
+void TFEMeracov::SelectTypPopup()
+{
+    const bool flatPageShown = aktMedium_ == 1 || aktMedium_ == 2;
+    if (main_.model().NajomniciList.isEmpty() || !flatPageShown || takeOffPoints(aktMedium_).stavy.empty()) {
+        Nastaviodbernmiesto1->setEnabled(false);
+        return;
+    }
+    vodaEdit_->ZoradVyuct(1);
+    Nastaviodbernmiesto1->clear();
+    for (const TMeracStav& point : takeOffPoints(aktMedium_).stavy) {
+        const int number = point.odberMiesto;
+        QAction* item = Nastaviodbernmiesto1->addAction(QString::number(number));
+        item->setData(number);
+        connect(item, &QAction::triggered, this, [this, number]() { fsActionClick(number); });
+    }
+    Nastaviodbernmiesto1->setEnabled(true);
+}
+
+void TFEMeracov::fsActionClick(int point)
+{
+    const int medium = aktMedium_;
+    if (medium != 1 && medium != 2)
+        return;
+    TMeterGrid* grid = flatPage(medium)->tab;
+    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    const int row = ranges.isEmpty() ? grid->currentRow() : ranges.first().topRow();
+    const QString serial = row >= 0 ? grid->text(row, 2).trimmed() : QString();
+    if (!commitFlatPages({medium}))
+        return;
+    if (takeoffpoints::assignMeter(*vodaEdit_, medium, serial, point) == takeoffpoints::Assigned::PointTaken)
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Pre odberné miesto číslo ") + QString::number(point)
+                      + QStringLiteral(", už existuje priradený merač. Nie je možné priradiť dva merače na jedno "
+                                       "odberné miesto.")
+                      + QStringLiteral("\n\r\n\rNové odberné miesto pridáte kliknutím na tlačidlo pridať."),
+                  mesgo::kNotice);
+    showTakeOffPoint(medium);
+    enableButtonOK();
+}
+
+void TFEMeracov::forceCorrectionDates(TMeterGrid* grid, int row)
+{
+    const int year = main_.model().ypx.rok;
+    if (year < correctionrows::kPeriodYear)
+        return;
+    const QSignalBlocker quiet(grid);
+    for (int column : {correctionrows::kOd, correctionrows::kDo}) {
+        const QString text = grid->text(row, column);
+        if (text.trimmed().isEmpty())
+            continue;
+        if (const auto moved = meterdates::inDataYear(text, year, true); moved && *moved != text)
+            grid->setText(row, column, *moved);
+    }
+    grid->viewport()->update();
+}
+
+void TFEMeracov::correctionAddClick(int medium)
+{
+    TMeterGrid* grid = flatPage(medium)->tabDouct;
+    const int last = grid->rowCount() - 1;
+    if (grid->text(last, correctionrows::kSpotreba).isEmpty() || grid->text(last, correctionrows::kCena).isEmpty())
+        return;
+    const QSignalBlocker quiet(grid);
+    grid->setRowCount(last + 2);
+    grid->clearRow(last + 1, 0, 4);
+    grid->setFocus();
+    grid->viewport()->update();
+}
+
+void TFEMeracov::correctionDelClick(int medium)
+{
+    TMeterGrid* grid = flatPage(medium)->tabDouct;
+    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    const int row = ranges.isEmpty() ? grid->currentRow() : ranges.first().topRow();
+    {
+        const QSignalBlocker quiet(grid);
+        if (grid->rowCount() == 1)
+            grid->clearRow(0, 0, 4);
+        else
+            gridrows::deleteRowShifted(*grid, row, 0, 4);
+        grid->viewport()->update();
+    }
+    enableButtonOK();
 }

@@ -89,7 +89,8 @@ TFrFEMerac4::TFrFEMerac4(QWidget* parent) : QWidget(parent)
                                   QString()},
                                  korPage);
     MeracDomKor->setObjectName(QStringLiteral("MeracDomKor"));
-    MeracDomKor->setColumnWidths({102, 22, 73, 73, 73, 0, 0, 0});
+    MeracDomKor->setColumnWidths({130, 30, 80, 80, 100, 0, 0, 0});
+    MeracDomKor->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     MeracDomKor->setLockedColumns({0, 1, 2, 3});
     kv->addWidget(MeracDomKor, 1);
     InfoPanel = new QWidget(korPage);

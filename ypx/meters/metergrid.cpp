@@ -75,6 +75,11 @@ void TMeterGrid::setColumnWidths(const QList<int>& widths)
 
 void TMeterGrid::setLockedColumns(const QList<int>& columns) { locked_ = columns; }
 
+bool TMeterGrid::canSelect(int row, int column) const
+{
+    return !locked_.contains(column) && (!selectable_ || selectable_(row, column));
+}
+
 void TMeterGrid::setAdaptiveColumn(int column, int wide, int narrow)
 {
     adaptiveColumn_ = column;
@@ -143,12 +148,22 @@ void TMeterGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
         Q_EMIT rowEntered(index.row());
-        if (isLocked(index.column())) {
+        if (!canSelect(index.row(), index.column())) {
             event->accept();
             return;
         }
     }
     QTableWidget::mousePressEvent(event);
+}
+
+void TMeterGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && !canSelect(index.row(), index.column())) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseDoubleClickEvent(event);
 }
 
 void TMeterGrid::contextMenuEvent(QContextMenuEvent* event)
@@ -163,7 +178,7 @@ QModelIndex TMeterGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
     QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
     if (target.isValid())
         Q_EMIT rowEntered(target.row());
-    if (target.isValid() && isLocked(target.column()))
+    if (target.isValid() && !canSelect(target.row(), target.column()))
         return currentIndex();
     return target;
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTableWidget>
+#include <functional>
 
 class TMeterGrid : public QTableWidget {
     Q_OBJECT
@@ -25,7 +26,9 @@ public:
 
     void setColumnWidths(const QList<int>& widths);
     void setLockedColumns(const QList<int>& columns);
-    bool isLocked(int column) const { return locked_.contains(column); }
+    // Cells the predicate refuses cannot be selected either.
+    void setSelectable(std::function<bool(int row, int column)> selectable) { selectable_ = std::move(selectable); }
+    bool canSelect(int row, int column) const;
 
     // The column is `wide` pixels while all rows fit the height, else
     // `narrow` (room for the scroll bar).
@@ -56,6 +59,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -66,6 +70,7 @@ private:
     void updateAdaptiveColumn();
 
     QList<int> locked_;
+    std::function<bool(int, int)> selectable_;
     int adaptiveColumn_ = -1;
     int wideWidth_ = 0;
     int narrowWidth_ = 0;

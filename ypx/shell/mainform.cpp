@@ -96,7 +96,6 @@ const char* const kPendingCommands[] = {
     "Slovensksporitena1",
     "Vytovaniebytu1",
     "Hromadnodpisstavu1",
-    "Dom1",
     "MenuItem8",
     "ToolButton21",
     "ToolButton1",

@@ -43,8 +43,8 @@ void connectPrescriptionCommands(TMainForm& window);
 // The association settings and the page footer editor (setupcommands.cpp).
 void connectSetupCommands(TMainForm& window);
 
-// "Denník meračov", "Byty" and their tool buttons: the water meter register
-// (metercommands.cpp).
+// "Denník meračov", "Byty", "Dom" and their tool buttons: the water meter
+// register (metercommands.cpp).
 void connectMeterCommands(TMainForm& window);
 
 // The new-year export and the imports from another data file, each showing

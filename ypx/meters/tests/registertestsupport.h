@@ -55,11 +55,14 @@ public:
     int shows = 0;
 };
 
-class MeterRegister : public ::testing::Test {
+class RegisterFixture : public ::testing::Test {
 protected:
+    // The model the register is shown over.
+    virtual std::unique_ptr<YpxModel> makeModel() { return meterhouse::build(); }
+
     void SetUp() override
     {
-        model = meterhouse::build();
+        model = makeModel();
         main = std::make_unique<fixtures::FakeMainForm>(*model);
         main->selectOwner(0);
         window = std::make_unique<TFEMeracov>(*main);
@@ -91,3 +94,6 @@ protected:
     std::unique_ptr<fixtures::FakeMainForm> main;
     std::unique_ptr<TFEMeracov> window;
 };
+
+// The small house of three flats.
+class MeterRegister : public RegisterFixture {};

@@ -1135,6 +1135,7 @@ TEST(MainWindow, MeterCommandsOpenTheRegisterInItsModes)
         bool buttonOK;
         bool moznosti;
         int filter;
+        int page;
     };
     std::vector<Seen> seen;
     // Notes what the register shows once it is up, then closes it (and any
@@ -1147,7 +1148,7 @@ TEST(MainWindow, MeterCommandsOpenTheRegisterInItsModes)
             dialog->reject();
         } else if (modal == meters) {
             seen.push_back({meters->mode(), meters->windowTitle(), !meters->ButtonOK->isHidden(),
-                            !meters->SBtMoznosti->isHidden(), meters->CBShow->currentIndex()});
+                            !meters->SBtMoznosti->isHidden(), meters->CBShow->currentIndex(), meters->page()});
             meters->ButtonStornoClick();
         }
     });
@@ -1159,7 +1160,10 @@ TEST(MainWindow, MeterCommandsOpenTheRegisterInItsModes)
     auto* flats = p.main()->findChild<QAction*>(QStringLiteral("Byty1"));
     ASSERT_TRUE(flats->isEnabled());
     flats->trigger();
-    ASSERT_EQ(seen.size(), 2u);
+    auto* house = p.main()->findChild<QAction*>(QStringLiteral("Dom1"));
+    ASSERT_TRUE(house->isEnabled());
+    house->trigger();
+    ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].mode, TFEMeracov::kDennik);
     EXPECT_EQ(seen[0].caption, QStringLiteral("Evidencia meračov vody/Denník meračov"));
     EXPECT_TRUE(seen[0].buttonOK);
@@ -1169,6 +1173,8 @@ TEST(MainWindow, MeterCommandsOpenTheRegisterInItsModes)
     EXPECT_EQ(seen[1].caption, QStringLiteral("Vyúčtovanie spotreby :: Byty/Dom"));
     EXPECT_FALSE(seen[1].buttonOK);
     EXPECT_TRUE(seen[1].moznosti);
-    // The house page comes with the house consumption, not built yet.
-    EXPECT_FALSE(p.main()->findChild<QAction*>(QStringLiteral("Dom1"))->isEnabled());
+    EXPECT_EQ(seen[1].page, 5);
+    EXPECT_EQ(seen[2].mode, TFEMeracov::kVyuctovanie);
+    EXPECT_EQ(seen[2].caption, QStringLiteral("Vyúčtovanie spotreby :: Byty/Dom"));
+    EXPECT_EQ(seen[2].page, 6);
 }

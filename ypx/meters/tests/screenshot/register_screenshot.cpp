@@ -1,6 +1,7 @@
 // Takes the pictures of the water meter register the docs show: a house of
 // twelve flats drawn offscreen on the cold-water page, the house meters and
-// the flat's water billing. Usage: register_screenshot FOLDER
+// their correction, the flat's water billing and the house consumption.
+// Usage: meters_screenshot FOLDER
 #include "../meterhouse.h"
 
 #include "common/model/najomnik.h"
@@ -12,6 +13,7 @@
 #include "testsupport/fixtures/records.h"
 #include "ypx/meters/femeracov.h"
 #include "ypx/meters/frfemerac4.h"
+#include <QTabWidget>
 #include "ypx/meters/frfemeracbyt.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/waterrecompute.h"
@@ -82,11 +84,20 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     ok = window.grab().save(folder.filePath(QStringLiteral("meter-register-house.png"))) && ok;
 
+    window.FrFEMerac41->TabSh->setCurrentIndex(TFrFEMerac4::kTabKorekcia);
+    window.FrFEMerac41Button1Click();
+    QApplication::processEvents();
+    ok = window.grab().save(folder.filePath(QStringLiteral("meter-register-house-correction.png"))) && ok;
+
     window.hide();
     window.SetMode(TFEMeracov::kVyuctovanie);
     window.setWindowTitle(QStringLiteral("Vyúčtovanie spotreby :: Byty/Dom"));
     window.show();
     QApplication::processEvents();
     ok = window.grab().save(folder.filePath(QStringLiteral("meter-register-billing.png"))) && ok;
+    window.BtSet2->setItemIndex(1);
+    window.SBtOnClick(6);
+    QApplication::processEvents();
+    ok = window.grab().save(folder.filePath(QStringLiteral("meter-register-house-consumption.png"))) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,121 @@
+#include "ypx/meters/housecorrectionrows.h"
+
+#include "common/model/vodaitems.h"
+#include "common/text/numfmt.h"
+#include "common/time/tdatetime.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace housecorrectionrows {
+
+namespace {
+
+constexpr double kNoPeriod = -10.0;
+
+// The hidden day numbers are written and read in one fixed form, whatever
+// the locale.
+QString dayNumber(double value) { return numfmt::formatFloat(QStringLiteral("#.###"), value, QLocale::c()); }
+
+QString periodText(const TMeracVyuct& row)
+{
+    if (row.od >= 0.0 || row.do_ >= 0.0)
+        return (row.od == -1.0 ? QStringLiteral("??? - ")
+                               : tdate::format(row.od, QStringLiteral("dd.MM")) + QStringLiteral(" - "))
+               + (row.do_ == -1.0 ? QStringLiteral("???") : tdate::format(row.do_, QStringLiteral("dd.MM.yyyy")));
+    return QStringLiteral("Korekcia spotreby");
+}
+
+double number(const QString& text) { return numfmt::toDouble(text, 0.0); }
+
+} // namespace
+
+FlatsSum flatsSum(const VodaItems& totals, int kind, int fs, double od, double do_)
+{
+    FlatsSum sum;
+    for (const TMeracVyuct& q : totals.vyuct) {
+        const bool ofKind = q.druh == kind || q.druh == 10 * kind || q.druh == 10 * kind + 1;
+        if (!ofKind || q.fs != fs)
+            continue;
+        if (std::trunc(od) <= std::fabs(std::trunc(q.od)) && std::fabs(std::trunc(q.do_)) <= std::trunc(do_)) {
+            sum.spotreba += q.spotreba;
+            if (q.druh == kind) {
+                sum.od = q.od;
+                sum.do_ = q.do_;
+                sum.period = true;
+            }
+        }
+    }
+    return sum;
+}
+
+std::vector<HouseCorrectionRow> rowsOf(const VodaItems& house, const VodaItems& totals, int fs)
+{
+    std::vector<const TMeracVyuct*> lines;
+    for (int medium : {1, 2})
+        for (const TMeracVyuct& row : house.vyuct)
+            if (row.druh == medium || row.druh == 10 * medium || row.druh == 10 * medium + 1)
+                lines.push_back(&row);
+    std::vector<HouseCorrectionRow> rows;
+    for (const TMeracVyuct* r : lines) {
+        if (r->fs != fs)
+            continue;
+        HouseCorrectionRow row;
+        const QString period = periodText(*r);
+        const bool noPeriod = r->od == kNoPeriod || r->do_ == kNoPeriod;
+        if (r->spotreba < 0.0 && !noPeriod) {
+            row[kObdobie] = QStringLiteral("Err") + period;
+            rows.push_back(row);
+            continue;
+        }
+        row[kObdobie] = period;
+        row[kTyp] = noPeriod ? QStringLiteral("-") : QString::number(r->druh);
+        row[kDom] = numfmt::formatFloat(QStringLiteral("#.###"), r->spotreba);
+        row[kMerac] = r->cislo;
+        const FlatsSum sum = flatsSum(totals, r->druh, fs, r->od, r->do_);
+        if (sum.period) {
+            row[kOd] = dayNumber(sum.od);
+            row[kDo] = dayNumber(sum.do_);
+        }
+        row[kByty] = numfmt::formatFloat(QStringLiteral("#.###"), sum.spotreba);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double koeficient(double target, double flats) { return flats > 0.0 ? (target - flats) / flats : 0.0; }
+
+KorDomuLine read(const HouseCorrectionRow& row)
+{
+    KorDomuLine line;
+    line.merac = row[kMerac];
+    bool read = false;
+    line.typ = row[kTyp].trimmed().toInt(&read);
+    if (!read)
+        line.typ = 0;
+    if (!row[kOd].isEmpty())
+        line.dtFrom = numfmt::parse(row[kOd], QLocale::c()).value_or(0.0);
+    if (!row[kDo].isEmpty())
+        line.dtTo = numfmt::parse(row[kDo], QLocale::c()).value_or(0.0);
+    line.spotrebaKor = number(row[kKorigovat]);
+    line.spotrebaDom = number(row[kDom]);
+    line.spotrebaByty = number(row[kByty]);
+    line.koeficient = koeficient(line.spotrebaKor, line.spotrebaByty);
+    return line;
+}
+
+std::vector<CellProblem> check(const std::vector<HouseCorrectionRow>& rows)
+{
+    std::vector<CellProblem> problems;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QString& target = rows[std::size_t(r)][kKorigovat];
+        if (target.trimmed().isEmpty())
+            continue;
+        const auto value = numfmt::parse(target);
+        if (!value || !std::isfinite(*value))
+            problems.push_back({r, kKorigovat, cellproblems::notANumber(target)});
+    }
+    return problems;
+}
+
+} // namespace housecorrectionrows
