@@ -14,6 +14,7 @@
 #include "ypx/meters/frfemerac5.h"
 #include "ypx/meters/frfemerac6.h"
 #include "ypx/meters/frfemerac7.h"
+#include "ypx/meters/flatlist.h"
 #include "ypx/meters/frfemeracbyt.h"
 #include "ypx/meters/housegriddelegates.h"
 #include "ypx/meters/metergrid.h"
@@ -453,12 +454,7 @@ void TFEMeracov::FormShow()
     YpxModel& model = main_.model();
     pricesShown_ = false;
     loading_ = true;
-    ZozNaj->clear();
-    for (const auto& owner : model.NajomniciList)
-        ZozNaj->addItem(QString::number(owner->cisloBytu) + QStringLiteral(" :: ") + owner->meno + QLatin1Char(' ')
-                        + owner->priezvisko);
-    const int selected = main_.selectedOwner();
-    ZozNaj->setCurrentRow(selected >= 0 && selected < ZozNaj->count() ? selected : -1);
+    fillFlatList(*ZozNaj, model.NajomniciList, main_.selectedOwner());
     loading_ = false;
     if (ZozNaj->count() > 0)
         ZozNajClick();

@@ -24,12 +24,36 @@ std::optional<double> parse(const QString& text)
     return tdate::fromQDate(date);
 }
 
+namespace {
+
+// "5.3" or "5.3.": a day and month that exist in some year.
+std::optional<QDate> parseDayMonth(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\s*\\.\\s*(\\d{1,2})\\s*\\.?\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    // A leap year, so that the 29th of February reads.
+    const QDate date(2000, m.captured(2).toInt(), m.captured(1).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+} // namespace
+
 std::optional<QString> inDataYear(const QString& text, int dataYear, bool correction)
 {
-    const auto typed = parse(text);
-    if (!typed || dataYear < 1 || dataYear > 9999)
+    if (dataYear < 1 || dataYear > 9999)
         return std::nullopt;
-    const QDate date = tdate::toQDate(*typed);
+    std::optional<QDate> typed;
+    if (const auto full = parse(text))
+        typed = tdate::toQDate(*full);
+    else
+        typed = parseDayMonth(text);
+    if (!typed)
+        return std::nullopt;
+    const QDate date = *typed;
     int day = date.day();
     if (date.month() == 2 && day == 29 && !QDate::isLeapYear(dataYear))
         day = 28;

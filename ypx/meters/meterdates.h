@@ -15,8 +15,9 @@ QString correctionText(double date);
 std::optional<double> parse(const QString& text);
 
 // The day and month of a typed date in the association's data year,
-// written back in the cell's own form (`correction` picks the form). The
-// 29th of February becomes the 28th in a common year. nullopt when the text
+// written back in the cell's own form (`correction` picks the form). A day
+// and month typed without a year ("5.3", "5.3.") count too. The 29th of
+// February becomes the 28th in a common year. nullopt when the text
 // is no date or there is no data year: the caller leaves the cell as it is,
 // so that storing can name it.
 std::optional<QString> inDataYear(const QString& text, int dataYear, bool correction = false);

@@ -94,13 +94,11 @@ const char* const kPendingCommands[] = {
     "tatistikadomu1",
     "Peandennk1",
     "Slovensksporitena1",
-    "Vytovaniebytu1",
     "Hromadnodpisstavu1",
     "MenuItem8",
     "ToolButton21",
     "ToolButton1",
     "ToolButton11",
-    "ToolButton25",
 };
 
 } // namespace
@@ -245,6 +243,7 @@ void TMainForm::connectCommands()
     mainform::connectSetupCommands(*this);
     mainform::connectMeterCommands(*this);
     mainform::connectYearTransferCommands(*this);
+    mainform::connectHeatCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -51,4 +51,8 @@ void connectMeterCommands(TMainForm& window);
 // the year-transfer window with its task (yeartransfercommands.cpp).
 void connectYearTransferCommands(TMainForm& window);
 
+// "Vyúčtovanie bytu" of "Kúrenie" and its tool button: the heat billing
+// window (heatcommands.cpp).
+void connectHeatCommands(TMainForm& window);
+
 } // namespace mainform

@@ -157,7 +157,7 @@ const Item kFinancie[] = {
 
 const Item kSpotreba[] = {
     {0, "Krenie1", "Kúrenie", "", off},
-    {1, "Vytovaniebytu1", "Vyúčtovanie bytu", "", off},
+    {1, "Vytovaniebytu1", "Vyúčtovanie bytu", "", on},
     {1, "Zapsaspotrebu1", "Zapísať spotrebu", "", off, false},
     {0, "Voda1", "Voda", "", off},
     {1, "Hromadnodpisstavu1", "Hromadný odpis stavu", "", off},

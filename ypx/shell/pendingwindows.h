@@ -18,12 +18,6 @@ public:
     TAboutBox() : TPendingWindow(QStringLiteral("AboutBox"), QStringLiteral("O programe"), 1, false) {}
 };
 
-class TFormSpKurenie : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFormSpKurenie() : TPendingWindow(QStringLiteral("FormSpKurenie"), QStringLiteral("Vyúčtovanie tepla"), 1, false) {}
-};
-
 class TFormStav : public TPendingWindow {
     Q_OBJECT
 public:

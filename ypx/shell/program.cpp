@@ -15,6 +15,7 @@
 #include "ypx/setup/ypxsetup.h"
 #include "ypx/meters/femeracov.h"
 #include "ypx/setup/formnewyear.h"
+#include "ypx/meters/formspkurenie.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"

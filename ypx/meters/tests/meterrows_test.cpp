@@ -30,6 +30,10 @@ TEST(MeterDates, ATypedDateMovesIntoTheDataYear)
     EXPECT_EQ(meterdates::inDataYear(QStringLiteral("1. 2. 2005"), 2008, true), QStringLiteral("1. 2. 2008"));
     // The 29th of February of a leap year into a common year.
     EXPECT_EQ(meterdates::inDataYear(QStringLiteral("29.02.2008"), 2009), QStringLiteral("28.02.2009"));
+    // A day and month typed without a year.
+    EXPECT_EQ(meterdates::inDataYear(QStringLiteral("5.3"), 2024), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(meterdates::inDataYear(QStringLiteral("29.2."), 2023), QStringLiteral("28.02.2023"));
+    EXPECT_FALSE(meterdates::inDataYear(QStringLiteral("31.4"), 2024));
     // An unreadable date stays for storing to name it; it never becomes today.
     EXPECT_FALSE(meterdates::inDataYear(QStringLiteral("32.12.2008"), 2008));
 }

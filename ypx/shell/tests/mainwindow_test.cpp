@@ -11,6 +11,7 @@
 #include "ypx/shell/startform.h"
 
 #include "ypx/meters/femeracov.h"
+#include "ypx/meters/formspkurenie.h"
 
 #include "common/model/kurenie.h"
 #include "common/model/model.h"
@@ -1177,4 +1178,36 @@ TEST(MainWindow, MeterCommandsOpenTheRegisterInItsModes)
     EXPECT_EQ(seen[2].mode, TFEMeracov::kVyuctovanie);
     EXPECT_EQ(seen[2].caption, QStringLiteral("Vyúčtovanie spotreby :: Byty/Dom"));
     EXPECT_EQ(seen[2].page, 6);
+}
+
+TEST(MainWindow, HeatCommandsOpenTheHeatBillingForTheSelectedFlat)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/pod hajom.ypx"));
+    auto* heat = p.main()->windowOf<TFormSpKurenie>(QStringLiteral("FormSpKurenie"));
+    ASSERT_TRUE(heat);
+    auto* owners = p.main()->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"));
+    ASSERT_TRUE(owners);
+    ASSERT_GT(owners->count(), 1);
+    owners->setCurrentRow(1);
+    std::vector<int> shownFlats;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&]() {
+        if (QApplication::activeModalWidget() == heat) {
+            shownFlats.push_back(heat->ZozNaj->currentRow());
+            heat->ButtonStornoClick();
+        }
+    });
+    closer.start();
+    auto* button = p.find<QToolButton>("ToolButton25");
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Denník meračov tepla"));
+    button->click();
+    auto* command = p.main()->findChild<QAction*>(QStringLiteral("Vytovaniebytu1"));
+    ASSERT_TRUE(command->isEnabled());
+    command->trigger();
+    EXPECT_EQ(shownFlats, (std::vector<int>{1, 1}));
+    EXPECT_EQ(heat->windowTitle(), QStringLiteral("Vyúčtovanie tepla"));
 }

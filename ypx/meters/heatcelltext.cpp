@@ -1,0 +1,27 @@
+#include "ypx/meters/heatcelltext.h"
+
+#include "common/text/numfmt.h"
+#include "ypx/calc/codetexts.h"
+
+namespace heatcells {
+
+QString consumptionText(const QString& cell, int ukMJ)
+{
+    const auto value = numfmt::parse(cell);
+    if (!value)
+        return cell;
+    const QString unit = ukMJ == -1 ? QStringLiteral("[-]") : RetMJText(ukMJ);
+    return numfmt::formatFloat(QStringLiteral("##0.000"), *value) + QLatin1Char(' ') + unit;
+}
+
+QString moneyText(const QString& cell, const QString& currency)
+{
+    const auto value = numfmt::parse(cell);
+    if (!value)
+        return cell;
+    return numfmt::formatFloat(QStringLiteral("##0.00"), *value) + QLatin1Char(' ') + currency;
+}
+
+QString rowNumber(int row) { return QString::number(row + 1) + QLatin1Char('.'); }
+
+} // namespace heatcells

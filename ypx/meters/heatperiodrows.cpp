@@ -1,0 +1,116 @@
+#include "ypx/meters/heatperiodrows.h"
+
+#include "common/model/kurenie.h"
+#include "common/text/numfmt.h"
+#include "ypx/calc/waterbilling.h"
+#include "ypx/meters/meterdates.h"
+
+namespace heatperiods {
+
+namespace {
+const QString kZero = QStringLiteral("0");
+
+bool blankNumber(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    const auto value = numfmt::parse(text);
+    return value && *value == 0.0;
+}
+} // namespace
+
+bool isAdmissibleUnit(int mj)
+{
+    switch (mj) {
+    case 1:   // GJ
+    case 2:   // kWh
+    case 8:   // m2
+    case 9:   // dielik
+    case 11:  // MWh
+        return true;
+    default:
+        return false;
+    }
+}
+
+HeatPeriodRowText emptyRow() { return {QString(), QString(), kZero, kZero}; }
+
+bool isBlank(const HeatPeriodRowText& row)
+{
+    return row.od.trimmed().isEmpty() && row.do_.trimmed().isEmpty() && blankNumber(row.spotreba);
+}
+
+std::vector<HeatPeriodRowText> rowsOf(const Kurenie& item)
+{
+    std::vector<HeatPeriodRowText> rows;
+    for (const TMeracVyuct& row : item.vyuct)
+        rows.push_back({meterdates::gridText(row.od), meterdates::gridText(row.do_), numfmt::floatToStr(row.spotreba),
+                        numfmt::floatToStr(row.naklady)});
+    return rows;
+}
+
+Parsed parse(const std::vector<HeatPeriodRowText>& rows, int fs)
+{
+    Parsed parsed;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const HeatPeriodRowText& text = rows[std::size_t(r)];
+        if (isBlank(text))
+            continue;
+        const std::size_t problemsBefore = parsed.problems.size();
+        TMeracVyuct period;
+        auto readDay = [&](const QString& cell, int column, double& into) {
+            if (cell.trimmed().isEmpty()) {
+                parsed.problems.push_back({r, column, cellproblems::missing(QStringLiteral("dátum"))});
+            } else if (const auto day = meterdates::parse(cell)) {
+                into = *day;
+            } else {
+                parsed.problems.push_back({r, column, cellproblems::notADate(cell)});
+            }
+        };
+        readDay(text.od, kOd, period.od);
+        readDay(text.do_, kDo, period.do_);
+        if (text.spotreba.trimmed().isEmpty()) {
+            parsed.problems.push_back({r, kSpotreba, cellproblems::missing(QStringLiteral("spotreba"))});
+        } else if (const auto value = numfmt::parse(text.spotreba)) {
+            period.spotreba = *value;
+        } else {
+            parsed.problems.push_back({r, kSpotreba, cellproblems::notANumber(text.spotreba)});
+        }
+        if (parsed.problems.size() != problemsBefore)
+            continue;
+        period.druh = 3;
+        period.cislo.clear();
+        period.poradie = -1;
+        period.fs = fs;
+        parsed.periods.push_back(period);
+        parsed.gridRows.push_back(r);
+    }
+    return parsed;
+}
+
+void replace(Kurenie& item, std::vector<TMeracVyuct>& periods, const CenyList_t* prices)
+{
+    item.ClearVyuct();
+    for (TMeracVyuct& period : periods) {
+        NakladyMeracVyuct(period, prices);
+        item.AddVyuct(period);
+    }
+}
+
+QString columnTitle(int column)
+{
+    switch (column) {
+    case kOd:
+        return QStringLiteral("Dátum Od");
+    case kDo:
+        return QStringLiteral("Dátum Do");
+    case kSpotreba:
+        return QStringLiteral("Spotreba");
+    case kNaklady:
+        return QStringLiteral("Náklady");
+    default:
+        return QStringLiteral("P.č.");
+    }
+}
+
+} // namespace heatperiods

@@ -1,0 +1,368 @@
+// The heat billing window: a flat's consumption periods and the heat price
+// periods entered, refused and deleted, and what "Použiť" stores.
+#include "heathouse.h"
+
+#include "common/model/kurenie.h"
+#include "common/model/model.h"
+#include "common/model/tcenav.h"
+#include "common/ui/buttongroup.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "ypx/meters/formspkurenie.h"
+#include "ypx/meters/frteplo1.h"
+#include "ypx/meters/frteplo2.h"
+#include "ypx/meters/metergrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using heathouse::d;
+
+namespace {
+
+struct Period {
+    double od, do_, spotreba, naklady;
+    int fs;
+    bool operator==(const Period&) const = default;
+};
+
+struct Price {
+    int druh, typ;
+    double od, do_, cena;
+    int fs;
+    bool operator==(const Price&) const = default;
+};
+
+} // namespace
+
+class HeatWindow : public ::testing::Test {
+protected:
+    void SetUp() override { open(0); }
+
+    void open(int owner)
+    {
+        window.reset();
+        main.reset();
+        model = heathouse::build();
+        main = std::make_unique<fixtures::FakeMainForm>(*model);
+        main->selectOwner(owner);
+        window = std::make_unique<TFormSpKurenie>(*main);
+        window->resize(700, 520);
+        window->show();
+    }
+
+    // Another flat chosen in the list.
+    void selectFlat(int owner)
+    {
+        ASSERT_NE(window->ZozNaj->currentRow(), owner);
+        window->ZozNaj->setCurrentRow(owner);
+    }
+
+    TMeterGrid* periods() const { return window->FrTeplo11->TabTeplo; }
+    TMeterGrid* prices() const { return window->FrTeplo21->TabCena; }
+    TFrTeplo2* pricePage() const { return window->FrTeplo21; }
+
+    QStringList row(TMeterGrid* grid, int r) const
+    {
+        QStringList cells;
+        for (int c = 1; c <= 4; ++c)
+            cells << grid->text(r, c);
+        return cells;
+    }
+
+    // Types into a cell as the cell editor does.
+    void type(TMeterGrid* grid, int r, int c, const QString& text)
+    {
+        QTableWidgetItem* item = grid->item(r, c);
+        ASSERT_TRUE(item);
+        item->setText(text);
+    }
+
+    std::vector<Period> stored(int owner) const
+    {
+        std::vector<Period> rows;
+        for (const TMeracVyuct& v : model->KurenieList.Items(owner)->vyuct) {
+            EXPECT_EQ(v.druh, 3);
+            rows.push_back({v.od, v.do_, v.spotreba, v.naklady, v.fs});
+        }
+        return rows;
+    }
+
+    std::vector<Price> priceLines() const
+    {
+        std::vector<Price> lines;
+        for (const auto& p : model->CenyList)
+            lines.push_back({p->druh, p->typ, p->od, p->do_, p->cena, p->fs});
+        return lines;
+    }
+
+    // Adds a price through the entry panel.
+    void addPrice(const QString& od, const QString& do_, const QString& cena, const QString& fs)
+    {
+        pricePage()->BtAdd->click();
+        choose(pricePage()->ObdobieOd, od);
+        window->FrTeplo21ObdobieOdClick();
+        choose(pricePage()->ObdobieDo, do_);
+        pricePage()->Suma->setText(cena);
+        choose(pricePage()->CBfs, fs);
+        pricePage()->BtOk->click();
+    }
+
+    static void choose(QComboBox* box, const QString& text)
+    {
+        const int at = box->findText(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        box->setCurrentIndex(at);
+    }
+
+    std::unique_ptr<YpxModel> model;
+    std::unique_ptr<fixtures::FakeMainForm> main;
+    std::unique_ptr<TFormSpKurenie> window;
+};
+
+TEST_F(HeatWindow, ShowsTheFlatSelectedInTheMainWindowAndThePrices)
+{
+    open(1);
+    selectFlat(0);
+    open(0);
+    EXPECT_EQ(main->splashSteps, 1);
+    ASSERT_EQ(window->ZozNaj->count(), 5);
+    EXPECT_EQ(window->ZozNaj->item(0)->text(), QStringLiteral("1 :: Ján Novák"));
+    EXPECT_EQ(window->ZozNaj->item(2)->text(), QStringLiteral("3 :: Peter Veľký"));
+    EXPECT_EQ(window->ZozNaj->currentRow(), 0);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("Spotreba bytu"));
+    EXPECT_EQ(window->pages->currentWidget(), window->FrTeplo11);
+    EXPECT_EQ(window->ukMJ(), 1);
+    ASSERT_EQ(periods()->rowCount(), 2);
+    EXPECT_EQ(row(periods(), 0), (QStringList{"01.07.2024", "31.12.2024", "12,5", "150"}));
+    EXPECT_EQ(row(periods(), 1), (QStringList{"01.01.2024", "30.06.2024", "20", "200"}));
+    EXPECT_TRUE(window->FrTeplo11->BtAdd->isEnabled());
+    EXPECT_TRUE(window->FrTeplo11->BtDel->isEnabled());
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+
+    ASSERT_EQ(prices()->rowCount(), 3);
+    EXPECT_EQ(row(prices(), 0), (QStringList{"01.01.2024", "30.06.2024", "10", "1"}));
+    EXPECT_EQ(row(prices(), 2), (QStringList{"01.01.2024", "31.12.2024", "0,08", "2"}));
+    EXPECT_EQ(pricePage()->CBfs->count(), 2);
+    EXPECT_EQ(pricePage()->CBfs->currentText(), QStringLiteral("1"));
+    EXPECT_TRUE(pricePage()->skrytyPanel());
+    EXPECT_TRUE(pricePage()->PanelAdd->isHidden());
+
+    // "Cena" shows the price page, which stays chosen for the next showing.
+    window->BtSet1Items2Click();
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("Cena tepla"));
+    EXPECT_EQ(window->pages->currentWidget(), window->FrTeplo21);
+    window->hide();
+    window->show();
+    EXPECT_EQ(window->pages->currentWidget(), window->FrTeplo21);
+}
+
+TEST_F(HeatWindow, EnteredPeriodsAreStoredPricedAndInTheirGroup)
+{
+    selectFlat(3);
+    EXPECT_EQ(window->ukMJ(), 2);
+    EXPECT_EQ(periods()->rowCount(), 0);
+    QPushButton* add = window->FrTeplo11->BtAdd;
+    add->click();
+    ASSERT_EQ(periods()->rowCount(), 1);
+    EXPECT_EQ(row(periods(), 0), (QStringList{"", "", "0", "0"}));
+    // Without typing a second click does nothing.
+    EXPECT_FALSE(add->isEnabled());
+    type(periods(), 0, 1, QStringLiteral("01.01.2024"));
+    type(periods(), 0, 2, QStringLiteral("30.06.2024"));
+    type(periods(), 0, 3, QStringLiteral("1000"));
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_TRUE(window->ButtonOK->isEnabled());
+    add->click();
+    type(periods(), 1, 1, QStringLiteral("01.07.2024"));
+    type(periods(), 1, 2, QStringLiteral("31.12.2024"));
+    // No consumption in the second half year.
+    add->click();
+    ASSERT_EQ(periods()->rowCount(), 3);
+    // The row "Pridať" left empty is not stored.
+    window->ButtonOK->click();
+    EXPECT_EQ(stored(3), (std::vector<Period>{{d(2024, 1, 1), d(2024, 6, 30), 1000.0, 80.0, 2},
+                                             {d(2024, 7, 1), d(2024, 12, 31), 0.0, 0.0, 2}}));
+    EXPECT_EQ(periods()->text(0, 4), QStringLiteral("80"));
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+    EXPECT_EQ(model->KurenieList.Items(3)->vyuctPocet, 2);
+}
+
+TEST_F(HeatWindow, PricesAreAddedAndCorrectedThroughTheEntryPanel)
+{
+    window->BtSet1Items2Click();
+    TFrTeplo2* page = pricePage();
+    page->BtAdd->click();
+    EXPECT_FALSE(page->skrytyPanel());
+    EXPECT_FALSE(page->PanelAdd->isHidden());
+    for (QPushButton* b : {page->BtAdd, page->BtDel, page->BtOprav})
+        EXPECT_FALSE(b->isEnabled());
+    QStringList offered;
+    for (int i = 0; i < page->ObdobieOd->count(); ++i)
+        offered << page->ObdobieOd->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"01.01.2024", "01.07.2024", "31.12.2024", "30.06.2024"}));
+    EXPECT_FALSE(page->ObdobieDo->isEnabled());
+    choose(page->ObdobieOd, QStringLiteral("01.07.2024"));
+    window->FrTeplo21ObdobieOdClick();
+    ASSERT_EQ(page->ObdobieDo->count(), 1);
+    EXPECT_EQ(page->ObdobieDo->itemText(0), QStringLiteral("31.12.2024"));
+    EXPECT_TRUE(page->ObdobieDo->isEnabled());
+    page->BtStorno->click();
+    EXPECT_TRUE(page->skrytyPanel());
+    EXPECT_TRUE(page->BtAdd->isEnabled());
+    EXPECT_FALSE(page->BtOprav->isEnabled());
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+
+    addPrice(QStringLiteral("01.07.2024"), QStringLiteral("31.12.2024"), QStringLiteral("13,5"), QStringLiteral("2"));
+    ASSERT_EQ(prices()->rowCount(), 4);
+    EXPECT_EQ(row(prices(), 3), (QStringList{"01.07.2024", "31.12.2024", "13,5", "2"}));
+    EXPECT_TRUE(page->BtOprav->isEnabled());
+    EXPECT_TRUE(window->ButtonOK->isEnabled());
+
+    // Correcting the first period: the panel shows it, the price changes.
+    prices()->setCurrentCell(0, 1);
+    page->BtOprav->click();
+    EXPECT_EQ(page->okMode, TFrTeplo2::kEditing);
+    EXPECT_EQ(page->ObdobieOd->currentText(), QStringLiteral("01.01.2024"));
+    EXPECT_EQ(page->ObdobieDo->currentText(), QStringLiteral("30.06.2024"));
+    EXPECT_EQ(page->Suma->text(), QStringLiteral("10"));
+    EXPECT_EQ(page->CBfs->currentText(), QStringLiteral("1"));
+    page->Suma->setText(QStringLiteral("11"));
+    page->BtOk->click();
+    EXPECT_EQ(row(prices(), 0), (QStringList{"01.01.2024", "30.06.2024", "11", "1"}));
+    ASSERT_EQ(prices()->rowCount(), 4);
+
+    window->ButtonOK->click();
+    EXPECT_EQ(priceLines(), (std::vector<Price>{{1, 1, d(2024, 1, 1), d(2024, 12, 31), 2.5, 1},
+                                               {2, 3, d(2024, 1, 1), d(2024, 6, 30), 11.0, 1},
+                                               {2, 3, d(2024, 7, 1), d(2024, 12, 31), 12.0, 1},
+                                               {2, 3, d(2024, 1, 1), d(2024, 12, 31), 0.08, 2},
+                                               {2, 3, d(2024, 7, 1), d(2024, 12, 31), 13.5, 2}}));
+    // The flat's periods are priced with the new prices.
+    EXPECT_EQ(stored(0), (std::vector<Period>{{d(2024, 7, 1), d(2024, 12, 31), 12.5, 150.0, 1},
+                                             {d(2024, 1, 1), d(2024, 6, 30), 20.0, 220.0, 1}}));
+    EXPECT_EQ(periods()->text(1, 4), QStringLiteral("220"));
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+}
+
+TEST_F(HeatWindow, ABadRowIsNamedAndNothingStoredChanges)
+{
+    const std::vector<Price> pricesBefore = priceLines();
+    const std::vector<Period> periodsBefore = stored(0);
+    prices()->setCurrentCell(1, 1);
+    pricePage()->BtOprav->click();
+    pricePage()->Suma->setText(QStringLiteral("12,5x"));
+    pricePage()->BtOk->click();
+    type(periods(), 0, 3, QStringLiteral("abc"));
+
+    mesgo::ScriptedDialogs dialogs;
+    window->ButtonOK->click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const QString text = dialogs.shown()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Cena tepla, riadok 2, Cena za MJ: „12,5x“ nie je číslo"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Spotreba bytu, riadok 1, Spotreba: „abc“ nie je číslo"))) << text.toStdString();
+    EXPECT_EQ(priceLines(), pricesBefore);
+    EXPECT_EQ(stored(0), periodsBefore);
+    EXPECT_TRUE(window->ButtonOK->isEnabled());
+    EXPECT_TRUE(prices()->isRefused(1, 3));
+    EXPECT_TRUE(periods()->isRefused(0, 3));
+
+    // Mended, both are stored.
+    type(periods(), 0, 3, QStringLiteral("13"));
+    prices()->setCurrentCell(1, 1);
+    pricePage()->BtOprav->click();
+    pricePage()->Suma->setText(QStringLiteral("12,5"));
+    pricePage()->BtOk->click();
+    window->ButtonOK->click();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(model->CenyList.Items(2)->cena, 12.5);
+    EXPECT_EQ(stored(0)[0].naklady, 13 * 12.5);
+}
+
+TEST_F(HeatWindow, DeletionsAreApplied)
+{
+    // The middle of three prices: the third moves up with its group.
+    prices()->setCurrentCell(1, 1);
+    pricePage()->BtDel->click();
+    ASSERT_EQ(prices()->rowCount(), 2);
+    EXPECT_EQ(row(prices(), 1), (QStringList{"01.01.2024", "31.12.2024", "0,08", "2"}));
+    EXPECT_TRUE(window->ButtonOK->isEnabled());
+
+    periods()->setCurrentCell(0, 1);
+    window->FrTeplo11->BtDel->click();
+    ASSERT_EQ(periods()->rowCount(), 1);
+    EXPECT_EQ(row(periods(), 0), (QStringList{"01.01.2024", "30.06.2024", "20", "200"}));
+    window->ButtonOK->click();
+    EXPECT_EQ(priceLines(), (std::vector<Price>{{1, 1, d(2024, 1, 1), d(2024, 12, 31), 2.5, 1},
+                                               {2, 3, d(2024, 1, 1), d(2024, 6, 30), 10.0, 1},
+                                               {2, 3, d(2024, 1, 1), d(2024, 12, 31), 0.08, 2}}));
+    EXPECT_EQ(stored(0), (std::vector<Period>{{d(2024, 1, 1), d(2024, 6, 30), 20.0, 200.0, 1}}));
+
+    // The last row is emptied and kept; the flat has no periods left.
+    window->FrTeplo11->BtDel->click();
+    ASSERT_EQ(periods()->rowCount(), 1);
+    EXPECT_EQ(row(periods(), 0), (QStringList{"", "", "0", "0"}));
+    EXPECT_TRUE(window->ButtonOK->isEnabled());
+    window->ButtonOK->click();
+    EXPECT_TRUE(stored(0).empty());
+}
+
+TEST_F(HeatWindow, AFlatWhoseUnitIsNotAdmissibleIsLeftAlone)
+{
+    const std::vector<Price> pricesBefore = priceLines();
+    struct Case {
+        int owner;
+        int ukMJ;
+    };
+    // m3; GJ and kWh mixed; no heating item at all.
+    for (const Case c : {Case{1, 4}, Case{2, -1}, Case{4, -2}}) {
+        selectFlat(c.owner);
+        EXPECT_EQ(window->ukMJ(), c.ukMJ);
+        EXPECT_FALSE(window->FrTeplo11->BtAdd->isEnabled());
+        EXPECT_FALSE(window->FrTeplo11->BtDel->isEnabled());
+        // The grid keeps its rows, emptied, and takes no typing.
+        ASSERT_EQ(periods()->rowCount(), 2);
+        EXPECT_EQ(row(periods(), 0), (QStringList{"", "", "0", "0"}));
+        EXPECT_EQ(periods()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QTest::keyClick(periods(), Qt::Key_5);
+        EXPECT_FALSE(window->FrTeplo11->BtAdd->isEnabled());
+    }
+    EXPECT_EQ(model->KurenieList.Items(1)->vyuct.size(), 1u);
+
+    // Opened for such a flat, or for none, the prices cannot be edited and
+    // "Použiť" changes nothing.
+    for (int owner : {1, -1}) {
+        open(owner);
+        const std::vector<Period> malaBefore = stored(1);
+        for (QPushButton* b : {pricePage()->BtAdd, pricePage()->BtDel, pricePage()->BtOprav})
+            EXPECT_FALSE(b->isEnabled());
+        window->ButtonOK->setEnabled(true);
+        window->ButtonOK->click();
+        EXPECT_EQ(priceLines(), pricesBefore);
+        EXPECT_EQ(stored(1), malaBefore);
+    }
+}
+
+TEST_F(HeatWindow, SelectingARowMovesItsDaysIntoTheDataYear)
+{
+    type(periods(), 0, 1, QStringLiteral("31.12.2019"));
+    type(periods(), 0, 2, QStringLiteral("5.3"));
+    type(periods(), 1, 1, QStringLiteral("1.1.2023"));
+    const QRect cell = periods()->visualRect(periods()->model()->index(0, 3));
+    QTest::mouseClick(periods()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(row(periods(), 0), (QStringList{"31.12.2024", "05.03.2024", "12,5", "150"}));
+    // Other rows wait until they are entered.
+    EXPECT_EQ(periods()->text(1, 1), QStringLiteral("1.1.2023"));
+    // A text that is no date stays for storing to name.
+    type(periods(), 1, 1, QStringLiteral("31.4"));
+    window->FrTeplo11TabTeploSelectCell(1);
+    EXPECT_EQ(periods()->text(1, 1), QStringLiteral("31.4"));
+}
