@@ -193,6 +193,20 @@ int RetLastPredpis(uint32_t id, uint32_t idPor, double datum, const PredpisList*
     return best;
 }
 
+int RetPredpisIndex(int ownerIndex, double datum, const NajomnikList* owners, const PredpisList* predpisy)
+{
+    const Najomnik* owner = ownerAt(owners, ownerIndex);
+    if (!owner || datum <= 0.0)
+        return -1;
+    return RetLastPredpis(owner->id, owner->idPor, datum, predpisy);
+}
+
+int getNajVchod(uint32_t id, uint32_t idPor, const NajomnikList* owners)
+{
+    const Najomnik* owner = findOwner(id, idPor, owners);
+    return owner ? owner->vchod : -1;
+}
+
 int ComparePredpisDate(const std::vector<int>& list, double datum, const PredpisList* predpisy)
 {
     if (!predpisy || list.empty())

@@ -37,6 +37,13 @@ bool ExistPredpDate(double datum, uint32_t id, uint32_t idPor, const NajomnikLis
 // (-1.0 or any date not after 0: no limit); -1 when there is none.
 int RetLastPredpis(uint32_t id, uint32_t idPor, double datum, const PredpisList* predpisy);
 
+// Index of the prescription of the owner at the index that is valid on the
+// date: his latest one valid from no later than that day; -1 when none.
+int RetPredpisIndex(int ownerIndex, double datum, const NajomnikList* owners, const PredpisList* predpisy);
+
+// The entrance of the owner with that key; -1 when no owner has it.
+int getNajVchod(uint32_t id, uint32_t idPor, const NajomnikList* owners);
+
 // Of the prescriptions in a count-prefixed index list (element 0 the count,
 // then indexes into the prescription list), the index of the last one valid
 // from the same calendar month as the date; -1 when none.

@@ -132,6 +132,14 @@ TEST(OplexPrescriptions, LookupsByOwnerAndDay)
     EXPECT_EQ(RetLastPredpis(5, 1, 45150.0, &predpisy), 3);
     EXPECT_EQ(RetLastPredpis(5, 1, 44000.0, &predpisy), -1);
     EXPECT_EQ(RetLastPredpis(7, 1, -1.0, &predpisy), -1);
+    // Valid on a day: the latest from no later than that day.
+    EXPECT_EQ(RetPredpisIndex(0, 45150.5, &owners, &predpisy), 3);
+    EXPECT_EQ(RetPredpisIndex(0, 45200.0, &owners, &predpisy), 2);
+    EXPECT_EQ(RetPredpisIndex(0, 44999.0, &owners, &predpisy), -1);
+    EXPECT_EQ(RetPredpisIndex(2, 45150.0, &owners, &predpisy), -1);
+    owners.Items(1)->vchod = 4;
+    EXPECT_EQ(getNajVchod(6, 1, &owners), 4);
+    EXPECT_EQ(getNajVchod(6, 2, &owners), -1);
 
     PredpisList vyuct;
     addPredpis(vyuct, 6, 1, 45290.0);

@@ -2,6 +2,7 @@
 
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
+#include "common/model/typx.h"
 #include "common/text/numfmt.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/codetexts.h"
@@ -113,6 +114,22 @@ Row itemRow(const PolozkaPredpisu& item, int index, const Najomnik& owner, doubl
     row[kColMJ] = QString::number(item.mj);
     row[kColFS] = QString::number(item.fs);
     return row;
+}
+
+void unlinkItem(PolozkaPredpisu& item, const Najomnik& owner, double refDate, const PredpisPricing& pricing)
+{
+    if (item.idKonst == -1)
+        return;
+    const double value = RetSumaIDprepoj(pricing.konstanty, item.idKonst);
+    const int quantity = readInt(quantityText(item.kluc, owner, refDate, pricing)).value_or(1);
+    double price = value;
+    if (item.kluc < 0 && !isCountedKey(item.kluc)) {
+        const TYpx ypx = pricing.ypx ? *pricing.ypx : TYpx();
+        price = RetSumaPrepojenia(item.kluc, value, owner, refDate, ypx, pricing.sumaVPDomu);
+    }
+    item.kluc = quantity;
+    item.suma = price;
+    item.idKonst = -1;
 }
 
 Row newItemRow(int rowCount)

@@ -53,6 +53,12 @@ Row itemRow(const PolozkaPredpisu& item, int index, const Najomnik& owner, doubl
 // a key the amount (times the shown quantity when the item has its own price).
 QString spoluText(const PolozkaPredpisu& item, const QString& quantity);
 
+// An item linked to a constant made an item with its own price that
+// prescribes the same for the owner: its count becomes the quantity "JM"
+// shows, its price what "Cena za JM" shows (the constant's value for a count
+// or a counted key, the owner's line for an area or a share).
+void unlinkItem(PolozkaPredpisu& item, const Najomnik& owner, double refDate, const PredpisPricing& pricing);
+
 // The row a new item starts from (row number `rowCount` + "." when given).
 Row newItemRow(int rowCount);
 

@@ -7,6 +7,7 @@
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/ownerprescriptions.h"
+#include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 
 #include <QSet>
@@ -32,7 +33,8 @@ PredpisCheck checkPredpis(const TPredpis& work)
     return check;
 }
 
-std::unique_ptr<Predpis> buildPredpis(const TPredpis& work, int mode, const TKonstanty* konstanty)
+std::unique_ptr<Predpis> buildPredpis(const TPredpis& work, int mode, const Najomnik& owner, double datum,
+                                      const PredpisPricing& pricing)
 {
     auto predpis = std::make_unique<Predpis>();
     predpis->copyFrom(work);
@@ -43,12 +45,9 @@ std::unique_ptr<Predpis> buildPredpis(const TPredpis& work, int mode, const TKon
             continue;
         }
         for (PolozkaPredpisu& item : group.polozky) {
-            if (mode == kNewPredpisCopyUnlinked && item.idKonst != -1) {
-                // The item keeps its price: the constant's value is what the
-                // linked item was priced with.
-                item.suma = RetSumaIDprepoj(konstanty, item.idKonst);
-                item.idKonst = -1;
-            } else if (mode == kNewPredpisCopy && item.idKonst == -1) {
+            if (mode == kNewPredpisCopyUnlinked)
+                predpisgrid::unlinkItem(item, owner, datum, pricing);
+            else if (mode == kNewPredpisCopy && item.idKonst == -1) {
                 item.suma = 0.0;
             }
         }
@@ -67,7 +66,7 @@ StoreResult storePredpis(YpxModel& model, const TPredpis& work, double platiOd, 
         if (k < 0 || k >= model.NajomniciList.Count())
             continue;
         const Najomnik& owner = *model.NajomniciList.Items(k);
-        std::unique_ptr<Predpis> predpis = buildPredpis(work, mode, model.konstanty.get());
+        std::unique_ptr<Predpis> predpis = buildPredpis(work, mode, owner, datum, pricing);
         predpis->id = owner.id;
         predpis->idPor = owner.idPor;
         predpis->datum = datum;

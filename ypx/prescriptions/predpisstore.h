@@ -7,8 +7,9 @@
 #include <memory>
 #include <vector>
 
+class Najomnik;
 class Predpis;
-class TKonstanty;
+struct PredpisPricing;
 class TPredpis;
 class YpxModel;
 
@@ -29,10 +30,11 @@ struct PredpisCheck {
 };
 PredpisCheck checkPredpis(const TPredpis& work);
 
-// The groups, items and note lines of a new prescription, by the mode. An
-// item whose link is dropped takes the constant's value as its own price, so
-// it prescribes what it did.
-std::unique_ptr<Predpis> buildPredpis(const TPredpis& work, int mode, const TKonstanty* konstanty);
+// The groups, items and note lines of a new prescription of the owner valid
+// from the date, by the mode. An item whose link is dropped keeps prescribing
+// what it did for the owner (see unlinkItem).
+std::unique_ptr<Predpis> buildPredpis(const TPredpis& work, int mode, const Najomnik& owner, double datum,
+                                      const PredpisPricing& pricing);
 
 struct StoreResult {
     // The owners who got the new prescription, in the order processed.

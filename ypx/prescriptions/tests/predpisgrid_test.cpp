@@ -210,3 +210,35 @@ TEST_F(GridRows, SpoluFollowsTheItem)
     EXPECT_FALSE(isEditableColumn(kColTyp));
     EXPECT_FALSE(isEditableColumn(kColCislo));
 }
+
+TEST_F(GridRows, UnlinkingKeepsWhatTheItemPrescribes)
+{
+    // The constant 7 is 0.5; Novák: 2 rooms, UP 50.5, a lift, 3 persons in May.
+    struct Case {
+        const char* what;
+        int kluc;
+        int newKluc;
+        double price;
+    };
+    const Case cases[] = {
+        {"a count", 3, 3, 0.5},
+        {"rooms", -1, 2, 0.5},
+        {"area: one unit of the line", -2, 1, 25.25},
+        {"area without a lift: nothing", -2002, 0, 0.0},
+        {"persons of May", -4, 3, 0.5},
+        {"meters", -5, 2, 0.5},
+    };
+    for (const Case& c : cases) {
+        PolozkaPredpisu item = key(c.kluc, 99.0, 7);
+        const double before = linePredpisu(item, novak, day(2016, 5, 1), pricing);
+        unlinkItem(item, novak, day(2016, 5, 1), pricing);
+        EXPECT_EQ(item.idKonst, -1) << c.what;
+        EXPECT_EQ(item.kluc, c.newKluc) << c.what;
+        EXPECT_DOUBLE_EQ(item.suma, c.price) << c.what;
+        EXPECT_DOUBLE_EQ(linePredpisu(item, novak, day(2016, 5, 1), pricing), before) << c.what;
+    }
+    PolozkaPredpisu own = key(-1, 3.0);
+    unlinkItem(own, novak, day(2016, 5, 1), pricing);
+    EXPECT_EQ(own.kluc, -1) << "an item with its own price stays as it is";
+    EXPECT_DOUBLE_EQ(own.suma, 3.0);
+}

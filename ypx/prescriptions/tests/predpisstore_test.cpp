@@ -7,6 +7,7 @@
 #include "common/time/tdatetime.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
 #include "testsupport/fixtures/records.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
 
 #include <gtest/gtest.h>
 
@@ -152,29 +153,33 @@ TEST_F(Store, OtherYearsWriteNoMonthlyAmount)
 
 TEST_F(Store, NewPrescriptionModes)
 {
-    const auto empty = buildPredpis(work, kNewPredpisEmptyGroups, model->konstanty.get());
+    const Najomnik& mala = *model->NajomniciList.Items(1);
+    const PredpisPricing pricing = predpisPricing(*model);
+    const double datum = day(2016, 9, 1);
+    const auto empty = buildPredpis(work, kNewPredpisEmptyGroups, mala, datum, pricing);
     ASSERT_EQ(empty->skupiny.size(), 2u);
     EXPECT_EQ(empty->skupiny[0].nazov, QStringLiteral("Zálohy"));
     EXPECT_TRUE(empty->skupiny[0].polozky.empty());
     EXPECT_EQ(empty->skupiny[0].pocet, 0);
     EXPECT_EQ(empty->poznamky.size(), 1);
 
-    const auto copy = buildPredpis(work, kNewPredpisCopy, model->konstanty.get());
+    const auto copy = buildPredpis(work, kNewPredpisCopy, mala, datum, pricing);
     EXPECT_EQ(copy->skupiny[0].polozky[0].idKonst, 7);
     EXPECT_DOUBLE_EQ(copy->skupiny[0].polozky[0].suma, 0.5) << "linked items keep their amount";
     EXPECT_DOUBLE_EQ(copy->skupiny[0].polozky[1].suma, 0.0);
     EXPECT_DOUBLE_EQ(copy->skupiny[1].polozky[0].suma, 0.0);
 
     // Without links the prescription prescribes the same: the area item
-    // takes the constant's current value as its own price.
+    // becomes one unit of the owner's line, whatever amount it held.
     work.skupiny[0].polozky[0].suma = 99.0;
-    const auto unlinked = buildPredpis(work, kNewPredpisCopyUnlinked, model->konstanty.get());
-    EXPECT_EQ(unlinked->skupiny[0].polozky[0].idKonst, -1);
-    EXPECT_EQ(unlinked->skupiny[0].polozky[0].kluc, -2);
-    EXPECT_DOUBLE_EQ(unlinked->skupiny[0].polozky[0].suma, 0.5);
+    const auto unlinked = buildPredpis(work, kNewPredpisCopyUnlinked, mala, datum, pricing);
+    const PolozkaPredpisu& fond = unlinked->skupiny[0].polozky[0];
+    EXPECT_EQ(fond.idKonst, -1);
+    EXPECT_EQ(fond.kluc, 1);
+    EXPECT_DOUBLE_EQ(fond.suma, 20.0);  // 40 m2 × 0.5
     EXPECT_DOUBLE_EQ(unlinked->skupiny[0].polozky[1].suma, 10.0);
 
-    store(day(2016, 9, 1), {1}, {}, kNewPredpisCopyUnlinked);
+    store(datum, {1}, {}, kNewPredpisCopyUnlinked);
     EXPECT_DOUBLE_EQ(predpisyOf(1).back()->celkom, 45.5);
     store(day(2016, 10, 1), {1}, {}, kNewPredpisCopy);
     EXPECT_DOUBLE_EQ(predpisyOf(1).back()->celkom, 20.0);
