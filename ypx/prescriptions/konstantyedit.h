@@ -1,0 +1,56 @@
+#pragma once
+// The table of constants edited as a working copy: the grid of one group's
+// constants taken over into it, the deletes that a linked prescription
+// forbids, and the copy put in place of the table, which reprices every
+// linked prescription item and every owner's monthly prescribed amounts.
+#include "common/model/modellists.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class TKonstanty;
+class YpxModel;
+
+namespace konstantyedit {
+
+struct Row {
+    QString nazov;
+    QString hodnota;
+};
+
+// A value as typed: an empty cell is 0; the decimal separator may be the
+// system's or the other one of comma and point.
+std::optional<double> readValue(const QString& text);
+// A value as the grid shows it for editing.
+QString valueText(double value);
+
+struct TakeOverResult {
+    // Rows whose value is no number (row index, from 0); nothing of their
+    // value was taken.
+    std::vector<int> badRows;
+    int added = 0;
+};
+
+// Takes every row of the grid over into the group: a row of an existing
+// constant gives it its name and, when it reads, its value; each row past
+// them is a new constant with a new id (none when its value does not read).
+TakeOverResult takeOver(TKonstanty& table, int group, const std::vector<Row>& rows);
+
+// The first stored prescription with an item linked to the constant, or to
+// any constant of the group; -1 when none.
+int constantUse(const TKonstanty& table, int group, int index, const PredpisList& predpisy);
+int groupUse(const TKonstanty& table, int group, const PredpisList& predpisy);
+
+// "Označená konštanta je použitá [...]" naming the prescription.
+QString constantUsedMessage(const Predpis& predpis);
+// "Skupina konštánt s názvom "..." už existuje. ..." for adding or renaming.
+QString groupExistsMessage(const QString& name, bool renaming);
+
+bool groupNameExists(const TKonstanty& table, const QString& name);
+
+// Puts the copy in place of the model's table, gives the linked items their
+// new amounts and computes every owner's monthly prescribed amounts again.
+void apply(YpxModel& model, const TKonstanty& table);
+
+} // namespace konstantyedit
