@@ -51,10 +51,12 @@ TakeOverResult takeOver(TKonstanty& table, int group, const std::vector<Row>& ro
             }
             continue;
         }
+        // New rows become constants in their order; one that does not read
+        // stops them, so the grid's rows stay in step with the constants.
         const std::optional<double> value = readValue(row.hodnota);
         if (!value) {
             result.badRows.push_back(r);
-            continue;
+            break;
         }
         table.AddKonstanta(group, Konstanta{GetFreeID(&table), row.nazov.left(255), *value});
         ++result.added;

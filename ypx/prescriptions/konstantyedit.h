@@ -34,7 +34,8 @@ struct TakeOverResult {
 
 // Takes every row of the grid over into the group: a row of an existing
 // constant gives it its name and, when it reads, its value; each row past
-// them is a new constant with a new id (none when its value does not read).
+// them is a new constant with a new id, in order up to the first whose value
+// does not read (it and the rows after it stay new rows).
 TakeOverResult takeOver(TKonstanty& table, int group, const std::vector<Row>& rows);
 
 // The first stored prescription with an item linked to the constant, or to

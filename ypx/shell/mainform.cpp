@@ -88,7 +88,6 @@ const char* const kPendingCommands[] = {
     "Hada1",
     "Vloiinak1",
     "OPrograme1",
-    "Kontanty1",
     "Sumrzloh1",
     "Sprievodcavytovanm1",
     "tatistikadomu1",

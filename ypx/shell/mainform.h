@@ -142,6 +142,10 @@ public:
     // In datafilehost.cpp, beside the other reads of a data file.
     std::vector<int32_t> readOtherDataFile(int32_t mode, double dt, TImportChoice& choice,
                                            QProgressBar* progress) override;
+    QWidget* programWindow(const QString& objectName) override
+    {
+        return windowByName ? windowByName(objectName) : nullptr;
+    }
 
     // The other windows of the program, by object name; set by the program
     // once it has created them (empty in tests of the window alone).

@@ -37,7 +37,8 @@ void connectOwnerCommands(TMainForm& window);
 // card's link "Podrobnosti" (penaltycommands.cpp).
 void connectPenaltyCommands(TMainForm& window);
 
-// "Vytvorenie predpisu" and its tool button (prescriptioncommands.cpp).
+// "Vytvorenie predpisu" with its tool button, and "Konštanty"
+// (prescriptioncommands.cpp).
 void connectPrescriptionCommands(TMainForm& window);
 
 // The association settings and the page footer editor (setupcommands.cpp).

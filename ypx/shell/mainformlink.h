@@ -92,4 +92,7 @@ public:
     // last; an import returns nothing.
     virtual std::vector<int32_t> readOtherDataFile(int32_t mode, double dt, TImportChoice& choice,
                                                    QProgressBar* progress) = 0;
+    // Another window the program created at start, by its object name (none
+    // before the program has created it).
+    virtual QWidget* programWindow(const QString& objectName) = 0;
 };

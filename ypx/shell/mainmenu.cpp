@@ -134,7 +134,7 @@ const Item kFinancie[] = {
     {0, "Predpisy1", "Predpisy", "", off},
     {1, "Ronprehadpredpisov1", "Ročný prehľad predpisov", "Ctrl+U", on},
     {1, "Vytvoreniepredpisu1", "Vytvorenie predpisu", "", on},
-    {1, "Kontanty1", "Konštanty", "", off},
+    {1, "Kontanty1", "Konštanty", "", on},
     {0, "Platby1", "Platby", "", off},
     {1, "Platby2", "Platby", "", on},
     {2, "Zapsaplatbu1", "Zapísať platbu", "Ctrl+Ins", on},

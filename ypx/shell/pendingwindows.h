@@ -30,11 +30,6 @@ public:
     TFormVyuctovanie() : TPendingWindow(QStringLiteral("FormVyuctovanie"), QStringLiteral("Vyúčtovanie platieb"), 1, false) {}
 };
 
-class TPrKonstanty : public TPendingWindow {
-    Q_OBJECT
-public:
-    TPrKonstanty() : TPendingWindow(QStringLiteral("PrKonstanty"), QStringLiteral("Tabuľka konštánt"), 1, false) {}
-};
 
 class TFormSprievodca : public TPendingWindow {
     Q_OBJECT
@@ -103,9 +98,4 @@ public:
 };
 
 
-class TnewPredpisMenu : public TPendingWindow {
-    Q_OBJECT
-public:
-    TnewPredpisMenu() : TPendingWindow(QStringLiteral("newPredpisMenu"), QStringLiteral(""), 0, false) {}
-};
 

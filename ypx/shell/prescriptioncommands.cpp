@@ -1,7 +1,9 @@
-// The main window's commands of the advance prescriptions.
+// The main window's commands of the advance prescriptions: the editor and
+// the table of constants.
 #include "ypx/shell/mainformcommands.h"
 
 #include "ypx/prescriptions/windows/predpiscreate.h"
+#include "ypx/prescriptions/windows/prkonstanty.h"
 #include "ypx/shell/mainform.h"
 
 namespace mainform {
@@ -14,6 +16,10 @@ void connectPrescriptionCommands(TMainForm& window)
     };
     onCommand(window, QStringLiteral("Vytvoreniepredpisu1"), showEditor);
     onCommand(window, QStringLiteral("ToolButton10"), showEditor);
+    onCommand(window, QStringLiteral("Kontanty1"), [&window]() {
+        if (auto* table = window.windowOf<TPrKonstanty>(QStringLiteral("PrKonstanty")))
+            table->exec();
+    });
 }
 
 } // namespace mainform

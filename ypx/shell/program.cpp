@@ -19,7 +19,9 @@
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"
+#include "ypx/prescriptions/windows/newpredpismenu.h"
 #include "ypx/prescriptions/windows/predpiscreate.h"
+#include "ypx/prescriptions/windows/prkonstanty.h"
 
 #include <QApplication>
 #include <QDialog>

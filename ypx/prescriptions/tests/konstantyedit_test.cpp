@@ -48,6 +48,11 @@ TEST(KonstantyEdit, EveryRowIsTakenOverAndOnlyNewRowsAddConstants)
     EXPECT_DOUBLE_EQ(k[1].hodnota, 3.5);
     EXPECT_EQ(k[2].nazov, QStringLiteral("Voda"));
     EXPECT_EQ(k[2].id, 9) << "a new id";
+    // A new row that does not read holds back the new rows after it.
+    TKonstanty held = *model->konstanty;
+    const TakeOverResult stopped = takeOver(held, 0, {rows[0], rows[1], rows[3], rows[2]});
+    EXPECT_EQ(stopped.badRows, std::vector<int>{2});
+    EXPECT_EQ(stopped.added, 0);
     // Taking the same rows over again adds nothing twice.
     const std::vector<Row> again = {rows[0], rows[1], {QStringLiteral("Voda"), QStringLiteral("2,1")}};
     EXPECT_EQ(takeOver(work, 0, again).added, 0);

@@ -163,6 +163,11 @@ void TPredpisCreate::buildControls()
     DeletePr->setObjectName(QStringLiteral("DeletePr"));
     Vymaza1 = DeletePr->addAction(QStringLiteral("Vymazať len označený predpis"));
     Vymaza1->setObjectName(QStringLiteral("Vymaza1"));
+    Vymazavetkypredpisylenpre1 = DeletePr->addAction(QStringLiteral("Vymazať všetky predpisy pre meno:"));
+    Vymazavetkypredpisylenpre1->setObjectName(QStringLiteral("Vymazavetkypredpisylenpre1"));
+    DeletePr->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Vymazakadem1 = DeletePr->addAction(QStringLiteral("Vymazať predpis od každému nájomníkovi"));
+    Vymazakadem1->setObjectName(QStringLiteral("Vymazakadem1"));
     layout->addWidget(PrSelect);
 
     // The group shown in the grid.
@@ -230,6 +235,8 @@ void TPredpisCreate::buildControls()
     Poznamka->setContextMenuPolicy(Qt::CustomContextMenu);
     PataPopup = new QMenu(this);
     PataPopup->setObjectName(QStringLiteral("PataPopup"));
+    Nastavitdovsetkchpredpisovku1 = PataPopup->addAction(QStringLiteral("Nastavit do všetkých predpisov ku: "));
+    Nastavitdovsetkchpredpisovku1->setObjectName(QStringLiteral("Nastavitdovsetkchpredpisovku1"));
     layout->addWidget(Poznamka);
 
     // Date, all owners, print, totals and the two buttons.
@@ -282,9 +289,24 @@ void TPredpisCreate::connectControls()
         if (!loading_)
             PrSelectClick();
     });
-    connect(PrSelect, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { DeletePr->popup(PrSelect->mapToGlobal(at)); });
+    connect(PrSelect, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        DeletePrPopup();
+        DeletePr->popup(PrSelect->mapToGlobal(at));
+    });
     connect(Vymaza1, &QAction::triggered, this, [this]() { Vymaza1Click(); });
+    connect(Vymazavetkypredpisylenpre1, &QAction::triggered, this, [this]() { Vymazavetkypredpisylenpre1Click(); });
+    connect(Vymazakadem1, &QAction::triggered, this, [this]() { Vymazakadem1Click(); });
+    connect(Poznamka, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PataPopupPopup();
+        PataPopup->popup(Poznamka->mapToGlobal(at));
+    });
+    connect(Nastavitdovsetkchpredpisovku1, &QAction::triggered, this,
+            [this]() { Nastavitdovsetkchpredpisovku1Click(); });
+    connect(BtEdit, &QPushButton::clicked, this, [this]() { BtEditClick(); });
+    connect(BtUp, &QToolButton::clicked, this, [this]() { BtUpClick(); });
+    connect(BtDown, &QToolButton::clicked, this, [this]() { BtDownClick(); });
+    connect(predpisAdd, &QToolButton::clicked, this, [this]() { predpisAddClick(); });
+    connect(FrPredpisSprievodca1, &TFrPredpisSprievodca::createConstants, this, [this]() { showConstantsTable(); });
     connect(PonukaSkupin, &QComboBox::currentTextChanged, this, [this](const QString&) {
         if (!loading_)
             PonukaSkupinChange();
@@ -854,7 +876,10 @@ void TPredpisCreate::sweepMonthlyAmounts()
 void TPredpisCreate::ButtonStornoClick()
 {
     sweepMonthlyAmounts();
-    QDialog::reject();
+    if (FormCloseQuery())
+        QDialog::reject();
+    else
+        FormShow();  // the sweep may have been the only change: show what is stored
 }
 
 void TPredpisCreate::reject()

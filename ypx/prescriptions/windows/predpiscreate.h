@@ -6,6 +6,7 @@
 // prescription of the owner or of every owner, "Zatvoriť" recomputes every
 // owner's monthly prescribed amounts.
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -25,8 +26,11 @@ class Najomnik;
 class TFrPredpisSprievodca;
 class TMainFormLink;
 class TOwnerDraw;
+class Predpis;
+class TMenuConst;
 class TPredpis;
 class TPredpisTable;
+struct Konstanta;
 class YpxModel;
 namespace predpisgrid {
 struct CellError;
@@ -73,6 +77,46 @@ public:
     void ButtonStornoClick();
     // The owner has no two prescriptions in one month (a message when he has).
     bool TestPocetPredpisov(int ownerIndex);
+    // The check made before the window closes; false keeps it open.
+    bool FormCloseQuery();
+
+    // Commands on the stored prescriptions of the owner or of the day.
+    void DeletePrPopup();
+    void Vymazavetkypredpisylenpre1Click();
+    void Vymazakadem1Click();
+    void Upravipoloku1Click();
+    void BtEditClick();
+    void PataPopupPopup();
+    void Nastavitdovsetkchpredpisovku1Click();
+    void NastavFSVchoduClick(int fs);
+
+    // The grid's menu and the row commands.
+    void VyberPopUpPopup();
+    void NastavFSPolozkeClick(int fs);
+    void Zruiprepojenienatabukukontnt1Click();
+    void BtUpClick();
+    void BtDownClick();
+    void Prepojenieskontantami1Click();
+
+    // A new prescription, the advance calculator.
+    void predpisAddClick();
+    void Aktulnypredpis1Click();
+    void Dopredpisovku1Click();
+
+    // What the constants picker does with its choice: the constant becomes
+    // the shown group's last item, linked, with the key and the owner's
+    // amount.
+    void placeConstant(const Konstanta& konstanta, int kluc, const QString& key);
+    // The table of constants, shown over the editor; the editor shows its
+    // prescriptions again when the table was put in place.
+    void showConstantsTable();
+    double platiOdDate() const { return platiOd(); }
+    TMenuConst* picker() const { return picker_; }
+
+    // How the editor shows its modal windows (the tests drive them instead).
+    std::function<int(QDialog&)> execDialog = [](QDialog& dialog) { return dialog.exec(); };
+    // The calculator's coefficient, remembered while the program runs.
+    static double rememberedKoeficient;
 
     // The total of the working prescription for the selected owner, shown.
     double SumaCelk();
@@ -114,6 +158,11 @@ private:
     void setRowUnit(const QString& unit);
     void sweepMonthlyAmounts();
     void loadTabAt(int index);
+    void rebuildTabs();
+    Predpis* tabPredpis() const;
+    void openCalculator(int mode);
+    void moveRow(int by);
+    void fillFsMenu(QMenu* menu, bool entrance);
 
     TMainFormLink& main_;
     DbgLoger* clickLogger_ = nullptr;
@@ -151,8 +200,25 @@ private:
     TPredpisTable* TabPredpis = nullptr;
     TFrPredpisSprievodca* FrPredpisSprievodca1 = nullptr;
     QMenu* VyberPopUp = nullptr;
+    QAction* Prepojenieskontantami1 = nullptr;
+    QMenu* Vloisumuzlohy1 = nullptr;
+    QAction* Aktulnypredpis1 = nullptr;
+    QAction* Dopredpisovku1 = nullptr;
     QMenu* Typ = nullptr;
     QMenu* MJMernjendotka1 = nullptr;
+    QMenu* Fakturanskupina1 = nullptr;
+    QMenu* Nastavi1 = nullptr;
+    QMenu* Nastaviskupinuprevvchod1 = nullptr;
+    QAction* Pridariadok1 = nullptr;
+    QAction* Odstrniriadok1 = nullptr;
+    QAction* Upravipoloku1 = nullptr;
+    QAction* Zruiprepojenienatabukukontnt1 = nullptr;
+    QAction* Obnovpvodndaje1 = nullptr;
+    QAction* Pouioznaenpredpis1 = nullptr;
+    QAction* Vymazavetkypredpisylenpre1 = nullptr;
+    QAction* Vymazakadem1 = nullptr;
+    QAction* Nastavitdovsetkchpredpisovku1 = nullptr;
+    TMenuConst* picker_ = nullptr;
     QToolButton* predpisAdd = nullptr;
     QPushButton* BtAddRecord = nullptr;
     QPushButton* BtDelRecord = nullptr;

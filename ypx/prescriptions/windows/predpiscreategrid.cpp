@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <functional>
+
 using namespace predpisgrid;
 
 namespace {
@@ -87,26 +89,60 @@ void TPredpisCreate::buildGridMenu()
 {
     VyberPopUp = new QMenu(this);
     VyberPopUp->setObjectName(QStringLiteral("VyberPopUp"));
-    Typ = VyberPopUp->addMenu(QStringLiteral("Typ položky"));
-    Typ->setObjectName(QStringLiteral("Typ"));
-    for (const MenuEntry& entry : kTypes) {
-        QAction* action = Typ->addAction(QString::fromUtf8(entry.caption));
-        action->setObjectName(QString::fromLatin1(entry.name));
-        const QString type = QString::fromLatin1(entry.value);
-        connect(action, &QAction::triggered, this, [this, type]() { setRowType(type); });
+    auto entry = [this](QMenu* menu, const char* name, const QString& caption, std::function<void()> handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [handler]() { handler(); });
+        return action;
+    };
+    auto submenu = [](QMenu* menu, const char* name, const QString& caption) {
+        QMenu* sub = menu->addMenu(caption);
+        sub->setObjectName(QString::fromLatin1(name));
+        sub->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
+        return sub;
+    };
+    Prepojenieskontantami1 = entry(VyberPopUp, "Prepojenieskontantami1", QStringLiteral("Prepojenie s konštantami"),
+                                   [this]() { Prepojenieskontantami1Click(); });
+    Vloisumuzlohy1 = submenu(VyberPopUp, "Vloisumuzlohy1", QStringLiteral("Vypočítať zálohu"));
+    Aktulnypredpis1 = entry(Vloisumuzlohy1, "Aktulnypredpis1", QStringLiteral("Aktuálny predpis"),
+                            [this]() { Aktulnypredpis1Click(); });
+    Dopredpisovku1 = entry(Vloisumuzlohy1, "Dopredpisovku1", QStringLiteral("Do všetkých predpisov ku:"),
+                           [this]() { Dopredpisovku1Click(); });
+    VyberPopUp->addSeparator();
+
+    Typ = submenu(VyberPopUp, "Typ", QStringLiteral("Typ položky"));
+    for (const MenuEntry& e : kTypes) {
+        const QString type = QString::fromLatin1(e.value);
+        entry(Typ, e.name, QString::fromUtf8(e.caption), [this, type]() { setRowType(type); });
     }
-    MJMernjendotka1 = VyberPopUp->addMenu(QStringLiteral("Merná jednotka (MJ)"));
-    MJMernjendotka1->setObjectName(QStringLiteral("MJMernjendotka1"));
-    for (const MenuEntry& entry : kUnits) {
-        QAction* action = MJMernjendotka1->addAction(QString::fromUtf8(entry.caption));
-        action->setObjectName(QString::fromLatin1(entry.name));
-        const QString unit = QString::fromLatin1(entry.value);
-        connect(action, &QAction::triggered, this, [this, unit]() { setRowUnit(unit); });
+    MJMernjendotka1 = submenu(VyberPopUp, "MJMernjendotka1", QStringLiteral("Merná jednotka (MJ)"));
+    for (const MenuEntry& e : kUnits) {
+        const QString unit = QString::fromLatin1(e.value);
+        entry(MJMernjendotka1, e.name, QString::fromUtf8(e.caption), [this, unit]() { setRowUnit(unit); });
     }
     MJMernjendotka1->addSeparator();
-    QAction* clear = MJMernjendotka1->addAction(QStringLiteral("Vymazat MJ"));
-    clear->setObjectName(QStringLiteral("VymazatMJ1"));
-    connect(clear, &QAction::triggered, this, [this]() { setRowUnit(QString()); });
+    entry(MJMernjendotka1, "VymazatMJ1", QStringLiteral("Vymazat MJ"), [this]() { setRowUnit(QString()); });
+
+    Fakturanskupina1 = submenu(VyberPopUp, "Fakturanskupina1", QStringLiteral("Fakturačná skupina"));
+    Nastavi1 = submenu(Fakturanskupina1, "Nastavi1", QStringLiteral("Nastaviť skupinu aktuálnej položke"));
+    Nastaviskupinuprevvchod1 =
+        submenu(Fakturanskupina1, "Nastaviskupinuprevvchod1", QStringLiteral("Nastaviť skupinu celému vchodu"));
+    Nastavi1->addAction(QStringLiteral("Žiadna skupina"));
+    Nastaviskupinuprevvchod1->addAction(QStringLiteral("Žiadna skupina"));
+    VyberPopUp->addSeparator();
+    Pridariadok1 = entry(VyberPopUp, "Pridariadok1", QStringLiteral("Pridať riadok"), [this]() { BtAddRecordClick(); });
+    Odstrniriadok1 =
+        entry(VyberPopUp, "Odstrniriadok1", QStringLiteral("Odstrániť riadok"), [this]() { BtDelRecordClick(); });
+    VyberPopUp->addSeparator();
+    Upravipoloku1 = entry(VyberPopUp, "Upravipoloku1", QStringLiteral("Aktualizovať riadok v predpisoch ku:"),
+                          [this]() { Upravipoloku1Click(); });
+    Zruiprepojenienatabukukontnt1 =
+        entry(VyberPopUp, "Zruiprepojenienatabukukontnt1", QStringLiteral("Zrušiť prepojenie položky "),
+              [this]() { Zruiprepojenienatabukukontnt1Click(); });
+    Obnovpvodndaje1 =
+        entry(VyberPopUp, "Obnovpvodndaje1", QStringLiteral("Obnoviť pôvodné údaje"), [this]() { PrSelectClick(); });
+    Pouioznaenpredpis1 = entry(VyberPopUp, "Pouioznaenpredpis1", QStringLiteral("Použiť označený predpis"),
+                               [this]() { ButtonOKClick(); });
 
     // A bad number is shown by selecting its cell.
     for (int column : {int(kColCena), int(kColJM)})
@@ -275,6 +311,7 @@ bool TPredpisCreate::TabPredpisContextPopup(const QPoint& pos)
     }
     if (QAction* clear = MJMernjendotka1->findChild<QAction*>(QStringLiteral("VymazatMJ1")))
         clear->setEnabled(!hasUnitChoice(type));
+    VyberPopUpPopup();
     return true;
 }
 
