@@ -461,6 +461,7 @@ void TPredpisCreate::clearForm()
 void TPredpisCreate::FormShow()
 {
     dbgLog(kName, QStringLiteral("show"), "()");
+    const QString shownGroup = PonukaSkupin->currentText();
     YpxModel& m = model();
     AktualizujPrepoj(&m.NajomniciList, &m.PredpisyList, m.konstanty.get(), m.ypx);
     TabPredpis->updateRowHeight();
@@ -500,8 +501,17 @@ void TPredpisCreate::FormShow()
             if (select < 0 || select >= n)
                 select = n - 1;
             PrSelect->setCurrentIndex(select);
+            PonukaSkupin->setEditText(shownGroup);
             loading_ = false;
             PrSelectClick();
+            // A reload stays in the group shown before, when this
+            // prescription has it.
+            if (groupIndex() == -1 && PonukaSkupin->count() > 0) {
+                loading_ = true;
+                PonukaSkupin->setCurrentIndex(0);
+                loading_ = false;
+                PonukaSkupinChange();
+            }
         }
     }
     ButtonOK->setEnabled(false);

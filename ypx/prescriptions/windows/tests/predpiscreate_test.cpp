@@ -1,4 +1,4 @@
-#include "ypx/prescriptions/windows/predpiscreate.h"
+#include "ypx/prescriptions/windows/tests/editorfixture.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
@@ -36,65 +36,11 @@ const QString kBadNumber = QStringLiteral("Vyznačená položka obsahuje chybu. 
 const QString kSameMonth =
     QStringLiteral("Zadaný mesiac už obsahuje PREDPIS. Súhlasíte, aby bol pôvodný predpis nahradený.");
 
-class Editor : public ::testing::Test {
-protected:
-    Editor() : model(fixtures::prescriptionAssociation()), main(*model)
-    {
-        ypxclock::setFixed(QDateTime(QDate(2016, 7, 7), QTime(10, 30)));
-        main.selectOwner(0);
-        editor = std::make_unique<TPredpisCreate>(main);
-        editor->FormShow();
-    }
-    ~Editor() override { ypxclock::reset(); }
-
-    template <class T>
-    T* child(const char* name) const
-    {
-        T* found = editor->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    TPredpisTable* grid() const { return child<TPredpisTable>("TabPredpis"); }
-    QTabBar* tabs() const { return child<QTabBar>("PrSelect"); }
-    QComboBox* groups() const { return child<QComboBox>("PonukaSkupin"); }
-    QStringList tabTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < tabs()->count(); ++i)
-            texts << tabs()->tabText(i);
-        return texts;
-    }
-    void showGroup(const QString& name) const { groups()->setCurrentText(name); }
-    void type(int row, int col, const QString& text) const { grid()->setCellText(row, col, text); }
-    std::vector<Predpis*> predpisyOf(int owner) const
-    {
-        std::vector<Predpis*> out;
-        const Najomnik& o = *model->NajomniciList.Items(owner);
-        for (const auto& p : model->PredpisyList)
-            if (p->id == o.id && p->idPor == o.idPor)
-                out.push_back(p.get());
-        return out;
-    }
-    const std::array<PlatbaMesiac, 12>& months(int owner) const { return model->PlatbyList.Items(owner)->mesiace; }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const mesgo::ShownDialog& d : dialogs.shown())
-            texts << d.text;
-        return texts;
-    }
-
-    mesgo::ScriptedDialogs dialogs;
-    std::unique_ptr<YpxModel> model;
-    fixtures::FakeMainForm main;
-    std::unique_ptr<TPredpisCreate> editor;
-};
-
 } // namespace
 
 TEST_F(Editor, OneTabPerPrescriptionTheLastOneShown)
 {
-    EXPECT_EQ(main.splashSteps, 1) << "its creation is one start-up step";
+    EXPECT_EQ(main.splashSteps, 2) << "the editor and the table of constants: one start-up step each";
     EXPECT_EQ(tabTexts(), (QStringList{QStringLiteral("1.1.2016"), QStringLiteral("1.5.2016")}));
     EXPECT_EQ(tabs()->currentIndex(), 1);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Tvorba predpisu záloh - Ján Novák"));
@@ -162,6 +108,7 @@ TEST_F(Editor, GroupNames)
 {
     dialogs.text(QStringLiteral("Zálohy"))                 // exists: dropped silently
         .text(QStringLiteral("Mimoriadne položky"))          // reserved: refused
+        .answer(mesgo::kOk)
         .text(QString())                                     // cancelled
         .text(QStringLiteral("Fond"));
     for (int i = 0; i < 4; ++i)

@@ -1,0 +1,237 @@
+#include "ypx/prescriptions/windows/prkonstanty.h"
+
+#include "common/model/konstanty.h"
+#include "common/model/predpis.h"
+#include "testsupport/fixtures/records.h"
+#include "ypx/prescriptions/predpisgrid.h"
+#include "ypx/prescriptions/windows/menuconst.h"
+#include "ypx/prescriptions/windows/tests/editorfixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using fixtures::day;
+
+namespace {
+
+const QString kBadNumber = QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená.");
+
+class Constants : public Editor {
+protected:
+    Constants()
+    {
+        konstanty->FormShow();
+        table = konstanty->findChild<QTableWidget*>(QStringLiteral("TabKonstanty"));
+        list = konstanty->findChild<QListWidget*>(QStringLiteral("PonukaSkupin"));
+    }
+    QString text(int row, int col) const { return table->item(row, col) ? table->item(row, col)->text() : QString(); }
+    void set(int row, int col, const QString& value) const { table->item(row, col)->setText(value); }
+    QPushButton* button(const char* name) const
+    {
+        return konstanty->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    const std::vector<Konstanta>& stored() const { return model->konstanty->skupiny[0].konstanty; }
+
+    QTableWidget* table = nullptr;
+    QListWidget* list = nullptr;
+};
+
+QTreeWidgetItem* constantNode(QTreeWidget* tree, const QString& startsWith)
+{
+    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+        for (int k = 0; k < tree->topLevelItem(g)->childCount(); ++k)
+            if (tree->topLevelItem(g)->child(k)->text(0).startsWith(startsWith))
+                return tree->topLevelItem(g)->child(k);
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(Constants, RowsEditedAnywhereAreTakenOverAndAppliedToThePrescriptions)
+{
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentRow(), 0);
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(text(0, 0), QStringLiteral("1."));
+    EXPECT_EQ(text(0, 1), QStringLiteral("Fond opráv"));
+    EXPECT_EQ(text(1, 2), QStringLiteral("3"));
+    EXPECT_FALSE(button("ButtonOK")->isEnabled());
+
+    // Both rows edited, the cursor left on the first one.
+    set(0, 2, QStringLiteral("1"));
+    set(1, 1, QStringLiteral("Výťah a upratovanie"));
+    table->setCurrentCell(0, 1);
+    EXPECT_TRUE(button("ButtonOK")->isEnabled());
+    konstanty->ButtonAddLineClick();
+    ASSERT_EQ(table->rowCount(), 3);
+    set(2, 1, QStringLiteral("Voda"));
+    set(2, 2, QStringLiteral("2.1"));
+    konstanty->TabKonstantyExit();
+    const auto& work = konstanty->working().skupiny[0].konstanty;
+    ASSERT_EQ(work.size(), 3u);
+    EXPECT_DOUBLE_EQ(work[0].hodnota, 1.0);
+    EXPECT_EQ(work[1].nazov, QStringLiteral("Výťah a upratovanie"));
+    EXPECT_EQ(work[2].id, 9);
+    EXPECT_DOUBLE_EQ(work[2].hodnota, 2.1);
+    EXPECT_DOUBLE_EQ(stored()[0].hodnota, 0.5) << "nothing reaches the table before Použiť";
+
+    // A value with letters: the message, the cell shown, the value kept.
+    set(1, 2, QStringLiteral("3x"));
+    konstanty->TabKonstantyExit();
+    EXPECT_EQ(messages(), QStringList{kBadNumber});
+    EXPECT_EQ(table->currentRow(), 1);
+    EXPECT_EQ(table->currentColumn(), 2);
+    EXPECT_DOUBLE_EQ(work[1].hodnota, 3.0);
+
+    // A constant a prescription links stays; an unused one goes.
+    table->setCurrentCell(0, 1);
+    konstanty->ButtonDelLineClick();
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_EQ(messages()[1], QStringLiteral("Označená konštanta je použitá [predpis pre ID: 010101-001 platnosť od: "
+                                            "01.01.2016] Konštanta nebola vymazaná !!!"));
+    table->setCurrentCell(2, 1);
+    konstanty->ButtonDelLineClick();
+    EXPECT_EQ(work.size(), 2u);
+    EXPECT_EQ(table->rowCount(), 2);
+
+    // Použiť: the table, the linked items and every owner's months.
+    const int redraws = main.cardRedraws;
+    QSignalSpy applied(konstanty.get(), &TPrKonstanty::tableApplied);
+    konstanty->ButtonOKClick();
+    EXPECT_EQ(applied.count(), 1);
+    EXPECT_DOUBLE_EQ(stored()[0].hodnota, 1.0);
+    EXPECT_EQ(stored()[1].nazov, QStringLiteral("Výťah a upratovanie"));
+    const Predpis& may = *model->PredpisyList.Items(2);
+    EXPECT_DOUBLE_EQ(may.skupiny[0].polozky[0].suma, 50.5) << "Novák's area at the new value";
+    EXPECT_DOUBLE_EQ(may.celkom, 76.0);
+    EXPECT_DOUBLE_EQ(months(0)[11].predpis, 76.0);
+    EXPECT_DOUBLE_EQ(months(1)[0].predpis, 65.5);
+    EXPECT_GT(main.cardRedraws, redraws);
+    EXPECT_FALSE(button("ButtonOK")->isEnabled());
+}
+
+TEST_F(Constants, GroupsCopiesAndClosingWithoutApplying)
+{
+    dialogs.text(QStringLiteral("Ceny")).answer(mesgo::kOk).text(QStringLiteral("Teplo")).text(QStringLiteral("Teplo"));
+    konstanty->ButtonAddClick();
+    EXPECT_EQ(messages().last(), QStringLiteral("Skupina konštánt s názvom \"Ceny\" už existuje. Nie je možné pridať "
+                                                "skupinu s rovnakým názvom."));
+    konstanty->ButtonAddClick();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(konstanty->findChild<QLabel*>(QStringLiteral("Meno"))->text(), QStringLiteral("Teplo"));
+    konstanty->BtRenameClick();
+    EXPECT_EQ(messages().last(),
+              QStringLiteral("Skupina konštánt s názvom \"Teplo\" už existuje. Skupina nebola premenovaná"));
+
+    // A constant copied from "Ceny" and pasted into "Teplo" gets a new id.
+    list->setCurrentRow(0);
+    table->setCurrentCell(1, 1);
+    konstanty->copyBtClick();
+    EXPECT_TRUE(konstanty->findChild<QWidget*>(QStringLiteral("Panel1"))->isVisibleTo(konstanty.get()));
+    EXPECT_EQ(konstanty->findChild<QLabel*>(QStringLiteral("cpLine"))->text(), QStringLiteral("3"));
+    list->setCurrentRow(1);
+    konstanty->pasteBtClick();
+    const auto& teplo = konstanty->working().skupiny[1].konstanty;
+    ASSERT_EQ(teplo.size(), 1u);
+    EXPECT_EQ(teplo[0].nazov, QStringLiteral("Výťah"));
+    EXPECT_EQ(teplo[0].id, 9);
+
+    // "Ceny" holds a linked constant; "Teplo" may go.
+    list->setCurrentRow(0);
+    konstanty->ButtonDelClick();
+    EXPECT_EQ(messages().last(),
+              QStringLiteral("Jedna alebo viac konštánt je použitá v predpisoch. Skupinu nie je možné vymazať !!!"));
+    list->setCurrentRow(1);
+    konstanty->ButtonDelClick();
+    EXPECT_EQ(konstanty->working().skupiny.size(), 1u);
+    EXPECT_EQ(list->count(), 1);
+
+    // Closed without Použiť: the next showing starts from the table.
+    list->setCurrentRow(0);
+    set(0, 1, QStringLiteral("Iný názov"));
+    konstanty->TabKonstantyExit();
+    konstanty->ButtonStornoClick();
+    konstanty->FormShow();
+    EXPECT_EQ(text(0, 1), QStringLiteral("Fond opráv"));
+    EXPECT_EQ(model->konstanty->skupiny.size(), 1u);
+}
+
+TEST_F(Editor, ThePickerPlacesALinkedItem)
+{
+    editor->Prepojenieskontantami1Click();
+    TMenuConst* picker = editor->picker();
+    ASSERT_NE(picker, nullptr);
+    picker->FormShow();
+    auto* tree = picker->findChild<QTreeWidget*>(QStringLiteral("Ponuka"));
+    auto* key = picker->findChild<QComboBox*>(QStringLiteral("CBtyp"));
+    auto* count = picker->findChild<QSpinBox*>(QStringLiteral("CSpocet"));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* vytah = constantNode(tree, QStringLiteral("Výťah"));
+    ASSERT_NE(vytah, nullptr);
+    EXPECT_EQ(vytah->text(0), QStringLiteral("Výťah (3,00 €)"));
+
+    // The key's count follows the owner; only "byt" takes a typed count.
+    key->setCurrentIndex(1);
+    EXPECT_EQ(count->value(), 2);
+    EXPECT_FALSE(count->isEnabled());
+    key->setCurrentIndex(0);
+    EXPECT_TRUE(count->isEnabled());
+    count->setValue(3);
+
+    // A group node places nothing; the constant goes in as the last item.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    picker->BtUseClick();
+    EXPECT_EQ(editor->working().skupiny[0].polozky.size(), 2u);
+    tree->setCurrentItem(vytah);
+    picker->BtUseClick();
+    const auto& items = editor->working().skupiny[0].polozky;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2].nazov, QStringLiteral("Výťah"));
+    EXPECT_EQ(items[2].text, QStringLiteral("byt"));
+    EXPECT_EQ(items[2].idKonst, 8);
+    EXPECT_EQ(items[2].kluc, 3);
+    EXPECT_DOUBLE_EQ(items[2].suma, 3.0) << "a count holds the unit price";
+    EXPECT_EQ(grid()->cellText(2, predpisgrid::kColCislo), QStringLiteral("3. *"));
+    EXPECT_EQ(grid()->cellText(2, predpisgrid::kColSpolu), QStringLiteral("9"));
+    EXPECT_EQ(child<QLabel>("SumaCelkom")->text(), QStringLiteral("59,75 €"));
+    EXPECT_TRUE(child<QPushButton>("ButtonOK")->isEnabled());
+    EXPECT_TRUE(picker->isHidden());
+
+    // The area without a lift, for Novák who has one: nothing to pay.
+    editor->Prepojenieskontantami1Click();
+    picker = editor->picker();
+    picker->FormShow();
+    tree = picker->findChild<QTreeWidget*>(QStringLiteral("Ponuka"));
+    picker->findChild<QComboBox*>(QStringLiteral("CBtyp"))->setCurrentIndex(2);
+    auto* nie = picker->findChild<QCheckBox*>(QStringLiteral("cbNie"));
+    ASSERT_TRUE(nie->isEnabled());
+    nie->click();
+    EXPECT_TRUE(picker->findChild<QCheckBox*>(QStringLiteral("cbVytah"))->isChecked());
+    tree->setCurrentItem(constantNode(tree, QStringLiteral("Fond")));
+    picker->BtUseClick();
+    EXPECT_EQ(items.back().kluc, -2002);
+    EXPECT_DOUBLE_EQ(items.back().suma, 0.0);
+
+    // "Upraviť": the table as edited there, and the editor shows it again.
+    editor->Prepojenieskontantami1Click();
+    picker = editor->picker();
+    picker->FormShow();
+    editor->execDialog = [this](QDialog&) {
+        konstanty->FormShow();
+        dialogs.text(QStringLiteral("Teplo"));
+        konstanty->ButtonAddClick();
+        konstanty->ButtonOKClick();
+        return 0;
+    };
+    picker->BtEditClick();
+    EXPECT_EQ(picker->findChild<QTreeWidget*>(QStringLiteral("Ponuka"))->topLevelItemCount(), 2);
+    EXPECT_EQ(editor->working().skupiny[0].polozky.size(), 2u) << "reloaded from the stored prescription";
+}
