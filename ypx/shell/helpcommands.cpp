@@ -1,6 +1,7 @@
-// The help menu: the help file next to the program.
+// The help menu: the help file next to the program, and the about box.
 #include "ypx/shell/mainformcommands.h"
 
+#include "ypx/shell/aboutbox.h"
 #include "ypx/shell/mainform.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,10 @@ void connectHelpCommands(TMainForm& window)
         if (!QFileInfo(help).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
             QMessageBox::critical(&window, QStringLiteral("Chyba"), QStringLiteral("Súbor nápovedy nebol nájdený !!!"),
                                   QMessageBox::Ok);
+    });
+    onCommand(window, QStringLiteral("OPrograme1"), [&window]() {
+        if (auto* about = window.windowOf<TAboutBox>(QStringLiteral("AboutBox")))
+            about->exec();
     });
 }
 

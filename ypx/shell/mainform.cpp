@@ -7,6 +7,7 @@
 #include "ypx/shell/startform.h"
 #include "ypx/shell/celldelegates.h"
 #include "ypx/shell/mainformcommands.h"
+#include "ypx/shell/namedays.h"
 #include "ypx/shell/mainmenu.h"
 #include "ypx/shell/menustyle.h"
 #include "ypx/shell/monthview.h"
@@ -85,9 +86,6 @@ namespace {
 const char* const kPendingCommands[] = {
     "SlspasONLINE1",
     "la1",
-    "Hada1",
-    "Vloiinak1",
-    "OPrograme1",
     "Sumrzloh1",
     "Sprievodcavytovanm1",
     "tatistikadomu1",
@@ -243,6 +241,8 @@ void TMainForm::connectCommands()
     mainform::connectMeterCommands(*this);
     mainform::connectYearTransferCommands(*this);
     mainform::connectHeatCommands(*this);
+    mainform::connectOwnerCopyCommands(*this);
+    mainform::connectCardLinks(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -287,6 +287,12 @@ void TMainForm::FormCreate()
     setup_->recentFiles.clear();
     dbgLog(kOwner, QStringLiteral("second phase"), "()");
     QCoreApplication::processEvents();
+    {
+        const namedays::Names names =
+            namedays::readFile(QDir(folder).filePath(QStringLiteral("calend.dat")), tdate::toQDate(ypxclock::today()));
+        menyDnes_ = names.today;
+        menyZajtra_ = names.tomorrow;
+    }
     prgSetupDialog_->OpenPrgSetup();
     if (setup_->openDir.isEmpty())
         setup_->openDir = QDir::homePath() + QLatin1Char('/');
@@ -640,6 +646,8 @@ void TMainForm::enableCommandsForOwner()
           "ToolButton22", "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton10", "ToolButton11",
           "ToolButton15", "Ronprehadpredpisov1"})
         setEnabledByName(QString::fromLatin1(name), true);
+    // The copy command has no other place that enables it.
+    setEnabledByName(QStringLiteral("Koprova1"), true);
     label(QStringLiteral("Label15"))->setEnabled(true);
     mesiac_->setEnabled(true);
     QLabel* details = label(QStringLiteral("Label39"));
@@ -786,23 +794,10 @@ void TMainForm::updateMinimumSize()
 {
     // The window is never smaller than the owner list and the card need
     // (the side bar gives way first), nor lower than its design height.
-    const QWidget* centre = cardArea_->isVisibleTo(this) ? cardArea_ : startPanel_;
-    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height()
-                       + findChild<QToolBar*>(QStringLiteral("ToolBar1"))->sizeHint().height();
+    // The card's panels take their heights from the room they get, so only
+    // the design's client height bounds the window's height.
     const int width = zoznamNaj_->width() + 1 + cardWidthNeeded();
-    const int height = std::max(menuBar()->sizeHint().height() + 522,
-                                chrome + std::max(centre->minimumSizeHint().height(), zoznamNaj_->minimumSizeHint().height()));
-    setMinimumSize(width, height);
-}
-
-void TMainForm::FormResize()
-{
-    // The room right of the card decides whether the side bar fits.
-    const int room = centralWidget()->width() - (zoznamNaj_->width() + 1 + cardWidthNeeded());
-    const bool fits = room >= 224;
-    sideBar_->setVisible(fits);
-    if (auto* more = findChild<TGroupButton*>(QStringLiteral("BtGrMore")))
-        more->setVisible(!fits);
+    setMinimumSize(width, menuBar()->sizeHint().height() + 522);
 }
 
 QString TMainForm::saveFailedText()

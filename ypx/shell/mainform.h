@@ -106,6 +106,11 @@ public:
 
     TFPrgSetup* prgSetupDialog() const { return prgSetupDialog_.get(); }
 
+    // The names celebrated today and tomorrow, read from the name-day
+    // calendar at start (empty without a calendar). No window shows them.
+    QString menyDnes() const { return menyDnes_; }
+    QString menyZajtra() const { return menyZajtra_; }
+
     // The file named on the command line, opened by TimerOpenFile.
     void setFileToOpen(const QString& fileName) { fileToOpen_ = fileName; }
     QString fileToOpen() const { return fileToOpen_; }
@@ -175,6 +180,7 @@ public Q_SLOTS:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -205,6 +211,13 @@ private:
     void blinkTick();
     void toggleSideBar();
     void FormResize();
+    // What each panel does inside itself when its size changes.
+    void Panel2Resize();
+    void Panel3Resize();
+    void Panel4Resize();
+    void Box3Resize();
+    void Panel7Resize();
+    void Panel8Resize();
     int cardWidthNeeded() const;
     // The smallest window in which nothing is clipped; follows the card's
     // texts.
@@ -229,6 +242,8 @@ private:
     TMenuStyle* menuStyle_ = nullptr;
 
     QString fileToOpen_;
+    QString menyDnes_;
+    QString menyZajtra_;
     bool zoradVzostupne_ = true;
     int pocetTlaciarni_ = 0;
     bool installerStarted_ = false;
@@ -237,6 +252,8 @@ private:
     bool pozorRRozdiel_ = false;
     bool pozorRRozdielV_ = false;
     int blinkCounter_ = 0;
+    int cardWidthShown_ = 0;
+    bool relayoutPending_ = false;
     bool busy_ = false;
     bool reading_ = false;
     std::atomic<bool> onlineDataReady_{false};

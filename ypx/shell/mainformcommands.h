@@ -20,14 +20,20 @@ void connectPaymentCommands(TMainForm& window);
 // The import of a bank's statement file (statementimportcommands.cpp).
 void connectStatementImportCommands(TMainForm& window);
 
-// Deleting the selected owner and registering an owner again
-// (ownerlistcommands.cpp).
+// Deleting the selected owner, registering an owner again and finding an
+// owner (ownerlistcommands.cpp).
 void connectOwnerListCommands(TMainForm& window);
 
-// Renaming the association (associationname.cpp) and the help file
-// (helpcommands.cpp).
+// Renaming the association (associationname.cpp).
 void connectAssociationNameCommand(TMainForm& window);
+// The help file and the about box (helpcommands.cpp).
 void connectHelpCommands(TMainForm& window);
+
+// Copying the selected owner and pasting the copy (ownercopycommands.cpp).
+void connectOwnerCopyCommands(TMainForm& window);
+
+// The owner card's "Editovať" links (cardlinks.cpp).
+void connectCardLinks(TMainForm& window);
 
 // The owner wizard, the owner editor and the change of owner
 // (ownercommands.cpp).

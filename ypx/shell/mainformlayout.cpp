@@ -23,6 +23,7 @@
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
 #include "common/platform/apppaths.h"
+#include "common/platform/fonts.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/datafiledialogs.h"
 #include "folo/tfolo.h"
@@ -120,6 +121,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = QS
         l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     l->setFont(programFont(px, bold));
+    // The panels scale their fonts from this design size.
+    l->setProperty("designPx", px);
     return l;
 }
 
@@ -313,15 +316,34 @@ void TMainForm::buildCard(QWidget* area)
     p6->addWidget(makeLabel(panel6, QString(), QStringLiteral("Údaje sú platné pre rok"), 11));
     p6->addWidget(makeLabel(panel6, QStringLiteral("LRokPlatn"), QString(), 11, true));
     header->addWidget(panel5, 305);
-    header->addWidget(panel6, 255);
+    header->addWidget(panel6, 258);
     v->addLayout(header);
 
-    auto addFields = [](QWidget* panel, QGridLayout* grid, int firstRow,
-                        std::initializer_list<std::pair<const char*, const char*>> fields) {
+    struct Field {
+        const char* caption;
+        const char* name;
+        int captionPx;
+        int valuePx;
+    };
+    // A value stands in the value column and may run on to the panel's edge;
+    // the e-mail and the post office follow their captions directly, since
+    // they are the longest texts.
+    auto addFields = [](QWidget* panel, QGridLayout* grid, int firstRow, std::initializer_list<Field> fields) {
         int r = firstRow;
-        for (const auto& [caption, name] : fields) {
-            grid->addWidget(makeLabel(panel, QString(), QString::fromUtf8(caption), 11), r, 0);
-            grid->addWidget(makeLabel(panel, QString::fromLatin1(name), QString(), 11, true), r, 1);
+        for (const Field& f : fields) {
+            auto* caption = makeLabel(panel, QString(), QString::fromUtf8(f.caption), f.captionPx);
+            auto* value = makeLabel(panel, QString::fromLatin1(f.name), QString(), f.valuePx, true);
+            const QLatin1String name(f.name);
+            if (name == QLatin1String("LeMail") || name == QLatin1String("LPosta")) {
+                auto* row = new QHBoxLayout;
+                row->setSpacing(5);
+                row->addWidget(caption);
+                row->addWidget(value, 1);
+                grid->addLayout(row, r, 0, 1, 3);
+            } else {
+                grid->addWidget(caption, r, 0);
+                grid->addWidget(value, r, 1, 1, name == QLatin1String("LTelPraca") ? 1 : 2);
+            }
             ++r;
         }
     };
@@ -331,13 +353,13 @@ void TMainForm::buildCard(QWidget* area)
     middle->setSpacing(1);
     auto* panel2 = makePanel(area, QStringLiteral("Panel2"), QColor(253, 251, 247));
     auto* g2 = new QGridLayout(panel2);
-    g2->setContentsMargins(8, 4, 8, 4);
-    g2->setVerticalSpacing(1);
-    g2->addWidget(makeLabel(panel2, QStringLiteral("LDateStav"), QString(), 11, true), 0, 0, 1, 2);
+    g2->setContentsMargins(8, 2, 8, 2);
+    g2->setVerticalSpacing(0);
+    g2->addWidget(makeLabel(panel2, QStringLiteral("LDateStav"), QString(), 11, true), 0, 0, 1, 3);
     addFields(panel2, g2, 1,
-              {{"Dátum narodenia:", "LDatNar"}, {"Číslo účtu:", "LUcet"}, {"Variabilný symbol:", "LVS"},
-               {"E-mail:", "LeMail"}, {"Pošta:", "LPosta"}, {"Tel. Práca/Domov:", "LTelPraca"},
-               {"Mobil:", "LTelMobil"}});
+              {{"Dátum narodenia:", "LDatNar", 12, 12}, {"Číslo účtu:", "LUcet", 12, 12},
+               {"Variabilný symbol:", "LVS", 11, 12}, {"E-mail:", "LeMail", 11, 11}, {"Pošta:", "LPosta", 11, 11},
+               {"Tel. Práca/Domov:", "LTelPraca", 11, 11}, {"Mobil:", "LTelMobil", 11, 11}});
     auto* phones = new QHBoxLayout;
     phones->addWidget(makeLabel(panel2, QStringLiteral("Label50"), QStringLiteral("/"), 11));
     phones->addWidget(makeLabel(panel2, QStringLiteral("LTelDomov"), QString(), 11, true));
@@ -345,8 +367,8 @@ void TMainForm::buildCard(QWidget* area)
     g2->addLayout(phones, 6, 2);
     auto* panel3 = makePanel(area, QStringLiteral("Panel3"), QColor(253, 251, 247));
     auto* g3 = new QGridLayout(panel3);
-    g3->setContentsMargins(8, 4, 8, 4);
-    g3->setVerticalSpacing(1);
+    g3->setContentsMargins(8, 2, 8, 2);
+    g3->setVerticalSpacing(0);
     g3->addWidget(makeLabel(panel3, QString(), QStringLiteral("Vchod"), 11), 0, 0);
     auto* entrance = new QHBoxLayout;
     entrance->addWidget(makeLabel(panel3, QStringLiteral("LVchod"), QString(), 11, true));
@@ -355,14 +377,34 @@ void TMainForm::buildCard(QWidget* area)
     entrance->addSpacing(10);
     entrance->addWidget(makeLabel(panel3, QStringLiteral("LPoschodie"), QString(), 11, true));
     entrance->addStretch();
-    g3->addLayout(entrance, 0, 1);
+    g3->addLayout(entrance, 0, 1, 1, 2);
     addFields(panel3, g3, 1,
-              {{"Celková plocha (CP):", "CP"}, {"Úžitková plocha (UP):", "UP"}, {"Vykurovaná plocha:", "VPlocha"},
-               {"Nevykurovaná plocha:", "NPlocha"}, {"Výťah:", "LBoolVytah"},
-               {"Byt v osobnom vlastníctve:", "LBoolByt"}, {"Počet radiátorov (meračov):", "PocetMeracov"}});
+              {{"Celková plocha (CP):", "CP", 12, 12}, {"Úžitková plocha (UP):", "UP", 12, 12},
+               {"Vykurovaná plocha:", "VPlocha", 11, 11}, {"Nevykurovaná plocha:", "NPlocha", 11, 11},
+               {"Výťah:", "LBoolVytah", 11, 11}, {"Byt v osobnom vlastníctve:", "LBoolByt", 11, 11},
+               {"Počet radiátorov (meračov):", "PocetMeracov", 11, 11}});
     middle->addWidget(panel2, 305);
-    middle->addWidget(panel3, 255);
+    middle->addWidget(panel3, 258);
     v->addLayout(middle);
+
+    // The edit strips with their "Editovať" links, shown while the card has
+    // the room for them.
+    auto editStrip = [this, area](const char* name, const char* link) {
+        auto* strip = makePanel(area, QString::fromLatin1(name), QColor(245, 245, 245));
+        strip->setFixedHeight(18);
+        auto* row = new QHBoxLayout(strip);
+        row->setContentsMargins(0, 0, 7, 0);
+        row->addStretch();
+        auto* edit = new TLinkLabel(QStringLiteral("Editovať"), strip);
+        edit->setObjectName(QString::fromLatin1(link));
+        row->addWidget(edit);
+        return strip;
+    };
+    auto* edits = new QHBoxLayout;
+    edits->setSpacing(1);
+    edits->addWidget(editStrip("PanelEdit1", "Label29"), 305);
+    edits->addWidget(editStrip("PanelEdit2", "Label36"), 258);
+    v->addLayout(edits);
 
     // Persons per month.
     auto* panel4 = makePanel(area, QStringLiteral("Panel4"), QColor(253, 251, 247));
@@ -388,10 +430,30 @@ void TMainForm::buildCard(QWidget* area)
     tabOsob_->setFixedHeight(35);
     p4->addWidget(tabOsob_);
     v->addWidget(panel4);
+    v->addWidget(editStrip("PanelEdit3", "Label35"));
 
     auto* box3 = makePanel(area, QStringLiteral("Box3"), QColor(253, 251, 247));
     buildMonthView(box3);
-    v->addWidget(box3, 1);
+    v->addWidget(box3);
+
+    // The bank balances below the month view take the rest of the height.
+    auto* bank = makePanel(area, QStringLiteral("databankingBox"), QColor(245, 245, 245));
+    auto* bankLayout = new QVBoxLayout(bank);
+    bankLayout->setContentsMargins(3, 1, 3, 1);
+    bankLayout->setSpacing(0);
+    auto* bankCaption = makeLabel(bank, QString(), QStringLiteral("DATABANKING"), 9, true);
+    bankCaption->setFont(fonts::font(QStringLiteral("Arial"), 9, true));
+    setTextColour(bankCaption, wincolor::toQColor(130));
+    bankLayout->addWidget(bankCaption, 0, Qt::AlignRight);
+    auto* accounts = new QListWidget(bank);
+    accounts->setObjectName(QStringLiteral("CBAccount"));
+    accounts->setFrameShape(QFrame::NoFrame);
+    setBackgroundColour(accounts, QColor(245, 245, 245));
+    bankLayout->addWidget(accounts, 1);
+    v->addWidget(bank, 1);
+
+    for (const char* name : {"Panel2", "Panel3", "Panel4", "Box3", "Panel7", "Panel8"})
+        findChild<QWidget*>(QString::fromLatin1(name))->installEventFilter(this);
 }
 
 void TMainForm::buildMonthView(QWidget* box)
@@ -424,7 +486,7 @@ void TMainForm::buildMonthView(QWidget* box)
     auto* reset = new TLinkLabel(QStringLiteral("Reset obdobia"), panel7);
     reset->setObjectName(QStringLiteral("Label34"));
     p7->addWidget(reset, 1, 1, Qt::AlignRight);
-    tops->addWidget(panel7, 260);
+    tops->addWidget(panel7, 262);
 
     auto* panel8 = makePanel(box, QStringLiteral("Panel8"), QColor(245, 245, 245));
     auto* p8 = new QVBoxLayout(panel8);
@@ -498,11 +560,11 @@ void TMainForm::buildMonthView(QWidget* box)
         popupMenu2_->popup(tabPlatby_->viewport()->mapToGlobal(at));
     });
     left->addWidget(tabPlatby_, 1);
-    h->addLayout(left, 1);
+    h->addLayout(left, 447);
 
     mesiac_ = new QListWidget(box);
     mesiac_->setObjectName(QStringLiteral("Mesiac"));
-    mesiac_->setFixedWidth(114);
+    mesiac_->setMinimumWidth(114);
     // The month list shares the owner list's font.
     mesiac_->setFont(zoznamNaj_->font());
     mesiac_->setItemDelegate(new TMonthListDelegate(mesiac_));
@@ -512,6 +574,6 @@ void TMainForm::buildMonthView(QWidget* box)
         item->setSizeHint(QSize(110, 17));
     }
     mesiac_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    h->addWidget(mesiac_);
+    h->addWidget(mesiac_, 114);
 }
 

@@ -177,7 +177,7 @@ const Item kNastavenie[] = {
 const Item kNapoveda[] = {
     {0, "NpovedapreYpxMenvora1", "Nápoveda pre Ypx Menvora", "F1", on},
     {0, "-", "", "", on},
-    {0, "OPrograme1", "O Programe", "", off},
+    {0, "OPrograme1", "O Programe", "", on},
 };
 
 template <std::size_t N>

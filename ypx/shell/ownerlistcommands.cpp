@@ -1,7 +1,8 @@
 // The main window's commands on the owner list itself: deleting the selected
-// owner's card and registering a deregistered owner again.
+// owner's card, registering a deregistered owner again and finding an owner.
 #include "ypx/shell/mainformcommands.h"
 
+#include "ypx/shell/findform.h"
 #include "ypx/shell/mainform.h"
 #include "ypx/shell/ownerdelete.h"
 
@@ -74,6 +75,10 @@ void connectOwnerListCommands(TMainForm& window)
     for (const char* name : {"Zmazakartuvlastnka1", "ToolButton14"})
         onCommand(window, QString::fromLatin1(name), [&window]() { deleteSelectedOwner(window); });
     onCommand(window, QStringLiteral("Znovuprihls1"), [&window]() { reRegisterSelectedOwner(window); });
+    onCommand(window, QStringLiteral("Hada1"), [&window]() {
+        if (auto* find = window.windowOf<TFindForm>(QStringLiteral("FindForm")))
+            find->exec();
+    });
 }
 
 } // namespace mainform

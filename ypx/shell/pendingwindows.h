@@ -12,12 +12,6 @@ public:
     TPendingWindow(const QString& objectName, const QString& caption, int steps, bool infoText);
 };
 
-class TAboutBox : public TPendingWindow {
-    Q_OBJECT
-public:
-    TAboutBox() : TPendingWindow(QStringLiteral("AboutBox"), QStringLiteral("O programe"), 1, false) {}
-};
-
 class TFormStav : public TPendingWindow {
     Q_OBJECT
 public:
@@ -29,7 +23,6 @@ class TFormVyuctovanie : public TPendingWindow {
 public:
     TFormVyuctovanie() : TPendingWindow(QStringLiteral("FormVyuctovanie"), QStringLiteral("Vyúčtovanie platieb"), 1, false) {}
 };
-
 
 class TFormSprievodca : public TPendingWindow {
     Q_OBJECT
@@ -67,12 +60,6 @@ public:
     TStatDomu() : TPendingWindow(QStringLiteral("StatDomu"), QStringLiteral(""), 1, false) {}
 };
 
-class TCopyForm : public TPendingWindow {
-    Q_OBJECT
-public:
-    TCopyForm() : TPendingWindow(QStringLiteral("CopyForm"), QStringLiteral("Vložiť inak ..."), 1, false) {}
-};
-
 class TFVoda : public TPendingWindow {
     Q_OBJECT
 public:
@@ -85,17 +72,8 @@ public:
     TVodaDetail() : TPendingWindow(QStringLiteral("VodaDetail"), QStringLiteral("Voda - podrobnosti"), 1, false) {}
 };
 
-class TFindForm : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFindForm() : TPendingWindow(QStringLiteral("FindForm"), QStringLiteral("Hľadať"), 1, false) {}
-};
-
 class TImpCSV : public TPendingWindow {
     Q_OBJECT
 public:
     TImpCSV() : TPendingWindow(QStringLiteral("ImpCSV"), QStringLiteral("Import externých údajov"), 1, false) {}
 };
-
-
-

@@ -1,6 +1,9 @@
 #include "ypx/shell/program.h"
 
 #include "ypx/shell/commandline.h"
+#include "ypx/shell/aboutbox.h"
+#include "ypx/shell/copyform.h"
+#include "ypx/shell/findform.h"
 #include "ypx/shell/pendingwindows.h"
 #include "ypx/shell/startform.h"
 

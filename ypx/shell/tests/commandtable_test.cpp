@@ -43,6 +43,7 @@ const CommandCase kCommands[] = {
     {"Exportcelejdatabzynovobdobie1", "FormNewYear", 0},
     {"Vzhadstrnky1", "PageSetup"},
     {"la1", "PrintSetup"},
+    {"Vloiinak1", "CopyForm"},
     {"Hada1", "FindForm"},
     {"Novkartavlastnka1", "PridajNajomnika"},
     {"Osobndaje1", "EditOsUdaje", 1},
@@ -147,6 +148,8 @@ TEST(MainWindowCommands, EveryWindowCommandOpensItsWindowOrStaysDisabledWhilePen
     p.find<QListWidget>("Mesiac")->setCurrentRow(0);  // January holds payments
     mesgo::ScriptedDialogs answers;
     filedialogs::Scripted files;
+    // Pasting is offered once an owner was copied.
+    p.find<QAction>("Koprova1")->trigger();
     int opened = 0;
     for (const CommandCase& c : kCommands) {
         const QString name = QString::fromLatin1(c.command);

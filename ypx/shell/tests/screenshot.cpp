@@ -1,13 +1,16 @@
 // Takes the picture of the main window the README shows: the example
 // association, read by the program's own reader and drawn offscreen.
-// Usage: shell_screenshot FILE.png [MENU.png] [WIDTHxHEIGHT] [start]
-// ("start" draws the start panel after the example was opened and closed).
+// Usage: shell_screenshot FILE.png [MENU.png] [WIDTHxHEIGHT] [start|find|paste]
+// ("start" draws the start panel after the example was opened and closed,
+// "find" and "paste" draw those dialogs instead of the main window).
 #include "ypx/shell/program.h"
 
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -48,7 +51,8 @@ int main(int argc, char** argv)
     main->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"))->setCurrentRow(1);
     main->ZobrazRec();
     main->findChild<QListWidget*>(QStringLiteral("Mesiac"))->setCurrentRow(8);
-    QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
     if (argc > 2 && argv[2][0] != '\0') {
         // A second file gets the "Súbor" menu, drawn as it opens.
         auto* menu = main->findChild<QMenu*>(QStringLiteral("Sbor1"));
@@ -57,7 +61,20 @@ int main(int argc, char** argv)
         menu->grab().save(QString::fromLocal8Bit(argv[2]));
         menu->hide();
     }
-    if (argc > 4 && QLatin1String(argv[4]) == QLatin1String("start")) {
+    const QLatin1String mode(argc > 4 ? argv[4] : "");
+    if (mode == QLatin1String("find") || mode == QLatin1String("paste")) {
+        QWidget* dialog = program.window(mode == QLatin1String("find") ? QStringLiteral("FindForm")
+                                                                        : QStringLiteral("CopyForm"));
+        if (mode == QLatin1String("find"))
+            dialog->findChild<QLineEdit*>(QStringLiteral("fText"))->setText(QStringLiteral("Kováč"));
+        else
+            main->findChild<QAction*>(QStringLiteral("Koprova1"))->trigger();
+        dialog->show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        return dialog->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    }
+    if (mode == QLatin1String("start")) {
         main->setup().autoCloseSave = false;
         main->OpenNew();
         QApplication::processEvents();

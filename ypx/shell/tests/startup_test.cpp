@@ -95,7 +95,11 @@ TEST(ProgramStart, RealMessageBoxesLeaveTheProgramRunningUntilItsMainWindowClose
         });
     });
     watch.start();
-    QTimer::singleShot(20000, []() { QCoreApplication::exit(2); });
+    // A watchdog that lives only as long as this test.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, []() { QCoreApplication::exit(2); });
+    watchdog.start(20000);
 
     program.start({QStringLiteral(YPX_EXAMPLE_FILE)});
     const int exitCode = QApplication::exec();

@@ -1,0 +1,178 @@
+// The owner card at two window sizes: the panels keep the design's
+// proportions and grow with the window within their caps; the card's links
+// and the about box.
+#include "startedprogram.h"
+
+#include "ypx/shell/aboutbox.h"
+#include "ypx/shell/versiontext.h"
+
+#include "ypx/owners/editosudaje.h"
+
+#include "common/model/model.h"
+#include "common/model/platba.h"
+#include "testsupport/fixtures/clippedtext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget* panel(const StartedProgram& p, const char* name)
+{
+    return p.find<QWidget>(QString::fromLatin1(name));
+}
+
+int fontPx(const StartedProgram& p, const char* label)
+{
+    return p.find<QLabel>(QString::fromLatin1(label))->font().pixelSize();
+}
+
+void settle()
+{
+    for (int i = 0; i < 6; ++i)
+        QApplication::processEvents();
+}
+
+// Receives the addresses the about box opens.
+class MailCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+} // namespace
+
+TEST(CardLayout, PanelsKeepTheirProportionsAtTwoWindowSizes)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    struct Size {
+        int width, height;
+    };
+    int dataFont[2] = {};
+    int sideBar[2] = {};
+    int box3[2] = {};
+    int k = 0;
+    for (const Size s : {Size{1024, 768}, Size{1600, 1000}}) {
+        p.main()->resize(s.width, s.height);
+        settle();
+        const std::string at = std::to_string(s.width) + "x" + std::to_string(s.height);
+        QWidget* card = panel(p, "CardArea");
+        // The header and the data panels split the card 305 : 258.
+        const double split = double(panel(p, "Panel5")->width()) / card->width();
+        EXPECT_NEAR(split, 305.0 / 563.0, 0.03) << at;
+        EXPECT_NEAR(double(panel(p, "Panel2")->width()) / card->width(), 305.0 / 563.0, 0.03) << at;
+        // Heights from the card's height: the data panels and the persons
+        // by at most 1.3, the month view up to 241 pixels.
+        const int o = card->height() - panel(p, "Panel5")->height();
+        const double w = o / 399.0;
+        const double v = w >= 1.3 ? 1.3 : w;
+        EXPECT_EQ(panel(p, "Panel2")->height(), int(118 * v)) << at;
+        EXPECT_EQ(panel(p, "Panel4")->height(), int(32 * v)) << at;
+        const int expectedBox = int(205 * w) > 240 ? 241 : int(205 * w);
+        EXPECT_EQ(panel(p, "Box3")->height(), expectedBox) << at;
+        // The month list and the persons' columns follow the width.
+        QWidget* box = panel(p, "Box3");
+        EXPECT_NEAR(double(p.find<QListWidget>("Mesiac")->width()) / box->width(), 114.0 / 561.0, 0.03) << at;
+        auto* persons = p.find<QTableWidget>("TabOsob");
+        EXPECT_EQ(persons->columnWidth(5), int(35 * (panel(p, "Panel4")->width() / 561.0))) << at;
+        EXPECT_TRUE(fixtures::clippedTexts(p.main()).isEmpty())
+            << at << fixtures::clippedTexts(p.main()).join('\n').toStdString();
+        dataFont[k] = fontPx(p, "CP");
+        sideBar[k] = p.find<QWidget>("FrMainFormSideBar1")->isVisible() ? p.find<QWidget>("FrMainFormSideBar1")->width() : 0;
+        box3[k] = box->height();
+        ++k;
+    }
+    // The larger window shows larger panels, not the design's sizes.
+    EXPECT_GE(dataFont[1], dataFont[0]);
+    EXPECT_LE(dataFont[1], int(12 * 1.2));
+    EXPECT_GT(sideBar[1], sideBar[0]);
+    EXPECT_GE(box3[1], box3[0]);
+}
+
+TEST(CardLayout, TheEditLinksOpenTheEditorOnTheirPages)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    p.main()->resize(1600, 1000);
+    settle();
+    auto* editor = qobject_cast<TEditOsUdaje*>(p.program->window("EditOsUdaje"));
+    ASSERT_NE(editor, nullptr);
+    QList<int> pages;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&]() {
+        if (editor->isVisible()) {
+            pages << editor->frame();
+            editor->reject();
+        }
+    });
+    watch.start();
+    for (const char* strip : {"PanelEdit1", "PanelEdit2", "PanelEdit3"}) {
+        QWidget* s = panel(p, strip);
+        ASSERT_TRUE(s->isVisible()) << strip;
+        QMetaObject::invokeMethod(s->findChild<QLabel*>(), "clicked");
+    }
+    EXPECT_EQ(pages, (QList<int>{6, 1, 1}));
+
+    // A low window leaves no room for the strips.
+    p.main()->resize(1024, 600);
+    settle();
+    EXPECT_FALSE(panel(p, "PanelEdit1")->isVisible());
+}
+
+TEST(CardLayout, TheWarningStopsBlinkingOnceTheDifferenceIsMadeGood)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    p.find<QListWidget>("ZoznamNaj")->setCurrentRow(0);
+    p.find<QListWidget>("Mesiac")->setCurrentRow(2);  // March: 10 short
+    auto* timer = p.find<QTimer>("TimerPozor");
+    ASSERT_TRUE(timer->isActive());
+    // The month is paid up: after the next redraw the timer stops at its tick.
+    YpxModel& m = p.program->model();
+    const int owner = m.najomnik.index;
+    std::vector<PlatbaLine> rows = m.PlatbyList.Items(owner)->platby;
+    rows.push_back({3, rows[0].datum, 100.0, m.plText[0]});
+    m.PlatbyList.Items(owner)->setPlatby(rows);
+    p.main()->ZobrazRec();
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 1000);
+    EXPECT_EQ(p.find<QLabel>("Rozdiel")->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST(AboutBox, ShowsTheVersionAndOpensTheMailAddresses)
+{
+    StartedProgram p;
+    auto* about = qobject_cast<TAboutBox*>(p.program->window("AboutBox"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "O programe");
+    EXPECT_EQ(about->parentWidget(), p.main());
+    MailCatcher catcher;
+    QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+    QTimer::singleShot(0, about, [about]() {
+        for (const char* link : {"StaticText2", "StaticText1"})
+            QMetaObject::invokeMethod(about->findChild<QLabel*>(link), "clicked");
+        about->accept();
+    });
+    p.find<QAction>("OPrograme1")->trigger();
+    QDesktopServices::unsetUrlHandler("mailto");
+    EXPECT_EQ(about->findChild<QLabel*>("Version")->text(), "Verzia " + versiontext::fullText());
+    ASSERT_EQ(catcher.opened.size(), 2);
+    EXPECT_EQ(catcher.opened[0], "mailto:" + about->findChild<QLabel*>("StaticText2")->text());
+    EXPECT_TRUE(fixtures::clippedTexts(about).isEmpty()) << fixtures::clippedTexts(about).join('\n').toStdString();
+}
+
+#include "cardlayout_test.moc"
