@@ -11,6 +11,8 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
+#include "common/ui/popupmenustyle.h"
+#include "common/settings/progsetup.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/ownerprescriptions.h"
@@ -105,6 +107,7 @@ TPredpisCreate::TPredpisCreate(TMainFormLink& main, QWidget* parent)
     newPredpisMode_ = -1;
     buildControls();
     buildGridMenu();
+    styleMenus();
     clickLogger_ = new DbgLoger(this, kName);
     connectControls();
 
@@ -281,6 +284,20 @@ void TPredpisCreate::buildControls()
     totals->addWidget(ButtonStorno);
     layout->addLayout(bottom);
     layout->addLayout(totals);
+}
+
+void TPredpisCreate::styleMenus()
+{
+    // The editor's three popup menus in the program's look, items widened.
+    auto* style = new TPopupMenuStyle(
+        ownerDraw_, [](const QMenu*) -> const TImageList* { return nullptr; },
+        [this]() { return main_.setup().prechody.prechodMenu; });
+    style->setParent(this);
+    for (QMenu* menu : {VyberPopUp, Vloisumuzlohy1, Typ, MJMernjendotka1, Fakturanskupina1, Nastavi1,
+                        Nastaviskupinuprevvchod1, DeletePr, PataPopup}) {
+        menu->setStyle(style);
+        TPopupMenuStyle::setWidened(menu, true);
+    }
 }
 
 void TPredpisCreate::connectControls()

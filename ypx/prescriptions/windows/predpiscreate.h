@@ -139,6 +139,7 @@ public Q_SLOTS:
 private:
     void buildControls();
     void buildGridMenu();
+    void styleMenus();
     void connectControls();
 
     YpxModel& model() const;

@@ -1,5 +1,6 @@
 #include "common/time/tdatetime.h"
 #include "common/ui/logform.h"
+#include "common/ui/popupmenustyle.h"
 #include "testsupport/fixtures/records.h"
 #include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/windows/tests/editorfixture.h"
@@ -286,6 +287,7 @@ TEST_F(Editor, TheGridMenuAndRowMoves)
     grid()->setCurrentCell(1, kColNazov);
     const QPoint inName(grid()->columnViewportPosition(kColNazov) + 4, grid()->rowViewportPosition(1) + 4);
     ASSERT_TRUE(editor->TabPredpisContextPopup(inName));
+    EXPECT_NE(qobject_cast<TPopupMenuStyle*>(child<QMenu>("VyberPopUp")->style()), nullptr) << "the program's look";
     // Cold water is in the prescription: a second one cannot be chosen.
     EXPECT_FALSE(child<QAction>("SVStudenvoda1")->isEnabled());
     EXPECT_TRUE(child<QAction>("UKTeplonakrenie1")->isEnabled());
