@@ -7,6 +7,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
+#include "common/ui/leastsize.h"
 #include "common/ui/ownerdraw.h"
 #include "common/ui/popupmenustyle.h"
 #include "common/ui/shape.h"
@@ -201,7 +202,7 @@ void TFEMeracov::buildWindow()
         footer->addWidget(b);
     }
     v->addWidget(Panel6);
-    setMinimumSize(780, 460);
+    keepLeastSize(this, QSize(780, 460));
 }
 
 void TFEMeracov::buildMenus()

@@ -19,6 +19,7 @@
 #include "common/time/clock.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
+#include "common/ui/leastsize.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/logform.h"
 #include "mesgo/mesgo.h"
@@ -114,7 +115,7 @@ TYpxSetup::TYpxSetup(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     buttonStorno_->setObjectName(QStringLiteral("ButtonStorno"));
     for (QPushButton* b : {buttonOK_, buttonStorno_}) {
         b->setAutoDefault(false);
-        b->setMinimumSize(90, 26);
+        b->setMinimumWidth(90);
     }
     connect(buttonOK_, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
     connect(buttonStorno_, &QPushButton::clicked, this, &QDialog::reject);
@@ -128,7 +129,7 @@ TYpxSetup::TYpxSetup(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     layout->addWidget(frames_, 0, 1);
     layout->addLayout(bottom, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-    setMinimumSize(631, 363);
+    keepLeastSize(this, QSize(631, 363));
     new DbgLoger(this, kOwner);
 
     SetFrame(1);

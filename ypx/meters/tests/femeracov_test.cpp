@@ -6,6 +6,7 @@
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
 #include "common/ui/buttongroup.h"
+#include "testsupport/fixtures/clippedtext.h"
 #include "ypx/meters/frfemerac5.h"
 #include "ypx/meters/frfemerac7.h"
 
@@ -74,6 +75,26 @@ TEST_F(MeterRegister, ModesShowTheirButtonsAndPages)
     EXPECT_TRUE(window->BtSet1->isHidden());
     EXPECT_TRUE(window->BtSet2->isHidden());
     EXPECT_EQ(window->mode(), TFEMeracov::kVyuctovanie);
+}
+
+TEST_F(MeterRegister, NoPageCutsItsTextsAtTheSmallestSize)
+{
+    // As small as it goes, as on a small screen where Qt first shows it at
+    // two thirds of the screen: never below its design size, no text cut.
+    for (int mode : {int(TFEMeracov::kDennik), int(TFEMeracov::kVyuctovanie)}) {
+        window->SetMode(mode);
+        for (int page = 1; page <= 7; ++page) {
+            window->SBtOnClick(page);
+            QApplication::processEvents();
+            window->resize(1, 1);
+            QApplication::processEvents();
+            EXPECT_GE(window->width(), 780);
+            EXPECT_GE(window->height(), 460);
+            const QStringList clipped = fixtures::clippedTexts(window.get());
+            EXPECT_TRUE(clipped.isEmpty()) << "mode " << mode << " page " << page << ": "
+                                           << clipped.join(QStringLiteral("; ")).toStdString();
+        }
+    }
 }
 
 TEST_F(MeterRegister, EnteredReadingIsStoredAndTheWaterLinesComputed)

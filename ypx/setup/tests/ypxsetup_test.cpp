@@ -19,6 +19,7 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "penvo/penaltyrecords.h"
+#include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
 #include "ypx/shell/boundlibs.h"
@@ -509,6 +510,34 @@ TEST_F(SetupFixture, PagesAreChosenByTheirButtons)
     dialog.SetFrame(1);
     QMetaObject::invokeMethod(child<QLabel>(dialog, "Label34"), "linkActivated", Q_ARG(QString, QStringLiteral("a")));
     EXPECT_EQ(frames->currentWidget()->objectName(), QStringLiteral("FrYPXSetup0111"));
+}
+
+TEST_F(SetupFixture, NoPageCutsItsTextsAtTheSmallestSize)
+{
+    // Made as small as it goes (as on a small screen, where Qt first shows
+    // it at two thirds of the screen), with the normal font and one half as
+    // large again: never below its design size, and no text cut off.
+    TYpxSetup dialog(main);
+    dialog.show();
+    auto* buttons = dialog.findChild<TButtonGroup*>(QStringLiteral("ButtonGroup1"));
+    const QFont normal = QApplication::font();
+    for (double scale : {1.0, 1.5}) {
+        QFont larger = normal;
+        larger.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(larger);
+        for (int i = 0; i < 10; ++i) {
+            Q_EMIT buttons->buttonClicked(i);
+            QApplication::processEvents();
+            dialog.resize(1, 1);
+            QApplication::processEvents();
+            EXPECT_GE(dialog.width(), 631);
+            EXPECT_GE(dialog.height(), 363);
+            const QStringList clipped = fixtures::clippedTexts(&dialog);
+            EXPECT_TRUE(clipped.isEmpty()) << "page " << i << " scale " << scale << ": "
+                                           << clipped.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+    QApplication::setFont(normal);
 }
 
 } // namespace
