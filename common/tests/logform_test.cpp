@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,26 @@ TEST(InformationWindow, SavesItsLinesUnderTheChosenName)
     EXPECT_EQ(r.filter, QStringLiteral("Všetky súbory|*.*|Textové súbory|*.txt"));
     EXPECT_EQ(r.filterIndex, 2);
     EXPECT_FALSE(r.confirmOverwrite);
+}
+
+TEST(InformationWindow, OpensOnTheBeginningOfItsLines)
+{
+    // Lines wider than the window: it opens on their first characters (the
+    // flat each line names), not scrolled to the end of the last one.
+    TLogForm form;
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("Byt č. %1 (Nováková): obdobie 01.01.2026 - 30.06.2026 merača SV č. SV-%1 "
+                                "nepokrýva žiadna cena vody (FS 1), náklady sú 0.")
+                     .arg(100 + i);
+    form.setLines(lines);
+    int horizontal = -1;
+    QTimer::singleShot(0, &form, [&form, &horizontal]() {
+        horizontal = form.findChild<QPlainTextEdit*>(QStringLiteral("LogList"))->horizontalScrollBar()->value();
+        form.reject();
+    });
+    EXPECT_TRUE(form.showIfAny());
+    EXPECT_EQ(horizontal, 0);
 }
 
 TEST(InformationWindow, EmptyReportCancelAndFailure)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 TLogForm::TLogForm(QWidget* parent) : QDialog(parent)
@@ -50,6 +51,14 @@ TLogForm::TLogForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(LogList, 1);
     layout->addLayout(buttons);
     setFixedSize(560, 400);
+}
+
+void TLogForm::showEvent(QShowEvent* event)
+{
+    // The lines are wider than the window: it opens on their beginnings,
+    // which name the flat or record, not scrolled to the end of the last.
+    LogList->moveCursor(QTextCursor::Start);
+    QDialog::showEvent(event);
 }
 
 void TLogForm::setHeading(const QString& text) { LTextInfo->setText(text); }

@@ -32,6 +32,9 @@ public:
     // Writes the lines to the file (replacing it); false when it cannot.
     static bool writeLines(const QString& fileName, const QStringList& lines);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* LTextInfo = nullptr;
     QPlainTextEdit* LogList = nullptr;
