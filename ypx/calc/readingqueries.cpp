@@ -118,12 +118,14 @@ int RetStavIndex(int waterIndex, int typ, float day, const VodaList_t* waterItem
     return -1;
 }
 
-std::vector<TVodaDate> getAllDatumOdpisu(int druh, int typ, const VodaList_t* waterItems)
+std::vector<TVodaDate> getAllDatumOdpisu(int druh, int typ, const VodaList_t* waterItems, bool flatsOnly)
 {
     std::vector<TVodaDate> dates;
     if (!waterItems)
         return dates;
     for (const auto& item : *waterItems) {
+        if (flatsOnly && item->dom)
+            continue;
         for (const TMeracStav& reading : item->stavy) {
             if (reading.medium != typ || reading.druh != druh)
                 continue;

@@ -22,7 +22,10 @@ int RetLastStav(int ownerIndex, int typ, const NajomnikList* owners, const VodaL
 // The first reading of the medium on that day; -1 none.
 int RetStavIndex(int waterIndex, int typ, float day, const VodaList_t* waterItems);
 
-std::vector<TVodaDate> getAllDatumOdpisu(int druh, int typ, const VodaList_t* waterItems);
+// The distinct days and take-off points of the readings of that kind and
+// medium, by take-off point and then by day; with flatsOnly the house items
+// are passed over.
+std::vector<TVodaDate> getAllDatumOdpisu(int druh, int typ, const VodaList_t* waterItems, bool flatsOnly = false);
 std::vector<TVodaDate> getAllDatumStavu(int typ, const VodaList_t* waterItems);
 std::vector<TVodaDate> getAllDatumVyuct(int typ, const VodaList_t* items);
 std::vector<TVodaDate> getAllDatumVyuct(int typ, const KurenieList_t* items);

@@ -115,9 +115,9 @@ void TFEMeracov::buildWindow()
     FrFEMerac11 = new TFrFEMerac1(pages);
     FrFEMerac21 = new TFrFEMerac2(pages);
     FrFEMerac41 = new TFrFEMerac4(pages);
-    FrFEMerac51 = new TFrFEMerac5(pages);
+    FrFEMerac51 = new TFrFEMerac5([this]() { return main_.model().ypx.getMenaText(); }, pages);
     FrFEMerac61 = new TFrFEMerac6(pages);
-    FrFEMerac71 = new TFrFEMerac7(pages);
+    FrFEMerac71 = new TFrFEMerac7([this]() -> YpxModel& { return main_.model(); }, pages);
     for (QWidget* frame : {static_cast<QWidget*>(FrFEMerac11), static_cast<QWidget*>(FrFEMerac21),
                            static_cast<QWidget*>(FrFEMerac41), static_cast<QWidget*>(FrFEMerac51),
                            static_cast<QWidget*>(FrFEMerac61), static_cast<QWidget*>(FrFEMerac71)})
@@ -324,6 +324,8 @@ void TFEMeracov::connectHandlers()
         connect(frame->btDouctDel, &QPushButton::clicked, this, [this, medium]() { correctionDelClick(medium); });
     }
     connect(FrFEMerac51->TabVyuctovanie, &TMeterGrid::keyTyped, this, [this]() { flatGridTyped(); });
+    connect(FrFEMerac71, &TFrFEMerac7::changed, this, [this]() { enableButtonOK(); });
+    connect(FrFEMerac71, &TFrFEMerac7::mediumChosen, this, [this]() { ZozNajClick(); });
 
     TFrFEMerac4* house = FrFEMerac41;
     connect(house->fsList, &QListWidget::currentRowChanged, this, [this]() {

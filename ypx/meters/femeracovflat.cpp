@@ -58,15 +58,8 @@ void TFEMeracov::ZozNajClick()
     FrFEMerac11->noMeters->hide();
     FrFEMerac21->noMeters->hide();
     const int selected = ZozNaj->currentRow();
-    TMeterGrid* billing = FrFEMerac51->TabVyuctovanie;
-    auto showBilling = [billing](const std::vector<BillingGridRow>& rows) {
-        const QSignalBlocker quiet(billing);
-        billing->setRowCount(int(rows.size()));
-        for (int r = 0; r < int(rows.size()); ++r)
-            for (int c = 0; c < 5; ++c)
-                billing->setText(r, c, rows[std::size_t(r)][std::size_t(c)]);
-        billing->viewport()->update();
-    };
+    TFrFEMerac5* billingPage = FrFEMerac51;
+    auto showBilling = [billingPage](const std::vector<BillingGridRow>& rows) { billingPage->showRows(rows); };
 
     if (!model.NajomniciList.isEmpty() && selected >= 0 && selected < model.NajomniciList.Count()) {
         const int waterIndex = RetVodaIndex(selected, model.NajomniciList, model.VodaList);

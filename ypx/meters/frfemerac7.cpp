@@ -1,13 +1,28 @@
 #include "ypx/meters/frfemerac7.h"
 
+#include "common/model/model.h"
+#include "common/trace/dbglog.h"
 #include "ypx/meters/metergrid.h"
+#include "ypx/meters/metergridrows.h"
+#include "ypx/meters/meterdates.h"
+#include "ypx/meters/pricegriddelegate.h"
+#include "ypx/meters/priceentry.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-TFrFEMerac7::TFrFEMerac7(QWidget* parent) : QWidget(parent)
+namespace {
+const QString kOwner = QStringLiteral("FEMeracov");
+} // namespace
+
+TFrFEMerac7::TFrFEMerac7(std::function<YpxModel&()> model, QWidget* parent) : QWidget(parent), model_(std::move(model))
 {
     setObjectName(QStringLiteral("FrFEMerac71"));
     auto* v = new QVBoxLayout(this);
@@ -17,20 +32,265 @@ TFrFEMerac7::TFrFEMerac7(QWidget* parent) : QWidget(parent)
                               QStringLiteral("FS")},
                              this);
     TabCena->setObjectName(QStringLiteral("TabCena"));
+    TabCena->setItemDelegate(new TPriceGridDelegate(TabCena));
     TabCena->setSelectionBehavior(QAbstractItemView::SelectRows);
     TabCena->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabCena->setColumnWidths({30, 80, 80, 40, 70, 80, 70, 35});
+    TabCena->horizontalHeader()->setStretchLastSection(true);
     v->addWidget(TabCena, 1);
 
+    auto* buttons = new QHBoxLayout;
+    Button2 = new QPushButton(QStringLiteral("Pridať cenu"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = new QPushButton(QStringLiteral("Opraviť"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    BtSet3 = new QPushButton(QStringLiteral("Vymazať"), this);
+    BtSet3->setObjectName(QStringLiteral("BtSet3"));
+    for (QPushButton* b : {Button2, Button1, BtSet3}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    v->addLayout(buttons);
+
+    buildPanel();
+    v->addWidget(PForm);
+
+    connect(Button2, &QPushButton::clicked, this, [this]() { Button2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this]() { Button1Click(); });
+    connect(TabCena, &QTableWidget::cellDoubleClicked, this, [this]() { Button1Click(); });
+    connect(BtSet3, &QPushButton::clicked, this, [this]() { BtSet3Click(); });
+    connect(Typ, &QComboBox::activated, this, [this]() { TypClick(); });
+    connect(ObdobieOd, &QComboBox::activated, this, [this]() { ObdobieOdChange(); });
+    connect(BtOk, &QPushButton::clicked, this, [this]() { BtOkClick(); });
+    connect(BtStorno, &QPushButton::clicked, this, [this]() { BtStornoClick(); });
+}
+
+void TFrFEMerac7::buildPanel()
+{
     PForm = new QWidget(this);
     PForm->setObjectName(QStringLiteral("PForm"));
-    auto* h = new QHBoxLayout(PForm);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto* g = new QGridLayout(PForm);
+    g->setContentsMargins(0, 4, 0, 0);
+    auto label = [this](const QString& text, const QString& name) {
+        auto* l = new QLabel(text, PForm);
+        if (!name.isEmpty())
+            l->setObjectName(name);
+        return l;
+    };
+    ObdobieOd = new QComboBox(PForm);
+    ObdobieOd->setObjectName(QStringLiteral("ObdobieOd"));
+    ObdobieDo = new QComboBox(PForm);
+    ObdobieDo->setObjectName(QStringLiteral("ObdobieDo"));
+    Label22 = label(QStringLiteral("Platnost Do"), QStringLiteral("Label22"));
+    Typ = new QComboBox(PForm);
+    Typ->setObjectName(QStringLiteral("Typ"));
+    Typ->addItems({QStringLiteral("SV"), QStringLiteral("TÚV")});
+    Label24 = label(QStringLiteral("Náklady"), QStringLiteral("Label24"));
+    Suma = new QLineEdit(PForm);
+    Suma->setObjectName(QStringLiteral("Suma"));
+    Suma->setMaxLength(255);
+    LMnozstvo = label(QStringLiteral("Množstvo"), QStringLiteral("LMnozstvo"));
+    Mnozstvo = new QLineEdit(PForm);
+    Mnozstvo->setObjectName(QStringLiteral("Mnozstvo"));
+    Mnozstvo->setMaxLength(255);
     CBfs = new QComboBox(PForm);
     CBfs->setObjectName(QStringLiteral("CBfs"));
-    h->addWidget(new QLabel(QStringLiteral("FS"), PForm));
-    h->addWidget(CBfs);
-    h->addStretch(1);
+    BtOk = new QPushButton(QStringLiteral("OK"), PForm);
+    BtOk->setObjectName(QStringLiteral("BtOk"));
+    BtOk->setProperty("tag", int(kAdd));
+    BtStorno = new QPushButton(QStringLiteral("Storno"), PForm);
+    BtStorno->setObjectName(QStringLiteral("BtStorno"));
+    for (QPushButton* b : {BtOk, BtStorno})
+        b->setAutoDefault(false);
+    for (QComboBox* box : {ObdobieOd, ObdobieDo})
+        box->setMinimumContentsLength(10);
+    Suma->setMinimumWidth(70);
+    Mnozstvo->setMinimumWidth(70);
+
+    g->addWidget(label(QStringLiteral("Platnost Od"), QString()), 0, 0);
+    g->addWidget(Label22, 0, 1);
+    g->addWidget(label(QStringLiteral("Typ"), QString()), 0, 2);
+    g->addWidget(Label24, 0, 3);
+    g->addWidget(LMnozstvo, 0, 4);
+    g->addWidget(label(QStringLiteral("FS"), QString()), 0, 5);
+    g->addWidget(ObdobieOd, 1, 0);
+    g->addWidget(ObdobieDo, 1, 1);
+    g->addWidget(Typ, 1, 2);
+    g->addWidget(Suma, 1, 3);
+    g->addWidget(Mnozstvo, 1, 4);
+    g->addWidget(CBfs, 1, 5);
+    g->addWidget(BtOk, 1, 6);
+    g->addWidget(BtStorno, 1, 7);
+    g->setColumnStretch(8, 1);
+    // Enter in the amount or the quantity confirms the panel (and not the
+    // window's default button).
+    Suma->installEventFilter(this);
+    Mnozstvo->installEventFilter(this);
     PForm->hide();
-    v->addWidget(PForm);
 }
+
+bool TFrFEMerac7::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Suma || watched == Mnozstvo) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            BtOkClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int TFrFEMerac7::dataYear() const { return model_().ypx.rok; }
+
+int TFrFEMerac7::medium() const { return Typ->currentIndex() == 0 ? 1 : 2; }
+
+int TFrFEMerac7::selectedRow() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = TabCena->selectedRanges();
+    if (!ranges.isEmpty())
+        return ranges.first().topRow();
+    return TabCena->currentRow();
+}
+
+void TFrFEMerac7::applyYearLayout()
+{
+    const bool costs = dataYear() >= priceentry::kCostsFrom;
+    LMnozstvo->setVisible(costs);
+    Mnozstvo->setVisible(costs);
+    Label24->setText(costs ? QStringLiteral("Náklady") : QStringLiteral("Cena za m3"));
+    Suma->setMinimumWidth(costs ? 70 : 140);
+}
+
+void TFrFEMerac7::markWrong(QWidget* field, bool wrong)
+{
+    QPalette palette = field->palette();
+    const QColor colour = wrong ? QColor(255, 233, 221) : QColor(Qt::white);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    field->setPalette(palette);
+    field->setProperty("wrong", wrong);
+}
+
+void TFrFEMerac7::Button2Click()
+{
+    Typ->setCurrentIndex(0);
+    PForm->show();
+    ObdobieOd->setCurrentIndex(-1);
+    ObdobieDo->setCurrentIndex(-1);
+    CBfs->setCurrentIndex(-1);
+    Suma->clear();
+    Mnozstvo->clear();
+    BtOk->setProperty("tag", int(kAdd));
+    NastavDatumOD();
+    applyYearLayout();
+}
+
+void TFrFEMerac7::Button1Click()
+{
+    applyYearLayout();
+    Button2Click();
+    const int r = selectedRow();
+    if (r < 0)
+        return;
+    ObdobieDo->setEnabled(true);
+    Label22->setEnabled(true);
+    BtOk->setProperty("tag", int(kCorrect));
+    const PriceRowText row = gridrows::prices(*TabCena)[std::size_t(r)];
+    Typ->setCurrentIndex(row.typ == QLatin1String("SV") ? 0 : 1);
+    // The from days depend on the medium just chosen.
+    NastavDatumOD();
+    const int from = ObdobieOd->findText(row.od);
+    ObdobieOd->setCurrentIndex(from >= 0 ? from : ObdobieOd->count() - 1);
+    ObdobieOdChange();
+    const int to = ObdobieDo->findText(row.do_);
+    ObdobieDo->setCurrentIndex(to >= 0 ? to : ObdobieDo->count() - 1);
+    Suma->setText(priceentry::amountOf(row, dataYear()));
+    if (dataYear() >= priceentry::kCostsFrom)
+        Mnozstvo->setText(row.mnozstvo);
+    CBfs->setCurrentIndex(CBfs->findText(row.fs));
+}
+
+void TFrFEMerac7::BtSet3Click()
+{
+    const int r = selectedRow();
+    if (r < 0)
+        return;
+    gridrows::deleteRowShifted(*TabCena, r, 1, 7);
+    Q_EMIT changed();
+}
+
+void TFrFEMerac7::NastavDatumOD()
+{
+    dbgLog(kOwner, QStringLiteral("NastavDatumOD"), "()");
+    YpxModel& model = model_();
+    if (model.NajomniciList.isEmpty())
+        return;
+    ObdobieDo->setEnabled(false);
+    Label22->setEnabled(false);
+    ObdobieOd->clear();
+    ObdobieOd->addItems(priceentry::fromDays(model.VodaList, medium(), model.ypx.rok));
+    ObdobieOd->setCurrentIndex(-1);
+}
+
+void TFrFEMerac7::ObdobieOdChange()
+{
+    dbgLog(kOwner, QStringLiteral("ObdobieOdChange"), "()");
+    YpxModel& model = model_();
+    ObdobieDo->clear();
+    if (priceentry::hasReadings(model.VodaList, medium())) {
+        ObdobieDo->setEnabled(true);
+        Label22->setEnabled(true);
+    }
+    const auto from = meterdates::parse(ObdobieOd->currentText());
+    if (from)
+        ObdobieDo->addItems(priceentry::toDays(model.VodaList, medium(), model.ypx.rok, *from));
+    ObdobieDo->setCurrentIndex(-1);
+}
+
+void TFrFEMerac7::TypClick()
+{
+    Q_EMIT mediumChosen();
+    NastavDatumOD();
+}
+
+void TFrFEMerac7::BtOkClick()
+{
+    const int year = dataYear();
+    priceentry::Fields fields;
+    fields.od = ObdobieOd->currentText();
+    fields.do_ = ObdobieDo->isEnabled() ? ObdobieDo->currentText() : QString();
+    fields.typ = Typ->currentText();
+    fields.suma = Suma->text();
+    fields.mnozstvo = Mnozstvo->text();
+    fields.fs = CBfs->currentIndex() >= 0 ? CBfs->currentText() : QString();
+    const priceentry::Checked checked = priceentry::check(fields, year);
+    markWrong(ObdobieOd, checked.odWrong);
+    markWrong(ObdobieDo, checked.doWrong);
+    markWrong(CBfs, checked.fsWrong);
+    markWrong(Suma, checked.sumaWrong);
+    markWrong(Mnozstvo, checked.mnozstvoWrong);
+    if (!checked.ok())
+        return;
+    PForm->hide();
+
+    int target = -1;
+    if (BtOk->property("tag").toInt() == kCorrect) {
+        target = selectedRow();
+    }
+    if (target < 0) {
+        // A grid whose last row has no price yet takes the new period there.
+        const int last = TabCena->rowCount() - 1;
+        const QString price = TabCena->text(last, 4).trimmed();
+        if (!price.isEmpty() && price != QLatin1String("0"))
+            TabCena->setRowCount(TabCena->rowCount() + 1);
+        target = TabCena->rowCount() - 1;
+    }
+    const PriceRowText present = gridrows::prices(*TabCena)[std::size_t(target)];
+    gridrows::showPrice(*TabCena, target, priceentry::row(fields, year, present));
+    TabCena->viewport()->update();
+    Q_EMIT changed();
+}
+
+void TFrFEMerac7::BtStornoClick() { PForm->hide(); }

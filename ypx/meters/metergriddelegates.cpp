@@ -108,39 +108,3 @@ QSize TFlatListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     size.setHeight(std::max(20, QFontMetrics(option.font).height() + 4));
     return size;
 }
-
-void TFlatBillingDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    const QRect r = option.rect;
-    const QString marker = index.siblingAtColumn(1).data(Qt::DisplayRole).toString();
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const bool heading = marker == QLatin1String("NV");
-    const bool selected = meterlook::isSelected(option) && !heading && marker != QLatin1String("NO");
-    p->save();
-    p->setFont(option.font);
-    if (heading)
-        p->fillRect(r, meterlook::grey());
-    else
-        meterlook::paintBackground(p, r, selected, false);
-    p->setPen(Qt::black);
-    if (heading || marker == QLatin1String("NO")) {
-        if (index.column() == 0) {
-            QFont font = option.font;
-            font.setBold(heading);
-            p->setFont(font);
-            TOwnerDraw::WriteText(p, text, r.adjusted(4, 0, 0, 0), kLeft);
-        }
-    } else if (index.column() == 0) {
-        TOwnerDraw::WriteText(p, text, r.adjusted(4, 0, 0, 0), kLeft);
-    } else if (index.column() == 1) {
-        const bool values = !index.siblingAtColumn(3).data(Qt::DisplayRole).toString().isEmpty();
-        if (values)
-            TOwnerDraw::WriteText(p, QStringLiteral("m³"), r, kCentre);
-    } else {
-        const QString shown = text == QLatin1String("Err") ? QStringLiteral("Chyba !!!") : text;
-        TOwnerDraw::WriteText(p, shown, r.adjusted(0, 0, -5, 0), kRight);
-    }
-    if (selected)
-        meterlook::paintSelectionFrame(p, r);
-    p->restore();
-}

@@ -29,12 +29,3 @@ public:
     // blank, and the rest from two characters behind the "::".
     static std::pair<QString, QString> split(const QString& entry);
 };
-
-// The flat's water billing grid: heading rows ("NV" in the unit column)
-// bold on grey, text rows ("NO") as text, values rows with the unit and the
-// numbers right-aligned.
-class TFlatBillingDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-};

@@ -34,6 +34,19 @@ void paintSelectionFrame(QPainter* p, const QRect& rect)
     p->restore();
 }
 
+void paintRowSelection(QPainter* p, const QRect& rect, bool firstCell, bool lastCell)
+{
+    p->save();
+    p->setPen(darkRed());
+    p->drawLine(rect.topLeft(), rect.topRight());
+    p->drawLine(rect.bottomLeft(), rect.bottomRight());
+    if (firstCell)
+        p->drawLine(rect.topLeft(), rect.bottomLeft());
+    if (lastCell)
+        p->drawLine(rect.topRight(), rect.bottomRight());
+    p->restore();
+}
+
 QString stateText(const QString& text, bool* negative)
 {
     if (negative)

@@ -28,6 +28,9 @@ bool isSelected(const QStyleOptionViewItem& option);
 void paintBackground(QPainter* p, const QRect& rect, bool selected, bool refused);
 // The dark-red frame of a selected cell.
 void paintSelectionFrame(QPainter* p, const QRect& rect);
+// A cell of a selected row: dark-red lines along its top and bottom, and
+// along its left or right edge when it is the row's first or last cell.
+void paintRowSelection(QPainter* p, const QRect& rect, bool firstCell, bool lastCell);
 
 // A meter state as the grids show it: "##0.0000", " !!!" behind a negative
 // one, "-" for an empty cell, the text itself when it is no number.

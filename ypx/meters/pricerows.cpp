@@ -10,6 +10,21 @@
 
 namespace pricerows {
 
+namespace {
+
+double day(double date) { return std::floor(date); }
+
+} // namespace
+
+bool overlap(const TCenaV& a, const TCenaV& b)
+{
+    if (a.typ != b.typ || a.fs != b.fs)
+        return false;
+    if (day(a.od) == day(b.od) && day(a.do_) == day(b.do_))
+        return true;
+    return day(a.od) < day(b.do_) && day(b.od) < day(a.do_);
+}
+
 std::vector<PriceRowText> rowsOf(const CenyList_t& prices)
 {
     std::vector<PriceRowText> rows;
@@ -32,6 +47,7 @@ std::vector<PriceRowText> rowsOf(const CenyList_t& prices)
 Parsed parse(const std::vector<PriceRowText>& rows)
 {
     Parsed parsed;
+    std::vector<int> lineRows; // the grid row of each line
     for (int r = 0; r < int(rows.size()); ++r) {
         PriceRowText text = rows[std::size_t(r)];
         const bool hasOd = !text.od.trimmed().isEmpty();
@@ -85,9 +101,25 @@ Parsed parse(const std::vector<PriceRowText>& rows)
                 line.fs = fs;
         }
         parsed.lines.push_back(line);
+        lineRows.push_back(r);
         if (rewritten) {
             parsed.shown.push_back(text);
             parsed.shownRows.push_back(r);
+        }
+    }
+    if (parsed.ok()) {
+        // Two periods of one medium and billing group that share more than
+        // a boundary day would price the same consumption twice over.
+        for (std::size_t j = 0; j < parsed.lines.size(); ++j) {
+            for (std::size_t i = 0; i < j; ++i) {
+                if (overlap(parsed.lines[i], parsed.lines[j])) {
+                    parsed.problems.push_back(
+                        {lineRows[j], kOd,
+                         QStringLiteral("obdobie sa prekrýva s obdobím v riadku %1 (rovnaký typ a FS)")
+                             .arg(lineRows[i] + 1)});
+                    break;
+                }
+            }
         }
     }
     if (!parsed.ok()) {

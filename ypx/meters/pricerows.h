@@ -34,8 +34,14 @@ struct Parsed {
 // A row without both dates is left out unless it holds one of them; the
 // dates must read as dates, the amounts as numbers (empty: 0) and the
 // billing group as a whole number (empty: 1). "SV" is cold water, any other
-// type hot water.
+// type hot water. A period that overlaps an earlier row's period of the same
+// type and billing group is refused.
 Parsed parse(const std::vector<PriceRowText>& rows);
+
+// Two price periods of one type and billing group that share more than a
+// boundary day (one may end on the day the other starts), or that are the
+// same period.
+bool overlap(const TCenaV& a, const TCenaV& b);
 
 // Removes every water line (kind 1) of the list, appends the new ones and
 // orders the cold- and hot-water lines by their start dates.

@@ -2,8 +2,6 @@
 
 #include "ypx/setup/setuppage.h"
 
-#include "common/ui/ownerdraw.h"
-
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,22 +75,6 @@ void row(QGridLayout* grid, int r, const QString& text, QWidget* control)
 void showOnly(QWidget* control) { control->setEnabled(false); }
 
 } // namespace setupwidgets
-
-TListLineDelegate::TListLineDelegate(QObject* parent) : QStyledItemDelegate(parent), draw_(new TOwnerDraw(this)) {}
-
-TListLineDelegate::~TListLineDelegate() = default;
-
-void TListLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    draw_->DrawListItem(p, 0, option.rect, option.state & QStyle::State_Selected, QStringList{index.data().toString()},
-                        12, false);
-}
-
-QSize TListLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    const QSize hint = QStyledItemDelegate::sizeHint(option, index);
-    return {hint.width() + 8, std::max(hint.height(), 18)};
-}
 
 TRadioGroup::TRadioGroup(const QString& name, const QStringList& items, int columns, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this))

@@ -1,8 +1,9 @@
 #pragma once
 // The building blocks of the settings pages: headings, named controls with
 // their captions, and a group of radio buttons read by position.
+#include "common/ui/listlinedelegate.h"
+
 #include <QStringList>
-#include <QStyledItemDelegate>
 #include <QWidget>
 
 class QButtonGroup;
@@ -30,18 +31,6 @@ void row(QGridLayout* grid, int row, const QString& caption, QWidget* control);
 void showOnly(QWidget* control);
 
 } // namespace setupwidgets
-
-// List lines drawn in the program's list look (not bold, 12 pixels).
-class TListLineDelegate : public QStyledItemDelegate {
-public:
-    explicit TListLineDelegate(QObject* parent);
-    ~TListLineDelegate() override;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
-    TOwnerDraw* draw_;
-};
 
 // Radio buttons in columns; the chosen one is read and set by position.
 class TRadioGroup : public QWidget {

@@ -91,7 +91,6 @@ const char* const kPendingCommands[] = {
     "tatistikadomu1",
     "Peandennk1",
     "Slovensksporitena1",
-    "Hromadnodpisstavu1",
     "MenuItem8",
     "ToolButton21",
     "ToolButton1",
@@ -243,6 +242,7 @@ void TMainForm::connectCommands()
     mainform::connectHeatCommands(*this);
     mainform::connectOwnerCopyCommands(*this);
     mainform::connectCardLinks(*this);
+    mainform::connectWaterCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -62,4 +62,7 @@ void connectYearTransferCommands(TMainForm& window);
 // window (heatcommands.cpp).
 void connectHeatCommands(TMainForm& window);
 
+// "Hromadný odpis stavu": the bulk water readings (watercommands.cpp).
+void connectWaterCommands(TMainForm& window);
+
 } // namespace mainform

@@ -160,7 +160,7 @@ const Item kSpotreba[] = {
     {1, "Vytovaniebytu1", "Vyúčtovanie bytu", "", on},
     {1, "Zapsaspotrebu1", "Zapísať spotrebu", "", off, false},
     {0, "Voda1", "Voda", "", off},
-    {1, "Hromadnodpisstavu1", "Hromadný odpis stavu", "", off},
+    {1, "Hromadnodpisstavu1", "Hromadný odpis stavu", "", on},
     {1, "Dennkmeraov1", "Denník meračov", "", on},
     {1, "Vytovaniespotreby1", "Vyúčtovanie spotreby", "", on},
     {2, "Byty1", "Byty", "", on},

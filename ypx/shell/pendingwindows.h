@@ -12,12 +12,6 @@ public:
     TPendingWindow(const QString& objectName, const QString& caption, int steps, bool infoText);
 };
 
-class TFormStav : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFormStav() : TPendingWindow(QStringLiteral("FormStav"), QStringLiteral("Zapísanie stavu"), 1, false) {}
-};
-
 class TFormVyuctovanie : public TPendingWindow {
     Q_OBJECT
 public:
@@ -58,18 +52,6 @@ class TStatDomu : public TPendingWindow {
     Q_OBJECT
 public:
     TStatDomu() : TPendingWindow(QStringLiteral("StatDomu"), QStringLiteral(""), 1, false) {}
-};
-
-class TFVoda : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFVoda() : TPendingWindow(QStringLiteral("FVoda"), QStringLiteral("Stav meračov vody"), 0, true) {}
-};
-
-class TVodaDetail : public TPendingWindow {
-    Q_OBJECT
-public:
-    TVodaDetail() : TPendingWindow(QStringLiteral("VodaDetail"), QStringLiteral("Voda - podrobnosti"), 1, false) {}
 };
 
 class TImpCSV : public TPendingWindow {

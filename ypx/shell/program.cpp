@@ -19,6 +19,9 @@
 #include "ypx/meters/femeracov.h"
 #include "ypx/setup/formnewyear.h"
 #include "ypx/meters/formspkurenie.h"
+#include "ypx/meters/formstav.h"
+#include "ypx/meters/fvoda.h"
+#include "ypx/meters/vodadetail.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"

@@ -1,0 +1,17 @@
+#pragma once
+// How the bulk readings grids (`TabSV`, `TabTV`) draw a row: the flat number
+// in a grey cell, the owner's name behind a bar that is green while he lives
+// in the flat today and red otherwise, the serial (grey once it stands, as
+// it can no longer change) and the value with four decimals (grey while the
+// row has no serial). A value that is no number is shown as it stands:
+// storing names it.
+#include <QStyledItemDelegate>
+
+class TBulkGridDelegate : public QStyledItemDelegate {
+public:
+    // The item role that holds whether the owner lives in the flat today.
+    static constexpr int kTenureRole = Qt::UserRole + 2;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
