@@ -244,8 +244,6 @@ void TFEMeracov::buildMenus()
     Moznosti3->addSeparator();
     Odstrnikorekciu1 = Moznosti3->addMenu(QStringLiteral("Odstrániť korekciu"));
     Odstrnikorekciu1->setObjectName(QStringLiteral("Odstrnikorekciu1"));
-    // The water detail of a flat is not built yet.
-    Podrobnosti1->setEnabled(false);
 
     auto* style = new TPopupMenuStyle(
         draw_.get(), [](const QMenu*) -> const TImageList* { return nullptr; },
@@ -296,6 +294,7 @@ void TFEMeracov::connectHandlers()
     connect(SBtMoznosti, &QPushButton::clicked, this, [this]() { SBtMoznostiClick(); });
     connect(BtPrepocet, &QPushButton::clicked, this, [this]() { BtPrepocetClick(); });
     connect(Prepotavetko1, &QAction::triggered, this, [this]() { Prepotavetko1Click(); });
+    connect(Podrobnosti1, &QAction::triggered, this, [this]() { Podrobnosti1Click(); });
 
     for (TFrFEMeracByt* frame : {FrFEMerac11, FrFEMerac21}) {
         const int medium = frame->medium();

@@ -91,6 +91,8 @@ public:
     // menu's list, 1 or 2 the automatic ones of billing group `key`).
     void SBtMoznostiClick();
     void Prepotavetko1Click();
+    // "Podrobnosti": the water detail of the chosen flat beside the window.
+    void Podrobnosti1Click();
     void DelKorekcia(int k, int key);
 
     // Take-off points of the flat's page of the medium, and assigning a

@@ -3,6 +3,7 @@
 // removal), the reading kind set by the right-click menu, the Insert and
 // Delete keys, and the bulk readings window's date commands.
 #include "ypx/meters/femeracov.h"
+#include "ypx/meters/vodadetail.h"
 
 #include "common/model/model.h"
 #include "common/time/clock.h"
@@ -395,4 +396,10 @@ void TFEMeracov::bulkDeleteDate()
     const WaterRecompute result = recomputeAll(model, true);
     reportWater(result, true);
     bulk_->window()->unsetCursor();
+}
+
+void TFEMeracov::Podrobnosti1Click()
+{
+    if (auto* detail = qobject_cast<TVodaDetail*>(main_.programWindow(QStringLiteral("VodaDetail"))))
+        detail->showOver(this);
 }

@@ -103,26 +103,30 @@ void TFrFEMerac7::buildPanel()
     BtStorno->setObjectName(QStringLiteral("BtStorno"));
     for (QPushButton* b : {BtOk, BtStorno})
         b->setAutoDefault(false);
+    // Room for a whole date beside the arrow.
+    const int dateWidth = ObdobieOd->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 36;
     for (QComboBox* box : {ObdobieOd, ObdobieDo})
-        box->setMinimumContentsLength(10);
+        box->setMinimumWidth(dateWidth);
     Suma->setMinimumWidth(70);
     Mnozstvo->setMinimumWidth(70);
 
+    // Two lines: the period, medium and group; then the amounts and the
+    // buttons.
     g->addWidget(label(QStringLiteral("Platnost Od"), QString()), 0, 0);
     g->addWidget(Label22, 0, 1);
     g->addWidget(label(QStringLiteral("Typ"), QString()), 0, 2);
-    g->addWidget(Label24, 0, 3);
-    g->addWidget(LMnozstvo, 0, 4);
-    g->addWidget(label(QStringLiteral("FS"), QString()), 0, 5);
+    g->addWidget(label(QStringLiteral("FS"), QString()), 0, 3);
     g->addWidget(ObdobieOd, 1, 0);
     g->addWidget(ObdobieDo, 1, 1);
     g->addWidget(Typ, 1, 2);
-    g->addWidget(Suma, 1, 3);
-    g->addWidget(Mnozstvo, 1, 4);
-    g->addWidget(CBfs, 1, 5);
-    g->addWidget(BtOk, 1, 6);
-    g->addWidget(BtStorno, 1, 7);
-    g->setColumnStretch(8, 1);
+    g->addWidget(CBfs, 1, 3);
+    g->addWidget(Label24, 2, 0);
+    g->addWidget(LMnozstvo, 2, 1);
+    g->addWidget(Suma, 3, 0);
+    g->addWidget(Mnozstvo, 3, 1);
+    g->addWidget(BtOk, 3, 2);
+    g->addWidget(BtStorno, 3, 3);
+    g->setColumnStretch(4, 1);
     // Enter in the amount or the quantity confirms the panel (and not the
     // window's default button).
     Suma->installEventFilter(this);

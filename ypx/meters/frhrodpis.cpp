@@ -33,7 +33,8 @@ TFrHrOdpis::TFrHrOdpis(int medium, QWidget* parent) : QWidget(parent), medium_(m
     tab->setObjectName(medium == 1 ? QStringLiteral("TabSV") : QStringLiteral("TabTV"));
     tab->setItemDelegate(new TBulkGridDelegate(tab));
     tab->setLockedColumns({0, 1});
-    tab->setColumnWidths({25, 129, 80, 80});
+    tab->setColumnWidths({34, 129, 85, 95});
+    tab->horizontalHeader()->setHighlightSections(false);
     tab->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     tab->setTabKeyNavigation(true);
     v->addWidget(tab);

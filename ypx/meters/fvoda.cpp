@@ -97,7 +97,7 @@ void TFVoda::buildWindow()
     FrHrOdpisTV1 = new TFrHrOdpis(2, pages);
     pages->addWidget(FrHrOdpisSV1);
     pages->addWidget(FrHrOdpisTV1);
-    pages->setMinimumWidth(340);
+    pages->setMinimumWidth(380);
     middle->addWidget(pages, 1);
 
     auto* dates = new QGridLayout;
@@ -233,6 +233,8 @@ void TFVoda::DatumOdpisuClick()
     const YpxModel& model = main_.model();
     const int row = DatumOdpisu->currentRow();
     if (row < 0) {
+        for (QListWidget* list : {omList, PoznamkaL})
+            list->setCurrentRow(-1);
         std::vector<bulkreadings::Row> empty(std::size_t(model.NajomniciList.Count()), {QString(), QString()});
         FrHrOdpisSV1->showRows(empty);
         FrHrOdpisTV1->showRows(empty);

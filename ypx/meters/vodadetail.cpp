@@ -125,6 +125,19 @@ void TVodaDetail::showEvent(QShowEvent* event)
         FormShow();
 }
 
+void TVodaDetail::showOver(QWidget* owner)
+{
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags());
+    if (isVisible()) {
+        FormShow();
+        raise();
+        activateWindow();
+        return;
+    }
+    show();
+}
+
 TFEMeracov* TVodaDetail::meterRegister() const
 {
     return qobject_cast<TFEMeracov*>(main_.programWindow(QStringLiteral("FEMeracov")));
@@ -157,10 +170,15 @@ void TVodaDetail::FormShow()
     {
         const QSignalBlocker quiet(TabVyuct);
         const QSignalBlocker quietSelection(TabVyuct->selectionModel());
+        TabVyuct->clearSpans();
         TabVyuct->setRowCount(int(rows.size()));
-        for (int r = 0; r < int(rows.size()); ++r)
+        for (int r = 0; r < int(rows.size()); ++r) {
             for (int c = 0; c < 5; ++c)
                 TabVyuct->setText(r, c, rows[std::size_t(r)][std::size_t(c)]);
+            // A medium's name runs across its heading row.
+            if (rows[std::size_t(r)][1] == waterdetail::kHeading)
+                TabVyuct->setSpan(r, 0, 1, 5);
+        }
         TabVyuct->selectionModel()->clearSelection();
         TabVyuct->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }

@@ -19,6 +19,10 @@ class TVodaDetail : public QDialog {
 public:
     explicit TVodaDetail(TMainFormLink& main, QWidget* parent = nullptr);
 
+    // Shows the window without waiting, over the (modal) register that
+    // asks for it, so that it takes input beside it; shown already, it
+    // shows the register's flat anew.
+    void showOver(QWidget* owner);
     // Fills the window for the flat chosen in the register; keeps what it
     // shows when no flat is chosen there.
     void FormShow();

@@ -9,6 +9,18 @@ namespace meterhouse {
 
 double d(int year, int month, int day) { return fixtures::day(year, month, day); }
 
+void exchangeColdMeter(YpxModel& model)
+{
+    VodaItems& flat = *model.VodaList.Items(0);
+    for (int i = int(flat.stavy.size()) - 1; i >= 0; --i)
+        if (flat.stavy[std::size_t(i)].medium == 1)
+            flat.DelStav(i);
+    flat.AddStav(fixtures::reading(d(2008, 1, 1), 1, QStringLiteral("A1"), 1, 0.0, 1));
+    flat.AddStav(fixtures::reading(d(2008, 6, 30), 1, QStringLiteral("A1"), 1, 12.0, 3));
+    flat.AddStav(fixtures::reading(d(2008, 6, 30), 1, QStringLiteral("N1"), 1, 0.0, 1));
+    flat.AddStav(fixtures::reading(d(2008, 12, 31), 1, QStringLiteral("N1"), 1, 7.0, 2));
+}
+
 std::unique_ptr<YpxModel> build()
 {
     auto model = std::make_unique<YpxModel>();

@@ -15,4 +15,8 @@ std::unique_ptr<YpxModel> build();
 
 double d(int year, int month, int day);
 
+// Flat 1's cold meter "A1" is exchanged on 30 June at 12 m³ for "N1", which
+// reads 7 m³ on 31 December; its hot meter stays.
+void exchangeColdMeter(YpxModel& model);
+
 } // namespace meterhouse

@@ -1,0 +1,199 @@
+// The water price page of the meter register: price periods added,
+// corrected and removed through the entry panel, refused fields and rows,
+// and the periods stored with "Použiť".
+#include "registertestsupport.h"
+
+#include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
+#include "ypx/meters/frfemerac7.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using meterhouse::d;
+
+class WaterPrices : public MeterRegister {
+protected:
+    void SetUp() override
+    {
+        MeterRegister::SetUp();
+        window->SetMode(TFEMeracov::kVyuctovanie);
+        window->SBtOnClick(7);
+        page = window->FrFEMerac71;
+        prices = page->TabCena;
+    }
+    // The panel filled in and confirmed.
+    void enter(const QString& od, const QString& do_, int typ, const QString& suma, const QString& mnozstvo)
+    {
+        if (page->Typ->currentIndex() != typ) {
+            page->Typ->setCurrentIndex(typ);
+            page->TypClick();
+        }
+        page->ObdobieOd->setCurrentIndex(page->ObdobieOd->findText(od));
+        page->ObdobieOdChange();
+        page->ObdobieDo->setCurrentIndex(page->ObdobieDo->findText(do_));
+        page->Suma->setText(suma);
+        page->Mnozstvo->setText(mnozstvo);
+        page->CBfs->setCurrentIndex(0);
+        page->BtOkClick();
+    }
+    QStringList gridRow(int r) const
+    {
+        QStringList cells;
+        for (int c = 1; c <= 7; ++c)
+            cells << prices->text(r, c);
+        return cells;
+    }
+    static bool wrong(QWidget* field) { return field->property("wrong").toBool(); }
+
+    TFrFEMerac7* page = nullptr;
+    TMeterGrid* prices = nullptr;
+};
+
+TEST_F(WaterPrices, APriceChangeInTheYearIsEnteredAsTwoPeriodsAndPricesTheFlats)
+{
+    ASSERT_EQ(prices->rowCount(), 2);
+    // The cold price of the whole year is corrected to the first half ...
+    prices->selectRow(0);
+    page->Button1Click();
+    EXPECT_EQ(page->BtOk->property("tag").toInt(), int(TFrFEMerac7::kCorrect));
+    EXPECT_EQ(page->ObdobieOd->currentText(), QStringLiteral("01.01.2008"));
+    EXPECT_EQ(page->ObdobieDo->currentText(), QStringLiteral("31.12.2008"));
+    EXPECT_TRUE(page->ObdobieDo->isEnabled());
+    EXPECT_EQ(page->Label24->text(), QStringLiteral("Náklady"));
+    EXPECT_FALSE(page->Mnozstvo->isHidden());
+    page->ObdobieDo->setCurrentIndex(page->ObdobieDo->findText(QStringLiteral("30.06.2008")));
+    page->Suma->setText(QStringLiteral("20"));
+    page->Mnozstvo->setText(QStringLiteral("10"));
+    page->BtOkClick();
+    EXPECT_TRUE(page->PForm->isHidden());
+    EXPECT_EQ(gridRow(0), (QStringList{"01.01.2008", "30.06.2008", "SV", "2", "20", "10", "1"}));
+    EXPECT_TRUE(window->ButtonOK->isEnabled());
+
+    // ... and a second period added at a higher price.
+    page->Button2Click();
+    EXPECT_EQ(page->BtOk->property("tag").toInt(), int(TFrFEMerac7::kAdd));
+    EXPECT_FALSE(page->ObdobieDo->isEnabled());
+    EXPECT_TRUE(page->Suma->text().isEmpty());
+    enter(QStringLiteral("30.06.2008"), QStringLiteral("31.12.2008"), 0, QStringLiteral("1000"),
+          QStringLiteral("400"));
+    ASSERT_EQ(prices->rowCount(), 3);
+    EXPECT_EQ(gridRow(2), (QStringList{"30.06.2008", "31.12.2008", "SV", "2,5", "1000", "400", "1"}));
+
+    window->ButtonOKClick();
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+    ASSERT_EQ(model->CenyList.Count(), 3);
+    // The cold lines keep the cold places, ordered by their start.
+    EXPECT_EQ(model->CenyList.Items(1)->typ, 2);
+    const TCenaV& second = *model->CenyList.Items(2);
+    EXPECT_EQ(second.od, d(2008, 6, 30));
+    EXPECT_EQ(second.cena, 2.5);
+    EXPECT_EQ(second.naklady, 1000.0);
+    EXPECT_EQ(second.mnozstvo, 400.0);
+    // Flat 1 read 10 m³ by 30.6. and 15 more by 31.12.
+    const VodaItems& flat = water(0);
+    double cost = 0;
+    for (const TMeracVyuct& row : flat.vyuct)
+        if (row.druh == 1)
+            cost += row.naklady;
+    EXPECT_DOUBLE_EQ(cost, 10 * 2.0 + 15 * 2.5);
+}
+
+TEST_F(WaterPrices, OverlappingAndUnreadableRowsAreRefusedWhole)
+{
+    page->Button2Click();
+    enter(QStringLiteral("30.06.2008"), QStringLiteral("31.12.2008"), 0, QStringLiteral("50"), QStringLiteral("10"));
+    prices->setText(1, 5, QStringLiteral("1O0"));
+    window->ButtonOKClick();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Cena vody, riadok 2, Náklady: „1O0“ nie je číslo")));
+    prices->setText(1, 5, QStringLiteral("100"));
+    window->ButtonOKClick();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Cena vody, riadok 3, Od: obdobie sa prekrýva")));
+    EXPECT_TRUE(prices->isRefused(2, 1));
+    // Nothing of the stored periods changed.
+    ASSERT_EQ(model->CenyList.Count(), 2);
+    EXPECT_EQ(model->CenyList.Items(1)->cena, 5.0);
+    EXPECT_EQ(model->CenyList.Items(1)->naklady, 0.0);
+    EXPECT_TRUE(window->ButtonOK->isEnabled());
+}
+
+TEST_F(WaterPrices, WrongFieldsAreMarkedAndThePanelStays)
+{
+    page->Button2Click();
+    enter(QStringLiteral("01.01.2008"), QStringLiteral("31.12.2008"), 1, QStringLiteral("abc"), QStringLiteral("4"));
+    EXPECT_FALSE(page->PForm->isHidden());
+    EXPECT_TRUE(wrong(page->Suma));
+    EXPECT_EQ(page->Suma->palette().color(QPalette::Base), QColor(255, 233, 221));
+    EXPECT_FALSE(wrong(page->Mnozstvo));
+    EXPECT_EQ(prices->rowCount(), 2);
+    // No billing group chosen; the amount corrected.
+    page->Suma->setText(QStringLiteral("40"));
+    page->CBfs->setCurrentIndex(-1);
+    page->BtOkClick();
+    EXPECT_TRUE(wrong(page->CBfs));
+    EXPECT_FALSE(wrong(page->Suma));
+    EXPECT_EQ(page->Suma->palette().color(QPalette::Base), QColor(Qt::white));
+    // Enter in the quantity confirms the panel.
+    page->CBfs->setCurrentIndex(0);
+    QTest::keyClick(page->Mnozstvo, Qt::Key_Return);
+    EXPECT_TRUE(page->PForm->isHidden());
+    ASSERT_EQ(prices->rowCount(), 3);
+    EXPECT_EQ(gridRow(2), (QStringList{"01.01.2008", "31.12.2008", "TÚV", "10", "40", "4", "1"}));
+    // Cancelling leaves the grid as it is.
+    prices->selectRow(2);
+    page->Button1Click();
+    page->Suma->setText(QStringLiteral("99"));
+    page->BtStornoClick();
+    EXPECT_TRUE(page->PForm->isHidden());
+    EXPECT_EQ(prices->text(2, 5), QStringLiteral("40"));
+}
+
+TEST_F(WaterPrices, BeforeTheYear2007ThePriceIsTyped)
+{
+    model->ypx.rok = 2006;
+    for (auto& price : model->CenyList)
+        price->cena = 3.0;
+    window->SBtOnClick(7);
+    prices->setText(1, 1, QStringLiteral("05.05.2006"));
+    prices->selectRow(1);
+    page->Button1Click();
+    EXPECT_EQ(page->Label24->text(), QStringLiteral("Cena za m3"));
+    EXPECT_TRUE(page->Mnozstvo->isHidden());
+    EXPECT_EQ(page->Suma->text(), QStringLiteral("3"));
+    EXPECT_EQ(page->Typ->currentText(), QStringLiteral("TÚV"));
+    // A day no longer offered: the last day offered is taken.
+    EXPECT_EQ(page->ObdobieOd->currentIndex(), page->ObdobieOd->count() - 1);
+    page->Suma->setText(QStringLiteral("12,5"));
+    page->Mnozstvo->setText(QStringLiteral("x"));
+    page->BtOkClick();
+    EXPECT_EQ(prices->text(1, 4), QStringLiteral("12,5"));
+    EXPECT_EQ(prices->text(1, 5), QStringLiteral("0"));
+    EXPECT_EQ(prices->text(1, 6), QStringLiteral("0"));
+}
+
+TEST_F(WaterPrices, RemovingRowsMovesTheOthersUp)
+{
+    page->Button2Click();
+    enter(QStringLiteral("30.06.2008"), QStringLiteral("31.12.2008"), 0, QStringLiteral("9"), QStringLiteral("3"));
+    window->ButtonOK->setEnabled(false);
+    prices->selectRow(0);
+    page->BtSet3Click();
+    EXPECT_TRUE(window->ButtonOK->isEnabled());
+    ASSERT_EQ(prices->rowCount(), 2);
+    EXPECT_EQ(gridRow(0), (QStringList{"01.01.2008", "31.12.2008", "TÚV", "5", "0", "0", "1"}));
+    EXPECT_EQ(gridRow(1), (QStringList{"30.06.2008", "31.12.2008", "SV", "3", "9", "3", "1"}));
+    page->BtSet3Click();
+    page->BtSet3Click();
+    ASSERT_EQ(prices->rowCount(), 1);
+    EXPECT_EQ(gridRow(0), (QStringList{"", "", "", "", "", "", ""}));
+    // An empty row is filled rather than a row added behind it.
+    page->Button2Click();
+    enter(QStringLiteral("01.01.2008"), QStringLiteral("31.12.2008"), 0, QStringLiteral("8"), QStringLiteral("4"));
+    ASSERT_EQ(prices->rowCount(), 1);
+    window->ButtonOKClick();
+    ASSERT_EQ(model->CenyList.Count(), 1);
+    EXPECT_EQ(model->CenyList.Items(0)->cena, 2.0);
+}
