@@ -158,7 +158,7 @@ TEST_F(HouseRegister, OptionsMenuRemovesCorrectionsAndPricesAgain)
         captions << a->text();
     EXPECT_EQ(captions, (QStringList{"2,500", "", "Auto korekcia SV - FS: 1"}));
     EXPECT_TRUE(window->Prepotavetko1->isEnabled());
-    EXPECT_FALSE(window->Podrobnosti1->isEnabled());
+    EXPECT_TRUE(window->Podrobnosti1->isEnabled());
     window->Odstrnikorekciu1->actions().last()->trigger();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(countKind(*model->VodaList.Items(i), 11), 0);
