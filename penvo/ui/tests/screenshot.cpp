@@ -7,22 +7,16 @@
 
 #include "common/model/datafile.h"
 #include "testsupport/fixtures/penaltyassociation.h"
+#include "testsupport/fixtures/screenshot.h"
 
-#include <QApplication>
-#include <QLocale>
 #include <QTableWidget>
 
 using namespace penvotest;
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 3)
-        return 2;
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    FixedToday today(d(2023, 6, 20));
+namespace {
 
+bool draw(const QString& overviewFile, const QString& detailsFile)
+{
     Association a;
     a.ypx.kod = 4;
     a.ypx.hlavnaMena = 1;
@@ -51,10 +45,8 @@ int main(int argc, char** argv)
     TPlForm overview;
     overview.load(owner, &a.owners, &a.accounts, &a.billings, a.ypx, a.paymentTexts);
     overview.resize(820, 600);
-    overview.show();
-    QApplication::processEvents();
-    if (!overview.grab().save(QString::fromLocal8Bit(argv[1])))
-        return 1;
+    if (!fixtures::saveWindow(overview, overviewFile))
+        return false;
 
     // Penalties: the advances due on the 15th, 0.05 % a day; last year's
     // arrear due on 1 March; a discount for the spring.
@@ -104,6 +96,13 @@ int main(int argc, char** argv)
     details.show();
     auto* setup = details.findChild<QTableWidget*>(QStringLiteral("TabSetup"));
     setup->setCurrentCell(0, 3);
-    QApplication::processEvents();
-    return details.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return fixtures::saveWindow(details, detailsFile);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 2, QDateTime(QDate(2023, 6, 20), QTime(10, 30)),
+                                    [](const QStringList& files) { return draw(files[0], files[1]); });
 }

@@ -9,25 +9,17 @@
 
 #include "common/model/model.h"
 #include "common/model/typx.h"
-#include "common/time/clock.h"
 #include "folo/tfolo.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/screenshot.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include <QLocale>
 
-int main(int argc, char** argv)
+namespace {
+
+bool draw(const QDir& folder)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    ypxclock::setFixed(QDateTime(QDate(2023, 6, 20), QTime(10, 0)));
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-
     auto model = setuptest::association();
     model->ypx.nazovPlny = QStringLiteral("Spoločenstvo vlastníkov bytov Pod hájom");
     model->ypx.kod = 7;
@@ -71,14 +63,19 @@ int main(int argc, char** argv)
             dialog.findChild<TFrYPXSetup5*>()->SetTab(shot.tab);
         if (shot.page == 11)
             dialog.findChild<QListWidget*>(QStringLiteral("adrList"))->setCurrentRow(1);
-        QApplication::processEvents();
-        ok = dialog.grab().save(folder.filePath(QString::fromLatin1(shot.file))) && ok;
+        ok = fixtures::saveWindow(dialog, folder, QString::fromLatin1(shot.file)) && ok;
     }
 
     TPageSetup footer(main);
     footer.resize(720, 360);
-    footer.show();
-    QApplication::processEvents();
-    ok = footer.grab().save(folder.filePath(QStringLiteral("page-footer.png"))) && ok;
-    return ok ? 0 : 1;
+    ok = fixtures::saveWindow(footer, folder, QStringLiteral("page-footer.png")) && ok;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime(QDate(2023, 6, 20), QTime(10, 0)),
+                                    [](const QStringList& folders) { return draw(QDir(folders[0])); });
 }

@@ -7,13 +7,12 @@
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
-#include "common/time/clock.h"
 #include "common/ui/buttongroup.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/screenshot.h"
 #include "ypx/meters/femeracov.h"
 #include "ypx/meters/frfemerac4.h"
-#include <QTabWidget>
 #include "ypx/meters/frfemeracbyt.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/waterrecompute.h"
@@ -21,19 +20,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include <QLocale>
-#include <QPixmap>
+#include <QTabWidget>
 
-int main(int argc, char** argv)
+namespace {
+
+bool draw(const QDir& folder)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    ypxclock::setFixed(QDateTime(QDate(2008, 12, 31), QTime(10, 0)));
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-
     auto model = meterhouse::build();
     const char* names[][2] = {{"Mária", "Kováčová"}, {"Jozef", "Horváth"}, {"Zuzana", "Šimková"},
                               {"Ľubomír", "Čierny"},  {"Anna", "Ďurišová"}, {"Štefan", "Žiak"},
@@ -76,28 +68,30 @@ int main(int argc, char** argv)
     window.show();
     QApplication::processEvents();
     window.FrFEMerac11->tab->setCurrentCell(4, 1);
-    QApplication::processEvents();
-    bool ok = window.grab().save(folder.filePath(QStringLiteral("meter-register.png")));
+    bool ok = fixtures::saveWindow(window, folder, QStringLiteral("meter-register.png"));
 
     window.BtSet1->setItemIndex(2);
     window.SBtOnClick(4);
-    QApplication::processEvents();
-    ok = window.grab().save(folder.filePath(QStringLiteral("meter-register-house.png"))) && ok;
+    ok = fixtures::saveWindow(window, folder, QStringLiteral("meter-register-house.png")) && ok;
 
     window.FrFEMerac41->TabSh->setCurrentIndex(TFrFEMerac4::kTabKorekcia);
     window.FrFEMerac41Button1Click();
-    QApplication::processEvents();
-    ok = window.grab().save(folder.filePath(QStringLiteral("meter-register-house-correction.png"))) && ok;
+    ok = fixtures::saveWindow(window, folder, QStringLiteral("meter-register-house-correction.png")) && ok;
 
     window.hide();
     window.SetMode(TFEMeracov::kVyuctovanie);
     window.setWindowTitle(QStringLiteral("Vyúčtovanie spotreby :: Byty/Dom"));
-    window.show();
-    QApplication::processEvents();
-    ok = window.grab().save(folder.filePath(QStringLiteral("meter-register-billing.png"))) && ok;
+    ok = fixtures::saveWindow(window, folder, QStringLiteral("meter-register-billing.png")) && ok;
     window.BtSet2->setItemIndex(1);
     window.SBtOnClick(6);
-    QApplication::processEvents();
-    ok = window.grab().save(folder.filePath(QStringLiteral("meter-register-house-consumption.png"))) && ok;
-    return ok ? 0 : 1;
+    ok = fixtures::saveWindow(window, folder, QStringLiteral("meter-register-house-consumption.png")) && ok;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime(QDate(2008, 12, 31), QTime(10, 0)),
+                                    [](const QStringList& folders) { return draw(QDir(folders[0])); });
 }

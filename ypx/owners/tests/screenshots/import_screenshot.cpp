@@ -4,30 +4,22 @@
 
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/screenshot.h"
 #include "testsupport/fixtures/statementfile.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/text/shortstringlist.h"
-#include "common/time/clock.h"
 #include "common/ui/filedialogs.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QLocale>
-#include <QPixmap>
 #include <QTemporaryDir>
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    ypxclock::setFixed(QDateTime(QDate(2016, 4, 5), QTime(10, 0)));
+namespace {
 
+bool draw(const QString& picture)
+{
     YpxModel model;
     model.ypx.rok = 2016;
     model.ypx.kod = 7;
@@ -69,6 +61,13 @@ int main(int argc, char** argv)
     window.prepareBank(1);
     window.show();
     window.adjustSize();
-    QApplication::processEvents();
-    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return fixtures::saveWindow(window, picture);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime(QDate(2016, 4, 5), QTime(10, 0)),
+                                    [](const QStringList& files) { return draw(files[0]); });
 }

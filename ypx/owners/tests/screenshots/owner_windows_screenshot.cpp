@@ -4,27 +4,18 @@
 // Usage: owner_windows_screenshot FOLDER
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
-#include "common/time/clock.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/screenshot.h"
 #include "ypx/owners/editosudaje.h"
 #include "ypx/owners/frnewnaj1.h"
 #include "ypx/owners/frnewnajsprievodca.h"
 #include "ypx/owners/pridajnajomnika.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QLocale>
-#include <QPixmap>
 
 namespace {
-
-bool save(QWidget& w, const QString& folder, const QString& name)
-{
-    QApplication::processEvents();
-    return w.grab().save(QDir(folder).filePath(name));
-}
 
 void fillAssociation(YpxModel& model)
 {
@@ -58,17 +49,8 @@ void fillAssociation(YpxModel& model)
     o.setNevykur({Miestnost{QStringLiteral("Pivnica"), 4.5f, 0.0f, 0}});
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+bool draw(const QDir& folder)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0)));
     bool ok = true;
 
     {
@@ -77,7 +59,7 @@ int main(int argc, char** argv)
         TPridajNajomnika wizard(main);
         wizard.show();
         wizard.sprievodca()->ypxName->setText(QStringLiteral("SVB Pod hájom"));
-        ok = save(wizard, folder, QStringLiteral("novy-subor-sprievodca.png")) && ok;
+        ok = fixtures::saveWindow(wizard, folder, QStringLiteral("novy-subor-sprievodca.png")) && ok;
     }
 
     YpxModel model;
@@ -92,15 +74,23 @@ int main(int argc, char** argv)
         wizard.page1()->EditBytu->setText(QStringLiteral("14"));
         wizard.page1()->EditPoschodie->setText(QStringLiteral("3"));
         wizard.page1()->EditVchod->setText(QStringLiteral("2"));
-        ok = save(wizard, folder, QStringLiteral("karta-vlastnika-sprievodca.png")) && ok;
+        ok = fixtures::saveWindow(wizard, folder, QStringLiteral("karta-vlastnika-sprievodca.png")) && ok;
     }
     {
         TEditOsUdaje editor(main);
         editor.show();
         for (int page = 1; page <= 6; ++page) {
             editor.SetFrame(page);
-            ok = save(editor, folder, QStringLiteral("editacia-udajov-%1.png").arg(page)) && ok;
+            ok = fixtures::saveWindow(editor, folder, QStringLiteral("editacia-udajov-%1.png").arg(page)) && ok;
         }
     }
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime(QDate(2016, 5, 20), QTime(10, 0)),
+                                    [](const QStringList& folders) { return draw(QDir(folders[0])); });
 }

@@ -4,27 +4,19 @@
 
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/screenshot.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
-#include "common/time/clock.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QLocale>
-#include <QPixmap>
 
-int main(int argc, char** argv)
+namespace {
+
+bool draw(const QString& file)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    ypxclock::setFixed(QDateTime(QDate(2016, 3, 14), QTime(10, 0)));
-
     YpxModel model;
     model.ypx.rok = 2016;
     model.ypx.kod = 7;
@@ -55,6 +47,13 @@ int main(int argc, char** argv)
     dialog.show();
     dialog.findChild<QComboBox*>(QStringLiteral("Komentar"))->setCurrentText(model.plText[3]);
     dialog.adjustSize();
-    QApplication::processEvents();
-    return dialog.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return fixtures::saveWindow(dialog, file);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime(QDate(2016, 3, 14), QTime(10, 0)),
+                                    [](const QStringList& files) { return draw(files[0]); });
 }
