@@ -1,17 +1,14 @@
 // The main window's commands of the owner windows with the real windows: each
 // command opens its window on its page, and the owner editor keeps the owner
 // it edits selected when applying moves him in the sorted list.
-#include "fixtureassociation.h"
+#include "commandwindowsfixture.h"
 
 #include "ypx/owners/adddeluser.h"
 #include "ypx/owners/editosudaje.h"
 #include "ypx/owners/frnewnaj1.h"
 #include "ypx/owners/pridajnajomnika.h"
-#include "ypx/shell/mainform.h"
 
-#include "common/model/model.h"
 #include "common/model/najomnik.h"
-#include "common/time/clock.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QAction>
@@ -20,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -28,41 +24,14 @@
 
 namespace {
 
-class OwnerCommandsTest : public ::testing::Test {
+class OwnerCommandsTest : public CommandWindowsTest {
 protected:
     OwnerCommandsTest()
     {
-        ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0)));
-        TMainFormOptions options;
-        options.programDir = dir.path();
-        options.settingsFile = dir.filePath("setypx.sda");
-        options.updateStateFile = dir.filePath("aktinfo.dta");
-        main = std::make_unique<TMainForm>(model, libraries, options);
-        main->bindHooks = [](TBindHooks hooks) {
-            hooks.showError = [](const QString&, const QString&) {};
-            return hooks;
-        };
-        main->FormCreate();
         wizard = std::make_unique<TPridajNajomnika>(*main);
         editor = std::make_unique<TEditOsUdaje>(*main);
         change = std::make_unique<TAddDelUser>(*main);
-        main->windowByName = [this](const QString& name) -> QWidget* {
-            for (QWidget* w : std::initializer_list<QWidget*>{wizard.get(), editor.get(), change.get()})
-                if (w->objectName() == name)
-                    return w;
-            return nullptr;
-        };
-        fillFixtureAssociation(model, 6);
-        model.fileName = QStringLiteral("/data/dom.ypx");
-        main->showLoadedModel();
-    }
-    ~OwnerCommandsTest() override
-    {
-        change.reset();
-        editor.reset();
-        wizard.reset();
-        main.reset();
-        ypxclock::reset();
+        showAssociation({wizard.get(), editor.get(), change.get()});
     }
 
     // Triggers the menu item or clicks the tool button of that name and
@@ -88,10 +57,6 @@ protected:
         return open;
     }
 
-    QTemporaryDir dir;
-    YpxModel model;
-    TBoundLibraries libraries;
-    std::unique_ptr<TMainForm> main;
     std::unique_ptr<TPridajNajomnika> wizard;
     std::unique_ptr<TEditOsUdaje> editor;
     std::unique_ptr<TAddDelUser> change;

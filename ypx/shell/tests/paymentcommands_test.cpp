@@ -1,15 +1,12 @@
 // The main window's payment commands with the real payment dialog: the
 // dialog opened for a new payment, and the payment under the grid's
 // selection found again and opened for correction.
-#include "fixtureassociation.h"
+#include "commandwindowsfixture.h"
 
-#include "ypx/shell/mainform.h"
 #include "ypx/owners/paymentdialog.h"
 
-#include "common/model/model.h"
 #include "common/model/platba.h"
 #include "common/model/tnajomnik.h"
-#include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
 
@@ -21,7 +18,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -30,34 +26,12 @@
 
 namespace {
 
-class PaymentCommandsTest : public ::testing::Test {
+class PaymentCommandsTest : public CommandWindowsTest {
 protected:
     PaymentCommandsTest()
     {
-        ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0)));
-        TMainFormOptions options;
-        options.programDir = dir.path();
-        options.settingsFile = dir.filePath("setypx.sda");
-        options.updateStateFile = dir.filePath("aktinfo.dta");
-        main = std::make_unique<TMainForm>(model, libraries, options);
-        main->bindHooks = [](TBindHooks hooks) {
-            hooks.showError = [](const QString&, const QString&) {};
-            return hooks;
-        };
-        main->FormCreate();
         dialog = std::make_unique<TPlatby>(*main);
-        main->windowByName = [this](const QString& name) -> QWidget* {
-            return name == QLatin1String("Platby") ? dialog.get() : nullptr;
-        };
-        fillFixtureAssociation(model, 6);
-        model.fileName = QStringLiteral("/data/dom.ypx");
-        main->showLoadedModel();
-    }
-    ~PaymentCommandsTest() override
-    {
-        dialog.reset();
-        main.reset();
-        ypxclock::reset();
+        showAssociation({dialog.get()});
     }
 
     template <typename T>
@@ -88,10 +62,6 @@ protected:
         main->monthList()->setCurrentRow(month - 1);
     }
 
-    QTemporaryDir dir;
-    YpxModel model;
-    TBoundLibraries libraries;
-    std::unique_ptr<TMainForm> main;
     std::unique_ptr<TPlatby> dialog;
     mesgo::ScriptedDialogs answers;
 };
