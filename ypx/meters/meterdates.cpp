@@ -11,26 +11,22 @@ QString gridText(double date) { return tdate::format(date, QStringLiteral("dd.MM
 
 QString correctionText(double date) { return tdate::format(date, QStringLiteral("d. M. yyyy")); }
 
-std::optional<double> parse(const QString& text)
-{
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*(\\d{1,2})\\s*\\.\\s*(\\d{1,2})\\s*\\.\\s*(\\d{4})\\s*$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    if (!date.isValid())
-        return std::nullopt;
-    return tdate::fromQDate(date);
-}
-
 namespace {
+
+// The correction cells write blanks after the dots ("5. 3. 2008"); blanks
+// around the dots are dropped before the date is read.
+QString withoutBlanksAroundDots(const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s*\\.\\s*"));
+    QString compact = text;
+    return compact.replace(blanks, QStringLiteral("."));
+}
 
 // "5.3" or "5.3.": a day and month that exist in some year.
 std::optional<QDate> parseDayMonth(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\s*\\.\\s*(\\d{1,2})\\s*\\.?\\s*$"));
-    const auto m = re.match(text);
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.?\\s*$"));
+    const auto m = re.match(withoutBlanksAroundDots(text));
     if (!m.hasMatch())
         return std::nullopt;
     // A leap year, so that the 29th of February reads.
@@ -41,6 +37,8 @@ std::optional<QDate> parseDayMonth(const QString& text)
 }
 
 } // namespace
+
+std::optional<double> parse(const QString& text) { return tdate::parse(withoutBlanksAroundDots(text)); }
 
 std::optional<QString> inDataYear(const QString& text, int dataYear, bool correction)
 {

@@ -18,9 +18,10 @@ TEST(MeterDates, ReadBothCellFormsAndRefuseTheRest)
 {
     EXPECT_EQ(meterdates::parse(QStringLiteral("05.03.2008")), d(2008, 3, 5));
     EXPECT_EQ(meterdates::parse(QStringLiteral("5. 3. 2008")), d(2008, 3, 5));
+    EXPECT_EQ(meterdates::parse(QStringLiteral(" 5 .3 . 2008 ")), d(2008, 3, 5));
     EXPECT_EQ(meterdates::gridText(d(2008, 3, 5)), QStringLiteral("05.03.2008"));
     EXPECT_EQ(meterdates::correctionText(d(2008, 3, 5)), QStringLiteral("5. 3. 2008"));
-    for (const char* bad : {"31.02.2008", "5.3.08", "abc", "", "5/3/2008"})
+    for (const char* bad : {"31.02.2008", "5.3.08", "abc", "", "5/3/2008", "1 5.3.2008", "5..3.2008", "5.3.20 08"})
         EXPECT_FALSE(meterdates::parse(QString::fromLatin1(bad))) << bad;
 }
 
@@ -33,6 +34,8 @@ TEST(MeterDates, ATypedDateMovesIntoTheDataYear)
     // A day and month typed without a year.
     EXPECT_EQ(meterdates::inDataYear(QStringLiteral("5.3"), 2024), QStringLiteral("05.03.2024"));
     EXPECT_EQ(meterdates::inDataYear(QStringLiteral("29.2."), 2023), QStringLiteral("28.02.2023"));
+    EXPECT_EQ(meterdates::inDataYear(QStringLiteral("5 . 3 ."), 2024, true), QStringLiteral("5. 3. 2024"));
+    EXPECT_FALSE(meterdates::inDataYear(QStringLiteral("5.3.08"), 2024));
     EXPECT_FALSE(meterdates::inDataYear(QStringLiteral("31.4"), 2024));
     // An unreadable date stays for storing to name it; it never becomes today.
     EXPECT_FALSE(meterdates::inDataYear(QStringLiteral("32.12.2008"), 2008));
