@@ -77,17 +77,8 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     pages_->addTab(coOwners_, QStringLiteral("Spoluvlastník"));
     layout->addWidget(pages_, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    ButtonOK = new QPushButton(QStringLiteral("Pridať"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonStorno = new QPushButton(QStringLiteral("Zatvoriť"), this);
-    ButtonStorno->setObjectName(QStringLiteral("ButtonStorno"));
-    bottom->addWidget(ButtonOK);
-    bottom->addWidget(ButtonStorno);
-    layout->addLayout(bottom);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
+    layout->addLayout(closingRow(this, QStringLiteral("Pridať"), ButtonOK, ButtonStorno));
+    noDefaultButtons(this);
 
     connect(ButtonOK, &QPushButton::clicked, this, &TAddDelUser::ButtonOKClick);
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);

@@ -99,17 +99,8 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     middle->addWidget(pages, 1);
     layout->addLayout(middle, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    ButtonOK = new QPushButton(QStringLiteral("Použiť"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonStorno = new QPushButton(QStringLiteral("Zatvoriť"), this);
-    ButtonStorno->setObjectName(QStringLiteral("ButtonStorno"));
-    bottom->addWidget(ButtonOK);
-    bottom->addWidget(ButtonStorno);
-    layout->addLayout(bottom);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
+    layout->addLayout(ownerui::closingRow(this, QStringLiteral("Použiť"), ButtonOK, ButtonStorno));
+    ownerui::noDefaultButtons(this);
 
     connect(ButtonGroup1, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
     connect(ButtonOK, &QPushButton::clicked, this, &TEditOsUdaje::Apply);

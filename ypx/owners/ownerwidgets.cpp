@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,25 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     b->setAutoDefault(false);
     b->setMinimumWidth(b->sizeHint().width());
     return b;
+}
+
+QHBoxLayout* closingRow(QWidget* dialog, const QString& okCaption, QPushButton*& ok, QPushButton*& storno)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    ok = new QPushButton(okCaption, dialog);
+    ok->setObjectName(QStringLiteral("ButtonOK"));
+    storno = new QPushButton(QStringLiteral("Zatvoriť"), dialog);
+    storno->setObjectName(QStringLiteral("ButtonStorno"));
+    row->addWidget(ok);
+    row->addWidget(storno);
+    return row;
+}
+
+void noDefaultButtons(QWidget* window)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        b->setAutoDefault(false);
 }
 
 TButtonGroup* pageButtons(QWidget* parent, const QStringList& captions)

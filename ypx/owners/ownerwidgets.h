@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QHBoxLayout;
 class TButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,12 @@ QTreeWidget* tree(QWidget* parent, const QString& name);
 QLabel* label(QWidget* parent, const QString& text, bool bold = false);
 // A push button that never gets narrower than its caption.
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
+// The row that ends an owner dialog: "ButtonOK" with its caption and
+// "Zatvoriť" ("ButtonStorno") at the right.
+QHBoxLayout* closingRow(QWidget* dialog, const QString& okCaption, QPushButton*& ok, QPushButton*& storno);
+// No push button of the window presses itself on Enter, which the pages'
+// fields use; called once every button exists.
+void noDefaultButtons(QWidget* window);
 // The page buttons one under the other, wide enough for every caption.
 TButtonGroup* pageButtons(QWidget* parent, const QStringList& captions);
 

@@ -113,8 +113,7 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     for (QPushButton* b : {ButtonOK, ButtonStorno, BtPrew, BtNext, BtStorno})
         bottom->addWidget(b);
     layout->addLayout(bottom);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
+    ownerui::noDefaultButtons(this);
 
     connect(ButtonGroup1, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
     connect(ButtonOK, &QPushButton::clicked, this, &TPridajNajomnika::Pridat);
