@@ -1,0 +1,325 @@
+#include "roaddriver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+namespace road {
+
+namespace {
+
+constexpr int kShowTimeoutMs = 5000;
+constexpr int kStrayWindowMs = 3000;
+
+// The modal windows the road expects at this moment, outermost first.
+std::vector<QString>& expectedWindows()
+{
+    static std::vector<QString> names;
+    return names;
+}
+
+QString describe(const QWidget& w)
+{
+    return QStringLiteral("'%1' (%2)").arg(w.objectName(), w.windowTitle());
+}
+
+QWidget* shownWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Key clicks for every character; QTest knows keys for ASCII only, so
+// the others (á, č, ž) are sent as key events that carry their text.
+void keyClicks(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+static QString& stepName()
+{
+    static QString name;
+    return name;
+}
+
+void beginStep(const QString& name)
+{
+    stepName() = name;
+}
+
+QString currentStep()
+{
+    return stepName();
+}
+
+StepFailed::StepFailed(const QString& what) : std::runtime_error(what.toStdString()), step_(currentStep()) {}
+
+QString StepFailed::text() const
+{
+    return QString::fromStdString(what());
+}
+
+QString StepFailed::message() const
+{
+    return QStringLiteral("step '%1': %2").arg(step_, text());
+}
+
+void require(bool condition, const QString& what)
+{
+    if (!condition)
+        throw StepFailed(what);
+}
+
+void requireText(const QString& actual, const QString& expected, const QString& what)
+{
+    if (actual != expected)
+        throw StepFailed(QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(what, actual, expected));
+}
+
+void requireAmount(double actual, double expected, const QString& what)
+{
+    if (std::fabs(actual - expected) >= 0.005)
+        throw StepFailed(QStringLiteral("%1: %2 instead of %3")
+                             .arg(what, QString::number(actual, 'f', 4), QString::number(expected, 'f', 4)));
+}
+
+QWidget& control(const QWidget& root, const QString& name, const char* typeName)
+{
+    const QList<QWidget*> found = root.findChildren<QWidget*>(name);
+    for (QWidget* w : found)
+        if (w->inherits(typeName))
+            return *w;
+    throw StepFailed(QStringLiteral("%1 has no %2 named '%3'")
+                         .arg(describe(root), QString::fromLatin1(typeName), name));
+}
+
+void type(QLineEdit& edit, const QString& text)
+{
+    require(edit.isVisible() && edit.isEnabled(),
+            QStringLiteral("the field '%1' cannot be typed into").arg(edit.objectName()));
+    require(!edit.isReadOnly(), QStringLiteral("the field '%1' is read-only").arg(edit.objectName()));
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    keyClicks(&edit, text);
+}
+
+void type(const QWidget& root, const QString& name, const QString& text)
+{
+    QLineEdit& edit = find<QLineEdit>(root, name);
+    type(edit, text);
+    requireText(edit.text(), text, QStringLiteral("the field '%1' after typing").arg(name));
+}
+
+void typeCombo(const QWidget& root, const QString& name, const QString& text)
+{
+    auto& box = find<QComboBox>(root, name);
+    require(box.isEditable() && box.lineEdit(), QStringLiteral("the box '%1' takes no typing").arg(name));
+    type(*box.lineEdit(), text);
+}
+
+void click(QAbstractButton& button)
+{
+    require(button.isVisible(), QStringLiteral("the button '%1' is not shown").arg(button.objectName()));
+    require(button.isEnabled(), QStringLiteral("the button '%1' is disabled").arg(button.objectName()));
+    // A check box takes clicks on its box and text only, not on the rest of
+    // a wide cell.
+    QPoint at = button.rect().center();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    if (qobject_cast<QCheckBox*>(&button))
+        at = button.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &button).center();
+    else if (qobject_cast<QRadioButton*>(&button))
+        at = button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button).center();
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void click(const QWidget& root, const QString& name)
+{
+    click(find<QAbstractButton>(root, name));
+}
+
+void choose(QComboBox& box, const QString& text)
+{
+    // What is shown already needs no choosing (some boxes only show).
+    if (box.currentText() == text)
+        return;
+    require(box.isEnabled(), QStringLiteral("the box '%1' is disabled").arg(box.objectName()));
+    const int index = box.findText(text, Qt::MatchExactly);
+    require(index >= 0, QStringLiteral("the box '%1' does not offer \"%2\"").arg(box.objectName(), text));
+    box.setCurrentIndex(index);
+    Q_EMIT box.activated(index);
+}
+
+void choose(const QWidget& root, const QString& name, const QString& text)
+{
+    choose(find<QComboBox>(root, name), text);
+}
+
+void pickDate(QDateEdit& edit, const QDate& date)
+{
+    require(edit.isEnabled(), QStringLiteral("the date '%1' is disabled").arg(edit.objectName()));
+    edit.setDate(date);
+    require(edit.date() == date, QStringLiteral("the date '%1' does not take %2")
+                                     .arg(edit.objectName(), date.toString(QStringLiteral("d.M.yyyy"))));
+}
+
+void pickDate(const QWidget& root, const QString& name, const QDate& date)
+{
+    pickDate(find<QDateEdit>(root, name), date);
+}
+
+void typeInCell(QTableWidget& grid, int row, int column, const QString& text)
+{
+    const QString where = QStringLiteral("cell %1/%2 of '%3'").arg(row + 1).arg(column + 1).arg(grid.objectName());
+    require(row < grid.rowCount() && column < grid.columnCount(), QStringLiteral("there is no %1").arg(where));
+    QTableWidgetItem* item = grid.item(row, column);
+    require(item && (item->flags() & Qt::ItemIsEditable), QStringLiteral("the %1 takes no typing").arg(where));
+    grid.scrollToItem(item);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualItemRect(item).center());
+    require(grid.currentRow() == row && grid.currentColumn() == column, QStringLiteral("a click did not choose the %1").arg(where));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid.viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    require(editor != nullptr, QStringLiteral("F2 did not open the %1 for typing").arg(where));
+    editor->selectAll();
+    keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view takes the editor's text and closes it in a queued call.
+    QApplication::processEvents();
+    requireText(grid.item(row, column)->text(), text, QStringLiteral("the %1 after typing").arg(where));
+}
+
+void contextMenu(QWidget& widget, const QPoint& at)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+}
+
+void menuEntry(const QWidget& root, const QString& caption)
+{
+    QAction* entry = nullptr;
+    for (QAction* a : root.findChildren<QAction*>())
+        if (a->text() == caption && !a->menu())
+            entry = a;
+    require(entry != nullptr, QStringLiteral("%1 has no menu entry \"%2\"").arg(describe(root), caption));
+    require(entry->isEnabled(), QStringLiteral("the menu entry \"%1\" is disabled").arg(caption));
+    entry->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu*>(w) && w->isVisible())
+            w->close();
+}
+
+void check(const QWidget& root, const QString& name, bool on)
+{
+    auto& box = find<QAbstractButton>(root, name);
+    if (box.isChecked() != on)
+        click(box);
+    require(box.isChecked() == on, QStringLiteral("the check box '%1' did not change").arg(name));
+}
+
+void command(const QWidget& window, const QString& actionName)
+{
+    auto* action = window.findChild<QAction*>(actionName);
+    require(action != nullptr, QStringLiteral("the command '%1' does not exist").arg(actionName));
+    require(action->isEnabled(), QStringLiteral("the command '%1' (%2) is disabled").arg(actionName, action->text()));
+    action->trigger();
+}
+
+void withModal(const QString& window, const std::function<void()>& open, const std::function<void(QWidget&)>& work)
+{
+    bool shown = false;
+    std::exception_ptr failure;
+    QString stray;
+    QElapsedTimer waited;
+    waited.start();
+    QElapsedTimer strayFor;
+    expectedWindows().push_back(window);
+
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        // A modal window nobody expects would block the road for ever.
+        QWidget* modal = QApplication::activeModalWidget();
+        const auto& expected = expectedWindows();
+        if (modal && std::find(expected.begin(), expected.end(), modal->objectName()) == expected.end()) {
+            if (!strayFor.isValid())
+                strayFor.start();
+            if (strayFor.elapsed() > kStrayWindowMs) {
+                stray = describe(*modal);
+                modal->close();
+                strayFor.invalidate();
+            }
+            return;
+        }
+        strayFor.invalidate();
+        if (shown)
+            return;
+        QWidget* w = shownWindow(window);
+        if (!w) {
+            if (waited.elapsed() > kShowTimeoutMs)
+                poll.stop();
+            return;
+        }
+        shown = true;
+        try {
+            work(*w);
+            if (w->isVisible())
+                throw StepFailed(QStringLiteral("the window %1 stayed open").arg(describe(*w)));
+        } catch (...) {
+            failure = std::current_exception();
+            if (w->isVisible())
+                w->close();
+        }
+    });
+    poll.start();
+    try {
+        open();
+    } catch (...) {
+        failure = failure ? failure : std::current_exception();
+    }
+    poll.stop();
+    expectedWindows().pop_back();
+    if (failure)
+        std::rethrow_exception(failure);
+    require(stray.isEmpty(), QStringLiteral("an unexpected window %1 showed").arg(stray));
+    require(shown, QStringLiteral("the window '%1' did not show").arg(window));
+}
+
+void settle(int ms)
+{
+    QApplication::processEvents();
+    if (ms > 0)
+        QTest::qWait(ms);
+}
+
+} // namespace road

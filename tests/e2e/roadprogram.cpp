@@ -1,0 +1,62 @@
+#include "roadprogram.h"
+
+#include "roaddriver.h"
+
+#include "ypx/shell/boundlibs.h"
+#include "ypx/shell/program.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+
+namespace road {
+
+Program::Program(const QString& settingsDir)
+{
+    TProgramOptions options;
+    options.splashWaitMs = 0;
+    options.splashTimerMs = 10;
+    options.mainForm.openFileDelayMs = 0;
+    options.mainForm.onlineDelayMs = 0;
+    options.mainForm.updateDelayMs = 0;
+    options.mainForm.blinkIntervalMs = 50;
+    // The data-file library is built next to the road's own program.
+    options.mainForm.programDir = QCoreApplication::applicationDirPath();
+    options.mainForm.settingsFile = QDir(settingsDir).filePath(QStringLiteral("setypx.sda"));
+    options.mainForm.updateStateFile = QDir(settingsDir).filePath(QStringLiteral("Akt/aktinfo.dta"));
+    program_ = std::make_unique<TProgram>(options);
+    program_->bindHooks = [this](TBindHooks hooks) {
+        hooks.showError = [this](const QString& text, const QString& caption) {
+            bindingMessages_ << caption + QStringLiteral(": ") + text;
+        };
+        return hooks;
+    };
+    QSignalSpy ready(program_.get(), &TProgram::windowsReady);
+    program_->start({});
+    require(ready.count() > 0 || ready.wait(10000), QStringLiteral("the program did not create its windows"));
+    require(program_->libraries().UlozitAko.bound,
+            QStringLiteral("the data-file library was not found in %1").arg(options.mainForm.programDir));
+    // The splash gives way to the main window at its first tick.
+    settle(30);
+}
+
+Program::~Program() = default;
+
+TMainForm& Program::main() const
+{
+    return *program_->mainForm();
+}
+
+YpxModel& Program::model() const
+{
+    return program_->model();
+}
+
+QWidget& Program::window(const QString& objectName) const
+{
+    QWidget* w = program_->window(objectName);
+    require(w != nullptr, QStringLiteral("the program has no window '%1'").arg(objectName));
+    return *w;
+}
+
+} // namespace road

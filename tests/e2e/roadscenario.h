@@ -1,0 +1,108 @@
+#pragma once
+// What the administrator enters on the road through the program: the
+// association, its owners, the settings, the prescription, the payments,
+// the meter readings. Texts are as they are typed (Slovak, decimal comma).
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace road {
+
+struct OwnerEntry {
+    QString titul;
+    QString meno;
+    QString priezvisko;
+    int vchod = 1;
+    int byt = 1;
+    int podlazie = 0;
+    int osoby = 1;
+    QDate prihlasenyOd;
+    QString vs;
+    QString plochaCP;  // "64,50"
+    QString plochaUP;
+    QString podiel;    // the ownership share
+    QString telMobil;
+    QString email;
+    // The water meters fitted when the flat is registered.
+    QDate meraceOd;
+    QString studena;   // serial number; empty: no meter
+    QString studenaStav;
+    QString tepla;
+    QString teplaStav;
+};
+
+// One item of the prescription as typed into the editor's grid. A price
+// taken from the table of constants is linked instead of typed.
+struct PrescriptionItem {
+    QString nazov;
+    QString typ;        // the item's kind as the grid's menu names it ("Fond opráv", ...)
+    QString jednotka;   // the unit's menu entry; empty for none
+    QString kluc;       // the key column as typed ("-2" floor area, "-4" persons, "1" one flat)
+    QString cena;       // typed price; empty when linked
+    QString konstanta;  // name of the constant the price is linked to
+};
+
+struct PrescriptionGroup {
+    QString nazov;
+    std::vector<PrescriptionItem> polozky;
+};
+
+struct Constant {
+    QString nazov;
+    QString hodnota;
+};
+
+// The rule for monthly advances paid late.
+struct PenaltyRule {
+    QString den;       // due day of the month
+    QString hodnota;   // percent of the unpaid advance per day
+};
+
+struct HandPayment {
+    int owner = 0;     // index into the scenario's owners
+    QDate datum;
+    QString suma;
+};
+
+struct StatementPayment {
+    int owner = 0;     // the owner the symbol must lead to
+    QString vs;        // ten digits, as the bank writes it
+    int64_t centy = 0;
+    QDate datum;
+    QString text;
+};
+
+struct Reading {
+    int owner = 0;
+    QString studena;
+    QString tepla;
+};
+
+struct Scenario {
+    QDate today;
+    QString nazov;
+    QString ulica;
+    QString mesto;
+    QString psc;
+    int rok = 0;
+    QString kod;  // the association's code, two digits
+    QString ico;
+    std::vector<OwnerEntry> owners;
+    QString maska;
+    PenaltyRule penale;
+    std::vector<Constant> konstanty;
+    QDate predpisOd;
+    std::vector<PrescriptionGroup> predpis;
+    std::vector<HandPayment> platby;
+    QDate vypisOd;
+    QDate vypisDo;
+    std::vector<StatementPayment> vypis;
+    QDate odpocet;
+    std::vector<Reading> stavy;
+    // The owner whose account overview is opened.
+    int prehladOwner = 0;
+};
+
+} // namespace road
