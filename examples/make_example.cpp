@@ -1,29 +1,24 @@
-// Writes the example association of the README: three entrances of an
-// apartment house with twelve flats, the owners' payments, their
-// prescriptions of monthly advances, their water meters with readings, and
-// one change of owner during the year. The file is written by the project's
-// own data-file writer. Usage: make_example FILE.ypx
-#include "testsupport/fixtures/records.h"
+// Writes the example association of the README by walking the program's own
+// windows, the same road the end-to-end test takes: three entrances of an
+// apartment house with twelve flats, the owners from the owner wizard, the
+// association's settings, the prescription of monthly advances for every
+// owner, one change of owner in May, the payments of the year (one by hand,
+// the others imported from a bank statement), and the file saved through
+// the program's own "Uložiť ako". Usage: make_example FILE.ypx
+#include "firstmonth.h"
+#include "roaddriver.h"
 
-#include "common/model/datafile.h"
-#include "common/model/kurenie.h"
-#include "common/model/model.h"
-#include "common/model/najomnik.h"
-#include "common/model/platba.h"
-#include "common/model/predpis.h"
-#include "common/model/vodaitems.h"
-#include "common/text/shortstringlist.h"
-#include "ravel/savedatafile.h"
-
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cmath>
-#include <memory>
 
 namespace {
-
-using namespace fixtures;
 
 constexpr int kYear = 2026;
 
@@ -36,196 +31,175 @@ struct Flat {
     const char* meno;
     const char* priezvisko;
     int persons;
-    float plochaUP;
+    const char* plochaUP;
     // Months paid (from January) and an amount paid on top of the advance.
     int monthsPaid;
     double extra;
     const char* email;
 };
 
-// Entrance, flat, owner and how he pays.
 const Flat kFlats[] = {
-    {1, 1, "", "Ján", "Novák", 2, 62.40f, 11, 0.0, "jan.novak@example.sk"},
-    {1, 2, "Ing.", "Mária", "Kováčová", 3, 74.10f, 11, 0.0, "maria.kovacova@example.sk"},
-    {1, 3, "", "Peter", "Horváth", 1, 48.70f, 9, 0.0, ""},
-    {1, 4, "MUDr.", "Eva", "Vargová", 4, 81.30f, 11, 5.0, "eva.vargova@example.sk"},
-    {2, 1, "", "Jozef", "Tóth", 2, 62.40f, 11, 0.0, ""},
-    {2, 2, "", "Anna", "Nagyová", 1, 74.10f, 10, 0.0, "anna.nagyova@example.sk"},
-    {2, 3, "Mgr.", "Milan", "Baláž", 3, 48.70f, 11, 0.0, "milan.balaz@example.sk"},
-    {2, 4, "", "Zuzana", "Molnárová", 2, 81.30f, 7, 0.0, ""},
-    {3, 1, "", "Ivan", "Szabó", 2, 62.40f, 11, 0.0, "ivan.szabo@example.sk"},
-    {3, 2, "Ing.", "Katarína", "Lukáčová", 2, 74.10f, 11, 0.0, "katarina.lukacova@example.sk"},
-    {3, 3, "", "Martin", "Kollár", 3, 48.70f, 11, 0.0, ""},
-    {3, 4, "", "Helena", "Šimková", 1, 81.30f, 4, 0.0, "helena.simkova@example.sk"},
+    {1, 1, "", "Ján", "Novák", 2, "62,4", 11, 0.0, "jan.novak@example.sk"},
+    {1, 2, "Ing.", "Mária", "Kováčová", 3, "74,1", 11, 0.0, "maria.kovacova@example.sk"},
+    {1, 3, "", "Peter", "Horváth", 1, "48,7", 9, 0.0, ""},
+    {1, 4, "MUDr.", "Eva", "Vargová", 4, "81,3", 11, 5.0, "eva.vargova@example.sk"},
+    {2, 1, "", "Jozef", "Tóth", 2, "62,4", 11, 0.0, ""},
+    {2, 2, "", "Anna", "Nagyová", 1, "74,1", 10, 0.0, "anna.nagyova@example.sk"},
+    {2, 3, "Mgr.", "Milan", "Baláž", 3, "48,7", 11, 0.0, "milan.balaz@example.sk"},
+    {2, 4, "", "Zuzana", "Molnárová", 2, "81,3", 7, 0.0, ""},
+    {3, 1, "", "Ivan", "Szabó", 2, "62,4", 11, 0.0, "ivan.szabo@example.sk"},
+    {3, 2, "Ing.", "Katarína", "Lukáčová", 2, "74,1", 11, 0.0, "katarina.lukacova@example.sk"},
+    {3, 3, "", "Martin", "Kollár", 3, "48,7", 11, 0.0, ""},
+    // Helena Šimková hands the flat to Roman Šimko on 1 May.
+    {3, 4, "", "Helena", "Šimková", 1, "81,3", 4, 0.0, "helena.simkova@example.sk"},
 };
+const Flat kNewOwner = {3, 4, "", "Roman", "Šimko", 3, "81,3", 11, 0.0, "roman.simko@example.sk"};
 
-// The advances every flat pays, per month.
-struct Advance {
-    const char* group;
-    const char* nazov;
-    int32_t typ;   // 3 cold water, 4 hot water, 5 heating, 6 repair fund, 7 administration, 9 lift
-    int32_t mj;    // 3 m2 of floor area, 5 flat, 6 person-month
-    int32_t kluc;  // -2 floor area, -4 persons, 1 one flat
-    double suma;
-};
+QString sk(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
-const Advance kAdvances[] = {
-    {"Služby", "Teplo", 5, 3, -2, 0.80},
-    {"Služby", "Teplá voda", 4, 6, -4, 11.50},
-    {"Služby", "Studená voda", 3, 6, -4, 7.80},
-    {"Služby", "Výťah", 9, 6, -4, 1.20},
-    {"Fond opráv", "Fond opráv", 6, 3, -2, 0.50},
-    {"Správa", "Správa domu", 7, 5, 1, 6.00},
-};
+QString amount(double value)
+{
+    return QLocale().toString(value, 'f', 2);
+}
 
-double monthlyAdvance(const Najomnik& owner)
+road::OwnerEntry owner(const Flat& f, int index)
+{
+    road::OwnerEntry o;
+    o.titul = sk(f.titul);
+    o.meno = sk(f.meno);
+    o.priezvisko = sk(f.priezvisko);
+    o.vchod = f.vchod;
+    o.byt = f.byt;
+    o.podlazie = (f.byt - 1) / 2 + 1;
+    o.osoby = f.persons;
+    o.prihlasenyOd = QDate(2005 + index % 15, 1 + index % 12, 1);
+    o.vs = QStringLiteral("%1%2").arg(f.vchod).arg(f.byt, 2, 10, QLatin1Char('0'));
+    o.plochaUP = sk(f.plochaUP);
+    o.plochaCP = amount(QLocale().toDouble(o.plochaUP) + 4.5);
+    o.podiel = amount(QLocale().toDouble(o.plochaUP) / 100.0);
+    o.telMobil = QStringLiteral("0905 %1 %2").arg(101 + index).arg(201 + index);
+    o.email = sk(f.email);
+    o.meraceOd = QDate(kYear - 1, 12, 31);
+    o.studena = QStringLiteral("SV-%1%2").arg(f.vchod).arg(f.byt, 2, 10, QLatin1Char('0'));
+    o.studenaStav = QString::number(100 + 7 * f.byt + 3);
+    o.tepla = QStringLiteral("TV-%1%2").arg(f.vchod).arg(f.byt, 2, 10, QLatin1Char('0'));
+    o.teplaStav = QString::number(100 + 7 * f.byt + 6);
+    return o;
+}
+
+// The advances every flat pays per month, as the prescription prices them.
+double monthlyAdvance(const road::Scenario& s, const road::OwnerEntry& o)
 {
     double total = 0.0;
-    for (const Advance& a : kAdvances) {
-        const double quantity = a.kluc == -2 ? double(owner.plochaUP) : a.kluc == -4 ? owner.osoby[0] : a.kluc;
-        total += quantity * a.suma;
-    }
+    for (const road::PrescriptionGroup& g : s.predpis)
+        for (const road::PrescriptionItem& item : g.polozky)
+            total += QLocale().toDouble(item.cena) * QLocale().toDouble(item.kluc);
+    (void)o;
     return std::round(total * 100.0) / 100.0;
 }
 
-void addPrescription(YpxModel& m, const Najomnik& owner)
+road::Scenario podHajom()
 {
-    TPredpis work;
-    for (const Advance& a : kAdvances) {
-        int g = 0;
-        while (g < int(work.skupiny.size()) && work.skupiny[std::size_t(g)].nazov != QString::fromUtf8(a.group))
-            ++g;
-        if (g == int(work.skupiny.size()))
-            work.AddGroup(group(QString::fromUtf8(a.group)));
-        work.AddPolozka(g, item(QString::fromUtf8(a.nazov), a.typ, a.mj, a.kluc, a.suma));
-    }
-    work.AddPoznamka(QStringLiteral("Zálohy sú splatné do 15. dňa v mesiaci."));
-    auto predpis = std::make_unique<Predpis>();
-    predpis->id = owner.id;
-    predpis->idPor = owner.idPor;
-    predpis->cislo = 1;
-    predpis->datum = day(kYear, 1, 1);
-    predpis->copyFrom(work);
-    m.PredpisyList.Add(std::move(predpis));
-}
+    road::Scenario s;
+    s.today = QDate(kYear, 11, 20);
+    s.nazov = QStringLiteral("SVB Pod Hájom 12");
+    s.ulica = QStringLiteral("Pod Hájom 12");
+    s.mesto = QStringLiteral("Trenčín");
+    s.psc = QStringLiteral("91101");
+    s.rok = kYear;
+    s.kod = QStringLiteral("12");
+    s.ico = QStringLiteral("42123456");
+    for (const Flat& f : kFlats)
+        s.owners.push_back(owner(f, int(s.owners.size())));
+    road::OwnerEntry next = owner(kNewOwner, int(s.owners.size()));
+    next.prihlasenyOd = QDate(kYear, 5, 1);
+    next.predchodca = int(s.owners.size()) - 1;
+    s.owners.push_back(next);
 
-void addMeters(YpxModel& m, const Najomnik& owner, int flatNumber)
-{
-    VodaItems& water = addWater(m.VodaList, owner.id, owner.idPor);
-    for (int medium = 1; medium <= 2; ++medium) {
-        const QString cislo = QStringLiteral("%1-%2%3").arg(medium == 1 ? QStringLiteral("SV") : QStringLiteral("TV"))
-                                  .arg(owner.vchod)
-                                  .arg(flatNumber, 2, 10, QLatin1Char('0'));
-        const double start = 100.0 + 7.0 * flatNumber + 3.0 * medium;
-        const double perPerson = medium == 1 ? 14.0 : 9.0;
-        water.AddStav(reading(day(kYear, 1, 1), 1, cislo, medium, start, 1));
-        water.AddStav(reading(day(kYear, 6, 30), 1, cislo, medium, start + perPerson * owner.osoby[0], 2));
-    }
-}
+    s.maska = QStringLiteral("0000000vbb");
+    s.penale = {QStringLiteral("15"), QStringLiteral("0,05")};
+    s.predpisOd = QDate(kYear, 1, 1);
+    s.predpis = {{QStringLiteral("Správa"),
+                  {{QStringLiteral("Správa domu"), QStringLiteral("YPX - Činnosť spoločenstva"), QString(),
+                    QStringLiteral("1"), QStringLiteral("6"), QString()},
+                   {QStringLiteral("Odmena výboru"), QStringLiteral("S - Stála platba"), QString(),
+                    QStringLiteral("1"), QStringLiteral("1,5"), QString()}}}};
 
-void addOwner(YpxModel& m, const Flat& f, uint32_t id, double from, double to, const QString& email)
-{
-    Najomnik& o = fixtures::addOwner(m.NajomniciList, id, 1);
-    o.titul = QString::fromUtf8(f.titul);
-    o.meno = QString::fromUtf8(f.meno);
-    o.priezvisko = QString::fromUtf8(f.priezvisko);
-    o.vchod = f.vchod;
-    o.cisloBytu = f.byt;
-    o.podlazie = (f.byt - 1) / 2 + 1;
-    o.prihlasenyOd = from;
-    o.odhlasenyK = to;
-    o.datumNar = day(1950 + int(id % 40), 1 + int(id % 12), 1 + int(id % 27));
-    o.vlastnictvo = 1;
-    o.vytah = f.byt > 2 ? 1 : 0;
-    o.osoby.fill(f.persons);
-    o.plochaUP = f.plochaUP;
-    o.plochaCP = f.plochaUP + 4.5f;
-    o.podielVP = f.plochaUP / 10000.0f;
-    o.email = email;
-    o.telMobil = QStringLiteral("0905 %1 %2").arg(100 + id % 900).arg(200 + id % 700);
-    o.vs = QStringLiteral("%1%2").arg(f.vchod).arg(f.byt, 2, 10, QLatin1Char('0'));
-    o.banka.bankaMeno = QStringLiteral("Slovenská sporiteľňa");
-    o.banka.cisloUctu = QStringLiteral("00%1").arg(11223344 + id);
-    o.banka.kodBanky = QStringLiteral("0900");
-    o.setVykur({Miestnost{QStringLiteral("Obývačka"), 20.0f, 0.0f, int32_t(id * 10 + 1)},
-                Miestnost{QStringLiteral("Spálňa"), 14.0f, 0.0f, int32_t(id * 10 + 2)},
-                Miestnost{QStringLiteral("Kuchyňa"), 9.0f, 0.0f, int32_t(id * 10 + 3)}});
-    o.setNevykur({Miestnost{QStringLiteral("Pivnica"), 4.0f, 0.0f, 0}});
-    o.pozicia = m.NajomniciList.Count() - 1;
-
-    const double advance = monthlyAdvance(o);
-    Platba& account = addAccount(m.PlatbyList, id);
-    for (auto& month : account.mesiace)
-        month = PlatbaMesiac{day(kYear, 1, 1), advance};
-    std::vector<PlatbaLine> rows;
-    for (int month = 1; month <= 12; ++month) {
-        const double paid = day(kYear, month, 10);
-        if (paid < from || (to >= 0 && paid > to) || month > f.monthsPaid)
-            continue;
-        rows.push_back(paymentRow(month, paid, advance + f.extra, m.plText[0]));
-    }
-    account.setPlatby(std::move(rows));
-
-    auto heat = std::make_unique<Kurenie>();
-    heat->id = id;
-    heat->idPor = 1;
-    m.KurenieList.Add(std::move(heat));
-
-    addPrescription(m, o);
-    addMeters(m, o, f.byt);
-}
-
-std::unique_ptr<YpxModel> exampleAssociation()
-{
-    auto m = std::make_unique<YpxModel>();
-    TYpx& y = m->ypx;
-    y.nazovProgramu = QStringLiteral("Ypx Menvor");
-    y.nazov = QStringLiteral("SVB Pod Hájom 12");
-    y.nazovPlny = QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom 12");
-    y.ulica = QStringLiteral("Pod Hájom 12");
-    y.mesto = QStringLiteral("Trenčín");
-    y.psc = 91101;
-    y.ico = QStringLiteral("42123456");
-    y.dic = QStringLiteral("2023123456");
-    y.kod = 12;
-    y.rok = kYear;
-    y.hlavnaMena = 1;
-    y.plochaUP = 0;
-    y.masky = std::make_shared<TShortStringList>();
-    y.masky->Add(QStringLiteral("vbb"));
-
-    uint32_t id = 1;
-    for (const Flat& f : kFlats) {
-        if (f.vchod == 3 && f.byt == 4) {
-            // The flat changed hands in May: the old owner paid until he left.
-            addOwner(*m, f, id++, day(2009, 3, 1), day(kYear, 4, 30), QString::fromUtf8(f.email));
-            const Flat next{3, 4, "", "Roman", "Šimko", 3, 81.30f, 11, 0.0, ""};
-            addOwner(*m, next, id++, day(kYear, 5, 1), -1.0, QStringLiteral("roman.simko@example.sk"));
-            continue;
+    // Every owner pays his advance on the 10th of the months he pays, from
+    // January; the first payment of the house comes by hand, the rest with
+    // the bank statement.
+    s.vypisOd = QDate(kYear, 1, 1);
+    s.vypisDo = QDate(kYear, 11, 19);
+    for (std::size_t k = 0; k < s.owners.size(); ++k) {
+        const road::OwnerEntry& o = s.owners[k];
+        const Flat& f = k < std::size(kFlats) ? kFlats[k] : kNewOwner;
+        const double advance = monthlyAdvance(s, o) + f.extra;
+        for (int month = 1; month <= f.monthsPaid; ++month) {
+            const QDate paid(kYear, month, 10);
+            QDate leaves;
+            for (const road::OwnerEntry& successor : s.owners)
+                if (successor.predchodca == int(k))
+                    leaves = successor.prihlasenyOd;
+            if (paid < o.prihlasenyOd || (leaves.isValid() && paid >= leaves))
+                continue;
+            if (k == 0 && month == 1) {
+                s.platby.push_back({0, paid, amount(advance)});
+                continue;
+            }
+            road::StatementPayment p;
+            p.owner = int(k);
+            p.vs = QStringLiteral("0000000") + o.vs;
+            p.centy = std::llround(advance * 100.0);
+            p.datum = paid;
+            p.text = (o.priezvisko + QStringLiteral(" zaloha ") + QString::number(month)).toUpper();
+            s.vypis.push_back(p);
         }
-        addOwner(*m, f, id++, day(2005 + int(id % 15), 1 + int(id % 12), 1), -1.0, QString::fromUtf8(f.email));
     }
-    for (int i = 0; i < m->NajomniciList.Count(); ++i)
-        y.plochaUP += m->NajomniciList.Items(i)->plochaUP;
-    return m;
+    s.prehladOwner = 0;
+    return s;
+}
+
+// The offscreen platform tells of every window feature it lacks.
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    QTextStream(stderr) << qFormatLogMessage(type, context, text) << '\n';
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quietPlatform);
+    // The windows are walked without a display, in the Slovak locale, with
+    // the program's settings in a folder of their own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toUtf8());
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     QTextStream err(stderr);
     if (argc != 2) {
         err << "Usage: make_example FILE.ypx\n";
         return 2;
     }
-    const std::unique_ptr<YpxModel> model = exampleAssociation();
-    TDataFile bundle = model->bundle();
-    bundle.nazovYpx = model->ypx.nazov;
-    const QString written = ravel::saveDataFile(QString::fromLocal8Bit(argv[1]), bundle, model->ypx);
-    if (written.isEmpty()) {
-        err << "The example could not be written to " << argv[1] << "\n";
+    const QString target = QString::fromLocal8Bit(argv[1]);
+    road::FirstMonth road(podHajom(), home.path(), QFileInfo(target).fileName());
+    try {
+        road.run();
+    } catch (const road::StepFailed& failed) {
+        err << "The example could not be made: " << failed.message() << "\n";
+        return 1;
+    }
+    QFile::remove(target);
+    if (!QFile::copy(road.fileName(), target)) {
+        err << "The example could not be written to " << target << "\n";
         return 1;
     }
     return 0;

@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace road {
@@ -77,9 +78,9 @@ int rowsOn(const Platba& account, double datum, double suma)
 
 } // namespace
 
-FirstMonth::FirstMonth(const Scenario& scenario, const QString& folder) : s_(scenario), folder_(folder)
+FirstMonth::FirstMonth(const Scenario& scenario, const QString& folder, const QString& fileName)
+    : s_(scenario), folder_(folder), fileName_(QDir(folder).filePath(fileName))
 {
-    fileName_ = QDir(folder_).filePath(QStringLiteral("spolocenstvo.ypx"));
 }
 
 FirstMonth::~FirstMonth() = default;
@@ -97,6 +98,7 @@ void FirstMonth::run()
     associationSettings();
     constants();
     prescription();
+    ownerChanges();
     paymentByHand();
     statementImport();
     meterReadings();
@@ -179,7 +181,8 @@ void FirstMonth::newFile()
 
             beginStep(QStringLiteral("owners"));
             for (const OwnerEntry& o : s_.owners)
-                ownerPages(wizard, o);
+                if (o.predchodca < 0)
+                    ownerPages(wizard, o);
             click(wizard, QStringLiteral("ButtonStorno"));
         });
     requireNoMessages(dialogs, QStringLiteral("the wizard"));
@@ -248,8 +251,10 @@ void FirstMonth::addOwners()
     // window shows them, entrance by entrance.
     beginStep(QStringLiteral("owners"));
     const YpxModel& m = program().model();
-    require(m.NajomniciList.Count() == int(s_.owners.size()),
-            QStringLiteral("%1 owners instead of %2").arg(m.NajomniciList.Count()).arg(s_.owners.size()));
+    const int registered = int(std::count_if(s_.owners.begin(), s_.owners.end(),
+                                             [](const OwnerEntry& o) { return o.predchodca < 0; }));
+    require(m.NajomniciList.Count() == registered,
+            QStringLiteral("%1 owners instead of %2").arg(m.NajomniciList.Count()).arg(registered));
     for (int i = 0; i + 1 < m.NajomniciList.Count(); ++i) {
         const Najomnik& a = *m.NajomniciList.Items(i);
         const Najomnik& b = *m.NajomniciList.Items(i + 1);
@@ -257,7 +262,8 @@ void FirstMonth::addOwners()
                 QStringLiteral("the owner list is not sorted by entrance and flat at %1").arg(i));
     }
     for (std::size_t o = 0; o < s_.owners.size(); ++o)
-        selectOwner(int(o));
+        if (s_.owners[o].predchodca < 0)
+            selectOwner(int(o));
 }
 
 // --- association settings ------------------------------------------------------
@@ -390,6 +396,8 @@ void FirstMonth::prescription()
     // then on prescribe its total.
     const double od = tdate::fromQDate(s_.predpisOd);
     for (std::size_t o = 0; o < s_.owners.size(); ++o) {
+        if (s_.owners[o].predchodca >= 0)
+            continue;
         const int index = ownerIndex(int(o));
         const Najomnik& n = *m.NajomniciList.Items(index);
         const Predpis* stored = nullptr;
@@ -403,6 +411,52 @@ void FirstMonth::prescription()
         for (int month = s_.predpisOd.month(); month <= 12; ++month)
             requireAmount(account.mesiace[std::size_t(month - 1)].predpis, stored->celkom,
                           QStringLiteral("the prescribed amount of %1 in month %2").arg(owned(s_.owners[o])).arg(month));
+    }
+}
+
+// --- change of owner ---------------------------------------------------------------
+
+void FirstMonth::ownerChanges()
+{
+    beginStep(QStringLiteral("change of owner"));
+    TMainForm& main = program().main();
+    const YpxModel& m = program().model();
+    for (std::size_t k = 0; k < s_.owners.size(); ++k) {
+        const OwnerEntry& o = s_.owners[k];
+        if (o.predchodca < 0)
+            continue;
+        const OwnerEntry& before = s_.owners.at(std::size_t(o.predchodca));
+        selectOwner(o.predchodca);
+        const int count = m.NajomniciList.Count();
+        const QDate leaves = o.prihlasenyOd.addDays(-1);
+        mesgo::ScriptedDialogs dialogs;
+        withModal(
+            QStringLiteral("AddDelUser"), [&main]() { command(main, QStringLiteral("PrihlsenieOdhlsenievlastnka1")); },
+            [&](QWidget& change) {
+                requireText(find<QComboBox>(change, QStringLiteral("OrigNaj")).currentText().section(QStringLiteral(" - "), 1),
+                            before.meno + QLatin1Char(' ') + before.priezvisko, QStringLiteral("the owner moving out"));
+                pickDate(change, QStringLiteral("DateChange"), leaves);
+                type(change, QStringLiteral("EditTitul"), o.titul);
+                type(change, QStringLiteral("EditMeno"), o.meno);
+                type(change, QStringLiteral("EditPriezvisko"), o.priezvisko);
+                type(change, QStringLiteral("EditPocetOsob"), QString::number(o.osoby));
+                check(change, QStringLiteral("CopyPredpis"), true);
+                click(change, QStringLiteral("ButtonOK"));
+            });
+        requireNoMessages(dialogs, QStringLiteral("the change of owner"));
+        require(m.NajomniciList.Count() == count + 1, QStringLiteral("%1 was not added").arg(owned(o)));
+        const Najomnik& out = *m.NajomniciList.Items(ownerIndex(o.predchodca));
+        const Najomnik& in = *m.NajomniciList.Items(ownerIndex(int(k)));
+        require(int(out.odhlasenyK) == int(tdate::fromQDate(leaves)),
+                QStringLiteral("%1 moves out on %2").arg(owned(before), tdate::format(out.odhlasenyK)));
+        require(int(in.prihlasenyOd) == int(tdate::fromQDate(o.prihlasenyOd)),
+                QStringLiteral("%1 moves in on %2").arg(owned(o), tdate::format(in.prihlasenyOd)));
+        require(in.id == out.id && in.idPor == out.idPor + 1, QStringLiteral("%1 did not get the flat's next ID").arg(owned(o)));
+        int prescriptions = 0;
+        for (const auto& p : m.PredpisyList)
+            prescriptions += p->id == in.id && p->idPor == in.idPor ? 1 : 0;
+        require(prescriptions == (s_.predpis.empty() ? 0 : 1),
+                QStringLiteral("%1 has %2 prescriptions").arg(owned(o)).arg(prescriptions));
     }
 }
 
@@ -437,11 +491,12 @@ void FirstMonth::paymentByHand()
         const double datum = tdate::fromQDate(p.datum);
         const double suma = QLocale().toDouble(p.suma);
         require(rowsOn(accountOf(m, index), datum, suma) == 1,
-                QStringLiteral("the payment of %1 on %2 is not in his account").arg(p.suma, owned(o)));
+                QStringLiteral("the payment of %1 by %2 on %3 is not in his account")
+                    .arg(p.suma, owned(o), p.datum.toString(QStringLiteral("d.M.yyyy"))));
         for (int i = 0; i < m.PlatbyList.Count(); ++i)
             if (i != index)
                 require(m.PlatbyList.Items(i)->platby.size() == before[std::size_t(i)],
-                        QStringLiteral("the payment of %1 changed the account of owner %2").arg(owned(o)).arg(i));
+                        QStringLiteral("the payment by %1 changed the account of owner %2").arg(owned(o)).arg(i));
         // The month view shows the payment in its month.
         require(find<QListWidget>(main, QStringLiteral("Mesiac")).currentRow() == p.datum.month() - 1,
                 QStringLiteral("the month view does not show the payment's month"));
@@ -493,10 +548,23 @@ void FirstMonth::statementImport()
                 requireText(find<QLabel>(import, QStringLiteral("LVSymbol")).text(), p.vs,
                             QStringLiteral("the symbol of turnover %1").arg(k + 1));
                 const Najomnik& n = *m.NajomniciList.Items(ownerIndex(p.owner));
+                // The flat's owners are offered, the first of them chosen;
+                // a payment of the flat's former owner is given to him.
                 auto& owners = find<QComboBox>(import, QStringLiteral("CBMeno"));
-                require(owners.currentText().endsWith(n.priezvisko),
-                        QStringLiteral("turnover %1 is proposed to \"%2\" instead of %3")
-                            .arg(k + 1).arg(owners.currentText(), owned(o)));
+                const bool shared = std::any_of(s_.owners.begin(), s_.owners.end(), [&](const OwnerEntry& other) {
+                    return &other != &o && other.vchod == o.vchod && other.byt == o.byt;
+                });
+                if (!owners.currentText().endsWith(QLatin1Char(' ') + n.priezvisko)) {
+                    require(shared, QStringLiteral("turnover %1 is proposed to \"%2\" instead of %3")
+                                        .arg(k + 1).arg(owners.currentText(), owned(o)));
+                    int offered = -1;
+                    for (int i = 0; i < owners.count(); ++i)
+                        if (owners.itemText(i).endsWith(QLatin1Char(' ') + n.priezvisko))
+                            offered = i;
+                    require(offered >= 0, QStringLiteral("turnover %1 does not offer %2 (offered: \"%3\")")
+                                              .arg(k + 1).arg(owned(o), owners.currentText()));
+                    choose(owners, owners.itemText(offered));
+                }
                 click(import, QStringLiteral("BtAdd"));
             }
             click(import, QStringLiteral("ButtonStorno"));
@@ -542,6 +610,8 @@ void FirstMonth::accountOverview()
             overview_.owner = owners.currentItem()->text();
             require(overview_.owner.contains(o.priezvisko),
                     QStringLiteral("the overview shows \"%1\" instead of %2").arg(overview_.owner, owned(o)));
+            for (const char* name : {"Label11", "LNajPredpis", "LNajPrijate", "LNajRozdiel"})
+                overview_.sums[QString::fromLatin1(name)] = find<QLabel>(form, QString::fromLatin1(name)).text();
             auto& table = find<QTableWidget>(form, QStringLiteral("TabPrehlad"));
             for (int r = 0; r < table.rowCount(); ++r) {
                 QStringList cells;

@@ -12,6 +12,7 @@
 // association of the README is made by the same steps.
 #include "roadscenario.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -27,13 +28,16 @@ class Program;
 struct OverviewSeen {
     QString owner;
     QStringList rows;
+    // The sums beside the table: "LNajPredpis", "LNajPrijate", "LNajRozdiel".
+    QMap<QString, QString> sums;
 };
 
 class FirstMonth {
 public:
-    // `folder` receives the data file, the statement file and the program's
-    // settings.
-    FirstMonth(const Scenario& scenario, const QString& folder);
+    // `folder` receives the data file (saved as `fileName`), the statement
+    // file and the program's settings.
+    FirstMonth(const Scenario& scenario, const QString& folder,
+               const QString& fileName = QStringLiteral("spolocenstvo.ypx"));
     ~FirstMonth();
 
     // Every step in order; the file is open again in a new program at the end.
@@ -44,6 +48,7 @@ public:
     void associationSettings();
     void constants();
     void prescription();
+    void ownerChanges();
     void paymentByHand();
     void statementImport();
     void meterReadings();

@@ -8,13 +8,27 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/vodaitems.h"
+#include "common/text/shortstringlist.h"
+#include "common/time/tdatetime.h"
+#include "penvo/penaltyrecords.h"
 #include "ypx/shell/mainform.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QTableWidget>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 #include <gtest/gtest.h>
+
+// Failed comparisons of texts show the texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -102,48 +116,278 @@ road::Scenario lipova()
                    {QStringLiteral("Odmena výboru"), QStringLiteral("S - Stála platba"), QString(),
                     QStringLiteral("1"), QStringLiteral("1,5"), QString()}}}};
 
-    s.platby = {{2, QDate(2026, 1, 12), QStringLiteral("51,60")}};
+    s.platby = {{2, QDate(2026, 1, 12), QStringLiteral("37,50")}};
     s.vypisOd = QDate(2026, 1, 1);
     s.vypisDo = QDate(2026, 1, 31);
-    s.vypis = {{0, QStringLiteral("0000000102"), 6715, QDate(2026, 1, 20), QStringLiteral("KOVACOVA ZALOHA 1")},
+    s.vypis = {{0, QStringLiteral("0000000102"), 4525, QDate(2026, 1, 20), QStringLiteral("KOVACOVA ZALOHA 1")},
                {1, QStringLiteral("0000000201"), 2000, QDate(2026, 1, 14), QStringLiteral("HORVATH ZALOHA 1")}};
     s.odpocet = QDate(2026, 1, 31);
     s.prehladOwner = 0;
     return s;
 }
 
+// Runs part of the road; a failure is reported with the step it names.
+bool act(const std::function<void()>& part)
+{
+    try {
+        part();
+        return true;
+    } catch (const road::StepFailed& failed) {
+        ADD_FAILURE() << failed.message().toStdString();
+        return false;
+    }
+}
+
+QString label(const road::FirstMonth& road, const char* name)
+{
+    auto* l = road.program().main().findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
+}
+
+// The month view's rows below the heading: date, amount, purpose.
+QStringList paymentRows(const road::FirstMonth& road)
+{
+    auto* grid = road.program().main().findChild<QTableWidget*>(QStringLiteral("TabPlatby"));
+    QStringList rows;
+    for (int r = 1; grid && r < grid->rowCount(); ++r) {
+        if (!grid->item(r, 1) || grid->item(r, 1)->text().isEmpty())
+            continue;
+        rows << QStringList{grid->item(r, 1)->text(), grid->item(r, 2)->text(), grid->item(r, 3)->text()}.join(
+            QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+// What one owner's card and January's month view must show, worked out by
+// hand from what the road entered.
+struct Figures {
+    int owner;  // in the scenario
+    const char* meno;
+    const char* id;
+    const char* vchod;
+    const char* byt;
+    const char* vs;
+    const char* cp;
+    const char* up;
+    const char* tenure;
+    const char* penale;
+    QStringList january;
+    const char* spolu;
+    const char* predpis;
+    const char* rozdiel;
+    const char* rSpolu;
+    const char* rPredpis;
+    const char* rRozdiel;
+};
+
+const QString kPodlaPredpisu = QStringLiteral("Platba podľa predpisu");
+
+// Monthly prescription of every owner: Správa domu 6,00 + Odmena výboru
+// 1,50 = 7,50, twelve months: 90,00 a year.
+//
+// Penalties, due on the 15th, 0,05 % a day, today 10 February: Novák paid
+// 37,50 on 12 January, in time; Horváth paid 20,00 on 14 January, in time;
+// Kováčová paid 45,25 on 20 January, 5 days late on 7,50:
+// 7,50 x 0,05 x 5 x 0,01 = 0,01875.
+std::vector<Figures> expectedFigures()
+{
+    return {
+        {2, "Ján Novák", "07-010101-001", "1", "1", "101", "64,50", "60,00", "Ján Novák používa byt od 1.3.2012",
+         "0,00 €", {QStringLiteral("12.1.2026 | 37,5 | ") + kPodlaPredpisu}, "37,50 €", "7,50 €", "30,00 €",
+         "37,50 €", "90,00 €", "-52,50 €"},
+        {0, "Mária Kováčová", "07-020101-001", "1", "2", "102", "80,00", "75,50",
+         "Mária Kováčová používa byt od 15.6.2018", "0,02 €",
+         {QStringLiteral("20.1.2026 | 45,25 | ") + kPodlaPredpisu}, "45,25 €", "7,50 €", "37,75 €", "45,25 €",
+         "90,00 €", "-44,75 €"},
+        {1, "Peter Horváth", "07-010102-001", "2", "1", "201", "52,00", "48,00",
+         "Peter Horváth používa byt od 1.1.2020", "0,00 €", {QStringLiteral("14.1.2026 | 20 | ") + kPodlaPredpisu},
+         "20,00 €", "7,50 €", "12,50 €", "20,00 €", "90,00 €", "-70,00 €"},
+    };
+}
+
 class FirstMonthTest : public ::testing::Test {
 protected:
-    // Walks the whole road; a failed step is reported by its name.
-    bool walk(road::FirstMonth& road)
-    {
-        try {
-            road.run();
-            return true;
-        } catch (const road::StepFailed& failed) {
-            ADD_FAILURE() << failed.message().toStdString();
-            return false;
-        }
-    }
-
     QTemporaryDir folder;
 };
 
 TEST_F(FirstMonthTest, EveryFigureOfTheReopenedFileIsWhatTheMonthGives)
 {
-    road::FirstMonth road(lipova(), folder.path());
-    ASSERT_TRUE(walk(road));
+    const road::Scenario scenario = lipova();
+    road::FirstMonth road(scenario, folder.path());
+    ASSERT_TRUE(act([&road]() { road.run(); }));
     const YpxModel& m = road.program().model();
-    ASSERT_EQ(m.NajomniciList.Count(), 3);
-    for (QLabel* l : road.program().main().findChildren<QLabel*>())
-        if (l->isVisible() && !l->objectName().isEmpty())
-            qDebug() << l->objectName() << l->text();
-    for (const QString& r : road.overview().rows)
-        qDebug() << r;
-    auto* grid = road.program().main().findChild<QTableWidget*>("TabPlatby");
-    for (int r = 0; r < grid->rowCount(); ++r)
-        for (int c = 0; c < grid->columnCount(); ++c)
-            if (grid->item(r, c)) qDebug() << r << c << grid->item(r, c)->text();
+    TMainForm& main = road.program().main();
+
+    {
+        SCOPED_TRACE("step 'owner card' of the reopened file");
+        ASSERT_EQ(m.NajomniciList.Count(), 3);
+        EXPECT_EQ(label(road, "LMenoYpx"), "SVB Lipová 7");
+        EXPECT_EQ(label(road, "LRokPlatn"), "2026");
+        for (const Figures& f : expectedFigures()) {
+            SCOPED_TRACE(f.meno);
+            ASSERT_TRUE(act([&]() { road.selectOwner(f.owner); }));
+            EXPECT_EQ(label(road, "MenoNaj"), QString::fromUtf8(f.meno));
+            EXPECT_EQ(label(road, "IDCislo"), QString::fromUtf8(f.id));
+            EXPECT_EQ(label(road, "LVchod"), QString::fromUtf8(f.vchod));
+            EXPECT_EQ(label(road, "LByt"), QString::fromUtf8(f.byt));
+            EXPECT_EQ(label(road, "LPoschodie"), "1");
+            EXPECT_EQ(label(road, "LVS"), QString::fromUtf8(f.vs));
+            EXPECT_EQ(label(road, "CP"), QString::fromUtf8(f.cp));
+            EXPECT_EQ(label(road, "UP"), QString::fromUtf8(f.up));
+            EXPECT_EQ(label(road, "LDateStav"), QString::fromUtf8(f.tenure));
+            EXPECT_EQ(label(road, "PoplOmesk"), QString::fromUtf8(f.penale));
+            EXPECT_EQ(label(road, "UsedPeriod"), "Obdobie výpočtu 01 - 12/2026");
+        }
+    }
+    {
+        SCOPED_TRACE("step 'month view' of January");
+        for (const Figures& f : expectedFigures()) {
+            SCOPED_TRACE(f.meno);
+            ASSERT_TRUE(act([&]() {
+                road.selectOwner(f.owner);
+                auto& months = road::find<QListWidget>(main, QStringLiteral("Mesiac"));
+                QTest::mouseClick(months.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  months.visualItemRect(months.item(0)).center());
+            }));
+            EXPECT_EQ(label(road, "Label15"), "Január");
+            EXPECT_EQ(paymentRows(road), f.january);
+            EXPECT_EQ(label(road, "Spolu"), QString::fromUtf8(f.spolu));
+            EXPECT_EQ(label(road, "LPredpis"), QString::fromUtf8(f.predpis));
+            EXPECT_EQ(label(road, "Rozdiel"), QString::fromUtf8(f.rozdiel));
+            EXPECT_EQ(label(road, "RSpolu"), QString::fromUtf8(f.rSpolu));
+            EXPECT_EQ(label(road, "RPredpis"), QString::fromUtf8(f.rPredpis));
+            EXPECT_EQ(label(road, "RRozdiel"), QString::fromUtf8(f.rRozdiel));
+            EXPECT_EQ(label(road, "Label37"), "Vyúčtovanie neexistuje");
+        }
+    }
+    {
+        SCOPED_TRACE("step 'account overview'");
+        const road::OverviewSeen& seen = road.overview();
+        EXPECT_EQ(seen.owner, "07-020101-001 Kováčová");
+        // January and February are due by today: 2 x 7,50.
+        EXPECT_EQ(seen.sums.value("Label11"), "Aktuálne obdobie: 01 - 02/2026");
+        EXPECT_EQ(seen.sums.value("LNajPredpis"), "15,00 €");
+        EXPECT_EQ(seen.sums.value("LNajPrijate"), "45,25 €");
+        EXPECT_EQ(seen.sums.value("LNajRozdiel"), "30,25 €");
+        ASSERT_GE(seen.rows.size(), 2);
+        EXPECT_EQ(seen.rows[0], "Január |  |  |  | ");
+        EXPECT_EQ(seen.rows[1], " | 1 | 20.01.2026 | 45,25 | " + kPodlaPredpisu);
+    }
+    {
+        SCOPED_TRACE("step 'stored lists'");
+        const TYpx& y = m.ypx;
+        EXPECT_EQ(y.nazov, "SVB Lipová 7");
+        EXPECT_EQ(y.nazovPlny, "SVB Lipová 7");
+        EXPECT_EQ(y.ulica, "Lipová 7");
+        EXPECT_EQ(y.mesto, "Žilina");
+        EXPECT_EQ(y.psc, 1001);
+        EXPECT_EQ(y.rok, 2026);
+        EXPECT_EQ(y.kod, 7);
+        EXPECT_EQ(y.ico, "42123456");
+        EXPECT_EQ(y.hlavnaMena, 1);
+        EXPECT_TRUE(y.poplatky);
+        EXPECT_EQ(y.priradenie, 0);
+        ASSERT_TRUE(y.masky);
+        ASSERT_GE(y.maska, 0);
+        EXPECT_EQ(y.masky->polozky()[std::size_t(y.maska)], "0000000vbb");
+
+        // By entrance and flat: Novák, Kováčová, Horváth.
+        struct Owner {
+            const char* priezvisko;
+            int vchod, byt, osoby;
+            float cp, up, podiel;
+            QDate od;
+        };
+        const Owner owners[] = {{"Novák", 1, 1, 2, 64.5f, 60.0f, 30.0f, QDate(2012, 3, 1)},
+                                {"Kováčová", 1, 2, 3, 80.0f, 75.5f, 40.0f, QDate(2018, 6, 15)},
+                                {"Horváth", 2, 1, 1, 52.0f, 48.0f, 30.0f, QDate(2020, 1, 1)}};
+        for (int i = 0; i < 3; ++i) {
+            const Owner& e = owners[i];
+            SCOPED_TRACE(e.priezvisko);
+            const Najomnik& n = *m.NajomniciList.Items(i);
+            EXPECT_EQ(n.priezvisko, QString::fromUtf8(e.priezvisko));
+            EXPECT_EQ(n.vchod, e.vchod);
+            EXPECT_EQ(n.cisloBytu, e.byt);
+            EXPECT_EQ(n.podlazie, 1);
+            EXPECT_EQ(n.pozicia, i);
+            for (int month = 0; month < 12; ++month)
+                EXPECT_EQ(n.osoby[std::size_t(month)], e.osoby) << month;
+            EXPECT_FLOAT_EQ(n.plochaCP, e.cp);
+            EXPECT_FLOAT_EQ(n.plochaUP, e.up);
+            EXPECT_FLOAT_EQ(n.podielVP, e.podiel);
+            EXPECT_EQ(n.prihlasenyOd, tdate::fromQDate(e.od));
+            EXPECT_EQ(n.odhlasenyK, -1.0);
+            const Platba& account = *m.PlatbyList.Items(i);
+            EXPECT_EQ(account.id, n.id);
+            for (const PlatbaMesiac& month : account.mesiace) {
+                EXPECT_DOUBLE_EQ(month.predpis, 7.5);
+                EXPECT_EQ(month.datum, tdate::fromQDate(QDate(2026, 1, 1)));
+            }
+            // One prescription each, its own copy of the group.
+            std::vector<const Predpis*> prescriptions;
+            for (const auto& p : m.PredpisyList)
+                if (p->id == n.id && p->idPor == n.idPor)
+                    prescriptions.push_back(p.get());
+            ASSERT_EQ(prescriptions.size(), 1u);
+            const Predpis& p = *prescriptions[0];
+            EXPECT_EQ(p.datum, tdate::fromQDate(QDate(2026, 1, 1)));
+            EXPECT_DOUBLE_EQ(p.celkom, 7.5);
+            ASSERT_EQ(p.skupiny.size(), 1u);
+            EXPECT_EQ(p.skupiny[0].nazov, "Zálohy");
+            ASSERT_EQ(p.skupiny[0].polozky.size(), 2u);
+            const PolozkaPredpisu& sprava = p.skupiny[0].polozky[0];
+            EXPECT_EQ(sprava.nazov, "Správa domu");
+            EXPECT_EQ(sprava.typ, 7);
+            EXPECT_EQ(sprava.kluc, 1);
+            EXPECT_DOUBLE_EQ(sprava.suma, 6.0);
+            const PolozkaPredpisu& odmena = p.skupiny[0].polozky[1];
+            EXPECT_EQ(odmena.nazov, "Odmena výboru");
+            EXPECT_EQ(odmena.typ, 1);
+            EXPECT_DOUBLE_EQ(odmena.suma, 1.5);
+        }
+        auto rows = [&m](int i) {
+            QStringList texts;
+            for (const PlatbaLine& r : m.PlatbyList.Items(i)->platby)
+                texts << QStringLiteral("%1 %2 %3 %4").arg(r.mesiac).arg(tdate::format(r.datum)).arg(r.suma).arg(r.popis);
+            return texts;
+        };
+        EXPECT_EQ(rows(0), QStringList{"1 12.1.2026 37.5 " + kPodlaPredpisu});
+        EXPECT_EQ(rows(1), QStringList{"1 20.1.2026 45.25 " + kPodlaPredpisu});
+        EXPECT_EQ(rows(2), QStringList{"1 14.1.2026 20 " + kPodlaPredpisu});
+
+        // The rule and its one case.
+        ASSERT_TRUE(m.omesk);
+        ASSERT_EQ(m.omesk->DefCount(), 1);
+        EXPECT_EQ(m.omesk->DefNastavenie(0).Den, 15);
+        EXPECT_DOUBLE_EQ(m.omesk->DefNastavenie(0).Hodnota, 0.05);
+        ASSERT_TRUE(m.omeskList);
+        ASSERT_EQ(m.omeskList->Count(), 1);
+        const TEvPoplOmesk& late = m.omeskList->Items(0);
+        EXPECT_EQ(uint32_t(late.IDcislo), m.NajomniciList.Items(1)->id);
+        EXPECT_EQ(late.Splatnost, tdate::fromQDate(QDate(2026, 1, 15)));
+        EXPECT_EQ(late.DatumOd, tdate::fromQDate(QDate(2026, 1, 15)));
+        EXPECT_EQ(late.Vyrovnane, tdate::fromQDate(QDate(2026, 1, 20)));
+        EXPECT_DOUBLE_EQ(late.SumaPredpis, 7.5);
+        EXPECT_DOUBLE_EQ(late.SumaZaplatene, 0.0);
+        EXPECT_NEAR(late.Poplatok, 0.01875, 1e-9);
+
+        // The meters fitted with the flats, with their first readings.
+        ASSERT_EQ(m.VodaList.Count(), 3);
+        QStringList readings;
+        for (const auto& water : m.VodaList)
+            for (const TMeracStav& r : water->stavy)
+                readings << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                .arg(water->id)
+                                .arg(r.cislo)
+                                .arg(r.medium)
+                                .arg(tdate::format(r.datum))
+                                .arg(r.stav)
+                                .arg(r.druh);
+        readings.sort();
+        EXPECT_EQ(readings, (QStringList{"10101 SV-101 1 31.12.2025 10 1", "10101 TV-101 2 31.12.2025 5 1",
+                                         "10102 SV-201 1 31.12.2025 30 1", "10102 TV-201 2 31.12.2025 12 1",
+                                         "20101 SV-102 1 31.12.2025 20 1", "20101 TV-102 2 31.12.2025 8 1"}));
+    }
 }
 
 } // namespace

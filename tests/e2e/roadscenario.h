@@ -31,6 +31,10 @@ struct OwnerEntry {
     QString studenaStav;
     QString tepla;
     QString teplaStav;
+    // An owner who takes the flat over from another (index into the
+    // scenario's owners) on `prihlasenyOd` through the change of owner,
+    // not through the wizard; he keeps the prescription in force.
+    int predchodca = -1;
 };
 
 // One item of the prescription as typed into the editor's grid. A price
