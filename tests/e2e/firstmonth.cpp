@@ -7,6 +7,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
+#include "common/model/vodaitems.h"
 #include "common/text/shortstringlist.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
@@ -43,9 +44,9 @@ QString owned(const OwnerEntry& o)
 }
 
 // Clicks item `index` of a page button group.
-void choosePage(const QWidget& root, int index)
+void choosePage(const QWidget& root, int index, const QString& groupName = QStringLiteral("ButtonGroup1"))
 {
-    auto& group = find<TButtonGroup>(root, QStringLiteral("ButtonGroup1"));
+    auto& group = find<TButtonGroup>(root, groupName);
     require(index < group.items().size(), QStringLiteral("the page buttons have no page %1").arg(index + 1));
     QTest::mouseClick(&group, Qt::LeftButton, Qt::NoModifier, group.itemRect(index).center());
     require(group.itemIndex() == index, QStringLiteral("the page button \"%1\" did not switch").arg(group.items()[index]));
@@ -590,7 +591,68 @@ void FirstMonth::statementImport()
 void FirstMonth::meterReadings()
 {
     beginStep(QStringLiteral("meter readings"));
-    // The readings wait for the meter windows.
+    if (s_.stavy.empty())
+        return;
+    TMainForm& main = program().main();
+    const YpxModel& m = program().model();
+    const QString day = s_.odpocet.toString(QStringLiteral("dd.MM.yyyy"));
+    mesgo::ScriptedDialogs dialogs;
+    withModal(
+        QStringLiteral("FEMeracov"), [&main]() { command(main, QStringLiteral("Dennkmeraov1")); },
+        [&](QWidget& meters) {
+            auto& flats = find<QListWidget>(meters, QStringLiteral("ZozNaj"));
+            for (const Reading& r : s_.stavy) {
+                const OwnerEntry& o = s_.owners.at(std::size_t(r.owner));
+                const Najomnik& n = *m.NajomniciList.Items(ownerIndex(r.owner));
+                const QString entry = QStringLiteral("%1 :: %2 %3").arg(n.cisloBytu).arg(n.meno, n.priezvisko);
+                const QList<QListWidgetItem*> found = flats.findItems(entry, Qt::MatchExactly);
+                require(found.size() == 1, QStringLiteral("the register lists %1 %2 times").arg(entry).arg(found.size()));
+                flats.scrollToItem(found[0]);
+                QTest::mouseClick(flats.viewport(), Qt::LeftButton, Qt::NoModifier, flats.visualItemRect(found[0]).center());
+                require(flats.currentItem() == found[0], QStringLiteral("a click did not choose %1").arg(owned(o)));
+                // Cold water, then hot water: a reading row through
+                // "Možnosti", its day and the state read.
+                const std::pair<QString, int> media[] = {{r.studena, 0}, {r.tepla, 1}};
+                for (const auto& [state, page] : media) {
+                    if (state.isEmpty())
+                        continue;
+                    choosePage(meters, page, QStringLiteral("BtSet1"));
+                    const QWidget& frame = find<QWidget>(meters, page == 0 ? QStringLiteral("FrFEMerac11")
+                                                                            : QStringLiteral("FrFEMerac21"));
+                    require(frame.isVisible(), QStringLiteral("the page of medium %1 is not shown").arg(page + 1));
+                    auto& grid = find<QTableWidget>(frame, page == 0 ? QStringLiteral("TabSV") : QStringLiteral("TabTV"));
+                    const int rows = grid.rowCount();
+                    click(frame, page == 0 ? QStringLiteral("BtMoznosti") : QStringLiteral("BtMoznosti2"));
+                    menuEntry(meters, QStringLiteral("Odpis stavu vody"));
+                    require(grid.rowCount() == rows + 1, QStringLiteral("\"Odpis stavu vody\" added no row for %1").arg(owned(o)));
+                    typeInCell(grid, rows, 1, day);
+                    typeInCell(grid, rows, 3, state);
+                }
+                click(meters, QStringLiteral("ButtonOK"));
+            }
+            click(meters, QStringLiteral("ButtonStorno"));
+        });
+    requireNoMessages(dialogs, QStringLiteral("the meter register"));
+
+    const double datum = tdate::fromQDate(s_.odpocet);
+    for (const Reading& r : s_.stavy) {
+        const Najomnik& n = *m.NajomniciList.Items(ownerIndex(r.owner));
+        const VodaItems* water = nullptr;
+        for (const auto& w : m.VodaList)
+            if (w->id == n.id && w->idPor == n.idPor && !w->dom)
+                water = w.get();
+        require(water != nullptr, QStringLiteral("%1 has no meters").arg(owned(s_.owners[r.owner])));
+        for (const auto& [state, medium] : {std::pair{r.studena, 1}, std::pair{r.tepla, 2}}) {
+            if (state.isEmpty())
+                continue;
+            const bool stored = std::any_of(water->stavy.begin(), water->stavy.end(), [&](const TMeracStav& s) {
+                return s.medium == medium && int(s.datum) == int(datum) && s.druh == 2
+                    && std::abs(s.stav - QLocale().toDouble(state)) < 1e-9;
+            });
+            require(stored, QStringLiteral("the reading %1 of medium %2 of %3 was not stored")
+                                .arg(state).arg(medium).arg(owned(s_.owners[r.owner])));
+        }
+    }
 }
 
 // --- account overview ---------------------------------------------------------------

@@ -122,6 +122,9 @@ road::Scenario lipova()
     s.vypis = {{0, QStringLiteral("0000000102"), 4525, QDate(2026, 1, 20), QStringLiteral("KOVACOVA ZALOHA 1")},
                {1, QStringLiteral("0000000201"), 2000, QDate(2026, 1, 14), QStringLiteral("HORVATH ZALOHA 1")}};
     s.odpocet = QDate(2026, 1, 31);
+    s.stavy = {{2, QStringLiteral("13,5"), QStringLiteral("7")},
+               {0, QStringLiteral("26"), QStringLiteral("11,25")},
+               {1, QStringLiteral("32"), QStringLiteral("13")}};
     s.prehladOwner = 0;
     return s;
 }
@@ -384,9 +387,12 @@ TEST_F(FirstMonthTest, EveryFigureOfTheReopenedFileIsWhatTheMonthGives)
                                 .arg(r.stav)
                                 .arg(r.druh);
         readings.sort();
-        EXPECT_EQ(readings, (QStringList{"10101 SV-101 1 31.12.2025 10 1", "10101 TV-101 2 31.12.2025 5 1",
-                                         "10102 SV-201 1 31.12.2025 30 1", "10102 TV-201 2 31.12.2025 12 1",
-                                         "20101 SV-102 1 31.12.2025 20 1", "20101 TV-102 2 31.12.2025 8 1"}));
+        EXPECT_EQ(readings, (QStringList{"10101 SV-101 1 31.1.2026 13.5 2", "10101 SV-101 1 31.12.2025 10 1",
+                                         "10101 TV-101 2 31.1.2026 7 2", "10101 TV-101 2 31.12.2025 5 1",
+                                         "10102 SV-201 1 31.1.2026 32 2", "10102 SV-201 1 31.12.2025 30 1",
+                                         "10102 TV-201 2 31.1.2026 13 2", "10102 TV-201 2 31.12.2025 12 1",
+                                         "20101 SV-102 1 31.1.2026 26 2", "20101 SV-102 1 31.12.2025 20 1",
+                                         "20101 TV-102 2 31.1.2026 11.25 2", "20101 TV-102 2 31.12.2025 8 1"}));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "roaddriver.h"
 
+#include "common/ui/logform.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -259,31 +262,31 @@ void withModal(const QString& window, const std::function<void()>& open, const s
 {
     bool shown = false;
     std::exception_ptr failure;
-    QString stray;
+    QStringList strays;
     QElapsedTimer waited;
     waited.start();
-    QElapsedTimer strayFor;
     expectedWindows().push_back(window);
 
+    // The work runs from a timer of its own: a timer does not tick again
+    // while its own handler runs, and the watchdog must go on ticking while
+    // the work opens further windows.
+    QPointer<QWidget> target;
+    QTimer worker;
+    worker.setSingleShot(true);
+    QObject::connect(&worker, &QTimer::timeout, [&]() {
+        try {
+            work(*target);
+            if (target && target->isVisible())
+                throw StepFailed(QStringLiteral("the window %1 stayed open").arg(describe(*target)));
+        } catch (...) {
+            failure = std::current_exception();
+            if (target && target->isVisible())
+                target->close();
+        }
+    });
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&]() {
-        // A modal window nobody expects would block the road for ever.
-        QWidget* modal = QApplication::activeModalWidget();
-        const auto& expected = expectedWindows();
-        if (modal && std::find(expected.begin(), expected.end(), modal->objectName()) == expected.end()) {
-            if (!strayFor.isValid())
-                strayFor.start();
-            if (strayFor.elapsed() > kStrayWindowMs) {
-                stray = describe(*modal);
-                modal->close();
-                strayFor.invalidate();
-            }
-            return;
-        }
-        strayFor.invalidate();
-        if (shown)
-            return;
         QWidget* w = shownWindow(window);
         if (!w) {
             if (waited.elapsed() > kShowTimeoutMs)
@@ -291,27 +294,44 @@ void withModal(const QString& window, const std::function<void()>& open, const s
             return;
         }
         shown = true;
-        try {
-            work(*w);
-            if (w->isVisible())
-                throw StepFailed(QStringLiteral("the window %1 stayed open").arg(describe(*w)));
-        } catch (...) {
-            failure = std::current_exception();
-            if (w->isVisible())
-                w->close();
+        poll.stop();
+        target = w;
+        worker.start(0);
+    });
+    // A modal window nobody expects would block the road for ever.
+    QElapsedTimer strayFor;
+    QTimer watchdog;
+    watchdog.setInterval(20);
+    QObject::connect(&watchdog, &QTimer::timeout, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        const auto& expected = expectedWindows();
+        if (!modal || std::find(expected.begin(), expected.end(), modal->objectName()) != expected.end()) {
+            strayFor.invalidate();
+            return;
+        }
+        if (!strayFor.isValid())
+            strayFor.start();
+        if (strayFor.elapsed() > kStrayWindowMs) {
+            // The information window says why it came.
+            const auto* log = qobject_cast<TLogForm*>(modal);
+            strays << describe(*modal) + (log ? QStringLiteral(": ") + log->lines().join(QStringLiteral(" / ")) : QString());
+            modal->close();
+            strayFor.invalidate();
         }
     });
     poll.start();
+    watchdog.start();
     try {
         open();
     } catch (...) {
         failure = failure ? failure : std::current_exception();
     }
     poll.stop();
+    watchdog.stop();
     expectedWindows().pop_back();
     if (failure)
         std::rethrow_exception(failure);
-    require(stray.isEmpty(), QStringLiteral("an unexpected window %1 showed").arg(stray));
+    require(strays.isEmpty(), QStringLiteral("an unexpected window %1 showed").arg(strays.join(QStringLiteral(", "))));
     require(shown, QStringLiteral("the window '%1' did not show").arg(window));
 }
 

@@ -173,10 +173,20 @@ void TMeterGrid::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+void TMeterGrid::focusInEvent(QFocusEvent* event)
+{
+    // A grid without a current cell puts its cursor on the first one when it
+    // takes the focus from the keyboard or the window; nobody entered that
+    // row, so its date must not be moved into the data year.
+    takingFocus_ = true;
+    QTableWidget::focusInEvent(event);
+    takingFocus_ = false;
+}
+
 QModelIndex TMeterGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
-    if (target.isValid())
+    if (target.isValid() && !takingFocus_)
         Q_EMIT rowEntered(target.row());
     if (target.isValid() && !canSelect(target.row(), target.column()))
         return currentIndex();

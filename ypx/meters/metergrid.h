@@ -61,6 +61,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void resizeEvent(QResizeEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
@@ -71,6 +72,8 @@ private:
 
     QList<int> locked_;
     std::function<bool(int, int)> selectable_;
+    // The view places its cursor itself while it takes the focus.
+    bool takingFocus_ = false;
     int adaptiveColumn_ = -1;
     int wideWidth_ = 0;
     int narrowWidth_ = 0;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -351,6 +352,25 @@ TEST_F(MeterRegister, EnteringARowMovesItsDateIntoTheDataYear)
     QTest::keyClick(sv(), Qt::Key_Down);
     // An unreadable date stays for storing to name.
     EXPECT_EQ(sv()->text(2, 1), QStringLiteral("32.12.2001"));
+}
+
+TEST_F(MeterRegister, TakingTheFocusEntersNoRow)
+{
+    // A meter fitted at the end of the year before: its start reading keeps
+    // its day when the grid only takes the focus, and storing keeps it too.
+    // The grid of a window just shown has never had a current cell.
+    model->VodaList.Items(0)->stavy[0].datum = d(2007, 12, 31);
+    window = std::make_unique<TFEMeracov>(*main);
+    window->SetMode(TFEMeracov::kDennik);
+    window->show();
+    ASSERT_EQ(sv()->text(0, 1), QStringLiteral("31.12.2007"));
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(sv(), &in);
+    EXPECT_EQ(sv()->text(0, 1), QStringLiteral("31.12.2007"));
+    type(sv(), 1, 3, QStringLiteral("11"));
+    window->ButtonOKClick();
+    EXPECT_EQ(water(0).stavy[0].datum, d(2007, 12, 31));
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(MeterRegister, InsertKeyAddsAReadingOnTheShownGrid)
