@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 
@@ -284,10 +285,14 @@ void withModal(const QString& window, const std::function<void()>& open, const s
                 target->close();
         }
     });
+    // The window is ready once its own event loop runs: a window may let
+    // events run while it is being shown (reading a file as it opens), and
+    // work started then would find it half filled.
+    const int outerLoops = QThread::currentThread()->loopLevel();
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&]() {
-        QWidget* w = shownWindow(window);
+        QWidget* w = QThread::currentThread()->loopLevel() > outerLoops ? shownWindow(window) : nullptr;
         if (!w) {
             if (waited.elapsed() > kShowTimeoutMs)
                 poll.stop();
