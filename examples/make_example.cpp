@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,15 +91,61 @@ road::OwnerEntry owner(const Flat& f, int index)
     return o;
 }
 
-// The advances every flat pays per month, as the prescription prices them.
-double monthlyAdvance(const road::Scenario& s, const road::OwnerEntry& o)
+// The prescription of every owner: each item's price, linked to the
+// constant of that name or typed, times its key.
+struct Advance {
+    const char* group;
+    const char* nazov;
+    const char* typ;       // the grid's type menu entry
+    const char* jednotka;  // the unit menu entry; none for the types without units
+    const char* kluc;      // "UP" floor area, "OS" persons, or a typed count
+    const char* cena;
+    bool linked;
+};
+
+const Advance kAdvances[] = {
+    {"Služby", "Teplo", "UK - Teplo na kúrenie", "m2-UP", "UP", "0,8", true},
+    {"Služby", "Teplá voda", "TUV - Teplá voda", "osm", "OS", "11,5", true},
+    {"Služby", "Studená voda", "SV - Studená voda", "osm", "OS", "7,8", true},
+    {"Služby", "Výťah", "VYT - Výťah", "osm", "OS", "1,2", true},
+    {"Fond opráv", "Fond opráv", "FO - Fond opráv domu", "", "UP", "0,5", true},
+    {"Správa", "Správa domu", "YPX - Činnosť spoločenstva", "", "1", "6", false},
+};
+
+// What the owner pays a month for the prescription above.
+double monthlyAdvance(const road::OwnerEntry& o)
 {
     double total = 0.0;
-    for (const road::PrescriptionGroup& g : s.predpis)
-        for (const road::PrescriptionItem& item : g.polozky)
-            total += QLocale().toDouble(item.cena) * QLocale().toDouble(item.kluc);
-    (void)o;
+    for (const Advance& a : kAdvances) {
+        const double price = QLocale().toDouble(sk(a.cena));
+        const QString key = sk(a.kluc);
+        const double quantity = key == QLatin1String("UP")   ? QLocale().toDouble(o.plochaUP)
+                                : key == QLatin1String("OS") ? double(o.osoby)
+                                                             : QLocale().toDouble(key);
+        total += quantity * price;
+    }
     return std::round(total * 100.0) / 100.0;
+}
+
+void addPrescription(road::Scenario& s)
+{
+    s.konstantySkupina = QStringLiteral("Zálohy");
+    for (const Advance& a : kAdvances) {
+        if (s.predpis.empty() || s.predpis.back().nazov != sk(a.group))
+            s.predpis.push_back({sk(a.group), {}});
+        road::PrescriptionItem item;
+        item.nazov = sk(a.nazov);
+        item.typ = sk(a.typ);
+        item.jednotka = sk(a.jednotka);
+        item.kluc = sk(a.kluc);
+        if (a.linked) {
+            item.konstanta = item.nazov;
+            s.konstanty.push_back({item.nazov, sk(a.cena)});
+        } else {
+            item.cena = sk(a.cena);
+        }
+        s.predpis.back().polozky.push_back(item);
+    }
 }
 
 road::Scenario podHajom()
@@ -122,11 +169,7 @@ road::Scenario podHajom()
     s.maska = QStringLiteral("0000000vbb");
     s.penale = {QStringLiteral("15"), QStringLiteral("0,05")};
     s.predpisOd = QDate(kYear, 1, 1);
-    s.predpis = {{QStringLiteral("Správa"),
-                  {{QStringLiteral("Správa domu"), QStringLiteral("YPX - Činnosť spoločenstva"), QString(),
-                    QStringLiteral("1"), QStringLiteral("6"), QString()},
-                   {QStringLiteral("Odmena výboru"), QStringLiteral("S - Stála platba"), QString(),
-                    QStringLiteral("1"), QStringLiteral("1,5"), QString()}}}};
+    addPrescription(s);
 
     // Every owner pays his advance on the 10th of the months he pays, from
     // January; the first payment of the house comes by hand, the rest with
@@ -136,7 +179,7 @@ road::Scenario podHajom()
     for (std::size_t k = 0; k < s.owners.size(); ++k) {
         const road::OwnerEntry& o = s.owners[k];
         const Flat& f = k < std::size(kFlats) ? kFlats[k] : kNewOwner;
-        const double advance = monthlyAdvance(s, o) + f.extra;
+        const double advance = monthlyAdvance(o) + f.extra;
         for (int month = 1; month <= f.monthsPaid; ++month) {
             const QDate paid(kYear, month, 10);
             QDate leaves;
@@ -157,6 +200,17 @@ road::Scenario podHajom()
             p.text = (o.priezvisko + QStringLiteral(" zaloha ") + QString::number(month)).toUpper();
             s.vypis.push_back(p);
         }
+    }
+    // The meters are read at the end of June, the former owner's flat
+    // aside.
+    s.odpocet = QDate(kYear, 6, 30);
+    for (std::size_t k = 0; k < std::size(kFlats); ++k) {
+        const road::OwnerEntry& o = s.owners[k];
+        if (std::any_of(s.owners.begin(), s.owners.end(),
+                        [k](const road::OwnerEntry& other) { return other.predchodca == int(k); }))
+            continue;
+        s.stavy.push_back({int(k), QString::number(o.studenaStav.toInt() + 14 * o.osoby),
+                           QString::number(o.teplaStav.toInt() + 9 * o.osoby)});
     }
     s.prehladOwner = 0;
     return s;

@@ -3,6 +3,7 @@
 #include "roaddriver.h"
 #include "roadprogram.h"
 
+#include "common/model/konstanty.h"
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -331,7 +333,43 @@ void FirstMonth::associationSettings()
 void FirstMonth::constants()
 {
     beginStep(QStringLiteral("constants"));
-    // The table of constants waits for its window.
+    if (s_.konstanty.empty())
+        return;
+    TMainForm& main = program().main();
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.text(s_.konstantySkupina);
+    withModal(
+        QStringLiteral("PrKonstanty"), [&main]() { command(main, QStringLiteral("Kontanty1")); },
+        [&](QWidget& table) {
+            auto& groups = find<QListWidget>(table, QStringLiteral("PonukaSkupin"));
+            require(groups.count() == 0, QStringLiteral("a new file has %1 groups of constants").arg(groups.count()));
+            click(table, QStringLiteral("ButtonAdd"));
+            require(groups.count() == 1 && groups.currentItem() && groups.currentItem()->text() == s_.konstantySkupina,
+                    QStringLiteral("the group \"%1\" was not added").arg(s_.konstantySkupina));
+            auto& grid = find<QTableWidget>(table, QStringLiteral("TabKonstanty"));
+            for (std::size_t k = 0; k < s_.konstanty.size(); ++k) {
+                click(table, QStringLiteral("ButtonAddLine"));
+                const int row = int(k);
+                require(grid.rowCount() == row + 1, QStringLiteral("\"Pridať riadok\" gave %1 rows").arg(grid.rowCount()));
+                typeInCell(grid, row, 1, s_.konstanty[k].nazov);
+                typeInCell(grid, row, 2, s_.konstanty[k].hodnota);
+            }
+            click(table, QStringLiteral("ButtonOK"));
+            click(table, QStringLiteral("ButtonStorno"));
+        });
+    require(dialogs.shown().size() == 1, QStringLiteral("the table of constants showed %1 messages").arg(dialogs.shown().size()));
+
+    const YpxModel& m = program().model();
+    require(m.konstanty && m.konstanty->skupiny.size() == 1, QStringLiteral("the table holds no group"));
+    const CGroup& group = m.konstanty->skupiny[0];
+    requireText(group.nazov, s_.konstantySkupina, QStringLiteral("the group of constants"));
+    require(group.konstanty.size() == s_.konstanty.size(),
+            QStringLiteral("the table holds %1 constants").arg(group.konstanty.size()));
+    for (std::size_t k = 0; k < s_.konstanty.size(); ++k) {
+        requireText(group.konstanty[k].nazov, s_.konstanty[k].nazov, QStringLiteral("constant %1").arg(k + 1));
+        requireAmount(group.konstanty[k].hodnota, QLocale().toDouble(s_.konstanty[k].hodnota),
+                      QStringLiteral("the value of %1").arg(s_.konstanty[k].nazov));
+    }
 }
 
 void FirstMonth::prescription()
@@ -367,14 +405,53 @@ void FirstMonth::prescription()
                 for (std::size_t i = 0; i < g.polozky.size(); ++i) {
                     const PrescriptionItem& item = g.polozky[i];
                     const int row = int(i);
-                    if (row > 0)
-                        click(editor, QStringLiteral("BtAddRecord"));
-                    require(grid.rowCount() == row + 1, QStringLiteral("the grid has %1 rows for item %2")
-                                                            .arg(grid.rowCount()).arg(row + 1));
-                    typeInCell(grid, row, 1, item.nazov);
-                    typeInCell(grid, row, 3, item.cena);
-                    typeInCell(grid, row, 4, item.kluc);
+                    if (item.konstanta.isEmpty()) {
+                        if (row > 0)
+                            click(editor, QStringLiteral("BtAddRecord"));
+                        require(grid.rowCount() == row + 1, QStringLiteral("the grid has %1 rows for item %2")
+                                                                .arg(grid.rowCount()).arg(row + 1));
+                        typeInCell(grid, row, 1, item.nazov);
+                        typeInCell(grid, row, 3, item.cena);
+                        typeInCell(grid, row, 4, item.kluc);
+                    } else {
+                        // A constant's price comes through the picker, with
+                        // the key that multiplies it; it becomes the last row.
+                        contextMenu(*grid.viewport(), grid.visualItemRect(grid.item(0, 1)).center());
+                        menuEntry(editor, QStringLiteral("Prepojenie s konštantami"));
+                        QWidget& picker = shown(QStringLiteral("MenuConst"));
+                        choose(picker, QStringLiteral("CBtyp"), item.kluc);
+                        auto& tree = find<QTreeWidget>(picker, QStringLiteral("Ponuka"));
+                        QTreeWidgetItem* node = nullptr;
+                        for (int t = 0; t < tree.topLevelItemCount(); ++t)
+                            for (int c = 0; c < tree.topLevelItem(t)->childCount(); ++c)
+                                if (tree.topLevelItem(t)->child(c)->text(0).startsWith(item.konstanta + QStringLiteral(" (")))
+                                    node = tree.topLevelItem(t)->child(c);
+                        require(node != nullptr, QStringLiteral("the picker does not offer %1").arg(item.konstanta));
+                        tree.expandItem(node->parent());
+                        tree.scrollToItem(node);
+                        QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(node).center());
+                        require(tree.currentItem() == node, QStringLiteral("a click did not choose %1").arg(item.konstanta));
+                        click(picker, QStringLiteral("BtUse"));
+                        require(!picker.isVisible(), QStringLiteral("the picker stayed open"));
+                        // A new group starts with an item of its own: the
+                        // linked one takes its place.
+                        if (row == 0) {
+                            require(grid.rowCount() == 2, QStringLiteral("the picker left %1 rows in a new group")
+                                                              .arg(grid.rowCount()));
+                            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                              grid.visualItemRect(grid.item(0, 1)).center());
+                            click(editor, QStringLiteral("BtDelRecord"));
+                        }
+                        require(grid.rowCount() == row + 1, QStringLiteral("the picker left %1 rows for item %2")
+                                                                .arg(grid.rowCount()).arg(row + 1));
+                        requireText(grid.item(row, 1)->text(), item.konstanta, QStringLiteral("the linked item"));
+                        if (item.nazov != item.konstanta)
+                            typeInCell(grid, row, 1, item.nazov);
+                    }
+                    // The menus set the type and unit of the current row.
                     const QRect cell = grid.visualItemRect(grid.item(row, 1));
+                    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                    require(grid.currentRow() == row, QStringLiteral("a click did not choose row %1").arg(row + 1));
                     contextMenu(*grid.viewport(), cell.center());
                     menuEntry(editor, item.typ);
                     if (!item.jednotka.isEmpty()) {
@@ -672,7 +749,7 @@ void FirstMonth::accountOverview()
             overview_.owner = owners.currentItem()->text();
             require(overview_.owner.contains(o.priezvisko),
                     QStringLiteral("the overview shows \"%1\" instead of %2").arg(overview_.owner, owned(o)));
-            for (const char* name : {"Label11", "LNajPredpis", "LNajPrijate", "LNajRozdiel"})
+            for (const char* name : {"Label11", "LNajPredpis", "LNajPrijate", "Label19", "LNajRozdiel"})
                 overview_.sums[QString::fromLatin1(name)] = find<QLabel>(form, QString::fromLatin1(name)).text();
             auto& table = find<QTableWidget>(form, QStringLiteral("TabPrehlad"));
             for (int r = 0; r < table.rowCount(); ++r) {

@@ -28,7 +28,8 @@ class Program;
 struct OverviewSeen {
     QString owner;
     QStringList rows;
-    // The sums beside the table: "LNajPredpis", "LNajPrijate", "LNajRozdiel".
+    // The sums beside the table: "Label11" (the period), "LNajPredpis",
+    // "LNajPrijate", "Label19" (arrear or overpayment) and "LNajRozdiel".
     QMap<QString, QString> sums;
 };
 

@@ -5,6 +5,7 @@
 #include "roaddriver.h"
 #include "roadprogram.h"
 
+#include "common/model/konstanty.h"
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
@@ -109,10 +110,14 @@ road::Scenario lipova()
     s.maska = QStringLiteral("0000000vbb");
     s.penale = {QStringLiteral("15"), QStringLiteral("0,05")};
 
+    s.konstantySkupina = QStringLiteral("Ceny");
+    s.konstanty = {{QStringLiteral("Fond opráv"), QStringLiteral("0,5")}};
     s.predpisOd = QDate(2026, 1, 1);
     s.predpis = {{QStringLiteral("Zálohy"),
                   {{QStringLiteral("Správa domu"), QStringLiteral("YPX - Činnosť spoločenstva"), QString(),
                     QStringLiteral("1"), QStringLiteral("6"), QString()},
+                   {QStringLiteral("Fond opráv"), QStringLiteral("FO - Fond opráv domu"), QString(),
+                    QStringLiteral("UP"), QString(), QStringLiteral("Fond opráv")},
                    {QStringLiteral("Odmena výboru"), QStringLiteral("S - Stála platba"), QString(),
                     QStringLiteral("1"), QStringLiteral("1,5"), QString()}}}};
 
@@ -185,26 +190,31 @@ struct Figures {
 
 const QString kPodlaPredpisu = QStringLiteral("Platba podľa predpisu");
 
-// Monthly prescription of every owner: Správa domu 6,00 + Odmena výboru
-// 1,50 = 7,50, twelve months: 90,00 a year.
+// Monthly prescription: Správa domu 6,00 + Fond opráv 0,50 per m2 of the
+// floor area (the constant, key UP) + Odmena výboru 1,50:
+//   Novák     6,00 + 0,50 x 60,00 + 1,50 = 37,50, a year 450,00
+//   Kováčová  6,00 + 0,50 x 75,50 + 1,50 = 45,25, a year 543,00
+//   Horváth   6,00 + 0,50 x 48,00 + 1,50 = 31,50, a year 378,00
 //
-// Penalties, due on the 15th, 0,05 % a day, today 10 February: Novák paid
-// 37,50 on 12 January, in time; Horváth paid 20,00 on 14 January, in time;
-// Kováčová paid 45,25 on 20 January, 5 days late on 7,50:
-// 7,50 x 0,05 x 5 x 0,01 = 0,01875.
+// Penalties, due on the 15th, 0,05 % a day, today 10 February:
+//   Novák paid 37,50 on 12 January: in time, none.
+//   Kováčová paid 45,25 on 20 January, 5 days late:
+//     45,25 x 0,05 x 5 x 0,01 = 0,113125.
+//   Horváth paid 20,00 on 14 January; 11,50 still open from 15 January to
+//   today, 26 days: 11,50 x 0,05 x 26 x 0,01 = 0,1495.
 std::vector<Figures> expectedFigures()
 {
     return {
         {2, "Ján Novák", "07-010101-001", "1", "1", "101", "64,50", "60,00", "Ján Novák používa byt od 1.3.2012",
-         "0,00 €", {QStringLiteral("12.1.2026 | 37,5 | ") + kPodlaPredpisu}, "37,50 €", "7,50 €", "30,00 €",
-         "37,50 €", "90,00 €", "-52,50 €"},
+         "0,00 €", {QStringLiteral("12.1.2026 | 37,5 | ") + kPodlaPredpisu}, "37,50 €", "37,50 €", "0 €",
+         "37,50 €", "450,00 €", "-412,50 €"},
         {0, "Mária Kováčová", "07-020101-001", "1", "2", "102", "80,00", "75,50",
-         "Mária Kováčová používa byt od 15.6.2018", "0,02 €",
-         {QStringLiteral("20.1.2026 | 45,25 | ") + kPodlaPredpisu}, "45,25 €", "7,50 €", "37,75 €", "45,25 €",
-         "90,00 €", "-44,75 €"},
+         "Mária Kováčová používa byt od 15.6.2018", "0,11 €",
+         {QStringLiteral("20.1.2026 | 45,25 | ") + kPodlaPredpisu}, "45,25 €", "45,25 €", "0 €", "45,25 €",
+         "543,00 €", "-497,75 €"},
         {1, "Peter Horváth", "07-010102-001", "2", "1", "201", "52,00", "48,00",
-         "Peter Horváth používa byt od 1.1.2020", "0,00 €", {QStringLiteral("14.1.2026 | 20 | ") + kPodlaPredpisu},
-         "20,00 €", "7,50 €", "12,50 €", "20,00 €", "90,00 €", "-70,00 €"},
+         "Peter Horváth používa byt od 1.1.2020", "0,15 €", {QStringLiteral("14.1.2026 | 20 | ") + kPodlaPredpisu},
+         "20,00 €", "31,50 €", "-11,50 €", "20,00 €", "378,00 €", "-358,00 €"},
     };
 }
 
@@ -267,11 +277,13 @@ TEST_F(FirstMonthTest, EveryFigureOfTheReopenedFileIsWhatTheMonthGives)
         SCOPED_TRACE("step 'account overview'");
         const road::OverviewSeen& seen = road.overview();
         EXPECT_EQ(seen.owner, "07-020101-001 Kováčová");
-        // January and February are due by today: 2 x 7,50.
+        // January and February are due by today: 2 x 45,25 = 90,50, of
+        // which 45,25 came.
         EXPECT_EQ(seen.sums.value("Label11"), "Aktuálne obdobie: 01 - 02/2026");
-        EXPECT_EQ(seen.sums.value("LNajPredpis"), "15,00 €");
+        EXPECT_EQ(seen.sums.value("LNajPredpis"), "90,50 €");
         EXPECT_EQ(seen.sums.value("LNajPrijate"), "45,25 €");
-        EXPECT_EQ(seen.sums.value("LNajRozdiel"), "30,25 €");
+        EXPECT_EQ(seen.sums.value("Label19"), "Nedoplatok na platbách");
+        EXPECT_EQ(seen.sums.value("LNajRozdiel"), "45,25 €");
         ASSERT_GE(seen.rows.size(), 2);
         EXPECT_EQ(seen.rows[0], "Január |  |  |  | ");
         EXPECT_EQ(seen.rows[1], " | 1 | 20.01.2026 | 45,25 | " + kPodlaPredpisu);
@@ -294,16 +306,26 @@ TEST_F(FirstMonthTest, EveryFigureOfTheReopenedFileIsWhatTheMonthGives)
         ASSERT_GE(y.maska, 0);
         EXPECT_EQ(y.masky->polozky()[std::size_t(y.maska)], "0000000vbb");
 
+        // The table of constants.
+        ASSERT_TRUE(m.konstanty);
+        ASSERT_EQ(m.konstanty->skupiny.size(), 1u);
+        EXPECT_EQ(m.konstanty->skupiny[0].nazov, "Ceny");
+        ASSERT_EQ(m.konstanty->skupiny[0].konstanty.size(), 1u);
+        const Konstanta& fond = m.konstanty->skupiny[0].konstanty[0];
+        EXPECT_EQ(fond.nazov, "Fond opráv");
+        EXPECT_DOUBLE_EQ(fond.hodnota, 0.5);
+
         // By entrance and flat: Novák, Kováčová, Horváth.
         struct Owner {
             const char* priezvisko;
             int vchod, byt, osoby;
             float cp, up, podiel;
             QDate od;
+            double fondOprav, mesacne;
         };
-        const Owner owners[] = {{"Novák", 1, 1, 2, 64.5f, 60.0f, 30.0f, QDate(2012, 3, 1)},
-                                {"Kováčová", 1, 2, 3, 80.0f, 75.5f, 40.0f, QDate(2018, 6, 15)},
-                                {"Horváth", 2, 1, 1, 52.0f, 48.0f, 30.0f, QDate(2020, 1, 1)}};
+        const Owner owners[] = {{"Novák", 1, 1, 2, 64.5f, 60.0f, 30.0f, QDate(2012, 3, 1), 30.0, 37.5},
+                                {"Kováčová", 1, 2, 3, 80.0f, 75.5f, 40.0f, QDate(2018, 6, 15), 37.75, 45.25},
+                                {"Horváth", 2, 1, 1, 52.0f, 48.0f, 30.0f, QDate(2020, 1, 1), 24.0, 31.5}};
         for (int i = 0; i < 3; ++i) {
             const Owner& e = owners[i];
             SCOPED_TRACE(e.priezvisko);
@@ -323,10 +345,10 @@ TEST_F(FirstMonthTest, EveryFigureOfTheReopenedFileIsWhatTheMonthGives)
             const Platba& account = *m.PlatbyList.Items(i);
             EXPECT_EQ(account.id, n.id);
             for (const PlatbaMesiac& month : account.mesiace) {
-                EXPECT_DOUBLE_EQ(month.predpis, 7.5);
+                EXPECT_DOUBLE_EQ(month.predpis, e.mesacne);
                 EXPECT_EQ(month.datum, tdate::fromQDate(QDate(2026, 1, 1)));
             }
-            // One prescription each, its own copy of the group.
+            // One prescription each, with the owner's own amounts.
             std::vector<const Predpis*> prescriptions;
             for (const auto& p : m.PredpisyList)
                 if (p->id == n.id && p->idPor == n.idPor)
@@ -334,18 +356,27 @@ TEST_F(FirstMonthTest, EveryFigureOfTheReopenedFileIsWhatTheMonthGives)
             ASSERT_EQ(prescriptions.size(), 1u);
             const Predpis& p = *prescriptions[0];
             EXPECT_EQ(p.datum, tdate::fromQDate(QDate(2026, 1, 1)));
-            EXPECT_DOUBLE_EQ(p.celkom, 7.5);
+            EXPECT_DOUBLE_EQ(p.celkom, e.mesacne);
             ASSERT_EQ(p.skupiny.size(), 1u);
             EXPECT_EQ(p.skupiny[0].nazov, "Zálohy");
-            ASSERT_EQ(p.skupiny[0].polozky.size(), 2u);
+            ASSERT_EQ(p.skupiny[0].polozky.size(), 3u);
             const PolozkaPredpisu& sprava = p.skupiny[0].polozky[0];
             EXPECT_EQ(sprava.nazov, "Správa domu");
             EXPECT_EQ(sprava.typ, 7);
             EXPECT_EQ(sprava.kluc, 1);
+            EXPECT_EQ(sprava.idKonst, -1);
             EXPECT_DOUBLE_EQ(sprava.suma, 6.0);
-            const PolozkaPredpisu& odmena = p.skupiny[0].polozky[1];
+            const PolozkaPredpisu& fondOprav = p.skupiny[0].polozky[1];
+            EXPECT_EQ(fondOprav.nazov, "Fond opráv");
+            EXPECT_EQ(fondOprav.text, "UP");
+            EXPECT_EQ(fondOprav.typ, 6);
+            EXPECT_EQ(fondOprav.kluc, -2);
+            EXPECT_EQ(fondOprav.idKonst, fond.id);
+            EXPECT_DOUBLE_EQ(fondOprav.suma, e.fondOprav);
+            const PolozkaPredpisu& odmena = p.skupiny[0].polozky[2];
             EXPECT_EQ(odmena.nazov, "Odmena výboru");
             EXPECT_EQ(odmena.typ, 1);
+            EXPECT_EQ(odmena.kluc, 1);
             EXPECT_DOUBLE_EQ(odmena.suma, 1.5);
         }
         auto rows = [&m](int i) {
@@ -364,15 +395,22 @@ TEST_F(FirstMonthTest, EveryFigureOfTheReopenedFileIsWhatTheMonthGives)
         EXPECT_EQ(m.omesk->DefNastavenie(0).Den, 15);
         EXPECT_DOUBLE_EQ(m.omesk->DefNastavenie(0).Hodnota, 0.05);
         ASSERT_TRUE(m.omeskList);
-        ASSERT_EQ(m.omeskList->Count(), 1);
+        ASSERT_EQ(m.omeskList->Count(), 2);
         const TEvPoplOmesk& late = m.omeskList->Items(0);
         EXPECT_EQ(uint32_t(late.IDcislo), m.NajomniciList.Items(1)->id);
         EXPECT_EQ(late.Splatnost, tdate::fromQDate(QDate(2026, 1, 15)));
         EXPECT_EQ(late.DatumOd, tdate::fromQDate(QDate(2026, 1, 15)));
         EXPECT_EQ(late.Vyrovnane, tdate::fromQDate(QDate(2026, 1, 20)));
-        EXPECT_DOUBLE_EQ(late.SumaPredpis, 7.5);
+        EXPECT_DOUBLE_EQ(late.SumaPredpis, 45.25);
         EXPECT_DOUBLE_EQ(late.SumaZaplatene, 0.0);
-        EXPECT_NEAR(late.Poplatok, 0.01875, 1e-9);
+        EXPECT_NEAR(late.Poplatok, 0.113125, 1e-9);
+        const TEvPoplOmesk& open = m.omeskList->Items(1);
+        EXPECT_EQ(uint32_t(open.IDcislo), m.NajomniciList.Items(2)->id);
+        EXPECT_EQ(open.DatumOd, tdate::fromQDate(QDate(2026, 1, 15)));
+        EXPECT_EQ(open.Vyrovnane, -tdate::fromQDate(QDate(2026, 2, 10))) << "open until today";
+        EXPECT_DOUBLE_EQ(open.SumaPredpis, 31.5);
+        EXPECT_DOUBLE_EQ(open.SumaZaplatene, 20.0);
+        EXPECT_NEAR(open.Poplatok, 0.1495, 1e-9);
 
         // The meters fitted with the flats, with their first readings.
         ASSERT_EQ(m.VodaList.Count(), 3);

@@ -259,6 +259,13 @@ void command(const QWidget& window, const QString& actionName)
     action->trigger();
 }
 
+QWidget& shown(const QString& name)
+{
+    QWidget* w = shownWindow(name);
+    require(w != nullptr, QStringLiteral("the window '%1' is not shown").arg(name));
+    return *w;
+}
+
 void withModal(const QString& window, const std::function<void()>& open, const std::function<void(QWidget&)>& work)
 {
     bool shown = false;

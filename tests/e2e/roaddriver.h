@@ -81,6 +81,10 @@ void check(const QWidget& root, const QString& name, bool on);
 // name; it must be enabled.
 void command(const QWidget& window, const QString& actionName);
 
+// The top-level window of that name that is shown (a window that is not
+// modal, such as a picker beside its editor).
+QWidget& shown(const QString& name);
+
 // Runs `open`, which shows the top-level window named `window` modally, and
 // `work` on that window once it shows; `work` must close it. A window that
 // never shows, work that fails or leaves the window open, and any other

@@ -43,7 +43,10 @@ struct PrescriptionItem {
     QString nazov;
     QString typ;        // the item's kind as the grid's menu names it ("Fond opráv", ...)
     QString jednotka;   // the unit's menu entry; empty for none
-    QString kluc;       // the key column as typed ("-2" floor area, "-4" persons, "1" one flat)
+    // A typed item: its count as typed into the grid ("1"). A linked item:
+    // the key the picker multiplies the constant by ("UP" floor area, "OS"
+    // persons, "byt" the flat).
+    QString kluc;
     QString cena;       // typed price; empty when linked
     QString konstanta;  // name of the constant the price is linked to
 };
@@ -96,6 +99,7 @@ struct Scenario {
     std::vector<OwnerEntry> owners;
     QString maska;
     PenaltyRule penale;
+    QString konstantySkupina;  // the group of the table of constants
     std::vector<Constant> konstanty;
     QDate predpisOd;
     std::vector<PrescriptionGroup> predpis;
