@@ -204,6 +204,7 @@ road::Scenario podHajom()
     // The meters are read at the end of June, the former owner's flat
     // aside.
     s.odpocet = QDate(kYear, 6, 30);
+    s.odpocetPoznamka = QStringLiteral("Odpis jún");
     for (std::size_t k = 0; k < std::size(kFlats); ++k) {
         const road::OwnerEntry& o = s.owners[k];
         if (std::any_of(s.owners.begin(), s.owners.end(),

@@ -54,13 +54,15 @@ void choosePage(const QWidget& root, int index, const QString& groupName = QStri
     require(group.itemIndex() == index, QStringLiteral("the page button \"%1\" did not switch").arg(group.items()[index]));
 }
 
-// Messages the step did not expect stop it, with their texts.
-void requireNoMessages(const mesgo::ScriptedDialogs& dialogs, const QString& what)
+// `asked` is the number of answers the step scripted; every other message
+// stops it, with their texts.
+void requireNoMessages(const mesgo::ScriptedDialogs& dialogs, const QString& what, int asked = 0)
 {
     QStringList texts;
     for (const mesgo::ShownDialog& d : dialogs.shown())
         texts << d.caption + QStringLiteral(": ") + d.text;
-    require(texts.isEmpty(), QStringLiteral("%1 showed messages: %2").arg(what, texts.join(QStringLiteral(" / "))));
+    require(texts.size() == asked,
+            QStringLiteral("%1 showed %2 messages instead of %3: %4").arg(what).arg(texts.size()).arg(asked).arg(texts.join(QStringLiteral(" / "))));
 }
 
 const Platba& accountOf(const YpxModel& m, int index)
@@ -96,6 +98,12 @@ Program& FirstMonth::program() const
 
 void FirstMonth::run()
 {
+    untilSaved();
+    closeAndReopen();
+}
+
+void FirstMonth::untilSaved()
+{
     newFile();
     addOwners();
     associationSettings();
@@ -107,6 +115,10 @@ void FirstMonth::run()
     meterReadings();
     accountOverview();
     save();
+}
+
+void FirstMonth::closeAndReopen()
+{
     close();
     reopen();
 }
@@ -357,7 +369,7 @@ void FirstMonth::constants()
             click(table, QStringLiteral("ButtonOK"));
             click(table, QStringLiteral("ButtonStorno"));
         });
-    require(dialogs.shown().size() == 1, QStringLiteral("the table of constants showed %1 messages").arg(dialogs.shown().size()));
+    requireNoMessages(dialogs, QStringLiteral("the table of constants"), 1);
 
     const YpxModel& m = program().model();
     require(m.konstanty && m.konstanty->skupiny.size() == 1, QStringLiteral("the table holds no group"));
@@ -672,44 +684,57 @@ void FirstMonth::meterReadings()
         return;
     TMainForm& main = program().main();
     const YpxModel& m = program().model();
-    const QString day = s_.odpocet.toString(QStringLiteral("dd.MM.yyyy"));
     mesgo::ScriptedDialogs dialogs;
+    // The window lists the reading days of the medium shown; a day added
+    // there exists only until the medium is switched, so each medium gets
+    // the day and its readings applied on its own page. The day and its
+    // note are asked when the day is added.
+    for (int page = 0; page < 2; ++page)
+        dialogs.dateMemo(tdate::fromQDate(s_.odpocet), s_.odpocetPoznamka);
     withModal(
-        QStringLiteral("FEMeracov"), [&main]() { command(main, QStringLiteral("Dennkmeraov1")); },
-        [&](QWidget& meters) {
-            auto& flats = find<QListWidget>(meters, QStringLiteral("ZozNaj"));
-            for (const Reading& r : s_.stavy) {
-                const OwnerEntry& o = s_.owners.at(std::size_t(r.owner));
-                const Najomnik& n = *m.NajomniciList.Items(ownerIndex(r.owner));
-                const QString entry = QStringLiteral("%1 :: %2 %3").arg(n.cisloBytu).arg(n.meno, n.priezvisko);
-                const QList<QListWidgetItem*> found = flats.findItems(entry, Qt::MatchExactly);
-                require(found.size() == 1, QStringLiteral("the register lists %1 %2 times").arg(entry).arg(found.size()));
-                flats.scrollToItem(found[0]);
-                QTest::mouseClick(flats.viewport(), Qt::LeftButton, Qt::NoModifier, flats.visualItemRect(found[0]).center());
-                require(flats.currentItem() == found[0], QStringLiteral("a click did not choose %1").arg(owned(o)));
-                // Cold water, then hot water: a reading row through
-                // "Možnosti", its day and the state read.
-                const std::pair<QString, int> media[] = {{r.studena, 0}, {r.tepla, 1}};
-                for (const auto& [state, page] : media) {
+        QStringLiteral("FVoda"), [&main]() { command(main, QStringLiteral("Hromadnodpisstavu1")); },
+        [&](QWidget& bulk) {
+            auto& days = find<QListWidget>(bulk, QStringLiteral("DatumOdpisu"));
+            auto& notes = find<QListWidget>(bulk, QStringLiteral("PoznamkaL"));
+            for (int page = 0; page < 2; ++page) {
+                const QString medium = page == 0 ? QStringLiteral("cold water") : QStringLiteral("hot water");
+                choosePage(bulk, page);
+                const QWidget& frame =
+                    find<QWidget>(bulk, page == 0 ? QStringLiteral("FrHrOdpisSV1") : QStringLiteral("FrHrOdpisTV1"));
+                require(frame.isVisible(), QStringLiteral("the grid of %1 is not shown").arg(medium));
+                require(days.count() == 0, QStringLiteral("a file without readings lists %1 reading days of %2")
+                                               .arg(days.count()).arg(medium));
+                // "Možnosti" offers the meter register's commands.
+                click(bulk, QStringLiteral("BtMoznosti"));
+                menuEntry(program().window(QStringLiteral("FEMeracov")), QStringLiteral("Odpis stavu vody"));
+                require(days.count() == 1 && days.currentRow() == 0,
+                        QStringLiteral("\"Odpis stavu vody\" added no reading day of %1").arg(medium));
+                requireText(days.currentItem()->text(), s_.odpocet.toString(QStringLiteral("dd.MM.yyyy")),
+                            QStringLiteral("the new reading day of %1").arg(medium));
+                requireText(notes.currentItem() ? notes.currentItem()->text() : QString(), s_.odpocetPoznamka,
+                            QStringLiteral("the note of the new reading day"));
+                auto& grid = find<QTableWidget>(frame, page == 0 ? QStringLiteral("TabSV") : QStringLiteral("TabTV"));
+                require(grid.rowCount() == m.NajomniciList.Count(),
+                        QStringLiteral("the grid of %1 has %2 rows").arg(medium).arg(grid.rowCount()));
+                for (const Reading& r : s_.stavy) {
+                    const QString state = page == 0 ? r.studena : r.tepla;
                     if (state.isEmpty())
                         continue;
-                    choosePage(meters, page, QStringLiteral("BtSet1"));
-                    const QWidget& frame = find<QWidget>(meters, page == 0 ? QStringLiteral("FrFEMerac11")
-                                                                            : QStringLiteral("FrFEMerac21"));
-                    require(frame.isVisible(), QStringLiteral("the page of medium %1 is not shown").arg(page + 1));
-                    auto& grid = find<QTableWidget>(frame, page == 0 ? QStringLiteral("TabSV") : QStringLiteral("TabTV"));
-                    const int rows = grid.rowCount();
-                    click(frame, page == 0 ? QStringLiteral("BtMoznosti") : QStringLiteral("BtMoznosti2"));
-                    menuEntry(meters, QStringLiteral("Odpis stavu vody"));
-                    require(grid.rowCount() == rows + 1, QStringLiteral("\"Odpis stavu vody\" added no row for %1").arg(owned(o)));
-                    typeInCell(grid, rows, 1, day);
-                    typeInCell(grid, rows, 3, state);
+                    // Row i stands for the owner at index i.
+                    const int row = ownerIndex(r.owner);
+                    const Najomnik& n = *m.NajomniciList.Items(row);
+                    requireText(grid.item(row, 1) ? grid.item(row, 1)->text() : QString(),
+                                n.priezvisko + QLatin1Char(' ') + n.meno, QStringLiteral("row %1 of %2").arg(row + 1).arg(medium));
+                    const OwnerEntry& o = s_.owners.at(std::size_t(r.owner));
+                    requireText(grid.item(row, 2) ? grid.item(row, 2)->text() : QString(), page == 0 ? o.studena : o.tepla,
+                                QStringLiteral("the meter of %1 offered for %2").arg(owned(o), medium));
+                    typeInCell(grid, row, 3, state);
                 }
-                click(meters, QStringLiteral("ButtonOK"));
+                click(bulk, QStringLiteral("ButtonOK"));
             }
-            click(meters, QStringLiteral("ButtonStorno"));
+            click(bulk, QStringLiteral("ButtonStorno"));
         });
-    requireNoMessages(dialogs, QStringLiteral("the meter register"));
+    requireNoMessages(dialogs, QStringLiteral("the bulk readings"), 2);
 
     const double datum = tdate::fromQDate(s_.odpocet);
     for (const Reading& r : s_.stavy) {

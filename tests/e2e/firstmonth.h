@@ -43,6 +43,9 @@ public:
 
     // Every step in order; the file is open again in a new program at the end.
     void run();
+    // The steps up to the saving, and the rest.
+    void untilSaved();
+    void closeAndReopen();
 
     void newFile();
     void addOwners();

@@ -14,8 +14,14 @@
 #include "common/text/shortstringlist.h"
 #include "common/time/tdatetime.h"
 #include "penvo/penaltyrecords.h"
+#include "testsupport/fixtures/modelcompare.h"
+#include "ypx/model/datafileformat.h"
+#include "ypx/model/datafilereader.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/valuechecker.h"
 #include "ypx/shell/mainform.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTableWidget>
 #include <QListWidget>
@@ -127,6 +133,7 @@ road::Scenario lipova()
     s.vypis = {{0, QStringLiteral("0000000102"), 4525, QDate(2026, 1, 20), QStringLiteral("KOVACOVA ZALOHA 1")},
                {1, QStringLiteral("0000000201"), 2000, QDate(2026, 1, 14), QStringLiteral("HORVATH ZALOHA 1")}};
     s.odpocet = QDate(2026, 1, 31);
+    s.odpocetPoznamka = QStringLiteral("Odpis január");
     s.stavy = {{2, QStringLiteral("13,5"), QStringLiteral("7")},
                {0, QStringLiteral("26"), QStringLiteral("11,25")},
                {1, QStringLiteral("32"), QStringLiteral("13")}};
@@ -144,6 +151,29 @@ bool act(const std::function<void()>& part)
         ADD_FAILURE() << failed.message().toStdString();
         return false;
     }
+}
+
+// The saved file, read on its own, holds what the program had open.
+void expectSavedAsOpen(const QString& fileName, const YpxModel& open)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    RepairLog log;
+    const ValueChecker checker;
+    DataFileReadResult read = DataFileReader(datafile::kOpen, -1.0, open, log, checker).read(file.readAll());
+    ASSERT_EQ(read.status, DataFileReadResult::Status::Ok) << read.damage.toStdString();
+    ASSERT_TRUE(read.model);
+    EXPECT_FALSE(log.shouldShow()) << log.entries().join(u'\n').toStdString();
+    const YpxModel& saved = *read.model;
+    fixtures::expectSameAssociation(open.ypx, saved.ypx);
+    ASSERT_EQ(saved.NajomniciList.Count(), open.NajomniciList.Count());
+    ASSERT_EQ(saved.PlatbyList.Count(), open.PlatbyList.Count());
+    for (int i = 0; i < open.NajomniciList.Count(); ++i) {
+        SCOPED_TRACE(testing::Message() << "owner " << i);
+        fixtures::expectSameOwner(*open.NajomniciList.Items(i), *saved.NajomniciList.Items(i));
+        fixtures::expectSameAccount(*open.PlatbyList.Items(i), *saved.PlatbyList.Items(i));
+    }
+    fixtures::expectSectionsEqual(open, saved);
 }
 
 QString label(const road::FirstMonth& road, const char* name)
@@ -227,7 +257,12 @@ TEST_F(FirstMonthTest, EveryFigureOfTheReopenedFileIsWhatTheMonthGives)
 {
     const road::Scenario scenario = lipova();
     road::FirstMonth road(scenario, folder.path());
-    ASSERT_TRUE(act([&road]() { road.run(); }));
+    ASSERT_TRUE(act([&road]() { road.untilSaved(); }));
+    {
+        SCOPED_TRACE("step 'save': the file read back against the open data");
+        expectSavedAsOpen(road.fileName(), road.program().model());
+    }
+    ASSERT_TRUE(act([&road]() { road.closeAndReopen(); }));
     const YpxModel& m = road.program().model();
     TMainForm& main = road.program().main();
 

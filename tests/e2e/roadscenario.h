@@ -107,7 +107,9 @@ struct Scenario {
     QDate vypisOd;
     QDate vypisDo;
     std::vector<StatementPayment> vypis;
+    // The meters of every flat read on one day.
     QDate odpocet;
+    QString odpocetPoznamka;
     std::vector<Reading> stavy;
     // The owner whose account overview is opened.
     int prehladOwner = 0;
