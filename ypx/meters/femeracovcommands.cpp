@@ -99,18 +99,10 @@ void TFEMeracov::Odpisstavuvody1Click()
     TMeterGrid* grid = gridOfContext(context);
     if (!grid)
         return;
-    int last = grid->rowCount() - 1;
-    const QString serial = grid->text(last, 2);
-    if (serial.isEmpty() && grid->rowCount() > 1)
-        return;
     const QSignalBlocker quiet(grid);
-    const bool copied = !serial.isEmpty();
-    if (copied) {
-        grid->setRowCount(last + 2);
-        ++last;
-        grid->setText(last, 0, QString::number(last + 1));
-        grid->setText(last, 2, serial);
-    }
+    const int last = gridrows::startNextReading(*grid, QStringLiteral("2"));
+    if (last < 0)
+        return;
     int targetColumn = 1;
     if (!isHouseContext(context)) {
         if (!flatPage(context)->repeatDate->isChecked()) {
@@ -127,10 +119,6 @@ void TFEMeracov::Odpisstavuvody1Click()
     } else {
         grid->setText(last, 1, QString());
     }
-    if (!copied)
-        grid->setText(last, 2, QString());
-    grid->setText(last, 3, QStringLiteral("0"));
-    grid->setText(last, 4, QStringLiteral("2"));
     grid->setCurrentCell(last, targetColumn);
     scrollAfterCommand(grid, context, kFlatRows, kHouseRows);
     grid->setFocus();
@@ -168,23 +156,11 @@ void TFEMeracov::Novmera1Click()
     TMeterGrid* grid = gridOfContext(context);
     if (!grid)
         return;
-    int last = grid->rowCount() - 1;
-    const QString serial = grid->text(last, 2);
-    if (serial.isEmpty() && grid->rowCount() > 1)
-        return;
     const QSignalBlocker quiet(grid);
-    const bool copied = !serial.isEmpty();
-    if (copied) {
-        grid->setRowCount(last + 2);
-        ++last;
-        grid->setText(last, 0, QString::number(last + 1));
-        grid->setText(last, 2, serial);
-    }
+    const int last = gridrows::startNextReading(*grid, QStringLiteral("1"));
+    if (last < 0)
+        return;
     grid->setText(last, 1, QString());
-    if (!copied)
-        grid->setText(last, 2, QString());
-    grid->setText(last, 3, QStringLiteral("0"));
-    grid->setText(last, 4, QStringLiteral("1"));
     scrollAfterCommand(grid, context, kFlatRows, kHouseRows);
     grid->viewport()->update();
 }

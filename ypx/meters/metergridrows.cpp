@@ -110,4 +110,24 @@ void deleteRowShifted(TMeterGrid& grid, int row, int firstColumn, int lastColumn
     grid.setRowCount(last);
 }
 
+int startNextReading(TMeterGrid& grid, const QString& kind)
+{
+    int last = grid.rowCount() - 1;
+    const QString serial = grid.text(last, 2);
+    if (serial.isEmpty() && grid.rowCount() > 1)
+        return -1;
+    const QSignalBlocker quiet(&grid);
+    if (serial.isEmpty()) {
+        grid.setText(last, 2, QString());
+    } else {
+        grid.setRowCount(last + 2);
+        ++last;
+        grid.setText(last, 0, QString::number(last + 1));
+        grid.setText(last, 2, serial);
+    }
+    grid.setText(last, 3, QStringLiteral("0"));
+    grid.setText(last, 4, kind);
+    return last;
+}
+
 } // namespace gridrows

@@ -33,4 +33,10 @@ QStringList mark(TMeterGrid& grid, const std::vector<CellProblem>& problems, con
 // one row and the last row goes; a single row is emptied instead.
 void deleteRowShifted(TMeterGrid& grid, int row, int firstColumn, int lastColumn);
 
+// Starts the next reading of the last row's meter: a new row with the last
+// row's serial, or, while the grid's only row has no serial yet, that row.
+// The reading is 0 and the kind `kind`; the date is left to the caller.
+// Gives the row, or -1 where the last of several rows has no serial.
+int startNextReading(TMeterGrid& grid, const QString& kind);
+
 } // namespace gridrows
