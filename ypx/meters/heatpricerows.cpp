@@ -1,10 +1,9 @@
 #include "ypx/meters/heatpricerows.h"
 
 #include "common/text/numfmt.h"
-#include "ypx/calc/readingqueries.h"
 #include "ypx/meters/meterdates.h"
+#include "ypx/meters/pricelines.h"
 
-#include <memory>
 
 namespace heatprices {
 
@@ -77,15 +76,7 @@ Parsed parse(const std::vector<HeatPriceRowText>& rows)
     return parsed;
 }
 
-void replace(CenyList_t& prices, const std::vector<TCenaV>& lines)
-{
-    for (int i = prices.Count() - 1; i >= 0; --i)
-        if (prices.Items(i)->druh == kHeatArea)
-            prices.Delete(i);
-    for (const TCenaV& line : lines)
-        prices.Add(std::make_unique<TCenaV>(line));
-    ZoradCena(true, &prices);
-}
+void replace(CenyList_t& prices, const std::vector<TCenaV>& lines) { replacePriceLines(prices, kHeatArea, lines); }
 
 QString columnTitle(int column)
 {

@@ -2,11 +2,10 @@
 
 #include "common/model/tcenav.h"
 #include "common/text/numfmt.h"
-#include "ypx/calc/readingqueries.h"
 #include "ypx/meters/meterdates.h"
+#include "ypx/meters/pricelines.h"
 
 #include <cmath>
-#include <memory>
 
 namespace pricerows {
 
@@ -130,16 +129,7 @@ Parsed parse(const std::vector<PriceRowText>& rows)
     return parsed;
 }
 
-void replaceWaterPrices(CenyList_t& prices, const std::vector<TCenaV>& lines)
-{
-    for (int i = prices.Count() - 1; i >= 0; --i) {
-        if (prices.Items(i)->druh == 1)
-            prices.Delete(i);
-    }
-    for (const TCenaV& line : lines)
-        prices.Add(std::make_unique<TCenaV>(line));
-    ZoradCena(true, &prices);
-}
+void replaceWaterPrices(CenyList_t& prices, const std::vector<TCenaV>& lines) { replacePriceLines(prices, 1, lines); }
 
 QString columnTitle(int column)
 {
