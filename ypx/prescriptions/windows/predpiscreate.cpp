@@ -854,7 +854,7 @@ int steppedOwner(int selected, int count, bool next)
 
 } // namespace
 
-void TPredpisCreate::SelNextClick()
+void TPredpisCreate::stepOwner(bool next)
 {
     gridCommit_ = false;
     QListWidget* list = main_.ownerList();
@@ -863,7 +863,7 @@ void TPredpisCreate::SelNextClick()
         const int selected = main_.selectedOwner();
         if (selected < 0 || TestPocetPredpisov(selected)) {
             list->clearSelection();
-            list->setCurrentRow(steppedOwner(selected, count, true));
+            list->setCurrentRow(steppedOwner(selected, count, next));
             main_.ZoznamNajClick();
             FormHide();
             FormShow();
@@ -872,23 +872,9 @@ void TPredpisCreate::SelNextClick()
     gridCommit_ = true;
 }
 
-void TPredpisCreate::SelBackClick()
-{
-    gridCommit_ = false;
-    QListWidget* list = main_.ownerList();
-    const int count = list ? list->count() : 0;
-    if (count > 0) {
-        const int selected = main_.selectedOwner();
-        if (selected < 0 || TestPocetPredpisov(selected)) {
-            list->clearSelection();
-            list->setCurrentRow(steppedOwner(selected, count, false));
-            main_.ZoznamNajClick();
-            FormHide();
-            FormShow();
-        }
-    }
-    gridCommit_ = true;
-}
+void TPredpisCreate::SelNextClick() { stepOwner(true); }
+
+void TPredpisCreate::SelBackClick() { stepOwner(false); }
 
 void TPredpisCreate::sweepMonthlyAmounts()
 {

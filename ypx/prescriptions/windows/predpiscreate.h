@@ -148,6 +148,9 @@ private:
     void setPlatiOd(double datum);
     void setGridEnabled(bool enabled);
     void setNoteAndDateEnabled(bool enabled);
+    // Selects the next (or previous) owner once the shown one's
+    // prescriptions pass, and shows the new one's.
+    void stepOwner(bool next);
     void showGuide(bool show);
     void rebuildIndexes(const Najomnik& owner);
     void refreshPageCount();
