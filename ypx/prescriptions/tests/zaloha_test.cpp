@@ -10,23 +10,6 @@
 
 using fixtures::day;
 
-namespace {
-
-// Novák's billing of 2015 taken over into the data file: the water cost 300.
-void addLastYearsBilling(YpxModel& model, int owner, double waterCost)
-{
-    auto billing = std::make_unique<Predpis>();
-    billing->id = model.NajomniciList.Items(owner)->id;
-    billing->idPor = model.NajomniciList.Items(owner)->idPor;
-    billing->datum = 1 - model.ypx.rok;
-    PolozkaPredpisu water = fixtures::item(QStringLiteral("Studená voda"), 3, 4, 2, 10.0);
-    water.naklady = waterCost;
-    billing->skupiny.push_back(fixtures::group(QStringLiteral("Zálohy"), {water}));
-    model.VyuctovaniaList.Add(std::move(billing));
-}
-
-} // namespace
-
 TEST(Zaloha, TheAdvanceSpreadsWhatIsLeftOfTheCost)
 {
     struct Case {
@@ -54,7 +37,7 @@ TEST(Zaloha, TheAdvanceSpreadsWhatIsLeftOfTheCost)
 TEST(Zaloha, PaidAndBilledAmountsOfAnItem)
 {
     auto model = fixtures::prescriptionAssociation();
-    addLastYearsBilling(*model, 0, 300.0);
+    fixtures::addLastYearsBilling(*model, 0, 300.0);
     const auto* owners = &model->NajomniciList;
     const auto* predpisy = &model->PredpisyList;
     // The water of May's prescription (index 2): 2 × 10 a month, January to April.
@@ -70,8 +53,8 @@ TEST(Zaloha, PaidAndBilledAmountsOfAnItem)
 TEST(Zaloha, EveryOwnersAdvanceGoesIntoHisPrescriptionOfTheDay)
 {
     auto model = fixtures::prescriptionAssociation();
-    addLastYearsBilling(*model, 0, 300.0);
-    addLastYearsBilling(*model, 1, 0.0);
+    fixtures::addLastYearsBilling(*model, 0, 300.0);
+    fixtures::addLastYearsBilling(*model, 1, 0.0);
     // Malá's water sits in the other group of her prescription.
     Predpis& mala = *model->PredpisyList.Items(1);
     mala.skupiny[1].AddPolozka(mala.skupiny[0].polozky[1]);

@@ -18,23 +18,6 @@
 using namespace predpisgrid;
 using fixtures::day;
 
-namespace {
-
-// Novák's billing of 2015, taken over into the data file: the water cost 300.
-void addLastYearsBilling(YpxModel& model, int owner, double waterCost)
-{
-    auto billing = std::make_unique<Predpis>();
-    billing->id = model.NajomniciList.Items(owner)->id;
-    billing->idPor = model.NajomniciList.Items(owner)->idPor;
-    billing->datum = 1 - model.ypx.rok;
-    PolozkaPredpisu water = fixtures::item(QStringLiteral("Studená voda"), 3, 4, 2, 10.0);
-    water.naklady = waterCost;
-    billing->skupiny.push_back(fixtures::group(QStringLiteral("Zálohy"), {water}));
-    model.VyuctovaniaList.Add(std::move(billing));
-}
-
-} // namespace
-
 TEST_F(Editor, DeletingTheDayForEveryOwnerAndAllOfOneOwner)
 {
     tabs()->setCurrentIndex(0);
@@ -186,7 +169,7 @@ TEST_F(Editor, TheProposalAcrossAYearEndTakesTheLatestDate)
 
 TEST_F(Editor, ClosingChecksTheMonthsAndWarnsOnceAboutAMadeBilling)
 {
-    addLastYearsBilling(*model, 0, 300.0);
+    fixtures::addLastYearsBilling(*model, 0, 300.0);
     auto done = std::make_unique<Predpis>();
     done->datum = day(2016, 3, 15);
     model->VyuctovaniaList.Add(std::move(done));
@@ -209,7 +192,7 @@ TEST_F(Editor, ClosingChecksTheMonthsAndWarnsOnceAboutAMadeBilling)
 
 TEST_F(Editor, TheCalculatorForTheShownOwner)
 {
-    addLastYearsBilling(*model, 0, 300.0);
+    fixtures::addLastYearsBilling(*model, 0, 300.0);
     grid()->setCurrentCell(1, kColNazov);  // the water, 2 × 10.0 a month
     QStringList proposal;
     editor->execDialog = [&proposal](QDialog& dialog) {
@@ -265,7 +248,7 @@ TEST_F(Editor, TheCalculatorForEveryOwner)
     editor->Dopredpisovku1Click();
     EXPECT_TRUE(refused) << "no billing of last year";
 
-    addLastYearsBilling(*model, 0, 300.0);
+    fixtures::addLastYearsBilling(*model, 0, 300.0);
     editor->execDialog = [](QDialog& dialog) {
         auto& calc = static_cast<TZalohaPr&>(dialog);
         calc.FormShow();

@@ -4,11 +4,9 @@
 //   writes DIR/prescription-editor.png, prescription-editor-guide.png,
 //   constants-table.png, advance-calculator.png and constants-picker.png.
 #include "common/model/model.h"
-#include "common/model/predpis.h"
 #include "common/time/clock.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
-#include "testsupport/fixtures/records.h"
 #include "ypx/prescriptions/windows/menuconst.h"
 #include "ypx/prescriptions/windows/newpredpismenu.h"
 #include "ypx/prescriptions/windows/predpiscreate.h"
@@ -33,19 +31,6 @@ bool save(QWidget& window, const QString& path)
     return window.grab().save(path);
 }
 
-// Novák's billing of last year: what the calculator starts from.
-void addLastYearsBilling(YpxModel& model)
-{
-    auto billing = std::make_unique<Predpis>();
-    billing->id = model.NajomniciList.Items(0)->id;
-    billing->idPor = model.NajomniciList.Items(0)->idPor;
-    billing->datum = 1 - model.ypx.rok;
-    PolozkaPredpisu water = fixtures::item(QStringLiteral("Studená voda"), 3, 4, 2, 10.0);
-    water.naklady = 300.0;
-    billing->skupiny.push_back(fixtures::group(QStringLiteral("Zálohy"), {water}));
-    model.VyuctovaniaList.Add(std::move(billing));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,7 +44,7 @@ int main(int argc, char** argv)
     const QDir dir(QString::fromLocal8Bit(argv[1]));
 
     auto model = fixtures::prescriptionAssociation();
-    addLastYearsBilling(*model);
+    fixtures::addLastYearsBilling(*model, 0, 300.0);
     fixtures::FakeMainForm main(*model);
     main.selectOwner(0);
     TPrKonstanty konstanty(main);
