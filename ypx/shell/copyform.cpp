@@ -1,5 +1,6 @@
 #include "ypx/shell/copyform.h"
 
+#include "ypx/shell/borderlesstitle.h"
 #include "ypx/shell/mainformlink.h"
 #include "ypx/shell/shellwidgets.h"
 #include "ypx/shell/startform.h"
@@ -47,24 +48,13 @@ TCopyForm::TCopyForm(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Vložiť inak ..."));
-    setWindowFlag(Qt::FramelessWindowHint);
-    setBackgroundColour(this, QColor(253, 251, 247));
-
-    auto* title = new QWidget(this);
-    title->setObjectName(QStringLiteral("PanelNadpis"));
-    setBackgroundColour(title, QColor(209, 209, 209));
-    auto* titleRow = new QHBoxLayout(title);
-    auto* heading = new QLabel(QStringLiteral("Kopírujem údaje bytu číslo:"), title);
-    heading->setFont(programFont(14, true));
-    Label2 = new QLabel(title);
+    const BorderlessTitle title = makeBorderlessTitle(*this, QStringLiteral("Kopírujem údaje bytu číslo:"));
+    Label2 = new QLabel(title.panel);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(programFont(14, true));
-    titleRow->addWidget(heading);
-    titleRow->addWidget(Label2);
-    titleRow->addStretch();
-    auto* drag = new TTitleDrag(this, title);
-    drag->watch(heading);
-    drag->watch(Label2);
+    title.row->addWidget(Label2);
+    title.row->addStretch();
+    title.drag->watch(Label2);
 
     auto* select = new QGroupBox(QStringLiteral("Vyberte si čo sa má prekopírovať do nového záznamu"), this);
     select->setObjectName(QStringLiteral("GSelect"));
@@ -106,7 +96,7 @@ TCopyForm::TCopyForm(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     bottom->addWidget(ButtonStorno);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 8);
-    layout->addWidget(title);
+    layout->addWidget(title.panel);
     layout->addWidget(select);
     layout->addWidget(ChSelect);
     layout->addLayout(bottom);

@@ -1,5 +1,6 @@
 #include "ypx/shell/findform.h"
 
+#include "ypx/shell/borderlesstitle.h"
 #include "ypx/shell/mainformlink.h"
 #include "ypx/shell/shellwidgets.h"
 #include "ypx/shell/startform.h"
@@ -10,7 +11,6 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
-#include "common/ui/titledrag.h"
 #include "mesgo/mesgo.h"
 
 #include <QCheckBox>
@@ -43,18 +43,7 @@ TFindForm::TFindForm(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Hľadať"));
-    setWindowFlag(Qt::FramelessWindowHint);
-    setBackgroundColour(this, QColor(253, 251, 247));
-
-    auto* title = new QWidget(this);
-    title->setObjectName(QStringLiteral("PanelNadpis"));
-    setBackgroundColour(title, QColor(209, 209, 209));
-    auto* titleRow = new QHBoxLayout(title);
-    auto* heading = new QLabel(QStringLiteral("Čo sa má prehľadať?"), title);
-    heading->setFont(programFont(14, true));
-    titleRow->addWidget(heading);
-    auto* drag = new TTitleDrag(this, title);
-    drag->watch(heading);
+    const BorderlessTitle title = makeBorderlessTitle(*this, QStringLiteral("Čo sa má prehľadať?"));
 
     fText = new QLineEdit(this);
     fText->setObjectName(QStringLiteral("fText"));
@@ -98,7 +87,7 @@ TFindForm::TFindForm(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     bottom->addWidget(BtStorno);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 8);
-    layout->addWidget(title);
+    layout->addWidget(title.panel);
     layout->addLayout(body);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
