@@ -9,6 +9,48 @@
 
 #include <memory>
 
+namespace {
+
+// The groups of an owner's data that are copied together.
+void copyPersonal(Najomnik& o, const Najomnik& from)
+{
+    o.titul = from.titul;
+    o.meno = from.meno;
+    o.priezvisko = from.priezvisko;
+    o.datumNar = from.datumNar;
+}
+
+void copyFlatBasics(Najomnik& o, const Najomnik& from)
+{
+    o.cisloBytu = from.cisloBytu;
+    o.vlastnictvo = from.vlastnictvo;
+    o.vytah = from.vytah;
+    o.podlazie = from.podlazie;
+    o.vchod = from.vchod;
+}
+
+void copyRooms(Najomnik& o, const Najomnik& from)
+{
+    o.setNevykur(from.nevykur);
+    o.setVykur(from.vykur);
+}
+
+void copyOtherDetails(Najomnik& o, const Najomnik& from)
+{
+    o.plochaCP = from.plochaCP;
+    o.plochaUP = from.plochaUP;
+    o.reserved1 = from.reserved1;
+    o.reserved2 = from.reserved2;
+    o.telDomov = from.telDomov;
+    o.telPraca = from.telPraca;
+    o.telMobil = from.telMobil;
+    o.posta = from.posta;
+    o.email = from.email;
+    o.banka = from.banka;
+}
+
+} // namespace
+
 void CopyToMem(int index, CopyMemList_t* clipboard, const NajomnikList* owners, const PlatbaList* payments,
                const KurenieList_t* heat)
 {
@@ -21,30 +63,13 @@ void CopyToMem(int index, CopyMemList_t* clipboard, const NajomnikList* owners, 
     Najomnik& o = *copy->najomnik;
     o.id = from.id;
     o.idPor = from.idPor;
-    o.titul = from.titul;
-    o.meno = from.meno;
-    o.priezvisko = from.priezvisko;
+    copyPersonal(o, from);
     o.prihlasenyOd = from.prihlasenyOd;
     o.odhlasenyK = from.odhlasenyK;
-    o.datumNar = from.datumNar;
-    o.cisloBytu = from.cisloBytu;
-    o.vlastnictvo = from.vlastnictvo;
-    o.vytah = from.vytah;
+    copyFlatBasics(o, from);
     o.osoby = from.osoby;
-    o.podlazie = from.podlazie;
-    o.vchod = from.vchod;
-    o.plochaCP = from.plochaCP;
-    o.plochaUP = from.plochaUP;
-    o.reserved1 = from.reserved1;
-    o.reserved2 = from.reserved2;
-    o.telDomov = from.telDomov;
-    o.telPraca = from.telPraca;
-    o.telMobil = from.telMobil;
-    o.posta = from.posta;
-    o.email = from.email;
-    o.banka = from.banka;
-    o.setNevykur(from.nevykur);
-    o.setVykur(from.vykur);
+    copyOtherDetails(o, from);
+    copyRooms(o, from);
     o.setSpoluB(from.spoluB);
 
     copy->platba = std::make_unique<Platba>();
@@ -83,10 +108,7 @@ int CopyFromMem(const CopyMemList_t* clipboard, NajomnikList* owners, PlatbaList
     IDdecode(&o.id, &o.idPor, CompareChangeID(proposed, false, owners, 0, 0));
 
     if (groups[kCopyOsobne]) {
-        o.titul = from.titul;
-        o.meno = from.meno;
-        o.priezvisko = from.priezvisko;
-        o.datumNar = from.datumNar;
+        copyPersonal(o, from);
     } else {
         o.meno = QStringLiteral("Zadajte");
         o.priezvisko = QStringLiteral("Meno");
@@ -94,33 +116,16 @@ int CopyFromMem(const CopyMemList_t* clipboard, NajomnikList* owners, PlatbaList
     }
     o.prihlasenyOd = groups[kCopyPrihlasenie] ? from.prihlasenyOd : -1.0;
     o.odhlasenyK = -1.0;
-    if (groups[kCopyZakladneByt]) {
-        o.cisloBytu = from.cisloBytu;
-        o.vlastnictvo = from.vlastnictvo;
-        o.vytah = from.vytah;
-        o.podlazie = from.podlazie;
-        o.vchod = from.vchod;
-    }
+    if (groups[kCopyZakladneByt])
+        copyFlatBasics(o, from);
     if (groups[kCopyOsoby])
         o.osoby = from.osoby;
-    if (groups[kCopyMiestnosti]) {
-        o.setNevykur(from.nevykur);
-        o.setVykur(from.vykur);
-    }
+    if (groups[kCopyMiestnosti])
+        copyRooms(o, from);
     if (groups[kCopySpoluvlastnik])
         o.setSpoluB(from.spoluB);
-    if (groups[kCopyOstatne]) {
-        o.plochaCP = from.plochaCP;
-        o.plochaUP = from.plochaUP;
-        o.reserved1 = from.reserved1;
-        o.reserved2 = from.reserved2;
-        o.telDomov = from.telDomov;
-        o.telPraca = from.telPraca;
-        o.telMobil = from.telMobil;
-        o.posta = from.posta;
-        o.email = from.email;
-        o.banka = from.banka;
-    }
+    if (groups[kCopyOstatne])
+        copyOtherDetails(o, from);
 
     auto account = std::make_unique<Platba>();
     account->id = o.id;
