@@ -678,20 +678,8 @@ void TPredpisCreate::BtAddSkupinaClick()
 {
     const QString name = TextInDialog(QStringLiteral("Pridanie skupiny"), QStringLiteral("Názov skupiny"),
                                       PonukaSkupin->currentText());
-    switch (checkNewGroupName(working(), name)) {
-    case GroupNameCheck::Empty:
-    case GroupNameCheck::Exists:
+    if (!groupNameUsable(name, QStringLiteral("pridať s týmto názvom.")))
         return;
-    case GroupNameCheck::Reserved:
-        MyMessage(QStringLiteral("Chyba!"),
-                  QStringLiteral("Názov skupiny \"") + reservedGroupName()
-                      + QStringLiteral("\" je vyhradený pre mimoriadne položky vyúčtovania. Skupinu nie je možné "
-                                       "pridať s týmto názvom."),
-                  mesgo::kNotice);
-        return;
-    case GroupNameCheck::Ok:
-        break;
-    }
     loading_ = true;
     PonukaSkupin->addItem(name);
     PonukaSkupin->setEditText(name);

@@ -151,6 +151,9 @@ private:
     // Selects the next (or previous) owner once the shown one's
     // prescriptions pass, and shows the new one's.
     void stepOwner(bool next);
+    // False (with the reason shown for a reserved one) where a group may not
+    // take the name; `refused` ends the message ("pridať s týmto názvom.").
+    bool groupNameUsable(const QString& name, const QString& refused);
     void showGuide(bool show);
     void rebuildIndexes(const Najomnik& owner);
     void refreshPageCount();

@@ -165,25 +165,32 @@ void TPredpisCreate::Upravipoloku1Click()
     ButtonOK->setEnabled(false);
 }
 
+bool TPredpisCreate::groupNameUsable(const QString& name, const QString& refused)
+{
+    switch (checkNewGroupName(working(), name)) {
+    case GroupNameCheck::Empty:
+    case GroupNameCheck::Exists:
+        return false;
+    case GroupNameCheck::Reserved:
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Názov skupiny \"") + reservedGroupName()
+                      + QStringLiteral("\" je vyhradený pre mimoriadne položky vyúčtovania. Skupinu nie je možné ")
+                      + refused,
+                  mesgo::kNotice);
+        return false;
+    case GroupNameCheck::Ok:
+        break;
+    }
+    return true;
+}
+
 void TPredpisCreate::BtEditClick()
 {
     const QString oldName = PonukaSkupin->currentText();
     const QString newName = TextInDialog(QStringLiteral("Zmena názvu skupiny položiek predpisu"),
                                          QStringLiteral("Názov skupiny"), oldName);
-    switch (checkNewGroupName(working(), newName)) {
-    case GroupNameCheck::Empty:
-    case GroupNameCheck::Exists:
+    if (!groupNameUsable(newName, QStringLiteral("premenovať na tento názov.")))
         return;
-    case GroupNameCheck::Reserved:
-        MyMessage(QStringLiteral("Chyba!"),
-                  QStringLiteral("Názov skupiny \"") + reservedGroupName()
-                      + QStringLiteral("\" je vyhradený pre mimoriadne položky vyúčtovania. Skupinu nie je možné "
-                                       "premenovať na tento názov."),
-                  mesgo::kNotice);
-        return;
-    case GroupNameCheck::Ok:
-        break;
-    }
     const int g = groupIndex();
     const Predpis* stored = tabPredpis();
     if (!stored) {

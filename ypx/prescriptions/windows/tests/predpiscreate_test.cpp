@@ -115,6 +115,7 @@ TEST_F(Editor, GroupNames)
         editor->BtAddSkupinaClick();
     ASSERT_EQ(messages().size(), 5);
     EXPECT_TRUE(messages()[2].contains(QStringLiteral("Mimoriadne položky"))) << messages()[2].toStdString();
+    EXPECT_TRUE(messages()[2].endsWith(QStringLiteral("nie je možné pridať s týmto názvom.")));
     ASSERT_EQ(editor->working().skupiny.size(), 3u);
     EXPECT_EQ(editor->working().skupiny[2].nazov, QStringLiteral("Fond"));
     EXPECT_EQ(groups()->currentText(), QStringLiteral("Fond"));
@@ -124,6 +125,13 @@ TEST_F(Editor, GroupNames)
     EXPECT_EQ(editor->working().skupiny.size(), 2u);
     EXPECT_EQ(groups()->currentText(), QStringLiteral("Zálohy"));
     EXPECT_TRUE(child<QPushButton>("ButtonOK")->isEnabled());
+
+    // Renaming to the reserved name is refused the same way.
+    dialogs.text(QStringLiteral("Mimoriadne položky")).answer(mesgo::kOk);
+    editor->BtEditClick();
+    EXPECT_TRUE(messages().last().endsWith(QStringLiteral("nie je možné premenovať na tento názov.")))
+        << messages().last().toStdString();
+    EXPECT_EQ(groups()->currentText(), QStringLiteral("Zálohy"));
 }
 
 TEST_F(Editor, GridEditingWithTypesUnitsAndKeys)
