@@ -37,6 +37,20 @@ QLineEdit* pscEdit(QWidget* parent, const QString& name)
     return e;
 }
 
+// Street, postcode and town in a box; the edits are named by `prefix`
+// ("NEditUlica", "NMEditPSC", "NEditMesto").
+void addressRows(QGroupBox* box, const QString& prefix, QLineEdit*& ulica, QLineEdit*& psc, QLineEdit*& mesto)
+{
+    using namespace ownerui;
+    auto* form = new QFormLayout(box);
+    ulica = edit(box, prefix + QStringLiteral("EditUlica"));
+    psc = pscEdit(box, prefix + QStringLiteral("MEditPSC"));
+    mesto = edit(box, prefix + QStringLiteral("EditMesto"));
+    form->addRow(label(box, QStringLiteral("Ulica:")), ulica);
+    form->addRow(label(box, QStringLiteral("PSČ:")), psc);
+    form->addRow(label(box, QStringLiteral("Mesto:")), mesto);
+}
+
 } // namespace
 
 TFrNewNajSprievodca::TFrNewNajSprievodca(QWidget* parent) : QWidget(parent)
@@ -87,23 +101,11 @@ TFrNewNajSprievodca::TFrNewNajSprievodca(QWidget* parent) : QWidget(parent)
     St3 = stepPanel(steps, QStringLiteral("St3"), QStringLiteral("3. Zadajte prosím nasledujúce údaje:"), body);
     auto* addresses = new QHBoxLayout;
     auto* owners = new QGroupBox(QStringLiteral("Adresa vlastníkov"), St3);
-    auto* fo = new QFormLayout(owners);
-    NEditUlica = edit(owners, QStringLiteral("NEditUlica"));
-    NMEditPSC = pscEdit(owners, QStringLiteral("NMEditPSC"));
-    NEditMesto = edit(owners, QStringLiteral("NEditMesto"));
-    fo->addRow(label(owners, QStringLiteral("Ulica:")), NEditUlica);
-    fo->addRow(label(owners, QStringLiteral("PSČ:")), NMEditPSC);
-    fo->addRow(label(owners, QStringLiteral("Mesto:")), NEditMesto);
+    addressRows(owners, QStringLiteral("N"), NEditUlica, NMEditPSC, NEditMesto);
     addresses->addWidget(owners, 1);
     adrSpol = new QGroupBox(QStringLiteral("Adresa spoločenstva"), St3);
     adrSpol->setObjectName(QStringLiteral("adrSpol"));
-    auto* fs = new QFormLayout(adrSpol);
-    SEditUlica = edit(adrSpol, QStringLiteral("SEditUlica"));
-    SMEditPSC = pscEdit(adrSpol, QStringLiteral("SMEditPSC"));
-    SEditMesto = edit(adrSpol, QStringLiteral("SEditMesto"));
-    fs->addRow(label(adrSpol, QStringLiteral("Ulica:")), SEditUlica);
-    fs->addRow(label(adrSpol, QStringLiteral("PSČ:")), SMEditPSC);
-    fs->addRow(label(adrSpol, QStringLiteral("Mesto:")), SEditMesto);
+    addressRows(adrSpol, QStringLiteral("S"), SEditUlica, SMEditPSC, SEditMesto);
     addresses->addWidget(adrSpol, 1);
     body->addLayout(addresses);
     body->addStretch(1);
