@@ -8,6 +8,7 @@
 #include "common/time/tdatetime.h"
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
+#include "ypx/calc/billingwork.h"
 #include "ypx/calc/calctrace.h"
 #include "ypx/calc/ownerprescriptions.h"
 
@@ -15,43 +16,9 @@
 #include <set>
 #include <tuple>
 
+using namespace billingwork;
+
 namespace {
-
-int groupNamed(const std::vector<Group>& groups, const QString& name)
-{
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        if (groups[g].nazov == name)
-            return int(g);
-    return -1;
-}
-
-void addGroupOnce(TPredpis& work, const QString& name)
-{
-    if (groupNamed(work.skupiny, name) == -1) {
-        Group group;
-        group.nazov = name;
-        work.AddGroup(group);
-    }
-}
-
-// An item entering a record from a prescription: its texts, codes and group
-// and no amounts yet.
-PolozkaPredpisu newItem(const PolozkaPredpisu& source, int link, int months)
-{
-    PolozkaPredpisu item;
-    item.idKonst = link;
-    item.nazov = source.nazov;
-    item.text = source.text;
-    item.kluc = months;
-    item.suma = -1.0;
-    item.typ = source.typ;
-    item.mj = source.mj;
-    item.datum = -1.0;
-    item.zaloha = 0.0;
-    item.naklady = 0.0;
-    item.fs = source.fs;
-    return item;
-}
 
 // The owner's prescriptions in force in the data year that have groups.
 std::vector<const Predpis*> takingPart(const Najomnik& owner, const PredpisList* prescriptions, int year,
@@ -106,22 +73,7 @@ void porovnajUpravVyuct(int iNaj, double dDate, const QString& extraGroup, const
     TPredpis unionWork;
     if (prescriptions) {
         const OwnerPredpisIndex index(prescriptions);
-        const std::vector<const Predpis*> taking = takingPart(owner, prescriptions, ypx.rok, index);
-        for (const Predpis* prescription : taking)
-            for (const Group& group : prescription->skupiny)
-                addGroupOnce(unionWork, group.nazov);
-        for (const Predpis* prescription : taking)
-            for (const Group& group : prescription->skupiny) {
-                const int target = groupNamed(unionWork.skupiny, group.nazov);
-                for (std::size_t k = 0; k < group.polozky.size(); ++k) {
-                    const PolozkaPredpisu& source = group.polozky[k];
-                    bool present = false;
-                    for (const PolozkaPredpisu& item : unionWork.skupiny[std::size_t(target)].polozky)
-                        present = present || (item.nazov == source.nazov && item.fs == source.fs);
-                    if (!present)
-                        unionWork.AddPolozka(target, newItem(source, int(k), 1));
-                }
-            }
+        mergePrescriptions(unionWork, takingPart(owner, prescriptions, ypx.rok, index));
     }
 
     const int index = RetVyuctIndex(iNaj, dDate, owners, billings);

@@ -6,43 +6,20 @@
 #include "common/time/tdatetime.h"
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
+#include "ypx/calc/billingwork.h"
 #include "ypx/calc/calctrace.h"
 #include "ypx/calc/flatcount.h"
 #include "ypx/calc/ownerprescriptions.h"
 
 #include <memory>
 
+using namespace billingwork;
+
 namespace {
 
-int groupNamed(const TPredpis& work, const QString& name)
-{
-    for (std::size_t g = 0; g < work.skupiny.size(); ++g)
-        if (work.skupiny[g].nazov == name)
-            return int(g);
-    return -1;
-}
-
-bool holdsItem(const Group& group, const QString& name, int fs)
-{
-    for (const PolozkaPredpisu& item : group.polozky)
-        if (item.nazov == name && item.fs == fs)
-            return true;
-    return false;
-}
-
-void addGroupOnce(TPredpis& work, const QString& name)
-{
-    if (groupNamed(work, name) == -1) {
-        Group group;
-        group.nazov = name;
-        work.AddGroup(group);
-    }
-}
-
-// The owner's prescriptions of the year merged into the work object: groups
-// by name, items by name and billing group, the first occurrence deciding.
-void mergePrescriptions(TPredpis& work, const Najomnik& owner, const TNoveVyuctVstup& in, int year,
-                        const OwnerPredpisIndex& index)
+// The owner's prescriptions of the year merged into the work object.
+void mergeOwnersPrescriptions(TPredpis& work, const Najomnik& owner, const TNoveVyuctVstup& in, int year,
+                              const OwnerPredpisIndex& index)
 {
     const PredpisIndexList list = filterPredpisRok(year, index.listFor(owner), in.predpisy);
     std::vector<const Predpis*> taking;
@@ -51,31 +28,7 @@ void mergePrescriptions(TPredpis& work, const Najomnik& owner, const TNoveVyuctV
         if (tdate::yearOf(prescription->datum) <= year)
             taking.push_back(prescription);
     }
-    for (const Predpis* prescription : taking)
-        for (const Group& group : prescription->skupiny)
-            addGroupOnce(work, group.nazov);
-    for (const Predpis* prescription : taking)
-        for (const Group& group : prescription->skupiny) {
-            const int target = groupNamed(work, group.nazov);
-            for (std::size_t k = 0; k < group.polozky.size(); ++k) {
-                const PolozkaPredpisu& source = group.polozky[k];
-                if (holdsItem(work.skupiny[std::size_t(target)], source.nazov, source.fs))
-                    continue;
-                PolozkaPredpisu item;
-                item.idKonst = int32_t(k);
-                item.nazov = source.nazov;
-                item.text = source.text;
-                item.typ = source.typ;
-                item.mj = source.mj;
-                item.fs = source.fs;
-                item.kluc = 1;
-                item.suma = -1.0;
-                item.datum = -1.0;
-                item.zaloha = 0.0;
-                item.naklady = 0.0;
-                work.AddPolozka(target, item);
-            }
-        }
+    mergePrescriptions(work, taking);
 }
 
 std::unique_ptr<Predpis> billingFrom(const TPredpis& work, const Najomnik& owner)
@@ -106,31 +59,20 @@ void buildHouseTable(TPredpis& house, const PredpisList& billings, int months, c
             preparing.push_back(billing.get());
     for (const Predpis* billing : preparing)
         for (const Group& group : billing->skupiny)
-            if (groupNamed(house, group.nazov) == -1) {
+            if (groupNamed(house.skupiny, group.nazov) == -1) {
                 out.skupiny.append(group.nazov);
                 addGroupOnce(house, group.nazov);
             }
     int flats = -1; // the flats occupied at the period's end, counted once
     for (const Predpis* billing : preparing)
         for (const Group& group : billing->skupiny) {
-            const int target = groupNamed(house, group.nazov);
+            const int target = groupNamed(house.skupiny, group.nazov);
             for (std::size_t k = 0; k < group.polozky.size(); ++k) {
                 const PolozkaPredpisu& source = group.polozky[k];
                 if (holdsItem(house.skupiny[std::size_t(target)], source.nazov, source.fs)
                     || !isEnabledForFaktur(source.typ))
                     continue;
-                PolozkaPredpisu item;
-                item.idKonst = int32_t(k);
-                item.nazov = source.nazov;
-                item.text = source.text;
-                item.typ = source.typ;
-                item.mj = source.mj;
-                item.fs = source.fs;
-                item.kluc = months;
-                item.suma = -1.0;
-                item.datum = -1.0;
-                item.naklady = 0.0;
-                item.zaloha = 0.0;
+                PolozkaPredpisu item = newItem(source, int(k), months);
                 if (source.typ == 2 && source.mj == 5) {
                     if (flats == -1)
                         flats = PocByt(in.najomnici, in.ypx, in.datumDo, nullptr, QString(), -1, -1, -1);
@@ -162,7 +104,7 @@ TNoveVyuctVysledok newVyuct(TPredpis& house, PredpisList* billings, int months, 
         for (const auto& owner : *in.najomnici) {
             house.Clear();
             if (in.predpisy)
-                mergePrescriptions(house, *owner, in, year, index);
+                mergeOwnersPrescriptions(house, *owner, in, year, index);
             billings->Add(billingFrom(house, *owner));
             out.riadky.push_back({QString::number(owner->cisloBytu),
                                   owner->priezvisko + QLatin1Char(' ') + owner->meno, owner->priezvisko});
