@@ -33,15 +33,7 @@ protected:
         });
     }
 
-    std::vector<Predpis*> predpisyOf(int owner) const
-    {
-        std::vector<Predpis*> out;
-        const Najomnik& o = *model->NajomniciList.Items(owner);
-        for (const auto& p : model->PredpisyList)
-            if (p->id == o.id && p->idPor == o.idPor)
-                out.push_back(p.get());
-        return out;
-    }
+    std::vector<Predpis*> predpisyOf(int owner) const { return fixtures::prescriptionsOf(*model, owner); }
 
     const std::array<PlatbaMesiac, 12>& months(int owner) const { return model->PlatbyList.Items(owner)->mesiace; }
 

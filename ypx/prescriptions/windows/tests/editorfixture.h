@@ -58,15 +58,7 @@ protected:
     }
     void showGroup(const QString& name) const { groups()->setCurrentText(name); }
     void type(int row, int col, const QString& text) const { grid()->setCellText(row, col, text); }
-    std::vector<Predpis*> predpisyOf(int owner) const
-    {
-        std::vector<Predpis*> out;
-        const Najomnik& o = *model->NajomniciList.Items(owner);
-        for (const auto& p : model->PredpisyList)
-            if (p->id == o.id && p->idPor == o.idPor)
-                out.push_back(p.get());
-        return out;
-    }
+    std::vector<Predpis*> predpisyOf(int owner) const { return fixtures::prescriptionsOf(*model, owner); }
     const std::array<PlatbaMesiac, 12>& months(int owner) const { return model->PlatbyList.Items(owner)->mesiace; }
     QStringList messages() const
     {
