@@ -13,6 +13,7 @@
 #include <vector>
 
 class TPredpis;
+class YpxModel;
 
 // The cells of one flat's row in the wizard's grids, as typed.
 struct TVyuctVstupBytu {
@@ -55,3 +56,7 @@ struct TVyuctData {
     QStringList poznamka;
     TVyuctLog* log = nullptr;
 };
+
+// Points the data at the model's lists (owners, billings, payments, water,
+// prices, prescriptions) and takes its association and payment purposes.
+void bindModel(TVyuctData& data, YpxModel& model);

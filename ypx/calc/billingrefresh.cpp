@@ -82,13 +82,6 @@ int AktualAllVyuct(TVyuctData* data)
 int AktualAllVyuct(YpxModel& model)
 {
     TVyuctData data;
-    data.najomnici = &model.NajomniciList;
-    data.vyuctovania = &model.VyuctovaniaList;
-    data.platby = &model.PlatbyList;
-    data.voda = &model.VodaList;
-    data.ceny = &model.CenyList;
-    data.predpisy = &model.PredpisyList;
-    data.ypx = model.ypx;
-    data.plText = model.plText;
+    bindModel(data, model);
     return AktualAllVyuct(&data);
 }

@@ -102,16 +102,9 @@ public:
 
     TVyuctData& prepared()
     {
-        data.najomnici = &model.NajomniciList;
-        data.vyuctovania = &model.VyuctovaniaList;
-        data.platby = &model.PlatbyList;
-        data.voda = &model.VodaList;
-        data.ceny = &model.CenyList;
-        data.predpisy = &model.PredpisyList;
+        bindModel(data, model);
         data.kurenie = &model.KurenieList;
         data.dom = &house;
-        data.ypx = model.ypx;
-        data.plText = model.plText;
         if (data.datumOd < 0.0) {
             data.datumOd = d(2010, 1, 1);
             data.datumDo = d(2010, 12, 31);
