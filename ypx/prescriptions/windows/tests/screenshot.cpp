@@ -4,45 +4,26 @@
 //   writes DIR/prescription-editor.png, prescription-editor-guide.png,
 //   constants-table.png, advance-calculator.png and constants-picker.png.
 #include "common/model/model.h"
-#include "common/time/clock.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
+#include "testsupport/fixtures/screenshot.h"
 #include "ypx/prescriptions/windows/menuconst.h"
 #include "ypx/prescriptions/windows/newpredpismenu.h"
 #include "ypx/prescriptions/windows/predpiscreate.h"
 #include "ypx/prescriptions/windows/prkonstanty.h"
 #include "ypx/prescriptions/windows/zalohapr.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QLocale>
-#include <QPixmap>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
 
-bool save(QWidget& window, const QString& path)
+bool draw(const QDir& dir)
 {
-    window.show();
-    QApplication::processEvents();
-    return window.grab().save(path);
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    ypxclock::setFixed(QDateTime(QDate(2016, 7, 7), QTime(10, 0)));
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-
+    using fixtures::saveWindow;
     auto model = fixtures::prescriptionAssociation();
     fixtures::addLastYearsBilling(*model, 0, 300.0);
     fixtures::FakeMainForm main(*model);
@@ -55,7 +36,7 @@ int main(int argc, char** argv)
 
     TPredpisCreate editor(main);
     editor.resize(900, 600);
-    ok = save(editor, dir.filePath(QStringLiteral("prescription-editor.png"))) && ok;
+    ok = saveWindow(editor, dir, QStringLiteral("prescription-editor.png")) && ok;
 
     // The calculator for the water of Novák's May prescription.
     auto* grid = editor.findChild<QTableWidget*>(QStringLiteral("TabPredpis"));
@@ -65,7 +46,7 @@ int main(int argc, char** argv)
         calc.show();
         calc.edit("EKoef")->setText(QStringLiteral("1,05"));
         calc.adjustSize();
-        ok = save(calc, dir.filePath(QStringLiteral("advance-calculator.png"))) && ok;
+        ok = saveWindow(calc, dir, QStringLiteral("advance-calculator.png")) && ok;
         return 0;
     };
     editor.Aktulnypredpis1Click();
@@ -77,16 +58,24 @@ int main(int argc, char** argv)
     auto* tree = picker->findChild<QTreeWidget*>(QStringLiteral("Ponuka"));
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     picker->resize(420, 480);
-    ok = save(*picker, dir.filePath(QStringLiteral("constants-picker.png"))) && ok;
+    ok = saveWindow(*picker, dir, QStringLiteral("constants-picker.png")) && ok;
     picker->hide();
 
     konstanty.resize(640, 420);
-    ok = save(konstanty, dir.filePath(QStringLiteral("constants-table.png"))) && ok;
+    ok = saveWindow(konstanty, dir, QStringLiteral("constants-table.png")) && ok;
     konstanty.hide();
 
     // The same editor for an owner without a prescription: the guide.
     main.selectOwner(2);
     editor.FormShow();
-    ok = save(editor, dir.filePath(QStringLiteral("prescription-editor-guide.png"))) && ok;
-    return ok ? 0 : 1;
+    ok = saveWindow(editor, dir, QStringLiteral("prescription-editor-guide.png")) && ok;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime(QDate(2016, 7, 7), QTime(10, 0)),
+                                    [](const QStringList& arguments) { return draw(QDir(arguments[0])); });
 }
