@@ -5,9 +5,9 @@
 #include "../meterhouse.h"
 
 #include "common/model/vodaitems.h"
-#include "common/time/clock.h"
 #include "common/ui/buttongroup.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/screenshot.h"
 #include "ypx/meters/femeracov.h"
 #include "ypx/meters/frfemerac7.h"
 #include "ypx/meters/frhrodpis.h"
@@ -21,21 +21,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPixmap>
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 2)
-        qputenv("QT_SCALE_FACTOR", argv[2]);
-    QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    ypxclock::setFixed(QDateTime(QDate(2008, 12, 31), QTime(10, 0)));
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+namespace {
 
+bool draw(const QDir& folder)
+{
     auto model = meterhouse::build();
     meterhouse::exchangeColdMeter(*model);
     recomputeAll(*model, false);
@@ -68,5 +59,15 @@ int main(int argc, char** argv)
     detail.show();
     QApplication::processEvents();
     ok = detail.grab().save(folder.filePath(QStringLiteral("water-detail.png"))) && ok;
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2)
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime(QDate(2008, 12, 31), QTime(10, 0)),
+                                    [](const QStringList& arguments) { return draw(QDir(arguments[0])); });
 }
