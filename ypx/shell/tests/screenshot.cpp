@@ -6,26 +6,21 @@
 #include "ypx/shell/program.h"
 
 #include "common/settings/progsetup.h"
-#include "common/time/clock.h"
+#include "testsupport/fixtures/screenshot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTimer>
 
-int main(int argc, char** argv)
+namespace {
+
+bool draw(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    ypxclock::setFixed(QDateTime(QDate(2026, 10, 20), QTime(10, 0)));
     QSize size(1016, 640);
     if (argc > 3) {
         const QStringList wh = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
@@ -47,7 +42,7 @@ int main(int argc, char** argv)
     TMainForm* main = program.mainForm();
     main->resize(size);
     if (!main->openDataFile(QStringLiteral(YPX_EXAMPLE_FILE)))
-        return 1;
+        return false;
     main->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"))->setCurrentRow(1);
     main->ZobrazRec();
     main->findChild<QListWidget*>(QStringLiteral("Mesiac"))->setCurrentRow(8);
@@ -72,12 +67,20 @@ int main(int argc, char** argv)
         dialog->show();
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        return dialog->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+        return dialog->grab().save(QString::fromLocal8Bit(argv[1]));
     }
     if (mode == QLatin1String("start")) {
         main->setup().autoCloseSave = false;
         main->OpenNew();
         QApplication::processEvents();
     }
-    return main->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return main->grab().save(QString::fromLocal8Bit(argv[1]));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime(QDate(2026, 10, 20), QTime(10, 0)),
+                                    [argc, argv](const QStringList&) { return draw(argc, argv); });
 }
