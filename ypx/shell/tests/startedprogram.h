@@ -3,6 +3,7 @@
 // libraries in a folder of its own, the binding's messages collected and a
 // reader that fills the fixture association.
 #include "fixtureassociation.h"
+#include "quickoptions.h"
 
 #include "ypx/shell/boundlibs.h"
 #include "ypx/shell/program.h"
@@ -50,17 +51,8 @@ public:
 
     void start(const QString& folder, const QStringList& arguments, bool fakeReader)
     {
-        TProgramOptions options;
-        options.splashWaitMs = 0;
-        options.splashTimerMs = 10;
-        options.mainForm.openFileDelayMs = 0;
-        options.mainForm.onlineDelayMs = 0;
-        options.mainForm.updateDelayMs = 0;
+        TProgramOptions options = quickOptions(dir, folder);
         options.mainForm.blinkIntervalMs = 5;
-        options.mainForm.programDir = folder;
-        // Files of their own: tests run in parallel processes.
-        options.mainForm.settingsFile = dir.filePath("setypx.sda");
-        options.mainForm.updateStateFile = dir.filePath("Akt/aktinfo.dta");
         program = std::make_unique<TProgram>(options);
         program->bindHooks = [this](TBindHooks hooks) {
             hooks.showError = [this](const QString& text, const QString& caption) { errors << caption + ": " + text; };

@@ -1,5 +1,7 @@
 // The program as a user starts it: real message boxes, the real reader and
 // writer, the example association, Qt's own texts in Slovak.
+#include "quickoptions.h"
+
 #include "ypx/shell/boundlibs.h"
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/program.h"
@@ -24,24 +26,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-
-TProgramOptions quickOptions(const QTemporaryDir& dir)
-{
-    TProgramOptions options;
-    options.splashWaitMs = 0;
-    options.splashTimerMs = 10;
-    options.mainForm.openFileDelayMs = 0;
-    options.mainForm.onlineDelayMs = 0;
-    options.mainForm.updateDelayMs = 0;
-    options.mainForm.programDir = dir.path();
-    options.mainForm.settingsFile = dir.filePath("setypx.sda");
-    options.mainForm.updateStateFile = dir.filePath("Akt/aktinfo.dta");
-    return options;
-}
-
-} // namespace
-
 // Start-up through the real message boxes: the missing banking library is
 // reported in a message box that a key press closes; the program goes on,
 // shows the example file named on the command line and ends only when its
@@ -53,7 +37,7 @@ TEST(ProgramStart, RealMessageBoxesLeaveTheProgramRunningUntilItsMainWindowClose
     QTemporaryDir dir;
     const QString ravel = TBoundLibraries::fileName("ravel");
     ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(ravel), dir.filePath(ravel)));
-    TProgram program(quickOptions(dir));
+    TProgram program(quickOptions(dir, dir.path()));
 
     QStringList boxes;
     QTimer dismiss;
@@ -118,7 +102,7 @@ TEST(ProgramStart, RealMessageBoxesLeaveTheProgramRunningUntilItsMainWindowClose
 TEST(ProgramStart, DialogsBelongToTheMainWindowAndTheSplashShowsTheShortVersion)
 {
     QTemporaryDir dir;
-    TProgramOptions options = quickOptions(dir);
+    TProgramOptions options = quickOptions(dir, dir.path());
     options.showMainWindow = false;
     TProgram program(options);
     program.bindHooks = [](TBindHooks hooks) {
