@@ -50,6 +50,18 @@ QWidget* child(const QObject* window, const char* name)
     return window->findChild<QWidget*>(QString::fromLatin1(name));
 }
 
+// A panel of the owner's data: its fonts follow its height, and its values
+// stand at 150 pixels of its design width.
+void scaleDataPanel(QWidget* panel, double designWidth)
+{
+    const double r = (panel->height() - 18) / 100.0;
+    const double f = std::min(r, 1.2);
+    const double hf = std::min(panel->width() / designWidth, 1.2);
+    scaleFonts(panel, std::max(f, 0.5));
+    if (auto* grid = qobject_cast<QGridLayout*>(panel->layout()))
+        grid->setColumnMinimumWidth(0, std::max(0, scaled(150, hf) - grid->contentsMargins().left()));
+}
+
 } // namespace
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -122,30 +134,9 @@ void TMainForm::FormResize()
         child(this, name)->setVisible(strips);
 }
 
-void TMainForm::Panel3Resize()
-{
-    QWidget* panel = child(this, "Panel3");
-    const double r = (panel->height() - 18) / 100.0;
-    const double f = std::min(r, 1.2);
-    const double hf = std::min(panel->width() / 255.0, 1.2);
-    scaleFonts(panel, std::max(f, 0.5));
-    if (auto* grid = qobject_cast<QGridLayout*>(panel->layout())) {
-        // The values stand at 150 pixels of the design width.
-        grid->setColumnMinimumWidth(0, std::max(0, scaled(150, hf) - grid->contentsMargins().left()));
-    }
-}
+void TMainForm::Panel3Resize() { scaleDataPanel(child(this, "Panel3"), 255.0); }
 
-void TMainForm::Panel2Resize()
-{
-    QWidget* panel = child(this, "Panel2");
-    const double r = (panel->height() - 18) / 100.0;
-    const double f = std::min(r, 1.2);
-    const double hf = std::min(panel->width() / 305.0, 1.2);
-    scaleFonts(panel, std::max(f, 0.5));
-    if (auto* grid = qobject_cast<QGridLayout*>(panel->layout())) {
-        grid->setColumnMinimumWidth(0, std::max(0, scaled(150, hf) - grid->contentsMargins().left()));
-    }
-}
+void TMainForm::Panel2Resize() { scaleDataPanel(child(this, "Panel2"), 305.0); }
 
 void TMainForm::Panel4Resize()
 {
