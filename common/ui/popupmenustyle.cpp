@@ -1,6 +1,7 @@
 #include "common/ui/popupmenustyle.h"
 
-#include <QAction>
+#include "common/ui/ownermenuitem.h"
+
 #include <QMenu>
 #include <QStyleOption>
 
@@ -18,26 +19,9 @@ void TPopupMenuStyle::setWidened(QMenu* menu, bool widened) { menu->setProperty(
 void TPopupMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const
 {
-    if (draw_ && element == CE_MenuItem) {
-        if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
-            if (QAction* item = menu->actionAt(option->rect.center())) {
-                TMenuDrawInfo info;
-                info.item = item;
-                info.enabledImages = images_ ? images_(menu) : nullptr;
-                info.canvas = painter;
-                info.rect = option->rect;
-                info.selected = option->state & State_Selected;
-                info.prechod = gradient_ ? gradient_() : true;
-                draw_->DrawMenuItem(info);
-                if (item->menu()) {
-                    QStyleOption arrow(*option);
-                    arrow.rect = QRect(option->rect.right() - 14, option->rect.top(), 10, option->rect.height());
-                    proxy()->drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
-                }
-                return;
-            }
-        }
-    }
+    if (draw_ && element == CE_MenuItem
+        && drawOwnerMenuItem(*proxy(), *draw_, option, painter, widget, images_, gradient_))
+        return;
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 

@@ -1,9 +1,9 @@
 #include "ypx/shell/menustyle.h"
 
 #include "common/ui/ownerdraw.h"
+#include "common/ui/ownermenuitem.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <QStyleOption>
 
@@ -41,26 +41,9 @@ bool TMenuStyle::isWidened(const QString& caption)
 void TMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
-    if (ownerDraw_ && element == CE_MenuItem) {
-        if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
-            if (QAction* item = menu->actionAt(option->rect.center())) {
-                TMenuDrawInfo info;
-                info.item = item;
-                info.canvas = painter;
-                info.rect = option->rect;
-                info.selected = option->state & State_Selected;
-                info.prechod = gradient_ ? gradient_() : true;
-                ownerDraw_->DrawMenuItem(info);
-                if (item->menu()) {
-                    // The sub-menu arrow, as the system adds it to owner-drawn items.
-                    QStyleOption arrow(*option);
-                    arrow.rect = QRect(option->rect.right() - 14, option->rect.top(), 10, option->rect.height());
-                    proxy()->drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
-                }
-                return;
-            }
-        }
-    }
+    if (ownerDraw_ && element == CE_MenuItem
+        && drawOwnerMenuItem(*proxy(), *ownerDraw_, option, painter, widget, {}, gradient_))
+        return;
     if (ownerDraw_ && element == CE_MenuBarItem) {
         if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
             if (QAction* item = bar->actionAt(option->rect.center())) {
