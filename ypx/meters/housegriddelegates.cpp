@@ -2,6 +2,7 @@
 
 #include "common/text/numfmt.h"
 #include "common/ui/ownerdraw.h"
+#include "ypx/meters/billingcelltext.h"
 #include "ypx/meters/correctionrows.h"
 #include "ypx/meters/houseconsumptionrows.h"
 #include "ypx/meters/metergrid.h"
@@ -30,22 +31,12 @@ namespace housegrid {
 
 QString amountText(const QString& cell, const QString& currency)
 {
-    if (cell.isEmpty())
-        return QString();
-    const auto value = numfmt::parse(cell);
-    if (!value)
-        return QStringLiteral("- ") + currency;
-    return numfmt::formatFloat(QStringLiteral("##0.00"), *value) + QLatin1Char(' ') + currency;
+    return cell.isEmpty() ? QString() : billingcells::money(cell, currency);
 }
 
 QString consumptionText(const QString& cell)
 {
-    if (cell == QLatin1String("Err"))
-        return QStringLiteral("Chyba !!!");
-    if (cell.isEmpty())
-        return QString();
-    const auto value = numfmt::parse(cell);
-    return value ? numfmt::formatFloat(QStringLiteral("##0.000"), *value) : QStringLiteral("-");
+    return cell.isEmpty() ? QString() : billingcells::consumption(cell);
 }
 
 } // namespace housegrid
