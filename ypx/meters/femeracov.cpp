@@ -509,17 +509,27 @@ void TFEMeracov::FormClose()
 {
     dbgLog(kOwner, QStringLiteral("FormClose"), "()");
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    showBusy();
+    const WaterRecompute result = recomputeAll(main_.model(), false);
+    hideBusy();
+    ZozNajClick();
+    QApplication::restoreOverrideCursor();
+    reportWater(result, true);
+}
+
+void TFEMeracov::showBusy()
+{
     for (TShape* shape : {Shape4, Shape1, Shape3})
         shape->show();
     draw_->StartBusy();
     draw_->StepBusy(Shape4, Shape1, Shape3);
-    const WaterRecompute result = recomputeAll(main_.model(), false);
+}
+
+void TFEMeracov::hideBusy()
+{
     draw_->StopBusy(Shape4, Shape1, Shape3);
     for (TShape* shape : {Shape4, Shape1, Shape3})
         shape->hide();
-    ZozNajClick();
-    QApplication::restoreOverrideCursor();
-    reportWater(result, true);
 }
 
 void TFEMeracov::reportWater(const WaterRecompute& result, bool duplicateNotice)

@@ -157,6 +157,10 @@ private:
     // read. Only when all reads are they written into the working copy.
     bool commitFlatPages(const QList<int>& media);
     bool commitPrices();
+    // The three busy shapes shown and moved once while the water is
+    // recomputed, and hidden again.
+    void showBusy();
+    void hideBusy();
     void reportWater(const WaterRecompute& result, bool duplicateNotice);
     void refuse(const QStringList& lines);
     void forceCorrectionDates(TMeterGrid* grid, int row);

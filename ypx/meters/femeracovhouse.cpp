@@ -278,16 +278,11 @@ void TFEMeracov::Prepotavetko1Click()
 {
     dbgLog(kOwner, QStringLiteral("Prepotavetko1Click"), "()");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (TShape* shape : {Shape4, Shape1, Shape3})
-        shape->show();
-    draw_->StartBusy();
-    draw_->StepBusy(Shape4, Shape1, Shape3);
+    showBusy();
     const WaterRecompute result = recomputeAll(main_.model(), true);
     ZozNajClick();
     QApplication::restoreOverrideCursor();
-    draw_->StopBusy(Shape4, Shape1, Shape3);
-    for (TShape* shape : {Shape4, Shape1, Shape3})
-        shape->hide();
+    hideBusy();
     reportWater(result, true);
 }
 
