@@ -9,6 +9,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"
 #include "common/text/numfmt.h"
+#include "common/ui/plainbutton.h"
 #include "mesgo/mesgo.h"
 
 #include <QComboBox>
@@ -180,14 +181,6 @@ QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, 
     return label;
 }
 
-QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_unique<TPoplatkyOmesk>())
@@ -231,11 +224,11 @@ TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_uni
     cbSelect_->setObjectName(QStringLiteral("CBSelect"));
     cbSelect_->hide();
 
-    addLine_ = makeButton(QStringLiteral("AddLine"), QStringLiteral("Pridať riadok"), this);
-    delLine_ = makeButton(QStringLiteral("DelLine"), QStringLiteral("Vymazať riadok"), this);
-    btUse_ = makeButton(QStringLiteral("BtUse"), QStringLiteral("Použiť"), this);
+    addLine_ = plainButton(this, QStringLiteral("AddLine"), QStringLiteral("Pridať riadok"));
+    delLine_ = plainButton(this, QStringLiteral("DelLine"), QStringLiteral("Vymazať riadok"));
+    btUse_ = plainButton(this, QStringLiteral("BtUse"), QStringLiteral("Použiť"));
     btUse_->setEnabled(false);
-    QPushButton* close = makeButton(QStringLiteral("BtStorno"), QStringLiteral("Zatvoriť"), this);
+    QPushButton* close = plainButton(this, QStringLiteral("BtStorno"), QStringLiteral("Zatvoriť"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addLine_);

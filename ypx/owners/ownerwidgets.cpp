@@ -1,6 +1,7 @@
 #include "ypx/owners/ownerwidgets.h"
 
 #include "common/ui/buttongroup.h"
+#include "common/ui/plainbutton.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -65,9 +66,7 @@ QLabel* label(QWidget* parent, const QString& text, bool bold)
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
+    QPushButton* b = plainButton(parent, name, caption);
     b->setMinimumWidth(b->sizeHint().width());
     return b;
 }

@@ -8,6 +8,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
+#include "common/ui/plainbutton.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/owners/fieldmark.h"
@@ -44,14 +45,6 @@ const QString kName = QStringLiteral("PridajNajomnika");
 const QString kDalej = QStringLiteral("Ďalej");
 const QString kDokoncit = QStringLiteral("Dokončiť");
 const QString kPokracovat = QStringLiteral("Pokračovať");
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString stepLine(int step)
 {
@@ -105,11 +98,11 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     cbAllDel->setObjectName(QStringLiteral("cbAllDel"));
     bottom->addWidget(cbAllDel);
     bottom->addStretch(1);
-    ButtonOK = button(this, QStringLiteral("ButtonOK"), QStringLiteral("Pridať"));
-    ButtonStorno = button(this, QStringLiteral("ButtonStorno"), QStringLiteral("Zatvoriť"));
-    BtPrew = button(this, QStringLiteral("BtPrew"), QStringLiteral("Späť"));
-    BtNext = button(this, QStringLiteral("BtNext"), kDalej);
-    BtStorno = button(this, QStringLiteral("BtStorno"), QStringLiteral("Zatvoriť"));
+    ButtonOK = plainButton(this, QStringLiteral("ButtonOK"), QStringLiteral("Pridať"));
+    ButtonStorno = plainButton(this, QStringLiteral("ButtonStorno"), QStringLiteral("Zatvoriť"));
+    BtPrew = plainButton(this, QStringLiteral("BtPrew"), QStringLiteral("Späť"));
+    BtNext = plainButton(this, QStringLiteral("BtNext"), kDalej);
+    BtStorno = plainButton(this, QStringLiteral("BtStorno"), QStringLiteral("Zatvoriť"));
     for (QPushButton* b : {ButtonOK, ButtonStorno, BtPrew, BtNext, BtStorno})
         bottom->addWidget(b);
     layout->addLayout(bottom);

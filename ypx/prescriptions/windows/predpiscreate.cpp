@@ -11,6 +11,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
+#include "common/ui/plainbutton.h"
 #include "common/ui/popupmenustyle.h"
 #include "common/settings/progsetup.h"
 #include "mesgo/mesgo.h"
@@ -76,14 +77,6 @@ QToolButton* speedButton(QWidget* parent, const char* name, const QString& text,
     button->setText(text);
     button->setToolTip(hint);
     button->setAutoRaise(true);
-    return button;
-}
-
-QPushButton* pushButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -180,10 +173,10 @@ void TPredpisCreate::buildControls()
     PonukaSkupin->setEditable(true);
     PonukaSkupin->setInsertPolicy(QComboBox::NoInsert);
     PonukaSkupin->setMinimumContentsLength(28);
-    BtAddSkupina = pushButton(this, "BtAddSkupina", QStringLiteral("Pridať"));
-    BtDelSkupina = pushButton(this, "BtDelSkupina", QStringLiteral("Odstrániť"));
+    BtAddSkupina = plainButton(this, QStringLiteral("BtAddSkupina"), QStringLiteral("Pridať"));
+    BtDelSkupina = plainButton(this, QStringLiteral("BtDelSkupina"), QStringLiteral("Odstrániť"));
     BtDelSkupina->setEnabled(false);
-    BtEdit = pushButton(this, "BtEdit", QStringLiteral("Premenovať"));
+    BtEdit = plainButton(this, QStringLiteral("BtEdit"), QStringLiteral("Premenovať"));
     groups->addWidget(captionLabel(this, QStringLiteral("Skupina predpisu")));
     groups->addWidget(PonukaSkupin);
     groups->addWidget(BtAddSkupina);
@@ -213,8 +206,8 @@ void TPredpisCreate::buildControls()
     // Row buttons above the note.
     auto* rows = new QHBoxLayout;
     predpisAdd = speedButton(this, "predpisAdd", QStringLiteral("+"), QStringLiteral("Nový predpis"));
-    BtAddRecord = pushButton(this, "BtAddRecord", QStringLiteral("Pridať riadok"));
-    BtDelRecord = pushButton(this, "BtDelRecord", QStringLiteral("Odstrániť riadok"));
+    BtAddRecord = plainButton(this, QStringLiteral("BtAddRecord"), QStringLiteral("Pridať riadok"));
+    BtDelRecord = plainButton(this, QStringLiteral("BtDelRecord"), QStringLiteral("Odstrániť riadok"));
     BtAddRecord->setEnabled(false);
     BtDelRecord->setEnabled(false);
     BtUp = speedButton(this, "BtUp", QStringLiteral("▲"), QStringLiteral("Presunúť označený riadok nahor"));
@@ -264,9 +257,9 @@ void TPredpisCreate::buildControls()
     SumaCelkom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SumaCelkom->setMinimumWidth(QFontMetrics(fonts::font(QStringLiteral("Arial CE"), 16, true))
                                     .horizontalAdvance(QStringLiteral("00 000,00 Sk")));
-    ButtonOK = pushButton(this, "ButtonOK", QStringLiteral("Použiť"));
+    ButtonOK = plainButton(this, QStringLiteral("ButtonOK"), QStringLiteral("Použiť"));
     ButtonOK->setEnabled(false);
-    ButtonStorno = pushButton(this, "ButtonStorno", QStringLiteral("Zatvoriť"));
+    ButtonStorno = plainButton(this, QStringLiteral("ButtonStorno"), QStringLiteral("Zatvoriť"));
     bottom->addWidget(Label2);
     bottom->addWidget(PlatiOd);
     bottom->addWidget(CheckBox1);

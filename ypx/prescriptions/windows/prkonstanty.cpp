@@ -8,6 +8,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
+#include "common/ui/plainbutton.h"
 #include "mesgo/mesgo.h"
 #include "ypx/calc/taberror.h"
 #include "ypx/model/ownerpenalties.h"
@@ -37,14 +38,6 @@ const quint32 kUnusedColour = 11006883;
 const QColor kUsedRow(236, 234, 238);
 const QColor kHeader(209, 209, 209);
 const QColor kFrame(0x82, 0x00, 0x00);
-
-QPushButton* pushButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 QString cell(const QTableWidget* grid, int row, int column)
 {
@@ -182,9 +175,9 @@ void TPrKonstanty::buildControls()
     PonukaSkupin->setItemDelegate(new TGroupListDelegate(ownerDraw_, PonukaSkupin));
     PonukaSkupin->setMinimumWidth(170);
     left->addWidget(PonukaSkupin, 1);
-    ButtonAdd = pushButton(this, "ButtonAdd", QStringLiteral("Pridať skupinu"));
-    ButtonDel = pushButton(this, "ButtonDel", QStringLiteral("Odstrániť skupinu"));
-    BtRename = pushButton(this, "BtRename", QStringLiteral("Premenovať"));
+    ButtonAdd = plainButton(this, QStringLiteral("ButtonAdd"), QStringLiteral("Pridať skupinu"));
+    ButtonDel = plainButton(this, QStringLiteral("ButtonDel"), QStringLiteral("Odstrániť skupinu"));
+    BtRename = plainButton(this, QStringLiteral("BtRename"), QStringLiteral("Premenovať"));
     left->addWidget(ButtonAdd);
     left->addWidget(ButtonDel);
     left->addWidget(BtRename);
@@ -217,8 +210,8 @@ void TPrKonstanty::buildControls()
     right->addWidget(TabKonstanty, 1);
 
     auto* rows = new QHBoxLayout;
-    ButtonAddLine = pushButton(this, "ButtonAddLine", QStringLiteral("Pridať riadok"));
-    ButtonDelLine = pushButton(this, "ButtonDelLine", QStringLiteral("Vymazať riadok"));
+    ButtonAddLine = plainButton(this, QStringLiteral("ButtonAddLine"), QStringLiteral("Pridať riadok"));
+    ButtonDelLine = plainButton(this, QStringLiteral("ButtonDelLine"), QStringLiteral("Vymazať riadok"));
     copyBt = new QToolButton(this);
     copyBt->setObjectName(QStringLiteral("copyBt"));
     copyBt->setText(QStringLiteral("Kopírovať"));
@@ -257,9 +250,9 @@ void TPrKonstanty::buildControls()
     bottom->addWidget(swatch);
     bottom->addWidget(new QLabel(QStringLiteral("Nepoužitá konštanta"), this));
     bottom->addStretch();
-    ButtonOK = pushButton(this, "ButtonOK", QStringLiteral("Použiť"));
+    ButtonOK = plainButton(this, QStringLiteral("ButtonOK"), QStringLiteral("Použiť"));
     ButtonOK->setEnabled(false);
-    ButtonStorno = pushButton(this, "ButtonStorno", QStringLiteral("Zatvoriť"));
+    ButtonStorno = plainButton(this, QStringLiteral("ButtonStorno"), QStringLiteral("Zatvoriť"));
     bottom->addWidget(ButtonOK);
     bottom->addWidget(ButtonStorno);
     layout->addLayout(bottom);
