@@ -2,6 +2,7 @@
 
 #include "roaddriver.h"
 
+#include "testsupport/fixtures/quickoptions.h"
 #include "ypx/shell/boundlibs.h"
 #include "ypx/shell/program.h"
 
@@ -13,17 +14,9 @@ namespace road {
 
 Program::Program(const QString& settingsDir)
 {
-    TProgramOptions options;
-    options.splashWaitMs = 0;
-    options.splashTimerMs = 10;
-    options.mainForm.openFileDelayMs = 0;
-    options.mainForm.onlineDelayMs = 0;
-    options.mainForm.updateDelayMs = 0;
-    options.mainForm.blinkIntervalMs = 50;
     // The data-file library is built next to the road's own program.
-    options.mainForm.programDir = QCoreApplication::applicationDirPath();
-    options.mainForm.settingsFile = QDir(settingsDir).filePath(QStringLiteral("setypx.sda"));
-    options.mainForm.updateStateFile = QDir(settingsDir).filePath(QStringLiteral("Akt/aktinfo.dta"));
+    TProgramOptions options = fixtures::quickOptions(settingsDir, QCoreApplication::applicationDirPath());
+    options.mainForm.blinkIntervalMs = 50;
     program_ = std::make_unique<TProgram>(options);
     program_->bindHooks = [this](TBindHooks hooks) {
         hooks.showError = [this](const QString& text, const QString& caption) {

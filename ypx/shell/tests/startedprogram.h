@@ -3,7 +3,7 @@
 // libraries in a folder of its own, the binding's messages collected and a
 // reader that fills the fixture association.
 #include "fixtureassociation.h"
-#include "quickoptions.h"
+#include "testsupport/fixtures/quickoptions.h"
 
 #include "ypx/shell/boundlibs.h"
 #include "ypx/shell/program.h"
@@ -51,7 +51,7 @@ public:
 
     void start(const QString& folder, const QStringList& arguments, bool fakeReader)
     {
-        TProgramOptions options = quickOptions(dir, folder);
+        TProgramOptions options = fixtures::quickOptions(dir.path(), folder);
         options.mainForm.blinkIntervalMs = 5;
         program = std::make_unique<TProgram>(options);
         program->bindHooks = [this](TBindHooks hooks) {

@@ -1,7 +1,7 @@
 // The program as a user starts it: real message boxes, the real reader and
 // writer, the example association, Qt's own texts in Slovak.
-#include "quickoptions.h"
 
+#include "testsupport/fixtures/quickoptions.h"
 #include "ypx/shell/boundlibs.h"
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/program.h"
@@ -37,7 +37,7 @@ TEST(ProgramStart, RealMessageBoxesLeaveTheProgramRunningUntilItsMainWindowClose
     QTemporaryDir dir;
     const QString ravel = TBoundLibraries::fileName("ravel");
     ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(ravel), dir.filePath(ravel)));
-    TProgram program(quickOptions(dir, dir.path()));
+    TProgram program(fixtures::quickOptions(dir.path(), dir.path()));
 
     QStringList boxes;
     QTimer dismiss;
@@ -102,7 +102,7 @@ TEST(ProgramStart, RealMessageBoxesLeaveTheProgramRunningUntilItsMainWindowClose
 TEST(ProgramStart, DialogsBelongToTheMainWindowAndTheSplashShowsTheShortVersion)
 {
     QTemporaryDir dir;
-    TProgramOptions options = quickOptions(dir, dir.path());
+    TProgramOptions options = fixtures::quickOptions(dir.path(), dir.path());
     options.showMainWindow = false;
     TProgram program(options);
     program.bindHooks = [](TBindHooks hooks) {
