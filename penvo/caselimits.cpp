@@ -97,15 +97,16 @@ void Zlava(TEvPoplOmesk* c, int rateMode, const TPoplatkyOmesk* settings)
 {
     if (!c || !settings)
         return;
-    if (CountNajSetup(unsigned(c->IDcislo), unsigned(c->IDpor), settings) == 0)
+    const std::vector<int>& periods = settings->NajIndexes(unsigned(c->IDcislo), unsigned(c->IDpor));
+    if (periods.empty())
         return;
     const int from = day(c->DatumOd);
     const int s = settlementDay(*c);
     const double perDay = dailyPenalty(*c, rateMode);
 
-    for (int i = 0; i < settings->NajCount(); ++i) {
+    for (const int i : periods) {
         const TNajOmesk& d = settings->NajNastav(i);
-        if (d.IDcislo != c->IDcislo || d.IDpor != c->IDpor || d.PlatiPre != c->Typ)
+        if (d.PlatiPre != c->Typ)
             continue;
         const int dFrom = day(d.DatumOd);
         const int dTo = day(d.DatumDo);

@@ -23,6 +23,11 @@ bool sameOwner(int caseIDcislo, int caseIDpor, unsigned IDcislo, unsigned IDpor)
     return unsigned(caseIDcislo) == IDcislo && unsigned(caseIDpor) == IDpor;
 }
 
+uint64_t ownerKey(unsigned IDcislo, unsigned IDpor)
+{
+    return (uint64_t(IDcislo) << 32) | IDpor;
+}
+
 } // namespace
 
 int TEvPoplOmesk::days() const
@@ -38,9 +43,40 @@ void TPoplatkyOmesk::AddDefNastavenie(TDefOmesk rule) { rules_.push_back(rule); 
 void TPoplatkyOmesk::DeleteDefNastavenie(int index) { eraseAt(rules_, index); }
 void TPoplatkyOmesk::ClearDefNastavenie() { std::vector<TDefOmesk>().swap(rules_); }
 
-void TPoplatkyOmesk::AddNajNastav(TNajOmesk discount) { discounts_.push_back(discount); }
-void TPoplatkyOmesk::DeleteNajNastav(int index) { eraseAt(discounts_, index); }
-void TPoplatkyOmesk::ClearNajNastav() { std::vector<TNajOmesk>().swap(discounts_); }
+void TPoplatkyOmesk::AddNajNastav(TNajOmesk discount)
+{
+    discountsByOwner_[ownerKey(unsigned(discount.IDcislo), unsigned(discount.IDpor))].push_back(
+        int(discounts_.size()));
+    discounts_.push_back(discount);
+}
+
+void TPoplatkyOmesk::DeleteNajNastav(int index)
+{
+    eraseAt(discounts_, index);
+    indexDiscounts();
+}
+
+void TPoplatkyOmesk::ClearNajNastav()
+{
+    std::vector<TNajOmesk>().swap(discounts_);
+    discountsByOwner_.clear();
+}
+
+void TPoplatkyOmesk::indexDiscounts()
+{
+    discountsByOwner_.clear();
+    for (std::size_t i = 0; i < discounts_.size(); ++i) {
+        const TNajOmesk& d = discounts_[i];
+        discountsByOwner_[ownerKey(unsigned(d.IDcislo), unsigned(d.IDpor))].push_back(int(i));
+    }
+}
+
+const std::vector<int>& TPoplatkyOmesk::NajIndexes(unsigned IDcislo, unsigned IDpor) const
+{
+    static const std::vector<int> none;
+    const auto it = discountsByOwner_.find(ownerKey(IDcislo, IDpor));
+    return it == discountsByOwner_.end() ? none : it->second;
+}
 
 int CountOmesk(unsigned IDcislo, unsigned IDpor, const TOmeskList* cases)
 {
@@ -65,11 +101,5 @@ int CountNajSetup(unsigned IDcislo, unsigned IDpor, const TPoplatkyOmesk* settin
 {
     if (!settings)
         return 0;
-    int count = 0;
-    for (int i = 0; i < settings->NajCount(); ++i) {
-        const TNajOmesk& d = settings->NajNastav(i);
-        if (sameOwner(d.IDcislo, d.IDpor, IDcislo, IDpor))
-            ++count;
-    }
-    return count;
+    return int(settings->NajIndexes(IDcislo, IDpor).size());
 }

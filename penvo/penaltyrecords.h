@@ -7,6 +7,8 @@
 // The containers grow and shrink only through their own operations and keep
 // the order in which elements were added; readers use Count()/Items(i) (and
 // the like for the settings), as with the model's owning lists.
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 template <typename T> class OwningList;
@@ -103,10 +105,17 @@ public:
     void AddNajNastav(TNajOmesk discount);
     void DeleteNajNastav(int index);
     void ClearNajNastav();
+    // The indexes of one owner's discount periods, in list order.
+    const std::vector<int>& NajIndexes(unsigned IDcislo, unsigned IDpor) const;
 
 private:
+    void indexDiscounts();
+
     std::vector<TDefOmesk> rules_;
     std::vector<TNajOmesk> discounts_;
+    // The discount periods by owner, kept in step with the list: the
+    // computation looks up one owner's periods for every case.
+    std::unordered_map<uint64_t, std::vector<int>> discountsByOwner_;
 };
 
 int CountOmesk(unsigned IDcislo, unsigned IDpor, const TOmeskList* cases);

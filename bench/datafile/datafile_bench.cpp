@@ -1,29 +1,36 @@
-// Reading a data file of a synthetic association of 500, 1,000 and 2,000
-// owners (see syntheticassociation.h): the file size; the parse alone; the
+// Reading a data file of a synthetic association of 500, 1,000, 2,000 and
+// 8,000 owners (see syntheticassociation.h), with the program's real clock:
+// a bare walk of the same bytes (every field read and bounds-checked, no
+// texts built) as the least any reader must do; the parse alone; the
 // complete load of an opening (read from the file, the open model replaced,
 // owner IDs, monthly prescribed totals, water rows, penalties and house
-// areas derived), and the completion alone; and the write. Each reports MB/s and the time per owner,
-// which stays flat when the work grows linearly with the owners.
+// areas derived), also with a fixed clock; the completion and its steps on
+// the state a load leaves; and the write. Each reports MB/s and the time per
+// owner, which stays flat when the work grows linearly with the owners.
+// After the run a table sets the parse and the load against the walk.
+#include "barewalk.h"
+
 #include "testsupport/fixtures/syntheticassociation.h"
 
 #include "common/model/datafile.h"
 #include "common/model/model.h"
+#include "common/model/predpis.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
-#include "common/model/predpis.h"
 #include "mesgo/scripteddialogs.h"
 #include "penvo/calculatepenale.h"
 #include "penvo/penaltyrecords.h"
+#include "ravel/datafilewriter.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/calc/waterbilling.h"
-#include "ypx/prescriptions/prescriptiontotals.h"
-#include "ravel/datafilewriter.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/datafilereader.h"
 #include "ypx/model/loadcompletion.h"
 #include "ypx/model/openf.h"
+#include "ypx/model/programmodel.h"
 #include "ypx/model/repairlog.h"
 #include "ypx/model/valuechecker.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -31,7 +38,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
+#include <string>
+#include <cstdlib>
+
 namespace {
+
+const int kSizes[] = {500, 1000, 2000, 8000};
 
 // The synthetic prescriptions bill cold water (item type 3) but not hot
 // water; with a hot-water item too, the completion computes the water rows
@@ -44,14 +58,29 @@ std::unique_ptr<YpxModel> associationOf(int owners)
     return model;
 }
 
-QByteArray fileOf(int owners)
+// Each size's file, made once for all the benchmarks of the run.
+const QByteArray& fileOf(int owners)
 {
-    auto model = associationOf(owners);
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    ravel::writeDataFile(buffer, model->bundle(), model->ypx);
-    return out;
+    static std::map<int, QByteArray> files;
+    auto it = files.find(owners);
+    if (it == files.end()) {
+        auto model = associationOf(owners);
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        ravel::writeDataFile(buffer, model->bundle(), model->ypx);
+        it = files.emplace(owners, std::move(out)).first;
+    }
+    return it->second;
+}
+
+// Lets a model go outside the time. The allocator merges the many small
+// blocks freed only at the next large request: one is made here, so that
+// this deferred work is not charged to the next timed step.
+void release(std::unique_ptr<YpxModel>& model)
+{
+    model.reset();
+    std::free(std::malloc(64 * 1024 - 64));
 }
 
 void report(benchmark::State& state, qint64 bytes)
@@ -61,6 +90,18 @@ void report(benchmark::State& state, qint64 bytes)
     state.counters["per_owner"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The clock as a benchmark asks for it: the program's real one, or a fixed
+// day inside the synthetic data year.
+class ClockChoice {
+public:
+    explicit ClockChoice(bool fixed)
+    {
+        if (fixed)
+            ypxclock::setFixed(QDateTime(QDate(2024, 11, 15), QTime(12, 0)));
+    }
+    ~ClockChoice() { ypxclock::reset(); }
+};
 
 class StoredFileHost : public DataFileHost {
 public:
@@ -73,9 +114,23 @@ private:
     QString file_;
 };
 
+void BM_BareWalk(benchmark::State& state)
+{
+    const QByteArray& bytes = fileOf(int(state.range(0)));
+    for (auto _ : state) {
+        const BareWalkResult walk = bareWalk(bytes);
+        if (!walk.ok)
+            state.SkipWithError("the walk did not end at the file's end");
+        benchmark::DoNotOptimize(walk.checksum);
+    }
+    report(state, bytes.size());
+}
+
+// The parse builds a model; letting it go is left out of the time (the
+// program keeps it).
 void BM_Parse(benchmark::State& state)
 {
-    const QByteArray bytes = fileOf(int(state.range(0)));
+    const QByteArray& bytes = fileOf(int(state.range(0)));
     const YpxModel current;
     const ValueChecker checker;
     for (auto _ : state) {
@@ -85,13 +140,17 @@ void BM_Parse(benchmark::State& state)
         if (result.status != DataFileReadResult::Status::Ok)
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(result.model.get());
+        state.PauseTiming();
+        release(result.model);
+        state.ResumeTiming();
     }
     report(state, bytes.size());
 }
 
-void BM_CompleteLoad(benchmark::State& state)
+void completeLoad(benchmark::State& state, bool fixedClock)
 {
-    const QByteArray bytes = fileOf(int(state.range(0)));
+    const ClockChoice clock(fixedClock);
+    const QByteArray& bytes = fileOf(int(state.range(0)));
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("bench.ypx"));
     QFile file(name);
@@ -105,8 +164,7 @@ void BM_CompleteLoad(benchmark::State& state)
     int cases = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto model = std::make_unique<YpxModel>();
-        model->omeskList = std::make_shared<TOmeskList>();
+        std::unique_ptr<YpxModel> model = newProgramModel();
         state.ResumeTiming();
         RepairLog log;
         OpenF(*model, datafile::kOpenStored, -1.0, host, log, checker);
@@ -114,7 +172,7 @@ void BM_CompleteLoad(benchmark::State& state)
             state.SkipWithError("open failed");
         state.PauseTiming();
         cases = model->omeskList->Count();
-        model.reset();
+        release(model);
         state.ResumeTiming();
     }
     report(state, bytes.size());
@@ -124,67 +182,68 @@ void BM_CompleteLoad(benchmark::State& state)
         state.SetLabel(dialogs.shown().front().text.left(40).toStdString());
 }
 
-// What a step of the completion works on: the model that has just taken a
-// parsed file, the file's version and the read's repair log.
-struct OpenedFile {
-    YpxModel& model;
-    double verzia;
-    RepairLog& log;
+void BM_CompleteLoad(benchmark::State& state) { completeLoad(state, false); }
+void BM_CompleteLoadFixedClock(benchmark::State& state) { completeLoad(state, true); }
+
+// The state a load leaves: the file parsed, the model taken over and
+// completed once. Every step below leaves that state as it found it, so
+// each is timed on it again and again without parsing the file anew.
+struct LoadedFile {
+    explicit LoadedFile(int owners)
+    {
+        const ValueChecker checker;
+        model = newProgramModel();
+        DataFileReadResult result =
+            DataFileReader(datafile::kOpenStored, -1.0, *model, log, checker).read(fileOf(owners));
+        verzia = result.header.verzia;
+        takeOverModel(*model, *result.model, QStringLiteral("bench.ypx"));
+        LoadCompletionHost host;
+        ::completeLoad(*model, verzia, log, host);
+    }
+    mesgo::ScriptedDialogs dialogs;
+    std::unique_ptr<YpxModel> model;
+    RepairLog log;
+    double verzia = 0.0;
 };
 
-// One step of the completion, on a freshly opened model each time.
 template <typename Step>
 void completionStep(benchmark::State& state, Step step)
 {
-    const QByteArray bytes = fileOf(int(state.range(0)));
-    mesgo::ScriptedDialogs dialogs;
-    const ValueChecker checker;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto model = std::make_unique<YpxModel>();
-        model->omeskList = std::make_shared<TOmeskList>();
-        RepairLog log;
-        DataFileReadResult result = DataFileReader(datafile::kOpenStored, -1.0, *model, log, checker).read(bytes);
-        takeOverModel(*model, *result.model, QStringLiteral("bench.ypx"));
-        state.ResumeTiming();
-        step(OpenedFile{*model, result.header.verzia, log});
-        state.PauseTiming();
-        model.reset();
-        result.model.reset();
-        state.ResumeTiming();
-    }
-    report(state, bytes.size());
+    LoadedFile loaded(int(state.range(0)));
+    for (auto _ : state)
+        step(loaded);
+    report(state, fileOf(int(state.range(0))).size());
 }
 
-// The completion alone.
 void BM_Completion(benchmark::State& state)
 {
-    StoredFileHost host(QString{});
-    completionStep(state, [&host](const OpenedFile& f) { completeLoad(f.model, f.verzia, f.log, host); });
+    LoadCompletionHost host;
+    completionStep(state, [&host](LoadedFile& f) { completeLoad(*f.model, f.verzia, f.log, host); });
 }
 
 void BM_StepMonthlyTotals(benchmark::State& state)
 {
-    completionStep(state, [](const OpenedFile& f) { SumaCelk2Vsetci(f.model); });
+    completionStep(state, [](LoadedFile& f) { SumaCelk2Vsetci(*f.model); });
 }
 
 void BM_StepWaterOfGoneOwners(benchmark::State& state)
 {
-    completionStep(state, [](const OpenedFile& f) { DelVodaBezNaj(&f.model.VodaList, &f.model.NajomniciList); });
+    completionStep(state, [](LoadedFile& f) { DelVodaBezNaj(&f.model->VodaList, &f.model->NajomniciList); });
 }
 
 void BM_StepWaterRows(benchmark::State& state)
 {
-    completionStep(state, [](const OpenedFile& f) {
-        const YpxModel& m = f.model;
-        CalcVodaVsetko(f.model, tdate::encode(m.ypx.rok, 1, 1), tdate::encode(m.ypx.rok, 12, 31), false);
+    completionStep(state, [](LoadedFile& f) {
+        YpxModel& m = *f.model;
+        CalcVodaVsetko(m, tdate::encode(m.ypx.rok, 1, 1), tdate::encode(m.ypx.rok, 12, 31), false);
     });
 }
 
 void BM_StepPenalties(benchmark::State& state)
 {
-    completionStep(state, [](const OpenedFile& f) {
-        YpxModel& m = f.model;
+    completionStep(state, [](LoadedFile& f) {
+        YpxModel& m = *f.model;
+        m.omeskList->ClearAll();
         for (int i = 0; i < m.NajomniciList.Count(); ++i)
             CalculatePenale(i, TObdobieDat{}, &m.NajomniciList, m.ypx, &m.PlatbyList, &m.PredpisyList,
                             &m.VyuctovaniaList, *m.omeskList, m.omesk.get(), m.plText, m.plText2);
@@ -207,11 +266,75 @@ void BM_Write(benchmark::State& state)
     report(state, out.size());
 }
 
+void sizes(benchmark::internal::Benchmark* b)
+{
+    for (int owners : kSizes)
+        b->Arg(owners);
+    b->Unit(benchmark::kMillisecond);
+}
+
+// The console output, and then the parse and the load set against the bare
+// walk of the same run, per size, in CPU time (the machine may be shared)
+// and in real time.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+                continue;
+            const double n = double(run.iterations);
+            Times& t = times_[run.run_name.function_name][run.run_name.args];
+            t.cpu = run.cpu_accumulated_time / n * 1e3;
+            t.real = run.real_accumulated_time / n * 1e3;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto& walks = times_["BM_BareWalk"];
+        if (walks.empty())
+            return;
+        std::printf("\nAgainst the bare walk (CPU ms, real ms in brackets):\n");
+        std::printf("%7s %16s %16s %7s %16s %7s %12s %12s\n", "owners", "walk", "parse", "×walk", "load",
+                    "×walk", "parse/owner", "load/owner");
+        for (const auto& [args, walk] : walks) {
+            const Times parse = find("BM_Parse", args);
+            const Times load = find("BM_CompleteLoad", args);
+            const double owners = std::stod(args);
+            std::printf("%7s %7.2f [%6.2f] %7.2f [%6.2f] %7.1f %7.2f [%6.2f] %7.1f %9.2f µs %9.2f µs\n", args.c_str(),
+                        walk.cpu, walk.real, parse.cpu, parse.real, ratio(parse.cpu, walk.cpu), load.cpu, load.real,
+                        ratio(load.cpu, walk.cpu), parse.cpu * 1e3 / owners, load.cpu * 1e3 / owners);
+        }
+    }
+
+private:
+    struct Times {
+        double cpu = 0.0;
+        double real = 0.0;
+    };
+    Times find(const std::string& function, const std::string& args)
+    {
+        const auto f = times_.find(function);
+        if (f == times_.end())
+            return {};
+        const auto a = f->second.find(args);
+        return a == f->second.end() ? Times{} : a->second;
+    }
+    static double ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
+
+    std::map<std::string, std::map<std::string, Times>> times_;
+};
+
 } // namespace
 
-BENCHMARK(BM_Parse)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CompleteLoad)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Completion)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWalk)->Apply(sizes);
+BENCHMARK(BM_Parse)->Apply(sizes);
+BENCHMARK(BM_CompleteLoad)->Apply(sizes);
+BENCHMARK(BM_CompleteLoadFixedClock)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Completion)->Apply(sizes);
 BENCHMARK(BM_StepMonthlyTotals)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepWaterOfGoneOwners)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepWaterRows)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -220,11 +343,9 @@ BENCHMARK(BM_Write)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    // A fixed day inside the synthetic data year keeps the penalties the same
-    // from run to run.
-    ypxclock::setFixed(QDateTime(QDate(2024, 11, 15), QTime(12, 0)));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -10,56 +10,55 @@ BinaryReadError::BinaryReadError(const QString& reason, qint64 position)
 {
 }
 
-BinaryReader::BinaryReader(QByteArray data) : data_(std::move(data)) {}
+namespace {
+
+// A quick hash of a text's bytes: its length and its first and last eight
+// bytes. Texts that differ elsewhere only share a slot.
+std::size_t slotOf(const char* bytes, int length)
+{
+    uint64_t head = 0, tail = 0;
+    if (length >= 8) {
+        std::memcpy(&head, bytes, 8);
+        std::memcpy(&tail, bytes + length - 8, 8);
+    } else {
+        std::memcpy(&head, bytes, std::size_t(length));
+    }
+    uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ uint64_t(length)) * 0xBF58476D1CE4E5B9ull;
+    return std::size_t(h >> 56);
+}
+
+// Texts are short: eight bytes at a time, without a library call.
+bool sameBytes(const char* a, const char* b, int length)
+{
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return false;
+    }
+    for (; i < length; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+BinaryReader::BinaryReader(QByteArray data)
+    : data_(std::move(data)), begin_(data_.constData()), size_(qint64(data_.size()))
+{
+}
 
 void BinaryReader::fail(const QString& reason) const
 {
     throw BinaryReadError(reason, pos_);
 }
 
-const char* BinaryReader::take(qsizetype size)
+void BinaryReader::failShort() const
 {
-    if (size < 0 || size > remaining())
-        fail(QStringLiteral("súbor končí predčasne"));
-    const char* at = data_.constData() + pos_;
-    pos_ += size;
-    return at;
-}
-
-int32_t BinaryReader::readInt32()
-{
-    return qFromLittleEndian<qint32>(take(4));
-}
-
-uint32_t BinaryReader::readUInt32()
-{
-    return qFromLittleEndian<quint32>(take(4));
-}
-
-uint8_t BinaryReader::readByte()
-{
-    return uint8_t(*take(1));
-}
-
-bool BinaryReader::readBool()
-{
-    return readByte() != 0;
-}
-
-float BinaryReader::readFloat()
-{
-    const quint32 bits = readUInt32();
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-double BinaryReader::readDouble()
-{
-    const quint64 bits = qFromLittleEndian<quint64>(take(8));
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    fail(QStringLiteral("súbor končí predčasne"));
 }
 
 QString BinaryReader::readText()
@@ -70,14 +69,27 @@ QString BinaryReader::readText()
         pos_ = at;
         fail(QStringLiteral("dĺžka textu %1 je mimo rozsahu 0 až 255").arg(length));
     }
-    return cp1250::toUnicode(take(length), length);
+    return decode(take(length), length);
 }
 
 QString BinaryReader::readShortStringImage()
 {
     const char* image = take(kShortStringBytes);
     const int length = uint8_t(image[0]);
-    return cp1250::toUnicode(image + 1, length);
+    return decode(image + 1, length);
+}
+
+QString BinaryReader::decode(const char* bytes, int length)
+{
+    if (length <= 0)
+        return QString();
+    RecentText& slot = recent_[slotOf(bytes, length)];
+    if (slot.length == length && sameBytes(slot.bytes, bytes, length))
+        return slot.text;
+    slot.bytes = bytes;
+    slot.length = length;
+    slot.text = cp1250::toUnicode(bytes, length);
+    return slot.text;
 }
 
 QByteArray BinaryReader::readBytes(qsizetype size)

@@ -6,7 +6,10 @@
 // allocating wildly or looping on a count that was never written.
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 class BinaryReadError : public std::runtime_error {
@@ -30,13 +33,26 @@ public:
 
     explicit BinaryReader(QByteArray data);
 
-    int32_t readInt32();
-    uint32_t readUInt32();
-    uint8_t readByte();
+    // The primitives are read inline: a file is mostly made of them.
+    int32_t readInt32() { return qFromLittleEndian<qint32>(take(4)); }
+    uint32_t readUInt32() { return qFromLittleEndian<quint32>(take(4)); }
+    uint8_t readByte() { return uint8_t(*take(1)); }
     // One byte; anything but 0 is true.
-    bool readBool();
-    float readFloat();
-    double readDouble();
+    bool readBool() { return readByte() != 0; }
+    float readFloat()
+    {
+        const quint32 bits = readUInt32();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    double readDouble()
+    {
+        const quint64 bits = qFromLittleEndian<quint64>(take(8));
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
     // An int32 length (0 to 255) followed by that many code page 1250 bytes.
     QString readText();
     // The 256-byte memory image of a short string; the bytes past its
@@ -52,14 +68,35 @@ public:
     void checkCount(int64_t count, qsizetype minElementBytes) const;
 
     qint64 position() const { return pos_; }
-    qint64 remaining() const { return qint64(data_.size()) - pos_; }
+    qint64 remaining() const { return size_ - pos_; }
     bool atEnd() const { return remaining() <= 0; }
 
     [[noreturn]] void fail(const QString& reason) const;
 
 private:
-    const char* take(qsizetype size);
+    const char* take(qsizetype size)
+    {
+        if (size < 0 || size > remaining()) [[unlikely]]
+            failShort();
+        const char* at = begin_ + pos_;
+        pos_ += size;
+        return at;
+    }
+    [[noreturn]] void failShort() const;
+    QString decode(const char* bytes, int length);
 
     QByteArray data_;
+    // data_'s bytes and size; data_ is never changed.
+    const char* begin_;
+    qint64 size_;
     qint64 pos_ = 0;
+    // The texts decoded last, by a hash of their bytes: a text the file
+    // repeats (payment purposes, room, group and item names) shares one
+    // string instead of being built anew each time.
+    struct RecentText {
+        const char* bytes = nullptr; // in data_, which never changes
+        int length = -1;
+        QString text;
+    };
+    std::array<RecentText, 256> recent_;
 };

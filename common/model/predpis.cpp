@@ -35,6 +35,19 @@ void Predpis::copyFrom(const TPredpis& work, bool bezTextu)
     poznamkyPocet = int32_t(poznamky.size());
 }
 
+void Predpis::takeFrom(TPredpis& work, bool bezTextu)
+{
+    skupiny = std::move(work.skupiny);
+    if (bezTextu)
+        for (Group& group : skupiny)
+            for (PolozkaPredpisu& polozka : group.polozky)
+                polozka.text.clear();
+    skupinyPocet = int32_t(skupiny.size());
+    poznamky = std::move(work.poznamky);
+    poznamkyPocet = int32_t(poznamky.size());
+    work.Clear();
+}
+
 void Predpis::setMeracVyuct(std::vector<TMeracVyuct> rows)
 {
     meracVyuct = std::move(rows);
@@ -46,6 +59,13 @@ void TPredpis::AddGroup(const Group& group)
     Group added;
     added.nazov = group.nazov;
     skupiny.push_back(added);
+    skupinyPocet = int32_t(skupiny.size());
+}
+
+void TPredpis::AddFullGroup(Group&& group)
+{
+    group.pocet = int32_t(group.polozky.size());
+    skupiny.push_back(std::move(group));
     skupinyPocet = int32_t(skupiny.size());
 }
 

@@ -59,6 +59,9 @@ public:
     // Takes the work object's groups and note lines; with `bezTextu` every
     // item's second text is left empty (billings and house consumption).
     void copyFrom(const TPredpis& work, bool bezTextu = false);
+    // The same, taking the groups and note lines over instead of copying
+    // them; the work object is left empty.
+    void takeFrom(TPredpis& work, bool bezTextu = false);
     void setMeracVyuct(std::vector<TMeracVyuct> rows);
 
     uint32_t id = 0;
@@ -94,6 +97,8 @@ public:
     // Appends a group with the argument's name and no items.
     void AddGroup(const Group& group);
     void DelGroup(int32_t index);
+    // Appends a whole group, items included (a group read from a file).
+    void AddFullGroup(Group&& group);
     void AddPolozka(int32_t group, const PolozkaPredpisu& polozka);
     void DelPolozka(int32_t group, int32_t index);
     void AddPoznamka(const QString& text);

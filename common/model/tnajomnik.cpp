@@ -58,6 +58,12 @@ void TNajomnik::AddNevykur(const QString& nazov, float plocha, float korekcia, i
     syncCounts();
 }
 
+void TNajomnik::AddNevykur(Miestnost&& room)
+{
+    nevykur.push_back(std::move(room));
+    syncCounts();
+}
+
 void TNajomnik::DelNevykur(int32_t index)
 {
     removeAt(nevykur, index);
@@ -73,6 +79,12 @@ void TNajomnik::ClearNevykur()
 void TNajomnik::AddVykur(const QString& nazov, float plocha, float korekcia, int32_t vyrobneCislo)
 {
     vykur.push_back(makeRoom(nazov, plocha, korekcia, vyrobneCislo));
+    syncCounts();
+}
+
+void TNajomnik::AddVykur(Miestnost&& room)
+{
+    vykur.push_back(std::move(room));
     syncCounts();
 }
 
@@ -99,6 +111,12 @@ void TNajomnik::AddSpoluB(const QString& meno, const QString& priezvisko, double
     syncCounts();
 }
 
+void TNajomnik::AddSpoluB(SpoluB&& coOwner)
+{
+    spoluB.push_back(std::move(coOwner));
+    syncCounts();
+}
+
 void TNajomnik::DelSpoluB(int32_t index)
 {
     removeAt(spoluB, index);
@@ -114,6 +132,12 @@ void TNajomnik::ClearSpoluB()
 void TNajomnik::AddPlatba(const PlatbaLine& row)
 {
     platby.push_back(row);
+    syncCounts();
+}
+
+void TNajomnik::AddPlatba(PlatbaLine&& row)
+{
+    platby.push_back(std::move(row));
     syncCounts();
 }
 
@@ -137,6 +161,12 @@ void TNajomnik::ZoradPlatby(int32_t smer)
 void TNajomnik::Add13Platba(const PlatbaLine& row)
 {
     platby13.push_back(row);
+    syncCounts();
+}
+
+void TNajomnik::Add13Platba(PlatbaLine&& row)
+{
+    platby13.push_back(std::move(row));
     syncCounts();
 }
 

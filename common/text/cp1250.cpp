@@ -27,6 +27,16 @@ constexpr std::array<char16_t, 128> kUpper = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// Every byte's code point, so that decoding is one lookup per byte.
+constexpr std::array<char16_t, 256> kAll = [] {
+    std::array<char16_t, 256> table{};
+    for (int i = 0; i < 128; ++i)
+        table[std::size_t(i)] = char16_t(i);
+    for (int i = 0; i < 128; ++i)
+        table[std::size_t(128 + i)] = kUpper[std::size_t(i)];
+    return table;
+}();
+
 const std::unordered_map<char16_t, unsigned char>& reverseTable()
 {
     static const auto table = [] {
@@ -44,15 +54,19 @@ namespace cp1250 {
 
 QChar toUnicode(unsigned char byte)
 {
-    return byte < 0x80 ? QChar(byte) : QChar(kUpper[byte - 0x80]);
+    return QChar(kAll[byte]);
 }
 
 QString toUnicode(const char* data, int length)
 {
-    QString out;
-    out.resize(length);
+    if (length <= 0)
+        return QString();
+    // The text's final size at once, filled through one pointer: no growth
+    // and no check for a shared copy at every character.
+    QString out(length, Qt::Uninitialized);
+    char16_t* chars = reinterpret_cast<char16_t*>(out.data());
     for (int i = 0; i < length; ++i)
-        out[i] = toUnicode(static_cast<unsigned char>(data[i]));
+        chars[i] = kAll[static_cast<unsigned char>(data[i])];
     return out;
 }
 

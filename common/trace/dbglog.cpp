@@ -2,20 +2,32 @@
 
 #include "common/io/safesave.h"
 #include "common/platform/apppaths.h"
-#include "common/text/shortstringlist.h"
 #include "common/time/clock.h"
 
+#include <QByteArray>
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace {
 
 constexpr int kResultLength = 254;
+// A kept line is a short string.
+constexpr int kLineLength = 255;
+
+// A line as it is kept: its text is put together only when someone reads the
+// buffer, which is rare; most lines fall out of it unread.
+struct Entry {
+    ypxclock::Stamp stamp;
+    bool sameSecond = false;
+    QString owner;
+    QString call;
+};
 
 struct TraceBuffer {
     std::mutex lock;
-    TShortStringList lines;
+    std::deque<Entry> entries;
     qint64 lastSecond = 0;
 };
 
@@ -27,42 +39,55 @@ TraceBuffer& buffer()
 
 QString expand(const char* format, va_list args)
 {
+    // Most expansions fit here, which spares a second formatting pass.
+    char small[512];
     va_list copy;
     va_copy(copy, args);
-    const int size = std::vsnprintf(nullptr, 0, format, copy);
+    const int size = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     if (size <= 0)
         return QString();
+    if (std::size_t(size) < sizeof small)
+        return QString::fromUtf8(small, size);
     QByteArray text(size, '\0');
     std::vsnprintf(text.data(), std::size_t(size) + 1, format, args);
     return QString::fromUtf8(text);
+}
+
+QString stampText(const ypxclock::Stamp& stamp)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(stamp.utcSeconds + stamp.offsetSeconds, Qt::UTC);
+    return local.toString(QStringLiteral("yyyyMMdd.HHmmss"));
+}
+
+QString lineOf(const Entry& e)
+{
+    QString line = (e.sameSecond ? QString(15, u' ') : stampText(e.stamp)) + QStringLiteral(" >> ") + e.owner +
+                   QStringLiteral("::") + e.call + QLatin1Char(' ');
+    line.truncate(kLineLength);
+    return line;
 }
 
 } // namespace
 
 dbgLog::dbgLog(const QString& owner, const QString& method, const char* format, ...)
 {
-    // Only the first line of a second carries the stamp, so the local time
-    // (a time-zone lookup) is worked out only then.
-    const qint64 second = ypxclock::nowSecs();
+    const ypxclock::Stamp stamp = ypxclock::stampNow();
 
     va_list args;
     va_start(args, format);
-    const QString call = (method + (format ? expand(format, args) : QString())).left(kResultLength);
+    QString call = format ? method + expand(format, args) : method;
     va_end(args);
+    if (call.size() > kResultLength)
+        call.truncate(kResultLength);
 
     TraceBuffer& b = buffer();
     std::lock_guard<std::mutex> guard(b.lock);
-    const QString stamp = second == b.lastSecond
-                              ? QString(15, u' ')
-                              : QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyyyMMdd.HHmmss"));
-    const QString line = stamp
-                         + QStringLiteral(" >> ") + owner + QStringLiteral("::") + call
-                         + QLatin1Char(' ');
-    b.lastSecond = second;
-    while (b.lines.pocet() >= dbgtrace::kMaxLines)
-        b.lines.Delete(0);
-    b.lines.Add(line);
+    const bool sameSecond = stamp.utcSeconds == b.lastSecond;
+    b.lastSecond = stamp.utcSeconds;
+    while (int(b.entries.size()) >= dbgtrace::kMaxLines)
+        b.entries.pop_front();
+    b.entries.push_back(Entry{stamp, sameSecond, owner, std::move(call)});
 }
 
 namespace dbgtrace {
@@ -72,8 +97,9 @@ QStringList lines()
     TraceBuffer& b = buffer();
     std::lock_guard<std::mutex> guard(b.lock);
     QStringList out;
-    for (const QString& line : b.lines.polozky())
-        out << line;
+    out.reserve(qsizetype(b.entries.size()));
+    for (const Entry& e : b.entries)
+        out << lineOf(e);
     return out;
 }
 
@@ -81,7 +107,7 @@ void clear()
 {
     TraceBuffer& b = buffer();
     std::lock_guard<std::mutex> guard(b.lock);
-    b.lines.Clear();
+    b.entries.clear();
     b.lastSecond = 0;
 }
 

@@ -188,4 +188,19 @@ TEST(PenaltyCounts, CountByBothKeys)
     EXPECT_EQ(CountNajSetup(101u, 1u, &settings), 2);
     EXPECT_EQ(CountNajSetup(101u, 3u, &settings), 1);
     EXPECT_EQ(CountNajSetup(102u, 1u, &settings), 0);
+    // The owner's periods stay right as the list changes, also in a copy;
+    // a negative stored key is the unsigned owner key it stands for.
+    TNajOmesk negative;
+    negative.IDcislo = -5;
+    negative.IDpor = 1;
+    settings.AddNajNastav(negative);
+    EXPECT_EQ(settings.NajIndexes(101u, 1u), (std::vector<int>{0, 1}));
+    settings.DeleteNajNastav(0);
+    const TPoplatkyOmesk copy = settings;
+    EXPECT_EQ(copy.NajIndexes(101u, 1u), (std::vector<int>{0}));
+    EXPECT_EQ(copy.NajIndexes(101u, 3u), (std::vector<int>{1}));
+    EXPECT_EQ(CountNajSetup(unsigned(-5), 1u, &copy), 1);
+    settings.ClearNajNastav();
+    EXPECT_EQ(CountNajSetup(101u, 1u, &settings), 0);
+    EXPECT_TRUE(settings.NajIndexes(101u, 3u).empty());
 }

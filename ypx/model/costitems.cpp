@@ -53,18 +53,20 @@ void readGroups(const SectionContext& ctx, TPredpis& work, ItemLayout layout,
 {
     BinaryReader& r = ctx.r;
     const int32_t groups = r.readCount(kMinGroupBytes);
+    work.skupiny.reserve(work.skupiny.size() + std::size_t(groups));
     for (int32_t g = 0; g < groups; ++g) {
         Group group;
         group.nazov = r.readText();
         if (onName)
             onName(group.nazov);
         const int32_t items = r.readCount(minItemBytes(layout));
-        work.AddGroup(group);
+        group.polozky.reserve(std::size_t(items));
         for (int32_t k = 0; k < items; ++k) {
             PolozkaPredpisu item = readItem(ctx, layout);
             if (onName)
                 onName(item.nazov);
-            work.AddPolozka(g, item);
+            group.polozky.push_back(std::move(item));
         }
+        work.AddFullGroup(std::move(group));
     }
 }

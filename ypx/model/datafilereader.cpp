@@ -83,6 +83,8 @@ void DataFileReader::stepProgress()
 
 DataFileReadResult DataFileReader::read(QByteArray bytes)
 {
+    // Every date and year check of the file takes the same day, read once.
+    const ypxclock::Frozen today;
     result_ = DataFileReadResult();
     result_.model = std::make_unique<YpxModel>();
     m_ = result_.model.get();
@@ -451,15 +453,15 @@ void DataFileReader::readOwner()
     readHeatItems(*kurenie, priezvisko);
 
     if (keeps()) {
-        n.setNevykur(work.nevykur);
-        n.setVykur(work.vykur);
-        n.setSpoluB(work.spoluB);
+        // The working set's arrays become the records' own; nothing is copied.
+        n.setNevykur(std::move(work.nevykur));
+        n.setVykur(std::move(work.vykur));
+        n.setSpoluB(std::move(work.spoluB));
         platba->id = n.id;
-        std::vector<PlatbaLine> rows = work.platby;
-        for (PlatbaLine& row : rows)
+        for (PlatbaLine& row : work.platby)
             row.popis = renamedPurpose(row.popis);
-        platba->setPlatby(std::move(rows));
-        platba->setPlatby13(work.platby13);
+        platba->setPlatby(std::move(work.platby));
+        platba->setPlatby13(std::move(work.platby13));
         kurenie->id = n.id;
         kurenie->idPor = n.idPor;
         m_->NajomniciList.Add(std::move(owner));
@@ -472,36 +474,41 @@ void DataFileReader::readOwner()
 void DataFileReader::readRooms(int32_t count, bool heated, const QString& priezvisko)
 {
     TNajomnik& work = m_->najomnik;
+    (heated ? work.vykur : work.nevykur).reserve(std::size_t(count));
     for (int32_t i = 0; i < count; ++i) {
-        const QString nazov = r_->readText();
-        float plocha = r_->readFloat();
-        const float korekcia = r_->readFloat();
-        const int32_t vyrobneCislo = r_->readInt32();
-        if (!checker_.testPlochaFloat(plocha)) {
-            plocha = 0;
-            log_.add(QStringLiteral("CHYBA: Plocha miestnosti- nesprávna hodnota, nastavená 0. Miestnosť: ") + nazov +
-                     QStringLiteral("[Meno: ") + priezvisko + QStringLiteral("]"));
+        Miestnost room;
+        room.nazov = r_->readText();
+        room.plocha = r_->readFloat();
+        room.korekcia = r_->readFloat();
+        room.vyrobneCislo = r_->readInt32();
+        if (!checker_.testPlochaFloat(room.plocha)) {
+            room.plocha = 0;
+            log_.add(QStringLiteral("CHYBA: Plocha miestnosti- nesprávna hodnota, nastavená 0. Miestnosť: ") +
+                     room.nazov + QStringLiteral("[Meno: ") + priezvisko + QStringLiteral("]"));
         }
         if (heated)
-            work.AddVykur(nazov, plocha, korekcia, vyrobneCislo);
+            work.AddVykur(std::move(room));
         else
-            work.AddNevykur(nazov, plocha, korekcia, vyrobneCislo);
+            work.AddNevykur(std::move(room));
     }
 }
 
 void DataFileReader::readCoOwners(int32_t count)
 {
     TNajomnik& work = m_->najomnik;
+    work.spoluB.reserve(std::size_t(count));
     for (int32_t i = 0; i < count; ++i) {
-        const QString meno = r_->readText();
-        const QString priezvisko = r_->readText();
-        double datumNar = r_->readDouble();
-        if (!checker_.testDatum(datumNar)) {
-            datumNar = -1.0;
-            log_.add(QStringLiteral("CHYBA: Dátum narodenia spoluvlastníka - nesprávna hodnota: ") + priezvisko);
+        SpoluB coOwner;
+        coOwner.meno = r_->readText();
+        coOwner.priezvisko = r_->readText();
+        coOwner.datumNar = r_->readDouble();
+        if (!checker_.testDatum(coOwner.datumNar)) {
+            coOwner.datumNar = -1.0;
+            log_.add(QStringLiteral("CHYBA: Dátum narodenia spoluvlastníka - nesprávna hodnota: ") +
+                     coOwner.priezvisko);
         }
-        const QString vztah = r_->readText();
-        work.AddSpoluB(meno, priezvisko, datumNar, vztah);
+        coOwner.vztah = r_->readText();
+        work.AddSpoluB(std::move(coOwner));
     }
 }
 
@@ -514,10 +521,12 @@ void DataFileReader::readPaymentAccount(Platba& platba, const QString& priezvisk
         month.predpis = r_->readDouble();
     }
     r_->checkCount(count, kMinPaymentRow);
+    work.platby.reserve(std::size_t(count));
     for (int32_t i = 0; i < count; ++i)
         work.AddPlatba(readPaymentRow(i + 1, false, priezvisko));
     if (from(1.85)) {
         const int32_t count13 = r_->readCount(kMinPaymentRow);
+        work.platby13.reserve(std::size_t(count13));
         for (int32_t i = 0; i < count13; ++i)
             work.Add13Platba(readPaymentRow(i + 1, true, priezvisko));
     }
@@ -528,15 +537,16 @@ PlatbaLine DataFileReader::readPaymentRow(int number, bool thirteenth, const QSt
     PlatbaLine row;
     row.mesiac = r_->readInt32();
     row.datum = r_->readDouble();
-    const QString polozka = QStringLiteral("[Položka ") + num(number) + QStringLiteral("] ");
+    // The row's label is put together only for a repair line.
+    const auto polozka = [number] { return QStringLiteral("[Položka ") + num(number) + QStringLiteral("] "); };
     if (!checker_.testDatum(row.datum)) {
         row.datum = 0.0;
         log_.add((thirteenth ? QStringLiteral("CHYBA: 13-ta platba - Oprava dátumu: ")
                              : QStringLiteral("CHYBA: Platby - Oprava dátumu: ")) +
-                 polozka + QStringLiteral("[Mesiac ") + num(row.mesiac) + QStringLiteral("] ") + priezvisko);
+                 polozka() + QStringLiteral("[Mesiac ") + num(row.mesiac) + QStringLiteral("] ") + priezvisko);
     }
     if (!checker_.testMesiac(row.mesiac) && row.datum != 0.0) {
-        const QString line = QStringLiteral("CHYBA: Platby - Mesiac index: ") + polozka + priezvisko;
+        const QString line = QStringLiteral("CHYBA: Platby - Mesiac index: ") + polozka() + priezvisko;
         if (checker_.testDatum(row.datum)) {
             row.mesiac = tdate::monthOf(row.datum);
             log_.add(line + QStringLiteral(" - Úspešne opravené"));
@@ -548,7 +558,7 @@ PlatbaLine DataFileReader::readPaymentRow(int number, bool thirteenth, const QSt
     row.suma = r_->readDouble();
     row.popis = r_->readText();
     if (row.popis.isEmpty())
-        log_.add(QStringLiteral("POZOR: Platby - Popis platby: ") + polozka + QStringLiteral("[Mesiac ") +
+        log_.add(QStringLiteral("POZOR: Platby - Popis platby: ") + polozka() + QStringLiteral("[Mesiac ") +
                  num(row.mesiac) + QStringLiteral("] ") + priezvisko +
                  QStringLiteral("- Popis platby nie je zadaný, platba sa bude pravdepodobne pri výpočte "
                                 "vyúčtovania ignorova¶ !!!"));
@@ -578,25 +588,27 @@ void DataFileReader::readHeatItems(Kurenie& kurenie, const QString& priezvisko)
     if (!from(1.86))
         return;
     const int32_t rows = r_->readCount(kMinHeatRow);
+    if (keeps())
+        kurenie.vyuct.reserve(std::size_t(rows));
     for (int32_t i = 0; i < rows; ++i) {
         TMeracVyuct row;
-        const QString polozka = QStringLiteral(" [Položka ") + num(i) + QStringLiteral("]");
+        const auto polozka = [i] { return QStringLiteral(" [Položka ") + num(i) + QStringLiteral("]"); };
         row.odberMiesto = from(2.06) ? r_->readInt32() : 1;
         row.od = r_->readDouble();
         row.do_ = r_->readDouble();
         if (!checker_.testDatum(row.od)) {
             row.od = 0.0;
-            log_.add(QStringLiteral("CHYBA: Dátum vyúčtovania UK [OD] - nesprávna hodnota: ") + priezvisko + polozka);
+            log_.add(QStringLiteral("CHYBA: Dátum vyúčtovania UK [OD] - nesprávna hodnota: ") + priezvisko + polozka());
         }
         if (!checker_.testDatum(row.do_)) {
             row.do_ = 0.0;
-            log_.add(QStringLiteral("CHYBA: Dátum vyúčtovania UK [DO]- nesprávna hodnota: ") + priezvisko + polozka);
+            log_.add(QStringLiteral("CHYBA: Dátum vyúčtovania UK [DO]- nesprávna hodnota: ") + priezvisko + polozka());
         }
         row.cislo = r_->readText();
         row.druh = r_->readInt32();
         if (row.druh != 3) {
             row.druh = 3;
-            log_.add(QStringLiteral("CHYBA: Typ merača kúrenia [OD] - nesprávna hodnota: ") + priezvisko + polozka +
+            log_.add(QStringLiteral("CHYBA: Typ merača kúrenia [OD] - nesprávna hodnota: ") + priezvisko + polozka() +
                      QStringLiteral(" obnovená hodnota pre UK"));
         }
         row.spotreba = r_->readDouble();
@@ -605,6 +617,6 @@ void DataFileReader::readHeatItems(Kurenie& kurenie, const QString& priezvisko)
             row.fs = r_->readInt32();
         row.poradie = r_->readInt32();
         if (keeps())
-            kurenie.AddVyuct(row);
+            kurenie.AddVyuct(std::move(row));
     }
 }

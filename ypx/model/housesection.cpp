@@ -32,7 +32,7 @@ void readHouseConsumption(const SectionContext& ctx, int32_t count)
         if (ctx.opening()) {
             // The item's second text is read but never kept.
             Predpis copy;
-            copy.copyFrom(work, /*bezTextu=*/true);
+            copy.takeFrom(work, /*bezTextu=*/true);
             record->skupiny = std::move(copy.skupiny);
             record->skupinyPocet = int32_t(record->skupiny.size());
             ctx.fresh.SpDomuList.Add(std::move(record));

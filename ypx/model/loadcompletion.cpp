@@ -2,6 +2,7 @@
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
+#include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
@@ -96,6 +97,8 @@ void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
 
 void completeLoad(YpxModel& model, double verzia, RepairLog& log, LoadCompletionHost& host)
 {
+    // Totals, water rows and penalties all take the same day, read once.
+    const ypxclock::Frozen today;
     assignMissingIds(model, log);
     host.showOpenedFile(model.fileName);
 

@@ -89,7 +89,7 @@ void readWaterRow(const SectionContext& ctx, VodaItems& item, int32_t index)
         ctx.log.add(QStringLiteral("POZOR: Denník meračov, typ merača - nesprávna hodnota: ID:") + ownerKey(item) +
                     QStringLiteral(" [Položka ") + QString::number(index) +
                     QStringLiteral("] prepočítajte vyúčtovanie vody!!!"));
-    item.AddVyuct(row);
+    item.AddVyuct(std::move(row));
 }
 
 } // namespace
@@ -129,6 +129,8 @@ void readWaterItems(const SectionContext& ctx, int32_t count)
             item->dom = r.readBool();
         }
         const int32_t readings = r.readCount(kMinReadingBytes);
+        if (!importing)
+            item->stavy.reserve(std::size_t(readings));
         for (int32_t s = 0; s < readings; ++s) {
             TMeracStav stav = readReading(ctx, *item, s);
             const bool ordinary = stav.medium == medium && stav.druh == 2;
@@ -136,12 +138,13 @@ void readWaterItems(const SectionContext& ctx, int32_t count)
                 ctx.addFoundDate(stav.datum);
             if (importing) {
                 if (ordinary && dateChosen && tdate::sameDay(stav.datum, ctx.dt))
-                    item->AddStav(stav);
+                    item->AddStav(std::move(stav));
             } else {
-                item->AddStav(stav);
+                item->AddStav(std::move(stav));
             }
         }
         const int32_t rows = r.readCount(kMinMeterRowBytes);
+        item->vyuct.reserve(std::size_t(rows));
         for (int32_t v = 0; v < rows; ++v)
             readWaterRow(ctx, *item, v);
 

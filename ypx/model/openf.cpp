@@ -11,6 +11,7 @@
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"
+#include "common/time/clock.h"
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
 #include "penvo/penaltyrecords.h"
@@ -100,6 +101,8 @@ std::vector<int32_t> OpenF(YpxModel& model, int32_t mode, double dt, DataFileHos
                            const ValueChecker& checker)
 {
     dbgLog("m.c", "OpenF", "(mode:%d, dt:%d)", int(mode), int(dt));
+    // One reading of the clock for the whole read and its completion.
+    const ypxclock::Frozen today;
     log.start();
     const bool opening = datafile::isOpenMode(mode);
     const bool scanning = datafile::isScanMode(mode);

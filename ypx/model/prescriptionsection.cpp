@@ -102,7 +102,7 @@ private:
         if (ctx_.mode == datafile::kScanPredpis)
             ctx_.addFoundDate(p->datum);
         if (keep(*p)) {
-            p->copyFrom(work);
+            p->takeFrom(work);
             if (importing_ && !dateChosen_)
                 candidates_.Add(std::move(p));
             else
@@ -243,7 +243,7 @@ private:
         if (ctx_.mode == datafile::kScanVyuct)
             ctx_.addFoundDate(v->datum);
         if (keep(*v)) {
-            v->copyFrom(work, /*bezTextu=*/true);
+            v->takeFrom(work, /*bezTextu=*/true);
             v->setMeracVyuct(std::move(rows));
             // A billing wizard that never finished leaves its record without a
             // date: such a record is damaged and is dropped.

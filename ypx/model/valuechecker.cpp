@@ -6,7 +6,9 @@
 
 bool ValueChecker::testDatum(double datum) const
 {
-    const double today = std::trunc(ypxclock::nowValue());
+    // The clock's day count is a few tens of thousands: a cast truncates it
+    // as well as std::trunc, without a library call for every date read.
+    const double today = double(int64_t(ypxclock::nowValue()));
     return datum >= -1000.0 && datum < today + 10000.0;
 }
 
