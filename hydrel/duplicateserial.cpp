@@ -19,6 +19,7 @@ TExMeracIndex::TExMeracIndex(const VodaList_t& voda, const NajomnikList& najomni
 {
     // The first water item of each key, as the index lookup finds it.
     QHash<uint64_t, int> firstItem;
+    firstItem.reserve(voda.Count());
     for (int i = 0; i < voda.Count(); ++i) {
         const uint64_t key = ownerKey(voda.Items(i)->id, voda.Items(i)->idPor);
         if (!firstItem.contains(key))
@@ -26,6 +27,8 @@ TExMeracIndex::TExMeracIndex(const VodaList_t& voda, const NajomnikList& najomni
     }
 
     vodaOfOwner_.assign(std::size_t(najomnici.Count()), -1);
+    // A flat has a few meters of each medium.
+    owners_.reserve(qsizetype(najomnici.Count()) * 4);
     for (int k = 0; k < najomnici.Count(); ++k) {
         const Najomnik* naj = najomnici.Items(k);
         const int index = firstItem.value(ownerKey(naj->id, naj->idPor), -1);

@@ -431,16 +431,18 @@ double RetMnozstvoKluca(int32_t kluc, const Najomnik& owner, double refDate, con
     if (kluc >= 0)
         return kluc;
     const bool lift = owner.vytah != 0;
-    const double up = numfmt::shortestDecimal(owner.plochaUP);
-    const double cp = numfmt::shortestDecimal(owner.plochaCP);
+    // An area is widened only for a basis that takes it: most items count
+    // something else.
+    const auto up = [&owner] { return numfmt::shortestDecimal(owner.plochaUP); };
+    const auto cp = [&owner] { return numfmt::shortestDecimal(owner.plochaCP); };
     switch (kluc) {
     case -1: return double(owner.vykur.size());
-    case -2: return up;
-    case -1002: return lift ? up : 0.0;
-    case -2002: return lift ? 0.0 : up;
-    case -3: return cp;
-    case -1003: return lift ? cp : 0.0;
-    case -2003: return lift ? 0.0 : cp;
+    case -2: return up();
+    case -1002: return lift ? up() : 0.0;
+    case -2002: return lift ? 0.0 : up();
+    case -3: return cp();
+    case -1003: return lift ? cp() : 0.0;
+    case -2003: return lift ? 0.0 : cp();
     case -4: {
         const int year = ypx ? ypx->rok : tdate::yearOf(refDate);
         return owner.osoby[std::size_t(personsMonth(refDate, year) - 1)];

@@ -4,19 +4,25 @@
 #include "common/time/tdatetime.h"
 
 #include <utility>
+#include <vector>
 
 void ZoradPlatba(int ownerIndex, bool ascending, PlatbaList* accounts)
 {
     if (!accounts || ownerIndex < 0 || ownerIndex >= accounts->Count())
         return;
     std::vector<PlatbaLine>& rows = accounts->Items(ownerIndex)->platby;
-    const int n = int(rows.size());
-    for (int i = 0; i < n - 1; ++i) {
-        for (int j = i; j < n; ++j) {
-            const int dayI = tdate::wholeDay(rows[std::size_t(i)].datum);
-            const int dayJ = tdate::wholeDay(rows[std::size_t(j)].datum);
-            if (ascending ? dayJ < dayI : dayI < dayJ)
-                std::swap(rows[std::size_t(i)], rows[std::size_t(j)]);
+    const std::size_t n = rows.size();
+    // The days are worked out once and swapped with their rows: the sort
+    // compares every pair.
+    std::vector<int> days(n);
+    for (std::size_t i = 0; i < n; ++i)
+        days[i] = tdate::wholeDay(rows[i].datum);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i; j < n; ++j) {
+            if (ascending ? days[j] < days[i] : days[i] < days[j]) {
+                std::swap(rows[i], rows[j]);
+                std::swap(days[i], days[j]);
+            }
         }
     }
 }

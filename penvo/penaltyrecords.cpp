@@ -5,6 +5,7 @@
 #include "common/time/tdatetime.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -35,7 +36,7 @@ int TEvPoplOmesk::days() const
     return tdate::wholeDay(std::fabs(Vyrovnane)) - tdate::wholeDay(DatumOd);
 }
 
-void TOmeskList::Add(TEvPoplOmesk item) { items_.push_back(item); }
+void TOmeskList::Add(TEvPoplOmesk item) { items_.push_back(std::move(item)); }
 void TOmeskList::Delete(int index) { eraseAt(items_, index); }
 void TOmeskList::ClearAll() { std::vector<TEvPoplOmesk>().swap(items_); }
 

@@ -38,10 +38,13 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
-#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -284,9 +287,14 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
                 continue;
             const double n = double(run.iterations);
+            // Of repeated runs (--benchmark_repetitions) the quickest: the
+            // machine may be shared, and others only ever add time.
             Times& t = times_[run.run_name.function_name][run.run_name.args];
-            t.cpu = run.cpu_accumulated_time / n * 1e3;
-            t.real = run.real_accumulated_time / n * 1e3;
+            const double cpu = run.cpu_accumulated_time / n * 1e3;
+            if (t.cpu == 0.0 || cpu < t.cpu) {
+                t.cpu = cpu;
+                t.real = run.real_accumulated_time / n * 1e3;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -300,10 +308,15 @@ public:
         std::printf("\nAgainst the bare walk (CPU ms, real ms in brackets):\n");
         std::printf("%7s %16s %16s %7s %16s %7s %12s %12s\n", "owners", "walk", "parse", "×walk", "load",
                     "×walk", "parse/owner", "load/owner");
-        for (const auto& [args, walk] : walks) {
+        // By size, not as the argument texts sort.
+        std::vector<std::pair<double, std::string>> sizes;
+        for (const auto& entry : walks)
+            sizes.emplace_back(std::stod(entry.first), entry.first);
+        std::sort(sizes.begin(), sizes.end());
+        for (const auto& [owners, args] : sizes) {
+            const Times walk = find("BM_BareWalk", args);
             const Times parse = find("BM_Parse", args);
             const Times load = find("BM_CompleteLoad", args);
-            const double owners = std::stod(args);
             std::printf("%7s %7.2f [%6.2f] %7.2f [%6.2f] %7.1f %7.2f [%6.2f] %7.1f %9.2f µs %9.2f µs\n", args.c_str(),
                         walk.cpu, walk.real, parse.cpu, parse.real, ratio(parse.cpu, walk.cpu), load.cpu, load.real,
                         ratio(load.cpu, walk.cpu), parse.cpu * 1e3 / owners, load.cpu * 1e3 / owners);
@@ -332,7 +345,8 @@ private:
 
 BENCHMARK(BM_BareWalk)->Apply(sizes);
 BENCHMARK(BM_Parse)->Apply(sizes);
-BENCHMARK(BM_CompleteLoad)->Apply(sizes);
+// A second at least, so that the largest file is loaded a few times.
+BENCHMARK(BM_CompleteLoad)->Apply(sizes)->MinTime(1.0);
 BENCHMARK(BM_CompleteLoadFixedClock)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Completion)->Apply(sizes);
 BENCHMARK(BM_StepMonthlyTotals)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -83,10 +83,12 @@ QString BinaryReader::decode(const char* bytes, int length)
 {
     if (length <= 0)
         return QString();
+    if (length > kRecentBytes)
+        return cp1250::toUnicode(bytes, length);
     RecentText& slot = recent_[slotOf(bytes, length)];
     if (slot.length == length && sameBytes(slot.bytes, bytes, length))
         return slot.text;
-    slot.bytes = bytes;
+    std::memcpy(slot.bytes, bytes, std::size_t(length));
     slot.length = length;
     slot.text = cp1250::toUnicode(bytes, length);
     return slot.text;

@@ -90,12 +90,14 @@ private:
     const char* begin_;
     qint64 size_;
     qint64 pos_ = 0;
-    // The texts decoded last, by a hash of their bytes: a text the file
-    // repeats (payment purposes, room, group and item names) shares one
-    // string instead of being built anew each time.
+    // The short texts decoded last, by a hash of their bytes: a text the
+    // file repeats (payment purposes, room, group and item names) shares one
+    // string instead of being built anew each time. The bytes are kept in
+    // the slot: comparing them there stays in the cache.
+    static constexpr int kRecentBytes = 46;
     struct RecentText {
-        const char* bytes = nullptr; // in data_, which never changes
         int length = -1;
+        char bytes[kRecentBytes];
         QString text;
     };
     std::array<RecentText, 256> recent_;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(TDateTime, DayCountsAndFormats)
 {
     struct Case { int y, m, d; double value; const char* text; };
@@ -28,6 +30,46 @@ TEST(TDateTime, WholeDayComparisonIgnoresTheTime)
     EXPECT_EQ(tdate::compareDays(45352.5, 45352.0), 0);
     EXPECT_FALSE(tdate::parse(QStringLiteral("31.2.2024")).has_value());
     EXPECT_FALSE(tdate::parse(QStringLiteral("abc")).has_value());
+}
+
+// The calendar arithmetic that spares QDate must give QDate's answers on
+// the days of the years 1 to 9999 and leave the days outside to QDate.
+TEST(TDateTime, SplittingAndMakingDatesAgreesWithTheCalendar)
+{
+    const QDate epoch(1899, 12, 30);
+    const auto check = [&epoch](const QDate& date) {
+        const double value = double(epoch.daysTo(date));
+        // A time of day goes with the day the program truncates to
+        // (towards zero, also before the epoch).
+        for (const double at : {value, value + 0.5}) {
+            const QDate expected = tdate::toQDate(at);
+            ASSERT_EQ(tdate::yearOf(at), expected.year()) << at;
+            ASSERT_EQ(tdate::monthOf(at), expected.month()) << at;
+            ASSERT_EQ(tdate::dayOf(at), expected.day()) << at;
+        }
+        ASSERT_EQ(tdate::toQDate(value), date) << value;
+        ASSERT_EQ(tdate::encode(date.year(), date.month(), date.day()), value) << value;
+    };
+    // Every day of the years where the calendar's rules turn, and every
+    // thirteenth day (all weekdays and month days in turn) of the rest.
+    for (const int year : {1, 4, 100, 400, 1600, 1899, 1900, 2000, 2024, 2100, 9999})
+        for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1))
+            check(date);
+    for (QDate date(1, 1, 1); date.isValid() && date.year() <= 9999; date = date.addDays(13))
+        check(date);
+    for (const double value : {-693594.0, -693593.5, -700000.0, 2958466.0, 2958466.5, -3.5e6, 3.5e6}) {
+        const QDate date = tdate::toQDate(value);
+        EXPECT_EQ(tdate::yearOf(value), date.year()) << value;
+        EXPECT_EQ(tdate::monthOf(value), date.month()) << value;
+        EXPECT_EQ(tdate::dayOf(value), date.day()) << value;
+    }
+    EXPECT_EQ(tdate::yearOf(std::nan("")), 0);
+    EXPECT_EQ(tdate::encode(2023, 2, 29), tdate::kNoDate);
+    EXPECT_EQ(tdate::encode(2024, 13, 1), tdate::kNoDate);
+    EXPECT_EQ(tdate::encode(2024, 4, 31), tdate::kNoDate);
+    EXPECT_EQ(tdate::encode(0, 1, 1), tdate::kNoDate);
+    EXPECT_EQ(tdate::encode(-1, 12, 31), double(epoch.daysTo(QDate(-1, 12, 31))));
+    EXPECT_EQ(tdate::encode(10000, 1, 1), double(epoch.daysTo(QDate(10000, 1, 1))));
 }
 
 TEST(TDateTime, DayAndMonthAreReadForAYearGivenElsewhere)

@@ -12,6 +12,8 @@ std::mutex g_mutex;
 QDateTime g_fixed;
 // Read without the lock on the trace's path: most of the time nothing is fixed.
 std::atomic<bool> g_isFixed{false};
+// A fixed moment as trace lines take it, worked out when it is fixed.
+ypxclock::Stamp g_fixedStamp;
 
 // The outermost Frozen of this thread, if any. A plain pointer, so that
 // every check of the clock costs one load and no initialisation guard; the
@@ -56,6 +58,8 @@ void setFixed(const QDateTime& moment)
     std::lock_guard lock(g_mutex);
     g_fixed = moment;
     g_isFixed = moment.isValid();
+    if (moment.isValid())
+        g_fixedStamp = {moment.toSecsSinceEpoch(), moment.offsetFromUtc()};
 }
 
 void reset()
@@ -85,7 +89,7 @@ Stamp stampNow()
     if (g_isFixed.load(std::memory_order_relaxed)) {
         std::lock_guard lock(g_mutex);
         if (g_fixed.isValid())
-            return {g_fixed.toSecsSinceEpoch(), g_fixed.offsetFromUtc()};
+            return g_fixedStamp;
     }
     const qint64 seconds = QDateTime::currentSecsSinceEpoch();
     if (seconds >= g_offsetValidUntil.load(std::memory_order_acquire)) {

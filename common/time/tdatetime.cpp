@@ -6,7 +6,47 @@
 
 namespace {
 const QDate kEpoch(1899, 12, 30);
+
+// Days 1.1.0001 and 31.12.9999 as day counts: between them the calendar
+// arithmetic below agrees with QDate and spares building one for every
+// date a computation splits or makes (outside them, QDate decides).
+constexpr int kFirstFastDay = -693593;
+constexpr int kLastFastDay = 2958465;
+// 30.12.1899 counted from 1.3.0000, the origin of the arithmetic.
+constexpr int kEpochFromOrigin = 693899;
+
+struct Civil {
+    int year, month, day;
+};
+
+// The Gregorian date of a day count in the fast range.
+Civil civilOf(int dayCount)
+{
+    const int z = dayCount + kEpochFromOrigin; // never negative in the range
+    const int era = z / 146097;
+    const int doe = z - era * 146097;
+    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int mp = (5 * doy + 2) / 153;
+    const int day = doy - (153 * mp + 2) / 5 + 1;
+    const int month = mp < 10 ? mp + 3 : mp - 9;
+    return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
+
+bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeap(year) ? 29 : kDays[month - 1];
+}
+
+bool inFastRange(double value)
+{
+    return std::isfinite(value) && value >= double(kFirstFastDay) && value < double(kLastFastDay) + 1.0;
+}
+
+} // namespace
 
 namespace tdate {
 
@@ -26,7 +66,14 @@ double fromQDateTime(const QDateTime& dateTime)
 
 double encode(int year, int month, int day)
 {
-    return fromQDate(QDate(year, month, day));
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+        return fromQDate(QDate(year, month, day));
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = y / 400; // y is never negative here
+    const int yoe = y - era * 400;
+    const int doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return double(era * 146097 + doe - kEpochFromOrigin);
 }
 
 QDate toQDate(double value)
@@ -46,24 +93,20 @@ QDateTime toQDateTime(double value)
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(msecs));
 }
 
-int wholeDay(double value)
+int yearOf(double value)
 {
-    if (!std::isfinite(value))
-        return 0;
-    return int(std::trunc(std::clamp(value, -3.0e6, 3.0e6)));
+    return inFastRange(value) ? civilOf(wholeDay(value)).year : toQDate(value).year();
 }
 
-bool sameDay(double a, double b) { return wholeDay(a) == wholeDay(b); }
-
-int compareDays(double a, double b)
+int monthOf(double value)
 {
-    const int da = wholeDay(a), db = wholeDay(b);
-    return da < db ? -1 : (da > db ? 1 : 0);
+    return inFastRange(value) ? civilOf(wholeDay(value)).month : toQDate(value).month();
 }
 
-int yearOf(double value) { return toQDate(value).year(); }
-int monthOf(double value) { return toQDate(value).month(); }
-int dayOf(double value) { return toQDate(value).day(); }
+int dayOf(double value)
+{
+    return inFastRange(value) ? civilOf(wholeDay(value)).day : toQDate(value).day();
+}
 
 QString format(double value)
 {

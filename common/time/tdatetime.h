@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace tdate {
@@ -19,10 +21,20 @@ QDate toQDate(double value);
 QDateTime toQDateTime(double value);
 
 // The whole day a value falls on (its integer part, as the program truncates).
-int wholeDay(double value);
-bool sameDay(double a, double b);
+// Inline: sorts and sweeps compare days of every row.
+inline int wholeDay(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return int(std::trunc(std::clamp(value, -3.0e6, 3.0e6)));
+}
+inline bool sameDay(double a, double b) { return wholeDay(a) == wholeDay(b); }
 // <0, 0, >0 as a falls before, on or after b's day.
-int compareDays(double a, double b);
+inline int compareDays(double a, double b)
+{
+    const int da = wholeDay(a), db = wholeDay(b);
+    return da < db ? -1 : (da > db ? 1 : 0);
+}
 
 int yearOf(double value);
 int monthOf(double value);

@@ -3,11 +3,12 @@
 #include "common/io/safesave.h"
 #include "common/platform/apppaths.h"
 #include "common/time/clock.h"
+#include "common/trace/capturedformat.h"
 
 #include <QByteArray>
+#include <array>
 #include <cstdarg>
 #include <cstdio>
-#include <deque>
 #include <mutex>
 
 namespace {
@@ -22,12 +23,21 @@ struct Entry {
     ypxclock::Stamp stamp;
     bool sameSecond = false;
     QString owner;
-    QString call;
+    QString method;
+    // The format and its arguments, or (when they cannot be kept as they
+    // are) the expanded text.
+    bool captured = false;
+    CapturedFormat format;
+    QString expanded;
 };
 
+// The last lines, oldest first from `first`: a ring, so that a new line
+// reuses the storage of the one it pushes out.
 struct TraceBuffer {
     std::mutex lock;
-    std::deque<Entry> entries;
+    std::array<Entry, dbgtrace::kMaxLines> entries;
+    int first = 0;
+    int count = 0;
     qint64 lastSecond = 0;
 };
 
@@ -62,8 +72,10 @@ QString stampText(const ypxclock::Stamp& stamp)
 
 QString lineOf(const Entry& e)
 {
+    QString call = e.method + (e.captured ? e.format.text() : e.expanded);
+    call.truncate(kResultLength);
     QString line = (e.sameSecond ? QString(15, u' ') : stampText(e.stamp)) + QStringLiteral(" >> ") + e.owner +
-                   QStringLiteral("::") + e.call + QLatin1Char(' ');
+                   QStringLiteral("::") + call + QLatin1Char(' ');
     line.truncate(kLineLength);
     return line;
 }
@@ -74,20 +86,33 @@ dbgLog::dbgLog(const QString& owner, const QString& method, const char* format, 
 {
     const ypxclock::Stamp stamp = ypxclock::stampNow();
 
-    va_list args;
-    va_start(args, format);
-    QString call = format ? method + expand(format, args) : method;
-    va_end(args);
-    if (call.size() > kResultLength)
-        call.truncate(kResultLength);
-
     TraceBuffer& b = buffer();
     std::lock_guard<std::mutex> guard(b.lock);
-    const bool sameSecond = stamp.utcSeconds == b.lastSecond;
+    Entry* e = nullptr;
+    if (b.count < dbgtrace::kMaxLines) {
+        e = &b.entries[std::size_t((b.first + b.count++) % dbgtrace::kMaxLines)];
+    } else {
+        e = &b.entries[std::size_t(b.first)];
+        b.first = (b.first + 1) % dbgtrace::kMaxLines;
+    }
+    e->stamp = stamp;
+    e->sameSecond = stamp.utcSeconds == b.lastSecond;
     b.lastSecond = stamp.utcSeconds;
-    while (int(b.entries.size()) >= dbgtrace::kMaxLines)
-        b.entries.pop_front();
-    b.entries.push_back(Entry{stamp, sameSecond, owner, std::move(call)});
+    e->owner = owner;
+    e->method = method;
+    e->expanded.clear();
+    e->captured = false;
+    if (format) {
+        va_list args;
+        va_start(args, format);
+        va_list copy;
+        va_copy(copy, args);
+        e->captured = e->format.capture(format, copy);
+        va_end(copy);
+        if (!e->captured)
+            e->expanded = expand(format, args);
+        va_end(args);
+    }
 }
 
 namespace dbgtrace {
@@ -97,9 +122,9 @@ QStringList lines()
     TraceBuffer& b = buffer();
     std::lock_guard<std::mutex> guard(b.lock);
     QStringList out;
-    out.reserve(qsizetype(b.entries.size()));
-    for (const Entry& e : b.entries)
-        out << lineOf(e);
+    out.reserve(b.count);
+    for (int i = 0; i < b.count; ++i)
+        out << lineOf(b.entries[std::size_t((b.first + i) % kMaxLines)]);
     return out;
 }
 
@@ -107,7 +132,8 @@ void clear()
 {
     TraceBuffer& b = buffer();
     std::lock_guard<std::mutex> guard(b.lock);
-    b.entries.clear();
+    b.first = 0;
+    b.count = 0;
     b.lastSecond = 0;
 }
 

@@ -51,6 +51,7 @@ PredpisIndexList OwnerPredpisIndex::listFor(const Najomnik& owner) const
         return result;
     // The rule of ownerPredpisList.
     const bool limited = owner.odhlasenyK > 0.0;
+    result.reserve(found->size() + 1);
     for (int index : *found) {
         if (!limited || tdate::compareDays(prescriptions_->Items(index)->datum, owner.odhlasenyK) <= 0)
             result.push_back(index);

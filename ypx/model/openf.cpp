@@ -1,5 +1,6 @@
 #include "ypx/model/openf.h"
 
+#include "common/io/wholefile.h"
 #include "common/model/copymem.h"
 #include "common/model/konstanty.h"
 #include "common/model/kurenie.h"
@@ -121,8 +122,7 @@ std::vector<int32_t> OpenF(YpxModel& model, int32_t mode, double dt, DataFileHos
         QByteArray bytes;
         bool readable = file.open(QIODevice::ReadOnly);
         if (readable) {
-            bytes = file.readAll();
-            readable = file.error() == QFileDevice::NoError;
+            readable = readWholeFile(file, bytes);
             file.close();
         }
         if (!readable) {

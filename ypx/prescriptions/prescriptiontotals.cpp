@@ -19,9 +19,11 @@ namespace {
 // The totals trace under the name of the prescription editor they serve.
 const QString kEditorName = QStringLiteral("PredpisCreate");
 
+// The currency's text is "Sk" for every main currency but the euro; asked
+// for every item of every prescription, so without building the text.
 bool isSk(const TYpx& ypx)
 {
-    return ypx.getMenaText() == QStringLiteral("Sk");
+    return ypx.hlavnaMena != 1;
 }
 
 QString amountText(double value, const QString& currency)
