@@ -13,8 +13,14 @@ void ZoradPlatba(int ownerIndex, bool ascending, PlatbaList* accounts)
     std::vector<PlatbaLine>& rows = accounts->Items(ownerIndex)->platby;
     const std::size_t n = rows.size();
     // The days are worked out once and swapped with their rows: the sort
-    // compares every pair.
-    std::vector<int> days(n);
+    // compares every pair. An account has a few dozen rows at most.
+    int few[64];
+    std::vector<int> many;
+    int* days = few;
+    if (n > std::size(few)) {
+        many.resize(n);
+        days = many.data();
+    }
     for (std::size_t i = 0; i < n; ++i)
         days[i] = tdate::wholeDay(rows[i].datum);
     for (std::size_t i = 0; i + 1 < n; ++i) {

@@ -4,6 +4,7 @@
 #include "common/model/owninglist.h"
 #include "common/time/tdatetime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -39,6 +40,7 @@ int TEvPoplOmesk::days() const
 void TOmeskList::Add(TEvPoplOmesk item) { items_.push_back(std::move(item)); }
 void TOmeskList::Delete(int index) { eraseAt(items_, index); }
 void TOmeskList::ClearAll() { std::vector<TEvPoplOmesk>().swap(items_); }
+void TOmeskList::Reserve(int count) { items_.reserve(std::size_t(std::max(count, 0))); }
 
 void TPoplatkyOmesk::AddDefNastavenie(TDefOmesk rule) { rules_.push_back(rule); }
 void TPoplatkyOmesk::DeleteDefNastavenie(int index) { eraseAt(rules_, index); }

@@ -76,6 +76,8 @@ public:
     // outside the list changes nothing.
     void Delete(int index);
     void ClearAll();
+    // Room for that many cases, so that filling the list does not move it.
+    void Reserve(int count);
 
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }

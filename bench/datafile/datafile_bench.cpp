@@ -83,7 +83,10 @@ const QByteArray& fileOf(int owners)
 void release(std::unique_ptr<YpxModel>& model)
 {
     model.reset();
-    std::free(std::malloc(64 * 1024 - 64));
+    // Kept in sight of the compiler, which otherwise drops an unused pair.
+    void* block = std::malloc(64 * 1024 - 64);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
 }
 
 void report(benchmark::State& state, qint64 bytes)
@@ -244,13 +247,7 @@ void BM_StepWaterRows(benchmark::State& state)
 
 void BM_StepPenalties(benchmark::State& state)
 {
-    completionStep(state, [](LoadedFile& f) {
-        YpxModel& m = *f.model;
-        m.omeskList->ClearAll();
-        for (int i = 0; i < m.NajomniciList.Count(); ++i)
-            CalculatePenale(i, TObdobieDat{}, &m.NajomniciList, m.ypx, &m.PlatbyList, &m.PredpisyList,
-                            &m.VyuctovaniaList, *m.omeskList, m.omesk.get(), m.plText, m.plText2);
-    });
+    completionStep(state, [](LoadedFile& f) { computeAllPenalties(*f.model); });
 }
 
 void BM_Write(benchmark::State& state)

@@ -142,7 +142,8 @@ void VodaItems::SpotrebaVyuct(TMeracVyuct& row) const
     const TMeracStav* firstOrdinary = nullptr;
     const TMeracStav* lastOrdinary = nullptr;
     for (const auto& s : stavy) {
-        if (s.cislo != row.cislo || s.datum < row.od || s.datum > row.do_)
+        // The dates first: they rule out most readings more cheaply.
+        if (s.datum < row.od || s.datum > row.do_ || s.cislo != row.cislo)
             continue;
         if (s.druh == 1 && !start)
             start = &s;

@@ -175,17 +175,21 @@ TExMerac CalcVoda(int ind, double dtFrom, double dtTo, const NajomnikList* owner
 
     int fsByMedium[3] = {0, 0, 0};
     bool known[3] = {false, false, false};
+    // The owner's prescriptions, looked up once for both media.
+    std::optional<PredpisIndexList> ownerList;
     LineRules rules;
     rules.ownerIndex = ind;
     rules.fsOf = [&](int medium) {
         if (medium != 1 && medium != 2)
             return -1;
         if (!known[medium]) {
-            fsByMedium[medium] =
-                context.ownerPrescriptions
-                    ? getPolozkaFS(context.ownerPrescriptions->listFor(*owners->Items(ind)), medium,
-                                   context.prescriptions)
-                    : getPolozkaFS(ind, medium, context.prescriptions, owners);
+            if (context.ownerPrescriptions) {
+                if (!ownerList)
+                    ownerList = context.ownerPrescriptions->listFor(*owners->Items(ind));
+                fsByMedium[medium] = getPolozkaFS(*ownerList, medium, context.prescriptions);
+            } else {
+                fsByMedium[medium] = getPolozkaFS(ind, medium, context.prescriptions, owners);
+            }
             known[medium] = true;
         }
         return fsByMedium[medium];

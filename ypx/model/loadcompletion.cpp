@@ -67,19 +67,13 @@ bool repairRuleStartDays(TPoplatkyOmesk& settings)
 
 void computePenalties(YpxModel& model)
 {
-    if (!model.omeskList)
-        model.omeskList = std::make_shared<TOmeskList>();
     if (!model.omesk)
         model.omesk = std::make_shared<TPoplatkyOmesk>();
-    const TObdobieDat period;
-    model.omeskList->ClearAll();
     if (repairRuleStartDays(*model.omesk))
         notice(QStringLiteral("CHYBA: Výpočet poplatkov z omeškania má nesprávny deň začiatku výpočtu. "
                                    "Automaticky sa nastavuje výpočet od prvého dňa v mesiaci"),
                     kInformacia);
-    for (int i = 0; i < model.NajomniciList.Count(); ++i)
-        CalculatePenale(i, period, &model.NajomniciList, model.ypx, &model.PlatbyList, &model.PredpisyList,
-                        &model.VyuctovaniaList, *model.omeskList, model.omesk.get(), model.plText, model.plText2);
+    computeAllPenalties(model);
 }
 
 void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
@@ -94,6 +88,24 @@ void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
 }
 
 } // namespace
+
+void computeAllPenalties(YpxModel& model)
+{
+    // Every owner's open cases run to the same day, read once.
+    const ypxclock::Frozen today;
+    if (!model.omeskList)
+        model.omeskList = std::make_shared<TOmeskList>();
+    if (!model.omesk)
+        model.omesk = std::make_shared<TPoplatkyOmesk>();
+    const TObdobieDat period;
+    model.omeskList->ClearAll();
+    // About a case a month and rule for each owner; the room no case takes
+    // is never touched.
+    model.omeskList->Reserve(model.NajomniciList.Count() * 24);
+    for (int i = 0; i < model.NajomniciList.Count(); ++i)
+        CalculatePenale(i, period, &model.NajomniciList, model.ypx, &model.PlatbyList, &model.PredpisyList,
+                        &model.VyuctovaniaList, *model.omeskList, model.omesk.get(), model.plText, model.plText2);
+}
 
 void completeLoad(YpxModel& model, double verzia, RepairLog& log, LoadCompletionHost& host)
 {
