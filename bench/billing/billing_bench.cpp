@@ -139,16 +139,9 @@ struct Association {
                 }
             }
 
-        data.najomnici = &model.NajomniciList;
-        data.vyuctovania = &model.VyuctovaniaList;
-        data.platby = &model.PlatbyList;
-        data.voda = &model.VodaList;
-        data.ceny = &model.CenyList;
-        data.predpisy = &model.PredpisyList;
+        bindModel(data, model);
         data.kurenie = &model.KurenieList;
         data.dom = &house;
-        data.ypx = model.ypx;
-        data.plText = model.plText;
         data.datumOd = d(2010, 1, 1);
         data.datumDo = d(2010, 12, 31);
         data.poznamka = {QStringLiteral("Preplatok vrátime do 31.5.")};

@@ -6,6 +6,7 @@
 // filling the windows, binding the libraries, reading the settings, and
 // opening the file with everything its load computes. Counters: the windows'
 // creation, the opening of the file, and the CPU time of the whole start.
+#include "testsupport/fixtures/quickoptions.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 
 #include "common/model/datafile.h"
@@ -52,16 +53,10 @@ void BM_StartWithFile(benchmark::State& state)
     mesgo::ScriptedDialogs dialogs;
     double windowsMs = 0.0, openMs = 0.0, cpuMs = 0.0;
     for (auto _ : state) {
-        TProgramOptions options;
-        options.splashWaitMs = 0;
-        options.splashTimerMs = 10;
-        options.mainForm.openFileDelayMs = 0;
+        TProgramOptions options = fixtures::quickOptions(dir.path(), QCoreApplication::applicationDirPath());
         // The balance and update threads start later and are not measured.
         options.mainForm.onlineDelayMs = 600000;
         options.mainForm.updateDelayMs = 600000;
-        options.mainForm.programDir = QCoreApplication::applicationDirPath();
-        options.mainForm.settingsFile = dir.filePath(QStringLiteral("setypx.sda"));
-        options.mainForm.updateStateFile = dir.filePath(QStringLiteral("Akt/aktinfo.dta"));
         auto program = std::make_unique<TProgram>(options);
         TProgram* p = program.get();
         // Libraries this build does not have are reported once; not here.
