@@ -9,25 +9,25 @@
 namespace {
 
 // One conversion of a format: "%" flags width precision length conversion.
-struct Spec {
+struct Conversion {
     const char* begin = nullptr; // at the '%'
     const char* end = nullptr;   // past the conversion character
     bool starWidth = false;
     bool starPrecision = false;
     char length[3] = {0, 0, 0}; // "", "hh", "h", "l", "ll", "j", "z", "t", "L"
-    char conversion = 0;
+    char kind = 0; // the conversion character itself
 };
 
 // Reads the conversion at `at` (a '%' that is not "%%"); false when the
 // format ends inside it.
-bool readSpec(const char* at, Spec& spec)
+bool readConversion(const char* at, Conversion& conv)
 {
-    spec = Spec{};
-    spec.begin = at++;
+    conv = Conversion{};
+    conv.begin = at++;
     while (*at && std::strchr("-+ #0'", *at))
         ++at;
     if (*at == '*') {
-        spec.starWidth = true;
+        conv.starWidth = true;
         ++at;
     } else {
         while (*at >= '0' && *at <= '9')
@@ -36,7 +36,7 @@ bool readSpec(const char* at, Spec& spec)
     if (*at == '.') {
         ++at;
         if (*at == '*') {
-            spec.starPrecision = true;
+            conv.starPrecision = true;
             ++at;
         } else {
             while (*at >= '0' && *at <= '9')
@@ -45,15 +45,15 @@ bool readSpec(const char* at, Spec& spec)
     }
     int n = 0;
     while (*at && std::strchr("hljztL", *at) && n < 2)
-        spec.length[n++] = *at++;
+        conv.length[n++] = *at++;
     if (!*at)
         return false;
-    spec.conversion = *at++;
-    spec.end = at;
+    conv.kind = *at++;
+    conv.end = at;
     return true;
 }
 
-bool is(const Spec& spec, const char* length) { return std::strcmp(spec.length, length) == 0; }
+bool is(const Conversion& conv, const char* length) { return std::strcmp(conv.length, length) == 0; }
 
 } // namespace
 
@@ -72,56 +72,56 @@ bool CapturedFormat::capture(const char* format, va_list args)
             ++at;
             continue;
         }
-        Spec spec;
-        if (!readSpec(at, spec) || argCount_ == kMaxArgs)
+        Conversion conv;
+        if (!readConversion(at, conv) || argCount_ == kMaxArgs)
             return false;
         Arg& arg = args_[std::size_t(argCount_++)];
-        if (spec.starWidth)
+        if (conv.starWidth)
             arg.width = va_arg(args, int);
-        if (spec.starPrecision)
+        if (conv.starPrecision)
             arg.precision = va_arg(args, int);
-        switch (spec.conversion) {
+        switch (conv.kind) {
         case 'd': case 'i': case 'c':
-            if (spec.conversion == 'c' && spec.length[0])
+            if (conv.kind == 'c' && conv.length[0])
                 return false;
             arg.kind = Arg::Kind::Signed;
-            if (is(spec, "l"))
+            if (is(conv, "l"))
                 arg.i = va_arg(args, long);
-            else if (is(spec, "ll"))
+            else if (is(conv, "ll"))
                 arg.i = va_arg(args, long long);
-            else if (is(spec, "j"))
+            else if (is(conv, "j"))
                 arg.i = va_arg(args, intmax_t);
-            else if (is(spec, "z"))
+            else if (is(conv, "z"))
                 arg.i = va_arg(args, ssize_t);
-            else if (is(spec, "t"))
+            else if (is(conv, "t"))
                 arg.i = va_arg(args, ptrdiff_t);
-            else if (is(spec, "") || is(spec, "h") || is(spec, "hh"))
+            else if (is(conv, "") || is(conv, "h") || is(conv, "hh"))
                 arg.i = va_arg(args, int);
             else
                 return false;
             break;
         case 'u': case 'o': case 'x': case 'X':
             arg.kind = Arg::Kind::Unsigned;
-            if (is(spec, "l"))
+            if (is(conv, "l"))
                 arg.u = va_arg(args, unsigned long);
-            else if (is(spec, "ll"))
+            else if (is(conv, "ll"))
                 arg.u = va_arg(args, unsigned long long);
-            else if (is(spec, "j"))
+            else if (is(conv, "j"))
                 arg.u = va_arg(args, uintmax_t);
-            else if (is(spec, "z"))
+            else if (is(conv, "z"))
                 arg.u = va_arg(args, size_t);
-            else if (is(spec, "t"))
+            else if (is(conv, "t"))
                 arg.u = (unsigned long long)va_arg(args, ptrdiff_t);
-            else if (is(spec, "") || is(spec, "h") || is(spec, "hh"))
+            else if (is(conv, "") || is(conv, "h") || is(conv, "hh"))
                 arg.u = va_arg(args, unsigned int);
             else
                 return false;
             break;
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-            if (is(spec, "L")) {
+            if (is(conv, "L")) {
                 arg.kind = Arg::Kind::LongDouble;
                 arg.ld = va_arg(args, long double);
-            } else if (is(spec, "") || is(spec, "l")) {
+            } else if (is(conv, "") || is(conv, "l")) {
                 arg.kind = Arg::Kind::Double;
                 arg.d = va_arg(args, double);
             } else {
@@ -129,7 +129,7 @@ bool CapturedFormat::capture(const char* format, va_list args)
             }
             break;
         case 's': {
-            if (spec.length[0])
+            if (conv.length[0])
                 return false;
             arg.kind = Arg::Kind::Text;
             const char* text = va_arg(args, const char*);
@@ -143,7 +143,7 @@ bool CapturedFormat::capture(const char* format, va_list args)
         default:
             return false;
         }
-        at = spec.end - 1;
+        at = conv.end - 1;
     }
     return true;
 }
@@ -153,14 +153,14 @@ QString CapturedFormat::text() const
     std::string out;
     std::string one;
     int next = 0;
-    const auto put = [&one](const std::string& spec, auto... values) {
-        const int size = std::snprintf(nullptr, 0, spec.c_str(), values...);
+    const auto put = [&one](const std::string& conv, auto... values) {
+        const int size = std::snprintf(nullptr, 0, conv.c_str(), values...);
         if (size <= 0) {
             one.clear();
             return;
         }
         one.assign(std::size_t(size) + 1, '\0');
-        std::snprintf(one.data(), one.size(), spec.c_str(), values...);
+        std::snprintf(one.data(), one.size(), conv.c_str(), values...);
         one.resize(std::size_t(size));
     };
     for (const char* at = format_.data(); *at; ++at) {
@@ -173,16 +173,16 @@ QString CapturedFormat::text() const
             ++at;
             continue;
         }
-        Spec spec;
-        if (!readSpec(at, spec) || next >= argCount_)
+        Conversion conv;
+        if (!readConversion(at, conv) || next >= argCount_)
             break;
         const Arg& arg = args_[std::size_t(next++)];
         // The conversion as written, with its stars filled in and its
         // length widened to the type the value was kept in.
         std::string written;
-        for (const char* c = spec.begin; c < spec.end; ++c) {
+        for (const char* c = conv.begin; c < conv.end; ++c) {
             if (*c == '*') {
-                const bool isPrecision = c > spec.begin && c[-1] == '.';
+                const bool isPrecision = c > conv.begin && c[-1] == '.';
                 written += std::to_string(isPrecision ? arg.precision : arg.width);
             } else if (!std::strchr("hljztL", *c)) {
                 written += *c;
@@ -194,17 +194,17 @@ QString CapturedFormat::text() const
         case Arg::Kind::Signed:
             if (conversion == 'c')
                 put(written + 'c', int(arg.i));
-            else if (is(spec, "hh"))
+            else if (is(conv, "hh"))
                 put(written + conversion, int((signed char)arg.i));
-            else if (is(spec, "h"))
+            else if (is(conv, "h"))
                 put(written + conversion, int(short(arg.i)));
             else
                 put(written + "ll" + conversion, arg.i);
             break;
         case Arg::Kind::Unsigned:
-            if (is(spec, "hh"))
+            if (is(conv, "hh"))
                 put(written + conversion, unsigned((unsigned char)arg.u));
-            else if (is(spec, "h"))
+            else if (is(conv, "h"))
                 put(written + conversion, unsigned((unsigned short)arg.u));
             else
                 put(written + "ll" + conversion, arg.u);
@@ -223,7 +223,7 @@ QString CapturedFormat::text() const
             break;
         }
         out += one;
-        at = spec.end - 1;
+        at = conv.end - 1;
     }
     return QString::fromUtf8(out.data(), qsizetype(out.size()));
 }
