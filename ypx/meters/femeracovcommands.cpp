@@ -135,17 +135,9 @@ void TFEMeracov::Vmenameraa1Click()
     if (grid->text(count - 1, 2).isEmpty())
         return;
     const QSignalBlocker quiet(grid);
-    grid->setRowCount(count + 2);
     // The old meter's end reading, then the new meter's start reading.
-    const QStringList end = {QString(), grid->text(count - 1, 2), QStringLiteral("0"), QStringLiteral("3")};
-    const QStringList start = {QString(), QString(), QStringLiteral("0"), QStringLiteral("1")};
-    for (int i = 0; i < 2; ++i) {
-        const int row = count + i;
-        grid->setText(row, 0, QString::number(row + 1));
-        const QStringList& cells = i == 0 ? end : start;
-        for (int c = 0; c < 4; ++c)
-            grid->setText(row, c + 1, cells[c]);
-    }
+    gridrows::appendRows(*grid, {{QString(), grid->text(count - 1, 2), QStringLiteral("0"), QStringLiteral("3")},
+                                 {QString(), QString(), QStringLiteral("0"), QStringLiteral("1")}});
     scrollAfterCommand(grid, context, 4, 6);
     grid->viewport()->update();
 }
@@ -176,12 +168,7 @@ void TFEMeracov::Przdnyriadok1Click()
     if (grid->text(count - 1, 2).isEmpty())
         return;
     const QSignalBlocker quiet(grid);
-    grid->setRowCount(count + 1);
-    grid->setText(count, 0, QString::number(count + 1));
-    grid->setText(count, 1, QString());
-    grid->setText(count, 2, QString());
-    grid->setText(count, 3, QStringLiteral("0"));
-    grid->setText(count, 4, QStringLiteral("-1"));
+    gridrows::appendRows(*grid, {{QString(), QString(), QStringLiteral("0"), QStringLiteral("-1")}});
     scrollAfterCommand(grid, context, kFlatRows, kHouseRows);
     grid->viewport()->update();
 }

@@ -130,4 +130,17 @@ int startNextReading(TMeterGrid& grid, const QString& kind)
     return last;
 }
 
+void appendRows(TMeterGrid& grid, const std::vector<QStringList>& rows)
+{
+    const QSignalBlocker quiet(&grid);
+    const int first = grid.rowCount();
+    grid.setRowCount(first + int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const int row = first + i;
+        grid.setText(row, 0, QString::number(row + 1));
+        for (int c = 0; c < rows[i].size(); ++c)
+            grid.setText(row, c + 1, rows[i][c]);
+    }
+}
+
 } // namespace gridrows

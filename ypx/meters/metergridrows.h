@@ -39,4 +39,7 @@ void deleteRowShifted(TMeterGrid& grid, int row, int firstColumn, int lastColumn
 // Gives the row, or -1 where the last of several rows has no serial.
 int startNextReading(TMeterGrid& grid, const QString& kind);
 
+// Appends one numbered row per entry of `rows`, its cells from column 1 on.
+void appendRows(TMeterGrid& grid, const std::vector<QStringList>& rows);
+
 } // namespace gridrows
