@@ -449,6 +449,9 @@ void TMainForm::buildCard(QWidget* area)
     accounts->setObjectName(QStringLiteral("CBAccount"));
     accounts->setFrameShape(QFrame::NoFrame);
     setBackgroundColour(accounts, QColor(245, 245, 245));
+    // The list takes only the height left over: a list's own minimum would
+    // push the month view's lower months under it at the window's design size.
+    accounts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     bankLayout->addWidget(accounts, 1);
     v->addWidget(bank, 1);
 

@@ -101,6 +101,27 @@ TEST(CardLayout, PanelsKeepTheirProportionsAtTwoWindowSizes)
     EXPECT_GE(box3[1], box3[0]);
 }
 
+TEST(CardLayout, AllTwelveMonthsStayInViewAtEverySize)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    auto* months = p.find<QListWidget>("Mesiac");
+    QWidget* bank = panel(p, "databankingBox");
+    // The design size first, as the program starts, then larger and back.
+    for (const QSize s : {QSize(800, 572), QSize(1600, 1000), QSize(1024, 768), QSize(800, 572)}) {
+        p.main()->resize(s);
+        settle();
+        const std::string at = std::to_string(s.width()) + "x" + std::to_string(s.height());
+        const QRect december = months->visualItemRect(months->item(11));
+        EXPECT_LE(december.bottom(), months->viewport()->height()) << at;
+        EXPECT_EQ(december.height(), months->visualItemRect(months->item(0)).height()) << at;
+        // Nothing below the month view covers its last month.
+        const int listBottom = months->mapTo(p.main(), QPoint(0, months->height())).y();
+        EXPECT_LE(listBottom, bank->mapTo(p.main(), QPoint(0, 0)).y()) << at;
+    }
+}
+
 TEST(CardLayout, TheEditLinksOpenTheEditorOnTheirPages)
 {
     FixedToday today;
