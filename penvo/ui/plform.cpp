@@ -8,7 +8,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"
 #include "common/time/clock.h"
-#include "common/ui/ownerdraw.h"
+#include "common/ui/listlinedelegate.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,25 +32,6 @@ using namespace penvogrid;
 namespace {
 
 constexpr int kChangeNajMs = 750;
-
-// The owner list as the program's lists look: not bold, 12 pixels high.
-class TOwnerEntryDelegate : public QStyledItemDelegate {
-public:
-    TOwnerEntryDelegate(TOwnerDraw* draw, QObject* parent) : QStyledItemDelegate(parent), draw_(draw) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        draw_->DrawListItem(p, 0, option.rect, option.state & QStyle::State_Selected,
-                            QStringList{index.data().toString()}, 12, false);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
-        return {hint.width() + 8, std::max(hint.height(), 18)};
-    }
-
-private:
-    TOwnerDraw* draw_;
-};
 
 // The payments grid: month names bold, 13th payments tinted, amounts with
 // the currency, the selected row framed in dark red.
@@ -134,7 +115,6 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("PlForm"));
     setWindowTitle(QStringLiteral("Prehľad účtu"));
-    ownerDraw_ = new TOwnerDraw(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("Byt číslo:"), this, true));
@@ -154,7 +134,8 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
     left->addWidget(makeLabel(QStringLiteral("Label5"), QStringLiteral("Zoznam vlastníkov"), this, true));
     cbMeno_ = new QListWidget(this);
     cbMeno_->setObjectName(QStringLiteral("CBMeno"));
-    cbMeno_->setItemDelegate(new TOwnerEntryDelegate(ownerDraw_, cbMeno_));
+    // The owner list as the program's lists look: not bold, 12 pixels high.
+    cbMeno_->setItemDelegate(new TListLineDelegate(cbMeno_));
     cbMeno_->setMinimumWidth(cbMeno_->fontMetrics().horizontalAdvance(QStringLiteral("00-000000-000 Priezvisko Meno"))
                              + 24);
     cbMeno_->setMinimumHeight(80);

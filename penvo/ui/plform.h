@@ -14,7 +14,6 @@ class QLineEdit;
 class QListWidget;
 class QTableWidget;
 class QTimer;
-class TOwnerDraw;
 
 class TPlForm : public QDialog {
     Q_OBJECT
@@ -49,7 +48,6 @@ private:
     TYpx ypx_;
     TPlText plText_;
     bool loading_ = false;
-    TOwnerDraw* ownerDraw_ = nullptr;
 
     QLineEdit* eNumBytu_ = nullptr;
     QTimer* changeNaj_ = nullptr;
