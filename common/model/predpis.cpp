@@ -25,14 +25,8 @@ Predpis& Predpis::operator=(const Predpis&) = default;
 
 void Predpis::copyFrom(const TPredpis& work, bool bezTextu)
 {
-    skupiny = work.skupiny;
-    if (bezTextu)
-        for (Group& group : skupiny)
-            for (PolozkaPredpisu& polozka : group.polozky)
-                polozka.text.clear();
-    skupinyPocet = int32_t(skupiny.size());
-    poznamky = work.poznamky;
-    poznamkyPocet = int32_t(poznamky.size());
+    TPredpis copy = work;
+    takeFrom(copy, bezTextu);
 }
 
 void Predpis::takeFrom(TPredpis& work, bool bezTextu)
