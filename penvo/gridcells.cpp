@@ -20,9 +20,7 @@ QString amount(const QString& cell, const QString& currency)
 {
     if (cell.isEmpty())
         return {};
-    const auto value = numfmt::parse(cell);
-    return (value ? numfmt::formatFloat(QStringLiteral("##0.00"), *value) : QStringLiteral("-")) + QLatin1Char(' ')
-        + currency;
+    return formatted(cell, QStringLiteral("##0.00")) + QLatin1Char(' ') + currency;
 }
 
 QString wholeNumber(const QString& cell)
