@@ -1,5 +1,7 @@
 #include "ypx/meters/cellproblems.h"
 
+#include "ypx/meters/meterdates.h"
+
 namespace cellproblems {
 
 QString notADate(const QString& text)
@@ -10,6 +12,18 @@ QString notADate(const QString& text)
 QString notANumber(const QString& text) { return QStringLiteral("„%1“ nie je číslo").arg(text.trimmed()); }
 
 QString missing(const QString& what) { return QStringLiteral("chýba %1").arg(what); }
+
+std::optional<double> requiredDate(const QString& cell, int row, int column, std::vector<CellProblem>& problems)
+{
+    if (cell.trimmed().isEmpty()) {
+        problems.push_back({row, column, missing(QStringLiteral("dátum"))});
+        return std::nullopt;
+    }
+    const auto day = meterdates::parse(cell);
+    if (!day)
+        problems.push_back({row, column, notADate(cell)});
+    return day;
+}
 
 QString line(const QString& grid, const QString& columnTitle, const CellProblem& problem)
 {

@@ -4,6 +4,7 @@
 // names the refused cells in one message.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 struct CellProblem {
@@ -18,6 +19,10 @@ namespace cellproblems {
 QString notADate(const QString& text);
 QString notANumber(const QString& text);
 QString missing(const QString& what);
+
+// A cell that must hold a date: its day, or nullopt once the reason (no
+// date, or not a date) is added to problems for that row and column.
+std::optional<double> requiredDate(const QString& cell, int row, int column, std::vector<CellProblem>& problems);
 
 // "Studená voda, riadok 3, Dátum zmeny: „31.02.2008“ nie je dátum."
 QString line(const QString& grid, const QString& columnTitle, const CellProblem& problem);

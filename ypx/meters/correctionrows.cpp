@@ -63,14 +63,8 @@ Parsed parse(const std::vector<CorrectionRowText>& rows, const VodaItems& item, 
 
         if (periods) {
             auto date = [&](const QString& cell, int column) {
-                if (cell.trimmed().isEmpty()) {
-                    problem(column, cellproblems::missing(QStringLiteral("dátum")));
-                    return kNoPeriod;
-                }
-                if (const auto d = meterdates::parse(cell))
-                    return -*d;
-                problem(column, cellproblems::notADate(cell));
-                return kNoPeriod;
+                const auto d = cellproblems::requiredDate(cell, r, column, parsed.problems);
+                return d ? -*d : kNoPeriod;
             };
             row.od = date(text.od, kOd);
             row.do_ = date(text.do_, kDo);

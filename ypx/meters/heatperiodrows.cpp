@@ -59,13 +59,8 @@ Parsed parse(const std::vector<HeatPeriodRowText>& rows, int fs)
         const std::size_t problemsBefore = parsed.problems.size();
         TMeracVyuct period;
         auto readDay = [&](const QString& cell, int column, double& into) {
-            if (cell.trimmed().isEmpty()) {
-                parsed.problems.push_back({r, column, cellproblems::missing(QStringLiteral("dátum"))});
-            } else if (const auto day = meterdates::parse(cell)) {
+            if (const auto day = cellproblems::requiredDate(cell, r, column, parsed.problems))
                 into = *day;
-            } else {
-                parsed.problems.push_back({r, column, cellproblems::notADate(cell)});
-            }
         };
         readDay(text.od, kOd, period.od);
         readDay(text.do_, kDo, period.do_);

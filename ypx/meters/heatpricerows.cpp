@@ -44,12 +44,8 @@ Parsed parse(const std::vector<HeatPriceRowText>& rows)
         const std::size_t problemsBefore = parsed.problems.size();
         TCenaV line;
         auto readDay = [&](const QString& cell, int column, double& into) {
-            if (cell.trimmed().isEmpty())
-                parsed.problems.push_back({r, column, cellproblems::missing(QStringLiteral("dátum"))});
-            else if (const auto day = meterdates::parse(cell))
+            if (const auto day = cellproblems::requiredDate(cell, r, column, parsed.problems))
                 into = *day;
-            else
-                parsed.problems.push_back({r, column, cellproblems::notADate(cell)});
         };
         readDay(text.od, kOd, line.od);
         readDay(text.do_, kDo, line.do_);

@@ -59,12 +59,8 @@ Parsed parse(const std::vector<PriceRowText>& rows)
         TCenaV line;
         line.druh = 1;
         auto date = [&](const QString& cell, int column, double& out) {
-            if (cell.trimmed().isEmpty())
-                problem(column, cellproblems::missing(QStringLiteral("dátum")));
-            else if (const auto d = meterdates::parse(cell))
+            if (const auto d = cellproblems::requiredDate(cell, r, column, parsed.problems))
                 out = *d;
-            else
-                problem(column, cellproblems::notADate(cell));
         };
         date(text.od, kOd, line.od);
         date(text.do_, kDo, line.do_);

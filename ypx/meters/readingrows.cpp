@@ -66,12 +66,8 @@ Parsed parse(const std::vector<ReadingRowText>& rows, int medium, int point)
         stav.odberMiesto = point;
         stav.miestnost = -1;
 
-        if (row.datum.trimmed().isEmpty())
-            problem(kDatum, cellproblems::missing(QStringLiteral("dátum")));
-        else if (const auto datum = meterdates::parse(row.datum))
+        if (const auto datum = cellproblems::requiredDate(row.datum, r, kDatum, parsed.problems))
             stav.datum = *datum;
-        else
-            problem(kDatum, cellproblems::notADate(row.datum));
 
         stav.cislo = row.cislo.trimmed().left(kMaxSerial);
         if (stav.cislo.isEmpty())
