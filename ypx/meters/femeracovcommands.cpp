@@ -179,8 +179,7 @@ void TFEMeracov::Vymazariadok1Click()
     if (context == kCtxBulk) {
         bulkDeleteDate();
     } else if (TMeterGrid* grid = gridOfContext(context)) {
-        const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
-        const int row = ranges.isEmpty() ? grid->currentRow() : ranges.first().topRow();
+        const int row = grid->selectedRow();
         const QSignalBlocker quiet(grid);
         if (grid->rowCount() > 1)
             gridrows::deleteRowShifted(*grid, row, 1, 4);

@@ -401,8 +401,7 @@ void TFEMeracov::fsActionClick(int point)
     if (medium != 1 && medium != 2)
         return;
     TMeterGrid* grid = flatPage(medium)->tab;
-    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
-    const int row = ranges.isEmpty() ? grid->currentRow() : ranges.first().topRow();
+    const int row = grid->selectedRow();
     const QString serial = row >= 0 ? grid->text(row, 2).trimmed() : QString();
     if (!commitFlatPages({medium}))
         return;
@@ -449,8 +448,7 @@ void TFEMeracov::correctionAddClick(int medium)
 void TFEMeracov::correctionDelClick(int medium)
 {
     TMeterGrid* grid = flatPage(medium)->tabDouct;
-    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
-    const int row = ranges.isEmpty() ? grid->currentRow() : ranges.first().topRow();
+    const int row = grid->selectedRow();
     {
         const QSignalBlocker quiet(grid);
         if (grid->rowCount() == 1)

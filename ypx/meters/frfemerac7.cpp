@@ -150,14 +150,6 @@ int TFrFEMerac7::dataYear() const { return model_().ypx.rok; }
 
 int TFrFEMerac7::medium() const { return Typ->currentIndex() == 0 ? 1 : 2; }
 
-int TFrFEMerac7::selectedRow() const
-{
-    const QList<QTableWidgetSelectionRange> ranges = TabCena->selectedRanges();
-    if (!ranges.isEmpty())
-        return ranges.first().topRow();
-    return TabCena->currentRow();
-}
-
 void TFrFEMerac7::applyYearLayout()
 {
     const bool costs = dataYear() >= priceentry::kCostsFrom;
@@ -195,7 +187,7 @@ void TFrFEMerac7::Button1Click()
 {
     applyYearLayout();
     Button2Click();
-    const int r = selectedRow();
+    const int r = TabCena->selectedRow();
     if (r < 0)
         return;
     ObdobieDo->setEnabled(true);
@@ -218,7 +210,7 @@ void TFrFEMerac7::Button1Click()
 
 void TFrFEMerac7::BtSet3Click()
 {
-    const int r = selectedRow();
+    const int r = TabCena->selectedRow();
     if (r < 0)
         return;
     gridrows::deleteRowShifted(*TabCena, r, 1, 7);
@@ -281,7 +273,7 @@ void TFrFEMerac7::BtOkClick()
 
     int target = -1;
     if (BtOk->property("tag").toInt() == kCorrect) {
-        target = selectedRow();
+        target = TabCena->selectedRow();
     }
     if (target < 0) {
         // A grid whose last row has no price yet takes the new period there.

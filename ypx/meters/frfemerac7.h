@@ -73,7 +73,6 @@ private:
     void applyYearLayout();
     int dataYear() const;
     int medium() const;
-    int selectedRow() const;
     static void markWrong(QWidget* field, bool wrong);
 
     std::function<YpxModel&()> model_;

@@ -108,6 +108,12 @@ void TMeterGrid::setTopRow(int row)
 
 int TMeterGrid::topRow() const { return topRow_; }
 
+int TMeterGrid::selectedRow() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    return ranges.isEmpty() ? currentRow() : ranges.first().topRow();
+}
+
 void TMeterGrid::markRefused(int row, int column)
 {
     const QSignalBlocker quiet(this);

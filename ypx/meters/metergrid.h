@@ -38,6 +38,8 @@ public:
     // The row shown at the top; scrolls there when there are rows below.
     void setTopRow(int row);
     int topRow() const;
+    // The first row of the selection, else the current row (-1 for none).
+    int selectedRow() const;
 
     void markRefused(int row, int column);
     bool isRefused(int row, int column) const;
