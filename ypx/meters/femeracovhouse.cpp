@@ -85,10 +85,9 @@ void TFEMeracov::FrFEMerac41fsListClick()
         house->MeracDomKor->setRowCount(1);
         house->MeracDomKor->clearRow(0, 0, 4);
     }
-    const int index = house->fsList->currentRow();
-    if (index < 0)
+    if (house->fsList->currentRow() < 0)
         return;
-    const int fs = index < int(model.ypx.fs.size()) ? model.ypx.fs[std::size_t(index)] : -1;
+    const int fs = chosenHouseGroup();
     const int houseIndex = getVodaDomIndex(model.VodaList, fs);
     if (houseIndex < 0)
         return;
@@ -324,9 +323,8 @@ void TFEMeracov::BtDomMeracUseClick()
     dbgLog(kOwner, QStringLiteral("BtDomMeracUseClick"), "()");
     YpxModel& model = main_.model();
     TFrFEMerac4* house = FrFEMerac41;
-    const int index = house->fsList->currentRow();
-    if (index >= 0) {
-        const int fs = index < int(model.ypx.fs.size()) ? model.ypx.fs[std::size_t(index)] : -1;
+    if (house->fsList->currentRow() >= 0) {
+        const int fs = chosenHouseGroup();
         house->MeracDomSV->clearRefused();
         house->MeracDomTV->clearRefused();
         // The house meters keep take-off point 1.
