@@ -1,14 +1,13 @@
 #include "ypx/meters/bulkreadings.h"
 
 #include "common/model/model.h"
-#include "common/model/najomnik.h"
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "hydrel/meterlookup.h"
+#include "ypx/meters/meterstore.h"
 
 #include <cmath>
-#include <memory>
 
 namespace bulkreadings {
 
@@ -143,13 +142,8 @@ Stored store(YpxModel& model, double day, int point, const std::vector<Row>& col
         const Row* hotRow = rowAt(hot, i);
         int index = RetVodaIndex(i, model.NajomniciList, model.VodaList);
         if (index < 0 && (wantsReading(coldRow) || wantsReading(hotRow))) {
-            const Najomnik& owner = *model.NajomniciList.Items(i);
-            auto water = std::make_unique<VodaItems>();
-            water->id = owner.id;
-            water->idPor = owner.idPor;
-            model.VodaList.Add(std::move(water));
+            index = flatWaterItem(model, i);
             ++stored.itemsCreated;
-            index = RetVodaIndex(i, model.NajomniciList, model.VodaList);
         }
         if (index < 0)
             continue;
