@@ -15,6 +15,8 @@ constexpr double kNoPeriod = -10.0;
 
 bool isCorrectionOf(int medium, int druh) { return druh == 10 * medium || druh == 10 * medium + 1; }
 
+bool isRowOfMedium(int medium, int druh) { return druh == medium || isCorrectionOf(medium, druh); }
+
 std::vector<CorrectionRowText> rowsOf(const VodaItems& item, int medium, int point, int dataYear)
 {
     std::vector<CorrectionRowText> rows;

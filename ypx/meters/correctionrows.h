@@ -30,6 +30,9 @@ enum Column { kZnak = 0, kOd = 1, kDo = 2, kSpotreba = 3, kCena = 4 };
 constexpr int kPeriodYear = 2007;
 
 bool isCorrectionOf(int medium, int druh);
+// A billing row of the medium: its metered consumption (kind 1 or 2) or a
+// correction of it.
+bool isRowOfMedium(int medium, int druh);
 std::vector<CorrectionRowText> rowsOf(const VodaItems& item, int medium, int point, int dataYear);
 
 // What the rows need besides their texts.

@@ -4,13 +4,12 @@
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
 #include "ypx/calc/itemqueries.h"
+#include "ypx/meters/correctionrows.h"
 #include "ypx/meters/meterdates.h"
 
 namespace flatbilling {
 
 namespace {
-
-bool ofMedium(int medium, int druh) { return druh == medium || druh == 10 * medium || druh == 10 * medium + 1; }
 
 QString periodText(double od, double do_)
 {
@@ -81,7 +80,7 @@ std::vector<BillingGridRow> rowsOf(const YpxModel& model, int ownerIndex, const 
     for (int medium : {1, 2}) {
         bool headed = false;
         for (const TMeracVyuct& row : stored.vyuct) {
-            if (!ofMedium(medium, row.druh))
+            if (!correctionrows::isRowOfMedium(medium, row.druh))
                 continue;
             if (!headed) {
                 rows.insert(rows.begin() + (counter + 1), BillingGridRow{});

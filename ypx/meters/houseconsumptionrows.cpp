@@ -4,12 +4,11 @@
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
+#include "ypx/meters/correctionrows.h"
 
 namespace houseconsumption {
 
 namespace {
-
-bool ofMedium(int medium, int druh) { return druh == medium || druh == 10 * medium || druh == 10 * medium + 1; }
 
 QString label(const TMeracVyuct& row)
 {
@@ -35,7 +34,7 @@ std::vector<HouseConsumptionRow> rowsOf(const VodaItems& totals, const TYpx& ypx
     for (int medium : {1, 2}) {
         bool headed = false;
         for (const TMeracVyuct& row : totals.vyuct) {
-            if (!ofMedium(medium, row.druh))
+            if (!correctionrows::isRowOfMedium(medium, row.druh))
                 continue;
             if (!headed) {
                 rows.push_back({medium == 1 ? QStringLiteral("Studená voda") : QStringLiteral("Teplá voda"), kHeading,

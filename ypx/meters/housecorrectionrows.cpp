@@ -3,6 +3,7 @@
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
+#include "ypx/meters/correctionrows.h"
 
 #include <QLocale>
 #include <cmath>
@@ -54,7 +55,7 @@ std::vector<HouseCorrectionRow> rowsOf(const VodaItems& house, const VodaItems& 
     std::vector<const TMeracVyuct*> lines;
     for (int medium : {1, 2})
         for (const TMeracVyuct& row : house.vyuct)
-            if (row.druh == medium || row.druh == 10 * medium || row.druh == 10 * medium + 1)
+            if (correctionrows::isRowOfMedium(medium, row.druh))
                 lines.push_back(&row);
     std::vector<HouseCorrectionRow> rows;
     for (const TMeracVyuct* r : lines) {

@@ -1,15 +1,9 @@
 #include "ypx/meters/takeoffpoints.h"
 
 #include "common/model/vodaitems.h"
+#include "ypx/meters/correctionrows.h"
 
 namespace takeoffpoints {
-
-namespace {
-bool rowOfMedium(const TMeracVyuct& row, int medium)
-{
-    return row.druh == medium || row.druh == 10 * medium || row.druh == 10 * medium + 1;
-}
-} // namespace
 
 QString entryText(const TMeracStav& point)
 {
@@ -43,7 +37,7 @@ void remove(VodaItems& working, TStavArray& points, int medium, int index)
     }
     for (int i = int(working.vyuct.size()) - 1; i >= 0; --i) {
         const TMeracVyuct& row = working.vyuct[std::size_t(i)];
-        if (row.odberMiesto == number && rowOfMedium(row, medium))
+        if (row.odberMiesto == number && correctionrows::isRowOfMedium(medium, row.druh))
             working.DelVyuct(i);
     }
     points.stavy.erase(points.stavy.begin() + index);
@@ -56,7 +50,7 @@ void remove(VodaItems& working, TStavArray& points, int medium, int index)
             if (stav.medium == medium && stav.odberMiesto == point.odberMiesto)
                 stav.odberMiesto = free;
         for (TMeracVyuct& row : working.vyuct)
-            if (row.odberMiesto == point.odberMiesto && rowOfMedium(row, medium))
+            if (row.odberMiesto == point.odberMiesto && correctionrows::isRowOfMedium(medium, row.druh))
                 row.odberMiesto = free;
         point.odberMiesto = free;
     }
