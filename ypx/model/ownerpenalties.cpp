@@ -1,5 +1,7 @@
 #include "ypx/model/ownerpenalties.h"
 
+#include "ypx/model/loadcompletion.h"
+
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "penvo/calculatepenale.h"
@@ -23,4 +25,10 @@ void recomputeOwnerPenalties(YpxModel& model, int ownerIndex)
     CalculatePenale(ownerIndex, TObdobieDat{}, &model.NajomniciList, model.ypx, &model.PlatbyList,
                     &model.PredpisyList, &model.VyuctovaniaList, cases, model.omesk.get(), model.plText,
                     model.plText2);
+}
+
+void recomputeAllOwnersPenalties(YpxModel& model)
+{
+    if (model.ypx.poplatky)
+        computeAllPenalties(model);
 }

@@ -7,3 +7,8 @@ class YpxModel;
 
 // Does nothing for an index outside the owner list.
 void recomputeOwnerPenalties(YpxModel& model, int ownerIndex);
+
+// After a change that reaches every owner (the constants, the prescriptions
+// of all owners, the penalty rules): the whole case list made anew in one
+// pass, when the association charges penalties.
+void recomputeAllOwnersPenalties(YpxModel& model);

@@ -152,10 +152,7 @@ void convert(YpxModel& m, Direction direction, double rate, Log& log)
             for (int i = 0; i < rules.DefCount(); ++i)
                 m.omesk->AddDefNastavenie(rules.DefNastavenie(i));
         }
-        if (m.omeskList)
-            m.omeskList->ClearAll();
-        for (int i = 0; i < m.NajomniciList.Count(); ++i)
-            recomputeOwnerPenalties(m, i);
+        recomputeAllOwnersPenalties(m);
         log.add(QStringLiteral("- Hotovo"));
     }
 }

@@ -55,14 +55,6 @@ void renamePaymentTexts(YpxModel& m, const TPlText& edited)
     }
 }
 
-void recomputeAllPenalties(YpxModel& m)
-{
-    if (m.omeskList)
-        m.omeskList->ClearAll();
-    for (int i = 0; i < m.NajomniciList.Count(); ++i)
-        recomputeOwnerPenalties(m, i);
-}
-
 } // namespace
 
 bool conversionOffered(int storedMainCurrency, int chosenMainCurrency)
@@ -124,7 +116,7 @@ bool applySetupValues(YpxModel& m, TProgSetup& setup, const TYpxSetupValues& v, 
 
     if (v.poplatky) {
         penaltyrules::store(v.penale, y.rok, *m.omesk, m.plText2);
-        recomputeAllPenalties(m);
+        recomputeAllOwnersPenalties(m);
     } else {
         m.omeskList->ClearAll();
     }

@@ -1,10 +1,15 @@
 #include "ypx/model/ownerpenalties.h"
 
 #include "common/model/model.h"
+#include "common/model/platba.h"
+#include "common/time/clock.h"
 #include "penvo/penaltyrecords.h"
 #include "testsupport/fixtures/records.h"
 
 #include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
 
 namespace {
 
@@ -51,6 +56,63 @@ TEST_F(OwnerPenaltiesTest, NothingChangesWithoutPenaltiesOrForAnIndexOutside)
     recomputeOwnerPenalties(model, 2);
     recomputeOwnerPenalties(model, -1);
     EXPECT_EQ(model.omeskList->Count(), 3);
+}
+
+// Owners who never paid their advances, under a rule that charges for them:
+// every owner gets cases.
+struct AllOwnersPenaltiesTest : ::testing::Test {
+    YpxModel model;
+    void SetUp() override
+    {
+        ypxclock::setFixed(QDateTime(QDate(2023, 12, 31), QTime(12, 0)));
+        model.ypx.rok = 2023;
+        model.ypx.poplatky = true;
+        model.plText2[0] = QStringLiteral("Platba podľa predpisu");
+        for (uint32_t id : {7u, 8u, 9u}) {
+            Najomnik& owner = fixtures::addOwner(model.NajomniciList, id, 1);
+            owner.prihlasenyOd = -1.0;
+            owner.odhlasenyK = -1.0;
+            owner.pozicia = model.PlatbyList.Count();
+            for (auto& month : fixtures::addAccount(model.PlatbyList, id).mesiace)
+                month = {fixtures::day(2023, 1, 1), 100.0};
+        }
+        model.omesk = std::make_shared<TPoplatkyOmesk>();
+        TDefOmesk rule;
+        rule.Intenzita = 0;
+        rule.TypVypoctu = 0;
+        rule.Den = 15;
+        rule.Hodnota = 0.05;
+        rule.TypPlatby = 0;
+        model.omesk->AddDefNastavenie(rule);
+        model.omeskList = std::make_shared<TOmeskList>();
+    }
+    void TearDown() override { ypxclock::reset(); }
+
+    std::vector<std::tuple<int, int, double>> cases() const
+    {
+        std::vector<std::tuple<int, int, double>> all;
+        for (int i = 0; i < model.omeskList->Count(); ++i)
+            all.emplace_back(model.omeskList->Items(i).IDcislo, model.omeskList->Items(i).IDpor,
+                             model.omeskList->Items(i).Poplatok);
+        return all;
+    }
+};
+
+TEST_F(AllOwnersPenaltiesTest, TheWholeListIsWhatOwnerByOwnerWouldGiveAndStaysWithoutPenalties)
+{
+    for (int i = 0; i < model.NajomniciList.Count(); ++i)
+        recomputeOwnerPenalties(model, i);
+    const auto ownerByOwner = cases();
+    ASSERT_FALSE(ownerByOwner.empty());
+
+    recomputeAllOwnersPenalties(model);
+    EXPECT_EQ(cases(), ownerByOwner);
+
+    model.ypx.poplatky = false;
+    model.omeskList->ClearAll();
+    model.omeskList->Add(caseOf(7, 1));
+    recomputeAllOwnersPenalties(model);
+    EXPECT_EQ(model.omeskList->Count(), 1);
 }
 
 } // namespace

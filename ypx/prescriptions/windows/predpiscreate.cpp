@@ -862,8 +862,7 @@ void TPredpisCreate::sweepMonthlyAmounts()
     YpxModel& m = model();
     SumaCelk2Vsetci(m);
     // The prescribed amounts are what the advances penalties count.
-    for (int i = 0; i < m.NajomniciList.Count(); ++i)
-        recomputeOwnerPenalties(m, i);
+    recomputeAllOwnersPenalties(m);
     main_.ZoznamNajClick();
 }
 

@@ -578,8 +578,7 @@ void TPrKonstanty::ButtonOKClick()
     YpxModel& model = main_.model();
     konstantyedit::apply(model, *work_);
     // The monthly prescribed amounts are what the advances penalties count.
-    for (int i = 0; i < model.NajomniciList.Count(); ++i)
-        recomputeOwnerPenalties(model, i);
+    recomputeAllOwnersPenalties(model);
     *work_ = *model.konstanty;
     main_.ZoznamNajClick();
     PonukaSkupinClick();
