@@ -132,11 +132,12 @@ void convert(YpxModel& m, Direction direction, double rate, Log& log)
     // flat's problem does not leave the others in the old currency.
     const double from = tdate::encode(m.ypx.rok, 1, 1);
     const double to = tdate::encode(m.ypx.rok, 12, 31);
+    VodaSweep water(m, nullptr);
     for (int i = 0; i < m.NajomniciList.Count(); ++i)
-        CalcVoda(i, from, to, m);
+        water.flat(i, from, to);
     for (int32_t fs : m.ypx.fs)
         if (fs >= 0)
-            CalcVodaDom(fs, from, to, m);
+            water.house(fs, from, to);
     log.add(QStringLiteral("- Hotovo"));
 
     if (m.ypx.poplatky) {
