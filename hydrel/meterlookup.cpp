@@ -4,6 +4,8 @@
 #include "common/model/najomnik.h"
 #include "common/model/vodaitems.h"
 
+#include <QHash>
+
 namespace {
 
 template <typename Item>
@@ -29,6 +31,20 @@ int findForOwner(int najIndex, const NajomnikList& najomnici, const OwningList<I
 int RetVodaIndex(int najIndex, const NajomnikList& najomnici, const VodaList_t& voda)
 {
     return findForOwner(najIndex, najomnici, voda);
+}
+
+std::vector<int> waterItemOfEachOwner(const NajomnikList& najomnici, const VodaList_t& voda)
+{
+    const auto key = [](uint32_t id, uint32_t idPor) { return (quint64(id) << 32) | idPor; };
+    // Walked from the end, the first item of a key is the one kept.
+    QHash<quint64, int> first;
+    for (int i = voda.Count() - 1; i >= 0; --i)
+        first.insert(key(voda.Items(i)->id, voda.Items(i)->idPor), i);
+    std::vector<int> result;
+    result.reserve(std::size_t(najomnici.Count()));
+    for (const auto& owner : najomnici)
+        result.push_back(first.value(key(owner->id, owner->idPor), -1));
+    return result;
 }
 
 int getKurenieIndex(int najIndex, const NajomnikList& najomnici, const KurenieList_t& kurenie)

@@ -5,9 +5,12 @@
 #include "hydrel/hydreltypes.h"
 
 #include <cstdint>
+#include <vector>
 
 // Index of the water item of the owner at najIndex, or -1.
 int RetVodaIndex(int najIndex, const NajomnikList& najomnici, const VodaList_t& voda);
+// RetVodaIndex of every owner in list order, the water list walked once.
+std::vector<int> waterItemOfEachOwner(const NajomnikList& najomnici, const VodaList_t& voda);
 // Index of the heat item of the owner at najIndex, or -1.
 int getKurenieIndex(int najIndex, const NajomnikList& najomnici, const KurenieList_t& kurenie);
 // Index of the water item of the first owner with that key, or -1.

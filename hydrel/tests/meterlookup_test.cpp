@@ -22,6 +22,8 @@ TEST(MeterLookup, IndexesOfFlatAndHouseItems)
     struct Case { int owner; int expected; };
     for (const Case c : {Case{0, -1}, Case{1, 2}, Case{2, 1}, Case{3, -1}, Case{-1, -1}})
         EXPECT_EQ(RetVodaIndex(c.owner, f.najomnici, f.voda), c.expected) << c.owner;
+    // The whole owner list at once finds the same items.
+    EXPECT_EQ(waterItemOfEachOwner(f.najomnici, f.voda), (std::vector<int>{-1, 2, 1}));
 
     EXPECT_EQ(getVodaIndexByNajID(20, 1, f.najomnici, f.voda), 2);
     EXPECT_EQ(getVodaIndexByNajID(30, 2, f.najomnici, f.voda), 1);

@@ -5,6 +5,7 @@
 #include "common/time/tdatetime.h"
 #include "hydrel/duplicateserial.h"
 #include "hydrel/housetotals.h"
+#include "hydrel/meterlookup.h"
 #include "oplex/billinghelpers.h"
 #include "ypx/calc/billingdata.h"
 #include "ypx/calc/flatcount.h"
@@ -34,17 +35,10 @@ TVyuctDom::TVyuctDom(const TVyuctData& data, double platnost) : data_(data), pla
             if (tdate::sameDay(billing.datum, platnost))
                 billingOf.insert(ownerKey(billing.id, billing.idPor), i);
         }
-    QHash<quint64, int> waterOf;
-    if (data.voda)
-        for (int i = data.voda->Count() - 1; i >= 0; --i) {
-            const VodaItems& item = *data.voda->Items(i);
-            waterOf.insert(ownerKey(item.id, item.idPor), i);
-        }
-    for (const auto& owner : *data.najomnici) {
-        const quint64 key = ownerKey(owner->id, owner->idPor);
-        billingOfOwner_.push_back(billingOf.value(key, -1));
-        waterOfOwner_.push_back(waterOf.value(key, -1));
-    }
+    for (const auto& owner : *data.najomnici)
+        billingOfOwner_.push_back(billingOf.value(ownerKey(owner->id, owner->idPor), -1));
+    waterOfOwner_ = data.voda ? waterItemOfEachOwner(*data.najomnici, *data.voda)
+                              : std::vector<int>(std::size_t(data.najomnici->Count()), -1);
 }
 
 TVyuctDom::~TVyuctDom() = default;

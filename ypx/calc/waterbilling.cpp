@@ -14,8 +14,6 @@
 #include "ypx/calc/ownerprescriptions.h"
 #include "ypx/calc/readingqueries.h"
 
-#include <QHash>
-
 #include <functional>
 #include <optional>
 
@@ -254,14 +252,7 @@ VodaSweep::VodaSweep(YpxModel& model, std::vector<VodaProblem>* problems)
     : model_(model), serials_(std::make_unique<TExMeracIndex>(model.VodaList, model.NajomniciList)),
       prescriptions_(std::make_unique<OwnerPredpisIndex>(&model.PredpisyList))
 {
-    // The first water item of each owner's key, as RetVodaIndex finds it.
-    QHash<quint64, int> firstItem;
-    for (int i = model.VodaList.Count() - 1; i >= 0; --i) {
-        const VodaItems& item = *model.VodaList.Items(i);
-        firstItem.insert((quint64(item.id) << 32) | item.idPor, i);
-    }
-    for (const auto& owner : model.NajomniciList)
-        waterOfOwner_.push_back(firstItem.value((quint64(owner->id) << 32) | owner->idPor, -1));
+    waterOfOwner_ = waterItemOfEachOwner(model.NajomniciList, model.VodaList);
     context_.prescriptions = &model.PredpisyList;
     context_.dataYear = model.ypx.rok;
     context_.sharedSerials = serials_.get();
