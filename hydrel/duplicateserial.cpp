@@ -3,6 +3,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/vodaitems.h"
 #include "hydrel/meterlists.h"
+#include "hydrel/meterlookup.h"
 
 #include <cstdint>
 
@@ -10,29 +11,16 @@ namespace {
 
 constexpr int kMedia[] = {1, 2};
 
-uint64_t ownerKey(uint32_t id, uint32_t idPor) { return (uint64_t(id) << 32) | idPor; }
-
 } // namespace
 
 TExMeracIndex::TExMeracIndex(const VodaList_t& voda, const NajomnikList& najomnici)
     : voda_(voda), najomnici_(najomnici)
 {
-    // The first water item of each key, as the index lookup finds it.
-    QHash<uint64_t, int> firstItem;
-    firstItem.reserve(voda.Count());
-    for (int i = 0; i < voda.Count(); ++i) {
-        const uint64_t key = ownerKey(voda.Items(i)->id, voda.Items(i)->idPor);
-        if (!firstItem.contains(key))
-            firstItem.insert(key, i);
-    }
-
-    vodaOfOwner_.assign(std::size_t(najomnici.Count()), -1);
+    vodaOfOwner_ = waterItemOfEachOwner(najomnici, voda);
     // A flat has a few meters of each medium.
     owners_.reserve(qsizetype(najomnici.Count()) * 4);
     for (int k = 0; k < najomnici.Count(); ++k) {
-        const Najomnik* naj = najomnici.Items(k);
-        const int index = firstItem.value(ownerKey(naj->id, naj->idPor), -1);
-        vodaOfOwner_[std::size_t(k)] = index;
+        const int index = vodaOfOwner_[std::size_t(k)];
         if (index < 0)
             continue;
         for (int medium : kMedia)

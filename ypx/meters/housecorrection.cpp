@@ -9,8 +9,6 @@
 #include "hydrel/meterlookup.h"
 #include "ypx/meters/waterrecompute.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <set>
 
@@ -21,20 +19,6 @@ namespace {
 QString mediumSuffix(int k)
 {
     return k == 1 ? QStringLiteral(" (Studená voda)") : k == 2 ? QStringLiteral(" (Teplá voda)") : QStringLiteral(" (iné)");
-}
-
-// The water item of every owner (RetVodaIndex's first match), found once.
-std::vector<int> waterOfOwners(const YpxModel& model)
-{
-    QHash<quint64, int> first;
-    for (int i = model.VodaList.Count() - 1; i >= 0; --i) {
-        const VodaItems& item = *model.VodaList.Items(i);
-        first.insert((quint64(item.id) << 32) | item.idPor, i);
-    }
-    std::vector<int> result;
-    for (const auto& owner : model.NajomniciList)
-        result.push_back(first.value((quint64(owner->id) << 32) | owner->idPor, -1));
-    return result;
 }
 
 bool applies(const KorDomuLine& line)
@@ -66,7 +50,7 @@ void refreshSums(YpxModel& model, int fs, int medium, std::vector<KorDomuLine>& 
 QString missingBillingQuestion(const YpxModel& model, const std::vector<KorDomuLine>& lines)
 {
     QStringList entries;
-    const std::vector<int> waterOf = waterOfOwners(model);
+    const std::vector<int> waterOf = waterItemOfEachOwner(model.NajomniciList, model.VodaList);
     for (const KorDomuLine& line : lines) {
         for (int j = 0; j < model.NajomniciList.Count(); ++j) {
             const int waterIndex = waterOf[std::size_t(j)];
@@ -111,7 +95,7 @@ Result distribute(YpxModel& model, int fs, std::vector<KorDomuLine> lines, const
     for (int medium : cleaned)
         refreshSums(model, fs, medium, lines);
 
-    const std::vector<int> waterOfOwner = waterOfOwners(model);
+    const std::vector<int> waterOfOwner = waterItemOfEachOwner(model.NajomniciList, model.VodaList);
     std::set<int> priced;
     for (const KorDomuLine& line : lines) {
         const int k = line.typ;
