@@ -55,10 +55,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -133,7 +135,7 @@ using namespace mainform;
 TMainForm::TMainForm(YpxModel& model, TBoundLibraries& libraries, const TMainFormOptions& options,
                      QWidget* parent)
     : QMainWindow(parent), model_(model), libs_(libraries), options_(options),
-      setup_(std::make_unique<TProgSetup>())
+      setup_(std::make_unique<TProgSetup>()), named_(std::make_unique<NamedControls>())
 {
     setObjectName(kOwner);
     dbgLog(kOwner, QStringLiteral("TMainForm"), "()");
@@ -159,21 +161,40 @@ QToolButton* TMainForm::toolButton(const QString& name) const
     return findChild<QToolButton*>(name);
 }
 
+// The program's other windows are children of this one, so a search of the
+// object tree by name walks all of them, and the card's refresh asks for
+// dozens of names per owner shown: each name is searched once.
+struct TMainForm::NamedControls {
+    struct Command {
+        QPointer<QAction> action;
+        QPointer<QMenu> menu;
+        QPointer<QToolButton> button;
+    };
+    QHash<QString, Command> commands;
+    QHash<QString, QPointer<QLabel>> labels;
+};
+
 QLabel* TMainForm::label(const QString& name) const
 {
-    return findChild<QLabel*>(name);
+    QPointer<QLabel>& found = named_->labels[name];
+    if (!found)
+        found = findChild<QLabel*>(name);
+    return found;
 }
 
 void TMainForm::setEnabledByName(const QString& name, bool enabled)
 {
     if (enabled && isPending(name))
         enabled = false;
-    if (QAction* a = action(name))
-        a->setEnabled(enabled);
-    if (auto* menu = findChild<QMenu*>(name))
-        menu->setEnabled(enabled);
-    if (QToolButton* b = toolButton(name))
-        b->setEnabled(enabled);
+    auto command = named_->commands.constFind(name);
+    if (command == named_->commands.cend())
+        command = named_->commands.insert(name, {action(name), findChild<QMenu*>(name), toolButton(name)});
+    if (command->action)
+        command->action->setEnabled(enabled);
+    if (command->menu)
+        command->menu->setEnabled(enabled);
+    if (command->button)
+        command->button->setEnabled(enabled);
 }
 
 void TMainForm::connectCommands()

@@ -237,6 +237,9 @@ private:
     std::unique_ptr<TYpx> journalConversion_;
     void convertJournal(const QString& savedFile);
     std::unique_ptr<TProgSetup> setup_;
+    // The labels and commands found by name so far (mainform.cpp).
+    struct NamedControls;
+    std::unique_ptr<NamedControls> named_;
     std::unique_ptr<TFPrgSetup> prgSetupDialog_;
     bool shownOnce_ = false;
     TMenuStyle* menuStyle_ = nullptr;
