@@ -7,6 +7,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
+#include "common/ui/titledrag.h"
 #include "ypx/prescriptions/constpicker.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 #include "ypx/prescriptions/windows/predpiscreate.h"
@@ -17,7 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -47,7 +47,8 @@ TMenuConst::TMenuConst(TMainFormLink& main, TPredpisCreate& editor)
     Meno->setObjectName(QStringLiteral("Meno"));
     Meno->setFont(fonts::font(QStringLiteral("Arial CE"), 16, true));
     Meno->setMinimumHeight(kDragBand);
-    Meno->installEventFilter(this);
+    // The window has no title bar: it is dragged by its title.
+    new TTitleDrag(this, Meno);
     layout->addWidget(Meno);
 
     Ponuka = new QTreeWidget(this);
@@ -132,21 +133,6 @@ void TMenuConst::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     QPainter painter(this);
     TOwnerDraw::DrawFrame(&painter, width(), height());
-}
-
-bool TMenuConst::eventFilter(QObject* watched, QEvent* event)
-{
-    // The window has no title bar: it is dragged by its title.
-    if (watched == Meno && event->type() == QEvent::MouseMove) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->globalPosition().toPoint();
-        if ((mouse->buttons() & Qt::LeftButton) && mouse->position().y() < kDragBand)
-            move(pos() + at - dragFrom_);
-        dragFrom_ = at;
-    } else if (watched == Meno && event->type() == QEvent::MouseButtonPress) {
-        dragFrom_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TMenuConst::fillTree()

@@ -33,7 +33,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillTree();
@@ -42,7 +41,6 @@ private:
     TPredpisCreate& editor_;
     DbgLoger* clickLogger_ = nullptr;
     TOwnerDraw* ownerDraw_ = nullptr;
-    QPoint dragFrom_;
 
     QLabel* Meno = nullptr;
     QTreeWidget* Ponuka = nullptr;

@@ -7,6 +7,7 @@
 #include "common/time/tdatetime.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
+#include "common/ui/titledrag.h"
 #include "mesgo/mesgo.h"
 #include "ypx/shell/mainformlink.h"
 
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,8 +61,8 @@ TZalohaPr::TZalohaPr(TMainFormLink& main, TZalohaEditor editor, QWidget* parent)
     Label1 = label(PanelNadpis, "Label1", QStringLiteral("Výpočet záloh"));
     Label1->setFont(fonts::font(QStringLiteral("Arial CE"), 16, true));
     title->addWidget(Label1);
-    PanelNadpis->installEventFilter(this);
-    Label1->installEventFilter(this);
+    // No title bar: the window is dragged by its title panel.
+    (new TTitleDrag(this, PanelNadpis))->watch(Label1);
     layout->addWidget(PanelNadpis);
 
     auto* grid = new QGridLayout;
@@ -213,17 +213,6 @@ bool TZalohaPr::eventFilter(QObject* watched, QEvent* event)
             setBase(e, Qt::white);
         else if (event->type() == QEvent::FocusOut)
             setBase(e, wincolor::toQColor(kEditColour));
-    } else if (watched == PanelNadpis || watched == Label1) {
-        // No title bar: the window is dragged by its title panel.
-        if (event->type() == QEvent::MouseMove) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = mouse->globalPosition().toPoint();
-            if ((mouse->buttons() & Qt::LeftButton) && mouse->position().y() < kDragBand)
-                move(pos() + at - dragFrom_);
-            dragFrom_ = at;
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            dragFrom_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -63,7 +63,6 @@ private:
     double platiOd_ = -1.0;
     ZalohaCiel ciel_;
     bool recompute_ = false;
-    QPoint dragFrom_;
     DbgLoger* clickLogger_ = nullptr;
     TOwnerDraw* ownerDraw_ = nullptr;
 

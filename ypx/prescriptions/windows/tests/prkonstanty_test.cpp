@@ -7,9 +7,11 @@
 #include "ypx/prescriptions/windows/menuconst.h"
 #include "ypx/prescriptions/windows/tests/editorfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -162,6 +164,24 @@ TEST_F(Constants, GroupsCopiesAndClosingWithoutApplying)
     konstanty->FormShow();
     EXPECT_EQ(text(0, 1), QStringLiteral("Fond opráv"));
     EXPECT_EQ(model->konstanty->skupiny.size(), 1u);
+}
+
+TEST_F(Editor, ThePickerIsDraggedByItsTitle)
+{
+    editor->Prepojenieskontantami1Click();
+    TMenuConst* picker = editor->picker();
+    ASSERT_NE(picker, nullptr);
+    auto* title = picker->findChild<QLabel*>(QStringLiteral("Meno"));
+    ASSERT_NE(title, nullptr);
+    const QPoint before = picker->pos();
+    const QPointF local(10, 10);
+    const QPointF global = title->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(title, &press);
+    const QPointF by(30, 5);
+    QMouseEvent drag(QEvent::MouseMove, local + by, global + by, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(title, &drag);
+    EXPECT_EQ(picker->pos(), before + by.toPoint());
 }
 
 TEST_F(Editor, ThePickerPlacesALinkedItem)
