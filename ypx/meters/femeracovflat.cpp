@@ -13,7 +13,6 @@
 #include "ypx/meters/frfemerac5.h"
 #include "ypx/meters/frfemerac7.h"
 #include "ypx/meters/frfemeracbyt.h"
-#include "ypx/meters/meterdates.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergridrows.h"
 #include "ypx/meters/meterstore.h"
@@ -181,15 +180,7 @@ void TFEMeracov::CBShowChange()
 
 void TFEMeracov::forceDataYear(TMeterGrid* grid, int row)
 {
-    const QString text = grid->text(row, 1);
-    if (text.trimmed().isEmpty())
-        return;
-    const auto moved = meterdates::inDataYear(text, main_.model().ypx.rok);
-    if (moved && *moved != text) {
-        const QSignalBlocker quiet(grid);
-        grid->setText(row, 1, *moved);
-        grid->viewport()->update();
-    }
+    gridrows::moveDatesIntoYear(*grid, row, {1}, main_.model().ypx.rok);
 }
 
 void TFEMeracov::refuse(const QStringList& lines)
@@ -421,15 +412,7 @@ void TFEMeracov::forceCorrectionDates(TMeterGrid* grid, int row)
     const int year = main_.model().ypx.rok;
     if (year < correctionrows::kPeriodYear)
         return;
-    const QSignalBlocker quiet(grid);
-    for (int column : {correctionrows::kOd, correctionrows::kDo}) {
-        const QString text = grid->text(row, column);
-        if (text.trimmed().isEmpty())
-            continue;
-        if (const auto moved = meterdates::inDataYear(text, year, true); moved && *moved != text)
-            grid->setText(row, column, *moved);
-    }
-    grid->viewport()->update();
+    gridrows::moveDatesIntoYear(*grid, row, {correctionrows::kOd, correctionrows::kDo}, year, true);
 }
 
 void TFEMeracov::correctionAddClick(int medium)

@@ -15,7 +15,6 @@
 #include "ypx/meters/heatgriddelegates.h"
 #include "ypx/meters/heatperiodrows.h"
 #include "ypx/meters/heatpricerows.h"
-#include "ypx/meters/meterdates.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergriddelegates.h"
 #include "ypx/meters/metergridrows.h"
@@ -279,17 +278,7 @@ void TFormSpKurenie::FrTeplo11TabTeploSelectCell(int row)
     TMeterGrid* grid = FrTeplo11->TabTeplo;
     if (row < 0 || row >= grid->rowCount())
         return;
-    const int dataYear = main_.model().ypx.rok;
-    const QSignalBlocker quiet(grid);
-    for (int column : {int(heatperiods::kOd), int(heatperiods::kDo)}) {
-        const QString text = grid->text(row, column);
-        if (text.trimmed().isEmpty())
-            continue;
-        // A text that is no date stays as typed, so that storing names it.
-        if (const auto moved = meterdates::inDataYear(text, dataYear); moved && *moved != text)
-            grid->setText(row, column, *moved);
-    }
-    grid->viewport()->update();
+    gridrows::moveDatesIntoYear(*grid, row, {heatperiods::kOd, heatperiods::kDo}, main_.model().ypx.rok);
 }
 
 void TFormSpKurenie::FrTeplo11TabTeploKeyPress()

@@ -1,5 +1,6 @@
 #include "ypx/meters/metergridrows.h"
 
+#include "ypx/meters/meterdates.h"
 #include "ypx/meters/metergrid.h"
 
 #include <QSignalBlocker>
@@ -141,6 +142,23 @@ void appendRows(TMeterGrid& grid, const std::vector<QStringList>& rows)
         for (int c = 0; c < rows[i].size(); ++c)
             grid.setText(row, c + 1, rows[i][c]);
     }
+}
+
+void moveDatesIntoYear(TMeterGrid& grid, int row, std::initializer_list<int> columns, int dataYear, bool correction)
+{
+    const QSignalBlocker quiet(&grid);
+    bool moved = false;
+    for (int column : columns) {
+        const QString text = grid.text(row, column);
+        if (text.trimmed().isEmpty())
+            continue;
+        if (const auto inYear = meterdates::inDataYear(text, dataYear, correction); inYear && *inYear != text) {
+            grid.setText(row, column, *inYear);
+            moved = true;
+        }
+    }
+    if (moved)
+        grid.viewport()->update();
 }
 
 } // namespace gridrows

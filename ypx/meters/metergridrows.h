@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class TMeterGrid;
@@ -41,5 +42,11 @@ int startNextReading(TMeterGrid& grid, const QString& kind);
 
 // Appends one numbered row per entry of `rows`, its cells from column 1 on.
 void appendRows(TMeterGrid& grid, const std::vector<QStringList>& rows);
+
+// The dates typed in `columns` of the row moved into the data year, in the
+// cells' own form (`correction` picks it); a text that is no date stays as
+// typed, so that storing names it.
+void moveDatesIntoYear(TMeterGrid& grid, int row, std::initializer_list<int> columns, int dataYear,
+                       bool correction = false);
 
 } // namespace gridrows
