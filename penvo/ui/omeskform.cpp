@@ -4,6 +4,7 @@
 #include "penvo/penaltydetails.h"
 #include "penvo/penaltyrecords.h"
 #include "penvo/ui/penvogrid.h"
+#include "penvo/ui/penvolabel.h"
 #include "penvo/ui/penvowindows.h"
 
 #include "common/model/najomnik.h"
@@ -168,17 +169,6 @@ QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget
     grid->setWordWrap(false);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     return grid;
-}
-
-QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, bool bold)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    QFont f = label->font();
-    f.setBold(bold);
-    label->setFont(f);
-    return label;
 }
 
 } // namespace

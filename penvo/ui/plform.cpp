@@ -3,6 +3,7 @@
 #include "penvo/accountoverview.h"
 #include "penvo/gridcells.h"
 #include "penvo/ui/penvogrid.h"
+#include "penvo/ui/penvolabel.h"
 #include "penvo/ui/penvowindows.h"
 
 #include "common/model/najomnik.h"
@@ -88,19 +89,6 @@ protected:
 private:
     std::function<QString()> currency_;
 };
-
-QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, bool bold = false)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    return label;
-}
 
 QLabel* amountLabel(const QString& name, QWidget* parent)
 {
