@@ -180,9 +180,7 @@ void recomputeCases(int ownerIndex, NajomnikList* owners, PlatbaList* accounts, 
     if (!owners || ownerIndex < 0 || ownerIndex >= owners->Count())
         return;
     const Najomnik& owner = *owners->Items(ownerIndex);
-    for (int i = cases.Count() - 1; i >= 0; --i)
-        if (isOwners(cases.Items(i).IDcislo, cases.Items(i).IDpor, owner.id, owner.idPor))
-            cases.Delete(i);
+    cases.DeleteOwner(owner.id, owner.idPor);
     // An association that charges no penalties keeps no cases at all.
     if (!ypx.poplatky)
         return;

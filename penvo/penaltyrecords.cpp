@@ -39,6 +39,10 @@ int TEvPoplOmesk::days() const
 
 void TOmeskList::Add(TEvPoplOmesk item) { items_.push_back(std::move(item)); }
 void TOmeskList::Delete(int index) { eraseAt(items_, index); }
+void TOmeskList::DeleteOwner(unsigned IDcislo, unsigned IDpor)
+{
+    std::erase_if(items_, [&](const TEvPoplOmesk& c) { return sameOwner(c.IDcislo, c.IDpor, IDcislo, IDpor); });
+}
 void TOmeskList::ClearAll() { std::vector<TEvPoplOmesk>().swap(items_); }
 void TOmeskList::Reserve(int count) { items_.reserve(std::size_t(std::max(count, 0))); }
 

@@ -75,6 +75,8 @@ public:
     // Removes the case at the index; the others keep their order. An index
     // outside the list changes nothing.
     void Delete(int index);
+    // Removes every case of the owner; the others keep their order.
+    void DeleteOwner(unsigned IDcislo, unsigned IDpor);
     void ClearAll();
     // Room for that many cases, so that filling the list does not move it.
     void Reserve(int count);

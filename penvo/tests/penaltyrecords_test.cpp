@@ -123,6 +123,22 @@ TEST(OmeskList, DeleteKeepsTheOrderOfTheRest)
     }
 }
 
+TEST(OmeskList, DeleteOwnerTakesOutBothKeysMatchOnlyAndKeepsTheOrder)
+{
+    TOmeskList list;
+    list.Add(caseOf(101, 1, 1));
+    list.Add(caseOf(101, 2, 2));
+    list.Add(caseOf(202, 1, 3));
+    list.Add(caseOf(101, 1, 4));
+    list.Add(caseOf(-5, 1, 5)); // a negative stored key is the unsigned one it stands for
+    list.DeleteOwner(101u, 1u);
+    EXPECT_EQ(startsOf(list), (std::vector<double>{2, 3, 5}));
+    list.DeleteOwner(unsigned(-5), 1u);
+    EXPECT_EQ(startsOf(list), (std::vector<double>{2, 3}));
+    list.DeleteOwner(303u, 1u); // an owner without cases: nothing changes
+    EXPECT_EQ(startsOf(list), (std::vector<double>{2, 3}));
+}
+
 TEST(OmeskList, EmptiedListTakesNewCases)
 {
     TOmeskList list;

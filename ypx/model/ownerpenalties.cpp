@@ -19,9 +19,7 @@ void recomputeOwnerPenalties(YpxModel& model, int ownerIndex)
         model.omesk = std::make_shared<TPoplatkyOmesk>();
     const Najomnik& owner = *model.NajomniciList.Items(ownerIndex);
     TOmeskList& cases = *model.omeskList;
-    for (int i = cases.Count() - 1; i >= 0; --i)
-        if (unsigned(cases.Items(i).IDcislo) == owner.id && unsigned(cases.Items(i).IDpor) == owner.idPor)
-            cases.Delete(i);
+    cases.DeleteOwner(owner.id, owner.idPor);
     CalculatePenale(ownerIndex, TObdobieDat{}, &model.NajomniciList, model.ypx, &model.PlatbyList,
                     &model.PredpisyList, &model.VyuctovaniaList, cases, model.omesk.get(), model.plText,
                     model.plText2);
