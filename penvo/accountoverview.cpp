@@ -17,10 +17,6 @@ namespace accountoverview {
 
 namespace {
 
-const std::array<const char*, 12> kMonthNames = {"Január", "Február", "Marec", "Apríl", "Máj", "Jún",
-                                                 "Júl", "August", "September", "Október", "November",
-                                                 "December"};
-
 // The month a date stands for within the data year: its own month in that
 // year, 1 before it (and for no date), 12 after it.
 int monthWithinYear(double date, int year)
@@ -121,7 +117,7 @@ Overview compute(int ownerIndex, const NajomnikList& owners, const PlatbaList& a
     for (int m = 1; m <= 12; ++m) {
         if (m > 1)
             v.rows.emplace_back();
-        v.rows.back()[0] = QString::fromUtf8(kMonthNames[std::size_t(m - 1)]);
+        v.rows.back()[0] = tdate::monthName(m);
         v.rows.emplace_back();
         bool written = false;
         auto next = [&]() -> Row& {

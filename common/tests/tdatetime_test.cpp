@@ -95,6 +95,16 @@ TEST(TDateTime, DayAndMonthAreReadForAYearGivenElsewhere)
     EXPECT_FALSE(tdate::inYear({29, 2}, 2023).has_value());
 }
 
+TEST(TDateTime, MonthNamesAreSlovakAndOnlyForTwelveMonths)
+{
+    EXPECT_EQ(tdate::monthName(1), QStringLiteral("Január"));
+    EXPECT_EQ(tdate::monthName(5), QStringLiteral("Máj"));
+    EXPECT_EQ(tdate::monthName(10), QStringLiteral("Október"));
+    EXPECT_EQ(tdate::monthName(12), QStringLiteral("December"));
+    EXPECT_TRUE(tdate::monthName(0).isEmpty());
+    EXPECT_TRUE(tdate::monthName(13).isEmpty());
+}
+
 TEST(Clock, CanBeFixed)
 {
     ypxclock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(18, 0)));

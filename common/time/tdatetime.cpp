@@ -108,6 +108,13 @@ int dayOf(double value)
     return inFastRange(value) ? civilOf(wholeDay(value)).day : toQDate(value).day();
 }
 
+QString monthName(int month)
+{
+    static const char* const kNames[12] = {"Január", "Február", "Marec",     "Apríl",   "Máj",      "Jún",
+                                           "Júl",    "August",  "September", "Október", "November", "December"};
+    return month >= 1 && month <= 12 ? QString::fromUtf8(kNames[month - 1]) : QString();
+}
+
 QString format(double value)
 {
     return format(value, QStringLiteral("d.M.yyyy"));

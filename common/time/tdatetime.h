@@ -39,6 +39,8 @@ inline int compareDays(double a, double b)
 int yearOf(double value);
 int monthOf(double value);
 int dayOf(double value);
+// The month's Slovak name, "Január" to "December"; empty outside 1 to 12.
+QString monthName(int month);
 
 // "d.M.yyyy", the program's only short date form.
 QString format(double value);
