@@ -596,7 +596,12 @@ void TMainForm::ZobrazRec()
 
         enableCommandsForOwner();
 
-        pocetTlaciarni_ = int(QPrinterInfo::availablePrinterNames().size());
+        // The print system is asked once a session: its answer can take long
+        // (a network's printers), and the card is shown on every click.
+        if (!printersCounted_) {
+            pocetTlaciarni_ = int(QPrinterInfo::availablePrinterNames().size());
+            printersCounted_ = true;
+        }
         setEnabledByName(QStringLiteral("ToolButton21"), pocetTlaciarni_ > 0);
         setEnabledByName(QStringLiteral("la1"), pocetTlaciarni_ > 0);
 

@@ -249,6 +249,7 @@ private:
     QString menyZajtra_;
     bool zoradVzostupne_ = true;
     int pocetTlaciarni_ = 0;
+    bool printersCounted_ = false;
     bool installerStarted_ = false;
     bool opravaPlatby_ = false;
     bool pozorRozdiel_ = false;
