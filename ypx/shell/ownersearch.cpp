@@ -1,5 +1,7 @@
 #include "ypx/shell/ownersearch.h"
 
+#include "ypx/shell/ownercard.h"
+
 #include "common/model/najomnik.h"
 
 #include <QLocale>
@@ -29,14 +31,6 @@ int firstHolding(const std::vector<T>& entries, Test test)
 
 } // namespace
 
-QString searchIdText(int kod, uint32_t id, uint32_t idPor)
-{
-    return QStringLiteral("%1-%2-%3")
-        .arg(kod, 2, 10, QLatin1Char('0'))
-        .arg(id, 6, 10, QLatin1Char('0'))
-        .arg(idPor, 3, 10, QLatin1Char('0'));
-}
-
 OwnerHit searchStep(OwnerSearchState& state, const NajomnikList& owners, int kod, const QString& word,
                     const OwnerSearchScope& scope)
 {
@@ -51,7 +45,7 @@ OwnerHit searchStep(OwnerSearchState& state, const NajomnikList& owners, int kod
             hit.kind = OwnerHitKind::Field;
             hit.field = QString::fromLatin1(name);
         };
-        if (scope.ids && holds(searchIdText(kod, o.id, o.idPor), needle))
+        if (scope.ids && holds(ownerIdText(kod, o), needle))
             field("IDcislo");
         if (scope.names) {
             if (holds(o.meno, needle))

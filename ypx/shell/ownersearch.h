@@ -38,6 +38,3 @@ struct OwnerHit {
 // last owner, the state starts again at the first one for the next step.
 OwnerHit searchStep(OwnerSearchState& state, const NajomnikList& owners, int kod, const QString& word,
                     const OwnerSearchScope& scope);
-
-// The owner ID as the search compares it: "kk-iiiiii-ppp".
-QString searchIdText(int kod, uint32_t id, uint32_t idPor);
