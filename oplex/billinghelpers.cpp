@@ -3,16 +3,11 @@
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
+#include "oplex/oplex.h"
 
-#include <QHash>
 #include <cmath>
 
 namespace {
-
-quint64 ownerKey(uint32_t id, uint32_t idPor)
-{
-    return (quint64(id) << 32) | quint64(idPor);
-}
 
 std::pair<int, int> flatKey(const Najomnik& owner)
 {
@@ -148,18 +143,12 @@ TDomVyuctSumy::TDomVyuctSumy(double date, const NajomnikList* owners, const Pred
 {
     if (!owners || !billings)
         return;
-    // Walked from the end, so that the first of the list wins, as a lookup
-    // finds it.
-    QHash<quint64, const Predpis*> billingOf;
-    for (int i = billings->Count() - 1; i >= 0; --i) {
-        const Predpis* billing = billings->Items(i);
-        if (tdate::sameDay(billing->datum, date))
-            billingOf.insert(ownerKey(billing->id, billing->idPor), billing);
-    }
-    for (const auto& owner : *owners) {
-        const Predpis* billing = billingOf.value(ownerKey(owner->id, owner->idPor), nullptr);
-        if (!billing)
+    const std::vector<int> billingOf = billingOfEachOwner(date, owners, billings);
+    for (int o = 0; o < owners->Count(); ++o) {
+        if (billingOf[std::size_t(o)] < 0)
             continue;
+        const Najomnik* owner = owners->Items(o);
+        const Predpis* billing = billings->Items(billingOf[std::size_t(o)]);
         osm_ += billing->pocetMes;
         const bool lift = owner->vytah != 0;
         const auto flat = flatKey(*owner);

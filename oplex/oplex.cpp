@@ -277,6 +277,26 @@ int RetVyuctIndex(int ownerIndex, double datum, const NajomnikList* owners, cons
     return -1;
 }
 
+std::vector<int> billingOfEachOwner(double datum, const NajomnikList* owners, const PredpisList* vyuctovania)
+{
+    std::vector<int> result;
+    if (!owners)
+        return result;
+    const auto key = [](uint32_t id, uint32_t idPor) { return (quint64(id) << 32) | idPor; };
+    // Walked from the end, the first billing of a key is the one kept.
+    QHash<quint64, int> first;
+    if (vyuctovania)
+        for (int i = vyuctovania->Count() - 1; i >= 0; --i) {
+            const Predpis* v = vyuctovania->Items(i);
+            if (tdate::sameDay(v->datum, datum))
+                first.insert(key(v->id, v->idPor), i);
+        }
+    result.reserve(std::size_t(owners->Count()));
+    for (const auto& owner : *owners)
+        result.push_back(first.value(key(owner->id, owner->idPor), -1));
+    return result;
+}
+
 int RetSpDomuIndex(double datum, const SpDomuList_t* spDomu)
 {
     if (!spDomu)

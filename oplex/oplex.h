@@ -57,6 +57,9 @@ bool ComparePredpis(const PredpisList* predpisy, const Predpis* predpis);
 // minus a year for an imported one, -1.0 while being made) falls on the
 // date's day; -1 when there is none.
 int RetVyuctIndex(int ownerIndex, double datum, const NajomnikList* owners, const PredpisList* vyuctovania);
+// RetVyuctIndex of every owner in list order, the billings walked once;
+// empty without owners.
+std::vector<int> billingOfEachOwner(double datum, const NajomnikList* owners, const PredpisList* vyuctovania);
 
 // Index of the house consumption of that billing date; -1 when none.
 int RetSpDomuIndex(double datum, const SpDomuList_t* spDomu);

@@ -149,6 +149,14 @@ TEST(OplexPrescriptions, LookupsByOwnerAndDay)
     EXPECT_EQ(RetVyuctIndex(0, 1 - 2024, &owners, &vyuct), 1);
     EXPECT_EQ(RetVyuctIndex(1, -2023.0, &owners, &vyuct), -1);
     EXPECT_EQ(RetVyuctIndex(4, 45290.0, &owners, &vyuct), -1);
+    // Every owner at once finds the same billings.
+    for (double datum : {45290.0, 1.0 - 2024, -2023.0}) {
+        const std::vector<int> each = billingOfEachOwner(datum, &owners, &vyuct);
+        ASSERT_EQ(int(each.size()), owners.Count());
+        for (int o = 0; o < owners.Count(); ++o)
+            EXPECT_EQ(each[std::size_t(o)], RetVyuctIndex(o, datum, &owners, &vyuct)) << datum << " " << o;
+    }
+    EXPECT_EQ(billingOfEachOwner(45290.0, &owners, &vyuct), (std::vector<int>{2, 0}));
 
     SpDomuList_t domy;
     auto d = std::make_unique<VSpDomu>();

@@ -2,41 +2,21 @@
 
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
-#include "common/time/tdatetime.h"
 #include "hydrel/duplicateserial.h"
 #include "hydrel/housetotals.h"
 #include "hydrel/meterlookup.h"
+#include "oplex/oplex.h"
 #include "oplex/billinghelpers.h"
 #include "ypx/calc/billingdata.h"
 #include "ypx/calc/flatcount.h"
 #include "ypx/calc/ownerprescriptions.h"
-
-#include <QHash>
-
-namespace {
-
-quint64 ownerKey(uint32_t id, uint32_t idPor)
-{
-    return (quint64(id) << 32) | quint64(idPor);
-}
-
-} // namespace
 
 TVyuctDom::TVyuctDom(const TVyuctData& data, double platnost) : data_(data), platnost_(platnost)
 {
     prescriptions_ = std::make_unique<OwnerPredpisIndex>(data.predpisy);
     if (!data.najomnici)
         return;
-    // The first entry of each owner's key wins, as the lookups find it.
-    QHash<quint64, int> billingOf;
-    if (data.vyuctovania)
-        for (int i = data.vyuctovania->Count() - 1; i >= 0; --i) {
-            const Predpis& billing = *data.vyuctovania->Items(i);
-            if (tdate::sameDay(billing.datum, platnost))
-                billingOf.insert(ownerKey(billing.id, billing.idPor), i);
-        }
-    for (const auto& owner : *data.najomnici)
-        billingOfOwner_.push_back(billingOf.value(ownerKey(owner->id, owner->idPor), -1));
+    billingOfOwner_ = billingOfEachOwner(platnost, data.najomnici, data.vyuctovania);
     waterOfOwner_ = data.voda ? waterItemOfEachOwner(*data.najomnici, *data.voda)
                               : std::vector<int>(std::size_t(data.najomnici->Count()), -1);
 }

@@ -5,20 +5,12 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
-#include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/billingdata.h"
 #include "ypx/calc/calctrace.h"
 #include "ypx/calc/ownerprescriptions.h"
 
-#include <QHash>
-
 namespace {
-
-quint64 ownerKey(uint32_t id, uint32_t idPor)
-{
-    return (quint64(id) << 32) | quint64(idPor);
-}
 
 double balanceOf(const Predpis& billing)
 {
@@ -45,14 +37,8 @@ int AktualAllVyuct(TVyuctData* data)
         return result;
     PredpisList& billings = *data->vyuctovania;
     const double previousYear = -double(data->ypx.rok - 1);
-    // Each owner's billing taken over from the previous year, the first of
-    // the list as a lookup finds it.
-    QHash<quint64, const Predpis*> previousOf;
-    for (int i = billings.Count() - 1; i >= 0; --i) {
-        const Predpis* billing = billings.Items(i);
-        if (tdate::sameDay(billing->datum, previousYear))
-            previousOf.insert(ownerKey(billing->id, billing->idPor), billing);
-    }
+    // Each owner's billing taken over from the previous year.
+    const std::vector<int> previousOf = billingOfEachOwner(previousYear, data->najomnici, &billings);
     const OwnerPredpisIndex byOwner(&billings);
     for (int o = 0; o < data->najomnici->Count(); ++o) {
         const Najomnik& owner = *data->najomnici->Items(o);
@@ -66,7 +52,8 @@ int AktualAllVyuct(TVyuctData* data)
                 billing.vyrovnanie = 0.0;
                 result = -1;
             } else {
-                const Predpis* previous = previousOf.value(ownerKey(owner.id, owner.idPor), nullptr);
+                const int p = previousOf[std::size_t(o)];
+                const Predpis* previous = p >= 0 ? billings.Items(p) : nullptr;
                 billing.zostatokMinuly =
                     !previous ? 0.0 : previous->zostatok != 0.0 ? previous->zostatok : balanceOf(*previous);
                 const Platba* account =
