@@ -157,8 +157,7 @@ void TFindForm::showHit(const OwnerHit& hit)
         list->setCurrentRow(hit.owner);
     if (CBAkcia->currentIndex() != 0)
         return;
-    auto* editor = main_.mainWindow() ? main_.mainWindow()->findChild<TEditOsUdaje*>(QStringLiteral("EditOsUdaje"))
-                                      : nullptr;
+    auto* editor = qobject_cast<TEditOsUdaje*>(main_.programWindow(QStringLiteral("EditOsUdaje")));
     if (!editor)
         return;
     switch (hit.kind) {
