@@ -78,12 +78,10 @@ TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
     grid->addWidget(VS, 3, 1, 1, 3);
     grid->addWidget(label(byt, QStringLiteral("Počet osôb v byte")), 4, 0);
     if (use == Use::Editor) {
-        MonthSelect = listCombo(byt, QStringLiteral("MonthSelect"),
-                                {QStringLiteral("Január"), QStringLiteral("Február"), QStringLiteral("Marec"),
-                                 QStringLiteral("Apríl"), QStringLiteral("Máj"), QStringLiteral("Jún"),
-                                 QStringLiteral("Júl"), QStringLiteral("August"), QStringLiteral("September"),
-                                 QStringLiteral("Október"), QStringLiteral("November"),
-                                 QStringLiteral("December")});
+        QStringList months;
+        for (int month = 1; month <= 12; ++month)
+            months << tdate::monthName(month);
+        MonthSelect = listCombo(byt, QStringLiteral("MonthSelect"), months);
         grid->addWidget(MonthSelect, 4, 1);
         grid->addWidget(EditPocetOsob, 4, 2, 1, 2);
     } else {

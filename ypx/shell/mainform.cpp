@@ -77,9 +77,6 @@
 
 namespace mainform {
 
-const char* const kMonthNames[12] = {"Január", "Február", "Marec", "Apríl", "Máj", "Jún",
-                                     "Júl", "August", "September", "Október", "November", "December"};
-
 const QString kOwner = QStringLiteral("MainForm");
 
 namespace {
@@ -325,7 +322,7 @@ void TMainForm::FormCreate()
         cell(tabOsob_, 0, c)->setText(c == 0 ? QStringLiteral("Mesiac") : QString::number(c));
     cell(tabOsob_, 1, 0)->setText(QStringLiteral("Počet osôb (OS)"));
     for (int m = 0; m < 12; ++m)
-        sideBar_->tabPredpis()->item(m, 0)->setText(QString::fromUtf8(kMonthNames[m]));
+        sideBar_->tabPredpis()->item(m, 0)->setText(tdate::monthName(m + 1));
     ClearMainForm();
     updateMinimumSize();
     splashStepProgress();

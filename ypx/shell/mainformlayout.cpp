@@ -572,8 +572,8 @@ void TMainForm::buildMonthView(QWidget* box)
     mesiac_->setFont(zoznamNaj_->font());
     mesiac_->setItemDelegate(new TMonthListDelegate(mesiac_));
     setBackgroundColour(mesiac_, wincolor::toQColor(16252413));
-    for (const char* name : kMonthNames) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(name), mesiac_);
+    for (int month = 1; month <= 12; ++month) {
+        auto* item = new QListWidgetItem(tdate::monthName(month), mesiac_);
         item->setSizeHint(QSize(110, 17));
     }
     mesiac_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,6 @@
 #pragma once
 // What the main window's two source files share: the window's trace name,
-// the month names, the commands that stay disabled and grid-cell access.
+// the commands that stay disabled and grid-cell access.
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +9,6 @@ class QTableWidgetItem;
 
 namespace mainform {
 
-extern const char* const kMonthNames[12];
 extern const QString kOwner;
 
 // Commands whose windows are not built yet: they stay disabled whatever the

@@ -11,9 +11,6 @@
 
 namespace {
 
-const char* const kMonthNames[12] = {"Január", "Február", "Marec", "Apríl", "Máj", "Jún",
-                                     "Júl", "August", "September", "Október", "November", "December"};
-
 QString amountWithCurrency(const QString& pattern, double value, const TYpx& ypx)
 {
     return numfmt::formatFloat(pattern, value) + QLatin1Char(' ') + ypx.getMenaText();
@@ -40,7 +37,7 @@ MonthView computeMonthView(const MonthViewInput& in)
     }
 
     v.monthChosen = in.monthSelection >= 0 && in.monthSelection < 12;
-    v.monthTitle = v.monthChosen ? QString::fromUtf8(kMonthNames[in.monthSelection])
+    v.monthTitle = v.monthChosen ? tdate::monthName(in.monthSelection + 1)
                                  : QStringLiteral("Mesačný prehľad");
     v.range = normalizedRange(in.fromSelection, in.toSelection);
     if (!v.monthChosen) {

@@ -19,12 +19,8 @@ bool registered(const Najomnik& o)
 
 void removePenaltyCases(YpxModel& model, const Najomnik& owner)
 {
-    if (!model.omeskList)
-        return;
-    TOmeskList& cases = *model.omeskList;
-    for (int i = cases.Count() - 1; i >= 0; --i)
-        if (unsigned(cases.Items(i).IDcislo) == owner.id && unsigned(cases.Items(i).IDpor) == owner.idPor)
-            cases.Delete(i);
+    if (model.omeskList)
+        model.omeskList->DeleteOwner(owner.id, owner.idPor);
 }
 
 // The most recent earlier owner of the flat, when none of its owners is
