@@ -13,7 +13,7 @@
 #include "common/model/model.h"
 #include "mesgo/scripteddialogs.h"
 #include "ravel/savedatafile.h"
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 #include "ypx/shell/datafilehost.h"
 #include "ypx/shell/program.h"
 

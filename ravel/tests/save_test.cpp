@@ -21,7 +21,7 @@
 #include "ravel/savedatafile.h"
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/syntheticassociation.h"
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "roaddriver.h"
 
 #include "testsupport/fixtures/quickoptions.h"
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 #include "ypx/shell/program.h"
 
 #include <QCoreApplication>

@@ -24,7 +24,7 @@
 #include "ypx/meters/correctionrows.h"
 #include "ypx/meters/waterreport.h"
 #include "ypx/meters/waterrecompute.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QAction>
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "ypx/meters/meterstore.h"
 #include "ypx/meters/takeoffpoints.h"
 #include "ypx/meters/waterrecompute.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QAction>
 #include <QApplication>

@@ -20,7 +20,7 @@
 #include "ypx/meters/metergridrows.h"
 #include "ypx/meters/meterstore.h"
 #include "ypx/meters/waterrecompute.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QAction>
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergriddelegates.h"
 #include "ypx/meters/metergridrows.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "ypx/meters/heatpricerows.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergridrows.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QComboBox>
 #include <QLabel>

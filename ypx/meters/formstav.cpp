@@ -1,7 +1,7 @@
 #include "ypx/meters/formstav.h"
 
 #include "common/ui/dbgloger.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QComboBox>
 #include <QGroupBox>

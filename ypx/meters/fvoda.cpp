@@ -17,7 +17,7 @@
 #include "ypx/meters/metergridrows.h"
 #include "ypx/meters/waterrecompute.h"
 #include "ypx/meters/waterreport.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -9,7 +9,7 @@
 #include "ypx/meters/rowskipper.h"
 #include "ypx/meters/waterdetaildelegates.h"
 #include "ypx/meters/waterdetailrows.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/ownerid.h"
 #include "ypx/owners/ownerwidgets.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QLabel>
 #include <QCheckBox>

@@ -21,7 +21,7 @@
 #include "ypx/owners/ownerapply.h"
 #include "ypx/owners/ownerid.h"
 #include "ypx/owners/ownerwidgets.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QLabel>
 #include <QComboBox>

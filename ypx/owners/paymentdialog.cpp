@@ -5,7 +5,7 @@
 #include "ypx/owners/paymentgridrow.h"
 #include "ypx/owners/paymentsettlement.h"
 #include "ypx/model/ownerpenalties.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"

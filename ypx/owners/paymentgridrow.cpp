@@ -1,6 +1,6 @@
 #include "ypx/owners/paymentgridrow.h"
 
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QListWidget>
 #include <QTableWidget>

@@ -5,8 +5,8 @@
 #include "ypx/owners/paymentimport.h"
 #include "ypx/owners/paymentsettlement.h"
 #include "ypx/model/ownerpenalties.h"
-#include "ypx/shell/boundlibs.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/boundlibs.h"
+#include "ypx/app/mainformlink.h"
 #include "ypx/calc/listmaintenance.h"
 
 #include "common/model/model.h"

@@ -23,7 +23,7 @@
 #include "ypx/owners/ownerid.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,8 +12,8 @@
 #include "ypx/model/datafileformat.h"
 #include "ypx/setup/newyearexport.h"
 #include "ypx/setup/yeartransferentries.h"
-#include "ypx/shell/boundlibs.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/boundlibs.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QApplication>
 #include <QComboBox>

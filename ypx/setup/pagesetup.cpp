@@ -1,7 +1,7 @@
 #include "ypx/setup/pagesetup.h"
 
 #include "ypx/setup/pagepreview.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include "common/model/model.h"
 #include "common/time/clock.h"

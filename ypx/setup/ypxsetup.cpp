@@ -12,8 +12,8 @@
 #include "ypx/setup/frypxsetup7.h"
 #include "ypx/setup/frypxsetup9.h"
 #include "ypx/setup/setupapply.h"
-#include "ypx/shell/boundlibs.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/boundlibs.h"
+#include "ypx/app/mainformlink.h"
 
 #include "common/model/model.h"
 #include "common/time/clock.h"

@@ -1,7 +1,7 @@
 #include "ypx/shell/findform.h"
 
 #include "ypx/shell/borderlesstitle.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 #include "ypx/shell/shellwidgets.h"
 #include "ypx/shell/startform.h"
 

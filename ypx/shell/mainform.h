@@ -2,8 +2,8 @@
 // The main window: the owner list on the left, the selected owner's card,
 // the month view of payments below it and the side bar on the right; the
 // menus, tool bar and timers of the program.
-#include "ypx/shell/boundlibs.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/boundlibs.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QMainWindow>
 #include <atomic>

@@ -2,7 +2,7 @@
 // month view and side bar. What the window does is in mainform.cpp.
 #include "ypx/shell/mainform.h"
 
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 #include "ypx/shell/commandline.h"
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/startform.h"

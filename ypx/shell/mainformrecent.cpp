@@ -2,7 +2,7 @@
 // of the open button's menu and the start panel's rows.
 #include "ypx/shell/mainform.h"
 
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 #include "ypx/shell/recentfiles.h"
 #include "ypx/shell/startpanel.h"
 

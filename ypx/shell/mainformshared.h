@@ -1,5 +1,5 @@
 #pragma once
-// What the main window's two source files share: the window's trace name,
+// What the main window's source files share: the window's trace name,
 // the commands that stay disabled and grid-cell access.
 #include <QString>
 #include <QStringList>

@@ -11,7 +11,7 @@
 #include "ypx/prescriptions/constpicker.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 #include "ypx/prescriptions/windows/predpiscreate.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QCheckBox>
 #include <QComboBox>

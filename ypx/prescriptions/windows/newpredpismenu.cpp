@@ -3,7 +3,7 @@
 #include "common/platform/fonts.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/ownerdraw.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

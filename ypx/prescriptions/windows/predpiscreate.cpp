@@ -23,7 +23,7 @@
 #include "ypx/prescriptions/prescriptiontotals.h"
 #include "ypx/prescriptions/windows/frpredpissprievodca.h"
 #include "ypx/prescriptions/windows/predpistable.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QApplication>
 #include <QCheckBox>

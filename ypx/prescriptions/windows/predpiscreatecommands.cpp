@@ -24,7 +24,7 @@
 #include "ypx/prescriptions/windows/newpredpismenu.h"
 #include "ypx/prescriptions/windows/predpistable.h"
 #include "ypx/prescriptions/windows/zalohapr.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "ypx/prescriptions/windows/menuconst.h"
 #include "ypx/prescriptions/windows/predpistable.h"
 #include "ypx/prescriptions/windows/prkonstanty.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QAction>
 #include <QMenu>

@@ -8,7 +8,7 @@
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/predpisstore.h"
 #include "ypx/prescriptions/windows/predpistable.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "ypx/calc/taberror.h"
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/konstantyedit.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "common/ui/ownerdraw.h"
 #include "common/ui/titledrag.h"
 #include "mesgo/mesgo.h"
-#include "ypx/shell/mainformlink.h"
+#include "ypx/app/mainformlink.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -13,7 +13,7 @@
 #include "ypx/model/valuechecker.h"
 #include "ypx/setup/formnewyear.h"
 #include "ypx/setup/yeartransferentries.h"
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -22,7 +22,7 @@
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 
 #include <QApplication>
 #include <QCheckBox>

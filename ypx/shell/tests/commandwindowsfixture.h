@@ -5,7 +5,7 @@
 // window exists, then hands them out by name and shows the association.
 #include "fixtureassociation.h"
 
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 #include "ypx/shell/mainform.h"
 
 #include "common/model/model.h"

@@ -5,7 +5,7 @@
 #include "fixtureassociation.h"
 #include "testsupport/fixtures/quickoptions.h"
 
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 #include "ypx/shell/program.h"
 
 #include "common/model/model.h"

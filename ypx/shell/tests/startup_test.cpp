@@ -2,7 +2,7 @@
 // writer, the example association, Qt's own texts in Slovak.
 
 #include "testsupport/fixtures/quickoptions.h"
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/program.h"
 #include "ypx/shell/qttranslations.h"

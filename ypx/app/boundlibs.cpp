@@ -1,4 +1,4 @@
-#include "ypx/shell/boundlibs.h"
+#include "ypx/app/boundlibs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,346 @@
+// The main window's file commands: opening a data file and showing it, the
+// questions before leaving unsaved data, saving, a new file and closing.
+#include "ypx/shell/mainform.h"
+
+#include "ypx/shell/mainformshared.h"
+
+#include "ypx/app/boundlibs.h"
+#include "ypx/shell/commandline.h"
+#include "ypx/shell/guardedapplication.h"
+#include "ypx/shell/prgsetupdialog.h"
+#include "ypx/shell/startform.h"
+#include "ypx/shell/celldelegates.h"
+#include "ypx/shell/mainformcommands.h"
+#include "ypx/shell/namedays.h"
+#include "ypx/shell/mainmenu.h"
+#include "ypx/shell/menustyle.h"
+#include "ypx/shell/monthview.h"
+#include "ypx/shell/ownercard.h"
+#include "ypx/shell/ownersort.h"
+#include "ypx/shell/shellwidgets.h"
+#include "ypx/shell/sidebar.h"
+#include "ypx/shell/startpanel.h"
+#include "common/model/datafile.h"
+#include "common/model/konstanty.h"
+#include "common/model/kurenie.h"
+#include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
+#include "common/platform/apppaths.h"
+#include "common/ui/dbgloger.h"
+#include "common/ui/datafiledialogs.h"
+#include "folo/tfolo.h"
+#include "penvo/penaltyrecords.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/typx.h"
+#include "common/platform/wincolor.h"
+#include "common/settings/progsetup.h"
+#include "common/text/numfmt.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/ownerdraw.h"
+#include "mesgo/mesgo.h"
+#include "oplex/oplex.h"
+#include "ypx/shell/prgsetupfile.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QMessageBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace mainform;
+
+void TMainForm::TimerOpenFileTimer()
+{
+    timerOpenFile_->stop();
+    if (fileToOpen_.isEmpty())
+        return;
+    fileToOpen_ = dataFileOfJournal(fileToOpen_);
+    if (QFileInfo(fileToOpen_).isFile())
+        openDataFile(fileToOpen_);
+}
+
+bool TMainForm::openDataFile(const QString& fileName)
+{
+    // The reader shows the file it opened through the window's hooks.
+    if (!readDataFile || reading_)
+        return false;
+    reading_ = true;
+    const bool ok = readDataFile(fileName, saveStatus_);
+    reading_ = false;
+    return ok;
+}
+
+void TMainForm::showLoadedModel()
+{
+    ClearMainForm();
+    showOpenedFile(model_.fileName);
+    ZobrazRec();
+    setOnlineDataReady(true);
+}
+
+void TMainForm::showOpenedFile(const QString& fileName)
+{
+    label(QStringLiteral("LMenoYpx"))->setText(model_.ypx.nazov);
+    SetMainCaption(fileName);
+    // A file just read is shown sorted ascending, its first owner selected.
+    ZoradByt(true);
+}
+
+void TMainForm::openCommand()
+{
+    // The reader asks about saving the open data and shows the open dialog.
+    openDataFile(QString());
+}
+
+bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQuestion)
+{
+    if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0)
+        return true;
+    if (setup_->saveAsk && MyMessage(QStringLiteral("Ypx Menvor"), question, mesgo::kQuestion) != mesgo::kYes)
+        return true;
+    const QString fileName = model_.fileName;
+    const QString saveDir = setup_->saveDir;
+    const SaveResult saved = saveData(false);
+    if (saved == SaveResult::Saved)
+        return true;
+    // A name dialog cancelled by the user cancels the command that asked
+    // for the save; it is no failed save.
+    if (saved == SaveResult::Cancelled)
+        return false;
+    if (goOnQuestion.isEmpty()) {
+        MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+        return true;
+    }
+    if (MyMessage(QStringLiteral("Ypx Menvor"), saveFailedText() + QLatin1Char(' ') + goOnQuestion,
+                  mesgo::kQuestion) == mesgo::kYes)
+        return true;
+    // The data stay open as they were, under the file they came from.
+    model_.fileName = fileName;
+    setup_->saveDir = saveDir;
+    SetMainCaption(fileName);
+    return false;
+}
+
+void TMainForm::SetMainCaption(const QString& fileName)
+{
+    dbgLog(kOwner, QStringLiteral("MF caption"), "(%s)", qUtf8Printable(fileName));
+    if (fileName.isEmpty()) {
+        statusPanels_[0]->clear();
+        setWindowTitle(QString());
+        return;
+    }
+    // The file part, also of a name written with backslashes.
+    const QString part = fileName.mid(std::max(fileName.lastIndexOf(QLatin1Char('\\')),
+                                               fileName.lastIndexOf(QLatin1Char('/'))) + 1);
+    statusPanels_[0]->setText(model_.ypx.nazov + QStringLiteral(" - ") + part);
+    setWindowTitle(model_.ypx.nazovProgramu + QStringLiteral(" - ") + part);
+}
+
+QString TMainForm::saveFailedText()
+{
+    return QStringLiteral("Údaje sa nepodarilo uložiť.");
+}
+
+QString TMainForm::SaveAsF1(const QString& fileName, int mode)
+{
+    dbgLog(QStringLiteral("m.c"), QStringLiteral("SaveAsF1"), "(%s)", qUtf8Printable(fileName));
+    TDataFile bundle = model_.bundle();
+    bundle.nazovYpx = model_.ypx.nazov;
+    bundle.rezim = mode;
+    bundle.priecinok = setup_->saveDir;
+    bundle.login = setup_->dbMeno;
+    bundle.heslo = setup_->dbHeslo;
+    QString result;
+    if (libs_.UlozitAko.bound)
+        result = libs_.UlozitAko.fn(fileName, bundle, model_.ypx, statusBar(), saveStatus_);
+    setup_->saveDir = result.isEmpty() ? QString() : QFileInfo(result).absolutePath() + QLatin1Char('/');
+    SetMainCaption(result);
+    model_.fileName = result;
+    if (!result.isEmpty())
+        convertJournal(result);
+    return result;
+}
+
+void TMainForm::convertJournalOnSave(const TYpx& ypx)
+{
+    journalConversion_ = std::make_unique<TYpx>(ypx);
+}
+
+void TMainForm::convertJournal(const QString& savedFile)
+{
+    if (!journalConversion_)
+        return;
+    const TYpx ypx = *journalConversion_;
+    journalConversion_.reset();
+    if (!libs_.prepocKonverzMena.bound)
+        return;
+    int result = -1;
+    libs_.prepocKonverzMena.fn(result, savedFile, ypx);
+    if (result != 0)
+        MyMessage(QStringLiteral("Chyba"),
+                  QStringLiteral("Súbor spoločenstva je uložený s prepočítanými sumami, ale prepočet peňažného "
+                                 "denníka sa nepodaril (chyba %1). Sumy v peňažnom denníku ostali v pôvodnej mene.")
+                      .arg(result),
+                  mesgo::kNotice);
+}
+
+QString TMainForm::settingsFile() const
+{
+    return options_.settingsFile.isEmpty() ? prgsetupfile::defaultPath() : options_.settingsFile;
+}
+
+QString TMainForm::askSaveName()
+{
+    return datafiledialogs::askSaveName(this, setup_->saveDir);
+}
+
+TMainForm::SaveResult TMainForm::saveData(bool askName)
+{
+    // The name is asked for here rather than by the writer, which answers
+    // a cancelled dialog and a failed write alike with an empty name.
+    QString name = askName ? QString() : model_.fileName;
+    if (name.isEmpty())
+        name = askSaveName();
+    if (name.isEmpty())
+        return SaveResult::Cancelled;
+    try {
+        return SaveAsF1(name, 1).isEmpty() ? SaveResult::Failed : SaveResult::Saved;
+    } catch (...) {
+        // The write failed; the old file is whole and the caller says so.
+        // As after any save that wrote nothing, no file is current.
+        model_.fileName.clear();
+        setup_->saveDir.clear();
+        SetMainCaption(QString());
+        return SaveResult::Failed;
+    }
+}
+
+void TMainForm::saveCommand(bool askName)
+{
+    if (saveData(askName) == SaveResult::Failed)
+        MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+}
+
+void TMainForm::OpenNew()
+{
+    dbgLog(kOwner, QStringLiteral("OpenNew"), "()");
+    if (!saveBeforeLeaving(QStringLiteral("Uložiť údaje pred zatvorením súboru?"),
+                           QStringLiteral("Zatvoriť súbor aj napriek tomu?")))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emptyModel();
+    ClearMainForm();
+    QApplication::restoreOverrideCursor();
+    disableFileCommands();
+    model_.fileName.clear();
+    if (zoznamNaj_->count() == 0) {
+        cardArea_->hide();
+        startPanel_->show();
+    }
+    updateMinimumSize();
+}
+
+void TMainForm::emptyModel()
+{
+    YpxModel& m = model_;
+    m.NajomniciList.Clear();
+    m.PlatbyList.Clear();
+    m.PredpisyList.Clear();
+    m.VyuctovaniaList.Clear();
+    m.SpDomuList.Clear();
+    m.KurenieList.Clear();
+    if (m.omeskList)
+        m.omeskList->ClearAll();
+    if (m.omesk) {
+        m.omesk->ClearDefNastavenie();
+        m.omesk->ClearNajNastav();
+    }
+    m.omesk = std::make_shared<TPoplatkyOmesk>();
+    m.najomnik.ClearAll();
+    m.najomnik.index = -1;
+    if (m.konstanty)
+        m.konstanty->Clear();
+    if (m.pata) {
+        m.pata->ClearLeftP();
+        m.pata->ClearLeftV();
+        m.pata->ClearStredP();
+        m.pata->ClearStredV();
+        m.pata->ClearRightP();
+        m.pata->ClearRightV();
+    }
+    m.VodaList.Clear();
+    m.CenyList.Clear();
+    m.ypx = TYpx();
+    m.fileName.clear();
+}
+
+void TMainForm::disableFileCommands()
+{
+    for (const char* name :
+         {"ToolButton8", "ToolButton9", "Uloi1", "Uloiako1", "Import1", "Export1", "Vzhadstrnky1", "la1", "Koprova1",
+          "Hada1", "Zoradizoznam1", "Zmazakartuvlastnka1", "Editovaudaje1", "Kartadomu1", "Predpisy1", "Platby1",
+          "Vytovanie1", "tovnctvo1", "Databanking1", "Krenie1", "Voda1", "Celkomzadom1", "Parametrespoloenstva1",
+          "ToolButton18", "ToolButton14", "ToolButton3", "ToolButton7", "ToolButton4", "SBAddDelUser",
+          "ToolButton19", "ToolButton20", "ToolButton21", "ToolButton22", "ToolButton23", "ToolButton24",
+          "ToolButton1", "ToolButton25", "ToolButton6", "ToolButton10", "ToolButton11", "ToolButton15",
+          "SumaPredpisu", "Zapsanieplatby1", "Editciadajov1", "Zapsaplatbu2", "MenuItem2", "Ronprehadpredpisov1"})
+        setEnabledByName(QString::fromLatin1(name), false);
+    label(QStringLiteral("Label15"))->setEnabled(false);
+    mesiac_->setEnabled(false);
+    mesiac_->setCurrentRow(-1);
+    QLabel* details = label(QStringLiteral("Label39"));
+    details->setProperty("tag", 1);
+    setTextColour(details, QColor(223, 223, 223));
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (prgSetupDialog_)
+        prgSetupDialog_->SavePrgSetup();
+    else
+        prgsetupfile::save(settingsFile(), *setup_);
+    if (installerStarted_)
+        return true;
+    if (setup_->progEnd
+        && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Želáte si naozaj ukončiť program Ypx Menvor?"),
+                            mesgo::kQuestion) != mesgo::kYes)
+        return false;
+    return saveBeforeLeaving(QStringLiteral("Uložiť údaje pred ukončením programu?"),
+                             QStringLiteral("Zatvoriť program aj napriek tomu?"));
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Q_EMIT closed();
+}
