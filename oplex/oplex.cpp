@@ -528,3 +528,11 @@ std::vector<int> RetAllVchod(const NajomnikList* owners)
     entrances.erase(std::unique(entrances.begin(), entrances.end()), entrances.end());
     return entrances;
 }
+
+QString PscToText(int32_t psc)
+{
+    if (psc <= 0)
+        return QString();
+    const QString digits = QString::number(psc).rightJustified(5, QLatin1Char('0'));
+    return digits.left(digits.size() - 2) + QLatin1Char(' ') + digits.right(2);
+}

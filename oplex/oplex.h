@@ -113,3 +113,7 @@ double RetSumaPrepojenia(int32_t kluc, double hodnota, const Najomnik& owner, do
 // and valid-from date; the bare value when the owner is not in the list).
 void AktualizujPrepoj(const NajomnikList* owners, PredpisList* predpisy, const TKonstanty* konstanty,
                       const TYpx& ypx);
+
+// A postal code as the print-outs write it: five digits, a blank after the
+// third ("831 01"); empty for 0.
+QString PscToText(int32_t psc);

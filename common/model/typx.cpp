@@ -80,6 +80,14 @@ int32_t TYpx::getAdresaIndex(int32_t id) const
     return -1;
 }
 
+int32_t TYpx::getDefAdresaIndex(int32_t typ) const
+{
+    for (std::size_t i = 0; i < adresy.size(); ++i)
+        if (adresy[i].typ == typ)
+            return int32_t(i);
+    return -1;
+}
+
 bool TYpx::isDefAdresa(int32_t typ) const
 {
     for (const TAdresa& a : adresy)

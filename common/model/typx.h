@@ -37,6 +37,9 @@ public:
     // One more than the highest id that is -1 or more; 0 for an empty book.
     int32_t getNewAdresaID() const;
     int32_t getAdresaIndex(int32_t id) const;
+    // Index of the first entry whose use is exactly `typ` (an entry for both
+    // uses does not count here); -1 when none.
+    int32_t getDefAdresaIndex(int32_t typ) const;
     bool isDefAdresa(int32_t typ) const;
 
     QString nazovProgramu;

@@ -11,6 +11,7 @@ QString family(const QString& windowsName)
         {"Arial", "Liberation Sans"},
         {"Arial CE", "Liberation Sans"},
         {"Arial Narrow", "Liberation Sans Narrow"},
+        {"Arial Narrow CE", "Liberation Sans Narrow"},
         {"Times New Roman", "Liberation Serif"},
         {"Tahoma", "DejaVu Sans"},
         {"MS Sans Serif", "DejaVu Sans"},

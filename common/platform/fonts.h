@@ -8,8 +8,8 @@ class QFont;
 
 namespace fonts {
 
-// "Arial", "Arial CE" -> "Liberation Sans"; "Arial Narrow" -> "Liberation
-// Sans Narrow"; "Times New Roman" ->
+// "Arial", "Arial CE" -> "Liberation Sans"; "Arial Narrow", "Arial Narrow
+// CE" -> "Liberation Sans Narrow"; "Times New Roman" ->
 // "Liberation Serif"; "Tahoma", "MS Sans Serif" -> "DejaVu Sans"; any other
 // name is kept (case of the Windows name does not matter).
 QString family(const QString& windowsName);

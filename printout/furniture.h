@@ -1,0 +1,40 @@
+#pragma once
+// The page furniture of the print-outs: the association's address block
+// that heads the owner documents and house lists, the page footer of the
+// owner documents and the print stamp.
+#include "printout/pageinfo.h"
+
+#include <QString>
+
+class Najomnik;
+class TCanvas;
+class TFolo;
+class TYpx;
+struct TAdresa;
+
+// Draws the address block (measure 0) or only works out where it ends (any
+// other value; the canvas may then be null and is not touched): the
+// association's name in bold, shrunk pixel by pixel to fit the 4300-unit
+// block, a bar under it and the association's own address right-aligned
+// below. Returns the y of the last address line. Leaves the font bold.
+int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx& ypx);
+
+// The address-book entry printed for an owner on a document of the kind
+// (0 prescription documents, 1 billing statements): the owner's own print
+// address, else the first entry of that kind, else the first for both
+// kinds; null when there is none.
+const TAdresa* ownerAddress(const Najomnik& owner, const TYpx& ypx, int kind);
+
+// The footer of kind 1 (prescription) or 2 (billing) at the foot of a page:
+// the separator, the left, centre and right lines with their field codes
+// filled in, then the print stamp on the line below the longest column.
+// The caller sets the font face and height.
+void PrintPata(int kind, const Najomnik& owner, const TPos& pos, const TInfo& info, const TFolo* footer,
+               TCanvas* canvas);
+
+// "Vytlačené: " with the date, the time or both (the footer's stamp mode)
+// at (info.x, info.y) in the canvas's current font; nothing when the canvas
+// is null or the mode is 0.
+void PrintVytlacene(const TInfo& info, const TFolo* footer, TCanvas* canvas);
+// The stamp's text for a mode and moment; empty for mode 0 or less.
+QString stampText(int dateMode, const class QDateTime& moment);

@@ -1,0 +1,271 @@
+#include "printout/printframe.h"
+
+#include "common/ui/filedialogs.h"
+#include "mesgo/mesgo.h"
+#include "printout/paintercanvas.h"
+#include "printout/showform.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QWidget>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+namespace printframe {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Chyba!");
+// The margin a printer cannot reach, kept on the PDF output too: 1/6 inch.
+constexpr double kMarginMm = 25.4 / 6.0;
+
+QString className(const std::exception& e)
+{
+    const char* mangled = typeid(e).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    return QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled);
+}
+
+void reportDrawingFailure(const std::exception& e)
+{
+    MyMessage(kCaption, drawingFailureText(className(e), QString::fromUtf8(e.what())), mesgo::kNotice);
+}
+
+// The printer the user chose stays chosen for the later print-outs.
+QPrinter& sharedPrinter()
+{
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
+
+bool havePrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+// Replays the pages on a paged device as they come: the painter begins
+// with the first page, every further page starts with newPage().
+class TDeviceSink : public TPageSink {
+public:
+    TDeviceSink(QPagedPaintDevice& device, int dpiX, int dpiY) : device_(device), dpiX_(dpiX), dpiY_(dpiY) {}
+
+    void deliver(TRecordedPage&& page) override
+    {
+        if (!painter_.isActive()) {
+            if (!painter_.begin(&device_))
+                throw TPrintError("Tlačiareň neprijala dokument.");
+        } else if (!device_.newPage()) {
+            throw TPrintError("Tlačiareň neprijala ďalšiu stranu.");
+        }
+        TPainterCanvas canvas(painter_, dpiX_, dpiY_);
+        replayPage(page, canvas);
+    }
+    void finish() override
+    {
+        if (painter_.isActive() && !painter_.end())
+            throw TPrintError("Dokument sa nepodarilo dokončiť.");
+    }
+    void abandon()
+    {
+        if (painter_.isActive())
+            painter_.end();
+    }
+
+private:
+    QPagedPaintDevice& device_;
+    int dpiX_;
+    int dpiY_;
+    QPainter painter_;
+};
+
+bool printOnPrinter(QPrinter& printer, const TDocument& document)
+{
+    const int dpiX = printer.logicalDpiX(), dpiY = printer.logicalDpiY();
+    const QSize size(printer.width(), printer.height());
+    TDeviceSink sink(printer, dpiX, dpiY);
+    try {
+        TPrintJob job(sink, dpiX, dpiY, size);
+        document(job);
+        job.finish();
+        return true;
+    } catch (const std::exception& e) {
+        printer.abort();
+        sink.abandon();
+        reportDrawingFailure(e);
+        return false;
+    } catch (...) {
+        printer.abort();
+        sink.abandon();
+        throw;
+    }
+}
+
+bool preview(QWidget* owner, const TDocument& document)
+{
+    std::unique_ptr<TShowForm> form;
+    TPreviewPaper paper;
+    QSize pageSize;
+    try {
+        if (havePrinters()) {
+            QPrinter& printer = sharedPrinter();
+            paper.dpiX = printer.logicalDpiX();
+            paper.dpiY = printer.logicalDpiY();
+            const QPageLayout layout = printer.pageLayout();
+            const QRect full = layout.fullRectPixels(printer.resolution());
+            const QRect paint = layout.paintRectPixels(printer.resolution());
+            paper.sheet = full.size();
+            paper.printableOrigin = paint.topLeft();
+            pageSize = QSize(printer.width(), printer.height());
+        }
+        if (pageSize.isEmpty() || paper.dpiX <= 0 || paper.dpiY <= 0) {
+            paper = TPreviewPaper{};
+            const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+            paper.sheet = layout.fullRectPixels(600).size();
+            paper.printableOrigin = layout.paintRectPixels(600).topLeft();
+            pageSize = a4PrintableSize(600, 600);
+        }
+        form = std::make_unique<TShowForm>(owner);
+        if (owner) {
+            const QRect o = owner->frameGeometry();
+            form->move(o.left() + o.width() / 2 - form->sizeHint().width() / 2, o.top());
+        }
+    } catch (const std::exception&) {
+        MyMessage(kCaption, printerFailureText(), mesgo::kNotice);
+        return false;
+    }
+
+    TCollectingSink sink;
+    try {
+        TPrintJob job(sink, paper.dpiX, paper.dpiY, pageSize);
+        document(job);
+        job.finish();
+    } catch (const std::exception& e) {
+        reportDrawingFailure(e);
+        return false;
+    }
+    form->addPages(std::move(sink.pages), paper);
+    form->exec();
+    return true;
+}
+
+} // namespace
+
+QString printerFailureText()
+{
+    return QStringLiteral("Chyba pri pokuse o použitie vybratej tlačiarne. Tlačiareň sa nepodarilo inicializovať.");
+}
+
+QString drawingFailureText(const QString& errorClass, const QString& errorMessage)
+{
+    const QString text = QStringLiteral("Počas pokusu o tlač vznikla chyba, tlač bola neočakávane ukončená. "
+                                        "Skontrolujte či je tlačiareň zapnutá a pripojená k počítaču.")
+                         + QStringLiteral("\n\nChyba: ") + errorClass + QStringLiteral(" (") + errorMessage
+                         + QStringLiteral(")");
+    return text.left(255);
+}
+
+QSize a4PrintableSize(int dpiX, int dpiY)
+{
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+    return QSize(int(mm.width() / 25.4 * dpiX), int(mm.height() / 25.4 * dpiY));
+}
+
+std::vector<TRecordedPage> layOut(const TDocument& document, int dpiX, int dpiY, QSize pageSize)
+{
+    TCollectingSink sink;
+    TPrintJob job(sink, dpiX, dpiY, pageSize.isValid() ? pageSize : a4PrintableSize(dpiX, dpiY));
+    document(job);
+    job.finish();
+    return std::move(sink.pages);
+}
+
+bool printToPdf(const QString& fileName, const TDocument& document, const QString& title)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        MyMessage(kCaption, drawingFailureText(QStringLiteral("TPrintError"), file.errorString()),
+                         mesgo::kNotice);
+        return false;
+    }
+    bool ok = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("Ypx Menvor"));
+        writer.setTitle(title);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                         QPageLayout::Millimeter));
+        const int dpi = writer.resolution();
+        TDeviceSink sink(writer, dpi, dpi);
+        try {
+            TPrintJob job(sink, dpi, dpi, QSize(writer.width(), writer.height()));
+            document(job);
+            job.finish();
+            ok = true;
+        } catch (const std::exception& e) {
+            sink.abandon();
+            file.cancelWriting();
+            reportDrawingFailure(e);
+        } catch (...) {
+            sink.abandon();
+            file.cancelWriting();
+            throw;
+        }
+    }
+    if (ok && !file.commit()) {
+        MyMessage(kCaption, drawingFailureText(QStringLiteral("TPrintError"), file.errorString()),
+                         mesgo::kNotice);
+        return false;
+    }
+    return ok;
+}
+
+bool run(QWidget* owner, int mode, const TDocument& document, const QString& title)
+{
+    if (mode == kPreview)
+        return preview(owner, document);
+    if (mode != kPrint)
+        return false;
+
+    if (!havePrinters()) {
+        filedialogs::Request request;
+        request.title = QStringLiteral("Tlač do súboru PDF");
+        request.filter = QStringLiteral("Dokument PDF|*.pdf");
+        request.defaultSuffix = QStringLiteral("pdf");
+        const QString fileName = filedialogs::saveFileName(owner, request);
+        if (fileName.isEmpty())
+            return false;
+        return printToPdf(fileName, document, title);
+    }
+
+    QPrinter* printer = nullptr;
+    try {
+        printer = &sharedPrinter();
+        if (printer->printerState() == QPrinter::Active)
+            printer->abort();
+        if (!printer->isValid())
+            throw TPrintError("printer");
+        QPrintDialog dialog(printer, owner);
+        // No page range and no selection: the whole document is printed.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    } catch (const std::exception&) {
+        MyMessage(kCaption, printerFailureText(), mesgo::kNotice);
+        return false;
+    }
+    if (!title.isEmpty())
+        printer->setDocName(title);
+    return printOnPrinter(*printer, document);
+}
+
+} // namespace printframe

@@ -1,0 +1,53 @@
+#pragma once
+// The frame around every print-out: it chooses the output (the printer
+// through the print dialog, a PDF file where no printer is installed, or the
+// preview), lays the document out once on the job, hands the pages to the
+// output and reports a failure with one of its two messages. A failed
+// drawing drops the whole job: nothing half-printed stays open and no
+// half-written file is left.
+#include "printout/printjob.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace printframe {
+
+// The modes of the exported print-outs.
+constexpr int kPrint = 1;
+constexpr int kPreview = 2;
+
+// Draws the whole document on the job.
+using TDocument = std::function<void(TPrintJob& job)>;
+
+// The messages (caption "Chyba!").
+QString printerFailureText();
+// The drawing failure with the error's class and message, cut to 255
+// characters as every message of the family.
+QString drawingFailureText(const QString& errorClass, const QString& errorMessage);
+
+// Mode 1 prints: through the print dialog (nothing happens when it is
+// cancelled), or, where no printer is installed, into a PDF file the user
+// chooses. Mode 2 shows the preview modally, laid out at the printer's
+// resolution, or at 600 dpi on A4 where there is no printer. Any other mode
+// does nothing. `title` names the print job. Returns true when the document
+// was printed or shown.
+bool run(QWidget* owner, int mode, const TDocument& document, const QString& title = QString());
+
+// Prints the document into a PDF file (A4, 600 dpi, the 1/6-inch margin a
+// printer keeps). The file is written whole or not at all; a failure shows
+// the frame's message and returns false.
+bool printToPdf(const QString& fileName, const TDocument& document, const QString& title = QString());
+
+// The printable area of an A4 sheet at that resolution, less the 1/6-inch
+// margin: the page size of the PDF output and of a preview without printer.
+QSize a4PrintableSize(int dpiX, int dpiY);
+
+// Lays the document out without any device: its pages as the output would
+// get them (page furniture included). For page counts and tests.
+std::vector<TRecordedPage> layOut(const TDocument& document, int dpiX = 600, int dpiY = 600,
+                                  QSize pageSize = QSize());
+
+} // namespace printframe

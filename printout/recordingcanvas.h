@@ -1,0 +1,83 @@
+#pragma once
+// A canvas that keeps every drawing as an operation of its page instead of
+// drawing it. The print job draws each page on one first, so that it knows
+// the page count before anything reaches the printer, starts pages only
+// when something is drawn on them, and replays the pages on the real device
+// (paintercanvas.h). Tests draw on one and read the texts and their
+// positions back.
+#include "printout/canvas.h"
+
+#include <QRect>
+#include <functional>
+#include <vector>
+
+struct TRecordedOp {
+    enum Kind { Text, Line, Rectangle, Fill };
+    Kind kind = Text;
+    QRect rect;          // Text: its cell; Line: the start point (x, y); Rectangle, Fill: the area
+    int x2 = 0, y2 = 0;  // Line: the end point
+    QString text;
+    TFontSpec font;
+    TPenSpec pen;
+    TBrushSpec brush;
+    QColor fill;         // Fill: the colour
+
+    int x() const { return rect.x(); }
+    int y() const { return rect.y(); }
+};
+
+struct TRecordedPage {
+    std::vector<TRecordedOp> ops;
+    // The bottom of the last text drawn on the page, -1 when none: where a
+    // page end puts the print stamp of pages that have no footer.
+    int lastTextBottom = -1;
+
+    // The texts of the page in drawing order.
+    std::vector<const TRecordedOp*> texts() const;
+    // The first text op whose text is exactly `text`, or that contains it
+    // when `contains`; null when none.
+    const TRecordedOp* find(const QString& text, bool contains = false) const;
+};
+
+class TRecordingCanvas : public TCanvas {
+public:
+    TRecordingCanvas(int dpiX = 600, int dpiY = 600);
+
+    int dpiX() const override { return dpiX_; }
+    int dpiY() const override { return dpiY_; }
+
+    void textOut(int x, int y, const QString& text) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void fillRect(int left, int top, int right, int bottom, const QColor& color) override;
+
+    // The page being drawn is full: the next drawing starts a new page. A
+    // page is started only by something drawn on it, so no page stays empty.
+    void breakPage() { open_ = false; }
+    bool pageOpen() const { return open_; }
+    // Starts the page now when none is open (running the page-start hook):
+    // for a document whose next position depends on the header.
+    void ensurePage() { page(); }
+    // Runs when a page receives its first drawing, before it: the place for
+    // a header that every page of a document repeats.
+    void setPageStart(std::function<void()> start) { pageStart_ = std::move(start); }
+
+    std::vector<TRecordedPage>& pages() { return pages_; }
+    const std::vector<TRecordedPage>& pages() const { return pages_; }
+    // Draws on an existing page again (the page furniture drawn once the
+    // page count is known); breakPage() closes it.
+    void reopen(int pageIndex);
+    // Gives the recorded pages away; the next drawing starts a new page.
+    std::vector<TRecordedPage> takePages();
+
+private:
+    TRecordedPage& page();
+
+    int dpiX_;
+    int dpiY_;
+    std::vector<TRecordedPage> pages_;
+    int current_ = -1;
+    bool open_ = false;
+    bool startingPage_ = false;
+    std::function<void()> pageStart_;
+};

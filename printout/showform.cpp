@@ -1,0 +1,217 @@
+#include "printout/showform.h"
+
+#include "common/text/numfmt.h"
+#include "printout/paintercanvas.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// Design sizes of the page surface and of one page image before scaling.
+constexpr int kSurfaceWidth = 411;
+constexpr int kPageWidth = 395;
+constexpr int kPageHeight = 535;
+constexpr int kBottomBar = 44;
+
+// One previewed page: the sheet in white, the recorded page drawn on it at
+// the printer's resolution, scaled to the image.
+class TPreviewPage : public QWidget {
+public:
+    TPreviewPage(const TRecordedPage& page, const TPreviewPaper& paper, QWidget* parent)
+        : QWidget(parent), page_(page), paper_(paper)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.fillRect(rect(), QColor(128, 128, 128));
+        const QSize sheet = paper_.sheet.isValid() ? paper_.sheet : QSize(4960, 7016);
+        const double scale = std::min((width() - 4) / double(sheet.width()), (height() - 4) / double(sheet.height()));
+        const double w = sheet.width() * scale, h = sheet.height() * scale;
+        painter.translate((width() - w) / 2.0, (height() - h) / 2.0);
+        painter.fillRect(QRectF(0, 0, w, h), Qt::white);
+        painter.scale(scale, scale);
+        painter.translate(paper_.printableOrigin);
+        TPainterCanvas canvas(painter, paper_.dpiX, paper_.dpiY);
+        replayPage(page_, canvas);
+    }
+
+private:
+    const TRecordedPage& page_;
+    TPreviewPaper paper_;
+};
+
+} // namespace
+
+TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("ShowForm"));
+    setWindowTitle(QStringLiteral("Pohľad pred tlačou"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    // The window takes 0.95 of the screen's height; the page surface all of
+    // it but the bottom bar, and the pages scale with it.
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 768;
+    const int windowHeight = int(0.95 * screenHeight);
+    const int surfaceHeight = std::max(200, windowHeight - kBottomBar - 10);
+    const double scale = surfaceHeight / double(kPageHeight);
+    pageHeight = int(scale * kPageHeight);
+    pageWidth = int(scale * kPageWidth);
+
+    FrPrew1 = new QScrollArea(this);
+    FrPrew1->setObjectName(QStringLiteral("FrPrew1"));
+    FrPrew1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FrPrew1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FrPrew1->setFrameShape(QFrame::NoFrame);
+    FrPrew1->setFixedSize(int(kSurfaceWidth * scale), surfaceHeight);
+    FrPrew1->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+    surface_ = new QWidget;
+    surface_->setObjectName(QStringLiteral("FrPrewSurface"));
+    surface_->setFixedSize(int(kSurfaceWidth * scale), pageHeight);
+    FrPrew1->setWidget(surface_);
+
+    EPageFrom = new QLineEdit(this);
+    EPageFrom->setObjectName(QStringLiteral("EPageFrom"));
+    EPageFrom->setAlignment(Qt::AlignRight);
+    EPageFrom->setMaximumWidth(EPageFrom->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    auto* slash = new QLabel(QStringLiteral("/"), this);
+    slash->setObjectName(QStringLiteral("Label1"));
+    LPageTo = new QLabel(QStringLiteral("1"), this);
+    LPageTo->setObjectName(QStringLiteral("LPageTo"));
+    Button2 = new QPushButton(QStringLiteral("Späť"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3 = new QPushButton(QStringLiteral("Ďalej"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button1 = new QPushButton(QStringLiteral("Zatvoriť"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    for (QPushButton* b : {Button1, Button2, Button3})
+        b->setAutoDefault(false);
+
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(EPageFrom);
+    pageRow->addWidget(slash);
+    pageRow->addWidget(LPageTo);
+    pageRow->addStretch();
+    auto* panel = new QVBoxLayout;
+    panel->addLayout(pageRow);
+    panel->addStretch();
+    panel->addWidget(Button2);
+    panel->addWidget(Button3);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(5, 5, 5, 5);
+    top->addWidget(FrPrew1);
+    top->addLayout(panel);
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(5, 0, 5, 5);
+    bottom->addStretch();
+    bottom->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &TShowForm::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TShowForm::Button3Click);
+    connect(EPageFrom, &QLineEdit::returnPressed, this, &TShowForm::EPageFromEnter);
+
+    updateButtons();
+    EPageFrom->setText(QString::number(currentPage == 0 ? 1 : currentPage));
+}
+
+TShowForm::~TShowForm() = default;
+
+void TShowForm::SetLastPage(int index)
+{
+    lastPage = index;
+    LPageTo->setText(QString::number(index + 1));
+}
+
+void TShowForm::addPages(std::vector<TRecordedPage> pages, const TPreviewPaper& paper)
+{
+    // The page images keep references into pages_: make room first.
+    const size_t first = pages_.size();
+    pages_.reserve(first + pages.size());
+    for (TRecordedPage& p : pages)
+        pages_.push_back(std::move(p));
+    for (size_t i = first; i < pages_.size(); ++i) {
+        auto* image = new TPreviewPage(pages_[i], paper, surface_);
+        image->setObjectName(QStringLiteral("PageImage%1").arg(i + 1));
+        image->setGeometry(0, pageHeight * int(i), pageWidth, pageHeight);
+        image->show();
+        SetLastPage(int(i));
+    }
+    surface_->setFixedHeight(std::max(1, int(pages_.size())) * pageHeight);
+}
+
+void TShowForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    EPageFromEnter();
+}
+
+void TShowForm::updateButtons()
+{
+    Button2->setEnabled(true);
+    Button3->setEnabled(true);
+    if (lastPage < currentPage)
+        Button3->setEnabled(false);
+    if (currentPage <= 1)
+        Button2->setEnabled(false);
+}
+
+void TShowForm::showCurrentPage()
+{
+    FrPrew1->verticalScrollBar()->setValue((currentPage - 1) * pageHeight);
+    EPageFrom->setText(QString::number(currentPage));
+}
+
+void TShowForm::Button2Click()
+{
+    if (currentPage <= 1)
+        return;
+    --currentPage;
+    showCurrentPage();
+    updateButtons();
+}
+
+void TShowForm::Button3Click()
+{
+    if (lastPage < currentPage)
+        return;
+    ++currentPage;
+    showCurrentPage();
+    updateButtons();
+}
+
+void TShowForm::EPageFromEnter()
+{
+    const QString text = EPageFrom->text().trimmed();
+    if (text.isEmpty())
+        return;
+    // A text that is no number counts as page 1; a fraction moves by the
+    // whole pages between the current page and it.
+    const double n = numfmt::parse(text).value_or(1.0);
+    if (n > 0 && n <= lastPage + 1) {
+        currentPage += int(std::trunc(n - currentPage));
+        currentPage = std::clamp(currentPage, 1, lastPage + 1);
+    }
+    showCurrentPage();
+    updateButtons();
+}

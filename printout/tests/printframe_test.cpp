@@ -1,0 +1,210 @@
+// The frame: a document printed to PDF and read back, a failed drawing that
+// leaves no file and reports the error's class and message, the modes that
+// do nothing, and the preview on a machine without printers.
+#include "common/ui/filedialogs.h"
+#include "mesgo/scripteddialogs.h"
+#include "printout/printframe.h"
+#include "testsupport/printout/pdftext.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Oops : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Three pages of numbered lines with a page footer "Strana N z M".
+void threePages(TPrintJob& job)
+{
+    TCanvas& c = job.canvas();
+    const TScale s = job.scale();
+    job.startSection([s](TCanvas& fc, const TPageEnd& end) {
+        fc.setFontHeight(s.y(80));
+        fc.textOut(s.x(300), s.y(6400), QStringLiteral("Strana %1 z %2").arg(end.page).arg(end.pageCount));
+    });
+    c.setFont(TFontSpec{QStringLiteral("Arial CE"), s.y(100), true});
+    for (int page = 1; page <= 3; ++page) {
+        c.textOut(s.x(300), s.y(300), QStringLiteral("Vyúčtovanie č. %1 – žlťučký kôň").arg(page));
+        job.endPage();
+    }
+}
+
+QWidget* waitForModal()
+{
+    for (int i = 0; i < 200 && !QApplication::activeModalWidget(); ++i)
+        QTest::qWait(10);
+    return QApplication::activeModalWidget();
+}
+
+} // namespace
+
+TEST(PrintFrame, PdfHoldsEveryPageWithItsTextAndCount)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("doklad.pdf"));
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(printframe::printToPdf(file, threePages, QStringLiteral("Skúška")));
+    EXPECT_TRUE(dialogs.shown().empty());
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    ASSERT_EQ(pdf.pages.size(), 3);
+    EXPECT_EQ(pdf.title, QStringLiteral("Skúška"));
+    EXPECT_TRUE(pdf.pages[1].contains(QStringLiteral("Vyúčtovanie č. 2 – žlťučký kôň")));
+    EXPECT_TRUE(pdf.pages[2].contains(QStringLiteral("Strana 3 z 3")));
+    // 300 units from the printable edge, which lies 1/6 inch in: 0.6667 in.
+    bool found = false;
+    for (const pdftext::Word& w : pdf.words[0]) {
+        if (w.text == QStringLiteral("Vyúčtovanie")) {
+            EXPECT_NEAR(w.box.left(), 72.0 * (300 + 100) / 600.0, 1.0);
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(PrintFrame, FailedDrawingLeavesNoFileAndNamesTheError)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("doklad.pdf"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("predošlý súbor");
+    }
+    mesgo::ScriptedDialogs dialogs;
+    const bool ok = printframe::printToPdf(file, [](TPrintJob& job) {
+        job.canvas().textOut(0, 0, QStringLiteral("prvá strana"));
+        job.endPage();
+        job.canvas().textOut(0, 0, QStringLiteral("druhá"));
+        throw Oops("papier došiel");
+    });
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].kind, 5);
+    EXPECT_TRUE(dialogs.shown()[0].text.endsWith(QStringLiteral("\n\nChyba: (anonymous namespace)::Oops (papier došiel)")))
+        << dialogs.shown()[0].text.toStdString();
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("predošlý súbor"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(PrintFrame, FailureTextIsCutAt255)
+{
+    const QString text = printframe::drawingFailureText(QStringLiteral("EPrinter"), QString(300, QLatin1Char('x')));
+    EXPECT_EQ(text.size(), 255);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Počas pokusu o tlač vznikla chyba")));
+    EXPECT_TRUE(printframe::drawingFailureText(QStringLiteral("E"), QStringLiteral("m"))
+                    .endsWith(QStringLiteral("k počítaču.\n\nChyba: E (m)")));
+}
+
+TEST(PrintFrame, OtherModesDoNothing)
+{
+    mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    bool drawn = false;
+    for (int mode : {0, 3, -1})
+        EXPECT_FALSE(printframe::run(nullptr, mode, [&](TPrintJob&) { drawn = true; }));
+    EXPECT_FALSE(drawn);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(files.requests().empty());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+TEST(PrintFrame, WithoutPrintersPrintGoesToTheChosenPdfFile)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tlac"));
+    filedialogs::Scripted files;
+    files.choose(file + QStringLiteral(".pdf")).cancel();
+    ASSERT_TRUE(printframe::run(nullptr, printframe::kPrint, threePages));
+    ASSERT_EQ(files.requests().size(), 1u);
+    EXPECT_EQ(files.requests()[0].defaultSuffix, QStringLiteral("pdf"));
+    EXPECT_EQ(pdftext::read(file + QStringLiteral(".pdf")).pages.size(), 3);
+    // Cancelled: nothing is drawn.
+    bool drawn = false;
+    EXPECT_FALSE(printframe::run(nullptr, printframe::kPrint, [&](TPrintJob&) { drawn = true; }));
+    EXPECT_FALSE(drawn);
+}
+
+TEST(PrintFrame, PreviewOpensPagesAndClosesCleanly)
+{
+    mesgo::ScriptedDialogs dialogs;
+    QWidget owner;
+    owner.resize(800, 600);
+    owner.show();
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        QWidget* preview = waitForModal();
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->windowTitle(), QStringLiteral("Pohľad pred tlačou"));
+        auto* from = preview->findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
+        auto* to = preview->findChild<QLabel*>(QStringLiteral("LPageTo"));
+        auto* back = preview->findChild<QPushButton*>(QStringLiteral("Button2"));
+        auto* next = preview->findChild<QPushButton*>(QStringLiteral("Button3"));
+        auto* close = preview->findChild<QPushButton*>(QStringLiteral("Button1"));
+        ASSERT_TRUE(from && to && back && next && close);
+        seen << from->text() + QLatin1Char('/') + to->text();
+        EXPECT_FALSE(back->isEnabled());
+        EXPECT_TRUE(next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        seen << from->text();
+        EXPECT_FALSE(next->isEnabled());
+        EXPECT_TRUE(back->isEnabled());
+        // A number outside the pages leaves the page; letters go to page 1;
+        // 2.7 from page 1 moves one page.
+        for (const char* typed : {"0", "4", "-1", "abc", "2,7"}) {
+            from->selectAll();
+            QTest::keyClicks(from, QString::fromLatin1(typed));
+            QTest::keyClick(from, Qt::Key_Return);
+            seen << from->text();
+        }
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    EXPECT_TRUE(printframe::run(&owner, printframe::kPreview, threePages));
+    EXPECT_EQ(seen, (QStringList{"1/3", "3", "3", "3", "3", "1", "2"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(PrintFrame, PreviewOfOnePageHasBothButtonsOffAndEscCloses)
+{
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* preview = waitForModal();
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("LPageTo"))->text(), QStringLiteral("1"));
+        EXPECT_FALSE(preview->findChild<QPushButton*>(QStringLiteral("Button2"))->isEnabled());
+        EXPECT_FALSE(preview->findChild<QPushButton*>(QStringLiteral("Button3"))->isEnabled());
+        checked = true;
+        QTest::keyClick(preview, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(printframe::run(nullptr, printframe::kPreview, [](TPrintJob&) {}));
+    EXPECT_TRUE(checked);
+}
+
+TEST(PrintFrame, PreviewOfAFailedDocumentIsNeverShown)
+{
+    mesgo::ScriptedDialogs dialogs;
+    EXPECT_FALSE(printframe::run(nullptr, printframe::kPreview, [](TPrintJob& job) {
+        job.canvas().textOut(0, 0, QStringLiteral("x"));
+        throw Oops("chyba kreslenia");
+    }));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("chyba kreslenia")));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Reads a printed PDF file back for the print-out tests (Poppler): the text
+// of each page and each word with where it stands.
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace pdftext {
+
+struct Word {
+    QString text;
+    QRectF box; // in points (1/72 inch) from the sheet's top-left corner
+};
+
+struct Document {
+    bool loaded = false;
+    QStringList pages;                    // the text of each page, in reading order
+    std::vector<std::vector<Word>> words; // the words of each page
+    QString title;                        // the document's title entry
+};
+
+Document read(const QString& fileName);
+
+} // namespace pdftext
