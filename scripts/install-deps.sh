@@ -14,6 +14,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libpoppler-qt6-dev
   xvfb xauth
+  openssl
 )
 fi
 
