@@ -536,3 +536,22 @@ QString PscToText(int32_t psc)
     const QString digits = QString::number(psc).rightJustified(5, QLatin1Char('0'));
     return digits.left(digits.size() - 2) + QLatin1Char(' ') + digits.right(2);
 }
+
+QString RetMinMaxBytText(const NajomnikList* owners)
+{
+    if (!owners || owners->Count() == 0)
+        return QString();
+    int lowest = (*owners)[0]->cisloBytu, highest = lowest;
+    for (int i = 1; i < owners->Count(); ++i) {
+        lowest = std::min(lowest, (*owners)[i]->cisloBytu);
+        highest = std::max(highest, (*owners)[i]->cisloBytu);
+    }
+    if (lowest == highest)
+        return QString::number(lowest);
+    return QString::number(lowest) + QStringLiteral(" - ") + QString::number(highest);
+}
+
+bool isZalForPrint(int32_t typ)
+{
+    return (typ >= 2 && typ <= 5) || typ == 8;
+}

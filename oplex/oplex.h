@@ -117,3 +117,11 @@ void AktualizujPrepoj(const NajomnikList* owners, PredpisList* predpisy, const T
 // A postal code as the print-outs write it: five digits, a blank after the
 // third ("831 01"); empty for 0.
 QString PscToText(int32_t psc);
+
+// The range of the house's flat numbers, "1 - 24"; one number when all
+// flats share it, empty without owners.
+QString RetMinMaxBytText(const NajomnikList* owners);
+
+// Items of this type belong to the advances part of a print-out: cold and
+// hot water, heating, heat for hot water and type 2.
+bool isZalForPrint(int32_t typ);

@@ -52,26 +52,37 @@ QFont qfont(const TFontSpec& spec)
     return font;
 }
 
-const QFontMetrics& metrics(const TFontSpec& spec)
+namespace {
+
+struct Entry {
+    TFontSpec spec;
+    QFont font;
+    std::unique_ptr<QFontMetrics> metrics;
+};
+
+const Entry& entry(const TFontSpec& spec)
 {
-    struct Entry {
-        TFontSpec spec;
-        std::unique_ptr<QFontMetrics> metrics;
-    };
     thread_local std::vector<Entry> cache;
     thread_local size_t last = 0;
     if (last < cache.size() && cache[last].spec == spec)
-        return *cache[last].metrics;
+        return cache[last];
     for (size_t i = 0; i < cache.size(); ++i)
         if (cache[i].spec == spec) {
             last = i;
-            return *cache[i].metrics;
+            return cache[i];
         }
     if (cache.size() > 64)
         cache.erase(cache.begin());
-    cache.push_back({spec, std::make_unique<QFontMetrics>(qfont(spec))});
+    const QFont font = qfont(spec);
+    cache.push_back({spec, font, std::make_unique<QFontMetrics>(font)});
     last = cache.size() - 1;
-    return *cache.back().metrics;
+    return cache.back();
 }
+
+} // namespace
+
+const QFont& cachedFont(const TFontSpec& spec) { return entry(spec).font; }
+
+const QFontMetrics& metrics(const TFontSpec& spec) { return *entry(spec).metrics; }
 
 } // namespace printfonts

@@ -12,6 +12,8 @@
 namespace printfonts {
 
 QFont qfont(const TFontSpec& spec);
+// The same font kept for the next use of the same spec.
+const QFont& cachedFont(const TFontSpec& spec);
 
 // Metrics of the font as laid out without hinting, so that a width measured
 // while laying a page out is the width the printer and the PDF draw.

@@ -15,7 +15,7 @@ void TPainterCanvas::applyFont()
 {
     if (fontSet_ && paintedFont_ == font_)
         return;
-    painter_.setFont(printfonts::qfont(font_));
+    painter_.setFont(printfonts::cachedFont(font_));
     ascent_ = printfonts::metrics(font_).ascent();
     paintedFont_ = font_;
     fontSet_ = true;
@@ -79,21 +79,23 @@ void replayPage(const TRecordedPage& page, TCanvas& canvas)
     for (const TRecordedOp& op : page.ops) {
         switch (op.kind) {
         case TRecordedOp::Text:
-            canvas.setFont(op.font);
-            canvas.setPen(op.pen);
-            canvas.textOut(op.rect.x(), op.rect.y(), op.text);
+            if (!(canvas.font() == op.font))
+                canvas.setFont(op.font);
+            if (!(canvas.pen() == op.pen))
+                canvas.setPen(op.pen);
+            canvas.textOut(op.x, op.y, op.text);
             break;
         case TRecordedOp::Line:
             canvas.setPen(op.pen);
-            canvas.line(op.rect.x(), op.rect.y(), op.x2, op.y2);
+            canvas.line(op.x, op.y, op.x2, op.y2);
             break;
         case TRecordedOp::Rectangle:
             canvas.setPen(op.pen);
             canvas.setBrush(op.brush);
-            canvas.rectangle(op.rect.left(), op.rect.top(), op.rect.right() + 1, op.rect.bottom() + 1);
+            canvas.rectangle(op.x, op.y, op.x2, op.y2);
             break;
         case TRecordedOp::Fill:
-            canvas.fillRect(op.rect.left(), op.rect.top(), op.rect.right() + 1, op.rect.bottom() + 1, op.fill);
+            canvas.fillRect(op.x, op.y, op.x2, op.y2, op.brush.color);
             break;
         }
     }

@@ -111,25 +111,8 @@ bool preview(QWidget* owner, const TDocument& document)
     TPreviewPaper paper;
     QSize pageSize;
     try {
-        if (havePrinters()) {
-            QPrinter& printer = sharedPrinter();
-            paper.dpiX = printer.logicalDpiX();
-            paper.dpiY = printer.logicalDpiY();
-            const QPageLayout layout = printer.pageLayout();
-            const QRect full = layout.fullRectPixels(printer.resolution());
-            const QRect paint = layout.paintRectPixels(printer.resolution());
-            paper.sheet = full.size();
-            paper.printableOrigin = paint.topLeft();
-            pageSize = QSize(printer.width(), printer.height());
-        }
-        if (pageSize.isEmpty() || paper.dpiX <= 0 || paper.dpiY <= 0) {
-            paper = TPreviewPaper{};
-            const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-            paper.sheet = layout.fullRectPixels(600).size();
-            paper.printableOrigin = layout.paintRectPixels(600).topLeft();
-            pageSize = a4PrintableSize(600, 600);
-        }
+        paper = previewPaper();
+        pageSize = previewPageSize(paper);
         form = std::make_unique<TShowForm>(owner);
         if (owner) {
             const QRect o = owner->frameGeometry();
@@ -170,12 +153,55 @@ QString drawingFailureText(const QString& errorClass, const QString& errorMessag
     return text.left(255);
 }
 
+TPreviewPaper previewPaper()
+{
+    TPreviewPaper paper;
+    if (havePrinters()) {
+        QPrinter& printer = sharedPrinter();
+        const QPageLayout layout = printer.pageLayout();
+        paper.dpiX = printer.logicalDpiX();
+        paper.dpiY = printer.logicalDpiY();
+        paper.sheet = layout.fullRectPixels(printer.resolution()).size();
+        paper.printableOrigin = layout.paintRectPixels(printer.resolution()).topLeft();
+        paper.printable = layout.paintRectPixels(printer.resolution()).size();
+        if (paper.dpiX > 0 && paper.dpiY > 0 && !paper.sheet.isEmpty())
+            return paper;
+    }
+    paper = TPreviewPaper{};
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    paper.sheet = layout.fullRectPixels(600).size();
+    paper.printableOrigin = layout.paintRectPixels(600).topLeft();
+    paper.printable = a4PrintableSize(600, 600);
+    return paper;
+}
+
+QSize previewPageSize(const TPreviewPaper& paper)
+{
+    return paper.printable.isEmpty() ? a4PrintableSize(paper.dpiX, paper.dpiY) : paper.printable;
+}
+
 QSize a4PrintableSize(int dpiX, int dpiY)
 {
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                              QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
     const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
     return QSize(int(mm.width() / 25.4 * dpiX), int(mm.height() / 25.4 * dpiY));
+}
+
+int drawOn(QPagedPaintDevice& device, const TDocument& document)
+{
+    const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+    TDeviceSink sink(device, dpiX, dpiY);
+    try {
+        TPrintJob job(sink, dpiX, dpiY, QSize(device.width(), device.height()));
+        document(job);
+        job.finish();
+        return job.deliveredPages();
+    } catch (...) {
+        sink.abandon();
+        throw;
+    }
 }
 
 std::vector<TRecordedPage> layOut(const TDocument& document, int dpiX, int dpiY, QSize pageSize)
@@ -204,19 +230,13 @@ bool printToPdf(const QString& fileName, const TDocument& document, const QStrin
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                          QPageLayout::Millimeter));
-        const int dpi = writer.resolution();
-        TDeviceSink sink(writer, dpi, dpi);
         try {
-            TPrintJob job(sink, dpi, dpi, QSize(writer.width(), writer.height()));
-            document(job);
-            job.finish();
+            drawOn(writer, document);
             ok = true;
         } catch (const std::exception& e) {
-            sink.abandon();
             file.cancelWriting();
             reportDrawingFailure(e);
         } catch (...) {
-            sink.abandon();
             file.cancelWriting();
             throw;
         }

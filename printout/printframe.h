@@ -6,11 +6,13 @@
 // drawing drops the whole job: nothing half-printed stays open and no
 // half-written file is left.
 #include "printout/printjob.h"
+#include "printout/showform.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace printframe {
@@ -41,9 +43,20 @@ bool run(QWidget* owner, int mode, const TDocument& document, const QString& tit
 // the frame's message and returns false.
 bool printToPdf(const QString& fileName, const TDocument& document, const QString& title = QString());
 
+// Lays the document out and draws its pages on the device (the painter
+// begins with the first page). Returns the page count; a failure throws
+// and leaves the device's painter ended, the caller drops the output.
+int drawOn(QPagedPaintDevice& device, const TDocument& document);
+
 // The printable area of an A4 sheet at that resolution, less the 1/6-inch
 // margin: the page size of the PDF output and of a preview without printer.
 QSize a4PrintableSize(int dpiX, int dpiY);
+
+// The sheet the preview lays its pages out on: the printer's, or A4 at
+// 600 dpi with the 1/6-inch margin where there is no printer.
+TPreviewPaper previewPaper();
+// The printable area of that paper in device pixels.
+QSize previewPageSize(const TPreviewPaper& paper);
 
 // Lays the document out without any device: its pages as the output would
 // get them (page furniture included). For page counts and tests.

@@ -1,5 +1,20 @@
 #include "printout/recordingcanvas.h"
 
+#include "printout/fontmetrics.h"
+
+int TRecordedOp::width() const
+{
+    return kind == Text ? printfonts::metrics(font).horizontalAdvance(text) : x2 - x;
+}
+
+int TRecordedOp::height() const
+{
+    if (kind != Text)
+        return y2 - y;
+    const QFontMetrics& m = printfonts::metrics(font);
+    return m.ascent() + m.descent();
+}
+
 std::vector<const TRecordedOp*> TRecordedPage::texts() const
 {
     std::vector<const TRecordedOp*> out;
@@ -26,6 +41,7 @@ TRecordedPage& TRecordingCanvas::page()
 {
     if (!open_) {
         pages_.emplace_back();
+        pages_.back().ops.reserve(512);
         current_ = int(pages_.size()) - 1;
         open_ = true;
         if (pageStart_ && !startingPage_) {
@@ -57,46 +73,49 @@ std::vector<TRecordedPage> TRecordingCanvas::takePages()
 void TRecordingCanvas::textOut(int x, int y, const QString& text)
 {
     TRecordedPage& p = page();
-    TRecordedOp op;
+    TRecordedOp& op = p.ops.emplace_back();
     op.kind = TRecordedOp::Text;
-    const int height = textHeight();
-    op.rect = QRect(x, y, textWidth(text), height);
+    op.x = x;
+    op.y = y;
     op.text = text;
     op.font = font_;
     op.pen = pen_;
-    p.ops.push_back(std::move(op));
-    p.lastTextBottom = y + height;
+    p.lastTextBottom = y + textHeight();
 }
 
 void TRecordingCanvas::line(int x1, int y1, int x2, int y2)
 {
     TRecordedPage& p = page();
-    TRecordedOp op;
+    TRecordedOp& op = p.ops.emplace_back();
     op.kind = TRecordedOp::Line;
-    op.rect = QRect(x1, y1, 1, 1);
+    op.x = x1;
+    op.y = y1;
     op.x2 = x2;
     op.y2 = y2;
     op.pen = pen_;
-    p.ops.push_back(std::move(op));
 }
 
 void TRecordingCanvas::rectangle(int left, int top, int right, int bottom)
 {
     TRecordedPage& p = page();
-    TRecordedOp op;
+    TRecordedOp& op = p.ops.emplace_back();
     op.kind = TRecordedOp::Rectangle;
-    op.rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    op.x = left;
+    op.y = top;
+    op.x2 = right;
+    op.y2 = bottom;
     op.pen = pen_;
     op.brush = brush_;
-    p.ops.push_back(std::move(op));
 }
 
 void TRecordingCanvas::fillRect(int left, int top, int right, int bottom, const QColor& color)
 {
     TRecordedPage& p = page();
-    TRecordedOp op;
+    TRecordedOp& op = p.ops.emplace_back();
     op.kind = TRecordedOp::Fill;
-    op.rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    op.fill = color;
-    p.ops.push_back(std::move(op));
+    op.x = left;
+    op.y = top;
+    op.x2 = right;
+    op.y2 = bottom;
+    op.brush = TBrushSpec{color, false};
 }

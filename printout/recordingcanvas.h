@@ -12,18 +12,22 @@
 #include <vector>
 
 struct TRecordedOp {
-    enum Kind { Text, Line, Rectangle, Fill };
+    enum Kind : unsigned char { Text, Line, Rectangle, Fill };
     Kind kind = Text;
-    QRect rect;          // Text: its cell; Line: the start point (x, y); Rectangle, Fill: the area
-    int x2 = 0, y2 = 0;  // Line: the end point
+    int x = 0;   // Text: the cell's top-left corner; Line: the start;
+    int y = 0;   // Rectangle, Fill: the top-left corner
+    int x2 = 0;  // Line: the end; Rectangle, Fill: right and bottom,
+    int y2 = 0;  // which lie outside the area
     QString text;
     TFontSpec font;
     TPenSpec pen;
-    TBrushSpec brush;
-    QColor fill;         // Fill: the colour
+    TBrushSpec brush; // Fill: the colour only
 
-    int x() const { return rect.x(); }
-    int y() const { return rect.y(); }
+    // A text's width and cell height in its font, measured when asked: the
+    // layout measures only what it needs.
+    int width() const;
+    int height() const;
+    int right() const { return x + width(); } // just past the text
 };
 
 struct TRecordedPage {

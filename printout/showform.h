@@ -21,6 +21,7 @@ class QWidget;
 struct TPreviewPaper {
     QSize sheet;
     QPoint printableOrigin;
+    QSize printable;
     int dpiX = 600;
     int dpiY = 600;
 };

@@ -59,14 +59,14 @@ TEST(AddressBlock, ShortNameAtFullHeightAddressBelowIt)
     ASSERT_TRUE(name);
     EXPECT_EQ(name->font.height, 170);
     EXPECT_TRUE(name->font.bold);
-    EXPECT_EQ(name->y(), 100);
+    EXPECT_EQ(name->y, 100);
     EXPECT_EQ(bottom, 100 + 210);
     const QString line = QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom, Hájová 12, 010 01 Žilina");
     const TRecordedOp* address = page.find(line);
     ASSERT_TRUE(address);
-    EXPECT_EQ(address->y(), 310);
+    EXPECT_EQ(address->y, 310);
     EXPECT_EQ(address->font.height, 80);
-    EXPECT_EQ(address->rect.right() + 1, 300 + 4300); // right-aligned to the block
+    EXPECT_EQ(address->right(), 300 + 4300); // right-aligned to the block
     EXPECT_TRUE(canvas.font().bold);
 }
 
@@ -79,8 +79,8 @@ TEST(AddressBlock, LongNameShrinksAndStandsOnTheSameBaseline)
     ASSERT_TRUE(name);
     EXPECT_LT(name->font.height, 170);
     EXPECT_GT(name->font.height, 80);
-    EXPECT_LE(name->rect.width(), 4300);
-    EXPECT_EQ(name->y(), 170 - name->font.height);
+    EXPECT_LE(name->width(), 4300);
+    EXPECT_EQ(name->y, 170 - name->font.height);
 
     TRecordingCanvas tooLong;
     const TYpx huge = association(QString(200, QLatin1Char('W')));
@@ -98,9 +98,9 @@ TEST(AddressBlock, OtherDataGivesTwoLinesLongerOnTopAndMeasuringAgrees)
     const TRecordedOp* upper = page.find(other);
     const TRecordedOp* lower = page.find(QStringLiteral("Hájová 12"), true);
     ASSERT_TRUE(upper && lower);
-    EXPECT_LT(upper->y(), lower->y());
-    EXPECT_EQ(lower->y(), drawn);
-    EXPECT_EQ(lower->y() - upper->y(), 47);
+    EXPECT_LT(upper->y, lower->y);
+    EXPECT_EQ(lower->y, drawn);
+    EXPECT_EQ(lower->y - upper->y, 47);
     EXPECT_EQ(PrintAdresa(1, at(10, 20, 0.5f), nullptr, y), drawn);
 }
 
@@ -196,8 +196,8 @@ TEST_F(ClockFixed, StampModes)
     PrintVytlacene(at(10, 20), &footer, &canvas);
     const TRecordedOp* stamp = canvas.pages().at(0).find(QStringLiteral("Vytlačené: 14:07"));
     ASSERT_TRUE(stamp);
-    EXPECT_EQ(stamp->x(), 10);
-    EXPECT_EQ(stamp->y(), 20);
+    EXPECT_EQ(stamp->x, 10);
+    EXPECT_EQ(stamp->y, 20);
 }
 
 TEST_F(ClockFixed, FooterColumnsSignatureLinesAndStamp)
@@ -228,30 +228,30 @@ TEST_F(ClockFixed, FooterColumnsSignatureLinesAndStamp)
     const TRecordedOp& separator = page.ops.at(0);
     EXPECT_EQ(separator.kind, TRecordedOp::Line);
     EXPECT_EQ(separator.pen.width, 2);
-    EXPECT_EQ(separator.y(), 6000);
+    EXPECT_EQ(separator.y, 6000);
     EXPECT_EQ(separator.x2, 4600);
 
-    EXPECT_EQ(page.find(QStringLiteral("Vypracoval: správca"))->y(), 6020);
-    EXPECT_EQ(page.find(QStringLiteral("Ján Novák"))->y(), 6180);
+    EXPECT_EQ(page.find(QStringLiteral("Vypracoval: správca"))->y, 6020);
+    EXPECT_EQ(page.find(QStringLiteral("Ján Novák"))->y, 6180);
     const TRecordedOp* centre = page.find(QStringLiteral("Strana 2 z 3"));
     ASSERT_TRUE(centre);
-    EXPECT_EQ(centre->x(), 300 + 2150 - centre->rect.width() / 2);
+    EXPECT_EQ(centre->x, 300 + 2150 - centre->width() / 2);
 
     // The right column's text and its 750-unit writing line end at the edge.
     const TRecordedOp* right = page.find(QStringLiteral("Prevzal: "));
     ASSERT_TRUE(right);
-    EXPECT_EQ(right->x() + right->rect.width(), 4600 - 750);
+    EXPECT_EQ(right->x + right->width(), 4600 - 750);
     bool signature = false;
     for (const TRecordedOp& op : page.ops)
-        if (op.kind == TRecordedOp::Line && op.x() == 4600 - 750 && op.x2 == 4600 && op.y() == 6020 + right->rect.height())
+        if (op.kind == TRecordedOp::Line && op.x == 4600 - 750 && op.x2 == 4600 && op.y == 6020 + right->height())
             signature = true;
     EXPECT_TRUE(signature);
 
     // The stamp stands below the longest column (three lines).
     const TRecordedOp* stamp = page.find(QStringLiteral("Vytlačené: 05.03.2024"));
     ASSERT_TRUE(stamp);
-    EXPECT_EQ(stamp->y(), 6020 + 3 * 80);
-    EXPECT_EQ(stamp->x(), 300);
+    EXPECT_EQ(stamp->y, 6020 + 3 * 80);
+    EXPECT_EQ(stamp->x, 300);
 }
 
 TEST_F(ClockFixed, EmptyFooterDrawsOnlyTheStampOneStepDown)
@@ -262,5 +262,5 @@ TEST_F(ClockFixed, EmptyFooterDrawsOnlyTheStampOneStepDown)
     PrintPata(1, Najomnik(), TPos{0, 4000, 1000, 90}, TInfo{}, &footer, &canvas);
     const TRecordedPage& page = canvas.pages().at(0);
     ASSERT_EQ(page.ops.size(), 1u);
-    EXPECT_EQ(page.ops[0].y(), 1020 + 90);
+    EXPECT_EQ(page.ops[0].y, 1020 + 90);
 }

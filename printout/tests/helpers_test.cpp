@@ -48,9 +48,9 @@ TEST(UnitLabel, RaisedDigitIsTwoThirdsHighAndLifted)
     const TRecordedOp* three = page.find(QStringLiteral("3"));
     ASSERT_TRUE(m && three);
     EXPECT_EQ(three->font.height, 60);
-    EXPECT_EQ(three->y(), 500 - 20);
-    EXPECT_EQ(three->x(), 100 + m->rect.width());
-    EXPECT_EQ(width, m->rect.width() + three->rect.width());
+    EXPECT_EQ(three->y, 500 - 20);
+    EXPECT_EQ(three->x, 100 + m->width());
+    EXPECT_EQ(width, m->width() + three->width());
 }
 
 TEST(MeterSort, ColdBeforeHotEitherWay)

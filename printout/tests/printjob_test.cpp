@@ -61,7 +61,7 @@ TEST(PrintJob, HeaderOnlyOnPagesThatGetContent)
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(recordedpages::texts(pages[0]), (QStringList{"Hlavička", "r0", "r1"}));
     EXPECT_EQ(recordedpages::texts(pages[2]), (QStringList{"Hlavička", "r4"}));
-    EXPECT_EQ(pages[2].find(QStringLiteral("r4"))->y(), 100);
+    EXPECT_EQ(pages[2].find(QStringLiteral("r4"))->y, 100);
 }
 
 TEST(PrintJob, FurnitureKnowsThePageCountOfItsSection)
