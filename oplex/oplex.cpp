@@ -529,6 +529,20 @@ std::vector<int> RetAllVchod(const NajomnikList* owners)
     return entrances;
 }
 
+std::vector<TAdrGroup> getAllAdr(const NajomnikList* owners)
+{
+    std::vector<TAdrGroup> groups;
+    if (!owners)
+        return groups;
+    for (int i = 0; i < owners->Count(); ++i)
+        groups.push_back(TAdrGroup{owners->Items(i)->adresaId, owners->Items(i)->vchod});
+    std::sort(groups.begin(), groups.end(), [](const TAdrGroup& a, const TAdrGroup& b) {
+        return a.adresaId != b.adresaId ? a.adresaId < b.adresaId : a.vchod < b.vchod;
+    });
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    return groups;
+}
+
 QString PscToText(int32_t psc)
 {
     if (psc <= 0)

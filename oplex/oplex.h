@@ -89,6 +89,18 @@ void IDdecode(uint32_t* id, uint32_t* idPor, const QString& idText);
 // The entrance numbers of the house, each once, in ascending order.
 std::vector<int> RetAllVchod(const NajomnikList* owners);
 
+// One address group of the house lists: the owners whose print address is
+// the address-book entry `adresaId` (-1: the association's default) and who
+// live in entrance `vchod`.
+struct TAdrGroup {
+    int32_t adresaId = -1;
+    int32_t vchod = 0;
+    bool operator==(const TAdrGroup&) const = default;
+};
+// The address groups of the owners, each once, ordered by address id and
+// then by entrance, so that a house list prints its entrances in order.
+std::vector<TAdrGroup> getAllAdr(const NajomnikList* owners);
+
 // An id that no constant of the table uses.
 int32_t GetFreeID(const TKonstanty* konstanty);
 // The value of the constant with that id; 0 when there is none.

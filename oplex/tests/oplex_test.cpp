@@ -78,6 +78,18 @@ TEST(OplexOwners, EntrancesOfTheHouseOnceEachInOrder)
     EXPECT_TRUE(RetAllVchod(nullptr).empty());
 }
 
+TEST(OplexOwners, AddressGroupsOnceEachByAddressThenEntrance)
+{
+    NajomnikList owners;
+    EXPECT_TRUE(getAllAdr(&owners).empty());
+    const std::pair<int, int> addressAndEntrance[] = {{2, 1}, {-1, 3}, {-1, 1}, {2, 1}, {0, 2}, {-1, 3}};
+    for (const auto& [address, entrance] : addressAndEntrance)
+        addOwner(owners, 100, 1, {}, {}, 1, 1, entrance)->adresaId = address;
+    const std::vector<TAdrGroup> expected{{-1, 1}, {-1, 3}, {0, 2}, {2, 1}};
+    EXPECT_EQ(getAllAdr(&owners), expected);
+    EXPECT_TRUE(getAllAdr(nullptr).empty());
+}
+
 TEST(OplexOwners, NewKeyForAnOwnerWithoutOne)
 {
     NajomnikList owners;
