@@ -88,6 +88,8 @@ int PrintOdpisVodomerov(int y, int waterIndex, const TYpx& ypx, const VodaItems*
     canvas->setPen({kGrey, 1});
     canvas->setBrushColor(kGrey);
     canvas->rectangle(L, y, right, y + setup.titleBand);
+    // Texts are black on the bands: the canvas writes in the pen's colour.
+    canvas->setPen({Qt::black, 1});
     canvas->setBold(true);
     canvas->textOut(cold.number, y, ypx.textSV);
     canvas->textOut(hot.number, y, ypx.textTV);

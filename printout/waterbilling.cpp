@@ -23,6 +23,9 @@ namespace {
 
 const QColor kGrey(219, 219, 219);
 const QColor kLightGrey(245, 245, 245);
+// The column headings: a size below the section titles' 90, so that the
+// narrow "Cena" and "Spotreba" columns keep their headings apart.
+constexpr int kHeadingFont = 80;
 
 // The layout of one block in device pixels, converted anew for every flat.
 struct BlockLayout {
@@ -139,12 +142,12 @@ void WaterBillingWriter::flat(int ownerIndex, const VodaItems& items, int waterI
     canvas_.setPen({kGrey, 1});
     canvas_.setBrushColor(kGrey);
     canvas_.rectangle(L, T, L + b_.nameX - p, T + s.y(160));
-    canvas_.textOut(L + p, T + int(0.7 * p), QString::number(owner.cisloBytu));
     canvas_.setBrushColor(kLightGrey);
     canvas_.rectangle(L + b_.nameX - p, T, L + W + p, T + s.y(160));
-    canvas_.textOut(L + b_.nameX, T + int(0.7 * p), owner.meno + QLatin1Char(' ') + owner.priezvisko);
-
+    // Texts are black on the boxes: the canvas writes in the pen's colour.
     canvas_.setPen({Qt::black, 1});
+    canvas_.textOut(L + p, T + int(0.7 * p), QString::number(owner.cisloBytu));
+    canvas_.textOut(L + b_.nameX, T + int(0.7 * p), owner.meno + QLatin1Char(' ') + owner.priezvisko);
     canvas_.setBrushClear();
     int y = T + s.y(190);
     canvas_.setFontHeight(s.y(150));
@@ -165,7 +168,7 @@ void WaterBillingWriter::flat(int ownerIndex, const VodaItems& items, int waterI
     readings.secondTable = b_.D;
     readings.width = W;
     readings.rowFont = s.y(75);
-    readings.headingFont = s.y(90);
+    readings.headingFont = s.y(kHeadingFont);
     readings.rowStep = b_.rowStep;
     readings.spareLine = s.y(100);
     readings.titleBand = s.y(105);
@@ -206,6 +209,7 @@ int WaterBillingWriter::billingRows(int y, const VodaItems& items, bool& coldBas
     canvas_.setPen({Qt::black, 1});
     y = y + int(0.2 * p);
     canvas_.setBold(true);
+    canvas_.setFontHeight(s.y(kHeadingFont));
     const TableColumns tables[2] = {coldColumns(b_), hotColumns(b_)};
     for (const TableColumns& c : tables) {
         canvas_.textOut(c.number, y, QStringLiteral("P.č."));

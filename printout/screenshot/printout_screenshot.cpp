@@ -3,16 +3,14 @@
 // readable size. Usage: printout_screenshot FOLDER
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"
-#include "printout/paintercanvas.h"
 #include "printout/printframe.h"
 #include "printout/showform.h"
 #include "printout/sumarzaloh.h"
 #include "testsupport/fixtures/screenshot.h"
+#include "testsupport/printout/pagepicture.h"
 #include "testsupport/printout/samplehouse.h"
 
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 
 namespace {
 
@@ -31,22 +29,6 @@ std::vector<TRecordedPage> summaryPages(const TPreviewPaper& paper)
                               printframe::previewPageSize(paper));
 }
 
-// The page on white paper at 100 dpi.
-bool savePage(const TRecordedPage& page, const TPreviewPaper& paper, const QString& file)
-{
-    const double scale = 100.0 / paper.dpiX;
-    QImage image(int(paper.sheet.width() * scale), int(paper.sheet.height() * scale), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    painter.translate(paper.printableOrigin);
-    TPainterCanvas canvas(painter, paper.dpiX, paper.dpiY);
-    replayPage(page, canvas);
-    painter.end();
-    return image.save(file);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,7 +38,7 @@ int main(int argc, char** argv)
         const QDir folder(arguments[0]);
         const TPreviewPaper paper = printframe::previewPaper();
         std::vector<TRecordedPage> pages = summaryPages(paper);
-        bool ok = savePage(pages.at(0), paper, folder.filePath(QStringLiteral("advance-summary-page.png")));
+        bool ok = pagepicture::save(pages.at(0), paper, folder.filePath(QStringLiteral("advance-summary-page.png")));
         TShowForm preview(nullptr);
         preview.addPages(std::move(pages), paper);
         ok = fixtures::saveWindow(preview, folder, QStringLiteral("print-preview.png")) && ok;

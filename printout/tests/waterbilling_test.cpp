@@ -58,16 +58,6 @@ std::vector<TRecordedPage> layOut(const WaterHouse& house, int first, int last, 
     return printframe::layOut([&](TPrintJob& job) { drawWaterBilling(job, first, last, period, house.data()); });
 }
 
-// The texts of one row: those standing on the same line as `anchor`.
-QStringList rowTexts(const TRecordedPage& page, const TRecordedOp* anchor)
-{
-    QStringList row;
-    for (const TRecordedOp* op : page.texts())
-        if (op->y() == anchor->y())
-            row << op->text;
-    return row;
-}
-
 } // namespace
 
 TEST(WaterBillingPrint, EveryRowAndTotalIsWhatTheWaterCalculationGave)
@@ -206,7 +196,7 @@ TEST(WaterBillingPrint, ALongBlockContinuesOnTheNextPagesAndNothingRunsOffThem)
     for (const TRecordedPage& page : pages) {
         ASSERT_FALSE(page.texts().empty());
         for (const TRecordedOp* op : page.texts()) {
-            EXPECT_LE(op->y(), bottom) << op->text.toStdString();
+            EXPECT_LE(op->y, bottom) << op->text.toStdString();
             all << op->text;
         }
         // Every page ends with the print stamp, and holds more than it.

@@ -1,4 +1,5 @@
 #include "ypx/meters/femeracov.h"
+#include "ypx/meters/waterprint.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
@@ -149,8 +150,7 @@ void TFEMeracov::buildWindow()
     footer->setContentsMargins(0, 0, 0, 0);
     BtPrint = new QPushButton(QStringLiteral("Tlačiť"), Panel6);
     BtPrint->setObjectName(QStringLiteral("BtPrint"));
-    // The water print-out is not built yet.
-    BtPrint->setEnabled(false);
+    connect(BtPrint, &QPushButton::clicked, this, [this] { printSelectedFlatWater(main_, ZozNaj); });
     footer->addWidget(BtPrint);
     workShape = new TShape(Panel6);
     workShape->setObjectName(QStringLiteral("workShape"));

@@ -202,6 +202,7 @@ void TFEMeracov::BtPrepocetClick()
     SBtMoznosti->setEnabled(true);
     BtPrepocet->hide();
     BtPrepocet->setEnabled(true);
+    BtPrint->setEnabled(true);
     setWorking(false);
 }
 

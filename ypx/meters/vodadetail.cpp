@@ -1,4 +1,6 @@
 #include "ypx/meters/vodadetail.h"
+#include "ypx/meters/femeracov.h"
+#include "ypx/meters/waterprint.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
@@ -91,8 +93,10 @@ void TVodaDetail::buildWindow()
     auto* footer = new QHBoxLayout;
     BtPrint = new QPushButton(QStringLiteral("Tlačiť"), this);
     BtPrint->setObjectName(QStringLiteral("BtPrint"));
-    // The water print-out is not built yet.
-    BtPrint->setEnabled(false);
+    connect(BtPrint, &QPushButton::clicked, this, [this] {
+        if (TFEMeracov* meters = meterRegister())
+            printSelectedFlatWater(main_, meters->ZozNaj);
+    });
     footer->addWidget(BtPrint);
     footer->addStretch(1);
     SpeedButton1 = new QToolButton(this);

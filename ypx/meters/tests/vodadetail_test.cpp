@@ -5,7 +5,9 @@
 #include "registertestsupport.h"
 
 #include "common/model/vodaitems.h"
+#include "common/ui/filedialogs.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/printout/pdftext.h"
 #include "ypx/meters/frfemerac5.h"
 #include "ypx/meters/vodadetail.h"
 #include "ypx/meters/waterrecompute.h"
@@ -13,6 +15,8 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using meterhouse::d;
@@ -161,4 +165,35 @@ TEST_F(WaterDetail, TheBillingGridOfTheFlatPassesOverItsTextRows)
     ASSERT_EQ(grid->rowCount(), 1);
     grid->setCurrentCell(0, 0);
     EXPECT_EQ(currentRow(grid), -1);
+}
+
+// "Tlačiť" in the register and in the detail prints the flat selected in the
+// register; without a printer the document goes to the PDF file chosen.
+TEST_F(WaterDetail, PrintPrintsTheSelectedFlatsWaterBilling)
+{
+    QTemporaryDir dir;
+    main->windows.insert(detail->objectName(), detail.get());
+    struct Case {
+        QPushButton* button;
+        int flat;
+        QString owner;
+    };
+    const Case cases[] = {{window->BtPrint, 1, QStringLiteral("Eva Malá")},
+                          {detail->BtPrint, 0, QStringLiteral("Ján Novák")}};
+    for (const Case& c : cases) {
+        select(c.flat);
+        const QString file = dir.filePath(QStringLiteral("voda%1.pdf").arg(c.flat));
+        filedialogs::Scripted scripted;
+        scripted.choose(file);
+        ASSERT_TRUE(c.button->isEnabled());
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        const pdftext::Document pdf = pdftext::read(file);
+        ASSERT_TRUE(pdf.loaded) << c.flat;
+        const QString text = pdf.pages.join(QLatin1Char('\n'));
+        EXPECT_TRUE(text.contains(c.owner)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Odpis vodomerov")));
+        for (const Case& other : cases)
+            if (other.flat != c.flat)
+                EXPECT_FALSE(text.contains(other.owner));
+    }
 }
