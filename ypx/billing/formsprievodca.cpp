@@ -1,0 +1,426 @@
+#include "ypx/billing/formsprievodca.h"
+
+#include "common/io/safesave.h"
+#include "common/model/model.h"
+#include "common/model/vspdomu.h"
+#include "common/model/najomnik.h"
+#include "common/text/cp1250.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/filedialogs.h"
+#include "mesgo/mesgo.h"
+#include "ypx/app/mainformlink.h"
+#include "ypx/billing/billingsession.h"
+#include "ypx/billing/frlastconst.h"
+#include "ypx/billing/frostatne.h"
+#include "ypx/billing/frvypocet.h"
+#include "ypx/billing/frvyuctpoznamka.h"
+#include "ypx/billing/frvyuctstart.h"
+#include "ypx/billing/laterstep.h"
+#include "ypx/billing/wizardmode.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kOwner = QStringLiteral("FormSprievodca");
+
+// The pages by the number setFrame takes.
+enum Page {
+    kStart = 1,
+    kPersonMonths,
+    kConsumption,
+    kHouseTotals,
+    kCompute,
+    kTest,
+    kPrevious,
+    kFees,
+    kNote,
+    kEnd,
+};
+
+void setBold(QLabel* label, bool bold)
+{
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+}
+
+} // namespace
+
+TFormSprievodca::TFormSprievodca(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
+{
+    setObjectName(kOwner);
+    setWindowTitle(QStringLiteral("Sprievodca tvorbou vyúčtovania"));
+    setMinimumSize(592, 473);
+    auto* layout = new QGridLayout(this);
+    lKrok_ = new QLabel(this);
+    lKrok_->setObjectName(QStringLiteral("LKrok"));
+    lKrok_->setTextFormat(Qt::PlainText);
+    lKrok_->hide();
+    layout->addWidget(lKrok_, 0, 0, 1, 2);
+    auto* side = new QVBoxLayout;
+    auto* label24 = new QLabel(QStringLiteral("Obdobie"), this);
+    label24->setObjectName(QStringLiteral("Label24"));
+    setBold(label24, true);
+    side->addWidget(label24);
+    lObdobie_ = new QLabel(this);
+    lObdobie_->setObjectName(QStringLiteral("LObdobie"));
+    side->addWidget(lObdobie_);
+    side->addStretch();
+    layout->addLayout(side, 1, 0);
+
+    pages_ = new QStackedWidget(this);
+    start_ = new TFrVyuctStart(pages_);
+    lastConst_ = new TFrLastConst(main.model(), pages_);
+    ostatne_ = new TFrOstatne(main, *lastConst_, pages_);
+    vypocet_ = new TFrVypocet(pages_);
+    poznamka_ = new TFrVyuctPoznamka(pages_);
+    const QString later = QStringLiteral("Tento krok sprievodca zatiaľ nepreberá; vyúčtovanie použije údaje, ktoré sú "
+                                         "už uložené.");
+    QWidget* pages[10] = {start_,
+                          lastConst_,
+                          ostatne_,
+                          new TFrLaterStep(QStringLiteral("FrSpotrebaCelkom1"), later, pages_),
+                          vypocet_,
+                          new TFrLaterStep(QStringLiteral("FrTestPr1"), QString(), pages_),
+                          new TFrLaterStep(QStringLiteral("FrMinulVyuct1"), later, pages_),
+                          new TFrLaterStep(QStringLiteral("FrSpPenale1"), later, pages_),
+                          poznamka_,
+                          new TFrSprievodcaEnd(pages_)};
+    for (QWidget* page : pages)
+        pages_->addWidget(page);
+    pages_->setMinimumSize(485, 395);
+    layout->addWidget(pages_, 1, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    btSaveLog_ = new QPushButton(QStringLiteral("Uložiť chybové hlásenia"), this);
+    btSaveLog_->setObjectName(QStringLiteral("BtSaveLog"));
+    btPrint_ = new QPushButton(QStringLiteral("Tlačiť chybové hlásenia"), this);
+    btPrint_->setObjectName(QStringLiteral("BtPrint"));
+    buttonStorno_ = new QPushButton(QStringLiteral("Zatvoriť"), this);
+    buttonStorno_->setObjectName(QStringLiteral("ButtonStorno"));
+    buttonSpat_ = new QPushButton(QStringLiteral("Späť"), this);
+    buttonSpat_->setObjectName(QStringLiteral("ButtonSpat"));
+    buttonOK_ = new QPushButton(QStringLiteral("Ďalej"), this);
+    buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
+    buttonOK_->setDefault(true);
+    buttons->addWidget(btSaveLog_);
+    buttons->addWidget(btPrint_);
+    buttons->addStretch();
+    buttons->addWidget(buttonStorno_);
+    buttons->addWidget(buttonSpat_);
+    buttons->addWidget(buttonOK_);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    btSaveLog_->hide();
+    btPrint_->hide();
+    setOk(QStringLiteral("Ďalej"), 0);
+
+    connect(buttonOK_, &QPushButton::clicked, this, &TFormSprievodca::ButtonOKClick);
+    connect(buttonSpat_, &QPushButton::clicked, this, &TFormSprievodca::ButtonSpatClick);
+    connect(buttonStorno_, &QPushButton::clicked, this, &TFormSprievodca::ButtonStornoClick);
+    connect(btSaveLog_, &QPushButton::clicked, this, &TFormSprievodca::BtSaveLogClick);
+    connect(btPrint_, &QPushButton::clicked, this, &TFormSprievodca::BtPrintClick);
+    connect(start_, &TFrVyuctStart::periodChanged, this, [this]() { lObdobie_->setText(start_->periodText()); });
+    main.splashStepProgress();
+}
+
+TFormSprievodca::~TFormSprievodca() = default;
+
+int TFormSprievodca::okTag() const
+{
+    return buttonOK_->property("tag").toInt();
+}
+
+void TFormSprievodca::setOk(const QString& caption, int tag)
+{
+    buttonOK_->setText(caption);
+    buttonOK_->setProperty("tag", tag);
+}
+
+void TFormSprievodca::start(const TSprievodcaRezim& rezim)
+{
+    dbgLog trace(kOwner, QStringLiteral("FormShow"), "()");
+    rezim_ = std::make_unique<TSprievodcaRezim>(rezim);
+    setWindowTitle(rezim.editacia() ? QStringLiteral("Editácia údajov do vyúčtovania")
+                                    : QStringLiteral("Sprievodca tvorbou vyúčtovania"));
+    session_ = std::make_unique<TBillingSession>(main_.model(), rezim);
+    lastConst_->setSession(session_.get());
+    ostatne_->setSession(session_.get());
+    iKrok_ = 1;
+    buttonSpat_->setEnabled(false);
+    buttonStorno_->setEnabled(true);
+    buttonOK_->setEnabled(true);
+    btSaveLog_->hide();
+    btPrint_->hide();
+    ostatne_->SetFrameOstatne(1);
+    ClearTabForm();
+    start_->showStep(1);
+    start_->hideInfo();
+    lKrok_->hide();
+    setFrame(kStart);
+    ShowFormData(0);
+}
+
+void TFormSprievodca::ClearTabForm()
+{
+    ostatne_->clear();
+    lastConst_->clear();
+    start_->setTypes({});
+    start_->setDataYear(main_.model().ypx.rok);
+    start_->setPeriod(session_->datumOd, session_->datumDo);
+    poznamka_->setLines({});
+}
+
+void TFormSprievodca::ShowFormData(int iShow)
+{
+    dbgLog trace(kOwner, QStringLiteral("ShowFormData"), "(iShow:%d)", iShow);
+    if (!session_ || session_->billings().isEmpty())
+        return;
+    if (session_->billingsForEveryOwner()) {
+        if (iShow == 0)
+            lastConst_->showData();
+        for (Predpis* billing : session_->wizardBillings())
+            if (billing && billing->priznak == 0) {
+                poznamka_->setLines(billing->poznamky);
+                break;
+            }
+    }
+    ostatne_->showData();
+}
+
+void TFormSprievodca::setFrame(int page)
+{
+    dbgLog trace(kOwner, QStringLiteral("setFrame"), "(fr:%d)", page);
+    if (page < 1 || page > 10) {
+        pages_->hide();
+        return;
+    }
+    const bool warn = session_ && session_->doplneneVyuct();
+    lastConst_->setWarning(warn);
+    ostatne_->setWarning(warn);
+    pages_->show();
+    pages_->setCurrentIndex(page - 1);
+    if (page == kPersonMonths)
+        lastConst_->showData();
+}
+
+void TFormSprievodca::setStepCaption(int step)
+{
+    lKrok_->setText(TFrVyuctStart::stepTitle(step));
+}
+
+void TFormSprievodca::leaveStep1()
+{
+    iKrok_ = 2;
+    session_->datumOd = start_->od();
+    session_->datumDo = start_->do_();
+    buttonSpat_->setEnabled(true);
+    start_->showStep(2);
+    const TPripravaVysledok prepared = session_->prepare(main_.selectedOwner());
+    if (session_->rezim().novy() && !prepared.log.isEmpty())
+        start_->setTypes(prepared.typyVyuctovania);
+    if (prepared.zobrazInfo)
+        start_->showInfo(prepared.log);
+    if (prepared.teploPrepojene)
+        ostatne_->setHeatLinked(true);
+    ShowFormData(0);
+}
+
+void TFormSprievodca::ButtonOKClick()
+{
+    if (running_)
+        return;
+    if (okTag() == 2) {
+        runBilling();
+        return;
+    }
+    if (okTag() == 3) {
+        showResult();
+        return;
+    }
+    switch (iKrok_) {
+    case 7:
+        iKrok_ = 8;
+        setFrame(kNote);
+        setStepCaption(8);
+        setOk(QStringLiteral("Dokončiť"), 2);
+        break;
+    case 6:
+        iKrok_ = 7;
+        setFrame(kFees);
+        setStepCaption(7);
+        break;
+    case 5:
+        iKrok_ = 6;
+        setFrame(kPrevious);
+        setStepCaption(6);
+        break;
+    case 4:
+        iKrok_ = 5;
+        setFrame(kHouseTotals);
+        setStepCaption(5);
+        break;
+    case 3:
+        iKrok_ = 4;
+        setFrame(kConsumption);
+        setStepCaption(4);
+        break;
+    case 2:
+        iKrok_ = 3;
+        setFrame(kPersonMonths);
+        setStepCaption(3);
+        setBold(lKrok_, true);
+        lKrok_->show();
+        start_->hideInfo();
+        break;
+    case 1:
+        leaveStep1();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormSprievodca::ButtonSpatClick()
+{
+    if (running_ || iKrok_ < 2)
+        return;
+    if (iKrok_ == 2) {
+        iKrok_ = 1;
+        start_->showStep(1);
+        buttonSpat_->setEnabled(false);
+        return;
+    }
+    if (iKrok_ == 3) {
+        iKrok_ = 2;
+        setFrame(kStart);
+        lKrok_->hide();
+        setBold(lKrok_, false);
+        return;
+    }
+    const int pageOf[9] = {0, kStart, kStart, kPersonMonths, kConsumption, kHouseTotals, kPrevious, kFees, kNote};
+    --iKrok_;
+    setFrame(pageOf[iKrok_]);
+    setStepCaption(iKrok_);
+    setOk(QStringLiteral("Ďalej"), 0);
+}
+
+void TFormSprievodca::runBilling()
+{
+    TBehVolby volby;
+    volby.typ = start_->chosenType() == 0 ? 0 : 1;
+    volby.vybratyVlastnik = main_.selectedOwner();
+    volby.poznamka = poznamka_->lines();
+    if (volby.typ == 1 && (volby.vybratyVlastnik < 0 || volby.vybratyVlastnik >= main_.model().NajomniciList.Count())) {
+        // Refused before anything changes: the administrator stays on the note.
+        MyMessage(QStringLiteral("Chyba!"), session_->run(volby).sprava, mesgo::kNotice);
+        return;
+    }
+    running_ = true;
+    vypocet_->reset();
+    for (QPushButton* b : {buttonOK_, buttonSpat_, buttonStorno_})
+        b->setEnabled(false);
+    setFrame(kCompute);
+    lKrok_->setText(QStringLiteral("Výpočet ..."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    volby.progress = [this](int value, int maximum) {
+        vypocet_->setProgress(value, maximum);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    volby.repaint = []() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    const TBehVysledok result = session_->run(volby);
+    QApplication::restoreOverrideCursor();
+    running_ = false;
+    if (!result.log.isEmpty()) {
+        vypocet_->showLog(result.log);
+        setOk(QStringLiteral("Zobraziť"), 3);
+        buttonOK_->setEnabled(true);
+        logTag_ = 1;
+        btSaveLog_->show();
+        btPrint_->show();
+        return;
+    }
+    showResult();
+}
+
+void TFormSprievodca::showResult()
+{
+    for (QPushButton* b : {buttonOK_, buttonSpat_, buttonStorno_})
+        b->setEnabled(true);
+    vypocet_->reset();
+    setFrame(kEnd);
+    ClearForm();
+    QDialog::accept();
+}
+
+void TFormSprievodca::ClearForm()
+{
+    if (okTag() == 2 || okTag() == 3)
+        setOk(QStringLiteral("Ďalej"), 0);
+    iKrok_ = 0;
+    setFrame(kStart);
+    ostatne_->SetFrameOstatne(1);
+    btSaveLog_->hide();
+    btPrint_->hide();
+}
+
+void TFormSprievodca::ButtonStornoClick()
+{
+    reject();
+}
+
+// "Zatvoriť", Esc and the close box alike: the working copy is dropped, so
+// no billing under preparation and no edit reaches the model.
+void TFormSprievodca::reject()
+{
+    if (running_)
+        return;
+    dbgLog trace(kOwner, QStringLiteral("ButtonStornoClick"), "()");
+    lastConst_->setSession(nullptr);
+    ostatne_->setSession(nullptr);
+    session_.reset();
+    ClearForm();
+    QDialog::reject();
+}
+
+void TFormSprievodca::BtSaveLogClick()
+{
+    filedialogs::Request request;
+    request.title = QStringLiteral("Uložiť ako ...");
+    request.filter = QStringLiteral("Všetky súbory|*.*|Textový súbor|*.txt");
+    request.filterIndex = 2;
+    // Never the data file's extension: a log saved without one must not
+    // take the place of a data file.
+    request.defaultSuffix = QStringLiteral("txt");
+    request.confirmOverwrite = true;
+    const QString name = filedialogs::saveFileName(this, request);
+    if (name.isEmpty())
+        return;
+    const QString text = vypocet_->log()->toPlainText();
+    const safesave::Result saved = safesave::save(name, cp1250::fromUnicode(text + QLatin1Char('\n')));
+    if (!saved.ok)
+        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Súbor sa nepodarilo uložiť."), mesgo::kNotice);
+}
+
+void TFormSprievodca::BtPrintClick()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Chyby - výpočet vyúčtovania"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Chyby - výpočet vyúčtovania\n\n") + vypocet_->log()->toPlainText());
+    document.print(&printer);
+}

@@ -1,0 +1,207 @@
+#include "ypx/billing/frlastconst.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/platform/wincolor.h"
+#include "ypx/billing/billingsession.h"
+#include "ypx/billing/ownergrid.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+// Enter in the calculator sums it.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(std::function<void()> onEnter, QObject* parent) : QObject(parent), onEnter_(std::move(onEnter)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                onEnter_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onEnter_;
+};
+
+} // namespace
+
+QWidget* makeWarningPanel(QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("WarningPanel"));
+    auto* layout = new QVBoxLayout(panel);
+    for (const QString& text : {QStringLiteral("Pozor !!!"),
+                                QStringLiteral("Pridané nové vyúčtovanie, skontrolujte správnosť údajov")}) {
+        auto* label = boldLabel(text, QString(), panel);
+        label->setWordWrap(true);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, wincolor::toQColor(213));
+        label->setPalette(p);
+        layout->addWidget(label);
+    }
+    panel->hide();
+    return panel;
+}
+
+TFrLastConst::TFrLastConst(const YpxModel& model, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrLastConst1"));
+    auto* layout = new QGridLayout(this);
+    auto* header = new QHBoxLayout;
+    header->addWidget(boldLabel(QStringLiteral("Byt"), QStringLiteral("Label6"), this));
+    header->addWidget(boldLabel(QStringLiteral("Meno"), QStringLiteral("Label7"), this), 1);
+    header->addWidget(boldLabel(QStringLiteral("osm"), QStringLiteral("Label9"), this));
+    layout->addLayout(header, 0, 0);
+    tabNaj_ = new TOwnerGrid(model, TOwnerGridDelegate::PersonMonths, QStringLiteral("TabNaj"), this);
+    tabNaj_->setMinimumWidth(260);
+    layout->addWidget(tabNaj_, 1, 0, 3, 1);
+    connect(tabNaj_, &TOwnerGrid::valueEdited, this, [this]() { store(); });
+    connect(tabNaj_, &QTableWidget::currentCellChanged, this, [this, &model](int row) {
+        const bool any = !model.NajomniciList.isEmpty() && row >= 0 && row < model.NajomniciList.Count();
+        btUse_->setEnabled(any);
+        if (any)
+            btUse_->setText(QStringLiteral("Použiť-") + model.NajomniciList.Items(row)->priezvisko);
+    });
+
+    auto* helper = new QVBoxLayout;
+    helper->addWidget(boldLabel(QStringLiteral("Pomocník výpočtu [osm]"), QStringLiteral("Label2"), this));
+    tabHelp_ = new QTableWidget(5, 2, this);
+    tabHelp_->setObjectName(QStringLiteral("TabHelp"));
+    tabHelp_->setHorizontalHeaderLabels({QStringLiteral("Osoby"), QStringLiteral("Mesiace")});
+    tabHelp_->verticalHeader()->hide();
+    tabHelp_->verticalHeader()->setDefaultSectionSize(20);
+    tabHelp_->setColumnWidth(0, 85);
+    tabHelp_->setColumnWidth(1, 85);
+    tabHelp_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabHelp_->setFixedHeight(5 * 20 + tabHelp_->horizontalHeader()->sizeHint().height() + 4);
+    tabHelp_->installEventFilter(new EnterFilter([this]() { sumCalculator(); }, tabHelp_));
+    helper->addWidget(tabHelp_);
+    auto* sum = new QHBoxLayout;
+    sum->addWidget(new QLabel(QStringLiteral("Suma [osm]:"), this));
+    sum->itemAt(0)->widget()->setObjectName(QStringLiteral("Label5"));
+    lSumaOsm_ = new QLabel(this);
+    lSumaOsm_->setObjectName(QStringLiteral("LSumaOsm"));
+    lSumaOsm_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sum->addWidget(lSumaOsm_, 1);
+    helper->addLayout(sum);
+    btUse_ = new QPushButton(QStringLiteral("Použiť"), this);
+    btUse_->setObjectName(QStringLiteral("BTUse"));
+    connect(btUse_, &QPushButton::clicked, this, [this]() { use(); });
+    helper->addWidget(btUse_);
+    auto* button1 = new QPushButton(QStringLiteral("Nastaviť východzie osobomesiace"), this);
+    button1->setObjectName(QStringLiteral("Button1"));
+    connect(button1, &QPushButton::clicked, this, [this]() { defaults(); });
+    helper->addWidget(button1);
+    warning_ = makeWarningPanel(this);
+    helper->addWidget(warning_);
+    helper->addStretch();
+    layout->addLayout(helper, 1, 1);
+    auto* house = new QHBoxLayout;
+    house->addWidget(new QLabel(QStringLiteral("Osobomesiace celého domu "), this));
+    house->itemAt(0)->widget()->setObjectName(QStringLiteral("Label1"));
+    lOsmDom_ = new QLabel(QStringLiteral("0"), this);
+    lOsmDom_->setObjectName(QStringLiteral("LOsmDom"));
+    QFont big = lOsmDom_->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    lOsmDom_->setFont(big);
+    house->addWidget(lOsmDom_);
+    house->addStretch();
+    layout->addLayout(house, 3, 1);
+    layout->setColumnStretch(0, 1);
+}
+
+void TFrLastConst::showData()
+{
+    if (!session_)
+        return;
+    tabNaj_->setColumn(spotreba::showPersonMonths(*session_));
+    showHouseTotal();
+}
+
+void TFrLastConst::clear()
+{
+    tabNaj_->setRowCount(0);
+    tabHelp_->clearContents();
+    lSumaOsm_->clear();
+}
+
+void TFrLastConst::setWarning(bool visible)
+{
+    warning_->setVisible(visible);
+}
+
+void TFrLastConst::store()
+{
+    if (!session_)
+        return;
+    spotreba::storePersonMonths(*session_, tabNaj_->column());
+    showHouseTotal();
+}
+
+void TFrLastConst::showHouseTotal()
+{
+    if (session_)
+        lOsmDom_->setText(QString::number(session_->osmDom()));
+}
+
+void TFrLastConst::sumCalculator()
+{
+    int sum = 0;
+    for (int r = 0; r < tabHelp_->rowCount(); ++r) {
+        QTableWidgetItem* persons = tabHelp_->item(r, 0);
+        QTableWidgetItem* months = tabHelp_->item(r, 1);
+        if (!persons || !months || persons->text().isEmpty() || months->text().isEmpty())
+            continue;
+        sum += persons->text().trimmed().toInt() * months->text().trimmed().toInt();
+    }
+    lSumaOsm_->setText(QString::number(sum));
+}
+
+void TFrLastConst::use()
+{
+    const int row = tabNaj_->currentRow();
+    if (row < 0)
+        return;
+    bool ok = false;
+    const int value = lSumaOsm_->text().toInt(&ok);
+    tabNaj_->setValue(row, QString::number(ok ? value : 0));
+}
+
+void TFrLastConst::defaults()
+{
+    if (!session_)
+        return;
+    const std::vector<int> counts = session_->AktualizujOsm();
+    if (!counts.empty()) {
+        spotreba::Column cells;
+        for (int n : counts)
+            cells.push_back(QString::number(n));
+        tabNaj_->setColumn(cells);
+    }
+    store();
+}

@@ -1,0 +1,195 @@
+#include "ypx/billing/frvyuctstart.h"
+
+#include "common/platform/wincolor.h"
+#include "common/time/tdatetime.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kSteps[8] = {
+    "1. Výber obdobia pre vyúčtovanie",
+    "2. Výber typu vyúčtovania",
+    "3. Doplnenie chýbajúcich údajov o osobomesiacoch nájomníkov",
+    "4. Doplnenie údajov o spotrebe TV, SV a tepla na kúrenie",
+    "5. Doplnenie chýbajúcich údajov o spotrebe domu",
+    "6. Zapísanie (overenie) súm vyúčtovania predchádzajúceho roku",
+    "7. Potvrdenie a úprava poplatkov z omeškania",
+    "8. Vloženie poznámky do vyúčtovania",
+};
+
+QLabel* plainLabel(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void setBold(QLabel* label, bool bold)
+{
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+}
+
+} // namespace
+
+QString TFrVyuctStart::stepTitle(int step)
+{
+    return step >= 1 && step <= 8 ? QString::fromUtf8(kSteps[step - 1]) : QString();
+}
+
+TFrVyuctStart::TFrVyuctStart(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrVyuctStart1"));
+    auto* layout = new QVBoxLayout(this);
+    QLabel* welcome = plainLabel(
+        QStringLiteral("Víta Vás sprievodca tvorbou vyúčtovania nákladov na bývanie. "), QStringLiteral("Label1"), this);
+    setBold(welcome, true);
+    welcome->setWordWrap(true);
+    layout->addWidget(welcome);
+    QLabel* intro = plainLabel(QStringLiteral("Sprievodca Vás postupne prevedie procesom vypracovávania vyúčtovania "
+                                              "v nasledujúcich krokoch. "),
+                               QStringLiteral("Label2"), this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    for (int k = 0; k < 8; ++k) {
+        steps_[k] = plainLabel(stepTitle(k + 1), QStringLiteral("LKrok%1").arg(k + 1), this);
+        layout->addWidget(steps_[k]);
+        if (k == 1) {
+            auto* period = new QGridLayout;
+            label3_ = plainLabel(QStringLiteral("Od:"), QStringLiteral("Label3"), this);
+            label4_ = plainLabel(QStringLiteral("Do:"), QStringLiteral("Label4"), this);
+            dateOd_ = new QDateEdit(this);
+            dateOd_->setObjectName(QStringLiteral("DateOd"));
+            dateDo_ = new QDateEdit(this);
+            dateDo_->setObjectName(QStringLiteral("DateDo"));
+            for (QDateEdit* e : {dateOd_, dateDo_}) {
+                e->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+                e->setMinimumWidth(110);
+                connect(e, &QDateEdit::editingFinished, this, [this]() { DateChange(); });
+            }
+            period->addWidget(label3_, 0, 0);
+            period->addWidget(dateOd_, 0, 1);
+            period->addWidget(label4_, 0, 2);
+            period->addWidget(dateDo_, 0, 3);
+            period->setColumnStretch(4, 1);
+            layout->insertLayout(layout->count() - 1, period);
+            typ_ = new QGroupBox(this);
+            typ_->setObjectName(QStringLiteral("GTypVyuct"));
+            typLayout_ = new QVBoxLayout(typ_);
+            typButtons_ = new QButtonGroup(this);
+            layout->addWidget(typ_);
+        }
+    }
+    panel7_ = new QWidget(this);
+    panel7_->setObjectName(QStringLiteral("Panel7"));
+    auto* info = new QVBoxLayout(panel7_);
+    info->setContentsMargins(0, 0, 0, 0);
+    QLabel* heading = plainLabel(QStringLiteral("Informácie"), QStringLiteral("Label51"), panel7_);
+    setBold(heading, true);
+    info->addWidget(heading);
+    errMsgBox_ = new QTextEdit(panel7_);
+    errMsgBox_->setObjectName(QStringLiteral("ErrMsgBox"));
+    errMsgBox_->setReadOnly(true);
+    errMsgBox_->setAcceptRichText(false);
+    errMsgBox_->setLineWrapMode(QTextEdit::NoWrap);
+    errMsgBox_->setTextColor(wincolor::toQColor(0x000080));
+    info->addWidget(errMsgBox_);
+    layout->addWidget(panel7_, 1);
+    layout->addStretch();
+    panel7_->hide();
+    typ_->hide();
+}
+
+void TFrVyuctStart::showStep(int step)
+{
+    const bool first = step <= 1;
+    for (QWidget* w : {static_cast<QWidget*>(label3_), static_cast<QWidget*>(label4_),
+                       static_cast<QWidget*>(dateOd_), static_cast<QWidget*>(dateDo_)})
+        w->setVisible(first);
+    typ_->setVisible(!first);
+    setBold(steps_[0], first);
+    setBold(steps_[1], !first);
+}
+
+void TFrVyuctStart::setDataYear(int year)
+{
+    year_ = year;
+}
+
+void TFrVyuctStart::setPeriod(double od, double do_)
+{
+    dateOd_->setDate(tdate::toQDate(od));
+    dateDo_->setDate(tdate::toQDate(do_));
+    DateChange();
+}
+
+double TFrVyuctStart::od() const { return tdate::fromQDate(dateOd_->date()); }
+double TFrVyuctStart::do_() const { return tdate::fromQDate(dateDo_->date()); }
+
+QString TFrVyuctStart::periodText() const
+{
+    return tdate::format(od()) + QStringLiteral(" - ") + tdate::format(do_());
+}
+
+// A date of another year moves into the data year (29 February of a year
+// without it becomes 28 February); the end never stands before the start.
+void TFrVyuctStart::DateChange()
+{
+    for (QDateEdit* e : {dateOd_, dateDo_}) {
+        const QDate date = e->date();
+        if (date.year() != year_) {
+            QDate moved(year_, date.month(), date.day());
+            if (!moved.isValid())
+                moved = QDate(year_, date.month(), 28);
+            e->setDate(moved);
+        }
+    }
+    if (dateDo_->date() < dateOd_->date()) {
+        const QDate from = dateOd_->date();
+        dateOd_->setDate(dateDo_->date());
+        dateDo_->setDate(from);
+    }
+    Q_EMIT periodChanged();
+}
+
+void TFrVyuctStart::setTypes(const QStringList& types)
+{
+    for (QAbstractButton* b : typButtons_->buttons()) {
+        typButtons_->removeButton(b);
+        delete b;
+    }
+    for (int k = 0; k < types.size(); ++k) {
+        auto* radio = new QRadioButton(types[k], typ_);
+        radio->setObjectName(QStringLiteral("GTypVyuct%1").arg(k));
+        typButtons_->addButton(radio, k);
+        typLayout_->addWidget(radio);
+    }
+    if (!types.isEmpty())
+        typButtons_->button(0)->setChecked(true);
+}
+
+int TFrVyuctStart::chosenType() const
+{
+    return typButtons_->checkedId();
+}
+
+void TFrVyuctStart::showInfo(const QStringList& lines)
+{
+    errMsgBox_->setPlainText(lines.join(QLatin1Char('\n')));
+    panel7_->show();
+}
+
+void TFrVyuctStart::hideInfo()
+{
+    panel7_->hide();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The wizard's start page: the welcome, the eight steps, the billing period
+// (step 1), the billing type (step 2) and the preparation's information box.
+#include <QWidget>
+
+class QButtonGroup;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QTextEdit;
+class QVBoxLayout;
+
+class TFrVyuctStart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrVyuctStart(QWidget* parent = nullptr);
+
+    static QString stepTitle(int step);
+    // Step 1 (period) or step 2 (billing type) as the current step.
+    void showStep(int step);
+    // Any date is moved into the data year; the end never before the start.
+    void setDataYear(int year);
+    void setPeriod(double od, double do_);
+    double od() const;
+    double do_() const;
+    QString periodText() const;
+    void setTypes(const QStringList& types);
+    // The chosen entry; -1 none.
+    int chosenType() const;
+    void showInfo(const QStringList& lines);
+    void hideInfo();
+
+Q_SIGNALS:
+    void periodChanged();
+
+private:
+    void DateChange();
+
+    int year_ = 2000;
+    QLabel* steps_[8] = {};
+    QLabel* label3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QDateEdit* dateOd_ = nullptr;
+    QDateEdit* dateDo_ = nullptr;
+    QGroupBox* typ_ = nullptr;
+    QVBoxLayout* typLayout_ = nullptr;
+    QButtonGroup* typButtons_ = nullptr;
+    QWidget* panel7_ = nullptr;
+    QTextEdit* errMsgBox_ = nullptr;
+};

@@ -1,0 +1,147 @@
+#include "ypx/billing/impcsv.h"
+
+#include "common/trace/dbglog.h"
+#include "common/ui/filedialogs.h"
+#include "ypx/billing/heatcostfile.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+const QString kOwner = QStringLiteral("ImpCSV");
+
+QLabel* label(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+TImpCSV::TImpCSV(const NajomnikList& owners, QWidget* parent) : QDialog(parent), owners_(owners)
+{
+    setObjectName(QStringLiteral("ImpCSV"));
+    setWindowTitle(QStringLiteral("Import externých údajov"));
+    auto* layout = new QGridLayout(this);
+    QLabel* title = label(QString(), QStringLiteral("Label1"), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title, 0, 0, 1, 3);
+    layout->addWidget(label(QStringLiteral("Vyberte súbor s externými údajmi"), QStringLiteral("Label3"), this), 1, 0,
+                      1, 3);
+    fText_ = new QLineEdit(this);
+    fText_->setObjectName(QStringLiteral("fText"));
+    fText_->setMaxLength(1024);
+    layout->addWidget(fText_, 2, 0, 1, 2);
+    auto* browse = new QPushButton(QStringLiteral("Prehľadávať"), this);
+    browse->setObjectName(QStringLiteral("Button1"));
+    layout->addWidget(browse, 2, 2);
+    layout->addWidget(label(QStringLiteral("Identifikácia obyvateľa (ID v tvare 000000-000)"), QStringLiteral("Label4"),
+                            this),
+                      3, 0);
+    cbId_ = new QComboBox(this);
+    cbId_->setObjectName(QStringLiteral("CBId"));
+    layout->addWidget(cbId_, 3, 1, 1, 2);
+    layout->addWidget(label(QStringLiteral("Údaje o nákladoch položky"), QStringLiteral("Label5"), this), 4, 0);
+    cbSuma_ = new QComboBox(this);
+    cbSuma_->setObjectName(QStringLiteral("CBSuma"));
+    layout->addWidget(cbSuma_, 4, 1, 1, 2);
+    for (QComboBox* c : {cbId_, cbSuma_}) {
+        c->setMinimumWidth(180);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    label2_ = label(QString(), QStringLiteral("Label2"), this);
+    label2_->setWordWrap(true);
+    layout->addWidget(label2_, 5, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* storno = new QPushButton(QStringLiteral("Zatvoriť"), this);
+    storno->setObjectName(QStringLiteral("BtStorno"));
+    storno->setToolTip(QStringLiteral("Zatvorí okno"));
+    btOk_ = new QPushButton(QStringLiteral("Vložiť"), this);
+    btOk_->setObjectName(QStringLiteral("BtOk"));
+    btOk_->setToolTip(QStringLiteral("Spustí prehľadávanie"));
+    buttons->addWidget(storno);
+    buttons->addWidget(btOk_);
+    layout->addLayout(buttons, 6, 0, 1, 3);
+    layout->setColumnStretch(1, 1);
+    setMinimumWidth(472);
+    connect(browse, &QPushButton::clicked, this, &TImpCSV::Button1Click);
+    connect(btOk_, &QPushButton::clicked, this, &TImpCSV::BtOkClick);
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TImpCSV::showEvent(QShowEvent* event)
+{
+    dbgLog trace(kOwner, QStringLiteral("Show"), "()");
+    findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("Import nákladov z externého súboru"));
+    cbId_->clear();
+    cbSuma_->clear();
+    label2_->clear();
+    QDialog::showEvent(event);
+}
+
+void TImpCSV::Button1Click()
+{
+    filedialogs::Request request;
+    request.title = QStringLiteral("Import");
+    request.dir = QFileInfo(fText_->text()).absolutePath();
+    request.filter = QStringLiteral("Všetky súbory (*.*)|*.*|CSV Dáta oddelené bodkočiarkou (*.csv)|*.csv");
+    request.filterIndex = 2;
+    request.defaultSuffix = QStringLiteral("csv");
+    const QString name = filedialogs::openFileName(this, request);
+    fText_->setText(name);
+    if (name.isEmpty())
+        return;
+    readColumns(name);
+}
+
+void TImpCSV::readColumns(const QString& fileName)
+{
+    cbId_->clear();
+    cbSuma_->clear();
+    columns_ = 0;
+    const heatcost::Columns columns = heatcost::readColumns(fileName);
+    if (!columns.opened) {
+        label2_->setText(heatcost::cannotOpenText(fileName));
+        return;
+    }
+    columns_ = int(columns.names.size());
+    cbId_->addItems(columns.names);
+    cbSuma_->addItems(columns.names);
+    if (cbId_->count() > 0)
+        cbId_->setCurrentIndex(0);
+    if (cbSuma_->count() > 1)
+        cbSuma_->setCurrentIndex(1);
+    label2_->setText(QStringLiteral("Údaje do tabuľky vložíte kliknutím na tlačidlo vložiť."));
+}
+
+void TImpCSV::BtOkClick()
+{
+    const int idColumn = cbId_->currentIndex() + 1;
+    const int amountColumn = cbSuma_->currentIndex() + 1;
+    if (idColumn == amountColumn || idColumn < 1 || amountColumn < 1) {
+        label2_->setText(QStringLiteral("Chybne vybraté stĺpce"));
+        return;
+    }
+    btOk_->setEnabled(false);
+    label2_->setText(QStringLiteral("Preberám hodnoty, počkajte prosím ..."));
+    const heatcost::Import in =
+        heatcost::importAmounts(fText_->text(), columns_, idColumn, amountColumn, owners_, QLocale());
+    if (cells_)
+        for (const heatcost::Amount& amount : in.amounts)
+            if (amount.owner < int(cells_->size()))
+                (*cells_)[std::size_t(amount.owner)] = spotreba::cellText(amount.value);
+    btOk_->setEnabled(true);
+    label2_->setText(in.status);
+}

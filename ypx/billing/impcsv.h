@@ -1,0 +1,39 @@
+#pragma once
+// "Import externých údajov": per-flat amounts from a heating-cost file put
+// into the value column of the consumption step.
+#include "common/model/modellists.h"
+#include "ypx/billing/consumptionstep.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TImpCSV : public QDialog {
+    Q_OBJECT
+public:
+    TImpCSV(const NajomnikList& owners, QWidget* parent = nullptr);
+
+    // The column the amounts go into (row = owner index); the caller stores it.
+    void setColumn(spotreba::Column* cells) { cells_ = cells; }
+
+    void Button1Click();
+    void BtOkClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void readColumns(const QString& fileName);
+
+    const NajomnikList& owners_;
+    spotreba::Column* cells_ = nullptr;
+    int columns_ = 0;
+    QLineEdit* fText_ = nullptr;
+    QComboBox* cbId_ = nullptr;
+    QComboBox* cbSuma_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QPushButton* btOk_ = nullptr;
+};

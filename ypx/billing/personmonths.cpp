@@ -1,0 +1,26 @@
+#include "ypx/billing/personmonths.h"
+
+#include "common/model/najomnik.h"
+#include "common/time/tdatetime.h"
+
+#include <QDate>
+
+int osobomesiaceVObdobi(const Najomnik& owner, double od, double do_)
+{
+    if (od < 0.0 || do_ < 0.0)
+        return 0;
+    int start = tdate::wholeDay(od);
+    int end = tdate::wholeDay(do_);
+    if (owner.prihlasenyOd > 0.0 && tdate::wholeDay(owner.prihlasenyOd) > start)
+        start = tdate::wholeDay(owner.prihlasenyOd);
+    if (owner.odhlasenyK > 0.0 && tdate::wholeDay(owner.odhlasenyK) < end)
+        end = tdate::wholeDay(owner.odhlasenyK);
+    if (start > end)
+        return 0;
+    const QDate first = tdate::toQDate(start);
+    const QDate last = tdate::toQDate(end);
+    int sum = 0;
+    for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1))
+        sum += owner.osoby[std::size_t(month.month() - 1)];
+    return sum;
+}

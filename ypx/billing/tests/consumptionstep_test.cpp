@@ -1,0 +1,143 @@
+// The consumption step without its window: the value column of an item,
+// the link markers, the area and person-month fills, and the extraordinary
+// items across every owner's billing.
+#include "wizardassociation.h"
+
+#include "ypx/billing/billingsession.h"
+#include "ypx/billing/consumptionstep.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace wizardfixture;
+using namespace spotreba;
+
+namespace {
+
+class Consumption : public ::testing::Test, public Association {
+protected:
+    Consumption() : session(model, {1, QString()}) { session.prepare(0); }
+
+    const PolozkaPredpisu& item(int owner, const QString& name)
+    {
+        for (const Group& g : session.billings().Items(owner)->skupiny)
+            for (const PolozkaPredpisu& p : g.polozky)
+                if (p.nazov == name)
+                    return p;
+        throw std::logic_error("no item");
+    }
+
+    TBillingSession session;
+};
+
+const QString kSV = QStringLiteral("Studená voda");
+const QString kTUV = QStringLiteral("Teplá voda");
+const QString kUK = QStringLiteral("Kúrenie");
+const QString kExtra = QStringLiteral("Oprava strechy");
+
+} // namespace
+
+TEST_F(Consumption, ListsTheEnteredItemsInTheirOrder)
+{
+    QStringList a, b;
+    collectItemNames(session, a, b);
+    EXPECT_EQ(a, (QStringList{kSV, kTUV, kUK}));
+    EXPECT_TRUE(b.isEmpty());
+}
+
+TEST_F(Consumption, FreshItemShowsZeroAndStoresTheColumn)
+{
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    ItemColumn column = showItem(session, kSV);
+    EXPECT_EQ(column.cells, (Column{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(column.typ, 3);
+    storeItem(session, kSV, {QStringLiteral("12,5"), QStringLiteral("abc"), QString()});
+    EXPECT_EQ(item(0, kSV).zaloha, 12.5);
+    EXPECT_EQ(item(1, kSV).zaloha, 0.0);
+    EXPECT_EQ(item(0, kSV).naklady, 0.0);
+    EXPECT_EQ(showItem(session, kSV).cells[0], QStringLiteral("12,5"));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(showItem(session, kSV).cells[0], QStringLiteral("12.5"));
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+}
+
+TEST_F(Consumption, HeatLinkOfThePreparationShowsAndLocks)
+{
+    const ItemColumn column = showItem(session, kUK);
+    EXPECT_EQ(column.cells[0], QStringLiteral("-50"));
+    EXPECT_TRUE(isLinkCell(column.cells[0]));
+    EXPECT_FALSE(isLinkCell(column.cells[1]));
+    EXPECT_EQ(column.typ, 5);
+}
+
+TEST_F(Consumption, LinkSetAndRemovedKeepsOtherValues)
+{
+    Column cells = showItem(session, kTUV).cells;
+    setLink(cells, kTepla, true);
+    storeItem(session, kTUV, cells);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(item(i, kTUV).zaloha, -40.0);
+    cells = showItem(session, kTUV).cells;
+    EXPECT_TRUE(hasLink(cells, kTepla));
+    cells[1] = QStringLiteral("7");
+    setLink(cells, kTepla, false);
+    storeItem(session, kTUV, cells);
+    EXPECT_EQ(item(0, kTUV).zaloha, 0.0);
+    EXPECT_EQ(item(1, kTUV).zaloha, 7.0);
+    EXPECT_FALSE(hasLink(showItem(session, kTUV).cells, kTepla));
+}
+
+TEST_F(Consumption, HeatLinkRemovedFillsAreasByTheItemsUnit)
+{
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    Column cells = showItem(session, kUK).cells;
+    setLink(cells, kTeplo, false);
+    cells[2] = QStringLiteral("3");
+    fillAreas(session, kUK, 5, cells);
+    // Heating is billed per m2-UP: the flats' UP areas where 0 or nothing.
+    EXPECT_EQ(cells, (Column{QStringLiteral("60,00"), QStringLiteral("40,00"), QStringLiteral("3")}));
+    storeItem(session, kUK, cells);
+    EXPECT_EQ(item(0, kUK).zaloha, 60.0);
+}
+
+TEST_F(Consumption, PersonMonthsOverwriteLinks)
+{
+    Column cells = showItem(session, kUK).cells;
+    copyPersonMonths(showPersonMonths(session), cells);
+    EXPECT_EQ(cells, (Column{QStringLiteral("24"), QStringLiteral("12"), QStringLiteral("18")}));
+}
+
+TEST_F(Consumption, PersonMonthsStoredAsIntegers)
+{
+    storePersonMonths(session, {QStringLiteral("30"), QStringLiteral("x"), QString()});
+    EXPECT_EQ(session.billings().Items(0)->pocetMes, 30);
+    EXPECT_EQ(session.billings().Items(1)->pocetMes, 0);
+    EXPECT_EQ(session.billings().Items(2)->pocetMes, 0);
+    EXPECT_EQ(session.osmDom(), 30);
+}
+
+TEST_F(Consumption, ExtraordinaryItemsAddRenameDelete)
+{
+    ASSERT_TRUE(addExtra(session, kExtra));
+    const PolozkaPredpisu& added = item(0, kExtra);
+    EXPECT_EQ(added.typ, 100);
+    EXPECT_EQ(added.mj, -1);
+    EXPECT_EQ(added.datum, -1.0);
+    storeExtra(session, kExtra, {QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("zlé")});
+    Column cells(3, QStringLiteral("x"));
+    showExtra(session, kExtra, cells);
+    EXPECT_EQ(cells, (Column{QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("0")}));
+    QStringList a, b;
+    collectItemNames(session, a, b);
+    EXPECT_EQ(b, QStringList{kExtra});
+
+    EXPECT_TRUE(renameExtra(session, kExtra, QStringLiteral("Strecha")));
+    EXPECT_EQ(item(1, QStringLiteral("Strecha")).naklady, 50.0);
+    EXPECT_FALSE(renameExtra(session, kExtra, QStringLiteral("Iné")));
+
+    EXPECT_TRUE(deleteExtra(session, QStringLiteral("Strecha")));
+    // The emptied group goes with its last item.
+    for (const Group& g : session.billings().Items(0)->skupiny)
+        EXPECT_NE(g.nazov, QStringLiteral("Mimoriadne položky"));
+    EXPECT_FALSE(deleteExtra(session, QStringLiteral("Strecha")));
+}

@@ -1,0 +1,333 @@
+// The billing wizard driven as an administrator drives it: key by key
+// through every step for all owners and for one, the heating-cost import,
+// and leaving it with Zatvoriť, Esc or the close box.
+#include "savedbytes.h"
+#include "wizardassociation.h"
+
+#include "common/ui/filedialogs.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "ypx/billing/billingsession.h"
+#include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/frlastconst.h"
+#include "ypx/billing/frostatne.h"
+#include "ypx/billing/frvypocet.h"
+#include "ypx/billing/impcsv.h"
+#include "ypx/billing/ownergrid.h"
+#include "ypx/billing/wizardmode.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace wizardfixture;
+
+namespace {
+
+const PolozkaPredpisu& itemOf(const Predpis& billing, const QString& name)
+{
+    for (const Group& g : billing.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == name)
+                return p;
+    throw std::logic_error("no item");
+}
+
+class WizardWindow : public ::testing::Test, public Association {
+protected:
+    WizardWindow() : main(model), wizard(main)
+    {
+        wizard.resize(1024, 768);
+    }
+
+    template <typename T = QWidget>
+    T* child(const QString& name)
+    {
+        T* found = wizard.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << qPrintable(name);
+        return found;
+    }
+    void next() { QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonOK")), Qt::LeftButton); }
+    void back() { QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonSpat")), Qt::LeftButton); }
+    QString currentPage() { return wizard.findChild<QStackedWidget*>()->currentWidget()->objectName(); }
+
+    // Types a value into column 2 of the row, key by key, and confirms it.
+    static void type(QTableWidget* grid, int row, const QString& text)
+    {
+        grid->setFocus();
+        grid->setCurrentCell(row, 2);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr) << "no editor";
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the editor's text on the next turn of the loop.
+        QCoreApplication::processEvents();
+    }
+
+    void start(int operation = 1, const QString& date = QString())
+    {
+        wizard.start({operation, date});
+        wizard.show();
+        wizard.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    }
+
+    // Steps 3 and 4 as typed: person-months of flat 1 corrected to 30, cold
+    // water 10, 20 and 30 m3, the roof repair of 100,00 and 50,00; and the
+    // house costs that step 5 will take (1080,00 cleaning, 300,00 for 60 m3).
+    void fillSteps(const QString& decimal)
+    {
+        next();                                            // step 2
+        next();                                            // step 3
+        EXPECT_EQ(currentPage(), QStringLiteral("FrLastConst1"));
+        auto* osm = wizard.findChild<QWidget*>(QStringLiteral("FrLastConst1"))->findChild<TOwnerGrid*>(QStringLiteral("TabNaj"));
+        EXPECT_EQ(osm->column(), (spotreba::Column{QStringLiteral("24"), QStringLiteral("12"), QStringLiteral("18")}));
+        type(osm, 0, QStringLiteral("30"));
+        EXPECT_EQ(osm->column()[0], QStringLiteral("30"));
+        EXPECT_EQ(wizard.session()->billings().Items(0)->pocetMes, 30);
+        EXPECT_EQ(child<QLabel>(QStringLiteral("LOsmDom"))->text(), QStringLiteral("60"));
+        next();                                            // step 4
+        EXPECT_EQ(currentPage(), QStringLiteral("FrOstatne1"));
+        TFrOstatne* page = wizard.consumptionPage();
+        page->items()->setCurrentRow(0);
+        EXPECT_EQ(page->items()->currentItem()->text(), QStringLiteral("Studená voda"));
+        type(page->gridA(), 0, QStringLiteral("10"));
+        type(page->gridA(), 1, QStringLiteral("20"));
+        type(page->gridA(), 2, QStringLiteral("30"));
+        page->SetFrameOstatne(2);
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.text(QStringLiteral("Oprava strechy"));
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("BtAdd")), Qt::LeftButton);
+        EXPECT_EQ(page->extraItems()->currentItem()->text(), QStringLiteral("Oprava strechy"));
+        type(page->gridB(), 0, QStringLiteral("100") + decimal + QStringLiteral("00"));
+        type(page->gridB(), 1, QStringLiteral("50"));
+        for (Group& g : wizard.session()->house().skupiny)
+            for (PolozkaPredpisu& p : g.polozky) {
+                if (p.nazov == QStringLiteral("Upratovanie"))
+                    p.suma = 1080.0;
+                if (p.nazov == QStringLiteral("Studená voda")) {
+                    p.suma = 300.0;
+                    p.zaloha = 60.0;
+                }
+            }
+        next();                                            // step 5
+        next();                                            // step 6
+        next();                                            // step 7
+        next();                                            // step 8
+        EXPECT_EQ(child<QPushButton>(QStringLiteral("ButtonOK"))->text(), QStringLiteral("Dokončiť"));
+        QTextEdit* note = child<QTextEdit>(QStringLiteral("Poznamka"));
+        note->setFocus();
+        EXPECT_TRUE(note->toPlainText().isEmpty());
+        QTest::keyClicks(note, QStringLiteral("Platba do 31.3."));
+    }
+
+    fixtures::FakeMainForm main;
+    TFormSprievodca wizard;
+};
+
+} // namespace
+
+TEST_F(WizardWindow, AllOwnersEveryStepInBothLocales)
+{
+    for (const QLocale& locale : {QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        model.VyuctovaniaList.Clear();
+        model.SpDomuList.Clear();
+        main.selectOwner(0);
+        start();
+        EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Sprievodca tvorbou vyúčtovania"));
+        EXPECT_FALSE(child<QPushButton>(QStringLiteral("ButtonSpat"))->isEnabled());
+        fillSteps(locale.decimalPoint());
+        next();                                            // Dokončiť
+        // Heat of flat 1 comes from its heat rows: a line in the log first.
+        if (wizard.isVisible()) {
+            EXPECT_EQ(child<QPushButton>(QStringLiteral("ButtonOK"))->text(), QStringLiteral("Zobraziť"));
+            EXPECT_TRUE(child<QPushButton>(QStringLiteral("BtSaveLog"))->isVisible());
+            next();
+        }
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(wizard.result(), QDialog::Accepted);
+        ASSERT_EQ(model.VyuctovaniaList.Count(), 3);
+        // 1080,00 over 30 + 12 + 18 person-months: 18,00 each; water 5,00 a m3.
+        const double cleaning[] = {540.0, 216.0, 324.0};
+        const double water[] = {50.0, 100.0, 150.0};
+        const double extra[] = {100.0, 50.0, 0.0};
+        for (int i = 0; i < 3; ++i) {
+            const Predpis& b = *model.VyuctovaniaList.Items(i);
+            EXPECT_EQ(b.datum, d(2011, 1, 20));
+            EXPECT_NEAR(itemOf(b, QStringLiteral("Upratovanie")).naklady, cleaning[i], 0.005) << i;
+            EXPECT_NEAR(itemOf(b, QStringLiteral("Studená voda")).naklady, water[i], 0.005) << i;
+            EXPECT_NEAR(itemOf(b, QStringLiteral("Oprava strechy")).naklady, extra[i], 0.005) << i;
+            EXPECT_EQ(b.poznamky, QStringList{QStringLiteral("Platba do 31.3.")});
+        }
+        EXPECT_EQ(itemOf(*model.VyuctovaniaList.Items(0), QStringLiteral("Kúrenie")).zaloha, -50.0);
+        EXPECT_EQ(model.SpDomuList.Count(), 1);
+    }
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+}
+
+TEST_F(WizardWindow, OneOwnerComputesOnlyTheSelectedOne)
+{
+    main.selectOwner(1);
+    start();
+    next();
+    auto* only = child<QRadioButton>(QStringLiteral("GTypVyuct1"));
+    EXPECT_EQ(only->text(), QStringLiteral("Len pre: Kováčová"));
+    QTest::mouseClick(only, Qt::LeftButton);
+    back();
+    fillSteps(QStringLiteral(","));
+    next();
+    if (wizard.isVisible())
+        next();
+    ASSERT_EQ(model.VyuctovaniaList.Count(), 3);
+    EXPECT_NEAR(itemOf(*model.VyuctovaniaList.Items(1), QStringLiteral("Upratovanie")).naklady, 216.0, 0.005);
+    EXPECT_EQ(itemOf(*model.VyuctovaniaList.Items(0), QStringLiteral("Upratovanie")).naklady, -1.0);
+    for (const auto& b : model.VyuctovaniaList)
+        EXPECT_EQ(b->datum, d(2011, 1, 20));
+}
+
+TEST_F(WizardWindow, OneOwnerWithoutSelectionIsRefused)
+{
+    const QByteArray before = savedBytes(model);
+    start();
+    next();
+    // No owner is selected: no billing type is offered.
+    EXPECT_EQ(wizard.findChildren<QRadioButton*>().size(), 0);
+    for (int k = 0; k < 6; ++k)
+        next();
+    mesgo::ScriptedDialogs dialogs;
+    next();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_EQ(wizard.iKrok(), 8);
+    QTest::keyClick(&wizard, Qt::Key_Escape);
+    EXPECT_EQ(savedBytes(model), before);
+}
+
+TEST_F(WizardWindow, EveryWayOutLeavesTheDataAsItWas)
+{
+    const QByteArray before = savedBytes(model);
+    for (int way = 0; way < 3; ++way) {
+        start();
+        next();
+        next();
+        type(wizard.personMonthsPage()->grid(), 1, QStringLiteral("99"));
+        next();
+        ASSERT_EQ(wizard.iKrok(), 4);
+        if (way == 0)
+            QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+        else if (way == 1)
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+        else
+            wizard.close();
+        EXPECT_FALSE(wizard.isVisible()) << way;
+        EXPECT_EQ(wizard.iKrok(), 0);
+        EXPECT_TRUE(model.VyuctovaniaList.isEmpty()) << way;
+        EXPECT_EQ(savedBytes(model), before) << way;
+    }
+}
+
+TEST_F(WizardWindow, HeatingCostFileFillsTheColumn)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("teplo.csv"));
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ID;Suma\n000002-001;12,50\n000003-001\n000001-001;7;1\n000003-001;30\n");
+    }
+    start();
+    next();
+    next();
+    next();
+    TFrOstatne* page = wizard.consumptionPage();
+    page->items()->setCurrentRow(1);
+    ASSERT_EQ(page->items()->currentItem()->text(), QStringLiteral("Teplá voda"));
+    filedialogs::Scripted files;
+    files.choose(good);
+    QString status;
+    QStringList offered;
+    QTimer::singleShot(0, &wizard, [&]() {
+        auto* dialog = qobject_cast<TImpCSV*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        auto* ids = dialog->findChild<QComboBox*>(QStringLiteral("CBId"));
+        for (int k = 0; k < ids->count(); ++k)
+            offered << ids->itemText(k);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BtOk")), Qt::LeftButton);
+        status = dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BtStorno")), Qt::LeftButton);
+    });
+    page->importCosts();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("ID"), QStringLiteral("Suma")}));
+    EXPECT_EQ(status, QStringLiteral("Riadky s iným počtom stĺpcov ako prvý riadok neboli vložené: 3, 4"));
+    // Flat 1's amount is not taken from the long line, flat 3's short line
+    // moves nothing: each flat gets its own line's amount.
+    EXPECT_EQ(page->gridA()->column(), (spotreba::Column{QStringLiteral("0"), QStringLiteral("12,5"), QStringLiteral("30")}));
+    const auto billings = wizard.session()->wizardBillings();
+    EXPECT_EQ(itemOf(*billings[1], QStringLiteral("Teplá voda")).zaloha, 12.5);
+    EXPECT_EQ(itemOf(*billings[2], QStringLiteral("Teplá voda")).zaloha, 30.0);
+
+    // A file that cannot be read says so.
+    files.choose(dir.filePath(QStringLiteral("chyba.csv")));
+    QTimer::singleShot(0, &wizard, [&]() {
+        auto* dialog = qobject_cast<TImpCSV*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BtOk")), Qt::LeftButton);
+        status = dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    page->importCosts();
+    EXPECT_NE(status, QStringLiteral("Import dokončený."));
+    EXPECT_EQ(page->gridA()->column()[1], QStringLiteral("12,5"));
+}
+
+TEST_F(WizardWindow, LogIsSavedAsText)
+{
+    // A house item valid for 24 months of a 12-month period is warned about.
+    main.selectOwner(0);
+    start();
+    next();
+    next();
+    next();
+    next();
+    Group g;
+    g.nazov = QStringLiteral("Iné");
+    wizard.session()->house().AddGroup(g);
+    PolozkaPredpisu p;
+    p.nazov = QStringLiteral("Výťah");
+    p.typ = 9;
+    p.kluc = 24;
+    wizard.session()->house().AddPolozka(int(wizard.session()->house().skupiny.size()) - 1, p);
+    for (int k = 0; k < 4; ++k)
+        next();
+    ASSERT_TRUE(wizard.isVisible());
+    EXPECT_TRUE(wizard.computePage()->log()->isVisible());
+    EXPECT_TRUE(wizard.computePage()->log()->toPlainText().contains(QStringLiteral("[Info! - Výťah]")));
+    QTemporaryDir dir;
+    filedialogs::Scripted files;
+    files.choose(dir.filePath(QStringLiteral("chyby")));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("BtSaveLog")), Qt::LeftButton);
+    ASSERT_EQ(files.requests().size(), 1u);
+    EXPECT_EQ(files.requests()[0].defaultSuffix, QStringLiteral("txt"));
+    EXPECT_EQ(files.requests()[0].filterIndex, 2);
+}
