@@ -10,6 +10,7 @@
 #include "ypx/billing/ownergrid.h"
 
 #include <QGridLayout>
+#include <memory>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -281,10 +282,18 @@ void TFrOstatne::importCosts()
 {
     if (!session_)
         return;
-    TImpCSV dialog(main_.model().NajomniciList, this);
+    // The program's own dialog keeps the file chosen last; a page made
+    // without the program uses one of its own.
+    auto* dialog = qobject_cast<TImpCSV*>(main_.programWindow(QStringLiteral("ImpCSV")));
+    std::unique_ptr<TImpCSV> own;
+    if (!dialog) {
+        own = std::make_unique<TImpCSV>(main_.model().NajomniciList, this);
+        dialog = own.get();
+    }
     Column cells = tabNaj_->column();
-    dialog.setColumn(&cells);
-    dialog.exec();
+    dialog->setColumn(&cells);
+    dialog->exec();
+    dialog->setColumn(nullptr);
     spotreba::storeItem(*session_, selected(polozka_), cells);
     showItem();
 }

@@ -1,6 +1,8 @@
 #include "ypx/billing/impcsv.h"
 
+#include "common/model/model.h"
 #include "common/trace/dbglog.h"
+#include "ypx/app/mainformlink.h"
 #include "common/ui/filedialogs.h"
 #include "ypx/billing/heatcostfile.h"
 
@@ -79,6 +81,11 @@ TImpCSV::TImpCSV(const NajomnikList& owners, QWidget* parent) : QDialog(parent),
     connect(browse, &QPushButton::clicked, this, &TImpCSV::Button1Click);
     connect(btOk_, &QPushButton::clicked, this, &TImpCSV::BtOkClick);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TImpCSV::TImpCSV(TMainFormLink& main, QWidget* parent) : TImpCSV(main.model().NajomniciList, parent)
+{
+    main.splashStepProgress();
 }
 
 void TImpCSV::showEvent(QShowEvent* event)

@@ -10,11 +10,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TMainFormLink;
 
 class TImpCSV : public QDialog {
     Q_OBJECT
 public:
     TImpCSV(const NajomnikList& owners, QWidget* parent = nullptr);
+    // As the program creates it at start (one step of the splash).
+    TImpCSV(TMainFormLink& main, QWidget* parent = nullptr);
 
     // The column the amounts go into (row = owner index); the caller stores it.
     void setColumn(spotreba::Column* cells) { cells_ = cells; }

@@ -86,14 +86,12 @@ const char* const kPendingCommands[] = {
     "SlspasONLINE1",
     "la1",
     "Sumrzloh1",
-    "Sprievodcavytovanm1",
     "tatistikadomu1",
     "Peandennk1",
     "Slovensksporitena1",
     "MenuItem8",
     "ToolButton21",
     "ToolButton1",
-    "ToolButton11",
 };
 
 } // namespace
@@ -261,6 +259,7 @@ void TMainForm::connectCommands()
     mainform::connectOwnerCopyCommands(*this);
     mainform::connectCardLinks(*this);
     mainform::connectWaterCommands(*this);
+    mainform::connectBillingCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

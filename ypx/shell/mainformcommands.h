@@ -65,4 +65,8 @@ void connectHeatCommands(TMainForm& window);
 // "Hromadný odpis stavu": the bulk water readings (watercommands.cpp).
 void connectWaterCommands(TMainForm& window);
 
+// "Sprievodca vyúčtovaním" and its tool button: the billing wizard
+// (billingcommands.cpp).
+void connectBillingCommands(TMainForm& window);
+
 } // namespace mainform

@@ -18,17 +18,7 @@ public:
     TFormVyuctovanie() : TPendingWindow(QStringLiteral("FormVyuctovanie"), QStringLiteral("Vyúčtovanie platieb"), 1, false) {}
 };
 
-class TFormSprievodca : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFormSprievodca() : TPendingWindow(QStringLiteral("FormSprievodca"), QStringLiteral("Sprievodca tvorbou vyúčtovania"), 1, false) {}
-};
 
-class TFrLastConst : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFrLastConst() : TPendingWindow(QStringLiteral("FrLastConst"), QStringLiteral(""), 0, true) {}
-};
 
 class TFrSpotrebaCelkom : public TPendingWindow {
     Q_OBJECT
@@ -54,8 +44,3 @@ public:
     TStatDomu() : TPendingWindow(QStringLiteral("StatDomu"), QStringLiteral(""), 1, false) {}
 };
 
-class TImpCSV : public TPendingWindow {
-    Q_OBJECT
-public:
-    TImpCSV() : TPendingWindow(QStringLiteral("ImpCSV"), QStringLiteral("Import externých údajov"), 1, false) {}
-};

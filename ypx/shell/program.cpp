@@ -22,6 +22,8 @@
 #include "ypx/meters/formstav.h"
 #include "ypx/meters/fvoda.h"
 #include "ypx/meters/vodadetail.h"
+#include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/impcsv.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"
@@ -163,7 +165,6 @@ void TProgram::createWindows()
         make<TPrKonstanty>,
         make<TAddDelUser>,
         make<TFormSprievodca>,
-        make<TFrLastConst>,
         make<TFrSpotrebaCelkom>,
         make<TFormNewYear>,
         make<TPrintSetup>,

@@ -60,7 +60,7 @@ TEST(ProgramStart, CreatesTheWindowsInOrderAndBindsTheLibraries)
     ASSERT_TRUE(p.program->windowsCreated());
     const QStringList expected = {
         "MainForm", "PridajNajomnika", "AboutBox", "Platby", "EditOsUdaje", "PredpisCreate", "FormSpKurenie",
-        "FormStav", "YpxSetup", "FormVyuctovanie", "PrKonstanty", "AddDelUser", "FormSprievodca", "FrLastConst",
+        "FormStav", "YpxSetup", "FormVyuctovanie", "PrKonstanty", "AddDelUser", "FormSprievodca",
         "FrSpotrebaCelkom", "FormNewYear", "PrintSetup", "MoznostVyuct", "StatDomu", "CopyForm", "PageSetup",
         "FVoda", "FEMeracov", "VodaDetail", "FindForm", "ImportPenvo", "ImpCSV", "LogForm", "newPredpisMenu"};
     EXPECT_EQ(p.program->creationOrder(), expected);

@@ -1,0 +1,42 @@
+// The main window's command of the billing wizard.
+#include "ypx/shell/mainform.h"
+#include "ypx/shell/mainformcommands.h"
+
+#include "common/model/model.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/mesgo.h"
+#include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/wizardmode.h"
+
+namespace mainform {
+
+void connectBillingCommands(TMainForm& window)
+{
+    for (const char* name : {"Sprievodcavytovanm1", "ToolButton11"}) {
+        mainform::onCommand(window, QString::fromLatin1(name), [&window]() {
+            YpxModel& model = window.model();
+            if (model.PredpisyList.isEmpty()) {
+                MyMessage(QStringLiteral("Chyba!"),
+                          QStringLiteral("Vyúčtovanie nie je možné vypočítať. Najskôr je potrebné vytvoriť predpis "
+                                         "záloh a poplatkov."),
+                          mesgo::kNotice);
+                return;
+            }
+            if (!model.VyuctovaniaList.isEmpty()) {
+                // Stored billings are shown, edited and added to from the
+                // billing options.
+                if (auto* options = window.windowOf<QDialog>(QStringLiteral("MoznostVyuct")))
+                    options->exec();
+                return;
+            }
+            if (auto* wizard = window.windowOf<TFormSprievodca>(QStringLiteral("FormSprievodca"))) {
+                wizard->start({1, tdate::format(ypxclock::today())});
+                wizard->exec();
+                window.ZobrazRec();
+            }
+        });
+    }
+}
+
+} // namespace mainform
