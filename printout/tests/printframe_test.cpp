@@ -182,6 +182,26 @@ TEST(PrintFrame, PreviewOpensPagesAndClosesCleanly)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST(PrintFrame, PreviewPageNumberInTheCLocale)
+{
+    const QLocale slovak;
+    QLocale::setDefault(QLocale::c());
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* preview = waitForModal();
+        ASSERT_TRUE(preview);
+        auto* from = preview->findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
+        from->selectAll();
+        QTest::keyClicks(from, QStringLiteral("2.5"));
+        QTest::keyClick(from, Qt::Key_Return);
+        shown = from->text();
+        QTest::keyClick(preview, Qt::Key_Escape);
+    });
+    printframe::run(nullptr, printframe::kPreview, threePages);
+    QLocale::setDefault(slovak);
+    EXPECT_EQ(shown, QStringLiteral("2"));
+}
+
 TEST(PrintFrame, PreviewOfOnePageHasBothButtonsOffAndEscCloses)
 {
     bool checked = false;
