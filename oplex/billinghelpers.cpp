@@ -2,6 +2,7 @@
 
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
+#include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
 
@@ -14,13 +15,14 @@ std::pair<int, int> flatKey(const Najomnik& owner)
     return {owner.vchod, owner.cisloBytu};
 }
 
+// Read as typed, as the prescriptions and the flat's own billing read it.
 double areaOf(const Najomnik& owner, int kind)
 {
     switch (kind) {
     case 1:
-        return owner.plochaCP;
+        return numfmt::shortestDecimal(owner.plochaCP);
     case 2:
-        return owner.plochaUP;
+        return numfmt::shortestDecimal(owner.plochaUP);
     case 3:
         return owner.SumaVykurPlochy();
     case 4:
@@ -182,12 +184,12 @@ int TDomVyuctSumy::osmDom(int billingGroup, const QString& itemName, bool liftOn
     return liftOnly ? found->second.osmLift : found->second.osm;
 }
 
-float TDomVyuctSumy::plocha(int kind, int billingGroup, const QString& itemName) const
+double TDomVyuctSumy::plocha(int kind, int billingGroup, const QString& itemName) const
 {
     if (kind < 1 || kind > 4)
-        return 0.0f;
+        return 0.0;
     const auto found = byName_.find({itemName, billingGroup});
-    return found == byName_.end() ? 0.0f : float(found->second.plocha[kind - 1]);
+    return found == byName_.end() ? 0.0 : found->second.plocha[kind - 1];
 }
 
 int TDomVyuctSumy::bytCount(const QString& itemName, int type, int unit, int billingGroup, bool liftOnly) const
@@ -209,7 +211,7 @@ int OsmDom(double date, int billingGroup, const QString& itemName, const Najomni
     return TDomVyuctSumy(date, owners, billings).osmDom(billingGroup, itemName, liftOnly != 0);
 }
 
-float getPlocha(double date, int kind, int billingGroup, const QString& itemName, const NajomnikList* owners,
+double getPlocha(double date, int kind, int billingGroup, const QString& itemName, const NajomnikList* owners,
                 const PredpisList* billings)
 {
     return TDomVyuctSumy(date, owners, billings).plocha(kind, billingGroup, itemName);

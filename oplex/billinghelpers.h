@@ -73,8 +73,9 @@ public:
     // liftOnly only those of owners whose flat uses the lift.
     int osmDom(int billingGroup, const QString& itemName, bool liftOnly) const;
     // The area of the flats whose billing holds the item: kind 1 "CP",
-    // 2 "UP", 3 heated rooms, 4 non-heated rooms.
-    float plocha(int kind, int billingGroup, const QString& itemName) const;
+    // 2 "UP", 3 heated rooms, 4 non-heated rooms; areas as typed, summed in
+    // double precision.
+    double plocha(int kind, int billingGroup, const QString& itemName) const;
     // The flats whose billing holds the item (name, type, unit, group).
     int bytCount(const QString& itemName, int type, int unit, int billingGroup, bool liftOnly) const;
 
@@ -101,7 +102,7 @@ int OsmDom(double date, int billingGroup, const QString& itemName, const Najomni
            const PredpisList* billings, int liftOnly);
 // The area over which the item is distributed (kind 1 "CP", 2 "UP", 3
 // heated, 4 non-heated rooms).
-float getPlocha(double date, int kind, int billingGroup, const QString& itemName, const NajomnikList* owners,
+double getPlocha(double date, int kind, int billingGroup, const QString& itemName, const NajomnikList* owners,
                 const PredpisList* billings);
 // The flats that share the item (1 in liftOnly: lift flats only).
 int getBytCount(double date, const QString& itemName, int type, int unit, int billingGroup,

@@ -426,14 +426,6 @@ int personsMonth(double refDate, int dataYear)
     return tdate::monthOf(refDate);
 }
 
-double roomsArea(const std::vector<Miestnost>& rooms)
-{
-    double area = 0.0;
-    for (const Miestnost& room : rooms)
-        area += numfmt::shortestDecimal(room.plocha);
-    return area;
-}
-
 bool isArea(int32_t kluc)
 {
     switch (kluc) {
@@ -475,8 +467,8 @@ double RetMnozstvoKluca(int32_t kluc, const Najomnik& owner, double refDate, con
         // With no registered share in the house there is nothing to divide.
         return sumaVPDomu != 0.0 ? share / sumaVPDomu : 0.0;
     }
-    case -7: return roomsArea(owner.vykur);
-    case -8: return roomsArea(owner.nevykur);
+    case -7: return owner.SumaVykurPlochy();
+    case -8: return owner.SumaNevykurPlochy();
     default: return 0.0;
     }
 }

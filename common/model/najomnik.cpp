@@ -13,11 +13,13 @@ void BankSpojenie::initOldBankRec()
 
 namespace {
 
+// Each room's area read as typed, as every computation (prescriptions and
+// billing alike) reads an area.
 double sumAreas(const std::vector<Miestnost>& rooms)
 {
     double sum = 0.0;
     for (const Miestnost& room : rooms)
-        sum += room.plocha;
+        sum += numfmt::shortestDecimal(room.plocha);
     return sum;
 }
 

@@ -32,13 +32,15 @@ int areaKind(int mj)
     }
 }
 
+// Areas and shares are read as typed, as the prescriptions read them, so a
+// flat's billing and its prescription price the same area alike.
 double flatArea(const Najomnik& owner, int mj)
 {
     switch (mj) {
     case kM2UP:
-        return owner.plochaUP;
+        return numfmt::shortestDecimal(owner.plochaUP);
     case kM2CP:
-        return owner.plochaCP;
+        return numfmt::shortestDecimal(owner.plochaCP);
     case kM2vPl:
         return owner.SumaVykurPlochy();
     default:
@@ -66,12 +68,12 @@ void byArea(VyuctByt& flat, PolozkaPredpisu& item)
     if (house.naklady == -1.0) {
         item.naklady = 0.0;
     } else {
-        const float houseArea = flat.dom.sumy().plocha(areaKind(item.mj), item.fs, item.nazov);
+        const double houseArea = flat.dom.sumy().plocha(areaKind(item.mj), item.fs, item.nazov);
         if (item.mj == kM2vPl)
             flat.billing.sumaA = houseArea;
         else if (item.mj == kM2nPl)
             flat.billing.sumaB = houseArea;
-        if (houseArea == 0.0f) {
+        if (houseArea == 0.0) {
             divisionByZero(flat, item);
             item.naklady = 0.0;
         } else {
@@ -85,6 +87,7 @@ void byArea(VyuctByt& flat, PolozkaPredpisu& item)
 
 void byShare(VyuctByt& flat, PolozkaPredpisu& item)
 {
+    const double share = numfmt::shortestDecimal(flat.owner.podielVP);
     double sum = flat.dom.sumaVP();
     if (flat.data.ypx.podielMJ == 0) {
         const QString shown = numfmt::formatFloat(QStringLiteral("0.000"), sum);
@@ -100,10 +103,10 @@ void byShare(VyuctByt& flat, PolozkaPredpisu& item)
         item.naklady = 0.0;
     } else {
         item.datum = numberRound(3, house.naklady / sum);
-        const double cost = prorateUpTo(flat, item, double(flat.owner.podielVP) * item.datum, house.platnost);
+        const double cost = prorateUpTo(flat, item, share * item.datum, house.platnost);
         item.naklady = numberRound(2, cost);
     }
-    item.zaloha = flat.owner.podielVP;
+    item.zaloha = share;
 }
 
 // Person-months; the lift key counts only the flats that use the lift.

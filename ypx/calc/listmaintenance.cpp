@@ -5,6 +5,7 @@
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
+#include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "ypx/calc/calctrace.h"
@@ -144,8 +145,8 @@ std::pair<float, float> CountPlochaDomu(const NajomnikList* owners, int year)
         const bool movedIn = tdate::wholeDay(owner->prihlasenyOd) <= reference;
         const bool stays = owner->odhlasenyK == -1.0 || tdate::wholeDay(owner->odhlasenyK) > reference;
         if (movedIn && stays) {
-            sumCP += owner->plochaCP;
-            sumUP += owner->plochaUP;
+            sumCP += numfmt::shortestDecimal(owner->plochaCP);
+            sumUP += numfmt::shortestDecimal(owner->plochaUP);
         }
     }
     return {sumCP, sumUP};

@@ -1,5 +1,6 @@
 // Costs distributed by area, ownership share, person-months and flats.
 #include "billingfixture.h"
+#include "oplex/oplex.h"
 
 #include <cmath>
 #include <functional>
@@ -166,4 +167,49 @@ TEST(KeyedCosts, FlatThatChangedHandsCountsOnceInTheHouseArea)
     EXPECT_DOUBLE_EQ(Association::itemOf(a.billingOf(0), QStringLiteral("Položka")).naklady, 300.0);
     EXPECT_DOUBLE_EQ(Association::itemOf(a.billingOf(2), QStringLiteral("Položka")).naklady, 300.0);
     EXPECT_DOUBLE_EQ(Association::itemOf(a.billingOf(1), QStringLiteral("Položka")).naklady, 400.0);
+}
+
+TEST(KeyedCosts, AreaOrShareIsPricedAsInThePrescription)
+{
+    // Flat 1 holds the area or share given, flat 2 the rest of 100, so the
+    // house's unit price is the prescription's 1.15 a unit. Widened from
+    // its float, 65.1 is 65.0999985 and would bill 74.86.
+    struct Case {
+        const char* name;
+        int mj;
+        int kluc; // the prescription's basis of the same quantity
+        double value;
+        std::function<void(Najomnik&, float)> set;
+        double cost;
+    };
+    const auto up = [](Najomnik& n, float v) { n.plochaUP = v; };
+    const auto cp = [](Najomnik& n, float v) { n.plochaCP = v; };
+    const auto share = [](Najomnik& n, float v) { n.podielVP = v; };
+    const auto heatedRooms = [](Najomnik& n, float v) {
+        n.setVykur({Miestnost{QStringLiteral("Izba"), v - 25.0f}, Miestnost{QStringLiteral("Kuchyňa"), 25.0f}});
+    };
+    const Case cases[] = {
+        {"area UP 65.3", 3, -2, 65.3, up, 75.10},
+        {"area UP 65.1", 3, -2, 65.1, up, 74.87},
+        {"area CP 65.1", 7, -3, 65.1, cp, 74.87},
+        {"heated rooms 40.1 + 25", 13, -7, 65.1, heatedRooms, 74.87},
+        {"share 65.1 %", 12, -6, 65.1, share, 74.87},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Association a;
+        a.model.ypx.podielMJ = 0;
+        KeyedCase keyed{"", 2, c.mj, 115.0, 12, {}, 0, 0, 0};
+        twoFlats(a, keyed);
+        c.set(a.ownerAt(0), float(c.value));
+        c.set(a.ownerAt(1), float(100.0 - c.value));
+        a.calc(0);
+        const PolozkaPredpisu& p = Association::itemOf(a.billingOf(0), QStringLiteral("Položka"));
+        EXPECT_DOUBLE_EQ(p.datum, 1.15);
+        EXPECT_DOUBLE_EQ(p.zaloha, c.value);
+        EXPECT_DOUBLE_EQ(p.naklady, c.cost);
+        const double prescribed =
+            RetSumaPrepojenia(c.kluc, 1.15, a.ownerAt(0), d(2010, 1, 1), a.model.ypx, getSumaVP(&a.model.NajomniciList));
+        EXPECT_DOUBLE_EQ(p.naklady, prescribed);
+    }
 }
