@@ -54,6 +54,14 @@ bool isMediumKind(int druh, int medium)
     return druh == medium || druh == medium * 10 || druh == medium * 10 + 1;
 }
 
+// A heat row of zero consumption costs nothing. Older data files store such
+// a row with minus its unit price as the cost; summed as stored it would
+// credit the flat that price.
+double heatRowCost(const TMeracVyuct& row)
+{
+    return row.spotreba == 0.0 ? 0.0 : row.naklady;
+}
+
 double houseWaterOfKinds(TVyuctDom& dom, int medium)
 {
     double sum = 0.0;
@@ -87,7 +95,7 @@ void calcHeating(VyuctByt& flat, VyuctPolozka& ref)
         double cost = 0.0;
         for (const TMeracVyuct& row : flat.billing.meracVyuct)
             if (row.druh == 3)
-                cost += row.naklady;
+                cost += heatRowCost(row);
         item.naklady = numberRound(2, cost);
     } else if (item.mj != kByt) {
         const DomHodnoty house = domHodnoty(flat, item);

@@ -69,6 +69,21 @@ TEST(HeatingItem, FromHeatRowsOrByKey)
          },
          -1.0, 500.12, -50.0, 2},
         {"heat rows, the flat has none", 1, -50.0, 0, 12, 0, noop, -1.0, 0.0, -50.0, 0},
+        {"a stored row of zero consumption with minus its unit price costs nothing", 1, -50.0, 0, 12, 0,
+         [](Association& a) {
+             TMeracVyuct idle = heatRow(d(2010, 7, 1), d(2010, 12, 31), -12.5);
+             idle.spotreba = 0.0;
+             a.model.KurenieList.Items(0)->AddVyuct(heatRow(d(2010, 1, 1), d(2010, 6, 30), 300.0));
+             a.model.KurenieList.Items(0)->AddVyuct(idle);
+         },
+         -1.0, 300.0, -50.0, 2},
+        {"only rows of zero consumption", 1, -50.0, 0, 12, 0,
+         [](Association& a) {
+             TMeracVyuct idle = heatRow(d(2010, 1, 1), d(2010, 12, 31), -12.5);
+             idle.spotreba = 0.0;
+             a.model.KurenieList.Items(0)->AddVyuct(idle);
+         },
+         -1.0, 0.0, -50.0, 1},
         {"by area, the whole year", 8, 60.0, 1200, 12, 100, noop, 12.0, 720.0, 60.0, 0},
         {"by area, costs of 6 months are not scaled up to 12", 8, 60.0, 1200, 6, 100, noop, 12.0, 720.0, 60.0, 0},
         {"by area, 6 months of 12", 8, 60.0, 1200, 12, 100,
