@@ -5,10 +5,11 @@
 
 #include <QString>
 
-// Each listed prescription (count first) counts from its valid-from month
-// (from January when it dates from before the year of the period's end) up
-// to the month before the next one takes over; only the months of the
-// billing's period add. The owner index is only traced. A keyed item adds its amount, a counted one the
-// count times the amount. 0 without a billing or without prescriptions.
+// Every month of the billing's period, year included (a period may run from
+// July to June), adds what the listed prescription in force in that month
+// prescribes for the item: the one that started last, not after the month
+// (of two starting in the same month, the earlier dated). A keyed item adds
+// its amount, a counted one the count times the amount. The owner index is
+// only traced. 0 without a billing, a period or prescriptions.
 double VypocetZaloh(int ownerIndex, const Predpis* billing, const PredpisIndexList& indexes, const QString& groupName,
                     const QString& itemName, const OwningList<Predpis>* prescriptions);

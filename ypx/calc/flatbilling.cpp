@@ -227,8 +227,10 @@ int TVyuctVypocet::CalcVyuct(int ownerIndex)
     if (const TVyuctVstupBytu* row = rowOf(data_, ownerIndex); row && !row->penale.trimmed().isEmpty())
         billing.odpocet = cellNumber(row->penale);
 
+    // A period across a year end needs the prescriptions of both its years.
+    const auto [firstYear, lastYear] = rokyObdobia(billing.obdobieOd, billing.obdobieDo);
     const PredpisIndexList prescriptions =
-        filterPredpisRok(tdate::yearOf(billing.obdobieOd), dom_->ownerPrescriptions(owner), data_.predpisy);
+        filterPredpisRoky(firstYear, lastYear, dom_->ownerPrescriptions(owner), data_.predpisy);
     for (std::size_t g = 0; g < billing.skupiny.size(); ++g) {
         Group& group = billing.skupiny[g];
         for (PolozkaPredpisu& item : group.polozky) {

@@ -7,6 +7,12 @@
 
 PredpisIndexList filterPredpisRok(int year, PredpisIndexList list, const OwningList<Predpis>* prescriptions)
 {
+    return filterPredpisRoky(year, year, std::move(list), prescriptions);
+}
+
+PredpisIndexList filterPredpisRoky(int firstYear, int lastYear, PredpisIndexList list,
+                                   const OwningList<Predpis>* prescriptions)
+{
     if (list.empty() || list[0] < 1 || !prescriptions)
         return list;
     const int count = std::min<int>(list[0], int(list.size()) - 1);
@@ -23,7 +29,7 @@ PredpisIndexList filterPredpisRok(int year, PredpisIndexList list, const OwningL
     double keptDate = 0.0;
     for (int p = 1; p <= count; ++p) {
         const double date = validFrom(p);
-        if (tdate::yearOf(date) >= year)
+        if (tdate::yearOf(date) >= firstYear)
             continue;
         if (date > keptDate) {
             kept = p;
@@ -34,11 +40,11 @@ PredpisIndexList filterPredpisRok(int year, PredpisIndexList list, const OwningL
     for (int p = 1; p <= count; ++p) {
         const double date = validFrom(p);
         const int y = tdate::yearOf(date);
-        if (y < year && p != kept)
+        if (y < firstYear && p != kept)
             removed[std::size_t(p)] = true;
-        else if (y > year)
+        else if (y > lastYear)
             removed[std::size_t(p)] = true;
-        else if (y == year && tdate::monthOf(date) == 1)
+        else if (y == firstYear && tdate::monthOf(date) == 1)
             startsInJanuary = true;
     }
     if (startsInJanuary && kept > 0)

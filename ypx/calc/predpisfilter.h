@@ -14,6 +14,11 @@ using PredpisIndexList = std::vector<int>;
 // starts in January of the year) and every prescription that starts in the
 // year, in their order. A list with a count below 1 comes back unchanged.
 PredpisIndexList filterPredpisRok(int year, PredpisIndexList list, const OwningList<Predpis>* prescriptions);
+// The same for a billing period that may run into the next year: the latest
+// prescription that starts before the first year (none when one starts in
+// January of it) and every one that starts in the first to the last year.
+PredpisIndexList filterPredpisRoky(int firstYear, int lastYear, PredpisIndexList list,
+                                   const OwningList<Predpis>* prescriptions);
 
 // Index of the first prescription with an item linked to the constant; -1 none.
 int isConstUsed(int constID, const OwningList<Predpis>* prescriptions);

@@ -63,18 +63,47 @@ TEST_F(FlatBilling, TenureLimitsPeriodMonthsAndAdvances)
 
 TEST_F(FlatBilling, PeriodAcrossTheYearEndComparesYearAndMonth)
 {
+    // 90.00 a month in 2009, 100.00 from January 2010 (120.00 from July,
+    // after the period).
+    addPredpis(model.PredpisyList, ownerAt(0), d(2009, 3, 1),
+               {group(kGroup, {item(QStringLiteral("Fond opráv"), 6, 5, 90.0, -1)})});
     data.datumOd = d(2009, 7, 1);
     data.datumDo = d(2010, 6, 30);
     pay(9, d(2009, 9, 10), 100.0);
     pay(3, d(2010, 3, 10), 100.0);
+    pay(8, d(2008, 8, 10), 100.0); // a year before the period
     calc(0);
     const Predpis& b = billingOf(0);
+    EXPECT_DOUBLE_EQ(itemOf(b, QStringLiteral("Fond opráv")).suma, 6 * 90.0 + 6 * 100.0);
+    EXPECT_DOUBLE_EQ(b.celkom, 1140.0);
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(b.mesiace[std::size_t(m - 1)].b, 100.0) << m;
     EXPECT_EQ(b.zaplatene, 200.0);
     EXPECT_EQ(b.mesiace[8].a, 100.0);
     EXPECT_EQ(b.mesiace[2].a, 100.0);
     EXPECT_EQ(b.pocetMes, 24); // no month lies outside the period
+}
+
+TEST_F(FlatBilling, OwnerWhoLeftBeforeThePeriodHasNoMonthsAndNoAdvances)
+{
+    ownerAt(0).odhlasenyK = d(2009, 12, 15);
+    billingOf(0).pocetMes = 0;
+    // Paid in the period's year for a month he still lived in: the payment
+    // stays in this billing, where the previous result holds his arrear.
+    pay(12, d(2010, 1, 12), 100.0);
+    data.byty = {{QString(), QStringLiteral("-100"), QString()}};
+    calc(0);
+    const Predpis& b = billingOf(0);
+    EXPECT_EQ(b.obdobieOd, d(2010, 1, 1));
+    EXPECT_EQ(b.obdobieDo, d(2009, 12, 15));
+    EXPECT_EQ(b.pocetMes, 0);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(b.mesiace[std::size_t(m - 1)].b, 0.0) << m;
+    EXPECT_EQ(itemOf(b, QStringLiteral("Fond opráv")).suma, 0.0);
+    EXPECT_EQ(b.celkom, 0.0);
+    EXPECT_EQ(b.naklady, 0.0);
+    EXPECT_EQ(b.zaplatene, 100.0);
+    EXPECT_EQ(b.zostatok, 0.0);
 }
 
 TEST_F(FlatBilling, SettlementPaymentsCountNowhere)
@@ -157,6 +186,52 @@ TEST_F(FlatBilling, ComputingAgainGivesTheSameBilling)
     EXPECT_EQ(again.zostatok, first.zostatok);
     EXPECT_EQ(again.naklady, first.naklady);
     EXPECT_EQ(again.meracVyuct.size(), first.meracVyuct.size());
+}
+
+TEST(AdvanceSum, EachMonthOfThePeriodTakesThePrescriptionInForce)
+{
+    // Valid from: 1 January 2009 100.00, 1 November 2009 120.00, 1 September
+    // 2010 150.00.
+    struct Case {
+        const char* name;
+        double from, to;
+        double expected;
+    };
+    const Case cases[] = {
+        {"July to June, a change in November", d(2009, 7, 1), d(2010, 6, 30), 4 * 100.0 + 8 * 120.0},
+        {"October to September, two changes", d(2009, 10, 1), d(2010, 9, 30), 100.0 + 10 * 120.0 + 150.0},
+        {"the calendar year 2010", d(2010, 1, 1), d(2010, 12, 31), 8 * 120.0 + 4 * 150.0},
+        {"an owner who left before the period", d(2011, 1, 1), d(2010, 12, 15), 0.0},
+        {"no period", -1.0, -1.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Association a;
+        Najomnik& n = a.owner(1, 1);
+        for (auto [from, amount] : {std::pair{d(2010, 9, 1), 150.0}, {d(2009, 1, 1), 100.0}, {d(2009, 11, 1), 120.0}})
+            addPredpis(a.model.PredpisyList, n, from, {group(kGroup, {item(QStringLiteral("Fond"), 6, 5, amount, -1)})});
+        Predpis billing;
+        billing.obdobieOd = c.from;
+        billing.obdobieDo = c.to;
+        EXPECT_DOUBLE_EQ(
+            VypocetZaloh(0, &billing, {3, 0, 1, 2}, kGroup, QStringLiteral("Fond"), &a.model.PredpisyList),
+            c.expected);
+    }
+}
+
+TEST(AdvanceSum, OfTwoStartingInOneMonthTheEarlierDatedIsInForce)
+{
+    // 1 and 20 January, then 1 July: the 20 January one never takes over,
+    // and the July one still does.
+    Association a;
+    Najomnik& n = a.owner(1, 1);
+    for (auto [from, amount] : {std::pair{d(2010, 1, 1), 100.0}, {d(2010, 1, 20), 80.0}, {d(2010, 7, 1), 120.0}})
+        addPredpis(a.model.PredpisyList, n, from, {group(kGroup, {item(QStringLiteral("Fond"), 6, 5, amount, -1)})});
+    Predpis billing;
+    billing.obdobieOd = d(2010, 1, 1);
+    billing.obdobieDo = d(2010, 12, 31);
+    EXPECT_DOUBLE_EQ(VypocetZaloh(0, &billing, {3, 1, 0, 2}, kGroup, QStringLiteral("Fond"), &a.model.PredpisyList),
+                     6 * 100.0 + 6 * 120.0);
 }
 
 TEST(AdvanceSum, PrescriptionsCountFromTheirMonth)

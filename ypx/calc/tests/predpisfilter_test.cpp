@@ -40,6 +40,29 @@ TEST(FilterPredpisRok, KeepsTheLatestEarlierOneAndThoseOfTheYear)
     }
 }
 
+TEST(FilterPredpisRoky, KeepsThoseOfEveryYearOfThePeriod)
+{
+    const FilterCase cases[] = {
+        {"both years and the latest earlier one", {d(2008, 3, 1), d(2009, 7, 1), d(2010, 1, 1), d(2011, 2, 1)},
+         {0, 1, 2}},
+        {"january of the first year drops the earlier", {d(2008, 3, 1), d(2009, 1, 1), d(2010, 8, 1)}, {1, 2}},
+        {"january of the second year drops nothing", {d(2008, 3, 1), d(2010, 1, 1)}, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        YpxModel model;
+        const Najomnik& owner = addOwner(model, 1, 1);
+        PredpisIndexList list{int(c.validFrom.size())};
+        for (double date : c.validFrom) {
+            addPredpis(model.PredpisyList, owner, date, {});
+            list.push_back(model.PredpisyList.Count() - 1);
+        }
+        PredpisIndexList expected{int(c.kept.size())};
+        for (int k : c.kept)
+            expected.push_back(k);
+        EXPECT_EQ(filterPredpisRoky(2009, 2010, list, &model.PredpisyList), expected) << c.name;
+    }
+}
+
 TEST(FilterPredpisRok, UsesTheGivenIndexesAndLeavesEmptyListsAlone)
 {
     YpxModel model;
