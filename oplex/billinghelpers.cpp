@@ -88,8 +88,8 @@ double getVSpotrebaByID(int type, int unit, int billingGroup, const Predpis* bil
     return 0.0;
 }
 
-const PolozkaPredpisu* houseItemOf(const QString& itemName, int billingGroup, int groupIndex, int link,
-                                   const TPredpis* house)
+const PolozkaPredpisu* houseItemInGroup(const QString& itemName, int billingGroup, int groupIndex, int link,
+                                        const TPredpis* house)
 {
     if (!house || groupIndex < 0 || groupIndex >= int(house->skupiny.size()))
         return nullptr;
@@ -100,6 +100,17 @@ const PolozkaPredpisu* houseItemOf(const QString& itemName, int billingGroup, in
     for (const PolozkaPredpisu& item : group.polozky)
         if (matches(item))
             return &item;
+    return nullptr;
+}
+
+const PolozkaPredpisu* houseItemOf(const QString& itemName, int billingGroup, int groupIndex, int link,
+                                   const TPredpis* house)
+{
+    if (const PolozkaPredpisu* item = houseItemInGroup(itemName, billingGroup, groupIndex, link, house))
+        return item;
+    if (!house || groupIndex < 0 || groupIndex >= int(house->skupiny.size()))
+        return nullptr;
+    auto matches = [&](const PolozkaPredpisu& item) { return item.nazov == itemName && item.fs == billingGroup; };
     for (const Group& other : house->skupiny)
         for (const PolozkaPredpisu& item : other.polozky)
             if (matches(item))
@@ -131,13 +142,13 @@ double VRetSpotreba(const QString& itemName, int, int, int billingGroup, int gro
 double vRetNakladyPol(const QString& itemName, int, int, int billingGroup, int groupIndex, int link,
                       const TPredpis* house)
 {
-    const PolozkaPredpisu* item = houseItemOf(itemName, billingGroup, groupIndex, link, house);
+    const PolozkaPredpisu* item = houseItemInGroup(itemName, billingGroup, groupIndex, link, house);
     return item ? item->zaloha : -1.0;
 }
 
 int vRetMJPol(const QString& itemName, int, int, int billingGroup, int groupIndex, int link, const TPredpis* house)
 {
-    const PolozkaPredpisu* item = houseItemOf(itemName, billingGroup, groupIndex, link, house);
+    const PolozkaPredpisu* item = houseItemInGroup(itemName, billingGroup, groupIndex, link, house);
     return item ? item->mj : -1;
 }
 

@@ -35,10 +35,13 @@ bool isDisableForFaktur(int type);
 // billing group, markers included; 0 when the billing has none.
 double getVSpotrebaByID(int type, int unit, int billingGroup, const Predpis* billing);
 
-// The house item table's entry for a billing item: in the group given,
-// first the entry at the link, then any entry of the same name and billing
-// group, then the first such entry of any group; none when the group is -1
-// (the name was not found in the table).
+// The house item table's entry for a billing item in the group given: the
+// entry at the link, else the first of the same name and billing group;
+// none when the group holds none (or is -1).
+const PolozkaPredpisu* houseItemInGroup(const QString& itemName, int billingGroup, int groupIndex, int link,
+                                        const TPredpis* house);
+// The same, falling back to the first such entry of any group; none when
+// the group is -1 (the name was not found in the table).
 const PolozkaPredpisu* houseItemOf(const QString& itemName, int billingGroup, int groupIndex, int link,
                                    const TPredpis* house);
 // The house costs of the item; -1.0 when the table has none.
@@ -50,11 +53,13 @@ int VRetPlatnostPol(const QString& itemName, int type, int unit, int billingGrou
 // The house quantity (consumption) of the item; 0 when the table has none.
 double VRetSpotreba(const QString& itemName, int type, int unit, int billingGroup, int groupIndex, int link,
                     const TPredpis* house);
-// The house heat for hot water, kept as the entry's house quantity; -1.0
-// when the table has no entry.
+// The house heat for hot water, kept as the entry's house quantity, looked
+// up in the group given alone (the billing's own group index); -1.0 when
+// that group has no entry.
 double vRetNakladyPol(const QString& itemName, int type, int unit, int billingGroup, int groupIndex, int link,
                       const TPredpis* house);
-// The unit code of that house heat (house unit x 100 + item unit); -1 none.
+// The unit code of that house heat (house unit x 100 + item unit), looked up
+// the same way; -1 none.
 int vRetMJPol(const QString& itemName, int type, int unit, int billingGroup, int groupIndex, int link,
               const TPredpis* house);
 

@@ -56,6 +56,10 @@ TEST(BillingHelpers, HouseItemTableLookups)
     EXPECT_EQ(VRetPlatnostPol(QStringLiteral("Ohrev"), 8, 1, 1, 1, 0, &house), 12);
     EXPECT_EQ(VRetSpotreba(QStringLiteral("Ohrev"), 8, 1, 1, 1, 0, &house), 100.0);
     EXPECT_EQ(vRetMJPol(QStringLiteral("Ohrev"), 8, 1, 1, 1, 0, &house), 101);
+    // The house heat and its unit are looked up in the group given alone.
+    EXPECT_EQ(vRetNakladyPol(QStringLiteral("Ohrev"), 8, 1, 1, 1, 0, &house), 100.0);
+    EXPECT_EQ(vRetNakladyPol(QStringLiteral("Ohrev"), 8, 1, 1, 0, 0, &house), -1.0);
+    EXPECT_EQ(vRetMJPol(QStringLiteral("Ohrev"), 8, 1, 1, 0, 0, &house), -1);
     // Not in the table.
     EXPECT_EQ(VRetIDRec(QStringLiteral("Ohrev"), 8, 1, 1, -1, -1, &house), -1.0);
     EXPECT_EQ(VRetIDRec(QStringLiteral("Iné"), 8, 1, 1, 0, 0, &house), -1.0);

@@ -153,3 +153,38 @@ TEST_F(HotWaterHeat, HouseItemTableIsNotChanged)
     ASSERT_EQ(house.skupiny.size(), before.skupiny.size());
     EXPECT_EQ(house.skupiny[0].polozky.size(), before.skupiny[0].polozky.size());
 }
+
+TEST_F(HotWaterHeat, HouseHeatIsLookedUpInTheBillingsOwnGroup)
+{
+    // The billing holds the item in its group 0; the house heat is asked of
+    // the house table's group of that index only.
+    const QStringList missing{
+        QStringLiteral(">> [Err! - Byt č. 1- Vlastník1FS: 1] TTV - Nenašla sa spotreba domu pre fakturačnú skupinu."),
+        QStringLiteral(">> [Err! - Byt č. 1- Vlastník1FS: 1] TTV - Nenašla sa merná jednotka pre fakturačnú skupinu.")};
+    struct Case {
+        const char* name;
+        bool inOwnGroup;
+        double cost;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"in the billing's group", true, 65.0, {}},
+        {"only in another group", false, 0.0, missing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        house = TPredpis();
+        if (c.inOwnGroup) {
+            houseItem(kTtv, 8, 101, 2000, 12, 100.0, 1, kGroup);
+        } else {
+            houseItem(QStringLiteral("Teplá voda"), 4, 4, 500, 12, 600.0, 1, kGroup);
+            houseItem(kTtv, 8, 101, 2000, 12, 100.0, 1, QStringLiteral("Iné"));
+        }
+        log.lines.clear();
+        calc(0);
+        EXPECT_DOUBLE_EQ(ttv().naklady, c.cost);
+        EXPECT_EQ(log.lines, c.log);
+        // The house costs are still found by the item's name.
+        EXPECT_DOUBLE_EQ(ttv().datum, 3.333);
+    }
+}
