@@ -744,7 +744,10 @@ void FirstMonth::meterReadings()
             if (w->id == n.id && w->idPor == n.idPor && !w->dom)
                 water = w.get();
         require(water != nullptr, QStringLiteral("%1 has no meters").arg(owned(s_.owners[r.owner])));
-        for (const auto& [state, medium] : {std::pair{r.studena, 1}, std::pair{r.tepla, 2}}) {
+        for (const auto& reading : {std::pair{r.studena, 1}, std::pair{r.tepla, 2}}) {
+            // Named copies: clang before 16 cannot capture structured bindings.
+            const QString& state = reading.first;
+            const int medium = reading.second;
             if (state.isEmpty())
                 continue;
             const bool stored = std::any_of(water->stavy.begin(), water->stavy.end(), [&](const TMeracStav& s) {
