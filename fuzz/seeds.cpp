@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     files.emplace_back(QStringLiteral("empty.ypx"), savedBytes(empty));
     for (const auto& [name, bytes] : files) {
         ok &= put("fuzz_datafile_open", name, bytes);
-        for (char mode = 0; mode < 8; ++mode)
+        for (char mode = 0; mode < 16; ++mode)
             ok &= put("fuzz_datafile_import", QStringLiteral("%1-%2").arg(int(mode)).arg(name), mode + bytes);
     }
 
