@@ -29,6 +29,7 @@ struct OwnerContext {
     const Platba& account;
     const NajomnikList* owners;
     const PredpisList* billings;
+    int previousYearBilling; // index into billings, -1 none
     const TYpx& ypx;
     const TObdobieDat& period;
     const TPoplatkyOmesk* settings;
@@ -135,7 +136,7 @@ private:
 
     double previousYearArrear() const
     {
-        const int index = RetVyuctIndex(ctx_.ownerIndex, 1.0 - ctx_.ypx.rok, ctx_.owners, ctx_.billings);
+        const int index = ctx_.previousYearBilling;
         if (index < 0 || !ctx_.billings || index >= ctx_.billings->Count())
             return 0.0;
         return -ctx_.billings->Items(index)->zostatok;
@@ -335,7 +336,8 @@ int computationDay(int dataYear)
 void CalculatePenale(int ownerIndex, const TObdobieDat& period, const NajomnikList* owners,
                      const TYpx& ypx, PlatbaList* accounts, const PredpisList* /*prescriptions*/,
                      const PredpisList* billings, TOmeskList& cases, const TPoplatkyOmesk* settings,
-                     const TPlText& paymentTexts, const TPlText& penaltyTexts)
+                     const TPlText& paymentTexts, const TPlText& penaltyTexts,
+                     const std::vector<int>* previousYearBillings)
 {
     if (ownerIndex < 0 || !owners || !accounts || !settings)
         return;
@@ -344,12 +346,17 @@ void CalculatePenale(int ownerIndex, const TObdobieDat& period, const NajomnikLi
 
     const int today = computationDay(ypx.rok);
     ZoradPlatba(ownerIndex, true, accounts);
+    const int previousYearBilling =
+        previousYearBillings && std::size_t(ownerIndex) < previousYearBillings->size()
+            ? (*previousYearBillings)[std::size_t(ownerIndex)]
+            : RetVyuctIndex(ownerIndex, 1.0 - ypx.rok, owners, billings);
 
     const OwnerContext ctx{ownerIndex,
                            *owners->Items(ownerIndex),
                            *accounts->Items(ownerIndex),
                            owners,
                            billings,
+                           previousYearBilling,
                            ypx,
                            period,
                            settings,

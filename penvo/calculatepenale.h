@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 struct TObdobieDat;
 class TOmeskList;
 class TPoplatkyOmesk;
@@ -21,7 +23,11 @@ inline const QString kVsetkyPlatbyVyuctovania = QStringLiteral("Všetky platby v
 // by the owner's discount periods. The owner's payment rows are left sorted
 // by day. Owner index -1 does nothing; the caller removes the owner's earlier
 // cases first. "Today" is the clock's day, held within the data year.
+// A caller that computes every owner passes each owner's billing of the
+// previous year (billingOfEachOwner of 1 - data year, found once); without
+// it the owner's billing is looked up in the billing list.
 void CalculatePenale(int ownerIndex, const TObdobieDat& period, const NajomnikList* owners,
                      const TYpx& ypx, PlatbaList* accounts, const PredpisList* prescriptions,
                      const PredpisList* billings, TOmeskList& cases, const TPoplatkyOmesk* settings,
-                     const TPlText& paymentTexts, const TPlText& penaltyTexts);
+                     const TPlText& paymentTexts, const TPlText& penaltyTexts,
+                     const std::vector<int>* previousYearBillings = nullptr);

@@ -1,5 +1,6 @@
 // The late-payment cases of every owner of a synthetic association, as the
-// program computes them after opening a data file: 500 to 2,000 owners, twelve
+// program computes them after opening a data file: 500 to 2,000 owners (to
+// 16,000 with a billing rule, whose time per owner must stay flat), twelve
 // prescribed months and 12 to 24 payments each (some late, some partial).
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
@@ -8,6 +9,7 @@
 #include "common/model/typx.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "oplex/oplex.h"
 #include "penvo/calculatepenale.h"
 #include "penvo/penaltyrecords.h"
 #include "testsupport/fixtures/penaltyassociation.h"
@@ -18,6 +20,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -92,9 +95,12 @@ void computeAll(benchmark::State& state, bool withBillingRule)
     const TObdobieDat wholeYear;
     for (auto _ : state) {
         a->cases.ClearAll();
+        // As the program computes every owner: the previous year's billings
+        // found in one walk, then each owner.
+        const std::vector<int> previousYearBillings = billingOfEachOwner(1.0 - a->ypx.rok, &a->owners, &a->billings);
         for (int o = 0; o < ownerCount; ++o)
-            CalculatePenale(o, wholeYear, &a->owners, a->ypx, &a->accounts, &a->prescriptions,
-                            &a->billings, a->cases, &a->settings, a->paymentTexts, a->penaltyTexts);
+            CalculatePenale(o, wholeYear, &a->owners, a->ypx, &a->accounts, &a->prescriptions, &a->billings,
+                            a->cases, &a->settings, a->paymentTexts, a->penaltyTexts, &previousYearBillings);
         benchmark::DoNotOptimize(a->cases.Count());
     }
     state.counters["cases"] = a->cases.Count();
@@ -114,6 +120,9 @@ BENCHMARK(BM_AllOwnersAdvancesAndBilling)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

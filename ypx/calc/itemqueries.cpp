@@ -53,8 +53,7 @@ bool isTypUsedVyuct(double date, const OwningList<Predpis>* billings, const Owni
 {
     if (!owners || !billings)
         return false;
-    for (int i = 0; i < owners->Count(); ++i) {
-        const int index = RetVyuctIndex(i, date, owners, billings);
+    for (const int index : billingOfEachOwner(date, owners, billings)) {
         if (index < 0 || index >= billings->Count())
             continue;
         for (const Group& group : billings->Items(index)->skupiny) {

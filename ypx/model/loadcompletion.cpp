@@ -102,9 +102,14 @@ void computeAllPenalties(YpxModel& model)
     // About a case a month and rule for each owner; the room no case takes
     // is never touched.
     model.omeskList->Reserve(model.NajomniciList.Count() * 24);
+    // A billing rule reads each owner's billing of the previous year: found
+    // for all owners in one walk, not by a search of the billings per owner.
+    const std::vector<int> previousYearBillings =
+        billingOfEachOwner(1.0 - model.ypx.rok, &model.NajomniciList, &model.VyuctovaniaList);
     for (int i = 0; i < model.NajomniciList.Count(); ++i)
         CalculatePenale(i, period, &model.NajomniciList, model.ypx, &model.PlatbyList, &model.PredpisyList,
-                        &model.VyuctovaniaList, *model.omeskList, model.omesk.get(), model.plText, model.plText2);
+                        &model.VyuctovaniaList, *model.omeskList, model.omesk.get(), model.plText, model.plText2,
+                        &previousYearBillings);
 }
 
 void completeLoad(YpxModel& model, double verzia, RepairLog& log, LoadCompletionHost& host)

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -185,8 +186,10 @@ std::unique_ptr<YpxModel> buildNewYearModel(const YpxModel& open, const TNewYear
 
     if (options.lastBilling) {
         const double reference = latestBillingDay(open.VyuctovaniaList);
+        const std::vector<int> billingOf =
+            billingOfEachOwner(reference, &open.NajomniciList, &open.VyuctovaniaList);
         for (int i : carried) {
-            const int index = RetVyuctIndex(i, reference, &open.NajomniciList, &open.VyuctovaniaList);
+            const int index = billingOf[std::size_t(i)];
             if (index != -1)
                 year->VyuctovaniaList.Add(carriedBilling(*open.VyuctovaniaList.Items(index), oldYear));
             advance(step);

@@ -2,6 +2,7 @@
 
 #include "common/model/model.h"
 #include "common/model/platba.h"
+#include "common/model/predpis.h"
 #include "common/time/clock.h"
 #include "penvo/penaltyrecords.h"
 #include "testsupport/fixtures/records.h"
@@ -10,6 +11,9 @@
 
 #include <QDate>
 #include <QDateTime>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -113,6 +117,47 @@ TEST_F(AllOwnersPenaltiesTest, TheWholeListIsWhatOwnerByOwnerWouldGiveAndStaysWi
     model.omeskList->Add(caseOf(7, 1));
     recomputeAllOwnersPenalties(model);
     EXPECT_EQ(model.omeskList->Count(), 1);
+}
+
+// The billing rule charges last year's arrear: the whole list finds each
+// owner's billing of last year as the owner-by-owner computation does, also
+// where the billings are out of owner order, an owner has one of another
+// date only, or two of the same date (the first counts).
+TEST_F(AllOwnersPenaltiesTest, TheBillingRuleTakesEachOwnersOwnBillingOfLastYear)
+{
+    const auto addBilling = [this](uint32_t id, double datum, double zostatok) {
+        auto billing = std::make_unique<Predpis>();
+        billing->id = id;
+        billing->idPor = 1;
+        billing->datum = datum;
+        billing->zostatok = zostatok;
+        model.VyuctovaniaList.Add(std::move(billing));
+    };
+    const double lastYear = 1.0 - model.ypx.rok;
+    addBilling(9, lastYear, -300.0);
+    addBilling(8, fixtures::day(2023, 6, 30), -500.0);
+    addBilling(7, lastYear, -120.0);
+    addBilling(7, lastYear, -900.0);
+    TDefOmesk rule;
+    rule.Intenzita = 1;
+    rule.TypVypoctu = 0;
+    rule.Den = int(fixtures::day(2023, 3, 1));
+    rule.Hodnota = 0.1;
+    rule.TypPlatby = 1;
+    model.omesk->AddDefNastavenie(rule);
+
+    for (int i = 0; i < model.NajomniciList.Count(); ++i)
+        recomputeOwnerPenalties(model, i);
+    const auto ownerByOwner = cases();
+    recomputeAllOwnersPenalties(model);
+    EXPECT_EQ(cases(), ownerByOwner);
+
+    // The arrears charged: 120 for owner 7, none for 8, 300 for 9.
+    std::map<int, double> arrear;
+    for (int i = 0; i < model.omeskList->Count(); ++i)
+        if (model.omeskList->Items(i).Typ == 2)
+            arrear[model.omeskList->Items(i).IDcislo] = model.omeskList->Items(i).SumaPredpis;
+    EXPECT_EQ(arrear, (std::map<int, double>{{7, 120.0}, {9, 300.0}}));
 }
 
 } // namespace
