@@ -3,10 +3,13 @@
 #include "common/trace/dbglog.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #if defined(Q_OS_UNIX)
@@ -19,6 +22,62 @@ namespace safesave {
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// What follows the target's name in the name of its temporary file: the mark
+// and six letters or digits (QTemporaryFile's XXXXXX).
+const QString kLeftoverMark = QStringLiteral(".ukladanie-");
+
+bool isTemporarySuffix(const QString& rest)
+{
+    if (rest.size() != 6)
+        return false;
+    for (const QChar c : rest)
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+              || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    return true;
+}
+
+// The file a save writes: the one a link names, else the name itself.
+QString finalName(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.isSymLink()) {
+        const QString linked = info.symLinkTarget();
+        if (!linked.isEmpty())
+            return linked;
+    }
+    return info.absoluteFilePath();
+}
+
+// A file made anew may be read and written as the user's file mask allows,
+// as any file the user's programs make.
+QFileDevice::Permissions newFilePermissions()
+{
+    int mask = 022;
+#if defined(Q_OS_LINUX)
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const int read = line.mid(6).trimmed().toInt(&ok, 8);
+                if (ok)
+                    mask = read;
+            }
+    }
+#endif
+    QFileDevice::Permissions permissions;
+    const std::pair<int, QFileDevice::Permissions> bits[] = {
+        {0400, QFileDevice::ReadOwner | QFileDevice::ReadUser}, {0200, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {0040, QFileDevice::ReadGroup}, {0020, QFileDevice::WriteGroup},
+        {0004, QFileDevice::ReadOther}, {0002, QFileDevice::WriteOther}};
+    for (const auto& [bit, flags] : bits)
+        if (!(mask & bit))
+            permissions |= flags;
+    return permissions;
+}
+
 
 Result failed(const QString& fileName, const QString& why)
 {
@@ -40,7 +99,7 @@ bool unsupported(int error) { return error == EINVAL || error == ENOTSUP; }
 // file's place, so that a crash right after the rename cannot leave a file
 // whose content was never written. A full disk or a failing device can show
 // only here (delayed allocation, network file systems).
-bool syncFile(QSaveFile& file, QString& why)
+bool syncFile(QTemporaryFile& file, QString& why)
 {
 #if defined(Q_OS_UNIX)
     const int fd = file.handle();
@@ -72,48 +131,93 @@ bool syncFolder(const QString& fileName, QString& why)
 #endif
 }
 
+// Puts the temporary file in the target's place in one step.
+bool replace(const QString& temporary, const QString& target, QString& why)
+{
+#if defined(Q_OS_UNIX)
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        why = systemError("rename");
+        return false;
+    }
+    return true;
+#else
+    QFile::remove(target);
+    if (!QFile::rename(temporary, target)) {
+        why = QStringLiteral("rename failed");
+        return false;
+    }
+    return true;
+#endif
+}
+
 } // namespace
 
 Result save(const QString& fileName, const Writer& write, Access access)
 {
     if (fileName.isEmpty())
         return failed(fileName, QStringLiteral("no file name"));
-    const bool isNew = !QFileInfo::exists(fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // A link is saved through: the file it names takes the new content.
+    const QString target = finalName(fileName);
+    if (QFileInfo(target).isDir())
+        return failed(fileName, QStringLiteral("a folder"));
+    removeLeftovers(target);
+    const bool isNew = !QFileInfo::exists(target);
+    QTemporaryFile file(target + kLeftoverMark + QStringLiteral("XXXXXX"));
+    if (!file.open())
         return failed(fileName, file.errorString());
+    // The name is asked for at once: the rename below needs a named file.
+    const QString temporary = file.fileName();
     // The temporary file takes the permissions before any byte is written;
     // the rename carries them over to the new file.
-    if (access == Access::OwnerOnly || (access == Access::OwnerOnlyWhenNew && isNew)) {
-        if (!file.setPermissions(kOwnerOnly)) {
-            file.cancelWriting();
-            return failed(fileName, file.errorString());
-        }
-    }
-    // An exception leaves through the QSaveFile, which drops the temporary
-    // file without touching the old one.
+    QFileDevice::Permissions permissions = newFilePermissions();
+    if (access == Access::OwnerOnly || (access == Access::OwnerOnlyWhenNew && isNew))
+        permissions = kOwnerOnly;
+    else if (!isNew)
+        permissions = QFile::permissions(target);
+    if (!file.setPermissions(permissions))
+        return failed(fileName, file.errorString());
+    // An exception leaves through the QTemporaryFile, which removes itself
+    // without touching the old file.
     if (!write(file)) {
         const QString why = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("write failed");
-        file.cancelWriting();
         return failed(fileName, why);
     }
-    // QSaveFile's commit writes what is still buffered while it closes and
-    // renames even when that last write fails: flush first and check.
-    if (!file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return failed(fileName, why);
-    }
-    QString why;
-    if (!syncFile(file, why)) {
-        file.cancelWriting();
-        return failed(fileName, why);
-    }
-    if (!file.commit())
+    // What is still buffered is written now, and checked.
+    if (!file.flush())
         return failed(fileName, file.errorString());
-    if (!syncFolder(fileName, why))
+    QString why;
+    if (!syncFile(file, why))
+        return failed(fileName, why);
+    if (!replace(temporary, target, why))
+        return failed(fileName, why);
+    // The temporary name is gone with the rename; nothing is left to remove.
+    file.setAutoRemove(false);
+    file.close();
+    if (!syncFolder(target, why))
         return failed(fileName, why);
     return {true, {}};
+}
+
+int removeLeftovers(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return 0;
+    const QFileInfo info(finalName(fileName));
+    const QString prefix = info.fileName() + kLeftoverMark;
+    QDir folder = info.absoluteDir();
+    int removed = 0;
+    // Only regular files named exactly as a save names its temporary file.
+    const QFileInfoList candidates =
+        folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& candidate : candidates) {
+        const QString rest = candidate.fileName().mid(prefix.size());
+        if (isTemporarySuffix(rest) && QFile::remove(candidate.absoluteFilePath())) {
+            dbgLog(QStringLiteral("safesave"), QStringLiteral("leftover"), "(%s)",
+                   qUtf8Printable(candidate.absoluteFilePath()));
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 Result save(const QString& fileName, const QByteArray& bytes, Access access)

@@ -5,6 +5,12 @@
 // temporary file is renamed over the old one, and the folder is synced after
 // the rename so that the new name survives a crash. Any failure drops the
 // temporary file: the old file stays exactly as it was.
+//
+// The temporary file is named after the target with a mark of its own
+// ("dom.ypx.ukladanie-Ab12Cd"), so that one a killed program left behind is
+// known for what it is and removed by the next save of that file (or by
+// removeLeftovers, which the opening of a data file calls). No other file is
+// ever removed.
 #include <QString>
 #include <functional>
 
@@ -38,5 +44,9 @@ using Writer = std::function<bool(QIODevice& device)>;
 
 Result save(const QString& fileName, const Writer& write, Access access = Access::Default);
 Result save(const QString& fileName, const QByteArray& bytes, Access access = Access::Default);
+
+// Removes the temporary files of an earlier save of that file that never
+// reached its rename; returns how many were removed.
+int removeLeftovers(const QString& fileName);
 
 } // namespace safesave

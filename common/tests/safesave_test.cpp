@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -118,6 +119,60 @@ TEST_F(SafeSaveTest, ReplacesTheOldFileAndLeavesNoTemporaryFile)
         EXPECT_TRUE(safesave::save(target, old).ok);
     }
     EXPECT_EQ(readFile(target), old);
+}
+
+// A save killed between its last write and its rename leaves a whole
+// temporary file beside the target; the next save of that file removes it.
+// Only names the save itself gives are removed: other files beside it stay,
+// a backup copy of the file included.
+TEST_F(SafeSaveTest, TheNextSaveRemovesTheTemporaryFileOfOneCutShort)
+{
+    writeOld(old);
+    QString ownTemporary;
+    ASSERT_TRUE(safesave::save(target, [&](QIODevice& device) {
+                    const QStringList during = folder();
+                    EXPECT_EQ(during.size(), 2);
+                    for (const QString& name : during)
+                        if (name != QStringLiteral("subor.dat"))
+                            ownTemporary = name;
+                    return device.write(old) == old.size();
+                }).ok);
+    ASSERT_TRUE(ownTemporary.startsWith(QStringLiteral("subor.dat.ukladanie-"))) << qPrintable(ownTemporary);
+
+    const QStringList leftovers = {ownTemporary, QStringLiteral("subor.dat.ukladanie-a1B2c3")};
+    const QStringList others = {QStringLiteral("subor.dat.zaloha"), QStringLiteral("subor.dat.ukladanie-a1B2c"),
+                                QStringLiteral("subor.dat.ukladanie-a1B2c3d"), QStringLiteral("subor.dat.ukladanie-a1-2c3"),
+                                QStringLiteral("ine.dat.ukladanie-a1B2c3"), QStringLiteral("subor.dat.Ab12Cd")};
+    for (const QString& name : leftovers + others) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("subor.dat.ukladanie-Priec1")));
+
+    const QByteArray content = pattern(3000);
+    ASSERT_TRUE(safesave::save(target, content).ok);
+    EXPECT_EQ(readFile(target), content);
+    QStringList expected = others;
+    expected << QStringLiteral("subor.dat");
+    expected.sort();
+    QStringList after = folder();
+    after.sort();
+    EXPECT_EQ(after, expected);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("subor.dat.ukladanie-Priec1"))).isDir());
+    EXPECT_EQ(safesave::removeLeftovers(target), 0);
+}
+
+// A link is saved through: the file it names takes the content, the link stays.
+TEST_F(SafeSaveTest, ALinkIsSavedThrough)
+{
+    writeOld(old);
+    const QString link = dir.filePath(QStringLiteral("odkaz.dat"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QByteArray content = pattern(2000);
+    ASSERT_TRUE(safesave::save(link, content).ok);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(target), content);
 }
 
 TEST_F(SafeSaveTest, AWriterThatFailsOrThrowsCancelsTheSave)

@@ -1,5 +1,6 @@
 #include "ypx/model/openf.h"
 
+#include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 #include "common/model/copymem.h"
 #include "common/model/konstanty.h"
@@ -163,6 +164,11 @@ std::vector<int32_t> OpenF(YpxModel& model, int32_t mode, double dt, DataFileHos
                     host.modelReplaced();
                     completeLoad(model, result.header.verzia, log, host);
                     opened = true;
+                    // A save of this file that was cut short before its
+                    // rename left its temporary file; the file read whole is
+                    // the one that counts. Not before: a file that does not
+                    // open may have that temporary file as its only copy.
+                    safesave::removeLeftovers(fileName);
                 } else if (datafile::isImportMode(mode)) {
                     applyImport(model, *result.model, mode, host.importReadingDate(), log);
                 }

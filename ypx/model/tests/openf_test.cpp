@@ -176,6 +176,30 @@ TEST_F(OpenFTest, OpeningReplacesTheModelButKeepsTheClipboard)
     EXPECT_FALSE(log.shouldShow());
 }
 
+// A save killed before its rename leaves its temporary file beside the data
+// file: a successful opening removes it, a failed one keeps it (it may be
+// the only copy), and files the save does not name stay.
+TEST_F(OpenFTest, OpeningRemovesTheTemporaryFileOfACutShortSave)
+{
+    const QString leftover = QStringLiteral("data.ypx.ukladanie-q7Rt2Z");
+    const QStringList others = {QStringLiteral("data.ypx.zaloha"), QStringLiteral("data.ypx.ukladanie-dlhsie1"),
+                                QStringLiteral("ine.ypx.ukladanie-q7Rt2Z")};
+    store(sampleFile().left(100));
+    store(sampleFile(), leftover);
+    for (const QString& other : others)
+        store(sampleFile(), other);
+    open();
+    ASSERT_FALSE(host.opened);
+    EXPECT_TRUE(QFile::exists(path(leftover)));
+
+    store(sampleFile());
+    open();
+    ASSERT_TRUE(host.opened);
+    EXPECT_FALSE(QFile::exists(path(leftover)));
+    for (const QString& other : others)
+        EXPECT_TRUE(QFile::exists(path(other))) << qPrintable(other);
+}
+
 // A price period's kind comes from the file. Kind -2147483647 times ten
 // wraps around to 10 in 32 bits, the kind of an additional cold-water
 // billing: the load must neither overflow nor take that price.
