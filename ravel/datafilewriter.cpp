@@ -32,9 +32,8 @@ int32_t countOf(const List* list)
 
 class DataFileWriter {
 public:
-    DataFileWriter(QIODevice& device, const TDataFile& bundle, const TYpx& ypx,
-                   const WriteProgress& progress)
-        : w_(device), bundle_(bundle), ypx_(ypx), progress_(progress)
+    DataFileWriter(BinaryWriter& w, const TDataFile& bundle, const TYpx& ypx, const WriteProgress& progress)
+        : w_(w), bundle_(bundle), ypx_(ypx), progress_(progress)
     {
     }
 
@@ -488,7 +487,7 @@ private:
         }
     }
 
-    BinaryWriter w_;
+    BinaryWriter& w_;
     const TDataFile& bundle_;
     const TYpx& ypx_;
     const WriteProgress& progress_;
@@ -501,7 +500,14 @@ private:
 bool writeDataFile(QIODevice& device, const TDataFile& bundle, const TYpx& ypx,
                    const WriteProgress& progress)
 {
-    return DataFileWriter(device, bundle, ypx, progress).run();
+    // The file is sized first (the same walk, counting only), then made in
+    // one buffer of exactly that size and handed to the device in one write:
+    // no buffer grows or is refilled on the way, whether the device is a
+    // file or memory.
+    BinaryWriter sizing{BinaryWriter::CountOnly{}};
+    DataFileWriter(sizing, bundle, ypx, {}).run();
+    BinaryWriter out(device, qsizetype(sizing.position()));
+    return DataFileWriter(out, bundle, ypx, progress).run();
 }
 
 } // namespace ravel

@@ -20,8 +20,9 @@ inline constexpr double kDataFileVersion = 2.08;
 // (the sum of the header's seven counts).
 using WriteProgress = std::function<void(qint64 done, qint64 total)>;
 
-// Writes the whole file to the device; false when the device refused a
-// write. Missing lists and objects in the bundle are written as empty ones.
+// Writes the whole file to the device in one write; false when the device
+// refused it. Missing lists and objects in the bundle are written as empty
+// ones.
 bool writeDataFile(QIODevice& device, const TDataFile& bundle, const TYpx& ypx,
                    const WriteProgress& progress = {});
 

@@ -1,6 +1,8 @@
-// Writing a synthetic association of 500, 1,000 and 2,000 owners (see
+// Writing a synthetic association of 500 to 8,000 owners (see
 // syntheticassociation.h): the file size and the write rate, to memory and
-// through the safe save to a file.
+// through the safe save to a file. BM_SaveBytesBound is what the save cannot
+// beat: the same bytes, already made, through the same safe save (temporary
+// file, fsync, rename); a save should stay within twice that.
 #include "testsupport/fixtures/syntheticassociation.h"
 
 #include "common/model/copymem.h"
@@ -16,6 +18,7 @@
 #include "common/model/vspdomu.h"
 #include "ravel/datafilewriter.h"
 #include "ravel/savedatafile.h"
+#include "common/io/safesave.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -57,9 +60,29 @@ void BM_SaveToFile(benchmark::State& state)
     state.counters["file_bytes"] = double(size);
 }
 
+void BM_SaveBytesBound(benchmark::State& state)
+{
+    const auto model = syntheticAssociation(int(state.range(0)));
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ravel::writeDataFile(buffer, model->bundle(), model->ypx);
+    }
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("bench.ypx"));
+    for (auto _ : state) {
+        if (!safesave::save(target, bytes))
+            state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    state.counters["file_bytes"] = double(bytes.size());
+}
+
 } // namespace
 
-BENCHMARK(BM_WriteToMemory)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveToFile)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteToMemory)->Arg(500)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToFile)->Arg(500)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBytesBound)->Arg(500)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -11,20 +11,28 @@
 #include <cstring>
 
 BinaryWriter::BinaryWriter(QIODevice& device, qsizetype bufferSize)
-    : device_(device), buffer_(std::size_t(std::max<qsizetype>(bufferSize, 256)))
+    : device_(&device), capacity_(std::size_t(std::max<qsizetype>(bufferSize, 256)))
 {
+    // Not zeroed: every byte handed to the device was written first.
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
 }
+
+BinaryWriter::BinaryWriter(CountOnly) {}
 
 BinaryWriter::~BinaryWriter() { flush(); }
 
 void BinaryWriter::put(const void* data, std::size_t size)
 {
+    if (!device_) {
+        written_ += qint64(size);
+        return;
+    }
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        if (used_ == buffer_.size() && !flush())
+        if (used_ == capacity_ && !flush())
             return;
-        const std::size_t chunk = std::min(size, buffer_.size() - used_);
-        std::memcpy(buffer_.data() + used_, bytes, chunk);
+        const std::size_t chunk = std::min(size, capacity_ - used_);
+        std::memcpy(buffer_.get() + used_, bytes, chunk);
         used_ += chunk;
         bytes += chunk;
         size -= chunk;
@@ -33,13 +41,15 @@ void BinaryWriter::put(const void* data, std::size_t size)
 
 bool BinaryWriter::flush()
 {
+    if (!device_)
+        return true;
     if (!ok_) {
         used_ = 0;
         return false;
     }
     std::size_t done = 0;
     while (done < used_) {
-        const qint64 n = device_.write(buffer_.data() + done, qint64(used_ - done));
+        const qint64 n = device_->write(buffer_.get() + done, qint64(used_ - done));
         if (n <= 0) {
             ok_ = false;
             used_ = 0;
@@ -90,20 +100,35 @@ void BinaryWriter::writeTextBytes(const QByteArray& bytes)
     put(bytes.constData(), std::size_t(length));
 }
 
+void BinaryWriter::putCp1250(const QString& text, qsizetype length)
+{
+    if (!device_) {
+        written_ += length;
+        return;
+    }
+    char bytes[kMaxTextBytes];
+    const QChar* chars = text.constData();
+    for (qsizetype i = 0; i < length; ++i)
+        bytes[i] = cp1250::fromUnicode(chars[i]);
+    put(bytes, std::size_t(length));
+}
+
 void BinaryWriter::writeText(const QString& text)
 {
     // A short string never holds more than 255 characters, and code page
     // 1250 has one byte per character: cut before converting.
-    writeTextBytes(cp1250::fromUnicode(text.left(kMaxTextBytes)));
+    const qsizetype length = std::min<qsizetype>(text.size(), kMaxTextBytes);
+    writeInt32(int32_t(length));
+    putCp1250(text, length);
 }
 
 void BinaryWriter::writeShortStringImage(const QString& text)
 {
-    char image[kShortStringBytes] = {};
-    const QByteArray bytes = cp1250::fromUnicode(text.left(kMaxTextBytes));
-    image[0] = char(uint8_t(bytes.size()));
-    std::memcpy(image + 1, bytes.constData(), std::size_t(bytes.size()));
-    put(image, sizeof image);
+    const qsizetype length = std::min<qsizetype>(text.size(), kMaxTextBytes);
+    writeByte(uint8_t(length));
+    putCp1250(text, length);
+    static constexpr char zeros[kShortStringBytes] = {};
+    put(zeros, std::size_t(kMaxTextBytes - length));
 }
 
 void BinaryWriter::writeBankBlock(const BankSpojenie& bank)

@@ -2,11 +2,13 @@
 // Writes the primitives of the program's binary files (little-endian, no
 // alignment, no gaps) through a buffer, so that a file of many small fields
 // costs a few large writes. The first failed write of the device makes the
-// writer stop writing and report failure from then on.
+// writer stop writing and report failure from then on. A counting writer
+// writes nothing and only counts the bytes, so that a file can be sized
+// before it is written.
 #include <QtGlobal>
 #include <cstdint>
 #include <iterator>
-#include <vector>
+#include <memory>
 
 class QByteArray;
 class QIODevice;
@@ -20,6 +22,8 @@ public:
     static constexpr int kMaxTextBytes = 255;
 
     explicit BinaryWriter(QIODevice& device, qsizetype bufferSize = 64 * 1024);
+    struct CountOnly {};
+    explicit BinaryWriter(CountOnly);
     BinaryWriter(const BinaryWriter&) = delete;
     BinaryWriter& operator=(const BinaryWriter&) = delete;
     // Flushes what is still buffered; call flush() to learn whether it worked.
@@ -59,14 +63,17 @@ public:
     // Hands the buffer to the device; false once any write has failed.
     bool flush();
     bool ok() const { return ok_; }
-    // Bytes accepted so far (buffered ones included).
+    // Bytes accepted (or counted) so far, buffered ones included.
     qint64 position() const { return written_ + qint64(used_); }
 
 private:
     void put(const void* data, std::size_t size);
+    // The code page 1250 bytes of the first `length` characters of the text.
+    void putCp1250(const QString& text, qsizetype length);
 
-    QIODevice& device_;
-    std::vector<char> buffer_;
+    QIODevice* device_ = nullptr; // none when counting
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
     qint64 written_ = 0;
     bool ok_ = true;

@@ -31,7 +31,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 // The library exports exactly what the program's binding table expects.
 static_assert(std::is_same_v<decltype(&UlozitAko), boundfn::UlozitAko>);
@@ -143,6 +145,38 @@ TEST_F(SaveTest, ATargetThatCannotBeWrittenGivesAnEmptyName)
     EXPECT_TRUE(ravel::saveDataFile(path(QStringLiteral("folder.ypx")), model.bundle(), model.ypx).isEmpty());
     EXPECT_TRUE(ravel::saveDataFile(QString(), model.bundle(), model.ypx).isEmpty());
     EXPECT_TRUE(folderContents().isEmpty());
+}
+
+// The file is sized before it is made: it reaches the device in a single
+// write of exactly its size, however large the association and whatever its
+// texts (long ones are cut at 255 characters, letters outside ASCII take
+// one byte each).
+TEST_F(SaveTest, TheFileReachesTheDeviceInOneWriteOfItsSize)
+{
+    class RecordingDevice : public QIODevice {
+    public:
+        std::vector<qint64> writes;
+        QByteArray bytes;
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char* data, qint64 size) override
+        {
+            writes.push_back(size);
+            bytes.append(data, size);
+            return size;
+        }
+    };
+    model.NajomniciList.Items(0)->priezvisko = QString(300, QChar(0x0161));
+    const std::unique_ptr<YpxModel> large = syntheticAssociation(300);
+    for (YpxModel* association : {&model, large.get()}) {
+        RecordingDevice device;
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        ASSERT_TRUE(ravel::writeDataFile(device, association->bundle(), association->ypx));
+        ASSERT_EQ(device.writes.size(), 1u);
+        EXPECT_EQ(device.writes[0], device.bytes.size());
+        EXPECT_EQ(device.bytes, expectedBytes(*association));
+    }
 }
 
 TEST_F(SaveTest, ProgressCountsEveryRecordOnce)
