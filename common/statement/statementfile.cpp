@@ -49,7 +49,7 @@ std::unique_ptr<TImpPlatba> readItem(QIODevice& file, const RecordTails& tails)
     // Hundredths as digits: a double holds every 12-digit number exactly.
     const double hundredths = FRFloat(file, 12);
     item->centy = std::isfinite(hundredths) ? int64_t(std::llround(hundredths)) : 0;
-    item->suma = float(hundredths) * 0.01f;
+    item->suma = float(double(item->centy) / 100.0);
     item->typ = FRInt(file, 1);
     if (item->typ == 1) {
         item->suma = -item->suma;

@@ -186,6 +186,26 @@ TEST(StatementFile, FieldsKeepTheirBlanksAndTheExactAmount)
     EXPECT_EQ(both.turnovers.size(), 2u);
 }
 
+TEST(StatementFile, AmountIsTheCentsOverAHundred)
+{
+    // Amounts whose single-precision hundredth times 0.01 lands one step
+    // off the nearest single-precision value of the decimal amount.
+    const struct {
+        const char* digits;
+        float suma;
+    } cases[] = {{"000000000005", 0.05f}, {"000000000033", 0.33f}, {"000013107201", 131072.01f},
+                 {"000000012345", 123.45f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.digits);
+        const QByteArray file = header("310316", 16)
+            + item("0000001234567890", "0000000000011", c.digits, '2', "0000000312", "0000000000", "040316",
+                   "NOVAK JAN           ", 13);
+        const auto contents = read(file, 1, 2);
+        ASSERT_EQ(contents.turnovers.size(), 1u);
+        EXPECT_EQ(contents.turnovers[0]->suma, c.suma);
+    }
+}
+
 TEST(StatementFile, ImpossibleDateIsABadFormat)
 {
     QByteArray file = kVub;
