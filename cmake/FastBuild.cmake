@@ -18,7 +18,7 @@ if(YPX_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-option(YPX_PCH "Precompile the system headers the sources share (GCC)" ON)
+# YPX_PCH (the top CMakeLists) is on in the optimised GCC build.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(YPX_PCH OFF)
 endif()
