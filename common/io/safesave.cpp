@@ -78,7 +78,6 @@ QFileDevice::Permissions newFilePermissions()
     return permissions;
 }
 
-
 Result failed(const QString& fileName, const QString& why)
 {
     dbgLog(QStringLiteral("safesave"), QStringLiteral("save"), "(%s: %s)", qUtf8Printable(fileName),
@@ -210,8 +209,11 @@ int removeLeftovers(const QString& fileName)
     const QFileInfoList candidates =
         folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& candidate : candidates) {
-        const QString rest = candidate.fileName().mid(prefix.size());
-        if (isTemporarySuffix(rest) && QFile::remove(candidate.absoluteFilePath())) {
+        // The filter reads brackets and question marks in the name as
+        // patterns: the name itself must begin the candidate's.
+        const QString name = candidate.fileName();
+        if (name.startsWith(prefix) && isTemporarySuffix(name.mid(prefix.size()))
+            && QFile::remove(candidate.absoluteFilePath())) {
             dbgLog(QStringLiteral("safesave"), QStringLiteral("leftover"), "(%s)",
                    qUtf8Printable(candidate.absoluteFilePath()));
             ++removed;
