@@ -2,10 +2,13 @@
 
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "common/time/typeddate.h"
+#include "mesgo/datefield.h"
+#include "mesgo/placement.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -51,36 +54,65 @@ mesgo::ScriptedDialogs* scripted(const char* function, const QString& caption, c
     return script;
 }
 
+// Shows a message box over the window that asked for it.
+void showOver(QMessageBox& box)
+{
+    box.adjustSize();
+    mesgo::centreOver(&box, box.parentWidget());
+    box.exec();
+}
+
+int askQuestion(const QString& caption, const QString& text, int kind, bool cancelable)
+{
+    if (mesgo::ScriptedDialogs* script = mesgo::ScriptedDialogs::active()) {
+        script->record({cancelable ? QStringLiteral("MyMessageCancel") : QStringLiteral("MyMessage"), caption, text, kind});
+        mesgo::ScriptedAnswer a;
+        return script->take(a) ? a.answer : mesgo::kNo;
+    }
+    QMessageBox box(mesgo::askingWindow());
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(kind == mesgo::kWarningQuestion ? QMessageBox::Warning : QMessageBox::Question);
+    QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+    QPushButton* cancel = cancelable ? box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole) : nullptr;
+    box.setDefaultButton(yes);
+    // Esc and the close box answer with the button that loses nothing.
+    box.setEscapeButton(cancel ? cancel : no);
+    showOver(box);
+    if (box.clickedButton() == yes)
+        return mesgo::kYes;
+    if (cancel && box.clickedButton() != no)
+        return mesgo::kCancel;
+    return mesgo::kNo;
+}
+
 } // namespace
 
 int MyMessage(const QString& caption, const QString& text, int kind)
 {
-    const bool question = isQuestion(kind);
+    if (isQuestion(kind))
+        return askQuestion(caption, text, kind, false);
     if (mesgo::ScriptedDialogs* script = scripted("MyMessage", caption, text, kind)) {
         mesgo::ScriptedAnswer a;
-        if (script->take(a))
-            return a.answer;
-        return question ? mesgo::kNo : mesgo::kOk;
+        return script->take(a) ? a.answer : mesgo::kOk;
     }
 
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(mesgo::askingWindow());
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    if (question) {
-        box.setIcon(kind == mesgo::kWarningQuestion ? QMessageBox::Warning : QMessageBox::Question);
-        QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
-        box.exec();
-        return box.clickedButton() == yes ? mesgo::kYes : mesgo::kNo;
-    }
     box.setIcon(caption.startsWith(QStringLiteral("Chyba")) ? QMessageBox::Critical
                                                             : QMessageBox::Information);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    showOver(box);
     return mesgo::kOk;
+}
+
+int MyMessageCancel(const QString& caption, const QString& text, int kind)
+{
+    return askQuestion(caption, text, isQuestion(kind) ? kind : mesgo::kQuestion, true);
 }
 
 QString TextInDialog(const QString& caption, const QString& prompt, const QString& initial)
@@ -90,7 +122,7 @@ QString TextInDialog(const QString& caption, const QString& prompt, const QStrin
         return script->take(a) ? a.text.left(kMaxText) : QString();
     }
 
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(mesgo::askingWindow());
     dialog.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(plainLabel(prompt, &dialog));
@@ -117,22 +149,36 @@ TDateMemo DateMemoDlg(const QString& heading, const QString& memoLabel, const QS
         return {start, mesgo::kStorno};
     }
 
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(mesgo::askingWindow());
     dialog.setWindowTitle(heading);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(plainLabel(heading, &dialog));
-    auto* date = new QDateEdit(tdate::toQDate(start), &dialog);
+    auto* date = new mesgo::TDateField(&dialog);
     date->setObjectName(QStringLiteral("EDatum"));
-    date->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    date->setCalendarPopup(true);
+    date->setValue(start);
     layout->addWidget(date);
     layout->addWidget(plainLabel(memoLabel, &dialog));
     auto* note = new QLineEdit(memo, &dialog);
     note->setObjectName(QStringLiteral("EPoznamka"));
     note->setMaxLength(kMaxText);
     layout->addWidget(note);
-    layout->addWidget(okCancel(&dialog));
+    QDialogButtonBox* buttons = okCancel(&dialog);
+    // OK takes only a date: a text that is no date or none is refused.
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, date] {
+        if (!date->confirm())
+            return;
+        if (date->value().value_or(tdate::kNoDate) < 1.0) {
+            date->setFocus();
+            MyMessage(QStringLiteral("Chyba"), tdate::typedDateRefused(date->text()), mesgo::kNotice);
+            return;
+        }
+        dialog.accept();
+    });
+    layout->addWidget(buttons);
+    dialog.setMinimumWidth(300);
+    date->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return {start, mesgo::kStorno};
-    return {tdate::fromQDate(date->date()), note->text()};
+    return {date->value().value_or(start), note->text()};
 }

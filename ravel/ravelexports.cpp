@@ -27,11 +27,18 @@ QWidget* dialogParent(QStatusBar* status, QProgressBar* progress)
     return nullptr;
 }
 
+QString& lastSaveError()
+{
+    static QString error;
+    return error;
+}
+
 } // namespace
 
 RAVEL_EXPORT QString UlozitAko(const QString& fileName, TDataFile& bundle, TYpx ypx,
                                QStatusBar* status, QProgressBar* progress)
 {
+    lastSaveError().clear();
     try {
         QString name = fileName;
         if (name.isEmpty())
@@ -39,11 +46,17 @@ RAVEL_EXPORT QString UlozitAko(const QString& fileName, TDataFile& bundle, TYpx 
         if (name.isEmpty())
             return {};
         ravel::ProgressFeed feed(progress);
-        return ravel::saveDataFile(name, bundle, ypx, feed.callback());
-    } catch (const std::exception&) {
+        return ravel::saveDataFile(name, bundle, ypx, feed.callback(), &lastSaveError());
+    } catch (const std::exception& e) {
         // The temporary file was dropped with its writer; the old file stands.
+        lastSaveError() = QString::fromLocal8Bit(e.what());
         return {};
     }
+}
+
+RAVEL_EXPORT QString UlozitAkoChyba()
+{
+    return lastSaveError();
 }
 
 RAVEL_EXPORT TVchodByt IDPlDecode(const QString& mask, const QString& symbol)

@@ -16,6 +16,9 @@ extern "C" {
 // was written (the old file is then whole).
 QString UlozitAko(const QString& fileName, TDataFile& bundle, TYpx ypx, QStatusBar* status,
                   QProgressBar* progress);
+// Why the last UlozitAko wrote nothing, in the system's words; empty after
+// a save that succeeded or whose name dialog was cancelled.
+QString UlozitAkoChyba();
 // The entrance and flat numbers the mask picks out of the payment symbol.
 TVchodByt IDPlDecode(const QString& mask, const QString& symbol);
 // The file's last change as a date; -1.0 when there is no such file.

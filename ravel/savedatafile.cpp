@@ -7,7 +7,7 @@
 namespace ravel {
 
 QString saveDataFile(const QString& fileName, const TDataFile& bundle, const TYpx& ypx,
-                     const WriteProgress& progress)
+                     const WriteProgress& progress, QString* why)
 {
     if (fileName.isEmpty())
         return {};
@@ -18,6 +18,8 @@ QString saveDataFile(const QString& fileName, const TDataFile& bundle, const TYp
     const safesave::Result saved = safesave::save(
         target, [&](QIODevice& device) { return writeDataFile(device, bundle, ypx, progress); },
         safesave::Access::OwnerOnlyWhenNew);
+    if (!saved && why)
+        *why = saved.error;
     return saved ? target : QString();
 }
 

@@ -9,8 +9,9 @@
 namespace ravel {
 
 // Returns the absolute name of the file written, or an empty text when
-// nothing was written (the old file, if any, is then unchanged).
+// nothing was written (the old file, if any, is then unchanged); `why` then
+// receives the system's reason when one is given.
 QString saveDataFile(const QString& fileName, const TDataFile& bundle, const TYpx& ypx,
-                     const WriteProgress& progress = {});
+                     const WriteProgress& progress = {}, QString* why = nullptr);
 
 } // namespace ravel

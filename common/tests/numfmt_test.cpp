@@ -13,7 +13,7 @@ namespace {
 // text stands for its group separator.
 QString sk(const char* text)
 {
-    return QString::fromUtf8(text).replace(QStringLiteral("_"), QLocale().groupSeparator());
+    return QString::fromUtf8(text).replace(QStringLiteral("_"), QString(QChar(0x00A0)));
 }
 
 } // namespace
@@ -106,7 +106,13 @@ TEST(NumberParse, TolerantReading)
         {"1_234,5", 1234.5},
         {"1 234,5", 1234.5},
         {"1,5e3", 1500.0},
-        {"12.50", std::nullopt}, // a point is no decimal separator here
+        {"12.50", 12.5},  // a point reads as a comma does
+        {"2.5e1", 25.0},
+        {"1.234,5", std::nullopt},  // both: refused rather than guessed
+        {"1,234.5", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1..2", std::nullopt},
+        {"12;50", std::nullopt},
         {"abc", std::nullopt},
         {"", std::nullopt},
         {"-", std::nullopt},
@@ -114,13 +120,20 @@ TEST(NumberParse, TolerantReading)
         {"12,5 Sk", std::nullopt},
         {"inf", std::nullopt},
     };
-    for (const auto& c : cases) {
-        const auto value = numfmt::parse(sk(c.text));
-        ASSERT_EQ(value.has_value(), c.expected.has_value()) << c.text;
-        if (value) {
-            EXPECT_DOUBLE_EQ(*value, *c.expected) << c.text;
+    // The same on every desktop: the reader does not follow the locale.
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia),
+                                   QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(desktop);
+        for (const auto& c : cases) {
+            const auto value = numfmt::parse(sk(c.text));
+            ASSERT_EQ(value.has_value(), c.expected.has_value()) << c.text << " " << desktop.name().toStdString();
+            if (value) {
+                EXPECT_DOUBLE_EQ(*value, *c.expected) << c.text;
+            }
         }
     }
+    QLocale::setDefault(before);
     EXPECT_EQ(numfmt::toDouble(QStringLiteral("x")), 0.0);
     EXPECT_EQ(numfmt::toDouble(QStringLiteral("x"), -1.0), -1.0);
 }
@@ -132,6 +145,13 @@ TEST(NumberParse, FormatThenReadBackRounds)
     EXPECT_DOUBLE_EQ(numfmt::roundByFormat(33.33349, QStringLiteral("0.000")), 33.333);
     EXPECT_EQ(numfmt::roundByFormat(0.1 + 0.2, QStringLiteral("0.00")), 0.3);
     EXPECT_EQ(numfmt::roundByFormat(1234.565, QStringLiteral("##0.00")), 1234.57);
+    // Grouped thousands read back in whatever convention they were written.
+    const QLocale before;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(numfmt::roundByFormat(1234567.891, QStringLiteral("#,##0.00")), 1234567.89);
+    }
+    QLocale::setDefault(before);
     EXPECT_EQ(numfmt::roundDecimals(1.005, 2), 1.01);
     EXPECT_EQ(numfmt::roundDecimals(-0.5, 0), -1.0);
     EXPECT_EQ(numfmt::roundDecimals(99.995, 2), 100.0);

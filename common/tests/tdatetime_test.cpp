@@ -1,5 +1,8 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "common/time/typeddate.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -116,4 +119,46 @@ TEST(Clock, CanBeFixed)
     const double today = ypxclock::today();
     const double after = tdate::fromQDate(QDate::currentDate());
     EXPECT_TRUE(today == before || today == after) << today;
+}
+
+TEST(TDateTime, TypedDatesAreReadOrRefusedNeverRolled)
+{
+    struct Case {
+        const char* text;
+        int y, m, d;  // y 0: refused
+    };
+    const Case cases[] = {
+        {"15.3.2026", 2026, 3, 15},
+        {" 5. 3. 2026 ", 2026, 3, 5},
+        {"15.3", 2016, 3, 15},    // the given year
+        {"15.3.", 2016, 3, 15},
+        {"29.2", 2016, 2, 29},
+        {"1.4.26", 2026, 4, 1},   // two digits from 2000
+        {"31.2.2026", 0, 0, 0},
+        {"31.2", 0, 0, 0},
+        {"29.2.2026", 0, 0, 0},
+        {"15.13.2026", 0, 0, 0},
+        {"0.3.2026", 0, 0, 0},
+        {"15.3.202", 0, 0, 0},
+        {"15/3/2026", 0, 0, 0},
+        {"2026-03-15", 0, 0, 0},
+        {"x", 0, 0, 0},
+        {"", 0, 0, 0},
+    };
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        for (const Case& c : cases) {
+            const std::optional<double> read = tdate::readTyped(QString::fromUtf8(c.text), 2016);
+            if (c.y == 0) {
+                EXPECT_FALSE(read) << c.text;
+            } else {
+                ASSERT_TRUE(read) << c.text;
+                EXPECT_EQ(*read, tdate::encode(c.y, c.m, c.d)) << c.text;
+            }
+        }
+    }
+    QLocale::setDefault(before);
+    EXPECT_EQ(tdate::typedDateRefused(QStringLiteral(" 31.2 ")),
+              QStringLiteral("„31.2“ nie je platný dátum. Zadajte dátum v tvare deň.mesiac.rok, napríklad 15.3.2026."));
 }

@@ -324,7 +324,17 @@ QString floatToStr(double value, const QLocale& locale)
 
 std::optional<double> parse(const QString& text)
 {
-    return parse(text, QLocale());
+    // The program's own convention, whatever the desktop's: a decimal comma
+    // or point, blanks between digit groups. A text with both a comma and a
+    // point is refused rather than guessed.
+    QString typed = text;
+    const bool comma = typed.contains(u',');
+    const bool point = typed.contains(u'.');
+    if (comma && point)
+        return std::nullopt;
+    if (comma)
+        typed.replace(u',', u'.');
+    return parse(typed, QLocale::c());
 }
 
 std::optional<double> parse(const QString& text, const QLocale& locale)
@@ -399,8 +409,11 @@ double toDouble(const QString& text, double fallback)
 
 double roundByFormat(double value, const QString& pattern)
 {
-    return toDouble(formatFloat(pattern, value), 0.0);
+    // Read back in the convention it was written in, thousands groups included.
+    const QLocale locale;
+    return parse(formatFloat(pattern, value, locale), locale).value_or(0.0);
 }
+
 
 double roundDecimals(double value, int decimals)
 {

@@ -29,9 +29,9 @@ QString formatFloat(const QString& pattern, double value, const QLocale& locale)
 QString floatToStr(double value);
 QString floatToStr(double value, const QLocale& locale);
 
-// Reads a number written with the locale's decimal separator: blanks around
-// it, a sign, group separators between digits and an exponent are accepted.
-// nullopt when the text is no number.
+// parse(text) is the one reader of typed numbers, whatever the desktop's locale: a decimal comma or point, blanks between digit groups, a sign,
+// an exponent; a text with both a comma and a point ("1.234,5") is refused, not guessed at. parse(text, locale) reads
+// that locale's decimal and group separators. nullopt when the text is no number.
 std::optional<double> parse(const QString& text);
 std::optional<double> parse(const QString& text, const QLocale& locale);
 // As parse, with the fallback for a text that is no number.

@@ -1,4 +1,5 @@
 #include "common/time/tdatetime.h"
+#include "common/time/typeddate.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -163,6 +164,33 @@ std::optional<double> inYear(const DayMonth& dayMonth, int year)
     if (!date.isValid())
         return std::nullopt;
     return fromQDate(date);
+}
+
+std::optional<double> readTyped(const QString& text, int defaultYear)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(\\d{1,2})\\s*\\.\\s*(\\d{1,2})\\s*(?:\\.\\s*(\\d{1,2}|\\d{4})?)?\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    int year = defaultYear;
+    if (m.hasCaptured(3)) {
+        year = m.captured(3).toInt();
+        if (m.captured(3).size() <= 2)
+            year += 2000;
+    }
+    if (year < 1 || year > 9999)
+        return std::nullopt;
+    const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return fromQDate(date);
+}
+
+QString typedDateRefused(const QString& typed)
+{
+    return QStringLiteral("„%1“ nie je platný dátum. Zadajte dátum v tvare deň.mesiac.rok, napríklad 15.3.2026.")
+        .arg(typed.trimmed());
 }
 
 } // namespace tdate

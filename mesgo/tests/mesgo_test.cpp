@@ -1,13 +1,19 @@
 #include "common/time/tdatetime.h"
+#include "common/time/typeddate.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QApplication>
-#include <QDateEdit>
+#include "mesgo/datefield.h"
+
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(Mesgo, ScriptedAnswersAreTakenInOrderWithoutAWindow)
@@ -77,8 +83,11 @@ TEST(Mesgo, RealWindowsAnswerAsTheirButtons)
                              QStringLiteral("x")).isEmpty());
 
     pressLater([](QWidget* w) {
-        w->findChild<QDateEdit*>(QStringLiteral("EDatum"))->setDate(QDate(2026, 5, 2));
-        static_cast<QDialog*>(w)->accept();
+        auto* date = w->findChild<mesgo::TDateField*>(QStringLiteral("EDatum"));
+        ASSERT_TRUE(date);
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(date, QStringLiteral("2.5.2026"));
+        QTest::keyClick(date, Qt::Key_Return);
     });
     const TDateMemo dm = DateMemoDlg(QStringLiteral("Nastavte dátum vykonania odpisu"), QStringLiteral("Poznámka:"),
                                      QStringLiteral("Odpis vody"), false, tdate::encode(2026, 1, 1));
@@ -88,4 +97,116 @@ TEST(Mesgo, RealWindowsAnswerAsTheirButtons)
     pressLater([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(DateMemoDlg(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), false, 1.0).memo,
               mesgo::kStorno);
+}
+
+TEST(Mesgo, AQuestionGuardingDataHasAWayBack)
+{
+    // Answered key by key and with the mouse as a user would: Esc and the
+    // close box take the way back, only "Nie" drops.
+    struct Case {
+        const char* how;
+        std::function<void(QMessageBox*)> answer;
+        int expected;
+    };
+    auto click = [](const char* text) {
+        return [text](QMessageBox* box) {
+            for (auto* b : box->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(text))
+                    QTest::mouseClick(b, Qt::LeftButton);
+        };
+    };
+    const Case cases[] = {
+        {"Esc", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, mesgo::kCancel},
+        {"close box", [](QMessageBox* box) { box->close(); }, mesgo::kCancel},
+        {"Zrušiť", click("Zrušiť"), mesgo::kCancel},
+        {"Nie", click("Nie"), mesgo::kNo},
+        {"Áno", click("Áno"), mesgo::kYes},
+        {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, mesgo::kYes},
+    };
+    for (const Case& c : cases) {
+        QMessageBox* seen = nullptr;
+        QTimer::singleShot(0, [&] {
+            seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (seen)
+                c.answer(seen);
+        });
+        EXPECT_EQ(MyMessageCancel(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred zatvorením súboru?"),
+                                  mesgo::kQuestion),
+                  c.expected)
+            << c.how;
+        ASSERT_TRUE(seen) << c.how;
+    }
+    // The plain question keeps its two answers; Esc there is "no".
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať označený riadok?"), mesgo::kQuestion),
+              mesgo::kNo);
+
+    mesgo::ScriptedDialogs script;
+    script.answer(mesgo::kCancel);
+    EXPECT_EQ(MyMessageCancel(QStringLiteral("Ypx Menvor"), QStringLiteral("?"), mesgo::kQuestion), mesgo::kCancel);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(script.shown()[0].kind, mesgo::kQuestion);
+}
+
+TEST(Mesgo, MessagesOpenOverTheWindowThatAsked)
+{
+    // The dialog that asks lies away from the screen's centre; the message
+    // opens centred over it, every time.
+    QDialog owner;
+    owner.resize(360, 240);
+    owner.move(380, 300);
+    owner.setModal(true);
+    owner.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &owner);
+    const QPoint ownerCentre = owner.frameGeometry().center();
+    for (int time = 0; time < 2; ++time) {
+        QPoint centre;
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            centre = box->frameGeometry().center();
+            parent = box->parentWidget();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        MyMessage(QStringLiteral("Chyba"), QStringLiteral("Neplatný dátum."), mesgo::kNotice);
+        EXPECT_EQ(parent, &owner);
+        EXPECT_LE((centre - ownerCentre).manhattanLength(), 4) << time;
+    }
+}
+
+TEST(Mesgo, ADateAndNoteRefusesADayThatDoesNotExist)
+{
+    // Typed key by key over the date the dialog proposes, under the desktop
+    // locales the program meets.
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        std::vector<mesgo::ShownDialog> messages;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_TRUE(w);
+            auto* date = w->findChild<mesgo::TDateField*>(QStringLiteral("EDatum"));
+            mesgo::ScriptedDialogs script;  // the refusal is recorded, not shown
+            QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(date, QStringLiteral("31.2"));
+            QTest::keyClick(date, Qt::Key_Return);
+            EXPECT_TRUE(date->refused());
+            EXPECT_TRUE(w->isVisible());
+            messages = script.shown();
+            // The whole text is selected again: the next typing replaces it.
+            QTest::keyClicks(date, QStringLiteral("28.2"));
+            EXPECT_FALSE(date->refused());
+            QTest::keyClick(date, Qt::Key_Return);
+        });
+        const TDateMemo dm = DateMemoDlg(QStringLiteral("Nastavte dátum vykonania odpisu"), QStringLiteral("Poznámka:"),
+                                         QStringLiteral("Odpis vody"), false, tdate::encode(2026, 3, 1));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, tdate::typedDateRefused(QStringLiteral("31.2")));
+        // "28.2" falls in the proposed date's year; nothing rolled over.
+        EXPECT_EQ(dm.datum, tdate::encode(2026, 2, 28)) << desktop.name().toStdString();
+        EXPECT_EQ(dm.memo, QStringLiteral("Odpis vody"));
+    }
+    QLocale::setDefault(before);
 }

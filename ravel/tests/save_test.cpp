@@ -37,6 +37,7 @@
 
 // The library exports exactly what the program's binding table expects.
 static_assert(std::is_same_v<decltype(&UlozitAko), boundfn::UlozitAko>);
+static_assert(std::is_same_v<decltype(&UlozitAkoChyba), boundfn::UlozitAkoChyba>);
 static_assert(std::is_same_v<decltype(&IDPlDecode), boundfn::IDPlDecode>);
 static_assert(std::is_same_v<decltype(&getFileChangeDate), boundfn::getFileChangeDate>);
 
@@ -205,13 +206,15 @@ protected:
         ulozitAko = reinterpret_cast<boundfn::UlozitAko>(library.resolve("UlozitAko"));
         decode = reinterpret_cast<boundfn::IDPlDecode>(library.resolve("IDPlDecode"));
         changeDate = reinterpret_cast<boundfn::getFileChangeDate>(library.resolve("getFileChangeDate"));
-        ASSERT_TRUE(ulozitAko && decode && changeDate);
+        saveError = reinterpret_cast<boundfn::UlozitAkoChyba>(library.resolve("UlozitAkoChyba"));
+        ASSERT_TRUE(ulozitAko && decode && changeDate && saveError);
     }
 
     QLibrary library;
     boundfn::UlozitAko ulozitAko = nullptr;
     boundfn::IDPlDecode decode = nullptr;
     boundfn::getFileChangeDate changeDate = nullptr;
+    boundfn::UlozitAkoChyba saveError = nullptr;
 };
 
 TEST_F(RavelLibraryTest, UlozitAkoWritesTheNamedFileAndShowsProgress)
@@ -247,6 +250,10 @@ TEST_F(RavelLibraryTest, UlozitAkoReportsAFailedSaveAsAnEmptyName)
 {
     TDataFile bundle = model.bundle();
     EXPECT_TRUE(ulozitAko(path(QStringLiteral("no/such/folder.ypx")), bundle, model.ypx, nullptr, nullptr).isEmpty());
+    // The reason is kept for the program's message, until the next save.
+    EXPECT_FALSE(saveError().isEmpty());
+    EXPECT_FALSE(ulozitAko(path(QStringLiteral("dom.ypx")), bundle, model.ypx, nullptr, nullptr).isEmpty());
+    EXPECT_TRUE(saveError().isEmpty());
 }
 
 TEST_F(RavelLibraryTest, UlozitAkoReportsAFullDiskAsAnEmptyName)

@@ -1,6 +1,8 @@
 #include "roaddriver.h"
 
+#include "common/time/tdatetime.h"
 #include "common/ui/logform.h"
+#include "mesgo/datefield.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -197,6 +199,14 @@ void pickDate(QDateEdit& edit, const QDate& date)
 
 void pickDate(const QWidget& root, const QString& name, const QDate& date)
 {
+    // A date typed as text is typed as the administrator types it.
+    if (auto* typed = root.findChild<mesgo::TDateField*>(name)) {
+        const QString text = date.toString(QStringLiteral("d.M.yyyy"));
+        type(*typed, text);
+        require(typed->confirm() && typed->value() == tdate::fromQDate(date),
+                QStringLiteral("the date '%1' does not take %2").arg(name, text));
+        return;
+    }
     pickDate(find<QDateEdit>(root, name), date);
 }
 

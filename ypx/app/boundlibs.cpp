@@ -83,6 +83,7 @@ void TBoundLibraries::Bind(const QString& folder, const TBindHooks& hooks)
         switch (i) {
         case Ravel:
             resolve(lib, "UlozitAko", UlozitAko);
+            resolve(lib, "UlozitAkoChyba", UlozitAkoChyba);
             resolve(lib, "FRDate", FRDate);
             resolve(lib, "FRText", FRText);
             resolve(lib, "FRFloat", FRFloat);
@@ -120,6 +121,7 @@ void TBoundLibraries::Bind(const QString& folder, const TBindHooks& hooks)
 void TBoundLibraries::clearFunctions()
 {
     UlozitAko = {};
+    UlozitAkoChyba = {};
     FRDate = {};
     FRText = {};
     FRFloat = {};

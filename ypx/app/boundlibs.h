@@ -29,6 +29,7 @@ namespace boundfn {
 // ravel
 using UlozitAko = QString (*)(const QString& fileName, TDataFile& bundle, TYpx ypx,
                               QStatusBar* status, QProgressBar* progress);
+using UlozitAkoChyba = QString (*)();
 using FRDate = double (*)(QIODevice* file, unsigned length);
 using FRText = QString (*)(QIODevice* file, unsigned length);
 using FRFloat = long double (*)(QIODevice* file, unsigned length);
@@ -95,6 +96,8 @@ public:
     static QString displayName(const char* baseName);
 
     TBound<boundfn::UlozitAko> UlozitAko;
+    // Why the last save wrote nothing (a library without it gives no reason).
+    TBound<boundfn::UlozitAkoChyba> UlozitAkoChyba;
     TBound<boundfn::FRDate> FRDate;
     TBound<boundfn::FRText> FRText;
     TBound<boundfn::FRFloat> FRFloat;

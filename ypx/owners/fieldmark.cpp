@@ -19,9 +19,19 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !isRed(w))
+            return false;
         if (event->type() == QEvent::FocusIn)
-            if (auto* w = qobject_cast<QWidget*>(watched); w && isRed(w))
-                clear(w);
+            clear(w);
+        // A click on a red field puts the cursor there at once: the press
+        // goes on to the field, which takes the focus from whichever field
+        // had it.
+        if (event->type() == QEvent::MouseButtonPress) {
+            clear(w);
+            if (w->focusPolicy() & Qt::ClickFocus)
+                w->setFocus(Qt::MouseFocusReason);
+        }
         return false;
     }
 };

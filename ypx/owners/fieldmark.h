@@ -1,6 +1,7 @@
 #pragma once
 // Required fields that failed a check turn red instead of a message; a red
-// field gets its normal colour back as soon as it is entered.
+// field gets its normal colour back as soon as it is entered, and a click
+// on it puts the cursor there.
 class QWidget;
 
 namespace fieldmark {

@@ -18,11 +18,12 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/placement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,7 +44,6 @@ namespace {
 const QString kOwner = QStringLiteral("Platby");
 const QString kRecordCaption = QStringLiteral("Zapísanie platby");
 const QString kCorrectCaption = QStringLiteral("Oprava platby");
-const QDate kNoDateDay(1899, 12, 30);  // day 0, the picker's "no date"
 
 const QColor kRefused(255, 128, 128);
 const QColor kStored(193, 209, 238);
@@ -154,12 +155,8 @@ void TPlatby::buildWindow()
     pCislo = label(body, QStringLiteral("0"));
     pCislo->setObjectName(QStringLiteral("pCislo"));
     pCislo->setAlignment(Qt::AlignCenter);
-    Date = new QDateEdit(body);
+    Date = new mesgo::TDateField(body);
     Date->setObjectName(QStringLiteral("Date"));
-    Date->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    Date->setCalendarPopup(true);
-    Date->setMinimumDate(kNoDateDay);
-    Date->setSpecialValueText(QStringLiteral(" "));
     Date->setMinimumWidth(110);
     Suma = new QComboBox(body);
     Suma->setObjectName(QStringLiteral("Suma"));
@@ -249,7 +246,7 @@ void TPlatby::connectControls()
     connect(CBOpakDate, &QCheckBox::toggled, this, &TPlatby::CBOpakDateClick);
     connect(CBClose, &QCheckBox::toggled, this, &TPlatby::CBOpakDateClick);
     connect(Komentar, &QComboBox::currentTextChanged, this, &TPlatby::KomentarChange);
-    connect(Date, &QDateEdit::dateChanged, this, &TPlatby::KomentarChange);
+    connect(Date, &mesgo::TDateField::valueChanged, this, &TPlatby::KomentarChange);
     connect(ChangeNaj, &QTimer::timeout, this, &TPlatby::ChangeNajTimer);
     connect(CBMeno, &QComboBox::activated, this, &TPlatby::CBMenoChange);
     // Only typing chooses an owner: the flat number the window fills in
@@ -265,7 +262,7 @@ void TPlatby::connectControls()
         typed();
         resetFieldColour(Suma);
     });
-    connect(Date, &QDateEdit::dateChanged, this, [this]() { resetFieldColour(Date); });
+    connect(Date, &mesgo::TDateField::valueChanged, this, [this]() { resetFieldColour(Date); });
 }
 
 void TPlatby::setTrEditRec(int editRec)
@@ -276,13 +273,14 @@ void TPlatby::setTrEditRec(int editRec)
 
 void TPlatby::setDateValue(double value)
 {
-    const QDate date = tdate::toQDate(value);
-    Date->setDate(date.isValid() && date > kNoDateDay ? date : kNoDateDay);
+    Date->setValue(tdate::wholeDay(value) > 0 ? value : 0.0);
 }
 
 double TPlatby::dateValue() const
 {
-    return tdate::fromQDate(Date->date());
+    // A text that is no date counts as none until it is refused.
+    const double date = Date->value().value_or(0.0);
+    return date > 0 ? date : 0.0;
 }
 
 bool TPlatby::correcting() const
@@ -308,6 +306,10 @@ void TPlatby::syncWorkingSet(int owner)
 void TPlatby::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The borderless window opens over the main window every time, not
+    // where the platform last put it.
+    if (!event->spontaneous())
+        mesgo::centreOver(this, parentWidget());
     FormShow();
 }
 
@@ -424,6 +426,8 @@ void TPlatby::FormShow()
     YpxModel& model = main_.model();
     const int owner = selectedOwner();
     const bool correction = correcting();
+    // A day and month typed alone fall in the data year.
+    Date->setDefaultYear(model.ypx.rok);
     // A corrected payment keeps the number of its grid row.
     if (!correction)
         showPaymentNumber();
@@ -500,6 +504,10 @@ bool TPlatby::readPayment(PlatbaLine& row)
         refuse(Suma, QStringLiteral("Suma platby nie je číslo. Platba sa nezapísala."));
         return false;
     }
+    // A typed date is read as the field reads it when left: one that is no
+    // date is refused there, marked and named.
+    if (!Date->confirm())
+        return false;
     const double date = dateValue();
     if (tdate::wholeDay(date) <= 0) {
         refuse(Date, QStringLiteral("Dátum platby nie je zadaný. Platba sa nezapísala."));

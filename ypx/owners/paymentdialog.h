@@ -13,7 +13,7 @@
 class DbgLoger;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+namespace mesgo { class TDateField; }
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -99,7 +99,7 @@ private:
     QLineEdit* ECU = nullptr;
     QLineEdit* EKodBank = nullptr;
     QLabel* pCislo = nullptr;
-    QDateEdit* Date = nullptr;
+    mesgo::TDateField* Date = nullptr;
     QComboBox* Suma = nullptr;
     QComboBox* Komentar = nullptr;
     QCheckBox* CBOpakDate = nullptr;

@@ -1,5 +1,7 @@
 #include "ypx/owners/paymentimportwindow.h"
 
+#include "common/platform/contact.h"
+
 #include "ypx/owners/ownerentry.h"
 #include "ypx/owners/paymentaccount.h"
 #include "ypx/owners/paymentimport.h"
@@ -43,10 +45,8 @@
 namespace {
 
 const QString kOwner = QStringLiteral("ImportPenvo");
-// Where the statement-format message sends the administrator.
 // The date pickers' upper end without a limit.
 const QDate kNoLimit(9999, 12, 31);
-const QString kSupportAddress = QStringLiteral("podpora@ypx-menvor.sk");
 
 QLabel* label(QWidget* parent, const QString& text, const QString& name = QString())
 {
@@ -333,7 +333,7 @@ void TImportPenvo::badFile(int result)
         MyMessage(QStringLiteral("Chyba formátu súboru"),
                   QStringLiteral("Súbor má nesprávny formát alebo je poškodený. Skúste vybrať formát inej banky. "
                                  "Ak problém pretrváva napíšte na adresu ")
-                      + kSupportAddress + QStringLiteral(" pre riešenie problému."),
+                      + contact::supportAddress() + QStringLiteral(" pre riešenie problému."),
                   mesgo::kNotice);
     else if (result == statement::kNotSupported)
         MyMessage(QStringLiteral("Chyba"), QStringLiteral("Vybratá banka nie je podporovaná."), mesgo::kNotice);

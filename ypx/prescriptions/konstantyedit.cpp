@@ -9,7 +9,6 @@
 #include "ypx/calc/predpisfilter.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 
-#include <QLocale>
 
 namespace konstantyedit {
 
@@ -17,13 +16,7 @@ std::optional<double> readValue(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return 0.0;
-    if (const std::optional<double> value = numfmt::parse(text))
-        return value;
-    QString other = text;
-    const int comma = other.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        other[comma] = QLatin1Char('.');
-    return numfmt::parse(other, QLocale::c());
+    return numfmt::parse(text);
 }
 
 QString valueText(double value)

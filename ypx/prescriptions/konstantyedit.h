@@ -19,8 +19,8 @@ struct Row {
     QString hodnota;
 };
 
-// A value as typed: an empty cell is 0; the decimal separator may be the
-// system's or the other one of comma and point.
+// A value as typed, read by the program's number reader (a decimal comma
+// or point, whatever the desktop's locale); an empty cell is 0.
 std::optional<double> readValue(const QString& text);
 // A value as the grid shows it for editing.
 QString valueText(double value);

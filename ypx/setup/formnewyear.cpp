@@ -326,6 +326,8 @@ void TFormNewYear::scan()
         break;
     }
     filling_ = false;
+    // The list shows its first entry whole, however it was scrolled before.
+    SelectionExport->scrollToTop();
 }
 
 void TFormNewYear::addEntry(const QString& text, Qt::CheckState state, bool enabled)

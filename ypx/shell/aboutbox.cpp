@@ -1,5 +1,7 @@
 #include "ypx/shell/aboutbox.h"
 
+#include "common/platform/contact.h"
+
 #include "ypx/shell/shellwidgets.h"
 #include "ypx/shell/startform.h"
 #include "ypx/shell/versiontext.h"
@@ -25,9 +27,6 @@ const QColor kBackground(253, 251, 247);
 const QColor kBar(209, 209, 209);
 const QColor kDarkRed = wincolor::toQColor(130);
 
-// The maker's addresses (the support and the office).
-const char* const kSupport = "podpora@ypx-menvor.example";
-const char* const kOffice = "info@ypx-menvor.example";
 
 const char* const kNotice =
     "<p>Program je postavený na knižnici Qt (The Qt Company Ltd.), ktorá sa používa za podmienok "
@@ -94,9 +93,9 @@ TAboutBox::TAboutBox(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     auto* mailRow = new QHBoxLayout;
     auto* mail = new QLabel(QStringLiteral("e-mail:"), this);
     mail->setFont(programFont(12, true));
-    StaticText2 = new TLinkLabel(QString::fromLatin1(kSupport), this);
+    StaticText2 = new TLinkLabel(contact::supportAddress(), this);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText1 = new TLinkLabel(QString::fromLatin1(kOffice), this);
+    StaticText1 = new TLinkLabel(contact::officeAddress(), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     for (TLinkLabel* link : {StaticText2, StaticText1}) {
         QFont underlined = programFont(12);

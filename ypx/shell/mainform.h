@@ -67,9 +67,10 @@ public:
     // empty name the one chosen in the open dialog.
     bool openDataFile(const QString& fileName);
     // With automatic saving on and owners loaded: asks (when the settings
-    // say so) and saves the open data. A failed save is reported; with a
-    // go-on question the report asks it, and a "no" keeps the open data and
-    // its file name. True when the caller may go on and drop the open data.
+    // say so, with a way back) and saves the open data. A failed save is
+    // reported; with a go-on question the report asks it, and a "no" keeps
+    // the open data and its file name. True when the caller may go on and
+    // drop the open data; false after cancel, Esc or the close box.
     bool saveBeforeLeaving(const QString& question, const QString& goOnQuestion = QString());
 
     // Shows the owners of a model just read: clears the views, writes the
@@ -117,6 +118,8 @@ public:
 
     // Shown when a save fails; the close asks whether to close all the same.
     static QString saveFailedText();
+    // That text with the file and the system's reason of the last failed save.
+    QString saveFailedMessage() const;
 
     // The handler of errors that escape an event handler, installed for the
     // whole run when the window is created: writes "err.rpt" and offers to
@@ -202,7 +205,8 @@ private:
     void saveCommand(bool askName);
     // Writes the open data under the current name, or under a name asked
     // for when there is none or `askName` is set. An error raised by the
-    // writer counts as a failed save.
+    // writer counts as a failed save, which keeps the window's file name
+    // and leaves its reason for saveFailedMessage.
     SaveResult saveData(bool askName);
     QString askSaveName();
     QString settingsFile() const;
@@ -247,6 +251,8 @@ private:
     QString fileToOpen_;
     QString menyDnes_;
     QString menyZajtra_;
+    // Why the last save wrote nothing: the file and the system's words.
+    QString saveError_;
     bool zoradVzostupne_ = true;
     int pocetTlaciarni_ = 0;
     bool printersCounted_ = false;

@@ -44,6 +44,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/ownerdraw.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "oplex/oplex.h"
 #include "ypx/shell/prgsetupfile.h"
 #include <QAction>
@@ -122,10 +123,15 @@ bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQu
 {
     if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0)
         return true;
-    if (setup_->saveAsk && MyMessage(QStringLiteral("Ypx Menvor"), question, mesgo::kQuestion) != mesgo::kYes)
-        return true;
-    const QString fileName = model_.fileName;
-    const QString saveDir = setup_->saveDir;
+    if (setup_->saveAsk) {
+        // Esc and the close box take the way back: the command is dropped,
+        // the data stay open and unsaved. Only "Nie" drops the data.
+        const int answer = MyMessageCancel(QStringLiteral("Ypx Menvor"), question, mesgo::kQuestion);
+        if (answer == mesgo::kNo)
+            return true;
+        if (answer != mesgo::kYes)
+            return false;
+    }
     const SaveResult saved = saveData(false);
     if (saved == SaveResult::Saved)
         return true;
@@ -134,17 +140,12 @@ bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQu
     if (saved == SaveResult::Cancelled)
         return false;
     if (goOnQuestion.isEmpty()) {
-        MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+        MyMessage(QStringLiteral("Chyba"), saveFailedMessage(), mesgo::kNotice);
         return true;
     }
-    if (MyMessage(QStringLiteral("Ypx Menvor"), saveFailedText() + QLatin1Char(' ') + goOnQuestion,
-                  mesgo::kQuestion) == mesgo::kYes)
-        return true;
-    // The data stay open as they were, under the file they came from.
-    model_.fileName = fileName;
-    setup_->saveDir = saveDir;
-    SetMainCaption(fileName);
-    return false;
+    // The failed save kept the data open under the file they came from.
+    return MyMessage(QStringLiteral("Ypx Menvor"), saveFailedMessage() + QLatin1Char(' ') + goOnQuestion,
+                     mesgo::kQuestion) == mesgo::kYes;
 }
 
 void TMainForm::SetMainCaption(const QString& fileName)
@@ -165,6 +166,13 @@ void TMainForm::SetMainCaption(const QString& fileName)
 QString TMainForm::saveFailedText()
 {
     return QStringLiteral("Údaje sa nepodarilo uložiť.");
+}
+
+QString TMainForm::saveFailedMessage() const
+{
+    if (saveError_.isEmpty())
+        return saveFailedText();
+    return saveFailedText() + QLatin1Char('\n') + saveError_;
 }
 
 QString TMainForm::SaveAsF1(const QString& fileName, int mode)
@@ -229,22 +237,32 @@ TMainForm::SaveResult TMainForm::saveData(bool askName)
         name = askSaveName();
     if (name.isEmpty())
         return SaveResult::Cancelled;
+    // A save that wrote nothing left the old file whole, so the window stays
+    // with it: its name, folder and caption are kept for the next "Uložiť".
+    const QString keptName = model_.fileName;
+    const QString keptDir = setup_->saveDir;
+    saveError_.clear();
     try {
-        return SaveAsF1(name, 1).isEmpty() ? SaveResult::Failed : SaveResult::Saved;
+        if (!SaveAsF1(name, 1).isEmpty())
+            return SaveResult::Saved;
+        if (libs_.UlozitAkoChyba.bound)
+            saveError_ = libs_.UlozitAkoChyba.fn();
+    } catch (const std::exception& e) {
+        saveError_ = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        // The write failed; the old file is whole and the caller says so.
-        // As after any save that wrote nothing, no file is current.
-        model_.fileName.clear();
-        setup_->saveDir.clear();
-        SetMainCaption(QString());
-        return SaveResult::Failed;
     }
+    if (!saveError_.isEmpty())
+        saveError_ = QDir::toNativeSeparators(name) + QStringLiteral(": ") + saveError_;
+    model_.fileName = keptName;
+    setup_->saveDir = keptDir;
+    SetMainCaption(keptName);
+    return SaveResult::Failed;
 }
 
 void TMainForm::saveCommand(bool askName)
 {
     if (saveData(askName) == SaveResult::Failed)
-        MyMessage(QStringLiteral("Chyba"), saveFailedText(), mesgo::kNotice);
+        MyMessage(QStringLiteral("Chyba"), saveFailedMessage(), mesgo::kNotice);
 }
 
 void TMainForm::OpenNew()

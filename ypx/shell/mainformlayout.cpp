@@ -24,6 +24,7 @@
 #include "common/model/vspdomu.h"
 #include "common/platform/apppaths.h"
 #include "common/platform/fonts.h"
+#include "common/ui/elidedlabel.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/datafiledialogs.h"
 #include "folo/tfolo.h"
@@ -116,7 +117,9 @@ const ToolButtonDef kToolButtons[] = {
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = QString(), int px = 12,
                   bool bold = false)
 {
-    auto* l = new QLabel(text, parent);
+    // A named label without a text of its own shows data: a long name is
+    // shortened with its whole text in the tool tip, never widening the window.
+    auto* l = name.isEmpty() || !text.isEmpty() ? new QLabel(text, parent) : new TElidedLabel(parent);
     if (!name.isEmpty())
         l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);

@@ -193,6 +193,8 @@ void TMainForm::ZobrazRec()
         if (mesiac_->currentRow() < 0) {
             busy_ = true;
             mesiac_->setCurrentRow(tdate::monthOf(ypxclock::today()) - 1);
+            // Selecting a late month must not scroll January out of sight.
+            mesiac_->scrollToTop();
             busy_ = false;
         }
         MesiacChange();

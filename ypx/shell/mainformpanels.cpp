@@ -165,6 +165,8 @@ void TMainForm::Box3Resize()
     const int entry = std::max(1, (box->height() - 1) / 12);
     for (int m = 0; m < mesiac_->count(); ++m)
         mesiac_->item(m)->setSizeHint(QSize(mesiac_->width() - 4, entry));
+    // The list starts at January whichever month is selected.
+    mesiac_->scrollToTop();
     tabPlatby_->verticalHeader()->setDefaultSectionSize(entry);
     tabPlatby_->setRowHeight(0, entry + 1);
     for (int row = 1; row < tabPlatby_->rowCount(); ++row)

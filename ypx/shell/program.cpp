@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QLocale>
 #include <QTimer>
 
 #include <exception>
@@ -67,6 +68,10 @@ void TProgram::start(const QStringList& arguments)
     setStartSplash(splash_.get());
     splash_->show();
     splash_->SetInfoText(QStringLiteral("Inicializácia programu"));
+    // The program's own conventions, whatever the desktop's language: Slovak
+    // number and date texts ("2,50", "15.3.2026"). Typed numbers and dates are
+    // read by the program's own readers, which take a point as well.
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     // The program ends through the main window's closing path only: the
     // splash or a start-up message closing before the main window shows
     // must not end it. No display name either: the platform would add it to

@@ -8,8 +8,10 @@
 namespace {
 
 // Qt 6 asks for the standard buttons' texts under the platform theme's
-// name, while the Slovak catalogue still keeps them under the button box's:
-// a text missing under the first is looked up under the second.
+// name, while the Slovak catalogue still keeps them under the button box's;
+// the same with the file dialogs' type column ("Folder"), asked for under
+// the icon provider's name and kept under the file dialog's: a text missing
+// under the first is looked up under the second.
 class TQtCatalogue : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -20,6 +22,8 @@ public:
         QString text = QTranslator::translate(context, sourceText, disambiguation, n);
         if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
             text = QTranslator::translate("QDialogButtonBox", sourceText, disambiguation, n);
+        if (text.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+            text = QTranslator::translate("QFileDialog", sourceText, disambiguation, n);
         return text;
     }
 };

@@ -401,3 +401,85 @@ TEST_F(PaymentDialogTest, PurposeOutsideTheListIsMarkedAndOverviewReachable)
     EXPECT_TRUE(find<QComboBox>("CBMeno")->isEnabled());
     EXPECT_EQ(account(0).platby[0].popis, QStringLiteral("Fond opráv"));
 }
+
+TEST_F(PaymentDialogTest, DatesAndAmountsReadAsTypedOnEveryDesktop)
+{
+    // Typed key by key over the selected date and amount, under the
+    // desktop's C locale as well as the Slovak one: the same payment or the
+    // same refusal, never a date rolled into another day.
+    struct Case {
+        const char* date;
+        const char* amount;
+        double expectedDay;  // 0: refused
+        double expectedAmount;
+        const char* message;  // of a refusal
+    };
+    const Case cases[] = {
+        {"15.3.2016", "2,50", day(2016, 3, 15), 2.5, nullptr},
+        {"15.3", "2.50", day(2016, 3, 15), 2.5, nullptr},  // completed into the data year
+        {"1. 4. 16", "1 234,5", day(2016, 4, 1), 1234.5, nullptr},
+        {"31.2.2016", "10", 0, 0, "„31.2.2016“ nie je platný dátum. Zadajte dátum v tvare deň.mesiac.rok, napríklad 15.3.2026."},
+        {"31.2", "10", 0, 0, "„31.2“ nie je platný dátum. Zadajte dátum v tvare deň.mesiac.rok, napríklad 15.3.2026."},
+        {"15.13.2016", "10", 0, 0, "„15.13.2016“ nie je platný dátum. Zadajte dátum v tvare deň.mesiac.rok, napríklad 15.3.2026."},
+        {"15.3.2016", "2,5x", 0, 0, "Suma platby nie je číslo. Platba sa nezapísala."},
+    };
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        dialog = std::make_unique<TPlatby>(main);
+        for (const Case& c : cases) {
+            const std::string what = desktop.name().toStdString() + " " + c.date + " " + c.amount;
+            model->PlatbyList.Items(0)->setPlatby({});
+            model->najomnik.index = -1;
+            check("CBClose")->setChecked(false);
+            openFor(0);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            dialog->setDateValue(day(2016, 3, 10));
+            komentar()->setEditText(texts[0]);
+            auto* date = find<QLineEdit>("Date");
+            date->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);  // the date selected
+            EXPECT_EQ(date->selectedText(), QStringLiteral("10.3.2016")) << what;
+            QTest::keyClicks(date, QString::fromUtf8(c.date));
+            QLineEdit* amount = suma()->lineEdit();
+            QTest::mouseClick(amount, Qt::LeftButton);
+            QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(amount, QString::fromUtf8(c.amount));
+            const std::size_t shownBefore = answers.shown().size();
+            QTest::keyClick(amount, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            const auto& rows = account(0).platby;
+            if (c.expectedDay > 0) {
+                ASSERT_EQ(rows.size(), 1u) << what;
+                EXPECT_DOUBLE_EQ(rows[0].datum, c.expectedDay) << what;
+                EXPECT_DOUBLE_EQ(rows[0].suma, c.expectedAmount) << what;
+                EXPECT_EQ(answers.shown().size(), shownBefore) << what;
+            } else {
+                EXPECT_TRUE(rows.empty()) << what;
+                ASSERT_EQ(answers.shown().size(), shownBefore + 1) << what;
+                EXPECT_EQ(answers.shown().back().text, QString::fromUtf8(c.message)) << what;
+                EXPECT_TRUE(dialog->isVisible()) << what;
+            }
+            dialog->hide();
+        }
+    }
+    QLocale::setDefault(before);
+}
+
+TEST_F(PaymentDialogTest, OpensCentredOverItsOwnerEveryTime)
+{
+    QWidget owner;
+    owner.setGeometry(260, 180, 500, 380);
+    owner.show();
+    dialog = std::make_unique<TPlatby>(main, &owner);
+    for (int time = 0; time < 2; ++time) {
+        openFor(0);
+        const QPoint offset = dialog->frameGeometry().center() - owner.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << time;
+        // Dragged away by its title, then closed.
+        dialog->move(0, 0);
+        dialog->hide();
+    }
+    dialog.reset();  // before its owner takes it along
+}

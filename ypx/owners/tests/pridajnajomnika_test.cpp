@@ -30,6 +30,7 @@
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/pridajnajomnika.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -41,6 +42,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using fixtures::day;
@@ -253,6 +255,18 @@ TEST_F(OwnerPages, EmptyRequiredFieldsTurnRedAndAddNothing)
     QFocusEvent in(QEvent::FocusIn);
     QCoreApplication::sendEvent(p1.EditMeno, &in);
     EXPECT_FALSE(fieldmark::isRed(p1.EditMeno));
+
+    // One click on the other red field puts the cursor there: what is typed
+    // next goes into it, not into the field that had the focus.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    p1.EditMeno->setFocus();
+    QTest::mouseClick(p1.EditPoschodie, Qt::LeftButton);
+    EXPECT_FALSE(fieldmark::isRed(p1.EditPoschodie));
+    EXPECT_TRUE(p1.EditPoschodie->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    EXPECT_EQ(p1.EditPoschodie->text(), QStringLiteral("3"));
+    EXPECT_TRUE(p1.EditMeno->text().isEmpty());
 }
 
 TEST_F(OwnerPages, EveryPageGoesIntoTheNewOwnerAndHisRecords)

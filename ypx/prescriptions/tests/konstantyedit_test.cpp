@@ -7,6 +7,7 @@
 #include "testsupport/fixtures/prescriptionassociation.h"
 #include "testsupport/fixtures/records.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace konstantyedit;
@@ -19,9 +20,17 @@ TEST(KonstantyEdit, ValuesAsTyped)
     };
     const Case cases[] = {
         {"1,5", 1.5}, {"1.5", 1.5}, {"", 0.0}, {"  ", 0.0}, {"-2,25", -2.25}, {"12a", std::nullopt}, {"1,5,5", std::nullopt},
+        {"2,50", 2.5}, {"1 200,5", 1200.5}, {"1.200,5", std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(readValue(QString::fromUtf8(c.text)), c.value) << c.text;
+    // The same on a desktop in the C locale, where a comma groups thousands
+    // ("2,50" was 250).
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        for (const Case& c : cases)
+            EXPECT_EQ(readValue(QString::fromUtf8(c.text)), c.value) << c.text << " " << desktop.name().toStdString();
+    }
+    QLocale::setDefault(before);
     EXPECT_EQ(valueText(0.5), QStringLiteral("0,5"));
 }
 

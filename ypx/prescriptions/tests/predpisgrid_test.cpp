@@ -7,6 +7,7 @@
 #include "testsupport/fixtures/records.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace predpisgrid;
@@ -125,6 +126,23 @@ TEST_F(GridRows, TheNewLastRowBecomesAnItemWhenItHasAName)
     EXPECT_EQ(added.mj, 5);
     EXPECT_EQ(added.fs, -1);
     EXPECT_EQ(added.idKonst, -1);
+
+    // A price typed with a comma or a point is the same on every desktop
+    // (the C locale once read "2,50" as 250).
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        for (const QString typed : {QStringLiteral("2,50"), QStringLiteral("2.50")}) {
+            Group priced = fixtures::group(QStringLiteral("Iné"));
+            Rows row{newItemRow(1)};
+            row[0][kColCena] = typed;
+            const CommitResult read = commitRows(priced, row, {});
+            EXPECT_TRUE(read.errors.empty()) << typed.toStdString();
+            ASSERT_EQ(priced.polozky.size(), 1u);
+            EXPECT_DOUBLE_EQ(priced.polozky[0].suma, 2.5) << typed.toStdString() << " " << desktop.name().toStdString();
+        }
+    }
+    QLocale::setDefault(before);
 
     // A price with letters: reported, the item gets 0.
     Group other = fixtures::group(QStringLiteral("Iné"));

@@ -9,12 +9,16 @@
 #include "ypx/owners/editosudaje.h"
 
 #include "common/model/model.h"
+#include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "testsupport/fixtures/clippedtext.h"
+#include "common/ui/elidedlabel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -197,3 +201,38 @@ TEST(AboutBox, ShowsTheVersionAndOpensTheMailAddresses)
 }
 
 #include "cardlayout_test.moc"
+
+TEST(CardLayout, ALongSurnameIsShortenedAndTheWindowStaysOnTheScreen)
+{
+    // A screen 1,280 pixels wide; an owner whose surname runs to 110
+    // characters is shown: the card shortens it, the whole name is its tool
+    // tip, and the window keeps its width.
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    p.main()->resize(1280, 900);
+    settle();
+    const int least = p.main()->minimumWidth();
+    ASSERT_LE(least, 1280);
+    QString surname = QStringLiteral("Šťastný-Kováčová-Horváthová-Nagyová-Baloghová-Szabóová-Tóthová-Vargová-");
+    while (surname.size() < 110)
+        surname += QStringLiteral("Ľ");
+    for (int i = 0; i < p.program->model().NajomniciList.Count(); ++i)
+        p.program->model().NajomniciList.Items(i)->priezvisko = surname;
+    for (int time = 0; time < 2; ++time) {
+        p.main()->ZobrazRec();
+        settle();
+        EXPECT_EQ(p.main()->minimumWidth(), least) << time;
+        EXPECT_EQ(p.main()->width(), 1280) << time;
+    }
+    auto* name = p.find<TElidedLabel>("MenoNaj");
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->text().contains(surname));
+    EXPECT_TRUE(name->isElided());
+    EXPECT_TRUE(name->shownText().endsWith(QChar(0x2026)));
+    EXPECT_LE(name->geometry().right(), p.main()->width());
+    // Hovering shows the whole name.
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(name, &help);
+    EXPECT_EQ(QToolTip::text(), name->text());
+}

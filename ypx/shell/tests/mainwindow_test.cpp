@@ -23,6 +23,7 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "common/ui/filedialogs.h"
 #include "oplex/oplex.h"
@@ -30,6 +31,8 @@
 #include "ypx/model/valuechecker.h"
 
 #include <QAction>
+#include <functional>
+#include <QMessageBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,10 +294,9 @@ TEST(MainWindow, FailedSavesOfSaveAndNewAreReported)
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].text, failed);
         EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);  // the data stay
-        // Nothing written: no file is current any more.
-        EXPECT_EQ(p.program->model().fileName, "");
-        EXPECT_EQ(p.main()->windowTitle(), "");
-        EXPECT_EQ(p.main()->setup().saveDir, "");
+        // Nothing written: the old file is whole and stays the window's.
+        EXPECT_EQ(p.program->model().fileName, "/data/dom.ypx");
+        EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - dom.ypx");
     }
     // A failed save asks whether to close the file all the same; "no"
     // keeps the open data under their file name.
@@ -306,6 +308,7 @@ TEST(MainWindow, FailedSavesOfSaveAndNewAreReported)
         {true, {mesgo::kYes, mesgo::kYes}, {ask, goOn}, true},
         {false, {mesgo::kNo}, {goOn}, false},
         {false, {mesgo::kYes}, {goOn}, true},
+        {true, {mesgo::kCancel}, {ask}, false},  // Esc, the close box: the way back
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
@@ -332,6 +335,87 @@ TEST(MainWindow, FailedSavesOfSaveAndNewAreReported)
     }
 }
 
+TEST(MainWindow, ShowsTheSameAmountsOnEveryDesktop)
+{
+    // Started on a desktop whose language is not Slovak, the program fixes
+    // its own conventions: the card, the month view and the side bar read
+    // as on a Slovak desktop.
+    FixedToday today;
+    auto shown = [](const QLocale& desktop) {
+        QLocale::setDefault(desktop);
+        StartedProgram p;
+        EXPECT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+        QStringList texts;
+        for (const QLabel* l : p.main()->findChildren<QLabel*>())
+            if (!l->objectName().isEmpty())
+                texts << l->objectName() + "=" + l->text();
+        for (const QTableWidget* grid : p.main()->findChildren<QTableWidget*>())
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (const QTableWidgetItem* item = grid->item(r, c))
+                        texts << grid->objectName() + "=" + item->text();
+        EXPECT_EQ(QLocale().decimalPoint(), ",");
+        return texts;
+    };
+    const QLocale before;
+    const QStringList onC = shown(QLocale::c());
+    const QStringList onSlovak = shown(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    QLocale::setDefault(before);
+    EXPECT_EQ(onC, onSlovak);
+    EXPECT_TRUE(onSlovak.join('|').contains(',')) << "amounts are shown with a decimal comma";
+}
+
+TEST(MainWindow, EscOnEachSaveQuestionKeepsTheFileOpenAndUnsaved)
+{
+    // The real question, answered by the keyboard and the close box: the
+    // command is dropped, the data stay as they were, nothing is written.
+    FixedToday today;
+    StartedProgram p;
+    struct Case {
+        const char* question;
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"Uložiť údaje pred zatvorením súboru?", [&] { p.find<QAction>("Nov1")->trigger(); }},
+        // What the reader asks before it opens another file.
+        {"Uložiť pôvodné údaje pred otvorením súboru?",
+         [&] {
+             EXPECT_FALSE(p.main()->saveBeforeLeaving("Uložiť pôvodné údaje pred otvorením súboru?",
+                                                      "Otvoriť iný súbor aj napriek tomu?"));
+         }},
+        {"Uložiť údaje pred ukončením programu?", [&] { EXPECT_FALSE(p.main()->close()); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool escape : {true, false}) {
+            // A file opened anew, the one before closed without a question.
+            p.main()->setup().autoCloseSave = false;
+            p.find<QAction>("Nov1")->trigger();
+            ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+            p.main()->setup().autoCloseSave = true;
+            p.main()->setup().saveAsk = true;
+            p.main()->setup().progEnd = false;
+            QString asked;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(box);
+                asked = box->text();
+                if (escape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->close();
+            });
+            c.command();
+            EXPECT_EQ(asked, QString::fromUtf8(c.question));
+            const YpxModel& m = p.program->model();
+            EXPECT_EQ(m.NajomniciList.Count(), 6) << c.question;
+            EXPECT_EQ(m.fileName, "/data/dom.ypx") << c.question;
+            EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - dom.ypx") << c.question;
+            EXPECT_TRUE(p.main()->isVisible()) << c.question;
+            EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->count(), 6) << c.question;
+        }
+    }
+}
+
 TEST(MainWindow, OpenAfterAFailedSaveAsksBeforeLeavingTheData)
 {
     FixedToday today;
@@ -351,7 +435,9 @@ TEST(MainWindow, OpenAfterAFailedSaveAsksBeforeLeavingTheData)
         filedialogs::Scripted files;  // chooses nothing: the open is cancelled
         p.find<QAction>("Otvori1")->trigger();
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, goOn);
+        // The report names the file and the system's reason.
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(TMainForm::saveFailedText() + "\n" + current + ": "));
+        EXPECT_TRUE(dialogs.shown()[0].text.endsWith(goOn.mid(TMainForm::saveFailedText().size())));
         EXPECT_EQ(files.requests().size(), c.dialogShown ? 1u : 0u);
         EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);
         if (!c.dialogShown) {
@@ -402,19 +488,30 @@ TEST(MainWindow, SaveAsAsksForTheNameFirst)
         EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - iny.ypx");
     }
     {
-        // Chosen but not written: reported as "Uložiť" reports it.
+        // Chosen but not written: reported with the file and the system's
+        // reason; the window stays with the file it had, and "Uložiť"
+        // writes there without asking for a name.
         mesgo::ScriptedDialogs dialogs;
         filedialogs::Scripted files;
-        files.choose(data.filePath("chyba/niet/dom.ypx"));
+        const QString bad = data.filePath("chyba/niet/dom.ypx");
+        files.choose(bad);
         saveAs->trigger();
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].caption, "Chyba");
-        EXPECT_EQ(dialogs.shown()[0].text, failed);
+        const QString text = dialogs.shown()[0].text;
+        EXPECT_TRUE(text.startsWith(failed + "\n" + QDir::toNativeSeparators(bad) + ": ")) << text.toStdString();
+        EXPECT_GT(text.size(), failed.size() + bad.size() + 3);
         EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);
+        EXPECT_EQ(p.program->model().fileName, data.filePath("iny.ypx"));
+        EXPECT_EQ(p.main()->windowTitle(), "Ypx Menvor - iny.ypx");
+        EXPECT_EQ(p.main()->setup().saveDir, data.path() + "/");
+        p.find<QAction>("Uloi1")->trigger();
+        EXPECT_EQ(files.requests().size(), 1u);
+        EXPECT_EQ(dialogs.shown().size(), 1u);
     }
     {
         // "Uložiť" with no current file asks for a name the same way.
-        ASSERT_EQ(p.program->model().fileName, "");
+        p.program->model().fileName.clear();
         mesgo::ScriptedDialogs dialogs;
         filedialogs::Scripted files;
         files.cancel();

@@ -138,4 +138,6 @@ TEST(QtTexts, StandardButtonsSpeakSlovak)
     EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nie"));
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("Án&o"));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Otvoriť"));
+    // The file dialogs' type column.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Priečinok"));
 }

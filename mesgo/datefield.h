@@ -1,0 +1,60 @@
+#pragma once
+// A date typed as text, as a person writes it ("15.3.2026", or "15.3" in
+// the field's year), read by the program's one date reader when the field is
+// left or its window confirms it. A text that is no date is refused with a
+// message and marked, never rolled into another day; typing over the
+// selected date replaces it whole, and the whole date is selected when the
+// field takes the focus. The same on every desktop, whatever its locale.
+#include <QLineEdit>
+#include <optional>
+
+namespace mesgo {
+
+class TDateField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TDateField(QWidget* parent = nullptr);
+
+    // The year a day and month typed alone fall in; 0 (the default) is the
+    // year of the date shown last, else today's.
+    void setDefaultYear(int year) { defaultYear_ = year; }
+
+    // Shows a date ("d.M.yyyy"); a value below 1 (no date) empties the field.
+    void setValue(double value);
+    // The date the text reads as: tdate::kNoDate for an empty field,
+    // nullopt for a text that is no date.
+    std::optional<double> value() const;
+
+    // Reads the text: a date is written back in the program's form
+    // ("15.3" becomes "15.3.2026"); a text that is no date is marked and
+    // refused with a message, and the field keeps the focus. True when the
+    // field holds a date or is empty.
+    bool confirm();
+    // The text is marked as refused (tests and windows read it).
+    bool refused() const { return refused_; }
+
+Q_SIGNALS:
+    // The day shown changed, set or typed (tdate::kNoDate when emptied).
+    void valueChanged(double value);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int yearForDayAndMonth() const;
+    void mark(bool refused);
+    // Takes a date read from the text: written back in the program's form.
+    void accept(double date);
+
+    int defaultYear_ = 0;
+    double shown_ = -1.0;
+    bool refused_ = false;
+    bool confirming_ = false;
+    bool messagePending_ = false;
+    // The text last refused with a message.
+    QString refusedText_;
+};
+
+} // namespace mesgo
