@@ -4,7 +4,7 @@
 
 #include "ypx/shell/shellwidgets.h"
 #include "ypx/shell/startform.h"
-#include "ypx/shell/versiontext.h"
+#include "common/platform/versiontext.h"
 
 #include "common/platform/wincolor.h"
 #include "common/ui/dbgloger.h"

@@ -142,6 +142,7 @@ TMainForm::~TMainForm()
 {
     dbgLog(kOwner, QStringLiteral("FormDestroy"), "()");
     errorguard::setHandler({});
+    errorguard::setProgramRescue({});
     // The libraries go last: nothing may call into them afterwards.
     libs_.Release();
 }

@@ -195,6 +195,9 @@ private:
     void buildToolBar();
     void connectCommands();
     void installErrorHandler();
+    // Saves the open data as a rescue copy; false when nothing was written.
+    bool saveRescueCopy();
+    void endAfterError();
     void FormShow();
     bool FormCloseQuery();
     void enableCommandsForOwner();

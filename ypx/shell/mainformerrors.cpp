@@ -5,7 +5,7 @@
 
 #include "ypx/shell/guardedapplication.h"
 #include "ypx/shell/rescuecopy.h"
-#include "ypx/shell/versiontext.h"
+#include "common/platform/versiontext.h"
 
 #include "common/model/model.h"
 #include "common/platform/apppaths.h"
@@ -36,6 +36,31 @@ const QString kInternalError = QStringLiteral("Vnútorná chyba programu");
 void TMainForm::installErrorHandler()
 {
     errorguard::setHandler([this](QObject* sender, std::exception_ptr error) { AppExceptionHandler(sender, error); });
+    // A library window's own handler (the journal's) saves the program's
+    // data the same way before it ends the program.
+    errorguard::setProgramRescue({[this]() { return saveRescueCopy(); }, [this]() { endAfterError(); }});
+}
+
+bool TMainForm::saveRescueCopy()
+{
+    // The copy never replaces the data file nor an earlier copy.
+    const QString rescue = rescuecopy::fileName(model_.fileName, apppaths::userDataDir());
+    try {
+        SaveAsF1(rescue, 1);
+    } catch (...) {
+        model_.fileName.clear();
+    }
+    return !model_.fileName.isEmpty();
+}
+
+void TMainForm::endAfterError()
+{
+    // The program ends without its closing questions and without writing the
+    // settings.
+    if (endProgram)
+        endProgram();
+    else
+        QCoreApplication::exit(0);
 }
 
 void TMainForm::AppExceptionHandler(QObject* sender, std::exception_ptr error)
@@ -57,19 +82,7 @@ void TMainForm::AppExceptionHandler(QObject* sender, std::exception_ptr error)
                   mesgo::kNotice);
         return;
     }
-    // The copy never replaces the data file nor an earlier copy.
-    const QString rescue = rescuecopy::fileName(model_.fileName, apppaths::userDataDir());
-    try {
-        SaveAsF1(rescue, 1);
-    } catch (...) {
-        model_.fileName.clear();
-    }
-    if (model_.fileName.isEmpty())
+    if (!saveRescueCopy())
         QMessageBox::critical(this, kInternalError, QStringLiteral("Chyba pri ukladaní údajov!!!"), QMessageBox::Ok);
-    // The program ends without its closing questions and without writing the
-    // settings.
-    if (endProgram)
-        endProgram();
-    else
-        QCoreApplication::exit(0);
+    endAfterError();
 }

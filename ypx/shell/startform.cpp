@@ -1,6 +1,6 @@
 #include "ypx/shell/startform.h"
 
-#include "ypx/shell/versiontext.h"
+#include "common/platform/versiontext.h"
 
 #include "common/ui/ownerdraw.h"
 #include "common/ui/shape.h"

@@ -4,7 +4,7 @@
 #include "startedprogram.h"
 
 #include "ypx/shell/aboutbox.h"
-#include "ypx/shell/versiontext.h"
+#include "common/platform/versiontext.h"
 
 #include "ypx/owners/editosudaje.h"
 

@@ -7,7 +7,7 @@
 #include "ypx/shell/program.h"
 #include "ypx/shell/qttranslations.h"
 #include "ypx/shell/startform.h"
-#include "ypx/shell/versiontext.h"
+#include "common/platform/versiontext.h"
 
 #include "common/model/model.h"
 #include "common/settings/progsetup.h"

@@ -1,4 +1,4 @@
-#include "ypx/shell/versiontext.h"
+#include "common/platform/versiontext.h"
 
 #include <QStringList>
 
