@@ -6,6 +6,7 @@
 #include "common/model/model.h"
 #include "common/settings/progsetup.h"
 #include "ravel/datafilewriter.h"
+#include "testsupport/fixtures/journalfiles.h"
 #include "testsupport/fixtures/statementfile.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 #include "ypx/model/datafileformat.h"
@@ -115,6 +116,13 @@ int main(int argc, char** argv)
     ok &= put("fuzz_payment_symbol", QStringLiteral("entrance-flat"), QByteArray("000000vvbb\0" "0000000312", 21));
     ok &= put("fuzz_payment_symbol", QStringLiteral("flat-only"), QByteArray("bbbb\0" "0042", 9));
     ok &= put("fuzz_payment_symbol", QStringLiteral("short-symbol"), QByteArray("vvbb\0" "12", 7));
+
+    // Journal files: the sample journal in every version, and the empty one.
+    const auto journal = fixtures::sampleJournal();
+    for (const double version : {2.0, 2.01, 2.02})
+        ok &= put("fuzz_journal_file", QStringLiteral("sample-%1.acc").arg(version, 0, 'f', 2),
+                  fixtures::journalFileBytes(*journal, version));
+    ok &= put("fuzz_journal_file", QStringLiteral("empty.acc"), fixtures::journalFileBytes(fixtures::SampleJournal(), 2.02));
 
     if (!ok) {
         std::fprintf(stderr, "could not write the seeds into %s\n", argv[1]);

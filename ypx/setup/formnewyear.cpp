@@ -455,6 +455,15 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
     if (isChecked(kPartJournal) && libs.ShowDennik.bound && libs.exportForNewYear.bound) {
         int result = -1;
         libs.exportForNewYear.fn(result, open.fileName, written, year->ypx, ExportStav);
+        if (result != 0) {
+            doneWorking();
+            MyMessage(QStringLiteral("Chyba!"),
+                      QStringLiteral("Súbor nového obdobia je uložený, ale peňažný denník sa do neho nepodarilo "
+                                     "preniesť (chyba %1).")
+                          .arg(result),
+                      mesgo::kNotice);
+            return true;
+        }
     }
     doneWorking();
     return true;

@@ -14,11 +14,14 @@
 #include "ypx/setup/formnewyear.h"
 #include "ypx/setup/yeartransferentries.h"
 #include "ypx/app/boundlibs.h"
+#include "kasor/journalformat.h"
+#include "testsupport/fixtures/journalfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -427,4 +430,57 @@ TEST_F(YearTransferImport, CancelledChoiceListsNothingToImport)
     showImport(kTagPredpis, QString());
     EXPECT_EQ(entriesOf(list()), QStringList{"Posledný platný predpis"});
     EXPECT_FALSE(importButton()->isEnabled());
+}
+
+// The journal goes into the new year through the journal library itself:
+// the new data file's journal has the same columns, no entries and the
+// closing balances; a journal that cannot be carried is told.
+TEST_F(YearTransferWindow, TheJournalLibraryStartsTheNewYearsJournal)
+{
+    QLibrary kasor(QStringLiteral(KASOR_LIBRARY));
+    ASSERT_TRUE(kasor.load()) << kasor.errorString().toStdString();
+    main.libraries().ShowDennik = {reinterpret_cast<boundfn::ShowDennik>(kasor.resolve("ShowDennik")), true};
+    main.libraries().exportForNewYear = {
+        reinterpret_cast<boundfn::exportForNewYear>(kasor.resolve("exportForNewYear")), true};
+    ASSERT_TRUE(main.libraries().ShowDennik.fn && main.libraries().exportForNewYear.fn);
+    const auto journal = fixtures::sampleJournal();
+    {
+        QFile file(dir.filePath(QStringLiteral("dom.acc")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::journalFileBytes(*journal, 2.02));
+    }
+    showWith(kTagExport);
+    child<QLineEdit>("LFileName")->setText(dir.filePath(QStringLiteral("novy.ypx")));
+    check(TFormNewYear::kPartJournal);
+    window.ButtonOKClick();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+    QFile next(dir.filePath(QStringLiteral("novy.acc")));
+    ASSERT_TRUE(next.open(QIODevice::ReadOnly));
+    const journalformat::ReadResult read = journalformat::read(next.readAll());
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.journal.def, journal->def);
+    EXPECT_EQ(read.journal.entries.Count(), 0);
+    // 150.50 + 85.00 cash received; the first account paid 1210.40.
+    EXPECT_DOUBLE_EQ(read.journal.balances.pokladnica, 235.5);
+    EXPECT_DOUBLE_EQ(read.journal.balances.ucty.at(0).zostatok, 12000.25 - 1210.4);
+
+    // A journal of an unknown version is not carried, and the user is told.
+    {
+        QFile file(dir.filePath(QStringLiteral("dom.acc")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::journalFileBytes(*journal, 2.03));
+    }
+    const QString target = dir.filePath(QStringLiteral("druhy.ypx"));
+    showWith(kTagExport);
+    child<QLineEdit>("LFileName")->setText(target);
+    check(TFormNewYear::kPartJournal);
+    window.ButtonOKClick();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("druhy.acc"))));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Nesprávna verzia súboru účtovníctva")));
+    EXPECT_EQ(dialogs.shown()[1].text,
+              QStringLiteral("Súbor nového obdobia je uložený, ale peňažný denník sa do neho nepodarilo preniesť "
+                             "(chyba 11001)."));
 }

@@ -1,0 +1,36 @@
+#include "kasor/journalcontext.h"
+
+namespace kasor {
+
+void TJournalContext::startCall()
+{
+    DefDennik.reset();
+    DennikList.reset();
+    PocZostatky = TPocZostatky();
+    SuborStatusBar.clear();
+    SuborProgressBar.clear();
+    OknoStatusBar.clear();
+    OknoProgressBar.clear();
+    stav = JournalState::None;
+    necitanySubor.clear();
+}
+
+void TJournalContext::newJournal()
+{
+    DefDennik = std::make_unique<TDefHlavickaDennik>(newDefinitionWithMoneySection());
+    DennikList = std::make_unique<TDennikList>();
+}
+
+void TJournalContext::releaseJournal()
+{
+    DefDennik.reset();
+    DennikList.reset();
+}
+
+TJournalContext& context()
+{
+    static TJournalContext journal;
+    return journal;
+}
+
+} // namespace kasor

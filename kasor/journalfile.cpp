@@ -1,0 +1,160 @@
+#include "kasor/journalfile.h"
+
+#include "kasor/journalbalances.h"
+#include "kasor/journalformat.h"
+#include "kasor/journalpath.h"
+#include "kasor/journalprogress.h"
+
+#include "common/io/safesave.h"
+#include "common/io/wholefile.h"
+#include "common/trace/dbglog.h"
+#include "mesgo/mesgo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace kasor {
+
+namespace {
+
+const QString kOwner = QStringLiteral("kasor");
+const QString kError = QStringLiteral("Chyba");
+
+void tell(const QString& text)
+{
+    MyMessage(kError, text, mesgo::kNotice);
+}
+
+// The journal is left empty after a file that could not be read.
+JournalState refuse(TJournalContext& c, const QString& path, const QString& message)
+{
+    c.PocZostatky.Clear();
+    if (c.DefDennik)
+        c.DefDennik->Clear();
+    if (c.DennikList)
+        c.DennikList->Clear();
+    c.necitanySubor = path;
+    c.stav = JournalState::Unreadable;
+    tell(message);
+    return c.stav;
+}
+
+QString cannotOpen(const QString& path)
+{
+    return QStringLiteral("Súbor peňažného denníka \"%1\" nie je možné čítať. Súbor nemôže byť otvorený!").arg(path);
+}
+
+void warnAboutMissingAccounts(const TJournalContext& c)
+{
+    if (testUcty(*c.DennikList, c.PocZostatky))
+        return;
+    MyMessage(QStringLiteral("Upozornenie!"),
+              QStringLiteral("Jeden alebo viac záznamov sú priradené ku neexistujúcemu účtu. Tento účet bol "
+                             "pravdepodobne vymazaný.\n\nChybné platby sú v tabuľke podfarbené červenou farbou. "
+                             "Pomocou editácie priraďte platbu novému účtu alebo riadok vymažte."),
+              mesgo::kNotice);
+}
+
+} // namespace
+
+JournalState LoadDennikFile(const QString& dataFile)
+{
+    dbgLog(kOwner, QStringLiteral("LoadDennikFile"), "(%s)", qUtf8Printable(dataFile));
+    TJournalContext& c = context();
+    if (dataFile.isEmpty())
+        return c.stav = JournalState::Missing;
+    const std::optional<QString> path = journalpath::forDataFile(dataFile);
+    if (!path) {
+        tell(journalpath::noJournalMessage(dataFile));
+        return c.stav = JournalState::NoPath;
+    }
+    if (!QFileInfo(*path).isFile()) {
+        if (QFileInfo::exists(*path))
+            return refuse(c, *path, cannotOpen(*path));
+        return c.stav = JournalState::Missing;
+    }
+    QFile file(*path);
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, bytes))
+        return refuse(c, *path, cannotOpen(*path));
+    file.close();
+
+    journalformat::ReadResult result;
+    {
+        JournalProgress progress(QStringLiteral("Otvára sa..."), {c.SuborStatusBar.data(), c.OknoStatusBar.data()},
+                                 {c.SuborProgressBar.data(), c.OknoProgressBar.data()});
+        result = journalformat::read(bytes, progress.feed());
+    }
+    switch (result.status) {
+    case journalformat::ReadResult::Status::RefusedVersion:
+        return refuse(c, *path,
+                      QStringLiteral("Nesprávna verzia súboru účtovníctva (Aktuálna verzia ")
+                          + QLocale().toString(result.version, 'g', 15)
+                          + QStringLiteral("). Súbor nemôže byť otvorený!"));
+    case journalformat::ReadResult::Status::Damaged:
+        return refuse(c, *path,
+                      QStringLiteral("Súbor peňažného denníka \"%1\" je poškodený (%2, bajt %3). Súbor nemôže byť "
+                                     "otvorený!")
+                          .arg(*path, result.reason)
+                          .arg(result.position));
+    case journalformat::ReadResult::Status::Ok:
+        break;
+    }
+    const double priebezna = c.PocZostatky.priebezna;
+    c.PocZostatky = std::move(result.journal.balances);
+    c.PocZostatky.priebezna = priebezna;
+    c.DefDennik = std::make_unique<TDefHlavickaDennik>(std::move(result.journal.def));
+    c.DennikList = std::make_unique<TDennikList>(std::move(result.journal.entries));
+    c.necitanySubor.clear();
+    c.stav = JournalState::Read;
+    warnAboutMissingAccounts(c);
+    return c.stav;
+}
+
+bool saveJournalFile(const QString& journalFile)
+{
+    dbgLog(kOwner, QStringLiteral("saveJournalFile"), "(%s)", qUtf8Printable(journalFile));
+    TJournalContext& c = context();
+    const TDefHlavickaDennik empty;
+    const TDennikList none;
+    const TDefHlavickaDennik& def = c.DefDennik ? *c.DefDennik : empty;
+    const TDennikList& entries = c.DennikList ? *c.DennikList : none;
+    safesave::Result saved;
+    {
+        JournalProgress progress(QStringLiteral("Ukladám ..."), {c.SuborStatusBar.data(), c.OknoStatusBar.data()},
+                                 {c.SuborProgressBar.data(), c.OknoProgressBar.data()});
+        const journalformat::Progress feed = progress.feed();
+        saved = safesave::save(journalFile, [&](QIODevice& device) {
+            return journalformat::write(device, def, entries, c.PocZostatky, feed);
+        });
+    }
+    if (!saved) {
+        tell(QStringLiteral("Peňažný denník sa nepodarilo uložiť do súboru \"%1\" (%2). Pôvodný súbor zostal "
+                            "nezmenený.")
+                 .arg(journalFile, saved.error));
+        return false;
+    }
+    return true;
+}
+
+bool SaveDennikFile(const QString& dataFile)
+{
+    TJournalContext& c = context();
+    if (dataFile.isEmpty())
+        return false;
+    const std::optional<QString> path = journalpath::forDataFile(dataFile);
+    if (!path) {
+        tell(journalpath::noJournalMessage(dataFile));
+        return false;
+    }
+    if (!c.necitanySubor.isEmpty() && QFileInfo(c.necitanySubor) == QFileInfo(*path)) {
+        tell(QStringLiteral("Súbor peňažného denníka \"%1\" sa nepodarilo prečítať, preto sa neprepíše.").arg(*path));
+        return false;
+    }
+    return saveJournalFile(*path);
+}
+
+} // namespace kasor

@@ -1,0 +1,148 @@
+// The journal's error handler: while the journal is open an error that
+// escapes an event handler reaches it; the user goes on, or the journal and
+// the program's data are saved as rescue copies and the program ends.
+#include "kasor/errorhandler.h"
+#include "kasor/journalcontext.h"
+
+#include "testsupport/fixtures/journalfiles.h"
+
+#include "common/platform/errorguard.h"
+#include "kasor/journalformat.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class Failing : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("porucha v denníku");
+        return QObject::event(e);
+    }
+};
+
+void deliverFailingEvent()
+{
+    Failing failing;
+    QEvent event(QEvent::User);
+    errorguard::deliver(&failing, [&]() { return QCoreApplication::sendEvent(&failing, &event); });
+}
+
+struct ProgramStandIn {
+    ProgramStandIn()
+    {
+        errorguard::setHandler([this](QObject*, std::exception_ptr) { ++programHandler; });
+        errorguard::setProgramRescue({[this]() {
+                                          ++rescued;
+                                          return true;
+                                      },
+                                      [this]() { ++ended; }});
+    }
+    ~ProgramStandIn()
+    {
+        errorguard::setHandler({});
+        errorguard::setProgramRescue({});
+    }
+    int programHandler = 0;
+    int rescued = 0;
+    int ended = 0;
+};
+
+class JournalErrors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kasor::TJournalContext& c = kasor::context();
+        c.startCall();
+        auto sample = fixtures::sampleJournal();
+        c.DefDennik = std::make_unique<TDefHlavickaDennik>(sample->def);
+        c.DennikList = std::make_unique<TDennikList>(std::move(sample->entries));
+        c.PocZostatky = sample->balances;
+        c.DennikSubor = dir.filePath("Dom.ypx");
+    }
+    void TearDown() override { kasor::context().releaseJournal(); }
+
+    QTemporaryDir dir;
+    ProgramStandIn program;
+};
+
+TEST_F(JournalErrors, SaveAndCloseWritesBothRescueCopiesAndEndsTheProgram)
+{
+    // The program's own rescue copy of the data file does not count.
+    QFile(dir.filePath("ZACHRANENE_Dom.ypx")).open(QIODevice::WriteOnly);
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kYes);
+    {
+        kasor::JournalErrorGuard guard;
+        deliverFailingEvent();
+    }
+    EXPECT_EQ(program.programHandler, 0);
+    ASSERT_GE(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Vnútorná chyba programu"));
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("porucha v denníku")));
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("- modul kasor.dll")));
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(kasor::reportPath()));
+    EXPECT_TRUE(QFile::exists(kasor::reportPath()));
+    QFile copy(dir.filePath("ZACHRANENE_Dom.acc"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const auto sample = fixtures::sampleJournal();
+    EXPECT_EQ(copy.readAll(), fixtures::journalFileBytes(*sample, 2.02));
+    EXPECT_EQ(program.rescued, 1);
+    EXPECT_EQ(program.ended, 1);
+
+    // A second error: the next free name.
+    mesgo::ScriptedDialogs again;
+    again.answer(mesgo::kYes);
+    {
+        kasor::JournalErrorGuard guard;
+        deliverFailingEvent();
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath("ZACHRANENE_1_Dom.acc")));
+}
+
+TEST_F(JournalErrors, IgnoringTheErrorKeepsTheJournalOpen)
+{
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kNo);
+    {
+        kasor::JournalErrorGuard guard;
+        deliverFailingEvent();
+    }
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].caption, QStringLiteral("Informácia!"));
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(
+        QStringLiteral("Chyba sa bude ignorovať. Skontrolujte údaje o vlastníkoch a predpisoch,  ak")));
+    EXPECT_EQ(program.rescued, 0);
+    EXPECT_EQ(program.ended, 0);
+    EXPECT_EQ(kasor::context().DennikList->Count(), 3);
+    EXPECT_FALSE(QFile::exists(dir.filePath("ZACHRANENE_Dom.acc")));
+    // With the journal closed the program's handler takes errors again.
+    deliverFailingEvent();
+    EXPECT_EQ(program.programHandler, 1);
+}
+
+TEST_F(JournalErrors, WithoutADataFileNoJournalCopyIsWrittenButTheProgramIsSaved)
+{
+    kasor::context().DennikSubor.clear();
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kYes);
+    {
+        kasor::JournalErrorGuard guard;
+        deliverFailingEvent();
+    }
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Chyba pri ukladaní údajov!!!"));
+    EXPECT_EQ(program.rescued, 1);
+    EXPECT_EQ(program.ended, 1);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The library as the program binds it: the exported names with the
+// program's signatures, called on real journal files; and the journal's
+// entry, which starts every call afresh and hands the window what the
+// program gave it.
+#include "kasor/journalentry.h"
+#include "kasor/journalfile.h"
+#include "kasor/serviceresult.h"
+
+#include "testsupport/fixtures/journalfiles.h"
+
+#include "common/model/predpis.h"
+#include "common/model/typx.h"
+#include "common/settings/progsetup.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// The program's binding table's signatures.
+using GetNaklady = void (*)(int& result, const QString& fileName, QStatusBar* status, QProgressBar* progress,
+                            TPredpis& costs);
+using PrepocKonverzMena = void (*)(int& result, const QString& fileName, TYpx ypx);
+using ExportForNewYear = void (*)(int& result, const QString& fromFile, const QString& toFile, TYpx ypx,
+                                  QProgressBar* progress);
+using ShowDennikFn = void (*)(QWidget* owner, int ownerIndex, const QString& fileName, QStatusBar* status,
+                              QProgressBar* progress, TDataFile& bundle, TYpx& ypx, TProgSetup& setup,
+                              kasor::GetObratListFn turnovers, kasor::AktualStavUctuFn balances);
+
+TEST(KasorLibrary, ExportsTheServicesTheProgramBinds)
+{
+    QLibrary library(QStringLiteral(KASOR_LIBRARY));
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    auto getNaklady = reinterpret_cast<GetNaklady>(library.resolve("getNaklady"));
+    auto prepoc = reinterpret_cast<PrepocKonverzMena>(library.resolve("prepocKonverzMena"));
+    auto export_ = reinterpret_cast<ExportForNewYear>(library.resolve("exportForNewYear"));
+    auto show = reinterpret_cast<ShowDennikFn>(library.resolve("ShowDennik"));
+    ASSERT_TRUE(getNaklady && prepoc && export_ && show);
+
+    QTemporaryDir dir;
+    mesgo::ScriptedDialogs dialogs;
+    const auto sample = fixtures::sampleJournal();
+    ASSERT_TRUE(put(dir.filePath("dom.acc"), fixtures::journalFileBytes(*sample, 2.02)));
+
+    TPredpis costs;
+    Group g;
+    g.nazov = QStringLiteral("Fondy");
+    costs.AddGroup(g);
+    PolozkaPredpisu item;
+    item.nazov = QStringLiteral("Fond opráv");
+    item.fs = 2;
+    costs.AddPolozka(0, item);
+    int result = -1;
+    getNaklady(result, dir.filePath("dom.ypx"), nullptr, nullptr, costs);
+    EXPECT_EQ(result, kasorresult::kHotovo);
+    EXPECT_EQ(costs.skupiny[0].polozky[0].suma, 1000.0);
+
+    TYpx ypx;
+    ypx.hlavnaMena = 1;
+    ypx.kurz = 2.0;
+    result = -1;
+    prepoc(result, dir.filePath("dom.ypx"), ypx);
+    EXPECT_EQ(result, kasorresult::kHotovo);
+    result = -1;
+    getNaklady(result, dir.filePath("dom.ypx"), nullptr, nullptr, costs);
+    EXPECT_EQ(costs.skupiny[0].polozky[0].suma, 500.0);
+
+    result = -1;
+    export_(result, dir.filePath("dom.ypx"), dir.filePath("nove.ypx"), ypx, nullptr);
+    EXPECT_EQ(result, kasorresult::kHotovo);
+    EXPECT_TRUE(QFile::exists(dir.filePath("nove.acc")));
+
+    // An unreadable journal is reported, not written over.
+    const QByteArray refused = fixtures::journalFileBytes(*sample, 2.03);
+    ASSERT_TRUE(put(dir.filePath("zla.acc"), refused));
+    result = -1;
+    prepoc(result, dir.filePath("zla.ypx"), ypx);
+    EXPECT_EQ(result, kasorresult::kDennikNecitatelny);
+    EXPECT_EQ(bytesOf(dir.filePath("zla.acc")), refused);
+
+    // Owner index -1: nothing happens to the program's data.
+    int32_t flag = 0;
+    TDataFile bundle;
+    bundle.zmenaPlatieb = &flag;
+    TProgSetup setup;
+    show(nullptr, -1, dir.filePath("dom.ypx"), nullptr, nullptr, bundle, ypx, setup, nullptr, nullptr);
+    EXPECT_EQ(flag, 0);
+    library.unload();
+}
+
+// A stand-in journal window: it reads the journal when shown, notes what it
+// found and closes.
+struct SeenByWindow {
+    int windows = 0;
+    int shown = 0;
+    QString subor;
+    int accounts = -1;
+    double cash = -1.0;
+    QString association;
+};
+
+class StandInWindow : public QDialog {
+public:
+    explicit StandInWindow(SeenByWindow& seen) : seen_(seen) { ++seen_.windows; }
+    int exec() override
+    {
+        ++seen_.shown;
+        kasor::TJournalContext& c = kasor::context();
+        c.newJournal();
+        kasor::LoadDennikFile(c.DennikSubor);
+        seen_.subor = c.DennikSubor;
+        seen_.accounts = c.PocZostatky.uctyCount();
+        seen_.cash = c.PocZostatky.pokladnica;
+        seen_.association = c.DennikYpx.nazov;
+        c.releaseJournal();
+        return QDialog::Accepted;
+    }
+
+private:
+    SeenByWindow& seen_;
+};
+
+TEST(JournalEntry, EveryCallStartsAfreshAndShowsOnlyItsOwnJournal)
+{
+    QTemporaryDir dir;
+    mesgo::ScriptedDialogs dialogs;
+    const auto sample = fixtures::sampleJournal();
+    ASSERT_TRUE(put(dir.filePath("prvy.acc"), fixtures::journalFileBytes(*sample, 2.02)));
+    SeenByWindow seen;
+    kasor::setJournalWindowFactory([&seen](QWidget*) { return std::make_unique<StandInWindow>(seen); });
+    TDataFile bundle;
+    TYpx ypx;
+    ypx.nazov = QStringLiteral("SVB Pod hájom");
+    TProgSetup setup;
+
+    kasor::ShowDennik(nullptr, 0, dir.filePath("prvy.ypx"), nullptr, nullptr, bundle, ypx, setup, nullptr, nullptr);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.accounts, 2);
+    EXPECT_EQ(seen.cash, 150.5);
+    EXPECT_EQ(seen.association, QStringLiteral("SVB Pod hájom"));
+    EXPECT_EQ(kasor::context().DennikProgSetup, &setup);
+
+    // The second data file has no journal: none of the first one's
+    // accounts or balances reach it.
+    kasor::ShowDennik(nullptr, 3, dir.filePath("druhy.ypx"), nullptr, nullptr, bundle, ypx, setup, nullptr, nullptr);
+    EXPECT_EQ(seen.shown, 2);
+    EXPECT_EQ(seen.subor, dir.filePath("druhy.ypx"));
+    EXPECT_EQ(seen.accounts, 0);
+    EXPECT_EQ(seen.cash, 0.0);
+
+    // Owner index -1: the window is made and dropped unseen.
+    kasor::ShowDennik(nullptr, -1, dir.filePath("prvy.ypx"), nullptr, nullptr, bundle, ypx, setup, nullptr, nullptr);
+    EXPECT_EQ(seen.windows, 3);
+    EXPECT_EQ(seen.shown, 2);
+    kasor::setJournalWindowFactory({});
+}
+
+} // namespace
