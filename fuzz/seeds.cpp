@@ -7,6 +7,7 @@
 #include "common/settings/progsetup.h"
 #include "ravel/datafilewriter.h"
 #include "testsupport/fixtures/journalfiles.h"
+#include "testsupport/bank/bankstandin.h"
 #include "testsupport/fixtures/statementfile.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 #include "ypx/model/datafileformat.h"
@@ -123,6 +124,12 @@ int main(int argc, char** argv)
         ok &= put("fuzz_journal_file", QStringLiteral("sample-%1.acc").arg(version, 0, 'f', 2),
                   fixtures::journalFileBytes(*journal, version));
     ok &= put("fuzz_journal_file", QStringLiteral("empty.acc"), fixtures::journalFileBytes(fixtures::SampleJournal(), 2.02));
+    // Bank replies: the stand-in bank's own, and an error.
+    const QList<TStandInAccount> accounts = TBankStandIn::sampleAccounts();
+    ok &= put("fuzz_bank_reply", QStringLiteral("accounts"), TBankStandIn::accountListReply(accounts));
+    ok &= put("fuzz_bank_reply", QStringLiteral("turnovers"), TBankStandIn::turnoverReply(accounts[0].turnovers));
+    ok &= put("fuzz_bank_reply", QStringLiteral("error"),
+              TBankStandIn::errorReply(QStringLiteral("checker"), QStringLiteral("17"), QStringLiteral("Suma")));
 
     if (!ok) {
         std::fprintf(stderr, "could not write the seeds into %s\n", argv[1]);

@@ -11,8 +11,10 @@
 #include "common/model/datafile.h"
 #include "common/model/typx.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 class QProgressBar;
@@ -24,9 +26,9 @@ struct TProgSetup;
 namespace kasor {
 
 // The banking library's functions, handed in by the program.
-using GetObratListFn = TImpPlatba* (*)(TProgSetup* setup, TGetObratySetup* filter, int* count,
-                                       QProgressBar* progress);
-using AktualStavUctuFn = QString (*)(TProgSetup* setup);
+using GetObratListFn = QList<TImpPlatba> (*)(TProgSetup* setup, TGetObratySetup* filter, int account,
+                                             QProgressBar* progress, int* status);
+using AktualStavUctuFn = QString (*)(TProgSetup* setup, const std::atomic<bool>* cancel);
 
 // How the last read of a journal file ended.
 enum class JournalState {

@@ -101,7 +101,7 @@ int ReadOnlineAccounts(int bankType, TProgSetup& setup, QLabel* status, QProgres
     if (status)
         status->setText(QStringLiteral("Čakajte ..."));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const QString text = accountText(&setup);
+    const QString text = accountText(&setup, nullptr);
     if (accounts)
         accounts->clear();
     if (progress)

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 class QDateEdit;
 class QLabel;
@@ -47,7 +48,7 @@ QStringList splitAccountList(const QString& text);
 // (kNotSupported at once for any other). `accountText` asks the banking
 // library for the list; absent when that library is missing, which gives
 // kNotSupported as well.
-using AccountTextFn = QString (*)(TProgSetup* setup);
+using AccountTextFn = QString (*)(TProgSetup* setup, const std::atomic<bool>* cancel);
 int ReadOnlineAccounts(int bankType, TProgSetup& setup, QLabel* status, QProgressBar* progress,
                        QListWidget* accounts, AccountTextFn accountText);
 

@@ -4,8 +4,10 @@
 // and a bound flag; a caller tests the flag before calling, so a missing
 // library only disables what needs it. The libraries export the names below
 // with C linkage and exactly these signatures; texts cross as QString.
+#include <QList>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -38,9 +40,12 @@ using IDPlDecode = TVchodByt (*)(const QString& mask, const QString& symbol);
 using getFileChangeDate = double (*)(const QString& fileName);
 // vortel
 using FormBanking = void (*)(QWidget* owner, TDataFile bundle, TYpx ypx, TProgSetup* setup);
-using AktualStavUctu = QString (*)(TProgSetup* setup);
-using GetObratList = TImpPlatba* (*)(TProgSetup* setup, TGetObratySetup* filter, int* count,
-                                     QProgressBar* progress);
+// The balances as one text; `cancel` (may be null) ends the requests early.
+using AktualStavUctu = QString (*)(TProgSetup* setup, const std::atomic<bool>* cancel);
+// The turnovers of the account at that position; `status` receives 0 (the
+// bank's list whole), 1 (error) or 2 (partial: payments may be missing).
+using GetObratList = QList<TImpPlatba> (*)(TProgSetup* setup, TGetObratySetup* filter, int account,
+                                           QProgressBar* progress, int* status);
 // kasor
 using ShowDennik = void (*)(QWidget* owner, int ownerIndex, const QString& fileName,
                             QStatusBar* status, QProgressBar* progress, TDataFile& bundle,

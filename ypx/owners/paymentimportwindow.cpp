@@ -2,6 +2,7 @@
 
 #include "common/platform/contact.h"
 
+#include "ypx/owners/accountselectframe.h"
 #include "ypx/owners/ownerentry.h"
 #include "ypx/owners/paymentaccount.h"
 #include "ypx/owners/paymentimport.h"
@@ -13,6 +14,7 @@
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
+#include "common/model/tgetobratysetup.h"
 #include "common/model/timpplatba.h"
 #include "common/platform/fonts.h"
 #include "common/statement/readstatementfile.h"
@@ -168,7 +170,12 @@ void TImportPenvo::buildWindow()
     period->addStretch(1);
     outer->addLayout(period);
 
+    FrUcetSelect1 = new TFrUcetSelect(this);
+    FrUcetSelect1->hide();
+    outer->addWidget(FrUcetSelect1, 1);
+
     auto* data = new QGroupBox(QStringLiteral("Údaje o platbe"), this);
+    paymentBox_ = data;
     auto* grid = new QGridLayout(data);
     const char* const captions[] = {"Číslo účtu:", "Číslo dokladu:", "Dátum:", "Suma:", "Text:",
                                     "Variabilný symbol:", "Konštantný symbol:", "Špecifický symbol:"};
@@ -224,6 +231,7 @@ void TImportPenvo::buildWindow()
     a->addWidget(CBPlatby, 2, 0, 1, 3);
     a->addWidget(CheckBox1, 3, 0, 1, 3);
     outer->addWidget(assign);
+    assignBox_ = assign;
 
     auto* bottom = new QHBoxLayout;
     workShape = new TShape(this);
@@ -267,6 +275,8 @@ void TImportPenvo::connectControls()
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::close);
     connect(BtAdd, &QPushButton::clicked, this, &TImportPenvo::BtAddClick);
     connect(SelNext, &QToolButton::clicked, this, &TImportPenvo::SelNextClick);
+    connect(FrUcetSelect1->SpeedButton1, &QToolButton::clicked, this,
+            &TImportPenvo::FrUcetSelect1SpeedButton1Click);
     connect(CBMeno, &QComboBox::currentTextChanged, this, &TImportPenvo::CBMenoChange);
     // The window sets the decoded flat number through the edit as typing
     // does: either way the owners of that flat are listed after a pause.
@@ -346,6 +356,7 @@ void TImportPenvo::FormActivate()
     dbgLog(kOwner, QStringLiteral("FormActivate"), "(typ:%d)", bankType_);
     releaseTurnovers();
     ClearPayment();
+    showAccountChoice(false);
     CBMeno->clear();
     setAddEnabled(false);
     for (QDateEdit* picker : {DateFrom, DateTo}) {
@@ -384,8 +395,10 @@ void TImportPenvo::FormActivate()
         LSluzbaName->setText(QStringLiteral("Chyba !!!"));
         LBnkName->clear();
     }
-    // The online bank's accounts and downloads come with the banking
-    // library; until then it counts as a bank not served here.
+    if (bankType_ == statement::kSlspOnline) {
+        showOnlineAccounts();
+        return;
+    }
 
     if (result == statement::kRead) {
         position_ = 0;
@@ -397,6 +410,89 @@ void TImportPenvo::FormActivate()
         workLabel->hide();
     }
     ExportStav->hide();
+}
+
+void TImportPenvo::showAccountChoice(bool shown)
+{
+    FrUcetSelect1->setVisible(shown);
+    paymentBox_->setVisible(!shown);
+    assignBox_->setVisible(!shown);
+}
+
+void TImportPenvo::showOnlineAccounts()
+{
+    const TBoundLibraries& libs = main_.libraries();
+    if (!libs.AktualStavUctu.bound || !libs.GetObratList.bound) {
+        hideProgress();
+        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Modul Databanking nie je k dispozícii."), mesgo::kNotice);
+        return;
+    }
+    showAccountChoice(true);
+    FrUcetSelect1->SpeedButton1->setEnabled(false);
+    FrUcetSelect1->Label11->setText(QStringLiteral("Čakajte, preberám zoznam účtov ..."));
+    statement::ReadOnlineAccounts(bankType_, main_.setup(), workLabel, ExportStav, FrUcetSelect1->CBAccount,
+                                  libs.AktualStavUctu.fn);
+    // The library's own messages come as one entry headed "Databanking":
+    // shown, but no account to download.
+    QListWidget* accounts = FrUcetSelect1->CBAccount;
+    const bool listed = accounts->count() > 0
+                        && !accounts->item(0)->text().startsWith(QStringLiteral("Databanking#"));
+    FrUcetSelect1->SpeedButton1->setEnabled(listed);
+    if (listed)
+        accounts->setCurrentRow(0);
+    FrUcetSelect1->Label11->setText(QStringLiteral("Vyberte si účet a stlačte tlačidlo pokračovať ..."));
+    hideProgress();
+}
+
+void TImportPenvo::FrUcetSelect1SpeedButton1Click()
+{
+    const int account = FrUcetSelect1->CBAccount->currentRow();
+    if (account < 0 || !FrUcetSelect1->SpeedButton1->isEnabled())
+        return;
+    const TBoundLibraries& libs = main_.libraries();
+    TGetObratySetup filter;
+    filter.datumOd = tdate::fromQDate(DateFrom->date());
+    filter.datumDo = tdate::fromQDate(DateTo->date());
+    filter.volby[TGetObratySetup::Fees] = 0;
+    filter.volby[TGetObratySetup::Debits] = 0;
+    filter.mena = main_.model().ypx.hlavnaMena == 0 ? QStringLiteral("SKK") : QStringLiteral("EUR");
+
+    FrUcetSelect1->Label11->setText(QStringLiteral("Preberám obraty ..."));
+    ExportStav->setRange(0, 100);
+    ExportStav->setValue(0);
+    ExportStav->show();
+    workShape->show();
+    workLabel->show();
+    FrUcetSelect1->SpeedButton1->setEnabled(false);
+    int status = 1;
+    const QList<TImpPlatba> downloaded = libs.GetObratList.fn(&main_.setup(), &filter, account, ExportStav, &status);
+
+    for (const TImpPlatba& t : downloaded)
+        if (t.typ == statement::kCredits)
+            turnovers_.push_back(std::make_unique<TImpPlatba>(t));
+    showAccountChoice(false);
+    hideProgress();
+    if (downloaded.isEmpty() && status != 2) {
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Nepodarilo sa prevziať žiadne obraty. Skontrolujte či je správne nastavené obdobie."),
+                  mesgo::kNotice);
+        return;
+    }
+    // A list the bank broke off may lack payments: the administrator must know.
+    if (status != 0)
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Zoznam obratov z banky nie je úplný, niektoré platby môžu chýbať. "
+                                 "Skúste ich prevziať znovu."),
+                  mesgo::kNotice);
+    if (turnovers_.empty())
+        return;
+    ExportStav->setRange(0, int(turnovers_.size()));
+    ExportStav->setValue(0);
+    position_ = 0;
+    lastAdded_ = 0;
+    workShape->show();
+    workLabel->show();
+    ShowNextPayment();
 }
 
 void TImportPenvo::setAddEnabled(bool enabled)

@@ -19,6 +19,7 @@ class QToolButton;
 class DbgLoger;
 class TMainFormLink;
 class TShape;
+class TFrUcetSelect;
 struct TImpPlatba;
 
 class TImportPenvo : public QDialog {
@@ -38,6 +39,10 @@ public:
     void SelNextClick();
     void CBMenoChange();
     void ChangeNajTimer();
+    // The online bank: its accounts listed, the chosen one's turnovers
+    // downloaded ("Pokračovať").
+    void showOnlineAccounts();
+    void FrUcetSelect1SpeedButton1Click();
     void DateFromChange();
     void DateToChange();
 
@@ -68,6 +73,7 @@ private:
     void releaseTurnovers();
     void hideProgress();
     void badFile(int result);
+    void showAccountChoice(bool shown);
 
     TMainFormLink& main_;
     DbgLoger* clickLog_ = nullptr;
@@ -100,6 +106,9 @@ private:
     QPushButton* BtAdd = nullptr;
     QToolButton* SelNext = nullptr;
     QTimer* ChangeNaj = nullptr;
+    TFrUcetSelect* FrUcetSelect1 = nullptr;
+    QWidget* paymentBox_ = nullptr;  // the turnover and its owner, under the account choice
+    QWidget* assignBox_ = nullptr;
 
     int bankType_ = 0;
     int decodedEntrance_ = 0;

@@ -1,5 +1,7 @@
 #include "ypx/shell/mainform.h"
 
+#include "ypx/app/balancewatcher.h"
+
 #include "ypx/app/boundlibs.h"
 #include "ypx/shell/commandline.h"
 #include "ypx/shell/guardedapplication.h"
@@ -143,6 +145,8 @@ TMainForm::~TMainForm()
     dbgLog(kOwner, QStringLiteral("FormDestroy"), "()");
     errorguard::setHandler({});
     errorguard::setProgramRescue({});
+    // The balance check calls into the banking library: it ends first.
+    balanceWatcher_.reset();
     // The libraries go last: nothing may call into them afterwards.
     libs_.Release();
 }

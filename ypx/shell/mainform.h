@@ -30,6 +30,7 @@ class TOwnerDraw;
 class TStartPanel;
 class YpxModel;
 struct TProgSetup;
+class TBalanceWatcher;
 
 // What the main window needs from its surroundings; tests put short waits
 // and their own program folder here.
@@ -103,7 +104,12 @@ public:
     // A data file is loaded and not being changed (read by the balance
     // thread).
     bool onlineDataReady() const { return onlineDataReady_; }
-    void setOnlineDataReady(bool ready) override { onlineDataReady_ = ready; }
+    void setOnlineDataReady(bool ready) override;
+    // The banking window is closed (the balance check may ask the bank).
+    void setOnlineBankFree(bool free);
+    // Starts the balance check when the banking library gives balances.
+    void TimerOnlineUcetTimer();
+    TBalanceWatcher* balanceWatcher() const { return balanceWatcher_.get(); }
 
     TFPrgSetup* prgSetupDialog() const { return prgSetupDialog_.get(); }
 
@@ -270,6 +276,9 @@ private:
     bool busy_ = false;
     bool reading_ = false;
     std::atomic<bool> onlineDataReady_{false};
+    bool onlineBankFree_ = true;
+    std::unique_ptr<TBalanceWatcher> balanceWatcher_;
+    int balanceRow_ = -1;  // the bank box's selection kept over a refresh
 
     QListWidget* zoznamNaj_ = nullptr;
     QListWidget* mesiac_ = nullptr;

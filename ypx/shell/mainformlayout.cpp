@@ -16,6 +16,7 @@
 #include "ypx/shell/sidebar.h"
 #include "ypx/shell/startpanel.h"
 
+#include "common/ui/accountentrydelegate.h"
 #include "common/model/datafile.h"
 #include "common/model/konstanty.h"
 #include "common/model/kurenie.h"
@@ -263,6 +264,7 @@ void TMainForm::buildWindow()
     checkAktual_->setSingleShot(true);
     timerPozor_ = makeTimer("TimerPozor", options_.blinkIntervalMs);
     connect(timerOpenFile_, &QTimer::timeout, this, &TMainForm::TimerOpenFileTimer);
+    connect(timerOnlineUcet_, &QTimer::timeout, this, &TMainForm::TimerOnlineUcetTimer);
     connect(timerPozor_, &QTimer::timeout, this, &TMainForm::blinkTick);
     // The balance thread and the update check come with their own subsystems.
     connectCommands();
@@ -452,6 +454,9 @@ void TMainForm::buildCard(QWidget* area)
     accounts->setObjectName(QStringLiteral("CBAccount"));
     accounts->setFrameShape(QFrame::NoFrame);
     setBackgroundColour(accounts, QColor(245, 245, 245));
+    accounts->setItemDelegate(new TAccountEntryDelegate(accounts));
+    // Entries grow to 30 pixels once the box is tall enough for them.
+    accounts->setResizeMode(QListView::Adjust);
     // The list takes only the height left over: a list's own minimum would
     // push the month view's lower months under it at the window's design size.
     accounts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);

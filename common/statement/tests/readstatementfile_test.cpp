@@ -119,7 +119,7 @@ TEST(ReadStatementFile, CancelBadFileAndUnreadableFile)
 
 namespace {
 QString accountText;
-QString fakeAccounts(TProgSetup*) { return accountText; }
+QString fakeAccounts(TProgSetup*, const std::atomic<bool>*) { return accountText; }
 } // namespace
 
 TEST(ReadOnlineAccounts, AccountTextSplitAtAmpersands)

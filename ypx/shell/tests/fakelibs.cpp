@@ -12,8 +12,15 @@ FAKE_EXPORT void IDPlDecode() {}
 FAKE_EXPORT void getFileChangeDate() {}
 #endif
 #ifdef FAKE_vortel
+#include <QString>
+#include <atomic>
+struct TProgSetup;
 FAKE_EXPORT void FormBanking() {}
-FAKE_EXPORT void AktualStavUctu() {}
+// The balance box calls this one: a fixed answer of one account.
+FAKE_EXPORT QString AktualStavUctu(TProgSetup*, const std::atomic<bool>*)
+{
+    return QStringLiteral("Fake account #0-1 @UZ: 1.00 EUR");
+}
 FAKE_EXPORT void GetObratList() {}
 #endif
 #ifdef FAKE_kasor

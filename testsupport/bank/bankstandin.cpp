@@ -1,0 +1,206 @@
+#include "testsupport/bank/bankstandin.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+namespace {
+
+const QByteArray kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const QByteArray kCookie = "IBXSESSION";
+
+QByteArray element(const char* name, const QString& text)
+{
+    return QByteArray("<") + name + '>' + text.toUtf8() + "</" + name + '>';
+}
+
+QDate queryDate(const QString& text)
+{
+    static const QRegularExpression date(QStringLiteral("^(\\d{1,2})\\D(\\d{1,2})\\D(\\d{4})$"));
+    const QRegularExpressionMatch m = date.match(text);
+    return m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()) : QDate();
+}
+
+} // namespace
+
+struct TBankStandIn::State {
+    QMutex mutex;
+    QString userId = QStringLiteral("12345678");
+    QString password = QStringLiteral("heslo");
+    QList<TStandInAccount> accounts;
+    QByteArray session;  // the cookie value of the login, empty when logged out
+    int sessions = 0;
+    int selected = -1;
+
+    std::optional<TScriptedReply> answer(const TRecordedRequest& request)
+    {
+        QMutexLocker lock(&mutex);
+        const QString path = request.path;
+        if (path == QLatin1String("/ebanking/ibxindex.xml"))
+            return TScriptedReply::text(okReply());
+        if (path == QLatin1String("/ebanking/login/ibxlogin.xml")) {
+            if (request.queryValue(QStringLiteral("user_id")) != userId
+                || request.queryValue(QStringLiteral("pwd")) != password
+                || request.queryValue(QStringLiteral("tap")) != QLatin1String("2"))
+                return TScriptedReply::text(errorReply(QStringLiteral("process"), QStringLiteral("101"),
+                                                       QStringLiteral("Nesprávne prihlasovacie údaje")));
+            session = "s" + QByteArray::number(++sessions);
+            TScriptedReply reply = TScriptedReply::text(kHead + "<result><login>ok</login><ok/></result>");
+            reply.headers.append({"Set-Cookie", kCookie + '=' + session + "; Path=/; Secure; HttpOnly"});
+            return reply;
+        }
+        if (!path.startsWith(QLatin1String("/ebanking/")))
+            return std::nullopt;
+        if (session.isEmpty() || !request.header("cookie").contains(kCookie + '=' + session))
+            return TScriptedReply::text(errorReply(QStringLiteral("process"), QStringLiteral("100"),
+                                                   QStringLiteral("Nie ste prihlásený")));
+        if (path == QLatin1String("/ebanking/accounts/ibxaccounts.xml"))
+            return TScriptedReply::text(accountListReply(accounts));
+        if (path == QLatin1String("/ebanking/accinfo/ibxaccinfo.xml")) {
+            selected = -1;
+            for (int i = 0; i < accounts.size(); ++i)
+                if (accounts[i].id == request.queryValue(QStringLiteral("uid"))
+                    && accounts[i].number == request.queryValue(QStringLiteral("ucis")))
+                    selected = i;
+            if (selected < 0)
+                return TScriptedReply::text(errorReply(QStringLiteral("process"), QStringLiteral("102"),
+                                                       QStringLiteral("Neznámy účet")));
+            return TScriptedReply::text(okReply());
+        }
+        if (path == QLatin1String("/ebanking/accto/ibxtofilter.xml")) {
+            if (selected < 0)
+                return TScriptedReply::text(errorReply(QStringLiteral("process"), QStringLiteral("103"),
+                                                       QStringLiteral("Nie je vybraný účet")));
+            const QDate from = queryDate(request.queryValue(QStringLiteral("no_f_no_od")));
+            const QDate to = queryDate(request.queryValue(QStringLiteral("no_f_no_do")));
+            if (!from.isValid() || !to.isValid())
+                return TScriptedReply::text(errorReply(QStringLiteral("checker"), QStringLiteral("17"),
+                                                       QStringLiteral("Dátum")));
+            const bool credits = request.queryValue(QStringLiteral("no_c_kreditne")) == QLatin1String("1");
+            const bool debits = request.queryValue(QStringLiteral("no_c_debetne")) == QLatin1String("1");
+            QList<TStandInTurnover> chosen;
+            for (const TStandInTurnover& t : accounts[selected].turnovers) {
+                const QDate day = QDate::fromString(t.maturityDate, QStringLiteral("d.M.yyyy"));
+                const bool credit = !t.amount.startsWith(QLatin1Char('-'));
+                if (day >= from && day <= to && (credit ? credits : debits))
+                    chosen.append(t);
+            }
+            return TScriptedReply::text(turnoverReply(chosen));
+        }
+        if (path == QLatin1String("/ebanking/logout/ibxlogoutyes.xml")) {
+            session.clear();
+            return TScriptedReply::text(kHead + "<result><logout>ok</logout></result>");
+        }
+        return std::nullopt;
+    }
+};
+
+TBankStandIn::TBankStandIn()
+    : m_state(std::make_shared<State>())
+{
+    std::shared_ptr<State> state = m_state;
+    m_server.setHandler([state](const TRecordedRequest& request) { return state->answer(request); });
+}
+
+TBankStandIn::~TBankStandIn() = default;
+
+bool TBankStandIn::start(quint16 port)
+{
+    return start(TTestCertificates::shared().localServer(), port);
+}
+
+bool TBankStandIn::start(const TServerIdentity& identity, quint16 port)
+{
+    return m_server.start(identity, port);
+}
+
+void TBankStandIn::setLogin(const QString& userId, const QString& password)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->userId = userId;
+    m_state->password = password;
+}
+
+void TBankStandIn::setAccounts(const QList<TStandInAccount>& accounts)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->accounts = accounts;
+}
+
+QList<TStandInAccount> TBankStandIn::sampleAccounts()
+{
+    TStandInAccount current;
+    current.id = QStringLiteral("1001");
+    current.name = QStringLiteral("Bežný účet SVB Žilina");
+    current.prefix = QStringLiteral("000000");
+    current.number = QStringLiteral("1234567890");
+    current.balance = QStringLiteral("12345.67");
+    current.disponible = QStringLiteral("12000.00");
+    current.minBalance = QStringLiteral("0.00");
+    const QDate today = QDate::currentDate();
+    auto day = [&today](int back) { return today.addDays(-back).toString(QStringLiteral("d.M.yyyy")); };
+    current.turnovers = {
+        {QStringLiteral("000000"), QStringLiteral("2611223344"), QStringLiteral("0900"), QStringLiteral("1"),
+         QStringLiteral("45.50"), QStringLiteral("101"), QStringLiteral("0308"), QString(), day(3),
+         QStringLiteral("Záloha byt 1"), QStringLiteral("Ján Novák")},
+        {QStringLiteral("19"), QStringLiteral("2000145399"), QStringLiteral("0200"), QStringLiteral("2"),
+         QStringLiteral("62.30"), QStringLiteral("102"), QStringLiteral("0308"), QString(), day(2),
+         QStringLiteral("Platba za byt 2"), QString()},
+        {QString(), QStringLiteral("5566778899"), QStringLiteral("1100"), QStringLiteral("3"),
+         QStringLiteral("-120.00"), QString(), QString(), QString(), day(1), QStringLiteral("Upratovanie"),
+         QString()},
+    };
+    TStandInAccount repairs;
+    repairs.id = QStringLiteral("1002");
+    repairs.name = QStringLiteral("Fond opráv");
+    repairs.prefix = QStringLiteral("000019");
+    repairs.number = QStringLiteral("9876543210");
+    repairs.balance = QStringLiteral("50210.00");
+    repairs.disponible = QStringLiteral("50210.00");
+    repairs.minBalance = QStringLiteral("100.00");
+    repairs.turnovers = {
+        {QStringLiteral("000000"), QStringLiteral("2611223344"), QStringLiteral("0900"), QStringLiteral("11"),
+         QStringLiteral("20.00"), QStringLiteral("101"), QString(), QString(), day(4),
+         QStringLiteral("Fond opráv byt 1"), QString()},
+    };
+    return {current, repairs};
+}
+
+QByteArray TBankStandIn::okReply()
+{
+    return kHead + "<result><ok/></result>";
+}
+
+QByteArray TBankStandIn::errorReply(const QString& kind, const QString& id, const QString& text)
+{
+    return kHead + "<result><error><" + kind.toUtf8() + '>' + element("id", id) + element("text", text) + "</"
+         + kind.toUtf8() + "></error></result>";
+}
+
+QByteArray TBankStandIn::accountListReply(const QList<TStandInAccount>& accounts)
+{
+    QByteArray out = kHead + "<result><reply-account-list>";
+    for (const TStandInAccount& a : accounts) {
+        out += "<account-data>" + element("account-id", a.id) + element("account-type", a.type)
+             + element("account-name", a.name) + element("account-name-www", a.name)
+             + element("account-prefix", a.prefix) + element("account-number", a.number)
+             + element("currency", a.currency) + element("balance", a.balance)
+             + element("min-balance", a.minBalance) + element("disponible-balance", a.disponible)
+             + "</account-data>";
+    }
+    return out + "</reply-account-list></result>";
+}
+
+QByteArray TBankStandIn::turnoverReply(const QList<TStandInTurnover>& turnovers)
+{
+    QByteArray out = kHead + "<result><turnovers>";
+    for (const TStandInTurnover& t : turnovers) {
+        out += "<turnover>" + element("counter-prefix", t.counterPrefix)
+             + element("counter-account", t.counterAccount) + element("counter-bank", t.counterBank)
+             + element("statement", t.statement) + element("amount", t.amount)
+             + element("variable-symb", t.vs) + element("constant-symb", t.ks) + element("spec-symb", t.ss)
+             + element("maturity-date", t.maturityDate) + element("message1", t.message1)
+             + element("message2", t.message2) + element("type", t.type) + "</turnover>";
+    }
+    return out + "</turnovers></result>";
+}

@@ -1,0 +1,67 @@
+#pragma once
+// A stand-in of the bank's internet-banking service on the HTTPS stand-in:
+// it answers the login, account list, account choice, turnover query and
+// logout of the banking library with the service's XML replies, keeps the
+// login in a cookie as the service does, and refuses every request but the
+// index and the login without it. A test changes what it knows (accounts,
+// turnovers, login) or overrides one path with a scripted reply:
+//
+//   TBankStandIn bank;
+//   ASSERT_TRUE(bank.start());
+//   bank.setAccounts(TBankStandIn::sampleAccounts());
+//   bank.server().setReply("/ebanking/accto/ibxtofilter.xml",
+//                          TScriptedReply::text(TBankStandIn::errorReply("process", "7", "Chyba")));
+//   vortel::TBankEndpoint endpoint{bank.address(), {certs.caCertificate()}};
+//
+// Run by hand: build/bin/ypx_bank_standin.
+#include "testsupport/https/httpsstandin.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <memory>
+
+struct TStandInTurnover {
+    QString counterPrefix, counterAccount, counterBank;
+    QString statement;
+    QString amount;  // as the bank writes it: "1234.50", "-12.30"
+    QString vs, ks, ss;
+    QString maturityDate;  // "14.12.2026"
+    QString message1, message2;
+    QString type = QStringLiteral("0");
+};
+
+struct TStandInAccount {
+    QString id, type = QStringLiteral("1"), name, prefix, number, currency = QStringLiteral("EUR");
+    QString balance, disponible, minBalance;
+    QList<TStandInTurnover> turnovers;
+};
+
+class TBankStandIn {
+public:
+    TBankStandIn();
+    ~TBankStandIn();
+
+    // With the shared test certificates unless an identity is given.
+    bool start(quint16 port = 0);
+    bool start(const TServerIdentity& identity, quint16 port = 0);
+    QString address() const { return m_server.baseAddress(); }
+    THttpsStandIn& server() { return m_server; }
+
+    // The client ID and password it accepts (default "12345678" / "heslo").
+    void setLogin(const QString& userId, const QString& password);
+    void setAccounts(const QList<TStandInAccount>& accounts);
+    // Two accounts of an association with a few turnovers each.
+    static QList<TStandInAccount> sampleAccounts();
+
+    // The service's replies, UTF-8.
+    static QByteArray okReply();
+    static QByteArray errorReply(const QString& kind, const QString& id, const QString& text);
+    static QByteArray accountListReply(const QList<TStandInAccount>& accounts);
+    static QByteArray turnoverReply(const QList<TStandInTurnover>& turnovers);
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+    THttpsStandIn m_server;
+};

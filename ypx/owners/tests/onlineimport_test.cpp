@@ -1,0 +1,158 @@
+// The payment import from the online bank: the accounts the real banking
+// library lists from the stand-in bank, and the chosen account's credits of
+// the window's period downloaded into the import.
+#include "paymentfixture.h"
+
+#include "ypx/app/boundlibs.h"
+#include "ypx/owners/paymentimportwindow.h"
+
+#include "testsupport/bank/bankstandin.h"
+#include "testsupport/fixtures/fakemainform.h"
+
+#include "common/model/model.h"
+#include "common/platform/apppaths.h"
+#include "common/settings/progsetup.h"
+#include "common/time/clock.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
+
+TStandInTurnover turnover(const char* amount, const char* vs, const char* date)
+{
+    TStandInTurnover t;
+    t.counterPrefix = QStringLiteral("000000");
+    t.counterAccount = QStringLiteral("2611223344");
+    t.counterBank = QStringLiteral("0900");
+    t.amount = QString::fromLatin1(amount);
+    t.vs = QString::fromLatin1(vs);
+    t.maturityDate = QString::fromLatin1(date);
+    t.message1 = QStringLiteral("Platba");
+    return t;
+}
+
+class OnlineImportTest : public ::testing::Test {
+protected:
+    OnlineImportTest() : model(paymentfixture::association()), main(*model)
+    {
+        ypxclock::setFixed(QDateTime(QDate(2016, 4, 20), QTime(9, 0)));
+        EXPECT_TRUE(bank.start());
+        TStandInAccount account = TBankStandIn::sampleAccounts().value(0);
+        account.turnovers = {turnover("80.00", "0000000101", "2.3.2016"), turnover("-15.00", "", "3.3.2016"),
+                             turnover("45.10", "0000000102", "30.3.2016"), turnover("9.00", "0000000101", "2.4.2016")};
+        bank.setAccounts({account, TBankStandIn::sampleAccounts().value(1)});
+        QSettings ini(apppaths::userFile(QStringLiteral("vortel.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("bank/serviceAddress"), bank.address());
+        ini.setValue(QStringLiteral("bank/trustedCaFile"), TTestCertificates::shared().caFile());
+        main.setup().dbMeno = QStringLiteral("12345678");
+        main.setup().dbHeslo = QStringLiteral("heslo");
+        window = std::make_unique<TImportPenvo>(main);
+    }
+    ~OnlineImportTest() override
+    {
+        window.reset();
+        QFile::remove(apppaths::userFile(QStringLiteral("vortel.ini")));
+        ypxclock::reset();
+    }
+    void bindBankingLibrary() { main.libraries().Bind(QCoreApplication::applicationDirPath(), {}); }
+    void openOnline()
+    {
+        window->prepareBank(2);
+        window->show();
+        window->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate(2016, 3, 1));
+        window->findChild<QDateEdit*>(QStringLiteral("DateTo"))->setDate(QDate(2016, 3, 31));
+    }
+    template <typename T>
+    T* find(const char* name) const { return window->findChild<T*>(QString::fromLatin1(name)); }
+
+    TBankStandIn bank;
+    std::unique_ptr<YpxModel> model;
+    fixtures::FakeMainForm main;
+    mesgo::ScriptedDialogs answers;
+    std::unique_ptr<TImportPenvo> window;
+};
+
+} // namespace
+
+TEST_F(OnlineImportTest, TheChosenAccountsCreditsOfThePeriodAreImported)
+{
+    bindBankingLibrary();
+    openOnline();
+    auto* frame = find<QWidget>("FrUcetSelect1");
+    auto* accounts = find<QListWidget>("CBAccount");
+    auto* next = find<QToolButton>("SpeedButton1");
+    ASSERT_TRUE(frame && accounts && next);
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_EQ(accounts->count(), 2);
+    EXPECT_TRUE(accounts->item(1)->text().startsWith(QStringLiteral("Fond opráv #")));
+    EXPECT_EQ(find<QLabel>("Label11")->text(), QStringLiteral("Vyberte si účet a stlačte tlačidlo pokračovať ..."));
+    ASSERT_TRUE(next->isEnabled());
+
+    accounts->setCurrentRow(0);
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_TRUE(answers.shown().empty());
+    EXPECT_FALSE(frame->isVisible());
+    ASSERT_EQ(window->turnoverCount(), 2);  // the debit and the April credit stay out
+    EXPECT_EQ(find<QLabel>("LSuma")->text().left(5), QStringLiteral("80,00"));
+    EXPECT_FALSE(next->isEnabled());
+
+    const TRecordedRequest query = bank.server().requests().value(bank.server().requests().size() - 2);
+    ASSERT_EQ(query.path, kTurnovers);
+    EXPECT_EQ(query.queryValue(QStringLiteral("no_f_no_od")).remove(QRegularExpression("\\D")), QStringLiteral("132016"));
+    EXPECT_EQ(query.queryValue(QStringLiteral("no_f_no_do")).remove(QRegularExpression("\\D")), QStringLiteral("3132016"));
+    EXPECT_EQ(query.queryValue(QStringLiteral("no_c_poplatky")), QStringLiteral("0"));
+    EXPECT_EQ(query.queryValue(QStringLiteral("no_c_debetne")), QStringLiteral("0"));
+    EXPECT_EQ(query.queryValue(QStringLiteral("no_c_kreditne")), QStringLiteral("1"));
+    EXPECT_EQ(query.queryValue(QStringLiteral("currency")),
+              model->ypx.hlavnaMena == 0 ? QStringLiteral("SKK") : QStringLiteral("EUR"));
+}
+
+TEST_F(OnlineImportTest, AFailedOrBrokenDownloadIsReported)
+{
+    bindBankingLibrary();
+    struct Case {
+        TScriptedReply reply;
+        const char* message;
+        int count;
+    };
+    const QByteArray one = "<turnover><amount>5.00</amount><variable-symb>0000000101</variable-symb>"
+                           "<maturity-date>2.3.2016</maturity-date></turnover>";
+    const Case cases[] = {
+        {TScriptedReply::text(TBankStandIn::errorReply(QStringLiteral("process"), QStringLiteral("9"), QStringLiteral("Obdobie"))),
+         "Nepodarilo sa prevziať žiadne obraty. Skontrolujte či je správne nastavené obdobie.", 0},
+        {TScriptedReply::text("<result><turnovers>" + one + "<turnover><amount>7"),
+         "Zoznam obratov z banky nie je úplný, niektoré platby môžu chýbať. Skúste ich prevziať znovu.", 1},
+    };
+    std::size_t shown = 0;
+    for (const Case& c : cases) {
+        answers.answer(mesgo::kOk);
+        bank.server().setReply(kTurnovers, c.reply);
+        window->hide();
+        openOnline();
+        QTest::mouseClick(find<QToolButton>("SpeedButton1"), Qt::LeftButton);
+        ASSERT_EQ(answers.shown().size(), ++shown) << c.message;
+        EXPECT_EQ(answers.shown().back().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(window->turnoverCount(), c.count) << c.message;
+    }
+}
+
+TEST_F(OnlineImportTest, WithoutTheBankingLibraryTheWindowSaysSo)
+{
+    answers.answer(mesgo::kOk);
+    openOnline();
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, QStringLiteral("Modul Databanking nie je k dispozícii."));
+    EXPECT_TRUE(bank.server().requests().isEmpty());
+}

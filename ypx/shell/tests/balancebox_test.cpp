@@ -1,0 +1,129 @@
+// The bank box of the main window: the balance check asks the real banking
+// library, which asks the stand-in bank over verified HTTPS, and the
+// accounts fill the box; without a data file nothing is asked.
+#include "startedprogram.h"
+
+#include "ypx/app/balancewatcher.h"
+#include "ypx/shell/mainform.h"
+
+#include "testsupport/bank/bankstandin.h"
+
+#include "common/platform/apppaths.h"
+#include "common/settings/progsetup.h"
+#include "common/ui/accountentrydelegate.h"
+
+#include <QListWidget>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Points the banking library at the stand-in for as long as it lives.
+struct BankSettings {
+    explicit BankSettings(const TBankStandIn& bank)
+    {
+        QSettings ini(apppaths::userFile(QStringLiteral("vortel.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("bank/serviceAddress"), bank.address());
+        ini.setValue(QStringLiteral("bank/trustedCaFile"), TTestCertificates::shared().caFile());
+    }
+    ~BankSettings() { QFile::remove(apppaths::userFile(QStringLiteral("vortel.ini"))); }
+};
+
+QStringList entries(QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+TEST(BalanceBox, FillsFromTheBankOnceADataFileIsReady)
+{
+    TBankStandIn bank;
+    ASSERT_TRUE(bank.start());
+    bank.setAccounts(TBankStandIn::sampleAccounts());
+    const BankSettings settings(bank);
+
+    StartedProgram p{StartedProgram::Real{}};
+    // The banking library sits next to the program: no message about it.
+    for (const QString& error : p.errors)
+        EXPECT_FALSE(error.contains(QStringLiteral("vortel"))) << error.toStdString();
+    auto* box = p.find<QListWidget>(QStringLiteral("CBAccount"));
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return p.main()->balanceWatcher() != nullptr; }, 5000));
+    QTest::qWait(200);
+    EXPECT_TRUE(bank.server().requests().isEmpty());
+
+    p.main()->setup().dbMeno = QStringLiteral("12345678");
+    p.main()->setup().dbHeslo = QStringLiteral("heslo");
+    p.main()->setOnlineDataReady(true);
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->count() == 2; }, 20000)) << entries(box).join('|').toStdString();
+    const TAccountEntry first = splitAccountEntry(box->item(0)->text());
+    EXPECT_EQ(first.label, QStringLiteral("Bežný účet SVB Žilina "));
+    EXPECT_EQ(first.value, QStringLiteral("000000-1234567890 "));
+    EXPECT_EQ(first.detail, QStringLiteral("UZ: 12345.67 EUR DZ: 12000.00 EUR MZ: 0.00 EUR"));
+    EXPECT_EQ(bank.server().requests().value(1).queryValue(QStringLiteral("user_id")), QStringLiteral("12345678"));
+
+    // Closing the program stops the check at once.
+    p.main()->setOnlineDataReady(false);
+}
+
+TEST(BalanceBox, EntriesSplitIntoLabelValueAndDetail)
+{
+    struct Case {
+        const char* text;
+        const char* label;
+        const char* value;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"A#1@x", "A", "1", "x"},
+        {"A#1", "A", "1", ""},
+        {"1@x", "", "1", "x"},
+        {"Databanking#Chyba !!!@Komunikačná chyba. #2", "Databanking", "Chyba !!!", "Komunikačná chyba. #2"},
+    };
+    for (const Case& c : cases) {
+        const TAccountEntry e = splitAccountEntry(QString::fromUtf8(c.text));
+        EXPECT_EQ(e.label, QString::fromUtf8(c.label)) << c.text;
+        EXPECT_EQ(e.value, QString::fromUtf8(c.value)) << c.text;
+        EXPECT_EQ(e.detail, QString::fromUtf8(c.detail)) << c.text;
+    }
+    EXPECT_EQ(TAccountEntryDelegate::adaptiveHeight(31), 30);
+    EXPECT_EQ(TAccountEntryDelegate::adaptiveHeight(30), 22);
+}
+
+TEST(BalanceWatcher, BacksOffAfterFailuresAndStopsPromptly)
+{
+    std::atomic<int> calls{0};
+    TBalanceTiming timing;
+    timing.passMs = 20;
+    timing.idleMs = 10;
+    timing.firstBackoffMs = 200;
+    timing.maxBackoffMs = 400;
+    TBalanceWatcher watcher([&calls](TProgSetup*, const std::atomic<bool>*) {
+        ++calls;
+        return QStringLiteral("Databanking#Chyba !!!@Nepodarilo sa prihlásiť. ");
+    }, timing);
+    QStringList last;
+    QObject::connect(&watcher, &TBalanceWatcher::balances, &watcher, [&last](const QStringList& e) { last = e; });
+    watcher.start();
+    QTest::qWait(100);
+    EXPECT_EQ(calls.load(), 0);  // no data file, no question
+    watcher.setDataReady(true, TProgSetup());
+    QTest::qWait(700);
+    // Without the back-off it would have asked about 20 times.
+    EXPECT_GE(calls.load(), 2);
+    EXPECT_LE(calls.load(), 4);
+    EXPECT_EQ(last.value(0), QStringLiteral("Databanking#Chyba !!!@Nepodarilo sa prihlásiť. "));
+
+    // A long wait ends as soon as the program stops it.
+    QElapsedTimer stopping;
+    stopping.start();
+    watcher.stop();
+    EXPECT_LT(stopping.elapsed(), 2000);
+    EXPECT_FALSE(watcher.isRunning());
+}
