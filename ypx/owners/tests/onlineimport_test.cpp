@@ -13,6 +13,7 @@
 #include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
+#include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QCoreApplication>
