@@ -1,0 +1,56 @@
+#include "zepla/versionreply.h"
+
+#include <QRegularExpression>
+
+namespace versionreply {
+
+int build(const QByteArray& reply)
+{
+    const int bl = reply.indexOf("&bl=");
+    if (bl < 0)
+        return 0;
+    const int start = bl + 4;
+    const int end = reply.indexOf("&e=1");
+    if (end < start)
+        return -1;
+    const QByteArray number = reply.mid(start, end - start);
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,9}$"));
+    if (!whole.match(QString::fromLatin1(number)).hasMatch())
+        return -1;
+    return number.toInt();
+}
+
+Installer installer(const QByteArray& reply)
+{
+    Installer out;
+    const int pth = reply.indexOf("pth=");
+    const int end = reply.indexOf("&e=1");
+    if (pth < 0 || end < pth + 4)
+        return out;
+    const QString path = QString::fromLatin1(reply.mid(pth + 4, end - pth - 4));
+    // A plain relative path of safe characters: never another host, never a
+    // step out of the service's folder.
+    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9_\\-][A-Za-z0-9_.\\-]*(/[A-Za-z0-9_\\-][A-Za-z0-9_.\\-]*)*$"));
+    if (!safePath.match(path).hasMatch())
+        return out;
+    for (const QString& part : path.split(QLatin1Char('/')))
+        if (part.contains(QStringLiteral("..")))
+            return out;
+    const int sha = reply.indexOf("&sha256=", end);
+    if (sha < 0)
+        return out;
+    const QByteArray hex = reply.mid(sha + 8, 64);
+    static const QRegularExpression hex64(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    if (!hex64.match(QString::fromLatin1(hex)).hasMatch())
+        return out;
+    const QByteArray after = reply.mid(sha + 8 + 64);
+    if (!after.isEmpty() && !after.startsWith('&'))
+        return out;
+    out.ok = true;
+    out.path = path;
+    out.fileName = path.section(QLatin1Char('/'), -1);
+    out.sha256 = QByteArray::fromHex(hex);
+    return out;
+}
+
+} // namespace versionreply
