@@ -18,6 +18,7 @@
 #include "ypx/shell/shellwidgets.h"
 #include "ypx/shell/sidebar.h"
 #include "ypx/shell/startpanel.h"
+#include "ypx/update/updatecheck.h"
 
 #include "common/model/datafile.h"
 #include "common/model/konstanty.h"
@@ -147,6 +148,8 @@ TMainForm::~TMainForm()
     errorguard::setProgramRescue({});
     // The balance check calls into the banking library: it ends first.
     balanceWatcher_.reset();
+    // The update check runs code of the update library: it ends first.
+    checkThread_.reset();
     // The libraries go last: nothing may call into them afterwards.
     libs_.Release();
 }
@@ -350,8 +353,7 @@ void TMainForm::FormShow()
         timerOpenFile_->start();
 
     // An update installed since the last run says so once.
-    const QString state = options_.updateStateFile.isEmpty() ? apppaths::userFile(QStringLiteral("Akt/aktinfo.dta"))
-                                                             : options_.updateStateFile;
+    const QString state = updateStateFile();
     if (!QFileInfo(state).isFile())
         return;
     QString status;

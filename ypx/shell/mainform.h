@@ -28,6 +28,8 @@ class TFrMainFormSideBar;
 class TMenuStyle;
 class TOwnerDraw;
 class TStartPanel;
+class TCheckAktual;
+class TUpdatePanel;
 class YpxModel;
 struct TProgSetup;
 class TBalanceWatcher;
@@ -42,6 +44,7 @@ struct TMainFormOptions {
     QString programDir;             // where the bound libraries are; empty: the program's folder
     QString settingsFile;           // empty: "setypx.sda" in the user's data folder
     QString updateStateFile;        // empty: "Akt/aktinfo.dta" in the user's data folder
+    int hideUpdateTextMs = 60000;   // hideAktText
 };
 
 class TMainForm : public QMainWindow, public TMainFormLink {
@@ -172,6 +175,11 @@ public:
 
     bool zoradVzostupne() const override { return zoradVzostupne_; }
     bool installerStarted() const { return installerStarted_; }
+    // The newest build the update check found (0: none yet).
+    int storedNewBuild() const { return newBuild_; }
+    bool updateCheckRunning() const;
+    // Ends the update check at once (closing does it too).
+    void stopUpdateCheck();
 
     // How the data file is read: the reader, set by the program; tests may
     // replace it. An empty name means the open command (dialog). Returns
@@ -204,6 +212,20 @@ private:
     // Saves the open data as a rescue copy; false when nothing was written.
     bool saveRescueCopy();
     void endAfterError();
+    // The update check and its panels (mainformupdate.cpp).
+    void buildUpdatePanels();
+    void CheckAktualTimer();
+    void startUpdateCheck();
+    void setUpdateStateText(const QString& text);
+    void showReleaseNotes();
+    void downloadUpdate();
+    void installUpdate();
+    void downloadUpdateAgain();
+    QString updateStateFile() const;
+    QString updateFolder() const;
+    QString downloadedUpdateFile() const;
+    // Where the downloaded update is, or that it has gone.
+    QString downloadedUpdateText() const;
     void FormShow();
     bool FormCloseQuery();
     void enableCommandsForOwner();
@@ -297,4 +319,11 @@ private:
     QTimer* timerOnlineUcet_ = nullptr;
     QTimer* checkAktual_ = nullptr;
     QTimer* timerPozor_ = nullptr;
+    TUpdatePanel* infoAktual_ = nullptr;
+    TUpdatePanel* aktInfo_ = nullptr;
+    QLabel* label56_ = nullptr;
+    QTimer* hideAktText_ = nullptr;
+    std::unique_ptr<TCheckAktual> checkThread_;
+    int newBuild_ = 0;
+    bool updateBusy_ = false;
 };

@@ -1,13 +1,17 @@
 // The program's one handler of errors that escape an event handler: the
 // trace goes to "err.rpt", and the user either goes on or has the open data
-// saved as a rescue copy and the program ended.
+// saved as a rescue copy and the program ended, from the error report that
+// can also pass the report on to the maker.
 #include "ypx/shell/mainform.h"
 
 #include "ypx/shell/guardedapplication.h"
 #include "ypx/shell/rescuecopy.h"
 #include "common/platform/versiontext.h"
 
+#include "grumo/grumo.h"
+
 #include "common/model/model.h"
+#include "common/settings/progsetup.h"
 #include "common/platform/apppaths.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
@@ -17,19 +21,9 @@
 
 namespace {
 
-QString describe(std::exception_ptr error)
-{
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("Neznáma chyba.");
-}
-
 const QString kInternalError = QStringLiteral("Vnútorná chyba programu");
+// The error report's "Uložiť údaje a zatvoriť program".
+constexpr int kSaveAndClose = 3;
 
 } // namespace
 
@@ -65,16 +59,11 @@ void TMainForm::endAfterError()
 
 void TMainForm::AppExceptionHandler(QObject* sender, std::exception_ptr error)
 {
-    Q_UNUSED(sender);
+    TNetSetup net = netSetupOf(*setup_);
     const QString report = dbgtrace::reportPath();
     WriteTraceFile(report);
     const QString version = QStringLiteral("Verzia programu (ypx.exe): ") + versiontext::fullText();
-    // The error report dialog is not built yet: the user is asked directly.
-    const QString question = QStringLiteral("V programe nastala chyba, ktorú nebolo možné ošetriť:\n") + describe(error)
-                             + QStringLiteral("\n\n") + version + QStringLiteral("\nZáznam o chybe je v súbore ")
-                             + report
-                             + QStringLiteral(".\n\nUložiť údaje do záchrannej kópie a zatvoriť program?");
-    if (MyMessage(kInternalError, question, mesgo::kQuestion) != mesgo::kYes) {
+    if (ExceptionMsg(sender, report, version, error, net) != kSaveAndClose) {
         MyMessage(QStringLiteral("Informácia!"),
                   QStringLiteral("Chyba sa bude ignorovať. Skontrolujte údaje o vlastníkoch a predpisoch,  ak sú v "
                                  "poriadku údaje uložte a reštartuje program hneď ako to bude možné. V prípade takejto "

@@ -360,5 +360,6 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    stopUpdateCheck();
     Q_EMIT closed();
 }

@@ -266,7 +266,8 @@ void TMainForm::buildWindow()
     connect(timerOpenFile_, &QTimer::timeout, this, &TMainForm::TimerOpenFileTimer);
     connect(timerOnlineUcet_, &QTimer::timeout, this, &TMainForm::TimerOnlineUcetTimer);
     connect(timerPozor_, &QTimer::timeout, this, &TMainForm::blinkTick);
-    // The balance thread and the update check come with their own subsystems.
+    buildUpdatePanels();
+    // The balance thread comes with its own subsystem.
     connectCommands();
     // Every click on a command of this window leaves a trace line.
     new DbgLoger(this, kOwner);

@@ -17,7 +17,11 @@
 #include <QEvent>
 #include <QFile>
 #include <QSet>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -40,6 +44,19 @@ bool deliverFailingEvent()
     Failing failing;
     QEvent event(QEvent::User);
     return errorguard::deliver(&failing, [&]() { return QCoreApplication::sendEvent(&failing, &event); });
+}
+
+// Answers the error report as the user does, with one of its decision
+// buttons, and keeps the error text it showed.
+void answerReport(const char* button, QString* shownError)
+{
+    QTimer::singleShot(0, [button, shownError]() {
+        QWidget* form = QApplication::activeModalWidget();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->objectName(), "exceptionForm");
+        *shownError = form->findChild<QTextEdit*>("errMesg")->toPlainText();
+        QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
 }
 
 QByteArray bytesOf(const QString& file)
@@ -105,23 +122,29 @@ TEST(ErrorHandler, WritesTheReportAndSavesARescueCopyBesideTheUntouchedFile)
     p.main()->endProgram = [&ended]() { ++ended; };
 
     {
-        // "No": the error is ignored with the notice; nothing is saved.
+        // "Ignorovať chybu": the error is ignored with the notice; nothing
+        // is saved.
         mesgo::ScriptedDialogs dialogs;
-        dialogs.answer(mesgo::kNo);
+        QString shown;
+        answerReport("BtNo", &shown);
         deliverFailingEvent();
-        ASSERT_EQ(dialogs.shown().size(), 2u);
-        EXPECT_TRUE(dialogs.shown()[0].text.contains("porucha v obsluhe udalosti"));
-        EXPECT_EQ(dialogs.shown()[1].caption, "Informácia!");
-        EXPECT_TRUE(dialogs.shown()[1].text.startsWith("Chyba sa bude ignorovať."));
+        EXPECT_TRUE(shown.contains("porucha v obsluhe udalosti")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("Verzia programu (ypx.exe): ")) << shown.toStdString();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, "Informácia!");
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith("Chyba sa bude ignorovať."));
         EXPECT_TRUE(QFile::exists(dbgtrace::reportPath()));
         EXPECT_FALSE(QFile::exists(data.filePath("ZACHRANENE_1_dom.ypx")));
         EXPECT_EQ(ended, 0);
     }
     {
+        // "Uložiť údaje a zatvoriť program".
         mesgo::ScriptedDialogs dialogs;
-        dialogs.answer(mesgo::kYes);
+        QString shown;
+        answerReport("Button4", &shown);
         deliverFailingEvent();
         EXPECT_EQ(ended, 1);
+        EXPECT_TRUE(dialogs.shown().empty());
     }
     const QString rescue = data.filePath("ZACHRANENE_1_dom.ypx");
     EXPECT_TRUE(QFile::exists(rescue));

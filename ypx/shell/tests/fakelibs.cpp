@@ -1,5 +1,7 @@
 // Stand-ins for the libraries bound by name. Each exports the names of its
-// library; they are only looked up, never called, by the binding tests.
+// library; they are only looked up, never called, by the binding tests,
+// except zepla's, which the started program calls: they have its signatures
+// and find no update.
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
 
 #ifdef FAKE_ravel
@@ -30,9 +32,12 @@ FAKE_EXPORT void prepocKonverzMena() {}
 FAKE_EXPORT void exportForNewYear() {}
 #endif
 #ifdef FAKE_zepla
-FAKE_EXPORT void getNewVerInfo() {}
-FAKE_EXPORT void getAktualInfo() {}
-FAKE_EXPORT void aktDownload() {}
+#include "common/settings/verinfo.h"
+class QLabel;
+struct TNetSetup;
+FAKE_EXPORT TVerInfo getNewVerInfo(TNetSetup&) { return {}; }
+FAKE_EXPORT void getAktualInfo(int, int, TNetSetup&) {}
+FAKE_EXPORT bool aktDownload(void*, QLabel*, int, const QString&, TNetSetup&) { return false; }
 #endif
 
 // Keeps a library that exports none of the names from being empty.

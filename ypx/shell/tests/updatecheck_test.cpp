@@ -1,0 +1,148 @@
+// The program's update check: what the update state asks for at start, the
+// check on its own thread and what the two update panels then offer.
+#include "startedprogram.h"
+
+#include "ypx/update/updatecheck.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::atomic<int> askedTimes{0};
+std::atomic<int> answeredBuild{0};
+TVerInfo scriptedAnswer(TNetSetup&)
+{
+    ++askedTimes;
+    TVerInfo info;
+    info.build = answeredBuild;
+    return info;
+}
+// A server that never answers: the check waits until it is asked to stop.
+TVerInfo neverAnswers(TNetSetup&)
+{
+    ++askedTimes;
+    while (!QThread::currentThread()->isInterruptionRequested())
+        QThread::msleep(5);
+    TVerInfo info;
+    info.build = -1;
+    return info;
+}
+
+QString stateText(StartedProgram& p, const char* panel)
+{
+    return p.find<QWidget>(panel)->findChild<QLabel*>("LState")->text();
+}
+
+// Runs the update check again with `answer` in place of the library's.
+void checkAgain(StartedProgram& p, boundfn::getNewVerInfo answer)
+{
+    // The check of the start is over first.
+    QTRY_VERIFY(!stateText(p, "aktInfo").endsWith("..."));
+    QTRY_VERIFY(!p.main()->updateCheckRunning());
+    p.main()->libraries().getNewVerInfo = {answer, true};
+    p.find<QTimer>("CheckAktual")->start(0);
+    QTest::qWait(1);
+    QTRY_VERIFY(!p.main()->updateCheckRunning());
+    QCoreApplication::processEvents();
+}
+
+
+} // namespace
+
+TEST(UpdateCheck, OnlyABuildAboveTheProgramsOwnIsNewer)
+{
+    EXPECT_EQ(updatecheck::buildOf("2.5.0.731"), 731);
+    EXPECT_EQ(updatecheck::buildOf("2.8.0"), 0);
+    EXPECT_EQ(updatecheck::buildOf("unknown"), -1);
+    struct Case { int build; int own; bool newer; };
+    for (const Case c : {Case{732, 731, true}, Case{731, 731, false}, Case{-1, 731, false}, Case{0, -1, false},
+                         Case{1, 0, true}})
+        EXPECT_EQ(updatecheck::isNewer(c.build, c.own), c.newer) << c.build << " " << c.own;
+
+    struct StateCase { bool exists; int build; QString status; updatecheck::AtStart expected; };
+    using updatecheck::AtStart;
+    const StateCase states[] = {
+        {false, 732, "down", AtStart::CheckOnline},
+        {true, 732, "down", AtStart::OfferDownloaded},
+        {true, 731, "down", AtStart::CheckOnline},
+        {true, 732, "Down", AtStart::CheckOnline},
+        {true, 732, "finish", AtStart::CheckOnline},
+    };
+    for (const StateCase& s : states)
+        EXPECT_EQ(updatecheck::decide(s.exists, TUpdateState{s.build, s.status, {}}, 731), s.expected)
+            << s.build << s.status.toStdString();
+}
+
+TEST(UpdateCheck, ANewerBuildIsOfferedInBothPanels)
+{
+    StartedProgram p;
+    answeredBuild = 1300;
+    askedTimes = 0;
+    checkAgain(p, &scriptedAnswer);
+    EXPECT_EQ(askedTimes, 1);
+    EXPECT_EQ(p.main()->storedNewBuild(), 1300);
+    EXPECT_EQ(stateText(p, "InfoAktual"), "Dostupná nová aktualizácia");
+    EXPECT_EQ(stateText(p, "aktInfo"), "Dostupná nová aktualizácia");
+    for (const char* link : {"Label6", "Label7", "Label44", "Label46"})
+        EXPECT_FALSE(p.find<QLabel>(link)->isHidden()) << link;
+    EXPECT_FALSE(p.find<QTimer>("hideAktText")->isActive());
+}
+
+TEST(UpdateCheck, AFailedOrEmptyAnswerIsNothingNewAndTheSideBarTextGoes)
+{
+    for (const int answer : {-1, 0, updatecheck::ownBuild()}) {
+        StartedProgram p;
+        answeredBuild = answer;
+        checkAgain(p, &scriptedAnswer);
+        EXPECT_EQ(stateText(p, "InfoAktual"), "Nenašli sa nové aktualizácie") << answer;
+        EXPECT_TRUE(p.find<QLabel>("Label7")->isHidden());
+        auto* hide = p.find<QTimer>("hideAktText");
+        ASSERT_TRUE(hide->isActive());
+        EXPECT_EQ(hide->interval(), 60000);
+        hide->start(1);
+        QTRY_VERIFY(p.find<QWidget>("InfoAktual")->isHidden());
+        EXPECT_FALSE(p.find<QWidget>("aktInfo")->isHidden());
+    }
+}
+
+TEST(UpdateCheck, ADownloadedNewerUpdateIsOfferedWithoutAskingTheServer)
+{
+    const int own = updatecheck::ownBuild();
+    struct Case { int build; QString status; bool offered; };
+    for (const Case& c : {Case{own + 1, "down", true}, Case{own, "down", false}, Case{own + 1, "Down", false}}) {
+        StartedProgram p(QStringList{"zepla"}, {}, [&c](const QString& folder) {
+            QSettings ini(QDir(folder).filePath("Akt/aktinfo.dta"), QSettings::IniFormat);
+            ini.setValue("Main/build", c.build);
+            ini.setValue("Main/status", c.status);
+        });
+        const QString expected = c.offered ? "Nová aktualizácia" : "Nenašli sa nové aktualizácie";
+        QTRY_COMPARE(stateText(p, "InfoAktual"), expected);
+        QTRY_VERIFY(!p.main()->updateCheckRunning());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stateText(p, "InfoAktual"), expected);
+        for (const char* link : {"Label8", "Label9", "Label47", "Label54"})
+            EXPECT_EQ(!p.find<QLabel>(link)->isHidden(), c.offered) << link;
+        // The state file stays either way.
+        EXPECT_TRUE(QFile::exists(p.dir.filePath("Akt/aktinfo.dta")));
+    }
+}
+
+TEST(UpdateCheck, ClosingEndsACheckThatWaitsForTheServer)
+{
+    askedTimes = 0;
+    auto p = std::make_unique<StartedProgram>();
+    QTRY_VERIFY(!p->main()->updateCheckRunning());
+    QTRY_VERIFY(!p->find<QTimer>("CheckAktual")->isActive());
+    p->main()->libraries().getNewVerInfo = {&neverAnswers, true};
+    p->find<QTimer>("CheckAktual")->start(0);
+    QTRY_COMPARE(askedTimes.load(), 1);
+    ASSERT_TRUE(p->main()->updateCheckRunning());
+    // The window goes while the server still keeps silent.
+    p.reset();
+}

@@ -1,0 +1,70 @@
+#include "ypx/update/updatecheck.h"
+
+#include "common/trace/dbglog.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace updatecheck {
+
+int buildOf(const QString& version)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d+(\\.\\d+){0,3}$"));
+    if (!form.match(version).hasMatch())
+        return -1;
+    const QStringList parts = version.split(QLatin1Char('.'));
+    return parts.size() < 4 ? 0 : parts[3].toInt();
+}
+
+int ownBuild()
+{
+    return buildOf(QStringLiteral(YPX_VERSION));
+}
+
+bool isNewer(int build, int own)
+{
+    return build > 0 && own < build;
+}
+
+AtStart decide(bool stateFileExists, const TUpdateState& state, int own)
+{
+    if (stateFileExists && state.status == QLatin1String("down") && own < state.build)
+        return AtStart::OfferDownloaded;
+    return AtStart::CheckOnline;
+}
+
+} // namespace updatecheck
+
+TCheckAktual::TCheckAktual(std::function<TVerInfo()> ask, int ownBuild, QObject* parent)
+    : QThread(parent), ask_(std::move(ask)), ownBuild_(ownBuild)
+{
+}
+
+TCheckAktual::~TCheckAktual()
+{
+    stop();
+}
+
+void TCheckAktual::stop()
+{
+    requestInterruption();
+    wait();
+}
+
+void TCheckAktual::run()
+{
+    Q_EMIT checkStarted();
+    dbgLog(QStringLiteral("TCheckAktual"), QStringLiteral("Kontrola aktualizacie - start"), "()");
+    Q_EMIT stateText(QStringLiteral("Kontrola aktualizácií ..."));
+    const TVerInfo info = ask_ ? ask_() : TVerInfo{};
+    if (isInterruptionRequested())
+        return;
+    if (updatecheck::isNewer(info.build, ownBuild_)) {
+        Q_EMIT stateText(QStringLiteral("Dostupná nová aktualizácia"));
+        Q_EMIT newerFound(info.build);
+    } else {
+        Q_EMIT stateText(QStringLiteral("Nenašli sa nové aktualizácie"));
+        Q_EMIT nothingNew();
+    }
+    dbgLog(QStringLiteral("TCheckAktual"), QStringLiteral("Kontrola aktualizacie - end"), "()");
+}
