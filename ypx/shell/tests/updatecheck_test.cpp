@@ -4,6 +4,13 @@
 
 #include "ypx/update/updatecheck.h"
 
+#include "common/makerservice/makerservice.h"
+#include "common/platform/apppaths.h"
+#include "testsupport/https/httpsstandin.h"
+#include "testsupport/https/trusteddefault.h"
+
+#include <QElapsedTimer>
+
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -145,4 +152,31 @@ TEST(UpdateCheck, ClosingEndsACheckThatWaitsForTheServer)
     ASSERT_TRUE(p->main()->updateCheckRunning());
     // The window goes while the server still keeps silent.
     p.reset();
+}
+
+// With the real update library and a maker's service that accepts the
+// connection but never answers, closing the program does not wait for it.
+TEST(UpdateCheck, TheRealLibrarysCheckEndsWhenTheProgramCloses)
+{
+    const TTestCertificates& certs = certificatesTrustedByDefault();
+    ASSERT_TRUE(certs.isValid()) << certs.error().toStdString();
+    THttpsStandIn server;
+    ASSERT_TRUE(server.start(certs.localServer())) << server.error().toStdString();
+    server.setReply("/lib/YpxMenvor/checkVer/checkVer.php", TScriptedReply::silent());
+    TMakerService service;
+    service.address = server.baseAddress();
+    const QString settings = apppaths::userFile(makerservice::settingsFileName());
+    makerservice::saveTo(settings, service);
+
+    auto p = std::make_unique<StartedProgram>(StartedProgram::Real{});
+    ASSERT_TRUE(p->main()->libraries().getNewVerInfo.bound);
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_TRUE(p->main()->updateCheckRunning());
+    EXPECT_EQ(stateText(*p, "InfoAktual"), "Kontrola aktualizácií ...");
+    QElapsedTimer closing;
+    closing.start();
+    p.reset();
+    // Well below the client's 10 s without data.
+    EXPECT_LT(closing.elapsed(), 5000);
+    QFile::remove(settings);
 }
