@@ -170,9 +170,10 @@ TEST(UpdateCheck, TheRealLibrarysCheckEndsWhenTheProgramCloses)
 
     auto p = std::make_unique<StartedProgram>(StartedProgram::Real{});
     ASSERT_TRUE(p->main()->libraries().getNewVerInfo.bound);
-    ASSERT_TRUE(server.waitForRequests(1));
+    // The check starts from the window's timer: the window's events run.
+    QTRY_VERIFY_WITH_TIMEOUT(server.requests().size() >= 1, 10000);
     EXPECT_TRUE(p->main()->updateCheckRunning());
-    EXPECT_EQ(stateText(*p, "InfoAktual"), "Kontrola aktualizácií ...");
+    QTRY_COMPARE(stateText(*p, "InfoAktual"), QString("Kontrola aktualizácií ..."));
     QElapsedTimer closing;
     closing.start();
     p.reset();
