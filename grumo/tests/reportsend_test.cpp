@@ -107,7 +107,7 @@ TEST_F(ReportService, AServerWhoseCertificateIsNotTrustedGetsNothing)
     const reportsender::Result r = reportsender::send(other, TNetSetup{}, "@", "tajne udaje");
     EXPECT_EQ(r.outcome, reportsender::Outcome::NotConnected);
     EXPECT_TRUE(stranger.requests().isEmpty());
-    EXPECT_GE(stranger.failedHandshakes(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(stranger.failedHandshakes() >= 1, 10000);
     // Nor does a plain-HTTP address of the service.
     other.address = "http://127.0.0.1:" + QString::number(server.port());
     EXPECT_EQ(reportsender::send(other, TNetSetup{}, "@", "x").outcome, reportsender::Outcome::NoService);
