@@ -39,14 +39,14 @@ int pixelSizeFor(const QString& family, bool bold, int cellHeight)
 
 } // namespace
 
-QFont qfont(const TFontSpec& spec)
+QFont qfont(const TFontSpec& fontSpec)
 {
-    const QString family = fonts::family(spec.face);
+    const QString family = fonts::family(fontSpec.face);
     QFont font(family);
-    font.setPixelSize(pixelSizeFor(family, spec.bold, std::max(1, spec.height)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(pixelSizeFor(family, fontSpec.bold, std::max(1, fontSpec.height)));
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;
@@ -55,34 +55,34 @@ QFont qfont(const TFontSpec& spec)
 namespace {
 
 struct Entry {
-    TFontSpec spec;
+    TFontSpec fontSpec;
     QFont font;
     std::unique_ptr<QFontMetrics> metrics;
 };
 
-const Entry& entry(const TFontSpec& spec)
+const Entry& entry(const TFontSpec& fontSpec)
 {
     thread_local std::vector<Entry> cache;
     thread_local size_t last = 0;
-    if (last < cache.size() && cache[last].spec == spec)
+    if (last < cache.size() && cache[last].fontSpec == fontSpec)
         return cache[last];
     for (size_t i = 0; i < cache.size(); ++i)
-        if (cache[i].spec == spec) {
+        if (cache[i].fontSpec == fontSpec) {
             last = i;
             return cache[i];
         }
     if (cache.size() > 64)
         cache.erase(cache.begin());
-    const QFont font = qfont(spec);
-    cache.push_back({spec, font, std::make_unique<QFontMetrics>(font)});
+    const QFont font = qfont(fontSpec);
+    cache.push_back({fontSpec, font, std::make_unique<QFontMetrics>(font)});
     last = cache.size() - 1;
     return cache.back();
 }
 
 } // namespace
 
-const QFont& cachedFont(const TFontSpec& spec) { return entry(spec).font; }
+const QFont& cachedFont(const TFontSpec& fontSpec) { return entry(fontSpec).font; }
 
-const QFontMetrics& metrics(const TFontSpec& spec) { return *entry(spec).metrics; }
+const QFontMetrics& metrics(const TFontSpec& fontSpec) { return *entry(fontSpec).metrics; }
 
 } // namespace printfonts

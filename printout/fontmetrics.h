@@ -11,12 +11,12 @@
 
 namespace printfonts {
 
-QFont qfont(const TFontSpec& spec);
-// The same font kept for the next use of the same spec.
-const QFont& cachedFont(const TFontSpec& spec);
+QFont qfont(const TFontSpec& fontSpec);
+// The same font kept for the next use with the same description.
+const QFont& cachedFont(const TFontSpec& fontSpec);
 
 // Metrics of the font as laid out without hinting, so that a width measured
 // while laying a page out is the width the printer and the PDF draw.
-const QFontMetrics& metrics(const TFontSpec& spec);
+const QFontMetrics& metrics(const TFontSpec& fontSpec);
 
 } // namespace printfonts
