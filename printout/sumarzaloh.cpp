@@ -5,6 +5,7 @@
 #include "common/text/numfmt.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
+#include "printout/housesheet.h"
 #include "printout/printframe.h"
 #include "printout/unitlabel.h"
 
@@ -14,10 +15,7 @@
 
 namespace {
 
-const QColor kGrey(219, 219, 219);
-const QColor kLight(245, 245, 245);
-const QString kArial = QStringLiteral("Arial CE");
-const QString kNarrow = QStringLiteral("Arial Narrow CE");
+using namespace housesheet;
 
 // The layout in device pixels, converted once.
 struct Layout {
@@ -32,31 +30,6 @@ struct Layout {
     int cNumber, cName, cValue, cUnit, cRecap, cAmount, amountRight, pageFoot;
     TScale s;
 };
-
-// A grey rectangle with a light one inside it.
-void greyAndLight(TCanvas& c, int left, int top, int right, int bottom)
-{
-    c.fillRect(left, top, right, bottom, kGrey);
-    c.fillRect(left + 1, top + 1, right - 1, bottom - 1, kLight);
-}
-
-void font(TCanvas& c, int height, bool bold, const QString& face = kArial)
-{
-    c.setFont(TFontSpec{face, height, bold});
-}
-
-// A value followed by " m" and a raised "2".
-void squareMetres(TCanvas& c, int x, int y, const QString& value, int height)
-{
-    const QString text = value + QStringLiteral(" m");
-    c.textOut(x, y, text);
-    const int end = x + c.textWidth(text);
-    font(c, height * 2 / 3, true, kNarrow);
-    c.textOut(end, y - 5, QStringLiteral("2"));
-    font(c, height, false);
-}
-
-bool isZero(double value) { return numfmt::formatFloat(QStringLiteral("0.00"), value) == numfmt::formatFloat(QStringLiteral("0.00"), 0.0); }
 
 // The table's header band; the rows start 275 units below its top.
 int tableHeader(TCanvas& c, const Layout& L, int T)

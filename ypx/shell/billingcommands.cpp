@@ -1,4 +1,4 @@
-// The main window's command of the billing wizard.
+// The main window's commands of the billing wizard and the house overview.
 #include "ypx/shell/mainform.h"
 #include "ypx/shell/mainformcommands.h"
 
@@ -7,6 +7,7 @@
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
 #include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/statdomu.h"
 #include "ypx/billing/wizardmode.h"
 
 namespace mainform {
@@ -34,6 +35,16 @@ void connectBillingCommands(TMainForm& window)
                 wizard->start({1, tdate::format(ypxclock::today())});
                 wizard->exec();
                 window.ZobrazRec();
+            }
+        });
+    }
+    // The house overview, in the mode of its command.
+    for (const auto& [name, mode] : {std::pair{"tatistikadomu1", TStatDomu::Mode::Billing},
+                                     std::pair{"Sumrzloh1", TStatDomu::Mode::Period}}) {
+        mainform::onCommand(window, QString::fromLatin1(name), [&window, mode = mode]() {
+            if (auto* overview = window.windowOf<TStatDomu>(QStringLiteral("StatDomu"))) {
+                overview->prepare(mode);
+                overview->exec();
             }
         });
     }

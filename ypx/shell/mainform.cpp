@@ -88,8 +88,6 @@ namespace {
 const char* const kPendingCommands[] = {
     "SlspasONLINE1",
     "la1",
-    "Sumrzloh1",
-    "tatistikadomu1",
     "Peandennk1",
     "Slovensksporitena1",
     "MenuItem8",

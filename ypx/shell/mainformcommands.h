@@ -65,7 +65,8 @@ void connectHeatCommands(TMainForm& window);
 // "Hromadný odpis stavu": the bulk water readings (watercommands.cpp).
 void connectWaterCommands(TMainForm& window);
 
-// "Sprievodca vyúčtovaním" and its tool button: the billing wizard
+// "Sprievodca vyúčtovaním" and its tool button: the billing wizard;
+// "Štatistika domu" and "Sumár záloh": the house overview in its two modes
 // (billingcommands.cpp).
 void connectBillingCommands(TMainForm& window);
 

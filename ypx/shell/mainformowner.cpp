@@ -239,7 +239,7 @@ void TMainForm::enableCommandsForOwner()
           "Parametrespoloenstva1", "SumaPredpisu", "Zapsanieplatby1", "Editciadajov1", "Zapsaplatbu2", "MenuItem2",
           "ToolButton14", "ToolButton3", "ToolButton7", "ToolButton4", "ToolButton19", "ToolButton20",
           "ToolButton22", "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton10", "ToolButton11",
-          "ToolButton15", "Ronprehadpredpisov1"})
+          "ToolButton15", "Ronprehadpredpisov1", "Sumrzloh1", "tatistikadomu1"})
         setEnabledByName(QString::fromLatin1(name), true);
     // The copy command has no other place that enables it.
     setEnabledByName(QStringLiteral("Koprova1"), true);

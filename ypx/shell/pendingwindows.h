@@ -38,9 +38,4 @@ public:
     TMoznostVyuct() : TPendingWindow(QStringLiteral("MoznostVyuct"), QStringLiteral("Možnosti vyúčtovania"), 1, false) {}
 };
 
-class TStatDomu : public TPendingWindow {
-    Q_OBJECT
-public:
-    TStatDomu() : TPendingWindow(QStringLiteral("StatDomu"), QStringLiteral(""), 1, false) {}
-};
 

@@ -24,6 +24,7 @@
 #include "ypx/meters/vodadetail.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/impcsv.h"
+#include "ypx/billing/statdomu.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"

@@ -155,7 +155,7 @@ TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
     EXPECT_TRUE(p.find<QAction>("VBasOFFLINE1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Vytvoreniepredpisu1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Kontanty1")->isEnabled());
-    for (const char* pending : {"SlspasONLINE1", "Sumrzloh1"})
+    for (const char* pending : {"SlspasONLINE1", "Peandennk1"})
         EXPECT_FALSE(p.find<QAction>(pending)->isEnabled()) << pending;
 
     // Month view: the current month (May) is chosen; payments sorted by day.

@@ -1,0 +1,35 @@
+#pragma once
+// How the house overview's grid draws its cells: group rows in grey with the
+// group's name in bold, item rows with their values formatted only when
+// drawn (unit texts with raised digits, prices, quantities, amounts with the
+// currency, the difference column on its own shade), the selected row framed
+// in dark red, and with the two-currency switch a grey second line of each
+// amount in the other currency.
+#include <QStyledItemDelegate>
+
+class QTableView;
+
+class TStatDomuDelegate : public QStyledItemDelegate {
+public:
+    struct Currency {
+        QString text;        // the main currency, "€" or "Sk"
+        bool dual = false;   // every amount also in the other currency
+        bool mainIsEuro = true;
+        double rate = 30.126;
+    };
+
+    TStatDomuDelegate(QTableView* view, QObject* parent = nullptr);
+    void setCurrency(const Currency& currency) { currency_ = currency; }
+    // The marker a group row holds in its first cell.
+    static QString groupMarker() { return QStringLiteral("N"); }
+    // Default row height; 9 more with the two-currency switch.
+    static constexpr int kRowHeight = 20;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    void drawAmount(QPainter* p, const QRect& rect, double value, bool withCurrency) const;
+
+    QTableView* view_;
+    Currency currency_;
+};

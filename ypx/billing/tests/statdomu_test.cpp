@@ -1,0 +1,210 @@
+// The house overview driven as an administrator uses it: a billing chosen
+// from the list, the rows and totals it shows, moving through the grid with
+// the keys past the group rows, the period mode computed a second after the
+// last change of a date, printing the summary into a PDF file, and Esc.
+#include "common/model/model.h"
+#include "common/model/predpis.h"
+#include "common/ui/filedialogs.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/housebilling.h"
+#include "testsupport/fixtures/records.h"
+#include "testsupport/printout/pdftext.h"
+#include "ypx/billing/statdomu.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HouseOverviewWindow : public ::testing::Test {
+protected:
+    HouseOverviewWindow() : main((housebilling::build(model), model)), window(main) {}
+
+    template <typename T = QWidget>
+    T* child(const char* name)
+    {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* label) { return child<QLabel>(label)->text(); }
+    QString cell(int row, int column)
+    {
+        const QTableWidgetItem* item = child<QTableWidget>("TabVyuct")->item(row, column);
+        return item ? item->text() : QString();
+    }
+    int rowOf(const QString& name)
+    {
+        auto* grid = child<QTableWidget>("TabVyuct");
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (cell(r, 1) == name && cell(r, 0) != QStringLiteral("N"))
+                return r;
+        return -1;
+    }
+    // Digits and the separators only: the thousands blank may be a no-break one.
+    static QString plain(QString s) { return s.replace(QChar(0x00a0), QLatin1Char(' ')); }
+
+    YpxModel model;
+    fixtures::FakeMainForm main;
+    TStatDomu window;
+};
+
+TEST_F(HouseOverviewWindow, BillingModeShowsTheChosenBillingWithItsTotals)
+{
+    window.prepare(TStatDomu::Mode::Billing);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Prehľad vyúčtovania domu"));
+    EXPECT_EQ(text("Label1"), QStringLiteral("Dátum vytvorenia vyúčtovania"));
+    auto* dates = child<QComboBox>("DateSelect");
+    // The previous year's result (a negative key) is not offered.
+    ASSERT_EQ(dates->count(), 1);
+    EXPECT_EQ(dates->currentText(), QStringLiteral("20.1.2011"));
+    EXPECT_TRUE(child<QDateEdit>("DatumOd")->isHidden());
+    EXPECT_FALSE(child<QWidget>("Panel2")->isHidden());
+
+    EXPECT_EQ(text("LByty"), QStringLiteral("1 - 3"));
+    EXPECT_EQ(text("Losm"), QStringLiteral("48"));
+    EXPECT_EQ(text("LUP"), QStringLiteral("150,00"));
+    EXPECT_EQ(text("LPreplatky"), QStringLiteral("65,00 €"));
+    EXPECT_EQ(text("LNedoplatky"), QStringLiteral("45,00 €"));
+    EXPECT_EQ(plain(text("Label19")), QStringLiteral("1 350,00"));
+    EXPECT_EQ(text("Label23"), QStringLiteral("10,00"));
+    EXPECT_EQ(window.sumy().suma1, 65.0);
+    EXPECT_EQ(window.sumy().suma2, 45.0);
+
+    // Four group rows and nine item rows, numbered across the groups.
+    EXPECT_EQ(child<QTableWidget>("TabVyuct")->rowCount(), 13);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("N"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Služby"));
+    const int hot = rowOf(QStringLiteral("Teplá voda"));
+    ASSERT_GT(hot, 0);
+    EXPECT_EQ(cell(hot, 0), QStringLiteral("3"));
+    EXPECT_EQ(cell(hot, 4), QStringLiteral("20"));
+    EXPECT_EQ(cell(hot, 7), QStringLiteral("80"));
+    // Cleaning by person-months shows the house's person-months of the
+    // item, the fund its flats; the extraordinary item no quantity.
+    EXPECT_EQ(cell(rowOf(QStringLiteral("Upratovanie")), 4), QStringLiteral("48"));
+    EXPECT_EQ(cell(rowOf(QStringLiteral("Fond opráv")), 4), QStringLiteral("3"));
+    EXPECT_EQ(cell(rowOf(QStringLiteral("Oprava strechy")), 4), QStringLiteral("-1"));
+    EXPECT_TRUE(child<QPushButton>("BtPrint")->isEnabled());
+
+    // Hiding empties the grid.
+    window.hide();
+    EXPECT_EQ(child<QTableWidget>("TabVyuct")->rowCount(), 1);
+    EXPECT_TRUE(cell(0, 1).isEmpty());
+}
+
+TEST_F(HouseOverviewWindow, KeysMovePastGroupRowsAndEscCloses)
+{
+    window.prepare(TStatDomu::Mode::Billing);
+    window.show();
+    auto* grid = child<QTableWidget>("TabVyuct");
+    grid->setFocus();
+    // Onto the first group row: the selection goes to its first item.
+    grid->setCurrentCell(0, 0);
+    EXPECT_EQ(grid->currentRow(), 1);
+    // Down to the last item of "Služby", then once more over "Vchod B".
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentRow(), 6);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentRow(), 8);
+    EXPECT_EQ(cell(8, 1), QStringLiteral("Upratovanie"));
+    // And up over it again.
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 6);
+    // Up to the top: row 1 stays, the group row is never chosen.
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 1);
+
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(HouseOverviewWindow, WithoutBillingsNothingIsComputedAndPrintingIsOff)
+{
+    model.VyuctovaniaList.Clear();
+    window.prepare(TStatDomu::Mode::Billing);
+    window.show();
+    EXPECT_EQ(child<QComboBox>("DateSelect")->count(), 0);
+    EXPECT_EQ(child<QTableWidget>("TabVyuct")->rowCount(), 1);
+    EXPECT_EQ(text("LPreplatky"), QStringLiteral("0,00 €"));
+    EXPECT_FALSE(child<QPushButton>("BtPrint")->isEnabled());
+}
+
+TEST_F(HouseOverviewWindow, WithoutPrintersPrintingIsOffInBillingMode)
+{
+    main.printers = 0;
+    child<QPushButton>("BtPrint")->setEnabled(false);
+    window.prepare(TStatDomu::Mode::Billing);
+    window.show();
+    EXPECT_FALSE(child<QPushButton>("BtPrint")->isEnabled());
+}
+
+TEST_F(HouseOverviewWindow, PeriodModeComputesOnceAfterTheLastChangeOfAMonth)
+{
+    window.prepare(TStatDomu::Mode::Period);
+    child<QDateEdit>("DatumOd")->setDate(QDate(2010, 1, 1));
+    child<QDateEdit>("DatumDo")->setDate(QDate(2010, 12, 31));
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Prehľad celkového súčtu záloh položiek predpisu"));
+    EXPECT_TRUE(child<QComboBox>("DateSelect")->isHidden());
+    EXPECT_TRUE(child<QWidget>("Panel2")->isHidden());
+    auto* grid = child<QTableWidget>("TabVyuct");
+    QTRY_COMPARE_WITH_TIMEOUT(grid->rowCount(), 10, 3000);
+    EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 112,00 €"));
+    EXPECT_EQ(text("Label15"), QStringLiteral("Zálohy spolu"));
+    EXPECT_EQ(cell(rowOf(QStringLiteral("Fond opráv")), 7), QStringLiteral("720"));
+
+    // A prescription changes; only the day of the end is typed anew: the
+    // months are the same, so the shown result stays.
+    model.PredpisyList.Items(0)->skupiny[0].polozky[0].suma = 50.0;
+    auto* to = child<QDateEdit>("DatumDo");
+    to->setFocus();
+    to->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(to, Qt::Key_Down);
+    EXPECT_EQ(to->date(), QDate(2010, 12, 30));
+    QTest::qWait(1300);
+    EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 112,00 €"));
+
+    // The month of the end changes: computed anew, a second later.
+    to->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(to, Qt::Key_Down);
+    EXPECT_EQ(to->date(), QDate(2010, 11, 30));
+    // (5 + 10 + 8 + 12 + 3 + 20 a month for three flats, 45 more for flat
+    // 1's cleaning, 1 for entrance B's two flats; eleven months.)
+    QTRY_COMPARE_WITH_TIMEOUT(plain(text("LNedoplatky")), QStringLiteral("2 431,00 €"), 3000);
+    EXPECT_EQ(window.sumy().suma2, 11 * (58.0 * 3 + 45.0 + 2.0));
+}
+
+TEST_F(HouseOverviewWindow, PrintsTheBillingSummaryToAPdfFile)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    window.prepare(TStatDomu::Mode::Billing);
+    window.show();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dom.pdf"));
+    mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
+    files.choose(file);
+    QTest::mouseClick(child<QPushButton>("BtPrint"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().empty());
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    ASSERT_EQ(pdf.pages.size(), 1);
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("SUMÁR DOMU")));
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("Ohrev TÚV - Základná zl.")));
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("65,00 €")));
+}
+
+} // namespace
