@@ -162,6 +162,23 @@ TEST_F(HouseOverviewCalc, HeatWithoutItsMeterRowsStaysOneRow)
     EXPECT_EQ(work.skupiny[0].polozky.size(), 5u);
 }
 
+// Without the split of the heat for hot water each component sums all the
+// flat's heat rows as a water row would, with the item's own advances.
+TEST_F(HouseOverviewCalc, WithoutTheHeatSplitBothComponentsSumEveryHeatRow)
+{
+    model.ypx.zakon630 = false;
+    CalcStatDomu(housebilling::billingDate(), model, work);
+    for (const char* name : {"Ohrev TÚV - Základná zl.", "Ohrev TÚV - Spotrebná zl."}) {
+        SCOPED_TRACE(name);
+        const PolozkaPredpisu& p = row(QStringLiteral("Služby"), QString::fromUtf8(name));
+        EXPECT_DOUBLE_EQ(p.zaloha, 300 + 4.5 + 0.7);
+        EXPECT_DOUBLE_EQ(p.datum, 35 / 0.7);
+        EXPECT_DOUBLE_EQ(p.suma, 120 + 90 + 60);
+        EXPECT_DOUBLE_EQ(p.naklady, 60 + 45 + 35);
+        EXPECT_EQ(p.mj, 4);
+    }
+}
+
 TEST_F(HouseOverviewCalc, AdvancesOverAPeriodSumEveryOwnersPrescription)
 {
     std::vector<int> steps;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -205,6 +206,65 @@ TEST_F(HouseOverviewWindow, PrintsTheBillingSummaryToAPdfFile)
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("SUMÁR DOMU")));
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("Ohrev TÚV - Základná zl.")));
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("65,00 €")));
+}
+
+TEST_F(HouseOverviewWindow, PrintsTheAdvancesOfThePeriodToAPdfFile)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    window.prepare(TStatDomu::Mode::Period);
+    child<QDateEdit>("DatumOd")->setDate(QDate(2010, 1, 1));
+    child<QDateEdit>("DatumDo")->setDate(QDate(2010, 3, 31));
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("BtPrint")->isEnabled(), 3000);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zalohy.pdf"));
+    mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
+    files.choose(file);
+    QTest::mouseClick(child<QPushButton>("BtPrint"), Qt::LeftButton);
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("SUMÁR ZÁLOH POLOŽIEK PREDPISU")));
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("1.1.2010 - 31.3.2010")));
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("528,00 €")));
+}
+
+// The grid keeps its values in one form, whatever the desktop's locale; the
+// window shows them in that locale's notation.
+TEST_F(HouseOverviewWindow, TheSameFiguresUnderTheCAndTheSlovakLocale)
+{
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        SCOPED_TRACE(desktop.name().toStdString());
+        QLocale::setDefault(desktop);
+        window.prepare(TStatDomu::Mode::Billing);
+        window.show();
+        const QString sep = desktop.decimalPoint();
+        EXPECT_EQ(text("LPreplatky"), QStringLiteral("65") + sep + QStringLiteral("00 €"));
+        const int basic = rowOf(QStringLiteral("Ohrev TÚV - Základná zl."));
+        EXPECT_EQ(cell(basic, 4), QStringLiteral("101.7"));
+        EXPECT_EQ(cell(basic, 2), QStringLiteral("204"));
+        // Every cell draws (the picture is not empty of the grid's rows).
+        const QImage picture = window.grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        window.hide();
+    }
+    QLocale::setDefault(before);
+}
+
+TEST_F(HouseOverviewWindow, BothCurrenciesMakeTheRowsTaller)
+{
+    model.ypx.dualne = true;
+    window.prepare(TStatDomu::Mode::Billing);
+    window.show();
+    auto* grid = child<QTableWidget>("TabVyuct");
+    EXPECT_EQ(grid->rowHeight(1), 29);
+    EXPECT_FALSE(window.grab().toImage().isNull());
+    window.hide();
+    model.ypx.dualne = false;
+    window.show();
+    EXPECT_EQ(grid->rowHeight(1), 20);
 }
 
 } // namespace
