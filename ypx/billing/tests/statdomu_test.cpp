@@ -6,12 +6,14 @@
 #include "common/model/predpis.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/housebilling.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
 #include "ypx/billing/statdomu.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -265,6 +267,21 @@ TEST_F(HouseOverviewWindow, BothCurrenciesMakeTheRowsTaller)
     model.ypx.dualne = false;
     window.show();
     EXPECT_EQ(grid->rowHeight(1), 20);
+}
+
+TEST_F(HouseOverviewWindow, NoTextIsCutAtTheSmallestSize)
+{
+    for (TStatDomu::Mode mode : {TStatDomu::Mode::Billing, TStatDomu::Mode::Period}) {
+        window.prepare(mode);
+        window.show();
+        window.resize(1, 1);
+        QApplication::processEvents();
+        QTest::qWait(20);
+        EXPECT_GE(window.width(), 622);
+        const QStringList clipped = fixtures::clippedTexts(&window);
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QStringLiteral("; ")).toStdString();
+        window.hide();
+    }
 }
 
 } // namespace
