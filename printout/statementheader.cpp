@@ -25,18 +25,7 @@ namespace {
 
 QString areaText(float area)
 {
-    return numfmt::formatFloat(QStringLiteral("###.00;;0"), double(area)) + QStringLiteral(" m");
-}
-
-// The value with its raised "2" after it, in the Narrow face.
-void squareMetres(TCanvas& c, int x, int y, const QString& value, int fontHeight)
-{
-    c.textOut(x, y, value);
-    const int w = c.textWidth(value);
-    const TFontSpec font = c.font();
-    c.setFont(TFontSpec{QStringLiteral("Arial Narrow CE"), fontHeight * 2 / 3, font.bold});
-    c.textOut(x + w, y - 5, QStringLiteral("2"));
-    c.setFont(font);
+    return numfmt::formatFloat(QStringLiteral("###.00;;0"), double(area));
 }
 
 double unitPrice(const TMeracVyuct& row)
@@ -102,17 +91,22 @@ int Writer::header(int y0)
         c_.textOut(L, e, text);
         c_.setBold(true);
     };
+    const auto areaValue = [&](int x, int y, float area) {
+        c_.setBold(true);
+        housesheet::squareMetres(c_, x, y, areaText(area), g.fontNormal);
+        c_.setBold(true);
+    };
     label(QStringLiteral("Byt číslo:"));
     c_.textOut(L + g.valueCol1, e, QString::number(owner.cisloBytu));
     c_.textOut(L + g.valueCol2, e, RetMinMaxBytText(&model_.NajomniciList));
     e += g.rowStep;
     label(QStringLiteral("Celková plocha (CP):"));
-    squareMetres(c_, L + g.valueCol1, e, areaText(owner.plochaCP), g.fontNormal);
-    squareMetres(c_, L + g.valueCol2, e, areaText(ypx_.plochaCP), g.fontNormal);
+    areaValue(L + g.valueCol1, e, owner.plochaCP);
+    areaValue(L + g.valueCol2, e, ypx_.plochaCP);
     e += g.rowStep;
     label(QStringLiteral("Úžitková plocha (UP):"));
-    squareMetres(c_, L + g.valueCol1, e, areaText(owner.plochaUP), g.fontNormal);
-    squareMetres(c_, L + g.valueCol2, e, areaText(ypx_.plochaUP), g.fontNormal);
+    areaValue(L + g.valueCol1, e, owner.plochaUP);
+    areaValue(L + g.valueCol2, e, ypx_.plochaUP);
     e += g.rowStep;
     label(QStringLiteral("Osobomesiace bytu:"));
     c_.textOut(L + g.valueCol1, e, QString::number(billing.pocetMes));

@@ -3,6 +3,7 @@
 // the writer that walks one owner's statement down its pages. Each section
 // lives in a file of its own (statementheader.cpp, statementcosts.cpp,
 // statementclosing.cpp); billingstatement.cpp runs the owners.
+#include "printout/housesheet.h"
 #include "printout/units.h"
 
 #include <QColor>
@@ -22,9 +23,9 @@ struct TStatementData;
 
 namespace statement {
 
-inline const QColor kGrey(219, 219, 219);
-inline const QColor kLightGrey(245, 245, 245);
-inline const QString kArial = QStringLiteral("Arial CE");
+using housesheet::kArial;
+using housesheet::kGrey;
+inline const QColor& kLightGrey = housesheet::kLight;
 
 // The statement's measures in device pixels, converted from 1/600 inch.
 struct Geometry {
