@@ -10,6 +10,7 @@
 #include "common/trace/dbglog.h"
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
+#include "penvo/penaltyrecords.h"
 #include "ypx/billing/personmonths.h"
 #include "ypx/calc/billingadjust.h"
 #include "ypx/calc/billingcreate.h"
@@ -17,6 +18,7 @@
 #include "ypx/calc/codetexts.h"
 #include "ypx/calc/flatbilling.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -343,6 +345,7 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
     data.dom = &house_;
     data.datumOd = datumOd;
     data.datumDo = datumDo;
+    data.byty = volby.byty;
     const bool placeholderOnly = volby.poznamka.size() == 1 && volby.poznamka.front() == notePlaceholder();
     if (!placeholderOnly)
         data.poznamka = volby.poznamka;
@@ -391,4 +394,37 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
         *model_.SpDomuPredpis = house_;
     committed_ = true;
     return out;
+}
+
+void TBillingSession::keepPenalties()
+{
+    if (penaltiesKept_)
+        return;
+    penaltiesKept_ = true;
+    if (model_.omeskList)
+        penaltiesBefore_ = std::make_shared<TOmeskList>(*model_.omeskList);
+}
+
+void TBillingSession::keepDeletedPrescription(int index, std::unique_ptr<Predpis> prescription)
+{
+    deletedPrescriptions_.emplace_back(index, std::move(prescription));
+}
+
+void TBillingSession::undoOutsideChanges()
+{
+    if (committed_)
+        return;
+    if (penaltiesKept_) {
+        if (penaltiesBefore_)
+            *model_.omeskList = *penaltiesBefore_;
+        else if (model_.omeskList)
+            model_.omeskList->ClearAll();
+        penaltiesKept_ = false;
+    }
+    // Back into their places, the last deleted first.
+    for (auto it = deletedPrescriptions_.rbegin(); it != deletedPrescriptions_.rend(); ++it) {
+        const int index = std::min(it->first, model_.PredpisyList.Count());
+        model_.PredpisyList.Insert(index, std::move(it->second));
+    }
+    deletedPrescriptions_.clear();
 }

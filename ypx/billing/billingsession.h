@@ -8,12 +8,15 @@
 #include "common/model/predpis.h"
 #include "common/model/vspdomu.h"
 #include "ypx/billing/wizardmode.h"
+#include "ypx/calc/billingdata.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class TOmeskList;
 class YpxModel;
 
 // What leaving the first step prepared, for the pages to show.
@@ -48,6 +51,8 @@ struct TBehVolby {
     int vybratyVlastnik = -1;
     // The note page's lines (the placeholder alone counts as none).
     QStringList poznamka;
+    // Each owner's cells of the previous-year and fee pages.
+    std::vector<TVyuctVstupBytu> byty;
     // Called as the run advances and when a log line should be seen.
     std::function<void(int value, int maximum)> progress;
     std::function<void()> repaint;
@@ -104,6 +109,15 @@ public:
     TBehVysledok run(const TBehVolby& volby);
     bool committed() const { return committed_; }
 
+    // The shared penalty cases as they were before the wizard first
+    // computed them anew (once per opening).
+    void keepPenalties();
+    // A prescription the integrity test deleted, kept until the wizard ends.
+    void keepDeletedPrescription(int index, std::unique_ptr<Predpis> prescription);
+    // Leaving without a run: the penalty cases and the deleted
+    // prescriptions put back as they were.
+    void undoOutsideChanges();
+
 private:
     int copySource(int ownerIndex) const;
     void linkHeat(TPripravaVysledok& out);
@@ -117,6 +131,9 @@ private:
     bool prepared_ = false;
     bool doplnene_ = false;
     bool committed_ = false;
+    std::shared_ptr<TOmeskList> penaltiesBefore_;
+    bool penaltiesKept_ = false;
+    std::vector<std::pair<int, std::unique_ptr<Predpis>>> deletedPrescriptions_;
 };
 
 // The note page's placeholder: a note of this line alone is no note.

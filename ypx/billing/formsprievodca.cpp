@@ -5,12 +5,23 @@
 #include "common/model/vspdomu.h"
 #include "common/model/najomnik.h"
 #include "common/text/cp1250.h"
+#include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingsession.h"
+#include "ypx/billing/formvyuctovanie.h"
+#include "ypx/billing/frhousetotals.h"
 #include "ypx/billing/frlastconst.h"
+#include "ypx/billing/frminulvyuct.h"
+#include "ypx/billing/frsppenale.h"
+#include "ypx/billing/frtestpr.h"
+#include "ypx/billing/owneramountgrid.h"
+#include "ypx/billing/prescriptiontest.h"
+#include "ypx/billing/previousyear.h"
+#include "mesgo/questioncancel.h"
+#include "ypx/calc/billingdata.h"
 #include "ypx/billing/frostatne.h"
 #include "ypx/billing/frvypocet.h"
 #include "ypx/billing/frvyuctpoznamka.h"
@@ -23,7 +34,9 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -84,18 +97,12 @@ TFormSprievodca::TFormSprievodca(TMainFormLink& main, QWidget* parent) : QDialog
     ostatne_ = new TFrOstatne(main, *lastConst_, pages_);
     vypocet_ = new TFrVypocet(pages_);
     poznamka_ = new TFrVyuctPoznamka(pages_);
-    const QString later = QStringLiteral("Tento krok sprievodca zatiaľ nepreberá; vyúčtovanie použije údaje, ktoré sú "
-                                         "už uložené.");
-    QWidget* pages[10] = {start_,
-                          lastConst_,
-                          ostatne_,
-                          new TFrLaterStep(QStringLiteral("FrSpotrebaCelkom1"), later, pages_),
-                          vypocet_,
-                          new TFrLaterStep(QStringLiteral("FrTestPr1"), QString(), pages_),
-                          new TFrLaterStep(QStringLiteral("FrMinulVyuct1"), later, pages_),
-                          new TFrLaterStep(QStringLiteral("FrSpPenale1"), later, pages_),
-                          poznamka_,
-                          new TFrSprievodcaEnd(pages_)};
+    houseTotals_ = new TFrHouseTotals(main, pages_);
+    test_ = new TFrTestPr(pages_);
+    minul_ = new TFrMinulVyuct(main.model(), pages_);
+    penale_ = new TFrSpPenale(main.model(), pages_);
+    QWidget* pages[10] = {start_, lastConst_, ostatne_, houseTotals_, vypocet_,
+                          test_,  minul_,     penale_,  poznamka_,    new TFrSprievodcaEnd(pages_)};
     for (QWidget* page : pages)
         pages_->addWidget(page);
     pages_->setMinimumSize(485, 395);
@@ -157,6 +164,8 @@ void TFormSprievodca::start(const TSprievodcaRezim& rezim)
     session_ = std::make_unique<TBillingSession>(main_.model(), rezim);
     lastConst_->setSession(session_.get());
     ostatne_->setSession(session_.get());
+    houseTotals_->setSession(session_.get());
+    minul_->setSession(session_.get());
     iKrok_ = 1;
     buttonSpat_->setEnabled(false);
     buttonStorno_->setEnabled(true);
@@ -170,12 +179,78 @@ void TFormSprievodca::start(const TSprievodcaRezim& rezim)
     lKrok_->hide();
     setFrame(kStart);
     ShowFormData(0);
+    // The test runs once the window has been painted.
+    testPending_ = rezim.novy() || rezim.editacia();
+    if (testPending_)
+        QTimer::singleShot(100, this, [this]() { runTestIfPending(); });
+}
+
+void TFormSprievodca::runTestIfPending()
+{
+    if (testPending_)
+        TestPrTimer();
+}
+
+void TFormSprievodca::TestPrTimer()
+{
+    testPending_ = false;
+    if (!session_)
+        return;
+    dbgLog trace(kOwner, QStringLiteral("TestPredpisu"), "()");
+    running_ = true;
+    setFrame(kTest);
+    QProgressBar* bar = test_->progress();
+    test_->log()->clear();
+    bar->setRange(0, prescriptiontest::rozsah(*session_));
+    bar->setValue(0);
+    bar->show();
+    test_->title()->setText(QStringLiteral("Kontrola predpisov ..."));
+    test_->priebeh()->setText(QStringLiteral("Prebieha výpočet ..."));
+    prescriptiontest::TTestPrVolby volby;
+    volby.riadok = [this](const QString& line) { test_->log()->append(line); };
+    volby.krok = [bar]() {
+        bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    volby.zmazat = [](const QString& owner, double validFrom) {
+        const int answer = MyMessageCancel(
+            QStringLiteral("Otázka?"),
+            QStringLiteral("Predpis vlastníka ") + owner + QStringLiteral(" s platnosťou od ") + tdate::format(validFrom)
+                + QStringLiteral(" je po dátume odhlásenia. Vymazať ho?"),
+            mesgo::kQuestion);
+        return answer == mesgo::kYes  ? prescriptiontest::Zmazanie::Ano
+               : answer == mesgo::kNo ? prescriptiontest::Zmazanie::Nie
+                                      : prescriptiontest::Zmazanie::Zrusit;
+    };
+    const prescriptiontest::TTestPrVysledok result = prescriptiontest::TestPredpisu(*session_, volby);
+    running_ = false;
+    bar->setValue(0);
+    bar->hide();
+    if (result.pass && !result.info) {
+        setFrame(kStart);
+        buttonOK_->setEnabled(true);
+    } else {
+        buttonOK_->setEnabled(false);
+        btSaveLog_->show();
+        btPrint_->show();
+        logTag_ = 2;
+        test_->title()->setText(QStringLiteral("Chyby, Informácie ..."));
+        test_->priebeh()->setText(QStringLiteral("Koniec"));
+        if (result.pass) {
+            test_->log()->append(QStringLiteral("-- POKRAČUJTE TLAČIDLOM ĎALEJ ..."));
+            buttonOK_->setEnabled(true);
+        }
+    }
+    ShowFormData(0);
 }
 
 void TFormSprievodca::ClearTabForm()
 {
     ostatne_->clear();
     lastConst_->clear();
+    houseTotals_->clear();
+    minul_->clear();
+    penale_->clear();
     start_->setTypes({});
     start_->setDataYear(main_.model().ypx.rok);
     start_->setPeriod(session_->datumOd, session_->datumDo);
@@ -197,6 +272,7 @@ void TFormSprievodca::ShowFormData(int iShow)
             }
     }
     ostatne_->showData();
+    houseTotals_->showData();
 }
 
 void TFormSprievodca::setFrame(int page)
@@ -235,12 +311,22 @@ void TFormSprievodca::leaveStep1()
     if (prepared.teploPrepojene)
         ostatne_->setHeatLinked(true);
     ShowFormData(0);
+    const std::vector<previousyear::TRiadok> rows = previousyear::ShowLastVyuct(*session_);
+    minul_->setRows(rows);
+    penale_->setRows(rows);
 }
 
 void TFormSprievodca::ButtonOKClick()
 {
     if (running_)
         return;
+    if (testPending_) {
+        // Clicked before the test's turn came: the test first, and the click
+        // goes on only when it found nothing.
+        TestPrTimer();
+        if (pages_->currentIndex() != kStart - 1)
+            return;
+    }
     if (okTag() == 2) {
         runBilling();
         return;
@@ -270,6 +356,7 @@ void TFormSprievodca::ButtonOKClick()
         iKrok_ = 5;
         setFrame(kHouseTotals);
         setStepCaption(5);
+        houseTotals_->enter();
         break;
     case 3:
         iKrok_ = 4;
@@ -322,6 +409,14 @@ void TFormSprievodca::runBilling()
     volby.typ = start_->chosenType() == 0 ? 0 : 1;
     volby.vybratyVlastnik = main_.selectedOwner();
     volby.poznamka = poznamka_->lines();
+    houseTotals_->TabSpotrebaExit();
+    for (int r = 0; r < main_.model().NajomniciList.Count(); ++r) {
+        TVyuctVstupBytu row;
+        row.vysledok = minul_->grid()->cell(r, 3);
+        row.vyrovnanie = minul_->grid()->cell(r, 4);
+        row.penale = penale_->grid()->cell(r, 4);
+        volby.byty.push_back(row);
+    }
     if (volby.typ == 1 && (volby.vybratyVlastnik < 0 || volby.vybratyVlastnik >= main_.model().NajomniciList.Count())) {
         // Refused before anything changes: the administrator stays on the note.
         MyMessage(QStringLiteral("Chyba!"), session_->run(volby).sprava, mesgo::kNotice);
@@ -361,7 +456,13 @@ void TFormSprievodca::showResult()
     vypocet_->reset();
     setFrame(kEnd);
     ClearForm();
+    const TSprievodcaRezim rezim = *rezim_;
     QDialog::accept();
+    // The computed billing of the flat selected in the main window.
+    if (auto* result = qobject_cast<TFormVyuctovanie*>(main_.programWindow(QStringLiteral("FormVyuctovanie")))) {
+        result->setRezim(rezim);
+        result->exec();
+    }
 }
 
 void TFormSprievodca::ClearForm()
@@ -387,8 +488,13 @@ void TFormSprievodca::reject()
     if (running_)
         return;
     dbgLog trace(kOwner, QStringLiteral("ButtonStornoClick"), "()");
+    testPending_ = false;
+    if (session_)
+        session_->undoOutsideChanges();
     lastConst_->setSession(nullptr);
     ostatne_->setSession(nullptr);
+    houseTotals_->setSession(nullptr);
+    minul_->setSession(nullptr);
     session_.reset();
     ClearForm();
     QDialog::reject();
@@ -407,7 +513,7 @@ void TFormSprievodca::BtSaveLogClick()
     const QString name = filedialogs::saveFileName(this, request);
     if (name.isEmpty())
         return;
-    const QString text = vypocet_->log()->toPlainText();
+    const QString text = (logTag_ == 2 ? test_->log() : vypocet_->log())->toPlainText();
     const safesave::Result saved = safesave::save(name, cp1250::fromUnicode(text + QLatin1Char('\n')));
     if (!saved.ok)
         MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Súbor sa nepodarilo uložiť."), mesgo::kNotice);
@@ -421,6 +527,7 @@ void TFormSprievodca::BtPrintClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     QTextDocument document;
-    document.setPlainText(QStringLiteral("Chyby - výpočet vyúčtovania\n\n") + vypocet_->log()->toPlainText());
+    document.setPlainText(QStringLiteral("Chyby - výpočet vyúčtovania\n\n")
+                          + (logTag_ == 2 ? test_->log() : vypocet_->log())->toPlainText());
     document.print(&printer);
 }

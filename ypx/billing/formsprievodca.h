@@ -11,7 +11,11 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class TBillingSession;
+class TFrHouseTotals;
 class TFrLastConst;
+class TFrMinulVyuct;
+class TFrSpPenale;
+class TFrTestPr;
 class TFrOstatne;
 class TFrVypocet;
 class TFrVyuctPoznamka;
@@ -48,6 +52,14 @@ public:
     TFrOstatne* consumptionPage() const { return ostatne_; }
     TFrVypocet* computePage() const { return vypocet_; }
     TFrVyuctPoznamka* notePage() const { return poznamka_; }
+    TFrHouseTotals* houseTotalsPage() const { return houseTotals_; }
+    TFrMinulVyuct* previousYearPage() const { return minul_; }
+    TFrSpPenale* feesPage() const { return penale_; }
+    TFrTestPr* testPage() const { return test_; }
+
+    // The integrity test (the timer's tick); runs once per opening.
+    void TestPrTimer();
+    bool testPending() const { return testPending_; }
 
 protected:
     void reject() override;
@@ -61,6 +73,7 @@ private:
     void showResult();
     void setOk(const QString& caption, int tag);
     void setStepCaption(int step);
+    void runTestIfPending();
 
     TMainFormLink& main_;
     std::unique_ptr<TSprievodcaRezim> rezim_;
@@ -68,6 +81,7 @@ private:
     int iKrok_ = 0;
     int logTag_ = 0;
     bool running_ = false;
+    bool testPending_ = false;
     QLabel* lKrok_ = nullptr;
     QLabel* lObdobie_ = nullptr;
     QStackedWidget* pages_ = nullptr;
@@ -81,4 +95,8 @@ private:
     TFrOstatne* ostatne_ = nullptr;
     TFrVypocet* vypocet_ = nullptr;
     TFrVyuctPoznamka* poznamka_ = nullptr;
+    TFrHouseTotals* houseTotals_ = nullptr;
+    TFrMinulVyuct* minul_ = nullptr;
+    TFrSpPenale* penale_ = nullptr;
+    TFrTestPr* test_ = nullptr;
 };

@@ -12,11 +12,6 @@ public:
     TPendingWindow(const QString& objectName, const QString& caption, int steps, bool infoText);
 };
 
-class TFormVyuctovanie : public TPendingWindow {
-    Q_OBJECT
-public:
-    TFormVyuctovanie() : TPendingWindow(QStringLiteral("FormVyuctovanie"), QStringLiteral("Vyúčtovanie platieb"), 1, false) {}
-};
 
 
 
@@ -32,10 +27,5 @@ public:
     TPrintSetup() : TPendingWindow(QStringLiteral("PrintSetup"), QStringLiteral("Možnosti tlače"), 1, false) {}
 };
 
-class TMoznostVyuct : public TPendingWindow {
-    Q_OBJECT
-public:
-    TMoznostVyuct() : TPendingWindow(QStringLiteral("MoznostVyuct"), QStringLiteral("Možnosti vyúčtovania"), 1, false) {}
-};
 
 

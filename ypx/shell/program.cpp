@@ -23,6 +23,8 @@
 #include "ypx/meters/fvoda.h"
 #include "ypx/meters/vodadetail.h"
 #include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/formvyuctovanie.h"
+#include "ypx/billing/moznostvyuct.h"
 #include "ypx/billing/impcsv.h"
 #include "ypx/billing/statdomu.h"
 

@@ -1,0 +1,369 @@
+#include "ypx/billing/frhousetotals.h"
+
+#include "common/model/model.h"
+#include "common/model/predpis.h"
+#include "common/platform/wincolor.h"
+#include "common/text/numfmt.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/ownerdraw.h"
+#include "mesgo/mesgo.h"
+#include "ypx/app/boundlibs.h"
+#include "ypx/app/mainformlink.h"
+#include "ypx/billing/billingsession.h"
+#include "ypx/billing/housetotals.h"
+#include "ypx/calc/codetexts.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace {
+
+const QString kOwner = QStringLiteral("FormSprievodca");
+
+QColor c(quint32 value)
+{
+    return wincolor::toQColor(value);
+}
+
+// The cells as the page draws them: the cost with the currency, the
+// consumption with its unit, the months, and a marker that tells whether the
+// cell must be filled ("!") or is for information ("i").
+class HouseDelegate : public QStyledItemDelegate {
+public:
+    HouseDelegate(const YpxModel& model, TFrHouseTotals& page)
+        : QStyledItemDelegate(&page), model_(model), page_(page)
+    {
+    }
+    void setHouse(const TPredpis* house) { house_ = house; }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect r = option.rect;
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        p->save();
+        if (selected) {
+            p->fillRect(r, c(0xDDE9FF));
+            p->setPen(c(0x000082));
+            p->drawRect(r.adjusted(0, 0, -1, -1));
+        } else {
+            p->fillRect(r, c(0xF7FDFD));
+            p->setPen(c(0xEEEAEC));
+            p->drawLine(r.bottomLeft(), r.bottomRight());
+        }
+        const PolozkaPredpisu* item = itemAt(index.row());
+        if (!item) {
+            p->restore();
+            return;
+        }
+        const bool own = housetotals::isOwnValueItem(*item);
+        p->setPen(own ? c(0x757575) : QColor(Qt::black));
+        const QString mena = model_.ypx.getMenaText();
+        const bool law = model_.ypx.zakon630;
+        const bool automatic = housetotals::isAutoPol(item->typ, item->mj);
+        switch (index.column()) {
+        case 0:
+            p->fillRect(r.adjusted(0, 0, 0, -1), c(0xE0DADD));
+            TOwnerDraw::WriteText(p, own ? QStringLiteral("BL") : QString::number(index.row() + 1) + QLatin1Char('.'), r, 2);
+            break;
+        case 1:
+            TOwnerDraw::WriteText(p, item->nazov, r.adjusted(3, 0, 0, 0), 0);
+            break;
+        case 2:
+            TOwnerDraw::WriteText(p,
+                                  item->suma == -1.0
+                                      ? QStringLiteral("- ") + mena
+                                      : numfmt::formatFloat(QStringLiteral("##0.00"), item->suma) + QLatin1Char(' ') + mena,
+                                  r.adjusted(0, 0, -3, 0), 1);
+            if (item->suma == -1.0 || item->suma == 0.0)
+                marker(p, r, selected, 15, housetotals::isFieldRequire(1, item->typ, item->mj, law, automatic));
+            break;
+        case 3: {
+            const int unit = item->mj >= 100 ? item->mj / 100 : item->mj;
+            TOwnerDraw::WriteText(p,
+                                  numfmt::formatFloat(QStringLiteral("0.##"), item->zaloha) + QLatin1Char(' ')
+                                      + RetMJText(unit),
+                                  r.adjusted(0, 0, -3, 0), 1);
+            if (item->zaloha == 0.0)
+                marker(p, r, selected, 15, housetotals::isFieldRequire(2, item->typ, item->mj, law, automatic));
+            break;
+        }
+        case 4:
+            TOwnerDraw::WriteText(p, QString::number(item->kluc), r.adjusted(0, 0, -3, 0), 1);
+            marker(p, r, selected, 10, housetotals::isFieldRequire(3, item->typ, item->mj, law, automatic));
+            break;
+        case 5:
+            p->fillRect(r.adjusted(0, 0, 0, -1), c(0xECE6E6));
+            TOwnerDraw::WriteText(p, QString::number(item->fs), r, 2);
+            break;
+        default:
+            break;
+        }
+        p->restore();
+    }
+
+    // The editor starts from the stored value, not the drawn text.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+private:
+    const PolozkaPredpisu* itemAt(int row) const
+    {
+        const int g = page_.groups()->currentRow();
+        if (!house_ || g < 0 || g >= int(house_->skupiny.size()))
+            return nullptr;
+        const Group& group = house_->skupiny[std::size_t(g)];
+        return row >= 0 && row < int(group.polozky.size()) ? &group.polozky[std::size_t(row)] : nullptr;
+    }
+    static void marker(QPainter* p, const QRect& r, bool selected, int width, bool required)
+    {
+        const QRect box(r.left() + 1, r.top() + (selected ? 1 : 0), width, r.height() - 1);
+        p->fillRect(box, required ? c(0x5959FF) : c(0xE0DADD));
+        QFont f = p->font();
+        f.setBold(true);
+        p->setFont(f);
+        p->setPen(required ? QColor(Qt::white) : QColor(Qt::black));
+        TOwnerDraw::WriteText(p, required ? QStringLiteral("!") : QStringLiteral("i"), box, 2);
+    }
+
+    const YpxModel& model_;
+    TFrHouseTotals& page_;
+    const TPredpis* house_ = nullptr;
+};
+
+} // namespace
+
+TFrHouseTotals::TFrHouseTotals(TMainFormLink& main, QWidget* parent) : QWidget(parent), main_(main)
+{
+    setObjectName(QStringLiteral("FrSpotrebaCelkom1"));
+    auto* layout = new QGridLayout(this);
+    auto* label1 = new QLabel(QStringLiteral("Skupiny položiek vyúčtovania"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(label1, 0, 0, 1, 6);
+    ponukaSkupin_ = new QListWidget(this);
+    ponukaSkupin_->setObjectName(QStringLiteral("PonukaSkupin"));
+    ponukaSkupin_->setMaximumHeight(90);
+    QFont bold = ponukaSkupin_->font();
+    bold.setBold(true);
+    ponukaSkupin_->setFont(bold);
+    layout->addWidget(ponukaSkupin_, 1, 0, 1, 6);
+    const char* const names[6] = {"Label6", "Label7", "Label9", "Label2", "LPlatnost", "LFaktSkup"};
+    const QString texts[6] = {QStringLiteral("P.č."), QStringLiteral("Názov"),
+                              QStringLiteral("Náklady [") + main.model().ypx.getMenaText() + QLatin1Char(']'),
+                              QStringLiteral("Spotreba"), QStringLiteral("Pl."), QStringLiteral("FS")};
+    for (int i = 0; i < 6; ++i) {
+        auto* h = new QLabel(texts[i], this);
+        h->setObjectName(QString::fromLatin1(names[i]));
+        QFont f = h->font();
+        f.setBold(true);
+        h->setFont(f);
+        layout->addWidget(h, 2, i, i >= 2 ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    tabSpotreba_ = new QTableWidget(0, 6, this);
+    tabSpotreba_->setObjectName(QStringLiteral("TabSpotreba"));
+    tabSpotreba_->horizontalHeader()->hide();
+    tabSpotreba_->verticalHeader()->hide();
+    tabSpotreba_->verticalHeader()->setDefaultSectionSize(17);
+    tabSpotreba_->setShowGrid(false);
+    tabSpotreba_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabSpotreba_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    tabSpotreba_->setColumnWidth(0, 26);
+    tabSpotreba_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    tabSpotreba_->setColumnWidth(2, 110);
+    tabSpotreba_->setColumnWidth(3, 110);
+    tabSpotreba_->setColumnWidth(4, 30);
+    tabSpotreba_->setColumnWidth(5, 26);
+    tabSpotreba_->setItemDelegate(new HouseDelegate(main.model(), *this));
+    layout->addWidget(tabSpotreba_, 3, 0, 1, 6);
+    layout->setColumnStretch(1, 1);
+    auto* label24 = new QLabel(QStringLiteral("Aktualizovať náklady podľa faktúr v peňažnom denníku?"), this);
+    label24->setObjectName(QStringLiteral("Label24"));
+    layout->addWidget(label24, 4, 0, 1, 5);
+    button1_ = new QPushButton(QStringLiteral("Aktualizovať"), this);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    layout->addWidget(button1_, 4, 5);
+
+    zamenPopUp_ = new QMenu(this);
+    zamenPopUp_->setObjectName(QStringLiteral("ZamenPopUp"));
+    QMenu* units = zamenPopUp_->addMenu(QStringLiteral("Zmeniť mernú jednotku"));
+    units->setObjectName(QStringLiteral("MJMernjendotka1"));
+    const struct {
+        const char* text;
+        const char* name;
+        int code;
+    } entries[] = {{"GJ", "GJ1", 100},   {"kWh", "kW1", 200},    {"MWh", "MWh1", 1100},
+                   {"m2", "m22", 800},   {"m2-CP", "m2CP1", 700}, {"m2-UP", "m21", 300},
+                   {"m3", "m31", 400},   {"byt", "byt1", 500},   {"osm", "osm1", 600}};
+    for (const auto& e : entries) {
+        QAction* a = units->addAction(QString::fromLatin1(e.text));
+        a->setObjectName(QString::fromLatin1(e.name));
+        const int code = e.code;
+        connect(a, &QAction::triggered, this, [this, code]() { ZapisCelkTyp(code); });
+    }
+    tabSpotreba_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabSpotreba_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { zamenPopUp_->popup(tabSpotreba_->viewport()->mapToGlobal(at)); });
+    connect(ponukaSkupin_, &QListWidget::currentRowChanged, this, [this]() { PonukaSkupinChange(); });
+    connect(tabSpotreba_, &QTableWidget::itemChanged, this, [this]() {
+        if (!filling_)
+            TabSpotrebaExit();
+    });
+    connect(button1_, &QPushButton::clicked, this, &TFrHouseTotals::Button1Click);
+    // The journal's costs can be asked for only where the journal is bound.
+    button1_->setEnabled(main.libraries().getNaklady.bound);
+}
+
+int TFrHouseTotals::selectedGroup() const
+{
+    return session_ ? ponukaSkupin_->currentRow() : -1;
+}
+
+void TFrHouseTotals::clear()
+{
+    const QSignalBlocker block(ponukaSkupin_);
+    ponukaSkupin_->clear();
+    tabSpotreba_->setRowCount(0);
+}
+
+void TFrHouseTotals::showData()
+{
+    static_cast<HouseDelegate*>(tabSpotreba_->itemDelegate())->setHouse(session_ ? &session_->house() : nullptr);
+    {
+        const QSignalBlocker block(ponukaSkupin_);
+        ponukaSkupin_->clear();
+        if (session_)
+            for (const Group& group : session_->house().skupiny)
+                ponukaSkupin_->addItem(group.nazov);
+        if (ponukaSkupin_->count() > 0)
+            ponukaSkupin_->setCurrentRow(0);
+    }
+    PonukaSkupinChange();
+    button1_->setEnabled(main_.libraries().getNaklady.bound);
+}
+
+void TFrHouseTotals::enter()
+{
+    if (!session_)
+        return;
+    housetotals::aktualTabFaktura(session_->house(), session_->key(), &session_->model().NajomniciList,
+                                  &session_->billings());
+    PonukaSkupinChange();
+}
+
+void TFrHouseTotals::PonukaSkupinChange()
+{
+    dbgLog(kOwner, QStringLiteral("FrSpotrebaCelkom1PonukaSkupinChange"), "()");
+    filling_ = true;
+    tabSpotreba_->setRowCount(0);
+    const int g = selectedGroup();
+    if (g >= 0 && g < int(session_->house().skupiny.size())) {
+        const Group& group = session_->house().skupiny[std::size_t(g)];
+        tabSpotreba_->setRowCount(int(group.polozky.size()));
+        for (int r = 0; r < int(group.polozky.size()); ++r)
+            refreshRow(r);
+    }
+    filling_ = false;
+}
+
+void TFrHouseTotals::refreshRow(int row)
+{
+    const Group& group = session_->house().skupiny[std::size_t(selectedGroup())];
+    const PolozkaPredpisu& item = group.polozky[std::size_t(row)];
+    const bool own = housetotals::isOwnValueItem(item);
+    const QString cells[6] = {QString(), item.nazov, item.suma == -1.0 ? QString() : numfmt::floatToStr(item.suma),
+                              numfmt::floatToStr(item.zaloha), QString::number(item.kluc), QString::number(item.fs)};
+    for (int c = 0; c < 6; ++c) {
+        auto* cell = new QTableWidgetItem(cells[c]);
+        const bool editable = !own && c >= 2 && c <= 4;
+        cell->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                : (c == 5 || own ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        tabSpotreba_->setItem(row, c, cell);
+    }
+}
+
+void TFrHouseTotals::TabSpotrebaExit()
+{
+    dbgLog(kOwner, QStringLiteral("FrSpotrebaCelkom1TabSpotrebaExit"), "()");
+    const int g = selectedGroup();
+    if (g < 0 || g >= int(session_->house().skupiny.size()))
+        return;
+    Group& group = session_->house().skupiny[std::size_t(g)];
+    const QString error = QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená.");
+    bool rewrite = false;
+    for (int r = 0; r < tabSpotreba_->rowCount() && r < int(group.polozky.size()); ++r) {
+        PolozkaPredpisu& item = group.polozky[std::size_t(r)];
+        if (housetotals::isOwnValueItem(item))
+            continue;
+        for (int c = 2; c <= 4; ++c) {
+            const QTableWidgetItem* cell = tabSpotreba_->item(r, c);
+            if (!cell || cell->text().trimmed().isEmpty())
+                continue;
+            const auto number = numfmt::parse(cell->text().trimmed());
+            if (!number) {
+                MyMessage(QStringLiteral("Chyba!"), error, mesgo::kNotice);
+                rewrite = true;
+            }
+            if (c == 2)
+                item.suma = number.value_or(0.0);
+            else if (c == 3)
+                item.zaloha = number.value_or(0.0);
+            else {
+                int months = number ? int(*number) : 12;
+                if (months < 1 || months > 12) {
+                    months = 12;
+                    rewrite = true;
+                }
+                item.kluc = months;
+            }
+        }
+    }
+    if (rewrite) {
+        filling_ = true;
+        for (int r = 0; r < tabSpotreba_->rowCount(); ++r)
+            refreshRow(r);
+        filling_ = false;
+    }
+    tabSpotreba_->viewport()->update();
+}
+
+void TFrHouseTotals::ZapisCelkTyp(int typ)
+{
+    dbgLog(kOwner, QStringLiteral("ZapisCelkTyp"), "(Typ:%d)", typ);
+    const int g = selectedGroup();
+    if (g < 0)
+        return;
+    housetotals::ZapisCelkTyp(session_->house(), g, tabSpotreba_->currentRow(), typ);
+    tabSpotreba_->viewport()->update();
+}
+
+void TFrHouseTotals::Button1Click()
+{
+    TBoundLibraries& libraries = main_.libraries();
+    if (!session_ || !libraries.getNaklady.bound)
+        return;
+    if (MyMessage(QStringLiteral("Otázka?"),
+                  QStringLiteral("Aktualizovať náklady podľa faktúr v peňažnom denníku? Zmenia sa len náklady položiek, "
+                                 "ku ktorým denník eviduje výdavky."),
+                  mesgo::kQuestion)
+        != mesgo::kYes)
+        return;
+    TabSpotrebaExit();
+    dbgLog(kOwner, QStringLiteral("exgetNaklady s01"), "()");
+    TPredpis journal = session_->house();
+    int result = -1;
+    libraries.getNaklady.fn(result, session_->model().fileName, nullptr, main_.saveStatus(), journal);
+    dbgLog(kOwner, QStringLiteral("exgetNaklady s02"), "()");
+    if (result != 0)
+        return;
+    dbgLog(kOwner, QStringLiteral("exgetNaklady err 0"), "()");
+    housetotals::applyJournalCosts(session_->house(), journal);
+    PonukaSkupinChange();
+}

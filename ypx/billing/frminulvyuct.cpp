@@ -1,0 +1,86 @@
+#include "ypx/billing/frminulvyuct.h"
+
+#include "common/text/numfmt.h"
+#include "ypx/billing/owneramountgrid.h"
+#include "ypx/billing/previousyear.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+QLabel* header(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+} // namespace
+
+TFrMinulVyuct::TFrMinulVyuct(const YpxModel& model, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrMinulVyuct1"));
+    auto* layout = new QGridLayout(this);
+    const char* const names[6] = {"Label6", "Label1", "Label7", "LVyuct", "LPlatba", "LRozdiel"};
+    const char* const texts[6] = {"Byt", "ID číslo", "Meno", "Vyúčtovanie", "Vyrovnanie", "Rozdiel"};
+    for (int i = 0; i < 6; ++i)
+        layout->addWidget(header(QString::fromLatin1(names[i]), QString::fromUtf8(texts[i]), this), 0, i,
+                          i >= 3 ? Qt::AlignRight : Qt::AlignLeft);
+    tabNaj_ = new TOwnerAmountGrid(model, 6, 5, this);
+    tabNaj_->setColumnWidth(3, 85);
+    tabNaj_->setColumnWidth(4, 85);
+    tabNaj_->setColumnWidth(5, 85);
+    layout->addWidget(tabNaj_, 1, 0, 1, 6);
+    layout->setColumnStretch(2, 1);
+    popup_ = new QMenu(this);
+    QAction* update = popup_->addAction(QStringLiteral("Aktualizovať podľa tabuľky platieb"));
+    update->setObjectName(QStringLiteral("Aktualizovapodatabukyplatieb1"));
+    connect(update, &QAction::triggered, this, &TFrMinulVyuct::Aktualizovapodatabukyplatieb1Click);
+    tabNaj_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabNaj_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popup_->popup(tabNaj_->viewport()->mapToGlobal(at)); });
+    connect(tabNaj_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == 3 || item->column() == 4)
+            sumRow(item->row());
+    });
+}
+
+void TFrMinulVyuct::clear()
+{
+    tabNaj_->setRowCount(0);
+}
+
+void TFrMinulVyuct::sumRow(int row)
+{
+    const double sum = numfmt::toDouble(tabNaj_->cell(row, 3)) + numfmt::toDouble(tabNaj_->cell(row, 4));
+    const QSignalBlocker block(tabNaj_);
+    tabNaj_->setCell(row, 5, previousyear::amountCell(sum));
+    tabNaj_->viewport()->update();
+}
+
+void TFrMinulVyuct::setRows(const std::vector<previousyear::TRiadok>& rows)
+{
+    const QSignalBlocker block(tabNaj_);
+    if (tabNaj_->rowCount() != int(rows.size()))
+        tabNaj_->fillOwners();
+    for (int r = 0; r < int(rows.size()) && r < tabNaj_->rowCount(); ++r) {
+        const previousyear::TRiadok& row = rows[std::size_t(r)];
+        if (!row.filled)
+            continue;
+        tabNaj_->setCell(r, 3, row.vysledok);
+        tabNaj_->setCell(r, 4, row.vyrovnanie);
+        tabNaj_->setCell(r, 5, row.rozdiel);
+    }
+}
+
+void TFrMinulVyuct::Aktualizovapodatabukyplatieb1Click()
+{
+    if (!session_)
+        return;
+    setRows(previousyear::aktualizujPodlaPlatieb(*session_));
+}

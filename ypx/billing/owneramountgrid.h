@@ -1,0 +1,26 @@
+#pragma once
+// The owner grids of the wizard's steps 6 and 7: one row per owner (flat,
+// ID, surname) and amount columns drawn with two decimals and the currency;
+// some amount columns are only shown.
+#include <QTableWidget>
+
+class YpxModel;
+
+class TOwnerAmountGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // `columns` in all, amounts from column 3; `readOnly` is the one amount
+    // column that cannot be selected.
+    TOwnerAmountGrid(const YpxModel& model, int columns, int readOnly, QWidget* parent = nullptr);
+
+    // One row per owner; the amount cells empty.
+    void fillOwners();
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    // The owner's ID as the grid shows it ("00-000000-000").
+    static QString idText(const YpxModel& model, int ownerIndex);
+
+private:
+    const YpxModel& model_;
+    int readOnly_;
+};
