@@ -15,6 +15,7 @@
 #include "ypx/calc/predpisfilter.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace prescriptiontest {
 
@@ -142,6 +143,9 @@ TTestPrVysledok TestPredpisu(TBillingSession& session, const TTestPrVolby& volby
 
     line(QStringLiteral("Kontrola predpisov po bytoch..."));
     bool stopDeleting = false;
+    // The prescriptions the administrator chose to keep are not asked about
+    // again when the owner's list is read anew after a deletion.
+    QSet<const Predpis*> kept;
     for (int o = 0; o < owners.Count(); ++o) {
         const Najomnik& owner = *owners.Items(o);
         bool nesedi = false;
@@ -154,7 +158,7 @@ TTestPrVysledok TestPredpisu(TBillingSession& session, const TTestPrVolby& volby
             for (std::size_t k = 0; k < own.size(); ++k) {
                 const int index = own[k];
                 const double validFrom = prescriptions.Items(index)->datum;
-                if (tdate::compareDays(validFrom, owner.odhlasenyK) <= 0)
+                if (tdate::compareDays(validFrom, owner.odhlasenyK) <= 0 || kept.contains(prescriptions.Items(index)))
                     continue;
                 const Zmazanie answer = volby.zmazat ? volby.zmazat(name(owner, 1), validFrom) : Zmazanie::Ano;
                 if (answer == Zmazanie::Zrusit) {
@@ -167,6 +171,7 @@ TTestPrVysledok TestPredpisu(TBillingSession& session, const TTestPrVolby& volby
                     break;
                 }
                 if (answer == Zmazanie::Nie) {
+                    kept.insert(prescriptions.Items(index));
                     line(QStringLiteral("--- [Info] BYT-") + name(owner, 6) + QStringLiteral(" Predpis s platnosťou (")
                          + tdate::format(validFrom, QStringLiteral("dd.MM.yyyy"))
                          + QStringLiteral(")je po dátume odhlásenia. Bol ponechaný."));
