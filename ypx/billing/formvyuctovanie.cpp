@@ -107,6 +107,8 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
     buttonGroup1_->setItems({QStringLiteral("Prehľad"), QStringLiteral("Platby"), QStringLiteral("Ostatné"),
                              QStringLiteral("Poznámka")});
     buttonGroup1_->setItemIndex(0);
+    buttonGroup1_->setMinimumSize(buttonGroup1_->fontMetrics().horizontalAdvance(QStringLiteral("Poznámka")) + 40,
+                                  4 * buttonGroup1_->itemRect(0).height() + 2);
     viewPanel->addWidget(buttonGroup1_, 0, Qt::AlignTop);
     layout->addLayout(viewPanel);
 
@@ -261,7 +263,7 @@ void TFormVyuctovanie::showEmpty()
     label(QStringLiteral("OsmByt"))->setText(QStringLiteral("-"));
     label(QStringLiteral("LOsmDomu"))->setText(QStringLiteral("-"));
     setBackground(shapeVyuct_, 0xF7E6DD);
-    label(QStringLiteral("LPreplNedopl"))->setText(QStringLiteral("Vyúčtovanie:"));
+    shapeVyuct_->findChild<QLabel*>(QStringLiteral("LPreplNedopl"))->setText(QStringLiteral("Vyúčtovanie:"));
     QTableWidget* months = form2_->tabPrehlad();
     for (int m = 0; m < 12; ++m) {
         months->setItem(m % 4, 3 * (m / 4) + 1, new QTableWidgetItem(QStringLiteral("0")));
@@ -365,7 +367,7 @@ void TFormVyuctovanie::FormShow()
     }
     vyuct2->setText(total);
     label(QStringLiteral("LPenale"))->setText(amount(billing.odpocet));
-    QLabel* caption = label(QStringLiteral("LPreplNedopl"));
+    QLabel* caption = shapeVyuct_->findChild<QLabel*>(QStringLiteral("LPreplNedopl"));
     if (balance > 0.0) {
         setBackground(shapeVyuct_, 0xDFFFDF);
         caption->setText(QStringLiteral("Preplatok"));

@@ -101,6 +101,8 @@ TMoznostVyuct::TMoznostVyuct(TMainFormLink& main, QWidget* parent) : QDialog(par
     moznSelect_->setObjectName(QStringLiteral("MoznSelect"));
     moznSelect_->setItems(operations());
     moznSelect_->setItemIndex(0);
+    moznSelect_->setMinimumSize(moznSelect_->fontMetrics().horizontalAdvance(kEdit) + 40,
+                                5 * moznSelect_->itemRect(0).height() + 2);
     layout->addWidget(moznSelect_, 3, 1, Qt::AlignTop);
 
     auto* buttons = new QHBoxLayout;
