@@ -26,7 +26,7 @@
 #include "ypx/billing/frvypocet.h"
 #include "ypx/billing/frvyuctpoznamka.h"
 #include "ypx/billing/frvyuctstart.h"
-#include "ypx/billing/laterstep.h"
+#include "ypx/billing/frsprievodcaend.h"
 #include "ypx/billing/wizardmode.h"
 
 #include <QApplication>

@@ -140,7 +140,7 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
     resultPanel->addWidget(btPrint_);
     resultPanel->addWidget(btPrew_);
     resultPanel->addWidget(new QLabel(QStringLiteral("Počet stránok"), this));
-    QLabel* pages = boldLabel(QStringLiteral("-"), this, 29);
+    QLabel* pages = boldLabel(QStringLiteral("-"), this, 20);
     pages->setObjectName(QStringLiteral("LPocetPage"));
     resultPanel->addWidget(pages);
     resultPanel->addStretch();

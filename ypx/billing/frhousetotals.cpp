@@ -155,21 +155,16 @@ TFrHouseTotals::TFrHouseTotals(TMainFormLink& main, QWidget* parent) : QWidget(p
     bold.setBold(true);
     ponukaSkupin_->setFont(bold);
     layout->addWidget(ponukaSkupin_, 1, 0, 1, 6);
-    const char* const names[6] = {"Label6", "Label7", "Label9", "Label2", "LPlatnost", "LFaktSkup"};
-    const QString texts[6] = {QStringLiteral("P.č."), QStringLiteral("Názov"),
-                              QStringLiteral("Náklady [") + main.model().ypx.getMenaText() + QLatin1Char(']'),
-                              QStringLiteral("Spotreba"), QStringLiteral("Pl."), QStringLiteral("FS")};
-    for (int i = 0; i < 6; ++i) {
-        auto* h = new QLabel(texts[i], this);
-        h->setObjectName(QString::fromLatin1(names[i]));
-        QFont f = h->font();
-        f.setBold(true);
-        h->setFont(f);
-        layout->addWidget(h, 2, i, i >= 2 ? Qt::AlignRight : Qt::AlignLeft);
-    }
     tabSpotreba_ = new QTableWidget(0, 6, this);
     tabSpotreba_->setObjectName(QStringLiteral("TabSpotreba"));
-    tabSpotreba_->horizontalHeader()->hide();
+    // The column captions stand in the grid's header, over their columns.
+    tabSpotreba_->setHorizontalHeaderLabels({QStringLiteral("P.č."), QStringLiteral("Názov"),
+                                             QStringLiteral("Náklady [") + main.model().ypx.getMenaText()
+                                                 + QLatin1Char(']'),
+                                             QStringLiteral("Spotreba"), QStringLiteral("Pl."), QStringLiteral("FS")});
+    QFont headerFont = tabSpotreba_->horizontalHeader()->font();
+    headerFont.setBold(true);
+    tabSpotreba_->horizontalHeader()->setFont(headerFont);
     tabSpotreba_->verticalHeader()->hide();
     tabSpotreba_->verticalHeader()->setDefaultSectionSize(17);
     tabSpotreba_->setShowGrid(false);
@@ -179,10 +174,10 @@ TFrHouseTotals::TFrHouseTotals(TMainFormLink& main, QWidget* parent) : QWidget(p
     tabSpotreba_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     tabSpotreba_->setColumnWidth(2, 110);
     tabSpotreba_->setColumnWidth(3, 110);
-    tabSpotreba_->setColumnWidth(4, 30);
-    tabSpotreba_->setColumnWidth(5, 26);
+    tabSpotreba_->setColumnWidth(4, 36);
+    tabSpotreba_->setColumnWidth(5, 30);
     tabSpotreba_->setItemDelegate(new HouseDelegate(main.model(), *this));
-    layout->addWidget(tabSpotreba_, 3, 0, 1, 6);
+    layout->addWidget(tabSpotreba_, 2, 0, 1, 6);
     layout->setColumnStretch(1, 1);
     auto* label24 = new QLabel(QStringLiteral("Aktualizovať náklady podľa faktúr v peňažnom denníku?"), this);
     label24->setObjectName(QStringLiteral("Label24"));

@@ -5,38 +5,19 @@
 #include "ypx/billing/previousyear.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QMenu>
-
-namespace {
-
-QLabel* header(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
-
-} // namespace
 
 TFrMinulVyuct::TFrMinulVyuct(const YpxModel& model, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrMinulVyuct1"));
     auto* layout = new QGridLayout(this);
-    const char* const names[6] = {"Label6", "Label1", "Label7", "LVyuct", "LPlatba", "LRozdiel"};
-    const char* const texts[6] = {"Byt", "ID číslo", "Meno", "Vyúčtovanie", "Vyrovnanie", "Rozdiel"};
-    for (int i = 0; i < 6; ++i)
-        layout->addWidget(header(QString::fromLatin1(names[i]), QString::fromUtf8(texts[i]), this), 0, i,
-                          i >= 3 ? Qt::AlignRight : Qt::AlignLeft);
     tabNaj_ = new TOwnerAmountGrid(model, 6, 5, this);
-    tabNaj_->setColumnWidth(3, 85);
-    tabNaj_->setColumnWidth(4, 85);
-    tabNaj_->setColumnWidth(5, 85);
-    layout->addWidget(tabNaj_, 1, 0, 1, 6);
-    layout->setColumnStretch(2, 1);
+    // The column captions stand in the grid's header, so they stay over
+    // their columns at any width.
+    tabNaj_->setCaptions({QStringLiteral("Byt"), QStringLiteral("ID číslo"), QStringLiteral("Meno"),
+                                        QStringLiteral("Vyúčtovanie"), QStringLiteral("Vyrovnanie"),
+                                        QStringLiteral("Rozdiel")});
+    layout->addWidget(tabNaj_, 0, 0);
     popup_ = new QMenu(this);
     QAction* update = popup_->addAction(QStringLiteral("Aktualizovať podľa tabuľky platieb"));
     update->setObjectName(QStringLiteral("Aktualizovapodatabukyplatieb1"));

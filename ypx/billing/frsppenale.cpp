@@ -4,25 +4,15 @@
 #include "ypx/billing/previousyear.h"
 
 #include <QGridLayout>
-#include <QLabel>
 
 TFrSpPenale::TFrSpPenale(const YpxModel& model, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrSpPenale1"));
     auto* layout = new QGridLayout(this);
-    const char* const names[5] = {"Label6", "Label1", "Label7", "LVyuct", "Label2"};
-    const char* const texts[5] = {"Byt", "ID číslo", "Meno", "Vypočítaná suma", "Použitá suma"};
-    for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(texts[i]), this);
-        label->setObjectName(QString::fromLatin1(names[i]));
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-        layout->addWidget(label, 0, i, i >= 3 ? Qt::AlignRight : Qt::AlignLeft);
-    }
     tabNaj_ = new TOwnerAmountGrid(model, 5, 3, this);
-    layout->addWidget(tabNaj_, 1, 0, 1, 5);
-    layout->setColumnStretch(2, 1);
+    tabNaj_->setCaptions({QStringLiteral("Byt"), QStringLiteral("ID číslo"), QStringLiteral("Meno"),
+                                        QStringLiteral("Vypočítaná suma"), QStringLiteral("Použitá suma")});
+    layout->addWidget(tabNaj_, 0, 0);
 }
 
 void TFrSpPenale::clear()

@@ -84,7 +84,10 @@ TOwnerAmountGrid::TOwnerAmountGrid(const YpxModel& model, int columns, int readO
     : QTableWidget(0, columns, parent), model_(model), readOnly_(readOnly)
 {
     setObjectName(QStringLiteral("TabNaj"));
-    horizontalHeader()->hide();
+    QFont bold = horizontalHeader()->font();
+    bold.setBold(true);
+    horizontalHeader()->setFont(bold);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(17);
     setShowGrid(false);
@@ -93,10 +96,21 @@ TOwnerAmountGrid::TOwnerAmountGrid(const YpxModel& model, int columns, int readO
     setTabKeyNavigation(true);
     setItemDelegate(new AmountDelegate(model, readOnly, this));
     setColumnWidth(0, 28);
-    setColumnWidth(1, 90);
+    setColumnWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("00-000000-000")) + 18);
     horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     for (int col = 3; col < columns; ++col)
-        setColumnWidth(col, 95);
+        setColumnWidth(col, std::max(95, fontMetrics().horizontalAdvance(QStringLiteral("-00 000,00 Sk")) + 12));
+}
+
+void TOwnerAmountGrid::setCaptions(const QStringList& captions)
+{
+    setHorizontalHeaderLabels(captions);
+    const QFontMetrics metrics(horizontalHeader()->font());
+    for (int col = 0; col < captions.size() && col < columnCount(); ++col) {
+        horizontalHeaderItem(col)->setTextAlignment((col >= 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        if (col >= 3)
+            setColumnWidth(col, std::max(columnWidth(col), metrics.horizontalAdvance(captions[col]) + 16));
+    }
 }
 
 QString TOwnerAmountGrid::idText(const YpxModel& model, int ownerIndex)

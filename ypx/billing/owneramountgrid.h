@@ -13,6 +13,9 @@ public:
     // column that cannot be selected.
     TOwnerAmountGrid(const YpxModel& model, int columns, int readOnly, QWidget* parent = nullptr);
 
+    // The captions over the columns (names left, amounts right), each
+    // amount column wide enough for its caption.
+    void setCaptions(const QStringList& captions);
     // One row per owner; the amount cells empty.
     void fillOwners();
     QString cell(int row, int column) const;

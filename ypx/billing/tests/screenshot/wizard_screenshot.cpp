@@ -2,7 +2,9 @@
 // 1024 x 768, over the three-flat association of the wizard's tests: the
 // period, the billing type with the preparation's log, the person-months,
 // both views of the consumption step, the later steps, the note, the run's
-// log and the heating-cost import. Usage: billing_wizard_screenshot FOLDER
+// log, the heating-cost import, the integrity test's log, the result window
+// of the computed billing and the billing options. Usage:
+// billing_wizard_screenshot FOLDER
 #include "../wizardassociation.h"
 
 #include "common/ui/filedialogs.h"
@@ -12,7 +14,14 @@
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/frostatne.h"
+#include "ypx/billing/formvyuctovanie.h"
+#include "ypx/billing/frhousetotals.h"
 #include "ypx/billing/impcsv.h"
+#include "ypx/billing/moznostvyuct.h"
+#include "ypx/billing/owneramountgrid.h"
+#include "ypx/billing/frsppenale.h"
+#include "common/model/platba.h"
+#include "common/model/vspdomu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,13 +29,80 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
 
+// Last year's results: flat 1 an arrear settled in February, flat 2 an
+// overpayment.
+void previousYear(YpxModel& model)
+{
+    const double results[3] = {-120.5, 35.0, 0.0};
+    for (uint32_t id = 1; id <= 3; ++id) {
+        auto billing = std::make_unique<Predpis>();
+        billing->id = id;
+        billing->idPor = 1;
+        billing->datum = -2009.0;
+        billing->zostatok = results[id - 1];
+        model.VyuctovaniaList.Add(std::move(billing));
+    }
+    model.PlatbyList.Items(0)->platby.push_back(fixtures::paymentRow(2, wizardfixture::d(2010, 2, 10), 120.5,
+                                                                     QStringLiteral("Vyrovnanie vyúčtovania")));
+    model.ypx.poplatky = false;
+    model.ypx.hlavnaMena = 1;
+}
+
+// The integrity test's log: flat 1 moved out in March, a prescription of May
+// deleted after the question; flats 2 and 3 share a flat number.
+bool drawTest(const QDir& folder)
+{
+    wizardfixture::Association a;
+    a.model.NajomniciList.Items(0)->odhlasenyK = wizardfixture::d(2010, 3, 31);
+    fixtures::addPrescription(a.model.PredpisyList, 1, 1, wizardfixture::d(2010, 5, 1),
+                              {fixtures::group(wizardfixture::kSluzby,
+                                               {wizardfixture::item(QStringLiteral("Upratovanie"), 2, 6, 6.0)})});
+    a.model.NajomniciList.Items(2)->cisloBytu = 2;
+    fixtures::FakeMainForm main(a.model);
+    TFormSprievodca wizard(main);
+    wizard.resize(1024, 768);
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(6);
+    wizard.start({1, QString()});
+    wizard.TestPrTimer();
+    QApplication::processEvents();
+    return fixtures::saveWindow(wizard, folder, QStringLiteral("billing-wizard-test-log.png"));
+}
+
+bool drawOptions(const QDir& folder, YpxModel& model)
+{
+    fixtures::FakeMainForm main(model);
+    TMoznostVyuct options(main);
+    options.show();
+    QApplication::processEvents();
+    return fixtures::saveWindow(options, folder, QStringLiteral("billing-options.png"));
+}
+
+bool drawResult(const QDir& folder, YpxModel& model)
+{
+    fixtures::FakeMainForm main(model);
+    main.selectOwner(0);
+    TFormVyuctovanie result(main);
+    result.resize(800, 640);
+    result.setRezim({0, QStringLiteral("20.1.2011")});
+    result.show();
+    bool ok = fixtures::saveWindow(result, folder, QStringLiteral("billing-result-1-overview.png"));
+    result.ShowView(2);
+    ok = fixtures::saveWindow(result, folder, QStringLiteral("billing-result-2-payments.png")) && ok;
+    result.ShowView(3);
+    ok = fixtures::saveWindow(result, folder, QStringLiteral("billing-result-3-other.png")) && ok;
+    return ok;
+}
+
 bool draw(const QDir& folder)
 {
     wizardfixture::Association a;
+    previousYear(a.model);
     ypxclock::setFixed(wizardfixture::Association::at());
     fixtures::FakeMainForm main(a.model);
     main.selectOwner(0);
@@ -57,14 +133,33 @@ bool draw(const QDir& folder)
     save(QStringLiteral("billing-wizard-4b-extraordinary.png"));
     page->SetFrameOstatne(1);
     next();
+    // The house costs as the administrator enters them.
+    for (Group& g : wizard.session()->house().skupiny)
+        for (PolozkaPredpisu& p : g.polozky) {
+            if (p.nazov == QStringLiteral("Upratovanie"))
+                p.suma = 1080.0;
+            if (p.nazov == QStringLiteral("Studená voda")) {
+                p.suma = 300.0;
+                p.zaloha = 60.0;
+            }
+        }
+    wizard.houseTotalsPage()->PonukaSkupinChange();
     save(QStringLiteral("billing-wizard-5-house-totals.png"));
     next();
+    save(QStringLiteral("billing-wizard-6-previous-year.png"));
     next();
+    wizard.feesPage()->grid()->item(0, 4)->setText(QStringLiteral("12,34"));
+    save(QStringLiteral("billing-wizard-7-fees.png"));
     next();
     save(QStringLiteral("billing-wizard-8-note.png"));
     next();
-    if (wizard.isVisible())
+    if (wizard.isVisible()) {
         save(QStringLiteral("billing-wizard-run-log.png"));
+        next();
+    }
+    ok = drawResult(folder, a.model) && ok;
+    ok = drawOptions(folder, a.model) && ok;
+    ok = drawTest(folder) && ok;
 
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("teplo.csv"));

@@ -1,19 +1,7 @@
-#include "ypx/billing/laterstep.h"
+#include "ypx/billing/frsprievodcaend.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
-
-TFrLaterStep::TFrLaterStep(const QString& objectName, const QString& text, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(objectName);
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QStringLiteral("Label1"));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    layout->addWidget(label);
-    layout->addStretch();
-}
 
 TFrSprievodcaEnd::TFrSprievodcaEnd(QWidget* parent) : QWidget(parent)
 {
