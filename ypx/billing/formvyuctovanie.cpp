@@ -10,6 +10,7 @@
 #include "common/ui/buttongroup.h"
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
+#include "printout/billingstatement.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingresult.h"
 #include "ypx/billing/billingsession.h"
@@ -197,7 +198,16 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
     poznamka_->installEventFilter(this);
     if (QScreen* screen = this->screen())
         resize(760, int(screen->availableGeometry().height() * 0.875));
-    setTlac({}, {});
+    // The statement print-out of the flat shown.
+    setTlac(
+        [this](int mode, int ownerIndex, double k) {
+            const TStatementData data{main_.model(), main_.model().pata.get(), NPrintSetup{}};
+            PrintVyuct(main_.mainWindow(), mode, ownerIndex, ownerIndex + 1, k, data, main_.saveStatus());
+        },
+        [this](int ownerIndex, double k) {
+            const TStatementData data{main_.model(), main_.model().pata.get(), NPrintSetup{}};
+            return PocetPageVyuct(1, ownerIndex, k, data);
+        });
     ShowView(1);
     main.splashStepProgress();
 }

@@ -2,8 +2,8 @@
 // "Vyúčtovanie platieb": one flat's annual billing item by item against its
 // advances, its payments month by month, its data and its note, and the
 // year's result (overpayment, arrear or exact). The administrator steps
-// through the flats and edits the note; the statement is printed through the
-// print-out bound to the window.
+// through the flats and edits the note, and prints or previews the flat's
+// billing statement.
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -29,7 +29,8 @@ public:
     double key() const;
 
     // The statement's print-out: mode 1 print, 2 preview; and its page
-    // count. Without them the buttons are disabled and the count reads "-".
+    // count. The window binds the program's statement print-out; without
+    // one the buttons are disabled and the count reads "-".
     using Tlac = std::function<void(int mode, int ownerIndex, double key)>;
     using PocetStran = std::function<int(int ownerIndex, double key)>;
     void setTlac(Tlac print, PocetStran pages);

@@ -69,8 +69,11 @@ TFrVyuctForm2::TFrVyuctForm2(const QString& mena, QWidget* parent) : QWidget(par
     tabPrehlad_->verticalHeader()->hide();
     tabPrehlad_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabPrehlad_->setSelectionMode(QAbstractItemView::NoSelection);
+    QFont bold = tabPrehlad_->font();
+    bold.setBold(true);
+    const int monthWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("September")) + 8;
     for (int c = 0; c < 9; ++c)
-        tabPrehlad_->setColumnWidth(c, c % 3 == 0 ? 68 : 62);
+        tabPrehlad_->setColumnWidth(c, c % 3 == 0 ? monthWidth : 62);
     tabPrehlad_->setItemDelegate(new PrehladDelegate(this, tabPrehlad_));
     layout->addWidget(tabPrehlad_);
 }

@@ -410,3 +410,29 @@ TEST_F(BillingWindows, CancellingTheWizardPutsThePenaltyCasesBack)
     EXPECT_EQ(model.omeskList->Count(), 0);
     EXPECT_EQ(model.VyuctovaniaList.Count(), 3) << computed;
 }
+
+TEST_F(BillingWindows, ResultWindowCountsTheStatementsPagesAndPrintsOnlyADaysBilling)
+{
+    Predpis& billing = addBilling(model, 1, d(2011, 1, 20));
+    billing.zostatok = 15.0;
+    billing.skupiny.push_back(fixtures::group(kSluzby, {item(QStringLiteral("Upratovanie"), 2, 6, 0.0)}));
+    addBilling(model, 1, -2009.0).zostatok = 200.0;
+    main.selectOwner(0);
+    TFormVyuctovanie window(main);
+    window.setRezim({0, QStringLiteral("20.1.2011")});
+    window.show();
+    EXPECT_EQ(text(&window, QStringLiteral("LPocetPage")), QStringLiteral("1"));
+    EXPECT_TRUE(child<QPushButton>(&window, QStringLiteral("BtPrint"))->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&window, QStringLiteral("BtPrew"))->isEnabled());
+    // The billing taken over from the previous year is not printed.
+    window.setRezim({0, QStringLiteral("Rok 2009")});
+    window.FormShow();
+    EXPECT_FALSE(child<QPushButton>(&window, QStringLiteral("BtPrint"))->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&window, QStringLiteral("BtPrew"))->isEnabled());
+    // Without a printer there is no page count.
+    main.printers = 0;
+    window.setRezim({0, QStringLiteral("20.1.2011")});
+    window.FormShow();
+    EXPECT_EQ(text(&window, QStringLiteral("LPocetPage")), QStringLiteral("-"));
+    EXPECT_FALSE(child<QPushButton>(&window, QStringLiteral("BtPrint"))->isEnabled());
+}
