@@ -1,0 +1,93 @@
+#include "ypx/print/printdates.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+#include "common/time/tdatetime.h"
+#include "ypx/print/printchoice.h"
+
+namespace printsetup {
+
+namespace {
+
+void addOnce(QStringList& list, const QString& entry)
+{
+    if (!list.contains(entry))
+        list << entry;
+}
+
+QString dayEntry(double date) { return tdate::format(double(tdate::wholeDay(date))); }
+
+QDate inDataYear(const QDate& picked, int dataYear, bool endOfMonth)
+{
+    const QDate first(dataYear, picked.month(), 1);
+    return endOfMonth ? first.addMonths(1).addDays(-1) : first;
+}
+
+TPeriod keepOrder(TPeriod period, int dataYear)
+{
+    if (period.from > period.to)
+        period.from = inDataYear(period.to, dataYear, false);
+    return period;
+}
+
+} // namespace
+
+QStringList dateEntries(int printout, bool allOwners, int selectedOwner, const YpxModel& model)
+{
+    QStringList list;
+    if (model.NajomniciList.Count() == 0)
+        return list;
+    switch (printout) {
+    case kPredpisZaloh:
+        if (!allOwners) {
+            if (selectedOwner < 0 || selectedOwner >= model.NajomniciList.Count())
+                return list;
+            const Najomnik& owner = *model.NajomniciList[selectedOwner];
+            for (const auto& p : model.PredpisyList)
+                if (p->id == owner.id && p->idPor == owner.idPor)
+                    addOnce(list, dayEntry(p->datum));
+            return list;
+        }
+        [[fallthrough]];
+    case kSumarPredpisov:
+    case kPrehladPredpisov:
+        for (const auto& p : model.PredpisyList)
+            addOnce(list, dayEntry(p->datum));
+        return list;
+    case kVyuctovanie:
+    case kPrehladVyuctovani:
+        for (const auto& b : model.VyuctovaniaList)
+            if (tdate::wholeDay(b->datum) >= 1)
+                addOnce(list, dayEntry(b->datum));
+        return list;
+    case kSumarVyuctovani:
+        for (const auto& b : model.VyuctovaniaList) {
+            const int day = tdate::wholeDay(b->datum);
+            addOnce(list, day < 1 ? QStringLiteral("Rok ") + QString::number(-day) : dayEntry(b->datum));
+        }
+        return list;
+    default:
+        return list;
+    }
+}
+
+TPeriod openingPeriod(int dataYear, const QDate& today)
+{
+    TPeriod period{QDate(dataYear, 1, 1), today};
+    if (today.year() != dataYear)
+        period.to = QDate(dataYear, 12, 31);
+    return period;
+}
+
+TPeriod pickFrom(const TPeriod& period, const QDate& picked, int dataYear)
+{
+    return keepOrder({inDataYear(picked, dataYear, false), period.to}, dataYear);
+}
+
+TPeriod pickTo(const TPeriod& period, const QDate& picked, int dataYear)
+{
+    return keepOrder({period.from, inDataYear(picked, dataYear, true)}, dataYear);
+}
+
+} // namespace printsetup

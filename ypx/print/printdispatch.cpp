@@ -1,0 +1,156 @@
+#include "ypx/print/printdispatch.h"
+
+#include "common/model/model.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "folo/tfolo.h"
+#include "printout/billingdate.h"
+#include "printout/billinglist.h"
+#include "printout/billingsheet.h"
+#include "printout/billingstatement.h"
+#include "printout/waterbilling.h"
+#include "printout/waterlist.h"
+#include "ypx/print/printcatalog.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace printsetup {
+
+namespace {
+
+const QString kOwner = QStringLiteral("PrintSetup");
+
+struct TOwnerRange {
+    int first = 0;
+    int end = 0;
+};
+
+std::optional<TOwnerRange> ownerRange(const TPrintChoice& choice, const YpxModel& model)
+{
+    const int count = model.NajomniciList.Count();
+    if (choice.allOwners)
+        return TOwnerRange{0, count};
+    if (choice.selectedOwner < 0 || choice.selectedOwner >= count)
+        return std::nullopt;
+    return TOwnerRange{choice.selectedOwner, choice.selectedOwner + 1};
+}
+
+} // namespace
+
+TSetPrint setPrintOf(const TPrintChoice& choice)
+{
+    TSetPrint options;
+    options.byEntrance = choice.byEntrance;
+    options.rowLines = choice.rowLines;
+    options.rowHeight = readNumber(choice.rowHeightText, -1.0);
+    return options;
+}
+
+TDelit delitOf(const TPrintChoice& choice)
+{
+    TDelit options;
+    options.byEntrance = choice.byEntrance;
+    if (choice.printout == kSumarVyuctovaniVody) {
+        options.flatConsumption = choice.flatConsumption;
+        options.houseConsumption = choice.houseConsumption;
+        return options;
+    }
+    options.onlyArrears = choice.onlyArrears;
+    options.billingArrears = choice.billingArrears;
+    options.lateFees = choice.listLateFees;
+    options.threshold = readNumber(choice.thresholdText, 0.0);
+    return options;
+}
+
+TSetPopl setPoplOf(const TPrintChoice& choice)
+{
+    TSetPopl options;
+    options.poplatky = choice.lateFees;
+    options.lenSuma = choice.lateFees && choice.lateFeesTotalOnly;
+    options.zhrnutie = choice.accountSummary;
+    return options;
+}
+
+double readNumber(const QString& text, double fallback)
+{
+    bool ok = false;
+    double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(value) ? value : fallback;
+}
+
+std::optional<QString> billingListDateText(const QString& entry)
+{
+    const std::optional<double> date = billingDateOf(entry);
+    if (!date)
+        return std::nullopt;
+    return tdate::format(*date, QStringLiteral("dd.MM.yyyy"));
+}
+
+bool dispatch(int mode, int stampMode, const TPrintChoice& choice, const TPrintTarget& target,
+              const std::function<void()>& beforeCall)
+{
+    dbgLog(kOwner, QStringLiteral("BtOkClick"), "(NajMoznost-Index:%d)", choice.printout);
+    YpxModel& model = target.model;
+    if (model.pata)
+        model.pata->dateMode = stampMode;
+    if (!isAvailable(choice.printout))
+        return false;
+
+    std::optional<TOwnerRange> range;
+    if (takesOwnerScope(choice.printout)) {
+        range = ownerRange(choice, model);
+        if (!range)
+            return false;
+    }
+    const TFolo* footer = model.pata.get();
+    TSetPrint setPrint = setPrintOf(choice);
+    const auto call = [&](const std::function<void()>& print) {
+        if (beforeCall)
+            beforeCall();
+        print();
+        return true;
+    };
+
+    switch (choice.printout) {
+    case kVyuctovanie: {
+        const std::optional<double> date = tdate::parse(choice.dateText.trimmed());
+        if (!date)
+            return false;
+        const TStatementData data{model, footer, NPrintSetup{choice.waterReadings}};
+        return call([&] { PrintVyuct(target.owner, mode, range->first, range->end, *date, data, target.progress); });
+    }
+    case kVyuctovanieVody: {
+        const TWaterPrintData data{model.ypx, model.NajomniciList, model.VodaList, model.CenyList, footer};
+        return call([&] {
+            PrintVoda(target.owner, mode, range->first, range->end, TObdobie{}, data, target.progress);
+        });
+    }
+    case kSumarVyuctovani: {
+        const std::optional<QString> dateText = billingListDateText(choice.dateText);
+        if (!dateText)
+            return false;
+        const TBillingListData data{model, footer};
+        return call([&] {
+            PrintVyuctZoznam(target.owner, mode, setPrint, *dateText, choice.lastColumnTitle, data);
+        });
+    }
+    case kSumarVyuctovaniVody: {
+        const TWaterListData data{model.ypx, model.NajomniciList, model.VodaList, footer, nullptr};
+        return call([&] { PrintVodaZoznam(target.owner, mode, delitOf(choice), setPrint, TObdobie{}, data); });
+    }
+    case kPrehladVyuctovani: {
+        if (choice.dateText.isEmpty())
+            return false;
+        setPrint.rowHeight = -1.0;
+        const TBillingSheetData data{model, footer};
+        return call([&] { PrintVyuctPlachta(target.owner, mode, setPrint, choice.dateText, data); });
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace printsetup

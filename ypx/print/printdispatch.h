@@ -1,0 +1,45 @@
+#pragma once
+// The print and preview commands of the print dialog: the dialog's choices
+// turned into the print-outs' option records and the one print-out called.
+// No window of its own; tests print to PDF through it.
+#include "printout/options.h"
+#include "ypx/print/printchoice.h"
+
+#include <functional>
+#include <optional>
+
+class QProgressBar;
+class QWidget;
+class YpxModel;
+
+namespace printsetup {
+
+struct TPrintTarget {
+    YpxModel& model;
+    QWidget* owner = nullptr;          // the windows the print-outs open belong to it
+    QProgressBar* progress = nullptr;  // may be null
+};
+
+// The option records as the choice fills them.
+TSetPrint setPrintOf(const TPrintChoice& choice);
+TDelit delitOf(const TPrintChoice& choice);
+TSetPopl setPoplOf(const TPrintChoice& choice);
+// A number typed in the locale's form (the C form is taken too); the
+// fallback when the text is no number.
+double readNumber(const QString& text, double fallback);
+// The date text "Sumár vyúčtovaní" passes for a list entry: the day as
+// "dd.MM.yyyy", "Rok 2008" as the day of the number -2008 (how a billing
+// taken over from the previous year is stored); nullopt for neither.
+std::optional<QString> billingListDateText(const QString& entry);
+
+// Runs the chosen print-out in `mode` (printframe::kPrint or kPreview).
+// The footer's stamp mode is set first, also when nothing is chosen.
+// Nothing is called without a chosen and available print-out, for scope
+// "Označený" without a selected owner, or for "Predpis záloh" and
+// "Vyúčtovanie nákladov na bývanie" without a date. `beforeCall` runs just
+// before the print-out is called (the dialog closes there when printing).
+// Returns whether the print-out was called.
+bool dispatch(int mode, int stampMode, const TPrintChoice& choice, const TPrintTarget& target,
+              const std::function<void()>& beforeCall = {});
+
+} // namespace printsetup

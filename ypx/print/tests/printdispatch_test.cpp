@@ -1,0 +1,190 @@
+// The print dispatch: each print-out the program has, for each scope,
+// printed to a PDF file and its first page read back; the option records
+// as the dialog's choices fill them; the choices that print nothing.
+#include "common/model/model.h"
+#include "common/time/tdatetime.h"
+#include "common/ui/filedialogs.h"
+#include "folo/tfolo.h"
+#include "mesgo/scripteddialogs.h"
+#include "printout/printframe.h"
+#include "testsupport/fixtures/billinghouse.h"
+#include "testsupport/printout/pdftext.h"
+#include "ypx/print/printcatalog.h"
+#include "ypx/print/printdispatch.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace printsetup;
+
+namespace {
+
+struct House {
+    House() : model(fixtures::billingHouse({.owners = 3}))
+    {
+        model->pata = std::make_shared<TFolo>();
+    }
+
+    // Prints the choice to a PDF file; the first page's text, empty when
+    // nothing was printed. `called` tells whether the print-out ran.
+    QString firstPage(const TPrintChoice& choice, bool* called = nullptr, int stampMode = 0)
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tlac.pdf"));
+        filedialogs::Scripted files;
+        files.choose(file);
+        mesgo::ScriptedDialogs dialogs;
+        int closings = 0;
+        const bool ran = dispatch(printframe::kPrint, stampMode, choice, TPrintTarget{*model},
+                                  [&] { ++closings; });
+        EXPECT_EQ(closings, ran ? 1 : 0);
+        if (called)
+            *called = ran;
+        if (!QFile::exists(file))
+            return QString();
+        const pdftext::Document pdf = pdftext::read(file);
+        return pdf.loaded && !pdf.pages.isEmpty() ? pdf.pages.first() : QString();
+    }
+
+    std::unique_ptr<YpxModel> model;
+};
+
+TPrintChoice choiceOf(int printout, bool allOwners, const QString& dateText = QString())
+{
+    TPrintChoice choice;
+    choice.printout = printout;
+    choice.allOwners = allOwners;
+    choice.selectedOwner = 1;
+    choice.dateText = dateText;
+    return choice;
+}
+
+QString billingDay() { return tdate::format(fixtures::billingHouseDate()); }
+
+struct Case {
+    int printout;
+    bool allOwners;
+    const char* title;      // the first page holds it
+    const char* ownerName;  // the first page's owner; null for house print-outs
+};
+
+} // namespace
+
+class DispatchToPdf : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DispatchToPdf, FirstPageCarriesTheTitle)
+{
+    const Case c = GetParam();
+    House house;
+    const QString date = hasDateList(c.printout) ? billingDay() : QString();
+    bool called = false;
+    const QString page = house.firstPage(choiceOf(c.printout, c.allOwners, date), &called);
+    ASSERT_TRUE(called);
+    EXPECT_TRUE(page.contains(QString::fromUtf8(c.title))) << page.left(400).toStdString();
+    if (c.ownerName) {
+        const Najomnik& owner = *house.model->NajomniciList[c.allOwners ? 0 : 1];
+        EXPECT_TRUE(page.contains(owner.priezvisko)) << page.left(400).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printouts, DispatchToPdf,
+    ::testing::Values(Case{kVyuctovanie, false, "VYÚČTOVANIE", "owner"},
+                      Case{kVyuctovanie, true, "VYÚČTOVANIE", "owner"},
+                      Case{kVyuctovanieVody, false, "Odpis vodomerov", "owner"},
+                      Case{kVyuctovanieVody, true, "Odpis vodomerov", "owner"},
+                      Case{kSumarVyuctovani, false, "Sumár vyúčtovaní domu", nullptr},
+                      Case{kSumarVyuctovaniVody, false, "VYÚČTOVANIE VODY", nullptr},
+                      Case{kPrehladVyuctovani, false, "Náklady zálohové", nullptr}));
+
+TEST(Dispatch, ChoicesThatPrintNothing)
+{
+    House house;
+    TPrintChoice none = choiceOf(kNone, false);
+    TPrintChoice noOwner = choiceOf(kVyuctovanie, false, billingDay());
+    noOwner.selectedOwner = -1;
+    TPrintChoice noDate = choiceOf(kVyuctovanie, true);
+    TPrintChoice badDate = choiceOf(kSumarVyuctovani, false, QStringLiteral("Rok"));
+    TPrintChoice sheetNoDate = choiceOf(kPrehladVyuctovani, false);
+    for (const TPrintChoice& choice : {none, noOwner, noDate, badDate, sheetNoDate}) {
+        bool called = true;
+        EXPECT_TRUE(house.firstPage(choice, &called).isEmpty());
+        EXPECT_FALSE(called) << choice.printout;
+    }
+}
+
+TEST(Dispatch, StampModeIsSetEvenWithNothingChosen)
+{
+    House house;
+    for (int mode : {0, 1, 2, 3}) {
+        house.firstPage(choiceOf(kNone, false), nullptr, mode);
+        EXPECT_EQ(house.model->pata->dateMode, mode);
+    }
+}
+
+TEST(Dispatch, PreviewKeepsTheDialogOpen)
+{
+    House house;
+    int closings = 0;
+    // No print-out chosen: nothing opens, and nothing closes either.
+    EXPECT_FALSE(dispatch(printframe::kPreview, 0, choiceOf(kNone, false), TPrintTarget{*house.model},
+                          [&] { ++closings; }));
+    EXPECT_EQ(closings, 0);
+}
+
+TEST(Dispatch, OptionRecordsFromTheChoice)
+{
+    TPrintChoice choice = choiceOf(kSumarPlatieb, false);
+    choice.byEntrance = true;
+    choice.rowLines = true;
+    choice.rowHeightText = QString();
+    choice.thresholdText = QStringLiteral("abc");
+    choice.onlyArrears = true;
+    choice.billingArrears = true;
+    choice.listLateFees = false;
+    const TSetPrint set = setPrintOf(choice);
+    EXPECT_TRUE(set.byEntrance);
+    EXPECT_TRUE(set.rowLines);
+    EXPECT_EQ(set.rowHeight, -1.0);
+    const TDelit delit = delitOf(choice);
+    EXPECT_TRUE(delit.byEntrance);
+    EXPECT_FALSE(delit.flatConsumption);
+    EXPECT_FALSE(delit.houseConsumption);
+    EXPECT_TRUE(delit.onlyArrears);
+    EXPECT_TRUE(delit.billingArrears);
+    EXPECT_FALSE(delit.lateFees);
+    EXPECT_EQ(delit.threshold, 0.0);
+
+    choice.printout = kSumarVyuctovaniVody;
+    choice.flatConsumption = false;
+    choice.houseConsumption = true;
+    const TDelit water = delitOf(choice);
+    EXPECT_FALSE(water.flatConsumption);
+    EXPECT_TRUE(water.houseConsumption);
+    EXPECT_FALSE(water.onlyArrears);
+
+    // Only the total of the late fees goes only with the late fees.
+    choice.lateFees = false;
+    choice.lateFeesTotalOnly = true;
+    EXPECT_FALSE(setPoplOf(choice).lenSuma);
+    choice.lateFees = true;
+    EXPECT_TRUE(setPoplOf(choice).lenSuma);
+}
+
+TEST(Dispatch, NumbersInEitherForm)
+{
+    EXPECT_EQ(readNumber(QStringLiteral("7.5"), -1.0), 7.5);
+    EXPECT_EQ(readNumber(QStringLiteral(" 8 "), -1.0), 8.0);
+    EXPECT_EQ(readNumber(QStringLiteral(""), -1.0), -1.0);
+    EXPECT_EQ(readNumber(QStringLiteral("x1"), 0.0), 0.0);
+    EXPECT_EQ(readNumber(QStringLiteral("nan"), 0.0), 0.0);
+}
+
+TEST(Dispatch, BillingListDateTexts)
+{
+    EXPECT_EQ(billingListDateText(QStringLiteral("1.3.2008")), QStringLiteral("01.03.2008"));
+    EXPECT_EQ(billingListDateText(QStringLiteral("Rok 2008")), tdate::format(-2008.0, QStringLiteral("dd.MM.yyyy")));
+    EXPECT_FALSE(billingListDateText(QStringLiteral("Rok")));
+    EXPECT_FALSE(billingListDateText(QString()));
+}
