@@ -17,20 +17,6 @@ namespace accountoverview {
 
 namespace {
 
-// The month a date stands for within the data year: its own month in that
-// year, 1 before it (and for no date), 12 after it.
-int monthWithinYear(double date, int year)
-{
-    if (date == tdate::kNoDate)
-        return 1;
-    const int y = tdate::yearOf(date);
-    if (y < year)
-        return 1;
-    if (y > year)
-        return 12;
-    return tdate::monthOf(date);
-}
-
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
 void writePaymentRow(Row& row, int number, const PlatbaLine& line, bool thirteenth)
@@ -105,11 +91,11 @@ Overview compute(int ownerIndex, const NajomnikList& owners, const PlatbaList& a
     const Platba* account = ownerIndex < accounts.Count() ? accounts.Items(ownerIndex) : nullptr;
     const int year = ypx.rok;
 
-    v.firstMonth = monthWithinYear(owner.prihlasenyOd, year);
-    v.lastMonth = monthWithinYear(today, year);
+    v.firstMonth = tdate::monthWithinYear(owner.prihlasenyOd, year);
+    v.lastMonth = tdate::monthWithinYear(today, year);
     // Months after the move-out are not due, nor are months after today.
     if (owner.odhlasenyK != tdate::kNoDate)
-        v.lastMonth = std::min(v.lastMonth, monthWithinYear(owner.odhlasenyK, year));
+        v.lastMonth = std::min(v.lastMonth, tdate::monthWithinYear(owner.odhlasenyK, year));
 
     // The grid starts with one empty row, which January's name fills.
     v.rows.emplace_back();

@@ -1,6 +1,7 @@
 #include "printout/waterlist.h"
 
 #include "printout/canvas.h"
+#include "printout/entranceheading.h"
 #include "printout/furniture.h"
 #include "printout/metersort.h"
 #include "printout/printframe.h"
@@ -65,7 +66,6 @@ private:
     void sumsBlock(int ruleTop);
     void pageNumberAndStamp();
     void newPage();
-    QString entranceHeading(const TAdrGroup& group) const;
 
     TPrintJob& job_;
     TCanvas& c_;
@@ -84,21 +84,6 @@ private:
     bool stampOnPage_ = false;
     PageSums sums_;
 };
-
-QString WaterListWriter::entranceHeading(const TAdrGroup& group) const
-{
-    const TYpx& ypx = data_.ypx;
-    int index = -1;
-    if (group.adresaId != -1) {
-        index = ypx.getAdresaIndex(group.adresaId);
-    } else {
-        index = ypx.getDefAdresaIndex(0);
-        if (index < 0)
-            index = ypx.getDefAdresaIndex(2);
-    }
-    const QString street = index >= 0 && index < int(ypx.adresy.size()) ? ypx.adresy[size_t(index)].ulica : QString();
-    return street + QLatin1Char(' ') + QString::number(group.vchod);
-}
 
 void WaterListWriter::addressBlock()
 {
@@ -135,7 +120,7 @@ void WaterListWriter::header(const TAdrGroup& group)
     if (options_.byEntrance) {
         c_.setFontHeight(s_.y(115));
         y_ += s_.y(160);
-        c_.textOutRight(L_ + s_.x(4270), y_, entranceHeading(group));
+        c_.textOutRight(L_ + s_.x(4270), y_, entranceHeading(group, data_.ypx));
         y_ += s_.y(100);
     }
     c_.setFont({QStringLiteral("Arial CE"), s_.y(90), true});

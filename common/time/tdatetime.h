@@ -61,4 +61,14 @@ std::optional<DayMonth> parseDayMonth(const QString& text);
 // That day of the year; nullopt when the year lacks it.
 std::optional<double> inYear(const DayMonth& dayMonth, int year);
 
+// The month a date stands for within a year: its own month in that year, 1
+// for a date before it (and for no date), 12 for one after it.
+inline int monthWithinYear(double date, int year)
+{
+    if (date == kNoDate)
+        return 1;
+    const int y = yearOf(date);
+    return y < year ? 1 : (y > year ? 12 : monthOf(date));
+}
+
 } // namespace tdate

@@ -9,6 +9,10 @@
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"
 #include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "folo/tfolo.h"
+#include "printout/accountstatement.h"
+#include "printout/printframe.h"
 #include "common/ui/listlinedelegate.h"
 
 #include <QCoreApplication>
@@ -186,10 +190,6 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
     preview->setObjectName(QStringLiteral("BtPrew"));
     preview->setText(QStringLiteral("Náhľad"));
     preview->setToolTip(QStringLiteral("Ukázať pohľad pred tlačou"));
-    // The account statement is drawn by the print-out library, which this
-    // build does not have yet.
-    print->setEnabled(false);
-    preview->setEnabled(false);
     bottom->addWidget(print);
     bottom->addWidget(preview);
     bottom->addStretch();
@@ -219,6 +219,8 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
     connect(next, &QToolButton::clicked, this, [this]() { SelNextClick(); });
     connect(back, &QToolButton::clicked, this, [this]() { SelBackClick(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(print, &QToolButton::clicked, this, [this]() { PrintVypis(printframe::kPrint); });
+    connect(preview, &QToolButton::clicked, this, [this]() { PrintVypis(printframe::kPreview); });
     resize(sizeHint().expandedTo(QSize(760, 520)));
 }
 
@@ -314,6 +316,24 @@ void TPlForm::showOverview(int ownerIndex)
     set("LVyuctPredpis", v.vyuctPredpis);
     set("LVyuctPrij", v.vyuctPrij);
     set("LVyuctRozdiel", v.vyuctRozdiel);
+}
+
+void TPlForm::PrintVypis(int mode)
+{
+    if (eNumBytu_->text().isEmpty() || !cbMeno_->currentItem() || !owners_ || !accounts_ || !billings_)
+        return;
+    const int owner = accountoverview::ownerOfEntry(cbMeno_->currentItem()->text(), ypx_.kod, *owners_);
+    if (owner < 0 || owners_->Count() == 0)
+        return;
+    // The whole data year, with the summary; no late-payment fees and no
+    // stamp, as the window shows the account.
+    const TObdobie year{tdate::encode(ypx_.rok, 1, 1), tdate::encode(ypx_.rok, 12, 31)};
+    TSetPopl options;
+    options.zhrnutie = true;
+    TFolo footer;
+    footer.dateMode = 0;
+    const TAccountPrintData data{ypx_, *owners_, *accounts_, *billings_, plText_, nullptr, nullptr, &footer};
+    PrintPlatba(this, mode, options, owner, owner + 1, year, data, nullptr);
 }
 
 void TPlForm::SelNextClick()

@@ -30,6 +30,8 @@ public:
     void ChangeNajTimer();
     // The overview of the owner selected in the list.
     void CBMenodChange();
+    // The owner's account statement for the data year: 1 printed, 2 previewed.
+    void PrintVypis(int mode);
     void SelNextClick();
     void SelBackClick();
 

@@ -1,13 +1,17 @@
 #include "penvo/ui/plform.h"
 #include "penvo/ui/penvowindows.h"
 
+#include "common/ui/filedialogs.h"
 #include "testsupport/fixtures/penaltyassociation.h"
+#include "testsupport/printout/pdftext.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -139,12 +143,51 @@ TEST_F(OverviewFixture, stepsToTheNextAndPreviousFlatNumber)
     EXPECT_EQ(entries(form), QStringList{QStringLiteral("07-100103-001 Včasný")});
 }
 
-TEST_F(OverviewFixture, thePrintButtonsWaitForThePrintOuts)
+// "Tlač" prints the statement of the owner the window shows (to the PDF
+// file chosen where there is no printer), with the figures the window
+// shows; "Náhľad" shows the same statement in the preview.
+TEST_F(OverviewFixture, printAndPreviewGiveTheShownOwnersStatement)
 {
     TPlForm form;
-    load(form, onTime);
-    EXPECT_FALSE(form.findChild<QToolButton*>(QStringLiteral("BtPrint"))->isEnabled());
-    EXPECT_FALSE(form.findChild<QToolButton*>(QStringLiteral("BtPrew"))->isEnabled());
+    load(form, newcomer);
+    // Flat 2 lists the leaver first; the newcomer is chosen in the list.
+    form.findChild<QListWidget*>(QStringLiteral("CBMeno"))->setCurrentRow(1);
+    form.CBMenodChange();
+    auto* print = form.findChild<QToolButton*>(QStringLiteral("BtPrint"));
+    auto* preview = form.findChild<QToolButton*>(QStringLiteral("BtPrew"));
+    ASSERT_TRUE(print->isEnabled());
+    ASSERT_TRUE(preview->isEnabled());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vypis.pdf"));
+    {
+        filedialogs::Scripted scripted;
+        scripted.choose(file);
+        QTest::mouseClick(print, Qt::LeftButton);
+    }
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    const QString text = pdf.pages.join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("VÝPIS ÚČTU")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Nový")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Šťastný")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Vytlačené")));
+    EXPECT_TRUE(text.contains(QStringLiteral("(Obdobie 05 - 06/2023)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(label(form, "LNajPredpis"))) << label(form, "LNajPredpis").toStdString();
+    EXPECT_TRUE(text.contains(label(form, "LNajPrijate")));
+
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = nullptr;
+        for (int i = 0; i < 200 && !(window = QApplication::activeModalWidget()); ++i)
+            QTest::qWait(10);
+        shown = window && window != &form;
+        if (window)
+            QTest::keyClick(window, Qt::Key_Escape);
+    });
+    form.show();
+    QTest::mouseClick(preview, Qt::LeftButton);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(OverviewFixture, theCallShowsTheWindowModallyAndNothingForNoOwner)
