@@ -1,8 +1,11 @@
 // Draws the docs' pictures of the payment print-outs: a page of account
-// statements with the late-payment fees and the summary.
+// statements with the late-payment fees and the summary, the payments
+// overview list and the payment sheet.
 // Usage: paymentprint_screenshot FOLDER
 #include "folo/tfolo.h"
 #include "printout/accountstatement.h"
+#include "printout/paymentlist.h"
+#include "printout/paymentsheet.h"
 #include "printout/printframe.h"
 #include "printout/showform.h"
 #include "testsupport/fixtures/screenshot.h"
@@ -31,6 +34,17 @@ int main(int argc, char** argv)
                 drawAccountStatement(job, options, paymenthouse::kInArrears, paymenthouse::kMovedIn + 1, {}, data);
             },
             paper.dpiX, paper.dpiY, size);
-        return pagepicture::save(statement.at(0), paper, folder.filePath(QStringLiteral("account-statement-print.png")));
+        bool ok =
+            pagepicture::save(statement.at(0), paper, folder.filePath(QStringLiteral("account-statement-print.png")));
+        TDelit list;
+        list.byEntrance = true;
+        list.billingArrears = true;
+        const std::vector<TRecordedPage> overview = printframe::layOut(
+            [&](TPrintJob& job) { drawPaymentList(job, list, {}, {}, data); }, paper.dpiX, paper.dpiY, size);
+        ok = pagepicture::save(overview.at(0), paper, folder.filePath(QStringLiteral("payment-list-print.png"))) && ok;
+        const std::vector<TRecordedPage> sheet = printframe::layOut(
+            [&](TPrintJob& job) { drawPaymentSheet(job, data); }, paper.dpiX, paper.dpiY, size);
+        ok = pagepicture::save(sheet.at(0), paper, folder.filePath(QStringLiteral("payment-sheet-print.png"))) && ok;
+        return ok;
     });
 }

@@ -1,0 +1,363 @@
+#include "printout/paymentlist.h"
+
+#include "printout/canvas.h"
+#include "printout/celltext.h"
+#include "printout/entranceheading.h"
+#include "printout/furniture.h"
+#include "printout/owneraccount.h"
+#include "printout/paymentfigures.h"
+#include "printout/printframe.h"
+#include "printout/printjob.h"
+
+#include "common/model/najomnik.h"
+#include "common/model/owninglist.h"
+#include "common/model/typx.h"
+#include "common/time/tdatetime.h"
+#include "oplex/oplex.h"
+
+#include <algorithm>
+
+namespace {
+
+const QColor kGrey(219, 219, 219);
+const QColor kLightGrey(245, 245, 245);
+
+struct Sums {
+    double prescribed = 0.0, paid = 0.0, overpaid = 0.0, arrears = 0.0, surplus = 0.0, deficit = 0.0;
+    void add(const TPaymentListRow& row, const TDelit& options)
+    {
+        prescribed += row.prescribed;
+        paid += row.paid;
+        (row.difference >= 0 ? overpaid : arrears) += row.difference;
+        if (options.billingArrears)
+            (row.billing >= 0 ? surplus : deficit) += row.billing;
+        else if (options.lateFees)
+            deficit += row.fees;
+    }
+};
+
+// Walks the entrance groups page by page. A page gets its header only when
+// a row is about to be drawn on it, and ends with its sums only when it has
+// rows.
+class ListWriter {
+public:
+    ListWriter(TPrintJob& job, const TDelit& options, const TSetPrint& layout, const TObdobie& period,
+               const TAccountPrintData& data)
+        : job_(job), c_(job.canvas()), s_(job.scale()), options_(options), period_(period), data_(data),
+          mena_(data.ypx.getMenaText()), L_(s_.x(300)), width_(s_.x(4300)),
+          rowHeight_(layout.rowHeightPixels(c_.dpiY())), rowLines_(layout.rowLines)
+    {
+    }
+
+    void run();
+
+private:
+    // The list's columns scale vertically, as the water list's do.
+    int col(int units) const { return L_ + s_.y(units); }
+    int rule() const { return std::max(1, int(10 * s_.sy)); }
+    void header(const TAdrGroup& group);
+    void row(int ownerIndex, const TPaymentListRow& figures);
+    void sumsLines(const Sums& sums);
+    void sumsBlock(int ruleTop);
+    void houseBlock();
+    void pageNumberAndStamp();
+    void newPage();
+
+    TPrintJob& job_;
+    TCanvas& c_;
+    TScale s_;
+    const TDelit& options_;
+    TObdobie period_;
+    const TAccountPrintData& data_;
+    QString mena_;
+    int L_, width_, rowHeight_;
+    bool rowLines_;
+    int y_ = 100; // device pixels, as the list has always started
+    int page_ = 1;
+    bool headerPending_ = true;
+    bool rowsOnPage_ = false;
+    Sums page_sums_;
+    Sums house_;
+};
+
+void ListWriter::header(const TAdrGroup& group)
+{
+    const TYpx& ypx = data_.ypx;
+    c_.setFont({QStringLiteral("Arial CE"), s_.y(100)});
+    c_.setPen({Qt::black, 1});
+    TInfo info;
+    info.scaleX = s_.sx;
+    info.scaleY = s_.sy;
+    info.x = L_;
+    info.y = 100;
+    y_ = PrintAdresa(0, info, &c_, ypx) + s_.y(140) + 50;
+
+    c_.setPen({kGrey, 1});
+    c_.setBrushColor(kLightGrey);
+    c_.rectangle(L_, y_, L_ + s_.x(4270) + s_.x(30), y_ + s_.y(160));
+    c_.setPen({Qt::black, 1});
+    c_.setBrushClear();
+    c_.setFont({QStringLiteral("Arial CE"), s_.y(100), true});
+    c_.textOutRight(col(4270), int(y_ + 0.7 * s_.y(30)), QStringLiteral("PREHĽAD PLATIEB"));
+    y_ += s_.y(160);
+    c_.setFont({QStringLiteral("Arial CE"), s_.y(100), false, true});
+    c_.textOut(col(20), y_, QStringLiteral("Nedoplatky od ") + amountText(options_.threshold, mena_));
+    c_.setFontHeight(s_.y(120));
+    const double from = period_.from != tdate::kNoDate ? period_.from : tdate::encode(ypx.rok, 1, 1);
+    const double to = period_.to != tdate::kNoDate ? period_.to : tdate::encode(ypx.rok, 12, 31);
+    c_.textOutRight(col(4270), y_,
+                    QStringLiteral("Byty (Obdobie: ") + tdate::format(from, QStringLiteral("dd.MM.yyyy"))
+                        + QStringLiteral(" - ") + tdate::format(to, QStringLiteral("dd.MM.yyyy")) + QLatin1Char(')'));
+    y_ += s_.y(160);
+    if (options_.byEntrance) {
+        y_ += s_.y(160);
+        c_.textOutRight(col(4270), y_, entranceHeading(group, ypx));
+        y_ += s_.y(120);
+    }
+
+    c_.setFont({QStringLiteral("Arial CE"), s_.y(100), true});
+    const int bandBottom = int(y_ + 2 * s_.y(110) + 0.7 * s_.y(20));
+    c_.setPen({kLightGrey, 1});
+    c_.setBrushColor(kLightGrey);
+    c_.rectangle(L_, y_, L_ + width_, bandBottom);
+    c_.setPen({Qt::black, 1});
+    c_.setBrushClear();
+    c_.line(L_, y_, L_ + width_, y_);
+    for (int k = 0; k < rule(); ++k)
+        c_.line(L_, bandBottom + k, L_ + width_, bandBottom + k);
+    c_.setFontHeight(s_.y(90));
+    const int middle = y_ + s_.y(110) - c_.font().height / 2;
+    const int upper = int(y_ + 0.5 * s_.y(20));
+    const int lower = int(y_ + s_.y(110) - 0.3 * s_.y(20));
+    c_.textOut(col(20), middle, QStringLiteral("Byt"));
+    c_.textOut(col(180), middle, QStringLiteral("ID číslo"));
+    c_.textOut(col(600), middle, QStringLiteral("Meno a priezvisko"));
+    c_.textOut(col(2380), upper, QStringLiteral("Platby podľa predpisu záloh"));
+    c_.textOutRight(col(2380), lower, QStringLiteral("Predpis"));
+    c_.textOutRight(col(3080), lower, QStringLiteral("Zaplatené"));
+    c_.textOutRight(col(3680), lower, QStringLiteral("Rozdiel"));
+    if (options_.billingArrears) {
+        c_.textOutRight(col(4250), upper, QStringLiteral("Vyúčtovanie"));
+        c_.textOutRight(col(4250), lower, QStringLiteral("Rok ") + QString::number(ypx.rok - 1));
+    } else if (options_.lateFees) {
+        // The association's heading in one or two lines of the column's width.
+        const QStringList words = ypx.textPenale.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QString first;
+        QString second = ypx.textPenale;
+        for (int n = 1; n < words.size(); ++n) {
+            const QString head = QStringList(words.mid(0, n)).join(QLatin1Char(' '));
+            const QString tail = QStringList(words.mid(n)).join(QLatin1Char(' '));
+            if (c_.textWidth(tail) <= s_.y(570)) {
+                first = head;
+                second = tail;
+                break;
+            }
+        }
+        if (c_.textWidth(ypx.textPenale) <= s_.y(570)) {
+            first.clear();
+            second = ypx.textPenale;
+        }
+        if (!first.isEmpty())
+            c_.textOutRight(col(4250), upper, first);
+        c_.textOutRight(col(4250), lower, second);
+    } else {
+        c_.textOutRight(col(4250), int(y_ + 0.3 * s_.y(20)), QStringLiteral("Poznámka"));
+    }
+    c_.setRegular();
+    y_ += 2 * s_.y(110) + s_.y(110) / 2;
+}
+
+void ListWriter::row(int ownerIndex, const TPaymentListRow& r)
+{
+    const Najomnik& owner = *data_.owners.Items(ownerIndex);
+    c_.setPen({kGrey, 1});
+    c_.line(col(1800), y_, col(1800), int(y_ + 0.95 * rowHeight_));
+    c_.setPen({Qt::black, 1});
+    c_.setBrushClear();
+    c_.setRegular();
+    const int textTop = y_ + (rowHeight_ - c_.font().height) / 2;
+    c_.textOut(col(20), textTop, QString::number(owner.cisloBytu));
+    c_.textOut(col(180), textTop, QString::number(owner.id) + QLatin1Char('-') + QString::number(owner.idPor));
+    c_.textOut(col(600), textTop,
+               fitText(c_, owner.meno + QLatin1Char(' ') + owner.priezvisko, col(1800) - col(600) - s_.y(20)));
+    c_.textOutRight(col(2400), textTop, amountText(r.prescribed, mena_));
+    c_.textOutRight(col(3100), textTop, amountText(r.paid, mena_));
+    c_.textOutRight(col(3700), textTop, amountText(r.difference + 0.0, mena_));
+    if (options_.billingArrears)
+        c_.textOutRight(col(4270), textTop, r.billing == 0 ? QStringLiteral("-") : amountText(r.billing, mena_));
+    else if (options_.lateFees)
+        c_.textOutRight(col(4270), textTop, amountText(r.fees, mena_));
+}
+
+void ListWriter::sumsLines(const Sums& sums)
+{
+    const bool last = options_.billingArrears;
+    c_.setBold(true);
+    c_.textOut(col(600), y_, QStringLiteral("Preplatky spolu:"));
+    c_.textOutRight(col(3700), y_, amountText(sums.overpaid, mena_));
+    if (last)
+        c_.textOutRight(col(4270), y_, amountText(sums.surplus, mena_));
+    y_ += s_.y(110);
+    c_.textOut(col(600), y_, QStringLiteral("Nedoplatky spolu:"));
+    c_.textOutRight(col(3700), y_, amountText(sums.arrears, mena_));
+    if (last)
+        c_.textOutRight(col(4270), y_, amountText(sums.deficit, mena_));
+    c_.setPen({Qt::black, 1});
+    c_.line(col(600), int(y_ + 1.1 * s_.y(110)), L_ + width_, int(y_ + 1.1 * s_.y(110)));
+    y_ = int(y_ + 1.2 * s_.y(110));
+    c_.textOut(col(600), y_, QStringLiteral("Spolu:"));
+    c_.textOutRight(col(2400), y_, amountText(sums.prescribed, mena_));
+    c_.textOutRight(col(3100), y_, amountText(sums.paid, mena_));
+    c_.textOutRight(col(3700), y_, amountText(sums.overpaid + sums.arrears, mena_));
+    c_.textOutRight(col(4270), y_, amountText(sums.surplus + sums.deficit, mena_));
+}
+
+void ListWriter::sumsBlock(int ruleTop)
+{
+    c_.setPen({Qt::black, 1});
+    for (int k = 0; k < rule(); ++k)
+        c_.line(L_, ruleTop + k, L_ + width_, ruleTop + k);
+    y_ = int(y_ + 0.3 * s_.y(140));
+    sumsLines(page_sums_);
+    page_sums_ = Sums{};
+}
+
+void ListWriter::houseBlock()
+{
+    y_ += s_.y(140);
+    if (y_ + 3.7 * s_.y(110) >= s_.y(6150)) {
+        pageNumberAndStamp();
+        job_.endPage();
+        y_ = 100;
+    }
+    c_.setFont({QStringLiteral("Arial CE"), s_.y(100), true});
+    c_.setPen({Qt::black, 1});
+    c_.setBrushClear();
+    c_.rectangle(L_, y_, L_ + width_, int(y_ + 3.7 * s_.y(110) + s_.y(20)));
+    y_ = int(y_ + 0.3 * s_.y(140));
+    c_.textOut(col(180), y_, QStringLiteral("DOM"));
+    sumsLines(house_);
+}
+
+void ListWriter::pageNumberAndStamp()
+{
+    c_.setRegular();
+    c_.setFontHeight(s_.y(100));
+    c_.setBrushClear();
+    c_.setPen({Qt::black, 1});
+    c_.textOutRight(L_ + width_, s_.y(6450), QStringLiteral("- %1 -").arg(page_));
+    ++page_;
+    TInfo info;
+    info.x = s_.x(300);
+    info.y = s_.y(6450);
+    PrintVytlacene(info, data_.footer, &c_);
+}
+
+void ListWriter::newPage()
+{
+    job_.endPage();
+    y_ = 100;
+    headerPending_ = true;
+    rowsOnPage_ = false;
+}
+
+void ListWriter::run()
+{
+    const std::vector<TAdrGroup> groups = getAllAdr(&data_.owners);
+    const int owners = data_.owners.Count();
+    const double pageFull = s_.y(6150) - 0.4 * rowHeight_ - 3 * s_.y(110);
+    int counter = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const TAdrGroup& group = groups[g];
+        const bool lastGroup = g + 1 == groups.size();
+        for (int i = 0; i < owners; ++i) {
+            const Najomnik& owner = *data_.owners.Items(i);
+            if (owner.vchod != group.vchod || owner.adresaId != group.adresaId)
+                continue;
+            const TPaymentListRow figures = paymentListRow(i, options_, period_, data_);
+            if (!figures.listed)
+                continue;
+            if (headerPending_) {
+                header(group);
+                headerPending_ = false;
+            }
+            row(i, figures);
+            page_sums_.add(figures, options_);
+            house_.add(figures, options_);
+            rowsOnPage_ = true;
+            ++counter;
+            const bool full = y_ >= pageFull;
+            if (full)
+                counter = 0;
+            if (rowLines_)
+                counter = 2;
+            if (counter == 2 && i != owners - 1) {
+                c_.setPen({Qt::black, 1});
+                c_.line(L_, y_ + rowHeight_, L_ + width_, y_ + rowHeight_);
+                counter = 0;
+            }
+            y_ += rowHeight_;
+            if (full) {
+                sumsBlock(int(y_ + 0.2 * s_.y(140)));
+                pageNumberAndStamp();
+                newPage();
+            }
+        }
+        const bool endOfPage = lastGroup || (options_.byEntrance && rowsOnPage_)
+                               || y_ >= s_.y(6150) - 0.3 * s_.y(140) - 2.2 * s_.y(110);
+        if (!endOfPage)
+            continue;
+        if (rowsOnPage_)
+            sumsBlock(y_ + 5);
+        counter = 0;
+        if (lastGroup) {
+            houseBlock();
+            pageNumberAndStamp();
+        } else if (rowsOnPage_) {
+            pageNumberAndStamp();
+            newPage();
+        }
+    }
+    if (groups.empty())
+        pageNumberAndStamp();
+}
+
+} // namespace
+
+TPaymentListRow paymentListRow(int ownerIndex, const TDelit& options, const TObdobie& period,
+                               const TAccountPrintData& data)
+{
+    TPaymentListRow row;
+    if (ownerIndex < 0 || ownerIndex >= data.owners.Count())
+        return row;
+    const Najomnik& owner = *data.owners.Items(ownerIndex);
+    const TMonthRange months = tenureMonths(owner, period, data.ypx.rok);
+    const TPaymentFigures figures =
+        paymentFigures(ownerAccount(ownerIndex, data.owners, data.accounts), months, data.paymentTexts);
+    row.prescribed = figures.prescribed;
+    row.paid = figures.paid;
+    row.difference = cents(figures.paid - figures.prescribed);
+    row.billing = cents(figures.settled - previousBilling(ownerIndex, data));
+    if (options.lateFees)
+        row.fees = SumaOmesk(ownerIndex, &data.owners, data.cases);
+    // Only real arrears qualify a flat: a difference of 0.00 is none.
+    const auto inArrears = [&](double value) { return value < 0 && value <= -options.threshold; };
+    row.listed = !options.onlyArrears || inArrears(row.difference)
+                 || (options.billingArrears && inArrears(row.billing));
+    return row;
+}
+
+void drawPaymentList(TPrintJob& job, const TDelit& options, const TSetPrint& layout, const TObdobie& period,
+                     const TAccountPrintData& data)
+{
+    ListWriter writer(job, options, layout, period, data);
+    writer.run();
+}
+
+void PrintPlatbaZoznam(QWidget* owner, int mode, const TDelit& options, const TSetPrint& layout,
+                       const TObdobie& period, const TAccountPrintData& data)
+{
+    printframe::run(
+        owner, mode, [&](TPrintJob& job) { drawPaymentList(job, options, layout, period, data); },
+        QStringLiteral("Prehľad platieb"));
+}
