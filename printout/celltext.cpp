@@ -1,12 +1,6 @@
 #include "printout/celltext.h"
 
-#include "common/text/numfmt.h"
 #include "printout/canvas.h"
-
-QString amountText(double value, const QString& currency, const QString& pattern)
-{
-    return numfmt::formatFloat(pattern, value) + QLatin1Char(' ') + currency;
-}
 
 QString fitText(const TCanvas& canvas, const QString& text, int width)
 {

@@ -1,6 +1,7 @@
 #include "printout/paymentlist.h"
 
 #include "printout/canvas.h"
+#include "printout/amounttext.h"
 #include "printout/celltext.h"
 #include "printout/entranceheading.h"
 #include "printout/furniture.h"
@@ -44,7 +45,7 @@ public:
     ListWriter(TPrintJob& job, const TDelit& options, const TSetPrint& layout, const TObdobie& period,
                const TAccountPrintData& data)
         : job_(job), c_(job.canvas()), s_(job.scale()), options_(options), period_(period), data_(data),
-          mena_(data.ypx.getMenaText()), L_(s_.x(300)), width_(s_.x(4300)),
+          L_(s_.x(300)), width_(s_.x(4300)),
           rowHeight_(layout.rowHeightPixels(c_.dpiY())), rowLines_(layout.rowLines)
     {
     }
@@ -69,7 +70,6 @@ private:
     const TDelit& options_;
     TObdobie period_;
     const TAccountPrintData& data_;
-    QString mena_;
     int L_, width_, rowHeight_;
     bool rowLines_;
     int y_ = 100; // device pixels, as the list has always started
@@ -101,7 +101,7 @@ void ListWriter::header(const TAdrGroup& group)
     c_.textOutRight(col(4270), int(y_ + 0.7 * s_.y(30)), QStringLiteral("PREHĽAD PLATIEB"));
     y_ += s_.y(160);
     c_.setFont({QStringLiteral("Arial CE"), s_.y(100), false, true});
-    c_.textOut(col(20), y_, QStringLiteral("Nedoplatky od ") + amountText(options_.threshold, mena_));
+    c_.textOut(col(20), y_, QStringLiteral("Nedoplatky od ") + amountText(options_.threshold, data_.ypx));
     c_.setFontHeight(s_.y(120));
     const double from = period_.from != tdate::kNoDate ? period_.from : tdate::encode(ypx.rok, 1, 1);
     const double to = period_.to != tdate::kNoDate ? period_.to : tdate::encode(ypx.rok, 12, 31);
@@ -180,13 +180,13 @@ void ListWriter::row(int ownerIndex, const TPaymentListRow& r)
     c_.textOut(col(180), textTop, QString::number(owner.id) + QLatin1Char('-') + QString::number(owner.idPor));
     c_.textOut(col(600), textTop,
                fitText(c_, owner.meno + QLatin1Char(' ') + owner.priezvisko, col(1800) - col(600) - s_.y(20)));
-    c_.textOutRight(col(2400), textTop, amountText(r.prescribed, mena_));
-    c_.textOutRight(col(3100), textTop, amountText(r.paid, mena_));
-    c_.textOutRight(col(3700), textTop, amountText(r.difference + 0.0, mena_));
+    c_.textOutRight(col(2400), textTop, amountText(r.prescribed, data_.ypx));
+    c_.textOutRight(col(3100), textTop, amountText(r.paid, data_.ypx));
+    c_.textOutRight(col(3700), textTop, amountText(r.difference + 0.0, data_.ypx));
     if (options_.billingArrears)
-        c_.textOutRight(col(4270), textTop, r.billing == 0 ? QStringLiteral("-") : amountText(r.billing, mena_));
+        c_.textOutRight(col(4270), textTop, r.billing == 0 ? QStringLiteral("-") : amountText(r.billing, data_.ypx));
     else if (options_.lateFees)
-        c_.textOutRight(col(4270), textTop, amountText(r.fees, mena_));
+        c_.textOutRight(col(4270), textTop, amountText(r.fees, data_.ypx));
 }
 
 void ListWriter::sumsLines(const Sums& sums)
@@ -194,22 +194,22 @@ void ListWriter::sumsLines(const Sums& sums)
     const bool last = options_.billingArrears;
     c_.setBold(true);
     c_.textOut(col(600), y_, QStringLiteral("Preplatky spolu:"));
-    c_.textOutRight(col(3700), y_, amountText(sums.overpaid, mena_));
+    c_.textOutRight(col(3700), y_, amountText(sums.overpaid, data_.ypx));
     if (last)
-        c_.textOutRight(col(4270), y_, amountText(sums.surplus, mena_));
+        c_.textOutRight(col(4270), y_, amountText(sums.surplus, data_.ypx));
     y_ += s_.y(110);
     c_.textOut(col(600), y_, QStringLiteral("Nedoplatky spolu:"));
-    c_.textOutRight(col(3700), y_, amountText(sums.arrears, mena_));
+    c_.textOutRight(col(3700), y_, amountText(sums.arrears, data_.ypx));
     if (last)
-        c_.textOutRight(col(4270), y_, amountText(sums.deficit, mena_));
+        c_.textOutRight(col(4270), y_, amountText(sums.deficit, data_.ypx));
     c_.setPen({Qt::black, 1});
     c_.line(col(600), int(y_ + 1.1 * s_.y(110)), L_ + width_, int(y_ + 1.1 * s_.y(110)));
     y_ = int(y_ + 1.2 * s_.y(110));
     c_.textOut(col(600), y_, QStringLiteral("Spolu:"));
-    c_.textOutRight(col(2400), y_, amountText(sums.prescribed, mena_));
-    c_.textOutRight(col(3100), y_, amountText(sums.paid, mena_));
-    c_.textOutRight(col(3700), y_, amountText(sums.overpaid + sums.arrears, mena_));
-    c_.textOutRight(col(4270), y_, amountText(sums.surplus + sums.deficit, mena_));
+    c_.textOutRight(col(2400), y_, amountText(sums.prescribed, data_.ypx));
+    c_.textOutRight(col(3100), y_, amountText(sums.paid, data_.ypx));
+    c_.textOutRight(col(3700), y_, amountText(sums.overpaid + sums.arrears, data_.ypx));
+    c_.textOutRight(col(4270), y_, amountText(sums.surplus + sums.deficit, data_.ypx));
 }
 
 void ListWriter::sumsBlock(int ruleTop)

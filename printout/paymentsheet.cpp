@@ -165,6 +165,10 @@ void SheetWriter::heading(const TAdrGroup& group)
     c_.setBold(true);
     c_.textOut(x0_ + s_.x(30), y_, QStringLiteral("Byt/Meno"));
     c_.setFont({QStringLiteral("Arial CE"), s_.y(75), false});
+    // The names keep apart in narrow columns: the font shrinks until the
+    // longest one fits.
+    while (c_.font().height > s_.y(40) && c_.textWidth(tdate::monthName(9)) > columnWidth_ - s_.x(45))
+        c_.setFontHeight(c_.font().height - 1);
     for (int m = 1; m <= 12; ++m) {
         c_.setPen({kGrey, 1});
         c_.setBrushColor(kLightGrey);

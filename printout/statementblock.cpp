@@ -1,6 +1,7 @@
 #include "printout/statementblock.h"
 
 #include "printout/canvas.h"
+#include "printout/amounttext.h"
 #include "printout/celltext.h"
 #include "printout/owneraccount.h"
 #include "printout/paymentfigures.h"
@@ -67,7 +68,7 @@ public:
     }
 
 private:
-    QString money(double value) const { return amountText(cents(value) + 0.0, mena_); }
+    QString money(double value) const { return amountText(cents(value) + 0.0, data_.ypx); }
     void columns(std::vector<TableLine>& left, std::vector<TableLine>& right);
     int header(int top);
     int table(int y);
@@ -209,7 +210,7 @@ int Block::table(int M)
             case TableLine::Payment:
                 c_.textOut(L + p + c, M, QString::number(line.number) + QLatin1Char('.'));
                 c_.textOut(L + g_.dateX + c, M, dateText(line.payment->datum));
-                c_.textOutRight(L + g_.amountRight + c, M, amountText(line.payment->suma, mena_));
+                c_.textOutRight(L + g_.amountRight + c, M, amountText(line.payment->suma, data_.ypx));
                 c_.textOut(L + g_.purposeX + c, M, fitText(c_, line.payment->popis, purposeWidth));
                 break;
             }
