@@ -14,6 +14,7 @@
 #include "common/model/owninglist.h"
 #include "common/model/typx.h"
 #include "common/time/tdatetime.h"
+#include "common/ui/ownerdraw.h"
 #include "oplex/oplex.h"
 
 #include <algorithm>
@@ -141,25 +142,14 @@ void ListWriter::header(const TAdrGroup& group)
         c_.textOutRight(col(4250), lower, QStringLiteral("Rok ") + QString::number(ypx.rok - 1));
     } else if (options_.lateFees) {
         // The association's heading in one or two lines of the column's width.
-        const QStringList words = ypx.textPenale.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        QString first;
-        QString second = ypx.textPenale;
-        for (int n = 1; n < words.size(); ++n) {
-            const QString head = QStringList(words.mid(0, n)).join(QLatin1Char(' '));
-            const QString tail = QStringList(words.mid(n)).join(QLatin1Char(' '));
-            if (c_.textWidth(tail) <= s_.y(570)) {
-                first = head;
-                second = tail;
-                break;
-            }
+        const TRetText split = TOwnerDraw::SplitTextTwoLines(ypx.textPenale.trimmed(), s_.y(570),
+                                                             [this](const QString& t) { return c_.textWidth(t); });
+        if (split.text2.trimmed().isEmpty()) {
+            c_.textOutRight(col(4250), lower, split.text1.trimmed());
+        } else {
+            c_.textOutRight(col(4250), upper, split.text1.trimmed());
+            c_.textOutRight(col(4250), lower, split.text2.trimmed());
         }
-        if (c_.textWidth(ypx.textPenale) <= s_.y(570)) {
-            first.clear();
-            second = ypx.textPenale;
-        }
-        if (!first.isEmpty())
-            c_.textOutRight(col(4250), upper, first);
-        c_.textOutRight(col(4250), lower, second);
     } else {
         c_.textOutRight(col(4250), int(y_ + 0.3 * s_.y(20)), QStringLiteral("Poznámka"));
     }

@@ -143,6 +143,8 @@ TEST(PaymentList, PageSumsAddUpToTheHouseOverManyPages)
         EXPECT_TRUE(pages[p].find(QStringLiteral("- %1 -").arg(p + 1))) << p;
         EXPECT_TRUE(pages[p].find(QStringLiteral("Vytlačené:"), true)) << p;
     }
+    // The fees' column is headed by the association's text, in two lines where it is long.
+    EXPECT_TRUE(pages[0].find(QStringLiteral("Poplatky z omeškania")) || pages[0].find(QStringLiteral("omeškania")));
     // The house's prescription: 65 flats of 1200 but the moved-in one's 900.
     const int dom = int(texts.indexOf(QStringLiteral("DOM")));
     ASSERT_GE(dom, 0);
