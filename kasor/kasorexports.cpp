@@ -1,5 +1,6 @@
 #include "kasor/kasorexports.h"
 
+#include "kasor/fdennik.h"
 #include "kasor/journalentry.h"
 #include "kasor/serviceresult.h"
 #include "kasor/services.h"
@@ -23,6 +24,12 @@ int guarded(Work&& work)
         return kasorresult::kZapisZlyhal;
     }
 }
+
+// The program's journal command shows the journal window.
+const bool windowInstalled = [] {
+    kasor::setJournalWindowFactory([](QWidget* owner) { return std::make_unique<TFDennik>(owner); });
+    return true;
+}();
 
 } // namespace
 

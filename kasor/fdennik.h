@@ -1,0 +1,105 @@
+#pragma once
+// The journal window "Peňažný denník": every entry of the association's
+// cash and bank journal in the overview grid, with the running balances,
+// the totals row, the balances of the cash box and of the active bank
+// account, the filters by account and cash, sorting by date, the opening
+// balances and the column settings.
+//
+// The window reads the journal file when it is first shown and writes it
+// when it closes, but only when the journal changed and its file was read
+// (or did not exist yet): a journal file that could not be read is shown
+// read-only and never written over.
+#include "kasor/errorhandler.h"
+
+#include <QByteArray>
+#include <QDialog>
+
+class JournalGridHeader;
+class JournalGridModel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTableView;
+class TButtonGroup;
+
+class TFDennik : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFDennik(QWidget* owner = nullptr);
+    ~TFDennik() override;
+
+    // Rebuilds the account list, the balance labels and the grid from the
+    // journal.
+    void FillPrehlad();
+    // Appends the money section and its three groups to the definition.
+    void SetDefaultStlpce();
+    void ZoradZaznamy(bool vzostupne);
+    // The journal index of the entry in the selected row; -1 for none.
+    int getZaznamIndex() const;
+
+    bool isReadOnly() const { return readOnly_; }
+    // Whether the journal differs from what its file holds.
+    bool isChanged() const;
+
+    // Writes the journal file ("Uložiť"); false when it was not written.
+    bool save();
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    QWidget* buildTopPanel();
+    void buildLineMenu();
+    void openJournal();
+    void setReadOnly();
+    void rememberSaved();
+    void openOpeningBalances();
+    void openColumnSettings();
+    void onFilterClicked(QCheckBox* clicked);
+    void placeLineMenu();
+    void setLineMenuExpanded(bool expanded);
+    void updateVoucherButton();
+    void sizeColumns();
+
+    kasor::JournalErrorGuard errorGuard_;
+    int32_t aktivnyUcet_ = -1;
+    bool opened_ = false;
+    bool readOnly_ = false;
+    QByteArray savedBytes_;
+
+    QTableView* TabPrehlad = nullptr;
+    JournalGridModel* model_ = nullptr;
+    JournalGridHeader* header_ = nullptr;
+    TButtonGroup* BtSet1 = nullptr;
+    TButtonGroup* BtSet2 = nullptr;
+    QComboBox* cbUcet = nullptr;
+    QLabel* LUcet = nullptr;
+    QLabel* ucetP = nullptr;
+    QLabel* ucetV = nullptr;
+    QLabel* LPokladna = nullptr;
+    QLabel* poklP = nullptr;
+    QLabel* poklV = nullptr;
+    QCheckBox* cbAllUcet = nullptr;
+    QCheckBox* cbActiveUcet = nullptr;
+    QCheckBox* cbActivePokl = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QWidget* btLineMenu = nullptr;
+    QPushButton* btDoklad = nullptr;
+    QPushButton* mnuBtn = nullptr;
+    bool lineMenuExpanded_ = false;
+    QPushButton* ButtonStorno = nullptr;
+    QStatusBar* dStatusBar = nullptr;
+    QProgressBar* dSaveStatus = nullptr;
+    QLabel* readOnlyNote_ = nullptr;
+    QList<QAction*> changingActions_;
+};
