@@ -43,6 +43,13 @@ int JournalGridModel::rowOfEntry(int entry) const
     return at != overview_.rows.end() && *at == entry ? int(at - overview_.rows.begin()) : -1;
 }
 
+Qt::ItemFlags JournalGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || isTotalsRow(index.row()))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
 QVariant JournalGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() >= columnCount())

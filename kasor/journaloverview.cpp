@@ -31,8 +31,13 @@ bool isExpenseId(int32_t id)
     return id == kPokladnicaVydavok || id == kBankaVydavok || id == kPriebeznaVydavok || id == kInternyVydavok;
 }
 
-std::vector<Column> columns(TDefHlavickaDennik& def)
+std::vector<Column> columns(const TDefHlavickaDennik& definition)
 {
+    TDefHlavickaDennik def;
+    def.penazne = definition.penazne;
+    def.prijmy = definition.prijmy;
+    def.vydavky = definition.vydavky;
+    def.ostatne = definition.ostatne;
     if (def.prijmyCount() > 0)
         def.ZoradPrijmy(true);
     if (def.vydavkyCount() > 0)
@@ -98,7 +103,7 @@ bool isShown(const TDennik& entry, const Filter& filter)
     return filter.vsetkyUcty || ofActiveAccount || movesCash;
 }
 
-Overview build(TDefHlavickaDennik& def, const TDennikList& entries, const TPocZostatky& balances,
+Overview build(const TDefHlavickaDennik& def, const TDennikList& entries, const TPocZostatky& balances,
                const Filter& filter)
 {
     Overview o;

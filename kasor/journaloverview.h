@@ -48,10 +48,10 @@ struct Overview {
     double ucetVydavok = 0.0;
 };
 
-// The grid's columns in the order the window shows them. Sorts the income
-// and expense columns of the definition by group first (ungrouped last), as
-// every fill does.
-std::vector<Column> columns(TDefHlavickaDennik& def);
+// The grid's columns in the order the window shows them: the income and
+// expense columns sorted by group (ungrouped last). The definition itself
+// keeps its order, so showing the journal never changes its file.
+std::vector<Column> columns(const TDefHlavickaDennik& def);
 
 // Writes the running cash and bank balances into the entries' balance
 // values (ids 6 and 9), over all entries in list order, the bank balance
@@ -61,9 +61,8 @@ bool updateRunningBalances(TDennikList& entries, const TPocZostatky& balances);
 
 bool isShown(const TDennik& entry, const Filter& filter);
 
-// Sorts the definition's income and expense columns, then computes what the
-// grid and the labels show. Run updateRunningBalances first.
-Overview build(TDefHlavickaDennik& def, const TDennikList& entries, const TPocZostatky& balances,
+// What the grid and the labels show. Run updateRunningBalances first.
+Overview build(const TDefHlavickaDennik& def, const TDennikList& entries, const TPocZostatky& balances,
                const Filter& filter);
 
 // A money column whose amounts are shown negated (payments out).

@@ -68,7 +68,7 @@ struct Journal {
 
     int column(jo::Section section, int32_t id) const
     {
-        const auto cols = jo::columns(const_cast<TDefHlavickaDennik&>(def));
+        const auto cols = jo::columns(def);
         for (std::size_t c = 0; c < cols.size(); ++c)
             if (cols[c].section == section && cols[c].def.id == id)
                 return int(c);
