@@ -56,7 +56,7 @@ QLabel* amountLabel(const QString& name, QWidget* parent)
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(90);
+    label->setMinimumWidth(58);
     return label;
 }
 
@@ -210,14 +210,14 @@ QWidget* TFDennik::buildTopPanel()
     panel->setFrameShape(QFrame::StyledPanel);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(8, 6, 8, 6);
-    row->setSpacing(12);
+    row->setSpacing(8);
 
     auto* pokladnica = new QGroupBox(QStringLiteral("Pokladnica"), panel);
     auto* pl = new QGridLayout(pokladnica);
     BtSet2 = new TButtonGroup(pokladnica);
     BtSet2->setObjectName(QStringLiteral("BtSet2"));
     BtSet2->setItems({QStringLiteral("Príjem"), QStringLiteral("Výdavok")});
-    BtSet2->setHorizontal(80);
+    BtSet2->setHorizontal(66);
     BtSet2->setEnabled(false);
     pl->addWidget(BtSet2, 0, 0, 1, 4);
     LPokladna = amountLabel(QStringLiteral("LPokladna"), pokladnica);
@@ -236,7 +236,7 @@ QWidget* TFDennik::buildTopPanel()
     BtSet1 = new TButtonGroup(ucet);
     BtSet1->setObjectName(QStringLiteral("BtSet1"));
     BtSet1->setItems({QStringLiteral("Príjem"), QStringLiteral("Výdavok")});
-    BtSet1->setHorizontal(80);
+    BtSet1->setHorizontal(66);
     BtSet1->setEnabled(false);
     ul->addWidget(BtSet1);
     ul->addStretch(1);
@@ -246,19 +246,21 @@ QWidget* TFDennik::buildTopPanel()
     auto* bl = new QGridLayout(banka);
     cbUcet = new QComboBox(banka);
     cbUcet->setObjectName(QStringLiteral("cbUcet"));
-    cbUcet->setMinimumContentsLength(28);
+    cbUcet->setMinimumContentsLength(26);
     cbUcet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(cbUcet, &QComboBox::activated, this, [this] { FillPrehlad(); });
     LUcet = amountLabel(QStringLiteral("LUcet"), banka);
     ucetP = amountLabel(QStringLiteral("ucetP"), banka);
     ucetV = amountLabel(QStringLiteral("ucetV"), banka);
+    // The account's balance under its name, so the account list has the room.
     bl->addWidget(caption(QStringLiteral("Zostatok pre"), banka), 0, 0);
-    bl->addWidget(cbUcet, 0, 1, 1, 3);
-    bl->addWidget(LUcet, 0, 4);
+    bl->addWidget(cbUcet, 0, 1, 1, 5);
     bl->addWidget(caption(QStringLiteral("Príjem"), banka), 1, 0);
     bl->addWidget(ucetP, 1, 1);
     bl->addWidget(caption(QStringLiteral("Výdaj"), banka), 1, 2);
     bl->addWidget(ucetV, 1, 3);
+    bl->addWidget(caption(QStringLiteral("Zostatok"), banka), 1, 4);
+    bl->addWidget(LUcet, 1, 5);
     row->addWidget(banka, 1);
 
     auto* filtre = new QVBoxLayout;

@@ -50,7 +50,7 @@ QToolButton* mover(const QString& name, const QString& arrow, const QString& hin
     b->setObjectName(name);
     b->setText(arrow);
     b->setToolTip(hint);
-    b->setMinimumSize(36, 28);
+    b->setMinimumSize(44, 28);
     b->setEnabled(false);
     return b;
 }

@@ -7,6 +7,7 @@
 #include "kasor/fpociatok.h"
 #include "kasor/journalcontext.h"
 
+#include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/journalfiles.h"
 
 #include "common/model/predpis.h"
@@ -14,6 +15,7 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -316,4 +318,18 @@ TEST_F(ColumnSettings, GroupsAreMadeJoinedLeftAndDeleted)
     dialog.close();
     EXPECT_EQ(def().skupinyCount(), 3);
     EXPECT_EQ(def().prijmy[0].skupina, kZiadna);
+}
+
+TEST_F(ColumnSettings, NoTextIsCut)
+{
+    TFormDennikSetup columns;
+    columns.show();
+    QApplication::processEvents();
+    EXPECT_EQ(fixtures::clippedTexts(&columns), QStringList());
+    TPocZostatky journal = twoAccounts();
+    TFPociatok balances(nullptr, QStringLiteral("Sk"));
+    balances.setPocZostatky(&journal);
+    balances.show();
+    QApplication::processEvents();
+    EXPECT_EQ(fixtures::clippedTexts(&balances), QStringList());
 }

@@ -8,6 +8,7 @@
 #include "kasor/journalformat.h"
 #include "kasor/journalgridmodel.h"
 
+#include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/journalfiles.h"
 
 #include "common/settings/progsetup.h"
@@ -267,4 +268,13 @@ TEST(JournalLibrary, TheProgramsJournalCommandShowsTheJournalWindow)
     EXPECT_EQ(shown, QStringLiteral("Peňažný denník"));
     EXPECT_EQ(rows, 4);
     library.unload();
+}
+
+TEST_F(JournalWindow, NoTextIsCutAt1024x768)
+{
+    ASSERT_TRUE(put(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
+    auto w = open();
+    QApplication::processEvents();
+    EXPECT_EQ(w->width(), 1024);
+    EXPECT_EQ(fixtures::clippedTexts(w.get()), QStringList());
 }
