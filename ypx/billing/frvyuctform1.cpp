@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 
 TFrVyuctForm1::TFrVyuctForm1(QWidget* parent) : QWidget(parent)
 {
