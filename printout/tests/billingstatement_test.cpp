@@ -6,6 +6,7 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
+#include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
@@ -293,4 +294,82 @@ TEST(BillingStatement, OwnersWithoutABillingLeaveNoPageAndDataProblemsAreToldFir
     PrintVyuct(nullptr, 1, -1, 3, date, data, nullptr);
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Predpis nájomného nie je možné vytlačiť.")));
+}
+
+namespace {
+
+const TRecordedOp* textAt(const std::vector<TRecordedPage>& pages, int x, const QString& text)
+{
+    for (const TRecordedPage& page : pages)
+        for (const TRecordedOp* op : page.texts())
+            if (op->x == x && op->text.startsWith(text))
+                return op;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(BillingStatement, MeterBreakdownsOfTheCostTable)
+{
+    const double date = fixtures::day(2010, 1, 1);
+    const double end = fixtures::day(2010, 12, 31);
+    const int bandColdX = 300 + 1700;
+    {
+        // No meter rows at all: the water items show "-", the heat for hot
+        // water only its sub-total.
+        const House house;
+        house.billing(0).meracVyuct.clear();
+        const QStringList texts = recordedpages::texts(house.layOut(0, 1));
+        EXPECT_EQ(texts.count(QStringLiteral("Spolu:")), 2);
+        EXPECT_FALSE(texts.contains(QStringLiteral("Celková suma nákladov")));
+    }
+    {
+        // Cold water without its own rows: one line with the item's cost.
+        const House house;
+        std::vector<TMeracVyuct>& rows = house.billing(0).meracVyuct;
+        std::erase_if(rows, [](const TMeracVyuct& r) { return r.druh == 1; });
+        const QStringList texts = recordedpages::texts(house.layOut(0, 1));
+        EXPECT_EQ(texts.count(QStringLiteral("Celková suma nákladov")), 1);
+    }
+    {
+        // A row without consumption and cost takes the price period's
+        // price; a heat component with a negative cost carries its price.
+        const House house;
+        Predpis& billing = house.billing(0);
+        billing.meracVyuct.push_back(fixtures::meterRow(1, date, end, QStringLiteral("SV-9"), 0.0, 0.0, 1, 1));
+        billing.meracVyuct.push_back(fixtures::meterRow(4, date, end, QStringLiteral("Spotreba"), 0.0, -12.5, 1, 1));
+        const std::vector<TRecordedPage> pages = house.layOut(0, 1);
+        const QStringList texts = recordedpages::texts(pages);
+        EXPECT_TRUE(texts.contains(QStringLiteral("0,000")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("12,50")));
+        EXPECT_TRUE(texts.contains(money(0.0)));
+        // A row without consumption and cost does not decide the band.
+        EXPECT_TRUE(textAt(pages, bandColdX, QStringLiteral("2,25 €/")));
+    }
+    {
+        // Two cold-water rows at different prices: the band says "Rozpis".
+        const House house;
+        house.billing(0).meracVyuct.push_back(fixtures::meterRow(10, -date, -end, QString(), 2.0, 10.0, 1, 1));
+        const std::vector<TRecordedPage> pages = house.layOut(0, 1);
+        EXPECT_TRUE(textAt(pages, bandColdX, QStringLiteral("Rozpis")));
+        EXPECT_TRUE(recordedpages::find(pages, QStringLiteral("Korekcia spotreby")).op);
+    }
+}
+
+TEST(BillingStatement, LaidOutAtThePreviewsResolutionsTheSameWay)
+{
+    fixtures::BillingHouseOptions options;
+    options.longOwner = 0;
+    options.extraItems = 60;
+    const House house(options);
+    const TStatementData data = house.data();
+    for (const auto& [dpiX, dpiY] : {std::pair{600, 600}, std::pair{300, 300}, std::pair{600, 300}}) {
+        const auto pages = printframe::layOut(
+            [&](TPrintJob& job) { drawBillingStatements(job, 0, 1, fixtures::billingHouseDate(), data); }, dpiX,
+            dpiY);
+        ASSERT_GE(pages.size(), 2u) << dpiX << "x" << dpiY;
+        const QString last = QStringLiteral("Strana %1 z %1").arg(pages.size());
+        EXPECT_TRUE(recordedpages::find(pages, last).op) << dpiX << "x" << dpiY;
+        EXPECT_TRUE(recordedpages::find(pages, QStringLiteral("Služba domu č. 60")).op);
+    }
 }
