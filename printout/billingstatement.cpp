@@ -11,6 +11,8 @@
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
 #include "mesgo/mesgo.h"
+#include "hydrel/meterlookup.h"
+#include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 
 #include <QProgressBar>
@@ -52,6 +54,36 @@ void Writer::pageTop()
     y_ = contentTop_;
     if (inTable_)
         t_ = tableHead(contentTop_);
+}
+
+int Writer::houseMonths()
+{
+    if (!houseMonths_)
+        houseMonths_ = OsmDom(date_, &model_.NajomniciList, &model_.VyuctovaniaList);
+    return *houseMonths_;
+}
+
+const QString& Writer::flatRange()
+{
+    if (!flatRange_)
+        flatRange_ = RetMinMaxBytText(&model_.NajomniciList);
+    return *flatRange_;
+}
+
+int Writer::previousBillingOf(int ownerIndex)
+{
+    // A negative date asks for the billing of a year: 1 - the data year is
+    // the year before it.
+    if (!previousBilling_)
+        previousBilling_ = billingOfEachOwner(1 - ypx_.rok, &model_.NajomniciList, &model_.VyuctovaniaList);
+    return ownerIndex < int(previousBilling_->size()) ? (*previousBilling_)[size_t(ownerIndex)] : -1;
+}
+
+int Writer::waterOf(int ownerIndex)
+{
+    if (!water_)
+        water_ = waterItemOfEachOwner(model_.NajomniciList, model_.VodaList);
+    return ownerIndex < int(water_->size()) ? (*water_)[size_t(ownerIndex)] : -1;
 }
 
 bool Writer::fits(int endY) const

@@ -154,7 +154,7 @@ void Writer::houseData()
     // The recapitulation of the owner's result, on the right.
     const int data = ypx_.rok;
     double line1 = billing_->zostatokMinuly;
-    const int previous = RetVyuctIndex(ownerIndex_, 1 - data, &model_.NajomniciList, &model_.VyuctovaniaList);
+    const int previous = previousBillingOf(ownerIndex_);
     if (previous >= 0 && billing_->zostatokMinuly == 0.0) {
         const Predpis& last = *model_.VyuctovaniaList.Items(previous);
         line1 = last.zaplatene - last.naklady;
@@ -268,7 +268,7 @@ void Writer::houseData()
 void Writer::meterReadings()
 {
     const Geometry& g = g_;
-    const int waterIndex = RetVodaIndex(ownerIndex_, model_.NajomniciList, model_.VodaList);
+    const int waterIndex = waterOf(ownerIndex_);
     if (waterIndex < 0)
         return;
     const VodaItems* items = model_.VodaList.Items(waterIndex);

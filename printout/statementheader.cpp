@@ -98,7 +98,7 @@ int Writer::header(int y0)
     };
     label(QStringLiteral("Byt číslo:"));
     c_.textOut(L + g.valueCol1, e, QString::number(owner.cisloBytu));
-    c_.textOut(L + g.valueCol2, e, RetMinMaxBytText(&model_.NajomniciList));
+    c_.textOut(L + g.valueCol2, e, flatRange());
     e += g.rowStep;
     label(QStringLiteral("Celková plocha (CP):"));
     areaValue(L + g.valueCol1, e, owner.plochaCP);
@@ -110,8 +110,7 @@ int Writer::header(int y0)
     e += g.rowStep;
     label(QStringLiteral("Osobomesiace bytu:"));
     c_.textOut(L + g.valueCol1, e, QString::number(billing.pocetMes));
-    c_.textOut(L + g.valueCol2, e,
-               QString::number(OsmDom(date_, &model_.NajomniciList, &model_.VyuctovaniaList)));
+    c_.textOut(L + g.valueCol2, e, QString::number(houseMonths()));
     e += g.rowStep;
     e += g.rowStep / 2;
     priceBand(e);

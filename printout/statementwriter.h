@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Najomnik;
 class Platba;
@@ -85,6 +87,13 @@ private:
     void tableRoom(int height);
     QString amount(double value) const;
 
+    // What every statement reads of the whole house, looked up once per
+    // print-out so that a run over all owners stays linear.
+    int houseMonths();
+    const QString& flatRange();
+    int previousBillingOf(int ownerIndex);
+    int waterOf(int ownerIndex);
+
     TPrintJob& job_;
     TCanvas& c_;
     const TStatementData& data_;
@@ -104,6 +113,10 @@ private:
     bool inTable_ = false;
     // The house's meter billing rows, made once per print-out when needed.
     std::unique_ptr<VodaItems> houseWater_;
+    std::optional<int> houseMonths_;
+    std::optional<QString> flatRange_;
+    std::optional<std::vector<int>> previousBilling_;
+    std::optional<std::vector<int>> water_;
 };
 
 } // namespace statement

@@ -62,6 +62,9 @@ BENCHMARK(BM_StatementsToPdf)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
+    // Fonts are measured without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
