@@ -177,13 +177,20 @@ TEST(BillingStatement, LongCostTableRunsOnWithItsHeadAndTheFooterCountsEveryPage
     EXPECT_GE(tablePages, 2);
 }
 
-TEST(BillingStatement, DualCurrencyShowsTheResultInCrownsWithTheRate)
+TEST(BillingStatement, DualCurrencyMeterReadingsAndNoteReadBackFromThePdf)
 {
     const House house;
     house.model->ypx.dualne = true;
     house.model->ypx.kurz = 30.126;
     const Predpis& billing = house.billing(0);
-    const QString text = allText(house.pdf(0, 1));
+    const pdftext::Document pdf = house.pdf(0, 1, true);
+    const QString text = allText(pdf);
+    expectPageNumbers(pdf, 0, int(pdf.pages.size()));
+    expectFigures(text, billing);
+    EXPECT_TRUE(text.contains(QStringLiteral("Odpis vodomerov")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SV-1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("POZNÁMKA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatok uhraďte do 30.6.2011.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Konverzný kurz 1€ = 30,1260 Sk")));
     EXPECT_TRUE(text.contains(numfmt::formatFloat(QStringLiteral("0.00"), std::abs(billing.zostatok) * 30.126)
                               + QStringLiteral(" Sk")));
