@@ -1,0 +1,256 @@
+#include "kasor/journalposting.h"
+
+#include "kasor/ownerpayments.h"
+
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/time/tdatetime.h"
+
+#include <cmath>
+
+namespace journalposting {
+
+namespace {
+
+using namespace dennikid;
+using namespace dennikskupina;
+constexpr int kMaxText = 255;
+constexpr int kTrinastaText = 10;
+
+TDennikStlpec value(int32_t id, int32_t skupina, double suma, bool platna, int32_t ucet = -1)
+{
+    TDennikStlpec v;
+    v.id = id;
+    v.skupina = skupina;
+    v.suma = suma;
+    v.platna = platna;
+    v.ucet = ucet;
+    return v;
+}
+
+qint64 cents(double amount)
+{
+    return qint64(std::llround(amount * 100.0));
+}
+
+bool isThirteenth(const QString& ucel, const TDataFile& bundle)
+{
+    return ucel == bundle.plText[kTrinastaText];
+}
+
+PlatbaLine row(double datum, double suma, const QString& ucel)
+{
+    PlatbaLine line;
+    line.mesiac = tdate::monthOf(datum);
+    line.datum = datum;
+    line.suma = suma;
+    line.popis = ucel.left(kMaxText);
+    return line;
+}
+
+// Appends the row; returns where it went.
+PaymentRow addRow(int najomnik, const PlatbaLine& line, bool thirteenth, PlatbaList& platby)
+{
+    PaymentRow at;
+    if (najomnik < 0 || najomnik >= platby.Count())
+        return at;
+    Platba& p = *platby.Items(najomnik);
+    std::vector<PlatbaLine> rows = thirteenth ? p.platby13 : p.platby;
+    rows.push_back(line);
+    const int index = int(rows.size()) - 1;
+    thirteenth ? p.setPlatby13(std::move(rows)) : p.setPlatby(std::move(rows));
+    at.najomnik = najomnik;
+    (thirteenth ? at.riadok13 : at.riadok) = index;
+    return at;
+}
+
+int findByDayAndCents(const std::vector<PlatbaLine>& rows, double datum, double suma)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (tdate::sameDay(rows[i].datum, datum) && cents(rows[i].suma) == cents(suma))
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+int ownerIndex(uint32_t najID, uint32_t najIDpor, const NajomnikList* owners)
+{
+    if (!owners)
+        return -1;
+    for (int i = 0; i < owners->Count(); ++i)
+        if (owners->Items(i)->id == najID && owners->Items(i)->idPor == najIDpor)
+            return i;
+    return -1;
+}
+
+TDennik buildEntry(const EntryInput& in, const TDefHlavickaDennik& def, QString* missing)
+{
+    TDennik e;
+    e.kodYpx = in.kodYpx;
+    e.najID = in.najID;
+    e.najIDpor = in.najIDpor;
+    e.cisloBytu = in.cisloBytu;
+    e.AddPenazny(value(kDatum, kIdentifikacia, in.datum, true));
+    TDennikStlpec doklad = value(kDoklad, kIdentifikacia, 0.0, false);
+    doklad.text = in.doklad.left(kMaxText);
+    e.AddPenazny(doklad);
+    TDennikStlpec popis = value(kPopis, kIdentifikacia, 0.0, false);
+    popis.text = in.popis.left(kMaxText);
+    e.AddPenazny(popis);
+
+    const bool prijem = in.smer == Smer::Prijem;
+    switch (in.kniha) {
+    case Kniha::Pokladnica:
+    case Kniha::Banka: {
+        const bool banka = in.kniha == Kniha::Banka;
+        const int32_t skupina = banka ? kBanka : kHotovost;
+        const int32_t ucet = banka ? in.ucet : -1;
+        e.AddPenazny(value(banka ? kBankaPrijem : kPokladnicaPrijem, skupina, prijem ? in.suma : 0.0, prijem,
+                           prijem ? ucet : -1));
+        e.AddPenazny(value(banka ? kBankaVydavok : kPokladnicaVydavok, skupina, prijem ? 0.0 : in.suma, !prijem,
+                           prijem ? -1 : ucet));
+        e.AddPenazny(value(banka ? kBankaZostatok : kPokladnicaZostatok, skupina, 0.0, false));
+        // Money coming in from the clearing item leaves it, and the reverse.
+        if (in.priebezna)
+            e.AddPenazny(value(prijem ? kPriebeznaVydavok : kPriebeznaPrijem, kPriebezna, in.suma, true));
+        break;
+    }
+    case Kniha::Interny:
+        e.AddPenazny(value(kInternyPrijem, kInterny, prijem ? in.suma : 0.0, prijem));
+        e.AddPenazny(value(kInternyVydavok, kInterny, prijem ? 0.0 : in.suma, !prijem));
+        break;
+    }
+
+    if (in.priebezna)
+        return e;
+    for (const ColumnPart& part : in.stlpce) {
+        const int32_t id = def.getStlpecID(part.nazov);
+        if (id == -1) {
+            if (missing && missing->isEmpty())
+                *missing = part.nazov.isEmpty() ? QStringLiteral("(bez názvu)") : part.nazov;
+            continue;
+        }
+        TDennikStlpec v = value(id, def.getStlpecSkupina(part.nazov), part.suma, true,
+                                in.kniha == Kniha::Banka ? in.ucet : -1);
+        v.fs = part.fs;
+        prijem ? e.AddPrijem(v) : e.AddVydavok(v);
+    }
+    return e;
+}
+
+Outcome recordEntry(const EntryInput& in, int opravaIndex, const PaymentRow& corrected, const Posting& posting,
+                    const TDefHlavickaDennik& def, TDennikList& entries, TDataFile& bundle)
+{
+    Outcome out;
+    out.platba = corrected;
+    if (in.rozuctovat && !in.priebezna) {
+        qint64 parts = 0;
+        for (const ColumnPart& p : in.stlpce)
+            parts += cents(p.suma);
+        if (parts != cents(in.suma)) {
+            out.status = Outcome::Status::SplitNotBalanced;
+            return out;
+        }
+    }
+    QString missing;
+    TDennik entry = buildEntry(in, def, &missing);
+    if (!missing.isEmpty()) {
+        out.status = Outcome::Status::ColumnMissing;
+        out.chybajuci = missing;
+        return out;
+    }
+
+    auto stored = std::make_unique<TDennik>(std::move(entry));
+    if (opravaIndex >= 0 && opravaIndex < entries.Count()) {
+        entries.Replace(opravaIndex, std::move(stored));
+        out.index = opravaIndex;
+    } else {
+        out.index = entries.Add(std::move(stored));
+    }
+
+    // Expenses never post; an income posts only when asked to.
+    if (!posting.zapisat || in.smer != Smer::Prijem || !bundle.platby)
+        return out;
+    PlatbaList& platby = *bundle.platby;
+    const bool thirteenth = isThirteenth(posting.ucel, bundle);
+    const PlatbaLine line = row(in.datum, in.suma, posting.ucel);
+    PaymentRow now;
+    if (!corrected.found()) {
+        now = addRow(posting.najomnik, line, thirteenth, platby);
+    } else if (corrected.najomnik < platby.Count()) {
+        Platba& p = *platby.Items(corrected.najomnik);
+        const bool was13 = corrected.riadok < 0;
+        std::vector<PlatbaLine>& rows = was13 ? p.platby13 : p.platby;
+        const int at = was13 ? corrected.riadok13 : corrected.riadok;
+        if (at < int(rows.size())) {
+            if (was13 == thirteenth) {
+                rows[std::size_t(at)] = line;
+                now = corrected;
+            } else {
+                DelPlatbaOsUcet(corrected.najomnik, at, was13 ? platbaosucet::kPlatby13 : platbaosucet::kPlatby,
+                                platby);
+                now = addRow(corrected.najomnik, line, thirteenth, platby);
+            }
+        }
+    }
+    out.platba = now;
+    if (now.found() && bundle.zmenaPlatieb)
+        *bundle.zmenaPlatieb = 1;
+    return out;
+}
+
+PaymentRow findPostedPayment(const TDennik& entry, const TDataFile& bundle)
+{
+    PaymentRow at;
+    const int owner = ownerIndex(entry.najID, entry.najIDpor, bundle.najomnici);
+    if (owner < 0 || !bundle.platby || owner >= bundle.platby->Count())
+        return at;
+    double datum = 0.0;
+    double suma = 0.0;
+    bool income = false;
+    for (const TDennikStlpec& v : entry.penazne) {
+        if (v.id == kDatum)
+            datum = v.suma;
+        if (v.platna && (v.id == kPokladnicaPrijem || v.id == kBankaPrijem || v.id == kInternyPrijem)) {
+            suma = v.suma;
+            income = true;
+        }
+    }
+    if (!income)
+        return at;
+    const Platba& p = *bundle.platby->Items(owner);
+    at.riadok = findByDayAndCents(p.platby, datum, suma);
+    if (at.riadok < 0)
+        at.riadok13 = findByDayAndCents(p.platby13, datum, suma);
+    if (at.riadok >= 0 || at.riadok13 >= 0)
+        at.najomnik = owner;
+    return at;
+}
+
+bool removePostedPayment(const PaymentRow& row, TDataFile& bundle)
+{
+    if (!row.found() || !bundle.platby)
+        return false;
+    const bool removed = row.riadok >= 0
+                             ? DelPlatbaOsUcet(row.najomnik, row.riadok, platbaosucet::kPlatby, *bundle.platby)
+                             : DelPlatbaOsUcet(row.najomnik, row.riadok13, platbaosucet::kPlatby13, *bundle.platby);
+    if (removed && bundle.zmenaPlatieb)
+        *bundle.zmenaPlatieb = 1;
+    return removed;
+}
+
+QString getPlatbaText(int najomnik, int riadok, int druh, const PlatbaList& platby)
+{
+    if (najomnik < 0 || najomnik >= platby.Count())
+        return {};
+    const Platba& p = *platby.Items(najomnik);
+    const std::vector<PlatbaLine>* rows = druh == platbaosucet::kPlatby     ? &p.platby
+                                          : druh == platbaosucet::kPlatby13 ? &p.platby13
+                                                                            : nullptr;
+    if (!rows || riadok < 0 || riadok >= int(rows->size()))
+        return {};
+    return (*rows)[std::size_t(riadok)].popis;
+}
+
+} // namespace journalposting

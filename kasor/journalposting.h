@@ -1,0 +1,109 @@
+#pragma once
+// Recording, correcting and deleting journal entries, and the payment rows
+// they post to owners' payment accounts in the program's data. The entry is
+// checked first (every column must exist, a split must add up to the
+// amount) and stored; only then is the owner's payment written, so the
+// journal and the owner's account never diverge.
+//
+// A posted payment row is found again by its date compared by whole day and
+// its amount compared in cents; its amount is the entry's cash, bank or
+// internal income.
+#include "kasor/journalrecords.h"
+
+#include "common/model/datafile.h"
+
+#include <QString>
+#include <vector>
+
+namespace journalposting {
+
+enum class Kniha { Pokladnica, Banka, Interny };
+enum class Smer { Prijem, Vydavok };
+
+// One part of the amount for one income or expense column, by the column's name.
+struct ColumnPart {
+    QString nazov;
+    double suma = 0.0;
+    int32_t fs = 1;
+};
+
+struct EntryInput {
+    Kniha kniha = Kniha::Pokladnica;
+    Smer smer = Smer::Prijem;
+    // Date with the time of day.
+    double datum = 0.0;
+    QString doklad;
+    QString popis;
+    double suma = 0.0;
+    // The bank account of a bank entry.
+    int32_t ucet = -1;
+    // "Príjem z priebežnej položky" / "Výdavok na priebežnú položku": the
+    // amount moves through the clearing item and goes to no column.
+    bool priebezna = false;
+    // Split over several columns ("Platba podľa predpisu"); the parts must
+    // add up to the amount.
+    bool rozuctovat = false;
+    std::vector<ColumnPart> stlpce;
+    // The owner the entry belongs to (-1, 0, 0, -1 for none).
+    int32_t kodYpx = -1;
+    uint32_t najID = 0;
+    uint32_t najIDpor = 0;
+    int32_t cisloBytu = -1;
+};
+
+// Where the corrected entry's payment sits on the owner's account.
+struct PaymentRow {
+    int najomnik = -1;
+    int riadok = -1;    // among the payment rows
+    int riadok13 = -1;  // among the 13th-payment rows
+    bool found() const { return najomnik >= 0 && (riadok >= 0 || riadok13 >= 0); }
+};
+
+struct Posting {
+    // "Zapísať aj na osobný účet vlastníka" (only incomes post).
+    bool zapisat = false;
+    // The owner's index in the owner list (and the payment accounts); -1 none.
+    int najomnik = -1;
+    // The payment's purpose; the 13th-payment text puts it among the 13th
+    // payments.
+    QString ucel;
+};
+
+struct Outcome {
+    enum class Status { Stored, ColumnMissing, SplitNotBalanced };
+    Status status = Status::Stored;
+    // The column that does not exist.
+    QString chybajuci;
+    // Where the entry now is in the list.
+    int index = -1;
+    // Where the payment now is on the owner's account (for a dialog kept
+    // open, so that a next correction never rewrites another row).
+    PaymentRow platba;
+    bool stored() const { return status == Status::Stored; }
+};
+
+// Builds the entry as the entry dialog describes it; `missing` gets the
+// first column name the definition lacks (the entry is then not storable).
+TDennik buildEntry(const EntryInput& input, const TDefHlavickaDennik& def, QString* missing = nullptr);
+
+// Checks, stores (appended, or in place of the entry at `opravaIndex` when
+// it is 0 or more) and posts. The journal flag of the bundle is raised only
+// when an owner's account changed.
+Outcome recordEntry(const EntryInput& input, int opravaIndex, const PaymentRow& corrected, const Posting& posting,
+                    const TDefHlavickaDennik& def, TDennikList& entries, TDataFile& bundle);
+
+// The owner's index by the two-part id; -1 when none.
+int ownerIndex(uint32_t najID, uint32_t najIDpor, const NajomnikList* owners);
+
+// The payment the entry posted to its owner's account: its cash, bank or
+// internal income on its date; not found when it has none.
+PaymentRow findPostedPayment(const TDennik& entry, const TDataFile& bundle);
+// Removes that payment row and raises the journal flag; false when nothing
+// was removed.
+bool removePostedPayment(const PaymentRow& row, TDataFile& bundle);
+
+// The purpose of the owner's row (kind 100 payment rows, 101 13th-payment
+// rows); empty when out of range.
+QString getPlatbaText(int najomnik, int riadok, int druh, const PlatbaList& platby);
+
+} // namespace journalposting
