@@ -95,8 +95,9 @@ void computeAll(benchmark::State& state, bool withBillingRule)
     const TObdobieDat wholeYear;
     for (auto _ : state) {
         a->cases.ClearAll();
-        // As the program computes every owner: the previous year's billings
-        // found in one walk, then each owner.
+        // As the program computes every owner: room for the cases reserved,
+        // the previous year's billings found in one walk, then each owner.
+        a->cases.Reserve(ownerCount * 24);
         const std::vector<int> previousYearBillings = billingOfEachOwner(1.0 - a->ypx.rok, &a->owners, &a->billings);
         for (int o = 0; o < ownerCount; ++o)
             CalculatePenale(o, wholeYear, &a->owners, a->ypx, &a->accounts, &a->prescriptions, &a->billings,
