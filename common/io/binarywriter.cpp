@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
-#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -21,12 +20,8 @@ BinaryWriter::BinaryWriter(CountOnly) {}
 
 BinaryWriter::~BinaryWriter() { flush(); }
 
-void BinaryWriter::put(const void* data, std::size_t size)
+void BinaryWriter::putThroughFlush(const void* data, std::size_t size)
 {
-    if (!device_) {
-        written_ += qint64(size);
-        return;
-    }
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
         if (used_ == capacity_ && !flush())
@@ -62,37 +57,6 @@ bool BinaryWriter::flush()
     return true;
 }
 
-void BinaryWriter::writeInt32(int32_t value)
-{
-    const int32_t le = qToLittleEndian(value);
-    put(&le, sizeof le);
-}
-
-void BinaryWriter::writeUInt32(uint32_t value)
-{
-    const uint32_t le = qToLittleEndian(value);
-    put(&le, sizeof le);
-}
-
-void BinaryWriter::writeByte(uint8_t value) { put(&value, 1); }
-
-void BinaryWriter::writeBool(bool value) { writeByte(value ? 1 : 0); }
-
-void BinaryWriter::writeFloat(float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    writeUInt32(bits);
-}
-
-void BinaryWriter::writeDouble(double value)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const uint64_t le = qToLittleEndian(bits);
-    put(&le, sizeof le);
-}
-
 void BinaryWriter::writeTextBytes(const QByteArray& bytes)
 {
     const int32_t length = int32_t(std::min<qsizetype>(bytes.size(), kMaxTextBytes));
@@ -106,11 +70,17 @@ void BinaryWriter::putCp1250(const QString& text, qsizetype length)
         written_ += length;
         return;
     }
-    char bytes[kMaxTextBytes];
+    // The buffer holds at least a whole text: converted straight into it,
+    // the letters of the first half of the code page as they are.
+    if (std::size_t(length) > capacity_ - used_ && !flush())
+        return;
+    char* out = buffer_.get() + used_;
     const QChar* chars = text.constData();
-    for (qsizetype i = 0; i < length; ++i)
-        bytes[i] = cp1250::fromUnicode(chars[i]);
-    put(bytes, std::size_t(length));
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = chars[i].unicode();
+        out[i] = c < 0x80 ? char(c) : cp1250::fromUnicode(QChar(c));
+    }
+    used_ += std::size_t(length);
 }
 
 void BinaryWriter::writeText(const QString& text)

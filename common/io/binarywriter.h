@@ -5,8 +5,10 @@
 // writer stop writing and report failure from then on. A counting writer
 // writes nothing and only counts the bytes, so that a file can be sized
 // before it is written.
+#include <QtEndian>
 #include <QtGlobal>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -29,13 +31,25 @@ public:
     // Flushes what is still buffered; call flush() to learn whether it worked.
     ~BinaryWriter();
 
-    void writeInt32(int32_t value);
-    void writeUInt32(uint32_t value);
-    void writeByte(uint8_t value);
+    // A file is millions of these: inline, so that each is a store into the
+    // buffer rather than two calls.
+    void writeInt32(int32_t value) { putLittleEndian(value); }
+    void writeUInt32(uint32_t value) { putLittleEndian(value); }
+    void writeByte(uint8_t value) { put(&value, 1); }
     // A flag as one byte, 0 or 1.
-    void writeBool(bool value);
-    void writeFloat(float value);
-    void writeDouble(double value);
+    void writeBool(bool value) { writeByte(value ? 1 : 0); }
+    void writeFloat(float value)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        putLittleEndian(bits);
+    }
+    void writeDouble(double value)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        putLittleEndian(bits);
+    }
     // An int32 length followed by the code page 1250 bytes of the text, cut
     // to 255 bytes.
     void writeText(const QString& text);
@@ -67,7 +81,25 @@ public:
     qint64 position() const { return written_ + qint64(used_); }
 
 private:
-    void put(const void* data, std::size_t size);
+    template <typename T>
+    void putLittleEndian(T value)
+    {
+        const T le = qToLittleEndian(value);
+        put(&le, sizeof le);
+    }
+    void put(const void* data, std::size_t size)
+    {
+        if (!device_) {
+            written_ += qint64(size);
+        } else if (size <= capacity_ - used_) {
+            std::memcpy(buffer_.get() + used_, data, size);
+            used_ += size;
+        } else {
+            putThroughFlush(data, size);
+        }
+    }
+    // The part of put that hands full buffers to the device.
+    void putThroughFlush(const void* data, std::size_t size);
     // The code page 1250 bytes of the first `length` characters of the text.
     void putCp1250(const QString& text, qsizetype length);
 
