@@ -15,6 +15,7 @@ packages=(
   libpoppler-qt6-dev
   xvfb xauth
   openssl
+  qtkeychain-qt6-dev
 )
 fi
 

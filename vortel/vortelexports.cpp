@@ -3,6 +3,11 @@
 #include "vortel/balanceexport.h"
 #include "vortel/bankendpoint.h"
 #include "vortel/turnoverexport.h"
+#include "vortel/ui/bankingwindow.h"
+
+#include "common/keyring/keyring.h"
+#include "common/model/datafile.h"
+#include "common/model/typx.h"
 
 #include "common/model/tgetobratysetup.h"
 #include "common/settings/progsetup.h"
@@ -11,6 +16,14 @@
 #include <QProgressBar>
 
 extern "C" {
+
+Q_DECL_EXPORT void FormBanking(QWidget* owner, TDataFile, TYpx, TProgSetup* setup)
+{
+    if (!setup)
+        return;
+    vortel::TFBanking window(*setup, vortel::endpointFromSettings(), owner, {&keyring::bankPassword, &keyring::storeBankPassword});
+    window.exec();
+}
 
 Q_DECL_EXPORT QString AktualStavUctu(TProgSetup* setup, const std::atomic<bool>* cancel)
 {

@@ -9,10 +9,18 @@
 #include <atomic>
 
 class QProgressBar;
+class QWidget;
+class TYpx;
+struct TDataFile;
 struct TGetObratySetup;
 struct TProgSetup;
 
 extern "C" {
+
+// The banking window over `owner`, shown modally; returns when it closes.
+// The bundle and the association record are not read: the bank login and
+// the proxy come from `setup`, which the window only reads.
+void FormBanking(QWidget* owner, TDataFile bundle, TYpx ypx, TProgSetup* setup);
 
 // The balances of all accounts as one text (format in balanceexport.h);
 // `cancel` (may be null) ends a request early when it becomes true.

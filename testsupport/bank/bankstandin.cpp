@@ -27,6 +27,8 @@ struct TBankStandIn::State {
     QMutex mutex;
     QString userId = QStringLiteral("12345678");
     QString password = QStringLiteral("heslo");
+    QString eokCode = QStringLiteral("246810");
+    QString title = QStringLiteral("Ing."), name = QStringLiteral("Ján"), surname = QStringLiteral("Novák");
     QList<TStandInAccount> accounts;
     QByteArray session;  // the cookie value of the login, empty when logged out
     int sessions = 0;
@@ -39,13 +41,16 @@ struct TBankStandIn::State {
         if (path == QLatin1String("/ebanking/ibxindex.xml"))
             return TScriptedReply::text(okReply());
         if (path == QLatin1String("/ebanking/login/ibxlogin.xml")) {
-            if (request.queryValue(QStringLiteral("user_id")) != userId
-                || request.queryValue(QStringLiteral("pwd")) != password
-                || request.queryValue(QStringLiteral("tap")) != QLatin1String("2"))
+            const QString tap = request.queryValue(QStringLiteral("tap"));
+            const bool byPassword = tap == QLatin1String("2") && request.queryValue(QStringLiteral("pwd")) == password
+                                 && request.queryValue(QStringLiteral("autc")).isEmpty();
+            const bool byCode = tap == QLatin1String("1") && request.queryValue(QStringLiteral("autc")) == eokCode
+                             && request.queryValue(QStringLiteral("pwd")).isEmpty();
+            if (request.queryValue(QStringLiteral("user_id")) != userId || !(byPassword || byCode))
                 return TScriptedReply::text(errorReply(QStringLiteral("process"), QStringLiteral("101"),
                                                        QStringLiteral("Nesprávne prihlasovacie údaje")));
             session = "s" + QByteArray::number(++sessions);
-            TScriptedReply reply = TScriptedReply::text(kHead + "<result><login>ok</login><ok/></result>");
+            TScriptedReply reply = TScriptedReply::text(loginReply(title, name, surname));
             reply.headers.append({"Set-Cookie", kCookie + '=' + session + "; Path=/; Secure; HttpOnly"});
             return reply;
         }
@@ -89,7 +94,7 @@ struct TBankStandIn::State {
         }
         if (path == QLatin1String("/ebanking/logout/ibxlogoutyes.xml")) {
             session.clear();
-            return TScriptedReply::text(kHead + "<result><logout>ok</logout></result>");
+            return TScriptedReply::text(logoutReply());
         }
         return std::nullopt;
     }
@@ -121,6 +126,26 @@ void TBankStandIn::setLogin(const QString& userId, const QString& password)
     m_state->password = password;
 }
 
+void TBankStandIn::setEokCode(const QString& code)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->eokCode = code;
+}
+
+void TBankStandIn::setClientName(const QString& title, const QString& name, const QString& surname)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->title = title;
+    m_state->name = name;
+    m_state->surname = surname;
+}
+
+bool TBankStandIn::loggedIn() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return !m_state->session.isEmpty();
+}
+
 void TBankStandIn::setAccounts(const QList<TStandInAccount>& accounts)
 {
     QMutexLocker lock(&m_state->mutex);
@@ -137,6 +162,7 @@ QList<TStandInAccount> TBankStandIn::sampleAccounts()
     current.balance = QStringLiteral("12345.67");
     current.disponible = QStringLiteral("12000.00");
     current.minBalance = QStringLiteral("0.00");
+    current.iban = QStringLiteral("SK3109000000001234567890");
     const QDate today = QDate::currentDate();
     auto day = [&today](int back) { return today.addDays(-back).toString(QStringLiteral("d.M.yyyy")); };
     current.turnovers = {
@@ -150,6 +176,13 @@ QList<TStandInAccount> TBankStandIn::sampleAccounts()
          QStringLiteral("-120.00"), QString(), QString(), QString(), day(1), QStringLiteral("Upratovanie"),
          QString()},
     };
+    current.date = day(0);
+    current.lastTurnover = day(1);
+    current.turnovers[0].description = QStringLiteral("Prijatá platba");
+    current.turnovers[1].description = QStringLiteral("Prijatá platba");
+    current.turnovers[1].note = QStringLiteral("záloha december");
+    current.turnovers[2].description = QStringLiteral("Trvalý príkaz");
+    current.turnovers[2].type = QStringLiteral("3");
     TStandInAccount repairs;
     repairs.id = QStringLiteral("1002");
     repairs.name = QStringLiteral("Fond opráv");
@@ -158,6 +191,9 @@ QList<TStandInAccount> TBankStandIn::sampleAccounts()
     repairs.balance = QStringLiteral("50210.00");
     repairs.disponible = QStringLiteral("50210.00");
     repairs.minBalance = QStringLiteral("100.00");
+    repairs.iban = QStringLiteral("SK6809000000199876543210");
+    repairs.date = day(0);
+    repairs.lastTurnover = day(4);
     repairs.turnovers = {
         {QStringLiteral("000000"), QStringLiteral("2611223344"), QStringLiteral("0900"), QStringLiteral("11"),
          QStringLiteral("20.00"), QStringLiteral("101"), QString(), QString(), day(4),
@@ -186,7 +222,11 @@ QByteArray TBankStandIn::accountListReply(const QList<TStandInAccount>& accounts
              + element("account-prefix", a.prefix) + element("account-number", a.number)
              + element("currency", a.currency) + element("balance", a.balance)
              + element("min-balance", a.minBalance) + element("disponible-balance", a.disponible)
-             + "</account-data>";
+             + element("prohibitions", QStringLiteral("0.00")) + element("pledge", QStringLiteral("0.00"))
+             + element("rezervations", QStringLiteral("0.00")) + element("blocking", QStringLiteral("0.00"))
+             + element("disp_balance_eur", a.disponible) + element("rate", QStringLiteral("1"))
+             + element("date", a.date) + element("last-turnover", a.lastTurnover)
+             + element("account-iban", a.iban) + "</account-data>";
     }
     return out + "</reply-account-list></result>";
 }
@@ -200,7 +240,21 @@ QByteArray TBankStandIn::turnoverReply(const QList<TStandInTurnover>& turnovers)
              + element("statement", t.statement) + element("amount", t.amount)
              + element("variable-symb", t.vs) + element("constant-symb", t.ks) + element("spec-symb", t.ss)
              + element("maturity-date", t.maturityDate) + element("message1", t.message1)
-             + element("message2", t.message2) + element("type", t.type) + "</turnover>";
+             + element("message2", t.message2) + element("type", t.type)
+             + element("trans-date", t.transDate.isEmpty() ? t.maturityDate : t.transDate)
+             + element("description", t.description) + element("note", t.note) + element("storno", t.storno)
+             + element("currency", t.currency) + "</turnover>";
     }
     return out + "</turnovers></result>";
+}
+
+QByteArray TBankStandIn::loginReply(const QString& title, const QString& name, const QString& surname)
+{
+    return kHead + "<result><reply-login>" + element("title", title) + element("name", name)
+         + element("surname", surname) + "</reply-login></result>";
+}
+
+QByteArray TBankStandIn::logoutReply()
+{
+    return kHead + "<result><logout>Boli ste úspešne odhlásený.</logout></result>";
 }

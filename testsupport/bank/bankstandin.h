@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in of the bank's internet-banking service on the HTTPS stand-in:
-// it answers the login, account list, account choice, turnover query and
-// logout of the banking library with the service's XML replies, keeps the
+// it answers the login (with a password or with a code of the client's code
+// calculator), account list, account choice, turnover query and logout of
+// the banking library with the service's XML replies, keeps the
 // login in a cookie as the service does, and refuses every request but the
 // index and the login without it. A test changes what it knows (accounts,
 // turnovers, login) or overrides one path with a scripted reply:
@@ -29,11 +30,16 @@ struct TStandInTurnover {
     QString maturityDate;  // "14.12.2026"
     QString message1, message2;
     QString type = QStringLiteral("0");
+    QString transDate;            // empty: the maturity date
+    QString description, note;
+    QString storno = QStringLiteral("0");
+    QString currency = QStringLiteral("EUR");
 };
 
 struct TStandInAccount {
     QString id, type = QStringLiteral("1"), name, prefix, number, currency = QStringLiteral("EUR");
     QString balance, disponible, minBalance;
+    QString iban, date, lastTurnover;
     QList<TStandInTurnover> turnovers;
 };
 
@@ -50,6 +56,13 @@ public:
 
     // The client ID and password it accepts (default "12345678" / "heslo").
     void setLogin(const QString& userId, const QString& password);
+    // The code of the code calculator it accepts with the client ID (tap 1;
+    // default "246810").
+    void setEokCode(const QString& code);
+    // The client's name the login reply gives (default "Ing." "Ján" "Novák").
+    void setClientName(const QString& title, const QString& name, const QString& surname);
+    // Whether a login is open now (a logout ends it).
+    bool loggedIn() const;
     void setAccounts(const QList<TStandInAccount>& accounts);
     // Two accounts of an association with a few turnovers each.
     static QList<TStandInAccount> sampleAccounts();
@@ -59,6 +72,8 @@ public:
     static QByteArray errorReply(const QString& kind, const QString& id, const QString& text);
     static QByteArray accountListReply(const QList<TStandInAccount>& accounts);
     static QByteArray turnoverReply(const QList<TStandInTurnover>& turnovers);
+    static QByteArray loginReply(const QString& title, const QString& name, const QString& surname);
+    static QByteArray logoutReply();
 
 private:
     struct State;

@@ -1,0 +1,391 @@
+// The banking window against the stand-in bank over verified HTTPS, driven
+// as a person drives it: the login fields typed key by key, the buttons and
+// the account list clicked.
+#include "vortel/ui/bankingwindow.h"
+#include "vortel/ui/turnoverspage.h"
+
+#include "testsupport/bank/bankstandin.h"
+
+#include "common/settings/progsetup.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vortel;
+
+namespace {
+
+// QTest knows keys for ASCII only: the others go as key events with their text.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+const QString kLogin = QStringLiteral("/ebanking/login/ibxlogin.xml");
+const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
+const QString kSelect = QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml");
+
+class BankingWindow : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (QByteArray(GetParam()) == "C")
+            QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(TTestCertificates::shared().isValid()) << TTestCertificates::shared().error().toStdString();
+        ASSERT_TRUE(bank.start()) << bank.server().error().toStdString();
+        bank.setAccounts(TBankStandIn::sampleAccounts());
+        endpoint.address = bank.address();
+        endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
+        endpoint.timeoutMs = 20000;
+    }
+    void TearDown() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+
+    std::unique_ptr<TFBanking> open(TPasswordKeeper passwords = {})
+    {
+        auto window = std::make_unique<TFBanking>(setup, endpoint, nullptr, std::move(passwords));
+        window->show();
+        // The sample turnovers lie in the last days, whatever the month.
+        window->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
+        return window;
+    }
+
+    template <typename W>
+    static W* child(QWidget& window, const char* name)
+    {
+        W* w = window.findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    static void click(QWidget& window, const char* name) { QTest::mouseClick(child<QWidget>(window, name), Qt::LeftButton); }
+
+    void typeLogin(QWidget& window, const QString& secret, bool password)
+    {
+        typeText(child<QLineEdit>(window, "Meno"), QStringLiteral("12345678"));
+        if (password)
+            click(window, "CBHeslo");
+        typeText(child<QLineEdit>(window, "Heslo"), secret);
+    }
+
+    static QString statusOf(QWidget& window) { return child<QLabel>(window, "Status")->text(); }
+    static QString labelOf(QWidget& window, const char* name) { return child<QLabel>(window, name)->text(); }
+    static QTableWidget* grid(QWidget& window) { return child<QTableWidget>(window, "TabUcet"); }
+    static QString cell(QWidget& window, int row, int column)
+    {
+        QTableWidgetItem* item = grid(window)->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    QList<TRecordedRequest> requestsTo(const QString& path) const
+    {
+        QList<TRecordedRequest> out;
+        for (const TRecordedRequest& r : const_cast<TBankStandIn&>(bank).server().requests())
+            if (r.path == path)
+                out << r;
+        return out;
+    }
+
+    static void clickAccount(TFBanking& window, int row)
+    {
+        auto* list = child<QListWidget>(window, "CBAccount");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+
+    TBankStandIn bank;
+    TBankEndpoint endpoint;
+    TProgSetup setup;
+    mesgo::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_P(BankingWindow, APasswordLoginShowsTheAccountsAndTheFirstAccountsTurnovers)
+{
+    auto window = open();
+    EXPECT_TRUE(child<QCheckBox>(*window, "CBEOK")->isChecked());
+    EXPECT_EQ(labelOf(*window, "Autentif"), QStringLiteral("EOK"));
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    EXPECT_FALSE(child<QCheckBox>(*window, "CBEOK")->isChecked());
+    EXPECT_EQ(labelOf(*window, "Autentif"), QStringLiteral("Heslo"));
+    click(*window, "BtLogin");
+
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text.toStdString();
+    EXPECT_TRUE(window->loggedIn());
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
+    EXPECT_EQ(labelOf(*window, "LKlient"), QStringLiteral("Ing. Ján Novák"));
+    EXPECT_EQ(labelOf(*window, "name"), QStringLiteral("Termínovaný účet - Bežný účet SVB Žilina"));
+    EXPECT_EQ(labelOf(*window, "UZ"), QStringLiteral("12345.67 EUR"));
+    EXPECT_EQ(labelOf(*window, "AccName"), QStringLiteral("000000-1234567890 IBAN: SK3109000000001234567890"));
+    EXPECT_TRUE(child<QWidget>(*window, "BtLogout")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "BtLogin")->isVisible());
+    EXPECT_TRUE(child<QWidget>(*window, "menu")->isVisible());
+
+    auto* accounts = child<QListWidget>(*window, "CBAccount");
+    ASSERT_EQ(accounts->count(), 2);
+    EXPECT_EQ(accounts->item(0)->text(), QStringLiteral("Bežný účet SVB Žilina#12345.67 EUR"));
+    EXPECT_EQ(accounts->currentRow(), 0);
+
+    const QList<TRecordedRequest> login = requestsTo(kLogin);
+    ASSERT_EQ(login.size(), 1);
+    EXPECT_EQ(login[0].queryValue(QStringLiteral("tap")), QStringLiteral("2"));
+    EXPECT_EQ(login[0].queryValue(QStringLiteral("pwd")), QStringLiteral("heslo"));
+    EXPECT_EQ(login[0].queryValue(QStringLiteral("autc")), QString());
+    // One choice of the account, by the login; the list's own change sent none.
+    ASSERT_EQ(requestsTo(kSelect).size(), 1);
+    EXPECT_EQ(requestsTo(kSelect)[0].queryValue(QStringLiteral("uid")), QStringLiteral("1001"));
+    const QList<TRecordedRequest> turnovers = requestsTo(kTurnovers);
+    ASSERT_EQ(turnovers.size(), 1);
+    EXPECT_EQ(turnovers[0].queryValue(QStringLiteral("no_s_amounts")), QStringLiteral("amntgt"));
+    EXPECT_EQ(turnovers[0].queryValue(QStringLiteral("currency")), QStringLiteral("EUR"));
+
+    ASSERT_EQ(grid(*window)->rowCount(), 4);
+    EXPECT_EQ(cell(*window, 0, 2), QStringLiteral("Suma"));
+    EXPECT_EQ(cell(*window, 1, 0), QStringLiteral("1."));
+    EXPECT_EQ(cell(*window, 1, 2), QStringLiteral("45.50 EUR"));
+    EXPECT_EQ(cell(*window, 1, 3), QStringLiteral("000000-2611223344/0900##Ostatné"));
+    EXPECT_EQ(cell(*window, 1, 4), QStringLiteral("Prijatá platba#VS: 101  SS:   KS: 0308#Záloha byt 1 / Ján Novák"));
+    EXPECT_EQ(cell(*window, 2, 4),
+              QStringLiteral("Prijatá platba / záloha december#VS: 102  SS:   KS: 0308#Platba za byt 2"));
+    EXPECT_EQ(cell(*window, 3, 2), QStringLiteral("-120.00 EUR"));
+}
+
+TEST_P(BankingWindow, AnEokLoginSendsTheCodeAndNoPassword)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("246810"), false);
+    click(*window, "BtLogin");
+    EXPECT_TRUE(window->loggedIn());
+    const QList<TRecordedRequest> login = requestsTo(kLogin);
+    ASSERT_EQ(login.size(), 1);
+    EXPECT_EQ(login[0].queryValue(QStringLiteral("tap")), QStringLiteral("1"));
+    EXPECT_EQ(login[0].queryValue(QStringLiteral("autc")), QStringLiteral("246810"));
+    EXPECT_EQ(login[0].queryValue(QStringLiteral("pwd")), QString());
+    EXPECT_EQ(grid(*window)->rowCount(), 4);
+}
+
+TEST_P(BankingWindow, AStoredLoginChoosesThePasswordAndAGoodPasswordIsKept)
+{
+    setup.dbMeno = QStringLiteral("12345678");
+    QStringList kept;
+    auto window = open({[](const QString& id) { return id == QLatin1String("12345678") ? QStringLiteral("heslo") : QString(); },
+                        [&kept](const QString& id, const QString& password) {
+                            kept << id + QLatin1Char('=') + password;
+                            return true;
+                        }});
+    EXPECT_EQ(child<QLineEdit>(*window, "Meno")->text(), QStringLiteral("12345678"));
+    EXPECT_TRUE(child<QCheckBox>(*window, "CBHeslo")->isChecked());
+    EXPECT_EQ(labelOf(*window, "Autentif"), QStringLiteral("Heslo"));
+    EXPECT_EQ(child<QLineEdit>(*window, "Heslo")->echoMode(), QLineEdit::Password);
+    click(*window, "BtLogin");
+    EXPECT_TRUE(window->loggedIn());
+    EXPECT_EQ(kept, QStringList({QStringLiteral("12345678=heslo")}));
+}
+
+TEST_P(BankingWindow, ARefusedLoginStaysLoggedOutAndNeverShowsThePassword)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("zlé&heslo"), true);
+    click(*window, "BtLogin");
+    EXPECT_FALSE(window->loggedIn());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Nepodarilo sa prihlásiť.[ID: 101] Nesprávne prihlasovacie údaje"));
+    EXPECT_NE(statusOf(*window), QStringLiteral("Hotovo ..."));
+    EXPECT_TRUE(child<QWidget>(*window, "BtLogin")->isVisible());
+    EXPECT_TRUE(child<QWidget>(*window, "panelLogin")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "menu")->isVisible());
+    // The "&" stayed inside the password: no parameter was added.
+    EXPECT_EQ(requestsTo(kLogin)[0].queryValue(QStringLiteral("pwd")), QStringLiteral("zlé&heslo"));
+    EXPECT_EQ(requestsTo(kLogin)[0].queryCount(QStringLiteral("heslo")), 0);
+    EXPECT_EQ(child<QListWidget>(*window, "CBAccount")->count(), 0);
+}
+
+TEST_P(BankingWindow, AMaintenancePageIsNoLogin)
+{
+    bank.server().setReply(kLogin, TScriptedReply::text("<html><body>Údržba systému</body></html>", "text/html"));
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    EXPECT_FALSE(window->loggedIn());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Nepodarilo sa prihlásiť.")));
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba! (Krok 2)"));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/ebanking/accounts/ibxaccounts.xml")).isEmpty());
+}
+
+TEST_P(BankingWindow, ChoosingAnotherAccountShowsItsTurnoversAndAFailedLoadLeavesAnEmptyGrid)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    ASSERT_TRUE(window->loggedIn());
+
+    clickAccount(*window, 1);
+    EXPECT_EQ(labelOf(*window, "name"), QStringLiteral("Termínovaný účet - Fond opráv"));
+    EXPECT_EQ(labelOf(*window, "MZ"), QStringLiteral("100.00 EUR"));
+    ASSERT_EQ(requestsTo(kSelect).size(), 2);
+    EXPECT_EQ(requestsTo(kSelect)[1].queryValue(QStringLiteral("uid")), QStringLiteral("1002"));
+    ASSERT_EQ(grid(*window)->rowCount(), 2);
+    EXPECT_EQ(cell(*window, 1, 2), QStringLiteral("20.00 EUR"));
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
+
+    bank.server().setReply(kTurnovers, TScriptedReply::text(TBankStandIn::errorReply(
+                                           QStringLiteral("process"), QStringLiteral("7"), QStringLiteral("Služba nedostupná"))));
+    clickAccount(*window, 0);
+    EXPECT_EQ(labelOf(*window, "UZ"), QStringLiteral("12345.67 EUR"));
+    ASSERT_EQ(grid(*window)->rowCount(), 2);
+    EXPECT_EQ(cell(*window, 1, 2), QString());
+    EXPECT_EQ(cell(*window, 1, 4), QString());
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba! (Preb. obratov)"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("[ID: 7] Služba nedostupná"));
+
+    // A broken connection reports the step and never the query.
+    bank.server().setReply(kTurnovers, TScriptedReply::dropped());
+    click(*child<QWidget>(*window, "FrObraty1"), "BtObnov");
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba! (Preb. obratov)"));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Komunikačná chyba. Vznikla chyba: ")));
+    EXPECT_FALSE(dialogs.shown()[1].text.contains(QStringLiteral("no_f_"))) << dialogs.shown()[1].text.toStdString();
+}
+
+TEST_P(BankingWindow, TheFilterGoesIntoTheQueryEachValueOnItsOwn)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    ASSERT_TRUE(window->loggedIn());
+    auto* page = child<QWidget>(*window, "FrObraty1");
+    click(*page, "CBPoplatky");
+    typeText(child<QLineEdit>(*page, "VS"), QStringLiteral("101&pa=9"));
+    window->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate(2010, 3, 5));
+    window->findChild<QDateEdit*>(QStringLiteral("DateTo"))->setDate(QDate(2010, 3, 31));
+    click(*page, "BtObnov");
+    const TRecordedRequest last = requestsTo(kTurnovers).last();
+    EXPECT_EQ(last.queryValue(QStringLiteral("no_c_poplatky")), QStringLiteral("0"));
+    EXPECT_EQ(last.queryValue(QStringLiteral("no_c_kreditne")), QStringLiteral("1"));
+    EXPECT_EQ(last.queryValue(QStringLiteral("no_f_vs")), QStringLiteral("101&pa=9"));
+    EXPECT_FALSE(last.hasQueryKey(QStringLiteral("pa")));
+    const QString separator = QLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1Char('.')) ? QStringLiteral(".")
+                                                                                                    : QStringLiteral("/");
+    EXPECT_EQ(last.queryValue(QStringLiteral("no_f_no_od")), QStringList({"5", "3", "2010"}).join(separator));
+    EXPECT_EQ(last.queryValue(QStringLiteral("no_f_no_do")), QStringList({"31", "3", "2010"}).join(separator));
+    // Nothing in that March: the grid is empty, the load a success.
+    EXPECT_EQ(grid(*window)->rowCount(), 2);
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
+}
+
+TEST_P(BankingWindow, LoggingOutClosesTheLoginAtTheBank)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    ASSERT_TRUE(bank.loggedIn());
+    click(*window, "BtLogout");
+    EXPECT_FALSE(window->loggedIn());
+    EXPECT_FALSE(bank.loggedIn());
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Boli ste úspešne odhlásený."));
+    EXPECT_TRUE(child<QWidget>(*window, "BtLogin")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "BtLogout")->isVisible());
+    EXPECT_TRUE(child<QWidget>(*window, "panelLogin")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "menu")->isVisible());
+}
+
+TEST_P(BankingWindow, RefusingTheMassPaymentLogoutKeepsTheLogoutButtonAndTheThirdCloseAsks)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    window->setMassPaymentPending(true);
+    dialogs.answer(mesgo::kNo);
+    click(*window, "BtLogout");
+    EXPECT_TRUE(window->loggedIn());
+    EXPECT_TRUE(bank.loggedIn());
+    EXPECT_TRUE(child<QWidget>(*window, "BtLogout")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "BtLogin")->isVisible());
+
+    // Closing: each attempt asks about the mass payment; the third also
+    // whether to close without the logout.
+    dialogs.answer(mesgo::kNo).answer(mesgo::kNo);
+    click(*window, "ButtonStorno");
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->closeAttempts(), 2);
+    dialogs.answer(mesgo::kNo).answer(mesgo::kYes);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    const auto& shown = dialogs.shown();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[4].text,
+              QStringLiteral("POZOR !!! Nepodarilo sa odhlásiť. Skutočne si želáte zatvoriť okno databankingu?"));
+    EXPECT_EQ(shown[4].caption, QStringLiteral("DATABANKING"));
+}
+
+TEST_P(BankingWindow, ClosingLogsOut)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    ASSERT_TRUE(bank.loggedIn());
+    click(*window, "ButtonStorno");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(bank.loggedIn());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_P(BankingWindow, ASecondClickDuringARequestStartsNothing)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    bool loginEnabled = true;
+    bool refreshEnabled = true;
+    bool busy = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        busy = window->isBusy();
+        loginEnabled = child<QWidget>(*window, "BtLogin")->isEnabled();
+        refreshEnabled = child<QWidget>(*child<QWidget>(*window, "FrObraty1"), "BtObnov")->isEnabled();
+        // A click that reached the handlers all the same.
+        window->BtLoginClick();
+        window->FrObraty1BtObnovClick();
+        window->menuItemClick(1);
+    });
+    click(*window, "BtLogin");
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(loginEnabled);
+    EXPECT_FALSE(refreshEnabled);
+    EXPECT_EQ(requestsTo(kLogin).size(), 1);
+    EXPECT_EQ(requestsTo(kTurnovers).size(), 1);
+    EXPECT_EQ(requestsTo(kSelect).size(), 1);
+    EXPECT_TRUE(window->loggedIn());
+    EXPECT_FALSE(window->isBusy());
+    EXPECT_TRUE(child<QWidget>(*window, "FrObraty1")->isVisible());
+}
+
+TEST_P(BankingWindow, WithoutAServiceAddressNothingIsSent)
+{
+    endpoint.address.clear();
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    EXPECT_FALSE(window->loggedIn());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Nie je nastavená adresa bankovej služby."));
+    EXPECT_TRUE(bank.server().requests().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BankingWindow, ::testing::Values("sk", "C"));

@@ -1,0 +1,60 @@
+// Takes the pictures of the banking window for the documentation: the login
+// page, the turnovers of an account after a login at the stand-in bank, and
+// the password of the protected functions. Drawn offscreen.
+// Usage: vortel_screenshot FOLDER
+#include "vortel/ui/bankingwindow.h"
+#include "vortel/ui/passworddialog.h"
+
+#include "testsupport/bank/bankstandin.h"
+#include "testsupport/fixtures/screenshot.h"
+
+#include "common/settings/progsetup.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace vortel;
+
+namespace {
+
+bool draw(const QString& folder)
+{
+    const QDir dir(folder);
+    TBankStandIn bank;
+    bank.setAccounts(TBankStandIn::sampleAccounts());
+    if (!TTestCertificates::shared().isValid() || !bank.start())
+        return false;
+    TBankEndpoint endpoint;
+    endpoint.address = bank.address();
+    endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
+    TProgSetup setup;
+    setup.dbMeno = QStringLiteral("12345678");
+
+    TFBanking window(setup, endpoint, nullptr, {[](const QString&) { return QStringLiteral("heslo"); }, {}});
+    window.resize(1000, 700);
+    window.show();
+    if (!fixtures::saveWindow(window, dir, QStringLiteral("banking-login.png")))
+        return false;
+
+    window.findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
+    window.BtLoginClick();
+    window.findChild<QTableWidget*>(QStringLiteral("TabUcet"))->selectRow(2);
+    if (!fixtures::saveWindow(window, dir, QStringLiteral("banking-turnovers.png")))
+        return false;
+
+    TFPasswd password(QStringLiteral("spravca"), QString());
+    password.findChild<QLineEdit*>(QStringLiteral("EName"))->setText(QStringLiteral("spravca"));
+    password.findChild<QLineEdit*>(QStringLiteral("EPasswd"))->setText(QStringLiteral("heslo"));
+    return fixtures::saveWindow(password, dir, QStringLiteral("banking-password.png"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime::currentDateTime(),
+                                    [](const QStringList& arguments) { return draw(arguments[0]); });
+}

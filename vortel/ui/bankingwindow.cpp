@@ -1,0 +1,716 @@
+#include "vortel/ui/bankingwindow.h"
+
+#include "vortel/replyreader.h"
+#include "vortel/ui/accountitemdelegate.h"
+#include "vortel/ui/turnoverspage.h"
+#include "vortel/windowrequests.h"
+
+#include "common/platform/fonts.h"
+#include "common/platform/wincolor.h"
+#include "common/settings/progsetup.h"
+#include "common/time/clock.h"
+#include "common/ui/buttongroup.h"
+#include "mesgo/mesgo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace vortel {
+
+namespace {
+
+const QString kCaption = QStringLiteral("DATABANKING");
+const QString kCommPrefix = QStringLiteral("Komunikačná chyba. Vznikla chyba: ");
+const QString kDone = QStringLiteral("Hotovo ...");
+
+// Texts of the window's head that the bank fills, by control name.
+const char* const kAccountLabels[] = {"AccName", "LastPohyb", "DatumZ", "Zakazy", "Blokacie", "UZ", "MZ",
+                                      "Vinkulacie", "Rezervacie", "DZ", "DZEur", "EurRate"};
+
+QLabel* plainLabel(QWidget* parent, const QString& text, const char* name = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QWidget* emptyPage(QWidget* parent, const char* name)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(QLatin1String(name));
+    return page;
+}
+
+void paintBackground(QWidget* widget, quint32 colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, wincolor::toQColor(colour));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TFBanking::TFBanking(const TProgSetup& setup, const TBankEndpoint& endpoint, QWidget* owner,
+                     TPasswordKeeper passwords)
+    : QDialog(owner)
+    , setup_(setup)
+    , endpoint_(endpoint)
+    , client_(std::make_unique<TBankClient>(endpoint, setup))
+    , passwords_(std::move(passwords))
+{
+    setObjectName(QStringLiteral("FBanking"));
+    setWindowTitle(QStringLiteral("DATABANKING - Slovenská Sporiteľňa"));
+    buildWindow();
+    FormCreate();
+}
+
+TFBanking::~TFBanking() = default;
+
+void TFBanking::buildWindow()
+{
+    paintBackground(this, 0xFFFFFF);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+
+    pages_ = new QStackedWidget(content_);
+    frObraty_ = new TFrObraty(pages_);
+    pages_->addWidget(frObraty_);
+    // The pages of orders, payments and signing come with their own work.
+    for (const char* name : {"FrPrikazEB1", "FrPlatba1", "FrZPlatba1", "FrHrCertif1", "FrOfflineZoz1", "FrPodpis1"})
+        pages_->addWidget(emptyPage(pages_, name));
+    pages_->setMinimumSize(645, 325);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildAccountBand());
+    right->addWidget(pages_, 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    middle->addWidget(buildLeftColumn());
+    middle->addLayout(right, 1);
+
+    status_ = plainLabel(content_, QStringLiteral("Pripravený ..."), "Status");
+    status_->setFrameShape(QFrame::StyledPanel);
+    buttonStorno_ = new QPushButton(QStringLiteral("Zatvoriť"), this);
+    buttonStorno_->setObjectName(QStringLiteral("ButtonStorno"));
+    connect(buttonStorno_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* contentLayout = new QVBoxLayout(content_);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(buildTopBand());
+    contentLayout->addLayout(middle, 1);
+    contentLayout->addWidget(status_);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(buttonStorno_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(content_, 1);
+    layout->addLayout(bottom);
+
+    connect(frObraty_->refreshButton(), &QPushButton::clicked, this, [this] { FrObraty1BtObnovClick(); });
+}
+
+QWidget* TFBanking::buildTopBand()
+{
+    auto* band = new QWidget(content_);
+    band->setObjectName(QStringLiteral("topBand"));
+    paintBackground(band, 0xF5F5F5);
+    cbEok_ = new QCheckBox(QStringLiteral("EOK"), band);
+    cbEok_->setObjectName(QStringLiteral("CBEOK"));
+    cbEok_->setChecked(true);
+    cbHeslo_ = new QCheckBox(QStringLiteral("Heslo"), band);
+    cbHeslo_->setObjectName(QStringLiteral("CBHeslo"));
+    connect(cbEok_, &QCheckBox::clicked, this, [this] { CBEOKClick(); });
+    connect(cbHeslo_, &QCheckBox::clicked, this, [this] { CBHesloClick(); });
+    lKlient_ = plainLabel(band, QString(), "LKlient");
+    lKlient_->setFont(fonts::font(QStringLiteral("Arial CE"), 14, true));
+    name_ = plainLabel(band, QString(), "name");
+    lKlient_->hide();
+    name_->hide();
+    auto* titles = new QVBoxLayout;
+    auto* product = plainLabel(band, QStringLiteral("DATABANKING"));
+    product->setFont(fonts::font(QStringLiteral("Arial CE"), 16, true));
+    product->setAlignment(Qt::AlignRight);
+    auto* bank = plainLabel(band, QStringLiteral("Slovenská sporiteľňa"));
+    bank->setAlignment(Qt::AlignRight);
+    titles->addWidget(product);
+    titles->addWidget(bank);
+    auto* who = new QVBoxLayout;
+    who->addWidget(lKlient_);
+    who->addWidget(name_);
+    auto* layout = new QHBoxLayout(band);
+    layout->addWidget(cbEok_);
+    layout->addWidget(cbHeslo_);
+    layout->addLayout(who, 1);
+    layout->addLayout(titles);
+    return band;
+}
+
+QWidget* TFBanking::buildLeftColumn()
+{
+    auto* column = new QWidget(content_);
+    column->setObjectName(QStringLiteral("leftColumn"));
+    column->setMinimumWidth(150);
+    paintBackground(column, 0xEEEEEE);
+
+    panelLogin_ = new QWidget(column);
+    panelLogin_->setObjectName(QStringLiteral("panelLogin"));
+    meno_ = new QLineEdit(panelLogin_);
+    meno_->setObjectName(QStringLiteral("Meno"));
+    meno_->setMaxLength(255);
+    heslo_ = new QLineEdit(panelLogin_);
+    heslo_->setObjectName(QStringLiteral("Heslo"));
+    heslo_->setEchoMode(QLineEdit::Password);
+    heslo_->setMaxLength(255);
+    autentif_ = plainLabel(panelLogin_, QStringLiteral("EOK"), "Autentif");
+    auto* login = new QVBoxLayout(panelLogin_);
+    login->setContentsMargins(0, 0, 0, 0);
+    login->addWidget(plainLabel(panelLogin_, QStringLiteral("ID klienta")));
+    login->addWidget(meno_);
+    login->addWidget(autentif_);
+    login->addWidget(heslo_);
+
+    panelUcet_ = new QWidget(column);
+    panelUcet_->setObjectName(QStringLiteral("panelUcet"));
+    cbAccount_ = new QListWidget(panelUcet_);
+    cbAccount_->setObjectName(QStringLiteral("CBAccount"));
+    cbAccount_->setItemDelegate(new TAccountItemDelegate(cbAccount_));
+    cbAccount_->setFrameShape(QFrame::NoFrame);
+    cbAccount_->setUniformItemSizes(true);
+    cbAccount_->setMinimumHeight(92);
+    paintBackground(cbAccount_->viewport(), 0xF5F5F5);
+    connect(cbAccount_, &QListWidget::currentRowChanged, this, [this] { CBAccountClick(); });
+    auto* accounts = new QVBoxLayout(panelUcet_);
+    accounts->setContentsMargins(0, 0, 0, 0);
+    accounts->addWidget(cbAccount_);
+    panelUcet_->hide();
+
+    btLogin_ = new QPushButton(QStringLiteral("Prihlásiť"), column);
+    btLogin_->setObjectName(QStringLiteral("BtLogin"));
+    btLogin_->setFlat(true);
+    btLogout_ = new QPushButton(QStringLiteral("Odhlásiť"), column);
+    btLogout_->setObjectName(QStringLiteral("BtLogout"));
+    btLogout_->setFlat(true);
+    btLogout_->hide();
+    connect(btLogin_, &QPushButton::clicked, this, [this] { BtLoginClick(); });
+    connect(btLogout_, &QPushButton::clicked, this, [this] { BtLogoutClick(); });
+    // Enter in the login fields logs in.
+    connect(heslo_, &QLineEdit::returnPressed, this, [this] { BtLoginClick(); });
+
+    menu_ = new TButtonGroup(column);
+    menu_->setObjectName(QStringLiteral("menu"));
+    menu_->setItems({QStringLiteral("Obraty"), QStringLiteral("Príkazy EB"), QStringLiteral("Domáci pl. príkaz"),
+                     QStringLiteral("Zahraničný pl. príkaz"), QStringLiteral("Hromadná certifikácia")});
+    menuOffline_ = new TButtonGroup(column);
+    menuOffline_->setObjectName(QStringLiteral("menuOffline"));
+    menuOffline_->setItems({QStringLiteral("OFFLINE zoznam")});
+    for (TButtonGroup* group : {menu_, menuOffline_}) {
+        group->setButtonHeight(26);
+        group->setFixedHeight(26 * int(group->items().size()));
+    }
+    connect(menu_, &TButtonGroup::buttonClicked, this, [this](int i) { menuItemClick(i); });
+    connect(menuOffline_, &TButtonGroup::buttonClicked, this, [this](int i) { menuOfflineItemClick(i); });
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(4, 6, 4, 6);
+    layout->addWidget(panelLogin_);
+    layout->addWidget(panelUcet_);
+    layout->addWidget(btLogin_);
+    layout->addWidget(btLogout_);
+    layout->addSpacing(8);
+    layout->addWidget(menu_);
+    layout->addWidget(menuOffline_);
+    layout->addStretch(1);
+    return column;
+}
+
+QWidget* TFBanking::buildAccountBand()
+{
+    auto* band = new QWidget(content_);
+    band->setObjectName(QStringLiteral("panelHlavicka"));
+    auto* grid = new QGridLayout(band);
+    grid->setContentsMargins(6, 2, 6, 2);
+    auto* account = new QHBoxLayout;
+    account->addWidget(plainLabel(band, QStringLiteral("Účet: ")));
+    auto* accName = plainLabel(band, QString(), "AccName");
+    accName->setFont(fonts::font(QStringLiteral("Arial CE"), 13, true));
+    account->addWidget(accName, 1);
+    btObnov_ = new QPushButton(QStringLiteral("Obnoviť údaje"), band);
+    btObnov_->setObjectName(QStringLiteral("BtObnov"));
+    account->addWidget(btObnov_);
+    connect(btObnov_, &QPushButton::clicked, this, [this] { BtObnovClick(); });
+    grid->addLayout(account, 0, 0, 1, 6);
+
+    const std::pair<const char*, const char*> figures[] = {
+        {"Posledný pohyb:", "LastPohyb"},   {"Dátum zostatku:", "DatumZ"},   {"Suma zákazov:", "Zakazy"},
+        {"Suma blokácií:", "Blokacie"},     {"Účtovný zostatok:", "UZ"},     {"Minimálny zostatok:", "MZ"},
+        {"Suma vinkulácií:", "Vinkulacie"}, {"Suma rezervácií:", "Rezervacie"},
+    };
+    int i = 0;
+    for (const auto& [caption, name] : figures) {
+        const int row = 1 + i / 3;
+        const int column = (i % 3) * 2;
+        grid->addWidget(plainLabel(band, QString::fromUtf8(caption)), row, column);
+        grid->addWidget(plainLabel(band, QString(), name), row, column + 1);
+        ++i;
+    }
+    const int last = 1 + (i + 2) / 3;
+    grid->addWidget(plainLabel(band, QStringLiteral("Disponibilný zostatok (SKK/EUR):")), last, 2);
+    auto* available = new QHBoxLayout;
+    available->addWidget(plainLabel(band, QString(), "DZ"));
+    available->addWidget(plainLabel(band, QStringLiteral("/")));
+    available->addWidget(plainLabel(band, QString(), "DZEur"));
+    available->addStretch(1);
+    grid->addLayout(available, last, 3);
+    grid->addWidget(plainLabel(band, QStringLiteral("Prepočítané do EUR podľa kurzu")), last + 1, 2);
+    grid->addWidget(plainLabel(band, QString(), "EurRate"), last + 1, 3);
+    for (int c : {1, 3, 5})
+        grid->setColumnStretch(c, 1);
+    return band;
+}
+
+void TFBanking::FormCreate()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(std::min(1000, area.width()), int(area.height() * 0.9));
+    }
+    frObraty_->setPeriod(ypxclock::now().date());
+    menu_->hide();
+    cbAccount_->setProperty("Tag", 0);
+}
+
+void TFBanking::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TFBanking::FormShow()
+{
+    status_->clear();
+    meno_->clear();
+    heslo_->clear();
+    if (!setup_.dbMeno.isEmpty()) {
+        meno_->setText(setup_.dbMeno);
+        QString password = setup_.dbHeslo;
+        if (password.isEmpty() && passwords_.read)
+            password = passwords_.read(setup_.dbMeno);
+        if (!password.isEmpty()) {
+            cbHeslo_->setChecked(true);
+            CBHesloClick();
+            heslo_->setText(password);
+        } else {
+            CBEOKClick();
+        }
+    }
+    menuItemClick(0);
+}
+
+void TFBanking::CBEOKClick()
+{
+    cbHeslo_->setChecked(!cbEok_->isChecked());
+    autentif_->setText(cbEok_->isChecked() ? cbEok_->text() : cbHeslo_->text());
+}
+
+void TFBanking::CBHesloClick()
+{
+    cbEok_->setChecked(!cbHeslo_->isChecked());
+    autentif_->setText(cbEok_->isChecked() ? cbEok_->text() : cbHeslo_->text());
+}
+
+void TFBanking::SetStatus(const QString& text)
+{
+    status_->setText(text);
+    // Painted before the next request blocks; clicks wait until it ends.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFBanking::SetBusy(int mode)
+{
+    if (mode == 1)
+        ++busy_;
+    else if (mode == 2 && busy_ > 0)
+        --busy_;
+    else
+        return;
+    content_->setEnabled(busy_ == 0);
+    buttonStorno_->setEnabled(busy_ == 0);
+}
+
+void TFBanking::notice(const QString& caption, const QString& text)
+{
+    MyMessage(caption, text.left(255), mesgo::kNotice);
+}
+
+void TFBanking::ReportCommError(const QString& step, const QString& prefix, const QString& error)
+{
+    SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+    notice(QStringLiteral("Chyba!"), prefix + error);
+}
+
+void TFBanking::guarded(const QString& step, const std::function<void()>& handler)
+{
+    if (busy_ > 0)
+        return;
+    SetBusy(1);
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ReportCommError(step, kCommPrefix, TBankClient::withoutQueries(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        ReportCommError(step, kCommPrefix, QStringLiteral("neznáma chyba"));
+    }
+    SetBusy(2);
+}
+
+void TFBanking::BtLoginClick()
+{
+    guarded(QStringLiteral("Prihlásenie"), [this] {
+        {
+            const QSignalBlocker block(cbAccount_);
+            cbAccount_->clear();
+        }
+        accounts_.clear();
+        accountTag_ = 1;
+        cbAccount_->setProperty("Tag", 1);
+        frObraty_->clearRows();
+        bool ready = false;
+        if (LoginToBank()) {
+            btLogin_->hide();
+            btLogout_->show();
+            if (LoadAccountList()) {
+                accountTag_ = 0;
+                cbAccount_->setProperty("Tag", 0);
+                ready = SelectAccount() && DownloadTurnovers();
+            }
+        }
+        if (ready)
+            SetStatus(kDone);
+    });
+}
+
+bool TFBanking::LoginToBank()
+{
+    // The connection needs no dial-up here; it needs the service's address.
+    connected_ = endpoint_.isSet();
+    if (!connected_) {
+        notice(QStringLiteral("Chyba!"), missingAddressMessage());
+        return false;
+    }
+    SetStatus(QStringLiteral("Vytváram spojenie ..."));
+    const TBankReply index = client_->get(QStringLiteral("/ebanking/ibxindex.xml"));
+    if (!index.ok) {
+        ReportCommError(QStringLiteral("Krok 1"), QStringLiteral("Nepodarilo sa vytvoriť spojenie. Vznikla chyba: "),
+                        index.error);
+        return false;
+    }
+    SetStatus(QStringLiteral("Identifikácia klienta..."));
+    const TLoginMethod method = cbEok_->isChecked()     ? TLoginMethod::Eok
+                              : cbHeslo_->isChecked() ? TLoginMethod::Password
+                                                      : TLoginMethod::None;
+    const TBankReply login =
+        client_->get(QStringLiteral("/ebanking/login/ibxlogin.xml"), loginQuery(meno_->text(), heslo_->text(), method));
+    if (!login.ok) {
+        ReportCommError(QStringLiteral("Krok 2"),
+                        QStringLiteral("Chyba počas overovania mena a hesla. Vznikla chyba: "), login.error);
+        return false;
+    }
+    const TLoginReply reply = readLoginReply(login.text);
+    if (reply.kind != TLoginReply::Accepted) {
+        SetStatus(QStringLiteral("Chyba! (Krok 2)"));
+        notice(QStringLiteral("Chyba!"),
+               QStringLiteral("Nepodarilo sa prihlásiť.")
+                   + (reply.kind == TLoginReply::Refused
+                          ? reply.error
+                          : QStringLiteral(" Banková služba neodpovedala na prihlásenie.")));
+        return false;
+    }
+    lKlient_->setText(reply.clientName);
+    // A password that let the client in is offered next time from the
+    // keyring; an EOK code is good only once.
+    if (method == TLoginMethod::Password && passwords_.keep)
+        passwords_.keep(meno_->text(), heslo_->text());
+    switchLoggedIn();
+    SetStatus(kDone);
+    return true;
+}
+
+void TFBanking::switchLoggedIn()
+{
+    panelUcet_->show();
+    panelLogin_->hide();
+    cbEok_->hide();
+    cbHeslo_->hide();
+    lKlient_->show();
+    name_->show();
+    menu_->show();
+    loggedIn_ = true;
+    closeAttempts_ = 0;
+}
+
+void TFBanking::switchLoggedOut()
+{
+    cbEok_->show();
+    cbHeslo_->show();
+    panelLogin_->show();
+    panelUcet_->hide();
+    lKlient_->hide();
+    name_->hide();
+    loggedIn_ = false;
+    menu_->hide();
+}
+
+bool TFBanking::LogoutFromBank()
+{
+    switchLoggedOut();
+    if (!connected_)
+        return false;
+    SetStatus(QStringLiteral("Odhlasovanie ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/logout/ibxlogoutyes.xml"));
+    if (!reply.ok) {
+        ReportCommError(QStringLiteral("Odhlasovanie"),
+                        QStringLiteral("Pri pokuse o odhlásenie došlo ku chybe. Vznikla chyba: "), reply.error);
+        return false;
+    }
+    if (ReplyHasElement(QStringLiteral("result"), reply.text))
+        SetStatus(ElementText(QStringLiteral("result"), QStringLiteral("logout"), reply.text));
+    return true;
+}
+
+void TFBanking::logoutSequence()
+{
+    guarded(QStringLiteral("Odhlasovanie"), [this] {
+        const bool logout = !massPaymentPending_
+                         || MyMessage(kCaption,
+                                      QStringLiteral("POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte "
+                                                     "podpísaná. Naozaj sa chcete odhlásiť?"),
+                                      mesgo::kWarningQuestion)
+                                == mesgo::kYes;
+        if (logout)
+            LogoutFromBank();
+        // The login button only once the login at the bank is closed.
+        if (!loggedIn_) {
+            btLogout_->hide();
+            btLogin_->show();
+        }
+    });
+}
+
+void TFBanking::BtLogoutClick()
+{
+    logoutSequence();
+}
+
+bool TFBanking::FormCloseQuery()
+{
+    if (busy_ > 0)
+        return false;
+    logoutSequence();
+    if (!loggedIn_)
+        return true;
+    ++closeAttempts_;
+    if (closeAttempts_ <= 2)
+        return false;
+    return MyMessage(kCaption,
+                     QStringLiteral("POZOR !!! Nepodarilo sa odhlásiť. Skutočne si želáte zatvoriť okno databankingu?"),
+                     mesgo::kWarningQuestion)
+        == mesgo::kYes;
+}
+
+void TFBanking::done(int result)
+{
+    if (!FormCloseQuery())
+        return;
+    QDialog::done(result);
+}
+
+bool TFBanking::LoadAccountList()
+{
+    if (!connected_)
+        return false;
+    SetStatus(QStringLiteral("Preberám zoznam účtov ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/accounts/ibxaccounts.xml"));
+    if (!reply.ok) {
+        ReportCommError(QStringLiteral("Zoznam účtov"), kCommPrefix, reply.error);
+        return false;
+    }
+    bool found = false;
+    const QList<TAccInfo> accounts = readAccountList(reply.text, &found);
+    if (!found) {
+        SetStatus(QStringLiteral("Chyba! (Zoznam účtov)"));
+        if (ReplyHasElement(QStringLiteral("error"), reply.text))
+            notice(QStringLiteral("Chyba!"), ReplyErrorText(reply.text));
+        return false;
+    }
+    {
+        const QSignalBlocker block(cbAccount_);
+        cbAccount_->clear();
+        accounts_ = accounts;
+        for (const TAccInfo& account : accounts_)
+            cbAccount_->addItem(accountListItem(account));
+        if (!accounts_.isEmpty())
+            cbAccount_->setCurrentRow(0);
+    }
+    if (!accounts_.isEmpty())
+        showAccount(0);
+    SetStatus(kDone);
+    return true;
+}
+
+void TFBanking::showAccount(int row)
+{
+    if (row < 0 || row >= accounts_.size())
+        return;
+    const TAccInfo& a = accounts_[row];
+    auto show = [this](const char* name, const QString& text) {
+        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
+            label->setText(text);
+    };
+    name_->setText(accountKindText(a.accountType) + a.accountName);
+    const QString space = QStringLiteral(" ");
+    show("LastPohyb", a.lastTurnover);
+    show("Zakazy", a.prohibitions + space + a.currency);
+    show("Vinkulacie", a.pledge + space + a.currency);
+    show("Rezervacie", a.rezervations + space + a.currency);
+    show("Blokacie", a.blocking + space + a.currency);
+    show("UZ", a.balance + space + a.currency);
+    show("MZ", a.minBalance + space + a.currency);
+    show("DZ", a.disponibleBalance + space + a.currency);
+    show("DZEur", a.dispBalanceEur + QStringLiteral(" EUR"));
+    show("EurRate", a.rate);
+    show("DatumZ", a.date);
+    show("AccName", accountNumberText(a) + QStringLiteral(" IBAN: ") + a.accountIban);
+}
+
+void TFBanking::CBAccountClick()
+{
+    guarded(QStringLiteral("Výber účtu"), [this] {
+        const int row = cbAccount_->currentRow();
+        showAccount(row);
+        // What the grid showed belongs to the account left.
+        frObraty_->clearRows();
+        if (accountTag_ == 0 && SelectAccount() && DownloadTurnovers())
+            SetStatus(kDone);
+    });
+}
+
+bool TFBanking::SelectAccount()
+{
+    const int row = cbAccount_->currentRow();
+    if (!connected_ || row < 0 || row >= accounts_.size())
+        return false;
+    SetStatus(QStringLiteral("Výber účtu ..."));
+    const TBankReply reply =
+        client_->get(QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml"), accountSelectionQuery(accounts_[row]));
+    if (!reply.ok) {
+        ReportCommError(QStringLiteral("Výber účtu"), kCommPrefix, reply.error);
+        return false;
+    }
+    if (!ReplyIsOk(reply.text)) {
+        SetStatus(QStringLiteral("Chyba! (Výber účtu)"));
+        return false;
+    }
+    SetStatus(kDone);
+    return true;
+}
+
+bool TFBanking::DownloadTurnovers()
+{
+    if (!connected_)
+        return false;
+    SetStatus(QStringLiteral("Preberanie obratov ..."));
+    const TBankReply reply =
+        client_->get(QStringLiteral("/ebanking/accto/ibxtofilter.xml"), windowTurnoverQuery(frObraty_->filter()));
+    const QString step = QStringLiteral("Preb. obratov");
+    if (!reply.ok) {
+        frObraty_->clearRows();
+        ReportCommError(step, kCommPrefix, reply.error);
+        return false;
+    }
+    if (ReplyHasElement(QStringLiteral("error"), reply.text)) {
+        frObraty_->clearRows();
+        SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), ReplyErrorText(reply.text));
+        return false;
+    }
+    if (!ReplyHasElement(QStringLiteral("turnovers"), reply.text)) {
+        frObraty_->clearRows();
+        SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+        return false;
+    }
+    bool whole = true;
+    QList<TTurnoverCells> rows;
+    for (QStringView item : itemsOf(reply.text, QStringLiteral("turnovers"), QStringLiteral("turnover"), &whole))
+        rows.append(turnoverCells(item));
+    frObraty_->showRows(rows);
+    if (!whole) {
+        SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Zoznam obratov od banky nie je úplný."));
+        return false;
+    }
+    SetStatus(kDone);
+    return true;
+}
+
+void TFBanking::BtObnovClick()
+{
+    guarded(QStringLiteral("Obnovenie"), [this] {
+        const bool done = SelectAccount() && DownloadTurnovers();
+        if (done)
+            SetStatus(kDone);
+        else
+            frObraty_->clearRows();
+    });
+}
+
+void TFBanking::FrObraty1BtObnovClick()
+{
+    BtObnovClick();
+}
+
+void TFBanking::showPage(QWidget* page)
+{
+    pages_->setCurrentWidget(page);
+}
+
+void TFBanking::menuItemClick(int index)
+{
+    if (busy_ > 0)
+        return;
+    static const char* const pages[] = {"FrObraty1", "FrPrikazEB1", "FrPlatba1", "FrZPlatba1", "FrHrCertif1"};
+    if (index < 0 || index >= int(std::size(pages)))
+        return;
+    menu_->setItemIndex(index);
+    menuOffline_->setItemIndex(-1);
+    showPage(pages_->findChild<QWidget*>(QLatin1String(pages[index])));
+}
+
+void TFBanking::menuOfflineItemClick(int index)
+{
+    if (busy_ > 0 || index != 0)
+        return;
+    menuOffline_->setItemIndex(0);
+    menu_->setItemIndex(-1);
+    showPage(pages_->findChild<QWidget*>(QStringLiteral("FrOfflineZoz1")));
+}
+
+} // namespace vortel

@@ -1,0 +1,143 @@
+#pragma once
+// The banking window ("DATABANKING - Slovenská Sporiteľňa"): the login at
+// the bank's service, the client's accounts on the left, the chosen
+// account's figures in the head and the pages below them. The window keeps
+// one client, and with it the bank's login, for as long as it is open.
+//
+// Each handler that talks to the bank runs as one request at a time: the
+// window's controls are disabled until it ends and a second start (a click
+// that reached the window meanwhile) is refused. An error inside a handler
+// is shown there and never leaves it.
+#include "vortel/accountlist.h"
+#include "vortel/bankclient.h"
+#include "vortel/bankendpoint.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+class TButtonGroup;
+struct TProgSetup;
+
+namespace vortel {
+
+class TFrObraty;
+
+// Where the window finds and keeps the bank password of a client ID outside
+// the settings (the system keyring); either may be empty.
+struct TPasswordKeeper {
+    std::function<QString(const QString& clientId)> read;
+    std::function<bool(const QString& clientId, const QString& password)> keep;
+};
+
+class TFBanking : public QDialog {
+    Q_OBJECT
+public:
+    TFBanking(const TProgSetup& setup, const TBankEndpoint& endpoint, QWidget* owner = nullptr,
+              TPasswordKeeper passwords = {});
+    ~TFBanking() override;
+
+    // The window's handlers, as its controls call them.
+    void BtLoginClick();
+    void BtLogoutClick();
+    void CBEOKClick();
+    void CBHesloClick();
+    void CBAccountClick();
+    void BtObnovClick();
+    void FrObraty1BtObnovClick();
+    void menuItemClick(int index);
+    void menuOfflineItemClick(int index);
+
+    // The requests; each returns false at once while there is no connection.
+    bool LoginToBank();
+    bool LogoutFromBank();
+    bool LoadAccountList();
+    bool SelectAccount();
+    bool DownloadTurnovers();
+
+    // The status line shows the text at once, before the next request.
+    void SetStatus(const QString& text);
+    // 1: a request begins (the window's controls off), 2: it ended.
+    void SetBusy(int mode);
+    bool isBusy() const { return busy_ > 0; }
+
+    bool loggedIn() const { return loggedIn_; }
+    int closeAttempts() const { return closeAttempts_; }
+    const QList<TAccInfo>& accounts() const { return accounts_; }
+    TFrObraty* turnoversPage() const { return frObraty_; }
+    // A mass payment begun at the bank and not yet signed (the mass-payment
+    // page sets it).
+    void setMassPaymentPending(bool pending) { massPaymentPending_ = pending; }
+
+    // Closing runs the logout first and may refuse (close box, Esc,
+    // "Zatvoriť").
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildLeftColumn();
+    QWidget* buildTopBand();
+    QWidget* buildAccountBand();
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    // The logout sequence of the logout button and of closing.
+    void logoutSequence();
+    void switchLoggedIn();
+    void switchLoggedOut();
+    void showAccount(int row);
+    void showPage(QWidget* page);
+    void ReportCommError(const QString& step, const QString& prefix, const QString& error);
+    void notice(const QString& caption, const QString& text);
+    // Runs a handler as one request: refused while another runs; an error
+    // it raises is shown.
+    void guarded(const QString& step, const std::function<void()>& handler);
+
+    const TProgSetup& setup_;
+    TBankEndpoint endpoint_;
+    std::unique_ptr<TBankClient> client_;
+    TPasswordKeeper passwords_;
+    QList<TAccInfo> accounts_;
+    bool connected_ = false;
+    bool loggedIn_ = false;
+    int closeAttempts_ = 0;
+    int busy_ = 0;
+    bool massPaymentPending_ = false;
+    bool shown_ = false;
+    // 1 while a login fills the account list: a change of account then
+    // sends nothing of its own.
+    int accountTag_ = 0;
+
+    QWidget* content_ = nullptr;
+    QWidget* panelLogin_ = nullptr;
+    QWidget* panelUcet_ = nullptr;
+    QLineEdit* meno_ = nullptr;
+    QLineEdit* heslo_ = nullptr;
+    QLabel* autentif_ = nullptr;
+    QCheckBox* cbEok_ = nullptr;
+    QCheckBox* cbHeslo_ = nullptr;
+    QLabel* lKlient_ = nullptr;
+    QLabel* name_ = nullptr;
+    QListWidget* cbAccount_ = nullptr;
+    QPushButton* btLogin_ = nullptr;
+    QPushButton* btLogout_ = nullptr;
+    QPushButton* btObnov_ = nullptr;
+    TButtonGroup* menu_ = nullptr;
+    TButtonGroup* menuOffline_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    TFrObraty* frObraty_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* buttonStorno_ = nullptr;
+};
+
+} // namespace vortel

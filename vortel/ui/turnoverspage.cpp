@@ -1,0 +1,237 @@
+#include "vortel/ui/turnoverspage.h"
+
+#include "vortel/ui/turnovergrid.h"
+
+#include "common/platform/fonts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vortel {
+
+namespace {
+
+const QStringList kHeaders = {
+    QStringLiteral("P.č."),
+    QStringLiteral("Dát. operácie#Dát. transakcie#Číslo výpisu"),
+    QStringLiteral("Suma"),
+    QStringLiteral("Z účtu#Názov#Typ obratu"),
+    QStringLiteral("Popis/Poznámka#Variabilný s.  Špecifický s.  Konštantný s.#Správa1/Správa2"),
+};
+
+QCheckBox* box(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setChecked(true);
+    return b;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int minimumWidth)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMinimumWidth(minimumWidth);
+    e->setMaxLength(255);
+    return e;
+}
+
+QDateEdit* dateEdit(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QLatin1String(name));
+    d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    d->setMinimumWidth(95);
+    return d;
+}
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+TFrObraty::TFrObraty(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrObraty1"));
+    auto* title = new QLabel(QStringLiteral("Prehľad obratov"), this);
+    title->setObjectName(QStringLiteral("LTitle"));
+    QFont titleFont = fonts::font(QStringLiteral("Arial CE"), 15, true);
+    title->setFont(titleFont);
+
+    dateFrom_ = dateEdit(this, "DateFrom");
+    dateTo_ = dateEdit(this, "DateTo");
+    kredit_ = box(this, "CBKredit", QStringLiteral("Kredity"));
+    debet_ = box(this, "CBDebet", QStringLiteral("Debety"));
+    poplatky_ = box(this, "CBPoplatky", QStringLiteral("Poplatky"));
+    zps_ = box(this, "CBzps", QStringLiteral("ZPS"));
+    tps_ = box(this, "CBtps", QStringLiteral("TPS"));
+    karty_ = box(this, "CBKarty", QStringLiteral("Karty"));
+    prikazEb_ = box(this, "CBPrikazEB", QStringLiteral("Príkazy EB"));
+    zrPr_ = box(this, "CBZrPr", QStringLiteral("Zrýchlený pr."));
+    ostatne_ = box(this, "CBOstatne", QStringLiteral("Ostatné"));
+    ks_ = edit(this, "KS", 60);
+    vs_ = edit(this, "VS", 70);
+    ss_ = edit(this, "SS", 60);
+    predcislo_ = edit(this, "Predcislo", 50);
+    cislo_ = edit(this, "Cislo", 90);
+    kod_ = new QComboBox(this);
+    kod_->setObjectName(QStringLiteral("Kod"));
+    kod_->setEditable(true);
+    kod_->setMinimumWidth(60);
+    mena_ = new QComboBox(this);
+    mena_->setObjectName(QStringLiteral("Mena"));
+    mena_->addItems({QStringLiteral("EUR"), QStringLiteral("SKK"), QString()});
+    btObnov_ = new QPushButton(QStringLiteral("Obnoviť údaje"), this);
+    btObnov_->setObjectName(QStringLiteral("BtObnov"));
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(title);
+    head->addStretch(1);
+    head->addWidget(btObnov_);
+
+    auto* period = new QHBoxLayout;
+    period->addWidget(new QLabel(QStringLiteral("od"), this));
+    period->addWidget(dateFrom_);
+    period->addWidget(new QLabel(QStringLiteral("do"), this));
+    period->addWidget(dateTo_);
+    period->addSpacing(8);
+    auto* kinds = new QGridLayout;
+    const QList<QCheckBox*> boxes{kredit_, debet_, poplatky_, zps_, tps_, karty_, prikazEb_, zrPr_, ostatne_};
+    for (int i = 0; i < boxes.size(); ++i)
+        kinds->addWidget(boxes[i], i / 5, i % 5);
+    period->addLayout(kinds, 1);
+
+    auto* symbols = new QHBoxLayout;
+    const std::pair<const char*, QWidget*> labelled[] = {{"KS", ks_}, {"VS", vs_}, {"ŠS", ss_}};
+    for (const auto& [caption, control] : labelled) {
+        symbols->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        symbols->addWidget(control);
+    }
+    symbols->addStretch(1);
+    symbols->addWidget(new QLabel(QStringLiteral("Číslo účtu"), this));
+    symbols->addWidget(predcislo_);
+    symbols->addWidget(new QLabel(QStringLiteral("-"), this));
+    symbols->addWidget(cislo_);
+    symbols->addWidget(new QLabel(QStringLiteral("/"), this));
+    symbols->addWidget(kod_);
+    symbols->addSpacing(8);
+    symbols->addWidget(new QLabel(QStringLiteral("Mena"), this));
+    symbols->addWidget(mena_);
+
+    tabUcet_ = new QTableWidget(2, kHeaders.size(), this);
+    tabUcet_->setObjectName(QStringLiteral("TabUcet"));
+    tabUcet_->horizontalHeader()->hide();
+    tabUcet_->verticalHeader()->hide();
+    tabUcet_->verticalHeader()->setDefaultSectionSize(42);
+    tabUcet_->setShowGrid(false);
+    tabUcet_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabUcet_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabUcet_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabUcet_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabUcet_->setItemDelegate(new TTurnoverGridDelegate(tabUcet_));
+    tabUcet_->setMinimumSize(645, 200);
+    for (int c = 0; c < kHeaders.size(); ++c) {
+        auto* item = cell(kHeaders[c]);
+        item->setFlags(Qt::ItemIsEnabled);
+        tabUcet_->setItem(0, c, item);
+    }
+    tabUcet_->setColumnWidth(0, 25);
+    tabUcet_->setColumnWidth(1, 85);
+    tabUcet_->setColumnWidth(2, 85);
+    tabUcet_->setColumnWidth(3, 150);
+    tabUcet_->setColumnWidth(4, 350);
+    tabUcet_->viewport()->installEventFilter(this);
+    clearRows();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(head);
+    layout->addLayout(period);
+    layout->addLayout(symbols);
+    layout->addWidget(tabUcet_, 1);
+}
+
+TTurnoverFilter TFrObraty::filter() const
+{
+    TTurnoverFilter f;
+    f.from = dateFrom_->date();
+    f.to = dateTo_->date();
+    f.credits = kredit_->isChecked();
+    f.debits = debet_->isChecked();
+    f.fees = poplatky_->isChecked();
+    f.foreign = zps_->isChecked();
+    f.domestic = tps_->isChecked();
+    f.cards = karty_->isChecked();
+    f.ebOrders = prikazEb_->isChecked();
+    f.priority = zrPr_->isChecked();
+    f.others = ostatne_->isChecked();
+    f.ks = ks_->text();
+    f.vs = vs_->text();
+    f.ss = ss_->text();
+    f.counterPrefix = predcislo_->text();
+    f.counterNumber = cislo_->text();
+    f.counterBank = kod_->currentText();
+    f.currency = mena_->currentText();
+    return f;
+}
+
+void TFrObraty::setPeriod(const QDate& today)
+{
+    dateTo_->setDate(today);
+    dateFrom_->setDate(QDate(today.year(), today.month(), 1));
+    mena_->setCurrentIndex(0);
+}
+
+void TFrObraty::clearRows()
+{
+    showRows({});
+}
+
+void TFrObraty::showRows(const QList<TTurnoverCells>& rows)
+{
+    tabUcet_->clearSelection();
+    tabUcet_->setRowCount(1 + std::max<int>(1, int(rows.size())));
+    for (int r = 1; r < tabUcet_->rowCount(); ++r) {
+        const int i = r - 1;
+        tabUcet_->setItem(r, 0, cell(i < rows.size() ? QString::number(r) + QLatin1Char('.') : QString()));
+        for (int c = 1; c < 5; ++c)
+            tabUcet_->setItem(r, c, cell(i < rows.size() ? rows[i][c - 1] : QString()));
+    }
+    fitColumns();
+}
+
+bool TFrObraty::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tabUcet_->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFrObraty::fitColumns()
+{
+    const int w = tabUcet_->viewport()->width();
+    const int narrow = qRound(w * 0.1223);
+    const int wide = qRound(w * 0.2158);
+    tabUcet_->setColumnWidth(1, narrow);
+    tabUcet_->setColumnWidth(2, narrow);
+    tabUcet_->setColumnWidth(3, wide);
+    tabUcet_->setColumnWidth(4, std::max(100, w - 25 - 2 * narrow - wide));
+}
+
+} // namespace vortel
