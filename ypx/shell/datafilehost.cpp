@@ -1,5 +1,7 @@
 #include "ypx/shell/datafilehost.h"
 
+#include "common/keyring/keyring.h"
+
 #include "ypx/shell/mainform.h"
 
 #include "common/settings/progsetup.h"
@@ -108,8 +110,12 @@ ReadProgress* TShellDataFileHost::progress()
 
 void TShellDataFileHost::setBankLogin(const QString& meno, const QString& heslo)
 {
+    // A password an older file still holds moves to the keyring and is held
+    // in memory for this run only; the next save writes the field empty.
+    if (!heslo.isEmpty())
+        keyring::storeBankPassword(meno, heslo);
     window_.setup().dbMeno = meno;
-    window_.setup().dbHeslo = heslo;
+    window_.setup().dbHeslo = heslo.isEmpty() ? keyring::bankPassword(meno) : heslo;
 }
 
 void TShellDataFileHost::clearMainWindow()

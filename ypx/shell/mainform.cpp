@@ -88,11 +88,8 @@ namespace {
 const char* const kPendingCommands[] = {
     "SlspasONLINE1",
     "la1",
-    "Peandennk1",
-    "Slovensksporitena1",
     "MenuItem8",
     "ToolButton21",
-    "ToolButton1",
 };
 
 } // namespace
@@ -266,6 +263,7 @@ void TMainForm::connectCommands()
     mainform::connectCardLinks(*this);
     mainform::connectWaterCommands(*this);
     mainform::connectBillingCommands(*this);
+    mainform::connectLibraryCommands(*this);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -110,6 +110,7 @@ public:
     void setOnlineDataReady(bool ready) override;
     // The banking window is closed (the balance check may ask the bank).
     void setOnlineBankFree(bool free);
+    bool onlineBankFree() const { return onlineBankFree_; }
     // Starts the balance check when the banking library gives balances.
     void TimerOnlineUcetTimer();
     TBalanceWatcher* balanceWatcher() const { return balanceWatcher_.get(); }

@@ -70,4 +70,9 @@ void connectWaterCommands(TMainForm& window);
 // (billingcommands.cpp).
 void connectBillingCommands(TMainForm& window);
 
+// "Peňažný denník" with its tool button and "Slovenská sporiteľna": the
+// journal and the banking window of the bound libraries
+// (librarycommands.cpp).
+void connectLibraryCommands(TMainForm& window);
+
 } // namespace mainform

@@ -183,7 +183,8 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
     bundle.rezim = mode;
     bundle.priecinok = setup_->saveDir;
     bundle.login = setup_->dbMeno;
-    bundle.heslo = setup_->dbHeslo;
+    // The bank password never goes into a data file: the keyring keeps it.
+    bundle.heslo.clear();
     QString result;
     if (libs_.UlozitAko.bound)
         result = libs_.UlozitAko.fn(fileName, bundle, model_.ypx, statusBar(), saveStatus_);

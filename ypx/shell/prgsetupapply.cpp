@@ -1,6 +1,7 @@
 #include "ypx/shell/prgsetupapply.h"
 
 #include "common/settings/progsetup.h"
+#include "common/settings/secrethash.h"
 #include "common/text/cp1250.h"
 
 namespace {
@@ -35,7 +36,10 @@ QStringList changeProtectedLogin(TProgSetup& setup, const TLoginChange& c)
     if (c.meno == setup.chranMeno && c.stareHeslo.isEmpty() && !anyNew)
         return messages;
 
-    const bool oldRight = sameSecret(c.stareHeslo, setup.chranHeslo);
+    // A hash is what the settings keep; a password an older file held in the
+    // clear is compared as it is until it is set anew.
+    const bool oldRight = secrethash::isHash(setup.chranHeslo) ? secrethash::matches(c.stareHeslo, setup.chranHeslo)
+                                                               : sameSecret(c.stareHeslo, setup.chranHeslo);
     if (c.meno != setup.chranMeno) {
         if (oldRight)
             setup.chranMeno = c.meno;
@@ -45,7 +49,7 @@ QStringList changeProtectedLogin(TProgSetup& setup, const TLoginChange& c)
     }
     if (oldRight) {
         if (c.noveHeslo1 == c.noveHeslo2 && !c.noveHeslo1.isEmpty() && fitsTheFile(c.noveHeslo1))
-            setup.chranHeslo = c.noveHeslo1;
+            setup.chranHeslo = secrethash::make(c.noveHeslo1);
         else if (anyNew)
             messages << QStringLiteral("Chybne zadané nové heslo.");
     } else if (anyNew) {

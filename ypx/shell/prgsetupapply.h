@@ -14,7 +14,8 @@ struct TLoginChange {
     QString noveHeslo2;  // new password repeated
 };
 
-// Changes the login when the old password is right, the password when the old
+// Changes the login when the old password is right, the password (kept as a
+// salted hash) when the old
 // one is right and both new ones agree, are not empty and hold only characters
 // of code page 1250 (the settings file's). While no password
 // is set, an empty old password counts as right. Returns the error messages

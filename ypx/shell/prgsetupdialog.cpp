@@ -1,6 +1,7 @@
 #include "ypx/shell/prgsetupdialog.h"
 
 #include "common/settings/progsetup.h"
+#include "common/settings/secrethash.h"
 #include "common/ui/buttongroup.h"
 #include "mesgo/mesgo.h"
 #include "ypx/shell/prgsetupapply.h"
@@ -184,5 +185,9 @@ void TFPrgSetup::OpenPrgSetup()
     setup_.recentFiles.clear();
     if (prgsetupfile::load(filePath_, setup_).status == prgsetupfile::ReadStatus::Damaged)
         MyMessage(kError, prgsetupfile::damagedMessage(filePath_), mesgo::kNotice);
+    // An older file holds the protected functions' password itself: from
+    // now on only its hash is kept, and the next save writes the hash.
+    if (!setup_.chranHeslo.isEmpty() && !secrethash::isHash(setup_.chranHeslo))
+        setup_.chranHeslo = secrethash::make(setup_.chranHeslo);
     Q_EMIT recentFilesChanged();
 }

@@ -1,4 +1,5 @@
 #include "common/settings/progsetup.h"
+#include "common/settings/secrethash.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "mesgo/scripteddialogs.h"
@@ -74,7 +75,11 @@ TEST(ProtectedLogin, ChangesOnlyWithTheRightOldPassword)
         const QStringList messages = changeProtectedLogin(s, c.typed);
         EXPECT_EQ(messages, c.messages) << c.what;
         EXPECT_EQ(s.chranMeno, QString::fromUtf8(c.name)) << c.what;
-        EXPECT_EQ(s.chranHeslo, QString::fromUtf8(c.password)) << c.what;
+        // A password set anew is kept only as its hash.
+        if (QByteArray(c.password) == QByteArray(c.storedPassword))
+            EXPECT_EQ(s.chranHeslo, QString::fromUtf8(c.password)) << c.what;
+        else
+            EXPECT_TRUE(secrethash::matches(QString::fromUtf8(c.password), s.chranHeslo)) << c.what;
     }
     EXPECT_EQ(portFromText(QStringLiteral("8080")), 8080);
     EXPECT_EQ(portFromText(QStringLiteral("80a")), 0);
@@ -280,4 +285,28 @@ TEST(SettingsDialog, OpeningADamagedFileGivesDefaultsAndAMessage)
     dialog.setFilePath(dir.filePath(QStringLiteral("chyba/setypx.sda")));
     EXPECT_FALSE(dialog.SavePrgSetup());
     EXPECT_EQ(messages.shown().size(), 2u);
+}
+
+TEST(SettingsDialog, AProtectedPasswordAnOlderFileHeldInTheClearIsKeptAsItsHash)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("setypx.sda"));
+    TProgSetup old;
+    old.chranMeno = QStringLiteral("admin");
+    old.chranHeslo = QStringLiteral("ťažké heslo");
+    ASSERT_TRUE(prgsetupfile::save(path, old));
+
+    TProgSetup setup;
+    TFPrgSetup dialog(setup);
+    dialog.setFilePath(path);
+    dialog.OpenPrgSetup();
+    EXPECT_TRUE(secrethash::isHash(setup.chranHeslo));
+    EXPECT_TRUE(secrethash::matches(QStringLiteral("ťažké heslo"), setup.chranHeslo));
+    // The old password still changes the login, and the file gets the hash.
+    EXPECT_TRUE(changeProtectedLogin(setup, {QStringLiteral("správca"), QStringLiteral("ťažké heslo"), {}, {}}).isEmpty());
+    EXPECT_EQ(setup.chranMeno, QStringLiteral("správca"));
+    ASSERT_TRUE(prgsetupfile::save(path, setup));
+    TProgSetup back;
+    ASSERT_EQ(prgsetupfile::load(path, back).status, prgsetupfile::ReadStatus::Ok);
+    EXPECT_EQ(back.chranHeslo, setup.chranHeslo);
 }
