@@ -155,8 +155,10 @@ TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
     EXPECT_TRUE(p.find<QAction>("VBasOFFLINE1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Vytvoreniepredpisu1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Kontanty1")->isEnabled());
-    for (const char* pending : {"SlspasONLINE1", "Peandennk1"})
-        EXPECT_FALSE(p.find<QAction>(pending)->isEnabled()) << pending;
+    EXPECT_FALSE(p.find<QAction>("SlspasONLINE1")->isEnabled());
+    // The journal and the banking window follow their libraries.
+    EXPECT_TRUE(p.find<QAction>("Peandennk1")->isEnabled());
+    EXPECT_TRUE(p.find<QAction>("Slovensksporitena1")->isEnabled());
 
     // Month view: the current month (May) is chosen; payments sorted by day.
     auto* months = p.find<QListWidget>("Mesiac");
