@@ -2,15 +2,35 @@
 
 #include <algorithm>
 
-int getPenazneStlpecIndex(int32_t stlpecId, int zaznam, const TDennikList& list)
+namespace {
+
+int valueIndex(int32_t stlpecId, int zaznam, const TDennikList& list,
+               std::vector<TDennikStlpec> TDennik::*values)
 {
     if (zaznam < 0 || zaznam >= list.Count())
         return -1;
-    const std::vector<TDennikStlpec>& values = list.Items(zaznam)->penazne;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i].id == stlpecId)
+    const std::vector<TDennikStlpec>& found = list.Items(zaznam)->*values;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (found[i].id == stlpecId)
             return int(i);
     return -1;
+}
+
+} // namespace
+
+int getPenazneStlpecIndex(int32_t stlpecId, int zaznam, const TDennikList& list)
+{
+    return valueIndex(stlpecId, zaznam, list, &TDennik::penazne);
+}
+
+int getPrijemStlpecIndex(int32_t stlpecId, int zaznam, const TDennikList& list)
+{
+    return valueIndex(stlpecId, zaznam, list, &TDennik::prijmy);
+}
+
+int getVydavokStlpecIndex(int32_t stlpecId, int zaznam, const TDennikList& list)
+{
+    return valueIndex(stlpecId, zaznam, list, &TDennik::vydavky);
 }
 
 double GetZostatok(int32_t kluc, int druh, const TDennikList& list, const TPocZostatky& poc)

@@ -11,6 +11,9 @@ constexpr int kPokladnica = 2;
 // Position in the entry's money values of the first value with the column
 // id; -1 when there is none or the entry index is -1.
 int getPenazneStlpecIndex(int32_t stlpecId, int zaznam, const TDennikList& list);
+// The same in the entry's income values and in its expense values.
+int getPrijemStlpecIndex(int32_t stlpecId, int zaznam, const TDennikList& list);
+int getVydavokStlpecIndex(int32_t stlpecId, int zaznam, const TDennikList& list);
 
 // The balance of the cash box (kind 2) or of the bank account whose id is
 // the key (kind 1): the opening balance plus the present receipts minus the

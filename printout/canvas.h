@@ -19,6 +19,11 @@ struct TFontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // The turn of the text in tenths of a degree, counter-clockwise as on
+    // Windows: -900 writes from the top of the sheet downwards. The cell's
+    // top-left corner stays at the drawing point; widths are measured along
+    // the text.
+    int escapement = 0;
     bool operator==(const TFontSpec&) const = default;
 };
 

@@ -47,7 +47,15 @@ void TPainterCanvas::textOut(int x, int y, const QString& text)
 {
     applyFont();
     applyPen();
-    painter_.drawText(QPoint(x, y + ascent_), text);
+    if (font_.escapement == 0) {
+        painter_.drawText(QPoint(x, y + ascent_), text);
+        return;
+    }
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(-font_.escapement / 10.0);
+    painter_.drawText(QPoint(0, ascent_), text);
+    painter_.restore();
 }
 
 void TPainterCanvas::line(int x1, int y1, int x2, int y2)

@@ -149,6 +149,14 @@ TEST(JournalBalances, CashBankAndClearingItem)
     EXPECT_EQ(getPenazneStlpecIndex(kBankaVydavok, 0, list), -1);
     EXPECT_EQ(getPenazneStlpecIndex(kDatum, -1, list), -1);
     EXPECT_EQ(getPenazneStlpecIndex(kDatum, 3, list), -1);
+    // The income and expense values are looked up in their own lists.
+    list.Items(0)->AddPrijem(fixtures::journalValue(7, dennikskupina::kZiadna, 1.0));
+    list.Items(0)->AddVydavok(fixtures::journalValue(8, dennikskupina::kZiadna, 1.0));
+    list.Items(0)->AddVydavok(fixtures::journalValue(7, dennikskupina::kZiadna, 1.0));
+    EXPECT_EQ(getPrijemStlpecIndex(7, 0, list), 0);
+    EXPECT_EQ(getPrijemStlpecIndex(8, 0, list), -1);
+    EXPECT_EQ(getVydavokStlpecIndex(7, 0, list), 1);
+    EXPECT_EQ(getVydavokStlpecIndex(7, 5, list), -1);
 }
 
 TEST(JournalBalances, AccountTestNeedsOneExistingAccountPerEntry)
