@@ -256,7 +256,11 @@ TEST(JournalEntries, ThreePartsOnSidewaysPages)
         if (op->text.startsWith(QStringLiteral("Úhrada")))
             EXPECT_LE(op->y + op->width(), 200 + 200 + 3 * 475 + 1050) << op->text.toStdString();
     // Income part: 13 columns in the first section, its groups named.
-    EXPECT_TRUE(pages[1].find(QStringLiteral("Opravy a údržba")));
+    // A group of one column: its name is cut to that column.
+    const TRecordedOp* group = pages[1].find(QStringLiteral("Opravy a"), true);
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->text.endsWith(QStringLiteral("...")));
+    EXPECT_LE(group->y + group->width(), 200 + 200 + 2 * 475);
     EXPECT_TRUE(pages[2].find(QStringLiteral("Nezaradené")));
     EXPECT_TRUE(pages[1].find(QStringLiteral("10,00 €")));
     EXPECT_TRUE(pages[3].find(QStringLiteral("-20,25 €")));
