@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -482,6 +483,22 @@ double RetSumaPrepojenia(int32_t kluc, double hodnota, const Najomnik& owner, do
     if (isArea(kluc))
         quantity = numfmt::roundDecimals(quantity, 2);
     return numfmt::roundDecimals(quantity * hodnota, 2);
+}
+
+TRiadokPredpisu RetRiadokPredpisu(const PolozkaPredpisu& item, const Najomnik& owner, double refDate,
+                                  const TYpx* ypx, const TKonstanty* konstanty, double sumaVPDomu)
+{
+    TRiadokPredpisu line;
+    line.mnozstvo = RetMnozstvoKluca(item.kluc, owner, refDate, ypx, sumaVPDomu);
+    line.cena = item.idKonst == -1 ? item.suma : RetSumaIDprepoj(konstanty, item.idKonst);
+    line.suma = line.cena * line.mnozstvo;
+    if (isArea(item.kluc) && ypx && ypx->hlavnaMena != 1) {
+        // Cut the representation noise first, so that 11.0000000001 tenths
+        // stay 11 (1.1 x 10 is not exactly 11 in binary).
+        const double tenths = std::round(line.suma * 10.0 * 1.0e9) / 1.0e9;
+        line.suma = std::ceil(tenths) / 10.0;
+    }
+    return line;
 }
 
 void AktualizujPrepoj(const NajomnikList* owners, PredpisList* predpisy, const TKonstanty* konstanty,

@@ -11,6 +11,7 @@
 
 class Najomnik;
 class Predpis;
+struct PolozkaPredpisu;
 class TKonstanty;
 class TOmeskList;
 class TPlText;
@@ -119,6 +120,17 @@ double RetMnozstvoKluca(int32_t kluc, const Najomnik& owner, double refDate, con
 // times the quantity (an area first rounded to cents), rounded to cents.
 double RetSumaPrepojenia(int32_t kluc, double hodnota, const Najomnik& owner, double refDate, const TYpx& ypx,
                          double sumaVPDomu);
+
+// One prescription item of an owner: its unit price (the linked constant's
+// value, else the item's own), the quantity its basis gives and the monthly
+// amount, their product; in crowns an area line is rounded up to tenths.
+struct TRiadokPredpisu {
+    double cena = 0.0;
+    double mnozstvo = 0.0;
+    double suma = 0.0;
+};
+TRiadokPredpisu RetRiadokPredpisu(const PolozkaPredpisu& item, const Najomnik& owner, double refDate,
+                                  const TYpx* ypx, const TKonstanty* konstanty, double sumaVPDomu);
 
 // Gives every prescription item linked to a constant its amount from the
 // constant's current value (RetSumaPrepojenia with the prescription's owner

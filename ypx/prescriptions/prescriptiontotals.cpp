@@ -63,12 +63,7 @@ double basisQuantity(int kluc, const Najomnik& owner, double refDate, const Pred
 double linePredpisu(const PolozkaPredpisu& item, const Najomnik& owner, double refDate,
                     const PredpisPricing& pricing)
 {
-    const double quantity = basisQuantity(item.kluc, owner, refDate, pricing);
-    const double price = item.idKonst == -1 ? item.suma : RetSumaIDprepoj(pricing.konstanty, item.idKonst);
-    const double line = price * quantity;
-    if (isAreaBasis(item.kluc) && pricing.ypx && isSk(*pricing.ypx))
-        return ceilWhole(line * 10.0) / 10.0;
-    return line;
+    return RetRiadokPredpisu(item, owner, refDate, pricing.ypx, pricing.konstanty, pricing.sumaVPDomu).suma;
 }
 
 double sumaSkupin(const std::vector<Group>& groups, const Najomnik& owner, double refDate,

@@ -1,0 +1,221 @@
+// The prescription of an owner: printed to PDF and read back against the
+// prescription totals the program stores, its page count against the pages
+// of the same layout, a long note kept above the footer, the range checks.
+#include "common/model/konstanty.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+#include "common/model/typx.h"
+#include "common/text/numfmt.h"
+#include "folo/tfolo.h"
+#include "mesgo/scripteddialogs.h"
+#include "oplex/oplex.h"
+#include "printout/predpisprint.h"
+#include "printout/printframe.h"
+#include "testsupport/fixtures/prescriptionassociation.h"
+#include "testsupport/fixtures/records.h"
+#include "testsupport/printout/pdftext.h"
+#include "testsupport/printout/recordedpages.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using fixtures::day;
+
+namespace {
+
+const double kDate = day(2016, 6, 1);
+
+QString money(double value, const QString& currency = QStringLiteral("€"))
+{
+    return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QLatin1Char(' ') + currency;
+}
+
+// The association of the prescription tests with, for Ján Novák, a
+// prescription of every basis code valid from 1.6.2016; the stored totals
+// come from the program's own sweep.
+struct PredpisHouse {
+    explicit PredpisHouse(int noteLines = 3, bool dual = false, bool footerLines = true)
+        : model(fixtures::prescriptionAssociation())
+    {
+        model->ypx.nazov = QStringLiteral("SVB Pod Hájom");
+        model->ypx.dualne = dual;
+        model->ypx.kurz = 30.126;
+        model->NajomniciList.Items(0)->vs = QStringLiteral("1001");
+        fixtures::addEveryBasisPredpis(*model, 0, kDate, noteLines);
+        SumaCelk2Vsetci(*model);
+        if (footerLines) {
+            footer.AddLeftPLine(QStringLiteral("Vypracoval: správca"));
+            footer.AddRightPLine(QStringLiteral("Strana ##PG z ##CPG"));
+        }
+        footer.dateMode = 0;
+    }
+    TPredpisPrintData data() const
+    {
+        return TPredpisPrintData{model->ypx, model->NajomniciList, model->PredpisyList, model->konstanty.get(),
+                                 &footer, 0.0};
+    }
+    const Predpis& predpis() const { return *model->PredpisyList.Items(model->PredpisyList.Count() - 1); }
+    std::vector<TRecordedPage> layOut(int first = 0, int end = 1, int dpi = 600) const
+    {
+        const TPredpisPrintData d = data();
+        return printframe::layOut([&](TPrintJob& job) { drawPredpis(job, first, end, kDate, d); }, dpi, dpi,
+                                  printframe::a4PrintableSize(dpi, dpi));
+    }
+    std::unique_ptr<YpxModel> model;
+    TFolo footer;
+};
+
+} // namespace
+
+TEST(PredpisPrint, PdfReadsBackEveryRowAndTheStoredTotal)
+{
+    PredpisHouse house(3, true);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
+    const TPredpisPrintData d = house.data();
+    ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) { drawPredpis(job, 0, 1, kDate, d); }));
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    ASSERT_EQ(pdf.pages.size(), 1);
+    const QString text = pdf.pages.join(QLatin1Char('\n'));
+    for (const char* expected : {"Predpis záloh a poplatkov", "Platný od:", "1.6.2016", "Adresát:", "Ján Novák",
+                                 "Byt číslo:", "Variabilný symbol:", "1001", "Vlastnícky podiel:", "Služby", "Fond",
+                                 "POZNÁMKA", "Poznámka riadok 3", "Strana 1 z 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+
+    const Predpis& p = house.predpis();
+    const Najomnik& owner = *house.model->NajomniciList.Items(0);
+    double sum = 0.0;
+    for (const Group& g : p.skupiny)
+        for (const PolozkaPredpisu& item : g.polozky) {
+            const TRiadokPredpisu line =
+                RetRiadokPredpisu(item, owner, kDate, &house.model->ypx, house.model->konstanty.get(), 0.0);
+            EXPECT_TRUE(text.contains(money(line.suma))) << item.nazov.toStdString();
+            // The second currency is the row's amount converted, for area keys too.
+            EXPECT_TRUE(text.contains(numfmt::formatFloat(QStringLiteral("0.00 "), line.suma * 30.126) + "Sk"))
+                << item.nazov.toStdString();
+            sum += line.suma;
+        }
+    // The rows add up to the total the program stores, which the document prints.
+    EXPECT_NEAR(numfmt::roundDecimals(sum, 2), p.celkom, 1e-9);
+    EXPECT_GT(p.celkom, 0.0);
+    EXPECT_TRUE(text.contains(numfmt::formatFloat(QStringLiteral("0.00 "), p.celkom) + QStringLiteral("€")));
+    EXPECT_TRUE(text.contains(numfmt::formatFloat(QStringLiteral("0.00 "), std::ceil(p.celkom * 30.126)) + "Sk"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Konverzný kurz 1€ = ") + numfmt::formatFloat("0.0000 ", 30.126) + "Sk"));
+    // The area key: the constant as the unit price, the area as the quantity.
+    EXPECT_TRUE(text.contains(money(0.85)));
+    EXPECT_TRUE(text.contains(numfmt::formatFloat(QStringLiteral("0.##"), 50.5)));
+}
+
+TEST(PredpisPrint, PageCountIsThePagesOfTheSameLayout)
+{
+    struct Case {
+        int noteLines;
+        bool dual;
+        bool footerLines;
+        int dpi;
+    };
+    for (const Case& c : {Case{0, false, true, 600}, Case{3, true, true, 600}, Case{40, false, true, 600},
+                          Case{120, true, false, 600}, Case{70, false, true, 300}, Case{200, true, true, 300}}) {
+        PredpisHouse house(c.noteLines, c.dual, c.footerLines);
+        const std::vector<TRecordedPage> pages = house.layOut(0, 1, c.dpi);
+        const int n = int(pages.size());
+        SCOPED_TRACE(c.noteLines);
+        if (c.dpi == 600) {
+            EXPECT_EQ(PocetPagePredpis(0, kDate, house.data()), n);
+            EXPECT_EQ(predpisPageCount(*house.model->NajomniciList.Items(0), house.predpis(), house.data()), n);
+        }
+        if (!c.footerLines)
+            continue;
+        for (int i = 0; i < n; ++i)
+            EXPECT_TRUE(pages[size_t(i)].find(QStringLiteral("Strana %1 z %2").arg(i + 1).arg(n))) << i;
+    }
+    // No owner, no prescription: one page.
+    PredpisHouse house;
+    EXPECT_EQ(PocetPagePredpis(-1, kDate, house.data()), 1);
+    EXPECT_EQ(PocetPagePredpis(2, kDate, house.data()), 1);
+}
+
+TEST(PredpisPrint, LongNoteGoesOnUnderTheAddressBlockAboveTheFooter)
+{
+    PredpisHouse house(90);
+    const std::vector<TRecordedPage> pages = house.layOut();
+    ASSERT_GE(pages.size(), 3u);
+    int lines = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        for (const TRecordedOp& op : pages[i].ops) {
+            if (op.kind != TRecordedOp::Text || !op.text.startsWith(QStringLiteral("Poznámka riadok")))
+                continue;
+            ++lines;
+            EXPECT_LE(op.y + op.height(), 6300) << op.text.toStdString();
+        }
+        // Every page of the owner begins with the association's heading but
+        // the ones a group runs on to.
+        EXPECT_TRUE(pages[i].find(QStringLiteral("SVB Pod Hájom"))) << i;
+    }
+    EXPECT_EQ(lines, 90);
+    EXPECT_TRUE(recordedpages::find(pages, QStringLiteral("Poznámka riadok 90")).op);
+}
+
+TEST(PredpisPrint, RowsRunOnUnderTheGroupsHeadWithTheirNumbers)
+{
+    PredpisHouse house(0);
+    Predpis& p = *house.model->PredpisyList.Items(house.model->PredpisyList.Count() - 1);
+    for (int i = 0; i < 60; ++i)
+        p.skupiny[2].AddPolozka(fixtures::item(QStringLiteral("Položka %1").arg(i + 2), 1, -1, 1, 1.0));
+    SumaCelk2Vsetci(*house.model);
+    const std::vector<TRecordedPage> pages = house.layOut();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_FALSE(pages[1].find(QStringLiteral("SVB Pod Hájom")));
+    const TRecordedOp* head = pages[1].find(QStringLiteral("Fond"));
+    ASSERT_TRUE(head);
+    const QString firstOnPage = recordedpages::texts(pages[1]).filter(QRegularExpression(QStringLiteral("^\\d+\\.$"))).first();
+    EXPECT_GT(firstOnPage.chopped(1).toInt(), 1);
+    EXPECT_TRUE(pages[1].find(QStringLiteral("61.")));
+    EXPECT_TRUE(pages[1].find(QStringLiteral("Strana 2 z 2")));
+    EXPECT_TRUE(pages[1].find(numfmt::formatFloat(QStringLiteral("0.00 "), p.celkom) + QStringLiteral("€")));
+}
+
+TEST(PredpisPrint, RangeLeavesOutOwnersWithoutPrescriptionAndRefusesNoOwner)
+{
+    PredpisHouse house(0);
+    const std::vector<TRecordedPage> pages = house.layOut(0, 3);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].find(QStringLiteral("Ján Novák")));
+    EXPECT_TRUE(pages[1].find(QStringLiteral("Eva Malá")));
+    EXPECT_FALSE(recordedpages::find(pages, QStringLiteral("Veľký"), true).op);
+    // A range without prescriptions still gives its one empty page.
+    EXPECT_EQ(house.layOut(2, 3).size(), 1u);
+
+    mesgo::ScriptedDialogs dialogs;
+    PrintPredpis(nullptr, printframe::kPreview, -1, 0, kDate, house.data());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Predpis nájomného nie je možné vytlačiť.")));
+}
+
+TEST(PredpisPrint, ShareAtItsOwnPrecisionAndPriceDetailModes)
+{
+    const QString comma = QLocale().decimalPoint();
+    TYpx ypx;
+    ypx.podielMJ = 0;
+    EXPECT_EQ(shareText(0.1f, ypx), QStringLiteral("0") + comma + QStringLiteral("1%"));
+    EXPECT_EQ(shareText(12.5f, ypx), QStringLiteral("12") + comma + QStringLiteral("5%"));
+    ypx.podielMJ = 1;
+    EXPECT_EQ(shareText(0.1f, ypx), QStringLiteral("0") + comma + QStringLiteral("1"));
+
+    PredpisHouse house(0);
+    house.model->ypx.podrobnyRozpis = 2;
+    auto pages = house.layOut();
+    EXPECT_FALSE(pages[0].find(QStringLiteral("Cena za")));
+    EXPECT_FALSE(pages[0].find(money(0.85)));
+    house.model->ypx.podrobnyRozpis = 1;
+    pages = house.layOut();
+    EXPECT_TRUE(pages[0].find(QStringLiteral("Cena za")));
+    // "Správa" is 3 x 2.50: its price shows; "Poistenie" counts 0 of 5.00.
+    EXPECT_TRUE(pages[0].find(money(2.5)));
+    EXPECT_TRUE(pages[0].find(money(0.85)));
+}
