@@ -1,12 +1,16 @@
 // Draws the docs' pictures of the prescription print-outs: both pages of an
 // owner's prescription (the item table with the second currency, and the
-// note that goes on on the next page).
+// note that goes on on the next page), and the first pages of the
+// prescription list and of the owner list of a house of 24 flats split by
+// entrances.
 // Usage: prescriptionprint_screenshot FOLDER
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/model/typx.h"
 #include "folo/tfolo.h"
+#include "printout/ownerlist.h"
+#include "printout/predpislist.h"
 #include "printout/predpisprint.h"
 #include "printout/printframe.h"
 #include "printout/showform.h"
@@ -45,6 +49,24 @@ std::unique_ptr<YpxModel> house()
     return model;
 }
 
+// The house of the lists, with real names and the association's address.
+std::unique_ptr<YpxModel> listHouse()
+{
+    auto model = fixtures::prescriptionHouse(24);
+    model->ypx.nazov = QStringLiteral("SVB Pod Hájom");
+    model->ypx.nazovPlny = QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom");
+    model->ypx.AddAdresa(TAdresa{1, 2, QStringLiteral("Hájová 12"), QStringLiteral("Žilina"), 1001, QString()});
+    model->ypx.adresaId = 1;
+    const char* const first[] = {"Ján", "Eva", "Mária", "Peter", "Ľuboš", "Zuzana", "Štefan", "Jana"};
+    const char* const last[] = {"Novák", "Malá", "Kováčová", "Šťastný", "Horváth", "Ďurčová", "Žiak", "Čierna"};
+    for (int i = 0; i < model->NajomniciList.Count(); ++i) {
+        Najomnik& o = *model->NajomniciList.Items(i);
+        o.meno = QString::fromUtf8(first[i % 8]);
+        o.priezvisko = QString::fromUtf8(last[(i * 3) % 8]);
+    }
+    return model;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +89,24 @@ int main(int argc, char** argv)
             paper.dpiY, size);
         bool ok = pagepicture::save(pages.at(0), paper, folder.filePath(QStringLiteral("prescription-print-1.png")));
         ok = pagepicture::save(pages.at(1), paper, folder.filePath(QStringLiteral("prescription-print-2.png"))) && ok;
+
+        const std::unique_ptr<YpxModel> flats = listHouse();
+        TSetPrint split;
+        split.byEntrance = true;
+        const THouseListData list{flats->ypx, flats->NajomniciList, flats->PredpisyList, &footer};
+        const std::vector<TRecordedPage> sums = printframe::layOut(
+            [&](TPrintJob& job) {
+                drawPredpisList(job, split, fixtures::day(2016, 1, 1), QStringLiteral("1.1.2016"),
+                                QStringLiteral("Poznámka"), list);
+            },
+            paper.dpiX, paper.dpiY, size);
+        ok = pagepicture::save(sums.at(0), paper, folder.filePath(QStringLiteral("prescription-list-print.png"))) && ok;
+        const std::vector<TRecordedPage> owners = printframe::layOut(
+            [&](TPrintJob& job) {
+                drawOwnerList(job, split, QStringLiteral("Podpis"), flats->ypx, flats->NajomniciList, &footer);
+            },
+            paper.dpiX, paper.dpiY, size);
+        ok = pagepicture::save(owners.at(0), paper, folder.filePath(QStringLiteral("owner-list-print.png"))) && ok;
         return ok;
     });
 }

@@ -16,6 +16,8 @@
 #include "common/settings/progsetup.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
+#include "printout/predpisprint.h"
+#include "printout/printframe.h"
 #include "ypx/calc/ownerprescriptions.h"
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/predpisgrid.h"
@@ -247,7 +249,6 @@ void TPredpisCreate::buildControls()
     CheckBox1 = new QCheckBox(QStringLiteral("Nastaviť predpis všetkým vlastníkom"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setEnabled(false);
-    // Printing waits for the prescription print-out.
     BtPrint = speedButton(this, "BtPrint", QStringLiteral("Tlač"), QStringLiteral("Vytlačiť predpis záloh"));
     BtPrew = speedButton(this, "BtPrew", QStringLiteral("Náhľad"), QStringLiteral("Ukázať pohľad pred tlačou"));
     BtPrint->setEnabled(false);
@@ -316,6 +317,8 @@ void TPredpisCreate::connectControls()
     connect(BtUp, &QToolButton::clicked, this, [this]() { BtUpClick(); });
     connect(BtDown, &QToolButton::clicked, this, [this]() { BtDownClick(); });
     connect(predpisAdd, &QToolButton::clicked, this, [this]() { predpisAddClick(); });
+    connect(BtPrint, &QToolButton::clicked, this, [this]() { BtPrintClick(); });
+    connect(BtPrew, &QToolButton::clicked, this, [this]() { BtPrewClick(); });
     connect(FrPredpisSprievodca1, &TFrPredpisSprievodca::createConstants, this, [this]() { showConstantsTable(); });
     connect(PonukaSkupin, &QComboBox::currentTextChanged, this, [this](const QString&) {
         if (!loading_)
@@ -637,17 +640,55 @@ void TPredpisCreate::PonukaSkupinChange()
     setGridEnabled(any);
     setNoteAndDateEnabled(any);
     BtAddRecord->setEnabled(any);
-    // Printing waits for the prescription print-out.
-    BtPrint->setEnabled(false);
+    // Printing to a PDF file needs no printer, so both stay usable without one.
+    BtPrint->setEnabled(any);
+    BtPrew->setEnabled(any);
     gridCommit_ = true;
 }
 
 void TPredpisCreate::refreshPageCount()
 {
-    // The page count comes from the prescription print-out, which is not
-    // built yet: it is shown as unknown, as without a printer.
-    if (PrSelect->currentIndex() >= 0)
-        PocetStran->setText(QStringLiteral("-"));
+    // The count of the prescription as it is being edited, from the same
+    // layout as its print-out, so that it is the footers' page count.
+    const Najomnik* owner = selectedOwner();
+    if (PrSelect->currentIndex() < 0 || !owner)
+        return;
+    Predpis shown;
+    shown.copyFrom(working());
+    shown.datum = platiOd();
+    // The note as typed so far: the working prescription takes it only
+    // when the note is left.
+    shown.poznamky = noteLines();
+    shown.poznamkyPocet = int32_t(shown.poznamky.size());
+    const YpxModel& m = model();
+    const TPredpisPrintData data{m.ypx, m.NajomniciList, m.PredpisyList, m.konstanty.get(), m.pata.get(),
+                                 predpisPricing(m).sumaVPDomu};
+    PocetStran->setText(QString::number(predpisPageCount(*owner, shown, data)));
+}
+
+void TPredpisCreate::printShown(int mode)
+{
+    const int tab = PrSelect->currentIndex();
+    if (tab < 0)
+        return;
+    const std::optional<double> date = tdate::parse(PrSelect->tabText(tab));
+    const int o = main_.selectedOwner();
+    const YpxModel& m = model();
+    const TPredpisPrintData data{m.ypx, m.NajomniciList, m.PredpisyList, m.konstanty.get(), m.pata.get(),
+                                 predpisPricing(m).sumaVPDomu};
+    PrintPredpis(main_.mainWindow(), mode, o, o + 1, date.value_or(platiOd()), data);
+}
+
+void TPredpisCreate::BtPrintClick()
+{
+    dbgLog(kName, QStringLiteral("BtPrintClick"), "()");
+    printShown(printframe::kPrint);
+}
+
+void TPredpisCreate::BtPrewClick()
+{
+    dbgLog(kName, QStringLiteral("BtPrewClick"), "()");
+    printShown(printframe::kPreview);
 }
 
 void TPredpisCreate::markWarningRows()
@@ -782,14 +823,22 @@ void TPredpisCreate::PoznamkaExit()
     dbgLog(kName, QStringLiteral("poznamkaExit"), "()");
     TPredpis& work = working();
     work.ClearPoznamky();
+    for (const QString& line : noteLines())
+        work.AddPoznamka(line);
+}
+
+QStringList TPredpisCreate::noteLines() const
+{
+    QStringList lines;
     const QString text = Poznamka->toPlainText();
     if (text.isEmpty())
-        return;
-    QStringList lines = text.split(QLatin1Char('\n'));
+        return lines;
+    lines = text.split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
-    for (const QString& line : lines)
-        work.AddPoznamka(line.left(kMaxNoteLine));
+    for (QString& line : lines)
+        line = line.left(kMaxNoteLine);
+    return lines;
 }
 
 void TPredpisCreate::PoznamkaChange()

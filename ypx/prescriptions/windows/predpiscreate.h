@@ -6,6 +6,7 @@
 // prescription of the owner or of every owner, "Zatvoriť" recomputes every
 // owner's monthly prescribed amounts.
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -98,6 +99,12 @@ public:
     void BtDownClick();
     void Prepojenieskontantami1Click();
 
+    // The shown owner's prescription of the selected tab's date, printed
+    // (through the print dialog, a PDF file where no printer is installed)
+    // or previewed; nothing without a selected tab.
+    void BtPrintClick();
+    void BtPrewClick();
+
     // A new prescription, the advance calculator.
     void predpisAddClick();
     void Aktulnypredpis1Click();
@@ -138,6 +145,9 @@ public Q_SLOTS:
 
 private:
     void buildControls();
+    void printShown(int mode);
+    // The note's lines as the working prescription takes them.
+    QStringList noteLines() const;
     void buildGridMenu();
     void styleMenus();
     void connectControls();

@@ -11,6 +11,8 @@
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/printout/pdftext.h"
+#include "common/ui/filedialogs.h"
 #include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/windows/frpredpissprievodca.h"
 #include "ypx/prescriptions/windows/predpistable.h"
@@ -24,7 +26,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QPrinterInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace predpisgrid;
@@ -52,7 +57,8 @@ TEST_F(Editor, OneTabPerPrescriptionTheLastOneShown)
     EXPECT_EQ(child<QLabel>("EditNumMeracov")->text(), QStringLiteral("2"));
     EXPECT_EQ(child<QLabel>("SumaCelkom")->text(), QStringLiteral("50,75 €"));
     EXPECT_FALSE(child<QPushButton>("ButtonOK")->isEnabled());
-    EXPECT_FALSE(child<QWidget>("BtPrint")->isEnabled()) << "no print-out yet";
+    EXPECT_TRUE(child<QWidget>("BtPrint")->isEnabled());
+    EXPECT_TRUE(child<QWidget>("BtPrew")->isEnabled());
 
     // The working prescription is a copy of the tab's prescription.
     ASSERT_EQ(editor->working().skupiny.size(), 2u);
@@ -371,4 +377,48 @@ TEST_F(Editor, TheNoteGoesIntoTheWorkingPrescription)
     note->clear();
     editor->PoznamkaExit();
     EXPECT_TRUE(editor->working().poznamky.isEmpty());
+}
+
+TEST_F(Editor, PageCountFollowsTheTypedNoteAndPrintGivesThosePages)
+{
+    auto* pages = child<QLabel>("PocetStran");
+    EXPECT_EQ(pages->text(), QStringLiteral("1"));
+    // A note of eighty lines typed into the editor: it goes on over two
+    // more pages, and the count says so before the note is left.
+    auto* note = child<QTextEdit>("Poznamka");
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i)
+        lines << QStringLiteral("Riadok %1").arg(i);
+    note->setPlainText(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(pages->text(), QStringLiteral("3"));
+    note->clear();
+    QTest::keyClicks(note, QStringLiteral("Krátka poznámka"));
+    EXPECT_EQ(pages->text(), QStringLiteral("1"));
+
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    // Printing without a printer: the stored prescription of the tab's
+    // date into the PDF file chosen.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
+    filedialogs::Scripted files;
+    files.choose(file);
+    QTest::mouseClick(child<QWidget>("BtPrint"), Qt::LeftButton);
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    ASSERT_EQ(pdf.pages.size(), 1);
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("Ján Novák")));
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("1.5.2016")));
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("Studená voda")));
+}
+
+TEST_F(Editor, PrintWithoutOwnerIsRefusedWithTheMessage)
+{
+    main.ownerList()->setCurrentRow(-1);
+    mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
+    editor->BtPrintClick();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(files.requests().empty());
 }
