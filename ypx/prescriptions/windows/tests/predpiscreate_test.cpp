@@ -392,7 +392,7 @@ TEST_F(Editor, PageCountFollowsTheTypedNoteAndPrintGivesThosePages)
     note->setPlainText(lines.join(QLatin1Char('\n')));
     EXPECT_EQ(pages->text(), QStringLiteral("3"));
     note->clear();
-    QTest::keyClicks(note, QStringLiteral("Krátka poznámka"));
+    QTest::keyClicks(note, QStringLiteral("Kratka poznamka"));
     EXPECT_EQ(pages->text(), QStringLiteral("1"));
 
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
