@@ -1,7 +1,7 @@
 // Draws the docs' pictures of the prescription print-outs: both pages of an
 // owner's prescription (the item table with the second currency, and the
 // note that goes on on the next page), and the first pages of the
-// prescription list and of the owner list of a house of 24 flats split by
+// prescription sheet, the prescription list and of the owner list of a house of 24 flats split by
 // entrances.
 // Usage: prescriptionprint_screenshot FOLDER
 #include "common/model/model.h"
@@ -11,6 +11,7 @@
 #include "folo/tfolo.h"
 #include "printout/ownerlist.h"
 #include "printout/predpislist.h"
+#include "printout/predpissheet.h"
 #include "printout/predpisprint.h"
 #include "printout/printframe.h"
 #include "printout/showform.h"
@@ -59,6 +60,15 @@ std::unique_ptr<YpxModel> listHouse()
     model->ypx.adresaId = 1;
     const char* const first[] = {"Ján", "Eva", "Mária", "Peter", "Ľuboš", "Zuzana", "Štefan", "Jana"};
     const char* const last[] = {"Novák", "Malá", "Kováčová", "Šťastný", "Horváth", "Ďurčová", "Žiak", "Čierna"};
+    // Flat 2 pays for more services: the sheet continues its columns below.
+    Predpis& more = *model->PredpisyList.Items(2); // flat 2, valid from 1.1.2016
+    std::vector<PolozkaPredpisu> services;
+    const char* const names[] = {"Teplá voda", "Kúrenie", "Výťah", "Upratovanie", "Osvetlenie", "Smeti",
+                                 "Poistenie domu", "Komínár", "Anténa", "Deratizácia", "Revízie"};
+    for (const char* name : names)
+        services.push_back(fixtures::item(QString::fromUtf8(name), 1, -1, 1, 3.0));
+    more.skupiny.push_back(fixtures::group(QStringLiteral("Služby domu"), services));
+    more.celkom += 3.0 * double(services.size());
     for (int i = 0; i < model->NajomniciList.Count(); ++i) {
         Najomnik& o = *model->NajomniciList.Items(i);
         o.meno = QString::fromUtf8(first[i % 8]);
@@ -107,6 +117,14 @@ int main(int argc, char** argv)
             },
             paper.dpiX, paper.dpiY, size);
         ok = pagepicture::save(owners.at(0), paper, folder.filePath(QStringLiteral("owner-list-print.png"))) && ok;
+        const TPredpisPrintData sheetData{flats->ypx, flats->NajomniciList, flats->PredpisyList,
+                                          flats->konstanty.get(), &footer, 0.0};
+        const std::vector<TRecordedPage> sheet = printframe::layOut(
+            [&](TPrintJob& job) {
+                drawPredpisSheet(job, fixtures::day(2016, 1, 1), QStringLiteral("1.1.2016"), sheetData);
+            },
+            paper.dpiX, paper.dpiY, size);
+        ok = pagepicture::save(sheet.at(0), paper, folder.filePath(QStringLiteral("prescription-sheet-print.png"))) && ok;
         return ok;
     });
 }
