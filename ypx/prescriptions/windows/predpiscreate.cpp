@@ -648,22 +648,20 @@ void TPredpisCreate::PonukaSkupinChange()
 
 void TPredpisCreate::refreshPageCount()
 {
-    // The count of the prescription as it is being edited, from the same
-    // layout as its print-out, so that it is the footers' page count.
-    const Najomnik* owner = selectedOwner();
-    if (PrSelect->currentIndex() < 0 || !owner)
+    // The pages "Tlač" gives: the stored prescription of the tab's date,
+    // counted by the same layout as its print-out (the footers' "##CPG").
+    const int tab = PrSelect->currentIndex();
+    if (tab < 0)
         return;
-    Predpis shown;
-    shown.copyFrom(working());
-    shown.datum = platiOd();
-    // The note as typed so far: the working prescription takes it only
-    // when the note is left.
-    shown.poznamky = noteLines();
-    shown.poznamkyPocet = int32_t(shown.poznamky.size());
+    const std::optional<double> date = tdate::parse(PrSelect->tabText(tab));
+    PocetStran->setText(QString::number(PocetPagePredpis(main_.selectedOwner(), date.value_or(platiOd()), printData())));
+}
+
+TPredpisPrintData TPredpisCreate::printData() const
+{
     const YpxModel& m = model();
-    const TPredpisPrintData data{m.ypx, m.NajomniciList, m.PredpisyList, m.konstanty.get(), m.pata.get(),
-                                 predpisPricing(m).sumaVPDomu};
-    PocetStran->setText(QString::number(predpisPageCount(*owner, shown, data)));
+    return TPredpisPrintData{m.ypx, m.NajomniciList, m.PredpisyList, m.konstanty.get(), m.pata.get(),
+                             predpisPricing(m).sumaVPDomu};
 }
 
 void TPredpisCreate::printShown(int mode)
@@ -673,10 +671,7 @@ void TPredpisCreate::printShown(int mode)
         return;
     const std::optional<double> date = tdate::parse(PrSelect->tabText(tab));
     const int o = main_.selectedOwner();
-    const YpxModel& m = model();
-    const TPredpisPrintData data{m.ypx, m.NajomniciList, m.PredpisyList, m.konstanty.get(), m.pata.get(),
-                                 predpisPricing(m).sumaVPDomu};
-    PrintPredpis(main_.mainWindow(), mode, o, o + 1, date.value_or(platiOd()), data);
+    PrintPredpis(main_.mainWindow(), mode, o, o + 1, date.value_or(platiOd()), printData());
 }
 
 void TPredpisCreate::BtPrintClick()

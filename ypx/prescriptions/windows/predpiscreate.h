@@ -33,6 +33,7 @@ class TPredpis;
 class TPredpisTable;
 struct Konstanta;
 class YpxModel;
+struct TPredpisPrintData;
 namespace predpisgrid {
 struct CellError;
 }
@@ -146,6 +147,7 @@ public Q_SLOTS:
 private:
     void buildControls();
     void printShown(int mode);
+    TPredpisPrintData printData() const;
     // The note's lines as the working prescription takes them.
     QStringList noteLines() const;
     void buildGridMenu();

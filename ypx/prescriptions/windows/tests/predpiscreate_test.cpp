@@ -379,26 +379,34 @@ TEST_F(Editor, TheNoteGoesIntoTheWorkingPrescription)
     EXPECT_TRUE(editor->working().poznamky.isEmpty());
 }
 
-TEST_F(Editor, PageCountFollowsTheTypedNoteAndPrintGivesThosePages)
+TEST_F(Editor, PageCountIsThePagesTheStoredPrescriptionPrints)
 {
     auto* pages = child<QLabel>("PocetStran");
     EXPECT_EQ(pages->text(), QStringLiteral("1"));
-    // A note of eighty lines typed into the editor: it goes on over two
-    // more pages, and the count says so before the note is left.
+    // A note of eighty lines, stored with a prescription of September: it
+    // goes on over two more pages, and the new tab's count says so.
+    child<QDateEdit>("PlatiOd")->setDate(QDate(2016, 9, 1));
     auto* note = child<QTextEdit>("Poznamka");
     QStringList lines;
     for (int i = 1; i <= 80; ++i)
         lines << QStringLiteral("Riadok %1").arg(i);
     note->setPlainText(lines.join(QLatin1Char('\n')));
+    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(note, QStringLiteral(" koniec"));
+    editor->PoznamkaExit();
+    editor->ButtonOKClick();
+    ASSERT_EQ(tabTexts().size(), 3);
+    tabs()->setCurrentIndex(2);
+    EXPECT_EQ(tabTexts()[2], QStringLiteral("1.9.2016"));
     EXPECT_EQ(pages->text(), QStringLiteral("3"));
-    note->clear();
-    QTest::keyClicks(note, QStringLiteral("Kratka poznamka"));
+    tabs()->setCurrentIndex(1);
     EXPECT_EQ(pages->text(), QStringLiteral("1"));
+    tabs()->setCurrentIndex(2);
 
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has printers";
-    // Printing without a printer: the stored prescription of the tab's
-    // date into the PDF file chosen.
+    // Printing without a printer: the tab's prescription into the PDF file
+    // chosen, on as many pages as announced.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
     filedialogs::Scripted files;
@@ -406,10 +414,10 @@ TEST_F(Editor, PageCountFollowsTheTypedNoteAndPrintGivesThosePages)
     QTest::mouseClick(child<QWidget>("BtPrint"), Qt::LeftButton);
     const pdftext::Document pdf = pdftext::read(file);
     ASSERT_TRUE(pdf.loaded);
-    ASSERT_EQ(pdf.pages.size(), 1);
+    ASSERT_EQ(pdf.pages.size(), 3);
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("Ján Novák")));
-    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("1.5.2016")));
-    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("Studená voda")));
+    EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("1.9.2016")));
+    EXPECT_TRUE(pdf.pages[2].contains(QStringLiteral("Riadok 80 koniec")));
 }
 
 TEST_F(Editor, PrintWithoutOwnerIsRefusedWithTheMessage)
