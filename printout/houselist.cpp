@@ -7,6 +7,7 @@
 #include "common/time/tdatetime.h"
 #include "printout/entranceheading.h"
 #include "printout/furniture.h"
+#include "printout/housesheet.h"
 #include "printout/printjob.h"
 
 #include <QColor>
@@ -14,9 +15,9 @@
 
 namespace {
 
-const QColor kGrey(219, 219, 219);
-const QColor kLight(245, 245, 245);
-const QString kArial = QStringLiteral("Arial CE");
+using housesheet::kArial;
+using housesheet::kGrey;
+using housesheet::kLight;
 
 } // namespace
 

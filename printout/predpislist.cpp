@@ -4,6 +4,7 @@
 #include "common/model/predpis.h"
 #include "common/model/typx.h"
 #include "common/text/numfmt.h"
+#include "printout/amounttext.h"
 #include "printout/houselist.h"
 #include "printout/predpisofday.h"
 #include "printout/printframe.h"
@@ -26,7 +27,7 @@ public:
                 THouseListHead{QStringLiteral("Sumár predpisov záloh a poplatkov"),
                                QStringLiteral("Platnosť od:") + dateText, 90, 140, QStringLiteral("Suma"),
                                lastColumnTitle}),
-          options_(options), day_(day), data_(data), currency_(QLatin1Char(' ') + data.ypx.getMenaText())
+          options_(options), day_(day), data_(data)
     {
     }
 
@@ -78,7 +79,7 @@ public:
     }
 
 private:
-    QString amount(double value) const { return numfmt::formatFloat(QStringLiteral("0.00"), value) + currency_; }
+    QString amount(double value) const { return amountText(value, data_.ypx); }
 
     void row(const Najomnik& owner, double total, bool lastOwner)
     {
@@ -164,7 +165,6 @@ private:
     TSetPrint options_;
     double day_;
     const THouseListData& data_;
-    QString currency_;
     int page_ = 1;
     bool headerPending_ = true;
     bool subtotalPending_ = false;

@@ -8,7 +8,9 @@
 #include "folo/tfolo.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
+#include "printout/amounttext.h"
 #include "printout/furniture.h"
+#include "printout/housesheet.h"
 #include "printout/printframe.h"
 
 #include <QColor>
@@ -17,10 +19,9 @@
 
 namespace {
 
-const QColor kGrey(219, 219, 219);
-const QColor kLight(245, 245, 245);
-const QString kArial = QStringLiteral("Arial CE");
-const QString kNarrow = QStringLiteral("Arial Narrow CE");
+using housesheet::kArial;
+using housesheet::kGrey;
+using housesheet::kLight;
 const QString kNotePlaceholder = QStringLiteral("Miesto pre vloženie poznámky");
 
 // The document's measures in device pixels, converted once (1/600 inch:
@@ -116,10 +117,7 @@ private:
     void row(int number, const PolozkaPredpisu& item);
     void totals();
     void note();
-    QString money(double value) const
-    {
-        return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QLatin1Char(' ') + currency_;
-    }
+    QString money(double value) const { return amountText(value, ypx_); }
     void shadedCell(int left, int top, int right, int bottom)
     {
         c_.setPen(TPenSpec{kGrey, 1});
@@ -163,12 +161,8 @@ void PredpisWriter::pageWithAddress()
 
 void PredpisWriter::squareMetres(int x, int y, float area, int height)
 {
-    const QString text = numfmt::formatFloat(QStringLiteral("###.00#;;0"), numfmt::shortestDecimal(area))
-                         + QStringLiteral(" m");
-    c_.textOut(x, y, text);
-    const int end = x + c_.textWidth(text);
-    font(2 * height / 3, true, kNarrow);
-    c_.textOut(end, y - 5, QStringLiteral("2"));
+    housesheet::squareMetres(
+        c_, x, y, numfmt::formatFloat(QStringLiteral("###.00#;;0"), numfmt::shortestDecimal(area)), height);
     font(height, true);
 }
 

@@ -10,6 +10,7 @@
 #include "oplex/oplex.h"
 #include "printout/furniture.h"
 #include "printout/houselist.h"
+#include "printout/housesheet.h"
 #include "printout/predpisofday.h"
 #include "printout/printframe.h"
 #include "printout/printjob.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-const QColor kGrey(219, 219, 219);
-const QColor kLight(245, 245, 245);
-const QString kArial = QStringLiteral("Arial CE");
+using housesheet::kArial;
+using housesheet::kGrey;
+using housesheet::kLight;
 
 // One item column: the first item of its name, type and unit in the day's
 // prescriptions, in the group of its name.
