@@ -8,6 +8,7 @@
 #include "common/ui/ownerdraw.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
+#include "printout/entranceheading.h"
 #include "printout/furniture.h"
 #include "printout/houselist.h"
 #include "printout/housesheet.h"
@@ -229,7 +230,7 @@ private:
             y_ += band_;
         }
         c_.setFont(TFontSpec{kArial, s_.y(90), false});
-        c_.textOut(int(x0_ + 3.5 * d_), int(y_ + 0.1 * band_), entranceLine(data_.ypx, group));
+        c_.textOut(int(x0_ + 3.5 * d_), int(y_ + 0.1 * band_), entranceHeading(group, data_.ypx));
         y_ += band_;
         blockHeight_ += band_;
 
