@@ -4,6 +4,7 @@
 // the text of one journal value in a cell.
 #include <QString>
 
+class QDateTime;
 class TCanvas;
 class TYpx;
 struct TDennikStlpec;
@@ -36,7 +37,7 @@ QString pageText(char part, int page, int section);
 int drawHeader(TCanvas* canvas, const THeader& header, const TYpx& ypx);
 
 // "Vytlačené 05.03.2024  14:07" at the moment given.
-QString stampText(const class QDateTime& moment);
+QString stampText(const QDateTime& moment);
 // The stamp ending at `end` along the text: at (x, end - width) on the
 // sideways page, at (end - width, y) on the upright one. The canvas keeps
 // its font height.
