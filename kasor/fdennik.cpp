@@ -10,6 +10,8 @@
 #include "kasor/journalgridheader.h"
 #include "kasor/journalgridmodel.h"
 #include "kasor/journaloverview.h"
+#include "kasor/printdial.h"
+#include "kasor/vouchersheet.h"
 
 #include "common/platform/fonts.h"
 #include "common/text/numfmt.h"
@@ -72,6 +74,8 @@ QLabel* caption(const QString& text, QWidget* parent)
 TFDennik::TFDennik(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("FDennik"));
+    // A new journal window starts with an empty voucher sheet.
+    kasor::clearDokladStrana();
     setWindowTitle(QStringLiteral("Peňažný denník"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -166,10 +170,12 @@ void TFDennik::buildMenu()
     subor->setObjectName(QStringLiteral("Subor1"));
     item(subor, QStringLiteral("Zatvori1"), QStringLiteral("Uložiť"), [this] { save(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    // The journal's print-outs come with the print dialog.
-    QAction* tlac = item(subor, QStringLiteral("la1"), QStringLiteral("Tlač"), [] {}, false);
+    QAction* tlac = item(subor, QStringLiteral("la1"), QStringLiteral("Tlač"), [this] {
+        TuctPrintSetup dialog(parentWidget());
+        dialog.dennikForm = this;
+        dialog.exec();
+    }, false);
     tlac->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    tlac->setEnabled(false);
     item(subor, QStringLiteral("Koniec1"), QStringLiteral("Koniec"), [this] { close(); }, false);
 
     QMenu* upravy = bar->addMenu(QStringLiteral("Úpravy"));
