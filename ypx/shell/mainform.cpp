@@ -87,9 +87,7 @@ namespace {
 // One name a line: each subsystem that brings its window takes its lines out.
 const char* const kPendingCommands[] = {
     "SlspasONLINE1",
-    "la1",
     "MenuItem8",
-    "ToolButton21",
 };
 
 } // namespace

@@ -21,11 +21,6 @@ public:
     TFrSpotrebaCelkom() : TPendingWindow(QStringLiteral("FrSpotrebaCelkom"), QStringLiteral(""), 0, false) {}
 };
 
-class TPrintSetup : public TPendingWindow {
-    Q_OBJECT
-public:
-    TPrintSetup() : TPendingWindow(QStringLiteral("PrintSetup"), QStringLiteral("Možnosti tlače"), 1, false) {}
-};
 
 
 

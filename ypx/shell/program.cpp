@@ -27,6 +27,7 @@
 #include "ypx/billing/moznostvyuct.h"
 #include "ypx/billing/impcsv.h"
 #include "ypx/billing/statdomu.h"
+#include "ypx/print/printsetup.h"
 
 #include "common/model/model.h"
 #include "common/ui/logform.h"

@@ -1,7 +1,8 @@
 // The association settings ("Karta domu", "Parametre spoločenstva") and the
-// page footer editor ("Vzhľad stránky ...").
+// page footer editor ("Vzhľad stránky ...") and the print dialog ("Tlač").
 #include "ypx/shell/mainformcommands.h"
 
+#include "ypx/print/printsetup.h"
 #include "ypx/setup/pagesetup.h"
 #include "ypx/setup/ypxsetup.h"
 #include "ypx/shell/mainform.h"
@@ -20,6 +21,12 @@ void connectSetupCommands(TMainForm& window)
         if (auto* dialog = window.windowOf<TPageSetup>(QStringLiteral("PageSetup")))
             dialog->exec();
     });
+    auto print = [&window]() {
+        if (auto* dialog = window.windowOf<TPrintSetup>(QStringLiteral("PrintSetup")))
+            dialog->exec();
+    };
+    onCommand(window, QStringLiteral("la1"), print);
+    onCommand(window, QStringLiteral("ToolButton21"), print);
 }
 
 } // namespace mainform

@@ -9,6 +9,7 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 
+#include <QPrinterInfo>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -159,6 +160,12 @@ TEST(MainWindowCommands, EveryWindowCommandOpensItsWindowOrStaysDisabledWhilePen
         ASSERT_NE(command, nullptr) << c.command;
         if (mainform::isPending(name)) {
             EXPECT_FALSE(enabled(command)) << c.command << " is pending but enabled";
+            continue;
+        }
+        // Printing is offered only while a printer is installed.
+        if ((name == QLatin1String("la1") || name == QLatin1String("ToolButton21"))
+            && QPrinterInfo::availablePrinterNames().isEmpty()) {
+            EXPECT_FALSE(enabled(command)) << c.command << " without a printer";
             continue;
         }
         if (c.needsPayment)
