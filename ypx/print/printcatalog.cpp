@@ -62,9 +62,12 @@ bool isAvailable(int printout)
     switch (printout) {
     case kVyuctovanie:
     case kVyuctovanieVody:
+    case kPlatby:
     case kSumarVyuctovani:
     case kSumarVyuctovaniVody:
+    case kSumarPlatieb:
     case kPrehladVyuctovani:
+    case kPrehladPlatieb:
         return true;
     default:
         return false;

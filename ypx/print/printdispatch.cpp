@@ -4,10 +4,16 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
+#include "penvo/calculatepenale.h"
+#include "penvo/penaltyrecords.h"
+#include "printout/accountprintdata.h"
+#include "printout/accountstatement.h"
 #include "printout/billingdate.h"
 #include "printout/billinglist.h"
 #include "printout/billingsheet.h"
 #include "printout/billingstatement.h"
+#include "printout/paymentlist.h"
+#include "printout/paymentsheet.h"
 #include "printout/waterbilling.h"
 #include "printout/waterlist.h"
 #include "ypx/print/printcatalog.h"
@@ -147,6 +153,35 @@ bool dispatch(int mode, int stampMode, const TPrintChoice& choice, const TPrintT
         setPrint.rowHeight = -1.0;
         const TBillingSheetData data{model, footer};
         return call([&] { PrintVyuctPlachta(target.owner, mode, setPrint, choice.dateText, data); });
+    }
+    case kPlatby: {
+        // The statements' penalty cases are computed for this run alone; the
+        // program's shared cases stay as they are.
+        const TObdobie period{tdate::fromQDate(choice.from), tdate::fromQDate(choice.to)};
+        const TObdobieDat periodDat{period.from, period.to};
+        TOmeskList cases;
+        if (model.omesk)
+            for (int i = range->first; i < range->end; ++i)
+                CalculatePenale(i, periodDat, &model.NajomniciList, model.ypx, &model.PlatbyList, &model.PredpisyList,
+                                &model.VyuctovaniaList, cases, model.omesk.get(), model.plText, model.plText2);
+        const TAccountPrintData data{model.ypx,    model.NajomniciList, model.PlatbyList, model.VyuctovaniaList,
+                                     model.plText, &cases,              model.omesk.get(), footer};
+        return call([&] {
+            PrintPlatba(target.owner, mode, setPoplOf(choice), range->first, range->end, period, data,
+                        target.progress);
+        });
+    }
+    case kSumarPlatieb: {
+        const TObdobie period{tdate::fromQDate(choice.from), tdate::fromQDate(choice.to)};
+        const TAccountPrintData data{model.ypx,    model.NajomniciList,     model.PlatbyList, model.VyuctovaniaList,
+                                     model.plText, model.omeskList.get(), model.omesk.get(), footer};
+        return call([&] { PrintPlatbaZoznam(target.owner, mode, delitOf(choice), setPrint, period, data); });
+    }
+    case kPrehladPlatieb: {
+        setPrint.rowHeight = -1.0;
+        const TAccountPrintData data{model.ypx,    model.NajomniciList,     model.PlatbyList, model.VyuctovaniaList,
+                                     model.plText, model.omeskList.get(), model.omesk.get(), footer};
+        return call([&] { PrintPlatbaPlachta(target.owner, mode, setPrint, data); });
     }
     default:
         return false;

@@ -6,6 +6,7 @@
 #include "common/ui/filedialogs.h"
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
+#include "penvo/penaltyrecords.h"
 #include "printout/printframe.h"
 #include "testsupport/fixtures/billinghouse.h"
 #include "testsupport/printout/pdftext.h"
@@ -78,8 +79,11 @@ TEST_P(DispatchToPdf, FirstPageCarriesTheTitle)
     const Case c = GetParam();
     House house;
     const QString date = hasDateList(c.printout) ? billingDay() : QString();
+    TPrintChoice choice = choiceOf(c.printout, c.allOwners, date);
+    choice.from = QDate(house.model->ypx.rok, 1, 1);
+    choice.to = QDate(house.model->ypx.rok, 12, 31);
     bool called = false;
-    const QString page = house.firstPage(choiceOf(c.printout, c.allOwners, date), &called);
+    const QString page = house.firstPage(choice, &called);
     ASSERT_TRUE(called);
     EXPECT_TRUE(page.contains(QString::fromUtf8(c.title))) << page.left(400).toStdString();
     if (c.ownerName) {
@@ -96,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{kVyuctovanieVody, true, "Odpis vodomerov", "owner"},
                       Case{kSumarVyuctovani, false, "Sumár vyúčtovaní domu", nullptr},
                       Case{kSumarVyuctovaniVody, false, "VYÚČTOVANIE VODY", nullptr},
-                      Case{kPrehladVyuctovani, false, "Náklady zálohové", nullptr}));
+                      Case{kPrehladVyuctovani, false, "Náklady zálohové", nullptr},
+                      Case{kPlatby, false, "VÝPIS", "owner"},
+                      Case{kPlatby, true, "VÝPIS", "owner"},
+                      Case{kSumarPlatieb, false, "PREHĽAD PLATIEB", nullptr},
+                      Case{kPrehladPlatieb, false, "- Prehľad platieb", nullptr}));
 
 TEST(Dispatch, ChoicesThatPrintNothing)
 {
@@ -187,4 +195,19 @@ TEST(Dispatch, BillingListDateTexts)
     EXPECT_EQ(billingListDateText(QStringLiteral("Rok 2008")), tdate::format(-2008.0, QStringLiteral("dd.MM.yyyy")));
     EXPECT_FALSE(billingListDateText(QStringLiteral("Rok")));
     EXPECT_FALSE(billingListDateText(QString()));
+}
+
+TEST(Dispatch, AccountStatementsLeaveTheSharedPenaltyCasesAlone)
+{
+    House house;
+    house.model->omesk = std::make_shared<TPoplatkyOmesk>();
+    house.model->omeskList = std::make_shared<TOmeskList>();
+    house.model->omeskList->Add(TEvPoplOmesk{});
+    TPrintChoice choice = choiceOf(kPlatby, true);
+    choice.from = QDate(house.model->ypx.rok, 1, 1);
+    choice.to = QDate(house.model->ypx.rok, 12, 31);
+    bool called = false;
+    EXPECT_FALSE(house.firstPage(choice, &called).isEmpty());
+    EXPECT_TRUE(called);
+    EXPECT_EQ(house.model->omeskList->Count(), 1);
 }

@@ -68,7 +68,7 @@ TEST(PrintSetup, PrintoutsNotInTheProgramStayDisabled)
         EXPECT_EQ(bool(item->flags() & Qt::ItemIsEnabled), isAvailable(i)) << i;
     }
     d.dialog.show();
-    d.choose(kPlatby);
+    d.choose(kPredpisZaloh);
     EXPECT_EQ(d.list()->currentRow(), -1);
     EXPECT_FALSE(d.print()->isEnabled());
     EXPECT_FALSE(d.find<QWidget>("Panel7")->isVisible());
