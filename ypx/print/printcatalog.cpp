@@ -60,9 +60,13 @@ QString dateCaption(int printout)
 bool isAvailable(int printout)
 {
     switch (printout) {
+    case kPredpisZaloh:
     case kVyuctovanie:
     case kVyuctovanieVody:
     case kPlatby:
+    case kSumarPredpisov:
+    case kPrehladPredpisov:
+    case kZoznamVlastnikov:
     case kSumarVyuctovani:
     case kSumarVyuctovaniVody:
     case kSumarPlatieb:

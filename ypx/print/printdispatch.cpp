@@ -12,10 +12,15 @@
 #include "printout/billinglist.h"
 #include "printout/billingsheet.h"
 #include "printout/billingstatement.h"
+#include "printout/ownerlist.h"
 #include "printout/paymentlist.h"
 #include "printout/paymentsheet.h"
+#include "printout/predpislist.h"
+#include "printout/predpisprint.h"
+#include "printout/predpissheet.h"
 #include "printout/waterbilling.h"
 #include "printout/waterlist.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
 #include "ypx/print/printcatalog.h"
 
 #include <QLocale>
@@ -120,7 +125,38 @@ bool dispatch(int mode, int stampMode, const TPrintChoice& choice, const TPrintT
         return true;
     };
 
+    const auto prescriptionData = [&] {
+        return TPredpisPrintData{model.ypx,   model.NajomniciList, model.PredpisyList, model.konstanty.get(), footer,
+                                 predpisPricing(model).sumaVPDomu};
+    };
+
     switch (choice.printout) {
+    case kPredpisZaloh: {
+        const std::optional<double> date = tdate::parse(choice.dateText.trimmed());
+        if (!date)
+            return false;
+        const TPredpisPrintData data = prescriptionData();
+        return call([&] { PrintPredpis(target.owner, mode, range->first, range->end, *date, data); });
+    }
+    case kSumarPredpisov: {
+        if (choice.dateText.isEmpty())
+            return false;
+        const THouseListData data{model.ypx, model.NajomniciList, model.PredpisyList, footer};
+        return call([&] {
+            PrintPredpZoznam(target.owner, mode, setPrint, choice.dateText, choice.lastColumnTitle, data);
+        });
+    }
+    case kPrehladPredpisov: {
+        if (choice.dateText.isEmpty())
+            return false;
+        const TPredpisPrintData data = prescriptionData();
+        return call([&] { PrintPredpPlachta(target.owner, mode, choice.dateText, data); });
+    }
+    case kZoznamVlastnikov:
+        return call([&] {
+            PrintNajZoznam(target.owner, mode, setPrint, choice.lastColumnTitle, model.ypx, model.NajomniciList,
+                           footer);
+        });
     case kVyuctovanie: {
         const std::optional<double> date = tdate::parse(choice.dateText.trimmed());
         if (!date)

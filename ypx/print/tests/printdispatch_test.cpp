@@ -11,6 +11,7 @@
 #include "testsupport/fixtures/billinghouse.h"
 #include "testsupport/printout/pdftext.h"
 #include "ypx/print/printcatalog.h"
+#include "ypx/print/printdates.h"
 #include "ypx/print/printdispatch.h"
 
 #include <QFile>
@@ -78,7 +79,11 @@ TEST_P(DispatchToPdf, FirstPageCarriesTheTitle)
 {
     const Case c = GetParam();
     House house;
-    const QString date = hasDateList(c.printout) ? billingDay() : QString();
+    QString date;
+    if (c.printout == kPredpisZaloh || c.printout == kSumarPredpisov || c.printout == kPrehladPredpisov)
+        date = dateEntries(c.printout, c.allOwners, 1, *house.model).value(0);
+    else if (hasDateList(c.printout))
+        date = billingDay();
     TPrintChoice choice = choiceOf(c.printout, c.allOwners, date);
     choice.from = QDate(house.model->ypx.rok, 1, 1);
     choice.to = QDate(house.model->ypx.rok, 12, 31);
@@ -94,7 +99,12 @@ TEST_P(DispatchToPdf, FirstPageCarriesTheTitle)
 
 INSTANTIATE_TEST_SUITE_P(
     Printouts, DispatchToPdf,
-    ::testing::Values(Case{kVyuctovanie, false, "VYÚČTOVANIE", "owner"},
+    ::testing::Values(Case{kPredpisZaloh, false, "Predpis záloh a poplatkov", "owner"},
+                      Case{kPredpisZaloh, true, "Predpis záloh a poplatkov", "owner"},
+                      Case{kSumarPredpisov, false, "Sumár predpisov záloh a poplatkov", nullptr},
+                      Case{kPrehladPredpisov, false, "- Predpis záloh a poplatkov (", nullptr},
+                      Case{kZoznamVlastnikov, false, "Zoznam vlastníkov", nullptr},
+                      Case{kVyuctovanie, false, "VYÚČTOVANIE", "owner"},
                       Case{kVyuctovanie, true, "VYÚČTOVANIE", "owner"},
                       Case{kVyuctovanieVody, false, "Odpis vodomerov", "owner"},
                       Case{kVyuctovanieVody, true, "Odpis vodomerov", "owner"},

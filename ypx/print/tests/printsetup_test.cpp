@@ -1,5 +1,5 @@
 // The print dialog as the administrator uses it: the print-outs the
-// program lacks stay disabled, a date must be picked first, the choices
+// program has are listed and enabled, a date must be picked first, the choices
 // stay between showings, "Zatvoriť" forgets the print-out, the options
 // follow each other, and printing closes the dialog after writing the PDF.
 #include "common/model/model.h"
@@ -59,19 +59,15 @@ struct Dialog {
 
 } // namespace
 
-TEST(PrintSetup, PrintoutsNotInTheProgramStayDisabled)
+TEST(PrintSetup, EveryPrintoutIsListedAndEnabled)
 {
     Dialog d;
     for (int i = 0; i < kPrintoutCount; ++i) {
         QListWidgetItem* item = d.list()->item(i);
         EXPECT_EQ(item->text(), printoutName(i));
-        EXPECT_EQ(bool(item->flags() & Qt::ItemIsEnabled), isAvailable(i)) << i;
+        EXPECT_TRUE(isAvailable(i)) << i;
+        EXPECT_TRUE(item->flags() & Qt::ItemIsEnabled) << i;
     }
-    d.dialog.show();
-    d.choose(kPredpisZaloh);
-    EXPECT_EQ(d.list()->currentRow(), -1);
-    EXPECT_FALSE(d.print()->isEnabled());
-    EXPECT_FALSE(d.find<QWidget>("Panel7")->isVisible());
 }
 
 TEST(PrintSetup, HeadingShowsTheMarkedOwner)
