@@ -156,7 +156,6 @@ public:
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(identity.certificate);
         configuration.setPrivateKey(identity.privateKey);
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);  // clients show no certificate
         configuration.setProtocol(QSsl::TlsV1_2OrLater);
         m_server.setSslConfiguration(configuration);
         QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] { accept(); });
