@@ -33,6 +33,7 @@ struct TBankStandIn::State {
     QByteArray session;  // the cookie value of the login, empty when logged out
     int sessions = 0;
     int selected = -1;
+    QList<TService> services;
 
     std::optional<TScriptedReply> answer(const TRecordedRequest& request)
     {
@@ -59,6 +60,9 @@ struct TBankStandIn::State {
         if (session.isEmpty() || !request.header("cookie").contains(kCookie + '=' + session))
             return TScriptedReply::text(errorReply(QStringLiteral("process"), QStringLiteral("100"),
                                                    QStringLiteral("Nie ste prihlásený")));
+        for (const TService& service : services)
+            if (std::optional<TScriptedReply> reply = service(request))
+                return reply;
         if (path == QLatin1String("/ebanking/accounts/ibxaccounts.xml"))
             return TScriptedReply::text(accountListReply(accounts));
         if (path == QLatin1String("/ebanking/accinfo/ibxaccinfo.xml")) {
@@ -150,6 +154,12 @@ void TBankStandIn::setAccounts(const QList<TStandInAccount>& accounts)
 {
     QMutexLocker lock(&m_state->mutex);
     m_state->accounts = accounts;
+}
+
+void TBankStandIn::addService(TService service)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->services.append(std::move(service));
 }
 
 QList<TStandInAccount> TBankStandIn::sampleAccounts()

@@ -20,7 +20,9 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 struct TStandInTurnover {
     QString counterPrefix, counterAccount, counterBank;
@@ -66,6 +68,12 @@ public:
     void setAccounts(const QList<TStandInAccount>& accounts);
     // Two accounts of an association with a few turnovers each.
     static QList<TStandInAccount> sampleAccounts();
+
+    // A further part of the service (payments, for instance): asked, on the
+    // server's thread, for every request of a logged-in client before the
+    // paths above; it answers or passes (nullopt).
+    using TService = std::function<std::optional<TScriptedReply>(const TRecordedRequest&)>;
+    void addService(TService service);
 
     // The service's replies, UTF-8.
     static QByteArray okReply();

@@ -1,0 +1,251 @@
+#include "vortel/masspayment.h"
+
+#include "vortel/codelists.h"
+#include "vortel/replyreader.h"
+
+namespace vortel {
+
+const char* const kNoOrdersText = "Chyba, nie sú zadané žiadne platby.";
+const char* const kSendStoppedText = "Zadávanie prerušené !!!";
+
+namespace {
+
+// A code the bank writes as a whole number; -1 when it is none.
+int wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : -1;
+}
+
+QString stateText(const QString& code)
+{
+    return OrderStateText(wholeNumber(code));
+}
+
+} // namespace
+
+QString massConfirmationCode(int certification)
+{
+    switch (certification) {
+    case 0:
+        return QStringLiteral("7");
+    case 2:
+        return QStringLiteral("9");
+    default:
+        return QStringLiteral("1");
+    }
+}
+
+QString massCertificationCode(int certification)
+{
+    return certification == 0 ? QStringLiteral("7") : QStringLiteral("1");
+}
+
+TQuery massConfirmQuery(int certification)
+{
+    return {{QStringLiteral("pa"), massConfirmationCode(certification)}};
+}
+
+TQuery massCertifyQuery(const QString& code, const QString& clientId, int certification)
+{
+    return {{QStringLiteral("sign_1"), code},
+            {QStringLiteral("eok_1"), clientId},
+            {QStringLiteral("pa"), massCertificationCode(certification)}};
+}
+
+TMassAddReply readMassAddReply(QStringView reply)
+{
+    TMassAddReply out;
+    if (ReplyHasElement(QStringLiteral("reply-payment-conf"), reply))
+        out.paymentResult = PaymentResultText(QStringLiteral("reply-payment-conf"), reply);
+    if (ReplyHasElement(QStringLiteral("error"), reply)) {
+        out.kind = TMassAddReply::Refused;
+        out.error = ReplyErrorText(reply);
+        return out;
+    }
+    const QString outer = QStringLiteral("reply-masspayment-add");
+    if (!ReplyHasElement(outer, reply))
+        return out;
+    out.kind = TMassAddReply::Added;
+    const QList<QStringView> items = itemsOf(reply, outer, QStringLiteral("masspayment-list"));
+    if (items.isEmpty()) {
+        out.addedText = QStringLiteral("Príkaz bol pridaný do hromadnej platby.");
+        return out;
+    }
+    // The service lists the whole batch; the order just added is its last.
+    const QStringView last = items.last();
+    out.addedText = QStringLiteral("Príkaz s ID ") + childText(last, QStringLiteral("id")) + QStringLiteral(", sumou ")
+                  + childText(last, QStringLiteral("amount")) + QLatin1Char(' ')
+                  + stateText(childText(last, QStringLiteral("status")));
+    return out;
+}
+
+TMassPaymentRow massPaymentRow(QStringView item)
+{
+    auto value = [item](const char* child) { return childText(item, QLatin1String(child)); };
+    const QString hash = QStringLiteral("#");
+    const QString space = QStringLiteral(" ");
+    return {value("trnpriority"),
+            value("id") + hash + value("maturity-day") + space,
+            value("amount") + space + value("currency"),
+            value("repeat-days"),
+            value("counter-prefix") + QLatin1Char('-') + value("counter-account") + QLatin1Char('/')
+                + value("counter-bank") + hash + stateText(value("status")),
+            QString::number(wholeNumber(value("maturity-type"))) + QStringLiteral("# VS:") + value("variable-symb")
+                + QStringLiteral(" ŠS:") + value("spec-symb") + QStringLiteral(" KS:") + value("constant-symb"),
+            value("notice") + hash + value("bank-message") + space};
+}
+
+TMassPaymentList readMassPaymentList(QStringView reply)
+{
+    TMassPaymentList out;
+    if (ReplyHasElement(QStringLiteral("error"), reply)) {
+        out.kind = TMassPaymentList::Refused;
+        out.error = ReplyErrorText(reply);
+        return out;
+    }
+    const QString outer = QStringLiteral("reply-masspayment-list");
+    if (!ReplyHasElement(outer, reply))
+        return out;
+    out.kind = TMassPaymentList::Listed;
+    for (QStringView item : itemsOf(reply, outer, QStringLiteral("list"), &out.whole))
+        out.rows.append(massPaymentRow(item));
+    return out;
+}
+
+TMassConfirmReply readMassConfirmReply(QStringView reply)
+{
+    TMassConfirmReply out;
+    if (ReplyHasElement(QStringLiteral("error"), reply)) {
+        out.kind = TMassConfirmReply::Refused;
+        out.error = ReplyErrorText(reply);
+        return out;
+    }
+    const QString conf = QStringLiteral("reply-masspayment-conf");
+    const QString cnf = QStringLiteral("reply-masspayment-cnf");
+    const bool hasConf = ReplyHasElement(conf, reply);
+    const bool hasCnf = ReplyHasElement(cnf, reply);
+    if (!hasConf && !hasCnf)
+        return out;
+    out.kind = TMassConfirmReply::Confirmed;
+    if (hasConf)
+        out.result = PaymentResultText(conf, reply);
+    if (hasCnf) {
+        const QString eok = QStringLiteral("eok-info");
+        const QStringView cnfContent = elementContent(reply, cnf);
+        auto field = [&](const char* child) { return ElementText(eok, QLatin1String(child), cnfContent); };
+        out.hasEokInfo = true;
+        out.eok = {field("from-account"), field("to-account"), field("spec-symb"),
+                   field("amount"),       field("operation-code"), field("id")};
+    }
+    return out;
+}
+
+TMassCertifyReply readMassCertifyReply(QStringView reply)
+{
+    TMassCertifyReply out;
+    if (ReplyHasElement(QStringLiteral("error"), reply)) {
+        out.kind = TMassCertifyReply::Refused;
+        out.error = ReplyErrorText(reply);
+        return out;
+    }
+    const QString conf = QStringLiteral("reply-masspayment-conf");
+    if (!ReplyHasElement(conf, reply))
+        return out;
+    out.kind = TMassCertifyReply::Certified;
+    out.text = ElementText(conf, QStringLiteral("text"), reply);
+    return out;
+}
+
+void TMassPaymentState::initialised(bool ok)
+{
+    if (ok && !pending_)
+        offlineAccepted_ = 0;
+    pending_ = ok;
+}
+
+void TMassPaymentState::confirmed(const TMassConfirmReply& reply)
+{
+    if (reply.kind != TMassConfirmReply::Confirmed)
+        return;
+    pending_ = false;
+    offlineAccepted_ = 0;
+}
+
+void TMassPaymentState::newLogin()
+{
+    pending_ = false;
+    offlineAccepted_ = 0;
+}
+
+QString massResendWarning(int offlineOrdersAccepted)
+{
+    QString text = QStringLiteral("Hromadná platba je v banke otvorená a ešte nebola potvrdená.");
+    if (offlineOrdersAccepted > 0)
+        text += QStringLiteral(" Banka z nej už prijala %1 príkaz(y) zo zoznamu, tie sa znova neodošlú.")
+                    .arg(offlineOrdersAccepted);
+    return text + QStringLiteral(" Príkazy, ktoré sú teraz v zozname, sa pridajú do tej istej hromadnej platby. "
+                                 "Pokračovať?");
+}
+
+QString offlineSendingText(int number, int count)
+{
+    return QStringLiteral("Pridáva sa platba %1/%2").arg(number).arg(count);
+}
+
+TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store, const std::function<TBankReply(const TQuery&)>& send,
+                                     const TOfflineSendProgress& progress)
+{
+    TOfflineSendResult result;
+    auto line = [&progress](const QString& text) {
+        if (progress.line)
+            progress.line(text);
+    };
+    const int count = store.count();
+    if (count < 1) {
+        line(QString::fromUtf8(kNoOrdersText));
+        return result;
+    }
+    for (int number = 1; number <= count; ++number) {
+        if (progress.sending)
+            progress.sending(number, count);
+        if (store.count() < 1)
+            break;
+        TQuery query = store.firstQuery();
+        query.append({QStringLiteral("pa"), QStringLiteral("1")});
+        const TBankReply reply = send(query);
+        if (!reply.ok) {
+            result.commError = reply.error;
+            return result;
+        }
+        const TMassAddReply added = readMassAddReply(reply.text);
+        if (added.kind == TMassAddReply::Refused) {
+            line(added.error);
+            return result;
+        }
+        if (added.kind != TMassAddReply::Added) {
+            line(QStringLiteral("Banka na príkaz %1/%2 neodpovedala. Pred ďalším odoslaním skontrolujte zoznam "
+                                "hromadnej platby v banke.")
+                     .arg(number)
+                     .arg(count));
+            return result;
+        }
+        if (!store.handOverFirst()) {
+            line(QStringLiteral("Banka príkaz %1/%2 prijala, ale nepodarilo sa ho vyradiť zo zoznamu čakajúcich "
+                                "platieb. Pred ďalším odoslaním ho zo zoznamu vymažte.")
+                     .arg(number)
+                     .arg(count));
+            ++result.accepted;
+            return result;
+        }
+        ++result.accepted;
+        if (progress.added)
+            progress.added(added.addedText);
+        line(added.addedText);
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace vortel

@@ -1,0 +1,142 @@
+#pragma once
+// A mass payment at the bank's service, without a window: orders are added
+// to a batch the service keeps for the login, the batch is listed, confirmed
+// once and certified once. Here are the queries of the confirmation and the
+// certification, the reading of the four replies, whether a batch is
+// pending, and the sending of a list of orders one by one, in which every
+// order the bank accepts is handed over at once, so that a later send never
+// offers it to the bank again.
+#include "vortel/bankclient.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <functional>
+
+namespace vortel {
+
+// The choices of the certification box: 0 by SMS, 1 with the code
+// calculator (EOK), 2 prepared for signing.
+// The "pa" code of the confirmation: "7", "1", "9"; anything else "1".
+QString massConfirmationCode(int certification);
+// The "pa" code of the certification: "7" by SMS, "1" otherwise.
+QString massCertificationCode(int certification);
+
+TQuery massConfirmQuery(int certification);
+TQuery massCertifyQuery(const QString& code, const QString& clientId, int certification);
+
+// The reply to one added order.
+struct TMassAddReply {
+    enum Kind { Added, Refused, Unrecognised } kind = Unrecognised;
+    // The service's payment result, when the reply carried one.
+    QString paymentResult;
+    QString error;      // Refused: the service's error text
+    QString addedText;  // Added: "Príkaz s ID ..., sumou ... <state>" of the batch's last order
+};
+TMassAddReply readMassAddReply(QStringView reply);
+
+// One row of the mass-payment grid: the seven cell texts, lines joined by "#".
+using TMassPaymentRow = std::array<QString, 7>;
+
+struct TMassPaymentList {
+    enum Kind { Listed, Refused, Unrecognised } kind = Unrecognised;
+    QString error;  // Refused
+    QList<TMassPaymentRow> rows;
+    bool whole = true;  // false when an item of the list was cut off
+};
+TMassPaymentList readMassPaymentList(QStringView reply);
+TMassPaymentRow massPaymentRow(QStringView item);
+
+// The data of the code calculator the bank sends with a confirmation.
+struct TMassEokInfo {
+    QString fromAccount, toAccount, specSymb, amount, operationCode, id;
+};
+
+struct TMassConfirmReply {
+    // Confirmed needs "reply-masspayment-conf" or "reply-masspayment-cnf":
+    // any other reply is no confirmation.
+    enum Kind { Confirmed, Refused, Unrecognised } kind = Unrecognised;
+    QString result;  // the payment result of "reply-masspayment-conf", when any
+    bool hasEokInfo = false;
+    TMassEokInfo eok;
+    QString error;
+};
+TMassConfirmReply readMassConfirmReply(QStringView reply);
+
+struct TMassCertifyReply {
+    enum Kind { Certified, Refused, Unrecognised } kind = Unrecognised;
+    QString text;  // Certified: the service's text
+    QString error;
+};
+TMassCertifyReply readMassCertifyReply(QStringView reply);
+
+// Whether a batch is open at the bank: from a good initialisation until a
+// good confirmation. An initialisation that failed leaves none; a failed add,
+// list or confirmation leaves it as it was. A new login cannot reach a batch
+// of an earlier login, so it ends it.
+class TMassPaymentState {
+public:
+    bool pending() const { return pending_; }
+    // How many orders of offline lists the bank accepted into the open batch.
+    int offlineOrdersAccepted() const { return offlineAccepted_; }
+
+    void initialised(bool ok);
+    void offlineOrderAccepted() { ++offlineAccepted_; }
+    void confirmed(const TMassConfirmReply& reply);
+    void newLogin();
+
+private:
+    bool pending_ = false;
+    int offlineAccepted_ = 0;
+};
+
+// The question asked before a list is sent into a batch that is already
+// open (after a send that stopped, or after orders added one by one).
+QString massResendWarning(int offlineOrdersAccepted);
+
+// Where the orders of a list wait while they are sent.
+class TOfflineSendStore {
+public:
+    virtual ~TOfflineSendStore() = default;
+    // How many orders wait.
+    virtual int count() const = 0;
+    // The query of the first waiting order (without "pa").
+    virtual TQuery firstQuery() const = 0;
+    // The bank accepted the first waiting order: it leaves the waiting
+    // orders and joins the sent ones, both on the disk. False when that
+    // could not be written.
+    virtual bool handOverFirst() = 0;
+};
+
+// How a send of a list ended.
+struct TOfflineSendResult {
+    bool ok = false;
+    int accepted = 0;      // orders the bank accepted in this send
+    QString commError;     // the request failed (without any query)
+};
+
+struct TOfflineSendProgress {
+    // Before each order: its number (from 1) and the count.
+    std::function<void(int number, int count)> sending;
+    // A line for the message box of the progress view.
+    std::function<void(const QString& line)> line;
+    // The text of the order just added.
+    std::function<void(const QString& text)> added;
+};
+
+// Sends the waiting orders one by one ("pa" = 1) and stops at the first
+// that is refused or unanswered; each accepted order is handed over before
+// the next is sent. An order whose hand-over could not be written stops the
+// send too. An empty list sends nothing.
+TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store,
+                                     const std::function<TBankReply(const TQuery&)>& send,
+                                     const TOfflineSendProgress& progress);
+
+// The texts the send writes.
+QString offlineSendingText(int number, int count);
+extern const char* const kNoOrdersText;
+extern const char* const kSendStoppedText;
+
+} // namespace vortel

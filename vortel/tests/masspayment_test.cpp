@@ -1,0 +1,273 @@
+// The mass payment without a window: the queries of the confirmation and the
+// certification, the four replies, the pending batch and the sending of a
+// list order by order.
+#include "vortel/masspayment.h"
+
+#include "testsupport/bank/masspaymentstandin.h"
+
+#include <gtest/gtest.h>
+
+using namespace vortel;
+
+TEST(MassPayment, TheCertificationChoiceGivesThePaCodes)
+{
+    const struct {
+        int choice;
+        const char* confirm;
+        const char* certify;
+    } cases[] = {{0, "7", "7"}, {1, "1", "1"}, {2, "9", "1"}, {-1, "1", "1"}, {5, "1", "1"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(massConfirmationCode(c.choice), QLatin1String(c.confirm)) << c.choice;
+        EXPECT_EQ(massCertificationCode(c.choice), QLatin1String(c.certify)) << c.choice;
+    }
+    EXPECT_EQ(TBankClient::encodeQuery(massConfirmQuery(2)), QByteArray("?pa=9"));
+    // A typed code can add no parameter of its own.
+    EXPECT_EQ(TBankClient::encodeQuery(massCertifyQuery(QStringLiteral("12&pa=9"), QStringLiteral("777"), 0)),
+              QByteArray("?sign_1=12%26pa%3D9&eok_1=777&pa=7"));
+}
+
+TEST(MassPayment, AnAddReplyNamesTheLastOrderOfTheBatch)
+{
+    const QString three = QStringLiteral(
+        "<result><reply-masspayment-add>"
+        "<masspayment-list><id>1</id><amount>10.00</amount><status>110</status></masspayment-list>"
+        "<masspayment-list><id>2</id><amount>20.00</amount><status>104</status></masspayment-list>"
+        "<masspayment-list><id>3</id><amount>30.50</amount><status>115</status></masspayment-list>"
+        "</reply-masspayment-add></result>");
+    TMassAddReply reply = readMassAddReply(three);
+    EXPECT_EQ(reply.kind, TMassAddReply::Added);
+    EXPECT_EQ(reply.addedText, QStringLiteral("Príkaz s ID 3, sumou 30.50 Čakajúci na podpis"));
+
+    // A state that is no number has no text; a field the item lacks is
+    // never taken from another item.
+    reply = readMassAddReply(QStringLiteral("<result><reply-masspayment-add>"
+                                            "<masspayment-list><id>7</id><status>x</status></masspayment-list>"
+                                            "</reply-masspayment-add></result>"));
+    EXPECT_EQ(reply.addedText, QStringLiteral("Príkaz s ID 7, sumou  "));
+
+    reply = readMassAddReply(QStringLiteral("<result><reply-masspayment-add/></result>"));
+    EXPECT_EQ(reply.kind, TMassAddReply::Added);
+    EXPECT_EQ(reply.addedText, QStringLiteral("Príkaz bol pridaný do hromadnej platby."));
+
+    reply = readMassAddReply(QStringLiteral(
+        "<result><reply-payment-conf><payment-result>55</payment-result><text>Prijaté</text></reply-payment-conf>"
+        "<error><process><id>9</id><text>Zlý účet</text></process></error></result>"));
+    EXPECT_EQ(reply.kind, TMassAddReply::Refused);
+    EXPECT_EQ(reply.paymentResult, QStringLiteral("[Platba ID: 55] Prijaté"));
+    EXPECT_EQ(reply.error, QStringLiteral("[ID: 9] Zlý účet"));
+
+    EXPECT_EQ(readMassAddReply(QStringLiteral("<html>Údržba</html>")).kind, TMassAddReply::Unrecognised);
+}
+
+TEST(MassPayment, TheListGivesOneRowPerOrder)
+{
+    TStandInOrder order;
+    order.id = QStringLiteral("4711");
+    order.valueDate = QStringLiteral("15.1.2027");
+    order.amount = QStringLiteral("12.50");
+    order.currency = QStringLiteral("EUR");
+    order.repeatDays = QStringLiteral("30");
+    order.prefix = QStringLiteral("19");
+    order.account = QStringLiteral("123");
+    order.bank = QStringLiteral("0900");
+    order.type = QStringLiteral("2");
+    order.vs = QStringLiteral("101");
+    order.ss = QStringLiteral("5");
+    order.ks = QStringLiteral("0308");
+    order.note = QStringLiteral("Preplatok 2026");
+    TStandInOrder second = order;
+    second.type = QStringLiteral("budúci");
+    const TMassPaymentList list = readMassPaymentList(QString::fromUtf8(TMassPaymentStandIn::listReply({order, second})));
+    ASSERT_EQ(list.kind, TMassPaymentList::Listed);
+    ASSERT_EQ(list.rows.size(), 2);
+    const TMassPaymentRow expected = {QStringLiteral("1"),
+                                      QStringLiteral("4711#15.1.2027 "),
+                                      QStringLiteral("12.50 EUR"),
+                                      QStringLiteral("30"),
+                                      QStringLiteral("19-123/0900#Pripravovaný"),
+                                      QStringLiteral("2# VS:101 ŠS:5 KS:0308"),
+                                      QStringLiteral("Preplatok 2026# ")};
+    EXPECT_EQ(list.rows[0], expected);
+    EXPECT_EQ(list.rows[1][5], QStringLiteral("-1# VS:101 ŠS:5 KS:0308"));
+
+    EXPECT_TRUE(readMassPaymentList(QString::fromUtf8(TMassPaymentStandIn::listReply({}))).rows.isEmpty());
+    const TMassPaymentList refused = readMassPaymentList(
+        QStringLiteral("<result><error><checker><id>3</id><text>Nie</text></checker></error></result>"));
+    EXPECT_EQ(refused.kind, TMassPaymentList::Refused);
+    EXPECT_TRUE(refused.error.endsWith(QStringLiteral("Nie"))) << refused.error.toStdString();
+    EXPECT_EQ(readMassPaymentList(QStringLiteral("<result><ok/></result>")).kind, TMassPaymentList::Unrecognised);
+    const TMassPaymentList cut =
+        readMassPaymentList(QStringLiteral("<reply-masspayment-list><list><id>1</id></list><list><id>2</id>"));
+    EXPECT_EQ(cut.rows.size(), 1);
+    EXPECT_FALSE(cut.whole);
+}
+
+TEST(MassPayment, OnlyTheExpectedElementConfirmsAndEndsThePendingBatch)
+{
+    TMassPaymentState state;
+    state.initialised(false);
+    EXPECT_FALSE(state.pending());
+    state.initialised(true);
+    state.offlineOrderAccepted();
+    ASSERT_TRUE(state.pending());
+
+    TMassConfirmReply reply = readMassConfirmReply(QStringLiteral("<result><ok/></result>"));
+    EXPECT_EQ(reply.kind, TMassConfirmReply::Unrecognised);
+    state.confirmed(reply);
+    EXPECT_TRUE(state.pending());
+    reply = readMassConfirmReply(QStringLiteral("<result><error><process><id>1</id><text>T</text></process></error></result>"));
+    EXPECT_EQ(reply.kind, TMassConfirmReply::Refused);
+    state.confirmed(reply);
+    EXPECT_TRUE(state.pending());
+    EXPECT_EQ(state.offlineOrdersAccepted(), 1);
+    // A second initialisation while the batch is open keeps its count.
+    state.initialised(true);
+    EXPECT_EQ(state.offlineOrdersAccepted(), 1);
+
+    reply = readMassConfirmReply(QStringLiteral(
+        "<result><reply-masspayment-cnf><eok-info><from-account>1-2</from-account><to-account>3</to-account>"
+        "<spec-symb>4</spec-symb><amount>50.00</amount><operation-code>73</operation-code><id>HP1</id>"
+        "</eok-info></reply-masspayment-cnf></result>"));
+    ASSERT_EQ(reply.kind, TMassConfirmReply::Confirmed);
+    ASSERT_TRUE(reply.hasEokInfo);
+    EXPECT_EQ(reply.eok.fromAccount, QStringLiteral("1-2"));
+    EXPECT_EQ(reply.eok.toAccount, QStringLiteral("3"));
+    EXPECT_EQ(reply.eok.specSymb, QStringLiteral("4"));
+    EXPECT_EQ(reply.eok.amount, QStringLiteral("50.00"));
+    EXPECT_EQ(reply.eok.operationCode, QStringLiteral("73"));
+    EXPECT_EQ(reply.eok.id, QStringLiteral("HP1"));
+    state.confirmed(reply);
+    EXPECT_FALSE(state.pending());
+    EXPECT_EQ(state.offlineOrdersAccepted(), 0);
+
+    reply = readMassConfirmReply(QStringLiteral(
+        "<result><reply-masspayment-conf><payment-result>HP2</payment-result><text>Na podpis</text>"
+        "</reply-masspayment-conf></result>"));
+    EXPECT_EQ(reply.kind, TMassConfirmReply::Confirmed);
+    EXPECT_FALSE(reply.hasEokInfo);
+    EXPECT_EQ(reply.result, QStringLiteral("[Platba ID: HP2] Na podpis"));
+
+    state.initialised(true);
+    state.newLogin();
+    EXPECT_FALSE(state.pending());
+}
+
+TEST(MassPayment, TheCertificationReply)
+{
+    TMassCertifyReply reply = readMassCertifyReply(
+        QStringLiteral("<result><reply-masspayment-conf><text>Certifikované</text></reply-masspayment-conf></result>"));
+    EXPECT_EQ(reply.kind, TMassCertifyReply::Certified);
+    EXPECT_EQ(reply.text, QStringLiteral("Certifikované"));
+    reply = readMassCertifyReply(QStringLiteral("<result><error><process><id>214</id><text>Zlý kód</text></process></error></result>"));
+    EXPECT_EQ(reply.kind, TMassCertifyReply::Refused);
+    EXPECT_EQ(reply.error, QStringLiteral("[ID: 214] Zlý kód"));
+    EXPECT_EQ(readMassCertifyReply(QStringLiteral("<result/>")).kind, TMassCertifyReply::Unrecognised);
+}
+
+namespace {
+
+// Waiting orders kept in memory; each is known by its variable symbol.
+class MemoryStore : public TOfflineSendStore {
+public:
+    QStringList waiting, sent;
+    bool failHandOver = false;
+    int count() const override { return int(waiting.size()); }
+    TQuery firstQuery() const override { return {{QStringLiteral("vs"), waiting.first()}}; }
+    bool handOverFirst() override
+    {
+        if (failHandOver)
+            return false;
+        sent << waiting.takeFirst();
+        return true;
+    }
+};
+
+QString added(const QString& vs)
+{
+    return QStringLiteral("<result><reply-masspayment-add><masspayment-list><id>") + vs
+         + QStringLiteral("</id><amount>1.00</amount><status>110</status></masspayment-list></reply-masspayment-add></result>");
+}
+
+} // namespace
+
+TEST(MassPayment, EachAcceptedOrderIsHandedOverBeforeTheNextIsSent)
+{
+    struct Case {
+        const char* name;
+        QString refusedVs;   // the bank refuses this order
+        bool silent;         // ... or answers it with no mass-payment reply
+        bool failHandOver;
+        bool ok;
+        QStringList waiting, sent, lines;
+    };
+    const QStringList five = {"1", "2", "3", "4", "5"};
+    const Case cases[] = {
+        {"all accepted", {}, false, false, true, {}, five,
+         {"Príkaz s ID 1, sumou 1.00 Pripravovaný", "Príkaz s ID 2, sumou 1.00 Pripravovaný",
+          "Príkaz s ID 3, sumou 1.00 Pripravovaný", "Príkaz s ID 4, sumou 1.00 Pripravovaný",
+          "Príkaz s ID 5, sumou 1.00 Pripravovaný"}},
+        {"third refused", "3", false, false, false, {"3", "4", "5"}, {"1", "2"},
+         {"Príkaz s ID 1, sumou 1.00 Pripravovaný", "Príkaz s ID 2, sumou 1.00 Pripravovaný", "[ID: 9] Zlý účet"}},
+        {"third unanswered", "3", true, false, false, {"3", "4", "5"}, {"1", "2"},
+         {"Príkaz s ID 1, sumou 1.00 Pripravovaný", "Príkaz s ID 2, sumou 1.00 Pripravovaný",
+          "Banka na príkaz 3/5 neodpovedala. Pred ďalším odoslaním skontrolujte zoznam hromadnej platby v banke."}},
+        {"hand-over not written", {}, false, true, false, five, {},
+         {"Banka príkaz 1/5 prijala, ale nepodarilo sa ho vyradiť zo zoznamu čakajúcich platieb. Pred ďalším "
+          "odoslaním ho zo zoznamu vymažte."}},
+    };
+    for (const Case& c : cases) {
+        MemoryStore store;
+        store.waiting = five;
+        store.failHandOver = c.failHandOver;
+        QStringList sentToBank, lines, progress;
+        const TOfflineSendResult result = sendOfflineOrders(
+            store,
+            [&](const TQuery& query) {
+                EXPECT_EQ(query.last(), std::make_pair(QStringLiteral("pa"), QStringLiteral("1")));
+                const QString vs = query.first().second;
+                sentToBank << vs;
+                TBankReply reply;
+                reply.ok = true;
+                reply.text = vs != c.refusedVs ? added(vs)
+                           : c.silent          ? QStringLiteral("<html/>")
+                                               : QStringLiteral("<error><process><id>9</id><text>Zlý účet</text></process></error>");
+                return reply;
+            },
+            {[&](int n, int count) { progress << offlineSendingText(n, count); },
+             [&](const QString& line) { lines << line; }, {}});
+        EXPECT_EQ(result.ok, c.ok) << c.name;
+        EXPECT_EQ(store.waiting, c.waiting) << c.name;
+        EXPECT_EQ(store.sent, c.sent) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(result.accepted, c.failHandOver ? 1 : int(c.sent.size())) << c.name;
+        // Nothing is offered to the bank twice.
+        EXPECT_EQ(sentToBank.removeDuplicates(), 0) << c.name;
+        EXPECT_EQ(progress.last(), offlineSendingText(int(sentToBank.size()), 5)) << c.name;
+    }
+    EXPECT_EQ(offlineSendingText(3, 12), QStringLiteral("Pridáva sa platba 3/12"));
+}
+
+TEST(MassPayment, AnEmptyListOrABrokenConnectionSendsNoMore)
+{
+    MemoryStore empty;
+    QStringList lines;
+    int requests = 0;
+    auto send = [&requests](const TQuery&) {
+        ++requests;
+        TBankReply reply;
+        reply.error = QStringLiteral("Connection closed");
+        return reply;
+    };
+    TOfflineSendResult result = sendOfflineOrders(empty, send, {{}, [&](const QString& l) { lines << l; }, {}});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(lines, QStringList({QStringLiteral("Chyba, nie sú zadané žiadne platby.")}));
+    EXPECT_EQ(requests, 0);
+
+    MemoryStore store;
+    store.waiting = {"1", "2"};
+    result = sendOfflineOrders(store, send, {});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.commError, QStringLiteral("Connection closed"));
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(store.waiting.size(), 2);
+}
