@@ -26,11 +26,19 @@ QString regionalDateSeparator()
 
 QString queryDate(double date)
 {
-    const QDate day = tdate::toQDate(date);
+    return regionalQueryDate(tdate::toQDate(date));
+}
+
+} // namespace
+
+QString regionalQueryDate(const QDate& day)
+{
     const QString separator = regionalDateSeparator();
     return QString::number(day.day()) + separator + QString::number(day.month()) + separator
          + QString::number(day.year());
 }
+
+namespace {
 
 QString flag(uint8_t value)
 {

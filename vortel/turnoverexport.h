@@ -5,6 +5,7 @@
 // payments may be missing.
 #include "common/model/timpplatba.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <atomic>
@@ -40,6 +41,10 @@ TTurnoverDownload downloadTurnovers(const TBankEndpoint& endpoint, const TProgSe
 // The query of a turnover request, in the service's order; dates day first
 // without leading zeros, joined by the regional date separator.
 QList<std::pair<QString, QString>> turnoverQuery(const TGetObratySetup& filter);
+
+// A date of a query: day and month without leading zeros and the year in
+// four digits, joined by the regional date separator.
+QString regionalQueryDate(const QDate& day);
 
 // One turnover element's content as a record; false when its date cannot be read.
 bool readTurnover(QStringView turnover, TImpPlatba* record);

@@ -30,10 +30,17 @@ struct TBankStandIn::State {
     QString eokCode = QStringLiteral("246810");
     QString title = QStringLiteral("Ing."), name = QStringLiteral("Ján"), surname = QStringLiteral("Novák");
     QList<TStandInAccount> accounts;
+    QString certificationCode = QStringLiteral("AB12CD");
+    QStringList signedOrders, cancelledOrders;
+    // The order and operation prepared last, waiting for the certification.
+    QString preparedOrder, preparedOperation;
     QByteArray session;  // the cookie value of the login, empty when logged out
     int sessions = 0;
     int selected = -1;
     QList<TService> services;
+
+    TStandInOrder* findOrder(const QString& id);
+    std::optional<TScriptedReply> answerOrders(const TRecordedRequest& request);
 
     std::optional<TScriptedReply> answer(const TRecordedRequest& request)
     {
@@ -96,6 +103,8 @@ struct TBankStandIn::State {
             }
             return TScriptedReply::text(turnoverReply(chosen));
         }
+        if (path.startsWith(QLatin1String("/ebanking/acctbpay/")))
+            return answerOrders(request);
         if (path == QLatin1String("/ebanking/logout/ibxlogoutyes.xml")) {
             session.clear();
             return TScriptedReply::text(logoutReply());
@@ -103,6 +112,89 @@ struct TBankStandIn::State {
         return std::nullopt;
     }
 };
+
+TStandInOrder* TBankStandIn::State::findOrder(const QString& id)
+{
+    for (TStandInAccount& account : accounts)
+        for (TStandInOrder& order : account.orders)
+            if (!id.isEmpty() && order.id == id)
+                return &order;
+    return nullptr;
+}
+
+std::optional<TScriptedReply> TBankStandIn::State::answerOrders(const TRecordedRequest& request)
+{
+    const QString path = request.path;
+    auto refuse = [](const char* id, const QString& text) {
+        return TScriptedReply::text(errorReply(QStringLiteral("process"), QLatin1String(id), text));
+    };
+    if (path == QLatin1String("/ebanking/acctbpay/ibxtbpfilter.xml")) {
+        if (selected < 0)
+            return refuse("103", QStringLiteral("Nie je vybraný účet"));
+        const QString status = request.queryValue(QStringLiteral("tbp_s_status"));
+        const QString type = request.queryValue(QStringLiteral("tbp_s_type"));
+        QList<TStandInOrder> chosen;
+        for (const TStandInOrder& order : accounts[selected].orders)
+            if ((status.isEmpty() || order.status == status) && (type.isEmpty() || order.type == type))
+                chosen.append(order);
+        return TScriptedReply::text(orderListReply(chosen));
+    }
+    if (path == QLatin1String("/ebanking/acctbpay/ibxlistsign.xml")) {
+        const TStandInOrder* order = findOrder(request.queryValue(QStringLiteral("trans_id")));
+        if (!order)
+            return refuse("201", QStringLiteral("Neznámy príkaz"));
+        QByteArray out = kHead + "<result><sign-info><signs>";
+        for (const TStandInSignature& s : order->signatures)
+            out += "<sign-detail>" + element("date", s.date) + element("name", s.name)
+                 + element("surname", s.surname) + "</sign-detail>";
+        return TScriptedReply::text(out + "</signs></sign-info></result>");
+    }
+    if (path == QLatin1String("/ebanking/acctbpay/ibxpreparetbpsign.xml")) {
+        preparedOrder.clear();
+        const TStandInOrder* order = findOrder(request.queryValue(QStringLiteral("trans_id")));
+        const QString operation = request.queryValue(QStringLiteral("typ_operacie"));
+        if (!order || order->item != request.queryValue(QStringLiteral("item"))
+            || order->type != request.queryValue(QStringLiteral("typ_prikazu")))
+            return refuse("201", QStringLiteral("Neznámy príkaz"));
+        if (order->status != QLatin1String("101") && order->status != QLatin1String("115"))
+            return refuse("202", QStringLiteral("Príkaz nečaká na podpis"));
+        if (operation != QLatin1String("1") && operation != QLatin1String("2"))
+            return refuse("203", QStringLiteral("Neznáma operácia"));
+        preparedOrder = order->id;
+        preparedOperation = operation;
+        const QByteArray eok = "<eok-info>" + element("id", QStringLiteral("OP") + order->id)
+                             + element("from-account", accounts[selected < 0 ? 0 : selected].number)
+                             + element("to-account", order->counterAccount) + element("spec-symb", order->ss)
+                             + element("amount", order->amount) + element("operation-code", operation + order->id)
+                             + element("serial-number", QStringLiteral("EOK-004217"))
+                             + element("login-name", userId) + "</eok-info>";
+        return TScriptedReply::text(kHead + "<result><reply-payment>" + eok + "</reply-payment></result>");
+    }
+    if (path == QLatin1String("/ebanking/acctbpay/ibxtbpsign.xml")) {
+        const QString id = request.queryValue(QStringLiteral("trans_id"));
+        const QString operation = request.queryValue(QStringLiteral("typ_operacie"));
+        TStandInOrder* order = findOrder(id);
+        if (!order || id != preparedOrder || operation != preparedOperation)
+            return refuse("204", QStringLiteral("Operácia nebola pripravená"));
+        if (request.queryValue(QStringLiteral("sign_1")) != certificationCode
+            || request.queryValue(QStringLiteral("eok_1")) != userId)
+            return refuse("205", QStringLiteral("Nesprávny certifikačný kód"));
+        preparedOrder.clear();
+        const bool sign = operation == QLatin1String("1");
+        order->status = sign ? QStringLiteral("104") : QStringLiteral("102");
+        if (sign) {
+            order->sign = QStringLiteral("1");
+            signedOrders.append(id);
+        } else {
+            cancelledOrders.append(id);
+        }
+        return TScriptedReply::text(kHead + "<result><reply-payment-conf>" + element("payment-result", id)
+                                    + element("text", sign ? QStringLiteral("Príkaz bol podpísaný.")
+                                                           : QStringLiteral("Príkaz bol zrušený."))
+                                    + "</reply-payment-conf></result>");
+    }
+    return std::nullopt;
+}
 
 TBankStandIn::TBankStandIn()
     : m_state(std::make_shared<State>())
@@ -142,6 +234,24 @@ void TBankStandIn::setClientName(const QString& title, const QString& name, cons
     m_state->title = title;
     m_state->name = name;
     m_state->surname = surname;
+}
+
+void TBankStandIn::setCertificationCode(const QString& code)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->certificationCode = code;
+}
+
+QStringList TBankStandIn::signedOrders() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->signedOrders;
+}
+
+QStringList TBankStandIn::cancelledOrders() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->cancelledOrders;
 }
 
 bool TBankStandIn::loggedIn() const
@@ -204,6 +314,33 @@ QList<TStandInAccount> TBankStandIn::sampleAccounts()
     repairs.iban = QStringLiteral("SK6809000000199876543210");
     repairs.date = day(0);
     repairs.lastTurnover = day(4);
+    current.orders = {
+        {QStringLiteral("5001"), QString(), QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("115"),
+         QStringLiteral("105"), day(-2), day(0), QStringLiteral("120.00"), QStringLiteral("EUR"),
+         QStringLiteral("000000"), QStringLiteral("5566778899"), QStringLiteral("1100"),
+         QStringLiteral("Upratovanie Čistota s.r.o."), QString(), QStringLiteral("0"),
+         QStringLiteral("Upratovanie december"), QStringLiteral("2026012"), QString(), QStringLiteral("0308"),
+         {{day(1), QStringLiteral("Mária"), QStringLiteral("Kováčová")}}},
+        {QStringLiteral("5002"), QStringLiteral("77"), QStringLiteral("2"), QStringLiteral("110"),
+         QStringLiteral("101"), QStringLiteral("106"), day(-5), day(0), QStringLiteral("45.00"),
+         QStringLiteral("EUR"), QStringLiteral("19"), QStringLiteral("2000145399"), QStringLiteral("0200"),
+         QStringLiteral("Teplárne Žilina a.s."), QStringLiteral("15"), QStringLiteral("0"),
+         QStringLiteral("Záloha za teplo"), QStringLiteral("77001"), QStringLiteral("12"), QStringLiteral("0558"),
+         {}},
+        {QStringLiteral("4990"), QString(), QStringLiteral("3"), QStringLiteral("101"), QStringLiteral("104"),
+         QStringLiteral("101"), day(6), day(7), QStringLiteral("62.30"), QStringLiteral("EUR"),
+         QStringLiteral("000000"), QStringLiteral("2611223344"), QStringLiteral("0900"),
+         QStringLiteral("Vodárne a.s."), QString(), QStringLiteral("1"), QStringLiteral("Vodné november"),
+         QStringLiteral("301"), QString(), QStringLiteral("0308"),
+         {{day(8), QStringLiteral("Ján"), QStringLiteral("Novák")}}},
+    };
+    repairs.orders = {
+        {QStringLiteral("5101"), QString(), QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("115"),
+         QStringLiteral("105"), day(-1), day(0), QStringLiteral("980.00"), QStringLiteral("EUR"),
+         QStringLiteral("000000"), QStringLiteral("1122334455"), QStringLiteral("0900"),
+         QStringLiteral("Strechy Martin"), QString(), QStringLiteral("0"), QStringLiteral("Oprava strechy"),
+         QStringLiteral("2026100"), QString(), QStringLiteral("0308"), {}},
+    };
     repairs.turnovers = {
         {QStringLiteral("000000"), QStringLiteral("2611223344"), QStringLiteral("0900"), QStringLiteral("11"),
          QStringLiteral("20.00"), QStringLiteral("101"), QString(), QString(), day(4),
@@ -256,6 +393,23 @@ QByteArray TBankStandIn::turnoverReply(const QList<TStandInTurnover>& turnovers)
              + element("currency", t.currency) + "</turnover>";
     }
     return out + "</turnovers></result>";
+}
+
+QByteArray TBankStandIn::orderListReply(const QList<TStandInOrder>& orders)
+{
+    QByteArray out = kHead + "<result><orders>";
+    for (const TStandInOrder& o : orders) {
+        out += "<order>" + element("id", o.id) + element("sum-id", o.sumId) + element("item", o.item)
+             + element("type", o.type) + element("status", o.status) + element("process-type", o.processType)
+             + element("maturity-date", o.maturityDate) + element("trans-date", o.transDate)
+             + element("amount", o.amount) + element("currency", o.currency)
+             + element("counter-prefix", o.counterPrefix) + element("counter-account", o.counterAccount)
+             + element("counter-bank", o.counterBank) + element("counter-name", o.counterName)
+             + element("repeat-day", o.repeatDay) + element("sign", o.sign) + element("note", o.note)
+             + element("variable-symb", o.vs) + element("spec-symb", o.ss) + element("constant-symb", o.ks)
+             + "</order>";
+    }
+    return out + "</orders></result>";
 }
 
 QByteArray TBankStandIn::loginReply(const QString& title, const QString& name, const QString& surname)

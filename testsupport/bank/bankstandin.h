@@ -3,7 +3,8 @@
 // it answers the login (with a password or with a code of the client's code
 // calculator), account list, account choice, turnover query and logout of
 // the banking library with the service's XML replies, keeps the
-// login in a cookie as the service does, and refuses every request but the
+// login in a cookie as the service does, lists the account's orders and
+// signs or cancels one after its certification, and refuses every request but the
 // index and the login without it. A test changes what it knows (accounts,
 // turnovers, login) or overrides one path with a scripted reply:
 //
@@ -20,6 +21,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,11 +40,30 @@ struct TStandInTurnover {
     QString currency = QStringLiteral("EUR");
 };
 
+struct TStandInSignature {
+    QString date, name, surname;
+};
+
+// An order the bank holds for an account (the orders page lists them).
+// States 101 and 115 wait to be signed; a signed order becomes 104, a
+// cancelled one 102.
+struct TStandInOrder {
+    QString id, sumId, item;
+    QString type = QStringLiteral("101"), status = QStringLiteral("115"), processType = QStringLiteral("105");
+    QString maturityDate, transDate;  // "14.12.2026"
+    QString amount, currency = QStringLiteral("EUR");
+    QString counterPrefix, counterAccount, counterBank, counterName;
+    QString repeatDay, sign = QStringLiteral("0");
+    QString note, vs, ss, ks;
+    QList<TStandInSignature> signatures;
+};
+
 struct TStandInAccount {
     QString id, type = QStringLiteral("1"), name, prefix, number, currency = QStringLiteral("EUR");
     QString balance, disponible, minBalance;
     QString iban, date, lastTurnover;
     QList<TStandInTurnover> turnovers;
+    QList<TStandInOrder> orders;
 };
 
 class TBankStandIn {
@@ -66,6 +87,14 @@ public:
     // Whether a login is open now (a logout ends it).
     bool loggedIn() const;
     void setAccounts(const QList<TStandInAccount>& accounts);
+    // The code the certification of a signing or a cancellation takes
+    // (default "AB12CD").
+    void setCertificationCode(const QString& code);
+    // The IDs of the orders whose signing or cancelling the stand-in
+    // confirmed, in order: it confirms only the order it prepared last, for
+    // the operation prepared, with the certification code and the client ID.
+    QStringList signedOrders() const;
+    QStringList cancelledOrders() const;
     // Two accounts of an association with a few turnovers each.
     static QList<TStandInAccount> sampleAccounts();
 
@@ -82,6 +111,7 @@ public:
     static QByteArray turnoverReply(const QList<TStandInTurnover>& turnovers);
     static QByteArray loginReply(const QString& title, const QString& name, const QString& surname);
     static QByteArray logoutReply();
+    static QByteArray orderListReply(const QList<TStandInOrder>& orders);
 
 private:
     struct State;
