@@ -39,7 +39,7 @@ struct TBankStandIn::State {
     int selected = -1;
     QList<TService> services;
 
-    TStandInOrder* findOrder(const QString& id);
+    TStandInEbOrder* findOrder(const QString& id);
     std::optional<TScriptedReply> answerOrders(const TRecordedRequest& request);
 
     std::optional<TScriptedReply> answer(const TRecordedRequest& request)
@@ -113,10 +113,10 @@ struct TBankStandIn::State {
     }
 };
 
-TStandInOrder* TBankStandIn::State::findOrder(const QString& id)
+TStandInEbOrder* TBankStandIn::State::findOrder(const QString& id)
 {
     for (TStandInAccount& account : accounts)
-        for (TStandInOrder& order : account.orders)
+        for (TStandInEbOrder& order : account.orders)
             if (!id.isEmpty() && order.id == id)
                 return &order;
     return nullptr;
@@ -133,14 +133,14 @@ std::optional<TScriptedReply> TBankStandIn::State::answerOrders(const TRecordedR
             return refuse("103", QStringLiteral("Nie je vybraný účet"));
         const QString status = request.queryValue(QStringLiteral("tbp_s_status"));
         const QString type = request.queryValue(QStringLiteral("tbp_s_type"));
-        QList<TStandInOrder> chosen;
-        for (const TStandInOrder& order : accounts[selected].orders)
+        QList<TStandInEbOrder> chosen;
+        for (const TStandInEbOrder& order : accounts[selected].orders)
             if ((status.isEmpty() || order.status == status) && (type.isEmpty() || order.type == type))
                 chosen.append(order);
         return TScriptedReply::text(orderListReply(chosen));
     }
     if (path == QLatin1String("/ebanking/acctbpay/ibxlistsign.xml")) {
-        const TStandInOrder* order = findOrder(request.queryValue(QStringLiteral("trans_id")));
+        const TStandInEbOrder* order = findOrder(request.queryValue(QStringLiteral("trans_id")));
         if (!order)
             return refuse("201", QStringLiteral("Neznámy príkaz"));
         QByteArray out = kHead + "<result><sign-info><signs>";
@@ -151,7 +151,7 @@ std::optional<TScriptedReply> TBankStandIn::State::answerOrders(const TRecordedR
     }
     if (path == QLatin1String("/ebanking/acctbpay/ibxpreparetbpsign.xml")) {
         preparedOrder.clear();
-        const TStandInOrder* order = findOrder(request.queryValue(QStringLiteral("trans_id")));
+        const TStandInEbOrder* order = findOrder(request.queryValue(QStringLiteral("trans_id")));
         const QString operation = request.queryValue(QStringLiteral("typ_operacie"));
         if (!order || order->item != request.queryValue(QStringLiteral("item"))
             || order->type != request.queryValue(QStringLiteral("typ_prikazu")))
@@ -173,7 +173,7 @@ std::optional<TScriptedReply> TBankStandIn::State::answerOrders(const TRecordedR
     if (path == QLatin1String("/ebanking/acctbpay/ibxtbpsign.xml")) {
         const QString id = request.queryValue(QStringLiteral("trans_id"));
         const QString operation = request.queryValue(QStringLiteral("typ_operacie"));
-        TStandInOrder* order = findOrder(id);
+        TStandInEbOrder* order = findOrder(id);
         if (!order || id != preparedOrder || operation != preparedOperation)
             return refuse("204", QStringLiteral("Operácia nebola pripravená"));
         if (request.queryValue(QStringLiteral("sign_1")) != certificationCode
@@ -395,10 +395,10 @@ QByteArray TBankStandIn::turnoverReply(const QList<TStandInTurnover>& turnovers)
     return out + "</turnovers></result>";
 }
 
-QByteArray TBankStandIn::orderListReply(const QList<TStandInOrder>& orders)
+QByteArray TBankStandIn::orderListReply(const QList<TStandInEbOrder>& orders)
 {
     QByteArray out = kHead + "<result><orders>";
-    for (const TStandInOrder& o : orders) {
+    for (const TStandInEbOrder& o : orders) {
         out += "<order>" + element("id", o.id) + element("sum-id", o.sumId) + element("item", o.item)
              + element("type", o.type) + element("status", o.status) + element("process-type", o.processType)
              + element("maturity-date", o.maturityDate) + element("trans-date", o.transDate)

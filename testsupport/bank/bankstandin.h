@@ -47,7 +47,7 @@ struct TStandInSignature {
 // An order the bank holds for an account (the orders page lists them).
 // States 101 and 115 wait to be signed; a signed order becomes 104, a
 // cancelled one 102.
-struct TStandInOrder {
+struct TStandInEbOrder {
     QString id, sumId, item;
     QString type = QStringLiteral("101"), status = QStringLiteral("115"), processType = QStringLiteral("105");
     QString maturityDate, transDate;  // "14.12.2026"
@@ -63,7 +63,7 @@ struct TStandInAccount {
     QString balance, disponible, minBalance;
     QString iban, date, lastTurnover;
     QList<TStandInTurnover> turnovers;
-    QList<TStandInOrder> orders;
+    QList<TStandInEbOrder> orders;
 };
 
 class TBankStandIn {
@@ -111,7 +111,7 @@ public:
     static QByteArray turnoverReply(const QList<TStandInTurnover>& turnovers);
     static QByteArray loginReply(const QString& title, const QString& name, const QString& surname);
     static QByteArray logoutReply();
-    static QByteArray orderListReply(const QList<TStandInOrder>& orders);
+    static QByteArray orderListReply(const QList<TStandInEbOrder>& orders);
 
 private:
     struct State;
