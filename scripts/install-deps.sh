@@ -16,6 +16,7 @@ packages=(
   xvfb xauth
   openssl
   qtkeychain-qt6-dev
+  iso-codes
 )
 fi
 

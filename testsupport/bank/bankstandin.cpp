@@ -41,6 +41,7 @@ struct TBankStandIn::State {
 
     TStandInEbOrder* findOrder(const QString& id);
     std::optional<TScriptedReply> answerOrders(const TRecordedRequest& request);
+    TStandInPayments payments;
 
     std::optional<TScriptedReply> answer(const TRecordedRequest& request)
     {
@@ -105,6 +106,10 @@ struct TBankStandIn::State {
         }
         if (path.startsWith(QLatin1String("/ebanking/acctbpay/")))
             return answerOrders(request);
+        const QString from = selected >= 0 ? accounts[selected].prefix + QLatin1Char('-') + accounts[selected].number
+                                           : QString();
+        if (auto reply = payments.answer(request, from, userId))
+            return reply;
         if (path == QLatin1String("/ebanking/logout/ibxlogoutyes.xml")) {
             session.clear();
             return TScriptedReply::text(logoutReply());
@@ -258,6 +263,19 @@ bool TBankStandIn::loggedIn() const
 {
     QMutexLocker lock(&m_state->mutex);
     return !m_state->session.isEmpty();
+}
+
+QList<TStandInPayment> TBankStandIn::payments() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->payments.payments;
+}
+
+void TBankStandIn::setCertificationCodes(const QString& sms, const QString& eok)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->payments.smsCode = sms;
+    m_state->payments.eokCode = eok;
 }
 
 void TBankStandIn::setAccounts(const QList<TStandInAccount>& accounts)

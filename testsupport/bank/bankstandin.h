@@ -16,6 +16,7 @@
 //   vortel::TBankEndpoint endpoint{bank.address(), {certs.caCertificate()}};
 //
 // Run by hand: build/bin/ypx_bank_standin.
+#include "testsupport/bank/standinpayments.h"
 #include "testsupport/https/httpsstandin.h"
 
 #include <QDate>
@@ -95,6 +96,10 @@ public:
     // the operation prepared, with the certification code and the client ID.
     QStringList signedOrders() const;
     QStringList cancelledOrders() const;
+    // The payment orders it received, in order, and the two certification
+    // codes it accepts (an SMS code and a code of the code calculator).
+    QList<TStandInPayment> payments() const;
+    void setCertificationCodes(const QString& sms, const QString& eok);
     // Two accounts of an association with a few turnovers each.
     static QList<TStandInAccount> sampleAccounts();
 

@@ -2,6 +2,8 @@
 
 #include "vortel/replyreader.h"
 #include "vortel/ui/accountitemdelegate.h"
+#include "vortel/ui/domesticorderpage.h"
+#include "vortel/ui/foreignpaymentwizard.h"
 #include "vortel/ui/turnoverspage.h"
 #include "vortel/windowrequests.h"
 
@@ -89,7 +91,12 @@ void TFBanking::buildWindow()
     frObraty_ = new TFrObraty(pages_);
     pages_->addWidget(frObraty_);
     // The pages of orders, payments and signing come with their own work.
-    for (const char* name : {"FrPrikazEB1", "FrPlatba1", "FrZPlatba1", "FrHrCertif1", "FrOfflineZoz1", "FrPodpis1"})
+    pages_->addWidget(emptyPage(pages_, "FrPrikazEB1"));
+    frPlatba_ = new TFrPlatba(pages_);
+    pages_->addWidget(frPlatba_);
+    frZPlatba_ = new TFrZPlatba(pages_);
+    pages_->addWidget(frZPlatba_);
+    for (const char* name : {"FrHrCertif1", "FrOfflineZoz1", "FrPodpis1"})
         pages_->addWidget(emptyPage(pages_, name));
     pages_->setMinimumSize(645, 325);
 
@@ -123,6 +130,7 @@ void TFBanking::buildWindow()
     layout->addLayout(bottom);
 
     connect(frObraty_->refreshButton(), &QPushButton::clicked, this, [this] { FrObraty1BtObnovClick(); });
+    connectPaymentPages();
 }
 
 QWidget* TFBanking::buildTopBand()
@@ -599,6 +607,8 @@ void TFBanking::showAccount(int row)
     show("EurRate", a.rate);
     show("DatumZ", a.date);
     show("AccName", accountNumberText(a) + QStringLiteral(" IBAN: ") + a.accountIban);
+    frPlatba_->setFromAccount(accountNumberText(a));
+    frZPlatba_->setFromAccount(accountNumberText(a));
 }
 
 void TFBanking::CBAccountClick()
@@ -701,6 +711,10 @@ void TFBanking::menuItemClick(int index)
         return;
     menu_->setItemIndex(index);
     menuOffline_->setItemIndex(-1);
+    if (index == 2)
+        frPlatba_->showForNewOrder();
+    if (index == 3)
+        frZPlatba_->resetWizard();
     showPage(pages_->findChild<QWidget*>(QLatin1String(pages[index])));
 }
 

@@ -11,6 +11,8 @@
 #include "vortel/accountlist.h"
 #include "vortel/bankclient.h"
 #include "vortel/bankendpoint.h"
+#include "vortel/certifyrequest.h"
+#include "vortel/paymentwire.h"
 
 #include <QDialog>
 #include <functional>
@@ -29,6 +31,8 @@ struct TProgSetup;
 namespace vortel {
 
 class TFrObraty;
+class TFrPlatba;
+class TFrZPlatba;
 
 // Where the window finds and keeps the bank password of a client ID outside
 // the settings (the system keyring); either may be empty.
@@ -61,6 +65,18 @@ public:
     bool LoadAccountList();
     bool SelectAccount();
     bool DownloadTurnovers();
+
+    // The domestic payment page and the foreign payment wizard.
+    void FrPlatba1BtObnovClick();
+    void FrPlatba1BtCertifClick();
+    void FrZPlatba1BtNextClick();
+    bool InitPayment();
+    bool EnterPayment();
+    bool CertifyPayment();
+    bool SendForeignPayment();
+    bool CertifyTransaction(const TCertifInfo& info);
+    TFrPlatba* domesticPage() const { return frPlatba_; }
+    TFrZPlatba* foreignPage() const { return frZPlatba_; }
 
     // The status line shows the text at once, before the next request.
     void SetStatus(const QString& text);
@@ -102,6 +118,10 @@ private:
     // Runs a handler as one request: refused while another runs; an error
     // it raises is shown.
     void guarded(const QString& step, const std::function<void()>& handler);
+    void connectPaymentPages();
+    // The reply to a certification: its confirmations shown (true), or its
+    // error or the missing confirmation told (false).
+    bool finishCertification(const QString& reply, const QStringList& confirmations);
 
     const TProgSetup& setup_;
     TBankEndpoint endpoint_;
@@ -136,6 +156,10 @@ private:
     TButtonGroup* menuOffline_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     TFrObraty* frObraty_ = nullptr;
+    TFrPlatba* frPlatba_ = nullptr;
+    TFrZPlatba* frZPlatba_ = nullptr;
+    TSentOrderGuard domesticSent_;
+    TSentOrderGuard foreignSent_;
     QLabel* status_ = nullptr;
     QPushButton* buttonStorno_ = nullptr;
 };

@@ -1,0 +1,42 @@
+#pragma once
+// One foreign payment as the wizard holds it, the query that enters it at
+// the bank and the bank's summary of it that the last step shows.
+#include "vortel/bankclient.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace vortel {
+
+struct TForeignPayment {
+    QString name, account, street, town, country;            // beneficiary (country: its item)
+    QString bankName, bic, cc, bankStreet, bankTown, bankCountry;
+    std::array<QString, 4> specification;
+    std::array<QString, 3> notices;
+    bool confirm = false;
+    QString fax;
+    QString currency;  // empty: none chosen
+    QDate dueDate;
+    QString title;     // the payment title's code
+    int realization = 0;
+    int fees = 1;
+    QString contact, phone;
+    bool express = false;
+    int certification = 0;  // 0 SMS, 1 EOK
+};
+
+// The query of "/ebanking/paymentforeign/ibxpayconf.xml" in the service's
+// order; the amount in whole cents.
+TQuery foreignPaymentQuery(const TForeignPayment& payment, int64_t cents);
+
+// The 22 rows of the bank's summary: label and the value read from the
+// reply's "fpayment-info".
+QStringList foreignSummaryLabels();
+QStringList foreignSummaryValues(QStringView reply);
+
+} // namespace vortel

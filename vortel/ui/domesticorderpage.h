@@ -1,0 +1,93 @@
+#pragma once
+// The domestic payment page of the banking window ("Zadanie platobného
+// príkazu"): one order typed from the chosen account to a counter-account,
+// the choice of its certification, and the box in which the bank's data to
+// certify and the code are shown. The page only holds the controls; the
+// window sends what they hold.
+#include "vortel/certifyrequest.h"
+#include "vortel/domesticorder.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vortel {
+
+class TCertifFields;
+
+class TFrPlatba : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrPlatba(QWidget* parent = nullptr);
+
+    // The order as the controls hold it (the amount apart, as typed).
+    TDomesticOrder order() const;
+    QString typedAmount() const;
+    int certificationMethod() const;
+
+    void setFromAccount(const QString& text);
+    // "Vymazať": every field back to its empty state.
+    void clearPage();
+    // The bank's data to certify, with the certify button enabled.
+    void showCertifData(const TCertificationFields& data);
+    QString typedCode() const;
+    QString operationId() const;
+    // Panel of the mass and offline actions and the single order's box shown,
+    // the offline edit panel hidden (as the page is chosen from the menu).
+    void showForNewOrder();
+
+    QPushButton* sendButton() const { return btObnov_; }
+    QPushButton* certifyButton() const { return btCertif_; }
+    QPushButton* addOnlineButton() const { return btHrAdd_; }
+    QPushButton* addOfflineButton() const { return btAddOffLine_; }
+    QPushButton* confirmListButton() const { return btNext_; }
+    QPushButton* applyOfflineButton() const { return speedButton5_; }
+    QPushButton* cancelOfflineButton() const { return speedButton7_; }
+
+private:
+    void CertifBoxChange();
+    void TypChange();
+    void CBOpakClick();
+
+    QLabel* lFromUcet_;
+    QCheckBox* cbZrPr_;
+    QCheckBox* cbOdvol_;
+    QLineEdit* predcislo_;
+    QLineEdit* cislo_;
+    QComboBox* kod_;
+    QComboBox* cbBankaVyber_;
+    QLineEdit* cbKonstS_;
+    QComboBox* cbKonstSvyber_;
+    QLineEdit* variabS_;
+    QLineEdit* specS_;
+    QLineEdit* suma_;
+    QComboBox* mena_;
+    QLineEdit* poznamka_;
+    QComboBox* typ_;
+    QLabel* label13_;
+    QDateEdit* dateValuta_;
+    QCheckBox* cbOpak_;
+    QLabel* label14_;
+    QLineEdit* opakDni_;
+    QLabel* label22_;
+    QComboBox* certifBox_;
+    QWidget* panel1_;
+    QWidget* panel3_;
+    QWidget* box2_;
+    QPushButton* btHrAdd_;
+    QPushButton* btAddOffLine_;
+    QPushButton* btNext_;
+    QPushButton* speedButton5_;
+    QPushButton* speedButton7_;
+    QPushButton* btObnov_;
+    QPushButton* btCertif_;
+    QLabel* idOperacie_;
+    TCertifFields* certif_;
+};
+
+} // namespace vortel

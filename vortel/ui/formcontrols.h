@@ -1,0 +1,31 @@
+#pragma once
+// Small builders of the named controls the payment pages are made of.
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace vortel {
+
+QLabel* formLabel(QWidget* parent, const QString& text, const char* name = nullptr);
+QLabel* headingLabel(QWidget* parent, const QString& text, int pointSize = 10);
+QLineEdit* formEdit(QWidget* parent, const char* name, const QString& text = QString());
+// A field the bank wants filled: a red bar at its left edge, a tinted face.
+QLineEdit* requiredEdit(QWidget* parent, const char* name);
+// A fixed list with nothing chosen at first.
+QComboBox* formList(QWidget* parent, const char* name, const QStringList& items);
+QCheckBox* formCheck(QWidget* parent, const char* name, const QString& caption);
+QDateEdit* formDate(QWidget* parent, const char* name);
+QPushButton* formButton(QWidget* parent, const char* name, const QString& caption);
+// Every letter typed becomes a capital.
+void typeCapitals(QLineEdit* edit);
+// A white background.
+void whiteFace(QWidget* widget);
+
+} // namespace vortel

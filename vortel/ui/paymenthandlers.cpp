@@ -1,0 +1,259 @@
+// The banking window's handlers of the domestic payment page and of the
+// foreign payment wizard: entering an order at the bank and certifying it.
+//
+// An order goes out only with an amount that is one; and once the bank
+// took it (or might have: the connection broke while it was on its way) the
+// same order is not sent again until its data change or the page is
+// cleared. While a request runs the whole window is disabled.
+#include "vortel/ui/bankingwindow.h"
+
+#include "vortel/domesticorder.h"
+#include "vortel/foreignpayment.h"
+#include "vortel/replyreader.h"
+#include "vortel/ui/domesticorderpage.h"
+#include "vortel/ui/foreignpaymentwizard.h"
+
+#include "mesgo/mesgo.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vortel {
+
+namespace {
+
+const QString kCommPrefix = QStringLiteral("Komunikačná chyba. Vznikla chyba: ");
+const QString kDone = QStringLiteral("Hotovo ...");
+const QString kEnterStep = QStringLiteral("Zadať platbu");
+const QString kCertifyStep = QStringLiteral("Certifikácia");
+
+} // namespace
+
+void TFBanking::connectPaymentPages()
+{
+    connect(frPlatba_->sendButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtObnovClick(); });
+    connect(frPlatba_->certifyButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtCertifClick(); });
+    // Clearing the page begins a new order.
+    connect(frPlatba_->findChild<QPushButton*>(QStringLiteral("SpeedButton1")), &QPushButton::clicked, this,
+            [this] { domesticSent_.clear(); });
+    connect(frZPlatba_->nextButton(), &QPushButton::clicked, this, [this] { FrZPlatba1BtNextClick(); });
+    connect(frZPlatba_->findChild<QPushButton*>(QStringLiteral("SpeedButton1")), &QPushButton::clicked, this,
+            [this] { foreignSent_.clear(); });
+}
+
+bool TFBanking::InitPayment()
+{
+    if (!connected_ || cbAccount_->currentRow() < 0)
+        return false;
+    SetStatus(QStringLiteral("Inicializácia ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxpay.xml"));
+    if (!reply.ok) {
+        ReportCommError(QStringLiteral("Inicializácia"), kCommPrefix, reply.error);
+        return false;
+    }
+    if (!ReplyIsOk(reply.text)) {
+        SetStatus(QStringLiteral("Chyba! (Výber účtu)"));
+        return false;
+    }
+    SetStatus(kDone);
+    return true;
+}
+
+void TFBanking::FrPlatba1BtObnovClick()
+{
+    guarded(kEnterStep, [this] {
+        if (SelectAccount() && EnterPayment()) {
+            frPlatba_->addOnlineButton()->setEnabled(false);
+            SetStatus(kDone);
+        }
+    });
+}
+
+bool TFBanking::EnterPayment()
+{
+    if (!connected_)
+        return false;
+    const std::optional<int64_t> cents = typedAmountCents(frPlatba_->typedAmount());
+    if (!cents) {
+        SetStatus(QStringLiteral("Chyba! (Suma)"));
+        notice(QStringLiteral("Chyba!"), amountRefusedText(frPlatba_->typedAmount()));
+        return false;
+    }
+    const TQuery query = domesticOrderQuery(frPlatba_->order(), *cents);
+    if (!domesticSent_.mayBeSent(query)) {
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
+        notice(QStringLiteral("Informácia!"), alreadySentText());
+        return false;
+    }
+    SetStatus(QStringLiteral("Zadáva sa platba ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxpayconf.xml"), query);
+    if (!reply.ok) {
+        domesticSent_.taken(query, true);
+        ReportCommError(kEnterStep, kCommPrefix, reply.error);
+        return false;
+    }
+    const TOrderReply order =
+        readOrderReply(reply.text, QStringLiteral("reply-payment-conf"), QStringLiteral("reply-payment"));
+    switch (order.kind) {
+    case TOrderReply::Error:
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
+        notice(QStringLiteral("Informácia!"), order.text);
+        return false;
+    case TOrderReply::Confirmed:
+        domesticSent_.taken(query, true);
+        notice(QStringLiteral("Informácia!"), order.text);
+        break;
+    case TOrderReply::ToCertify:
+        domesticSent_.taken(query, false);
+        frPlatba_->showCertifData(order.certif);
+        break;
+    case TOrderReply::Unrecognised:
+        domesticSent_.taken(query, true);
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), unrecognisedOrderReplyText());
+        return false;
+    }
+    SetStatus(kDone);
+    return true;
+}
+
+void TFBanking::FrPlatba1BtCertifClick()
+{
+    guarded(kCertifyStep, [this] {
+        if (CertifyPayment()) {
+            frPlatba_->addOnlineButton()->setEnabled(true);
+            SetStatus(kDone);
+        }
+    });
+}
+
+bool TFBanking::CertifyPayment()
+{
+    if (!connected_)
+        return false;
+    SetStatus(QStringLiteral("Certifikácia ..."));
+    const TBankReply reply = client_->get(
+        QStringLiteral("/ebanking/payment/ibxpayconf2.xml"),
+        certifyQuery(frPlatba_->operationId(), frPlatba_->typedCode(), meno_->text(),
+                     certificationPa(frPlatba_->certificationMethod())));
+    if (!reply.ok) {
+        ReportCommError(kCertifyStep, kCommPrefix, reply.error);
+        return false;
+    }
+    if (!finishCertification(reply.text, {QStringLiteral("reply-payment-conf")}))
+        return false;
+    frPlatba_->certifyButton()->setEnabled(false);
+    return true;
+}
+
+bool TFBanking::finishCertification(const QString& text, const QStringList& confirmations)
+{
+    const TCertifReply reply = readCertifReply(text, confirmations);
+    if (reply.kind == TCertifReply::Confirmed) {
+        for (const QString& confirmation : reply.texts)
+            notice(QStringLiteral("Informácia"), confirmation);
+        SetStatus(kDone);
+        return true;
+    }
+    SetStatus(QStringLiteral("Chyba! (") + kCertifyStep + QLatin1Char(')'));
+    if (reply.kind == TCertifReply::Error)
+        notice(QStringLiteral("Informácia!"), reply.texts.value(0));
+    else
+        notice(QStringLiteral("Chyba!"), unconfirmedCertificationText());
+    return false;
+}
+
+void TFBanking::FrZPlatba1BtNextClick()
+{
+    guarded(QStringLiteral("Zahraničná platba"), [this] {
+        TFrZPlatba* page = frZPlatba_;
+        if (page->nextButton()->text() == kEnterStep) {
+            page->setSending(true);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (SelectAccount())
+                SendForeignPayment();
+            else
+                SetStatus(QStringLiteral("Chyba !!!"));
+            page->setSending(false);
+        }
+        if (page->nextButton()->text() == QLatin1String("Certifikovať")) {
+            const TCertifInfo info{QStringLiteral("paymentforeign/ibxpayconf2.xml"), page->operationId(),
+                                   page->typedCode(), meno_->text(),
+                                   certificationPa(page->certificationMethod())};
+            // A certified payment is done: a new one begins with the menu.
+            if (CertifyTransaction(info))
+                page->nextButton()->setEnabled(false);
+        }
+        page->BtNextClick();
+    });
+}
+
+bool TFBanking::SendForeignPayment()
+{
+    if (!connected_)
+        return false;
+    TFrZPlatba* page = frZPlatba_;
+    page->setHoldFlag(1);
+    const std::optional<int64_t> cents = typedAmountCents(page->typedAmount());
+    if (!cents) {
+        SetStatus(QStringLiteral("Chyba! (Suma)"));
+        notice(QStringLiteral("Chyba!"), amountRefusedText(page->typedAmount()));
+        return false;
+    }
+    const TQuery query = foreignPaymentQuery(page->payment(), *cents);
+    if (!foreignSent_.mayBeSent(query)) {
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
+        notice(QStringLiteral("Informácia!"), alreadySentText());
+        return false;
+    }
+    SetStatus(QStringLiteral("Zadáva sa platba ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/paymentforeign/ibxpayconf.xml"), query);
+    if (!reply.ok) {
+        foreignSent_.taken(query, true);
+        SetStatus(QStringLiteral("Chyba!"));
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Chyba počas zadávania platby. Vznikla chyba: ") + reply.error);
+        return false;
+    }
+    const TOrderReply order =
+        readOrderReply(reply.text, QStringLiteral("reply-fpayment-conf"), QStringLiteral("reply-fpayment"));
+    switch (order.kind) {
+    case TOrderReply::Error:
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Nepodarilo sa odoslať platbu. ") + order.text);
+        return false;
+    case TOrderReply::Confirmed:
+        foreignSent_.taken(query, true);
+        notice(QStringLiteral("Informácia!"), order.text);
+        break;
+    case TOrderReply::ToCertify:
+        foreignSent_.taken(query, false);
+        page->showBankSummary(order.certif, foreignSummaryValues(reply.text));
+        page->setHoldFlag(0);
+        break;
+    case TOrderReply::Unrecognised:
+        foreignSent_.taken(query, true);
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), unrecognisedOrderReplyText());
+        return false;
+    }
+    SetStatus(kDone);
+    return true;
+}
+
+bool TFBanking::CertifyTransaction(const TCertifInfo& info)
+{
+    if (!connected_)
+        return false;
+    SetStatus(QStringLiteral("Certifikácia ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/") + info.path,
+                                          certifyQuery(info.transId, info.code, info.clientId, info.kind));
+    if (!reply.ok) {
+        ReportCommError(kCertifyStep, kCommPrefix, reply.error);
+        return false;
+    }
+    return finishCertification(reply.text,
+                               {QStringLiteral("reply-fpayment-conf"), QStringLiteral("reply-payment-conf")});
+}
+
+} // namespace vortel
