@@ -40,31 +40,6 @@ namespace road {
 
 namespace {
 
-QString owned(const OwnerEntry& o)
-{
-    return QStringLiteral("%1 %2 (entrance %3, flat %4)").arg(o.meno, o.priezvisko).arg(o.vchod).arg(o.byt);
-}
-
-// Clicks item `index` of a page button group.
-void choosePage(const QWidget& root, int index, const QString& groupName = QStringLiteral("ButtonGroup1"))
-{
-    auto& group = find<TButtonGroup>(root, groupName);
-    require(index < group.items().size(), QStringLiteral("the page buttons have no page %1").arg(index + 1));
-    QTest::mouseClick(&group, Qt::LeftButton, Qt::NoModifier, group.itemRect(index).center());
-    require(group.itemIndex() == index, QStringLiteral("the page button \"%1\" did not switch").arg(group.items()[index]));
-}
-
-// `asked` is the number of answers the step scripted; every other message
-// stops it, with their texts.
-void requireNoMessages(const mesgo::ScriptedDialogs& dialogs, const QString& what, int asked = 0)
-{
-    QStringList texts;
-    for (const mesgo::ShownDialog& d : dialogs.shown())
-        texts << d.caption + QStringLiteral(": ") + d.text;
-    require(texts.size() == asked,
-            QStringLiteral("%1 showed %2 messages instead of %3: %4").arg(what).arg(texts.size()).arg(asked).arg(texts.join(QStringLiteral(" / "))));
-}
-
 const Platba& accountOf(const YpxModel& m, int index)
 {
     require(index >= 0 && index < m.PlatbyList.Count(), QStringLiteral("no payment account at %1").arg(index));
@@ -132,7 +107,7 @@ int FirstMonth::ownerIndex(int owner) const
         if (n.vchod == o.vchod && n.cisloBytu == o.byt && n.priezvisko == o.priezvisko)
             return i;
     }
-    throw StepFailed(QStringLiteral("the owner list has no %1").arg(owned(o)));
+    throw StepFailed(QStringLiteral("the owner list has no %1").arg(ownerText(o)));
 }
 
 void FirstMonth::selectOwner(int owner) const
@@ -143,7 +118,7 @@ void FirstMonth::selectOwner(int owner) const
     QListWidgetItem* item = list.item(index);
     list.scrollToItem(item);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(item).center());
-    require(list.currentRow() == index, QStringLiteral("a click did not select %1").arg(owned(s_.owners[owner])));
+    require(list.currentRow() == index, QStringLiteral("a click did not select %1").arg(ownerText(s_.owners[owner])));
     const Najomnik& n = *program().model().NajomniciList.Items(index);
     requireText(find<QLabel>(program().main(), QStringLiteral("MenoNaj")).text(), n.meno + QLatin1Char(' ') + n.priezvisko,
                 QStringLiteral("the card of the selected owner"));
@@ -241,7 +216,7 @@ void FirstMonth::ownerPages(QWidget& wizard, const OwnerEntry& o)
     type(p5, QStringLiteral("EeMail"), o.email);
 
     click(wizard, QStringLiteral("ButtonOK"));
-    require(m.NajomniciList.Count() == before + 1, QStringLiteral("\"Pridať\" did not add %1").arg(owned(o)));
+    require(m.NajomniciList.Count() == before + 1, QStringLiteral("\"Pridať\" did not add %1").arg(ownerText(o)));
     // The new owner is in every parallel list and in the main window's list.
     const int index = [&]() {
         for (int i = 0; i < m.NajomniciList.Count(); ++i)
@@ -249,15 +224,15 @@ void FirstMonth::ownerPages(QWidget& wizard, const OwnerEntry& o)
                 return i;
         return -1;
     }();
-    require(index >= 0, QStringLiteral("%1 is not in the owner list").arg(owned(o)));
+    require(index >= 0, QStringLiteral("%1 is not in the owner list").arg(ownerText(o)));
     const Najomnik& n = *m.NajomniciList.Items(index);
     require(n.vchod == o.vchod && n.podlazie == o.podlazie && n.osoby[0] == o.osoby,
             QStringLiteral("%1 was stored with entrance %2, floor %3, %4 persons")
-                .arg(owned(o)).arg(n.vchod).arg(n.podlazie).arg(n.osoby[0]));
+                .arg(ownerText(o)).arg(n.vchod).arg(n.podlazie).arg(n.osoby[0]));
     require(m.PlatbyList.Count() == m.NajomniciList.Count() && accountOf(m, index).id == n.id,
-            QStringLiteral("the payment account of %1 is not beside him").arg(owned(o)));
+            QStringLiteral("the payment account of %1 is not beside him").arg(ownerText(o)));
     require(find<QListWidget>(program().main(), QStringLiteral("ZoznamNaj")).count() == m.NajomniciList.Count(),
-            QStringLiteral("the main window's owner list does not show %1").arg(owned(o)));
+            QStringLiteral("the main window's owner list does not show %1").arg(ownerText(o)));
 }
 
 void FirstMonth::addOwners()
@@ -494,13 +469,13 @@ void FirstMonth::prescription()
         for (const auto& p : m.PredpisyList)
             if (p->id == n.id && p->idPor == n.idPor)
                 stored = p.get();
-        require(stored != nullptr, QStringLiteral("%1 has no prescription").arg(owned(s_.owners[o])));
+        require(stored != nullptr, QStringLiteral("%1 has no prescription").arg(ownerText(s_.owners[o])));
         require(int(stored->datum) == int(od), QStringLiteral("the prescription of %1 is valid from %2")
-                                                   .arg(owned(s_.owners[o]), tdate::format(stored->datum)));
+                                                   .arg(ownerText(s_.owners[o]), tdate::format(stored->datum)));
         const Platba& account = accountOf(m, index);
         for (int month = s_.predpisOd.month(); month <= 12; ++month)
             requireAmount(account.mesiace[std::size_t(month - 1)].predpis, stored->celkom,
-                          QStringLiteral("the prescribed amount of %1 in month %2").arg(owned(s_.owners[o])).arg(month));
+                          QStringLiteral("the prescribed amount of %1 in month %2").arg(ownerText(s_.owners[o])).arg(month));
     }
 }
 
@@ -534,19 +509,19 @@ void FirstMonth::ownerChanges()
                 click(change, QStringLiteral("ButtonOK"));
             });
         requireNoMessages(dialogs, QStringLiteral("the change of owner"));
-        require(m.NajomniciList.Count() == count + 1, QStringLiteral("%1 was not added").arg(owned(o)));
+        require(m.NajomniciList.Count() == count + 1, QStringLiteral("%1 was not added").arg(ownerText(o)));
         const Najomnik& out = *m.NajomniciList.Items(ownerIndex(o.predchodca));
         const Najomnik& in = *m.NajomniciList.Items(ownerIndex(int(k)));
         require(int(out.odhlasenyK) == int(tdate::fromQDate(leaves)),
-                QStringLiteral("%1 moves out on %2").arg(owned(before), tdate::format(out.odhlasenyK)));
+                QStringLiteral("%1 moves out on %2").arg(ownerText(before), tdate::format(out.odhlasenyK)));
         require(int(in.prihlasenyOd) == int(tdate::fromQDate(o.prihlasenyOd)),
-                QStringLiteral("%1 moves in on %2").arg(owned(o), tdate::format(in.prihlasenyOd)));
-        require(in.id == out.id && in.idPor == out.idPor + 1, QStringLiteral("%1 did not get the flat's next ID").arg(owned(o)));
+                QStringLiteral("%1 moves in on %2").arg(ownerText(o), tdate::format(in.prihlasenyOd)));
+        require(in.id == out.id && in.idPor == out.idPor + 1, QStringLiteral("%1 did not get the flat's next ID").arg(ownerText(o)));
         int prescriptions = 0;
         for (const auto& p : m.PredpisyList)
             prescriptions += p->id == in.id && p->idPor == in.idPor ? 1 : 0;
         require(prescriptions == (s_.predpis.empty() ? 0 : 1),
-                QStringLiteral("%1 has %2 prescriptions").arg(owned(o)).arg(prescriptions));
+                QStringLiteral("%1 has %2 prescriptions").arg(ownerText(o)).arg(prescriptions));
     }
 }
 
@@ -582,11 +557,11 @@ void FirstMonth::paymentByHand()
         const double suma = QLocale().toDouble(p.suma);
         require(rowsOn(accountOf(m, index), datum, suma) == 1,
                 QStringLiteral("the payment of %1 by %2 on %3 is not in his account")
-                    .arg(p.suma, owned(o), p.datum.toString(QStringLiteral("d.M.yyyy"))));
+                    .arg(p.suma, ownerText(o), p.datum.toString(QStringLiteral("d.M.yyyy"))));
         for (int i = 0; i < m.PlatbyList.Count(); ++i)
             if (i != index)
                 require(m.PlatbyList.Items(i)->platby.size() == before[std::size_t(i)],
-                        QStringLiteral("the payment by %1 changed the account of owner %2").arg(owned(o)).arg(i));
+                        QStringLiteral("the payment by %1 changed the account of owner %2").arg(ownerText(o)).arg(i));
         // The month view shows the payment in its month.
         require(find<QListWidget>(main, QStringLiteral("Mesiac")).currentRow() == p.datum.month() - 1,
                 QStringLiteral("the month view does not show the payment's month"));
@@ -595,7 +570,7 @@ void FirstMonth::paymentByHand()
         for (int r = 1; r < grid.rowCount(); ++r)
             if (grid.item(r, 1) && grid.item(r, 1)->text() == tdate::format(datum))
                 shown = true;
-        require(shown, QStringLiteral("the month view does not show the payment of %1").arg(owned(o)));
+        require(shown, QStringLiteral("the month view does not show the payment of %1").arg(ownerText(o)));
     }
 }
 
@@ -646,13 +621,13 @@ void FirstMonth::statementImport()
                 });
                 if (!owners.currentText().endsWith(QLatin1Char(' ') + n.priezvisko)) {
                     require(shared, QStringLiteral("turnover %1 is proposed to \"%2\" instead of %3")
-                                        .arg(k + 1).arg(owners.currentText(), owned(o)));
+                                        .arg(k + 1).arg(owners.currentText(), ownerText(o)));
                     int offered = -1;
                     for (int i = 0; i < owners.count(); ++i)
                         if (owners.itemText(i).endsWith(QLatin1Char(' ') + n.priezvisko))
                             offered = i;
                     require(offered >= 0, QStringLiteral("turnover %1 does not offer %2 (offered: \"%3\")")
-                                              .arg(k + 1).arg(owned(o), owners.currentText()));
+                                              .arg(k + 1).arg(ownerText(o), owners.currentText()));
                     choose(owners, owners.itemText(offered));
                 }
                 click(import, QStringLiteral("BtAdd"));
@@ -667,7 +642,7 @@ void FirstMonth::statementImport()
         const int index = ownerIndex(p.owner);
         ++added[std::size_t(index)];
         require(rowsOn(accountOf(m, index), tdate::fromQDate(p.datum), double(p.centy) / 100.0) >= 1,
-                QStringLiteral("the imported payment of %1 is not in his account").arg(owned(s_.owners[p.owner])));
+                QStringLiteral("the imported payment of %1 is not in his account").arg(ownerText(s_.owners[p.owner])));
     }
     for (int i = 0; i < m.PlatbyList.Count(); ++i)
         require(m.PlatbyList.Items(i)->platby.size() == before[std::size_t(i)] + added[std::size_t(i)],
@@ -727,7 +702,7 @@ void FirstMonth::meterReadings()
                                 n.priezvisko + QLatin1Char(' ') + n.meno, QStringLiteral("row %1 of %2").arg(row + 1).arg(medium));
                     const OwnerEntry& o = s_.owners.at(std::size_t(r.owner));
                     requireText(grid.item(row, 2) ? grid.item(row, 2)->text() : QString(), page == 0 ? o.studena : o.tepla,
-                                QStringLiteral("the meter of %1 offered for %2").arg(owned(o), medium));
+                                QStringLiteral("the meter of %1 offered for %2").arg(ownerText(o), medium));
                     typeInCell(grid, row, 3, state);
                 }
                 click(bulk, QStringLiteral("ButtonOK"));
@@ -743,7 +718,7 @@ void FirstMonth::meterReadings()
         for (const auto& w : m.VodaList)
             if (w->id == n.id && w->idPor == n.idPor && !w->dom)
                 water = w.get();
-        require(water != nullptr, QStringLiteral("%1 has no meters").arg(owned(s_.owners[r.owner])));
+        require(water != nullptr, QStringLiteral("%1 has no meters").arg(ownerText(s_.owners[r.owner])));
         for (const auto& reading : {std::pair{r.studena, 1}, std::pair{r.tepla, 2}}) {
             // Named copies: clang before 16 cannot capture structured bindings.
             const QString& state = reading.first;
@@ -755,7 +730,7 @@ void FirstMonth::meterReadings()
                     && std::abs(s.stav - QLocale().toDouble(state)) < 1e-9;
             });
             require(stored, QStringLiteral("the reading %1 of medium %2 of %3 was not stored")
-                                .arg(state).arg(medium).arg(owned(s_.owners[r.owner])));
+                                .arg(state).arg(medium).arg(ownerText(s_.owners[r.owner])));
         }
     }
 }
@@ -776,7 +751,7 @@ void FirstMonth::accountOverview()
             require(owners.currentItem() != nullptr, QStringLiteral("the overview names no owner"));
             overview_.owner = owners.currentItem()->text();
             require(overview_.owner.contains(o.priezvisko),
-                    QStringLiteral("the overview shows \"%1\" instead of %2").arg(overview_.owner, owned(o)));
+                    QStringLiteral("the overview shows \"%1\" instead of %2").arg(overview_.owner, ownerText(o)));
             for (const char* name : {"Label11", "LNajPredpis", "LNajPrijate", "Label19", "LNajRozdiel"})
                 overview_.sums[QString::fromLatin1(name)] = find<QLabel>(form, QString::fromLatin1(name)).text();
             auto& table = find<QTableWidget>(form, QStringLiteral("TabPrehlad"));

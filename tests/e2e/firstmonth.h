@@ -62,6 +62,7 @@ public:
     void reopen();
 
     Program& program() const;
+    const Scenario& scenario() const { return s_; }
     QString fileName() const { return fileName_; }
     const OverviewSeen& overview() const { return overview_; }
     // The index in the program's owner list of the scenario's owner.

@@ -1,7 +1,11 @@
 #include "roaddriver.h"
 
+#include "roadscenario.h"
+
 #include "common/time/tdatetime.h"
+#include "common/ui/buttongroup.h"
 #include "common/ui/logform.h"
+#include "mesgo/scripteddialogs.h"
 #include "mesgo/datefield.h"
 
 #include <QAbstractButton>
@@ -355,6 +359,31 @@ void withModal(const QString& window, const std::function<void()>& open, const s
         std::rethrow_exception(failure);
     require(strays.isEmpty(), QStringLiteral("an unexpected window %1 showed").arg(strays.join(QStringLiteral(", "))));
     require(shown, QStringLiteral("the window '%1' did not show").arg(window));
+}
+
+void choosePage(const QWidget& root, int index, const QString& groupName)
+{
+    auto& group = find<TButtonGroup>(root, groupName);
+    require(index < group.items().size(), QStringLiteral("the page buttons have no page %1").arg(index + 1));
+    QTest::mouseClick(&group, Qt::LeftButton, Qt::NoModifier, group.itemRect(index).center());
+    require(group.itemIndex() == index, QStringLiteral("the page button \"%1\" did not switch").arg(group.items()[index]));
+}
+
+void requireNoMessages(const mesgo::ScriptedDialogs& dialogs, const QString& what, int asked)
+{
+    QStringList texts;
+    for (const mesgo::ShownDialog& d : dialogs.shown())
+        texts << d.caption + QStringLiteral(": ") + d.text;
+    require(texts.size() == asked, QStringLiteral("%1 showed %2 messages instead of %3: %4")
+                                       .arg(what)
+                                       .arg(texts.size())
+                                       .arg(asked)
+                                       .arg(texts.join(QStringLiteral(" / "))));
+}
+
+QString ownerText(const OwnerEntry& o)
+{
+    return QStringLiteral("%1 %2 (entrance %3, flat %4)").arg(o.meno, o.priezvisko).arg(o.vchod).arg(o.byt);
 }
 
 void settle(int ms)

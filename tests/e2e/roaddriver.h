@@ -18,7 +18,13 @@ class QPoint;
 class QTableWidget;
 class QWidget;
 
+namespace mesgo {
+class ScriptedDialogs;
+}
+
 namespace road {
+
+struct OwnerEntry;
 
 // The step the road is in from now on; every StepFailed names it.
 void beginStep(const QString& name);
@@ -90,6 +96,16 @@ QWidget& shown(const QString& name);
 // never shows, work that fails or leaves the window open, and any other
 // modal window that shows in the meantime stop the step.
 void withModal(const QString& window, const std::function<void()>& open, const std::function<void(QWidget&)>& work);
+
+// Clicks item `index` of a page button group (a TButtonGroup).
+void choosePage(const QWidget& root, int index, const QString& groupName = QStringLiteral("ButtonGroup1"));
+
+// `asked` is the number of answers the step scripted; every other message
+// stops it, with their texts.
+void requireNoMessages(const mesgo::ScriptedDialogs& dialogs, const QString& what, int asked = 0);
+
+// "Ján Novák (entrance 1, flat 1)", for the road's messages.
+QString ownerText(const OwnerEntry& owner);
 
 // Lets queued events and the windows' short timers run for the time given.
 void settle(int ms = 0);

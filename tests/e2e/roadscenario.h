@@ -115,4 +115,39 @@ struct Scenario {
     int prehladOwner = 0;
 };
 
+// A cost of the house typed into the billing wizard's house totals: the
+// cost, and the quantity it is spread over where the item needs one.
+struct HouseCost {
+    QString nazov;
+    QString naklady;
+    QString spotreba;  // empty: none typed
+};
+
+// An extraordinary item of the billing with the amount of every owner
+// (empty: none).
+struct ExtraItem {
+    QString nazov;
+    std::vector<QString> sumy;  // by index into the scenario's owners
+};
+
+struct PersonMonths {
+    int owner = 0;
+    QString osobomesiace;
+};
+
+// What the administrator enters at the year end.
+struct YearEndScenario {
+    QDate today;
+    // The heating item whose units come from the heating-cost file, and
+    // the units of every owner (by index into the scenario's owners).
+    QString teplo;
+    std::vector<QString> teploJednotky;
+    // The items whose quantity is the person-months.
+    QStringList podlaOsob;
+    std::vector<PersonMonths> osobomesiace;
+    std::vector<ExtraItem> mimoriadne;
+    std::vector<HouseCost> naklady;
+    QString poznamka;
+};
+
 } // namespace road

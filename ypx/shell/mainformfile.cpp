@@ -329,7 +329,7 @@ void TMainForm::disableFileCommands()
           "ToolButton19", "ToolButton20", "ToolButton21", "ToolButton22", "ToolButton23", "ToolButton24",
           "ToolButton1", "ToolButton25", "ToolButton6", "ToolButton10", "ToolButton11", "ToolButton15",
           "SumaPredpisu", "Zapsanieplatby1", "Editciadajov1", "Zapsaplatbu2", "MenuItem2", "Ronprehadpredpisov1",
-          "Sumrzloh1", "tatistikadomu1"})
+          "Sumrzloh1", "Sprievodcavytovanm1", "tatistikadomu1"})
         setEnabledByName(QString::fromLatin1(name), false);
     label(QStringLiteral("Label15"))->setEnabled(false);
     mesiac_->setEnabled(false);

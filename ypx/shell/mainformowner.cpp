@@ -164,9 +164,11 @@ void TMainForm::ZobrazRec()
         enableCommandsForOwner();
 
         // The print system is asked once a session: its answer can take long
-        // (a network's printers), and the card is shown on every click.
+        // (a network's printers), and the card is shown on every click. A
+        // PDF file is always offered as one more printer, so a machine
+        // without printers still prints.
         if (!printersCounted_) {
-            pocetTlaciarni_ = int(QPrinterInfo::availablePrinterNames().size());
+            pocetTlaciarni_ = int(QPrinterInfo::availablePrinterNames().size()) + 1;
             printersCounted_ = true;
         }
         setEnabledByName(QStringLiteral("ToolButton21"), pocetTlaciarni_ > 0);
@@ -239,7 +241,7 @@ void TMainForm::enableCommandsForOwner()
           "Parametrespoloenstva1", "SumaPredpisu", "Zapsanieplatby1", "Editciadajov1", "Zapsaplatbu2", "MenuItem2",
           "ToolButton14", "ToolButton3", "ToolButton7", "ToolButton4", "ToolButton19", "ToolButton20",
           "ToolButton22", "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton10", "ToolButton11",
-          "ToolButton15", "Ronprehadpredpisov1", "Sumrzloh1", "tatistikadomu1"})
+          "ToolButton15", "Ronprehadpredpisov1", "Sumrzloh1", "Sprievodcavytovanm1", "tatistikadomu1"})
         setEnabledByName(QString::fromLatin1(name), true);
     // The copy command has no other place that enables it.
     setEnabledByName(QStringLiteral("Koprova1"), true);

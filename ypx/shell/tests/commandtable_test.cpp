@@ -9,7 +9,6 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 
-#include <QPrinterInfo>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -162,12 +161,7 @@ TEST(MainWindowCommands, EveryWindowCommandOpensItsWindowOrStaysDisabledWhilePen
             EXPECT_FALSE(enabled(command)) << c.command << " is pending but enabled";
             continue;
         }
-        // Printing is offered only while a printer is installed.
-        if ((name == QLatin1String("la1") || name == QLatin1String("ToolButton21"))
-            && QPrinterInfo::availablePrinterNames().isEmpty()) {
-            EXPECT_FALSE(enabled(command)) << c.command << " without a printer";
-            continue;
-        }
+        // Printing is offered without a printer too: into a PDF file.
         if (c.needsPayment)
             p.find<QTableWidget>("TabPlatby")->selectRow(1);
         ASSERT_TRUE(enabled(command)) << c.command;

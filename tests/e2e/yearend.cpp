@@ -1,0 +1,229 @@
+#include "yearend.h"
+
+#include "firstmonth.h"
+#include "roaddriver.h"
+#include "roadprogram.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+#include "common/time/clock.h"
+#include "common/ui/filedialogs.h"
+#include "mesgo/scripteddialogs.h"
+#include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/frostatne.h"
+#include "ypx/billing/frhousetotals.h"
+#include "ypx/billing/ownergrid.h"
+#include "ypx/billing/owneramountgrid.h"
+#include "ypx/shell/mainform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+namespace road {
+
+namespace {
+
+QString gridText(const QTableWidget& grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            cells << (grid.item(r, c) ? grid.item(r, c)->text() : QString());
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+QString pageOf(const QWidget& wizard)
+{
+    auto* pages = wizard.findChild<QStackedWidget*>();
+    return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
+}
+
+} // namespace
+
+YearEnd::YearEnd(FirstMonth& road, const YearEndScenario& scenario, const QString& folder)
+    : road_(road), e_(scenario), folder_(folder)
+{
+}
+
+const OwnerEntry& YearEnd::owner(int index) const
+{
+    return road_.scenario().owners.at(std::size_t(index));
+}
+
+QString YearEnd::heatFile() const
+{
+    // One line an owner: the ID the program shows without the
+    // association's code, and the heating units the meter reader counted.
+    const QString name = QDir(folder_).filePath(QStringLiteral("teplo.csv"));
+    QFile file(name);
+    require(file.open(QIODevice::WriteOnly), QStringLiteral("the heating-cost file cannot be written"));
+    QByteArray text = "ID;Jednotky\n";
+    const YpxModel& m = road_.program().model();
+    for (std::size_t k = 0; k < e_.teploJednotky.size(); ++k) {
+        const Najomnik& n = *m.NajomniciList.Items(road_.ownerIndex(int(k)));
+        text += QStringLiteral("%1-%2;%3\n")
+                    .arg(n.id, 6, 10, QLatin1Char('0'))
+                    .arg(n.idPor, 3, 10, QLatin1Char('0'))
+                    .arg(e_.teploJednotky[k])
+                    .toLatin1();
+    }
+    file.write(text);
+    return name;
+}
+
+void YearEnd::billing()
+{
+    beginStep(QStringLiteral("annual billing"));
+    ypxclock::setFixed(QDateTime(e_.today, QTime(9, 0)));
+    TMainForm& main = road_.program().main();
+    const YpxModel& m = road_.program().model();
+    const QString heat = heatFile();
+    road_.selectOwner(0);
+    mesgo::ScriptedDialogs dialogs;
+    for (const ExtraItem& extra : e_.mimoriadne)
+        dialogs.text(extra.nazov);
+    withModal(
+        QStringLiteral("FormSprievodca"), [&main]() { command(main, QStringLiteral("Sprievodcavytovanm1")); },
+        [&](QWidget& wizard) {
+            auto next = [&wizard](const QString& page) {
+                click(wizard, QStringLiteral("ButtonOK"));
+                requireText(pageOf(wizard), page, QStringLiteral("the wizard's page after \"Ďalej\""));
+            };
+            // Step 1: the data year for every owner, as proposed.
+            requireText(pageOf(wizard), QStringLiteral("FrVyuctStart1"), QStringLiteral("the wizard's first page"));
+            next(QStringLiteral("FrVyuctStart1"));
+            next(QStringLiteral("FrLastConst1"));
+
+            // Step 3: the person-months, corrected where the administrator
+            // knows better.
+            auto& months = find<QTableWidget>(find<QWidget>(wizard, QStringLiteral("FrLastConst1")), QStringLiteral("TabNaj"));
+            for (const PersonMonths& pm : e_.osobomesiace)
+                typeInCell(months, road_.ownerIndex(pm.owner), 2, pm.osobomesiace);
+            seen[QStringLiteral("person-months")] = gridText(months);
+            seen[QStringLiteral("house person-months")] = find<QLabel>(wizard, QStringLiteral("LOsmDom")).text();
+            next(QStringLiteral("FrOstatne1"));
+
+            // Step 4: the heating units from the file, the water by persons.
+            auto& ostatne = find<QWidget>(wizard, QStringLiteral("FrOstatne1"));
+            auto& items = find<QListWidget>(ostatne, QStringLiteral("Polozka"));
+            auto chooseItem = [&items](const QString& name) {
+                const auto found = items.findItems(name, Qt::MatchExactly);
+                require(!found.isEmpty(), QStringLiteral("step 4 does not list \"%1\"").arg(name));
+                QTest::mouseClick(items.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  items.visualItemRect(found.front()).center());
+                require(items.currentItem() == found.front(), QStringLiteral("a click did not choose \"%1\"").arg(name));
+            };
+            auto& gridA = find<QTableWidget>(find<QWidget>(ostatne, QStringLiteral("FrOstatneA1")), QStringLiteral("TabNaj"));
+            chooseItem(e_.teplo);
+            filedialogs::Scripted files;
+            files.choose(heat);
+            withModal(
+                QStringLiteral("ImpCSV"),
+                [&]() {
+                    click(ostatne, QStringLiteral("BtMoznosti"));
+                    menuEntry(wizard, QStringLiteral("Vložiť náklady zo súboru *.csv"));
+                },
+                [&](QWidget& import) {
+                    click(import, QStringLiteral("Button1"));
+                    choose(import, QStringLiteral("CBId"), QStringLiteral("ID"));
+                    choose(import, QStringLiteral("CBSuma"), QStringLiteral("Jednotky"));
+                    click(import, QStringLiteral("BtOk"));
+                    requireText(find<QLabel>(import, QStringLiteral("Label2")).text(), QStringLiteral("Import dokončený."),
+                                QStringLiteral("the heating-cost import"));
+                    click(import, QStringLiteral("BtStorno"));
+                });
+            require(files.requests().size() == 1, QStringLiteral("the heating-cost file was not asked for"));
+            seen[QStringLiteral("heating units")] = gridText(gridA);
+            for (const QString& name : e_.podlaOsob) {
+                chooseItem(name);
+                click(ostatne, QStringLiteral("BtMoznosti"));
+                menuEntry(wizard, QStringLiteral("Vložiť osobomesiace"));
+                seen[name] = gridText(gridA);
+            }
+            // The extraordinary items, amount by amount.
+            choosePage(ostatne, 1);
+            auto& gridB = find<QTableWidget>(find<QWidget>(ostatne, QStringLiteral("FrOstatneB1")), QStringLiteral("TabNew"));
+            for (const ExtraItem& extra : e_.mimoriadne) {
+                click(ostatne, QStringLiteral("BtAdd"));
+                auto& added = find<QListWidget>(ostatne, QStringLiteral("NewPolozka"));
+                require(added.currentItem() && added.currentItem()->text() == extra.nazov,
+                        QStringLiteral("the item \"%1\" was not added").arg(extra.nazov));
+                for (std::size_t k = 0; k < extra.sumy.size(); ++k)
+                    if (!extra.sumy[k].isEmpty())
+                        typeInCell(gridB, road_.ownerIndex(int(k)), 2, extra.sumy[k]);
+                seen[extra.nazov] = gridText(gridB);
+            }
+            next(QStringLiteral("FrSpotrebaCelkom1"));
+
+            // Step 5: what the house paid for each item, and over what.
+            auto& totals = find<QTableWidget>(wizard, QStringLiteral("TabSpotreba"));
+            for (const HouseCost& cost : e_.naklady) {
+                int row = -1;
+                for (int r = 0; r < totals.rowCount(); ++r)
+                    if (totals.item(r, 1) && totals.item(r, 1)->text() == cost.nazov)
+                        row = r;
+                require(row >= 0, QStringLiteral("the house totals do not list \"%1\"").arg(cost.nazov));
+                typeInCell(totals, row, 2, cost.naklady);
+                if (!cost.spotreba.isEmpty())
+                    typeInCell(totals, row, 3, cost.spotreba);
+            }
+            seen[QStringLiteral("house totals")] = gridText(totals);
+            next(QStringLiteral("FrMinulVyuct1"));
+            next(QStringLiteral("FrSpPenale1"));
+            seen[QStringLiteral("fees")] =
+                gridText(find<QTableWidget>(find<QWidget>(wizard, QStringLiteral("FrSpPenale1")), QStringLiteral("TabNaj")));
+            next(QStringLiteral("FrVyuctPoznamka1"));
+            auto& note = find<QTextEdit>(wizard, QStringLiteral("Poznamka"));
+            // A click into the note takes its hint away (the wizard is the
+            // active window, as on the administrator's screen).
+            QApplication::setActiveWindow(&wizard);
+            QTest::mouseClick(note.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            require(note.hasFocus(), QStringLiteral("a click did not put the cursor into the note"));
+            QTest::keyClicks(&note, e_.poznamka);
+            requireText(note.toPlainText(), e_.poznamka, QStringLiteral("the billing's note"));
+            requireText(find<QAbstractButton>(wizard, QStringLiteral("ButtonOK")).text(), QStringLiteral("Dokončiť"),
+                        QStringLiteral("the last step's button"));
+
+            // The run ends in the result window of the selected owner; it
+            // is walked owner by owner.
+            withModal(
+                QStringLiteral("FormVyuctovanie"), [&wizard]() { click(wizard, QStringLiteral("ButtonOK")); },
+                [&](QWidget& result) { resultWindow(result); });
+        });
+    requireNoMessages(dialogs, QStringLiteral("the billing wizard"), int(e_.mimoriadne.size()));
+    require(m.VyuctovaniaList.Count() == m.NajomniciList.Count(),
+            QStringLiteral("the wizard made %1 billings for %2 owners").arg(m.VyuctovaniaList.Count()).arg(m.NajomniciList.Count()));
+}
+
+void YearEnd::resultWindow(QWidget& result)
+{
+    const YpxModel& m = road_.program().model();
+    results.clear();
+    for (int k = 0; k < m.NajomniciList.Count(); ++k) {
+        OwnerResult r;
+        r.meno = find<QLabel>(result, QStringLiteral("LMeno")).text();
+        r.obdobie = find<QLabel>(result, QStringLiteral("LObdobie")).text();
+        r.vysledok = find<QLabel>(find<QWidget>(result, QStringLiteral("ShapeVyuct")), QStringLiteral("LPreplNedopl")).text();
+        r.suma = find<QLabel>(result, QStringLiteral("LVyuct")).text();
+        r.penale = find<QLabel>(result, QStringLiteral("LPenale")).text();
+        r.zaplatene = find<QLabel>(result, QStringLiteral("LZalPl")).text();
+        results.push_back(r);
+        click(result, QStringLiteral("SelNext"));
+    }
+    click(result, QStringLiteral("ButtonStorno"));
+}
+
+} // namespace road

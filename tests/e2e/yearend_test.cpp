@@ -1,0 +1,190 @@
+// An administrator's year end on the example association, through the
+// program's own windows, every figure checked against values worked out by
+// hand below.
+#include "firstmonth.h"
+#include "podhajom.h"
+#include "roaddriver.h"
+#include "roadprogram.h"
+#include "yearend.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+// Failed comparisons of texts show the texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+bool act(const std::function<void()>& part)
+{
+    try {
+        part();
+        return true;
+    } catch (const road::StepFailed& failed) {
+        ADD_FAILURE() << failed.message().toStdString();
+        return false;
+    }
+}
+
+// The owners of Pod Hájom 12 in the order of the example's scenario.
+enum Owner { kNovak, kKovacova, kHorvath, kVargova, kToth, kNagyova, kBalaz, kMolnarova, kSzabo, kLukacova, kKollar,
+             kSimkova, kSimko, kOwners };
+
+// One owner's year, worked out by hand. The monthly advance is
+// 1,30 x floor area (Teplo 0,80 + Fond opráv 0,50) + 20,50 x persons
+// (Teplá voda 11,50 + Studená voda 7,80 + Výťah 1,20) + 6,00 (Správa domu).
+// The fee is the advance left unpaid x 0,05 % x the days from its due day
+// (the 15th) to the end of the year. The result is paid - costs - fee.
+struct Year {
+    Owner owner;
+    const char* meno;
+    const char* obdobie;
+    const char* osobomesiace;
+    const char* poplatokVypocitany;
+    const char* poplatok;
+    const char* zaplatene;
+    const char* vysledok;
+    const char* suma;
+};
+
+// Novák: 62,4 m2, 2 persons: 128,12 a month, paid 11 x 128,12 = 1 409,32.
+//   Costs: heat 100 x 6,00 = 600,00; hot water 24 x 4,00 = 96,00; cold
+//   water 24 x 2,50 = 60,00; fund 12 x 31,20 = 374,40; management 72,00;
+//   roof 30,00: 1 232,40. December unpaid: 128,12 x 0,0005 x 16 = 1,02496.
+//   1 409,32 - 1 232,40 - 1,02 = 175,90 overpaid.
+// Kováčová: 74,1 m2, 3 persons: 163,83; paid 11 x = 1 802,13. Costs 720,00
+//   + 144,00 + 90,00 + 444,60 + 72,00 + 30,00 = 1 500,60; fee 163,83 x
+//   0,0005 x 16 = 1,31064: 300,22.
+// Horváth: 48,7 m2, 1 person: 89,81; paid 9 x = 808,29. Costs 480,00 +
+//   48,00 + 30,00 + 292,20 + 72,00 + 30,00 = 952,20; October, November and
+//   December unpaid: 89,81 x 0,0005 x (77 + 46 + 16) = 6,241795: -150,15.
+// Vargová: 81,3 m2, 4 persons: 193,69, paid 11 x 198,69 = 2 185,59. Costs
+//   780,00 + 192,00 + 120,00 + 487,80 + 72,00 + 30,00 = 1 681,80; fee
+//   193,69 x 0,0005 x 16 = 1,10952: 502,68.
+// Tóth: as Novák but 95 units (570,00): 1 202,40; 205,90.
+// Nagyová: 74,1 m2, 1 person: 122,83; paid 10 x = 1 228,30. Costs 660,00 +
+//   18 x 4,00 + 18 x 2,50 + 444,60 + 72,00 + 30,00 = 1 323,60; November and
+//   December unpaid: 122,83 x 0,0005 x (46 + 16) = 3,80773: -99,11.
+// Baláž: 48,7 m2, 3 persons: 130,81; paid 11 x = 1 438,91. Costs 420,00 +
+//   144,00 + 90,00 + 292,20 + 72,00 + 30,00 = 1 048,20; fee 130,81 x
+//   0,0005 x 16 = 1,04648: 389,66.
+// Molnárová: 81,3 m2, 2 persons: 152,69; paid 7 x = 1 068,83. Costs 750,00
+//   + 96,00 + 60,00 + 487,80 + 72,00 + 30,00 = 1 495,80; August to December
+//   unpaid: 152,69 x 0,0005 x (138 + 107 + 77 + 46 + 16) = 29,31648: -456,29.
+// Szabó: as Novák: 175,90.
+// Lukáčová: 74,1 m2, 2 persons: 143,33; paid 11 x = 1 576,63. Costs 690,00
+//   + 96,00 + 60,00 + 444,60 + 72,00 + 30,00 = 1 392,60; fee 143,33 x
+//   0,0005 x 16 = 1,14664: 182,88.
+// Kollár: as Baláž but 75 units (450,00): 1 078,20; 359,66.
+// Šimková, January to April: 81,3 m2, 1 person: 132,19; paid 4 x = 528,76.
+//   Costs 50 x 6,00 x 4/12 = 100,00 + 16,00 + 10,00 + 4 x 40,65 + 24,00 =
+//   312,60; nothing unpaid: 216,16.
+// Šimko, May to December: 81,3 m2, 3 persons: 173,19; paid May to November
+//   7 x = 1 212,33. Costs 90 x 6,00 x 8/12 = 360,00 + 96,00 + 60,00 + 8 x
+//   40,65 + 48,00 + 30,00 = 919,20; fee 173,19 x 0,0005 x 16 = 1,38552:
+//   291,74.
+const Year kYears[] = {
+    {kNovak, "Ján Novák", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "175,90 €"},
+    {kKovacova, "Mária Kováčová", "1.1.2026 - 31.12.2026", "36", "1,31064", "1,31", "1802,13 €", "Preplatok",
+     "300,22 €"},
+    {kHorvath, "Peter Horváth", "1.1.2026 - 31.12.2026", "12", "6,241795", "6,24", "808,29 €", "Nedoplatok",
+     "-150,15 €"},
+    {kVargova, "Eva Vargová", "1.1.2026 - 31.12.2026", "48", "1,10952", "1,11", "2185,59 €", "Preplatok", "502,68 €"},
+    {kToth, "Jozef Tóth", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "205,90 €"},
+    {kNagyova, "Anna Nagyová", "1.1.2026 - 31.12.2026", "18", "3,80773", "3,81", "1228,30 €", "Nedoplatok",
+     "-99,11 €"},
+    {kBalaz, "Milan Baláž", "1.1.2026 - 31.12.2026", "36", "1,04648", "1,05", "1438,91 €", "Preplatok", "389,66 €"},
+    {kMolnarova, "Zuzana Molnárová", "1.1.2026 - 31.12.2026", "24", "29,31648", "29,32", "1068,83 €", "Nedoplatok",
+     "-456,29 €"},
+    {kSzabo, "Ivan Szabó", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "175,90 €"},
+    {kLukacova, "Katarína Lukáčová", "1.1.2026 - 31.12.2026", "24", "1,14664", "1,15", "1576,63 €", "Preplatok",
+     "182,88 €"},
+    {kKollar, "Martin Kollár", "1.1.2026 - 31.12.2026", "36", "1,04648", "1,05", "1438,91 €", "Preplatok", "359,66 €"},
+    {kSimko, "Roman Šimko", "1.5.2026 - 31.12.2026", "24", "1,38552", "1,39", "1212,33 €", "Preplatok", "291,74 €"},
+    {kSimkova, "Helena Šimková", "1.1.2026 - 30.4.2026", "4", "0", "0", "528,76 €", "Preplatok", "216,16 €"},
+};
+
+// A grid's rows as the road read them: cells joined by " | ".
+QStringList rowsOf(const road::YearEnd& end, const char* grid)
+{
+    return end.seen.value(QString::fromLatin1(grid)).split(QLatin1Char('\n'));
+}
+
+class YearEndTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+};
+
+TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
+{
+    road::FirstMonth first(road::podHajom(), folder.path());
+    ASSERT_TRUE(act([&first]() { first.run(); }));
+    road::YearEnd end(first, road::podHajomYearEnd(), folder.path());
+    const bool billed = act([&end]() { end.billing(); });
+    {
+        SCOPED_TRACE("step 'annual billing': the wizard's pages");
+        ASSERT_TRUE(billed);
+        EXPECT_EQ(end.seen.value("house person-months"), QStringLiteral("334"));
+        const QStringList months = rowsOf(end, "person-months");
+        const QStringList heat = rowsOf(end, "heating units");
+        const QStringList fees = rowsOf(end, "fees");
+        ASSERT_EQ(months.size(), kOwners);
+        ASSERT_EQ(fees.size(), kOwners);
+        for (int row = 0; row < kOwners; ++row) {
+            const Year& y = kYears[row];
+            SCOPED_TRACE(y.meno);
+            EXPECT_TRUE(months[row].endsWith(QStringLiteral(" | ") + QString::fromLatin1(y.osobomesiace))) << months[row].toStdString();
+            EXPECT_TRUE(heat[row].endsWith(QStringLiteral(" | ") + road::podHajomYearEnd().teploJednotky[std::size_t(y.owner)]))
+                << heat[row].toStdString();
+            EXPECT_TRUE(fees[row].endsWith(QStringLiteral(" | %1 | %2").arg(QString::fromLatin1(y.poplatokVypocitany),
+                                                                               QString::fromLatin1(y.poplatok))))
+                << fees[row].toStdString();
+        }
+        EXPECT_EQ(rowsOf(end, "house totals"),
+                  (QStringList{" | Teplo | 7560 | 1260 | 12 | 1", " | Teplá voda | 1336 | 334 | 12 | 1",
+                               " | Studená voda | 835 | 334 | 12 | 1", " | Výťah | 600 | 334 | 12 | 1"}));
+    }
+    {
+        SCOPED_TRACE("step 'annual billing': the result window, owner by owner");
+        ASSERT_EQ(end.results.size(), std::size(kYears));
+        for (std::size_t k = 0; k < std::size(kYears); ++k) {
+            const Year& y = kYears[k];
+            const road::YearEnd::OwnerResult& r = end.results[k];
+            SCOPED_TRACE(y.meno);
+            EXPECT_EQ(r.meno, QString::fromUtf8(y.meno));
+            EXPECT_EQ(r.obdobie, QString::fromLatin1(y.obdobie));
+            EXPECT_EQ(r.vysledok, QString::fromLatin1(y.vysledok));
+            EXPECT_EQ(r.suma, QString::fromUtf8(y.suma));
+            const QString fee = QString::fromLatin1(y.poplatok);
+            EXPECT_EQ(r.penale, (fee == QLatin1String("0") ? QStringLiteral("0,00") : fee) + QStringLiteral(" €"));
+            EXPECT_EQ(r.zaplatene, QString::fromUtf8(y.zaplatene));
+        }
+    }
+    {
+        SCOPED_TRACE("step 'annual billing': the stored billings");
+        const YpxModel& m = first.program().model();
+        for (const Year& y : kYears) {
+            SCOPED_TRACE(y.meno);
+            const Najomnik& n = *m.NajomniciList.Items(first.ownerIndex(y.owner));
+            const Predpis* billing = nullptr;
+            for (const auto& b : m.VyuctovaniaList)
+                if (b->id == n.id && b->idPor == n.idPor)
+                    billing = b.get();
+            ASSERT_NE(billing, nullptr);
+            const double shown = QLocale().toDouble(QString::fromUtf8(y.suma).chopped(2));
+            EXPECT_NEAR(billing->zostatok, shown, 0.005);
+            EXPECT_EQ(billing->poznamky, QStringList{road::podHajomYearEnd().poznamka});
+        }
+    }
+}
+
+} // namespace
