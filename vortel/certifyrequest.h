@@ -3,7 +3,7 @@
 // order or a foreign payment): the choice offered, the prompt beside the
 // code field, the query that sends the code and the reading of its reply.
 #include "vortel/bankclient.h"
-#include "vortel/certifyrequest.h"
+#include "vortel/certification.h"
 
 #include <QString>
 #include <QStringList>

@@ -40,8 +40,9 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     auto* title = headingLabel(this, QStringLiteral("Zadanie platobného príkazu"), 15);
     title->setObjectName(QStringLiteral("Label4"));
     certifBox_ = formList(this, "CertifBox", certificationMethods());
+    certifBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lFromUcet_ = formLabel(this, QString(), "LFromUcet");
-    lFromUcet_->setFont(fonts::font(QStringLiteral("Arial CE"), 10, true));
+    lFromUcet_->setFont(fonts::font(QStringLiteral("Arial CE"), 13, true));
     cbZrPr_ = formCheck(this, "CBZrPr", QStringLiteral("Zrýchlená platba"));
     cbOdvol_ = formCheck(this, "CBOdvol", QStringLiteral("Odvolateľný príkaz"));
 

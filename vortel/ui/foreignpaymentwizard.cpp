@@ -51,7 +51,7 @@ public:
             p->setPen(wincolor::toQColor(0xEEEAEC));
             p->drawLine(r.bottomLeft(), r.bottomRight());
         }
-        QFont font = fonts::font(QStringLiteral("Arial CE"), 8, index.column() == 0);
+        QFont font = fonts::font(QStringLiteral("Arial CE"), 11, index.column() == 0);
         p->setFont(font);
         if (index.column() == 0)
             p->fillRect(r.adjusted(0, 0, 0, -1), wincolor::toQColor(0xE0DADD));
@@ -83,14 +83,14 @@ TFrZPlatba::TFrZPlatba(QWidget* parent)
     beta->setStyleSheet(QStringLiteral("QLabel { color: #d00000; font-weight: bold; background: #fff4e0;"
                                        " border: 1px solid #e0c8a0; padding: 1px 6px; }"));
     lFromUcet_ = formLabel(this, QString(), "LFromUcet");
-    lFromUcet_->setFont(fonts::font(QStringLiteral("Arial CE"), 10, true));
+    lFromUcet_->setFont(fonts::font(QStringLiteral("Arial CE"), 13, true));
     const char* const labelNames[] = {"Label2", "Label3", "Label5"};
     const char* const labelTexts[] = {"Krok 1", "Krok 2", "Certifikácia"};
     auto* stepRow = new QHBoxLayout;
     stepRow->addWidget(formLabel(this, QStringLiteral("Z účtu:"), "Label1"));
     stepRow->addWidget(lFromUcet_, 1);
     for (int i = 0; i < 3; ++i) {
-        stepLabels_[i] = headingLabel(this, QString::fromUtf8(labelTexts[i]), 11);
+        stepLabels_[i] = headingLabel(this, QString::fromUtf8(labelTexts[i]));
         stepLabels_[i]->setObjectName(QLatin1String(labelNames[i]));
         stepRow->addSpacing(10);
         stepRow->addWidget(stepLabels_[i]);
@@ -235,7 +235,7 @@ QWidget* TFrZPlatba::buildStep2()
     auto* faxRow = new QHBoxLayout;
     faxRow->addWidget(faxLabel_);
     faxRow->addWidget(fax_, 1);
-    g->addWidget(konfirm_, 5, 0);
+    g->addWidget(konfirm_, 5, 0, Qt::AlignLeft);
     g->addLayout(faxRow, 5, 1);
     g->addWidget(headingLabel(step, QStringLiteral("Kontaktná osoba:")), 6, 0);
     kOsoba_ = requiredEdit(step, "KOsoba");
@@ -250,6 +250,7 @@ QWidget* TFrZPlatba::buildStep2()
     sending_->setStyleSheet(QStringLiteral("QLabel { background: #fff8d0; border: 1px solid #c8b060; padding: 3px 8px; }"));
     sending_->hide();
     certifBox_ = formList(step, "CertifBox", certificationMethods(false));
+    certifBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* bar = new QHBoxLayout;
     bar->addWidget(sending_);
     bar->addStretch(1);

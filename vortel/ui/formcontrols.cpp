@@ -21,10 +21,10 @@ QLabel* formLabel(QWidget* parent, const QString& text, const char* name)
     return label;
 }
 
-QLabel* headingLabel(QWidget* parent, const QString& text, int pointSize)
+QLabel* headingLabel(QWidget* parent, const QString& text, int pixelSize)
 {
     QLabel* label = formLabel(parent, text);
-    label->setFont(fonts::font(QStringLiteral("Arial CE"), pointSize, true));
+    label->setFont(fonts::font(QStringLiteral("Arial CE"), pixelSize, true));
     return label;
 }
 

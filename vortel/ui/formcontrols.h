@@ -14,7 +14,8 @@ class QWidget;
 namespace vortel {
 
 QLabel* formLabel(QWidget* parent, const QString& text, const char* name = nullptr);
-QLabel* headingLabel(QWidget* parent, const QString& text, int pointSize = 10);
+// Sizes in pixels.
+QLabel* headingLabel(QWidget* parent, const QString& text, int pixelSize = 13);
 QLineEdit* formEdit(QWidget* parent, const char* name, const QString& text = QString());
 // A field the bank wants filled: a red bar at its left edge, a tinted face.
 QLineEdit* requiredEdit(QWidget* parent, const char* name);

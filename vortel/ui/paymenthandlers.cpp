@@ -177,7 +177,7 @@ void TFBanking::FrZPlatba1BtNextClick()
                 SetStatus(QStringLiteral("Chyba !!!"));
             page->setSending(false);
         }
-        if (page->nextButton()->text() == QLatin1String("Certifikovať")) {
+        if (page->nextButton()->text() == QStringLiteral("Certifikovať")) {
             const TCertifInfo info{QStringLiteral("paymentforeign/ibxpayconf2.xml"), page->operationId(),
                                    page->typedCode(), meno_->text(),
                                    certificationPa(page->certificationMethod())};

@@ -1,0 +1,499 @@
+// The domestic payment page and the foreign payment wizard against the
+// stand-in bank over verified HTTPS, typed key by key: an order entered,
+// certified by each method and sent; the stand-in checks every key it
+// receives and the test every value it decoded.
+#include "vortel/ui/bankingwindow.h"
+#include "vortel/ui/domesticorderpage.h"
+#include "vortel/ui/foreignpaymentwizard.h"
+
+#include "testsupport/bank/bankstandin.h"
+
+#include "common/settings/progsetup.h"
+#include "common/ui/buttongroup.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vortel;
+
+namespace {
+
+const QString kDomestic = QStringLiteral("/ebanking/payment/ibxpayconf.xml");
+const QString kDomesticCertify = QStringLiteral("/ebanking/payment/ibxpayconf2.xml");
+const QString kForeign = QStringLiteral("/ebanking/paymentforeign/ibxpayconf.xml");
+const QString kForeignCertify = QStringLiteral("/ebanking/paymentforeign/ibxpayconf2.xml");
+
+// QTest knows keys for ASCII only: the others go as key events with their text.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+class PaymentPages : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (QByteArray(GetParam()) == "C")
+            QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(TTestCertificates::shared().isValid()) << TTestCertificates::shared().error().toStdString();
+        ASSERT_TRUE(bank.start()) << bank.server().error().toStdString();
+        bank.setAccounts(TBankStandIn::sampleAccounts());
+        endpoint.address = bank.address();
+        endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
+        endpoint.timeoutMs = 20000;
+    }
+    void TearDown() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+
+    // Logged in with the password, on the page of that menu item.
+    std::unique_ptr<TFBanking> openOn(int menuItem)
+    {
+        auto window = std::make_unique<TFBanking>(setup, endpoint);
+        window->show();
+        typeText(child<QLineEdit>(*window, "Meno"), QStringLiteral("12345678"));
+        click(*window, "CBHeslo");
+        typeText(child<QLineEdit>(*window, "Heslo"), QStringLiteral("heslo"));
+        click(*window, "BtLogin");
+        EXPECT_TRUE(window->loggedIn());
+        auto* menu = child<TButtonGroup>(*window, "menu");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(menuItem).center());
+        dialogs.~ScriptedDialogs();
+        new (&dialogs) mesgo::ScriptedDialogs;
+        bank.server().clearRequests();
+        return window;
+    }
+
+    template <typename W>
+    static W* child(QWidget& parent, const char* name)
+    {
+        W* w = parent.findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void click(QWidget& parent, const char* name)
+    {
+        QTest::mouseClick(child<QWidget>(parent, name), Qt::LeftButton);
+    }
+    static void type(QWidget& parent, const char* name, const QString& text)
+    {
+        QWidget* w = child<QWidget>(parent, name);
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+            w = combo->lineEdit();
+        typeText(w, text);
+    }
+    // A fixed list chosen from the keyboard: the list focused, its first
+    // letters typed.
+    static void choose(QWidget& parent, const char* name, const QString& start)
+    {
+        auto* list = child<QComboBox>(parent, name);
+        list->setFocus();
+        typeText(list, start);
+    }
+    static QString text(QWidget& parent, const char* name) { return child<QLineEdit>(parent, name)->text(); }
+    static QString status(QWidget& window) { return child<QLabel>(window, "Status")->text(); }
+
+    QList<TRecordedRequest> requestsTo(const QString& path)
+    {
+        QList<TRecordedRequest> out;
+        for (const TRecordedRequest& r : bank.server().requests())
+            if (r.path == path)
+                out << r;
+        return out;
+    }
+
+    QString shown() const
+    {
+        QString out;
+        for (const mesgo::ShownDialog& d : dialogs.shown())
+            out += d.caption + QStringLiteral(": ") + d.text + QLatin1Char('\n');
+        return out;
+    }
+
+    // The order typed on the domestic page, values with "&", "=", "#" and
+    // Slovak letters among them.
+    void typeDomesticOrder(QWidget& page)
+    {
+        type(page, "Cislo", QStringLiteral("2611223344"));
+        choose(page, "CBBankaVyber", QStringLiteral("09"));
+        choose(page, "CBKonstSvyber", QStringLiteral("0308"));
+        type(page, "VariabS", QStringLiteral("101&pa=9"));
+        child<QLineEdit>(page, "SpecS")->selectAll();
+        type(page, "SpecS", QStringLiteral("7#8"));
+        type(page, "Suma", QStringLiteral("1 250,5"));
+        type(page, "Poznamka", QStringLiteral("Záloha Ľubomír & syn = č. 5 #2"));
+    }
+
+    TBankStandIn bank;
+    TBankEndpoint endpoint;
+    TProgSetup setup;
+    mesgo::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_P(PaymentPages, ADomesticOrderIsEnteredAndCertifiedBySms)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(child<QLabel>(*page, "LFromUcet")->text(), QStringLiteral("000000-1234567890"));
+    typeDomesticOrder(*page);
+    EXPECT_EQ(child<QComboBox>(*page, "Kod")->currentText(), QStringLiteral("0900"));
+    EXPECT_EQ(text(*page, "CBKonstS"), QStringLiteral("0308"));
+    EXPECT_FALSE(child<QWidget>(*page, "ZUCTU")->isVisible());
+    EXPECT_TRUE(child<QWidget>(*page, "CERTIF")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*page, "BtCertif")->isEnabled());
+
+    click(*page, "BtObnov");
+    EXPECT_TRUE(dialogs.shown().empty()) << shown().toStdString();
+    EXPECT_EQ(status(*window), QStringLiteral("Hotovo ..."));
+    const QList<TRecordedRequest> sent = requestsTo(kDomestic);
+    ASSERT_EQ(sent.size(), 1);
+    const TRecordedRequest& r = sent[0];
+    EXPECT_EQ(r.queryValue("pu_predcislo"), QStringLiteral("0"));
+    EXPECT_EQ(r.queryValue("pu_cislo"), QStringLiteral("2611223344"));
+    EXPECT_EQ(r.queryValue("pu_kbanky"), QStringLiteral("0900"));
+    EXPECT_EQ(r.queryValue("ks"), QStringLiteral("0308"));
+    EXPECT_EQ(r.queryValue("vs"), QStringLiteral("101&pa=9"));
+    EXPECT_EQ(r.queryValue("ss"), QStringLiteral("7#8"));
+    EXPECT_EQ(r.queryValue("suma"), QStringLiteral("1250.50"));
+    EXPECT_EQ(r.queryValue("mena"), QStringLiteral("EUR"));
+    EXPECT_EQ(r.queryValue("poznamka"), QStringLiteral("Záloha Ľubomír & syn = č. 5 #2"));
+    EXPECT_EQ(r.queryValue("typu"), QStringLiteral("0"));
+    EXPECT_EQ(r.queryValue("datum_valuty"), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(r.queryCount("pa"), 1);
+    EXPECT_EQ(r.queryValue("pa"), QStringLiteral("7"));
+    ASSERT_EQ(bank.payments().size(), 1);
+    EXPECT_EQ(child<QLabel>(*page, "IDOperacie")->text(), bank.payments()[0].transId);
+    EXPECT_TRUE(child<QWidget>(*page, "BtCertif")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(*page, "BtHrAdd")->isEnabled());
+
+    // The code as the SMS brought it, typed in small letters.
+    type(*page, "CERTIF", QStringLiteral("sms4711"));
+    EXPECT_EQ(text(*page, "CERTIF"), QStringLiteral("SMS4711"));
+    click(*page, "BtCertif");
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("[Platba ID: T1000] Platba bola prijatá na spracovanie."));
+    const QList<TRecordedRequest> certified = requestsTo(kDomesticCertify);
+    ASSERT_EQ(certified.size(), 1);
+    EXPECT_EQ(certified[0].queryValue("trans_id"), QStringLiteral("T1000"));
+    EXPECT_EQ(certified[0].queryValue("eok_1"), QStringLiteral("12345678"));
+    EXPECT_EQ(certified[0].queryValue("pa"), QStringLiteral("7"));
+    EXPECT_TRUE(bank.payments()[0].certified);
+    EXPECT_FALSE(child<QWidget>(*page, "BtCertif")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(*page, "BtHrAdd")->isEnabled());
+    EXPECT_EQ(status(*window), QStringLiteral("Hotovo ..."));
+
+    // The same order again goes nowhere.
+    click(*page, "BtObnov");
+    EXPECT_EQ(requestsTo(kDomestic).size(), 1);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Tento príkaz už bol banke odoslaný.")));
+}
+
+TEST_P(PaymentPages, ADomesticOrderIsCertifiedWithTheEokCalculator)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    typeDomesticOrder(*page);
+    choose(*page, "CertifBox", QStringLiteral("Certifikovať s"));
+    EXPECT_EQ(child<QComboBox>(*page, "CertifBox")->currentIndex(), 1);
+    EXPECT_EQ(child<QLabel>(*page, "Label21")->text(), QStringLiteral("Vložte certifikačný kód z kalkulátoru EOK"));
+    click(*page, "BtObnov");
+    EXPECT_TRUE(dialogs.shown().empty()) << shown().toStdString();
+    EXPECT_EQ(requestsTo(kDomestic).value(0).queryValue("pa"), QStringLiteral("1"));
+    // The five values to key into the calculator.
+    EXPECT_TRUE(child<QWidget>(*page, "ZUCTU")->isVisible());
+    EXPECT_EQ(text(*page, "ZUCTU"), QStringLiteral("000000-1234567890"));
+    EXPECT_EQ(text(*page, "NAUCET"), QStringLiteral("0-2611223344/0900"));
+    EXPECT_EQ(text(*page, "SPECSYM"), QStringLiteral("7#8"));
+    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("1250.50"));
+    EXPECT_EQ(text(*page, "KODOPER"), QStringLiteral("12"));
+
+    // A wrong code first: the bank's text, the order still to certify.
+    type(*page, "CERTIF", QStringLiteral("eok1111"));
+    click(*page, "BtCertif");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("Nesprávny certifikačný kód")));
+    EXPECT_NE(status(*window), QStringLiteral("Hotovo ..."));
+    EXPECT_TRUE(child<QWidget>(*page, "BtCertif")->isEnabled());
+    EXPECT_FALSE(bank.payments()[0].certified);
+
+    auto* code = child<QLineEdit>(*page, "CERTIF");
+    code->selectAll();
+    QTest::keyClick(code, Qt::Key_Backspace);
+    typeText(code, QStringLiteral("eok2468"));
+    click(*page, "BtCertif");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(bank.payments()[0].certified);
+    EXPECT_EQ(requestsTo(kDomesticCertify).value(1).queryValue("pa"), QStringLiteral("1"));
+    EXPECT_EQ(requestsTo(kDomesticCertify).value(1).queryValue("sign_1"), QStringLiteral("EOK2468"));
+}
+
+TEST_P(PaymentPages, ADomesticOrderPreparedForSignatureIsConfirmedAtOnce)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    typeDomesticOrder(*page);
+    choose(*page, "CertifBox", QStringLiteral("P"));
+    EXPECT_FALSE(child<QWidget>(*page, "CERTIF")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*page, "BtCertif")->isVisible());
+    // A future order with its date.
+    choose(*page, "Typ", QStringLiteral("B"));
+    auto* date = child<QDateEdit>(*page, "DateValuta");
+    ASSERT_TRUE(date->isVisible());
+    date->setDate(QDate(2030, 3, 5));
+    click(*page, "BtObnov");
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("[Platba ID: T1000] Príkaz čaká na podpis."));
+    const TRecordedRequest r = requestsTo(kDomestic).value(0);
+    EXPECT_EQ(r.queryValue("pa"), QStringLiteral("9"));
+    EXPECT_EQ(r.queryValue("typu"), QStringLiteral("2"));
+    EXPECT_EQ(r.queryValue("datum_valuty"), QStringLiteral("5.3.2030"));
+    EXPECT_TRUE(requestsTo(kDomesticCertify).isEmpty());
+
+    // "Vymazať" begins a new order.
+    click(*page, "SpeedButton1");
+    EXPECT_EQ(text(*page, "Cislo"), QString());
+    EXPECT_EQ(text(*page, "SpecS"), QString());
+    EXPECT_EQ(text(*page, "Predcislo"), QStringLiteral("0"));
+    EXPECT_FALSE(child<QWidget>(*page, "DateValuta")->isVisible());
+}
+
+TEST_P(PaymentPages, AnAmountThatIsNoNumberIsRefusedBeforeAnythingIsSent)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    type(*page, "Cislo", QStringLiteral("2611223344"));
+    type(*page, "Suma", QStringLiteral("12,5x"));
+    click(*page, "BtObnov");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Suma \"12,5x\" nie je platná suma.")));
+    EXPECT_TRUE(requestsTo(kDomestic).isEmpty());
+    EXPECT_FALSE(window->isBusy());
+}
+
+TEST_P(PaymentPages, TheBanksRefusalIsShownAndNothingWaitsForACode)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    type(*page, "Suma", QStringLiteral("10"));
+    click(*page, "BtObnov");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral(" [ID: 3]  Chybne zadaná položka:  Číslo účtu príjemcu"));
+    EXPECT_FALSE(child<QWidget>(*page, "BtCertif")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(*page, "BtHrAdd")->isEnabled());
+    EXPECT_TRUE(bank.payments().isEmpty());
+    // Corrected, it goes.
+    type(*page, "Cislo", QStringLiteral("1"));
+    click(*page, "BtObnov");
+    EXPECT_EQ(bank.payments().size(), 1);
+}
+
+TEST_P(PaymentPages, ASecondClickDuringTheSendingSendsNothing)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    typeDomesticOrder(*page);
+    bool sendEnabled = true;
+    QTimer::singleShot(0, window.get(), [&] {
+        sendEnabled = child<QWidget>(*page, "BtObnov")->isEnabled() && child<QWidget>(*page, "BtObnov")->isVisible()
+                   && page->isEnabled() && window->findChild<QWidget*>(QStringLiteral("content"))->isEnabled();
+        window->FrPlatba1BtObnovClick();
+    });
+    click(*page, "BtObnov");
+    EXPECT_FALSE(sendEnabled);
+    EXPECT_EQ(requestsTo(kDomestic).size(), 1);
+    EXPECT_EQ(bank.payments().size(), 1);
+}
+
+namespace {
+
+void typeForeignStep1(QWidget& page)
+{
+    auto type = [&page](const char* name, const QString& text) { typeText(page.findChild<QWidget*>(name), text); };
+    type("KlMeno", QStringLiteral("Müller & Söhne = GmbH"));
+    type("CisloUct", QStringLiteral("DE89 3704 0044 0532 0130 00"));
+    type("KlUlica", QStringLiteral("Hauptstraße 5#b"));
+    type("KlMesto", QStringLiteral("Köln"));
+    auto choose = [&page](const char* name, const QString& start) {
+        auto* list = page.findChild<QComboBox*>(name);
+        list->setFocus();
+        typeText(list, start);
+    };
+    choose("CBKlStat", QStringLiteral("DE"));
+    type("BnkNazov", QStringLiteral("Commerzbank AG"));
+    type("BnkBIC", QStringLiteral("COBADEFFXXX"));
+    type("BnkMesto", QStringLiteral("Frankfurt"));
+    choose("BnkStat", QStringLiteral("DE"));
+    type("Suma", QStringLiteral("99,9"));
+    choose("Mena", QStringLiteral("EUR"));
+    choose("CBPlTitul", QStringLiteral("380"));
+}
+
+} // namespace
+
+TEST_P(PaymentPages, AForeignPaymentGoesThroughTheThreeStepsAndIsCertifiedBySms)
+{
+    auto window = openOn(3);
+    TFrZPlatba* page = window->foreignPage();
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->visibleStep(), 1);
+    EXPECT_EQ(child<QLabel>(*page, "LFromUcet")->text(), QStringLiteral("000000-1234567890"));
+    typeForeignStep1(*page);
+    EXPECT_EQ(text(*page, "PlTitul"), QStringLiteral("380"));
+    EXPECT_EQ(child<QComboBox>(*page, "CBKlStat")->currentText(), QStringLiteral("DE - Nemecko"));
+
+    click(*page, "BtNext");
+    EXPECT_EQ(page->visibleStep(), 2);
+    EXPECT_EQ(child<QPushButton>(*page, "BtNext")->text(), QStringLiteral("Zadať platbu"));
+    EXPECT_TRUE(child<QWidget>(*page, "BtBack")->isVisible());
+    // Back and forth keeps what was typed.
+    click(*page, "BtBack");
+    EXPECT_EQ(page->visibleStep(), 1);
+    click(*page, "BtNext");
+    EXPECT_EQ(text(*page, "KlMeno"), QStringLiteral("Müller & Söhne = GmbH"));
+
+    type(*page, "SpecPlatby1", QStringLiteral("Faktúra č. 12/2026 & 13"));
+    type(*page, "OznamBanke1", QStringLiteral("a=b#c"));
+    EXPECT_FALSE(child<QWidget>(*page, "Fax")->isVisible());
+    click(*page, "Konfirm");
+    ASSERT_TRUE(child<QWidget>(*page, "Fax")->isVisible());
+    type(*page, "Fax", QStringLiteral("+49 221 1234"));
+    type(*page, "KOsoba", QStringLiteral("Ján Šťastný"));
+    type(*page, "TelCislo", QStringLiteral("+421 905 123 456"));
+    EXPECT_TRUE(requestsTo(kForeign).isEmpty());
+
+    click(*page, "BtNext");
+    EXPECT_TRUE(dialogs.shown().empty()) << shown().toStdString();
+    ASSERT_EQ(requestsTo(kForeign).size(), 1);
+    const TRecordedRequest r = requestsTo(kForeign)[0];
+    EXPECT_EQ(r.queryValue("zps_menoprijemcu"), QStringLiteral("Müller & Söhne = GmbH"));
+    EXPECT_EQ(r.queryValue("zps_ucetprijemcu"), QStringLiteral("DE89 3704 0044 0532 0130 00"));
+    EXPECT_EQ(r.queryValue("zps_adrprijulica"), QStringLiteral("Hauptstraße 5#b"));
+    EXPECT_EQ(r.queryValue("zps_adrprijstat"), QStringLiteral("DE"));
+    EXPECT_EQ(r.queryValue("zps_bankprijadrstat"), QStringLiteral("DE"));
+    EXPECT_EQ(r.queryValue("zps_specifikplatby1"), QStringLiteral("Faktúra č. 12/2026 & 13"));
+    EXPECT_EQ(r.queryValue("zps_oznamybanke1"), QStringLiteral("a=b#c"));
+    EXPECT_EQ(r.queryValue("zps_konfirmacia"), QStringLiteral("1"));
+    EXPECT_EQ(r.queryValue("zps_konfirmaciafax"), QStringLiteral("+49 221 1234"));
+    EXPECT_EQ(r.queryValue("zps_mena"), QStringLiteral("EUR"));
+    EXPECT_EQ(r.queryValue("zps_suma"), QStringLiteral("99.90"));
+    EXPECT_EQ(r.queryValue("zps_datumsplatnosti"), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(r.queryValue("zps_platobnytitul"), QStringLiteral("380"));
+    EXPECT_EQ(r.queryValue("zps_sposobrealizacie"), QStringLiteral("1"));
+    EXPECT_EQ(r.queryValue("zps_poplatkyznasa"), QStringLiteral("2"));
+    EXPECT_EQ(r.queryValue("zps_kontaktnaosoba"), QStringLiteral("Ján Šťastný"));
+    EXPECT_EQ(r.queryValue("zps_kontaktnaosobatelcislo"), QStringLiteral("+421 905 123 456"));
+    EXPECT_EQ(r.queryValue("zps_zrychlenaplatba"), QStringLiteral("0"));
+    EXPECT_EQ(r.queryCount("pa"), 1);
+    EXPECT_EQ(r.queryValue("pa"), QStringLiteral("7"));
+
+    // Step 3: the bank's summary and the code.
+    EXPECT_EQ(page->visibleStep(), 3);
+    EXPECT_EQ(child<QPushButton>(*page, "BtNext")->text(), QStringLiteral("Certifikovať"));
+    EXPECT_FALSE(child<QWidget>(*page, "BtBack")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*page, "SpeedButton1")->isVisible());
+    auto* summary = child<QTableWidget>(*page, "TabUcet1");
+    EXPECT_EQ(summary->item(0, 1)->text(), QStringLiteral("Müller & Söhne = GmbH"));
+    EXPECT_EQ(summary->item(2, 1)->text(), QStringLiteral("Hauptstraße 5#b, Köln, DE"));
+    EXPECT_EQ(summary->item(6, 1)->text(), QStringLiteral("99.90 EUR"));
+    EXPECT_EQ(child<QLabel>(*page, "IDOperacie")->text(), QStringLiteral("T1000"));
+    type(*page, "CERTIF", QStringLiteral("sms4711"));
+    click(*page, "BtNext");
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("[Platba ID: T1000] Platba bola prijatá na spracovanie."));
+    const TRecordedRequest c = requestsTo(kForeignCertify).value(0);
+    EXPECT_EQ(c.queryValue("trans_id"), QStringLiteral("T1000"));
+    EXPECT_EQ(c.queryValue("sign_1"), QStringLiteral("SMS4711"));
+    EXPECT_EQ(c.queryValue("eok_1"), QStringLiteral("12345678"));
+    EXPECT_EQ(c.queryValue("pa"), QStringLiteral("7"));
+    ASSERT_EQ(bank.payments().size(), 1);
+    EXPECT_TRUE(bank.payments()[0].certified);
+    EXPECT_EQ(status(*window), QStringLiteral("Hotovo ..."));
+    EXPECT_FALSE(child<QWidget>(*page, "BtNext")->isEnabled());
+
+    // The menu begins again at step 1 with the data kept; the same payment
+    // does not go twice.
+    auto* menu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(3).center());
+    EXPECT_EQ(page->visibleStep(), 1);
+    click(*page, "BtNext");
+    click(*page, "BtNext");
+    EXPECT_EQ(requestsTo(kForeign).size(), 1);
+    EXPECT_EQ(page->visibleStep(), 2);
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Tento príkaz už bol banke odoslaný.")));
+}
+
+TEST_P(PaymentPages, AForeignPaymentIsCertifiedWithTheEokCalculator)
+{
+    auto window = openOn(3);
+    TFrZPlatba* page = window->foreignPage();
+    typeForeignStep1(*page);
+    click(*page, "BtNext");
+    type(*page, "Fax", QStringLiteral("123"));  // hidden: goes nowhere
+    type(*page, "KOsoba", QStringLiteral("Ján"));
+    type(*page, "TelCislo", QStringLiteral("+421 2 1234"));
+    choose(*page, "CertifBox", QStringLiteral("Certifikovať s"));
+    click(*page, "BtNext");
+    ASSERT_EQ(page->visibleStep(), 3);
+    const TRecordedRequest r = requestsTo(kForeign).value(0);
+    EXPECT_EQ(r.queryValue("pa"), QStringLiteral("1"));
+    EXPECT_EQ(r.queryValue("zps_konfirmacia"), QStringLiteral("0"));
+    EXPECT_EQ(r.queryValue("zps_konfirmaciafax"), QString());
+    EXPECT_TRUE(child<QWidget>(*page, "ZUCTU")->isVisible());
+    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("99.90"));
+    type(*page, "CERTIF", QStringLiteral("EOK2468"));
+    click(*page, "BtNext");
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    EXPECT_EQ(requestsTo(kForeignCertify).value(0).queryValue("pa"), QStringLiteral("1"));
+    EXPECT_TRUE(bank.payments().value(0).certified);
+}
+
+TEST_P(PaymentPages, AForeignPaymentTheBankRefusesStaysOnStep2)
+{
+    auto window = openOn(3);
+    TFrZPlatba* page = window->foreignPage();
+    type(*page, "Suma", QStringLiteral("10"));
+    click(*page, "BtNext");
+    click(*page, "BtNext");
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Nepodarilo sa odoslať platbu.  [ID: 3]  Chybne zadaná položka:  Meno príjemcu"));
+    EXPECT_EQ(page->visibleStep(), 2);
+    EXPECT_EQ(child<QPushButton>(*page, "BtNext")->text(), QStringLiteral("Zadať platbu"));
+    // A text that is no amount never reaches the bank.
+    click(*page, "BtBack");
+    auto* amount = child<QLineEdit>(*page, "Suma");
+    amount->selectAll();
+    typeText(amount, QStringLiteral("sto"));
+    click(*page, "BtNext");
+    click(*page, "BtNext");
+    EXPECT_EQ(requestsTo(kForeign).size(), 1);
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Suma \"sto\" nie je platná suma.")));
+    EXPECT_EQ(page->visibleStep(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PaymentPages, ::testing::Values("sk", "C"));
