@@ -1,0 +1,111 @@
+#pragma once
+// The offline order list: domestic payment orders prepared without the bank,
+// kept until they are sent as one mass payment. This is the list in memory;
+// offlinelistfile.h keeps it in its file.
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vortel {
+
+// One payment order. Texts are at most 255 code page 1250 bytes in the file.
+struct TPlatbaData {
+    QString Klient;       // who the money came from, in one line ("Prijaté od")
+    float Suma = 0.0f;    // the amount, stored as a single-precision float
+    QString Mena;         // "EUR", "SKK"
+    QString Predcislo;    // counter-account prefix, may be empty
+    QString Cislo;        // counter-account number
+    QString KodBanky;
+    QString KS;
+    QString VS;
+    QString SS;
+    QString Poznamka;
+    QString Doklad;       // cash-voucher reference ("Pokl. doklad")
+    int32_t Typ = 0;      // 0 current ("Aktuálny"), 2 future-dated ("Budúci")
+    QString DatumValuty;  // value date, see valueDateText
+    uint8_t Odvol = 0;    // the flags count as set only when they hold 1
+    uint8_t Opak = 0;
+    uint8_t ZrPr = 0;
+    int32_t OpakDni = 0;
+
+    bool operator==(const TPlatbaData&) const = default;
+};
+
+// The amount in whole cents: the shortest decimal the float holds (as it
+// was typed), rounded half away from zero.
+int64_t amountCents(float suma);
+
+// One currency's total.
+struct TCurrencyTotal {
+    QString currency;
+    int64_t cents = 0;
+
+    bool operator==(const TCurrencyTotal&) const = default;
+};
+
+class TOfflineList {
+public:
+    int count() const { return int(entries_.size()); }
+    bool isEmpty() const { return entries_.empty(); }
+    bool isIndex(int index) const { return index >= 0 && index < count(); }
+    // The order at a valid index (isIndex).
+    const TPlatbaData& at(int index) const { return entries_[std::size_t(index)].order; }
+
+    void add(const TPlatbaData& order);
+    // Overwrites the order at index with everything of `order` except
+    // Klient and Doklad, which keep what the list holds: the edit on the
+    // payment page cannot show them. False for an index out of range.
+    bool replace(int index, const TPlatbaData& order);
+    // False for an index out of range.
+    bool remove(int index);
+
+    // A mark per order, held in memory only: a mass payment marks each order
+    // the bank accepted, so that a run stopped by a refusal knows which
+    // orders must not go out again. New and replaced orders are unmarked.
+    bool mark(int index, bool marked = true);
+    bool isMarked(int index) const { return isIndex(index) && entries_[std::size_t(index)].marked; }
+    int markedCount() const;
+    // The marked (or unmarked) orders, in list order, without marks.
+    TOfflineList marked() const;
+    TOfflineList unmarked() const;
+
+    // The sum of the orders per currency, in the order in which the currencies
+    // first appear; each amount is taken in whole cents, so the total is exact.
+    std::vector<TCurrencyTotal> totals() const;
+    // The totals as the page shows them: "15,75 SKK, 2,00 EUR" (the locale's
+    // decimal separator); "0,00 EUR" for an empty list.
+    QString totalsText() const;
+
+    // The same orders in the same order, whatever the marks.
+    bool sameOrders(const TOfflineList& other) const;
+    bool operator==(const TOfflineList&) const = default;
+
+private:
+    struct Entry {
+        TPlatbaData order;
+        bool marked = false;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries_;
+};
+
+// The value date is stored in one fixed form, "d.M.yyyy" (15.1.2026). Lists
+// written under other regional settings hold "15/1/2026": both read.
+QString valueDateText(const QDate& date);
+// Day, month and year in that order, separated by ".", "/" or "-"; an
+// invalid QDate when the text is no such date.
+QDate valueDateFromText(const QString& text);
+
+// Typed amounts and repeat-day counts. A text that is no number is refused
+// (nullopt), never taken as 0; so is an amount with more than two decimals,
+// one that is not above zero or one too large for the file's float to hold
+// to the cent, and a negative count of days.
+std::optional<float> amountFromText(const QString& text);
+std::optional<int32_t> repeatDaysFromText(const QString& text);
+// The texts the payment page shows when it refuses one of them.
+QString badAmountMessage();
+QString badRepeatDaysMessage();
+
+} // namespace vortel

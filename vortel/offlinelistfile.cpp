@@ -1,0 +1,169 @@
+#include "vortel/offlinelistfile.h"
+
+#include "common/io/safesave.h"
+#include "common/io/wholefile.h"
+#include "common/platform/apppaths.h"
+#include "vortel/offlinelistformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace vortel {
+
+namespace {
+
+// The largest order is under 3 KB: a file this large holds no list.
+constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+TListResult failure(const QString& message) { return {false, message}; }
+
+TListResult saveFailure(const QString& path)
+{
+    return failure(QStringLiteral("Zoznam príkazov sa nepodarilo uložiť do súboru „%1“. Súbor zostal bez zmeny.")
+                       .arg(shown(path)));
+}
+
+TListResult notFound()
+{
+    return failure(QStringLiteral("Platobný príkaz sa v zozname nenašiel. Zoznam sa medzitým zmenil: "
+                                  "načítajte ho znova."));
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    // One rename that replaces the target: the former target stays whole
+    // until the new one takes its name.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+TListLoad loadListFile(const QString& path)
+{
+    TListLoad result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.state = TListLoad::State::Absent;
+        return result;
+    }
+    QFile file(path);
+    QByteArray bytes;
+    if (info.size() > kMaxListFileBytes) {
+        result.state = TListLoad::State::Unreadable;
+        result.message = QStringLiteral("Súbor „%1“ je príliš veľký na zoznam platobných príkazov.").arg(shown(path));
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, bytes)) {
+        result.state = TListLoad::State::Unreadable;
+        result.message = QStringLiteral("Súbor s príkazmi „%1“ sa nedá prečítať (%2).")
+                             .arg(shown(path), file.errorString());
+        return result;
+    }
+    offlinelistformat::ReadResult read = offlinelistformat::read(bytes);
+    switch (read.state) {
+    case offlinelistformat::ReadResult::State::Read:
+        result.state = TListLoad::State::Read;
+        result.list = std::move(read.list);
+        break;
+    case offlinelistformat::ReadResult::State::OtherVersion:
+        result.state = TListLoad::State::OtherVersion;
+        result.message = QStringLiteral("Súbor „%1“ nie je zoznam platobných príkazov, ktorý program pozná (%2). "
+                                        "Súbor zostáva bez zmeny.")
+                             .arg(shown(path), read.reason);
+        break;
+    case offlinelistformat::ReadResult::State::Damaged:
+        result.state = TListLoad::State::Damaged;
+        result.message = QStringLiteral("Súbor s príkazmi „%1“ je poškodený: %2. Súbor zostáva bez zmeny.")
+                             .arg(shown(path), read.reason);
+        break;
+    }
+    return result;
+}
+
+TOffLineFile::TOffLineFile() : folder_(apppaths::userDataDir()) {}
+
+TOffLineFile::TOffLineFile(const QString& folder) : folder_(folder) {}
+
+QString TOffLineFile::filePath() const { return QDir(folder_).filePath(listFileName()); }
+
+QString TOffLineFile::oldFilePath() const { return QDir(folder_).filePath(oldListFileName()); }
+
+TListLoad TOffLineFile::load() const { return loadListFile(filePath()); }
+
+TListResult TOffLineFile::save(const TOfflineList& list) const
+{
+    QDir().mkpath(folder_);
+    if (!safesave::save(filePath(), offlinelistformat::toBytes(list)))
+        return saveFailure(filePath());
+    return {true, QString()};
+}
+
+TListResult TOffLineFile::add(const TPlatbaData& order) const
+{
+    TListLoad loaded = load();
+    if (!loaded.ok())
+        return failure(loaded.message);
+    loaded.list.add(order);
+    return save(loaded.list);
+}
+
+TListResult TOffLineFile::replace(int index, const TPlatbaData& order) const
+{
+    TListLoad loaded = load();
+    if (!loaded.ok())
+        return failure(loaded.message);
+    if (!loaded.list.replace(index, order))
+        return notFound();
+    return save(loaded.list);
+}
+
+TListResult TOffLineFile::remove(int index) const
+{
+    if (index == -1)
+        return {false, QString()};
+    TListLoad loaded = load();
+    if (!loaded.ok())
+        return failure(loaded.message);
+    if (!loaded.list.remove(index))
+        return notFound();
+    return save(loaded.list);
+}
+
+TListResult TOffLineFile::moveToOld() const
+{
+    if (!QFileInfo::exists(filePath()))
+        return failure(QStringLiteral("Súbor s príkazmi nebol nájdený."));
+    if (!renameOver(filePath(), oldFilePath()))
+        return failure(QStringLiteral("Súbor s príkazmi „%1“ sa nepodarilo presunúť na „%2“. Zoznam zostal bez zmeny.")
+                           .arg(shown(filePath()), shown(oldFilePath())));
+    return {true, QString()};
+}
+
+TListResult TOffLineFile::handOverMarked(const TOfflineList& list) const
+{
+    if (list.markedCount() == 0)
+        return {true, QString()};
+    const TListLoad loaded = load();
+    if (!loaded.ok())
+        return failure(loaded.message);
+    if (loaded.list.sameOrders(list.unmarked()))
+        return {true, QString()}; // handed over already
+    if (!loaded.list.sameOrders(list))
+        return failure(QStringLiteral("Zoznam príkazov sa počas odosielania zmenil. Odoslané príkazy "
+                                      "neboli zo zoznamu odobraté; skontrolujte zoznam pred ďalším odoslaním."));
+    if (list.markedCount() == list.count())
+        return moveToOld();
+    if (TListResult saved = save(list.unmarked()); !saved)
+        return saved;
+    if (!safesave::save(oldFilePath(), offlinelistformat::toBytes(list.marked())))
+        return failure(QStringLiteral("Neodoslané príkazy zostali v zozname, odoslané sa však nepodarilo uložiť "
+                                      "do súboru „%1“.")
+                           .arg(shown(oldFilePath())));
+    return {true, QString()};
+}
+
+} // namespace vortel

@@ -1,0 +1,87 @@
+#pragma once
+// The offline order list in its file. The file is the only state: every
+// operation reads it afresh and every change rewrites it whole, through the
+// checked safe save, so a failed write leaves the file as it was. Two
+// generations live in the per-user data folder: "OffData.bnk", the orders
+// waiting to be sent, and "OldData.bnk", the list as it was last handed over
+// (sent, or deleted as a whole).
+#include "vortel/offlinelist.h"
+
+#include <QString>
+
+namespace vortel {
+
+struct TListLoad {
+    enum class State {
+        Absent,        // no list file: an empty list
+        Read,
+        OtherVersion,  // a file of a version this program does not know
+        Damaged,       // counts or lengths the file cannot hold
+        Unreadable,    // the file cannot be opened or read, or is far too large
+    };
+    State state = State::Absent;
+    TOfflineList list;  // empty unless Read
+    QString message;    // for the user, unless Absent or Read
+
+    // The list may be shown and changed: the file is absent or was read.
+    bool ok() const { return state == State::Absent || state == State::Read; }
+};
+
+struct TListResult {
+    bool ok = false;
+    // For the user when not ok; empty when nothing was there to do (an
+    // index of -1).
+    QString message;
+
+    explicit operator bool() const { return ok; }
+};
+
+class TOffLineFile {
+public:
+    static QString listFileName() { return QStringLiteral("OffData.bnk"); }
+    static QString oldListFileName() { return QStringLiteral("OldData.bnk"); }
+
+    // The files in `folder`; by default the per-user data folder.
+    TOffLineFile();
+    explicit TOffLineFile(const QString& folder);
+
+    QString folder() const { return folder_; }
+    QString filePath() const;
+    QString oldFilePath() const;
+
+    TListLoad load() const;
+
+    // Rewrites the list file with `list`, always in the current version.
+    TListResult save(const TOfflineList& list) const;
+    // Appends the order to what the file holds now (the file is made when
+    // there is none). A file that cannot be read is never overwritten by it.
+    TListResult add(const TPlatbaData& order) const;
+    // Overwrites the order at index (keeping its Klient and Doklad, see
+    // TOfflineList::replace) and rewrites the file; the result is that of
+    // the rewrite. False, with a message, for an index the list has not.
+    TListResult replace(int index, const TPlatbaData& order) const;
+    // Deletes the order at index and rewrites the file. Index -1 (no row
+    // chosen) neither reads nor writes and gives false without a message.
+    TListResult remove(int index) const;
+
+    // Hands the whole list over: the list file becomes the old generation in
+    // one rename that replaces the former old generation, so that one stays
+    // whole until the new one is in place. False without a list file.
+    TListResult moveToOld() const;
+    // Hands over the orders of `list` the bank accepted (marked) after a run
+    // that stopped early: the list file keeps the unmarked ones, and the
+    // marked ones become the old generation. The list file is rewritten
+    // first, so an order the bank has is never left waiting to be sent
+    // again. With every order marked this is moveToOld; with none, nothing
+    // is done. Refused when the file no longer holds the orders of `list`.
+    TListResult handOverMarked(const TOfflineList& list) const;
+
+private:
+    QString folder_;
+};
+
+// Reads a whole list file (the list file, the old generation or a copy
+// chosen for import) with the checks of load.
+TListLoad loadListFile(const QString& path);
+
+} // namespace vortel
