@@ -84,6 +84,14 @@ TListLoad loadListFile(const QString& path)
     return result;
 }
 
+TListResult saveListFile(const QString& path, const TOfflineList& list)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!safesave::save(path, offlinelistformat::toBytes(list)))
+        return saveFailure(path);
+    return {true, QString()};
+}
+
 TOffLineFile::TOffLineFile() : folder_(apppaths::userDataDir()) {}
 
 TOffLineFile::TOffLineFile(const QString& folder) : folder_(folder) {}
@@ -94,13 +102,7 @@ QString TOffLineFile::oldFilePath() const { return QDir(folder_).filePath(oldLis
 
 TListLoad TOffLineFile::load() const { return loadListFile(filePath()); }
 
-TListResult TOffLineFile::save(const TOfflineList& list) const
-{
-    QDir().mkpath(folder_);
-    if (!safesave::save(filePath(), offlinelistformat::toBytes(list)))
-        return saveFailure(filePath());
-    return {true, QString()};
-}
+TListResult TOffLineFile::save(const TOfflineList& list) const { return saveListFile(filePath(), list); }
 
 TListResult TOffLineFile::add(const TPlatbaData& order) const
 {
@@ -159,7 +161,7 @@ TListResult TOffLineFile::handOverMarked(const TOfflineList& list) const
         return moveToOld();
     if (TListResult saved = save(list.unmarked()); !saved)
         return saved;
-    if (!safesave::save(oldFilePath(), offlinelistformat::toBytes(list.marked())))
+    if (!saveListFile(oldFilePath(), list.marked()))
         return failure(QStringLiteral("Neodoslané príkazy zostali v zozname, odoslané sa však nepodarilo uložiť "
                                       "do súboru „%1“.")
                            .arg(shown(oldFilePath())));

@@ -83,5 +83,7 @@ private:
 // Reads a whole list file (the list file, the old generation or a copy
 // chosen for import) with the checks of load.
 TListLoad loadListFile(const QString& path);
+// Writes a whole list file in the current version through the safe save.
+TListResult saveListFile(const QString& path, const TOfflineList& list);
 
 } // namespace vortel
