@@ -10,6 +10,7 @@
 #include "testsupport/bank/bankstandin.h"
 #include "testsupport/fixtures/statementfile.h"
 #include "testsupport/fixtures/syntheticassociation.h"
+#include "vortel/offlinelistformat.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/tests/support/datafilewriter.h"
 #include "ypx/model/tests/support/samplemodel.h"
@@ -130,6 +131,31 @@ int main(int argc, char** argv)
     ok &= put("fuzz_bank_reply", QStringLiteral("turnovers"), TBankStandIn::turnoverReply(accounts[0].turnovers));
     ok &= put("fuzz_bank_reply", QStringLiteral("error"),
               TBankStandIn::errorReply(QStringLiteral("checker"), QStringLiteral("17"), QStringLiteral("Suma")));
+    // Offline order lists: empty and filled, in both versions.
+    vortel::TOfflineList orders;
+    for (int n = 1; n <= 3; ++n) {
+        vortel::TPlatbaData order;
+        order.Klient = QStringLiteral("Ťažký {vlastník} %1, Žilina").arg(n);
+        order.Suma = float(n) * 10.25f;
+        order.Mena = n == 2 ? QStringLiteral("SKK") : QStringLiteral("EUR");
+        order.Predcislo = n == 3 ? QStringLiteral("19") : QString();
+        order.Cislo = QStringLiteral("12345678%1").arg(n);
+        order.KodBanky = QStringLiteral("0900");
+        order.VS = QString::number(2026000 + n);
+        order.Poznamka = QStringLiteral("Vrátenie preplatku \\ %1").arg(n);
+        order.DatumValuty = QStringLiteral("15.1.2026");
+        order.Opak = n == 1 ? 1 : 0;
+        order.OpakDni = 30;
+        order.ZrPr = n == 3 ? 1 : 0;
+        orders.add(order);
+    }
+    for (const double version : {vortel::offlinelistformat::kVersion, vortel::offlinelistformat::kOldVersion}) {
+        const QString suffix = QString::number(version, 'f', 1);
+        ok &= put("fuzz_offline_list", QStringLiteral("empty-%1.bnk").arg(suffix),
+                  vortel::offlinelistformat::toBytes(vortel::TOfflineList(), version));
+        ok &= put("fuzz_offline_list", QStringLiteral("three-%1.bnk").arg(suffix),
+                  vortel::offlinelistformat::toBytes(orders, version));
+    }
 
     if (!ok) {
         std::fprintf(stderr, "could not write the seeds into %s\n", argv[1]);

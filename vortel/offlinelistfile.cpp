@@ -14,9 +14,6 @@ namespace vortel {
 
 namespace {
 
-// The largest order is under 3 KB: a file this large holds no list.
-constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
-
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 TListResult failure(const QString& message) { return {false, message}; }
@@ -63,6 +60,12 @@ TListLoad loadListFile(const QString& path)
                              .arg(shown(path), file.errorString());
         return result;
     }
+    return listFromFileBytes(bytes, path);
+}
+
+TListLoad listFromFileBytes(const QByteArray& bytes, const QString& path)
+{
+    TListLoad result;
     offlinelistformat::ReadResult read = offlinelistformat::read(bytes);
     switch (read.state) {
     case offlinelistformat::ReadResult::State::Read:

@@ -7,9 +7,14 @@
 // (sent, or deleted as a whole).
 #include "vortel/offlinelist.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace vortel {
+
+// The largest order is under 3 KB: a file larger than this holds no list and
+// is not read.
+constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
 
 struct TListLoad {
     enum class State {
@@ -83,6 +88,8 @@ private:
 // Reads a whole list file (the list file, the old generation or a copy
 // chosen for import) with the checks of load.
 TListLoad loadListFile(const QString& path);
+// The same check of bytes already read from `path` (named in the messages).
+TListLoad listFromFileBytes(const QByteArray& bytes, const QString& path);
 // Writes a whole list file in the current version through the safe save.
 TListResult saveListFile(const QString& path, const TOfflineList& list);
 
