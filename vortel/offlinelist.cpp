@@ -1,6 +1,7 @@
 #include "vortel/offlinelist.h"
 
 #include "common/text/numfmt.h"
+#include "vortel/paymentwire.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -122,16 +123,13 @@ QDate valueDateFromText(const QString& text)
 
 std::optional<float> amountFromText(const QString& text)
 {
-    const std::optional<double> value = numfmt::parse(text.trimmed());
-    if (!value || !std::isfinite(*value) || *value <= 0.0)
+    const std::optional<int64_t> cents = typedAmountCents(text);
+    if (!cents)
         return std::nullopt;
-    const double cents = *value * 100.0;
-    if (cents > 9.0e15 || std::fabs(cents - std::round(cents)) > 1e-6 * std::max(1.0, cents))
-        return std::nullopt;
-    const float stored = float(*value);
+    const float stored = float(double(*cents) / 100.0);
     // The file keeps a float: an amount it cannot give back to the cent
     // would go to the bank changed.
-    if (amountCents(stored) != int64_t(std::llround(cents)))
+    if (amountCents(stored) != *cents)
         return std::nullopt;
     return stored;
 }
@@ -145,9 +143,10 @@ std::optional<int32_t> repeatDaysFromText(const QString& text)
     return int32_t(days);
 }
 
-QString badAmountMessage()
+QString badAmountMessage(const QString& typed)
 {
-    return QStringLiteral("Suma musí byť kladné číslo s najviac dvoma desatinnými miestami (napríklad 12,50).");
+    return amountRefusedText(typed) + QStringLiteral(" Suma príkazu v zozname môže byť najviac "
+                                                     "131 071,99.");
 }
 
 QString badRepeatDaysMessage()

@@ -99,13 +99,13 @@ QString valueDateText(const QDate& date);
 QDate valueDateFromText(const QString& text);
 
 // Typed amounts and repeat-day counts. A text that is no number is refused
-// (nullopt), never taken as 0; so is an amount with more than two decimals,
-// one that is not above zero or one too large for the file's float to hold
-// to the cent, and a negative count of days.
+// (nullopt), never taken as 0; so is an amount that is no amount to pay
+// (typedAmountCents), one too large for the file's float to hold to the cent,
+// and a negative count of days.
 std::optional<float> amountFromText(const QString& text);
 std::optional<int32_t> repeatDaysFromText(const QString& text);
 // The texts the payment page shows when it refuses one of them.
-QString badAmountMessage();
+QString badAmountMessage(const QString& typed);
 QString badRepeatDaysMessage();
 
 } // namespace vortel

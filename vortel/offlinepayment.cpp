@@ -1,20 +1,18 @@
 #include "vortel/offlinepayment.h"
 
+#include "vortel/paymentwire.h"
+
 namespace vortel {
 
-QString wireAmount(float suma)
-{
-    const int64_t cents = amountCents(suma);
-    const int64_t whole = (cents < 0 ? -cents : cents) / 100;
-    const int64_t rest = (cents < 0 ? -cents : cents) % 100;
-    return QStringLiteral("%1%2.%3").arg(cents < 0 ? QStringLiteral("-") : QString()).arg(whole).arg(rest, 2, 10, QLatin1Char('0'));
-}
+namespace {
 
-QString wireValueDate(const QString& datumValuty)
+QString valueDateOnTheWire(const QString& datumValuty)
 {
     const QDate date = valueDateFromText(datumValuty);
-    return date.isValid() ? valueDateText(date) : datumValuty;
+    return date.isValid() ? wireDate(date) : datumValuty;
 }
+
+} // namespace
 
 TQuery offlinePaymentQuery(const TPlatbaData& order)
 {
@@ -26,11 +24,11 @@ TQuery offlinePaymentQuery(const TPlatbaData& order)
         {QStringLiteral("ks"), order.KS},
         {QStringLiteral("vs"), order.VS},
         {QStringLiteral("ss"), order.SS},
-        {QStringLiteral("suma"), wireAmount(order.Suma)},
+        {QStringLiteral("suma"), wireAmount(amountCents(order.Suma))},
         {QStringLiteral("mena"), order.Mena},
         {QStringLiteral("poznamka"), order.Poznamka},
         {QStringLiteral("typu"), QString::number(order.Typ)},
-        {QStringLiteral("datum_valuty"), wireValueDate(order.DatumValuty)},
+        {QStringLiteral("datum_valuty"), valueDateOnTheWire(order.DatumValuty)},
         {QStringLiteral("odvol"), flag(order.Odvol)},
         {QStringLiteral("opak"), flag(order.Opak)},
         {QStringLiteral("opak_dni"), QString::number(order.OpakDni)},

@@ -7,14 +7,9 @@
 
 namespace vortel {
 
-// The amount as the service gets it, in one fixed form: whole cents with a
-// decimal point ("1234.50"), whatever the desktop's settings.
-QString wireAmount(float suma);
-// The value date in its one stored form ("15.1.2026"); a text that is no
-// date goes as it is.
-QString wireValueDate(const QString& datumValuty);
-
-// The order's parameters, in the service's order: pu_predcislo, pu_cislo,
+// The order's parameters, the amount and the value date in the wire forms of
+// every payment order ("1234.50", "15.1.2026"; a stored date that is no date
+// goes as it is), in the service's order: pu_predcislo, pu_cislo,
 // pu_kbanky, ks, vs, ss, suma, mena, poznamka, typu, datum_valuty, odvol,
 // opak, opak_dni, zrpr, sprava_pre_banku (empty), pay_back (empty).
 TQuery offlinePaymentQuery(const TPlatbaData& order);

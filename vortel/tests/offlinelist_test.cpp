@@ -187,11 +187,11 @@ TEST(OfflineList, TypedAmountsAndRepeatDaysAreRefusedUnlessNumbers)
         const char* text;
         std::optional<float> amount;
     } amounts[] = {
-        {"12,50", 12.5f}, {"12.50", 12.5f}, {" 1 234,56 ", 1234.56f}, {"0,01", 0.01f}, {"80000,01", 80000.01f},
+        {"12,50", 12.5f}, {"12.50", 12.5f}, {" 1 234,56 ", 1234.56f}, {"0,01", 0.01f}, {"80000,01", 80000.01f}, {"131071,99", 131071.99f},
         {"", std::nullopt}, {"abc", std::nullopt}, {"12,5x", std::nullopt}, {"0", std::nullopt},
         {"-5", std::nullopt}, {"1,005", std::nullopt}, {"1.234,5", std::nullopt},
         // A float cannot hold these to the cent.
-        {"200000,01", std::nullopt}, {"1e30", std::nullopt},
+        {"131072,01", std::nullopt}, {"200000,01", std::nullopt}, {"1e30", std::nullopt},
     };
     for (const auto& c : amounts)
         EXPECT_EQ(amountFromText(QString::fromUtf8(c.text)), c.amount) << c.text;
@@ -199,7 +199,7 @@ TEST(OfflineList, TypedAmountsAndRepeatDaysAreRefusedUnlessNumbers)
     EXPECT_EQ(repeatDaysFromText(QStringLiteral(" 0 ")), 0);
     for (const char* bad : {"", "x", "-1", "1,5", "99999999999"})
         EXPECT_EQ(repeatDaysFromText(QString::fromLatin1(bad)), std::nullopt) << bad;
-    EXPECT_FALSE(badAmountMessage().isEmpty());
+    EXPECT_TRUE(badAmountMessage(QStringLiteral("12,5x")).contains(QStringLiteral("12,5x")));
     EXPECT_FALSE(badRepeatDaysMessage().isEmpty());
 }
 
@@ -499,11 +499,9 @@ TEST(OfflinePayment, QueryHoldsTheOrderInTheServicesOrder)
               QByteArray("?pu_predcislo=19&pu_cislo=123&pu_kbanky=0900&ks=0308&vs=2026&ss=7&suma=1234.50&mena=EUR"
                          "&poznamka=Vr%C3%A1tenie%20%26%20preplatku&typu=2&datum_valuty=5.1.2026&odvol=0&opak=1"
                          "&opak_dni=30&zrpr=1&sprava_pre_banku=&pay_back="));
-    const struct {
-        float suma;
-        const char* text;
-    } amounts[] = {{0.1f, "0.10"}, {12.5f, "12.50"}, {80000.01f, "80000.01"}, {0.005f, "0.01"}, {0.0f, "0.00"}};
-    for (const auto& a : amounts)
-        EXPECT_EQ(wireAmount(a.suma), QString::fromLatin1(a.text)) << a.text;
-    EXPECT_EQ(wireValueDate(QStringLiteral("nie je dátum")), QStringLiteral("nie je dátum"));
+    o.DatumValuty = QStringLiteral("nie je dátum");
+    o.Suma = 0.1f;
+    const TQuery odd = offlinePaymentQuery(o);
+    EXPECT_EQ(odd[6].second, QStringLiteral("0.10"));
+    EXPECT_EQ(odd[10].second, QStringLiteral("nie je dátum"));
 }
