@@ -1,5 +1,6 @@
 #include "kasor/fdennik.h"
 
+#include "kasor/faddel.h"
 #include "kasor/formdennikSetup.h"
 #include "kasor/fpociatok.h"
 #include "kasor/journalbalances.h"
@@ -10,8 +11,10 @@
 #include "kasor/journalgridheader.h"
 #include "kasor/journalgridmodel.h"
 #include "kasor/journaloverview.h"
+#include "kasor/journalposting.h"
 #include "kasor/printdial.h"
 #include "kasor/vouchersheet.h"
+#include "kasor/vydajprijemprint.h"
 
 #include "common/platform/fonts.h"
 #include "common/text/numfmt.h"
@@ -111,6 +114,17 @@ TFDennik::TFDennik(QWidget* owner) : QDialog(owner)
         placeLineMenu();
         updateVoucherButton();
     });
+    connect(TabPrehlad, &QTableView::doubleClicked, this, [this] {
+        if (!readOnly_)
+            btLineMenuItems0Click();
+    });
+    auto* delRow = new QAction(TabPrehlad);
+    delRow->setObjectName(QStringLiteral("delRow"));
+    delRow->setShortcut(QKeySequence(Qt::Key_Delete));
+    delRow->setShortcutContext(Qt::WidgetShortcut);
+    connect(delRow, &QAction::triggered, this, &TFDennik::btLineMenuItems1Click);
+    TabPrehlad->addAction(delRow);
+    changingActions_.append(delRow);
     if (auto* corner = TabPrehlad->findChild<QAbstractButton*>())
         corner->installEventFilter(this);
     layout->addWidget(TabPrehlad, 1);
@@ -187,8 +201,7 @@ void TFDennik::buildMenu()
     item(zoradit, QStringLiteral("Zoradizostupne1"), QStringLiteral("Dátum - zostupne"),
          [this] { ZoradZaznamy(false); });
 
-    // Entries are recorded in the entry dialog, which is not part of this
-    // window yet: its commands stay disabled until it is.
+    int druh = 1;
     for (const auto& [menuName, title, income, expense] :
          {std::tuple{QStringLiteral("Pokladnica1"), QStringLiteral("Pokladnica"), QStringLiteral("Prjem1"),
                      QStringLiteral("Vdavok1")},
@@ -197,8 +210,9 @@ void TFDennik::buildMenu()
            QStringLiteral("Vdavok3")}}) {
         QMenu* m = bar->addMenu(title);
         m->setObjectName(menuName);
-        item(m, income, QStringLiteral("Príjem"), [] {}, false)->setEnabled(false);
-        item(m, expense, QStringLiteral("Výdavok"), [] {}, false)->setEnabled(false);
+        item(m, income, QStringLiteral("Príjem"), [this, druh] { newEntry(druh); });
+        item(m, expense, QStringLiteral("Výdavok"), [this, druh] { newEntry(druh + 1); });
+        druh += 2;
     }
 
     QMenu* nastavenie = bar->addMenu(QStringLiteral("Nastavenie"));
@@ -224,7 +238,7 @@ QWidget* TFDennik::buildTopPanel()
     BtSet2->setObjectName(QStringLiteral("BtSet2"));
     BtSet2->setItems({QStringLiteral("Príjem"), QStringLiteral("Výdavok")});
     BtSet2->setHorizontal(66);
-    BtSet2->setEnabled(false);
+    connect(BtSet2, &TButtonGroup::buttonClicked, this, [this](int i) { newEntry(1 + i); });
     pl->addWidget(BtSet2, 0, 0, 1, 4);
     LPokladna = amountLabel(QStringLiteral("LPokladna"), pokladnica);
     poklP = amountLabel(QStringLiteral("poklP"), pokladnica);
@@ -243,7 +257,7 @@ QWidget* TFDennik::buildTopPanel()
     BtSet1->setObjectName(QStringLiteral("BtSet1"));
     BtSet1->setItems({QStringLiteral("Príjem"), QStringLiteral("Výdavok")});
     BtSet1->setHorizontal(66);
-    BtSet1->setEnabled(false);
+    connect(BtSet1, &TButtonGroup::buttonClicked, this, [this](int i) { newEntry(3 + i); });
     ul->addWidget(BtSet1);
     ul->addStretch(1);
     row->addWidget(ucet);
@@ -308,17 +322,22 @@ void TFDennik::buildLineMenu()
     auto* buttons = new QHBoxLayout(btLineMenu);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(2);
-    // Correcting, deleting and the voucher come with the entry dialog.
     for (const auto& [name, text] : {std::pair{QStringLiteral("btEditovat"), QStringLiteral("Editovať")},
                                      {QStringLiteral("btVymazat"), QStringLiteral("Vymazať")},
                                      {QStringLiteral("btDoklad"), QStringLiteral("Doklad")}}) {
         auto* b = new QPushButton(text, btLineMenu);
         b->setObjectName(name);
         b->setAutoDefault(false);
-        b->setEnabled(false);
         buttons->addWidget(b);
-        if (name == QStringLiteral("btDoklad"))
+        if (name == QStringLiteral("btDoklad")) {
             btDoklad = b;
+            connect(b, &QPushButton::clicked, this, [this] { BtPrintSel(); });
+        } else {
+            changingButtons_.append(b);
+            connect(b, &QPushButton::clicked, this, name == QStringLiteral("btEditovat")
+                                                        ? &TFDennik::btLineMenuItems0Click
+                                                        : &TFDennik::btLineMenuItems1Click);
+        }
     }
     row->addWidget(btLineMenu);
     mnuBtn = new QPushButton(QStringLiteral("×"), Panel2);
@@ -445,6 +464,10 @@ void TFDennik::setReadOnly()
     readOnly_ = true;
     for (QAction* a : changingActions_)
         a->setEnabled(false);
+    for (QPushButton* b : changingButtons_)
+        b->setEnabled(false);
+    BtSet1->setEnabled(false);
+    BtSet2->setEnabled(false);
     readOnlyNote_ = new QLabel(QStringLiteral("Súbor peňažného denníka sa nepodarilo prečítať: denník je otvorený "
                                               "len na čítanie a neuloží sa."),
                                dStatusBar);
@@ -597,4 +620,184 @@ void TFDennik::openColumnSettings()
     TFormDennikSetup dialog(this);
     dialog.exec();
     FillPrehlad();
+}
+
+void TFDennik::newEntry(int druh)
+{
+    dbgLog(kOwner, QStringLiteral("newEntry"), "(%d)", druh);
+    if (readOnly_)
+        return;
+    kasor::TJournalContext& c = journal();
+    const int kniha = (druh - 1) / 2; // 0 cash, 1 bank, 2 internal
+    const bool prijem = druh % 2 == 1;
+    TFAddDel dialog(parentWidget());
+    static const QString captions[] = {QStringLiteral("Korunová pokladnica"), QStringLiteral("Bankový účet"),
+                                       QStringLiteral("Interný doklad")};
+    static const QString headings[] = {QStringLiteral("Pokladnica "), QStringLiteral("Bankový účet"),
+                                       QStringLiteral("Interný doklad ")};
+    dialog.setWindowTitle(captions[kniha]);
+    dialog.setNadpis(headings[kniha], prijem ? QStringLiteral("Príjem") : QStringLiteral("Výdavok"));
+    if (kniha == 1) {
+        if (cbUcet->currentIndex() >= 0 && aktivnyUcet_ >= 0)
+            dialog.setUcet(aktivnyUcet_, &c.PocZostatky);
+    } else {
+        dialog.setPocZostatky(&c.PocZostatky);
+    }
+    dialog.setTag(kniha == 2 ? (prijem ? 3 : 4) : (prijem ? 1 : 2));
+    dialog.exec();
+    FillPrehlad();
+}
+
+void TFDennik::reselect(int row)
+{
+    const int last = model_->rowCount() - 2;
+    if (last < 0) {
+        Panel2->hide();
+        return;
+    }
+    row = std::clamp(row, 0, last);
+    TabPrehlad->setCurrentIndex(model_->index(row, std::max(0, TabPrehlad->columnAt(0))));
+    TabPrehlad->setFocus();
+    placeLineMenu();
+    updateVoucherButton();
+}
+
+void TFDennik::btLineMenuItems0Click()
+{
+    dbgLog(kOwner, QStringLiteral("btLineMenuItems0Click"), "()");
+    kasor::TJournalContext& c = journal();
+    const QModelIndex current = TabPrehlad->currentIndex();
+    const int entry = getZaznamIndex();
+    if (readOnly_ || !current.isValid() || entry < 0 || entry >= c.DennikList->Count())
+        return;
+    TFAddDel dialog(parentWidget());
+    struct Kind {
+        int32_t id;
+        const char16_t* caption;
+        const char16_t* nadpis;
+        const char16_t* word;
+        int druh;
+    };
+    static const Kind kinds[] = {{dennikid::kPokladnicaPrijem, u"Korunová pokladnica", u"Pokladnica ", u"Príjem", 1},
+                                 {dennikid::kPokladnicaVydavok, u"Korunová pokladnica", u"Pokladnica ", u"Výdavok", 2},
+                                 {dennikid::kBankaPrijem, u"Bankový účet", u"Bankový účet", u"Príjem", 3},
+                                 {dennikid::kBankaVydavok, u"Bankový účet", u"Bankový účet", u"Výdavok", 4},
+                                 {dennikid::kInternyPrijem, u"Interný doklad", u"Interný doklad ", u"Príjem", 5},
+                                 {dennikid::kInternyVydavok, u"Interný doklad", u"Interný doklad ", u"Výdavok", 6}};
+    const TDennik& e = *c.DennikList->Items(entry);
+    bool matched = false;
+    for (const TDennikStlpec& v : e.penazne) {
+        if (!v.platna)
+            continue;
+        for (const Kind& k : kinds)
+            if (k.id == v.id) {
+                dialog.setWindowTitle(QString::fromUtf16(k.caption));
+                dialog.setNadpis(QString::fromUtf16(k.nadpis),
+                                 QString::fromUtf16(k.word) + QStringLiteral(" (oprava údajov)"));
+                dialog.setOpravaDruh(k.druh);
+                matched = true;
+                break;
+            }
+        if (matched)
+            break;
+    }
+    dialog.setPocZostatky(&c.PocZostatky);
+    dialog.setOpravaIndex(entry);
+    dialog.setTag(-1);
+    dialog.exec();
+    FillPrehlad();
+    reselect(model_->rowOfEntry(entry) >= 0 ? model_->rowOfEntry(entry) : current.row());
+}
+
+void TFDennik::btLineMenuItems1Click()
+{
+    dbgLog(kOwner, QStringLiteral("btLineMenuItems1Click"), "()");
+    kasor::TJournalContext& c = journal();
+    const QModelIndex current = TabPrehlad->currentIndex();
+    const int entry = getZaznamIndex();
+    if (readOnly_ || !current.isValid() || entry < 0 || entry >= c.DennikList->Count())
+        return;
+    // The row's texts as the grid shows them.
+    const auto cell = [&](int32_t id) {
+        const auto& columns = model_->overview().columns;
+        for (int i = 0; i < int(columns.size()); ++i)
+            if (columns[std::size_t(i)].section == journaloverview::Section::Penazne
+                && columns[std::size_t(i)].def.id == id)
+                return model_->data(model_->index(current.row(), i)).toString();
+        return QString();
+    };
+    using namespace dennikid;
+    QString amount;
+    if (!cell(kPokladnicaPrijem).isEmpty() || !cell(kBankaPrijem).isEmpty())
+        amount = QStringLiteral("Príjem ") + cell(kPokladnicaPrijem) + cell(kBankaPrijem);
+    else if (!cell(kPokladnicaVydavok).isEmpty() || !cell(kBankaVydavok).isEmpty())
+        amount = QStringLiteral("Výdavok ") + cell(kPokladnicaVydavok) + cell(kBankaVydavok);
+    if (MyMessage(QStringLiteral("Výstraha !"),
+                  QStringLiteral("Naozaj si želáte vymazať riadok číslo: ") + QString::number(entry + 1)
+                      + QStringLiteral("\n\n") + amount + QLatin1Char('\n') + cell(kPopis).left(255),
+                  mesgo::kQuestion)
+        != mesgo::kYes)
+        return;
+    const journalposting::PaymentRow posted = journalposting::findPostedPayment(*c.DennikList->Items(entry),
+                                                                              c.DennikDataFile);
+    if (posted.found()
+        && MyMessage(QStringLiteral("Výstraha !"),
+                     QStringLiteral("Platba je uložená aj na osobnom účte vlastníka. Vymazať platbu aj z osobného "
+                                    "účtu?"),
+                     mesgo::kQuestion)
+               == mesgo::kYes)
+        journalposting::removePostedPayment(posted, c.DennikDataFile);
+    c.DennikList->Delete(entry);
+    FillPrehlad();
+    reselect(current.row());
+}
+
+void TFDennik::BtPrintSel()
+{
+    dbgLog(kOwner, QStringLiteral("BtPrintSel"), "()");
+    kasor::TJournalContext& c = journal();
+    const int entry = getZaznamIndex();
+    if (entry < 0 || entry >= c.DennikList->Count())
+        return;
+    const TDennik& e = *c.DennikList->Items(entry);
+    int32_t typ = 0;
+    double suma = 0.0;
+    for (const TDennikStlpec& v : e.penazne) {
+        if (!v.platna)
+            continue;
+        if (v.id == dennikid::kPokladnicaPrijem || v.id == dennikid::kInternyPrijem)
+            typ = prijvyd::kPrijem;
+        else if (v.id == dennikid::kPokladnicaVydavok || v.id == dennikid::kInternyVydavok)
+            typ = prijvyd::kVydaj;
+        else
+            continue;
+        suma = v.suma;
+        break;
+    }
+    if (typ == 0)
+        return;
+    QString ucel;
+    QString cislo;
+    double datum = 0.0;
+    for (const TDennikStlpec& v : e.penazne) {
+        if (v.skupina != dennikskupina::kIdentifikacia)
+            continue;
+        if (v.id == dennikid::kPopis)
+            ucel = v.text;
+        else if (v.id == dennikid::kDoklad)
+            cislo = v.text;
+        else if (v.id == dennikid::kDatum)
+            datum = v.suma;
+    }
+    TVydajPrijemPrintForm form(c.DennikYpx, parentWidget());
+    form.fType->setText(typ == prijvyd::kPrijem ? QStringLiteral("PRÍJMOVÝ") : QStringLiteral("VÝDAVKOVÝ"));
+    form.SetTyp(typ);
+    form.ClearDoklad();
+    form.SetAdresa(c.DennikYpx);
+    form.SetPrijateOd(c.DennikDataFile.najomnici, e.kodYpx, e.najID, e.najIDpor, e.cisloBytu);
+    form.SetUcel(ucel);
+    form.SetSuma(suma, c.DennikYpx);
+    form.SetCislo(entry + 1, cislo);
+    form.SetDatum(datum);
+    form.exec();
 }

@@ -49,6 +49,17 @@ public:
     // Writes the journal file ("Uložiť"); false when it was not written.
     bool save();
 
+    // A new entry in the entry dialog: cash (1 income, 2 expense), bank
+    // (3, 4) or internal document (5, 6).
+    void newEntry(int druh);
+    // "Editovať": corrects the selected entry in the entry dialog.
+    void btLineMenuItems0Click();
+    // "Vymazať": deletes the selected entry after asking, and the payment
+    // it posted to the owner's account when the user wants it too.
+    void btLineMenuItems1Click();
+    // "Doklad": the selected entry's cash voucher.
+    void BtPrintSel();
+
     void done(int result) override;
 
 protected:
@@ -69,6 +80,9 @@ private:
     void setLineMenuExpanded(bool expanded);
     void updateVoucherButton();
     void sizeColumns();
+    // Puts the selection back on the entry's row (the row above the totals
+    // row when the entry is gone) and the line menu over it.
+    void reselect(int row);
 
     kasor::JournalErrorGuard errorGuard_;
     int32_t aktivnyUcet_ = -1;
@@ -102,4 +116,5 @@ private:
     QProgressBar* dSaveStatus = nullptr;
     QLabel* readOnlyNote_ = nullptr;
     QList<QAction*> changingActions_;
+    QList<QPushButton*> changingButtons_;
 };

@@ -1,0 +1,1249 @@
+#include "kasor/faddel.h"
+
+#include "kasor/journalbalances.h"
+#include "kasor/journalcontext.h"
+#include "kasor/ownerpayments.h"
+
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+#include "common/text/numfmt.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
+#include "common/ui/drawprims.h"
+#include "mesgo/mesgo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace entrydialog {
+bool NeaktualizovatTab = false;
+bool TabKlavesa = false;
+} // namespace entrydialog
+
+namespace {
+
+using entrydialog::NeaktualizovatTab;
+using entrydialog::TabKlavesa;
+using entrysplit::SplitRow;
+
+const QString kOwner = QStringLiteral("FAddDel");
+const QString kRozuctovat = QStringLiteral("Rozúčtovať podľa predpisu");
+const QString kPriebPrijem = QStringLiteral("Príjem z priebežnej položky");
+const QString kPriebVydavok = QStringLiteral("Výdavok na priebežnú položku");
+const QString kOddelovac = QStringLiteral("-----------------");
+const QString kPokladnica = QStringLiteral("Korunová pokladnica");
+const QString kBanka = QStringLiteral("Bankový účet");
+const QString kPriebeznaTitle = QStringLiteral("Priebežná položka");
+const QString kInterny = QStringLiteral("Interný doklad");
+constexpr int kMaxText = 255;
+constexpr int kWarningHeight = 79;
+// The split table's columns.
+enum { kCisloCol, kNazovCol, kFsCol, kSumaCol, kPredpisCol, kZnakCol, kCols };
+// The column's name (the table shows its heading).
+constexpr int kNazovRole = Qt::UserRole + 1;
+
+kasor::TJournalContext& journal()
+{
+    return kasor::context();
+}
+
+QLabel* plain(const QString& text, QWidget* parent, const QString& name = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+template <class W>
+W* named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The colour of a disabled box, as the journal's dialogs paint it.
+void paintBox(QWidget* box, bool enabled)
+{
+    box->setEnabled(enabled);
+    const QColor c = enabled ? QColor(Qt::white) : drawprims::winColor(0xE4E0E1);
+    box->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+}
+
+// The split table's cells: amounts as "##0.00", the row number on grey, the
+// selected cell framed.
+class SplitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect r = option.rect;
+        const bool selected = option.state & QStyle::State_HasFocus;
+        const int col = index.column();
+        p->save();
+        if (col == kCisloCol) {
+            p->fillRect(r, drawprims::winColor(0xD1D1D1));
+        } else if (selected) {
+            p->fillRect(r, drawprims::winColor(0xDDE9FF));
+            p->setPen(drawprims::winColor(0x000082));
+            p->drawRect(r.adjusted(0, 0, -1, -1));
+        } else {
+            p->fillRect(r, drawprims::winColor(0xF7FDFD));
+            p->setPen(drawprims::winColor(0xEEEAEC));
+            p->drawLine(r.bottomLeft(), r.bottomRight());
+        }
+        p->setPen(Qt::black);
+        p->setFont(option.font);
+        QString text = index.data().toString();
+        Qt::Alignment align = Qt::AlignVCenter;
+        QRect box = r;
+        switch (col) {
+        case kCisloCol:
+            text = QString::number(index.row() + 1) + QLatin1Char('.');
+            align |= Qt::AlignHCenter;
+            break;
+        case kNazovCol:
+            box.adjust(3, 0, 0, 0);
+            align |= Qt::AlignLeft;
+            break;
+        case kSumaCol:
+        case kPredpisCol:
+            text = entrysplit::amountCell(text);
+            box.adjust(0, 0, -3, 0);
+            align |= Qt::AlignRight;
+            break;
+        default:
+            align |= Qt::AlignHCenter;
+        }
+        p->drawText(box, int(align), option.fontMetrics.elidedText(text, Qt::ElideRight, box.width()));
+        p->restore();
+    }
+};
+
+} // namespace
+
+TFAddDel::TFAddDel(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("FAddDel"));
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    importPanelHost_ = named(new QWidget(this), QStringLiteral("importPanelHost"));
+    auto* hostLayout = new QVBoxLayout(importPanelHost_);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(importPanelHost_);
+
+    auto* content = new QWidget(this);
+    auto* main = new QVBoxLayout(content);
+    main->setContentsMargins(10, 8, 10, 8);
+    main->setSpacing(6);
+    outer->addWidget(content, 1);
+
+    auto* heading = new QHBoxLayout;
+    Nadpis = plain(QString(), content, QStringLiteral("Nadpis"));
+    QFont big = Nadpis->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    Nadpis->setFont(big);
+    Nadpis2 = plain(QString(), content, QStringLiteral("Nadpis2"));
+    QFont bold = Nadpis2->font();
+    bold.setBold(true);
+    Nadpis2->setFont(bold);
+    heading->addWidget(Nadpis);
+    heading->addSpacing(12);
+    heading->addWidget(Nadpis2);
+    heading->addStretch(1);
+    lbMesg = plain(QStringLiteral("Upozornenie"), content, QStringLiteral("lbMesg"));
+    lbMesg->setStyleSheet(QStringLiteral("color: white; background-color: #820000; padding: 1px 6px"));
+    lbMesg->setCursor(Qt::PointingHandCursor);
+    lbMesg->installEventFilter(this);
+    lbMesg->hide();
+    heading->addWidget(lbMesg);
+    main->addLayout(heading);
+    main->addWidget(buildWarningPanel());
+
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildEntryFields());
+    left->addWidget(buildOwnerAccountGroup());
+    left->addStretch(1);
+    columns->addLayout(left, 0);
+    columns->addWidget(buildSplitArea(), 1);
+    main->addLayout(columns, 1);
+
+    auto* bottom = new QGridLayout;
+    cbClose = named(new QCheckBox(QStringLiteral("Nezatvárať okno po vložení položky do denníka"), content),
+                    QStringLiteral("cbClose"));
+    bottom->addWidget(cbClose, 0, 0, 1, 2);
+    bottom->addWidget(plain(QStringLiteral("Naposledy vložené:"), content), 1, 0);
+    insertedText = plain(QStringLiteral("-"), content, QStringLiteral("insertedText"));
+    insertedText->setMinimumWidth(260);
+    bottom->addWidget(insertedText, 1, 1);
+    bottom->setColumnStretch(1, 1);
+    BtUse = named(new QPushButton(QStringLiteral("Vložiť"), content), QStringLiteral("BtUse"));
+    BtStorno = named(new QPushButton(QStringLiteral("Zatvoriť"), content), QStringLiteral("BtStorno"));
+    BtUse->setAutoDefault(false);
+    BtStorno->setAutoDefault(false);
+    BtUse->setEnabled(false);
+    bottom->addWidget(BtUse, 0, 2, 2, 1);
+    bottom->addWidget(BtStorno, 0, 3, 2, 1);
+    main->addLayout(bottom);
+    connect(BtUse, &QPushButton::clicked, this, [this] { BtUseClick(); });
+    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject);
+
+    ChangeNaj = named(new QTimer(this), QStringLiteral("ChangeNaj"));
+    ChangeNaj->setInterval(750);
+    ChangeNaj->setSingleShot(true);
+    connect(ChangeNaj, &QTimer::timeout, this, [this] { ChangeNajTimer(); });
+    tmClose = named(new QTimer(this), QStringLiteral("tmClose"));
+    tmClose->setInterval(1000);
+    tmClose->setSingleShot(true);
+    connect(tmClose, &QTimer::timeout, this, &QDialog::reject);
+    tmMesg = named(new QTimer(this), QStringLiteral("tmMesg"));
+    tmMesg->setInterval(15000);
+    tmMesg->setSingleShot(true);
+    connect(tmMesg, &QTimer::timeout, this, [this] { tmMesgClose->start(); });
+    tmMesgClose = named(new QTimer(this), QStringLiteral("tmMesgClose"));
+    tmMesgClose->setInterval(4);
+    connect(tmMesgClose, &QTimer::timeout, this, [this] { shrinkWarning(); });
+
+    // The payment purposes: the non-empty payment texts.
+    for (const QString& text : journal().DennikDataFile.plText.texty)
+        if (!text.isEmpty())
+            cbType->addItem(text);
+    cbType->setCurrentIndex(-1);
+    cbAutoAktualOsUcet->setChecked(true);
+    cbType->setEnabled(cbAutoText->isChecked());
+    setMinimumWidth(746);
+}
+
+TFAddDel::~TFAddDel() = default;
+
+QFrame* TFAddDel::buildWarningPanel()
+{
+    panelMesg = named(new QFrame(this), QStringLiteral("panelMesg"));
+    panelMesg->setFrameShape(QFrame::Box);
+    panelMesg->setStyleSheet(QStringLiteral("QFrame#panelMesg { background-color: #FFF4D6; }"));
+    auto* l = new QGridLayout(panelMesg);
+    QLabel* caption = plain(QStringLiteral("Upozornenie"), panelMesg);
+    QFont f = caption->font();
+    f.setBold(true);
+    caption->setFont(f);
+    l->addWidget(caption, 0, 0);
+    lbMesgClose = plain(QStringLiteral("Zatvoriť"), panelMesg, QStringLiteral("lbMesgClose"));
+    lbMesgClose->setStyleSheet(QStringLiteral("color: #757575"));
+    lbMesgClose->setCursor(Qt::PointingHandCursor);
+    lbMesgClose->installEventFilter(this);
+    l->addWidget(lbMesgClose, 0, 1, Qt::AlignRight);
+    QLabel* text = plain(QStringLiteral("Nepodarilo sa identifikovať platbu na osobnom účte vlastníka. Prípadnú "
+                                        "korekciu sumy bude nutné vykonať ručne."),
+                         panelMesg, QStringLiteral("lbMesgText"));
+    text->setWordWrap(true);
+    l->addWidget(text, 1, 0, 1, 2);
+    panelMesg->hide();
+    return panelMesg;
+}
+
+QWidget* TFAddDel::buildEntryFields()
+{
+    auto* box = new QGroupBox(QStringLiteral("Položka denníka"), this);
+    auto* g = new QGridLayout(box);
+    Datum = named(new QDateEdit(box), QStringLiteral("Datum"));
+    Datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    Datum->setCalendarPopup(true);
+    Cas = named(new QTimeEdit(box), QStringLiteral("Cas"));
+    Cas->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    CisloDok = named(new QLineEdit(box), QStringLiteral("CisloDok"));
+    Popis = named(new QLineEdit(box), QStringLiteral("Popis"));
+    Suma = named(new QLineEdit(box), QStringLiteral("Suma"));
+    for (QLineEdit* e : {CisloDok, Popis})
+        e->setMaxLength(kMaxText);
+    Suma->setAlignment(Qt::AlignRight);
+    CBfs = named(new QComboBox(box), QStringLiteral("CBfs"));
+    CBfs->setMinimumContentsLength(3);
+    LFS = plain(QStringLiteral("FS"), box, QStringLiteral("LFS"));
+    Stlpce = named(new QComboBox(box), QStringLiteral("Stlpce"));
+    Stlpce->setMinimumContentsLength(24);
+    Stlpce->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    LUcetLabel = plain(QStringLiteral("Účet"), box, QStringLiteral("LUcet"));
+    cbUcet = named(new QComboBox(box), QStringLiteral("cbUcet"));
+    cbUcet->setMinimumContentsLength(24);
+    cbUcet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    g->addWidget(plain(QStringLiteral("Dátum"), box), 0, 0);
+    auto* when = new QHBoxLayout;
+    when->addWidget(Datum);
+    when->addWidget(plain(QStringLiteral("Čas"), box));
+    when->addWidget(Cas);
+    when->addStretch(1);
+    g->addLayout(when, 0, 1, 1, 3);
+    g->addWidget(plain(QStringLiteral("Doklad číslo"), box), 1, 0);
+    g->addWidget(CisloDok, 1, 1, 1, 3);
+    g->addWidget(plain(QStringLiteral("Popis"), box), 2, 0);
+    g->addWidget(Popis, 2, 1, 1, 3);
+    g->addWidget(plain(QStringLiteral("Suma"), box), 3, 0);
+    g->addWidget(Suma, 3, 1);
+    g->addWidget(LFS, 3, 2, Qt::AlignRight);
+    g->addWidget(CBfs, 3, 3);
+    g->addWidget(plain(QStringLiteral("Stĺpec"), box), 4, 0);
+    g->addWidget(Stlpce, 4, 1, 1, 3);
+    g->addWidget(LUcetLabel, 5, 0);
+    g->addWidget(cbUcet, 5, 1, 1, 3);
+    g->setColumnStretch(1, 1);
+
+    connect(Datum, &QDateEdit::dateChanged, this, [this] {
+        if (!updating_)
+            TestVstup();
+    });
+    connect(Cas, &QTimeEdit::timeChanged, this, [this] {
+        if (!updating_)
+            TestVstup();
+    });
+    for (QLineEdit* e : {CisloDok, Popis})
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (!updating_)
+                TestVstup();
+        });
+    connect(Suma, &QLineEdit::textChanged, this, [this] {
+        if (!updating_)
+            SumaChange();
+    });
+    connect(CBfs, &QComboBox::currentIndexChanged, this, [this] {
+        if (!updating_)
+            TestVstup();
+    });
+    connect(Stlpce, &QComboBox::currentIndexChanged, this, [this] {
+        if (!updating_)
+            StlpceChange();
+    });
+    connect(cbUcet, &QComboBox::currentIndexChanged, this, [this](int at) {
+        if (updating_ || !pocZostatky_)
+            return;
+        ucet_ = at >= 0 && at < pocZostatky_->uctyCount() ? pocZostatky_->ucty[std::size_t(at)].id : -1;
+        TestVstup();
+    });
+    return box;
+}
+
+QWidget* TFAddDel::buildSplitArea()
+{
+    auto* box = new QGroupBox(QStringLiteral("Rozúčtovanie"), this);
+    auto* v = new QVBoxLayout(box);
+    auto* ownerRow = new QHBoxLayout;
+    CBAutoDel = named(new QCheckBox(QStringLiteral("Platba podľa predpisu pre byt:"), box), QStringLiteral("CBAutoDel"));
+    CBAutoDel->setChecked(true);
+    ENumBytu = named(new QLineEdit(box), QStringLiteral("ENumBytu"));
+    ENumBytu->setMaximumWidth(ENumBytu->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    CBMeno = named(new QComboBox(box), QStringLiteral("CBMeno"));
+    CBMeno->setMinimumContentsLength(22);
+    CBMeno->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ownerRow->addWidget(CBAutoDel);
+    ownerRow->addWidget(ENumBytu);
+    ownerRow->addWidget(CBMeno, 1);
+    v->addLayout(ownerRow);
+    auto* predpisRow = new QHBoxLayout;
+    LPredpisOd = plain(QStringLiteral("Predpis od - suma"), box, QStringLiteral("LPredpisOd"));
+    CBPredpis = named(new QComboBox(box), QStringLiteral("CBPredpis"));
+    CBPredpis->setMinimumContentsLength(22);
+    CBPredpis->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    predpisRow->addWidget(LPredpisOd);
+    predpisRow->addWidget(CBPredpis, 1);
+    v->addLayout(predpisRow);
+    cbPrAktual = named(new QCheckBox(QStringLiteral("Vybrať predpis podľa dátumu platby"), box),
+                       QStringLiteral("cbPrAktual"));
+    cbAutoSuma = named(new QCheckBox(QStringLiteral("Neaktualizovať tabuľku automaticky podľa predpisu"), box),
+                       QStringLiteral("cbAutoSuma"));
+    v->addWidget(cbPrAktual);
+    v->addWidget(cbAutoSuma);
+
+    TabClen = named(new QTableWidget(1, kCols, box), QStringLiteral("TabClen"));
+    TabClen->setHorizontalHeaderLabels({QStringLiteral("P.č."), QStringLiteral("Názov stĺpca"), QString(),
+                                        QStringLiteral("Suma"), QStringLiteral("Predpis"), QString()});
+    TabClen->verticalHeader()->hide();
+    TabClen->verticalHeader()->setDefaultSectionSize(19);
+    TabClen->setShowGrid(false);
+    TabClen->setSelectionMode(QAbstractItemView::SingleSelection);
+    TabClen->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                             | QAbstractItemView::EditKeyPressed);
+    TabClen->setItemDelegate(new SplitDelegate(TabClen));
+    TabClen->setFont(drawprims::arialCeFont(TabClen->font()));
+    QHeaderView* h = TabClen->horizontalHeader();
+    for (const auto& [col, width] : {std::pair{kCisloCol, 30}, {kFsCol, 30}, {kSumaCol, 80}, {kPredpisCol, 80},
+                                     {kZnakCol, 40}}) {
+        h->setSectionResizeMode(col, QHeaderView::Fixed);
+        TabClen->setColumnWidth(col, width);
+    }
+    h->setSectionResizeMode(kNazovCol, QHeaderView::Stretch);
+    TabClen->setMinimumHeight(160);
+    TabClen->installEventFilter(this);
+    setRowCount(1);
+    v->addWidget(TabClen, 1);
+    connect(TabClen, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!updating_ && item->column() == kSumaCol)
+            recalculate();
+    });
+    connect(TabClen, &QTableWidget::currentCellChanged, this, [this] {
+        if (!updating_)
+            recalculate();
+    });
+
+    auto* sums = new QGridLayout;
+    sums->addWidget(plain(QStringLiteral("Predpis"), box), 0, 0);
+    LPredpis = plain(QString(), box, QStringLiteral("LPredpis"));
+    LRozuct = plain(QString(), box, QStringLiteral("LRozuct"));
+    for (QLabel* l : {LPredpis, LRozuct}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(90);
+    }
+    QFont bold = LRozuct->font();
+    bold.setBold(true);
+    LRozuct->setFont(bold);
+    sums->addWidget(LPredpis, 0, 1);
+    sums->addWidget(plain(QStringLiteral("Zostáva rozúčtovať"), box), 1, 0);
+    sums->addWidget(LRozuct, 1, 1);
+    sums->setColumnStretch(2, 1);
+    v->addLayout(sums);
+
+    connect(CBAutoDel, &QCheckBox::clicked, this, [this] { CBAutoDelClick(); });
+    connect(ENumBytu, &QLineEdit::textChanged, this, [this] {
+        if (!updating_)
+            ENumBytuChange();
+    });
+    connect(CBMeno, &QComboBox::currentIndexChanged, this, [this] {
+        if (!updating_)
+            CBMenoChange();
+    });
+    connect(CBPredpis, &QComboBox::currentIndexChanged, this, [this] {
+        if (!updating_)
+            CBPredpisChange();
+    });
+    for (QCheckBox* c : {cbAutoSuma, cbPrAktual})
+        connect(c, &QCheckBox::clicked, this, [this] { cbAutoSumaClick(); });
+    return box;
+}
+
+QWidget* TFAddDel::buildOwnerAccountGroup()
+{
+    osUcetGroup = named(new QGroupBox(this), QStringLiteral("osUcetGroup"));
+    auto* g = new QGridLayout(osUcetGroup);
+    LOsUcet = plain(QString(), osUcetGroup, QStringLiteral("LOsUcet"));
+    QFont bold = LOsUcet->font();
+    bold.setBold(true);
+    LOsUcet->setFont(bold);
+    g->addWidget(LOsUcet, 0, 0, 1, 4);
+    cbAutoText = named(new QCheckBox(QStringLiteral("Použiť automatický popis obratu "), osUcetGroup),
+                       QStringLiteral("cbAutoText"));
+    cbType = named(new QComboBox(osUcetGroup), QStringLiteral("cbType"));
+    cbType->setMinimumContentsLength(20);
+    cbType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbAutoAktualOsUcet = named(new QCheckBox(osUcetGroup), QStringLiteral("cbAutoAktualOsUcet"));
+    g->addWidget(cbAutoText, 1, 0, 1, 4);
+    g->addWidget(cbType, 2, 0, 1, 4);
+    g->addWidget(cbAutoAktualOsUcet, 3, 0, 1, 4);
+    LOsDatum = plain(QString(), osUcetGroup, QStringLiteral("LOsDatum"));
+    LOsSuma = plain(QString(), osUcetGroup, QStringLiteral("LOsSuma"));
+    LOsPopis = plain(QString(), osUcetGroup, QStringLiteral("LOsPopis"));
+    g->addWidget(plain(QStringLiteral("Dátum"), osUcetGroup), 4, 0);
+    g->addWidget(LOsDatum, 4, 1);
+    g->addWidget(plain(QStringLiteral("Suma"), osUcetGroup), 4, 2);
+    g->addWidget(LOsSuma, 4, 3);
+    g->addWidget(plain(QStringLiteral("Popis"), osUcetGroup), 5, 0);
+    g->addWidget(LOsPopis, 5, 1, 1, 3);
+    g->setColumnStretch(3, 1);
+    for (QCheckBox* c : {cbAutoText, cbAutoAktualOsUcet})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            cbType->setEnabled(cbAutoText->isChecked());
+            AutoPopis();
+        });
+    connect(cbType, &QComboBox::currentIndexChanged, this, [this] {
+        if (!updating_)
+            AutoPopis();
+    });
+    return osUcetGroup;
+}
+
+void TFAddDel::setNadpis(const QString& nadpis, const QString& nadpis2)
+{
+    Nadpis->setText(nadpis);
+    Nadpis2->setText(nadpis2);
+}
+
+void TFAddDel::setUcet(int32_t ucet, TPocZostatky* zostatky)
+{
+    pocZostatky_ = zostatky;
+    ucet_ = ucet;
+    NaplnUcty(ucet);
+}
+
+void TFAddDel::NaplnUcty(int32_t ucet)
+{
+    const bool was = updating_;
+    updating_ = true;
+    cbUcet->clear();
+    ucet_ = ucet;
+    if (pocZostatky_)
+        for (const TPocUcet& u : pocZostatky_->ucty) {
+            cbUcet->addItem(u.text());
+            if (u.id == ucet)
+                cbUcet->setCurrentIndex(cbUcet->count() - 1);
+        }
+    if (cbUcet->count() > 0 && cbUcet->currentText().isEmpty())
+        cbUcet->setCurrentIndex(-1);
+    updating_ = was;
+}
+
+void TFAddDel::setKeepOpen(bool keep)
+{
+    cbClose->setChecked(keep);
+}
+
+TFAddDel::Book TFAddDel::book() const
+{
+    const QString caption = windowTitle();
+    if (caption == kPokladnica)
+        return Book::Pokladnica;
+    if (caption == kPriebeznaTitle)
+        return Book::Priebezna;
+    if (caption == kInterny)
+        return Book::Interny;
+    return Book::Banka;
+}
+
+bool TFAddDel::isIncome() const
+{
+    if (opravaDruh_ != -1)
+        return opravaDruh_ == 1 || opravaDruh_ == 3 || opravaDruh_ == 5;
+    return tag_ == 1 || tag_ == 3;
+}
+
+journalposting::Smer TFAddDel::smer() const
+{
+    return isIncome() ? journalposting::Smer::Prijem : journalposting::Smer::Vydavok;
+}
+
+QString TFAddDel::mena() const
+{
+    return journal().DennikYpx.getMenaText();
+}
+
+void TFAddDel::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TFAddDel::fillColumnBox(bool income, bool internal)
+{
+    const bool was = updating_;
+    updating_ = true;
+    Stlpce->clear();
+    Stlpce->addItem(kRozuctovat);
+    if (!internal)
+        Stlpce->addItem(income ? kPriebPrijem : kPriebVydavok);
+    Stlpce->addItem(kOddelovac);
+    const TDefHlavickaDennik& def = *journal().DefDennik;
+    for (const TDefStlpecDennik& s : (income || internal) ? def.prijmy : def.vydavky)
+        Stlpce->addItem(s.nadpis, s.nazov);
+    Stlpce->setCurrentIndex(-1);
+    updating_ = was;
+}
+
+void TFAddDel::selectColumnByName(const QString& nazov)
+{
+    const bool was = updating_;
+    updating_ = true;
+    Stlpce->setCurrentIndex(Stlpce->findData(nazov));
+    updating_ = was;
+}
+
+void TFAddDel::setOwnerGroup(bool enabled, bool correction)
+{
+    LOsUcet->setText(correction ? QStringLiteral("Údaje o platbe na osobnom účte - oprava")
+                                : QStringLiteral("Údaje o platbe pre zapísanie na osobný účet"));
+    cbAutoAktualOsUcet->setText(correction ? QStringLiteral("Opraviť aj na osobnom účte vlastníka ")
+                                           : QStringLiteral("Zapísať aj na osobný účet vlastníka "));
+    for (QWidget* w : osUcetGroup->findChildren<QLabel*>())
+        w->setEnabled(enabled);
+    cbAutoAktualOsUcet->setEnabled(enabled);
+}
+
+void TFAddDel::FormShow()
+{
+    dbgLog(kOwner, QStringLiteral("FormShow"), "(Tag:%d)", tag_);
+    updating_ = true;
+    const QDateTime now = ypxclock::now();
+    Datum->setDate(now.date());
+    Cas->setTime(now.time());
+    BtUse->setText(QStringLiteral("Vložiť"));
+    lbMesg->hide();
+    cbAutoSuma->setChecked(NeaktualizovatTab);
+    CBfs->clear();
+    for (const int32_t fs : journal().DennikYpx.fs)
+        CBfs->addItem(QString::number(fs));
+    CBfs->setCurrentIndex(-1);
+    Stlpce->clear();
+    setRowCount(1);
+    writeRows({SplitRow{}});
+    switch (tag_) {
+    case 1:
+        fillColumnBox(true, false);
+        cbAutoAktualOsUcet->setChecked(true);
+        setOwnerGroup(true, false);
+        break;
+    case 2:
+        fillColumnBox(false, false);
+        CBAutoDel->setChecked(false);
+        cbAutoAktualOsUcet->setChecked(false);
+        setOwnerGroup(false, false);
+        break;
+    case 3:
+    case 4:
+        fillColumnBox(true, true);
+        CBAutoDel->setChecked(false);
+        cbAutoAktualOsUcet->setChecked(false);
+        setOwnerGroup(true, false);
+        break;
+    default:
+        break;
+    }
+    updating_ = false;
+    if (tag_ == -1) {
+        loadCorrection();
+    } else {
+        if (Stlpce->count() > 0 && CBAutoDel->isChecked()) {
+            updating_ = true;
+            Stlpce->setCurrentIndex(0);
+            updating_ = false;
+        }
+        StlpceChange();
+        CBAutoDelClick();
+    }
+    recalculate();
+    const Book b = book();
+    if (b == Book::Banka && ucet_ == -1) {
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Nie je nastavený aktívny účet. Pre zapísanie príjmu alebo výdavku na účet musíte "
+                                 "zadať aspoň jeden bankový účet."),
+                  mesgo::kNotice);
+        tmClose->start();
+    }
+    LUcetLabel->setVisible(b == Book::Banka);
+    cbUcet->setVisible(b == Book::Banka);
+    TestVstup();
+}
+
+void TFAddDel::loadCorrection()
+{
+    using namespace dennikid;
+    using namespace dennikskupina;
+    kasor::TJournalContext& c = journal();
+    if (!c.DennikList || opravaIndex_ < 0 || opravaIndex_ >= c.DennikList->Count())
+        return;
+    const TDennik& e = *c.DennikList->Items(opravaIndex_);
+    const TDefHlavickaDennik& def = *c.DefDennik;
+    updating_ = true;
+    BtUse->setText(QStringLiteral("Použiť"));
+    for (const TDennikStlpec& v : e.penazne) {
+        if (v.id == kDatum) {
+            Datum->setDate(tdate::toQDate(v.suma));
+            Cas->setTime(tdate::toQDateTime(v.suma).time());
+        } else if (v.id == kDoklad) {
+            CisloDok->setText(v.text);
+        } else if (v.id == kPopis) {
+            Popis->setText(v.text);
+        } else if (v.platna && (v.id == kPokladnicaPrijem || v.id == kBankaPrijem || v.id == kInternyPrijem
+                                || v.id == kPokladnicaVydavok || v.id == kBankaVydavok || v.id == kInternyVydavok)) {
+            Suma->setText(numfmt::formatFloat(QStringLiteral("0.00"), v.suma));
+            CBfs->setCurrentIndex(CBfs->findText(QString::number(v.fs)));
+            NaplnUcty(v.ucet);
+        }
+    }
+
+    cbAutoAktualOsUcet->setChecked(false);
+    setOwnerGroup(false, true);
+    cbAutoText->setChecked(false);
+    platba_ = {};
+    const int owner = journalposting::ownerIndex(e.najID, e.najIDpor, c.DennikDataFile.najomnici);
+    if (owner >= 0 && c.DennikDataFile.platby) {
+        const PlatbaList& platby = *c.DennikDataFile.platby;
+        platba_ = journalposting::findPostedPayment(e, c.DennikDataFile);
+        if (platba_.found()) {
+            const QString ucel = platba_.riadok >= 0
+                                     ? journalposting::getPlatbaText(owner, platba_.riadok, platbaosucet::kPlatby, platby)
+                                     : journalposting::getPlatbaText(owner, platba_.riadok13, platbaosucet::kPlatby13,
+                                                                     platby);
+            const int at = cbType->findText(ucel);
+            cbType->setCurrentIndex(at);
+            if (at >= 0) {
+                cbAutoText->setChecked(true);
+                cbAutoAktualOsUcet->setChecked(true);
+            }
+            setOwnerGroup(true, true);
+        }
+    }
+    if (owner >= 0 && !platba_.found())
+        openWarning();
+    cbType->setEnabled(cbAutoText->isChecked());
+
+    // The entry's owner stays its owner: the flat and the owner are chosen
+    // at once, not by the search that waits for typing to stop.
+    if (e.cisloBytu >= 0) {
+        ENumBytu->setText(QString::number(e.cisloBytu));
+        CBMeno->clear();
+        const NajomnikList* owners = c.DennikDataFile.najomnici;
+        if (owners) {
+            for (const int i : entrysplit::ownersOfFlat(e.cisloBytu, *owners)) {
+                CBMeno->addItem(entrysplit::ownerLine(c.DennikYpx.kod, *owners->Items(i)));
+                if (i == owner)
+                    CBMeno->setCurrentIndex(CBMeno->count() - 1);
+            }
+        }
+    }
+
+    // Which columns the amount went to, on either side.
+    const auto load = [&](const std::vector<TDennikStlpec>& values, bool income) {
+        int count = 0;
+        const TDennikStlpec* last = nullptr;
+        for (const TDennikStlpec& v : values)
+            if (v.platna) {
+                ++count;
+                last = &v;
+            }
+        bool clearing = false;
+        bool cashOrBank = false;
+        for (const TDennikStlpec& v : e.penazne) {
+            if (!v.platna)
+                continue;
+            if (v.skupina == kPriebezna)
+                clearing = true;
+            if ((income && (v.id == kPokladnicaPrijem || v.id == kBankaPrijem))
+                || (!income && (v.id == kPokladnicaVydavok || v.id == kBankaVydavok)))
+                cashOrBank = true;
+        }
+        clearing = clearing && cashOrBank;
+        if (clearing) {
+            ++count;
+            last = nullptr;
+        }
+        if (count == 0)
+            return;
+        if (!income) {
+            cbAutoAktualOsUcet->setChecked(false);
+            setOwnerGroup(false, true);
+        }
+        fillColumnBox(income, false);
+        if (clearing) {
+            CBAutoDel->setChecked(false);
+            Stlpce->setCurrentIndex(Stlpce->findText(income ? kPriebPrijem : kPriebVydavok));
+        } else if (count == 1) {
+            CBAutoDel->setChecked(false);
+            selectColumnByName(def.getStlpecName(last->id));
+            if (last->id >= 0)
+                CBfs->setCurrentIndex(CBfs->findText(QString::number(last->fs)));
+            stlpecNacitany_ = true;
+        } else {
+            CBAutoDel->setChecked(true);
+            std::vector<SplitRow> rows;
+            for (const TDennikStlpec& v : values)
+                if (v.platna)
+                    rows.push_back(SplitRow{def.getStlpecName(v.id), QString::number(v.fs),
+                                            numfmt::formatFloat(QStringLiteral("0.00"), v.suma), QStringLiteral("0"),
+                                            QString()});
+            setRowCount(int(rows.size()));
+            writeRows(rows);
+            rozpisNacitany_ = true;
+        }
+    };
+    load(e.prijmy, true);
+    load(e.vydavky, false);
+    updating_ = false;
+    CBAutoDelClick();
+    if (CBMeno->count() > 0)
+        CBMenoChange();
+}
+
+void TFAddDel::CBAutoDelClick()
+{
+    const bool split = CBAutoDel->isChecked();
+    const bool was = updating_;
+    updating_ = true;
+    if (split && Stlpce->count() > 0)
+        Stlpce->setCurrentIndex(0);
+    else if (!split && (Stlpce->currentIndex() == 0 || Stlpce->currentIndex() == 1)
+             && Stlpce->currentText() == kRozuctovat)
+        Stlpce->setCurrentIndex(-1);
+    updating_ = was;
+    paintBox(ENumBytu, split);
+    paintBox(CBMeno, split);
+    paintBox(Stlpce, !split);
+    paintBox(CBPredpis, split);
+    LPredpisOd->setEnabled(split);
+    const bool fs = !split && tag_ != 3;
+    LFS->setVisible(fs);
+    CBfs->setVisible(fs);
+    if (!updating_)
+        TestVstup();
+}
+
+void TFAddDel::StlpceChange()
+{
+    const QString chosen = Stlpce->currentText();
+    if (chosen == kRozuctovat) {
+        CBAutoDel->setChecked(true);
+        CBAutoDelClick();
+    } else if (chosen == kOddelovac) {
+        updating_ = true;
+        Stlpce->setCurrentIndex(-1);
+        updating_ = false;
+    } else if (chosen == kPriebPrijem) {
+        const kasor::TJournalContext& c = journal();
+        Suma->setText(numfmt::formatFloat(QStringLiteral("0.00"),
+                                          getZostatokPriebezny(*c.DennikList, pocZostatky_ ? *pocZostatky_
+                                                                                           : c.PocZostatky)));
+    }
+    TestVstup();
+}
+
+void TFAddDel::ENumBytuChange()
+{
+    if (!CBAutoDel->isChecked())
+        return;
+    ChangeNaj->stop();
+    ChangeNaj->start();
+}
+
+void TFAddDel::ChangeNajTimer()
+{
+    ChangeNaj->stop();
+    if (ENumBytu->text().isEmpty())
+        return;
+    const int32_t flat = entrysplit::flatNumber(ENumBytu->text());
+    const kasor::TJournalContext& c = journal();
+    updating_ = true;
+    CBMeno->clear();
+    if (c.DennikDataFile.najomnici)
+        for (const int i : entrysplit::ownersOfFlat(flat, *c.DennikDataFile.najomnici))
+            CBMeno->addItem(entrysplit::ownerLine(c.DennikYpx.kod, *c.DennikDataFile.najomnici->Items(i)));
+    updating_ = false;
+    if (CBMeno->count() > 0) {
+        updating_ = true;
+        CBMeno->setCurrentIndex(0);
+        updating_ = false;
+        CBMenoChange();
+    } else {
+        TestVstup();
+    }
+}
+
+void TFAddDel::CBMenoChange()
+{
+    const kasor::TJournalContext& c = journal();
+    const int owner = getNajIndexMeno();
+    updating_ = true;
+    CBPredpis->clear();
+    predpisy_.clear();
+    int byDate = -1;
+    if (owner >= 0 && c.DennikDataFile.predpisy) {
+        const Najomnik& n = *c.DennikDataFile.najomnici->Items(owner);
+        const PredpisList& list = *c.DennikDataFile.predpisy;
+        predpisy_ = entrysplit::ownerPrescriptions(n.id, n.idPor, list);
+        for (const int i : predpisy_)
+            CBPredpis->addItem(entrysplit::prescriptionLine(*list.Items(i), mena()));
+        byDate = entrysplit::prescriptionOnDate(predpisy_, list, tdate::fromQDate(Datum->date()));
+    }
+    if (CBPredpis->count() > 0)
+        CBPredpis->setCurrentIndex(cbPrAktual->isChecked() ? byDate : 0);
+    else
+        CBPredpis->setCurrentIndex(-1);
+    updating_ = false;
+    CBPredpisChange();
+    TestVstup();
+    AutoPopis();
+}
+
+bool TFAddDel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TabClen && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab)
+            recalculate();
+    } else if (watched == lbMesg && event->type() == QEvent::MouseButtonRelease) {
+        openWarning();
+        return true;
+    } else if (watched == lbMesgClose) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            tmMesg->stop();
+            tmMesgClose->start();
+            return true;
+        }
+        if (event->type() == QEvent::Enter)
+            lbMesgClose->setStyleSheet(QStringLiteral("color: #820000"));
+        else if (event->type() == QEvent::Leave)
+            lbMesgClose->setStyleSheet(QStringLiteral("color: #757575"));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFAddDel::openWarning()
+{
+    tmMesgClose->stop();
+    lbMesg->hide();
+    panelMesg->setMaximumHeight(kWarningHeight);
+    panelMesg->show();
+    tmMesg->start();
+}
+
+void TFAddDel::shrinkWarning()
+{
+    const int height = std::min(panelMesg->height(), panelMesg->maximumHeight()) - 2;
+    if (height <= 0) {
+        tmMesgClose->stop();
+        panelMesg->hide();
+        lbMesg->show();
+        return;
+    }
+    panelMesg->setMaximumHeight(height);
+}
+
+void TFAddDel::setRowCount(int rows)
+{
+    const bool was = updating_;
+    updating_ = true;
+    TabClen->setRowCount(std::max(rows, 0));
+    for (int r = 0; r < TabClen->rowCount(); ++r)
+        for (int col = 0; col < kCols; ++col) {
+            QTableWidgetItem* item = TabClen->item(r, col);
+            if (!item) {
+                item = new QTableWidgetItem;
+                TabClen->setItem(r, col, item);
+            }
+            item->setFlags(col == kSumaCol ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                           : Qt::ItemIsEnabled);
+        }
+    updating_ = was;
+}
+
+std::vector<SplitRow> TFAddDel::readRows() const
+{
+    std::vector<SplitRow> rows;
+    for (int r = 0; r < TabClen->rowCount(); ++r) {
+        const auto cell = [&](int col) {
+            const QTableWidgetItem* item = TabClen->item(r, col);
+            return item ? item->text() : QString();
+        };
+        const QTableWidgetItem* name = TabClen->item(r, kNazovCol);
+        rows.push_back(SplitRow{name ? name->data(kNazovRole).toString() : QString(), cell(kFsCol), cell(kSumaCol),
+                                cell(kPredpisCol), cell(kZnakCol)});
+    }
+    return rows;
+}
+
+void TFAddDel::writeRows(const std::vector<SplitRow>& rows)
+{
+    const bool was = updating_;
+    updating_ = true;
+    if (TabClen->rowCount() != int(rows.size()))
+        setRowCount(int(rows.size()));
+    const TDefHlavickaDennik* def = journal().DefDennik.get();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const SplitRow& row = rows[std::size_t(r)];
+        // The row shows the column's heading; it is found by its name.
+        QString heading = row.nazov;
+        if (def)
+            for (const TDefStlpecDennik& s : def->prijmy)
+                if (s.nazov == row.nazov) {
+                    heading = s.nadpis;
+                    break;
+                }
+        TabClen->item(r, kNazovCol)->setText(heading);
+        TabClen->item(r, kNazovCol)->setData(kNazovRole, row.nazov);
+        TabClen->item(r, kFsCol)->setText(row.fs);
+        TabClen->item(r, kSumaCol)->setText(row.suma);
+        TabClen->item(r, kPredpisCol)->setText(row.predpis);
+        TabClen->item(r, kZnakCol)->setText(row.znak);
+    }
+    updating_ = was;
+}
+
+void TFAddDel::showRemainder(double zostatok)
+{
+    LRozuct->setText(numfmt::formatFloat(QStringLiteral("0.00 "), zostatok) + mena());
+}
+
+void TFAddDel::CBPredpisChange()
+{
+    if (rozpisNacitany_) {
+        rozpisNacitany_ = false;
+        TestVstup();
+        return;
+    }
+    const kasor::TJournalContext& c = journal();
+    const int owner = getNajIndexMeno();
+    LPredpis->clear();
+    const bool correction = tag_ == -1;
+    const bool keepTyped = cbAutoSuma->isChecked();
+    std::vector<SplitRow> rows = readRows();
+    for (SplitRow& row : rows) {
+        if (!correction)
+            row.nazov.clear();
+        row.fs.clear();
+        if (!keepTyped)
+            row.suma = QStringLiteral("0");
+        row.predpis = QStringLiteral("0");
+        row.znak.clear();
+    }
+    const bool incomeSplit = tag_ == 1 || (tag_ == -1 && (opravaDruh_ == 1 || opravaDruh_ == 3) && stlpecNacitany_);
+    const bool expenseSplit = tag_ == 2 || (tag_ == -1 && (opravaDruh_ == 2 || opravaDruh_ == 4) && stlpecNacitany_);
+    if (incomeSplit || expenseSplit) {
+        const auto& columns = incomeSplit ? c.DefDennik->prijmy : c.DefDennik->vydavky;
+        std::vector<SplitRow> fresh;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            SplitRow row = i < rows.size() ? rows[i] : SplitRow{{}, {}, QStringLiteral("0"), QStringLiteral("0"), {}};
+            row.nazov = columns[i].nazov;
+            fresh.push_back(row);
+        }
+        rows = fresh;
+    }
+    const int chosen = CBPredpis->currentIndex();
+    const bool splits = tag_ == 1 || (tag_ == -1 && (opravaDruh_ == 1 || opravaDruh_ == 3));
+    if (owner >= 0 && chosen >= 0 && chosen < int(predpisy_.size()) && !Suma->text().isEmpty()
+        && c.DennikDataFile.predpisy) {
+        const Predpis& p = *c.DennikDataFile.predpisy->Items(predpisy_[std::size_t(chosen)]);
+        const double amount = numfmt::toDouble(Suma->text().trimmed(), 0.0);
+        LPredpis->setText(numfmt::formatFloat(QStringLiteral("0.00 "), p.celkom) + mena());
+        showRemainder(amount);
+        if (splits)
+            showRemainder(entrysplit::splitByPrescription(rows, *c.DefDennik, p, amount, keepTyped).zostatok);
+    }
+    writeRows(rows);
+    TestVstup();
+}
+
+void TFAddDel::recalculate()
+{
+    TabKlavesa = true;
+    std::vector<SplitRow> rows = readRows();
+    const entrysplit::Remainder r = entrysplit::remainder(rows, Suma->text());
+    writeRows(rows);
+    showRemainder(r.zostatok);
+    TestVstup();
+}
+
+void TFAddDel::SumaChange()
+{
+    if (!TabKlavesa)
+        ENumBytuChange();
+    recalculate();
+    if (CBAutoDel->isChecked())
+        CBPredpisChange();
+    AutoPopis();
+    ZobrazOsUcet();
+}
+
+void TFAddDel::cbAutoSumaClick()
+{
+    SumaChange();
+    NeaktualizovatTab = cbAutoSuma->isChecked();
+}
+
+void TFAddDel::TestVstup()
+{
+    bool ok = !CisloDok->text().isEmpty() && !Suma->text().isEmpty() && !Popis->text().isEmpty();
+    if (CBAutoDel->isChecked()) {
+        // A split is stored only when its parts add up to the amount.
+        std::vector<SplitRow> rows = readRows();
+        const entrysplit::Remainder r = entrysplit::remainder(rows, Suma->text());
+        ok = ok && r.balanced();
+    } else {
+        ok = ok && Stlpce->currentIndex() >= 0 && Stlpce->currentText() != kOddelovac;
+    }
+    if (!CBfs->isHidden())
+        ok = ok && CBfs->currentIndex() >= 0;
+    if (book() == Book::Banka)
+        ok = ok && ucet_ >= 0;
+    BtUse->setEnabled(ok);
+    ZobrazOsUcet();
+}
+
+void TFAddDel::ZobrazOsUcet()
+{
+    if (cbType->currentIndex() < 0) {
+        LOsDatum->clear();
+        LOsSuma->clear();
+        LOsPopis->clear();
+        return;
+    }
+    LOsDatum->setText(Datum->date().toString(QStringLiteral("dd.MM.yyyy")));
+    LOsSuma->setText(numfmt::formatFloat(QStringLiteral("0.00"), numfmt::toDouble(Suma->text().trimmed(), 0.0)));
+    LOsPopis->setText(cbType->currentText());
+}
+
+void TFAddDel::AutoPopis()
+{
+    if (!cbAutoText->isChecked())
+        return;
+    const int owner = getNajIndexMeno();
+    QString text;
+    if (owner >= 0)
+        text = journal().DennikDataFile.najomnici->Items(owner)->priezvisko;
+    if (cbType->currentIndex() >= 0)
+        text = text.isEmpty() ? cbType->currentText() : text + QLatin1Char(' ') + cbType->currentText();
+    Popis->setText(text.left(kMaxText));
+}
+
+TFAddDel::NajKey TFAddDel::getNajKey() const
+{
+    NajKey key;
+    const int32_t flat = entrysplit::flatNumber(ENumBytu->text());
+    const kasor::TJournalContext& c = journal();
+    if (flat < 0 || !c.DennikDataFile.najomnici)
+        return key;
+    const std::vector<int> owners = entrysplit::ownersOfFlat(flat, *c.DennikDataFile.najomnici);
+    const int chosen = CBMeno->currentIndex();
+    if (chosen < 0 || chosen >= int(owners.size()))
+        return key;
+    const Najomnik& n = *c.DennikDataFile.najomnici->Items(owners[std::size_t(chosen)]);
+    key.kodYpx = c.DennikYpx.kod;
+    key.najID = n.id;
+    key.najIDpor = n.idPor;
+    key.cisloBytu = flat;
+    return key;
+}
+
+int TFAddDel::getNajIndexMeno() const
+{
+    const NajomnikList* owners = journal().DennikDataFile.najomnici;
+    return owners ? entrysplit::ownerOfLine(CBMeno->currentText(), journal().DennikYpx.kod, *owners) : -1;
+}
+
+bool TFAddDel::BtUseClick()
+{
+    dbgLog(kOwner, QStringLiteral("BtUseClick"), "()");
+    TabKlavesa = false;
+    kasor::TJournalContext& c = journal();
+    if (!c.DefDennik || !c.DennikList)
+        return false;
+    journalposting::EntryInput in;
+    switch (book()) {
+    case Book::Pokladnica:
+        in.kniha = journalposting::Kniha::Pokladnica;
+        break;
+    case Book::Banka:
+    case Book::Priebezna:
+        in.kniha = journalposting::Kniha::Banka;
+        break;
+    case Book::Interny:
+        in.kniha = journalposting::Kniha::Interny;
+        break;
+    }
+    // Internal documents follow the kind alone, whatever the caption.
+    if (tag_ == 3 || tag_ == 4 || opravaDruh_ == 5 || opravaDruh_ == 6)
+        in.kniha = journalposting::Kniha::Interny;
+    in.smer = smer();
+    in.datum = tdate::fromQDate(Datum->date()) + Cas->time().msecsSinceStartOfDay() / 86400000.0;
+    in.doklad = CisloDok->text().left(kMaxText);
+    in.popis = Popis->text().left(kMaxText);
+    in.suma = numfmt::toDouble(Suma->text().trimmed(), 0.0);
+    in.ucet = in.kniha == journalposting::Kniha::Banka ? ucet_ : -1;
+    const QString chosen = Stlpce->currentText();
+    in.priebezna = (in.smer == journalposting::Smer::Prijem && chosen == kPriebPrijem)
+                   || (in.smer == journalposting::Smer::Vydavok && chosen == kPriebVydavok);
+    if (CBAutoDel->isChecked()) {
+        in.rozuctovat = true;
+        for (const SplitRow& row : readRows()) {
+            bool ok = false;
+            const int fs = row.fs.trimmed().toInt(&ok);
+            in.stlpce.push_back({row.nazov, numfmt::toDouble(row.suma.trimmed(), 0.0), ok ? fs : 1});
+        }
+    } else if (!in.priebezna) {
+        bool ok = false;
+        const int fs = CBfs->currentText().toInt(&ok);
+        in.stlpce.push_back({Stlpce->currentData().toString(), in.suma, ok ? fs : 1});
+    }
+    const NajKey key = getNajKey();
+    in.kodYpx = key.kodYpx;
+    in.najID = key.najID;
+    in.najIDpor = key.najIDpor;
+    in.cisloBytu = key.cisloBytu;
+
+    journalposting::Posting posting;
+    posting.zapisat = cbAutoAktualOsUcet->isChecked() && cbAutoAktualOsUcet->isEnabled();
+    posting.najomnik = getNajIndexMeno();
+    posting.ucel = cbType->currentIndex() >= 0 ? cbType->currentText() : QString();
+
+    const bool correction = opravaDruh_ != -1 && opravaIndex_ >= 0;
+    const journalposting::Outcome out = journalposting::recordEntry(
+        in, correction ? opravaIndex_ : -1, correction ? platba_ : journalposting::PaymentRow{}, posting,
+        *c.DefDennik, *c.DennikList, c.DennikDataFile);
+    switch (out.status) {
+    case journalposting::Outcome::Status::ColumnMissing:
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Stĺpec \"%1\" sa v peňažnom denníku nenachádza. Položka nebola zapísaná do denníka "
+                                 "ani na osobný účet vlastníka.")
+                      .arg(out.chybajuci.left(kMaxText)),
+                  mesgo::kNotice);
+        return false;
+    case journalposting::Outcome::Status::SplitNotBalanced:
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Rozúčtované sumy sa nerovnajú sume platby. Položka nebola zapísaná."),
+                  mesgo::kNotice);
+        return false;
+    case journalposting::Outcome::Status::Stored:
+        break;
+    }
+    insertedText->setText(in.doklad + QStringLiteral(" - ") + in.popis);
+    if (correction) {
+        // A dialog kept open corrects the same entry and the row where the
+        // payment is now, never another.
+        opravaIndex_ = out.index;
+        platba_ = out.platba;
+    }
+    if (cbClose->isChecked())
+        BtUse->setEnabled(false);
+    else
+        accept();
+    Q_EMIT entryRecorded();
+    return true;
+}
+
+void TFAddDel::fillFromTurnover(const QDate& date, qint64 amountCents, bool credit, const QString& voucherNo,
+                                const QString& description, int flatNumber)
+{
+    Datum->setDate(date);
+    if (!voucherNo.isEmpty())
+        CisloDok->setText(voucherNo.left(kMaxText));
+    if (!description.isEmpty())
+        Popis->setText(description.left(kMaxText));
+    const qint64 positive = amountCents < 0 ? -amountCents : amountCents;
+    Suma->setText(numfmt::formatFloat(QStringLiteral("0.00"), double(positive) / 100.0));
+    CBAutoDel->setChecked(credit);
+    cbAutoAktualOsUcet->setChecked(credit);
+    cbAutoAktualOsUcet->setEnabled(credit);
+    CBAutoDelClick();
+    updating_ = true;
+    ENumBytu->setText(flatNumber >= 0 ? QString::number(flatNumber) : QStringLiteral("-1"));
+    updating_ = false;
+    ENumBytuChange();
+}

@@ -1,0 +1,540 @@
+// The entry dialog opened from the journal window and typed into key by
+// key: new cash, bank and internal entries with and without an owner, a
+// split by the owner's prescription and one typed by hand, corrections that
+// change the amount and move the payment among the 13th payments, deleting
+// with its two questions, the voucher, Esc. After each step the journal and
+// the owner's payments agree, checked on the owner's account overview.
+#include "kasor/faddel.h"
+#include "kasor/fdennik.h"
+#include "kasor/journalcontext.h"
+#include "kasor/journalgridmodel.h"
+#include "kasor/vydajprijemprint.h"
+
+#include "testsupport/fixtures/records.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/ui/buttongroup.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+#include "penvo/accountoverview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <type_traits>
+#include <gtest/gtest.h>
+
+using namespace dennikid;
+
+namespace {
+
+template <class W>
+W* child(QWidget& parent, const char* name)
+{
+    W* w = parent.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+template <class W>
+W* visibleTopLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<W*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// Key by key, letters with diacritics as a Slovak keyboard sends them.
+void keys(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void type(QWidget* w, const QString& text)
+{
+    w->setFocus();
+    keys(w, text);
+}
+
+void retype(QLineEdit* e, const QString& text)
+{
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    keys(e, text);
+}
+
+void tick(QCheckBox* box)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+}
+
+// Types an amount into the split table's row and confirms it with Enter.
+void typeCell(QTableWidget* table, int row, const QString& text)
+{
+    const QRect cell = table->visualItemRect(table->item(row, 3));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    keys(table, text.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    keys(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view takes the typed text when the event loop runs.
+    QCoreApplication::processEvents();
+}
+
+class EntryDialogs : public ::testing::TestWithParam<QLocale> {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(GetParam());
+        dp = GetParam().decimalPoint();
+        ypxclock::setFixed(QDateTime(QDate(2024, 3, 14), QTime(10, 30)));
+        entrydialog::NeaktualizovatTab = false;
+        fixtures::addFlatOwner(model, 101, 1, 3, 1, 1, QStringLiteral("Ján"), QStringLiteral("Kováč"),
+                               fixtures::day(2020, 1, 1));
+        fixtures::addFlatOwner(model, 102, 1, 3, 1, 1, QStringLiteral("Eva"), QStringLiteral("Hrubá"),
+                               fixtures::day(2020, 1, 1));
+        fixtures::addFlatOwner(model, 103, 1, 7, 2, 1, QStringLiteral("Peter"), QStringLiteral("Malý"),
+                               fixtures::day(2020, 1, 1));
+        PolozkaPredpisu fond = fixtures::item(QStringLiteral("Fond opráv"), 0, 0, 1, 30.0);
+        fond.fs = 2;
+        Predpis& p = fixtures::addPrescription(
+            model.PredpisyList, 101, 1, fixtures::day(2024, 1, 1),
+            {fixtures::group(QStringLiteral("Zálohy"), {fond, fixtures::item(QStringLiteral("Kúrenie"), 0, 0, 1, 20.0)})});
+        p.celkom = 50.0;
+        model.ypx.rok = 2024;
+        model.ypx.kod = 3;
+        model.ypx.hlavnaMena = 1;
+        model.ypx.fs = {1, 2};
+
+        kasor::TJournalContext& c = kasor::context();
+        c.startCall();
+        c.DennikSubor = dir.filePath(QStringLiteral("dom.ypx"));
+        c.DennikYpx = model.ypx;
+        c.DennikDataFile.najomnici = &model.NajomniciList;
+        c.DennikDataFile.platby = &model.PlatbyList;
+        c.DennikDataFile.predpisy = &model.PredpisyList;
+        c.DennikDataFile.zmenaPlatieb = &flag;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ypxclock::reset();
+        entrydialog::NeaktualizovatTab = false;
+        kasor::context().releaseJournal();
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    }
+
+    // The journal window with three columns and one bank account.
+    void open(bool account = true)
+    {
+        window = std::make_unique<TFDennik>();
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(1024, 700);
+        window->show();
+        kasor::TJournalContext& c = kasor::context();
+        for (const auto& [id, name] : {std::pair{0, QStringLiteral("Fond opráv")}, {1, QStringLiteral("Kúrenie")},
+                                       {2, QStringLiteral("Výťah")}}) {
+            c.DefDennik->AddPrijem(id, dennikskupina::kZiadna, name, name);
+            c.DefDennik->AddVydavok(id, dennikskupina::kZiadna, name, name);
+        }
+        if (account) {
+            TPocUcet u;
+            u.id = 0;
+            u.nazov = QStringLiteral("Bežný účet");
+            u.cisloUctu = QStringLiteral("2620012345");
+            u.kodBanky = QStringLiteral("1100");
+            c.PocZostatky.AddUcet(u);
+        }
+        window->FillPrehlad();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        grid = child<QTableView>(*window, "TabPrehlad");
+        model_ = qobject_cast<JournalGridModel*>(grid->model());
+    }
+
+    // Runs `script` on the modal dialog that `trigger` opens; Esc closes it
+    // when the script left it open.
+    template <class Dialog = TFAddDel>
+    void withDialog(const std::function<void()>& trigger, const std::type_identity_t<std::function<void(Dialog&)>>& script)
+    {
+        bool ran = false;
+        // Waits for the dialog: the trigger may run the event loop before it opens it.
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            Dialog* d = visibleTopLevel<Dialog>();
+            if (!d || ran)
+                return;
+            ran = true;
+            poll.stop();
+            d->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            script(*d);
+            if (d->isVisible())
+                QTest::keyClick(d, Qt::Key_Escape);
+        });
+        poll.start();
+        trigger();
+        EXPECT_TRUE(ran) << "the dialog was not shown";
+    }
+
+    void clickGroup(const char* name, int item)
+    {
+        auto* g = child<TButtonGroup>(*window, name);
+        QTest::mouseClick(g, Qt::LeftButton, {}, g->itemRect(item).center());
+    }
+
+    void selectRow(int row)
+    {
+        // Back in the journal window after a dialog.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        grid->setFocus();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(model_->index(row, 1)).center());
+    }
+
+    void editRow(int row)
+    {
+        selectRow(row);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(model_->index(row, 1)).center());
+    }
+
+    QString money(const QString& amount) const { return QString(amount).replace(QLatin1Char(','), dp); }
+
+    TDennikList& entries() { return *kasor::context().DennikList; }
+
+    // What the owner's account overview shows as received this year, and
+    // his 13th payments.
+    double received(int owner) const
+    {
+        return accountoverview::compute(owner, model.NajomniciList, model.PlatbyList, model.VyuctovaniaList,
+                                        model.ypx, kasor::context().DennikDataFile.plText, ypxclock::today())
+            .received;
+    }
+    double thirteenth(int owner) const
+    {
+        double sum = 0.0;
+        for (const PlatbaLine& l : model.PlatbyList.Items(owner)->platby13)
+            sum += l.suma;
+        return sum;
+    }
+    // The owner's incomes as the journal holds them.
+    double journalIncome(uint32_t najID)
+    {
+        double sum = 0.0;
+        for (const auto& e : entries())
+            if (e->najID == najID)
+                for (const TDennikStlpec& v : e->penazne)
+                    if (v.platna && (v.id == kPokladnicaPrijem || v.id == kBankaPrijem || v.id == kInternyPrijem))
+                        sum += v.suma;
+        return sum;
+    }
+    void expectAgree(int owner, uint32_t najID)
+    {
+        EXPECT_DOUBLE_EQ(received(owner) + thirteenth(owner), journalIncome(najID)) << "owner " << owner;
+    }
+
+    QTemporaryDir dir;
+    QString dp;
+    YpxModel model;
+    int32_t flag = 0;
+    mesgo::ScriptedDialogs dialogs;
+    std::unique_ptr<TFDennik> window;
+    QTableView* grid = nullptr;
+    JournalGridModel* model_ = nullptr;
+};
+
+} // namespace
+
+TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
+{
+    open();
+    // A cash income split by the prescription of the flat's first owner.
+    withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Korunová pokladnica"));
+        EXPECT_EQ(child<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Rozúčtovať podľa predpisu"));
+        EXPECT_TRUE(child<QComboBox>(d, "CBfs")->isHidden());
+        EXPECT_TRUE(child<QLineEdit>(d, "ENumBytu")->isEnabled());
+        EXPECT_FALSE(child<QComboBox>(d, "cbType")->isEnabled());
+        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("P-1"));
+        type(child<QLineEdit>(d, "Suma"), QStringLiteral("100"));
+        type(child<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = child<QComboBox>(d, "CBMeno");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+        EXPECT_EQ(meno->currentText(), QStringLiteral("03-000101-001 Kováč"));
+        EXPECT_EQ(child<QComboBox>(d, "CBPredpis")->currentText(), money(QStringLiteral("01.01.2024 - 50,00 €")));
+        auto* tab = child<QTableWidget>(d, "TabClen");
+        ASSERT_EQ(tab->rowCount(), 3);
+        EXPECT_EQ(tab->item(0, 1)->text(), QStringLiteral("Fond opráv"));
+        EXPECT_EQ(tab->item(0, 3)->text(), QStringLiteral("60"));
+        EXPECT_EQ(tab->item(0, 5)->text(), QStringLiteral("2x"));
+        EXPECT_EQ(tab->item(1, 3)->text(), QStringLiteral("40"));
+        EXPECT_EQ(child<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
+        tick(child<QCheckBox>(d, "cbAutoText"));
+        type(child<QComboBox>(d, "cbType"), QStringLiteral("Pla"));
+        EXPECT_EQ(child<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč Platba podľa predpisu"));
+        EXPECT_EQ(child<QLabel>(d, "LOsSuma")->text(), money(QStringLiteral("100,00")));
+        auto* ok = child<QPushButton>(d, "BtUse");
+        ASSERT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(entries().Count(), 1);
+    const TDennik& cash = *entries().Items(0);
+    EXPECT_EQ(cash.najID, 101u);
+    ASSERT_EQ(cash.prijmyCount(), 3);
+    EXPECT_DOUBLE_EQ(cash.prijmy[0].suma, 60.0);
+    EXPECT_EQ(cash.prijmy[0].fs, 2);
+    EXPECT_DOUBLE_EQ(cash.prijmy[1].suma, 40.0);
+    EXPECT_EQ(model.PlatbyList.Items(0)->platby.size(), 1u);
+    EXPECT_DOUBLE_EQ(received(0), 100.0);
+    expectAgree(0, 101);
+    EXPECT_EQ(flag, 1);
+
+    // A bank income of the flat's second owner, who has no prescription: the
+    // amounts are typed into the table by hand.
+    withDialog([&] { clickGroup("BtSet1", 0); }, [&](TFAddDel& d) {
+        EXPECT_EQ(child<QComboBox>(d, "cbUcet")->currentText(), QStringLiteral("Bežný účet (2620012345/1100)"));
+        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("B-1"));
+        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Záloha <b>marec</b>"));
+        type(child<QLineEdit>(d, "Suma"), QStringLiteral("45") + dp + QStringLiteral("5"));
+        type(child<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = child<QComboBox>(d, "CBMeno");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+        meno->setFocus();
+        QTest::keyClick(meno, Qt::Key_Down);
+        EXPECT_EQ(meno->currentText(), QStringLiteral("03-000102-001 Hrubá"));
+        EXPECT_EQ(child<QComboBox>(d, "CBPredpis")->count(), 0);
+        auto* ok = child<QPushButton>(d, "BtUse");
+        EXPECT_FALSE(ok->isEnabled()) << "nothing split yet";
+        auto* tab = child<QTableWidget>(d, "TabClen");
+        ASSERT_EQ(tab->rowCount(), 3);
+        typeCell(tab, 1, QStringLiteral("40"));
+        EXPECT_EQ(child<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("5,50 €")));
+        EXPECT_FALSE(ok->isEnabled()) << "a remainder is left";
+        typeCell(tab, 2, QStringLiteral("5") + dp + QStringLiteral("5"));
+        EXPECT_EQ(child<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
+        ASSERT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 2);
+    const TDennik& bank = *entries().Items(1);
+    EXPECT_EQ(bank.najID, 102u) << "the owner chosen, not the flat's first";
+    EXPECT_DOUBLE_EQ(bank.prijmy[1].suma, 40.0);
+    EXPECT_DOUBLE_EQ(bank.prijmy[2].suma, 5.5);
+    EXPECT_EQ(bank.prijmy[2].ucet, 0);
+    EXPECT_EQ(model.PlatbyList.Items(1)->platby.size(), 1u);
+    expectAgree(1, 102);
+    expectAgree(0, 101);
+    // The description is shown as the text it is.
+    EXPECT_EQ(model_->data(model_->index(1, 2)).toString(), QStringLiteral("Záloha <b>marec</b>"));
+
+    // Correcting the cash income: a new amount, split again, and the
+    // 13th-payment purpose moves the owner's row among the 13th payments.
+    withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
+        EXPECT_EQ(child<QLabel>(d, "Nadpis2")->text(), QStringLiteral("Príjem (oprava údajov)"));
+        EXPECT_EQ(child<QPushButton>(d, "BtUse")->text(), QStringLiteral("Použiť"));
+        auto* tab = child<QTableWidget>(d, "TabClen");
+        ASSERT_EQ(tab->rowCount(), 3);
+        EXPECT_EQ(tab->item(0, 3)->text(), money(QStringLiteral("60,00")));
+        EXPECT_EQ(child<QComboBox>(d, "cbType")->currentText(), QStringLiteral("Platba podľa predpisu"));
+        EXPECT_TRUE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+        EXPECT_EQ(child<QComboBox>(d, "CBMeno")->currentText(), QStringLiteral("03-000101-001 Kováč"));
+        retype(child<QLineEdit>(d, "Suma"), QStringLiteral("130"));
+        EXPECT_EQ(tab->item(0, 3)->text(), QStringLiteral("90"));
+        EXPECT_EQ(tab->item(1, 3)->text(), QStringLiteral("40"));
+        type(child<QComboBox>(d, "cbType"), QStringLiteral("13"));
+        EXPECT_EQ(child<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč 13-ta platba"));
+        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 2);
+    EXPECT_EQ(entries().Items(0)->najID, 101u);
+    EXPECT_DOUBLE_EQ(entries().Items(0)->prijmy[0].suma, 90.0);
+    EXPECT_TRUE(model.PlatbyList.Items(0)->platby.empty());
+    ASSERT_EQ(model.PlatbyList.Items(0)->platby13.size(), 1u);
+    EXPECT_DOUBLE_EQ(received(0), 0.0);
+    EXPECT_DOUBLE_EQ(thirteenth(0), 130.0);
+    expectAgree(0, 101);
+    EXPECT_EQ(grid->currentIndex().row(), 0) << "the selection stays on the corrected entry";
+
+    // Deleting the bank income with the key Del: both questions answered yes.
+    dialogs.answer(mesgo::kYes).answer(mesgo::kYes);
+    selectRow(1);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].text.toStdString(),
+              (QStringLiteral("Naozaj si želáte vymazať riadok číslo: 2\n\nPríjem ") + money(QStringLiteral("45,50 "))
+               + QStringLiteral("\nZáloha <b>marec</b>"))
+                  .toStdString());
+    EXPECT_EQ(dialogs.shown()[1].text,
+              QStringLiteral("Platba je uložená aj na osobnom účte vlastníka. Vymazať platbu aj z osobného účtu?"));
+    EXPECT_EQ(entries().Count(), 1);
+    EXPECT_TRUE(model.PlatbyList.Items(1)->platby.empty());
+    expectAgree(1, 102);
+    EXPECT_EQ(grid->currentIndex().row(), 0) << "the row above the totals row";
+
+    // Deleting the corrected entry from the line menu, the 13th payment with it.
+    dialogs.answer(mesgo::kYes).answer(mesgo::kYes);
+    selectRow(0);
+    QTest::mouseClick(child<QLabel>(*window, "Label5"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*window, "btVymazat"), Qt::LeftButton);
+    EXPECT_EQ(entries().Count(), 0);
+    EXPECT_TRUE(model.PlatbyList.Items(0)->platby13.empty());
+    expectAgree(0, 101);
+}
+
+TEST_P(EntryDialogs, DeletingAsksAndKeepsThePaymentWhenTheUserSaysSo)
+{
+    open();
+    withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
+        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("P-2"));
+        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+        type(child<QLineEdit>(d, "Suma"), QStringLiteral("50"));
+        type(child<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = child<QComboBox>(d, "CBMeno");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 1);
+    expectAgree(0, 101);
+    // "No" to the first question: nothing happens.
+    dialogs.answer(mesgo::kNo);
+    selectRow(0);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(entries().Count(), 1);
+    // "No" to the second: only the journal entry goes.
+    dialogs.answer(mesgo::kYes).answer(mesgo::kNo);
+    flag = 0;
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(entries().Count(), 0);
+    EXPECT_DOUBLE_EQ(received(0), 50.0);
+    EXPECT_EQ(flag, 0) << "no row was removed";
+}
+
+TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
+{
+    open();
+    // A bank expense to one column: OK waits for the billing group.
+    withDialog([&] { clickGroup("BtSet1", 1); }, [&](TFAddDel& d) {
+        auto* stlpce = child<QComboBox>(d, "Stlpce");
+        EXPECT_EQ(stlpce->currentIndex(), -1);
+        EXPECT_FALSE(child<QComboBox>(d, "CBfs")->isHidden());
+        EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
+        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("V-1"));
+        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Servis výťahu"));
+        type(child<QLineEdit>(d, "Suma"), QStringLiteral("250") + dp + QStringLiteral("4"));
+        type(stlpce, QStringLiteral("Výť"));
+        EXPECT_EQ(stlpce->currentText(), QStringLiteral("Výťah"));
+        auto* ok = child<QPushButton>(d, "BtUse");
+        EXPECT_FALSE(ok->isEnabled());
+        type(child<QComboBox>(d, "CBfs"), QStringLiteral("2"));
+        ASSERT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 1);
+    const TDennik& e = *entries().Items(0);
+    ASSERT_EQ(e.vydavkyCount(), 1);
+    EXPECT_EQ(e.vydavky[0].id, 2);
+    EXPECT_EQ(e.vydavky[0].fs, 2);
+    EXPECT_EQ(e.vydavky[0].ucet, 0);
+    EXPECT_EQ(e.najID, 0u);
+    EXPECT_EQ(flag, 0) << "no owner's account changed";
+
+    // Corrected: the column and billing group come back, the amount changes in place.
+    withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
+        EXPECT_EQ(child<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Výťah"));
+        EXPECT_EQ(child<QComboBox>(d, "CBfs")->currentText(), QStringLiteral("2"));
+        EXPECT_EQ(child<QLabel>(d, "Nadpis2")->text(), QStringLiteral("Výdavok (oprava údajov)"));
+        retype(child<QLineEdit>(d, "Suma"), QStringLiteral("260"));
+        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 1);
+    EXPECT_DOUBLE_EQ(entries().Items(0)->vydavky[0].suma, 260.0);
+
+    // A cash expense to the clearing item, kept open for a second one.
+    withDialog([&] { clickGroup("BtSet2", 1); }, [&](TFAddDel& d) {
+        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("V-2"));
+        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Na účet"));
+        type(child<QLineEdit>(d, "Suma"), QStringLiteral("20"));
+        type(child<QComboBox>(d, "Stlpce"), QStringLiteral("Výd"));
+        type(child<QComboBox>(d, "CBfs"), QStringLiteral("1"));
+        tick(child<QCheckBox>(d, "cbClose"));
+        auto* ok = child<QPushButton>(d, "BtUse");
+        ASSERT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(child<QLabel>(d, "insertedText")->text(), QStringLiteral("V-2 - Na účet"));
+        retype(child<QLineEdit>(d, "CisloDok"), QStringLiteral("V-3"));
+        ASSERT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 3);
+    EXPECT_EQ(entries().Items(2)->vydavkyCount(), 0);
+    EXPECT_EQ(entries().Items(2)->penazne.back().id, kPriebeznaPrijem);
+
+    // An internal income from the menu, and its voucher.
+    withDialog([&] { child<QAction>(*window, "Prjem3")->trigger(); }, [&](TFAddDel& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Interný doklad"));
+        EXPECT_TRUE(child<QComboBox>(d, "CBfs")->isHidden());
+        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("I-1"));
+        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Úroky"));
+        type(child<QLineEdit>(d, "Suma"), QStringLiteral("3"));
+        type(child<QComboBox>(d, "Stlpce"), QStringLiteral("Fond"));
+        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 4);
+    EXPECT_EQ(entries().Items(3)->penazne[3].id, kInternyPrijem);
+    EXPECT_EQ(entries().Items(3)->prijmy[0].id, 0);
+    selectRow(3);
+    QTest::mouseClick(child<QLabel>(*window, "Label5"), Qt::LeftButton);
+    auto* doklad = child<QPushButton>(*window, "btDoklad");
+    ASSERT_TRUE(doklad->isVisible());
+    withDialog<TVydajPrijemPrintForm>([&] { QTest::mouseClick(doklad, Qt::LeftButton); },
+                                      [&](TVydajPrijemPrintForm& f) {
+                                          EXPECT_EQ(f.fType->text(), QStringLiteral("PRÍJMOVÝ"));
+                                      });
+
+    // Esc leaves a new entry unrecorded.
+    withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
+        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("X"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(entries().Count(), 4);
+}
+
+TEST_P(EntryDialogs, BankEntryWithoutAnAccountRefusesItself)
+{
+    open(false);
+    withDialog([&] { clickGroup("BtSet1", 0); }, [&](TFAddDel& d) {
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 3000));
+    });
+    EXPECT_EQ(entries().Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EntryDialogs,
+                         ::testing::Values(QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()),
+                         [](const auto& info) { return info.param.language() == QLocale::C ? "C" : "Slovak"; });
