@@ -11,6 +11,7 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/drawprims.h"
+#include "common/ui/leastsize.h"
 #include "mesgo/mesgo.h"
 
 #include <QCheckBox>
@@ -233,7 +234,7 @@ TFAddDel::TFAddDel(QWidget* owner) : QDialog(owner)
     cbType->setCurrentIndex(-1);
     cbAutoAktualOsUcet->setChecked(true);
     cbType->setEnabled(cbAutoText->isChecked());
-    setMinimumWidth(746);
+    keepLeastSize(this, QSize(746, 0));
 }
 
 TFAddDel::~TFAddDel() = default;

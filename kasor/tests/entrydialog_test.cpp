@@ -10,6 +10,7 @@
 #include "kasor/journalgridmodel.h"
 #include "kasor/vydajprijemprint.h"
 
+#include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/records.h"
 
 #include "common/model/model.h"
@@ -291,6 +292,7 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
         EXPECT_EQ(tab->item(0, 5)->text(), QStringLiteral("2x"));
         EXPECT_EQ(tab->item(1, 3)->text(), QStringLiteral("40"));
         EXPECT_EQ(child<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
+        EXPECT_EQ(fixtures::clippedTexts(&d), QStringList());
         tick(child<QCheckBox>(d, "cbAutoText"));
         type(child<QComboBox>(d, "cbType"), QStringLiteral("Pla"));
         EXPECT_EQ(child<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč Platba podľa predpisu"));

@@ -2,6 +2,7 @@
 // dialogs: a small association's year of cash and bank entries, drawn
 // offscreen at 1024 × 768.
 // Usage: kasor_screenshot FOLDER
+#include "kasor/faddel.h"
 #include "kasor/fdennik.h"
 #include "kasor/formdennikSetup.h"
 #include "kasor/fpociatok.h"
@@ -11,14 +12,21 @@
 #include "testsupport/fixtures/journalfiles.h"
 #include "testsupport/fixtures/screenshot.h"
 
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTimer>
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QPushButton>
 
 using namespace dennikid;
@@ -126,6 +134,94 @@ void addPrescription(PredpisList& list, const std::vector<std::pair<QString, QSt
     list.Add(std::move(p));
 }
 
+// Lets the dialog's timers (the owner search) run.
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The entry dialog: a cash income split by the owner's prescription, and a
+// bank expense to one column.
+bool drawEntryDialogs(TFDennik& window, const QDir& folder)
+{
+    kasor::TJournalContext& c = kasor::context();
+    NajomnikList owners;
+    PlatbaList accounts;
+    PredpisList prescriptions;
+    for (const auto& [id, name] : {std::pair{4u, QStringLiteral("Novák")}, {5u, QStringLiteral("Nováková")}}) {
+        auto n = std::make_unique<Najomnik>();
+        n->id = id;
+        n->idPor = 1;
+        n->cisloBytu = 4;
+        n->priezvisko = name;
+        owners.Add(std::move(n));
+        auto a = std::make_unique<Platba>();
+        a->id = id;
+        accounts.Add(std::move(a));
+    }
+    auto p = std::make_unique<Predpis>();
+    p->id = 4;
+    p->idPor = 1;
+    p->datum = tdate::encode(2024, 1, 1);
+    p->celkom = 96.5;
+    Group g;
+    g.nazov = QStringLiteral("Zálohy");
+    for (const auto& [name, amount] : {std::pair{QStringLiteral("Kúrenie"), 41.0}, {QStringLiteral("Teplá voda"), 22.5},
+                                       {QStringLiteral("Fond opráv"), 33.0}}) {
+        PolozkaPredpisu i;
+        i.nazov = name;
+        i.suma = amount;
+        g.AddPolozka(i);
+    }
+    p->skupiny.push_back(g);
+    prescriptions.Add(std::move(p));
+    int32_t flag = 0;
+    c.DennikYpx.kod = 3;
+    c.DennikYpx.fs = {1, 2};
+    c.DennikDataFile.najomnici = &owners;
+    c.DennikDataFile.platby = &accounts;
+    c.DennikDataFile.predpisy = &prescriptions;
+    c.DennikDataFile.zmenaPlatieb = &flag;
+
+    bool ok = true;
+    {
+        TFAddDel split(&window);
+        split.setWindowTitle(QStringLiteral("Korunová pokladnica"));
+        split.setNadpis(QStringLiteral("Pokladnica "), QStringLiteral("Príjem"));
+        split.setPocZostatky(&c.PocZostatky);
+        split.setTag(1);
+        split.show();
+        split.fillFromTurnover(QDate(2024, 3, 28), 19300, true, QStringLiteral("P-005"), QString(), 4);
+        wait(900);
+        if (auto* text = split.findChild<QCheckBox*>(QStringLiteral("cbAutoText")))
+            text->click();
+        if (auto* type = split.findChild<QComboBox*>(QStringLiteral("cbType")))
+            type->setCurrentIndex(0);
+        ok = fixtures::saveWindow(split, folder, QStringLiteral("journal-entry-split.png")) && ok;
+        split.reject();
+    }
+    {
+        TFAddDel single(&window);
+        single.setWindowTitle(QStringLiteral("Bankový účet"));
+        single.setNadpis(QStringLiteral("Bankový účet"), QStringLiteral("Výdavok"));
+        single.setUcet(0, &c.PocZostatky);
+        single.setTag(2);
+        single.show();
+        single.findChild<QLineEdit*>(QStringLiteral("CisloDok"))->setText(QStringLiteral("B-007"));
+        single.findChild<QLineEdit*>(QStringLiteral("Popis"))->setText(QStringLiteral("Servis výťahu – Schindler"));
+        single.findChild<QLineEdit*>(QStringLiteral("Suma"))->setText(QStringLiteral("186,00"));
+        auto* column = single.findChild<QComboBox*>(QStringLiteral("Stlpce"));
+        column->setCurrentIndex(column->findText(QStringLiteral("Výťah")));
+        single.findChild<QComboBox*>(QStringLiteral("CBfs"))->setCurrentIndex(0);
+        ok = fixtures::saveWindow(single, folder, QStringLiteral("journal-entry-single.png")) && ok;
+        single.reject();
+    }
+    c.DennikDataFile = TDataFile{};
+    return ok;
+}
+
 bool draw(const QDir& folder)
 {
     QTemporaryDir dir;
@@ -170,6 +266,7 @@ bool draw(const QDir& folder)
         TFormDennikSetup columns(&window);
         ok = fixtures::saveWindow(columns, folder, QStringLiteral("journal-column-settings.png")) && ok;
         columns.reject();
+        ok = drawEntryDialogs(window, folder) && ok;
         window.reject();
     }
     c.DennikDataFile.predpisy = nullptr;
