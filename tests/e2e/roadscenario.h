@@ -148,6 +148,8 @@ struct YearEndScenario {
     std::vector<ExtraItem> mimoriadne;
     std::vector<HouseCost> naklady;
     QString poznamka;
+    // The owner whose account statement is printed.
+    int vypisOwner = 0;
 };
 
 } // namespace road

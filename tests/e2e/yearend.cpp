@@ -9,6 +9,7 @@
 #include "common/model/predpis.h"
 #include "common/time/clock.h"
 #include "common/ui/filedialogs.h"
+#include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/frostatne.h"
@@ -19,6 +20,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -224,6 +228,136 @@ void YearEnd::resultWindow(QWidget& result)
         click(result, QStringLiteral("SelNext"));
     }
     click(result, QStringLiteral("ButtonStorno"));
+}
+
+void YearEnd::houseOverview()
+{
+    beginStep(QStringLiteral("house overview"));
+    TMainForm& main = road_.program().main();
+    mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
+    const QString pdf = QDir(folder_).filePath(QStringLiteral("sumar-domu.pdf"));
+    files.choose(pdf);
+    withModal(
+        QStringLiteral("StatDomu"), [&main]() { command(main, QStringLiteral("tatistikadomu1")); },
+        [&](QWidget& overview) {
+            auto& dates = find<QComboBox>(overview, QStringLiteral("DateSelect"));
+            require(dates.count() == 1, QStringLiteral("the overview offers %1 billing days").arg(dates.count()));
+            requireText(dates.currentText(), e_.today.toString(QStringLiteral("d.M.yyyy")), QStringLiteral("the billing day"));
+            // The sums are computed a moment after the window shows.
+            const QWidget& busy = find<QWidget>(overview, QStringLiteral("workShape"));
+            for (int waited = 0; waited < 5000 && (busy.isVisible() || find<QLabel>(overview, QStringLiteral("Label19")).text().isEmpty());
+                 waited += 50)
+                settle(50);
+            require(!busy.isVisible(), QStringLiteral("the overview is still computing"));
+            overviewRows = gridText(find<QTableWidget>(overview, QStringLiteral("TabVyuct"))).split(QLatin1Char('\n'));
+            for (const char* name : {"Label19", "Label23", "LPreplatky", "LNedoplatky", "Losm", "LUP", "LCP"})
+                overviewSums[QString::fromLatin1(name)] = find<QLabel>(overview, QString::fromLatin1(name)).text();
+            click(overview, QStringLiteral("BtPrint"));
+            click(overview, QStringLiteral("ButtonStorno"));
+        });
+    requireNoMessages(dialogs, QStringLiteral("the house overview"));
+    require(files.requests().size() == 1, QStringLiteral("the house summary asked for %1 files").arg(files.requests().size()));
+    houseSummary = pdftext::read(pdf);
+    require(houseSummary.loaded && !houseSummary.pages.isEmpty(), QStringLiteral("the house summary was not printed to %1").arg(pdf));
+}
+
+pdftext::Document YearEnd::printFromDialog(const QString& printout, bool all, const QString& date, const QString& file)
+{
+    TMainForm& main = road_.program().main();
+    mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
+    const QString pdf = QDir(folder_).filePath(file);
+    files.choose(pdf);
+    withModal(
+        QStringLiteral("PrintSetup"), [&main]() { command(main, QStringLiteral("la1")); },
+        [&](QWidget& setup) {
+            auto& list = find<QListWidget>(setup, QStringLiteral("NajMoznost"));
+            const auto found = list.findItems(printout, Qt::MatchExactly);
+            require(!found.isEmpty(), QStringLiteral("the print dialog does not list \"%1\"").arg(printout));
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(found.front()).center());
+            require(list.currentItem() == found.front(), QStringLiteral("a click did not choose \"%1\"").arg(printout));
+            const QString scope = all ? QStringLiteral("Všetky") : QStringLiteral("Označený");
+            QRadioButton* radio = nullptr;
+            for (QRadioButton* r : find<QWidget>(setup, QStringLiteral("NajPocet")).findChildren<QRadioButton*>())
+                if (r->text() == scope)
+                    radio = r;
+            require(radio != nullptr, QStringLiteral("the print dialog offers no \"%1\"").arg(scope));
+            click(*radio);
+            require(radio->isChecked(), QStringLiteral("\"%1\" was not chosen").arg(scope));
+            if (!date.isEmpty())
+                choose(setup, QStringLiteral("DateSelect"), date);
+            click(setup, QStringLiteral("ButtonOK"));
+        });
+    requireNoMessages(dialogs, QStringLiteral("printing \"%1\"").arg(printout));
+    require(files.requests().size() == 1, QStringLiteral("printing \"%1\" asked for %2 files").arg(printout).arg(files.requests().size()));
+    pdftext::Document read = pdftext::read(pdf);
+    require(read.loaded && !read.pages.isEmpty(), QStringLiteral("\"%1\" was not printed to %2").arg(printout, pdf));
+    return read;
+}
+
+void YearEnd::printouts()
+{
+    beginStep(QStringLiteral("print-outs"));
+    statements = printFromDialog(QStringLiteral("Vyúčtovanie nákladov na bývanie"), true,
+                                 e_.today.toString(QStringLiteral("d.M.yyyy")), QStringLiteral("vyuctovania.pdf"));
+    road_.selectOwner(e_.vypisOwner);
+    accountStatement = printFromDialog(QStringLiteral("Platby"), false, QString(), QStringLiteral("platby.pdf"));
+}
+
+void YearEnd::newYear()
+{
+    // The billed year is kept first, as the administrator saves before a
+    // year is closed.
+    road_.save();
+
+    beginStep(QStringLiteral("new year"));
+    TMainForm& main = road_.program().main();
+    const YpxModel& m = road_.program().model();
+    const int year = m.ypx.rok + 1;
+    newYearFile = QDir(folder_).filePath(QStringLiteral("rok%1.ypx").arg(year));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        withModal(
+            QStringLiteral("FormNewYear"), [&main]() { command(main, QStringLiteral("Exportcelejdatabzynovobdobie1")); },
+            [&](QWidget& wizard) {
+                require(find<QSpinBox>(wizard, QStringLiteral("NewYearVal")).value() == year,
+                        QStringLiteral("the new year proposed is %1").arg(find<QSpinBox>(wizard, QStringLiteral("NewYearVal")).value()));
+                type(wizard, QStringLiteral("LFileName"), newYearFile);
+                // The billing goes with the owners into the new year.
+                auto& parts = find<QListWidget>(wizard, QStringLiteral("SelectionExport"));
+                QListWidgetItem* billing = nullptr;
+                for (int i = 0; i < parts.count(); ++i)
+                    if (parts.item(i)->text() == QStringLiteral("Údaje posledného vyúčtovania"))
+                        billing = parts.item(i);
+                require(billing != nullptr, QStringLiteral("the export offers no billing"));
+                QTest::mouseClick(parts.viewport(), Qt::LeftButton, Qt::NoModifier, parts.visualItemRect(billing).center());
+                QTest::keyClick(parts.viewport(), Qt::Key_Space);
+                require(billing->checkState() == Qt::Checked, QStringLiteral("the billing is not chosen for the new year"));
+                for (int i = 0; i < parts.count(); ++i)
+                    exportParts << QStringLiteral("%1 %2").arg(parts.item(i)->checkState()).arg(parts.item(i)->text());
+                click(wizard, QStringLiteral("ButtonOK"));
+            });
+        requireNoMessages(dialogs, QStringLiteral("the new-year export"));
+    }
+    require(QFile::exists(newYearFile), QStringLiteral("%1 was not written").arg(newYearFile));
+    require(m.ypx.rok == year - 1, QStringLiteral("the export changed the open year to %1").arg(m.ypx.rok));
+
+    // The new year's file opened in the program; the old year was saved
+    // just before, so it is not saved again.
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kNo);
+    filedialogs::Scripted files;
+    files.choose(newYearFile);
+    command(main, QStringLiteral("Otvori1"));
+    requireNoMessages(dialogs, QStringLiteral("opening the new year"), 1);
+    requireText(dialogs.shown().front().text, QStringLiteral("Uložiť pôvodné údaje pred otvorením súboru?"),
+                QStringLiteral("the question before opening"));
+    require(!road_.program().window(QStringLiteral("LogForm")).isVisible(), QStringLiteral("opening listed problems"));
+    requireText(m.fileName, newYearFile, QStringLiteral("the file opened"));
+    require(m.ypx.rok == year, QStringLiteral("the file opened holds the year %1").arg(m.ypx.rok));
+    requireText(find<QLabel>(main, QStringLiteral("LRokPlatn")).text(), QString::number(year),
+                QStringLiteral("the main window's year"));
 }
 
 } // namespace road

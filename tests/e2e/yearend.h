@@ -9,6 +9,8 @@
 // the road with a StepFailed that names the step.
 #include "roadscenario.h"
 
+#include "testsupport/printout/pdftext.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,15 @@ public:
     YearEnd(FirstMonth& road, const YearEndScenario& scenario, const QString& folder);
 
     void billing();
+    // The house overview of the billing day, its sums, and the house
+    // summary printed from it.
+    void houseOverview();
+    // The billing statements of all owners and the account statement of
+    // one, printed from the print dialog into PDF files.
+    void printouts();
+    // The file saved, the new year exported with the billing's balances
+    // and opened.
+    void newYear();
 
     // What the result window showed of each owner, from the selected one on.
     struct OwnerResult {
@@ -38,11 +49,22 @@ public:
     std::vector<OwnerResult> results;
     // The wizard's grids as they were left, by what they hold.
     QMap<QString, QString> seen;
+    // The house overview: its rows and the sums beside them by label name.
+    QStringList overviewRows;
+    QMap<QString, QString> overviewSums;
+    // The print-outs read back from their PDF files.
+    pdftext::Document houseSummary;
+    pdftext::Document statements;
+    pdftext::Document accountStatement;
+    // The new year's file and the parts the export offered ("state text").
+    QString newYearFile;
+    QStringList exportParts;
 
 private:
     const OwnerEntry& owner(int index) const;
     QString heatFile() const;
     void resultWindow(QWidget& result);
+    pdftext::Document printFromDialog(const QString& printout, bool all, const QString& date, const QString& file);
 
     FirstMonth& road_;
     YearEndScenario e_;

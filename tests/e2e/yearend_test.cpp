@@ -10,9 +10,12 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
+#include "ypx/shell/mainform.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -54,6 +57,7 @@ struct Year {
     const char* zaplatene;
     const char* vysledok;
     const char* suma;
+    const char* naklady;
 };
 
 // Novák: 62,4 m2, 2 persons: 128,12 a month, paid 11 x 128,12 = 1 409,32.
@@ -93,30 +97,66 @@ struct Year {
 //   40,65 + 48,00 + 30,00 = 919,20; fee 173,19 x 0,0005 x 16 = 1,38552:
 //   291,74.
 const Year kYears[] = {
-    {kNovak, "Ján Novák", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "175,90 €"},
+    {kNovak, "Ján Novák", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "175,90 €", "1232,40"},
     {kKovacova, "Mária Kováčová", "1.1.2026 - 31.12.2026", "36", "1,31064", "1,31", "1802,13 €", "Preplatok",
-     "300,22 €"},
+     "300,22 €", "1500,60"},
     {kHorvath, "Peter Horváth", "1.1.2026 - 31.12.2026", "12", "6,241795", "6,24", "808,29 €", "Nedoplatok",
-     "-150,15 €"},
-    {kVargova, "Eva Vargová", "1.1.2026 - 31.12.2026", "48", "1,10952", "1,11", "2185,59 €", "Preplatok", "502,68 €"},
-    {kToth, "Jozef Tóth", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "205,90 €"},
+     "-150,15 €", "952,20"},
+    {kVargova, "Eva Vargová", "1.1.2026 - 31.12.2026", "48", "1,10952", "1,11", "2185,59 €", "Preplatok", "502,68 €", "1681,80"},
+    {kToth, "Jozef Tóth", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "205,90 €", "1202,40"},
     {kNagyova, "Anna Nagyová", "1.1.2026 - 31.12.2026", "18", "3,80773", "3,81", "1228,30 €", "Nedoplatok",
-     "-99,11 €"},
-    {kBalaz, "Milan Baláž", "1.1.2026 - 31.12.2026", "36", "1,04648", "1,05", "1438,91 €", "Preplatok", "389,66 €"},
+     "-99,11 €", "1323,60"},
+    {kBalaz, "Milan Baláž", "1.1.2026 - 31.12.2026", "36", "1,04648", "1,05", "1438,91 €", "Preplatok", "389,66 €", "1048,20"},
     {kMolnarova, "Zuzana Molnárová", "1.1.2026 - 31.12.2026", "24", "29,31648", "29,32", "1068,83 €", "Nedoplatok",
-     "-456,29 €"},
-    {kSzabo, "Ivan Szabó", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "175,90 €"},
+     "-456,29 €", "1495,80"},
+    {kSzabo, "Ivan Szabó", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "175,90 €", "1232,40"},
     {kLukacova, "Katarína Lukáčová", "1.1.2026 - 31.12.2026", "24", "1,14664", "1,15", "1576,63 €", "Preplatok",
-     "182,88 €"},
-    {kKollar, "Martin Kollár", "1.1.2026 - 31.12.2026", "36", "1,04648", "1,05", "1438,91 €", "Preplatok", "359,66 €"},
-    {kSimko, "Roman Šimko", "1.5.2026 - 31.12.2026", "24", "1,38552", "1,39", "1212,33 €", "Preplatok", "291,74 €"},
-    {kSimkova, "Helena Šimková", "1.1.2026 - 30.4.2026", "4", "0", "0", "528,76 €", "Preplatok", "216,16 €"},
+     "182,88 €", "1392,60"},
+    {kKollar, "Martin Kollár", "1.1.2026 - 31.12.2026", "36", "1,04648", "1,05", "1438,91 €", "Preplatok", "359,66 €", "1078,20"},
+    {kSimko, "Roman Šimko", "1.5.2026 - 31.12.2026", "24", "1,38552", "1,39", "1212,33 €", "Preplatok", "291,74 €", "919,20"},
+    {kSimkova, "Helena Šimková", "1.1.2026 - 30.4.2026", "4", "0", "0", "528,76 €", "Preplatok", "216,16 €", "312,60"},
 };
 
 // A grid's rows as the road read them: cells joined by " | ".
 QStringList rowsOf(const road::YearEnd& end, const char* grid)
 {
     return end.seen.value(QString::fromLatin1(grid)).split(QLatin1Char('\n'));
+}
+
+// Every line of a PDF with its blanks made single.
+QStringList lines(const pdftext::Document& pdf)
+{
+    QStringList all;
+    for (const QString& page : pdf.pages)
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            all << line.simplified();
+    return all;
+}
+
+// A line holds the text (columns side by side share a line).
+bool hasLine(const QStringList& lines, const char* text)
+{
+    const QString wanted = QString::fromUtf8(text);
+    return std::any_of(lines.begin(), lines.end(), [&wanted](const QString& line) { return line.contains(wanted); });
+}
+
+// Of every billing statement, the addressee and the lines of the
+// recapitulation that carry the owner's figures, in the order printed.
+QStringList statementFigures(const pdftext::Document& pdf)
+{
+    QStringList figures;
+    for (const QString& line : lines(pdf)) {
+        if (line.startsWith(QStringLiteral("Byt číslo:"))) {
+            // "Byt číslo: 1 1-4 Ing. Mária Kováčová": the name after the
+            // flat and the house's flats, titles left out.
+            const QStringList words = line.split(QLatin1Char(' '));
+            figures << words.mid(words.size() - 2).join(QLatin1Char(' '));
+        }
+        for (const char* start : {"3. Platby za rok", "4. Skutočné náklady", "6. Poplatky z omeškania", "7. "})
+            if (line.startsWith(QString::fromUtf8(start)))
+                figures << line;
+    }
+    return figures;
 }
 
 class YearEndTest : public ::testing::Test {
@@ -183,6 +223,102 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
             const double shown = QLocale().toDouble(QString::fromUtf8(y.suma).chopped(2));
             EXPECT_NEAR(billing->zostatok, shown, 0.005);
             EXPECT_EQ(billing->poznamky, QStringList{road::podHajomYearEnd().poznamka});
+        }
+    }
+    const bool overviewShown = act([&end]() { end.houseOverview(); });
+    {
+        SCOPED_TRACE("step 'house overview'");
+        ASSERT_TRUE(overviewShown);
+        // The advances are what the owners' prescriptions asked for the
+        // months they held the flats: the floor areas of the twelve flats
+        // add up to 799,50 m2 and the persons to 328 person-months, so
+        // Teplo 0,80 x 799,50 x 12 = 7 675,20, Teplá voda 11,50 x 328 =
+        // 3 772,00, Studená voda 7,80 x 328 = 2 558,40, Výťah 1,20 x 328 =
+        // 393,60, Fond opráv 0,50 x 799,50 x 12 = 4 797,00 and Správa domu
+        // 6,00 x 12 x 12 = 864,00. The costs are the flats' costs: the heat
+        // of the house less the months the change of owner leaves out
+        // (7 560,00 - 540,00 x 4/12 - 300,00 x 8/12 = 7 180,00); nobody has
+        // the lift.
+        QStringList items;
+        for (const QString& row : end.overviewRows)
+            items << row.section(QStringLiteral(" | "), 1, 1);
+        EXPECT_EQ(items, (QStringList{"Služby", "Teplo", "Teplá voda", "Studená voda", "Výťah", "Fond opráv", "Fond opráv",
+                                      "Správa", "Správa domu", "Mimoriadne položky", "Oprava strechy"}));
+        EXPECT_EQ(end.overviewSums.value("Losm"), "334");
+        EXPECT_EQ(end.overviewSums.value("LUP"), "799,50");
+        EXPECT_EQ(end.overviewSums.value("LCP"), "853,50");
+        // Paid: the sum of the owners' payments of the year; the balances
+        // of the owners who overpaid and of those who did not.
+        // (thousands apart by the locale's non-breaking blank)
+        EXPECT_EQ(end.overviewSums.value("Label19"), QStringLiteral("17\u00a0516,64"));
+        EXPECT_EQ(end.overviewSums.value("LPreplatky"), "2800,70 €");
+        EXPECT_EQ(end.overviewSums.value("LNedoplatky"), "705,55 €");
+        const QStringList summary = lines(end.houseSummary);
+        for (const char* line :
+             {"1. Teplo m (UP) 6,00 1260 7675,20 € 7180,00 € 495,20 €",
+              "2. Teplá voda osm 4,00 334 3772,00 € 1336,00 € 2436,00 €",
+              "3. Studená voda osm 2,50 334 2558,40 € 835,00 € 1723,40 €",
+              "4. Fond opráv 4797,00 € 4797,00 € 0,00 €", "5. Správa domu 864,00 € 864,00 € 0,00 €",
+              "6. Oprava strechy 0,00 € 360,00 € -360,00 €", "1. Nedoplatky spolu 705,55 €",
+              "2. Preplatky spolu 2800,70 €", "Osobomesiace domu: 334"})
+            EXPECT_TRUE(hasLine(summary, line)) << line;
+    }
+    const bool printed = act([&end]() { end.printouts(); });
+    {
+        SCOPED_TRACE("step 'print-outs': the billing statements of all owners");
+        ASSERT_TRUE(printed);
+        QStringList expected;
+        for (const Year& y : kYears) {
+            const QString result = QString::fromUtf8(y.suma);
+            expected << QString::fromUtf8(y.meno)
+                     << QStringLiteral("3. Platby za rok 2026 ") + QString::fromUtf8(y.zaplatene)
+                     << QStringLiteral("4. Skutočné náklady za rok 2026 ") + QString::fromLatin1(y.naklady) + QStringLiteral(" €")
+                     << QStringLiteral("6. Poplatky z omeškania ")
+                            + (QString::fromLatin1(y.poplatok) == QLatin1String("0") ? QStringLiteral("0,00")
+                                                                                   : QString::fromLatin1(y.poplatok))
+                            + QStringLiteral(" €")
+                     << (result.startsWith(u'-') ? QStringLiteral("7. NEDOPLATOK ") + result.mid(1)
+                                                 : QStringLiteral("7. PREPLATOK ") + result);
+        }
+        EXPECT_EQ(statementFigures(end.statements), expected);
+    }
+    {
+        SCOPED_TRACE("step 'print-outs': the account statement of Novák");
+        // Twelve advances of 128,12 = 1 537,44 prescribed, eleven paid;
+        // December's 128,12 unpaid for 16 days: 1,02 of fees.
+        const QStringList statement = lines(end.accountStatement);
+        for (const char* line :
+             {"VÝPIS ÚČTU", "Predpisané platby : 1537,44 €", "Prijaté platby : 1409,32 €",
+              "Nedoplatok na platbách : 128,12 €", "Poplatky z omeškania spolu : 1,02 €", "Nedoplatok celkom : 129,14 €",
+              "1. 15.12.2026 128,12 € 0,00 € -128,12 € - 16 0,050 1,02 € 0,00 € 1,02 €"})
+            EXPECT_TRUE(hasLine(statement, line)) << line;
+        EXPECT_TRUE(end.accountStatement.pages.first().contains(QStringLiteral("Ján Novák")));
+    }
+    const bool opened = act([&end]() { end.newYear(); });
+    {
+        SCOPED_TRACE("step 'new year': the balances carried into 2027");
+        ASSERT_TRUE(opened);
+        const YpxModel& y = first.program().model();
+        // Šimková left in April: the new year has the other twelve owners,
+        // each with the year's result as the billing of "Rok 2026".
+        ASSERT_EQ(y.NajomniciList.Count(), kOwners - 1);
+        ASSERT_EQ(y.VyuctovaniaList.Count(), kOwners - 1);
+        for (const Year& year : kYears) {
+            if (year.owner == kSimkova)
+                continue;
+            SCOPED_TRACE(year.meno);
+            ASSERT_TRUE(act([&]() { first.selectOwner(year.owner); }));
+            const Najomnik& n = *y.NajomniciList.Items(first.ownerIndex(year.owner));
+            const Predpis* carried = nullptr;
+            for (const auto& b : y.VyuctovaniaList)
+                if (b->id == n.id && b->idPor == n.idPor)
+                    carried = b.get();
+            ASSERT_NE(carried, nullptr);
+            EXPECT_EQ(carried->datum, -2026.0);
+            EXPECT_NEAR(carried->zostatok, QLocale().toDouble(QString::fromUtf8(year.suma).chopped(2)), 0.005);
+            auto* title = first.program().main().findChild<QLabel*>(QStringLiteral("Label37"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->text(), QStringLiteral("Vyúčtovanie roku 2026"));
         }
     }
 }
