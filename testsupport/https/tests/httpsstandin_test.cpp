@@ -118,12 +118,19 @@ TEST_F(HttpsStandInTest, AHandlerAnswersUnscriptedPathsAndAScriptOverridesIt)
     EXPECT_EQ(fetch(server.url(QStringLiteral("/h?who=handler")), certs().clientConfiguration()).body, "script");
 }
 
+// The client's time-out runs from the request on, TLS handshake included,
+// and the first request of a process also loads the TLS library: one request
+// is answered first, and the time-out leaves room for a handshake in the
+// sanitizer build on a busy machine, so that the request surely reaches the
+// server before the client gives up.
 TEST_F(HttpsStandInTest, ASilentReplyEndsInTheClientsTimeOut)
 {
+    server.setReply(QStringLiteral("/first"), TScriptedReply::text("ok"));
+    ASSERT_EQ(fetch(server.url(QStringLiteral("/first")), certs().clientConfiguration()).status, 200);
     server.setReply(QStringLiteral("/slow"), TScriptedReply::silent());
-    const TResult result = fetch(server.url(QStringLiteral("/slow")), certs().clientConfiguration(), {}, 300);
+    const TResult result = fetch(server.url(QStringLiteral("/slow")), certs().clientConfiguration(), {}, 2000);
     EXPECT_EQ(result.error, QNetworkReply::OperationCanceledError);
-    EXPECT_TRUE(server.waitForRequests(1, 1000));
+    EXPECT_TRUE(server.waitForRequests(2, 1000));
 }
 
 TEST(HttpsStandInCertificates, AClientWithoutTheTestCaRefusesTheServer)
