@@ -3,9 +3,10 @@
 // apartment house with twelve flats, the owners from the owner wizard, the
 // association's settings, the prescription of monthly advances for every
 // owner, one change of owner in May, the payments of the year (one by hand,
-// the others imported from a bank statement), the annual billing of every
-// owner from the billing wizard, and the file saved through the program's
-// own "Uložiť ako". Usage: make_example FILE.ypx
+// the others imported from a bank statement), the cash journal of December,
+// the annual billing of every owner from the billing wizard, and the file
+// saved through the program's own "Uložiť ako"; the journal is written
+// beside it (FILE.acc). Usage: make_example FILE.ypx
 #include "firstmonth.h"
 #include "podhajom.h"
 #include "roaddriver.h"
@@ -53,16 +54,24 @@ int main(int argc, char** argv)
     try {
         road.run();
         road::YearEnd yearEnd(road, road::podHajomYearEnd(), home.path());
+        yearEnd.journal();
         yearEnd.billing();
         road.save();
     } catch (const road::StepFailed& failed) {
         err << "The example could not be made: " << failed.message() << "\n";
         return 1;
     }
-    QFile::remove(target);
-    if (!QFile::copy(road.fileName(), target)) {
-        err << "The example could not be written to " << target << "\n";
-        return 1;
+    // The data file and its journal beside it.
+    const auto journalOf = [](const QString& dataFile) {
+        const QFileInfo info(dataFile);
+        return info.dir().filePath(info.completeBaseName() + QStringLiteral(".acc"));
+    };
+    for (const auto& [from, to] : {std::pair{road.fileName(), target}, {journalOf(road.fileName()), journalOf(target)}}) {
+        QFile::remove(to);
+        if (!QFile::copy(from, to)) {
+            err << "The example could not be written to " << to << "\n";
+            return 1;
+        }
     }
     return 0;
 }

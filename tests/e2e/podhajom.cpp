@@ -221,6 +221,14 @@ Scenario podHajom()
 YearEndScenario podHajomYearEnd()
 {
     YearEndScenario e;
+    // Novák pays December's advance in cash on the 10th; the repair of the
+    // entrance door is paid from the cash box, from the repair fund and the
+    // management's money.
+    e.dennikDen = QDate(kYear, 12, 10);
+    e.hotovost = {QStringLiteral("P-1"), QString(), QStringLiteral("128,12"), 0,
+                  QStringLiteral("Platba podľa predpisu"), {}};
+    e.vydavok = {QStringLiteral("V-1"), QStringLiteral("Oprava vchodových dverí"), QStringLiteral("90"), -1, QString(),
+                 {{QStringLiteral("Fond opráv"), QStringLiteral("60")}, {QStringLiteral("Správa domu"), QStringLiteral("30")}}};
     e.today = QDate(2027, 1, 25);
     e.teplo = QStringLiteral("Teplo");
     for (const char* units : {"100", "120", "80", "130", "95", "110", "70", "125", "100", "115", "75", "50", "90"})
@@ -239,6 +247,7 @@ YearEndScenario podHajomYearEnd()
                  {QStringLiteral("Studená voda"), QStringLiteral("835"), QStringLiteral("334")},
                  {QStringLiteral("Výťah"), QStringLiteral("600"), QStringLiteral("334")}};
     e.poznamka = QStringLiteral("Preplatky vratime do 31.3.");
+    e.vypisOwner = 1;  // Kováčová
     return e;
 }
 

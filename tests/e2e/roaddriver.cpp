@@ -237,6 +237,25 @@ void typeInCell(QTableWidget& grid, int row, int column, const QString& text)
     requireText(grid.item(row, column)->text(), text, QStringLiteral("the %1 after typing").arg(where));
 }
 
+void typeOverCell(QTableWidget& grid, int row, int column, const QString& text)
+{
+    const QString where = QStringLiteral("cell %1/%2 of '%3'").arg(row + 1).arg(column + 1).arg(grid.objectName());
+    require(row < grid.rowCount() && column < grid.columnCount() && grid.item(row, column),
+            QStringLiteral("there is no %1").arg(where));
+    require(!text.isEmpty(), QStringLiteral("nothing to type into the %1").arg(where));
+    QTableWidgetItem* item = grid.item(row, column);
+    grid.scrollToItem(item);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualItemRect(item).center());
+    require(grid.currentRow() == row && grid.currentColumn() == column, QStringLiteral("a click did not choose the %1").arg(where));
+    // The first key opens the editor and is its first character.
+    keyClicks(&grid, text.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    require(editor != nullptr && editor != &grid, QStringLiteral("typing did not open the %1").arg(where));
+    keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
 void contextMenu(QWidget& widget, const QPoint& at)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));

@@ -75,6 +75,9 @@ void pickDate(const QWidget& root, const QString& name, const QDate& date);
 // Types into a cell of a grid as the administrator does: a click on the
 // cell, F2, the text, Enter.
 void typeInCell(QTableWidget& grid, int row, int column, const QString& text);
+// Types into a cell of a grid that starts editing on any key: a click on
+// the cell, the text, Enter.
+void typeOverCell(QTableWidget& grid, int row, int column, const QString& text);
 // Opens the widget's context menu at the point (widget coordinates), as a
 // right click does; the caller chooses an entry with `command`.
 void contextMenu(QWidget& widget, const QPoint& at);

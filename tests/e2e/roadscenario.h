@@ -135,8 +135,24 @@ struct PersonMonths {
     QString osobomesiace;
 };
 
+// A journal entry as typed into the entry dialog: an owner's payment split
+// by his prescription, or an expense split by hand over columns.
+struct JournalEntry {
+    QString doklad;
+    QString popis;
+    QString suma;
+    int owner = -1;  // index into the scenario's owners; -1 none
+    QString typ;     // the kind of the owner's payment; its description follows it
+    std::vector<std::pair<QString, QString>> rozpis;  // column, amount typed
+};
+
 // What the administrator enters at the year end.
 struct YearEndScenario {
+    // The cash journal of December: the day, its columns taken from the
+    // prescription, a payment in cash and a cash expense.
+    QDate dennikDen;
+    JournalEntry hotovost;
+    JournalEntry vydavok;
     QDate today;
     // The heating item whose units come from the heating-cost file, and
     // the units of every owner (by index into the scenario's owners).

@@ -8,6 +8,8 @@
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/time/clock.h"
+#include "common/model/platba.h"
+#include "common/ui/buttongroup.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
@@ -26,7 +28,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -86,6 +90,106 @@ QString YearEnd::heatFile() const
     }
     file.write(text);
     return name;
+}
+
+void YearEnd::journal()
+{
+    beginStep(QStringLiteral("journal"));
+    ypxclock::setFixed(QDateTime(e_.dennikDen, QTime(10, 0)));
+    TMainForm& main = road_.program().main();
+    const YpxModel& m = road_.program().model();
+    road_.selectOwner(0);
+    const Platba& account = *m.PlatbyList.Items(road_.ownerIndex(e_.hotovost.owner));
+    const std::size_t paidBefore = account.platby.size();
+    mesgo::ScriptedDialogs dialogs;
+    // The journal wrote a payment into an owner's account: the main window
+    // offers to save the file, and it is saved.
+    dialogs.answer(mesgo::kYes);
+    filedialogs::Scripted files;
+    files.choose(road_.fileName());
+    withModal(
+        QStringLiteral("FDennik"), [&main]() { command(main, QStringLiteral("Peandennk1")); },
+        [&](QWidget& journal) {
+            // The columns are the items of the prescription, all of them.
+            withModal(
+                QStringLiteral("FormDennikSetup"), [&journal]() { command(journal, QStringLiteral("Stpcepeanhodennka2")); },
+                [&](QWidget& setup) {
+                    click(setup, QStringLiteral("SpeedButton4"));
+                    click(setup, QStringLiteral("BtUse"));
+                    click(setup, QStringLiteral("ButtonStorno"));
+                });
+            journalEntry(journal, 0, e_.hotovost, incomeSplit);
+            journalEntry(journal, 1, e_.vydavok, expenseSplit);
+            for (const char* name : {"LPokladna", "poklP", "poklV"})
+                journalSums[QString::fromLatin1(name)] = find<QLabel>(journal, QString::fromLatin1(name)).text();
+            click(journal, QStringLiteral("ButtonStorno"));
+        });
+    requireNoMessages(dialogs, QStringLiteral("the journal"), 1);
+    require(account.platby.size() == paidBefore + 1,
+            QStringLiteral("the cash payment is not in the account of %1").arg(ownerText(owner(e_.hotovost.owner))));
+    const auto journalFile = QFileInfo(road_.fileName()).dir().filePath(QFileInfo(road_.fileName()).completeBaseName()
+                                                                         + QStringLiteral(".acc"));
+    require(QFile::exists(journalFile), QStringLiteral("the journal %1 was not written").arg(journalFile));
+}
+
+void YearEnd::journalEntry(QWidget& journal, int button, const JournalEntry& entry, QStringList& split)
+{
+    const YpxModel& m = road_.program().model();
+    withModal(
+        QStringLiteral("FAddDel"),
+        [&journal, button]() {
+            auto& cash = find<TButtonGroup>(journal, QStringLiteral("BtSet2"));
+            QTest::mouseClick(&cash, Qt::LeftButton, Qt::NoModifier, cash.itemRect(button).center());
+        },
+        [&](QWidget& dialog) {
+            type(dialog, QStringLiteral("CisloDok"), entry.doklad);
+            if (!entry.popis.isEmpty())
+                type(dialog, QStringLiteral("Popis"), entry.popis);
+            auto& rows = find<QTableWidget>(dialog, QStringLiteral("TabClen"));
+            if (entry.owner >= 0) {
+                type(dialog, QStringLiteral("Suma"), entry.suma);
+                // The flat's number finds its owners; the one who paid is
+                // chosen, and his prescription splits the amount.
+                const OwnerEntry& o = owner(entry.owner);
+                const Najomnik& n = *m.NajomniciList.Items(road_.ownerIndex(entry.owner));
+                type(dialog, QStringLiteral("ENumBytu"), QString::number(o.byt));
+                auto& owners = find<QComboBox>(dialog, QStringLiteral("CBMeno"));
+                const QString wanted = QStringLiteral("%1-%2-%3 %4")
+                                           .arg(m.ypx.kod, 2, 10, QLatin1Char('0'))
+                                           .arg(n.id, 6, 10, QLatin1Char('0'))
+                                           .arg(n.idPor, 3, 10, QLatin1Char('0'))
+                                           .arg(n.priezvisko);
+                require(QTest::qWaitFor([&owners, &wanted]() { return owners.findText(wanted) >= 0; }, 3000),
+                        QStringLiteral("the flat's owners do not list \"%1\"").arg(wanted));
+                choose(owners, wanted);
+                settle();
+                // The kind of payment describes the entry and the owner's
+                // payment row.
+                check(dialog, QStringLiteral("cbAutoText"), true);
+                choose(dialog, QStringLiteral("cbType"), entry.typ);
+                requireText(find<QLineEdit>(dialog, QStringLiteral("Popis")).text(), n.priezvisko + QLatin1Char(' ') + entry.typ,
+                            QStringLiteral("the description of %1").arg(entry.doklad));
+            } else {
+                // The split first: the amount then lists the expense columns.
+                choose(dialog, QStringLiteral("Stlpce"), QStringLiteral("Rozúčtovať podľa predpisu"));
+                type(dialog, QStringLiteral("Suma"), entry.suma);
+                for (const auto& [column, amount] : entry.rozpis) {
+                    int row = -1;
+                    for (int r = 0; r < rows.rowCount(); ++r)
+                        if (rows.item(r, 1) && rows.item(r, 1)->text() == column)
+                            row = r;
+                    require(row >= 0, QStringLiteral("the split offers no column \"%1\"").arg(column));
+                    typeOverCell(rows, row, 3, amount);
+                }
+            }
+            for (int r = 0; r < rows.rowCount(); ++r)
+                if (rows.item(r, 1) && rows.item(r, 3) && !rows.item(r, 3)->text().isEmpty()
+                    && rows.item(r, 3)->text() != QLatin1String("0"))
+                    split << rows.item(r, 1)->text() + QLatin1Char(' ') + rows.item(r, 3)->text();
+            requireText(find<QLabel>(dialog, QStringLiteral("LRozuct")).text(), QStringLiteral("0,00 €"),
+                        QStringLiteral("what is left to split of %1").arg(entry.doklad));
+            click(dialog, QStringLiteral("BtUse"));
+        });
 }
 
 void YearEnd::billing()

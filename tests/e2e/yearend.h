@@ -26,6 +26,9 @@ public:
     // `folder` receives the files the year end reads and writes.
     YearEnd(FirstMonth& road, const YearEndScenario& scenario, const QString& folder);
 
+    // The cash journal: its columns, an owner's payment in cash split by
+    // his prescription, an expense split over two columns, the balances.
+    void journal();
     void billing();
     // The house overview of the billing day, its sums, and the house
     // summary printed from it.
@@ -47,6 +50,11 @@ public:
         QString zaplatene;
     };
     std::vector<OwnerResult> results;
+    // The journal window's balances by label name, and each entry's split
+    // ("column amount" lines) as the entry dialog showed it.
+    QMap<QString, QString> journalSums;
+    QStringList incomeSplit;
+    QStringList expenseSplit;
     // The wizard's grids as they were left, by what they hold.
     QMap<QString, QString> seen;
     // The house overview: its rows and the sums beside them by label name.
@@ -64,6 +72,7 @@ private:
     const OwnerEntry& owner(int index) const;
     QString heatFile() const;
     void resultWindow(QWidget& result);
+    void journalEntry(QWidget& journal, int button, const JournalEntry& entry, QStringList& split);
     pdftext::Document printFromDialog(const QString& printout, bool all, const QString& date, const QString& file);
 
     FirstMonth& road_;

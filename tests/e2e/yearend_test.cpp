@@ -9,7 +9,9 @@
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
+#include "common/model/platba.h"
 #include "common/model/predpis.h"
+#include "common/time/tdatetime.h"
 #include "ypx/shell/mainform.h"
 
 #include <QLabel>
@@ -60,11 +62,11 @@ struct Year {
     const char* naklady;
 };
 
-// Novák: 62,4 m2, 2 persons: 128,12 a month, paid 11 x 128,12 = 1 409,32.
+// Novák: 62,4 m2, 2 persons: 128,12 a month, paid 11 x 128,12 from the
+//   bank and December's in cash on the 10th, in time: 1 537,44, no fee.
 //   Costs: heat 100 x 6,00 = 600,00; hot water 24 x 4,00 = 96,00; cold
 //   water 24 x 2,50 = 60,00; fund 12 x 31,20 = 374,40; management 72,00;
-//   roof 30,00: 1 232,40. December unpaid: 128,12 x 0,0005 x 16 = 1,02496.
-//   1 409,32 - 1 232,40 - 1,02 = 175,90 overpaid.
+//   roof 30,00: 1 232,40. 1 537,44 - 1 232,40 = 305,04 overpaid.
 // Kováčová: 74,1 m2, 3 persons: 163,83; paid 11 x = 1 802,13. Costs 720,00
 //   + 144,00 + 90,00 + 444,60 + 72,00 + 30,00 = 1 500,60; fee 163,83 x
 //   0,0005 x 16 = 1,31064: 300,22.
@@ -84,7 +86,9 @@ struct Year {
 // Molnárová: 81,3 m2, 2 persons: 152,69; paid 7 x = 1 068,83. Costs 750,00
 //   + 96,00 + 60,00 + 487,80 + 72,00 + 30,00 = 1 495,80; August to December
 //   unpaid: 152,69 x 0,0005 x (138 + 107 + 77 + 46 + 16) = 29,31648: -456,29.
-// Szabó: as Novák: 175,90.
+// Szabó: as Novák without the cash payment: 1 409,32 paid, December
+//   unpaid: 128,12 x 0,0005 x 16 = 1,02496; 1 409,32 - 1 232,40 - 1,02 =
+//   175,90.
 // Lukáčová: 74,1 m2, 2 persons: 143,33; paid 11 x = 1 576,63. Costs 690,00
 //   + 96,00 + 60,00 + 444,60 + 72,00 + 30,00 = 1 392,60; fee 143,33 x
 //   0,0005 x 16 = 1,14664: 182,88.
@@ -97,7 +101,7 @@ struct Year {
 //   40,65 + 48,00 + 30,00 = 919,20; fee 173,19 x 0,0005 x 16 = 1,38552:
 //   291,74.
 const Year kYears[] = {
-    {kNovak, "Ján Novák", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "175,90 €", "1232,40"},
+    {kNovak, "Ján Novák", "1.1.2026 - 31.12.2026", "24", "0", "0", "1537,44 €", "Preplatok", "305,04 €", "1232,40"},
     {kKovacova, "Mária Kováčová", "1.1.2026 - 31.12.2026", "36", "1,31064", "1,31", "1802,13 €", "Preplatok",
      "300,22 €", "1500,60"},
     {kHorvath, "Peter Horváth", "1.1.2026 - 31.12.2026", "12", "6,241795", "6,24", "808,29 €", "Nedoplatok",
@@ -169,6 +173,29 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
     road::FirstMonth first(road::podHajom(), folder.path());
     ASSERT_TRUE(act([&first]() { first.run(); }));
     road::YearEnd end(first, road::podHajomYearEnd(), folder.path());
+    const bool journaled = act([&end]() { end.journal(); });
+    {
+        SCOPED_TRACE("step 'journal'");
+        ASSERT_TRUE(journaled);
+        // Novák's 128,12 split as his prescription asks a month: Teplo
+        // 0,80 x 62,4 = 49,92, Teplá voda 11,50 x 2 = 23,00, Studená voda
+        // 7,80 x 2 = 15,60, Výťah 1,20 x 2 = 2,40, Fond opráv 0,50 x 62,4 =
+        // 31,20, Správa domu 6,00.
+        EXPECT_EQ(end.incomeSplit, (QStringList{"Teplo 49,92", "Teplá voda 23", "Studená voda 15,6", "Výťah 2,4",
+                                                "Fond opráv 31,2", "Správa domu 6"}));
+        EXPECT_EQ(end.expenseSplit, (QStringList{"Fond opráv 60", "Správa domu 30"}));
+        // The cash box: 128,12 in, 90,00 out, 38,12 left.
+        EXPECT_EQ(end.journalSums.value("poklP").trimmed(), "128,12");
+        EXPECT_EQ(end.journalSums.value("poklV").trimmed(), "90,00");
+        EXPECT_EQ(end.journalSums.value("LPokladna"), "38,12 €");
+        const Platba& novak = *first.program().model().PlatbyList.Items(first.ownerIndex(kNovak));
+        ASSERT_FALSE(novak.platby.empty());
+        const PlatbaLine& cash = novak.platby.back();
+        EXPECT_EQ(int(cash.datum), int(tdate::fromQDate(QDate(2026, 12, 10))));
+        EXPECT_EQ(cash.mesiac, 12);
+        EXPECT_DOUBLE_EQ(cash.suma, 128.12);
+        EXPECT_EQ(cash.popis, "Platba podľa predpisu");
+    }
     const bool billed = act([&end]() { end.billing(); });
     {
         SCOPED_TRACE("step 'annual billing': the wizard's pages");
@@ -250,8 +277,8 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         // Paid: the sum of the owners' payments of the year; the balances
         // of the owners who overpaid and of those who did not.
         // (thousands apart by the locale's non-breaking blank)
-        EXPECT_EQ(end.overviewSums.value("Label19"), QStringLiteral("17\u00a0516,64"));
-        EXPECT_EQ(end.overviewSums.value("LPreplatky"), "2800,70 €");
+        EXPECT_EQ(end.overviewSums.value("Label19"), QStringLiteral("17\u00a0644,76"));
+        EXPECT_EQ(end.overviewSums.value("LPreplatky"), "2929,84 €");
         EXPECT_EQ(end.overviewSums.value("LNedoplatky"), "705,55 €");
         const QStringList summary = lines(end.houseSummary);
         for (const char* line :
@@ -260,7 +287,7 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
               "3. Studená voda osm 2,50 334 2558,40 € 835,00 € 1723,40 €",
               "4. Fond opráv 4797,00 € 4797,00 € 0,00 €", "5. Správa domu 864,00 € 864,00 € 0,00 €",
               "6. Oprava strechy 0,00 € 360,00 € -360,00 €", "1. Nedoplatky spolu 705,55 €",
-              "2. Preplatky spolu 2800,70 €", "Osobomesiace domu: 334"})
+              "2. Preplatky spolu 2929,84 €", "Osobomesiace domu: 334"})
             EXPECT_TRUE(hasLine(summary, line)) << line;
     }
     const bool printed = act([&end]() { end.printouts(); });
@@ -283,16 +310,16 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         EXPECT_EQ(statementFigures(end.statements), expected);
     }
     {
-        SCOPED_TRACE("step 'print-outs': the account statement of Novák");
-        // Twelve advances of 128,12 = 1 537,44 prescribed, eleven paid;
-        // December's 128,12 unpaid for 16 days: 1,02 of fees.
+        SCOPED_TRACE("step 'print-outs': the account statement of Kováčová");
+        // Twelve advances of 163,83 = 1 965,96 prescribed, eleven paid;
+        // December's 163,83 unpaid for 16 days: 1,31 of fees.
         const QStringList statement = lines(end.accountStatement);
         for (const char* line :
-             {"VÝPIS ÚČTU", "Predpisané platby : 1537,44 €", "Prijaté platby : 1409,32 €",
-              "Nedoplatok na platbách : 128,12 €", "Poplatky z omeškania spolu : 1,02 €", "Nedoplatok celkom : 129,14 €",
-              "1. 15.12.2026 128,12 € 0,00 € -128,12 € - 16 0,050 1,02 € 0,00 € 1,02 €"})
+             {"VÝPIS ÚČTU", "Predpisané platby : 1965,96 €", "Prijaté platby : 1802,13 €",
+              "Nedoplatok na platbách : 163,83 €", "Poplatky z omeškania spolu : 1,31 €", "Nedoplatok celkom : 165,14 €",
+              "1. 15.12.2026 163,83 € 0,00 € -163,83 € - 16 0,050 1,31 € 0,00 € 1,31 €"})
             EXPECT_TRUE(hasLine(statement, line)) << line;
-        EXPECT_TRUE(end.accountStatement.pages.first().contains(QStringLiteral("Ján Novák")));
+        EXPECT_TRUE(end.accountStatement.pages.first().contains(QStringLiteral("Mária Kováčová")));
     }
     const bool opened = act([&end]() { end.newYear(); });
     {
