@@ -60,7 +60,7 @@ protected:
         auto window = std::make_unique<TFBanking>(setup, endpoint, nullptr, std::move(passwords));
         window->show();
         // The sample turnovers lie in the last days, whatever the month.
-        window->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
+        window->turnoversPage()->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
         return window;
     }
 
@@ -273,8 +273,8 @@ TEST_P(BankingWindow, TheFilterGoesIntoTheQueryEachValueOnItsOwn)
     auto* page = child<QWidget>(*window, "FrObraty1");
     click(*page, "CBPoplatky");
     typeText(child<QLineEdit>(*page, "VS"), QStringLiteral("101&pa=9"));
-    window->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate(2010, 3, 5));
-    window->findChild<QDateEdit*>(QStringLiteral("DateTo"))->setDate(QDate(2010, 3, 31));
+    window->turnoversPage()->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate(2010, 3, 5));
+    window->turnoversPage()->findChild<QDateEdit*>(QStringLiteral("DateTo"))->setDate(QDate(2010, 3, 31));
     click(*page, "BtObnov");
     const TRecordedRequest last = requestsTo(kTurnovers).last();
     EXPECT_EQ(last.queryValue(QStringLiteral("no_c_poplatky")), QStringLiteral("0"));

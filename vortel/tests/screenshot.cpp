@@ -3,7 +3,10 @@
 // the password of the protected functions. Drawn offscreen.
 // Usage: vortel_screenshot FOLDER
 #include "vortel/ui/bankingwindow.h"
+#include "vortel/ui/orderspage.h"
 #include "vortel/ui/passworddialog.h"
+#include "vortel/ui/signingpage.h"
+#include "vortel/ui/turnoverspage.h"
 
 #include "testsupport/bank/bankstandin.h"
 #include "testsupport/fixtures/screenshot.h"
@@ -39,10 +42,21 @@ bool draw(const QString& folder)
     if (!fixtures::saveWindow(window, dir, QStringLiteral("banking-login.png")))
         return false;
 
-    window.findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
+    window.turnoversPage()->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
     window.BtLoginClick();
     window.findChild<QTableWidget*>(QStringLiteral("TabUcet"))->selectRow(2);
     if (!fixtures::saveWindow(window, dir, QStringLiteral("banking-turnovers.png")))
+        return false;
+
+    // The orders of the first account, one marked, then its signing.
+    window.menuItemClick(1);
+    window.FrPrikazEB1BtObnovClick();
+    window.ordersPage()->grid()->selectRow(1);
+    if (!fixtures::saveWindow(window, dir, QStringLiteral("banking-orders.png")))
+        return false;
+    window.FrPrikazEB1SpeedButton2Click();
+    window.signingPage()->findChild<QLineEdit*>(QStringLiteral("CERTIF"))->setText(QStringLiteral("AB12CD"));
+    if (!fixtures::saveWindow(window, dir, QStringLiteral("banking-signing.png")))
         return false;
 
     TFPasswd password(QStringLiteral("spravca"), QString());

@@ -1,9 +1,13 @@
 #include "vortel/ui/bankingwindow.h"
 
+#include "vortel/orderlist.h"
 #include "vortel/replyreader.h"
 #include "vortel/ui/accountitemdelegate.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
+#include "vortel/ui/certificationpanel.h"
+#include "vortel/ui/orderspage.h"
+#include "vortel/ui/signingpage.h"
 #include "vortel/ui/turnoverspage.h"
 #include "vortel/windowrequests.h"
 
@@ -90,14 +94,17 @@ void TFBanking::buildWindow()
     pages_ = new QStackedWidget(content_);
     frObraty_ = new TFrObraty(pages_);
     pages_->addWidget(frObraty_);
-    // The pages of orders, payments and signing come with their own work.
-    pages_->addWidget(emptyPage(pages_, "FrPrikazEB1"));
+    frPrikazEB_ = new TFrPrikazEB(pages_);
+    pages_->addWidget(frPrikazEB_);
     frPlatba_ = new TFrPlatba(pages_);
     pages_->addWidget(frPlatba_);
     frZPlatba_ = new TFrZPlatba(pages_);
     pages_->addWidget(frZPlatba_);
-    for (const char* name : {"FrHrCertif1", "FrOfflineZoz1", "FrPodpis1"})
+    // The pages of mass payments and the offline list come with their own work.
+    for (const char* name : {"FrHrCertif1", "FrOfflineZoz1"})
         pages_->addWidget(emptyPage(pages_, name));
+    frPodpis_ = new TFrPodpis(pages_);
+    pages_->addWidget(frPodpis_);
     pages_->setMinimumSize(645, 325);
 
     auto* right = new QVBoxLayout;
@@ -131,6 +138,10 @@ void TFBanking::buildWindow()
 
     connect(frObraty_->refreshButton(), &QPushButton::clicked, this, [this] { FrObraty1BtObnovClick(); });
     connectPaymentPages();
+    connect(frPrikazEB_->refreshButton(), &QPushButton::clicked, this, [this] { FrPrikazEB1BtObnovClick(); });
+    connect(frPrikazEB_->signButton(), &QPushButton::clicked, this, [this] { FrPrikazEB1SpeedButton2Click(); });
+    connect(frPrikazEB_->cancelButton(), &QPushButton::clicked, this, [this] { FrPrikazEB1SpeedButton1Click(); });
+    connect(frPodpis_->certification(), &TCertificationPanel::certifyClicked, this, [this] { FrPodpis1BtCertifClick(); });
 }
 
 QWidget* TFBanking::buildTopBand()
@@ -299,6 +310,8 @@ void TFBanking::FormCreate()
         resize(std::min(1000, area.width()), int(area.height() * 0.9));
     }
     frObraty_->setPeriod(ypxclock::now().date());
+    frPrikazEB_->setPeriod(ypxclock::now().date());
+    frPodpis_->certification()->setCertifItem(CertifBySms);
     menu_->hide();
     cbAccount_->setProperty("Tag", 0);
 }
@@ -401,6 +414,7 @@ void TFBanking::BtLoginClick()
         accountTag_ = 1;
         cbAccount_->setProperty("Tag", 1);
         frObraty_->clearRows();
+        clearOrders();
         bool ready = false;
         if (LoginToBank()) {
             btLogin_->hide();
@@ -616,8 +630,9 @@ void TFBanking::CBAccountClick()
     guarded(QStringLiteral("Výber účtu"), [this] {
         const int row = cbAccount_->currentRow();
         showAccount(row);
-        // What the grid showed belongs to the account left.
+        // What the grids showed belongs to the account left.
         frObraty_->clearRows();
+        clearOrders();
         if (accountTag_ == 0 && SelectAccount() && DownloadTurnovers())
             SetStatus(kDone);
     });
@@ -695,6 +710,191 @@ void TFBanking::BtObnovClick()
 void TFBanking::FrObraty1BtObnovClick()
 {
     BtObnovClick();
+}
+
+void TFBanking::clearOrders()
+{
+    frPrikazEB_->clearRows();
+    pendingOrder_.reset();
+    frPodpis_->certification()->certifyButton()->setEnabled(false);
+    if (pages_->currentWidget() == frPodpis_)
+        showPage(frPrikazEB_);
+}
+
+void TFBanking::FrPrikazEB1BtObnovClick()
+{
+    guarded(QStringLiteral("Prík. EB"), [this] {
+        const bool done = SelectAccount() && LoadOrderList();
+        if (done)
+            SetStatus(kDone);
+        else
+            clearOrders();
+    });
+}
+
+bool TFBanking::LoadOrderList()
+{
+    if (!connected_)
+        return false;
+    SetStatus(QStringLiteral("Preberanie príkazov EB ..."));
+    const TBankReply reply =
+        client_->get(QStringLiteral("/ebanking/acctbpay/ibxtbpfilter.xml"), orderListQuery(frPrikazEB_->filter()));
+    const QString step = QStringLiteral("Prík. EB");
+    if (!reply.ok) {
+        clearOrders();
+        ReportCommError(step, kCommPrefix, reply.error);
+        return false;
+    }
+    const TOrderListReply list = readOrderList(reply.text);
+    if (list.kind != TOrderListReply::Orders) {
+        // Orders listed before are no orders of this answer.
+        clearOrders();
+        SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+        if (list.kind == TOrderListReply::Refused)
+            notice(QStringLiteral("Informácia!"), list.error);
+        return false;
+    }
+    pendingOrder_.reset();
+    frPodpis_->certification()->certifyButton()->setEnabled(false);
+    frPrikazEB_->showRows(list.rows);
+    if (!list.whole) {
+        SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Zoznam príkazov od banky nie je úplný."));
+        return false;
+    }
+    SetStatus(kDone);
+    return true;
+}
+
+void TFBanking::FrPrikazEB1SpeedButton2Click()
+{
+    guarded(QStringLiteral("Podpis"), [this] {
+        pendingOrder_.reset();
+        if (!SelectAccount()) {
+            SetStatus(QStringLiteral("Chyba !!!"));
+            return;
+        }
+        if (PrepareOrderOperation(TOrderOperation::Sign))
+            SetStatus(kDone);
+    });
+}
+
+void TFBanking::FrPrikazEB1SpeedButton1Click()
+{
+    guarded(QStringLiteral("Storno"), [this] {
+        pendingOrder_.reset();
+        if (MyMessage(kCaption, QStringLiteral("Naozaj zrušiť označený príkaz na úhradu?"), mesgo::kQuestion)
+            != mesgo::kYes)
+            return;
+        if (PrepareOrderOperation(TOrderOperation::Cancel))
+            SetStatus(kDone);
+    });
+}
+
+bool TFBanking::PrepareOrderOperation(TOrderOperation operation)
+{
+    if (!connected_)
+        return false;
+    // The order, its ID and its record come from the one marked row.
+    const int marked = frPrikazEB_->markedOrder();
+    if (marked < 0)
+        return false;
+    const TOrderRow order = frPrikazEB_->orderList()[marked];
+    const bool sign = operation == TOrderOperation::Sign;
+    frPodpis_->setOperation(operation);
+    // Signatures shown are always this order's.
+    frPodpis_->showSignatures({});
+
+    SetStatus(QStringLiteral("Zoznam podpisov ..."));
+    const TBankReply signs =
+        client_->get(QStringLiteral("/ebanking/acctbpay/ibxlistsign.xml"), signatureListQuery(order.record.id));
+    if (!signs.ok) {
+        SetStatus(QStringLiteral("Chyba!"));
+        notice(QStringLiteral("Chyba!"),
+               QStringLiteral("Chyba počas získavania zoznamu podpisov. Vznikla chyba: ") + signs.error);
+    } else {
+        const TSignatureList list = readSignatureList(signs.text);
+        if (list.kind == TSignatureList::Refused)
+            notice(QStringLiteral("Chyba!"), QStringLiteral("Nepodarilo sa načítať zoznam podpisov. ") + list.error);
+        else if (list.kind == TSignatureList::Signatures)
+            frPodpis_->showSignatures(list.rows);
+    }
+
+    TCertificationPanel* panel = frPodpis_->certification();
+    SetStatus(sign ? QStringLiteral("Výber platby ...") : QStringLiteral("Ruším príkaz ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/acctbpay/ibxpreparetbpsign.xml"),
+                                          preparationQuery(order.record, operation, panel->certifItem()));
+    if (!reply.ok) {
+        SetStatus(QStringLiteral("Chyba!"));
+        notice(QStringLiteral("Chyba!"),
+               sign ? reply.error : QStringLiteral("Chyba pri rušení príkazu na úhradu. Vznikla chyba: ") + reply.error);
+        return false;
+    }
+    const TPreparation prepared = readPreparation(reply.text);
+    if (prepared.kind == TPreparation::Refused) {
+        SetStatus(QStringLiteral("Chyba!"));
+        notice(QStringLiteral("Chyba!"),
+               sign ? prepared.error : QStringLiteral("Nepodarilo sa zrušiť príkaz na úhradu. ") + prepared.error);
+        return false;
+    }
+    if (prepared.kind == TPreparation::Unrecognised) {
+        SetStatus(QStringLiteral("Chyba!"));
+        return false;
+    }
+    if (prepared.kind == TPreparation::Domestic) {
+        frPodpis_->showPaymentData(domesticPaymentCaptions(), domesticPaymentValues(order, marked + 1));
+    } else {
+        TPaymentData values = prepared.foreignValues;
+        values[0] = QString::number(marked + 1) + QLatin1Char('.');
+        frPodpis_->showPaymentData(foreignPaymentCaptions(), values);
+    }
+    frPodpis_->showCertification(prepared.fields);
+    pendingOrder_ = TPendingOrderOperation{operation, order.record};
+    panel->certifyButton()->setEnabled(true);
+    showPage(frPodpis_);
+    return true;
+}
+
+void TFBanking::FrPodpis1BtCertifClick()
+{
+    guarded(QStringLiteral("Certifikácia"), [this] {
+        if (!pendingOrder_)
+            return;
+        if (CertifyOrderOperation()) {
+            frPodpis_->certification()->clearFields();
+            SetStatus(kDone);
+        }
+    });
+}
+
+bool TFBanking::CertifyOrderOperation()
+{
+    if (!connected_ || !pendingOrder_)
+        return false;
+    TCertificationPanel* panel = frPodpis_->certification();
+    SetStatus(QStringLiteral("Certifikácia ..."));
+    const TBankReply reply = client_->get(
+        QStringLiteral("/ebanking/acctbpay/ibxtbpsign.xml"),
+        orderCertificationQuery(pendingOrder_->record, pendingOrder_->operation, panel->code(), meno_->text(),
+                                panel->certifItem()));
+    showPage(frPrikazEB_);
+    if (!reply.ok) {
+        ReportCommError(QStringLiteral("Certifikácia"), kCommPrefix, reply.error);
+        return false;
+    }
+    const TOrderCertification result = readOrderCertification(reply.text);
+    if (!result.error.isEmpty())
+        notice(QStringLiteral("Informácia!"), result.error);
+    if (!result.confirmed) {
+        SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
+        return false;
+    }
+    notice(QStringLiteral("Informácia"), result.message);
+    // Certified once: a second click has nothing left to send.
+    pendingOrder_.reset();
+    panel->certifyButton()->setEnabled(false);
+    SetStatus(kDone);
+    return true;
 }
 
 void TFBanking::showPage(QWidget* page)

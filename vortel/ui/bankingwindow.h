@@ -13,10 +13,12 @@
 #include "vortel/bankendpoint.h"
 #include "vortel/certifyrequest.h"
 #include "vortel/paymentwire.h"
+#include "vortel/ordersigning.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -33,6 +35,8 @@ namespace vortel {
 class TFrObraty;
 class TFrPlatba;
 class TFrZPlatba;
+class TFrPodpis;
+class TFrPrikazEB;
 
 // Where the window finds and keeps the bank password of a client ID outside
 // the settings (the system keyring); either may be empty.
@@ -56,6 +60,12 @@ public:
     void CBAccountClick();
     void BtObnovClick();
     void FrObraty1BtObnovClick();
+    void FrPrikazEB1BtObnovClick();
+    // Sign and cancel the order marked on the orders page.
+    void FrPrikazEB1SpeedButton2Click();
+    void FrPrikazEB1SpeedButton1Click();
+    // Certifies the operation prepared last.
+    void FrPodpis1BtCertifClick();
     void menuItemClick(int index);
     void menuOfflineItemClick(int index);
 
@@ -65,6 +75,12 @@ public:
     bool LoadAccountList();
     bool SelectAccount();
     bool DownloadTurnovers();
+    bool LoadOrderList();
+    // Prepares the operation on the order marked on the orders page and
+    // shows the signing page; true when the bank named the operation.
+    bool PrepareOrderOperation(TOrderOperation operation);
+    // Certifies the prepared operation; true when the bank confirmed it.
+    bool CertifyOrderOperation();
 
     // The domestic payment page and the foreign payment wizard.
     void FrPlatba1BtObnovClick();
@@ -88,6 +104,8 @@ public:
     int closeAttempts() const { return closeAttempts_; }
     const QList<TAccInfo>& accounts() const { return accounts_; }
     TFrObraty* turnoversPage() const { return frObraty_; }
+    TFrPrikazEB* ordersPage() const { return frPrikazEB_; }
+    TFrPodpis* signingPage() const { return frPodpis_; }
     // A mass payment begun at the bank and not yet signed (the mass-payment
     // page sets it).
     void setMassPaymentPending(bool pending) { massPaymentPending_ = pending; }
@@ -113,6 +131,9 @@ private:
     void switchLoggedOut();
     void showAccount(int row);
     void showPage(QWidget* page);
+    // The orders listed so far, the marked one and a prepared operation
+    // belong to the account and the login they were listed for.
+    void clearOrders();
     void ReportCommError(const QString& step, const QString& prefix, const QString& error);
     void notice(const QString& caption, const QString& text);
     // Runs a handler as one request: refused while another runs; an error
@@ -160,6 +181,11 @@ private:
     TFrZPlatba* frZPlatba_ = nullptr;
     TSentOrderGuard domesticSent_;
     TSentOrderGuard foreignSent_;
+    TFrPrikazEB* frPrikazEB_ = nullptr;
+    TFrPodpis* frPodpis_ = nullptr;
+    // The operation prepared last and the order it was prepared for: the
+    // certification sends exactly that order, once.
+    std::optional<TPendingOrderOperation> pendingOrder_;
     QLabel* status_ = nullptr;
     QPushButton* buttonStorno_ = nullptr;
 };

@@ -117,7 +117,7 @@ void TTurnoverGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& optio
         p->setPen(win(0x000082));
         if (column == 1)
             p->drawLine(QPoint(r.left(), r.top()), QPoint(r.left(), r.bottom() - 1));
-        if (column == 4)
+        if (column == index.model()->columnCount() - 1)
             p->drawLine(QPoint(r.right(), r.top()), QPoint(r.right(), r.bottom() - 1));
     }
     p->restore();

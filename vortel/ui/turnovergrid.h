@@ -1,5 +1,5 @@
 #pragma once
-// The painting of the turnovers grid: a grey header row, the row number in
+// The painting of the turnovers and the orders grid: a grey header row, the row number in
 // a grey first column, up to three lines per cell (the third on a band), the
 // amount right-aligned, a cancelled turnover's first line in red, and the
 // selected row framed.
