@@ -1,10 +1,9 @@
 #pragma once
-// The certification box of the pages that send orders to be certified: the
-// choice of the method (`CertifBox`), the operation's fields the bank sent
-// for the EOK calculator (`ZUCTU`, `NAUCET`, `SPECSYM`, `CIASTKA`,
-// `KODOPER`), the operation's ID (`IDOperacie`), the code the client
-// types (`CERTIF`, always in capitals) and the button that sends it
-// (`BtCertif`, disabled until the bank names an operation).
+// The certification panel of the signing page: the choice of the method
+// (`CertifBox`), the operation's ID (`IDOperacie`), the certification
+// fields (the values for the EOK calculator and the code `CERTIF`) and the
+// button that sends the code (`BtCertif`, disabled until the bank names an
+// operation).
 #include "vortel/certification.h"
 
 #include <QStringList>
@@ -12,17 +11,17 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace vortel {
 
+class TCertifFields;
+
 class TCertificationPanel : public QWidget {
     Q_OBJECT
 public:
-    // The items of `CertifBox`: by SMS and with the EOK code, and on pages
-    // that offer it "Pripraviť na podpis".
-    explicit TCertificationPanel(QWidget* parent = nullptr, bool withPrepareForSigning = false);
+    // `CertifBox` offers the SMS code and the EOK code.
+    explicit TCertificationPanel(QWidget* parent = nullptr);
 
     // The chosen item (TCertifItem), -1 for none.
     int certifItem() const;
@@ -44,10 +43,7 @@ Q_SIGNALS:
 private:
     QComboBox* certifBox_;
     QLabel* idOperacie_;
-    QList<QLineEdit*> fields_;  // ZUCTU, NAUCET, SPECSYM, CIASTKA, KODOPER
-    QList<QLabel*> captions_;   // Label16 .. Label20
-    QLabel* prompt_;            // Label21
-    QLineEdit* certif_;
+    TCertifFields* fields_;
     QPushButton* btCertif_;
 };
 
