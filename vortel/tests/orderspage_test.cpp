@@ -389,4 +389,42 @@ TEST_P(OrdersPage, EscOnTheSigningPageCertifiesNothingAndClosesTheWindow)
     EXPECT_FALSE(bank.loggedIn());
 }
 
+TEST_P(OrdersPage, AForeignPreparationShowsTheForeignDataAndADomesticOneItsOwnAgain)
+{
+    auto window = openOrders();
+    click(window->ordersPage(), "BtObnov");
+    bank.server().setReply(kPrepare, TScriptedReply::text(QByteArray(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result><reply-fpayment><eok-info><id>OPF1</id>"
+        "<serial-number>EOK-1</serial-number><login-name>12345678</login-name></eok-info><fpayment-info>"
+        "<matur_date>5.1.2027</matur_date><amount>99.50</amount><currency>USD</currency>"
+        "<acctidben>DE89370400440532013000</acctidben><beneficiary-name>Müller GmbH</beneficiary-name>"
+        "<beneficiary-street>Hauptstr. 1</beneficiary-street><beneficiary-town>Berlin</beneficiary-town>"
+        "<beneficiary-country>DE</beneficiary-country><feestype>SHA</feestype></fpayment-info>"
+        "</reply-fpayment></result>")));
+    clickRow(*window, 2);
+    click(window->ordersPage(), "SpeedButton2");
+    TFrPodpis* signing = window->signingPage();
+    ASSERT_TRUE(signing->isVisible());
+    QTableWidget* payment = signing->paymentGrid();
+    EXPECT_EQ(cell(payment, 0, 1), QStringLiteral("2."));
+    EXPECT_EQ(cell(payment, 1, 0), QStringLiteral("Dát. splatnosti"));
+    EXPECT_EQ(cell(payment, 2, 1), QStringLiteral("99.50 USD"));
+    EXPECT_EQ(cell(payment, 6, 1), QStringLiteral("Müller GmbH"));
+    EXPECT_EQ(cell(payment, 7, 1), QStringLiteral("Hauptstr. 1, Berlin, DE"));
+    EXPECT_EQ(cell(payment, 11, 1), QStringLiteral("SHA"));
+    EXPECT_EQ(child<QLabel>(signing, "IDOperacie")->text(), QStringLiteral("OPF1"));
+
+    bank.server().clearReplies();
+    auto* menu = child<TButtonGroup>(window.get(), "menu");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(1).center());
+    ASSERT_TRUE(window->ordersPage()->isVisible());
+    clickRow(*window, 1);
+    click(window->ordersPage(), "SpeedButton2");
+    ASSERT_TRUE(signing->isVisible());
+    EXPECT_EQ(cell(payment, 1, 0), QStringLiteral("Dát. operácie"));
+    EXPECT_EQ(cell(payment, 2, 1), day(0) + QLatin1Char(' '));
+    EXPECT_EQ(cell(payment, 12, 0), QStringLiteral("VS, ŠS, KS"));
+    EXPECT_EQ(child<QLabel>(signing, "IDOperacie")->text(), QStringLiteral("OP5001"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, OrdersPage, ::testing::Values("sk", "C"));
