@@ -1,0 +1,602 @@
+#include "kasor/statementimportpanel.h"
+
+#include "kasor/journalcontext.h"
+
+#include "common/model/timpplatba.h"
+#include "common/platform/wincolor.h"
+#include "common/settings/progsetup.h"
+#include "common/statement/readstatementfile.h"
+#include "common/time/clock.h"
+#include "common/ui/accountentrydelegate.h"
+#include "mesgo/mesgo.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kasor {
+
+namespace {
+
+constexpr quint32 kLinkColour = 0x000000;
+constexpr quint32 kCloseColour = 0x757575;
+constexpr quint32 kHoverColour = 0x000082;
+constexpr int kAccountRowHeight = 30;
+
+QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text = QString())
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// The one settings record the banking library is handed when the program
+// passed none: it then finds no login and says so itself.
+TProgSetup& progSetup()
+{
+    static TProgSetup none;
+    TJournalContext& c = context();
+    return c.DennikProgSetup ? *c.DennikProgSetup : none;
+}
+
+} // namespace
+
+class TImportLink : public QLabel {
+public:
+    TImportLink(QWidget* parent, const QString& name, const QString& caption, quint32 colour)
+        : QLabel(caption, parent), colour_(colour)
+    {
+        setObjectName(name);
+        setTextFormat(Qt::PlainText);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        paint(colour_);
+    }
+    std::function<void()> onClick;
+
+protected:
+    void enterEvent(QEnterEvent* event) override
+    {
+        paint(kHoverColour);
+        QLabel::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        paint(colour_);
+        QLabel::leaveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            click();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            click();
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        paint(kHoverColour);
+        QLabel::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        paint(colour_);
+        QLabel::focusOutEvent(event);
+    }
+
+private:
+    void click()
+    {
+        if (isEnabled() && onClick)
+            onClick();
+    }
+    void paint(quint32 colour)
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, wincolor::toQColor(colour));
+        setPalette(p);
+    }
+    quint32 colour_;
+};
+
+TStatementImportPanel::TStatementImportPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("panelUcetData"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    buildStrip();
+    buildBankChoice();
+    workLabel = plainLabel(this, QStringLiteral("workLabel"));
+    workLabel->setWordWrap(true);
+    ExportStav = new QProgressBar(this);
+    ExportStav->setObjectName(QStringLiteral("ExportStav"));
+    ExportStav->setTextVisible(false);
+    ExportStav->setMaximumHeight(12);
+    buildTurnoverPanel();
+    layout->addWidget(bankaSelect);
+    layout->addWidget(workLabel);
+    layout->addWidget(ExportStav);
+    layout->addWidget(UcetObratDataPanel);
+    layout->addStretch(1);
+
+    bankaSelect->hide();
+    workLabel->hide();
+    ExportStav->hide();
+    UcetObratDataPanel->hide();
+    Label32->hide();
+    LBanka->hide();
+    setDirection(true, false);
+}
+
+TStatementImportPanel::~TStatementImportPanel() = default;
+
+void TStatementImportPanel::buildStrip()
+{
+    auto* strip = new QHBoxLayout;
+    BtAddFromFile = new QToolButton(this);
+    BtAddFromFile->setObjectName(QStringLiteral("BtAddFromFile"));
+    BtAddFromFile->setText(QStringLiteral("Výpis zo súboru"));
+    BtAddFromFile->setToolTip(QStringLiteral("Obraty z výpisu z banky"));
+    BtAddFromWeb = new QToolButton(this);
+    BtAddFromWeb->setObjectName(QStringLiteral("BtAddFromWeb"));
+    BtAddFromWeb->setText(QStringLiteral("Databanking Slsp a.s."));
+    LBanka = plainLabel(this, QStringLiteral("LBanka"));
+    QFont bold = LBanka->font();
+    bold.setBold(true);
+    LBanka->setFont(bold);
+    Label32 = new TImportLink(this, QStringLiteral("Label32"), QStringLiteral("Zatvoriť"), kCloseColour);
+    Label32->onClick = [this] { Label32Click(); };
+    strip->addWidget(BtAddFromFile);
+    strip->addWidget(BtAddFromWeb);
+    strip->addStretch(1);
+    strip->addWidget(LBanka);
+    strip->addWidget(Label32);
+    static_cast<QVBoxLayout*>(layout())->addLayout(strip);
+
+    connect(BtAddFromFile, &QToolButton::clicked, this, [this] { BtAddFromFileClick(); });
+    connect(BtAddFromWeb, &QToolButton::clicked, this, [this] { BtAddFromWebClick(); });
+}
+
+void TStatementImportPanel::buildBankChoice()
+{
+    bankaSelect = new QFrame(this);
+    bankaSelect->setObjectName(QStringLiteral("bankaSelect"));
+    bankaSelect->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(bankaSelect);
+    Label25 = plainLabel(bankaSelect, QStringLiteral("Label25"));
+    QFont heading = Label25->font();
+    heading.setBold(true);
+    Label25->setFont(heading);
+    layout->addWidget(Label25);
+
+    auto* directions = new QHBoxLayout;
+    cbVklad = new QCheckBox(QStringLiteral("Vklady"), bankaSelect);
+    cbVklad->setObjectName(QStringLiteral("cbVklad"));
+    cbVyber = new QCheckBox(QStringLiteral("Výbery"), bankaSelect);
+    cbVyber->setObjectName(QStringLiteral("cbVyber"));
+    cbVklad->setEnabled(false);
+    cbVyber->setEnabled(false);
+    directions->addWidget(cbVklad);
+    directions->addWidget(cbVyber);
+    directions->addStretch(1);
+    layout->addLayout(directions);
+
+    bankList = new QWidget(bankaSelect);
+    bankList->setObjectName(QStringLiteral("bankList"));
+    auto* banks = new QVBoxLayout(bankList);
+    banks->setContentsMargins(8, 0, 0, 0);
+    struct Bank {
+        TImportLink** label;
+        const char* name;
+        const char* caption;
+        int type;
+    };
+    const Bank list[] = {
+        {&Label11, "Label11", "VUB a.s.", statement::kVub},
+        {&Label27, "Label27", "Tatrabanka a.s.", statement::kTatrabanka},
+        {&Label28, "Label28", "Prima banka", statement::kPrimaBanka},
+        {&Label29, "Label29", "ČSOB a.s.", statement::kCsob},
+        {&Label45, "Label45", "UniCredit Bank Slovakia", statement::kUniCredit},
+    };
+    for (const Bank& bank : list) {
+        const QString caption = QString::fromUtf8(bank.caption);
+        auto* label = new TImportLink(bankList, QString::fromLatin1(bank.name), caption, kLinkColour);
+        const int type = bank.type;
+        label->onClick = [this, type, caption] { importFile(type, caption); };
+        banks->addWidget(label);
+        *bank.label = label;
+    }
+    layout->addWidget(bankList);
+
+    CBAccount = new QListWidget(bankaSelect);
+    CBAccount->setObjectName(QStringLiteral("CBAccount"));
+    CBAccount->setItemDelegate(new TAccountEntryDelegate(CBAccount, kAccountRowHeight));
+    CBAccount->setMinimumHeight(3 * kAccountRowHeight + 4);
+    layout->addWidget(CBAccount);
+    connect(CBAccount, &QListWidget::currentRowChanged, this, [this] { CBAccountClick(); });
+
+    period = new QWidget(bankaSelect);
+    period->setObjectName(QStringLiteral("period"));
+    auto* dates = new QHBoxLayout(period);
+    dates->setContentsMargins(0, 0, 0, 0);
+    DateFrom = new QDateEdit(period);
+    DateFrom->setObjectName(QStringLiteral("DateFrom"));
+    DateTo = new QDateEdit(period);
+    DateTo->setObjectName(QStringLiteral("DateTo"));
+    for (QDateEdit* picker : {DateFrom, DateTo}) {
+        picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        picker->setCalendarPopup(true);
+    }
+    const QDate today = ypxclock::now().date();
+    DateTo->setDate(today);
+    DateFrom->setDate(QDate(today.year(), today.month(), 1));
+    dates->addWidget(plainLabel(period, QStringLiteral("LDateFrom"), QStringLiteral("Výpis od")));
+    dates->addWidget(DateFrom);
+    dates->addWidget(plainLabel(period, QStringLiteral("LDateTo"), QStringLiteral("do")));
+    dates->addWidget(DateTo);
+    dates->addStretch(1);
+    layout->addWidget(period);
+
+    btNext = new QPushButton(QStringLiteral("Pokračovať"), bankaSelect);
+    btNext->setObjectName(QStringLiteral("btNext"));
+    btNext->setAutoDefault(false);
+    btNext->setEnabled(false);
+    layout->addWidget(btNext, 0, Qt::AlignRight);
+    connect(btNext, &QPushButton::clicked, this, [this] { btNextClick(); });
+
+    Label26 = new TImportLink(bankaSelect, QStringLiteral("Label26"), QStringLiteral("Zatvoriť"), kCloseColour);
+    Label26->onClick = [this] { Label26Click(); };
+    layout->addWidget(Label26, 0, Qt::AlignRight);
+
+    CBAccount->hide();
+    period->hide();
+    btNext->hide();
+}
+
+void TStatementImportPanel::buildTurnoverPanel()
+{
+    UcetObratDataPanel = new QFrame(this);
+    UcetObratDataPanel->setObjectName(QStringLiteral("UcetObratDataPanel"));
+    UcetObratDataPanel->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(UcetObratDataPanel);
+
+    auto* stepping = new QHBoxLayout;
+    SelPrew = new QToolButton(UcetObratDataPanel);
+    SelPrew->setObjectName(QStringLiteral("SelPrew"));
+    SelPrew->setArrowType(Qt::LeftArrow);
+    SelPrew->setToolTip(QStringLiteral("Prechod na predchádzajú platbu bez zápisu"));
+    SelNext = new QToolButton(UcetObratDataPanel);
+    SelNext->setObjectName(QStringLiteral("SelNext"));
+    SelNext->setArrowType(Qt::RightArrow);
+    SelNext->setToolTip(QStringLiteral("Prechod na ďalšiu platbu bez zápisu"));
+    SelPrew->setEnabled(false);
+    SelNext->setEnabled(false);
+    Label34 = plainLabel(UcetObratDataPanel, QStringLiteral("Label34"));
+    Label34->setAlignment(Qt::AlignCenter);
+    stepping->addWidget(SelPrew);
+    stepping->addWidget(Label34, 1);
+    stepping->addWidget(SelNext);
+    layout->addLayout(stepping);
+    connect(SelNext, &QToolButton::clicked, this, [this] { SelNextClick(); });
+    connect(SelPrew, &QToolButton::clicked, this, [this] { SelPrewClick(); });
+
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+    auto field = [&](QLabel*& label, const char* name, const QString& caption) {
+        label = plainLabel(UcetObratDataPanel, QString::fromLatin1(name));
+        // A statement's texts are long and have no blanks to break at.
+        label->setWordWrap(true);
+        label->setMinimumWidth(120);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(plainLabel(UcetObratDataPanel, QString(), caption), label);
+    };
+    field(LCisloUctu, "LCisloUctu", QStringLiteral("Číslo účtu:"));
+    field(LDoklad, "LDoklad", QStringLiteral("Číslo dokladu:"));
+    field(LSuma, "LSuma", QStringLiteral("Suma:"));
+    field(LVSymbol, "LVSymbol", QStringLiteral("VS"));
+    field(LKSymbol, "LKSymbol", QStringLiteral("KS"));
+    field(LSSymbol, "LSSymbol", QStringLiteral("ŠS"));
+    field(LDate, "LDate", QStringLiteral("Dátum:"));
+    field(LText, "LText", QStringLiteral("Text:"));
+    QFont bold = LSuma->font();
+    bold.setBold(true);
+    LSuma->setFont(bold);
+    layout->addLayout(form);
+
+    cbUseNumToPD = new QCheckBox(QStringLiteral("Použiť číslo dokladu do PD"), UcetObratDataPanel);
+    cbUseNumToPD->setObjectName(QStringLiteral("cbUseNumToPD"));
+    cbUseTextToPD = new QCheckBox(QStringLiteral("Použiť text ako popis do PD"), UcetObratDataPanel);
+    cbUseTextToPD->setObjectName(QStringLiteral("cbUseTextToPD"));
+    layout->addWidget(cbUseNumToPD);
+    layout->addWidget(cbUseTextToPD);
+    connect(cbUseNumToPD, &QCheckBox::clicked, this, [this] { ZobrazObrat(); });
+    connect(cbUseTextToPD, &QCheckBox::clicked, this, [this] { ZobrazObrat(); });
+}
+
+void TStatementImportPanel::setDirection(bool vklady, bool vybery)
+{
+    cbVklad->setChecked(vklady);
+    cbVyber->setChecked(vybery);
+}
+
+bool TStatementImportPanel::turnoversShown() const
+{
+    return !UcetObratDataPanel->isHidden();
+}
+
+void TStatementImportPanel::entryRecorded()
+{
+    if (turnoversShown() && SelNext->isEnabled())
+        SelNextClick();
+}
+
+void TStatementImportPanel::setImportButtonsEnabled(bool enabled)
+{
+    BtAddFromFile->setEnabled(enabled);
+    BtAddFromWeb->setEnabled(enabled);
+}
+
+void TStatementImportPanel::showOnlineChoice(bool shown)
+{
+    CBAccount->setVisible(shown);
+    period->setVisible(shown);
+    btNext->setVisible(shown);
+}
+
+void TStatementImportPanel::tell(const statementimport::Message& message)
+{
+    MyMessage(message.caption, message.text, mesgo::kNotice);
+}
+
+void TStatementImportPanel::BtAddFromFileClick()
+{
+    Label25->setText(QStringLiteral("Vyberte svoju banku"));
+    bankList->show();
+    showOnlineChoice(false);
+    bankaSelect->show();
+    Label32->show();
+    setImportButtonsEnabled(false);
+    Label11->setFocus();
+}
+
+void TStatementImportPanel::importFile(int bankType, const QString& bankCaption)
+{
+    for (QDateEdit* picker : {DateFrom, DateTo})
+        picker->clearMinimumDate(), picker->clearMaximumDate();
+    Q_EMIT importStarting();
+    workLabel->setText(QStringLiteral("Import sa pripravuje ..."));
+    workLabel->show();
+    ExportStav->show();
+    ClearObrat();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    filedialogs::Request dialog;
+    dialog.filter = QStringLiteral("Všetky súbory (*.*)|*.*|Výpis účtu z banky (*.gpc)|*.gpc");
+    dialog.filterIndex = 2;
+    dialog.defaultSuffix = QStringLiteral("gpc");
+    statement::ReadingControls controls;
+    controls.dialogParent = this;
+    controls.status = workLabel;
+    controls.from = DateFrom;
+    controls.to = DateTo;
+    controls.progress = ExportStav;
+    const int filter = statementimport::directionFilter(cbVklad->isChecked(), cbVyber->isChecked());
+    statement::TurnoverList read;
+    const int result = statement::ReadStatementFile(read, bankType, filter, dialog, progSetup(), controls);
+    obraty_.replace(std::move(read));
+    if (const auto message = statementimport::readResultMessage(result))
+        tell(*message);
+    else
+        ZobrazObrat();
+    showTurnovers(bankCaption);
+}
+
+void TStatementImportPanel::showTurnovers(const QString& bankCaption)
+{
+    bankaSelect->hide();
+    LBanka->setText(bankCaption);
+    LBanka->show();
+    UcetObratDataPanel->show();
+    Label32->show();
+    setImportButtonsEnabled(true);
+    workLabel->hide();
+    ExportStav->hide();
+    Q_EMIT importOpened();
+}
+
+void TStatementImportPanel::BtAddFromWebClick()
+{
+    const QDate today = ypxclock::now().date();
+    for (QDateEdit* picker : {DateFrom, DateTo}) {
+        picker->clearMinimumDate();
+        picker->setMaximumDate(today);
+    }
+    Q_EMIT importStarting();
+    workLabel->setText(QStringLiteral("Pripájam sa k banke ..."));
+    Label25->setText(QStringLiteral("Databanking Slsp a.s."));
+    LBanka->setText(QStringLiteral("Slsp a.s."));
+    setImportButtonsEnabled(false);
+    bankList->hide();
+    bankaSelect->show();
+    Label32->show();
+    workLabel->show();
+    ExportStav->show();
+    showOnlineChoice(true);
+    btNext->setEnabled(false);
+    ClearObrat();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    TJournalContext& c = context();
+    if (!c.fnAktualStavUctu || !c.fnGetObratList) {
+        workLabel->clear();
+        workLabel->hide();
+        ExportStav->hide();
+        CBAccount->clear();
+        tell(statementimport::bankNotAvailable());
+        Label26Click();
+        return;
+    }
+    const int result = statement::ReadOnlineAccounts(statement::kSlspOnline, progSetup(), workLabel, ExportStav,
+                                                     CBAccount, c.fnAktualStavUctu);
+    workLabel->clear();
+    ExportStav->hide();
+    if (result != statement::kRead) {
+        if (const auto message = statementimport::readResultMessage(result))
+            tell(*message);
+        return;
+    }
+    QStringList entries;
+    for (int i = 0; i < CBAccount->count(); ++i)
+        entries << CBAccount->item(i)->text();
+    if (statementimport::listsAccounts(entries)) {
+        CBAccount->setCurrentRow(0);
+        CBAccount->setFocus();
+    }
+    CBAccountClick();
+}
+
+void TStatementImportPanel::CBAccountClick()
+{
+    QStringList entries;
+    for (int i = 0; i < CBAccount->count(); ++i)
+        entries << CBAccount->item(i)->text();
+    btNext->setEnabled(CBAccount->currentRow() >= 0 && statementimport::listsAccounts(entries));
+}
+
+void TStatementImportPanel::btNextClick()
+{
+    const int account = CBAccount->currentRow();
+    TJournalContext& c = context();
+    if (account < 0 || !btNext->isEnabled())
+        return;
+    period->hide();
+    ExportStav->setRange(0, 100);
+    ExportStav->setValue(0);
+    ExportStav->show();
+    workLabel->setText(QStringLiteral("Preberám obraty ..."));
+    workLabel->show();
+    btNext->setEnabled(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    const bool vklady = cbVklad->isChecked();
+    const bool vybery = cbVyber->isChecked();
+    const TGetObratySetup filter =
+        statementimport::downloadFilter(DateFrom->date(), DateTo->date(), vklady, vybery, c.DennikYpx);
+    obraty_.clear();
+    statementimport::Download download =
+        statementimport::downloadTurnovers(c.fnGetObratList, &progSetup(), filter, account,
+                                           statementimport::directionFilter(vklady, vybery), ExportStav);
+    using Status = statementimport::Download::Status;
+    workLabel->hide();
+    btNext->setEnabled(true);
+    switch (download.status) {
+    case Status::NotAvailable:
+        tell(statementimport::bankNotAvailable());
+        return;
+    case Status::Nothing:
+        // The account list stays; another period is chosen by starting the
+        // online import again.
+        tell(statementimport::nothingDownloaded());
+        return;
+    case Status::Incomplete:
+        tell(statementimport::incompleteDownload());
+        if (download.turnovers.empty())
+            return;
+        break;
+    case Status::Read:
+        break;
+    }
+    obraty_.replace(std::move(download.turnovers));
+    ExportStav->setRange(0, obraty_.count());
+    ExportStav->setValue(0);
+    showOnlineChoice(false);
+    showTurnovers(QStringLiteral("Slsp a.s."));
+    ZobrazObrat();
+}
+
+void TStatementImportPanel::SelNextClick()
+{
+    if (obraty_.next())
+        ZobrazObrat();
+}
+
+void TStatementImportPanel::SelPrewClick()
+{
+    if (obraty_.previous())
+        ZobrazObrat();
+}
+
+void TStatementImportPanel::Label26Click()
+{
+    bankaSelect->hide();
+    showOnlineChoice(false);
+    setImportButtonsEnabled(true);
+    if (!turnoversShown())
+        Label32->hide();
+}
+
+void TStatementImportPanel::Label32Click()
+{
+    bankaSelect->hide();
+    showOnlineChoice(false);
+    Label32->hide();
+    LBanka->hide();
+    UcetObratDataPanel->hide();
+    workLabel->hide();
+    ExportStav->hide();
+    setImportButtonsEnabled(true);
+    Q_EMIT importClosed();
+}
+
+void TStatementImportPanel::ClearObrat()
+{
+    for (QLabel* label : {LCisloUctu, LDoklad, LSuma, LVSymbol, LKSymbol, LSSymbol, LDate, LText})
+        label->clear();
+    cbUseNumToPD->setChecked(false);
+    cbUseTextToPD->setChecked(false);
+}
+
+void TStatementImportPanel::ZobrazObrat()
+{
+    SelNext->setEnabled(obraty_.hasNext());
+    SelPrew->setEnabled(obraty_.hasPrevious());
+    const TImpPlatba* turnover = obraty_.current();
+    if (!turnover)
+        return;
+    const TYpx& ypx = context().DennikYpx;
+    Label34->setText(obraty_.counterText());
+    const statementimport::TurnoverLabels labels = statementimport::turnoverLabels(*turnover, ypx);
+    LCisloUctu->setText(labels.cisloUctu);
+    LDoklad->setText(labels.doklad);
+    LSuma->setText(labels.suma);
+    LVSymbol->setText(labels.vs);
+    LKSymbol->setText(labels.ks);
+    LSSymbol->setText(labels.ss);
+    LDate->setText(labels.datum);
+    LText->setText(labels.text);
+    Q_EMIT turnoverShown(
+        statementimport::turnoverFill(*turnover, ypx, cbUseNumToPD->isChecked(), cbUseTextToPD->isChecked()));
+}
+
+} // namespace kasor

@@ -1,0 +1,120 @@
+#pragma once
+// The entry dialog's side panel that brings bank turnovers into the entry one
+// by one: a statement file of one of five banks or the online bank's
+// turnovers of an account and period. It shows one turnover at a time and
+// hands what it puts into the entry to the dialog (`turnoverShown`); the
+// user records it with the dialog's OK or steps on without recording.
+#include "kasor/statementimport.h"
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace kasor {
+
+// A caption that acts as a link: dark red under the mouse, clicked with the
+// mouse or with Enter or Space when it has the focus.
+class TImportLink;
+
+class TStatementImportPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStatementImportPanel(QWidget* parent = nullptr);
+    ~TStatementImportPanel() override;
+
+    // Which turnovers come: the dialog sets them by the kind of entry
+    // (income: credits, expense: debits); the boxes stay disabled.
+    void setDirection(bool vklady, bool vybery);
+
+    // After the dialog recorded an entry: the next turnover, when there is
+    // one and the turnovers are shown.
+    void entryRecorded();
+
+    // True while the turnovers of an import are shown (the dialog is wide).
+    bool turnoversShown() const;
+    const statementimport::TTurnoverList& turnovers() const { return obraty_; }
+
+    // The panel's controls, by their names in the dialog.
+    QToolButton* BtAddFromFile = nullptr;
+    QToolButton* BtAddFromWeb = nullptr;
+    TImportLink* Label32 = nullptr;  // "Zatvoriť" of the import strip
+    QLabel* LBanka = nullptr;
+    QFrame* bankaSelect = nullptr;
+    QLabel* Label25 = nullptr;
+    QWidget* bankList = nullptr;
+    TImportLink* Label11 = nullptr;
+    TImportLink* Label27 = nullptr;
+    TImportLink* Label28 = nullptr;
+    TImportLink* Label29 = nullptr;
+    TImportLink* Label45 = nullptr;
+    TImportLink* Label26 = nullptr;  // "Zatvoriť" of the bank choice
+    QCheckBox* cbVklad = nullptr;
+    QCheckBox* cbVyber = nullptr;
+    QListWidget* CBAccount = nullptr;
+    QWidget* period = nullptr;
+    QDateEdit* DateFrom = nullptr;
+    QDateEdit* DateTo = nullptr;
+    QPushButton* btNext = nullptr;
+    QLabel* workLabel = nullptr;
+    QProgressBar* ExportStav = nullptr;
+    QFrame* UcetObratDataPanel = nullptr;
+    QLabel* Label34 = nullptr;
+    QToolButton* SelPrew = nullptr;
+    QToolButton* SelNext = nullptr;
+    QLabel* LCisloUctu = nullptr;
+    QLabel* LDoklad = nullptr;
+    QLabel* LSuma = nullptr;
+    QLabel* LVSymbol = nullptr;
+    QLabel* LKSymbol = nullptr;
+    QLabel* LSSymbol = nullptr;
+    QLabel* LDate = nullptr;
+    QLabel* LText = nullptr;
+    QCheckBox* cbUseNumToPD = nullptr;
+    QCheckBox* cbUseTextToPD = nullptr;
+
+Q_SIGNALS:
+    // An import starts: the dialog stops its warning panel.
+    void importStarting();
+    // The turnovers are shown: the dialog widens and stays open after each
+    // recorded entry.
+    void importOpened();
+    // "Zatvoriť" of the import strip: the dialog narrows back; the typed
+    // entry stays.
+    void importClosed();
+    // What the shown turnover puts into the entry.
+    void turnoverShown(const statementimport::TurnoverFill& fill);
+
+private:
+    void buildStrip();
+    void buildBankChoice();
+    void buildTurnoverPanel();
+
+    void BtAddFromFileClick();
+    void importFile(int bankType, const QString& bankCaption);
+    void BtAddFromWebClick();
+    void CBAccountClick();
+    void btNextClick();
+    void SelNextClick();
+    void SelPrewClick();
+    void Label26Click();
+    void Label32Click();
+
+    void ZobrazObrat();
+    void ClearObrat();
+    void showTurnovers(const QString& bankCaption);
+    void setImportButtonsEnabled(bool enabled);
+    void showOnlineChoice(bool shown);
+    void tell(const statementimport::Message& message);
+
+    statementimport::TTurnoverList obraty_;
+};
+
+} // namespace kasor
