@@ -167,12 +167,18 @@ void TStatementImportPanel::buildStrip()
     LBanka->setFont(bold);
     Label32 = new TImportLink(this, QStringLiteral("Label32"), QStringLiteral("Zatvoriť"), kCloseColour);
     Label32->onClick = [this] { Label32Click(); };
+    for (QToolButton* button : {BtAddFromFile, BtAddFromWeb})
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     strip->addWidget(BtAddFromFile);
     strip->addWidget(BtAddFromWeb);
     strip->addStretch(1);
-    strip->addWidget(LBanka);
-    strip->addWidget(Label32);
+    // The chosen bank and "Zatvoriť" under the buttons, so that neither
+    // squeezes their captions.
+    auto* chosen = new QHBoxLayout;
+    chosen->addWidget(LBanka, 1);
+    chosen->addWidget(Label32, 0, Qt::AlignRight);
     static_cast<QVBoxLayout*>(layout())->addLayout(strip);
+    static_cast<QVBoxLayout*>(layout())->addLayout(chosen);
 
     connect(BtAddFromFile, &QToolButton::clicked, this, [this] { BtAddFromFileClick(); });
     connect(BtAddFromWeb, &QToolButton::clicked, this, [this] { BtAddFromWebClick(); });

@@ -1,0 +1,109 @@
+// Takes the docs' picture of the statement import panel of the journal's
+// entry dialog in its three states side by side: the bank choice, the
+// online bank's accounts and a March statement's turnover being shown.
+// Usage: kasor_import_screenshot FOLDER
+#include "kasor/journalcontext.h"
+#include "kasor/statementimportpanel.h"
+
+#include "testsupport/fixtures/screenshot.h"
+#include "testsupport/fixtures/statementfile.h"
+
+#include "common/settings/progsetup.h"
+#include "common/text/shortstringlist.h"
+#include "common/ui/filedialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+fixtures::StatementItem payment(int64_t centy, const char* vs, int day, const char* text)
+{
+    fixtures::StatementItem i;
+    i.centy = centy;
+    i.vs = QString::fromLatin1(vs);
+    i.ss = QStringLiteral("0000000000");
+    i.datum = QDate(2024, 3, day);
+    i.text = QString::fromUtf8(text);
+    i.doklad = QStringLiteral("00000000000%1").arg(day, 2, 10, QLatin1Char('0'));
+    return i;
+}
+
+bool draw(const QDir& folder)
+{
+    TProgSetup setup;
+    kasor::TJournalContext& c = kasor::context();
+    c.startCall();
+    c.DennikYpx.hlavnaMena = 1;
+    c.DennikYpx.masky = std::make_shared<TShortStringList>();
+    c.DennikYpx.masky->Add(QStringLiteral("000000vvbb"));
+    c.DennikYpx.maska = 0;
+    c.DennikProgSetup = &setup;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("marec.gpc"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                      {payment(4550, "0000001203", 4, "Novák záloha marec"),
+                                       payment(8000, "0000001205", 9, "Kráľová fond opráv"),
+                                       payment(2599, "0000001203", 12, "Novák doplatok")}));
+    out.close();
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Import obratov"));
+    auto* layout = new QHBoxLayout(&window);
+
+    auto* choice = new kasor::TStatementImportPanel(&window);
+    QMetaObject::invokeMethod(choice->BtAddFromFile, "click");
+
+    auto* online = new kasor::TStatementImportPanel(&window);
+    // The accounts as the banking library lists them; no bank is asked.
+    online->Label25->setText(QStringLiteral("Databanking Slsp a.s."));
+    online->BtAddFromFile->setEnabled(false);
+    online->BtAddFromWeb->setEnabled(false);
+    online->bankaSelect->show();
+    online->bankList->hide();
+    online->CBAccount->show();
+    online->period->show();
+    online->btNext->show();
+    online->btNext->setEnabled(true);
+    online->CBAccount->addItem(QStringLiteral("Bežný účet#SK31 0900 0000 0026 2001 2345@4 820,15 EUR"));
+    online->CBAccount->addItem(QStringLiteral("Fond opráv#SK12 0900 0000 1940 0123 4567@12 650,00 EUR"));
+    online->CBAccount->setCurrentRow(0);
+
+    // The March statement read through the bank label, as Enter on it does.
+    auto* shown = new kasor::TStatementImportPanel(&window);
+    QMetaObject::invokeMethod(shown->BtAddFromFile, "click");
+    {
+        filedialogs::Scripted chosen;
+        chosen.choose(file);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(shown->findChild<QLabel*>(QStringLiteral("Label11")), &enter);
+    }
+    shown->cbUseTextToPD->setChecked(true);
+
+    for (kasor::TStatementImportPanel* panel : {choice, online, shown}) {
+        panel->setMinimumWidth(300);
+        layout->addWidget(panel, 0, Qt::AlignTop);
+    }
+    return fixtures::saveWindow(window, folder, QStringLiteral("journal-statement-import.png"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return fixtures::screenshotMain(argc, argv, 1, QDateTime(QDate(2024, 3, 28), QTime(10, 0)),
+                                    [](const QStringList& arguments) { return draw(QDir(arguments.at(0))); });
+}
