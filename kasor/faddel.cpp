@@ -3,6 +3,7 @@
 #include "kasor/journalbalances.h"
 #include "kasor/journalcontext.h"
 #include "kasor/ownerpayments.h"
+#include "kasor/statementimportpanel.h"
 
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
@@ -235,6 +236,7 @@ TFAddDel::TFAddDel(QWidget* owner) : QDialog(owner)
     cbAutoAktualOsUcet->setChecked(true);
     cbType->setEnabled(cbAutoText->isChecked());
     keepLeastSize(this, QSize(746, 0));
+    kasor::attachStatementImport(*this);
 }
 
 TFAddDel::~TFAddDel() = default;

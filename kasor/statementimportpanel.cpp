@@ -1,5 +1,6 @@
 #include "kasor/statementimportpanel.h"
 
+#include "kasor/faddel.h"
 #include "kasor/journalcontext.h"
 
 #include "common/model/timpplatba.h"
@@ -7,7 +8,9 @@
 #include "common/settings/progsetup.h"
 #include "common/statement/readstatementfile.h"
 #include "common/time/clock.h"
+#include "common/time/tdatetime.h"
 #include "common/ui/accountentrydelegate.h"
+#include "common/ui/elidedlabel.h"
 #include "mesgo/mesgo.h"
 
 #include <QCheckBox>
@@ -153,7 +156,9 @@ TStatementImportPanel::~TStatementImportPanel() = default;
 
 void TStatementImportPanel::buildStrip()
 {
-    auto* strip = new QHBoxLayout;
+    // The two import buttons one above the other: the dialog stays narrow
+    // until an import shows its turnovers.
+    auto* strip = new QVBoxLayout;
     BtAddFromFile = new QToolButton(this);
     BtAddFromFile->setObjectName(QStringLiteral("BtAddFromFile"));
     BtAddFromFile->setText(QStringLiteral("Výpis zo súboru"));
@@ -168,10 +173,9 @@ void TStatementImportPanel::buildStrip()
     Label32 = new TImportLink(this, QStringLiteral("Label32"), QStringLiteral("Zatvoriť"), kCloseColour);
     Label32->onClick = [this] { Label32Click(); };
     for (QToolButton* button : {BtAddFromFile, BtAddFromWeb})
-        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     strip->addWidget(BtAddFromFile);
     strip->addWidget(BtAddFromWeb);
-    strip->addStretch(1);
     // The chosen bank and "Zatvoriť" under the buttons, so that neither
     // squeezes their captions.
     auto* chosen = new QHBoxLayout;
@@ -309,11 +313,21 @@ void TStatementImportPanel::buildTurnoverPanel()
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
+    // Numbers and symbols show whole up to the width of an account number
+    // with its prefix; a longer one is cut with "…" and shown whole as the
+    // tool tip. The message text wraps at its blanks.
+    const int numberWidth = fontMetrics().horizontalAdvance(QString(22, u'0'));
     auto field = [&](QLabel*& label, const char* name, const QString& caption) {
-        label = plainLabel(UcetObratDataPanel, QString::fromLatin1(name));
-        // A statement's texts are long and have no blanks to break at.
-        label->setWordWrap(true);
-        label->setMinimumWidth(120);
+        const QString objectName = QString::fromLatin1(name);
+        if (objectName == QLatin1String("LText")) {
+            label = plainLabel(UcetObratDataPanel, objectName);
+            label->setWordWrap(true);
+        } else {
+            label = new TElidedLabel(UcetObratDataPanel);
+            label->setObjectName(objectName);
+            label->setTextFormat(Qt::PlainText);
+        }
+        label->setMinimumWidth(numberWidth);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(plainLabel(UcetObratDataPanel, QString(), caption), label);
     };
@@ -375,8 +389,17 @@ void TStatementImportPanel::tell(const statementimport::Message& message)
     MyMessage(message.caption, message.text, mesgo::kNotice);
 }
 
+void TStatementImportPanel::refreshDirection()
+{
+    if (directionSource_) {
+        const auto [vklady, vybery] = directionSource_();
+        setDirection(vklady, vybery);
+    }
+}
+
 void TStatementImportPanel::BtAddFromFileClick()
 {
+    refreshDirection();
     Label25->setText(QStringLiteral("Vyberte svoju banku"));
     bankList->show();
     showOnlineChoice(false);
@@ -433,6 +456,7 @@ void TStatementImportPanel::showTurnovers(const QString& bankCaption)
 
 void TStatementImportPanel::BtAddFromWebClick()
 {
+    refreshDirection();
     const QDate today = ypxclock::now().date();
     for (QDateEdit* picker : {DateFrom, DateTo}) {
         picker->clearMinimumDate();
@@ -603,6 +627,26 @@ void TStatementImportPanel::ZobrazObrat()
     LText->setText(labels.text);
     Q_EMIT turnoverShown(
         statementimport::turnoverFill(*turnover, ypx, cbUseNumToPD->isChecked(), cbUseTextToPD->isChecked()));
+}
+
+TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
+{
+    auto* panel = new TStatementImportPanel(dialog.importPanelHost());
+    dialog.importPanelHost()->layout()->addWidget(panel);
+    panel->setDirectionSource([&dialog] {
+        const bool internal = dialog.windowTitle() == QStringLiteral("Interný doklad");
+        const bool vybery = !internal && !dialog.isIncome();
+        return std::pair{!vybery, vybery};
+    });
+    QObject::connect(panel, &TStatementImportPanel::importOpened, &dialog, [&dialog] { dialog.setKeepOpen(true); });
+    QObject::connect(panel, &TStatementImportPanel::turnoverShown, &dialog,
+                     [&dialog](const statementimport::TurnoverFill& fill) {
+                         dialog.fillFromTurnover(tdate::toQDate(fill.datum), fill.centy, fill.prijem,
+                                                 fill.doklad.value_or(QString()), fill.popis.value_or(QString()),
+                                                 fill.cisloBytu);
+                     });
+    QObject::connect(&dialog, &TFAddDel::entryRecorded, panel, &TStatementImportPanel::entryRecorded);
+    return panel;
 }
 
 } // namespace kasor

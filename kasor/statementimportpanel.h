@@ -17,6 +17,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class TFAddDel;
 
 namespace kasor {
 
@@ -33,6 +34,9 @@ public:
     // Which turnovers come: the dialog sets them by the kind of entry
     // (income: credits, expense: debits); the boxes stay disabled.
     void setDirection(bool vklady, bool vybery);
+    // Asked as each import starts, since the dialog learns its kind only
+    // after the panel is made: "Vklady" and "Výbery".
+    void setDirectionSource(std::function<std::pair<bool, bool>()> source) { directionSource_ = std::move(source); }
 
     // After the dialog recorded an entry: the next turnover, when there is
     // one and the turnovers are shown.
@@ -113,8 +117,16 @@ private:
     void setImportButtonsEnabled(bool enabled);
     void showOnlineChoice(bool shown);
     void tell(const statementimport::Message& message);
+    void refreshDirection();
 
     statementimport::TTurnoverList obraty_;
+    std::function<std::pair<bool, bool>()> directionSource_;
 };
+
+// Puts the panel into the entry dialog: each shown turnover fills the
+// entry, an import keeps the dialog open after each recorded entry, and a
+// recorded entry steps to the next turnover. Income entries take credits,
+// cash and bank expenses debits, internal vouchers credits.
+TStatementImportPanel* attachStatementImport(TFAddDel& dialog);
 
 } // namespace kasor

@@ -1,13 +1,18 @@
-// Takes the docs' picture of the statement import panel of the journal's
-// entry dialog in its three states side by side: the bank choice, the
-// online bank's accounts and a March statement's turnover being shown.
+// Takes the docs' pictures of the statement import of the journal's entry
+// dialog: the panel in its three states side by side (the bank choice, the
+// online bank's accounts, a March statement's turnover being shown), and
+// the dialog filled from that turnover, split by the owner's prescription.
 // Usage: kasor_import_screenshot FOLDER
+#include "kasor/faddel.h"
 #include "kasor/journalcontext.h"
 #include "kasor/statementimportpanel.h"
 
+#include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/screenshot.h"
 #include "testsupport/fixtures/statementfile.h"
 
+#include "common/model/model.h"
+#include "common/model/predpis.h"
 #include "common/settings/progsetup.h"
 #include "common/text/shortstringlist.h"
 #include "common/ui/filedialogs.h"
@@ -21,7 +26,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QComboBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -97,7 +104,60 @@ bool draw(const QDir& folder)
         panel->setMinimumWidth(300);
         layout->addWidget(panel, 0, Qt::AlignTop);
     }
-    return fixtures::saveWindow(window, folder, QStringLiteral("journal-statement-import.png"));
+    bool ok = fixtures::saveWindow(window, folder, QStringLiteral("journal-statement-import.png"));
+
+    // The entry dialog of a bank income with the statement's first turnover.
+    YpxModel model;
+    fixtures::addFlatOwner(model, 101, 1, 3, 1, 1, QStringLiteral("Ján"), QStringLiteral("Novák"),
+                           fixtures::day(2020, 1, 1));
+    Predpis& p = fixtures::addPrescription(
+        model.PredpisyList, 101, 1, fixtures::day(2024, 1, 1),
+        {fixtures::group(QStringLiteral("Zálohy"), {fixtures::item(QStringLiteral("Fond opráv"), 0, 0, 1, 25.0),
+                                                    fixtures::item(QStringLiteral("Kúrenie"), 0, 0, 1, 20.5)})});
+    p.celkom = 45.5;
+    model.ypx = c.DennikYpx;
+    model.ypx.kod = 3;
+    model.ypx.rok = 2024;
+    model.ypx.fs = {1};
+    c.DennikYpx = model.ypx;
+    c.newJournal();
+    int32_t flag = 0;
+    c.DennikDataFile.najomnici = &model.NajomniciList;
+    c.DennikDataFile.platby = &model.PlatbyList;
+    c.DennikDataFile.predpisy = &model.PredpisyList;
+    c.DennikDataFile.zmenaPlatieb = &flag;
+    for (const auto& [id, name] : {std::pair{0, QStringLiteral("Fond opráv")}, {1, QStringLiteral("Kúrenie")}}) {
+        c.DefDennik->AddPrijem(id, dennikskupina::kZiadna, name, name);
+        c.DefDennik->AddVydavok(id, dennikskupina::kZiadna, name, name);
+    }
+    TPocUcet bezny;
+    bezny.id = 0;
+    bezny.nazov = QStringLiteral("Bežný účet");
+    bezny.cisloUctu = QStringLiteral("2620012345");
+    bezny.kodBanky = QStringLiteral("1100");
+    c.PocZostatky.AddUcet(bezny);
+
+    TFAddDel dialog;
+    dialog.setWindowTitle(QStringLiteral("Bankový účet"));
+    dialog.setNadpis(QStringLiteral("Bankový účet"), QStringLiteral("Príjem"));
+    dialog.setUcet(0, &c.PocZostatky);
+    dialog.setTag(1);
+    dialog.show();
+    QMetaObject::invokeMethod(dialog.findChild<QToolButton*>(QStringLiteral("BtAddFromFile")), "click");
+    {
+        filedialogs::Scripted chosen;
+        chosen.choose(file);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.findChild<QLabel*>(QStringLiteral("Label11")), &enter);
+    }
+    for (const char* box : {"cbUseNumToPD", "cbUseTextToPD"})
+        QMetaObject::invokeMethod(dialog.findChild<QCheckBox*>(QString::fromLatin1(box)), "click");
+    auto* owners = dialog.findChild<QComboBox*>(QStringLiteral("CBMeno"));
+    QTest::qWaitFor([owners] { return owners->count() > 0; }, 3000);
+    QTest::qWait(100);
+    ok = fixtures::saveWindow(dialog, folder, QStringLiteral("journal-statement-import-dialog.png")) && ok;
+    c.releaseJournal();
+    return ok;
 }
 
 } // namespace

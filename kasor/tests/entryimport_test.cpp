@@ -1,0 +1,293 @@
+// A bank statement imported into the journal through the entry dialog, key
+// by key: each turnover fills the entry, the flat's owner is found from the
+// payment symbol and the amount split by his prescription, "Vložiť" records
+// it with the owner's payment and shows the next turnover. An expense takes
+// the debits; Esc leaves the dialog with the recorded entries kept.
+#include "kasor/faddel.h"
+#include "kasor/journalcontext.h"
+
+#include "testsupport/fixtures/clippedtext.h"
+#include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/statementfile.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/text/shortstringlist.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "common/ui/filedialogs.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace dennikid;
+
+namespace {
+
+template <class W>
+W* child(QWidget& parent, const char* name)
+{
+    W* w = parent.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void press(QWidget* w, Qt::Key key = Qt::Key_Space)
+{
+    w->setFocus();
+    QTest::keyClick(w, key);
+}
+
+fixtures::StatementItem turnover(int64_t centy, int typ, const char* vs, int day, const char* text)
+{
+    fixtures::StatementItem i;
+    i.centy = centy;
+    i.typ = typ;
+    i.vs = QString::fromLatin1(vs);
+    i.ss = QStringLiteral("0000000000");
+    i.datum = QDate(2024, 3, day);
+    i.text = QString::fromLatin1(text);
+    i.doklad = QStringLiteral("00000000000%1").arg(day, 2, 10, QLatin1Char('0'));
+    return i;
+}
+
+class EntryImport : public ::testing::TestWithParam<QLocale> {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(GetParam());
+        dp = GetParam().decimalPoint();
+        ypxclock::setFixed(QDateTime(QDate(2024, 4, 2), QTime(10, 30)));
+        fixtures::addFlatOwner(model, 101, 1, 3, 1, 1, QStringLiteral("Ján"), QStringLiteral("Kováč"),
+                               fixtures::day(2020, 1, 1));
+        fixtures::addFlatOwner(model, 103, 1, 7, 2, 1, QStringLiteral("Peter"), QStringLiteral("Malý"),
+                               fixtures::day(2020, 1, 1));
+        for (uint32_t id : {101u, 103u}) {
+            Predpis& p = fixtures::addPrescription(
+                model.PredpisyList, id, 1, fixtures::day(2024, 1, 1),
+                {fixtures::group(QStringLiteral("Zálohy"), {fixtures::item(QStringLiteral("Fond opráv"), 0, 0, 1, 30.0),
+                                                            fixtures::item(QStringLiteral("Kúrenie"), 0, 0, 1, 20.0)})});
+            p.celkom = 50.0;
+        }
+        model.ypx.rok = 2024;
+        model.ypx.kod = 3;
+        model.ypx.hlavnaMena = 1;
+        model.ypx.fs = {1};
+        model.ypx.masky = std::make_shared<TShortStringList>();
+        model.ypx.masky->Add(QStringLiteral("000000vvbb"));
+        model.ypx.maska = 0;
+        model.ypx.priradenie = 0;
+
+        kasor::TJournalContext& c = kasor::context();
+        c.startCall();
+        c.newJournal();
+        c.DennikSubor = dir.filePath(QStringLiteral("dom.ypx"));
+        c.DennikYpx = model.ypx;
+        c.DennikDataFile.najomnici = &model.NajomniciList;
+        c.DennikDataFile.platby = &model.PlatbyList;
+        c.DennikDataFile.predpisy = &model.PredpisyList;
+        c.DennikDataFile.zmenaPlatieb = &flag;
+        for (const auto& [id, name] : {std::pair{0, QStringLiteral("Fond opráv")}, {1, QStringLiteral("Kúrenie")},
+                                       {2, QStringLiteral("Teplo")}}) {
+            c.DefDennik->AddPrijem(id, dennikskupina::kZiadna, name, name);
+            c.DefDennik->AddVydavok(id, dennikskupina::kZiadna, name, name);
+        }
+        TPocUcet u;
+        u.id = 0;
+        u.nazov = QStringLiteral("Bežný účet");
+        u.cisloUctu = QStringLiteral("2620012345");
+        u.kodBanky = QStringLiteral("1100");
+        c.PocZostatky.AddUcet(u);
+
+        statement = dir.filePath(QStringLiteral("marec.gpc"));
+        QFile file(statement);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                           {turnover(5000, 2, "0000001203", 4, "Kovac zaloha"),
+                                            turnover(1230, 1, "0000000000", 6, "Teplaren"),
+                                            turnover(10000, 2, "0000001207", 9, "Maly zaloha")}));
+    }
+    void TearDown() override
+    {
+        ypxclock::reset();
+        kasor::context().releaseJournal();
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    }
+
+    // A new bank entry of the active account, as the journal window opens it.
+    void open(TFAddDel& d, int tag)
+    {
+        d.setWindowTitle(QStringLiteral("Bankový účet"));
+        d.setNadpis(QStringLiteral("Bankový účet"), tag == 1 ? QStringLiteral("Príjem") : QStringLiteral("Výdavok"));
+        d.setUcet(0, &kasor::context().PocZostatky);
+        d.setTag(tag);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
+
+    void importStatement(TFAddDel& d)
+    {
+        filedialogs::Scripted choice;
+        choice.choose(statement);
+        press(child<QToolButton>(d, "BtAddFromFile"));
+        press(child<QLabel>(d, "Label11"), Qt::Key_Return);
+        EXPECT_EQ(choice.remaining(), 0);
+    }
+
+    // Waits until the owner search has split the amount.
+    bool ownerFound(TFAddDel& d, const QString& owner)
+    {
+        auto* meno = child<QComboBox>(d, "CBMeno");
+        return QTest::qWaitFor([&] { return meno->currentText() == owner; }, 3000);
+    }
+
+    QString money(const QString& amount) const { return QString(amount).replace(QLatin1Char(','), dp); }
+
+    std::vector<double> bankIncomes() const
+    {
+        std::vector<double> sums;
+        for (const auto& e : *kasor::context().DennikList)
+            for (const TDennikStlpec& v : e->penazne)
+                if (v.platna && v.id == kBankaPrijem)
+                    sums.push_back(v.suma);
+        return sums;
+    }
+    std::vector<double> paid(int owner) const
+    {
+        std::vector<double> sums;
+        for (const PlatbaLine& l : model.PlatbyList.Items(owner)->platby)
+            sums.push_back(l.suma);
+        return sums;
+    }
+
+    QTemporaryDir dir;
+    QString dp;
+    QString statement;
+    YpxModel model;
+    int32_t flag = 0;
+    mesgo::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_P(EntryImport, AStatementIsRecordedTurnoverByTurnoverWithTheOwnersPayments)
+{
+    TFAddDel d;
+    open(d, 1);
+    auto* keepOpen = child<QCheckBox>(d, "cbClose");
+    EXPECT_FALSE(keepOpen->isChecked());
+    const int narrow = d.width();
+    importStatement(d);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(keepOpen->isChecked());
+    EXPECT_GT(d.width(), narrow);
+    EXPECT_EQ(child<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));  // the debit stays out
+    EXPECT_TRUE(child<QCheckBox>(d, "cbVklad")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(d, "cbVyber")->isChecked());
+
+    // The first turnover: the date, the amount, the flat's owner and his
+    // prescription's split.
+    EXPECT_EQ(child<QDateEdit>(d, "Datum")->date(), QDate(2024, 3, 4));
+    EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
+    EXPECT_EQ(child<QLineEdit>(d, "ENumBytu")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(child<QCheckBox>(d, "CBAutoDel")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
+    press(child<QCheckBox>(d, "cbUseTextToPD"));
+    EXPECT_EQ(child<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kovac zaloha        "));
+    press(child<QCheckBox>(d, "cbUseNumToPD"));
+    EXPECT_EQ(child<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("0000000000004"));
+    EXPECT_EQ(fixtures::clippedTexts(&d).join(QStringLiteral(" | ")).toStdString(), "");
+
+    auto* ok = child<QPushButton>(d, "BtUse");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 3000));
+    press(ok);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(child<QLabel>(d, "Label34")->text(), QStringLiteral("2/2"));
+    EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("100,00")));
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000103-001 Malý")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 3000));
+    press(ok);
+    EXPECT_EQ(child<QLabel>(d, "Label34")->text(), QStringLiteral("2/2"));
+
+    EXPECT_EQ(bankIncomes(), (std::vector<double>{50.0, 100.0}));
+    EXPECT_EQ(paid(0), (std::vector<double>{50.0}));
+    EXPECT_EQ(paid(1), (std::vector<double>{100.0}));
+    const TDennik& first = *kasor::context().DennikList->Items(0);
+    EXPECT_EQ(first.najID, 101u);
+    // Split over the prescription's columns, adding up to the payment.
+    double split = 0.0;
+    for (const TDennikStlpec& v : first.prijmy)
+        split += v.suma;
+    EXPECT_DOUBLE_EQ(split, 50.0);
+    EXPECT_GE(first.prijmyCount(), 2);
+    EXPECT_EQ(first.penazne[2].text, QStringLiteral("Kovac zaloha        "));
+    EXPECT_EQ(kasor::context().DennikList->Items(1)->penazne[1].text, QStringLiteral("0000000000009"));
+    EXPECT_EQ(flag, 1);
+
+    // "Zatvoriť" narrows the dialog again, Esc leaves it; the entries stay.
+    QTest::mouseClick(child<QLabel>(d, "Label32"), Qt::LeftButton);
+    EXPECT_FALSE(child<QWidget>(d, "UcetObratDataPanel")->isVisible());
+    QTest::keyClick(child<QLineEdit>(d, "Popis"), Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(kasor::context().DennikList->Count(), 2);
+}
+
+TEST_P(EntryImport, AnExpenseTakesTheDebitWithoutAnOwnersPayment)
+{
+    TFAddDel d;
+    open(d, 2);
+    importStatement(d);
+    EXPECT_FALSE(child<QCheckBox>(d, "cbVklad")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(d, "cbVyber")->isChecked());
+    EXPECT_EQ(child<QLabel>(d, "Label34")->text(), QStringLiteral("1/1"));
+    EXPECT_EQ(child<QLabel>(d, "LSuma")->text(), money(QStringLiteral("-12,30 €")));
+    EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("12,30")));
+    EXPECT_FALSE(child<QCheckBox>(d, "CBAutoDel")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
+    press(child<QCheckBox>(d, "cbUseNumToPD"));
+    EXPECT_EQ(child<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("0000000000006"));
+}
+
+TEST_P(EntryImport, ADamagedStatementIsRefusedAndTheEntryStaysAsTyped)
+{
+    QFile file(statement);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes.replace(bytes.lastIndexOf("075"), 3, "079");
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    TFAddDel d;
+    open(d, 1);
+    auto* popis = child<QLineEdit>(d, "Popis");
+    popis->setFocus();
+    for (const QChar c : QStringLiteral("Hotovosť"))
+        QTest::sendKeyEvent(QTest::Click, popis, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    importStatement(d);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba formátu súboru"));
+    EXPECT_EQ(popis->text(), QStringLiteral("Hotovosť"));
+    EXPECT_TRUE(child<QLineEdit>(d, "Suma")->text().isEmpty());
+    EXPECT_FALSE(child<QToolButton>(d, "SelNext")->isEnabled());
+    EXPECT_EQ(kasor::context().DennikList->Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EntryImport,
+                         ::testing::Values(QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()),
+                         [](const auto& info) { return info.index == 0 ? std::string("Slovak") : std::string("C"); });
