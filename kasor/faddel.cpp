@@ -503,14 +503,16 @@ void TFAddDel::NaplnUcty(int32_t ucet)
     updating_ = true;
     cbUcet->clear();
     ucet_ = ucet;
+    int selected = -1;
     if (pocZostatky_)
         for (const TPocUcet& u : pocZostatky_->ucty) {
             cbUcet->addItem(u.text());
             if (u.id == ucet)
-                cbUcet->setCurrentIndex(cbUcet->count() - 1);
+                selected = cbUcet->count() - 1;
         }
-    if (cbUcet->count() > 0 && cbUcet->currentText().isEmpty())
-        cbUcet->setCurrentIndex(-1);
+    // An account that no longer exists is not shown as another one: the
+    // entry waits for the user to choose its account.
+    cbUcet->setCurrentIndex(selected);
     updating_ = was;
 }
 
@@ -1085,7 +1087,7 @@ void TFAddDel::TestVstup()
     if (!CBfs->isHidden())
         ok = ok && CBfs->currentIndex() >= 0;
     if (book() == Book::Banka)
-        ok = ok && ucet_ >= 0;
+        ok = ok && ucet_ >= 0 && cbUcet->currentIndex() >= 0;
     BtUse->setEnabled(ok);
     ZobrazOsUcet();
 }

@@ -420,6 +420,18 @@ TEST_P(EntryDialogs, DeletingAsksAndKeepsThePaymentWhenTheUserSaysSo)
     });
     ASSERT_EQ(entries().Count(), 1);
     expectAgree(0, 101);
+    // The payment changed on the owner's account meanwhile: the correction
+    // warns that it cannot correct it there.
+    model.PlatbyList.Items(0)->platby[0].suma = 55.0;
+    withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
+        EXPECT_TRUE(child<QWidget>(d, "panelMesg")->isVisible());
+        EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+        EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
+        QTest::mouseClick(child<QLabel>(d, "lbMesgClose"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return child<QLabel>(d, "lbMesg")->isVisible(); }, 3000));
+        EXPECT_FALSE(child<QWidget>(d, "panelMesg")->isVisible());
+    });
+    model.PlatbyList.Items(0)->platby[0].suma = 50.0;
     // "No" to the first question: nothing happens.
     dialogs.answer(mesgo::kNo);
     selectRow(0);
@@ -473,6 +485,23 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
     });
     ASSERT_EQ(entries().Count(), 1);
     EXPECT_DOUBLE_EQ(entries().Items(0)->vydavky[0].suma, 260.0);
+
+    // An entry of an account that was deleted gets its account anew.
+    for (TDennikStlpec& v : entries().Items(0)->penazne)
+        if (v.id == kBankaVydavok)
+            v.ucet = 9;
+    window->FillPrehlad();
+    withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
+        auto* ucet = child<QComboBox>(d, "cbUcet");
+        EXPECT_EQ(ucet->currentIndex(), -1);
+        auto* ok = child<QPushButton>(d, "BtUse");
+        EXPECT_FALSE(ok->isEnabled());
+        type(ucet, QStringLiteral("B"));
+        EXPECT_EQ(ucet->currentIndex(), 0);
+        ASSERT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(entries().Items(0)->penazne[4].ucet, 0);
 
     // A cash expense to the clearing item, kept open for a second one.
     withDialog([&] { clickGroup("BtSet2", 1); }, [&](TFAddDel& d) {
