@@ -547,12 +547,63 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
                                           EXPECT_EQ(f.fType->text(), QStringLiteral("PRÍJMOVÝ"));
                                       });
 
+    // An internal expense; deleting it asks once, no owner being involved.
+    withDialog([&] { child<QAction>(*window, "Vdavok3")->trigger(); }, [&](TFAddDel& d) {
+        EXPECT_FALSE(child<QCheckBox>(d, "CBAutoDel")->isChecked());
+        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("I-2"));
+        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Odpis"));
+        type(child<QLineEdit>(d, "Suma"), QStringLiteral("7"));
+        type(child<QComboBox>(d, "Stlpce"), QStringLiteral("K"));
+        EXPECT_EQ(child<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Kúrenie"));
+        EXPECT_FALSE(child<QPushButton>(d, "BtUse")->isEnabled()) << "the billing group is not chosen yet";
+        type(child<QComboBox>(d, "CBfs"), QStringLiteral("1"));
+        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 5);
+    EXPECT_EQ(entries().Items(4)->penazne[4].id, kInternyVydavok);
+    EXPECT_EQ(entries().Items(4)->vydavky[0].id, 1);
+    dialogs.answer(mesgo::kYes);
+    const std::size_t asked = dialogs.shown().size();
+    selectRow(4);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_EQ(entries().Count(), 4);
+
     // Esc leaves a new entry unrecorded.
     withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
         type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("X"));
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(entries().Count(), 4);
+}
+
+TEST_P(EntryDialogs, TurnoverFillsTheEntryAndSplitsByTheFlatsOwner)
+{
+    open();
+    withDialog([&] { clickGroup("BtSet1", 0); }, [&](TFAddDel& d) {
+        EXPECT_TRUE(d.isIncome());
+        ASSERT_NE(d.importPanelHost(), nullptr);
+        d.setKeepOpen(true);
+        d.fillFromTurnover(QDate(2024, 3, 2), 10000, true, QStringLiteral("VS0103"), QStringLiteral("Záloha 3/24"), 3);
+        EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("100,00")));
+        auto* meno = child<QComboBox>(d, "CBMeno");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+        EXPECT_EQ(child<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
+        bool recorded = false;
+        QObject::connect(&d, &TFAddDel::entryRecorded, [&] { recorded = true; });
+        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+        EXPECT_TRUE(recorded);
+        EXPECT_TRUE(d.isVisible());
+        // A debit: no split, nothing written to an owner's account.
+        d.fillFromTurnover(QDate(2024, 3, 3), -2550, false, QString(), QString(), -1);
+        EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("25,50")));
+        EXPECT_EQ(child<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("VS0103"));
+        EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
+    });
+    ASSERT_EQ(entries().Count(), 1);
+    EXPECT_EQ(entries().Items(0)->najID, 101u);
+    EXPECT_DOUBLE_EQ(entries().Items(0)->prijmy[0].suma, 60.0);
+    expectAgree(0, 101);
 }
 
 TEST_P(EntryDialogs, BankEntryWithoutAnAccountRefusesItself)
