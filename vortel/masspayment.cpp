@@ -231,11 +231,9 @@ TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store, const std::functi
                      .arg(count));
             return result;
         }
-        if (!store.handOverFirst()) {
-            line(QStringLiteral("Banka príkaz %1/%2 prijala, ale nepodarilo sa ho vyradiť zo zoznamu čakajúcich "
-                                "platieb. Pred ďalším odoslaním ho zo zoznamu vymažte.")
-                     .arg(number)
-                     .arg(count));
+        QString problem;
+        if (!store.handOverFirst(&problem)) {
+            line(QStringLiteral("Banka príkaz %1/%2 prijala. ").arg(number).arg(count) + problem);
             ++result.accepted;
             return result;
         }

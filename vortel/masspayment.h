@@ -105,9 +105,9 @@ public:
     // The query of the first waiting order (without "pa").
     virtual TQuery firstQuery() const = 0;
     // The bank accepted the first waiting order: it leaves the waiting
-    // orders and joins the sent ones, both on the disk. False when that
-    // could not be written.
-    virtual bool handOverFirst() = 0;
+    // orders and joins the sent ones, both on the disk. False, with what
+    // went wrong for the user, when that could not be written.
+    virtual bool handOverFirst(QString* problem) = 0;
 };
 
 // How a send of a list ended.

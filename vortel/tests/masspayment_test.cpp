@@ -173,10 +173,12 @@ public:
     bool failHandOver = false;
     int count() const override { return int(waiting.size()); }
     TQuery firstQuery() const override { return {{QStringLiteral("vs"), waiting.first()}}; }
-    bool handOverFirst() override
+    bool handOverFirst(QString* problem) override
     {
-        if (failHandOver)
+        if (failHandOver) {
+            *problem = QStringLiteral("Disk je plný.");
             return false;
+        }
         sent << waiting.takeFirst();
         return true;
     }
@@ -212,8 +214,7 @@ TEST(MassPayment, EachAcceptedOrderIsHandedOverBeforeTheNextIsSent)
          {"Príkaz s ID 1, sumou 1.00 Pripravovaný", "Príkaz s ID 2, sumou 1.00 Pripravovaný",
           "Banka na príkaz 3/5 neodpovedala. Pred ďalším odoslaním skontrolujte zoznam hromadnej platby v banke."}},
         {"hand-over not written", {}, false, true, false, five, {},
-         {"Banka príkaz 1/5 prijala, ale nepodarilo sa ho vyradiť zo zoznamu čakajúcich platieb. Pred ďalším "
-          "odoslaním ho zo zoznamu vymažte."}},
+         {"Banka príkaz 1/5 prijala. Disk je plný."}},
     };
     for (const Case& c : cases) {
         MemoryStore store;

@@ -8,6 +8,8 @@
 #include "vortel/ui/certificationpanel.h"
 #include "vortel/ui/orderspage.h"
 #include "vortel/ui/signingpage.h"
+#include "vortel/ui/masspaymentpage.h"
+#include "vortel/ui/offlinelistpage.h"
 #include "vortel/ui/turnoverspage.h"
 #include "vortel/windowrequests.h"
 
@@ -52,13 +54,6 @@ QLabel* plainLabel(QWidget* parent, const QString& text, const char* name = null
     return label;
 }
 
-QWidget* emptyPage(QWidget* parent, const char* name)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(QLatin1String(name));
-    return page;
-}
-
 void paintBackground(QWidget* widget, quint32 colour)
 {
     widget->setAutoFillBackground(true);
@@ -100,9 +95,10 @@ void TFBanking::buildWindow()
     pages_->addWidget(frPlatba_);
     frZPlatba_ = new TFrZPlatba(pages_);
     pages_->addWidget(frZPlatba_);
-    // The pages of mass payments and the offline list come with their own work.
-    for (const char* name : {"FrHrCertif1", "FrOfflineZoz1"})
-        pages_->addWidget(emptyPage(pages_, name));
+    frHrCertif_ = new TFrHrCertif(pages_);
+    pages_->addWidget(frHrCertif_);
+    frOfflineZoz_ = new TFrOfflineZoz(pages_);
+    pages_->addWidget(frOfflineZoz_);
     frPodpis_ = new TFrPodpis(pages_);
     pages_->addWidget(frPodpis_);
     pages_->setMinimumSize(645, 325);
@@ -142,6 +138,7 @@ void TFBanking::buildWindow()
     connect(frPrikazEB_->signButton(), &QPushButton::clicked, this, [this] { FrPrikazEB1SpeedButton2Click(); });
     connect(frPrikazEB_->cancelButton(), &QPushButton::clicked, this, [this] { FrPrikazEB1SpeedButton1Click(); });
     connect(frPodpis_->certification(), &TCertificationPanel::certifyClicked, this, [this] { FrPodpis1BtCertifClick(); });
+    connectMassPaymentPages();
 }
 
 QWidget* TFBanking::buildTopBand()
@@ -467,6 +464,8 @@ bool TFBanking::LoginToBank()
         return false;
     }
     lKlient_->setText(reply.clientName);
+    // A batch opened in an earlier login is not reachable from this one.
+    massPayment_.newLogin();
     // A password that let the client in is offered next time from the
     // keyring; an EOK code is good only once.
     if (method == TLoginMethod::Password && passwords_.keep)
@@ -521,7 +520,7 @@ bool TFBanking::LogoutFromBank()
 void TFBanking::logoutSequence()
 {
     guarded(QStringLiteral("Odhlasovanie"), [this] {
-        const bool logout = !massPaymentPending_
+        const bool logout = !massPayment_.pending()
                          || MyMessage(kCaption,
                                       QStringLiteral("POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte "
                                                      "podpísaná. Naozaj sa chcete odhlásiť?"),
@@ -924,7 +923,7 @@ void TFBanking::menuOfflineItemClick(int index)
         return;
     menuOffline_->setItemIndex(0);
     menu_->setItemIndex(-1);
-    showPage(pages_->findChild<QWidget*>(QStringLiteral("FrOfflineZoz1")));
+    reloadOfflinePage();
 }
 
 } // namespace vortel

@@ -14,6 +14,7 @@
 #include "vortel/certifyrequest.h"
 #include "vortel/paymentwire.h"
 #include "vortel/ordersigning.h"
+#include "vortel/masspayment.h"
 
 #include <QDialog>
 #include <functional>
@@ -37,6 +38,8 @@ class TFrPlatba;
 class TFrZPlatba;
 class TFrPodpis;
 class TFrPrikazEB;
+class TFrOfflineZoz;
+class TFrHrCertif;
 
 // Where the window finds and keeps the bank password of a client ID outside
 // the settings (the system keyring); either may be empty.
@@ -93,6 +96,22 @@ public:
     bool CertifyTransaction(const TCertifInfo& info);
     TFrPlatba* domesticPage() const { return frPlatba_; }
     TFrZPlatba* foreignPage() const { return frZPlatba_; }
+    // The offline list page and the mass-payment page (masspaymenthandlers.cpp).
+    void FrOfflineZoz1BtObnovClick();
+    void FrOfflineZoz1SpeedButton1Click();
+    void FrOfflineZoz1SpeedButton2Click();
+    void FrOfflineZoz1SpeedButton3Click();
+    void FrHrCertif1SpeedButton1Click();
+    void FrHrCertif1BtObnovClick();
+    void FrHrCertif1BtCertifClick();
+    bool AddOfflineListToMassPayment(bool continuing);
+    bool LoadMassPaymentList();
+    bool ConfirmMassPayment();
+    bool CertifyMassPayment();
+    TFrOfflineZoz* offlinePage() const { return frOfflineZoz_; }
+    TFrHrCertif* massPaymentPage() const { return frHrCertif_; }
+    // The folder of the offline list files; empty: the per-user data folder.
+    void setOfflineFolder(const QString& folder) { offlineFolder_ = folder; }
 
     // The status line shows the text at once, before the next request.
     void SetStatus(const QString& text);
@@ -108,7 +127,8 @@ public:
     TFrPodpis* signingPage() const { return frPodpis_; }
     // A mass payment begun at the bank and not yet signed (the mass-payment
     // page sets it).
-    void setMassPaymentPending(bool pending) { massPaymentPending_ = pending; }
+    void setMassPaymentPending(bool pending) { massPayment_.initialised(pending); }
+    bool massPaymentPending() const { return massPayment_.pending(); }
 
     // Closing runs the logout first and may refuse (close box, Esc,
     // "Zatvoriť").
@@ -143,6 +163,9 @@ private:
     // The reply to a certification: its confirmations shown (true), or its
     // error or the missing confirmation told (false).
     bool finishCertification(const QString& reply, const QStringList& confirmations);
+    void connectMassPaymentPages();
+    // Shows the offline list page with the orders of the list file.
+    void reloadOfflinePage();
 
     const TProgSetup& setup_;
     TBankEndpoint endpoint_;
@@ -153,7 +176,8 @@ private:
     bool loggedIn_ = false;
     int closeAttempts_ = 0;
     int busy_ = 0;
-    bool massPaymentPending_ = false;
+    TMassPaymentState massPayment_;
+    QString offlineFolder_;
     bool shown_ = false;
     // 1 while a login fills the account list: a change of account then
     // sends nothing of its own.
@@ -186,6 +210,8 @@ private:
     // The operation prepared last and the order it was prepared for: the
     // certification sends exactly that order, once.
     std::optional<TPendingOrderOperation> pendingOrder_;
+    TFrOfflineZoz* frOfflineZoz_ = nullptr;
+    TFrHrCertif* frHrCertif_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* buttonStorno_ = nullptr;
 };

@@ -1,0 +1,373 @@
+// The offline list sent as a mass payment from the banking window to the
+// stand-in bank, as a person does it: the login typed, the list chosen from
+// the menu, the send clicked, the batch confirmed and certified with a
+// typed code. Whatever the bank refuses on the way, no order reaches it
+// twice and no order it accepted waits in the list again.
+#include "vortel/offlinelistfile.h"
+#include "vortel/ui/bankingwindow.h"
+#include "vortel/ui/masspaymentpage.h"
+#include "vortel/ui/offlinelistpage.h"
+
+#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/masspaymentstandin.h"
+
+#include "common/settings/progsetup.h"
+#include "common/settings/secrethash.h"
+#include "common/ui/buttongroup.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vortel;
+
+namespace {
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+TPlatbaData order(const char* vs, float amount, const char* note)
+{
+    TPlatbaData o;
+    o.Klient = QStringLiteral("Vlastník bytu ") + QLatin1String(vs);
+    o.Suma = amount;
+    o.Mena = QStringLiteral("EUR");
+    o.Predcislo = QStringLiteral("19");
+    o.Cislo = QStringLiteral("20001") + QLatin1String(vs);
+    o.KodBanky = QStringLiteral("0900");
+    o.KS = QStringLiteral("0558");
+    o.VS = QLatin1String(vs);
+    o.Poznamka = QString::fromUtf8(note);
+    o.Doklad = QStringLiteral("PD-") + QLatin1String(vs);
+    o.DatumValuty = QStringLiteral("15.1.2027");
+    return o;
+}
+
+// Five refunds of overpayments; the note of the third carries "&" and "=".
+TOfflineList refunds()
+{
+    TOfflineList list;
+    list.add(order("1001", 12.5f, "Preplatok 2026 byt 1"));
+    list.add(order("2002", 40.0f, "Preplatok 2026 byt 2"));
+    list.add(order("3003", 7.35f, "Preplatok & vrátka=áno"));
+    list.add(order("4004", 120.0f, "Preplatok 2026 byt 4"));
+    list.add(order("5005", 0.99f, "Preplatok 2026 byt 5"));
+    return list;
+}
+
+QStringList variableSymbols(const QList<TStandInOrder>& orders)
+{
+    QStringList out;
+    for (const TStandInOrder& o : orders)
+        out << o.vs;
+    return out;
+}
+
+QStringList variableSymbols(const TOfflineList& list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.at(i).VS;
+    return out;
+}
+
+class MassPaymentWindow : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (QByteArray(GetParam()) == "C")
+            QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(TTestCertificates::shared().isValid()) << TTestCertificates::shared().error().toStdString();
+        mass.attachTo(bank);
+        ASSERT_TRUE(bank.start()) << bank.server().error().toStdString();
+        bank.setAccounts(TBankStandIn::sampleAccounts());
+        endpoint.address = bank.address();
+        endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
+        endpoint.timeoutMs = 20000;
+        setup.chranMeno = QStringLiteral("spravca");
+        setup.chranHeslo = secrethash::make(QStringLiteral("heslo"));
+        ASSERT_TRUE(file().save(refunds()));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+
+    TOffLineFile file() const { return TOffLineFile(folder.path()); }
+    TOfflineList waiting() const { return file().load().list; }
+    TOfflineList sent() const { return loadListFile(file().oldFilePath()).list; }
+
+    std::unique_ptr<TFBanking> openLoggedIn()
+    {
+        auto window = std::make_unique<TFBanking>(setup, endpoint);
+        window->setOfflineFolder(folder.path());
+        window->show();
+        window->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
+        typeText(child<QLineEdit>(*window, "Meno"), QStringLiteral("12345678"));
+        click(*window, "CBHeslo");
+        typeText(child<QLineEdit>(*window, "Heslo"), QStringLiteral("heslo"));
+        click(*window, "BtLogin");
+        EXPECT_TRUE(window->loggedIn());
+        auto* menu = child<TButtonGroup>(*window, "menuOffline");
+        QTest::mouseMove(menu, menu->itemRect(0).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+        return window;
+    }
+
+    template <typename W>
+    static W* child(QWidget& window, const char* name)
+    {
+        W* w = window.findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void click(QWidget& window, const char* name)
+    {
+        QTest::mouseClick(child<QWidget>(window, name), Qt::LeftButton);
+    }
+    static QWidget& offlinePage(TFBanking& window) { return *window.offlinePage(); }
+    static QWidget& massPage(TFBanking& window) { return *window.massPaymentPage(); }
+    static QStringList messages(TFBanking& window)
+    {
+        const QString text = child<QPlainTextEdit>(offlinePage(window), "ErrMesg")->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+    static QString statusOf(QWidget& window) { return child<QLabel>(window, "Status")->text(); }
+    static QString cell(QWidget& page, int row, int column)
+    {
+        QTableWidgetItem* item = child<QTableWidget>(page, "TabUcet1")->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    QTemporaryDir folder;
+    TBankStandIn bank;
+    TMassPaymentStandIn mass;
+    TBankEndpoint endpoint;
+    TProgSetup setup;
+    mesgo::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertified)
+{
+    auto window = openLoggedIn();
+    ASSERT_TRUE(offlinePage(*window).isVisible());
+    EXPECT_EQ(child<QTableWidget>(offlinePage(*window), "TabUcet1")->rowCount(), 6);
+    EXPECT_EQ(cell(offlinePage(*window), 3, 1), QStringLiteral("PD-3003"));
+    EXPECT_EQ(cell(offlinePage(*window), 3, 3), QStringLiteral("19-200013003/0900"));
+    EXPECT_EQ(cell(offlinePage(*window), 3, 4), QStringLiteral("Vlastník bytu 3003"));
+    EXPECT_EQ(child<QLabel>(offlinePage(*window), "LSpolu")->text(), QLocale().toString(180.84, 'f', 2) + " EUR");
+
+    click(offlinePage(*window), "BtObnov");
+
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text.toStdString();
+    EXPECT_EQ(mass.initialisations(), 1);
+    const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
+    EXPECT_EQ(variableSymbols(mass.received()), all);
+    EXPECT_EQ(variableSymbols(mass.batch()), all);
+    const TStandInOrder third = mass.received()[2];
+    EXPECT_EQ(third.note, QStringLiteral("Preplatok & vrátka=áno"));
+    EXPECT_EQ(third.amount, QStringLiteral("7.35"));
+    EXPECT_EQ(third.pa, QStringLiteral("1"));
+    // Handed over: nothing waits, the old generation holds the batch.
+    EXPECT_FALSE(QFile::exists(file().filePath()));
+    EXPECT_EQ(variableSymbols(sent()), all);
+    EXPECT_TRUE(window->massPaymentPending());
+
+    // The mass-payment page shows the batch.
+    ASSERT_TRUE(massPage(*window).isVisible());
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
+    EXPECT_EQ(child<QTableWidget>(massPage(*window), "TabUcet1")->rowCount(), 6);
+    EXPECT_EQ(cell(massPage(*window), 3, 1), QStringLiteral("4713#15.1.2027 "));
+    EXPECT_EQ(cell(massPage(*window), 3, 5), QStringLiteral("0# VS:3003 ŠS: KS:0558"));
+    // The list page is back at its list, now empty.
+    EXPECT_FALSE(window->offlinePage()->progressViewShown());
+    EXPECT_EQ(child<QTableWidget>(offlinePage(*window), "TabUcet1")->rowCount(), 1);
+
+    // Confirmed by SMS: the code is asked for and typed in capitals.
+    click(massPage(*window), "BtObnov");
+    EXPECT_FALSE(window->massPaymentPending());
+    ASSERT_EQ(mass.confirmed().size(), 1);
+    EXPECT_EQ(variableSymbols(mass.confirmed()[0]), all);
+    auto* certify = child<QPushButton>(massPage(*window), "BtCertif");
+    EXPECT_TRUE(certify->isEnabled());
+    EXPECT_EQ(child<QLabel>(massPage(*window), "Label21")->text(), QStringLiteral("Vložte SMS kód"));
+    auto* code = child<QLineEdit>(massPage(*window), "CERTIF");
+    typeText(code, QStringLiteral("ab"));
+    EXPECT_EQ(code->text(), QStringLiteral("AB"));
+    QTest::keyClick(code, Qt::Key_Backspace);
+    QTest::keyClick(code, Qt::Key_Backspace);
+    typeText(code, QStringLiteral("112233"));
+    click(massPage(*window), "BtCertif");
+    EXPECT_TRUE(mass.certified());
+    EXPECT_FALSE(certify->isEnabled());
+    EXPECT_EQ(cell(massPage(*window), 1, 1), QString());
+    EXPECT_EQ(code->text(), QString());
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Informácia"));
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
+
+    // With no open batch the page sends nothing.
+    const int requests = int(bank.server().requests().size());
+    click(massPage(*window), "SpeedButton1");
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba - (Hr. príkaz)!!"));
+    click(massPage(*window), "BtObnov");
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba !!!"));
+    EXPECT_EQ(bank.server().requests().size(), requests);
+}
+
+TEST_P(MassPaymentWindow, ARefusalInTheMiddleKeepsOnlyTheUnsentOrdersAndTheResendSendsOnlyThose)
+{
+    mass.refuseVariableSymbol(QStringLiteral("3003"), QStringLiteral("Neplatný účet príjemcu"));
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+
+    // Two accepted, the third refused, the rest never sent.
+    EXPECT_EQ(variableSymbols(mass.received()), QStringList({"1001", "2002", "3003"}));
+    EXPECT_EQ(variableSymbols(mass.batch()), QStringList({"1001", "2002"}));
+    EXPECT_EQ(variableSymbols(waiting()), QStringList({"3003", "4004", "5005"}));
+    EXPECT_EQ(variableSymbols(sent()), QStringList({"1001", "2002"}));
+    EXPECT_TRUE(window->massPaymentPending());
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba ..."));
+    ASSERT_TRUE(window->offlinePage()->progressViewShown());
+    EXPECT_EQ(messages(*window), QStringList({"Príkaz s ID 4711, sumou 12.50 Pripravovaný",
+                                              "Príkaz s ID 4712, sumou 40.00 Pripravovaný",
+                                              "[ID: 210] Neplatný účet príjemcu", "Zadávanie prerušené !!!"}));
+    EXPECT_EQ(child<QProgressBar>(offlinePage(*window), "Progress")->value(), 3);
+    EXPECT_EQ(child<QLabel>(offlinePage(*window), "Label2")->text(), QString());
+    EXPECT_TRUE(child<QPushButton>(offlinePage(*window), "BtClose")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(offlinePage(*window), "BtObnov")->isEnabled());
+
+    click(offlinePage(*window), "BtClose");
+    EXPECT_FALSE(window->offlinePage()->progressViewShown());
+    EXPECT_EQ(child<QTableWidget>(offlinePage(*window), "TabUcet1")->rowCount(), 4);
+    EXPECT_EQ(cell(offlinePage(*window), 1, 1), QStringLiteral("PD-3003"));
+
+    // A re-send warns first; "no" sends nothing.
+    dialogs.answer(mesgo::kNo);
+    click(offlinePage(*window), "BtObnov");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, mesgo::kWarningQuestion);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("už prijala 2 príkaz(y)"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(mass.received().size(), 3);
+
+    // The bank now takes the order: the re-send adds only the three waiting
+    // orders, into the same batch.
+    mass.refuseVariableSymbol(QString(), QString());
+    dialogs.answer(mesgo::kYes);
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_EQ(mass.initialisations(), 1);
+    EXPECT_EQ(variableSymbols(mass.received()), QStringList({"1001", "2002", "3003", "3003", "4004", "5005"}));
+    const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
+    EXPECT_EQ(variableSymbols(mass.batch()), all);
+    EXPECT_FALSE(QFile::exists(file().filePath()));
+    EXPECT_EQ(variableSymbols(sent()), all);
+    ASSERT_TRUE(massPage(*window).isVisible());
+    EXPECT_EQ(child<QTableWidget>(massPage(*window), "TabUcet1")->rowCount(), 6);
+
+    // Prepared for signing: no code is asked for.
+    auto* box = child<QComboBox>(massPage(*window), "CertifBox");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    ASSERT_EQ(box->currentIndex(), 2);
+    EXPECT_FALSE(child<QWidget>(massPage(*window), "CERTIF")->isVisible());
+    click(massPage(*window), "BtObnov");
+    EXPECT_EQ(bank.server().requests().last().queryValue(QStringLiteral("pa")), QStringLiteral("9"));
+    ASSERT_EQ(mass.confirmed().size(), 1);
+    EXPECT_EQ(variableSymbols(mass.confirmed()[0]), all);
+    EXPECT_FALSE(window->massPaymentPending());
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("[Platba ID: HP4716] Hromadná platba je pripravená na podpis."));
+}
+
+TEST_P(MassPaymentWindow, AConfirmationWithoutTheExpectedElementKeepsTheBatchOpen)
+{
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    ASSERT_TRUE(window->massPaymentPending());
+    bank.server().setReply(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
+                           TScriptedReply::text("<html><body>Údržba</body></html>", "text/html"));
+    click(massPage(*window), "BtObnov");
+    EXPECT_TRUE(window->massPaymentPending());
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba !!!"));
+    EXPECT_FALSE(child<QPushButton>(massPage(*window), "BtCertif")->isEnabled());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Banka nepotvrdila zoznam platieb."));
+}
+
+TEST_P(MassPaymentWindow, DeletingNeedsThePasswordAndEscCancelsIt)
+{
+    auto window = openLoggedIn();
+    auto* grid = child<QTableWidget>(offlinePage(*window), "TabUcet1");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 3)).center());
+    ASSERT_EQ(window->offlinePage()->selectedOrder(), 1);
+
+    auto answerPassword = [](const QString& password, bool escape) {
+        QTimer::singleShot(0, [=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("EName"));
+            typeText(name, QStringLiteral("spravca"));
+            if (escape) {
+                QTest::keyClick(name, Qt::Key_Escape);
+                return;
+            }
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("EPasswd"));
+            typeText(field, password);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    };
+    answerPassword(QString(), true);
+    click(offlinePage(*window), "SpeedButton1");
+    EXPECT_EQ(waiting().count(), 5);
+
+    answerPassword(QStringLiteral("heslo"), false);
+    click(offlinePage(*window), "SpeedButton1");
+    EXPECT_EQ(variableSymbols(waiting()), QStringList({"1001", "3003", "4004", "5005"}));
+    EXPECT_EQ(grid->rowCount(), 5);
+
+    // The whole list: answered "no" keeps it, "yes" hands it over.
+    dialogs.answer(mesgo::kNo);
+    answerPassword(QStringLiteral("heslo"), false);
+    click(offlinePage(*window), "SpeedButton2");
+    EXPECT_EQ(waiting().count(), 4);
+    dialogs.answer(mesgo::kYes);
+    answerPassword(QStringLiteral("heslo"), false);
+    click(offlinePage(*window), "SpeedButton2");
+    EXPECT_FALSE(QFile::exists(file().filePath()));
+    EXPECT_EQ(variableSymbols(sent()), QStringList({"1001", "3003", "4004", "5005"}));
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Offline zoznam je prázdny."));
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_TRUE(mass.received().isEmpty());
+}
+
+TEST_P(MassPaymentWindow, AnEmptyListSendsNoOrder)
+{
+    ASSERT_TRUE(file().save(TOfflineList()));
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_TRUE(mass.received().isEmpty());
+    EXPECT_EQ(messages(*window), QStringList({"Chyba, nie sú zadané žiadne platby.", "Zadávanie prerušené !!!"}));
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba ..."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MassPaymentWindow, ::testing::Values("sk", "C"));

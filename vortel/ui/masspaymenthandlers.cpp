@@ -1,0 +1,300 @@
+// The banking window's handlers of the offline list page and the
+// mass-payment page: the list shown and deleted, the list sent into a batch
+// at the bank, the batch listed, confirmed and certified.
+#include "vortel/ui/bankingwindow.h"
+
+#include "vortel/offlinelistfile.h"
+#include "vortel/offlinesendstore.h"
+#include "vortel/replyreader.h"
+#include "vortel/ui/masspaymentpage.h"
+#include "vortel/ui/offlinelistpage.h"
+#include "vortel/ui/passworddialog.h"
+
+#include "common/text/numfmt.h"
+#include "mesgo/mesgo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace vortel {
+
+namespace {
+
+const QString kDone = QStringLiteral("Hotovo ...");
+const QString kFailed = QStringLiteral("Chyba ...");
+const QString kCommPrefix = QStringLiteral("Komunikačná chyba. Vznikla chyba: ");
+const QString kAddStep = QStringLiteral("Pridať platbu");
+const QString kInformation = QStringLiteral("Informácia!");
+
+TOfflineRow offlineRow(const TPlatbaData& order)
+{
+    return {order.Doklad,
+            numfmt::formatFloat(QStringLiteral("0.00"), double(amountCents(order.Suma)) / 100.0),
+            order.Predcislo + QLatin1Char('-') + order.Cislo + QLatin1Char('/') + order.KodBanky,
+            order.Klient,
+            order.VS,
+            order.KS};
+}
+
+} // namespace
+
+void TFBanking::connectMassPaymentPages()
+{
+    connect(frOfflineZoz_->sendButton(), &QPushButton::clicked, this, [this] { FrOfflineZoz1BtObnovClick(); });
+    connect(frOfflineZoz_->deleteOrderButton(), &QPushButton::clicked, this,
+            [this] { FrOfflineZoz1SpeedButton1Click(); });
+    connect(frOfflineZoz_->deleteListButton(), &QPushButton::clicked, this,
+            [this] { FrOfflineZoz1SpeedButton2Click(); });
+    connect(frOfflineZoz_->closeButton(), &QPushButton::clicked, this, [this] { FrOfflineZoz1SpeedButton3Click(); });
+    connect(frHrCertif_->reloadButton(), &QPushButton::clicked, this, [this] { FrHrCertif1SpeedButton1Click(); });
+    connect(frHrCertif_->confirmButton(), &QPushButton::clicked, this, [this] { FrHrCertif1BtObnovClick(); });
+    connect(frHrCertif_->certifyButton(), &QPushButton::clicked, this, [this] { FrHrCertif1BtCertifClick(); });
+}
+
+void TFBanking::reloadOfflinePage()
+{
+    showPage(frOfflineZoz_);
+    if (frOfflineZoz_->progressViewShown())
+        return;
+    const TOffLineFile file = offlineFolder_.isEmpty() ? TOffLineFile() : TOffLineFile(offlineFolder_);
+    const TListLoad loaded = file.load();
+    QList<TOfflineRow> rows;
+    for (int i = 0; i < loaded.list.count(); ++i)
+        rows.append(offlineRow(loaded.list.at(i)));
+    frOfflineZoz_->showRows(rows, loaded.list.totalsText());
+    if (!loaded.ok())
+        notice(QStringLiteral("Chyba!"), loaded.message);
+}
+
+void TFBanking::FrOfflineZoz1SpeedButton1Click()
+{
+    if (busy_ > 0 || !askProtectedPassword(this, setup_))
+        return;
+    const int index = frOfflineZoz_->selectedOrder();
+    const TOffLineFile file = offlineFolder_.isEmpty() ? TOffLineFile() : TOffLineFile(offlineFolder_);
+    const TListResult removed = file.remove(index);
+    if (!removed && !removed.message.isEmpty())
+        notice(QStringLiteral("Chyba!"), removed.message);
+    reloadOfflinePage();
+}
+
+void TFBanking::FrOfflineZoz1SpeedButton2Click()
+{
+    if (busy_ > 0 || !askProtectedPassword(this, setup_))
+        return;
+    if (MyMessage(QStringLiteral("DATABANKING"), QStringLiteral("Naozaj VYMAZAŤ VŠETKY položky zoznamu?"),
+                  mesgo::kQuestion)
+        == mesgo::kYes) {
+        const TOffLineFile file = offlineFolder_.isEmpty() ? TOffLineFile() : TOffLineFile(offlineFolder_);
+        if (file.moveToOld()) {
+            SetStatus(QStringLiteral("Offline zoznam je prázdny."));
+            notice(kInformation, QStringLiteral("Zoznam platieb na odoslanie bol úspešne vymazaný"));
+        } else {
+            SetStatus(QStringLiteral("Chyba mazania zoznamu!"));
+            notice(QStringLiteral("Chyba!"), QStringLiteral("Zoznam sa nepodarilo vymazať."));
+        }
+    }
+    reloadOfflinePage();
+}
+
+void TFBanking::FrOfflineZoz1BtObnovClick()
+{
+    if (busy_ > 0)
+        return;
+    // Orders already in the open batch stay there; the list holds only
+    // those not sent, and they join the same batch.
+    const bool continuing = massPayment_.pending();
+    if (continuing
+        && MyMessage(QStringLiteral("DATABANKING"), massResendWarning(massPayment_.offlineOrdersAccepted()),
+                     mesgo::kWarningQuestion)
+               != mesgo::kYes)
+        return;
+    frOfflineZoz_->showProgressView();
+    frOfflineZoz_->setCloseEnabled(false);
+    bool sent = false;
+    guarded(kAddStep, [this, continuing, &sent] {
+        if (!continuing)
+            massPayment_.initialised(SelectAccount() && InitPayment());
+        if (!massPayment_.pending()) {
+            SetStatus(kFailed);
+            return;
+        }
+        sent = AddOfflineListToMassPayment(continuing);
+        if (sent) {
+            LoadMassPaymentList();
+            SetStatus(kDone);
+        } else {
+            SetStatus(kFailed);
+            frOfflineZoz_->addMessage(QString::fromUtf8(kSendStoppedText));
+            frOfflineZoz_->setSending(QString());
+        }
+    });
+    frOfflineZoz_->setCloseEnabled(true);
+    if (sent) {
+        FrOfflineZoz1SpeedButton3Click();
+        menuItemClick(4);
+    }
+}
+
+bool TFBanking::AddOfflineListToMassPayment(bool continuing)
+{
+    if (!connected_)
+        return false;
+    const TOffLineFile file = offlineFolder_.isEmpty() ? TOffLineFile() : TOffLineFile(offlineFolder_);
+    TOfflineFileSendStore store(file, continuing);
+    QString problem;
+    if (!store.open(&problem)) {
+        frOfflineZoz_->addMessage(problem);
+        return false;
+    }
+    TOfflineSendProgress progress;
+    progress.sending = [this](int number, int count) {
+        frOfflineZoz_->setSending(offlineSendingText(number, count));
+        frOfflineZoz_->setProgress(number, count);
+        SetStatus(QStringLiteral("Pridáva sa platba ..."));
+    };
+    progress.line = [this](const QString& line) { frOfflineZoz_->addMessage(line); };
+    progress.added = [this](const QString& text) {
+        massPayment_.offlineOrderAccepted();
+        frOfflineZoz_->setSending(text);
+    };
+    const TOfflineSendResult result = sendOfflineOrders(
+        store, [this](const TQuery& query) { return client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query); },
+        progress);
+    if (!result.commError.isEmpty()) {
+        ReportCommError(kAddStep, kCommPrefix, result.commError);
+        frOfflineZoz_->addMessage(kCommPrefix + result.commError);
+    }
+    if (!result.ok)
+        return false;
+    if (!store.finish())
+        frOfflineZoz_->addMessage(QStringLiteral("Prázdny zoznam čakajúcich platieb sa nepodarilo odstrániť."));
+    SetStatus(kDone);
+    return true;
+}
+
+void TFBanking::FrOfflineZoz1SpeedButton3Click()
+{
+    frOfflineZoz_->showListView();
+    reloadOfflinePage();
+}
+
+bool TFBanking::LoadMassPaymentList()
+{
+    if (!connected_)
+        return false;
+    SetStatus(QStringLiteral("Aktualizácia zoznamu ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspaylist.xml"));
+    if (!reply.ok) {
+        ReportCommError(QStringLiteral("Zoznam platieb"), kCommPrefix, reply.error);
+        return false;
+    }
+    const TMassPaymentList list = readMassPaymentList(reply.text);
+    if (list.kind == TMassPaymentList::Unrecognised)
+        return false;
+    if (list.kind == TMassPaymentList::Refused) {
+        notice(kInformation, list.error);
+    } else {
+        frHrCertif_->showRows(list.rows);
+        if (!list.whole)
+            notice(QStringLiteral("Chyba!"), QStringLiteral("Zoznam platieb od banky nie je úplný."));
+    }
+    SetStatus(kDone);
+    return true;
+}
+
+bool TFBanking::ConfirmMassPayment()
+{
+    if (!connected_)
+        return false;
+    SetStatus(QStringLiteral("Potvrdzuje sa zoznam ..."));
+    const TBankReply reply =
+        client_->get(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"), massConfirmQuery(frHrCertif_->certification()));
+    if (!reply.ok) {
+        ReportCommError(QStringLiteral("Potvrdenie"), kCommPrefix, reply.error);
+        return false;
+    }
+    const TMassConfirmReply confirmed = readMassConfirmReply(reply.text);
+    massPayment_.confirmed(confirmed);
+    switch (confirmed.kind) {
+    case TMassConfirmReply::Refused:
+        notice(kInformation, confirmed.error);
+        return false;
+    case TMassConfirmReply::Unrecognised:
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Banka nepotvrdila zoznam platieb."));
+        return false;
+    case TMassConfirmReply::Confirmed:
+        break;
+    }
+    if (!confirmed.result.isEmpty())
+        notice(kInformation, confirmed.result);
+    if (confirmed.hasEokInfo) {
+        frHrCertif_->showEokInfo(confirmed.eok);
+        frHrCertif_->setCertifyEnabled(true);
+    }
+    SetStatus(kDone);
+    return true;
+}
+
+bool TFBanking::CertifyMassPayment()
+{
+    if (!connected_)
+        return false;
+    SetStatus(QStringLiteral("Certifikácia ..."));
+    const TBankReply reply = client_->get(
+        QStringLiteral("/ebanking/payment/ibxmasspayconf2.xml"),
+        massCertifyQuery(frHrCertif_->certificationCode(), meno_->text(), frHrCertif_->certification()));
+    if (!reply.ok) {
+        ReportCommError(QStringLiteral("Certifikácia"), kCommPrefix, reply.error);
+        return false;
+    }
+    const TMassCertifyReply certified = readMassCertifyReply(reply.text);
+    if (certified.kind == TMassCertifyReply::Refused) {
+        notice(kInformation, certified.error);
+        return false;
+    }
+    if (certified.kind != TMassCertifyReply::Certified)
+        return false;
+    notice(QStringLiteral("Informácia"), certified.text);
+    frHrCertif_->setCertifyEnabled(false);
+    SetStatus(kDone);
+    return true;
+}
+
+void TFBanking::FrHrCertif1SpeedButton1Click()
+{
+    guarded(QStringLiteral("Zoznam platieb"), [this] {
+        if (!massPayment_.pending()) {
+            SetStatus(QStringLiteral("Chyba - (Hr. príkaz)!!"));
+            return;
+        }
+        SetStatus(LoadMassPaymentList() ? kDone : QStringLiteral("Chyba !!!"));
+    });
+}
+
+void TFBanking::FrHrCertif1BtObnovClick()
+{
+    guarded(QStringLiteral("Potvrdenie"), [this] {
+        if (!massPayment_.pending()) {
+            SetStatus(QStringLiteral("Chyba !!!"));
+            return;
+        }
+        SetStatus(ConfirmMassPayment() ? kDone : QStringLiteral("Chyba !!!"));
+    });
+}
+
+void TFBanking::FrHrCertif1BtCertifClick()
+{
+    guarded(QStringLiteral("Certifikácia"), [this] {
+        if (!CertifyMassPayment())
+            return;
+        frHrCertif_->clearRows();
+        frHrCertif_->clearCertificationFields();
+    });
+}
+
+} // namespace vortel

@@ -1,0 +1,284 @@
+#include "vortel/ui/offlinelistpage.h"
+
+#include "vortel/ui/turnovergrid.h"
+
+#include "common/platform/fonts.h"
+#include "common/platform/wincolor.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vortel {
+
+namespace {
+
+const QStringList kHeaders = {QStringLiteral("P.č."),           QStringLiteral("Pokl. doklad"),
+                              QStringLiteral("Suma"),           QStringLiteral("Číslo protiúčtu"),
+                              QStringLiteral("Prijaté od"),     QStringLiteral("Variabilný s."),
+                              QStringLiteral("Konštantný s.")};
+constexpr int kRowHeight = 20;
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& text, const char* name)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QPushButton* flatButton(QWidget* parent, const QString& text, const char* name)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFlat(true);
+    return button;
+}
+
+QColor win(quint32 value)
+{
+    return wincolor::toQColor(value);
+}
+
+} // namespace
+
+TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrOfflineZoz1"));
+    auto* title = plainLabel(this, QStringLiteral("Zoznam OFFLINE platieb čakajúcich na odoslanie"), "Label4");
+    title->setFont(fonts::font(QStringLiteral("Arial CE"), 15, true));
+
+    listView_ = new QWidget(this);
+    tabUcet1_ = new QTableWidget(1, int(kHeaders.size()), listView_);
+    tabUcet1_->setObjectName(QStringLiteral("TabUcet1"));
+    tabUcet1_->horizontalHeader()->hide();
+    tabUcet1_->verticalHeader()->hide();
+    tabUcet1_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    tabUcet1_->setShowGrid(false);
+    tabUcet1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabUcet1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabUcet1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabUcet1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabUcet1_->setItemDelegate(new TOfflineGridDelegate(tabUcet1_));
+    tabUcet1_->setMinimumSize(400, 150);
+    for (int c = 0; c < kHeaders.size(); ++c) {
+        auto* item = cell(kHeaders[c]);
+        item->setFlags(Qt::ItemIsEnabled);
+        tabUcet1_->setItem(0, c, item);
+    }
+    tabUcet1_->viewport()->installEventFilter(this);
+    lSpolu_ = plainLabel(listView_, QStringLiteral("0,00 EUR"), "LSpolu");
+    lSpolu_->setFont(fonts::font(QStringLiteral("Arial CE"), 12, true));
+    auto* total = new QHBoxLayout;
+    total->addStretch(1);
+    total->addWidget(plainLabel(listView_, QStringLiteral("Suma príkazov:"), "Label3"));
+    total->addWidget(lSpolu_);
+    auto* listLayout = new QVBoxLayout(listView_);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(tabUcet1_, 1);
+    listLayout->addLayout(total);
+
+    progressView_ = new QWidget(this);
+    progressView_->setObjectName(QStringLiteral("progressView"));
+    auto* label1 = plainLabel(progressView_,
+                              QStringLiteral("Prevodové príkazy sa pripravujú na podpis.  Čakajte prosím ...."), "Label1");
+    label1->setFont(fonts::font(QStringLiteral("Arial CE"), 12, true));
+    label2_ = plainLabel(progressView_, QStringLiteral("Odosielam príkaz"), "Label2");
+    progress_ = new QProgressBar(progressView_);
+    progress_->setObjectName(QStringLiteral("Progress"));
+    progress_->setValue(0);
+    errMesg_ = new QPlainTextEdit(progressView_);
+    errMesg_->setObjectName(QStringLiteral("ErrMesg"));
+    errMesg_->setReadOnly(true);
+    errMesg_->setFrameShape(QFrame::NoFrame);
+    btClose_ = flatButton(progressView_, QStringLiteral("Zatvoriť"), "BtClose");
+    auto* close = new QHBoxLayout;
+    close->addStretch(1);
+    close->addWidget(btClose_);
+    auto* progressLayout = new QVBoxLayout(progressView_);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->addWidget(label1);
+    progressLayout->addWidget(label2_);
+    progressLayout->addWidget(progress_);
+    progressLayout->addWidget(plainLabel(progressView_, QStringLiteral("Chybové hlásenia ...."), "Label5"));
+    progressLayout->addWidget(errMesg_, 1);
+    progressLayout->addLayout(close);
+    progressView_->hide();
+
+    sbExport_ = flatButton(this, QStringLiteral("Export"), "SBExport");
+    sbImport_ = flatButton(this, QStringLiteral("Import"), "SBImport");
+    btExportRtf_ = flatButton(this, QStringLiteral("Uložiť do rtf dokumentu"), "BtExportRtf");
+    speedButton2_ = flatButton(this, QStringLiteral("Vymazať zoznam"), "SpeedButton2");
+    speedButton1_ = flatButton(this, QStringLiteral("Vymazať platbu"), "SpeedButton1");
+    btObnov_ = flatButton(this, QStringLiteral("Zadať hromadný príkaz"), "BtObnov");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {sbExport_, sbImport_, btExportRtf_})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    for (QPushButton* b : {speedButton2_, speedButton1_, btObnov_})
+        buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(title);
+    layout->addWidget(listView_, 1);
+    layout->addWidget(progressView_, 1);
+    layout->addLayout(buttons);
+    showRows({}, QStringLiteral("0,00 EUR"));
+}
+
+void TFrOfflineZoz::showRows(const QList<TOfflineRow>& rows, const QString& total)
+{
+    tabUcet1_->clearSelection();
+    tabUcet1_->setRowCount(1 + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        tabUcet1_->setItem(i + 1, 0, cell(QString::number(i + 1) + QLatin1Char('.')));
+        for (int c = 0; c < 6; ++c)
+            tabUcet1_->setItem(i + 1, c + 1, cell(rows[i][std::size_t(c)]));
+    }
+    lSpolu_->setText(total);
+    fitColumns();
+}
+
+int TFrOfflineZoz::selectedOrder() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = tabUcet1_->selectedRanges();
+    if (ranges.isEmpty())
+        return -1;
+    const int order = ranges.first().topRow() - 1;
+    return order >= 0 && order < tabUcet1_->rowCount() - 1 ? order : -1;
+}
+
+void TFrOfflineZoz::showProgressView()
+{
+    listView_->hide();
+    progressView_->show();
+    errMesg_->clear();
+    label2_->clear();
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    for (QPushButton* b : {sbExport_, sbImport_, btExportRtf_, speedButton1_, speedButton2_, btObnov_})
+        b->setEnabled(false);
+}
+
+void TFrOfflineZoz::showListView()
+{
+    progressView_->hide();
+    label2_->clear();
+    errMesg_->clear();
+    listView_->show();
+    for (QPushButton* b : {sbExport_, sbImport_, btExportRtf_, speedButton1_, speedButton2_, btObnov_})
+        b->setEnabled(true);
+}
+
+bool TFrOfflineZoz::progressViewShown() const
+{
+    return !progressView_->isHidden();
+}
+
+void TFrOfflineZoz::setSending(const QString& text)
+{
+    label2_->setText(text);
+}
+
+void TFrOfflineZoz::setProgress(int position, int maximum)
+{
+    progress_->setRange(0, maximum);
+    progress_->setValue(position);
+}
+
+void TFrOfflineZoz::addMessage(const QString& line)
+{
+    errMesg_->appendPlainText(line);
+}
+
+void TFrOfflineZoz::setCloseEnabled(bool enabled)
+{
+    btClose_->setEnabled(enabled);
+}
+
+std::array<int, 7> TFrOfflineZoz::columnWidths(int w, bool scrollBar)
+{
+    const int narrow = int(w * 0.1332);
+    const int amount = int(w * 0.1253);
+    const int account = int(w * 0.2178);
+    int client = std::abs(int(3 * w * 0.1332 + w * 0.1253 + w * 0.2178 + 25) - w);
+    if (scrollBar)
+        client -= 18;
+    return {25, narrow, amount, account, std::max(0, client), narrow, narrow};
+}
+
+void TFrOfflineZoz::fitColumns()
+{
+    const int w = tabUcet1_->viewport()->width() + (tabUcet1_->verticalScrollBar()->isVisible()
+                                                        ? tabUcet1_->verticalScrollBar()->width()
+                                                        : 0);
+    const bool scroll = tabUcet1_->height() / kRowHeight < tabUcet1_->rowCount();
+    const std::array<int, 7> widths = columnWidths(w, scroll);
+    for (int c = 0; c < 7; ++c)
+        tabUcet1_->setColumnWidth(c, widths[std::size_t(c)]);
+}
+
+bool TFrOfflineZoz::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tabUcet1_->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TOfflineGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QRect r = option.rect;
+    const int row = index.row();
+    const int column = index.column();
+    const bool selected = row > 0 && (option.state & QStyle::State_Selected);
+    p->save();
+    p->setClipRect(r);
+    if (selected) {
+        p->fillRect(r, win(0xDDE9FF));
+        p->setPen(win(0x000082));
+        p->drawLine(r.topLeft(), r.topRight());
+    } else {
+        p->fillRect(r, Qt::white);
+        p->setPen(win(0xEEEAEC));
+    }
+    p->drawLine(QPoint(r.left(), r.bottom()), QPoint(r.right(), r.bottom()));
+    const QRect band = r.adjusted(0, 0, 0, -1);
+    p->setFont(fonts::font(QStringLiteral("Arial CE"), 11, row == 0));
+    p->setPen(Qt::black);
+    if (row == 0 || column == 0)
+        p->fillRect(band, win(0xD1D1D1));
+    const QString text = index.data().toString();
+    if (row > 0 && column == 0)
+        DrawCellText(r, p, text, 2);
+    else if (column == 4)
+        DrawCellText(r.adjusted(3, 0, 0, 0), p, text, 0);
+    else
+        DrawCellText(r.adjusted(0, 0, -3, 0), p, text, 1);
+    if (selected) {
+        p->setPen(win(0x000082));
+        if (column == 1)
+            p->drawLine(QPoint(r.left(), r.top()), QPoint(r.left(), r.bottom() - 1));
+        if (column == 6)
+            p->drawLine(QPoint(r.right(), r.top()), QPoint(r.right(), r.bottom() - 1));
+    }
+    p->restore();
+}
+
+} // namespace vortel
