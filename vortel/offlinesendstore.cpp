@@ -1,9 +1,6 @@
 #include "vortel/offlinesendstore.h"
 
-#include "vortel/offlinelistformat.h"
 #include "vortel/offlinepayment.h"
-
-#include "common/io/safesave.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +48,7 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     }
     sent_.add(waiting_.at(0));
     waiting_ = rest;
-    if (!safesave::save(file_.oldFilePath(), offlinelistformat::toBytes(sent_))) {
+    if (!saveListFile(file_.oldFilePath(), sent_)) {
         *problem = QStringLiteral("Zo zoznamu čakajúcich platieb bol vyradený, no do súboru „%1“ sa ho nepodarilo "
                                   "zapísať.")
                        .arg(QDir::toNativeSeparators(file_.oldFilePath()));
