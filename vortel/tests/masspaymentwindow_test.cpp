@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,6 +193,8 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     EXPECT_FALSE(QFile::exists(file().filePath()));
     EXPECT_EQ(variableSymbols(sent()), all);
     EXPECT_TRUE(window->massPaymentPending());
+    // The record of what was sent.
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("Rtf"))).entryList({QStringLiteral("*.rtf")}).size(), 1);
 
     // The mass-payment page shows the batch.
     ASSERT_TRUE(massPage(*window).isVisible());
@@ -358,6 +361,23 @@ TEST_P(MassPaymentWindow, DeletingNeedsThePasswordAndEscCancelsIt)
     EXPECT_EQ(statusOf(*window), QStringLiteral("Offline zoznam je prázdny."));
     EXPECT_EQ(grid->rowCount(), 1);
     EXPECT_TRUE(mass.received().isEmpty());
+}
+
+TEST_P(MassPaymentWindow, ARecordThatCannotBeWrittenIsToldAndTheListIsStillHandedOver)
+{
+    QFile blocker(folder.filePath(QStringLiteral("Rtf")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_EQ(mass.batch().size(), 5);
+    EXPECT_FALSE(QFile::exists(file().filePath()));
+    EXPECT_EQ(sent().count(), 5);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Nepodarilo sa vytvoriť adresár")));
+    EXPECT_TRUE(massPage(*window).isVisible());
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
 }
 
 TEST_P(MassPaymentWindow, AnEmptyListSendsNoOrder)

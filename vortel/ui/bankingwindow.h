@@ -39,6 +39,7 @@ class TFrZPlatba;
 class TFrPodpis;
 class TFrPrikazEB;
 class TFrOfflineZoz;
+class TOffLineFile;
 class TFrHrCertif;
 
 // Where the window finds and keeps the bank password of a client ID outside
@@ -166,6 +167,7 @@ private:
     void connectMassPaymentPages();
     // Shows the offline list page with the orders of the list file.
     void reloadOfflinePage();
+    TOffLineFile offlineFile() const;
 
     const TProgSetup& setup_;
     TBankEndpoint endpoint_;

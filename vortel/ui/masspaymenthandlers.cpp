@@ -4,15 +4,18 @@
 #include "vortel/ui/bankingwindow.h"
 
 #include "vortel/offlinelistfile.h"
+#include "vortel/offlinertf.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/replyreader.h"
 #include "vortel/ui/masspaymentpage.h"
+#include "vortel/ui/offlinelistbackup.h"
 #include "vortel/ui/offlinelistpage.h"
 #include "vortel/ui/passworddialog.h"
 
 #include "common/text/numfmt.h"
 #include "mesgo/mesgo.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,9 +53,28 @@ void TFBanking::connectMassPaymentPages()
     connect(frOfflineZoz_->deleteListButton(), &QPushButton::clicked, this,
             [this] { FrOfflineZoz1SpeedButton2Click(); });
     connect(frOfflineZoz_->closeButton(), &QPushButton::clicked, this, [this] { FrOfflineZoz1SpeedButton3Click(); });
+    connect(frOfflineZoz_->rtfButton(), &QPushButton::clicked, this, [this] {
+        if (busy_ > 0)
+            return;
+        const TRtfExport written = exportRtf(offlineFile());
+        notice(written ? QStringLiteral("Informácia") : QStringLiteral("Chyba!"), written.message);
+    });
+    connect(frOfflineZoz_->exportButton(), &QPushButton::clicked, this, [this] {
+        if (busy_ == 0)
+            exportOfflineListClick(this, offlineFile());
+    });
+    connect(frOfflineZoz_->importButton(), &QPushButton::clicked, this, [this] {
+        if (busy_ == 0 && importOfflineListClick(this, offlineFile()))
+            reloadOfflinePage();
+    });
     connect(frHrCertif_->reloadButton(), &QPushButton::clicked, this, [this] { FrHrCertif1SpeedButton1Click(); });
     connect(frHrCertif_->confirmButton(), &QPushButton::clicked, this, [this] { FrHrCertif1BtObnovClick(); });
     connect(frHrCertif_->certifyButton(), &QPushButton::clicked, this, [this] { FrHrCertif1BtCertifClick(); });
+}
+
+TOffLineFile TFBanking::offlineFile() const
+{
+    return offlineFolder_.isEmpty() ? TOffLineFile() : TOffLineFile(offlineFolder_);
 }
 
 void TFBanking::reloadOfflinePage()
@@ -60,7 +82,7 @@ void TFBanking::reloadOfflinePage()
     showPage(frOfflineZoz_);
     if (frOfflineZoz_->progressViewShown())
         return;
-    const TOffLineFile file = offlineFolder_.isEmpty() ? TOffLineFile() : TOffLineFile(offlineFolder_);
+    const TOffLineFile file = offlineFile();
     const TListLoad loaded = file.load();
     QList<TOfflineRow> rows;
     for (int i = 0; i < loaded.list.count(); ++i)
@@ -75,7 +97,7 @@ void TFBanking::FrOfflineZoz1SpeedButton1Click()
     if (busy_ > 0 || !askProtectedPassword(this, setup_))
         return;
     const int index = frOfflineZoz_->selectedOrder();
-    const TOffLineFile file = offlineFolder_.isEmpty() ? TOffLineFile() : TOffLineFile(offlineFolder_);
+    const TOffLineFile file = offlineFile();
     const TListResult removed = file.remove(index);
     if (!removed && !removed.message.isEmpty())
         notice(QStringLiteral("Chyba!"), removed.message);
@@ -89,7 +111,7 @@ void TFBanking::FrOfflineZoz1SpeedButton2Click()
     if (MyMessage(QStringLiteral("DATABANKING"), QStringLiteral("Naozaj VYMAZAŤ VŠETKY položky zoznamu?"),
                   mesgo::kQuestion)
         == mesgo::kYes) {
-        const TOffLineFile file = offlineFolder_.isEmpty() ? TOffLineFile() : TOffLineFile(offlineFolder_);
+        const TOffLineFile file = offlineFile();
         if (file.moveToOld()) {
             SetStatus(QStringLiteral("Offline zoznam je prázdny."));
             notice(kInformation, QStringLiteral("Zoznam platieb na odoslanie bol úspešne vymazaný"));
@@ -144,7 +166,7 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
 {
     if (!connected_)
         return false;
-    const TOffLineFile file = offlineFolder_.isEmpty() ? TOffLineFile() : TOffLineFile(offlineFolder_);
+    const TOffLineFile file = offlineFile();
     TOfflineFileSendStore store(file, continuing);
     QString problem;
     if (!store.open(&problem)) {
@@ -173,6 +195,11 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
         return false;
     if (!store.finish())
         frOfflineZoz_->addMessage(QStringLiteral("Prázdny zoznam čakajúcich platieb sa nepodarilo odstrániť."));
+    // The record of what went to the bank; the orders are handed over
+    // whether or not it can be written.
+    const TRtfExport record = exportRtf(store.sent(), QDir(file.folder()).filePath(QStringLiteral("Rtf")));
+    if (!record)
+        notice(QStringLiteral("Chyba!"), record.message);
     SetStatus(kDone);
     return true;
 }
