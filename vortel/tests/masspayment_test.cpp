@@ -2,6 +2,7 @@
 // certification, the four replies, the pending batch and the sending of a
 // list order by order.
 #include "vortel/masspayment.h"
+#include "vortel/masspaymententry.h"
 
 #include "testsupport/bank/masspaymentstandin.h"
 
@@ -271,4 +272,58 @@ TEST(MassPayment, AnEmptyListOrABrokenConnectionSendsNoMore)
     EXPECT_EQ(result.commError, QStringLiteral("Connection closed"));
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(store.waiting.size(), 2);
+}
+
+TEST(MassPayment, TheTypedOrderAsAnOfflineRecordAndAsAnOnlineAdd)
+{
+    TDomesticOrder typed;
+    typed.number = QStringLiteral("123");
+    typed.bankCode = QStringLiteral("0900");
+    typed.vs = QStringLiteral("1&pa=9");
+    typed.dueDate = QDate(2027, 1, 15);
+    typed.repeatDays = QString();
+    TTypedOfflineOrder record = offlineOrderFromTyped(typed, QStringLiteral("1 250,50"));
+    ASSERT_TRUE(record.order) << record.refusal.toStdString();
+    EXPECT_EQ(amountCents(record.order->Suma), 125050);
+    EXPECT_EQ(record.order->OpakDni, 0);
+    EXPECT_EQ(record.order->Typ, 0);
+    EXPECT_EQ(record.order->DatumValuty, QStringLiteral("15.1.2027"));
+    EXPECT_EQ(record.order->VS, QStringLiteral("1&pa=9"));
+
+    const struct {
+        const char* amount;
+        bool repeat;
+        const char* days;
+        const char* currency;
+    } refused[] = {{"", false, "0", "EUR"},  {"abc", false, "0", "EUR"}, {"0", false, "0", "EUR"},
+                   {"10", true, "", "EUR"},  {"10", true, "x", "EUR"},   {"10", false, "0", ""}};
+    for (const auto& r : refused) {
+        TDomesticOrder o = typed;
+        o.repeat = r.repeat;
+        o.repeatDays = QLatin1String(r.days);
+        o.currency = QLatin1String(r.currency);
+        record = offlineOrderFromTyped(o, QLatin1String(r.amount));
+        EXPECT_FALSE(record.order) << r.amount << "/" << r.days << "/" << r.currency;
+        EXPECT_FALSE(record.refusal.isEmpty());
+    }
+
+    auto value = [](const TQuery& query, const char* key) {
+        for (const auto& [k, v] : query)
+            if (k == QLatin1String(key))
+                return v;
+        return QStringLiteral("(none)");
+    };
+    TQuery query = onlineMassAddQuery(typed, 125050);
+    EXPECT_EQ(value(query, "suma"), QStringLiteral("1250.50"));
+    EXPECT_EQ(value(query, "typu"), QStringLiteral("0"));
+    EXPECT_EQ(value(query, "datum_valuty"), QString());
+    EXPECT_EQ(value(query, "pa"), QStringLiteral("7"));
+    typed.future = true;
+    for (int certification : {1, 2}) {
+        typed.certification = certification;
+        query = onlineMassAddQuery(typed, 100);
+        EXPECT_EQ(value(query, "typu"), QStringLiteral("2"));
+        EXPECT_EQ(value(query, "datum_valuty"), QStringLiteral("15.1.2027"));
+        EXPECT_EQ(value(query, "pa"), QStringLiteral("1"));
+    }
 }

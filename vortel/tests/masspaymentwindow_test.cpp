@@ -380,6 +380,62 @@ TEST_P(MassPaymentWindow, ARecordThatCannotBeWrittenIsToldAndTheListIsStillHande
     EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
 }
 
+TEST_P(MassPaymentWindow, AnOrderTypedOnThePaymentPageGoesIntoTheListOrIntoTheBatch)
+{
+    auto window = openLoggedIn();
+    auto* menu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
+    QWidget& page = *child<QWidget>(*window, "FrPlatba1");
+    ASSERT_TRUE(page.isVisible());
+    typeText(child<QLineEdit>(page, "Cislo"), QStringLiteral("2611223344"));
+    auto* banks = child<QComboBox>(page, "CBBankaVyber");
+    banks->setFocus();
+    typeText(banks, QStringLiteral("09"));
+    typeText(child<QLineEdit>(page, "VariabS"), QStringLiteral("6006"));
+    auto* amount = child<QLineEdit>(page, "Suma");
+    typeText(amount, QStringLiteral("12,5x"));
+
+    // An amount that is no number is refused, never stored as 0.
+    click(page, "BtAddOffLine");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(waiting().count(), 5);
+    click(page, "BtHrAdd");
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(mass.received().isEmpty());
+
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    click(page, "BtAddOffLine");
+    ASSERT_EQ(waiting().count(), 6);
+    const TPlatbaData added = waiting().at(5);
+    EXPECT_EQ(added.VS, QStringLiteral("6006"));
+    EXPECT_EQ(added.Cislo, QStringLiteral("2611223344"));
+    EXPECT_EQ(added.KodBanky, QStringLiteral("0900"));
+    EXPECT_EQ(amountCents(added.Suma), 1250);
+    EXPECT_EQ(added.Mena, QStringLiteral("EUR"));
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Pridané do súboru"));
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Platobný príkaz bol úspešne pridaný do zoznamu na odoslanie."));
+    ASSERT_TRUE(offlinePage(*window).isVisible());
+    EXPECT_EQ(child<QTableWidget>(offlinePage(*window), "TabUcet1")->rowCount(), 7);
+
+    // Added online twice: one initialisation, both orders in one batch.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
+    click(page, "BtHrAdd");
+    click(page, "BtHrAdd");
+    EXPECT_EQ(mass.initialisations(), 1);
+    ASSERT_EQ(mass.batch().size(), 2);
+    EXPECT_EQ(mass.batch()[0].amount, QStringLiteral("12.50"));
+    EXPECT_EQ(mass.batch()[0].pa, QStringLiteral("7"));
+    EXPECT_EQ(mass.batch()[0].valueDate, QString());
+    EXPECT_TRUE(window->massPaymentPending());
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Príkaz s ID 4712, sumou 12.50 Pripravovaný"));
+    EXPECT_FALSE(child<QWidget>(page, "BtObnov")->isVisible());
+    ASSERT_TRUE(child<QWidget>(page, "BtNext")->isVisible());
+    click(page, "BtNext");
+    ASSERT_TRUE(massPage(*window).isVisible());
+    EXPECT_EQ(child<QTableWidget>(massPage(*window), "TabUcet1")->rowCount(), 3);
+}
+
 TEST_P(MassPaymentWindow, AnEmptyListSendsNoOrder)
 {
     ASSERT_TRUE(file().save(TOfflineList()));

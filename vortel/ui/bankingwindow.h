@@ -109,6 +109,10 @@ public:
     bool LoadMassPaymentList();
     bool ConfirmMassPayment();
     bool CertifyMassPayment();
+    void FrPlatba1BtAddOffLineClick();
+    void FrPlatba1BtHrAddClick();
+    void FrPlatba1BtNextClick();
+    bool AddToMassPayment();
     TFrOfflineZoz* offlinePage() const { return frOfflineZoz_; }
     TFrHrCertif* massPaymentPage() const { return frHrCertif_; }
     // The folder of the offline list files; empty: the per-user data folder.

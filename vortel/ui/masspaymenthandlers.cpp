@@ -5,8 +5,11 @@
 
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinertf.h"
+#include "vortel/masspaymententry.h"
 #include "vortel/offlinesendstore.h"
+#include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
+#include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistbackup.h"
 #include "vortel/ui/offlinelistpage.h"
@@ -67,6 +70,9 @@ void TFBanking::connectMassPaymentPages()
         if (busy_ == 0 && importOfflineListClick(this, offlineFile()))
             reloadOfflinePage();
     });
+    connect(frPlatba_->addOfflineButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtAddOffLineClick(); });
+    connect(frPlatba_->addOnlineButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtHrAddClick(); });
+    connect(frPlatba_->confirmListButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtNextClick(); });
     connect(frHrCertif_->reloadButton(), &QPushButton::clicked, this, [this] { FrHrCertif1SpeedButton1Click(); });
     connect(frHrCertif_->confirmButton(), &QPushButton::clicked, this, [this] { FrHrCertif1BtObnovClick(); });
     connect(frHrCertif_->certifyButton(), &QPushButton::clicked, this, [this] { FrHrCertif1BtCertifClick(); });
@@ -322,6 +328,83 @@ void TFBanking::FrHrCertif1BtCertifClick()
         frHrCertif_->clearRows();
         frHrCertif_->clearCertificationFields();
     });
+}
+
+void TFBanking::FrPlatba1BtAddOffLineClick()
+{
+    if (busy_ > 0)
+        return;
+    const TTypedOfflineOrder typed = offlineOrderFromTyped(frPlatba_->order(), frPlatba_->typedAmount());
+    if (!typed.order) {
+        notice(QStringLiteral("Chyba!"), typed.refusal);
+        return;
+    }
+    const TListResult added = offlineFile().add(*typed.order);
+    if (!added) {
+        SetStatus(QStringLiteral("Chyba Offline zápisu!"));
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Platobný príkaz sa nepodarilo pridať. ") + added.message);
+        return;
+    }
+    SetStatus(QStringLiteral("Pridané do súboru"));
+    notice(kInformation, QStringLiteral("Platobný príkaz bol úspešne pridaný do zoznamu na odoslanie."));
+    menuOfflineItemClick(0);
+}
+
+void TFBanking::FrPlatba1BtHrAddClick()
+{
+    guarded(kAddStep, [this] {
+        if (!typedAmountCents(frPlatba_->typedAmount())) {
+            notice(QStringLiteral("Chyba!"), amountRefusedText(frPlatba_->typedAmount()));
+            return;
+        }
+        if (!massPayment_.pending())
+            massPayment_.initialised(SelectAccount() && InitPayment());
+        if (massPayment_.pending() && AddToMassPayment()) {
+            LoadMassPaymentList();
+            // Single orders wait until the batch is confirmed.
+            frPlatba_->sendButton()->setEnabled(false);
+            frPlatba_->sendButton()->hide();
+            frPlatba_->confirmListButton()->show();
+        }
+        SetStatus(kDone);
+    });
+}
+
+bool TFBanking::AddToMassPayment()
+{
+    if (!connected_)
+        return false;
+    const std::optional<int64_t> cents = typedAmountCents(frPlatba_->typedAmount());
+    if (!cents)
+        return false;
+    SetStatus(QStringLiteral("Pridáva sa platba ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"),
+                                          onlineMassAddQuery(frPlatba_->order(), *cents));
+    if (!reply.ok) {
+        ReportCommError(kAddStep, kCommPrefix, reply.error);
+        return false;
+    }
+    const TMassAddReply added = readMassAddReply(reply.text);
+    if (!added.paymentResult.isEmpty())
+        notice(kInformation, added.paymentResult);
+    if (added.kind == TMassAddReply::Refused) {
+        notice(kInformation, added.error);
+        return false;
+    }
+    if (added.kind != TMassAddReply::Added)
+        return false;
+    notice(kInformation, added.addedText);
+    SetStatus(kDone);
+    return true;
+}
+
+void TFBanking::FrPlatba1BtNextClick()
+{
+    if (busy_ > 0)
+        return;
+    menuItemClick(4);
+    frPlatba_->sendButton()->show();
+    frPlatba_->confirmListButton()->hide();
 }
 
 } // namespace vortel

@@ -1,0 +1,60 @@
+#include "vortel/masspaymententry.h"
+
+#include "vortel/paymentwire.h"
+
+namespace vortel {
+
+TTypedOfflineOrder offlineOrderFromTyped(const TDomesticOrder& typed, const QString& amountText)
+{
+    TTypedOfflineOrder out;
+    const std::optional<float> amount = amountFromText(amountText);
+    if (!amount) {
+        out.refusal = badAmountMessage(amountText);
+        return out;
+    }
+    // Days that are not typed count only for a repeating order.
+    const std::optional<int32_t> days = !typed.repeat && typed.repeatDays.trimmed().isEmpty()
+                                          ? std::optional<int32_t>(0)
+                                          : repeatDaysFromText(typed.repeatDays);
+    if (!days) {
+        out.refusal = badRepeatDaysMessage();
+        return out;
+    }
+    if (typed.currency.isEmpty()) {
+        out.refusal = QStringLiteral("Vyberte menu platobného príkazu.");
+        return out;
+    }
+    auto cut = [](const QString& text) { return text.left(255); };
+    TPlatbaData o;
+    o.Suma = *amount;
+    o.Mena = cut(typed.currency);
+    o.Predcislo = cut(typed.prefix);
+    o.Cislo = cut(typed.number);
+    o.KodBanky = cut(typed.bankCode);
+    o.KS = cut(typed.ks);
+    o.VS = cut(typed.vs);
+    o.SS = cut(typed.ss);
+    o.Poznamka = cut(typed.note);
+    o.Typ = typed.future ? 2 : 0;
+    o.DatumValuty = valueDateText(typed.dueDate);
+    o.Odvol = typed.revocable ? 1 : 0;
+    o.Opak = typed.repeat ? 1 : 0;
+    o.ZrPr = typed.express ? 1 : 0;
+    o.OpakDni = *days;
+    out.order = o;
+    return out;
+}
+
+TQuery onlineMassAddQuery(const TDomesticOrder& typed, int64_t cents)
+{
+    TQuery query = domesticOrderQuery(typed, cents);
+    for (auto& [key, value] : query) {
+        if (key == QLatin1String("datum_valuty") && !typed.future)
+            value.clear();
+        else if (key == QLatin1String("pa"))
+            value = typed.certification == 0 ? QStringLiteral("7") : QStringLiteral("1");
+    }
+    return query;
+}
+
+} // namespace vortel
