@@ -3,7 +3,8 @@
 // apartment house with twelve flats, the owners from the owner wizard, the
 // association's settings, the prescription of monthly advances for every
 // owner, one change of owner in May, the payments of the year (one by hand,
-// the others imported from a bank statement), the cash journal of December,
+// the others imported from a bank statement), the journal of December (cash
+// entries and the bank's statement),
 // the annual billing of every owner from the billing wizard, and the file
 // saved through the program's own "Uložiť ako"; the journal is written
 // beside it (FILE.acc). Usage: make_example FILE.ypx
@@ -54,7 +55,7 @@ int main(int argc, char** argv)
     try {
         road.run();
         road::YearEnd yearEnd(road, road::podHajomYearEnd(), home.path());
-        yearEnd.journal();
+        yearEnd.journal(true);
         yearEnd.billing();
         road.save();
     } catch (const road::StepFailed& failed) {

@@ -229,6 +229,17 @@ YearEndScenario podHajomYearEnd()
                   QStringLiteral("Platba podľa predpisu"), {}};
     e.vydavok = {QStringLiteral("V-1"), QStringLiteral("Oprava vchodových dverí"), QStringLiteral("90"), -1, QString(),
                  {{QStringLiteral("Fond opráv"), QStringLiteral("60")}, {QStringLiteral("Správa domu"), QStringLiteral("30")}}};
+    // Tóth and Szabó pay December's advance to the bank on the 14th; the
+    // statement is imported into the journal.
+    e.ucetNazov = QStringLiteral("Bežný účet");
+    e.ucetCislo = QStringLiteral("2620012345");
+    e.ucetBanka = QStringLiteral("1100");
+    e.vypisOd = QDate(kYear, 12, 1);
+    e.vypisDo = QDate(kYear, 12, 31);
+    constexpr int kToth = 4;
+    constexpr int kSzabo = 8;
+    e.vypis = {{kToth, QStringLiteral("0000000201"), 12812, QDate(kYear, 12, 14), QStringLiteral("TOTH ZALOHA 12")},
+               {kSzabo, QStringLiteral("0000000301"), 12812, QDate(kYear, 12, 14), QStringLiteral("SZABO ZALOHA 12")}};
     e.today = QDate(2027, 1, 25);
     e.teplo = QStringLiteral("Teplo");
     for (const char* units : {"100", "120", "80", "130", "95", "110", "70", "125", "100", "115", "75", "50", "90"})

@@ -153,6 +153,15 @@ struct YearEndScenario {
     QDate dennikDen;
     JournalEntry hotovost;
     JournalEntry vydavok;
+    // The association's bank account, entered in the journal's opening
+    // balances, and its statement of December imported into the journal:
+    // owners' payments, each found by its symbol and split by prescription.
+    QString ucetNazov;
+    QString ucetCislo;
+    QString ucetBanka;
+    QDate vypisOd;
+    QDate vypisDo;
+    std::vector<StatementPayment> vypis;
     QDate today;
     // The heating item whose units come from the heating-cost file, and
     // the units of every owner (by index into the scenario's owners).

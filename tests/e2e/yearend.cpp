@@ -13,6 +13,7 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/statementfile.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/frostatne.h"
 #include "ypx/billing/frhousetotals.h"
@@ -92,7 +93,7 @@ QString YearEnd::heatFile() const
     return name;
 }
 
-void YearEnd::journal()
+void YearEnd::journal(bool statement)
 {
     beginStep(QStringLiteral("journal"));
     ypxclock::setFixed(QDateTime(e_.dennikDen, QTime(10, 0)));
@@ -120,7 +121,13 @@ void YearEnd::journal()
                 });
             journalEntry(journal, 0, e_.hotovost, incomeSplit);
             journalEntry(journal, 1, e_.vydavok, expenseSplit);
-            for (const char* name : {"LPokladna", "poklP", "poklV"})
+            if (statement) {
+                beginStep(QStringLiteral("statement import"));
+                bankAccount(journal);
+                statementImport(journal);
+                beginStep(QStringLiteral("journal"));
+            }
+            for (const char* name : {"LPokladna", "poklP", "poklV", "LUcet", "ucetP", "ucetV"})
                 journalSums[QString::fromLatin1(name)] = find<QLabel>(journal, QString::fromLatin1(name)).text();
             click(journal, QStringLiteral("ButtonStorno"));
         });
@@ -189,6 +196,95 @@ void YearEnd::journalEntry(QWidget& journal, int button, const JournalEntry& ent
             requireText(find<QLabel>(dialog, QStringLiteral("LRozuct")).text(), QStringLiteral("0,00 €"),
                         QStringLiteral("what is left to split of %1").arg(entry.doklad));
             click(dialog, QStringLiteral("BtUse"));
+        });
+}
+
+void YearEnd::bankAccount(QWidget& journal)
+{
+    withModal(
+        QStringLiteral("FPociatok"), [&journal]() { command(journal, QStringLiteral("Poiatonzostatky2")); },
+        [&](QWidget& balances) {
+            click(balances, QStringLiteral("btNewUcet"));
+            type(balances, QStringLiteral("edUcetMeno"), e_.ucetNazov);
+            type(balances, QStringLiteral("edNumUcet"), e_.ucetCislo);
+            type(balances, QStringLiteral("edKodBanky"), e_.ucetBanka);
+            type(balances, QStringLiteral("Edit1"), QStringLiteral("0"));
+            click(balances, QStringLiteral("btAdd"));
+            click(balances, QStringLiteral("BtUse"));
+            click(balances, QStringLiteral("BtClose"));
+        });
+}
+
+void YearEnd::statementImport(QWidget& journal)
+{
+    const YpxModel& m = road_.program().model();
+    const QString file = QDir(folder_).filePath(QStringLiteral("vypis-december.gpc"));
+    {
+        std::vector<fixtures::StatementItem> items;
+        for (const StatementPayment& p : e_.vypis) {
+            fixtures::StatementItem item;
+            item.vs = p.vs;
+            item.ss = QStringLiteral("0000000000");
+            item.centy = p.centy;
+            item.datum = p.datum;
+            item.text = p.text;
+            item.doklad = QStringLiteral("00000000000%1").arg(int(items.size()) + 1, 2, 10, QLatin1Char('0'));
+            items.push_back(item);
+        }
+        QFile out(file);
+        require(out.open(QIODevice::WriteOnly), QStringLiteral("the statement file cannot be written"));
+        out.write(fixtures::statementFile(1, e_.vypisOd, e_.vypisDo, items));
+    }
+    withModal(
+        QStringLiteral("FAddDel"),
+        [&journal]() {
+            auto& bank = find<TButtonGroup>(journal, QStringLiteral("BtSet1"));
+            QTest::mouseClick(&bank, Qt::LeftButton, Qt::NoModifier, bank.itemRect(0).center());
+        },
+        [&](QWidget& dialog) {
+            filedialogs::Scripted files;
+            files.choose(file);
+            click(dialog, QStringLiteral("BtAddFromFile"));
+            // The statement's bank, chosen as a person chooses it.
+            auto& bank = find<QLabel>(dialog, QStringLiteral("Label11"));
+            bank.setFocus();
+            QTest::keyClick(&bank, Qt::Key_Return);
+            require(files.requests().size() == 1, QStringLiteral("the statement file was not asked for"));
+            const int count = int(e_.vypis.size());
+            for (int k = 0; k < count; ++k) {
+                const StatementPayment& p = e_.vypis[std::size_t(k)];
+                requireText(find<QLabel>(dialog, QStringLiteral("Label34")).text(), QStringLiteral("%1/%2").arg(k + 1).arg(count),
+                            QStringLiteral("the turnover shown"));
+                const Najomnik& n = *m.NajomniciList.Items(road_.ownerIndex(p.owner));
+                const QString wanted = QStringLiteral("%1-%2-%3 %4")
+                                           .arg(m.ypx.kod, 2, 10, QLatin1Char('0'))
+                                           .arg(n.id, 6, 10, QLatin1Char('0'))
+                                           .arg(n.idPor, 3, 10, QLatin1Char('0'))
+                                           .arg(n.priezvisko);
+                // The symbol gives the flat's number: its owners are listed,
+                // and the one whose symbol it is is chosen.
+                auto& owners = find<QComboBox>(dialog, QStringLiteral("CBMeno"));
+                require(QTest::qWaitFor([&owners, &wanted]() { return owners.findText(wanted) >= 0; }, 3000),
+                        QStringLiteral("turnover %1 does not offer \"%2\"").arg(k + 1).arg(wanted));
+                choose(owners, wanted);
+                settle();
+                // The bank's document number is the voucher's.
+                check(dialog, QStringLiteral("cbUseNumToPD"), true);
+                check(dialog, QStringLiteral("cbAutoText"), true);
+                choose(dialog, QStringLiteral("cbType"), e_.hotovost.typ);
+                turnovers << QStringLiteral("%1 %2 %3 %4 %5")
+                                 .arg(find<QLabel>(dialog, QStringLiteral("Label34")).text(),
+                                      find<QLineEdit>(dialog, QStringLiteral("CisloDok")).text(),
+                                      find<QLineEdit>(dialog, QStringLiteral("Suma")).text(),
+                                      find<QLineEdit>(dialog, QStringLiteral("Popis")).text(), wanted);
+                requireText(find<QLabel>(dialog, QStringLiteral("LRozuct")).text(), QStringLiteral("0,00 €"),
+                            QStringLiteral("what is left to split of turnover %1").arg(k + 1));
+                auto& ok = find<QAbstractButton>(dialog, QStringLiteral("BtUse"));
+                require(QTest::qWaitFor([&ok]() { return ok.isEnabled(); }, 3000),
+                        QStringLiteral("turnover %1 cannot be recorded").arg(k + 1));
+                click(ok);
+            }
+            QTest::keyClick(&dialog, Qt::Key_Escape);
         });
 }
 

@@ -28,7 +28,8 @@ public:
 
     // The cash journal: its columns, an owner's payment in cash split by
     // his prescription, an expense split over two columns, the balances.
-    void journal();
+    // With `statement`, the bank's statement of December imported too.
+    void journal(bool statement = false);
     void billing();
     // The house overview of the billing day, its sums, and the house
     // summary printed from it.
@@ -55,6 +56,8 @@ public:
     QMap<QString, QString> journalSums;
     QStringList incomeSplit;
     QStringList expenseSplit;
+    // Each imported turnover as the dialog showed it: "counter amount owner".
+    QStringList turnovers;
     // The wizard's grids as they were left, by what they hold.
     QMap<QString, QString> seen;
     // The house overview: its rows and the sums beside them by label name.
@@ -73,6 +76,8 @@ private:
     QString heatFile() const;
     void resultWindow(QWidget& result);
     void journalEntry(QWidget& journal, int button, const JournalEntry& entry, QStringList& split);
+    void bankAccount(QWidget& journal);
+    void statementImport(QWidget& journal);
     pdftext::Document printFromDialog(const QString& printout, bool all, const QString& date, const QString& file);
 
     FirstMonth& road_;

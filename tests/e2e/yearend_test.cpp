@@ -76,7 +76,8 @@ struct Year {
 // Vargová: 81,3 m2, 4 persons: 193,69, paid 11 x 198,69 = 2 185,59. Costs
 //   780,00 + 192,00 + 120,00 + 487,80 + 72,00 + 30,00 = 1 681,80; fee
 //   193,69 x 0,0005 x 16 = 1,10952: 502,68.
-// Tóth: as Novák but 95 units (570,00): 1 202,40; 205,90.
+// Tóth: as Novák but 95 units (570,00): 1 202,40; December paid to the
+//   bank on the 14th (the statement): 1 537,44 - 1 202,40 = 335,04.
 // Nagyová: 74,1 m2, 1 person: 122,83; paid 10 x = 1 228,30. Costs 660,00 +
 //   18 x 4,00 + 18 x 2,50 + 444,60 + 72,00 + 30,00 = 1 323,60; November and
 //   December unpaid: 122,83 x 0,0005 x (46 + 16) = 3,80773: -99,11.
@@ -86,9 +87,7 @@ struct Year {
 // Molnárová: 81,3 m2, 2 persons: 152,69; paid 7 x = 1 068,83. Costs 750,00
 //   + 96,00 + 60,00 + 487,80 + 72,00 + 30,00 = 1 495,80; August to December
 //   unpaid: 152,69 x 0,0005 x (138 + 107 + 77 + 46 + 16) = 29,31648: -456,29.
-// Szabó: as Novák without the cash payment: 1 409,32 paid, December
-//   unpaid: 128,12 x 0,0005 x 16 = 1,02496; 1 409,32 - 1 232,40 - 1,02 =
-//   175,90.
+// Szabó: as Novák, December paid to the bank on the 14th: 305,04.
 // Lukáčová: 74,1 m2, 2 persons: 143,33; paid 11 x = 1 576,63. Costs 690,00
 //   + 96,00 + 60,00 + 444,60 + 72,00 + 30,00 = 1 392,60; fee 143,33 x
 //   0,0005 x 16 = 1,14664: 182,88.
@@ -107,13 +106,13 @@ const Year kYears[] = {
     {kHorvath, "Peter Horváth", "1.1.2026 - 31.12.2026", "12", "6,241795", "6,24", "808,29 €", "Nedoplatok",
      "-150,15 €", "952,20"},
     {kVargova, "Eva Vargová", "1.1.2026 - 31.12.2026", "48", "1,10952", "1,11", "2185,59 €", "Preplatok", "502,68 €", "1681,80"},
-    {kToth, "Jozef Tóth", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "205,90 €", "1202,40"},
+    {kToth, "Jozef Tóth", "1.1.2026 - 31.12.2026", "24", "0", "0", "1537,44 €", "Preplatok", "335,04 €", "1202,40"},
     {kNagyova, "Anna Nagyová", "1.1.2026 - 31.12.2026", "18", "3,80773", "3,81", "1228,30 €", "Nedoplatok",
      "-99,11 €", "1323,60"},
     {kBalaz, "Milan Baláž", "1.1.2026 - 31.12.2026", "36", "1,04648", "1,05", "1438,91 €", "Preplatok", "389,66 €", "1048,20"},
     {kMolnarova, "Zuzana Molnárová", "1.1.2026 - 31.12.2026", "24", "29,31648", "29,32", "1068,83 €", "Nedoplatok",
      "-456,29 €", "1495,80"},
-    {kSzabo, "Ivan Szabó", "1.1.2026 - 31.12.2026", "24", "1,02496", "1,02", "1409,32 €", "Preplatok", "175,90 €", "1232,40"},
+    {kSzabo, "Ivan Szabó", "1.1.2026 - 31.12.2026", "24", "0", "0", "1537,44 €", "Preplatok", "305,04 €", "1232,40"},
     {kLukacova, "Katarína Lukáčová", "1.1.2026 - 31.12.2026", "24", "1,14664", "1,15", "1576,63 €", "Preplatok",
      "182,88 €", "1392,60"},
     {kKollar, "Martin Kollár", "1.1.2026 - 31.12.2026", "36", "1,04648", "1,05", "1438,91 €", "Preplatok", "359,66 €", "1078,20"},
@@ -173,7 +172,7 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
     road::FirstMonth first(road::podHajom(), folder.path());
     ASSERT_TRUE(act([&first]() { first.run(); }));
     road::YearEnd end(first, road::podHajomYearEnd(), folder.path());
-    const bool journaled = act([&end]() { end.journal(); });
+    const bool journaled = act([&end]() { end.journal(true); });
     {
         SCOPED_TRACE("step 'journal'");
         ASSERT_TRUE(journaled);
@@ -188,6 +187,25 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         EXPECT_EQ(end.journalSums.value("poklP").trimmed(), "128,12");
         EXPECT_EQ(end.journalSums.value("poklV").trimmed(), "90,00");
         EXPECT_EQ(end.journalSums.value("LPokladna"), "38,12 €");
+    }
+    {
+        SCOPED_TRACE("step 'statement import'");
+        // Each turnover of the statement found its owner by the symbol
+        // (entrance and flat), took the bank's document number and was
+        // split by his prescription; the account took 2 x 128,12.
+        EXPECT_EQ(end.turnovers,
+                  (QStringList{"1/2 0000000000001 128,12 Tóth Platba podľa predpisu 12-010102-001 Tóth",
+                               "2/2 0000000000002 128,12 Szabó Platba podľa predpisu 12-010103-001 Szabó"}));
+        EXPECT_EQ(end.journalSums.value("ucetP").trimmed(), "256,24");
+        EXPECT_EQ(end.journalSums.value("ucetV").trimmed(), "0,00");
+        EXPECT_EQ(end.journalSums.value("LUcet"), "256,24 €");
+        for (Owner o : {kToth, kSzabo}) {
+            const Platba& account = *first.program().model().PlatbyList.Items(first.ownerIndex(o));
+            ASSERT_FALSE(account.platby.empty());
+            EXPECT_EQ(int(account.platby.back().datum), int(tdate::fromQDate(QDate(2026, 12, 14))));
+            EXPECT_DOUBLE_EQ(account.platby.back().suma, 128.12);
+            EXPECT_EQ(account.platby.back().mesiac, 12);
+        }
         const Platba& novak = *first.program().model().PlatbyList.Items(first.ownerIndex(kNovak));
         ASSERT_FALSE(novak.platby.empty());
         const PlatbaLine& cash = novak.platby.back();
@@ -277,8 +295,8 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         // Paid: the sum of the owners' payments of the year; the balances
         // of the owners who overpaid and of those who did not.
         // (thousands apart by the locale's non-breaking blank)
-        EXPECT_EQ(end.overviewSums.value("Label19"), QStringLiteral("17\u00a0644,76"));
-        EXPECT_EQ(end.overviewSums.value("LPreplatky"), "2929,84 €");
+        EXPECT_EQ(end.overviewSums.value("Label19"), QStringLiteral("17\u00a0901,00"));
+        EXPECT_EQ(end.overviewSums.value("LPreplatky"), "3188,12 €");
         EXPECT_EQ(end.overviewSums.value("LNedoplatky"), "705,55 €");
         const QStringList summary = lines(end.houseSummary);
         for (const char* line :
@@ -287,7 +305,7 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
               "3. Studená voda osm 2,50 334 2558,40 € 835,00 € 1723,40 €",
               "4. Fond opráv 4797,00 € 4797,00 € 0,00 €", "5. Správa domu 864,00 € 864,00 € 0,00 €",
               "6. Oprava strechy 0,00 € 360,00 € -360,00 €", "1. Nedoplatky spolu 705,55 €",
-              "2. Preplatky spolu 2929,84 €", "Osobomesiace domu: 334"})
+              "2. Preplatky spolu 3188,12 €", "Osobomesiace domu: 334"})
             EXPECT_TRUE(hasLine(summary, line)) << line;
     }
     const bool printed = act([&end]() { end.printouts(); });
