@@ -2,6 +2,8 @@
 
 #include "vortel/paymentwire.h"
 
+#include "common/text/numfmt.h"
+
 namespace vortel {
 
 TTypedOfflineOrder offlineOrderFromTyped(const TDomesticOrder& typed, const QString& amountText)
@@ -43,6 +45,31 @@ TTypedOfflineOrder offlineOrderFromTyped(const TDomesticOrder& typed, const QStr
     o.OpakDni = *days;
     out.order = o;
     return out;
+}
+
+bool typedFromOfflineOrder(const TPlatbaData& order, TDomesticOrder* typed, QString* amountText)
+{
+    const QDate due = valueDateFromText(order.DatumValuty);
+    if (!due.isValid())
+        return false;
+    TDomesticOrder o;
+    o.prefix = order.Predcislo;
+    o.number = order.Cislo;
+    o.bankCode = order.KodBanky;
+    o.ks = order.KS;
+    o.vs = order.VS;
+    o.ss = order.SS;
+    o.currency = order.Mena;
+    o.note = order.Poznamka;
+    o.future = order.Typ != 0;
+    o.dueDate = due;
+    o.revocable = order.Odvol == 1;
+    o.repeat = order.Opak == 1;
+    o.repeatDays = QString::number(order.OpakDni);
+    o.express = order.ZrPr == 1;
+    *typed = o;
+    *amountText = numfmt::formatFloat(QStringLiteral("0.00"), double(amountCents(order.Suma)) / 100.0);
+    return true;
 }
 
 TQuery onlineMassAddQuery(const TDomesticOrder& typed, int64_t cents)

@@ -18,6 +18,10 @@ struct TTypedOfflineOrder {
 };
 TTypedOfflineOrder offlineOrderFromTyped(const TDomesticOrder& typed, const QString& amountText);
 
+// A record of the offline list as the payment page shows it; false when its
+// value date is no date (the page cannot show it).
+bool typedFromOfflineOrder(const TPlatbaData& order, TDomesticOrder* typed, QString* amountText);
+
 // The query of "ibxmasspayadd.xml" for the typed order: the value date only
 // for a future order, "pa" 7 by SMS and 1 for any other certification.
 TQuery onlineMassAddQuery(const TDomesticOrder& typed, int64_t cents);

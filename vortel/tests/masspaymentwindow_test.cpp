@@ -436,6 +436,51 @@ TEST_P(MassPaymentWindow, AnOrderTypedOnThePaymentPageGoesIntoTheListOrIntoTheBa
     EXPECT_EQ(child<QTableWidget>(massPage(*window), "TabUcet1")->rowCount(), 3);
 }
 
+TEST_P(MassPaymentWindow, AnOrderOfTheListIsEditedOnThePaymentPage)
+{
+    auto window = openLoggedIn();
+    auto* grid = child<QTableWidget>(offlinePage(*window), "TabUcet1");
+    // The header opens nothing.
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 3)).center());
+    EXPECT_TRUE(offlinePage(*window).isVisible());
+
+    const QPoint second = grid->visualItemRect(grid->item(2, 3)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second);
+    QWidget& page = *child<QWidget>(*window, "FrPlatba1");
+    ASSERT_TRUE(page.isVisible());
+    EXPECT_TRUE(child<QWidget>(page, "Panel3")->isVisible());
+    EXPECT_FALSE(child<QWidget>(page, "Panel1")->isVisible());
+    auto* amount = child<QLineEdit>(page, "Suma");
+    EXPECT_EQ(amount->text(), QLocale().toString(40.0, 'f', 2));
+    EXPECT_EQ(child<QLineEdit>(page, "VariabS")->text(), QStringLiteral("2002"));
+
+    amount->setFocus();
+    amount->selectAll();
+    typeText(amount, QStringLiteral("41,20"));
+    click(page, "SpeedButton5");
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Platobný príkaz bol úspešne upravený."));
+    const TPlatbaData edited = waiting().at(1);
+    EXPECT_EQ(amountCents(edited.Suma), 4120);
+    EXPECT_EQ(edited.Klient, QStringLiteral("Vlastník bytu 2002"));
+    EXPECT_EQ(edited.Doklad, QStringLiteral("PD-2002"));
+    EXPECT_EQ(waiting().count(), 5);
+    ASSERT_TRUE(offlinePage(*window).isVisible());
+    EXPECT_EQ(cell(offlinePage(*window), 2, 2), QLocale().toString(41.2, 'f', 2));
+
+    // "Zrušiť" leaves the list as it was and the page back in its normal mode.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second);
+    typeText(amount, QStringLiteral("9"));
+    click(page, "SpeedButton7");
+    EXPECT_EQ(amountCents(waiting().at(1).Suma), 4120);
+    EXPECT_TRUE(offlinePage(*window).isVisible());
+    auto* menu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
+    EXPECT_TRUE(child<QWidget>(page, "Panel1")->isVisible());
+    EXPECT_FALSE(child<QWidget>(page, "Panel3")->isVisible());
+}
+
 TEST_P(MassPaymentWindow, AnEmptyListSendsNoOrder)
 {
     ASSERT_TRUE(file().save(TOfflineList()));

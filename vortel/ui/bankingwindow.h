@@ -113,6 +113,9 @@ public:
     void FrPlatba1BtHrAddClick();
     void FrPlatba1BtNextClick();
     bool AddToMassPayment();
+    void FrOfflineZoz1TabUcet1DblClick();
+    void FrPlatba1SpeedButton5Click();
+    void FrPlatba1SpeedButton7Click();
     TFrOfflineZoz* offlinePage() const { return frOfflineZoz_; }
     TFrHrCertif* massPaymentPage() const { return frHrCertif_; }
     // The folder of the offline list files; empty: the per-user data folder.
@@ -184,6 +187,8 @@ private:
     int busy_ = 0;
     TMassPaymentState massPayment_;
     QString offlineFolder_;
+    // The list index of the offline order open on the payment page; -1 none.
+    int offlineEditIndex_ = -1;
     bool shown_ = false;
     // 1 while a login fills the account list: a change of account then
     // sends nothing of its own.

@@ -309,4 +309,32 @@ void TFrPlatba::showForNewOrder()
     panel3_->hide();
 }
 
+void TFrPlatba::showOrder(const TDomesticOrder& order, const QString& amountText)
+{
+    predcislo_->setText(order.prefix);
+    cislo_->setText(order.number);
+    kod_->setEditText(order.bankCode);
+    cbKonstS_->setText(order.ks);
+    variabS_->setText(order.vs);
+    specS_->setText(order.ss);
+    suma_->setText(amountText);
+    mena_->setCurrentIndex(mena_->findText(order.currency));
+    poznamka_->setText(order.note);
+    typ_->setCurrentIndex(order.future ? 1 : 0);
+    TypChange();
+    dateValuta_->setDate(order.dueDate);
+    cbOdvol_->setChecked(order.revocable);
+    cbOpak_->setChecked(order.repeat);
+    CBOpakClick();
+    cbZrPr_->setChecked(order.express);
+    opakDni_->setText(order.repeatDays);
+}
+
+void TFrPlatba::showForOfflineEdit()
+{
+    panel1_->hide();
+    box2_->hide();
+    panel3_->show();
+}
+
 } // namespace vortel

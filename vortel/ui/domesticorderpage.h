@@ -40,6 +40,11 @@ public:
     // Panel of the mass and offline actions and the single order's box shown,
     // the offline edit panel hidden (as the page is chosen from the menu).
     void showForNewOrder();
+    // An order of the offline list written into the controls (the choice
+    // lists and the certification left as they are), and the page switched
+    // to editing it: "Použiť" and "Zrušiť" in place of the other actions.
+    void showOrder(const TDomesticOrder& order, const QString& amountText);
+    void showForOfflineEdit();
 
     QPushButton* sendButton() const { return btObnov_; }
     QPushButton* certifyButton() const { return btCertif_; }

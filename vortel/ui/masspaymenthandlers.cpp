@@ -72,6 +72,9 @@ void TFBanking::connectMassPaymentPages()
     });
     connect(frPlatba_->addOfflineButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtAddOffLineClick(); });
     connect(frPlatba_->addOnlineButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtHrAddClick(); });
+    connect(frPlatba_->applyOfflineButton(), &QPushButton::clicked, this, [this] { FrPlatba1SpeedButton5Click(); });
+    connect(frPlatba_->cancelOfflineButton(), &QPushButton::clicked, this, [this] { FrPlatba1SpeedButton7Click(); });
+    connect(frOfflineZoz_->grid(), &QTableWidget::cellDoubleClicked, this, [this] { FrOfflineZoz1TabUcet1DblClick(); });
     connect(frPlatba_->confirmListButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtNextClick(); });
     connect(frHrCertif_->reloadButton(), &QPushButton::clicked, this, [this] { FrHrCertif1SpeedButton1Click(); });
     connect(frHrCertif_->confirmButton(), &QPushButton::clicked, this, [this] { FrHrCertif1BtObnovClick(); });
@@ -405,6 +408,56 @@ void TFBanking::FrPlatba1BtNextClick()
     menuItemClick(4);
     frPlatba_->sendButton()->show();
     frPlatba_->confirmListButton()->hide();
+}
+
+void TFBanking::FrOfflineZoz1TabUcet1DblClick()
+{
+    const int index = frOfflineZoz_->selectedOrder();
+    if (busy_ > 0 || index < 0)
+        return;
+    const TListLoad loaded = offlineFile().load();
+    if (!loaded.ok() || !loaded.list.isIndex(index)) {
+        notice(QStringLiteral("Chyba!"), loaded.ok() ? QStringLiteral("Platobný príkaz sa v zozname už nenachádza.")
+                                                     : loaded.message);
+        return;
+    }
+    TDomesticOrder typed = frPlatba_->order();
+    QString amount;
+    if (!typedFromOfflineOrder(loaded.list.at(index), &typed, &amount)) {
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Dátum úhrady platobného príkazu nie je platný dátum; "
+                                                        "príkaz nemožno upraviť."));
+        return;
+    }
+    offlineEditIndex_ = index;
+    frPlatba_->showOrder(typed, amount);
+    menuItemClick(2);
+    frPlatba_->showForOfflineEdit();
+}
+
+void TFBanking::FrPlatba1SpeedButton5Click()
+{
+    if (busy_ > 0)
+        return;
+    const TTypedOfflineOrder typed = offlineOrderFromTyped(frPlatba_->order(), frPlatba_->typedAmount());
+    if (!typed.order) {
+        notice(QStringLiteral("Chyba!"), typed.refusal);
+        return;
+    }
+    const TListResult replaced = offlineFile().replace(offlineEditIndex_, *typed.order);
+    if (replaced)
+        notice(kInformation, QStringLiteral("Platobný príkaz bol úspešne upravený."));
+    else
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Platobný príkaz sa nepodarilo upraviť. ") + replaced.message);
+    FrPlatba1SpeedButton7Click();
+}
+
+void TFBanking::FrPlatba1SpeedButton7Click()
+{
+    if (busy_ > 0)
+        return;
+    frPlatba_->showForNewOrder();
+    offlineEditIndex_ = -1;
+    menuOfflineItemClick(0);
 }
 
 } // namespace vortel
