@@ -12,6 +12,7 @@
 
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
@@ -62,17 +63,10 @@ W* visibleTopLevel()
     return nullptr;
 }
 
-// Key by key, letters with diacritics as a Slovak keyboard sends them.
-void keys(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 void type(QWidget* w, const QString& text)
 {
     w->setFocus();
-    keys(w, text);
+    fixtures::typeText(w, text);
 }
 
 void retype(QLineEdit* e, const QString& text)
@@ -80,7 +74,7 @@ void retype(QLineEdit* e, const QString& text)
     e->setFocus();
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Backspace);
-    keys(e, text);
+    fixtures::typeText(e, text);
 }
 
 void tick(QCheckBox* box)
@@ -94,10 +88,10 @@ void typeCell(QTableWidget* table, int row, const QString& text)
 {
     const QRect cell = table->visualItemRect(table->item(row, 3));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-    keys(table, text.left(1));
+    fixtures::typeText(table, text.left(1));
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
-    keys(editor, text.mid(1));
+    fixtures::typeText(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     // The view takes the typed text when the event loop runs.
     QCoreApplication::processEvents();

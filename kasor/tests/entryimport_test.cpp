@@ -9,6 +9,7 @@
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/statementfile.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
@@ -277,8 +278,7 @@ TEST_P(EntryImport, ADamagedStatementIsRefusedAndTheEntryStaysAsTyped)
     open(d, 1);
     auto* popis = child<QLineEdit>(d, "Popis");
     popis->setFocus();
-    for (const QChar c : QStringLiteral("Hotovosť"))
-        QTest::sendKeyEvent(QTest::Click, popis, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    fixtures::typeText(popis, QStringLiteral("Hotovosť"));
     importStatement(d);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba formátu súboru"));

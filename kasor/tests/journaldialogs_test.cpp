@@ -9,6 +9,7 @@
 
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/journalfiles.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
@@ -39,9 +40,7 @@ void type(QWidget* dialog, const char* edit, const QString& text)
     e->setFocus();
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Backspace);
-    // Key by key, letters with diacritics as a Slovak keyboard sends them.
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    fixtures::typeText(e, text);
 }
 
 void press(QWidget* dialog, const char* button)

@@ -4,7 +4,8 @@
 #include "vortel/ui/bankingwindow.h"
 #include "vortel/ui/turnoverspage.h"
 
-#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/settings/progsetup.h"
 #include "mesgo/mesgo.h"
@@ -22,39 +23,16 @@
 #include <gtest/gtest.h>
 
 using namespace vortel;
+using fixtures::typeText;
 
 namespace {
-
-// QTest knows keys for ASCII only: the others go as key events with their text.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 const QString kLogin = QStringLiteral("/ebanking/login/ibxlogin.xml");
 const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
 const QString kSelect = QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml");
 
-class BankingWindow : public ::testing::TestWithParam<const char*> {
+class BankingWindow : public fixtures::StandInBankLocaleTest {
 protected:
-    void SetUp() override
-    {
-        if (QByteArray(GetParam()) == "C")
-            QLocale::setDefault(QLocale::c());
-        ASSERT_TRUE(TTestCertificates::shared().isValid()) << TTestCertificates::shared().error().toStdString();
-        ASSERT_TRUE(bank.start()) << bank.server().error().toStdString();
-        bank.setAccounts(TBankStandIn::sampleAccounts());
-        endpoint.address = bank.address();
-        endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
-        endpoint.timeoutMs = 20000;
-    }
-    void TearDown() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
-
     std::unique_ptr<TFBanking> open(TPasswordKeeper passwords = {})
     {
         auto window = std::make_unique<TFBanking>(setup, endpoint, nullptr, std::move(passwords));
@@ -91,23 +69,12 @@ protected:
         return item ? item->text() : QString();
     }
 
-    QList<TRecordedRequest> requestsTo(const QString& path) const
-    {
-        QList<TRecordedRequest> out;
-        for (const TRecordedRequest& r : const_cast<TBankStandIn&>(bank).server().requests())
-            if (r.path == path)
-                out << r;
-        return out;
-    }
-
     static void clickAccount(TFBanking& window, int row)
     {
         auto* list = child<QListWidget>(window, "CBAccount");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 
-    TBankStandIn bank;
-    TBankEndpoint endpoint;
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
 };

@@ -5,7 +5,7 @@
 #include "vortel/bankendpoint.h"
 #include "vortel/turnoverexport.h"
 
-#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
 
 #include "common/model/tgetobratysetup.h"
 #include "common/settings/progsetup.h"
@@ -24,16 +24,13 @@ const QString kLogin = QStringLiteral("/ebanking/login/ibxlogin.xml");
 const QString kLogout = QStringLiteral("/ebanking/logout/ibxlogoutyes.xml");
 const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
 
-class BankExports : public ::testing::Test {
+class BankExports : public fixtures::StandInBankTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(TTestCertificates::shared().isValid()) << TTestCertificates::shared().error().toStdString();
-        ASSERT_TRUE(bank.start()) << bank.server().error().toStdString();
-        bank.setAccounts(TBankStandIn::sampleAccounts());
-        endpoint.address = bank.address();
-        endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
-        endpoint.timeoutMs = 20000;
+        StandInBankTest::SetUp();
+        if (HasFatalFailure())
+            return;
         setup.dbMeno = QStringLiteral("12345678");
         setup.dbHeslo = QStringLiteral("heslo");
     }
@@ -54,8 +51,6 @@ protected:
         return filter;
     }
 
-    TBankStandIn bank;
-    TBankEndpoint endpoint;
     TProgSetup setup;
 };
 

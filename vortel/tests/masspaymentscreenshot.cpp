@@ -8,7 +8,7 @@
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistpage.h"
 
-#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/fixtures/screenshot.h"
 
@@ -50,8 +50,7 @@ bool draw(const QString& folder)
     TBankStandIn bank;
     TMassPaymentStandIn mass;
     mass.attachTo(bank);
-    bank.setAccounts(TBankStandIn::sampleAccounts());
-    if (!data.isValid() || !TTestCertificates::shared().isValid() || !bank.start())
+    if (!data.isValid() || !fixtures::startSampleBank(bank))
         return false;
     TOfflineList list;
     list.add(refund("Ján Novák, Hlavná 12, Žilina", "2026101", 45.5f, "2611223344", "0900"));
@@ -62,9 +61,7 @@ bool draw(const QString& folder)
     if (!TOffLineFile(data.path()).save(list))
         return false;
 
-    TBankEndpoint endpoint;
-    endpoint.address = bank.address();
-    endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
+    const TBankEndpoint endpoint = fixtures::standInEndpoint(bank);
     TProgSetup setup;
     setup.dbMeno = QStringLiteral("12345678");
     TFBanking window(setup, endpoint, nullptr, {[](const QString&) { return QStringLiteral("heslo"); }, {}});

@@ -8,8 +8,9 @@
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistpage.h"
 
-#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/settings/progsetup.h"
 #include "common/settings/secrethash.h"
@@ -34,18 +35,9 @@
 #include <gtest/gtest.h>
 
 using namespace vortel;
+using fixtures::typeText;
 
 namespace {
-
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 TPlatbaData order(const char* vs, float amount, const char* note)
 {
@@ -92,26 +84,19 @@ QStringList variableSymbols(const TOfflineList& list)
     return out;
 }
 
-class MassPaymentWindow : public ::testing::TestWithParam<const char*> {
+class MassPaymentWindow : public fixtures::StandInBankLocaleTest {
 protected:
     void SetUp() override
     {
-        if (QByteArray(GetParam()) == "C")
-            QLocale::setDefault(QLocale::c());
         ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(TTestCertificates::shared().isValid()) << TTestCertificates::shared().error().toStdString();
         mass.attachTo(bank);
-        ASSERT_TRUE(bank.start()) << bank.server().error().toStdString();
-        bank.setAccounts(TBankStandIn::sampleAccounts());
-        endpoint.address = bank.address();
-        endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
-        endpoint.timeoutMs = 20000;
+        StandInBankLocaleTest::SetUp();
+        if (HasFatalFailure())
+            return;
         setup.chranMeno = QStringLiteral("spravca");
         setup.chranHeslo = secrethash::make(QStringLiteral("heslo"));
         ASSERT_TRUE(file().save(refunds()));
     }
-    void TearDown() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
-
     TOffLineFile file() const { return TOffLineFile(folder.path()); }
     TOfflineList waiting() const { return file().load().list; }
     TOfflineList sent() const { return loadListFile(file().oldFilePath()).list; }
@@ -159,9 +144,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    TBankStandIn bank;
     TMassPaymentStandIn mass;
-    TBankEndpoint endpoint;
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
 };

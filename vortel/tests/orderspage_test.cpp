@@ -5,7 +5,8 @@
 #include "vortel/ui/orderspage.h"
 #include "vortel/ui/signingpage.h"
 
-#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/settings/progsetup.h"
 #include "common/ui/buttongroup.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace vortel;
+using fixtures::typeText;
 
 namespace {
 
@@ -37,21 +39,8 @@ QString day(int back)
     return QDate::currentDate().addDays(-back).toString(QStringLiteral("d.M.yyyy"));
 }
 
-class OrdersPage : public ::testing::TestWithParam<const char*> {
+class OrdersPage : public fixtures::StandInBankLocaleTest {
 protected:
-    void SetUp() override
-    {
-        if (QByteArray(GetParam()) == "C")
-            QLocale::setDefault(QLocale::c());
-        ASSERT_TRUE(TTestCertificates::shared().isValid()) << TTestCertificates::shared().error().toStdString();
-        ASSERT_TRUE(bank.start()) << bank.server().error().toStdString();
-        bank.setAccounts(TBankStandIn::sampleAccounts());
-        endpoint.address = bank.address();
-        endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
-        endpoint.timeoutMs = 20000;
-    }
-    void TearDown() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
-
     template <typename W>
     static W* child(QWidget* parent, const char* name)
     {
@@ -62,11 +51,6 @@ protected:
     static void click(QWidget* parent, const char* name)
     {
         QTest::mouseClick(child<QWidget>(parent, name), Qt::LeftButton);
-    }
-    static void typeText(QWidget* widget, const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(widget, char(c.unicode()));
     }
 
     // Logged in with the password, on the orders page.
@@ -105,17 +89,6 @@ protected:
     }
     static QString status(TFBanking& window) { return child<QLabel>(&window, "Status")->text(); }
 
-    QList<TRecordedRequest> requestsTo(const QString& path)
-    {
-        QList<TRecordedRequest> out;
-        for (const TRecordedRequest& r : bank.server().requests())
-            if (r.path == path)
-                out << r;
-        return out;
-    }
-
-    TBankStandIn bank;
-    TBankEndpoint endpoint;
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
 };
