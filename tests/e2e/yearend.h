@@ -1,9 +1,11 @@
 #pragma once
 // An administrator's year end, walked through the program's own windows on
-// the association the first month's road made: the annual billing of every
-// owner through the billing wizard (heating costs from a file, the
-// person-months, an extraordinary item), its result window and the house
-// overview, the print-outs to PDF, and the new year exported and opened.
+// the association the first month's road made: the journal of December
+// (cash entries through the entry dialog, the bank's statement imported),
+// the annual billing of every owner through the billing wizard (heating
+// costs from a file, the person-months, an extraordinary item), its result
+// window and the house overview, the print-outs to PDF, and the new year
+// exported and opened.
 //
 // Each step checks what it did where the administrator sees it and stops
 // the road with a StepFailed that names the step.
