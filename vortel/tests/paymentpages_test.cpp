@@ -496,4 +496,82 @@ TEST_P(PaymentPages, AForeignPaymentTheBankRefusesStaysOnStep2)
     EXPECT_EQ(page->visibleStep(), 2);
 }
 
+TEST_P(PaymentPages, ThePaymentInitialisationNeedsTheBanksOk)
+{
+    auto window = openOn(2);
+    EXPECT_TRUE(window->InitPayment());
+    EXPECT_EQ(status(*window), QStringLiteral("Hotovo ..."));
+    bank.server().setReply(QStringLiteral("/ebanking/payment/ibxpay.xml"),
+                           TScriptedReply::text(TBankStandIn::errorReply("process", "5", "Nie")));
+    EXPECT_FALSE(window->InitPayment());
+    EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Výber účtu)"));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_P(PaymentPages, AnOrderCutOffOnItsWayIsNotSentAgainUntilThePageIsCleared)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    typeDomesticOrder(*page);
+    bank.server().setReply(kDomestic, TScriptedReply::dropped());
+    click(*page, "BtObnov");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Komunikačná chyba. Vznikla chyba: ")));
+    EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral("pu_cislo")));
+    EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Zadať platbu)"));
+    EXPECT_FALSE(window->isBusy());
+    // It may have reached the bank: not again as it stands. (The network
+    // layer itself may have tried the broken connection again.)
+    const qsizetype tries = requestsTo(kDomestic).size();
+    EXPECT_GE(tries, 1);
+    bank.server().clearReplies();
+    click(*page, "BtObnov");
+    EXPECT_EQ(requestsTo(kDomestic).size(), tries);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Tento príkaz už bol banke odoslaný.")));
+    // Cleared and typed anew, it goes.
+    click(*page, "SpeedButton1");
+    typeDomesticOrder(*page);
+    click(*page, "BtObnov");
+    EXPECT_EQ(requestsTo(kDomestic).size(), tries + 1);
+    EXPECT_EQ(bank.payments().size(), 1);
+}
+
+TEST_P(PaymentPages, AForeignPaymentConfirmedAtOnceStaysOnStep2)
+{
+    auto window = openOn(3);
+    TFrZPlatba* page = window->foreignPage();
+    typeForeignStep1(*page);
+    click(*page, "BtNext");
+    bank.server().setReply(kForeign, TScriptedReply::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?><result><reply-fpayment-conf><payment-result>F1"
+                                                          "</payment-result><text>Prijaté</text>"
+                                                          "</reply-fpayment-conf></result>"));
+    click(*page, "BtNext");
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("[Platba ID: F1] Prijaté"));
+    EXPECT_EQ(page->visibleStep(), 2);
+    click(*page, "BtNext");
+    EXPECT_EQ(requestsTo(kForeign).size(), 1);
+}
+
+TEST_P(PaymentPages, ACertificationTheBankDoesNotConfirmIsNoSuccess)
+{
+    auto window = openOn(3);
+    TFrZPlatba* page = window->foreignPage();
+    typeForeignStep1(*page);
+    click(*page, "BtNext");
+    click(*page, "BtNext");
+    ASSERT_EQ(page->visibleStep(), 3);
+    bank.server().setReply(kForeignCertify, TScriptedReply::text(TBankStandIn::okReply()));
+    type(*page, "CERTIF", QStringLiteral("SMS4711"));
+    click(*page, "BtNext");
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Banka certifikáciu nepotvrdila.")));
+    EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Certifikácia)"));
+    EXPECT_TRUE(child<QWidget>(*page, "BtNext")->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, PaymentPages, ::testing::Values("sk", "C"));
