@@ -89,7 +89,6 @@ public:
     // The domestic payment page and the foreign payment wizard.
     void FrPlatba1BtObnovClick();
     void FrPlatba1BtCertifClick();
-    void FrPlatba1BtNextClick();
     void FrZPlatba1BtNextClick();
     bool InitPayment();
     bool EnterPayment();

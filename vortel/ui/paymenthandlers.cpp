@@ -38,7 +38,6 @@ void TFBanking::connectPaymentPages()
     // Clearing the page begins a new order.
     connect(frPlatba_->findChild<QPushButton*>(QStringLiteral("SpeedButton1")), &QPushButton::clicked, this,
             [this] { domesticSent_.clear(); });
-    connect(frPlatba_->confirmListButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtNextClick(); });
     connect(frZPlatba_->nextButton(), &QPushButton::clicked, this, [this] { FrZPlatba1BtNextClick(); });
     connect(frZPlatba_->findChild<QPushButton*>(QStringLiteral("SpeedButton1")), &QPushButton::clicked, this,
             [this] { foreignSent_.clear(); });
@@ -70,14 +69,6 @@ void TFBanking::FrPlatba1BtObnovClick()
             SetStatus(kDone);
         }
     });
-}
-
-void TFBanking::FrPlatba1BtNextClick()
-{
-    // The list of the mass payment is confirmed on its own page.
-    menuItemClick(4);
-    frPlatba_->sendButton()->show();
-    frPlatba_->confirmListButton()->hide();
 }
 
 bool TFBanking::EnterPayment()
