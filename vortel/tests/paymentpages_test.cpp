@@ -7,6 +7,7 @@
 #include "vortel/ui/foreignpaymentwizard.h"
 
 #include "testsupport/bank/bankstandin.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/settings/progsetup.h"
 #include "common/ui/buttongroup.h"
@@ -32,16 +33,7 @@ const QString kDomesticCertify = QStringLiteral("/ebanking/payment/ibxpayconf2.x
 const QString kForeign = QStringLiteral("/ebanking/paymentforeign/ibxpayconf.xml");
 const QString kForeignCertify = QStringLiteral("/ebanking/paymentforeign/ibxpayconf2.xml");
 
-// QTest knows keys for ASCII only: the others go as key events with their text.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
+using fixtures::typeText;
 
 class PaymentPages : public ::testing::TestWithParam<const char*> {
 protected:
