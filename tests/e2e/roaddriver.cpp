@@ -2,6 +2,8 @@
 
 #include "roadscenario.h"
 
+#include "testsupport/widgets/typetext.h"
+
 #include "common/time/tdatetime.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/logform.h"
@@ -57,18 +59,6 @@ QWidget* shownWindow(const QString& name)
         if (w->objectName() == name && w->isVisible())
             return w;
     return nullptr;
-}
-
-// Key clicks for every character; QTest knows keys for ASCII only, so
-// the others (á, č, ž) are sent as key events that carry their text.
-void keyClicks(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 } // namespace
@@ -138,7 +128,7 @@ void type(QLineEdit& edit, const QString& text)
     edit.setFocus();
     edit.selectAll();
     QTest::keyClick(&edit, Qt::Key_Backspace);
-    keyClicks(&edit, text);
+    fixtures::typeText(&edit, text);
 }
 
 void type(const QWidget& root, const QString& name, const QString& text)
@@ -230,7 +220,7 @@ void typeInCell(QTableWidget& grid, int row, int column, const QString& text)
             editor = e;
     require(editor != nullptr, QStringLiteral("F2 did not open the %1 for typing").arg(where));
     editor->selectAll();
-    keyClicks(editor, text);
+    fixtures::typeText(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The view takes the editor's text and closes it in a queued call.
     QApplication::processEvents();
@@ -248,10 +238,10 @@ void typeOverCell(QTableWidget& grid, int row, int column, const QString& text)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualItemRect(item).center());
     require(grid.currentRow() == row && grid.currentColumn() == column, QStringLiteral("a click did not choose the %1").arg(where));
     // The first key opens the editor and is its first character.
-    keyClicks(&grid, text.left(1));
+    fixtures::typeText(&grid, text.left(1));
     QWidget* editor = QApplication::focusWidget();
     require(editor != nullptr && editor != &grid, QStringLiteral("typing did not open the %1").arg(where));
-    keyClicks(editor, text.mid(1));
+    fixtures::typeText(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
 }
