@@ -36,6 +36,13 @@ QLineEdit* formEdit(QWidget* parent, const char* name, const QString& text)
     return edit;
 }
 
+QLineEdit* filterEdit(QWidget* parent, const char* name, int minimumWidth)
+{
+    QLineEdit* edit = formEdit(parent, name);
+    edit->setMinimumWidth(minimumWidth);
+    return edit;
+}
+
 QLineEdit* requiredEdit(QWidget* parent, const char* name)
 {
     QLineEdit* edit = formEdit(parent, name);

@@ -17,6 +17,8 @@ QLabel* formLabel(QWidget* parent, const QString& text, const char* name = nullp
 // Sizes in pixels.
 QLabel* headingLabel(QWidget* parent, const QString& text, int pixelSize = 13);
 QLineEdit* formEdit(QWidget* parent, const char* name, const QString& text = QString());
+// A field of a page's filter bar.
+QLineEdit* filterEdit(QWidget* parent, const char* name, int minimumWidth);
 // A field the bank wants filled: a red bar at its left edge, a tinted face.
 QLineEdit* requiredEdit(QWidget* parent, const char* name);
 // A fixed list with nothing chosen at first.

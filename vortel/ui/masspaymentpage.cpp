@@ -1,5 +1,6 @@
 #include "vortel/ui/masspaymentpage.h"
 
+#include "vortel/ui/bankgrid.h"
 #include "vortel/ui/turnovergrid.h"
 #include "vortel/windowrequests.h"
 
@@ -30,13 +31,6 @@ const QStringList kHeaders = {QStringLiteral("P.č."),
                               QStringLiteral("Poznámka (Správa pre príjmateľa)#Správa pre banku")};
 const int kWidths[] = {25, 90, 80, 40, 139, 300, 300};
 
-QTableWidgetItem* cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
 QLabel* plainLabel(QWidget* parent, const QString& text, const char* name)
 {
     auto* label = new QLabel(text, parent);
@@ -64,23 +58,10 @@ TFrHrCertif::TFrHrCertif(QWidget* parent)
                           QStringLiteral("Pripraviť na podpis")});
     connect(certifBox_, &QComboBox::currentIndexChanged, this, [this] { CertifBoxChange(); });
 
-    tabUcet_ = new QTableWidget(2, int(kHeaders.size()), this);
-    tabUcet_->setObjectName(QStringLiteral("TabUcet1"));
-    tabUcet_->horizontalHeader()->hide();
-    tabUcet_->verticalHeader()->hide();
-    tabUcet_->verticalHeader()->setDefaultSectionSize(28);
-    tabUcet_->setShowGrid(false);
-    tabUcet_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabUcet_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabUcet_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabUcet_ = bankGrid(this, "TabUcet1", kHeaders, 2, 28, QSize(400, 150));
     tabUcet_->setItemDelegate(new TMassPaymentGridDelegate(tabUcet_));
-    tabUcet_->setMinimumSize(400, 150);
-    for (int c = 0; c < kHeaders.size(); ++c) {
-        auto* item = cell(kHeaders[c]);
-        item->setFlags(Qt::ItemIsEnabled);
-        tabUcet_->setItem(0, c, item);
+    for (int c = 0; c < kHeaders.size(); ++c)
         tabUcet_->setColumnWidth(c, kWidths[c]);
-    }
     clearRows();
 
     speedButton1_ = new QPushButton(QStringLiteral("Obnov zoznam"), this);
@@ -171,7 +152,7 @@ void TFrHrCertif::showRows(const QList<TMassPaymentRow>& rows)
     for (int r = 1; r < tabUcet_->rowCount(); ++r) {
         const int i = r - 1;
         for (int c = 0; c < kHeaders.size(); ++c)
-            tabUcet_->setItem(r, c, cell(i < rows.size() ? rows[i][std::size_t(c)] : QString()));
+            tabUcet_->setItem(r, c, gridCell(i < rows.size() ? rows[i][std::size_t(c)] : QString()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "vortel/ui/offlinelistpage.h"
 
+#include "vortel/ui/bankgrid.h"
 #include "vortel/ui/turnovergrid.h"
 
 #include "common/platform/fonts.h"
@@ -26,13 +27,6 @@ const QStringList kHeaders = {QStringLiteral("P.č."),           QStringLiteral(
                               QStringLiteral("Prijaté od"),     QStringLiteral("Variabilný s."),
                               QStringLiteral("Konštantný s.")};
 constexpr int kRowHeight = 20;
-
-QTableWidgetItem* cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
 
 QLabel* plainLabel(QWidget* parent, const QString& text, const char* name)
 {
@@ -65,23 +59,9 @@ TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
     title->setFont(fonts::font(QStringLiteral("Arial CE"), 15, true));
 
     listView_ = new QWidget(this);
-    tabUcet1_ = new QTableWidget(1, int(kHeaders.size()), listView_);
-    tabUcet1_->setObjectName(QStringLiteral("TabUcet1"));
-    tabUcet1_->horizontalHeader()->hide();
-    tabUcet1_->verticalHeader()->hide();
-    tabUcet1_->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    tabUcet1_->setShowGrid(false);
-    tabUcet1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabUcet1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabUcet1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabUcet1_ = bankGrid(listView_, "TabUcet1", kHeaders, 1, kRowHeight, QSize(400, 150));
     tabUcet1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabUcet1_->setItemDelegate(new TOfflineGridDelegate(tabUcet1_));
-    tabUcet1_->setMinimumSize(400, 150);
-    for (int c = 0; c < kHeaders.size(); ++c) {
-        auto* item = cell(kHeaders[c]);
-        item->setFlags(Qt::ItemIsEnabled);
-        tabUcet1_->setItem(0, c, item);
-    }
     tabUcet1_->viewport()->installEventFilter(this);
     lSpolu_ = plainLabel(listView_, QStringLiteral("0,00 EUR"), "LSpolu");
     lSpolu_->setFont(fonts::font(QStringLiteral("Arial CE"), 12, true));
@@ -148,9 +128,9 @@ void TFrOfflineZoz::showRows(const QList<TOfflineRow>& rows, const QString& tota
     tabUcet1_->clearSelection();
     tabUcet1_->setRowCount(1 + int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
-        tabUcet1_->setItem(i + 1, 0, cell(QString::number(i + 1) + QLatin1Char('.')));
+        tabUcet1_->setItem(i + 1, 0, gridCell(QString::number(i + 1) + QLatin1Char('.')));
         for (int c = 0; c < 6; ++c)
-            tabUcet1_->setItem(i + 1, c + 1, cell(rows[i][std::size_t(c)]));
+            tabUcet1_->setItem(i + 1, c + 1, gridCell(rows[i][std::size_t(c)]));
     }
     lSpolu_->setText(total);
     fitColumns();

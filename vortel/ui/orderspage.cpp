@@ -1,5 +1,7 @@
 #include "vortel/ui/orderspage.h"
 
+#include "vortel/ui/bankgrid.h"
+#include "vortel/ui/formcontrols.h"
 #include "vortel/ui/turnovergrid.h"
 
 #include "common/platform/fonts.h"
@@ -42,37 +44,12 @@ QLabel* label(QWidget* parent, const QString& text, const char* name)
     return l;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, int minimumWidth)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setMinimumWidth(minimumWidth);
-    e->setMaxLength(255);
-    return e;
-}
-
 QComboBox* list(QWidget* parent, const char* name, const QStringList& items)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
     c->addItems(items);
     return c;
-}
-
-QDateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1String(name));
-    d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    d->setMinimumWidth(95);
-    return d;
-}
-
-QTableWidgetItem* cell(const QString& text, bool selectable = true)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(selectable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled);
-    return item;
 }
 
 } // namespace
@@ -84,8 +61,8 @@ TFrPrikazEB::TFrPrikazEB(QWidget* parent)
     auto* title = label(this, QStringLiteral("Prehľad príkazov EB"), "Label4");
     title->setFont(fonts::font(QStringLiteral("Arial CE"), 15, true));
 
-    dateFrom_ = dateEdit(this, "DateFrom");
-    dateTo_ = dateEdit(this, "DateTo");
+    dateFrom_ = formDate(this, "DateFrom");
+    dateTo_ = formDate(this, "DateTo");
     btObnov_ = new QPushButton(QStringLiteral("Obnoviť údaje"), this);
     btObnov_->setObjectName(QStringLiteral("BtObnov"));
     cbStav_ = list(this, "CBStav", orderStateItems());
@@ -93,12 +70,12 @@ TFrPrikazEB::TFrPrikazEB(QWidget* parent)
     cbStav_->setMinimumWidth(245);
     cbSetup_->setMinimumWidth(245);
     mena_ = list(this, "Mena", {QStringLiteral("EUR"), QStringLiteral("SKK"), QStringLiteral("CZK"), QString()});
-    idDavka_ = edit(this, "IDDavka", 65);
-    ks_ = edit(this, "KS", 60);
-    vs_ = edit(this, "VS", 60);
-    ss_ = edit(this, "SS", 60);
-    predcislo_ = edit(this, "Predcislo", 50);
-    cislo_ = edit(this, "Cislo", 110);
+    idDavka_ = filterEdit(this, "IDDavka", 65);
+    ks_ = filterEdit(this, "KS", 60);
+    vs_ = filterEdit(this, "VS", 60);
+    ss_ = filterEdit(this, "SS", 60);
+    predcislo_ = filterEdit(this, "Predcislo", 50);
+    cislo_ = filterEdit(this, "Cislo", 110);
     kod_ = new QComboBox(this);
     kod_->setObjectName(QStringLiteral("Kod"));
     kod_->setEditable(true);
@@ -141,20 +118,9 @@ TFrPrikazEB::TFrPrikazEB(QWidget* parent)
     filters->setColumnStretch(5, 1);
     filters->setColumnStretch(11, 1);
 
-    tabUcet1_ = new QTableWidget(2, int(kHeaders.size()), this);
-    tabUcet1_->setObjectName(QStringLiteral("TabUcet1"));
-    tabUcet1_->horizontalHeader()->hide();
-    tabUcet1_->verticalHeader()->hide();
-    tabUcet1_->verticalHeader()->setDefaultSectionSize(42);
-    tabUcet1_->setShowGrid(false);
-    tabUcet1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // One marked order: the one shown is the one signed or cancelled.
-    tabUcet1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabUcet1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabUcet1_ = bankGrid(this, "TabUcet1", kHeaders, 2, 42, QSize(645, 160));
     tabUcet1_->setItemDelegate(new TTurnoverGridDelegate(tabUcet1_));
-    tabUcet1_->setMinimumSize(645, 160);
-    for (int c = 0; c < kHeaders.size(); ++c)
-        tabUcet1_->setItem(0, c, cell(kHeaders[c], false));
     tabUcet1_->setColumnWidth(0, 25);
     for (int c = 1; c < kHeaders.size(); ++c)
         tabUcet1_->setColumnWidth(c, kWidths[c - 1]);
@@ -228,9 +194,9 @@ void TFrPrikazEB::showRows(const QList<TOrderRow>& orders)
     for (int r = 1; r < tabUcet1_->rowCount(); ++r) {
         const int i = r - 1;
         const bool order = i < orders_.size();
-        tabUcet1_->setItem(r, 0, cell(order ? QString::number(r) + QLatin1Char('.') : QString(), order));
+        tabUcet1_->setItem(r, 0, gridCell(order ? QString::number(r) + QLatin1Char('.') : QString(), order));
         for (int c = 1; c < kHeaders.size(); ++c)
-            tabUcet1_->setItem(r, c, cell(order ? orders_[i].cells[c - 1] : QString(), order));
+            tabUcet1_->setItem(r, c, gridCell(order ? orders_[i].cells[c - 1] : QString(), order));
     }
     measureColumns();
     fitColumns();

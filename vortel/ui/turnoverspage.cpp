@@ -1,5 +1,7 @@
 #include "vortel/ui/turnoverspage.h"
 
+#include "vortel/ui/bankgrid.h"
+#include "vortel/ui/formcontrols.h"
 #include "vortel/ui/turnovergrid.h"
 
 #include "common/platform/fonts.h"
@@ -38,30 +40,6 @@ QCheckBox* box(QWidget* parent, const char* name, const QString& caption)
     return b;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, int minimumWidth)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setMinimumWidth(minimumWidth);
-    e->setMaxLength(255);
-    return e;
-}
-
-QDateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1String(name));
-    d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    d->setMinimumWidth(95);
-    return d;
-}
-
-QTableWidgetItem* cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
 
 } // namespace
 
@@ -74,8 +52,8 @@ TFrObraty::TFrObraty(QWidget* parent)
     QFont titleFont = fonts::font(QStringLiteral("Arial CE"), 15, true);
     title->setFont(titleFont);
 
-    dateFrom_ = dateEdit(this, "DateFrom");
-    dateTo_ = dateEdit(this, "DateTo");
+    dateFrom_ = formDate(this, "DateFrom");
+    dateTo_ = formDate(this, "DateTo");
     kredit_ = box(this, "CBKredit", QStringLiteral("Kredity"));
     debet_ = box(this, "CBDebet", QStringLiteral("Debety"));
     poplatky_ = box(this, "CBPoplatky", QStringLiteral("Poplatky"));
@@ -85,11 +63,11 @@ TFrObraty::TFrObraty(QWidget* parent)
     prikazEb_ = box(this, "CBPrikazEB", QStringLiteral("Príkazy EB"));
     zrPr_ = box(this, "CBZrPr", QStringLiteral("Zrýchlený pr."));
     ostatne_ = box(this, "CBOstatne", QStringLiteral("Ostatné"));
-    ks_ = edit(this, "KS", 60);
-    vs_ = edit(this, "VS", 70);
-    ss_ = edit(this, "SS", 60);
-    predcislo_ = edit(this, "Predcislo", 50);
-    cislo_ = edit(this, "Cislo", 90);
+    ks_ = filterEdit(this, "KS", 60);
+    vs_ = filterEdit(this, "VS", 70);
+    ss_ = filterEdit(this, "SS", 60);
+    predcislo_ = filterEdit(this, "Predcislo", 50);
+    cislo_ = filterEdit(this, "Cislo", 90);
     kod_ = new QComboBox(this);
     kod_->setObjectName(QStringLiteral("Kod"));
     kod_->setEditable(true);
@@ -134,23 +112,9 @@ TFrObraty::TFrObraty(QWidget* parent)
     symbols->addWidget(new QLabel(QStringLiteral("Mena"), this));
     symbols->addWidget(mena_);
 
-    tabUcet_ = new QTableWidget(2, kHeaders.size(), this);
-    tabUcet_->setObjectName(QStringLiteral("TabUcet"));
-    tabUcet_->horizontalHeader()->hide();
-    tabUcet_->verticalHeader()->hide();
-    tabUcet_->verticalHeader()->setDefaultSectionSize(42);
-    tabUcet_->setShowGrid(false);
-    tabUcet_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabUcet_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabUcet_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabUcet_ = bankGrid(this, "TabUcet", kHeaders, 2, 42, QSize(645, 200));
     tabUcet_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabUcet_->setItemDelegate(new TTurnoverGridDelegate(tabUcet_));
-    tabUcet_->setMinimumSize(645, 200);
-    for (int c = 0; c < kHeaders.size(); ++c) {
-        auto* item = cell(kHeaders[c]);
-        item->setFlags(Qt::ItemIsEnabled);
-        tabUcet_->setItem(0, c, item);
-    }
     tabUcet_->setColumnWidth(0, 25);
     tabUcet_->setColumnWidth(1, 85);
     tabUcet_->setColumnWidth(2, 85);
@@ -209,9 +173,9 @@ void TFrObraty::showRows(const QList<TTurnoverCells>& rows)
     tabUcet_->setRowCount(1 + std::max<int>(1, int(rows.size())));
     for (int r = 1; r < tabUcet_->rowCount(); ++r) {
         const int i = r - 1;
-        tabUcet_->setItem(r, 0, cell(i < rows.size() ? QString::number(r) + QLatin1Char('.') : QString()));
+        tabUcet_->setItem(r, 0, gridCell(i < rows.size() ? QString::number(r) + QLatin1Char('.') : QString()));
         for (int c = 1; c < 5; ++c)
-            tabUcet_->setItem(r, c, cell(i < rows.size() ? rows[i][c - 1] : QString()));
+            tabUcet_->setItem(r, c, gridCell(i < rows.size() ? rows[i][c - 1] : QString()));
     }
     fitColumns();
 }
