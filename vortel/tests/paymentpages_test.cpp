@@ -6,7 +6,7 @@
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
 
-#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/settings/progsetup.h"
@@ -35,21 +35,8 @@ const QString kForeignCertify = QStringLiteral("/ebanking/paymentforeign/ibxpayc
 
 using fixtures::typeText;
 
-class PaymentPages : public ::testing::TestWithParam<const char*> {
+class PaymentPages : public fixtures::StandInBankLocaleTest {
 protected:
-    void SetUp() override
-    {
-        if (QByteArray(GetParam()) == "C")
-            QLocale::setDefault(QLocale::c());
-        ASSERT_TRUE(TTestCertificates::shared().isValid()) << TTestCertificates::shared().error().toStdString();
-        ASSERT_TRUE(bank.start()) << bank.server().error().toStdString();
-        bank.setAccounts(TBankStandIn::sampleAccounts());
-        endpoint.address = bank.address();
-        endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
-        endpoint.timeoutMs = 20000;
-    }
-    void TearDown() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
-
     // Logged in with the password, on the page of that menu item.
     std::unique_ptr<TFBanking> openOn(int menuItem)
     {
@@ -97,15 +84,6 @@ protected:
     static QString text(QWidget& parent, const char* name) { return child<QLineEdit>(parent, name)->text(); }
     static QString status(QWidget& window) { return child<QLabel>(window, "Status")->text(); }
 
-    QList<TRecordedRequest> requestsTo(const QString& path)
-    {
-        QList<TRecordedRequest> out;
-        for (const TRecordedRequest& r : bank.server().requests())
-            if (r.path == path)
-                out << r;
-        return out;
-    }
-
     QString shown() const
     {
         QString out;
@@ -128,8 +106,6 @@ protected:
         type(page, "Poznamka", QStringLiteral("Záloha Ľubomír & syn = č. 5 #2"));
     }
 
-    TBankStandIn bank;
-    TBankEndpoint endpoint;
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
 };

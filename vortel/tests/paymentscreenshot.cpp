@@ -7,7 +7,7 @@
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
 
-#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/fixtures/screenshot.h"
 
 #include "common/settings/progsetup.h"
@@ -37,12 +37,9 @@ bool draw(const QString& folder)
 {
     const QDir dir(folder);
     TBankStandIn bank;
-    bank.setAccounts(TBankStandIn::sampleAccounts());
-    if (!TTestCertificates::shared().isValid() || !bank.start())
+    if (!fixtures::startSampleBank(bank))
         return false;
-    TBankEndpoint endpoint;
-    endpoint.address = bank.address();
-    endpoint.extraCaCertificates = {TTestCertificates::shared().caCertificate()};
+    const TBankEndpoint endpoint = fixtures::standInEndpoint(bank);
     TProgSetup setup;
     setup.dbMeno = QStringLiteral("12345678");
 
