@@ -642,15 +642,22 @@ bool TFBanking::SelectAccount()
     const int row = cbAccount_->currentRow();
     if (!connected_ || row < 0 || row >= accounts_.size())
         return false;
-    SetStatus(QStringLiteral("Výber účtu ..."));
-    const TBankReply reply =
-        client_->get(QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml"), accountSelectionQuery(accounts_[row]));
+    return SimpleRequest(QStringLiteral("Výber účtu ..."), QStringLiteral("Výber účtu"),
+                         QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml"), accountSelectionQuery(accounts_[row]),
+                         QStringLiteral("Chyba! (Výber účtu)"));
+}
+
+bool TFBanking::SimpleRequest(const QString& busy, const QString& step, const QString& path, const TQuery& query,
+                              const QString& refused)
+{
+    SetStatus(busy);
+    const TBankReply reply = client_->get(path, query);
     if (!reply.ok) {
-        ReportCommError(QStringLiteral("Výber účtu"), kCommPrefix, reply.error);
+        ReportCommError(step, kCommPrefix, reply.error);
         return false;
     }
     if (!ReplyIsOk(reply.text)) {
-        SetStatus(QStringLiteral("Chyba! (Výber účtu)"));
+        SetStatus(refused);
         return false;
     }
     SetStatus(kDone);

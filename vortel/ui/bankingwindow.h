@@ -163,6 +163,11 @@ private:
     // belong to the account and the login they were listed for.
     void clearOrders();
     void ReportCommError(const QString& step, const QString& prefix, const QString& error);
+    // One request whose reply only has to be OK: `busy` shown while it
+    // runs, a failed connection reported as `step`, a reply that is not OK
+    // shown as `refused`. True when the bank answered OK.
+    bool SimpleRequest(const QString& busy, const QString& step, const QString& path, const TQuery& query,
+                       const QString& refused);
     void notice(const QString& caption, const QString& text);
     // Runs a handler as one request: refused while another runs; an error
     // it raises is shown.

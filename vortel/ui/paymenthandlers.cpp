@@ -47,18 +47,8 @@ bool TFBanking::InitPayment()
 {
     if (!connected_ || cbAccount_->currentRow() < 0)
         return false;
-    SetStatus(QStringLiteral("Inicializácia ..."));
-    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxpay.xml"));
-    if (!reply.ok) {
-        ReportCommError(QStringLiteral("Inicializácia"), kCommPrefix, reply.error);
-        return false;
-    }
-    if (!ReplyIsOk(reply.text)) {
-        SetStatus(QStringLiteral("Chyba! (Výber účtu)"));
-        return false;
-    }
-    SetStatus(kDone);
-    return true;
+    return SimpleRequest(QStringLiteral("Inicializácia ..."), QStringLiteral("Inicializácia"),
+                         QStringLiteral("/ebanking/payment/ibxpay.xml"), {}, QStringLiteral("Chyba! (Výber účtu)"));
 }
 
 void TFBanking::FrPlatba1BtObnovClick()
