@@ -420,10 +420,6 @@ void TStatementImportPanel::importFile(int bankType, const QString& bankCaption)
     ClearObrat();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    filedialogs::Request dialog;
-    dialog.filter = QStringLiteral("Všetky súbory (*.*)|*.*|Výpis účtu z banky (*.gpc)|*.gpc");
-    dialog.filterIndex = 2;
-    dialog.defaultSuffix = QStringLiteral("gpc");
     statement::ReadingControls controls;
     controls.dialogParent = this;
     controls.status = workLabel;
@@ -432,7 +428,8 @@ void TStatementImportPanel::importFile(int bankType, const QString& bankCaption)
     controls.progress = ExportStav;
     const int filter = statementimport::directionFilter(cbVklad->isChecked(), cbVyber->isChecked());
     statement::TurnoverList read;
-    const int result = statement::ReadStatementFile(read, bankType, filter, dialog, progSetup(), controls);
+    const int result = statement::ReadStatementFile(read, bankType, filter, statement::statementFileDialog(), progSetup(),
+                                                  controls);
     obraty_.replace(std::move(read));
     if (const auto message = statementimport::readResultMessage(result))
         tell(*message);

@@ -112,4 +112,13 @@ int ReadOnlineAccounts(int bankType, TProgSetup& setup, QLabel* status, QProgres
     return kRead;
 }
 
+filedialogs::Request statementFileDialog()
+{
+    filedialogs::Request dialog;
+    dialog.filter = QStringLiteral("Všetky súbory (*.*)|*.*|Výpis účtu z banky (*.gpc)|*.gpc");
+    dialog.filterIndex = 2;
+    dialog.defaultSuffix = QStringLiteral("gpc");
+    return dialog;
+}
+
 } // namespace statement

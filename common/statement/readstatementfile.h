@@ -39,6 +39,10 @@ struct ReadingControls {
 int ReadStatementFile(TurnoverList& list, int bankType, int kindFilter, filedialogs::Request dialog,
                       const TProgSetup& setup, const ReadingControls& controls);
 
+// The import windows' filter and default extension: any file, or the bank's
+// statement files (*.gpc), which are offered first.
+filedialogs::Request statementFileDialog();
+
 // The accounts of an account-list text: entries joined by "&"; at most
 // 10000; an entry after the last "&" only when it is not empty, and a text
 // without "&" (an empty one too) one entry.

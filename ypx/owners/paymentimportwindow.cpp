@@ -373,10 +373,6 @@ void TImportPenvo::FormActivate()
 
     int result = statement::kNotSupported;
     if (statement::recordTails(bankType_)) {
-        filedialogs::Request dialog;
-        dialog.filter = QStringLiteral("Všetky súbory (*.*)|*.*|Výpis účtu z banky (*.gpc)|*.gpc");
-        dialog.filterIndex = 2;
-        dialog.defaultSuffix = QStringLiteral("gpc");
         statement::ReadingControls controls;
         controls.dialogParent = this;
         controls.status = workLabel;
@@ -384,8 +380,8 @@ void TImportPenvo::FormActivate()
         controls.from = DateFrom;
         controls.to = DateTo;
         controls.progress = ExportStav;
-        result = statement::ReadStatementFile(turnovers_, bankType_, statement::kCredits, dialog, main_.setup(),
-                                              controls);
+        result = statement::ReadStatementFile(turnovers_, bankType_, statement::kCredits,
+                                              statement::statementFileDialog(), main_.setup(), controls);
         // The statement's header limits the period the search runs through.
         if (result == statement::kRead && DateFrom->maximumDate() != kNoLimit)
             fromMaximum_ = tdate::fromQDate(DateFrom->maximumDate());
