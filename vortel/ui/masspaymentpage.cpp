@@ -1,6 +1,7 @@
 #include "vortel/ui/masspaymentpage.h"
 
 #include "vortel/ui/bankgrid.h"
+#include "vortel/ui/formcontrols.h"
 #include "vortel/ui/turnovergrid.h"
 #include "vortel/windowrequests.h"
 
@@ -31,14 +32,6 @@ const QStringList kHeaders = {QStringLiteral("P.č."),
                               QStringLiteral("Poznámka (Správa pre príjmateľa)#Správa pre banku")};
 const int kWidths[] = {25, 90, 80, 40, 139, 300, 300};
 
-QLabel* plainLabel(QWidget* parent, const QString& text, const char* name)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 QColor win(quint32 value)
 {
     return wincolor::toQColor(value);
@@ -50,7 +43,7 @@ TFrHrCertif::TFrHrCertif(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrHrCertif1"));
-    auto* title = plainLabel(this, QStringLiteral("Zoznam platieb čakajúcich na podpísanie"), "Label4");
+    auto* title = formLabel(this, QStringLiteral("Zoznam platieb čakajúcich na podpísanie"), "Label4");
     title->setFont(fonts::font(QStringLiteral("Arial CE"), 15, true));
     certifBox_ = new QComboBox(this);
     certifBox_->setObjectName(QStringLiteral("CertifBox"));
@@ -77,9 +70,9 @@ TFrHrCertif::TFrHrCertif(QWidget* parent)
     QPalette palette = box2->palette();
     palette.setColor(QPalette::Window, win(0xF5F5F5));
     box2->setPalette(palette);
-    auto* label24 = plainLabel(box2, QStringLiteral("Certifikácia príkazu"), "Label24");
+    auto* label24 = formLabel(box2, QStringLiteral("Certifikácia príkazu"), "Label24");
     label24->setFont(fonts::font(QStringLiteral("Arial CE"), 13, true));
-    idOperacie_ = plainLabel(box2, QString(), "IDOperacie");
+    idOperacie_ = formLabel(box2, QString(), "IDOperacie");
     const char* const fieldNames[] = {"ZUCTU", "NAUCET", "SPECSYM", "CIASTKA", "KODOPER"};
     const char* const captions[][2] = {{"Label16", "Z UCTU"},
                                        {"Label17", "NA ÚČET"},
@@ -91,11 +84,11 @@ TFrHrCertif::TFrHrCertif(QWidget* parent)
     auto* head = new QHBoxLayout;
     head->addWidget(label24);
     head->addSpacing(20);
-    head->addWidget(plainLabel(box2, QStringLiteral("ID:"), "Label15"));
+    head->addWidget(formLabel(box2, QStringLiteral("ID:"), "Label15"));
     head->addWidget(idOperacie_, 1);
     grid->addLayout(head, 0, 0, 1, 5);
     for (int i = 0; i < 5; ++i) {
-        auto* caption = plainLabel(box2, QString::fromUtf8(captions[i][1]), captions[i][0]);
+        auto* caption = formLabel(box2, QString::fromUtf8(captions[i][1]), captions[i][0]);
         auto* field = new QLineEdit(box2);
         field->setObjectName(QLatin1String(fieldNames[i]));
         field->setReadOnly(true);

@@ -1,6 +1,7 @@
 #include "vortel/ui/offlinelistpage.h"
 
 #include "vortel/ui/bankgrid.h"
+#include "vortel/ui/formcontrols.h"
 #include "vortel/ui/turnovergrid.h"
 
 #include "common/platform/fonts.h"
@@ -28,14 +29,6 @@ const QStringList kHeaders = {QStringLiteral("P.č."),           QStringLiteral(
                               QStringLiteral("Konštantný s.")};
 constexpr int kRowHeight = 20;
 
-QLabel* plainLabel(QWidget* parent, const QString& text, const char* name)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 QPushButton* flatButton(QWidget* parent, const QString& text, const char* name)
 {
     auto* button = new QPushButton(text, parent);
@@ -55,7 +48,7 @@ TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrOfflineZoz1"));
-    auto* title = plainLabel(this, QStringLiteral("Zoznam OFFLINE platieb čakajúcich na odoslanie"), "Label4");
+    auto* title = formLabel(this, QStringLiteral("Zoznam OFFLINE platieb čakajúcich na odoslanie"), "Label4");
     title->setFont(fonts::font(QStringLiteral("Arial CE"), 15, true));
 
     listView_ = new QWidget(this);
@@ -63,11 +56,11 @@ TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
     tabUcet1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabUcet1_->setItemDelegate(new TOfflineGridDelegate(tabUcet1_));
     tabUcet1_->viewport()->installEventFilter(this);
-    lSpolu_ = plainLabel(listView_, QStringLiteral("0,00 EUR"), "LSpolu");
+    lSpolu_ = formLabel(listView_, QStringLiteral("0,00 EUR"), "LSpolu");
     lSpolu_->setFont(fonts::font(QStringLiteral("Arial CE"), 12, true));
     auto* total = new QHBoxLayout;
     total->addStretch(1);
-    total->addWidget(plainLabel(listView_, QStringLiteral("Suma príkazov:"), "Label3"));
+    total->addWidget(formLabel(listView_, QStringLiteral("Suma príkazov:"), "Label3"));
     total->addWidget(lSpolu_);
     auto* listLayout = new QVBoxLayout(listView_);
     listLayout->setContentsMargins(0, 0, 0, 0);
@@ -76,10 +69,10 @@ TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
 
     progressView_ = new QWidget(this);
     progressView_->setObjectName(QStringLiteral("progressView"));
-    auto* label1 = plainLabel(progressView_,
+    auto* label1 = formLabel(progressView_,
                               QStringLiteral("Prevodové príkazy sa pripravujú na podpis.  Čakajte prosím ...."), "Label1");
     label1->setFont(fonts::font(QStringLiteral("Arial CE"), 12, true));
-    label2_ = plainLabel(progressView_, QStringLiteral("Odosielam príkaz"), "Label2");
+    label2_ = formLabel(progressView_, QStringLiteral("Odosielam príkaz"), "Label2");
     progress_ = new QProgressBar(progressView_);
     progress_->setObjectName(QStringLiteral("Progress"));
     progress_->setValue(0);
@@ -96,7 +89,7 @@ TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
     progressLayout->addWidget(label1);
     progressLayout->addWidget(label2_);
     progressLayout->addWidget(progress_);
-    progressLayout->addWidget(plainLabel(progressView_, QStringLiteral("Chybové hlásenia ...."), "Label5"));
+    progressLayout->addWidget(formLabel(progressView_, QStringLiteral("Chybové hlásenia ...."), "Label5"));
     progressLayout->addWidget(errMesg_, 1);
     progressLayout->addLayout(close);
     progressView_->hide();

@@ -36,14 +36,6 @@ const QStringList kHeaders = {
 constexpr int kWidths[] = {122, 85, 230, 150, 300};
 static_assert(std::size(kWidths) == 5);
 
-QLabel* label(QWidget* parent, const QString& text, const char* name)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
 QComboBox* list(QWidget* parent, const char* name, const QStringList& items)
 {
     auto* c = new QComboBox(parent);
@@ -58,7 +50,7 @@ TFrPrikazEB::TFrPrikazEB(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrPrikazEB1"));
-    auto* title = label(this, QStringLiteral("Prehľad príkazov EB"), "Label4");
+    auto* title = formLabel(this, QStringLiteral("Prehľad príkazov EB"), "Label4");
     title->setFont(fonts::font(QStringLiteral("Arial CE"), 15, true));
 
     dateFrom_ = formDate(this, "DateFrom");
@@ -84,35 +76,35 @@ TFrPrikazEB::TFrPrikazEB(QWidget* parent)
     auto* head = new QHBoxLayout;
     head->addWidget(title);
     head->addStretch(1);
-    head->addWidget(label(this, QStringLiteral("Od"), "Label1"));
+    head->addWidget(formLabel(this, QStringLiteral("Od"), "Label1"));
     head->addWidget(dateFrom_);
-    head->addWidget(label(this, QStringLiteral("do"), "Label9"));
+    head->addWidget(formLabel(this, QStringLiteral("do"), "Label9"));
     head->addWidget(dateTo_);
     head->addSpacing(8);
     head->addWidget(btObnov_);
 
     auto* filters = new QGridLayout;
-    filters->addWidget(label(this, QStringLiteral("Stav"), "Label2"), 0, 0);
+    filters->addWidget(formLabel(this, QStringLiteral("Stav"), "Label2"), 0, 0);
     filters->addWidget(cbStav_, 0, 1, 1, 5);
-    filters->addWidget(label(this, QStringLiteral("Typ"), "Label10"), 0, 6);
+    filters->addWidget(formLabel(this, QStringLiteral("Typ"), "Label10"), 0, 6);
     filters->addWidget(cbSetup_, 0, 7, 1, 5);
-    filters->addWidget(label(this, QStringLiteral("Mena"), "Label3"), 0, 12);
+    filters->addWidget(formLabel(this, QStringLiteral("Mena"), "Label3"), 0, 12);
     filters->addWidget(mena_, 0, 13);
-    filters->addWidget(label(this, QStringLiteral("ID dávky"), "Label13"), 1, 0);
+    filters->addWidget(formLabel(this, QStringLiteral("ID dávky"), "Label13"), 1, 0);
     filters->addWidget(idDavka_, 1, 1);
-    filters->addWidget(label(this, QStringLiteral("KS"), "Label5"), 1, 2);
+    filters->addWidget(formLabel(this, QStringLiteral("KS"), "Label5"), 1, 2);
     filters->addWidget(ks_, 1, 3);
-    filters->addWidget(label(this, QStringLiteral("VS"), "Label6"), 1, 4);
+    filters->addWidget(formLabel(this, QStringLiteral("VS"), "Label6"), 1, 4);
     filters->addWidget(vs_, 1, 5);
-    filters->addWidget(label(this, QStringLiteral("ŠS"), "Label7"), 1, 6);
+    filters->addWidget(formLabel(this, QStringLiteral("ŠS"), "Label7"), 1, 6);
     auto* account = new QHBoxLayout;
     account->addWidget(ss_);
     account->addStretch(1);
-    account->addWidget(label(this, QStringLiteral("Ćislo účtu"), "Label8"));
+    account->addWidget(formLabel(this, QStringLiteral("Ćislo účtu"), "Label8"));
     account->addWidget(predcislo_);
-    account->addWidget(label(this, QStringLiteral("-"), "Label11"));
+    account->addWidget(formLabel(this, QStringLiteral("-"), "Label11"));
     account->addWidget(cislo_);
-    account->addWidget(label(this, QStringLiteral("/"), "Label12"));
+    account->addWidget(formLabel(this, QStringLiteral("/"), "Label12"));
     account->addWidget(kod_);
     filters->addLayout(account, 1, 7, 1, 7);
     filters->setColumnStretch(5, 1);
@@ -128,7 +120,7 @@ TFrPrikazEB::TFrPrikazEB(QWidget* parent)
     tabUcet1_->viewport()->installEventFilter(this);
     connect(tabUcet1_, &QTableWidget::itemSelectionChanged, this, [this] { showMarked(); });
 
-    label15_ = label(this, QStringLiteral("-"), "Label15");
+    label15_ = formLabel(this, QStringLiteral("-"), "Label15");
     label15_->setFont(fonts::font(QStringLiteral("Arial CE"), 11, true));
     speedButton1_ = new QPushButton(QStringLiteral("Zrušiť platbu"), this);
     speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
@@ -139,7 +131,7 @@ TFrPrikazEB::TFrPrikazEB(QWidget* parent)
         b->setEnabled(false);
     }
     auto* marked = new QHBoxLayout;
-    marked->addWidget(label(this, QStringLiteral("Označená platba ID:"), "Label14"));
+    marked->addWidget(formLabel(this, QStringLiteral("Označená platba ID:"), "Label14"));
     marked->addWidget(label15_);
     marked->addStretch(1);
     marked->addWidget(speedButton1_);
