@@ -259,6 +259,15 @@ YearEndScenario podHajomYearEnd()
                  {QStringLiteral("Výťah"), QStringLiteral("600"), QStringLiteral("334")}};
     e.poznamka = QStringLiteral("Preplatky vratime do 31.3.");
     e.vypisOwner = 1;  // Kováčová
+    // Vargová's and Baláž's overpayments go back to their accounts.
+    constexpr int kVargova = 3;
+    constexpr int kBalaz = 6;
+    e.vratky = {{kVargova, QStringLiteral("19"), QStringLiteral("2611223344"), QStringLiteral("0900- Slovenská sporiteľňa a.s."),
+                 QStringLiteral("Preplatok 2026 byt 1/4")},
+                {kBalaz, QStringLiteral("0"), QStringLiteral("2944556677"), QStringLiteral("1100 - Tatra banka a.s."),
+                 QStringLiteral("Preplatok 2026 byt 2/3")}};
+    e.bankaKlient = QStringLiteral("12345678");
+    e.bankaHeslo = QStringLiteral("heslo");
     return e;
 }
 

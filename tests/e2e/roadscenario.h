@@ -130,6 +130,15 @@ struct ExtraItem {
     std::vector<QString> sumy;  // by index into the scenario's owners
 };
 
+// An overpayment paid back to the owner's own account.
+struct Refund {
+    int owner = 0;        // index into the scenario's owners
+    QString predcislo;
+    QString cislo;
+    QString banka;        // as the payment page lists the bank
+    QString poznamka;     // the message for the owner
+};
+
 struct PersonMonths {
     int owner = 0;
     QString osobomesiace;
@@ -175,6 +184,11 @@ struct YearEndScenario {
     QString poznamka;
     // The owner whose account statement is printed.
     int vypisOwner = 0;
+    // The overpayments paid back through the bank as one mass payment, and
+    // the association's login at the bank.
+    std::vector<Refund> vratky;
+    QString bankaKlient;
+    QString bankaHeslo;
 };
 
 } // namespace road

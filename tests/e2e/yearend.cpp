@@ -430,6 +430,68 @@ void YearEnd::resultWindow(QWidget& result)
     click(result, QStringLiteral("ButtonStorno"));
 }
 
+QString YearEnd::overpayment(const OwnerEntry& owner) const
+{
+    const QString meno = owner.meno + QLatin1Char(' ') + owner.priezvisko;
+    for (const OwnerResult& r : results)
+        if (r.meno == meno) {
+            requireText(r.vysledok, QStringLiteral("Preplatok"), QStringLiteral("the billing result of %1").arg(ownerText(owner)));
+            require(r.suma.endsWith(QStringLiteral(" €")), QStringLiteral("the result of %1 is \"%2\"").arg(ownerText(owner), r.suma));
+            return r.suma.chopped(2);
+        }
+    throw StepFailed(QStringLiteral("the result window did not show %1").arg(ownerText(owner)));
+}
+
+void YearEnd::refunds()
+{
+    beginStep(QStringLiteral("mass payment"));
+    TMainForm& main = road_.program().main();
+    mesgo::ScriptedDialogs dialogs;
+    withModal(
+        QStringLiteral("FBanking"), [&main]() { command(main, QStringLiteral("Slovensksporitena1")); },
+        [&](QWidget& banking) {
+            type(banking, QStringLiteral("Meno"), e_.bankaKlient);
+            check(banking, QStringLiteral("CBHeslo"), true);
+            type(banking, QStringLiteral("Heslo"), e_.bankaHeslo);
+            click(banking, QStringLiteral("BtLogin"));
+            requireText(find<QLabel>(banking, QStringLiteral("Status")).text(), QStringLiteral("Hotovo ..."),
+                        QStringLiteral("the banking window's status after the login"));
+
+            // Each refund typed on the domestic payment page, into the list.
+            auto& page = find<QWidget>(banking, QStringLiteral("FrPlatba1"));
+            for (const Refund& refund : e_.vratky) {
+                const OwnerEntry& o = owner(refund.owner);
+                choosePage(banking, 2, QStringLiteral("menu"));
+                require(page.isVisible(), QStringLiteral("the payment page did not show"));
+                type(page, QStringLiteral("Predcislo"), refund.predcislo);
+                type(page, QStringLiteral("Cislo"), refund.cislo);
+                choose(page, QStringLiteral("CBBankaVyber"), refund.banka);
+                type(page, QStringLiteral("VariabS"), o.vs);
+                type(page, QStringLiteral("Suma"), overpayment(o));
+                type(page, QStringLiteral("Poznamka"), refund.poznamka);
+                click(page, QStringLiteral("BtAddOffLine"));
+            }
+
+            // The list, then sent from it.
+            auto& list = find<QWidget>(banking, QStringLiteral("FrOfflineZoz1"));
+            require(list.isVisible(), QStringLiteral("the offline list did not show after \"Pridať OFFLINE\""));
+            auto& grid = find<QTableWidget>(list, QStringLiteral("TabUcet1"));
+            auto text = [&grid](int r, int c) { return grid.item(r, c) ? grid.item(r, c)->text() : QString(); };
+            for (int r = 1; r < grid.rowCount(); ++r)
+                offlineRows << QStringList{text(r, 5), text(r, 3), text(r, 2)}.join(QLatin1Char(' '));
+            offlineTotal = find<QLabel>(list, QStringLiteral("LSpolu")).text();
+            click(list, QStringLiteral("BtObnov"));
+            offlineRowsAfter = grid.rowCount() - 1;
+            bankingStatus = find<QLabel>(banking, QStringLiteral("Status")).text();
+            // The batch waits in the bank for its confirmation: leaving
+            // the window asks first.
+            dialogs.answer(mesgo::kYes);
+            click(banking, QStringLiteral("ButtonStorno"));
+        });
+    for (const auto& shown : dialogs.shown())
+        bankingMessages << shown.text;
+}
+
 void YearEnd::houseOverview()
 {
     beginStep(QStringLiteral("house overview"));

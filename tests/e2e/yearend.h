@@ -33,6 +33,10 @@ public:
     // With `statement`, the bank's statement of December imported too.
     void journal(bool statement = false);
     void billing();
+    // The overpayments of the scenario's owners, as the result window
+    // showed them, typed on the banking window's payment page into the
+    // offline list and sent from it as one mass payment.
+    void refunds();
     // The house overview of the billing day, its sums, and the house
     // summary printed from it.
     void houseOverview();
@@ -69,6 +73,14 @@ public:
     pdftext::Document houseSummary;
     pdftext::Document statements;
     pdftext::Document accountStatement;
+    // The offline list as it showed before the send ("symbol account
+    // owner amount" of each row, and its total), what the banking window
+    // told meanwhile, and the rows left in the list after the send.
+    QStringList offlineRows;
+    QString offlineTotal;
+    QStringList bankingMessages;
+    int offlineRowsAfter = -1;
+    QString bankingStatus;
     // The new year's file and the parts the export offered ("state text").
     QString newYearFile;
     QStringList exportParts;
@@ -79,6 +91,7 @@ private:
     void resultWindow(QWidget& result);
     void journalEntry(QWidget& journal, int button, const JournalEntry& entry, QStringList& split);
     void bankAccount(QWidget& journal);
+    QString overpayment(const OwnerEntry& owner) const;
     void statementImport(QWidget& journal);
     pdftext::Document printFromDialog(const QString& printout, bool all, const QString& date, const QString& file);
 

@@ -8,13 +8,19 @@
 #include "yearend.h"
 
 #include "common/model/model.h"
+#include "common/platform/apppaths.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
 #include "ypx/shell/mainform.h"
+#include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/https/testcertificates.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -162,6 +168,18 @@ QStringList statementFigures(const pdftext::Document& pdf)
     return figures;
 }
 
+// Points the program's banking library at the stand-in for as long as it
+// lives.
+struct BankSettings {
+    explicit BankSettings(const TBankStandIn& bank)
+    {
+        QSettings ini(apppaths::userFile(QStringLiteral("vortel.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("bank/serviceAddress"), bank.address());
+        ini.setValue(QStringLiteral("bank/trustedCaFile"), TTestCertificates::shared().caFile());
+    }
+    ~BankSettings() { QFile::remove(apppaths::userFile(QStringLiteral("vortel.ini"))); }
+};
+
 class YearEndTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -269,6 +287,43 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
             EXPECT_NEAR(billing->zostatok, shown, 0.005);
             EXPECT_EQ(billing->poznamky, QStringList{road::podHajomYearEnd().poznamka});
         }
+    }
+    {
+        SCOPED_TRACE("step 'mass payment'");
+        TBankStandIn bank;
+        TMassPaymentStandIn mass;
+        mass.attachTo(bank);
+        ASSERT_TRUE(fixtures::startSampleBank(bank)) << TTestCertificates::shared().error().toStdString();
+        const BankSettings settings(bank);
+        ASSERT_TRUE(act([&end]() { end.refunds(); }));
+        // Vargová's 502,68 and Baláž's 389,66, the overpayments of the
+        // result window, each to the account the scenario gives, with her
+        // flat's symbol; 892,34 together.
+        const QString vargova = first.scenario().owners[kVargova].vs;
+        const QString balaz = first.scenario().owners[kBalaz].vs;
+        EXPECT_EQ(end.offlineRows, (QStringList{vargova + " 19-2611223344/0900 502,68", balaz + " 0-2944556677/1100 389,66"}));
+        EXPECT_EQ(end.offlineTotal, "892,34 EUR");
+        // Each order reached the bank once, into one batch (one
+        // initialisation; the batch ends with the login when the window
+        // closes unconfirmed).
+        EXPECT_EQ(mass.initialisations(), 1);
+        const QList<TStandInOrder> received = mass.received();
+        ASSERT_EQ(received.size(), 2);
+        QStringList orders;
+        for (const TStandInOrder& o : received)
+            orders << QStringList{o.vs, o.prefix, o.account, o.bank, o.amount, o.currency, o.note}.join(QLatin1Char(' '));
+        EXPECT_EQ(orders, (QStringList{vargova + " 19 2611223344 0900 502.68 EUR Preplatok 2026 byt 1/4",
+                                       balaz + " 0 2944556677 1100 389.66 EUR Preplatok 2026 byt 2/3"}));
+        // The list handed over: nothing waits to be sent again.
+        EXPECT_EQ(end.offlineRowsAfter, 0);
+        EXPECT_FALSE(QFile::exists(apppaths::userFile(QStringLiteral("OffData.bnk"))));
+        EXPECT_TRUE(QFile::exists(apppaths::userFile(QStringLiteral("OldData.bnk"))));
+        EXPECT_EQ(end.bankingStatus, "Hotovo ...");
+        const QString added = QStringLiteral("Platobný príkaz bol úspešne pridaný do zoznamu na odoslanie.");
+        EXPECT_EQ(end.bankingMessages,
+                  (QStringList{added, added,
+                               "POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte podpísaná. Naozaj sa chcete "
+                               "odhlásiť?"}));
     }
     const bool overviewShown = act([&end]() { end.houseOverview(); });
     {
