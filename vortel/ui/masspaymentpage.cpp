@@ -232,16 +232,7 @@ void TMassPaymentGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& op
     const QString text = index.data().toString();
     p->save();
     p->setClipRect(r);
-    if (selected) {
-        p->fillRect(r, win(0xDDE9FF));
-        p->setPen(win(0x000082));
-        p->drawLine(r.topLeft(), r.topRight());
-    } else {
-        p->fillRect(r, Qt::white);
-        p->setPen(win(0xEEEAEC));
-    }
-    p->drawLine(QPoint(r.left(), r.bottom()), QPoint(r.right(), r.bottom()));
-    const QRect band = r.adjusted(0, 0, 0, -1);
+    const QRect band = PaintCellBackground(p, r, selected);
 
     QFont font = fonts::font(QStringLiteral("Arial CE"), 11, row == 0);
     auto setBold = [p, &font](bool bold) {

@@ -223,16 +223,7 @@ void TOfflineGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
     const bool selected = row > 0 && (option.state & QStyle::State_Selected);
     p->save();
     p->setClipRect(r);
-    if (selected) {
-        p->fillRect(r, win(0xDDE9FF));
-        p->setPen(win(0x000082));
-        p->drawLine(r.topLeft(), r.topRight());
-    } else {
-        p->fillRect(r, Qt::white);
-        p->setPen(win(0xEEEAEC));
-    }
-    p->drawLine(QPoint(r.left(), r.bottom()), QPoint(r.right(), r.bottom()));
-    const QRect band = r.adjusted(0, 0, 0, -1);
+    const QRect band = PaintCellBackground(p, r, selected);
     p->setFont(fonts::font(QStringLiteral("Arial CE"), 11, row == 0));
     p->setPen(Qt::black);
     if (row == 0 || column == 0)

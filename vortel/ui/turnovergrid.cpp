@@ -40,6 +40,20 @@ void DrawCellText(const QRect& rect, QPainter* canvas, const QString& text, int 
     canvas->drawText(QPoint(x, y + m.ascent()), text);
 }
 
+QRect PaintCellBackground(QPainter* p, const QRect& r, bool selected)
+{
+    if (selected) {
+        p->fillRect(r, win(0xDDE9FF));
+        p->setPen(win(0x000082));
+        p->drawLine(r.topLeft(), r.topRight());
+    } else {
+        p->fillRect(r, Qt::white);
+        p->setPen(win(0xEEEAEC));
+    }
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    return r.adjusted(0, 0, 0, -1);
+}
+
 void TTurnoverGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QRect r = option.rect;
@@ -52,16 +66,7 @@ void TTurnoverGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& optio
     QFont font = fonts::font(QStringLiteral("Arial CE"), 11);
     p->setFont(font);
 
-    if (selected) {
-        p->fillRect(r, win(0xDDE9FF));
-        p->setPen(win(0x000082));
-        p->drawLine(r.topLeft(), r.topRight());
-    } else {
-        p->fillRect(r, Qt::white);
-        p->setPen(win(0xEEEAEC));
-    }
-    p->drawLine(r.bottomLeft(), r.bottomRight());
-    const QRect band = r.adjusted(0, 0, 0, -1);
+    const QRect band = PaintCellBackground(p, r, selected);
 
     auto setBold = [p, &font](bool bold) {
         font.setBold(bold);

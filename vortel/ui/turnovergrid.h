@@ -13,6 +13,11 @@ namespace vortel {
 // centred vertically. Texts from the bank are drawn as they are (no markup).
 void DrawCellText(const QRect& rect, QPainter* canvas, const QString& text, int align);
 
+// Paints the background every bank grid's cell shares: the selected row tinted
+// with a line along its top, a thin line at every row's foot. Returns the cell
+// without that foot line, for the bands drawn over it.
+QRect PaintCellBackground(QPainter* p, const QRect& r, bool selected);
+
 class TTurnoverGridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
