@@ -17,6 +17,7 @@
 #include "folo/tfolo.h"
 #include "penvo/penaltyrecords.h"
 
+#include <QBuffer>
 #include <QString>
 #include <algorithm>
 
@@ -500,13 +501,16 @@ private:
 bool writeDataFile(QIODevice& device, const TDataFile& bundle, const TYpx& ypx,
                    const WriteProgress& progress)
 {
-    // The file is sized first (the same walk, counting only), then made in
-    // one buffer of exactly that size and handed to the device in one write:
-    // no buffer grows or is refilled on the way, whether the device is a
-    // file or memory.
-    BinaryWriter sizing{BinaryWriter::CountOnly{}};
-    DataFileWriter(sizing, bundle, ypx, {}).run();
-    BinaryWriter out(device, qsizetype(sizing.position()));
+    // A file goes to the device through one buffer of fixed size, handed on
+    // each time it fills: nothing grows on the way, and the records are read
+    // once (a pass that sized the file first paid their cache misses twice).
+    // Only a buffer in memory is sized first, so that its array is made once.
+    if (auto* memory = qobject_cast<QBuffer*>(&device)) {
+        BinaryWriter sizing{BinaryWriter::CountOnly{}};
+        DataFileWriter(sizing, bundle, ypx, {}).run();
+        memory->buffer().reserve(qsizetype(memory->pos() + sizing.position()));
+    }
+    BinaryWriter out(device, kWriteBufferBytes);
     return DataFileWriter(out, bundle, ypx, progress).run();
 }
 

@@ -20,8 +20,11 @@ inline constexpr double kDataFileVersion = 2.08;
 // (the sum of the header's seven counts).
 using WriteProgress = std::function<void(qint64 done, qint64 total)>;
 
-// Writes the whole file to the device in one write; false when the device
-// refused it. Missing lists and objects in the bundle are written as empty
+// The largest piece handed to the device at once.
+inline constexpr qsizetype kWriteBufferBytes = 1024 * 1024;
+
+// Writes the whole file to the device in pieces of at most
+// kWriteBufferBytes; false when the device refused one. Missing lists and objects in the bundle are written as empty
 // ones.
 bool writeDataFile(QIODevice& device, const TDataFile& bundle, const TYpx& ypx,
                    const WriteProgress& progress = {});

@@ -2,6 +2,7 @@
 // the program binds from the built library.
 #include "samplemodel.h"
 
+#include "common/io/binarywriter.h"
 #include "common/model/copymem.h"
 #include "common/model/datafile.h"
 #include "common/model/konstanty.h"
@@ -148,11 +149,11 @@ TEST_F(SaveTest, ATargetThatCannotBeWrittenGivesAnEmptyName)
     EXPECT_TRUE(folderContents().isEmpty());
 }
 
-// The file is sized before it is made: it reaches the device in a single
-// write of exactly its size, however large the association and whatever its
-// texts (long ones are cut at 255 characters, letters outside ASCII take
-// one byte each).
-TEST_F(SaveTest, TheFileReachesTheDeviceInOneWriteOfItsSize)
+// The file reaches the device in pieces of at most the writer's buffer, every
+// piece but the last (nearly) a full one, whatever its texts (long ones are cut at 255
+// characters, letters outside ASCII take one byte each); a buffer in memory
+// gets its whole array at once.
+TEST_F(SaveTest, TheFileReachesTheDeviceInFullPiecesOfTheBuffer)
 {
     class RecordingDevice : public QIODevice {
     public:
@@ -169,14 +170,27 @@ TEST_F(SaveTest, TheFileReachesTheDeviceInOneWriteOfItsSize)
         }
     };
     model.NajomniciList.Items(0)->priezvisko = QString(300, QChar(0x0161));
-    const std::unique_ptr<YpxModel> large = syntheticAssociation(300);
+    const std::unique_ptr<YpxModel> large = syntheticAssociation(2000);
     for (YpxModel* association : {&model, large.get()}) {
         RecordingDevice device;
         ASSERT_TRUE(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         ASSERT_TRUE(ravel::writeDataFile(device, association->bundle(), association->ypx));
-        ASSERT_EQ(device.writes.size(), 1u);
-        EXPECT_EQ(device.writes[0], device.bytes.size());
-        EXPECT_EQ(device.bytes, expectedBytes(*association));
+        const QByteArray expected = expectedBytes(*association);
+        EXPECT_EQ(device.bytes, expected);
+        ASSERT_FALSE(device.writes.empty());
+        for (std::size_t i = 0; i < device.writes.size(); ++i) {
+            EXPECT_LE(device.writes[i], ravel::kWriteBufferBytes);
+            // A text that no longer fits sends the buffer on a little early.
+            if (i + 1 < device.writes.size())
+                EXPECT_GT(device.writes[i], ravel::kWriteBufferBytes - BinaryWriter::kShortStringBytes);
+        }
+
+        QBuffer memory;
+        memory.open(QIODevice::WriteOnly);
+        memory.write("prefix");
+        ASSERT_TRUE(ravel::writeDataFile(memory, association->bundle(), association->ypx));
+        EXPECT_EQ(memory.data().mid(6), expected);
+        EXPECT_EQ(memory.data().capacity(), memory.data().size());
     }
 }
 
