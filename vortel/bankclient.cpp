@@ -4,14 +4,13 @@
 
 #include "common/settings/progsetup.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "vortel/bankconnection.h"
+
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QRegularExpression>
 #include <QSslConfiguration>
-#include <QTimer>
+#include <QSslSocket>
 #include <QUrl>
 
 namespace vortel {
@@ -20,15 +19,11 @@ TBankClient::TBankClient(const TBankEndpoint& endpoint, const TProgSetup& setup,
                          const std::atomic<bool>* cancel)
     : m_endpoint(endpoint)
     , m_cancel(cancel)
-    , m_manager(std::make_unique<QNetworkAccessManager>())
+    , m_cookies(std::make_unique<QNetworkCookieJar>())
 {
-    if (setup.useProxy) {
-        QNetworkProxy proxy(QNetworkProxy::HttpProxy, setup.proxyAdresa, quint16(setup.proxyPort),
-                            setup.proxyMeno, setup.proxyHeslo);
-        m_manager->setProxy(proxy);
-    } else {
-        m_manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    }
+    if (setup.useProxy)
+        m_proxy = QNetworkProxy(QNetworkProxy::HttpProxy, setup.proxyAdresa, quint16(setup.proxyPort),
+                                setup.proxyMeno, setup.proxyHeslo);
 }
 
 TBankClient::~TBankClient() = default;
@@ -63,47 +58,43 @@ TBankReply TBankClient::get(const QString& path, const TQuery& query)
     const QUrl url = QUrl::fromEncoded(m_endpoint.address.toUtf8() + QUrl::toPercentEncoding(path, "/")
                                            + encodeQuery(query),
                                        QUrl::StrictMode);
-    QNetworkRequest request(url);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setProtocol(QSsl::TlsV1_2OrLater);
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    TBankRequest request;
+    request.url = url;
+    request.tls = QSslConfiguration::defaultConfiguration();
+    request.tls.setProtocol(QSsl::TlsV1_2OrLater);
+    request.tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!m_endpoint.extraCaCertificates.isEmpty())
-        tls.addCaCertificates(m_endpoint.extraCaCertificates);
-    request.setSslConfiguration(tls);
-    request.setTransferTimeout(m_endpoint.timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setRawHeader("Accept", "text/html, */*");
-    request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
-    // Each request on a connection of its own, as the service expects; the
-    // login stays in the cookies.
-    request.setRawHeader("Connection", "close");
-
-    QNetworkReply* reply = m_manager->get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer watch;
-    if (m_cancel) {
-        QObject::connect(&watch, &QTimer::timeout, reply, [this, reply] {
-            if (m_cancel->load())
-                reply->abort();
-        });
-        watch.start(50);
+        request.tls.addCaCertificates(m_endpoint.extraCaCertificates);
+    request.proxy = m_proxy;
+    request.timeoutMs = m_endpoint.timeoutMs;
+    request.cancel = m_cancel;
+    request.headers = {{"Accept", "text/html, */*"},
+                       {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"},
+                       // Each request on a connection of its own, as the
+                       // service expects; the login stays in the cookies.
+                       {"Connection", "close"}};
+    const QList<QNetworkCookie> cookies = m_cookies->cookiesForUrl(url);
+    if (!cookies.isEmpty()) {
+        QByteArray cookieHeader;
+        for (const QNetworkCookie& cookie : cookies) {
+            if (!cookieHeader.isEmpty())
+                cookieHeader += "; ";
+            cookieHeader += cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+        }
+        request.headers.append({"Cookie", cookieHeader});
     }
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    watch.stop();
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
-        result.error = withoutQueries(reply->errorString());
-    } else if (status < 200 || status > 299) {
-        result.error = QStringLiteral("HTTP %1 %2").arg(status).arg(
-            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    const TBankHttpReply reply = sendOnce(request);
+    for (const QByteArray& setCookie : reply.setCookies)
+        m_cookies->setCookiesFromUrl(QNetworkCookie::parseCookies(setCookie), url);
+    if (!reply.whole) {
+        result.error = withoutQueries(reply.error);
+    } else if (reply.status < 200 || reply.status > 299) {
+        result.error = QStringLiteral("HTTP %1 %2").arg(reply.status).arg(QString::fromLatin1(reply.reason));
     } else {
         result.ok = true;
-        result.text = decodeReply(reply->readAll());
+        result.text = decodeReply(reply.body);
     }
-    delete reply;
     return result;
 }
 

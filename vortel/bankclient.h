@@ -1,6 +1,7 @@
 #pragma once
 // One client of the bank's service: GET requests over verified HTTPS (the
-// peer's certificate and host name checked, TLS 1.2 or newer), the login
+// peer's certificate and host name checked, TLS 1.2 or newer), each written
+// once on a connection of its own (bankconnection.h), the login
 // kept in the client's cookies for as long as it lives, the proxy of the
 // program settings, a read time-out. A request blocks its caller and runs
 // only the calling thread's own events while it waits, so it may run on a
@@ -14,12 +15,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkProxy>
 #include <QString>
 #include <atomic>
 #include <memory>
 #include <utility>
 
-class QNetworkAccessManager;
+class QNetworkCookieJar;
 struct TProgSetup;
 
 namespace vortel {
@@ -52,7 +54,8 @@ public:
 private:
     TBankEndpoint m_endpoint;
     const std::atomic<bool>* m_cancel;
-    std::unique_ptr<QNetworkAccessManager> m_manager;
+    QNetworkProxy m_proxy{QNetworkProxy::NoProxy};
+    std::unique_ptr<QNetworkCookieJar> m_cookies;
 };
 
 } // namespace vortel

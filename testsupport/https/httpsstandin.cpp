@@ -128,6 +128,14 @@ TScriptedReply TScriptedReply::dropped()
     return reply;
 }
 
+TScriptedReply TScriptedReply::raw(const QByteArray& bytes)
+{
+    TScriptedReply reply;
+    reply.action = Action::Raw;
+    reply.body = bytes;
+    return reply;
+}
+
 TScriptedReply TScriptedReply::silent()
 {
     TScriptedReply reply;
@@ -211,6 +219,10 @@ private:
         switch (reply.action) {
         case TScriptedReply::Action::Answer:
             socket->write(serialize(reply));
+            socket->disconnectFromHost();
+            break;
+        case TScriptedReply::Action::Raw:
+            socket->write(reply.body);
             socket->disconnectFromHost();
             break;
         case TScriptedReply::Action::DropConnection:

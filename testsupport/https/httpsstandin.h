@@ -55,6 +55,7 @@ struct TScriptedReply {
         Answer,          // send status, headers and body
         DropConnection,  // close the connection without a reply
         NoAnswer,        // keep the connection open and never answer (time-outs)
+        Raw,             // send the body's bytes as they are, then close
     };
     Action action = Action::Answer;
     int status = 200;
@@ -66,6 +67,8 @@ struct TScriptedReply {
     static TScriptedReply withStatus(int status, const QByteArray& body = {});
     static TScriptedReply dropped();
     static TScriptedReply silent();
+    // Exactly these bytes (status line, headers and all), then the close.
+    static TScriptedReply raw(const QByteArray& bytes);
 };
 
 class THttpsStandIn {

@@ -489,10 +489,9 @@ TEST_P(PaymentPages, AnOrderCutOffOnItsWayIsNotSentAgainUntilThePageIsCleared)
     EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral("pu_cislo")));
     EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Zadať platbu)"));
     EXPECT_FALSE(window->isBusy());
-    // It may have reached the bank: not again as it stands. (The network
-    // layer itself may have tried the broken connection again.)
+    // It went once and may have reached the bank: not again as it stands.
     const qsizetype tries = requestsTo(kDomestic).size();
-    EXPECT_GE(tries, 1);
+    EXPECT_EQ(tries, 1);
     bank.server().clearReplies();
     click(*page, "BtObnov");
     EXPECT_EQ(requestsTo(kDomestic).size(), tries);
