@@ -78,6 +78,15 @@ bool THttpReplyParser::takeLine(QByteArray* line)
     return true;
 }
 
+bool THttpReplyParser::takeBody()
+{
+    const qint64 take = std::min<qint64>(m_remaining, unread());
+    m_body.append(m_pending.constData() + m_at, take);
+    m_at += take;
+    m_remaining -= take;
+    return m_remaining == 0;
+}
+
 bool THttpReplyParser::readHead(const QByteArray& head)
 {
     const QList<QByteArray> lines = head.split('\n');
@@ -137,18 +146,13 @@ THttpReplyParser::State THttpReplyParser::parse()
             m_phase = m_remaining > 0 ? Phase::FixedBody : Phase::Done;
             break;
         }
-        case Phase::FixedBody: {
-            const qint64 take = std::min<qint64>(m_remaining, unread());
-            m_body.append(m_pending.constData() + m_at, take);
-            m_remaining -= take;
-            // Bytes past the stated length belong to nothing: the connection
-            // closes after the reply.
-            m_at = m_pending.size();
-            if (m_remaining > 0)
+        case Phase::FixedBody:
+            if (!takeBody())
                 return m_state;
+            // Bytes past the stated length belong to nothing (Done drops
+            // them): the connection closes after the reply.
             m_phase = Phase::Done;
             break;
-        }
         case Phase::ChunkSize: {
             QByteArray line;
             if (!takeLine(&line))
@@ -159,16 +163,11 @@ THttpReplyParser::State THttpReplyParser::parse()
             m_phase = m_remaining > 0 ? Phase::ChunkData : Phase::Trailer;
             break;
         }
-        case Phase::ChunkData: {
-            const qint64 take = std::min<qint64>(m_remaining, unread());
-            m_body.append(m_pending.constData() + m_at, take);
-            m_at += take;
-            m_remaining -= take;
-            if (m_remaining > 0)
+        case Phase::ChunkData:
+            if (!takeBody())
                 return m_state;
             m_phase = Phase::ChunkDataEnd;
             break;
-        }
         case Phase::ChunkDataEnd: {
             QByteArray line;
             if (!takeLine(&line))

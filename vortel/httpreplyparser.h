@@ -40,6 +40,9 @@ private:
     bool readHead(const QByteArray& head);
     // The next line (without its CRLF) from the pending bytes, or false.
     bool takeLine(QByteArray* line);
+    // Moves what is here of the body (or of the chunk) into it; true once
+    // all of it is.
+    bool takeBody();
     qsizetype unread() const { return m_pending.size() - m_at; }
     State fail();
 
