@@ -9,14 +9,13 @@
 #include "kasor/statementimportpanel.h"
 
 #include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinsettings.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/statementfile.h"
-#include "testsupport/https/testcertificates.h"
 
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/timpplatba.h"
-#include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
 #include "common/statement/readstatementfile.h"
 #include "common/text/numfmt.h"
@@ -35,12 +34,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace statementimport;
 using namespace journalposting;
@@ -669,12 +668,13 @@ protected:
         ypxclock::setFixed(QDateTime(QDate(2024, 4, 20), QTime(9, 0)));
         EXPECT_TRUE(bank.start());
         TStandInAccount account = TBankStandIn::sampleAccounts().value(0);
-        account.turnovers = {standIn("45.50", "0000001203", "4.3.2024"), standIn("-12.30", "", "6.3.2024"),
-                             standIn("80.00", "0000001205", "9.3.2024"), standIn("9.00", "0000001203", "2.4.2024")};
+        using fixtures::counterTurnover;
+        account.turnovers = {counterTurnover("45.50", "0000001203", "4.3.2024"),
+                             counterTurnover("-12.30", "", "6.3.2024"),
+                             counterTurnover("80.00", "0000001205", "9.3.2024"),
+                             counterTurnover("9.00", "0000001203", "2.4.2024")};
         bank.setAccounts({account, TBankStandIn::sampleAccounts().value(1)});
-        QSettings ini(apppaths::userFile(QStringLiteral("vortel.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("bank/serviceAddress"), bank.address());
-        ini.setValue(QStringLiteral("bank/trustedCaFile"), TTestCertificates::shared().caFile());
+        settings.emplace(bank);
         journal.setup.dbMeno = QStringLiteral("12345678");
         journal.setup.dbHeslo = QStringLiteral("heslo");
         vortel.setFileName(QStringLiteral(VORTEL_LIBRARY));
@@ -686,23 +686,11 @@ protected:
     }
     ~OnlineStatementImport() override
     {
-        QFile::remove(apppaths::userFile(QStringLiteral("vortel.ini")));
+        settings.reset();
         ypxclock::reset();
     }
-    static TStandInTurnover standIn(const char* amount, const char* vs, const char* date)
-    {
-        TStandInTurnover t;
-        t.counterPrefix = QStringLiteral("000000");
-        t.counterAccount = QStringLiteral("2611223344");
-        t.counterBank = QStringLiteral("0900");
-        t.amount = QString::fromLatin1(amount);
-        t.vs = QString::fromLatin1(vs);
-        t.maturityDate = QString::fromLatin1(date);
-        t.message1 = QStringLiteral("Platba");
-        return t;
-    }
-
     TBankStandIn bank;
+    std::optional<fixtures::StandInBankSettings> settings;
     Journal journal;
     QLibrary vortel;
 };

@@ -16,11 +16,11 @@
 #include "ypx/shell/mainform.h"
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/bank/standinsettings.h"
 #include "testsupport/https/testcertificates.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -168,18 +168,6 @@ QStringList statementFigures(const pdftext::Document& pdf)
     return figures;
 }
 
-// Points the program's banking library at the stand-in for as long as it
-// lives.
-struct BankSettings {
-    explicit BankSettings(const TBankStandIn& bank)
-    {
-        QSettings ini(apppaths::userFile(QStringLiteral("vortel.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("bank/serviceAddress"), bank.address());
-        ini.setValue(QStringLiteral("bank/trustedCaFile"), TTestCertificates::shared().caFile());
-    }
-    ~BankSettings() { QFile::remove(apppaths::userFile(QStringLiteral("vortel.ini"))); }
-};
-
 class YearEndTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -294,7 +282,7 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         TMassPaymentStandIn mass;
         mass.attachTo(bank);
         ASSERT_TRUE(fixtures::startSampleBank(bank)) << TTestCertificates::shared().error().toStdString();
-        const BankSettings settings(bank);
+        const fixtures::StandInBankSettings settings(bank);
         ASSERT_TRUE(act([&end]() { end.refunds(); }));
         // Vargová's 502,68 and Baláž's 389,66, the overpayments of the
         // result window, each to the account the scenario gives, with her

@@ -7,10 +7,10 @@
 #include "ypx/owners/paymentimportwindow.h"
 
 #include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinsettings.h"
 #include "testsupport/fixtures/fakemainform.h"
 
 #include "common/model/model.h"
-#include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
 #include "mesgo/mesgo.h"
@@ -18,31 +18,19 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
 const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
 
-TStandInTurnover turnover(const char* amount, const char* vs, const char* date)
-{
-    TStandInTurnover t;
-    t.counterPrefix = QStringLiteral("000000");
-    t.counterAccount = QStringLiteral("2611223344");
-    t.counterBank = QStringLiteral("0900");
-    t.amount = QString::fromLatin1(amount);
-    t.vs = QString::fromLatin1(vs);
-    t.maturityDate = QString::fromLatin1(date);
-    t.message1 = QStringLiteral("Platba");
-    return t;
-}
+using fixtures::counterTurnover;
 
 class OnlineImportTest : public ::testing::Test {
 protected:
@@ -51,12 +39,12 @@ protected:
         ypxclock::setFixed(QDateTime(QDate(2016, 4, 20), QTime(9, 0)));
         EXPECT_TRUE(bank.start());
         TStandInAccount account = TBankStandIn::sampleAccounts().value(0);
-        account.turnovers = {turnover("80.00", "0000000101", "2.3.2016"), turnover("-15.00", "", "3.3.2016"),
-                             turnover("45.10", "0000000102", "30.3.2016"), turnover("9.00", "0000000101", "2.4.2016")};
+        account.turnovers = {counterTurnover("80.00", "0000000101", "2.3.2016"),
+                             counterTurnover("-15.00", "", "3.3.2016"),
+                             counterTurnover("45.10", "0000000102", "30.3.2016"),
+                             counterTurnover("9.00", "0000000101", "2.4.2016")};
         bank.setAccounts({account, TBankStandIn::sampleAccounts().value(1)});
-        QSettings ini(apppaths::userFile(QStringLiteral("vortel.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("bank/serviceAddress"), bank.address());
-        ini.setValue(QStringLiteral("bank/trustedCaFile"), TTestCertificates::shared().caFile());
+        settings.emplace(bank);
         main.setup().dbMeno = QStringLiteral("12345678");
         main.setup().dbHeslo = QStringLiteral("heslo");
         window = std::make_unique<TImportPenvo>(main);
@@ -64,7 +52,7 @@ protected:
     ~OnlineImportTest() override
     {
         window.reset();
-        QFile::remove(apppaths::userFile(QStringLiteral("vortel.ini")));
+        settings.reset();
         ypxclock::reset();
     }
     void bindBankingLibrary() { main.libraries().Bind(QCoreApplication::applicationDirPath(), {}); }
@@ -79,6 +67,7 @@ protected:
     T* find(const char* name) const { return window->findChild<T*>(QString::fromLatin1(name)); }
 
     TBankStandIn bank;
+    std::optional<fixtures::StandInBankSettings> settings;
     std::unique_ptr<YpxModel> model;
     fixtures::FakeMainForm main;
     mesgo::ScriptedDialogs answers;

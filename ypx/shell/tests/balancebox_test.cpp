@@ -7,29 +7,17 @@
 #include "ypx/shell/mainform.h"
 
 #include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinsettings.h"
 
-#include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
 #include "common/ui/accountentrydelegate.h"
 
 #include <QListWidget>
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Points the banking library at the stand-in for as long as it lives.
-struct BankSettings {
-    explicit BankSettings(const TBankStandIn& bank)
-    {
-        QSettings ini(apppaths::userFile(QStringLiteral("vortel.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("bank/serviceAddress"), bank.address());
-        ini.setValue(QStringLiteral("bank/trustedCaFile"), TTestCertificates::shared().caFile());
-    }
-    ~BankSettings() { QFile::remove(apppaths::userFile(QStringLiteral("vortel.ini"))); }
-};
 
 QStringList entries(QListWidget* list)
 {
@@ -46,7 +34,7 @@ TEST(BalanceBox, FillsFromTheBankOnceADataFileIsReady)
     TBankStandIn bank;
     ASSERT_TRUE(bank.start());
     bank.setAccounts(TBankStandIn::sampleAccounts());
-    const BankSettings settings(bank);
+    const fixtures::StandInBankSettings settings(bank);
 
     StartedProgram p{StartedProgram::Real{}};
     // The banking library sits next to the program: no message about it.
