@@ -6,9 +6,9 @@
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
-#include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/billingpreparation.h"
 #include "testsupport/fixtures/records.h"
 #include "ypx/calc/billingcreate.h"
 #include "ypx/calc/billingdata.h"
@@ -58,17 +58,6 @@ void addMeter(VodaItems& water, const QString& serial, int medium, double start)
     }
 }
 
-void addPrice(YpxModel& model, int typ, double cena)
-{
-    auto price = std::make_unique<TCenaV>();
-    price->od = d(2010, 1, 1);
-    price->do_ = d(2010, 12, 31);
-    price->druh = 1;
-    price->typ = typ;
-    price->cena = cena;
-    model.CenyList.Add(std::move(price));
-}
-
 // An association whose billings under preparation the wizard has made, with
 // every item's house costs entered and the water and heating items linked to
 // the meters.
@@ -107,8 +96,8 @@ struct Association {
             addMeter(water, QStringLiteral("SV-%1").arg(i), 1, 100.0 + i);
             addMeter(water, QStringLiteral("TV-%1").arg(i), 2, 50.0 + i);
         }
-        addPrice(model, 1, 2.25);
-        addPrice(model, 2, 5.65);
+        fixtures::addPrice(model.CenyList, d(2010, 1, 1), d(2010, 12, 31), 1, 2.25);
+        fixtures::addPrice(model.CenyList, d(2010, 1, 1), d(2010, 12, 31), 2, 5.65);
         CalcVodaVsetko(model, d(2010, 1, 1), d(2010, 12, 31), false);
 
         TNoveVyuctVstup in;
@@ -120,24 +109,9 @@ struct Association {
         newVyuct(house, &model.VyuctovaniaList, 12, in);
         for (const auto& billing : model.VyuctovaniaList) {
             billing->pocetMes = 24;
-            for (Group& g : billing->skupiny)
-                for (PolozkaPredpisu& p : g.polozky) {
-                    if (p.typ == 5)
-                        p.zaloha = -50.0;
-                    else if (p.typ == 3)
-                        p.zaloha = -30.0;
-                    else if (p.typ == 4)
-                        p.zaloha = -40.0;
-                }
+            fixtures::billFromMeters(*billing);
         }
-        for (Group& g : house.skupiny)
-            for (PolozkaPredpisu& p : g.polozky) {
-                p.suma = 1000.0 * owners / 10.0;
-                if (p.typ == 8) {
-                    p.mj = 101;
-                    p.zaloha = 5.0 * owners;
-                }
-            }
+        fixtures::enterHouseCosts(house, 1000.0 * owners / 10.0, owners);
 
         bindModel(data, model);
         data.kurenie = &model.KurenieList;
