@@ -10,6 +10,7 @@
 // After the run a table sets the parse and the load against the walk.
 #include "barewalk.h"
 
+#include "testsupport/bench/timedwrite.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 
 #include "common/model/datafile.h"
@@ -253,17 +254,7 @@ void BM_StepPenalties(benchmark::State& state)
 void BM_Write(benchmark::State& state)
 {
     const auto model = associationOf(int(state.range(0)));
-    const TDataFile bundle = model->bundle();
-    QByteArray out;
-    for (auto _ : state) {
-        out.clear();
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        if (!ravel::writeDataFile(buffer, bundle, model->ypx))
-            state.SkipWithError("write failed");
-        benchmark::DoNotOptimize(out.data());
-    }
-    report(state, out.size());
+    report(state, fixtures::timeWriteToMemory(state, *model));
 }
 
 void sizes(benchmark::internal::Benchmark* b)

@@ -6,14 +6,13 @@
 #include "kasor/journalcontext.h"
 #include "kasor/journalformat.h"
 
+#include "testsupport/bench/windowbenchmain.h"
 #include "testsupport/fixtures/journalfiles.h"
 
 #include "mesgo/scripteddialogs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -105,16 +104,4 @@ BENCHMARK(BM_OpenJournalWindow)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fixtures::runWindowBenchmarks(argc, argv); }

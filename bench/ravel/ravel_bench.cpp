@@ -3,6 +3,7 @@
 // through the safe save to a file. BM_SaveBytesBound is what the save cannot
 // beat: the same bytes, already made, through the same safe save (temporary
 // file, fsync, rename); a save should stay within twice that.
+#include "testsupport/bench/timedwrite.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 
 #include "common/model/copymem.h"
@@ -30,18 +31,9 @@ namespace {
 void BM_WriteToMemory(benchmark::State& state)
 {
     const auto model = syntheticAssociation(int(state.range(0)));
-    const TDataFile bundle = model->bundle();
-    QByteArray out;
-    for (auto _ : state) {
-        out.clear();
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        if (!ravel::writeDataFile(buffer, bundle, model->ypx))
-            state.SkipWithError("write failed");
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * out.size());
-    state.counters["file_bytes"] = double(out.size());
+    const qint64 size = fixtures::timeWriteToMemory(state, *model);
+    state.SetBytesProcessed(int64_t(state.iterations()) * size);
+    state.counters["file_bytes"] = double(size);
 }
 
 void BM_SaveToFile(benchmark::State& state)

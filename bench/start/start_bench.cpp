@@ -6,6 +6,7 @@
 // filling the windows, binding the libraries, reading the settings, and
 // opening the file with everything its load computes. Counters: the windows'
 // creation, the opening of the file, and the CPU time of the whole start.
+#include "testsupport/bench/windowbenchmain.h"
 #include "testsupport/fixtures/quickoptions.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 
@@ -17,12 +18,10 @@
 #include "ypx/shell/datafilehost.h"
 #include "ypx/shell/program.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QListWidget>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -105,17 +104,4 @@ void BM_StartWithFile(benchmark::State& state)
 
 BENCHMARK(BM_StartWithFile)->Arg(2000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The user's own settings and reports stay untouched.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fixtures::runWindowBenchmarks(argc, argv); }
