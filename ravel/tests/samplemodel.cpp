@@ -205,16 +205,9 @@ void addMeters(YpxModel& m)
     house.fs = 2;
     house.dom = true;
 
-    auto price = std::make_unique<TCenaV>();
-    price->od = d(2024, 1, 1);
-    price->do_ = d(2024, 12, 31);
-    price->druh = 1;
-    price->typ = 1;
-    price->cena = 2.869;
-    price->mnozstvo = 1500.0;
-    price->naklady = 4303.5;
-    price->fs = 1;
-    m.CenyList.Add(std::move(price));
+    TCenaV& price = fixtures::addPrice(m.CenyList, d(2024, 1, 1), d(2024, 12, 31), 1, 2.869, 1, 1);
+    price.mnozstvo = 1500.0;
+    price.naklady = 4303.5;
     auto heatPrice = std::make_unique<TCenaV>(*m.CenyList.Items(0));
     heatPrice->druh = 2;
     heatPrice->typ = 3;
