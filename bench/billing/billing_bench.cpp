@@ -8,6 +8,7 @@
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/bench/benchmain.h"
 #include "testsupport/fixtures/billingpreparation.h"
 #include "testsupport/fixtures/records.h"
 #include "ypx/calc/billingcreate.h"
@@ -15,7 +16,6 @@
 #include "ypx/calc/flatbilling.h"
 #include "ypx/calc/waterbilling.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -150,11 +150,4 @@ BENCHMARK(BM_CalcVyuctAllFlats)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fixtures::runBenchmarks(argc, argv); }

@@ -8,11 +8,11 @@
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
 #include "common/time/clock.h"
+#include "testsupport/bench/benchmain.h"
 #include "testsupport/fixtures/records.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/consumptionstep.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -82,11 +82,4 @@ BENCHMARK(BM_WizardPreparationAndRun)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benc
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fixtures::runBenchmarks(argc, argv); }

@@ -9,11 +9,11 @@
 #include "common/model/vodaitems.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/bench/benchmain.h"
 #include "testsupport/fixtures/records.h"
 #include "ypx/calc/waterbilling.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -132,11 +132,4 @@ void BM_CalcVodaAllOwners(benchmark::State& state)
 BENCHMARK(BM_SumaCelk2AllOwners)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcVodaAllOwners)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fixtures::runBenchmarks(argc, argv); }

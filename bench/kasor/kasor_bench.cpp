@@ -6,7 +6,7 @@
 #include "kasor/journalcontext.h"
 #include "kasor/journalformat.h"
 
-#include "testsupport/bench/windowbenchmain.h"
+#include "testsupport/bench/benchmain.h"
 #include "testsupport/fixtures/journalfiles.h"
 
 #include "mesgo/scripteddialogs.h"

@@ -7,12 +7,12 @@
 #include "common/model/vodaitems.h"
 #include "hydrel/housetotals.h"
 #include "hydrel/meterlookup.h"
+#include "testsupport/bench/benchmain.h"
 #include "testsupport/fixtures/waterhouse.h"
 #include "ypx/meters/housecorrection.h"
 #include "ypx/meters/housecorrectionrows.h"
 #include "ypx/meters/waterrecompute.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,11 +43,4 @@ BENCHMARK(HouseRecalculation)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::k
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fixtures::runBenchmarks(argc, argv); }

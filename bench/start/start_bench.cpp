@@ -6,7 +6,7 @@
 // filling the windows, binding the libraries, reading the settings, and
 // opening the file with everything its load computes. Counters: the windows'
 // creation, the opening of the file, and the CPU time of the whole start.
-#include "testsupport/bench/windowbenchmain.h"
+#include "testsupport/bench/benchmain.h"
 #include "testsupport/fixtures/quickoptions.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 

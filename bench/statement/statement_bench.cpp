@@ -3,10 +3,10 @@
 // every turnover as the cash journal may.
 #include "common/model/timpplatba.h"
 #include "common/statement/statementfile.h"
+#include "testsupport/bench/benchmain.h"
 #include "testsupport/fixtures/statementfile.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -49,11 +49,4 @@ BENCHMARK(BM_ReadStatement)->Args({10000, statement::kCredits})->Args({10000, st
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fixtures::runBenchmarks(argc, argv); }
