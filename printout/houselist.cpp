@@ -32,6 +32,11 @@ THouseList::THouseList(TPrintJob& job, const TYpx& ypx, const TFolo* footer, con
 
 void THouseList::header(const TAdrGroup& group)
 {
+    header(entranceHeading(group, ypx_));
+}
+
+void THouseList::header(const QString& entranceLine)
+{
     const int text = s_.y(head_.textFont);
     y = top();
     c_.setFont(TFontSpec{kArial, text, true});
@@ -49,7 +54,7 @@ void THouseList::header(const TAdrGroup& group)
     }
     if (options_.byEntrance) {
         c_.setFontHeight(s_.y(head_.entranceFont));
-        centred(entranceHeading(group, ypx_));
+        centred(entranceLine);
         y += lineHeight();
     }
     c_.setFontHeight(int(0.8 * text));

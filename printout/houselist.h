@@ -53,6 +53,8 @@ public:
     // The header at the top of a page for the group (its entrance line only
     // when the list is split by entrances).
     void header(const TAdrGroup& group);
+    // The same with the list's own entrance line.
+    void header(const QString& entranceLine);
     // One row at y: flat number, owner ID, name, the amount (bold, may be
     // empty) and the grid lines; y is not moved.
     void row(const Najomnik& owner, const QString& amount);
