@@ -6,29 +6,25 @@
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "printout/housesheet.h"
+#include "printout/housesummary.h"
 #include "printout/printframe.h"
 #include "printout/unitlabel.h"
 
 #include <QColor>
 #include <algorithm>
-#include <functional>
 
 namespace {
 
 using namespace housesheet;
 
 // The layout in device pixels, converted once.
-struct Layout {
+struct Layout : THouseSummaryLayout {
     explicit Layout(const TScale& s)
-        : x0(s.x(300)), y0(s.y(100)), W(s.x(4300)), big(s.y(150)), part(s.y(110)), row(s.y(95)),
-          fHeading(s.y(170)), fPeriod(s.y(110)), fLabel(s.y(90)), fRow(s.y(80)), bar(s.y(10)),
-          cNumber(s.x(20)), cName(s.x(200)), cValue(s.x(1100)), cUnit(s.x(1720)), cRecap(s.x(2370)),
-          cAmount(s.x(3770)), amountRight(s.x(4270) - s.x(20)), pageFoot(s.y(6400)), s(s)
+        : THouseSummaryLayout(s), fPeriod(s.y(110)), cRecap(s.x(2370)), cAmount(s.x(3770)),
+          amountRight(s.x(4270) - s.x(20))
     {
     }
-    int x0, y0, W, big, part, row, fHeading, fPeriod, fLabel, fRow, bar;
-    int cNumber, cName, cValue, cUnit, cRecap, cAmount, amountRight, pageFoot;
-    TScale s;
+    int fPeriod, cRecap, cAmount, amountRight;
 };
 
 // The table's header band; the rows start 275 units below its top.
@@ -54,22 +50,8 @@ int tableHeader(TCanvas& c, const Layout& L, int T)
 int firstPageTop(TCanvas& c, const Layout& L, const TSumarZaloh& d)
 {
     const TYpx& ypx = *d.ypx;
-    c.setBrushClear();
-    c.setPen(TPenSpec{});
-    font(c, L.fHeading, true);
-    const int y1 = L.y0 + L.big;
-    c.textOut(L.x0, y1, ypx.nazov);
-    c.fillRect(L.x0, y1 + L.fHeading + 5, L.x0 + L.W, y1 + L.fHeading + 5 + L.bar, Qt::black);
-
-    const QString cityLine = PscToText(ypx.psc) + QLatin1Char(' ') + ypx.mesto;
-    font(c, L.fLabel, true);
-    const int y2 = y1 + L.big + 60;
-    c.textOutRight(L.x0 + L.W, y2, ypx.nazovPlny + QStringLiteral(", ") + ypx.ulica + QStringLiteral(", ") + cityLine);
-
-    font(c, L.fHeading, true);
-    const int y3 = y2 + L.big + 50;
-    const QString title = QStringLiteral("SUMÁR ZÁLOH POLOŽIEK PREDPISU");
-    c.textOut(L.x0 + L.W / 2 - c.textWidth(title) / 2, y3, title);
+    const int y3 = drawHouseHeading(c, L, ypx, QStringLiteral("SUMÁR ZÁLOH POLOŽIEK PREDPISU"));
+    const QString cityLine = houseCityLine(ypx);
 
     font(c, L.fPeriod, true);
     const int E = y3 + 3 * L.big + 10;
@@ -86,11 +68,7 @@ int firstPageTop(TCanvas& c, const Layout& L, const TSumarZaloh& d)
     c.textOut(frameLeft, E, QStringLiteral("Adresát:"));
     // The addressee stays inside its frame: a long name gets a smaller font.
     const QStringList addressee{ypx.nazovPlny, ypx.ulica + QLatin1Char(' '), cityLine};
-    int height = L.fPeriod;
-    font(c, height, false);
-    for (const QString& line : addressee)
-        while (height > L.fLabel / 2 && c.textWidth(line) > frameRight - 20 - frameLeft)
-            c.setFontHeight(--height);
+    fitAddresseeFont(c, L, addressee, L.fPeriod, frameRight - 20 - frameLeft);
     const int J = E + int(1.5 * L.big);
     for (int i = 0; i < addressee.size(); ++i)
         c.textOut(frameLeft, J + i * L.big, addressee[i]);
@@ -127,12 +105,6 @@ int firstPageTop(TCanvas& c, const Layout& L, const TSumarZaloh& d)
     return barY + int(0.7 * L.big);
 }
 
-struct Part {
-    QString heading;
-    std::function<bool(const PolozkaPredpisu&)> takes;
-    bool unit;
-};
-
 } // namespace
 
 void drawSumarZaloh(TPrintJob& job, const TSumarZaloh& d)
@@ -146,10 +118,7 @@ void drawSumarZaloh(TPrintJob& job, const TSumarZaloh& d)
     // The last row of a page ends a row above the page number.
     const int bottom = L.pageFoot - L.row;
 
-    job.startSection([L](TCanvas& fc, const TPageEnd& end) {
-        fc.setFont(TFontSpec{kArial, L.fRow, false});
-        fc.textOutRight(L.x0 + L.W, L.pageFoot, QStringLiteral("- %1 -").arg(end.page));
-    });
+    numberHouseSummaryPages(job, L);
 
     int y = tableHeader(c, L, firstPageTop(c, L, d));
     // Continued pages repeat the table header at the top.
@@ -161,17 +130,11 @@ void drawSumarZaloh(TPrintJob& job, const TSumarZaloh& d)
         }
     };
 
-    const std::array<Part, 4> parts{{
-        {ypx.nadpisy[3], [](const PolozkaPredpisu& p) { return isZalForPrint(p.typ); }, true},
-        {ypx.nadpisy[4], [](const PolozkaPredpisu& p) { return p.typ == 6; }, false},
-        {ypx.nadpisy[5], [](const PolozkaPredpisu& p) { return p.typ == 7 || p.typ == 1; }, false},
-        {ypx.nadpisy[6],
-         [](const PolozkaPredpisu& p) { return p.typ == 100 && !(isZero(p.suma) && isZero(p.naklady)); }, false},
-    }};
+    const std::array<THouseItemSection, 4> parts = houseItemSections(ypx);
     const int rowHeight = int(1.2 * L.row);
     const int bandHeight = int(1.2 * L.part);
     int number = 0;
-    for (const Part& part : parts) {
+    for (const THouseItemSection& part : parts) {
         bool started = false;
         for (const Group& group : d.summary->skupiny) {
             for (const PolozkaPredpisu& item : group.polozky) {
@@ -195,7 +158,7 @@ void drawSumarZaloh(TPrintJob& job, const TSumarZaloh& d)
                 font(c, L.fRow, false);
                 c.textOut(L.x0 + L.cNumber, y, QString::number(++number) + QLatin1Char('.'));
                 c.textOut(L.x0 + L.cName, y, item.nazov);
-                if (part.unit)
+                if (part.units)
                     PrintMJ(item.mj, L.x0 + L.cUnit, y, &c);
                 font(c, L.fRow, true);
                 c.textOutRight(L.x0 + L.amountRight, y,

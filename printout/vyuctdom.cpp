@@ -8,11 +8,11 @@
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 #include "printout/housesheet.h"
+#include "printout/housesummary.h"
 #include "printout/printframe.h"
 #include "printout/unitlabel.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -22,20 +22,16 @@ using namespace housesheet;
 
 // The layout in device pixels, converted once; x positions are measured
 // from the left margin.
-struct Layout {
+struct Layout : THouseSummaryLayout {
     explicit Layout(const TScale& s)
-        : x0(s.x(300)), y0(s.y(100)), W(s.x(4300)), big(s.y(150)), part(s.y(110)), row(s.y(95)),
-          fHeading(s.y(170)), fTitle(s.y(110)), fLabel(s.y(90)), fRow(s.y(80)), bar(s.y(10)),
-          cNumber(s.x(20)), cName(s.x(200)), cValue(s.x(1100)), cUnit(s.x(1720)), priceRight(s.x(2350)),
-          quantityRight(s.x(2750)), costsLeft(s.x(2770)), advancesRight(s.x(3260)), costsRight(s.x(3750)),
-          cDifference(s.x(3770)), differenceRight(s.x(4270)), cRecap(s.x(2370)), cRecapText(s.x(2390)),
-          cRecapName(s.x(2470)), bandRight(s.x(2200)), pageFoot(s.y(6400)), s(s)
+        : THouseSummaryLayout(s), fTitle(s.y(110)), priceRight(s.x(2350)), quantityRight(s.x(2750)),
+          costsLeft(s.x(2770)), advancesRight(s.x(3260)), costsRight(s.x(3750)), cDifference(s.x(3770)),
+          differenceRight(s.x(4270)), cRecap(s.x(2370)), cRecapText(s.x(2390)), cRecapName(s.x(2470)),
+          bandRight(s.x(2200))
     {
     }
-    int x0, y0, W, big, part, row, fHeading, fTitle, fLabel, fRow, bar;
-    int cNumber, cName, cValue, cUnit, priceRight, quantityRight, costsLeft, advancesRight, costsRight;
-    int cDifference, differenceRight, cRecap, cRecapText, cRecapName, bandRight, pageFoot;
-    TScale s;
+    int fTitle, priceRight, quantityRight, costsLeft, advancesRight, costsRight;
+    int cDifference, differenceRight, cRecap, cRecapText, cRecapName, bandRight;
 };
 
 // Thrown out of the document when there is nothing to print; no standard
@@ -141,22 +137,8 @@ int firstPageTop(TCanvas& c, const Layout& L, const TVyuctDom& d, double date)
 {
     const TYpx& ypx = *d.ypx;
     const QString currency = QLatin1Char(' ') + ypx.getMenaText();
-    c.setBrushClear();
-    c.setPen(TPenSpec{});
-    font(c, L.fHeading, true);
-    const int y1 = L.y0 + L.big;
-    c.textOut(L.x0, y1, ypx.nazov);
-    c.fillRect(L.x0, y1 + L.fHeading + 5, L.x0 + L.W, y1 + L.fHeading + 5 + L.bar, Qt::black);
-
-    const QString cityLine = PscToText(ypx.psc) + QLatin1Char(' ') + ypx.mesto;
-    font(c, L.fLabel, true);
-    const int y2 = y1 + L.big + 60;
-    c.textOutRight(L.x0 + L.W, y2, ypx.nazovPlny + QStringLiteral(", ") + ypx.ulica + QStringLiteral(", ") + cityLine);
-
-    font(c, L.fHeading, true);
-    const int y3 = y2 + L.big + 50;
-    const QString title = ypx.nadpisy[1] + QStringLiteral(" - (SUMÁR DOMU)");
-    c.textOut(L.x0 + L.W / 2 - c.textWidth(title) / 2, y3, title);
+    const int y3 = drawHouseHeading(c, L, ypx, ypx.nadpisy[1] + QStringLiteral(" - (SUMÁR DOMU)"));
+    const QString cityLine = houseCityLine(ypx);
     font(c, L.fTitle, true);
     const int y4 = y3 + L.fHeading + 10;
     c.textOut(L.x0 + L.W / 2 - c.textWidth(ypx.nadpisy[2]) / 2, y4, ypx.nadpisy[2]);
@@ -178,11 +160,7 @@ int firstPageTop(TCanvas& c, const Layout& L, const TVyuctDom& d, double date)
     font(c, L.fTitle, true);
     c.textOut(frameLeft, boxTop, QStringLiteral("Adresát:"));
     const QStringList addressee{ypx.nazovPlny, ypx.ulica, cityLine};
-    int height = L.fTitle;
-    font(c, height, false);
-    for (const QString& line : addressee)
-        while (height > L.fLabel / 2 && c.textWidth(line) > frameRight - 20 - frameLeft)
-            c.setFontHeight(--height);
+    fitAddresseeFont(c, L, addressee, L.fTitle, frameRight - 20 - frameLeft);
     for (int i = 0; i < addressee.size(); ++i)
         c.textOut(frameLeft, boxTop + (i + 1) * L.big + L.big / 2, addressee[i]);
 
@@ -210,12 +188,6 @@ int firstPageTop(TCanvas& c, const Layout& L, const TVyuctDom& d, double date)
     return barY + int(0.7 * L.big);
 }
 
-struct Section {
-    QString heading;
-    std::function<bool(const PolozkaPredpisu&)> takes;
-    bool units;
-};
-
 } // namespace
 
 QString emptyVyuctDomText()
@@ -239,10 +211,7 @@ void drawVyuctDom(TPrintJob& job, const TVyuctDom& d)
     // The last row of a page ends a row above the page number.
     const int bottom = L.pageFoot - L.row;
 
-    job.startSection([L](TCanvas& fc, const TPageEnd& end) {
-        fc.setFont(TFontSpec{kArial, L.fRow, false});
-        fc.textOutRight(L.x0 + L.W, L.pageFoot, QStringLiteral("- %1 -").arg(end.page));
-    });
+    numberHouseSummaryPages(job, L);
 
     int y = tableHeader(c, L, currencyText, firstPageTop(c, L, d, *date));
     // Continued pages start with the table's head.
@@ -254,16 +223,10 @@ void drawVyuctDom(TPrintJob& job, const TVyuctDom& d)
         }
     };
 
-    const std::array<Section, 4> sections{{
-        {ypx.nadpisy[3], [](const PolozkaPredpisu& p) { return isZalForPrint(p.typ); }, true},
-        {ypx.nadpisy[4], [](const PolozkaPredpisu& p) { return p.typ == 6; }, false},
-        {ypx.nadpisy[5], [](const PolozkaPredpisu& p) { return p.typ == 7 || p.typ == 1; }, false},
-        {ypx.nadpisy[6],
-         [](const PolozkaPredpisu& p) { return p.typ == 100 && !(isZero(p.suma) && isZero(p.naklady)); }, false},
-    }};
+    const std::array<THouseItemSection, 4> sections = houseItemSections(ypx);
     const int bandHeight = int(1.2 * L.part);
     int number = 0;
-    for (const Section& section : sections) {
+    for (const THouseItemSection& section : sections) {
         bool started = false;
         for (const Group& group : d.items->skupiny) {
             for (const PolozkaPredpisu& item : group.polozky) {
