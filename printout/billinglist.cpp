@@ -4,6 +4,7 @@
 #include "printout/billingdate.h"
 #include "printout/canvas.h"
 #include "printout/houselist.h"
+#include "printout/houselistpages.h"
 #include "printout/housesheet.h"
 #include "printout/printframe.h"
 #include "printout/printjob.h"
@@ -33,7 +34,8 @@ public:
                 THouseListHead{QStringLiteral("Sumár vyúčtovaní domu - Rok ") + QString::number(data.model.ypx.rok),
                                QStringLiteral("Platnosť od:") + billingDateText(date), 90, 130,
                                QStringLiteral("Suma"), lastColumn}),
-          c_(list_.canvas()), options_(options), date_(date), data_(data), ypx_(data.model.ypx)
+          pages_(list_, options.byEntrance, options.rowLines), c_(list_.canvas()), date_(date), data_(data),
+          ypx_(data.model.ypx)
     {
     }
 
@@ -51,25 +53,17 @@ private:
     int small() const { return list_.scale().y(20); }
 
     THouseList list_;
+    THouseListPages pages_;
     TCanvas& c_;
-    const TSetPrint& options_;
     double date_;
     const TBillingListData& data_;
     const TYpx& ypx_;
-
-    int page_ = 1;
-    bool headerPending_ = true;
-    bool subtotalPending_ = false;
-    bool newPagePending_ = false;
-    int rowCounter_ = 0;
     double pageOver_ = 0.0, pageArrears_ = 0.0, houseOver_ = 0.0, houseArrears_ = 0.0;
-    int subtotalPage_ = -1;
 };
 
 void ListWriter::row(int ownerIndex, const Predpis& billing, bool lastOwner)
 {
     const Najomnik& owner = *data_.model.NajomniciList.Items(ownerIndex);
-    const int h = list_.rowHeight();
     // Classified as it prints: a balance that reads 0,00 is no arrear.
     const double balance = numfmt::roundByFormat(billing.zostatok, QStringLiteral("0.00"));
     list_.row(owner, money(balance));
@@ -80,22 +74,7 @@ void ListWriter::row(int ownerIndex, const Predpis& billing, bool lastOwner)
         pageOver_ += balance;
         houseOver_ += balance;
     }
-    ++rowCounter_;
-    if (list_.y + h >= list_.rowLimit()) {
-        headerPending_ = subtotalPending_ = true;
-        rowCounter_ = 0;
-    }
-    if (options_.rowLines)
-        rowCounter_ = 2;
-    if (rowCounter_ == 2 && !lastOwner) {
-        list_.separator(list_.y + h);
-        rowCounter_ = 0;
-    }
-    list_.y += h;
-    if (list_.y >= list_.rowLimit() - list_.lineHeight()) {
-        headerPending_ = subtotalPending_ = true;
-        rowCounter_ = 0;
-    }
+    pages_.rowDone(lastOwner);
 }
 
 void ListWriter::sumsLines(const QString& overLabel, double over, const QString& arrearsLabel, double arrears)
@@ -114,7 +93,7 @@ void ListWriter::subtotal()
     list_.y += int(0.3 * list_.lineHeight());
     sumsLines(QStringLiteral("Preplatky spolu:"), pageOver_, QStringLiteral("Nedoplatky spolu:"), pageArrears_);
     pageOver_ = pageArrears_ = 0.0;
-    list_.pageNumber(page_);
+    list_.pageNumber(pages_.page());
 }
 
 void ListWriter::run()
@@ -122,47 +101,13 @@ void ListWriter::run()
     const YpxModel& model = data_.model;
     const std::vector<TAdrGroup> groups = getAllAdr(&model.NajomniciList);
     const std::vector<int> billings = billingOfEachOwner(date_, &model.NajomniciList, &model.VyuctovaniaList);
-    const int owners = model.NajomniciList.Count();
-    for (size_t gi = 0; gi < groups.size(); ++gi) {
-        const TAdrGroup& group = groups[gi];
-        bool rows = false;
-        for (int i = 0; i < owners; ++i) {
-            const int k = billings[size_t(i)];
-            if (k < 0)
-                continue;
-            if (subtotalPending_) {
-                subtotal();
-                subtotalPending_ = false;
-                rowCounter_ = 0;
-                newPagePending_ = true;
-                subtotalPage_ = page_;
-            }
-            const Najomnik& owner = *model.NajomniciList.Items(i);
-            if (owner.adresaId != group.adresaId || owner.vchod != group.vchod)
-                continue;
-            rows = true;
-            if (newPagePending_) {
-                list_.stamp();
-                list_.newPage();
-                newPagePending_ = false;
-                ++page_;
-            }
-            if (headerPending_) {
-                list_.header(entranceLine(group, ypx_));
-                headerPending_ = false;
-            }
-            row(i, *model.VyuctovaniaList.Items(k), i == owners - 1);
-        }
-        const bool last = gi + 1 == groups.size();
-        if ((!last && options_.byEntrance) || list_.y >= list_.rowLimit() - list_.lineHeight()) {
-            headerPending_ = true;
-            if (rows) {
-                subtotalPending_ = true;
-                subtotalPage_ = -1;
-            }
-            rowCounter_ = 0;
-        }
-    }
+    pages_.walk(groups, model.NajomniciList,
+                THouseListSteps{[&](int i) { return billings[size_t(i)]; },
+                                [this](const TAdrGroup& group) { list_.header(entranceLine(group, ypx_)); },
+                                [&](int i, int k, bool lastOwner) {
+                                    row(i, *model.VyuctovaniaList.Items(k), lastOwner);
+                                },
+                                [this] { subtotal(); }});
     if (groups.empty()) {
         list_.stamp();
         return;
@@ -170,9 +115,7 @@ void ListWriter::run()
 
     // The house totals close the list, on a page of their own when the
     // page's foot has no room left for them.
-    if (subtotalPage_ != page_)
-        subtotalPending_ = true;
-    if (subtotalPending_) {
+    if (pages_.closingSubtotal()) {
         subtotal();
         list_.y += list_.lineHeight();
     } else {
@@ -180,11 +123,8 @@ void ListWriter::run()
         list_.y += list_.lineHeight();
     }
     const int boxBottom = list_.y + 2 * half() + small();
-    if (boxBottom + list_.lineHeight() - small() >= list_.bottomLine()) {
-        list_.stamp();
-        list_.newPage();
-        ++page_;
-    }
+    if (boxBottom + list_.lineHeight() - small() >= list_.bottomLine())
+        pages_.turnPage();
     c_.setFont(TFontSpec{housesheet::kArial, list_.scale().y(90), true});
     c_.setPen(TPenSpec{});
     c_.setBrushClear();
@@ -194,7 +134,7 @@ void ListWriter::run()
     sumsLines(QStringLiteral("Preplatky spolu za dom:"), houseOver_, QStringLiteral("Nedoplatky spolu za dom:"),
               houseArrears_);
     c_.setBold(false);
-    list_.pageNumber(page_);
+    list_.pageNumber(pages_.page());
     list_.stamp();
 }
 
