@@ -4,6 +4,7 @@
 #include "printout/amounttext.h"
 #include "printout/celltext.h"
 #include "printout/entranceheading.h"
+#include "printout/flatlistpage.h"
 #include "printout/furniture.h"
 #include "printout/owneraccount.h"
 #include "printout/paymentfigures.h"
@@ -17,12 +18,8 @@
 #include "common/ui/ownerdraw.h"
 #include "oplex/oplex.h"
 
-#include <algorithm>
 
 namespace {
-
-const QColor kGrey(219, 219, 219);
-const QColor kLightGrey(245, 245, 245);
 
 struct Sums {
     double prescribed = 0.0, paid = 0.0, overpaid = 0.0, arrears = 0.0, surplus = 0.0, deficit = 0.0;
@@ -56,7 +53,6 @@ public:
 private:
     // The list's columns scale vertically, as the water list's do.
     int col(int units) const { return L_ + s_.y(units); }
-    int rule() const { return std::max(1, int(10 * s_.sy)); }
     void header(const TAdrGroup& group);
     void row(int ownerIndex, const TPaymentListRow& figures);
     void sumsLines(const Sums& sums);
@@ -86,18 +82,8 @@ void ListWriter::header(const TAdrGroup& group)
     const TYpx& ypx = data_.ypx;
     c_.setFont({QStringLiteral("Arial CE"), s_.y(100)});
     c_.setPen({Qt::black, 1});
-    TInfo info;
-    info.scaleX = s_.sx;
-    info.scaleY = s_.sy;
-    info.x = L_;
-    info.y = 100;
-    y_ = PrintAdresa(0, info, &c_, ypx) + s_.y(140) + 50;
-
-    c_.setPen({kGrey, 1});
-    c_.setBrushColor(kLightGrey);
-    c_.rectangle(L_, y_, L_ + s_.x(4270) + s_.x(30), y_ + s_.y(160));
-    c_.setPen({Qt::black, 1});
-    c_.setBrushClear();
+    y_ = flatlist::addressBlock(c_, s_, 100, ypx);
+    flatlist::titleFrame(c_, s_, y_);
     c_.setFont({QStringLiteral("Arial CE"), s_.y(100), true});
     c_.textOutRight(col(4270), int(y_ + 0.7 * s_.y(30)), QStringLiteral("PREHĽAD PLATIEB"));
     y_ += s_.y(160);
@@ -117,15 +103,7 @@ void ListWriter::header(const TAdrGroup& group)
     }
 
     c_.setFont({QStringLiteral("Arial CE"), s_.y(100), true});
-    const int bandBottom = int(y_ + 2 * s_.y(110) + 0.7 * s_.y(20));
-    c_.setPen({kLightGrey, 1});
-    c_.setBrushColor(kLightGrey);
-    c_.rectangle(L_, y_, L_ + width_, bandBottom);
-    c_.setPen({Qt::black, 1});
-    c_.setBrushClear();
-    c_.line(L_, y_, L_ + width_, y_);
-    for (int k = 0; k < rule(); ++k)
-        c_.line(L_, bandBottom + k, L_ + width_, bandBottom + k);
+    flatlist::captionBand(c_, s_, y_);
     c_.setFontHeight(s_.y(90));
     const int middle = y_ + s_.y(110) - c_.font().height / 2;
     const int upper = int(y_ + 0.5 * s_.y(20));
@@ -160,11 +138,7 @@ void ListWriter::header(const TAdrGroup& group)
 void ListWriter::row(int ownerIndex, const TPaymentListRow& r)
 {
     const Najomnik& owner = *data_.owners.Items(ownerIndex);
-    c_.setPen({kGrey, 1});
-    c_.line(col(1800), y_, col(1800), int(y_ + 0.95 * rowHeight_));
-    c_.setPen({Qt::black, 1});
-    c_.setBrushClear();
-    c_.setRegular();
+    flatlist::rowGrid(c_, s_, y_, rowHeight_);
     const int textTop = y_ + (rowHeight_ - c_.font().height) / 2;
     c_.textOut(col(20), textTop, QString::number(owner.cisloBytu));
     c_.textOut(col(180), textTop, QString::number(owner.id) + QLatin1Char('-') + QString::number(owner.idPor));
@@ -204,9 +178,7 @@ void ListWriter::sumsLines(const Sums& sums)
 
 void ListWriter::sumsBlock(int ruleTop)
 {
-    c_.setPen({Qt::black, 1});
-    for (int k = 0; k < rule(); ++k)
-        c_.line(L_, ruleTop + k, L_ + width_, ruleTop + k);
+    flatlist::thickRule(c_, s_, ruleTop);
     y_ = int(y_ + 0.3 * s_.y(140));
     sumsLines(page_sums_);
     page_sums_ = Sums{};
@@ -233,14 +205,8 @@ void ListWriter::pageNumberAndStamp()
 {
     c_.setRegular();
     c_.setFontHeight(s_.y(100));
-    c_.setBrushClear();
     c_.setPen({Qt::black, 1});
-    c_.textOutRight(L_ + width_, s_.y(6450), QStringLiteral("- %1 -").arg(page_));
-    ++page_;
-    TInfo info;
-    info.x = s_.x(300);
-    info.y = s_.y(6450);
-    PrintVytlacene(info, data_.footer, &c_);
+    flatlist::pageNumberAndStamp(c_, s_, page_++, data_.footer);
 }
 
 void ListWriter::newPage()
@@ -256,7 +222,7 @@ void ListWriter::run()
     const std::vector<TAdrGroup> groups = getAllAdr(&data_.owners);
     const int owners = data_.owners.Count();
     const double pageFull = s_.y(6150) - 0.4 * rowHeight_ - 3 * s_.y(110);
-    int counter = 0;
+    flatlist::TRowRuler ruler(rowLines_);
     for (size_t g = 0; g < groups.size(); ++g) {
         const TAdrGroup& group = groups[g];
         const bool lastGroup = g + 1 == groups.size();
@@ -275,17 +241,8 @@ void ListWriter::run()
             page_sums_.add(figures, options_);
             house_.add(figures, options_);
             rowsOnPage_ = true;
-            ++counter;
             const bool full = y_ >= pageFull;
-            if (full)
-                counter = 0;
-            if (rowLines_)
-                counter = 2;
-            if (counter == 2 && i != owners - 1) {
-                c_.setPen({Qt::black, 1});
-                c_.line(L_, y_ + rowHeight_, L_ + width_, y_ + rowHeight_);
-                counter = 0;
-            }
+            ruler.after(c_, s_, y_, rowHeight_, full, i == owners - 1);
             y_ += rowHeight_;
             if (full) {
                 sumsBlock(int(y_ + 0.2 * s_.y(140)));
@@ -299,7 +256,7 @@ void ListWriter::run()
             continue;
         if (rowsOnPage_)
             sumsBlock(y_ + 5);
-        counter = 0;
+        ruler.reset();
         if (lastGroup) {
             houseBlock();
             pageNumberAndStamp();

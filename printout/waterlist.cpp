@@ -2,6 +2,7 @@
 
 #include "printout/canvas.h"
 #include "printout/entranceheading.h"
+#include "printout/flatlistpage.h"
 #include "printout/furniture.h"
 #include "printout/metersort.h"
 #include "printout/printframe.h"
@@ -88,22 +89,13 @@ private:
 void WaterListWriter::addressBlock()
 {
     c_.setFont({QStringLiteral("Arial CE"), c_.font().height});
-    TInfo info;
-    info.scaleX = s_.sx;
-    info.scaleY = s_.sy;
-    info.x = L_;
-    info.y = s_.y(100);
-    y_ = PrintAdresa(0, info, &c_, data_.ypx) + s_.y(140) + 50;
+    y_ = flatlist::addressBlock(c_, s_, s_.y(100), data_.ypx);
 }
 
 void WaterListWriter::titleBox(const QString& subtitle)
 {
     c_.setBold(true);
-    c_.setBrushColor(kLightGrey);
-    c_.setPen({kGrey, 1});
-    c_.rectangle(L_, y_, L_ + s_.x(4270) + s_.x(30), y_ + s_.y(160));
-    c_.setPen({Qt::black, 1});
-    c_.setBrushClear();
+    flatlist::titleFrame(c_, s_, y_);
     c_.setFontHeight(s_.y(140));
     c_.textOutRight(L_ + s_.x(4270), int(y_ + 0.7 * s_.x(30)), QStringLiteral("VYÚČTOVANIE VODY"));
     c_.setFont({QStringLiteral("Arial CE"), s_.y(115), false, true});
@@ -125,15 +117,7 @@ void WaterListWriter::header(const TAdrGroup& group)
     }
     c_.setFont({QStringLiteral("Arial CE"), s_.y(90), true});
     y_ = int(y_ + 0.7 * s_.y(140));
-    const int bandBottom = int(y_ + 2 * s_.y(110) + 0.7 * s_.y(20));
-    c_.setPen({kLightGrey, 1});
-    c_.setBrushColor(kLightGrey);
-    c_.rectangle(L_, y_, L_ + width_, bandBottom);
-    c_.setPen({Qt::black, 1});
-    c_.setBrushClear();
-    c_.line(L_, y_, L_ + width_, y_);
-    for (int k = 0; k < std::max(1, int(10 * s_.sy)); ++k)
-        c_.line(L_, bandBottom + k, L_ + width_, bandBottom + k);
+    flatlist::captionBand(c_, s_, y_);
     const int middle = y_ + s_.y(110) - c_.font().height / 2;
     c_.textOut(col(20), middle, QStringLiteral("Byt"));
     c_.textOut(col(180), middle, QStringLiteral("ID číslo"));
@@ -153,11 +137,7 @@ void WaterListWriter::row(int ownerIndex, int rowHeight)
 {
     const Najomnik& owner = *data_.owners.Items(ownerIndex);
     const int textTop = y_ + (rowHeight - c_.font().height) / 2;
-    c_.setPen({kGrey, 1});
-    c_.line(col(1800), y_, col(1800), int(y_ + 0.95 * rowHeight));
-    c_.setPen({Qt::black, 1});
-    c_.setBrushClear();
-    c_.setRegular();
+    flatlist::rowGrid(c_, s_, y_, rowHeight);
     c_.textOut(col(20), textTop, QString::number(owner.cisloBytu));
     c_.textOut(col(180), textTop,
                numfmt::formatFloat(QStringLiteral("000000"), owner.id) + QLatin1Char('-')
@@ -192,9 +172,7 @@ void WaterListWriter::row(int ownerIndex, int rowHeight)
 
 void WaterListWriter::sumsBlock(int ruleTop)
 {
-    c_.setPen({Qt::black, 1});
-    for (int k = 0; k < std::max(1, int(10 * s_.sy)); ++k)
-        c_.line(L_, ruleTop + k, L_ + width_, ruleTop + k);
+    flatlist::thickRule(c_, s_, ruleTop);
     c_.setBold(true);
     y_ = int(y_ + 0.5 * s_.y(140));
     c_.textOut(col(650), y_, QStringLiteral("Spolu:"));
@@ -207,13 +185,7 @@ void WaterListWriter::sumsBlock(int ruleTop)
 
 void WaterListWriter::pageNumberAndStamp()
 {
-    c_.setBrushClear();
-    c_.textOutRight(L_ + width_, s_.y(6450), QStringLiteral("- %1 -").arg(page_));
-    ++page_;
-    TInfo info;
-    info.x = s_.x(300);
-    info.y = s_.y(6450);
-    PrintVytlacene(info, data_.footer, &c_);
+    flatlist::pageNumberAndStamp(c_, s_, page_++, data_.footer);
     stampOnPage_ = true;
 }
 
@@ -233,7 +205,7 @@ void WaterListWriter::flats()
     const std::vector<TAdrGroup> groups = getAllAdr(&data_.owners);
     const int rowHeight = layout_.rowHeightPixels(c_.dpiY());
     const int owners = data_.owners.Count();
-    int counter = 0;
+    flatlist::TRowRuler ruler(layout_.rowLines);
     for (size_t g = 0; g < groups.size(); ++g) {
         const TAdrGroup& group = groups[g];
         const bool lastGroup = g + 1 == groups.size();
@@ -248,17 +220,8 @@ void WaterListWriter::flats()
             row(i, rowHeight);
             rowsOnPage_ = true;
             flatsPrinted_ = true;
-            ++counter;
             const bool pageFull = y_ >= pageLimit(rowHeight);
-            if (pageFull)
-                counter = 0;
-            if (layout_.rowLines)
-                counter = 2;
-            if (counter == 2 && i != owners - 1) {
-                c_.setPen({Qt::black, 1});
-                c_.line(L_, y_ + rowHeight, L_ + width_, y_ + rowHeight);
-                counter = 0;
-            }
+            ruler.after(c_, s_, y_, rowHeight, pageFull, i == owners - 1);
             y_ += rowHeight;
             if (pageFull) {
                 sumsBlock(int(y_ + 0.2 * s_.y(140)));
@@ -270,7 +233,7 @@ void WaterListWriter::flats()
         if (endOfPage && rowsOnPage_) {
             sumsBlock(y_ + 5);
             c_.setRegular();
-            counter = 0;
+            ruler.reset();
             pageNumberAndStamp();
             if (!lastGroup)
                 newPage();
