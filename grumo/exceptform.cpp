@@ -6,7 +6,7 @@
 
 #include "common/platform/apppaths.h"
 #include "common/platform/fonts.h"
-#include "common/ui/filedialogs.h"
+#include "common/ui/textfilesave.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -411,21 +411,11 @@ void TexceptionForm::sendOverInternet()
 
 void TexceptionForm::Button2Click()
 {
-    filedialogs::Request request;
-    request.title = QStringLiteral("Uložiť ako ...");
-    request.filter = QStringLiteral("Všetky súbory|*.*|Textové súbory|*.txt");
-    request.filterIndex = 2;
-    request.defaultSuffix = QStringLiteral("txt");
-    request.confirmOverwrite = true;
-    const QString fileName = filedialogs::saveFileName(this, request);
-    if (fileName.isEmpty())
-        return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(errorreport::savedFileText(BuildReport(), logLines())) < 0 || !file.commit()) {
+    const textfilesave::Result saved = textfilesave::saveAs(
+        this, QStringLiteral("Uložiť ako ..."), true,
+        [this] { return errorreport::savedFileText(BuildReport(), logLines()); });
+    if (saved.outcome == textfilesave::Outcome::Failed)
         label12_->setText(QStringLiteral("Chyba, nepodarilo sa vytvoriť súbor ..."));
-        return;
-    }
 }
 
 void TexceptionForm::closeEvent(QCloseEvent* event)

@@ -1,7 +1,7 @@
 #include "common/ui/logform.h"
 
 #include "common/io/safesave.h"
-#include "common/ui/filedialogs.h"
+#include "common/ui/textfilesave.h"
 #include "mesgo/mesgo.h"
 
 #include <QHBoxLayout>
@@ -10,6 +10,17 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+namespace {
+// One line of the file a line of the window, each ended, in UTF-8.
+QByteArray linesText(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
+}
+} // namespace
 
 TLogForm::TLogForm(QWidget* parent) : QDialog(parent)
 {
@@ -92,27 +103,15 @@ bool TLogForm::showIfAny()
 
 bool TLogForm::saveReport()
 {
-    filedialogs::Request request;
-    request.title = QStringLiteral("Uložiť log súboru ...");
-    request.filter = QStringLiteral("Všetky súbory|*.*|Textové súbory|*.txt");
-    request.filterIndex = 2;
-    request.defaultSuffix = QStringLiteral("txt");
-    request.confirmOverwrite = false;
-    const QString fileName = filedialogs::saveFileName(this, request);
-    if (fileName.isEmpty())
-        return false;
-    if (!writeLines(fileName, lines())) {
+    const textfilesave::Result saved = textfilesave::saveAs(this, QStringLiteral("Uložiť log súboru ..."), false,
+                                                            [this] { return linesText(lines()); });
+    if (saved.outcome == textfilesave::Outcome::Failed)
         MyMessage(QStringLiteral("Chyba!"),
-                  QStringLiteral("Výpis sa nepodarilo uložiť do súboru\n%1").arg(fileName), mesgo::kNotice);
-        return false;
-    }
-    return true;
+                  QStringLiteral("Výpis sa nepodarilo uložiť do súboru\n%1").arg(saved.fileName), mesgo::kNotice);
+    return saved.outcome == textfilesave::Outcome::Saved;
 }
 
 bool TLogForm::writeLines(const QString& fileName, const QStringList& lines)
 {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + '\n';
-    return bool(safesave::save(fileName, bytes));
+    return bool(safesave::save(fileName, linesText(lines)));
 }
