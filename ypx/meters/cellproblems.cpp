@@ -1,5 +1,6 @@
 #include "ypx/meters/cellproblems.h"
 
+#include "common/text/numfmt.h"
 #include "ypx/meters/meterdates.h"
 
 namespace cellproblems {
@@ -23,6 +24,27 @@ std::optional<double> requiredDate(const QString& cell, int row, int column, std
     if (!day)
         problems.push_back({row, column, notADate(cell)});
     return day;
+}
+
+std::optional<double> requiredNumber(const QString& cell, const QString& what, int row, int column,
+                                     std::vector<CellProblem>& problems)
+{
+    if (cell.trimmed().isEmpty()) {
+        problems.push_back({row, column, missing(what)});
+        return std::nullopt;
+    }
+    const auto value = numfmt::parse(cell);
+    if (!value)
+        problems.push_back({row, column, notANumber(cell)});
+    return value;
+}
+
+bool isBlankNumber(const QString& cell)
+{
+    if (cell.trimmed().isEmpty())
+        return true;
+    const auto value = numfmt::parse(cell);
+    return value && *value == 0.0;
 }
 
 QString line(const QString& grid, const QString& columnTitle, const CellProblem& problem)

@@ -24,6 +24,14 @@ QString missing(const QString& what);
 // date, or not a date) is added to problems for that row and column.
 std::optional<double> requiredDate(const QString& cell, int row, int column, std::vector<CellProblem>& problems);
 
+// A cell that must hold a number: its value, or nullopt once the reason
+// ("chýba <what>", or not a number) is added to problems.
+std::optional<double> requiredNumber(const QString& cell, const QString& what, int row, int column,
+                                     std::vector<CellProblem>& problems);
+
+// A number cell nobody filled in: nothing, or 0.
+bool isBlankNumber(const QString& cell);
+
 // "Studená voda, riadok 3, Dátum zmeny: „31.02.2008“ nie je dátum."
 QString line(const QString& grid, const QString& columnTitle, const CellProblem& problem);
 // The message that refuses storing: a heading, then the lines (at most

@@ -9,14 +9,6 @@ namespace heatperiods {
 
 namespace {
 const QString kZero = QStringLiteral("0");
-
-bool blankNumber(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return true;
-    const auto value = numfmt::parse(text);
-    return value && *value == 0.0;
-}
 } // namespace
 
 bool isAdmissibleUnit(int mj)
@@ -37,7 +29,7 @@ HeatPeriodRowText emptyRow() { return {QString(), QString(), kZero, kZero}; }
 
 bool isBlank(const HeatPeriodRowText& row)
 {
-    return row.od.trimmed().isEmpty() && row.do_.trimmed().isEmpty() && blankNumber(row.spotreba);
+    return row.od.trimmed().isEmpty() && row.do_.trimmed().isEmpty() && cellproblems::isBlankNumber(row.spotreba);
 }
 
 std::vector<HeatPeriodRowText> rowsOf(const Kurenie& item)
@@ -58,19 +50,13 @@ Parsed parse(const std::vector<HeatPeriodRowText>& rows, int fs)
             continue;
         const std::size_t problemsBefore = parsed.problems.size();
         TMeracVyuct period;
-        auto readDay = [&](const QString& cell, int column, double& into) {
-            if (const auto day = cellproblems::requiredDate(cell, r, column, parsed.problems))
-                into = *day;
-        };
-        readDay(text.od, kOd, period.od);
-        readDay(text.do_, kDo, period.do_);
-        if (text.spotreba.trimmed().isEmpty()) {
-            parsed.problems.push_back({r, kSpotreba, cellproblems::missing(QStringLiteral("spotreba"))});
-        } else if (const auto value = numfmt::parse(text.spotreba)) {
+        if (const auto day = cellproblems::requiredDate(text.od, r, kOd, parsed.problems))
+            period.od = *day;
+        if (const auto day = cellproblems::requiredDate(text.do_, r, kDo, parsed.problems))
+            period.do_ = *day;
+        if (const auto value =
+                cellproblems::requiredNumber(text.spotreba, QStringLiteral("spotreba"), r, kSpotreba, parsed.problems))
             period.spotreba = *value;
-        } else {
-            parsed.problems.push_back({r, kSpotreba, cellproblems::notANumber(text.spotreba)});
-        }
         if (parsed.problems.size() != problemsBefore)
             continue;
         period.druh = 3;
@@ -94,18 +80,9 @@ void replace(Kurenie& item, std::vector<TMeracVyuct>& periods, const CenyList_t*
 
 QString columnTitle(int column)
 {
-    switch (column) {
-    case kOd:
-        return QStringLiteral("Dátum Od");
-    case kDo:
-        return QStringLiteral("Dátum Do");
-    case kSpotreba:
-        return QStringLiteral("Spotreba");
-    case kNaklady:
-        return QStringLiteral("Náklady");
-    default:
-        return QStringLiteral("P.č.");
-    }
+    static const QString titles[] = {QStringLiteral("P.č."), QStringLiteral("Dátum Od"), QStringLiteral("Dátum Do"),
+                                     QStringLiteral("Spotreba"), QStringLiteral("Náklady")};
+    return titles[column >= kOd && column <= kNaklady ? column : 0];
 }
 
 } // namespace heatperiods

@@ -26,12 +26,7 @@ std::vector<HeatPriceRowText> rowsOf(const CenyList_t& prices)
 
 bool isBlank(const HeatPriceRowText& row)
 {
-    if (!row.od.trimmed().isEmpty() || !row.do_.trimmed().isEmpty())
-        return false;
-    if (row.cena.trimmed().isEmpty())
-        return true;
-    const auto value = numfmt::parse(row.cena);
-    return value && *value == 0.0;
+    return row.od.trimmed().isEmpty() && row.do_.trimmed().isEmpty() && cellproblems::isBlankNumber(row.cena);
 }
 
 Parsed parse(const std::vector<HeatPriceRowText>& rows)
@@ -43,18 +38,12 @@ Parsed parse(const std::vector<HeatPriceRowText>& rows)
             continue;
         const std::size_t problemsBefore = parsed.problems.size();
         TCenaV line;
-        auto readDay = [&](const QString& cell, int column, double& into) {
-            if (const auto day = cellproblems::requiredDate(cell, r, column, parsed.problems))
-                into = *day;
-        };
-        readDay(text.od, kOd, line.od);
-        readDay(text.do_, kDo, line.do_);
-        if (text.cena.trimmed().isEmpty())
-            parsed.problems.push_back({r, kCena, cellproblems::missing(QStringLiteral("cena"))});
-        else if (const auto value = numfmt::parse(text.cena))
+        if (const auto day = cellproblems::requiredDate(text.od, r, kOd, parsed.problems))
+            line.od = *day;
+        if (const auto day = cellproblems::requiredDate(text.do_, r, kDo, parsed.problems))
+            line.do_ = *day;
+        if (const auto value = cellproblems::requiredNumber(text.cena, QStringLiteral("cena"), r, kCena, parsed.problems))
             line.cena = *value;
-        else
-            parsed.problems.push_back({r, kCena, cellproblems::notANumber(text.cena)});
         if (!text.fs.trimmed().isEmpty()) {
             bool ok = false;
             const int fs = text.fs.trimmed().toInt(&ok);
@@ -76,18 +65,9 @@ void replace(CenyList_t& prices, const std::vector<TCenaV>& lines) { replacePric
 
 QString columnTitle(int column)
 {
-    switch (column) {
-    case kOd:
-        return QStringLiteral("Dátum Od");
-    case kDo:
-        return QStringLiteral("Dátum Do");
-    case kCena:
-        return QStringLiteral("Cena za MJ");
-    case kFs:
-        return QStringLiteral("FS");
-    default:
-        return QStringLiteral("P.č.");
-    }
+    static const QString titles[] = {QStringLiteral("P.č."), QStringLiteral("Dátum Od"), QStringLiteral("Dátum Do"),
+                                     QStringLiteral("Cena za MJ"), QStringLiteral("FS")};
+    return titles[column >= kOd && column <= kFs ? column : 0];
 }
 
 } // namespace heatprices
