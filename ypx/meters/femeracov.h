@@ -173,6 +173,13 @@ private:
     bool isHouseContext(int context) const { return context == kCtxDomSV || context == kCtxDomTV; }
     int mediumOfContext(int context) const;
     void scrollAfterCommand(TMeterGrid* grid, int context, int flatOffset, int houseOffset);
+    // The context's grid when its last row holds a meter (a serial): rows
+    // are added only under one.
+    TMeterGrid* gridEndingInMeter(int context) const;
+    void appendRowsAndScroll(TMeterGrid* grid, int context, const std::vector<QStringList>& rows, int flatOffset,
+                             int houseOffset);
+    // The context of the grid the shown page edits; 0 when it shows none.
+    int shownGridContext() const;
     void writeReadingKind(const QString& code);
     void bulkNewDate();
     void bulkDeleteDate();

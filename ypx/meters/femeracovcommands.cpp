@@ -80,6 +80,35 @@ void TFEMeracov::scrollAfterCommand(TMeterGrid* grid, int context, int flatOffse
         grid->setTopRow(grid->rowCount() - (house ? houseOffset : flatOffset));
 }
 
+TMeterGrid* TFEMeracov::gridEndingInMeter(int context) const
+{
+    TMeterGrid* grid = gridOfContext(context);
+    return grid && !grid->text(grid->rowCount() - 1, 2).isEmpty() ? grid : nullptr;
+}
+
+void TFEMeracov::appendRowsAndScroll(TMeterGrid* grid, int context, const std::vector<QStringList>& rows,
+                                     int flatOffset, int houseOffset)
+{
+    const QSignalBlocker quiet(grid);
+    gridrows::appendRows(*grid, rows);
+    scrollAfterCommand(grid, context, flatOffset, houseOffset);
+    grid->viewport()->update();
+}
+
+int TFEMeracov::shownGridContext() const
+{
+    QWidget* shown = pages->currentWidget();
+    if (shown == FrFEMerac11)
+        return kCtxSV;
+    if (shown == FrFEMerac21)
+        return kCtxTV;
+    if (shown == FrFEMerac41) {
+        const int tab = FrFEMerac41->TabSh->currentIndex();
+        return tab == TFrFEMerac4::kTabSV ? kCtxDomSV : tab == TFrFEMerac4::kTabTV ? kCtxDomTV : 0;
+    }
+    return 0;
+}
+
 void TFEMeracov::MoznostiPopup()
 {
     const int context = actionContext(Vmenameraa1);
@@ -128,18 +157,14 @@ void TFEMeracov::Odpisstavuvody1Click()
 void TFEMeracov::Vmenameraa1Click()
 {
     const int context = actionContext(Vmenameraa1);
-    TMeterGrid* grid = gridOfContext(context);
+    TMeterGrid* grid = gridEndingInMeter(context);
     if (!grid)
         return;
-    const int count = grid->rowCount();
-    if (grid->text(count - 1, 2).isEmpty())
-        return;
-    const QSignalBlocker quiet(grid);
     // The old meter's end reading, then the new meter's start reading.
-    gridrows::appendRows(*grid, {{QString(), grid->text(count - 1, 2), QStringLiteral("0"), QStringLiteral("3")},
-                                 {QString(), QString(), QStringLiteral("0"), QStringLiteral("1")}});
-    scrollAfterCommand(grid, context, 4, 6);
-    grid->viewport()->update();
+    appendRowsAndScroll(grid, context,
+                        {{QString(), grid->text(grid->rowCount() - 1, 2), QStringLiteral("0"), QStringLiteral("3")},
+                         {QString(), QString(), QStringLiteral("0"), QStringLiteral("1")}},
+                        4, 6);
 }
 
 void TFEMeracov::Novmera1Click()
@@ -160,17 +185,10 @@ void TFEMeracov::Novmera1Click()
 void TFEMeracov::Przdnyriadok1Click()
 {
     const int context = actionContext(Przdnyriadok1);
-    TMeterGrid* grid = gridOfContext(context);
-    if (!grid)
-        return;
-    const int count = grid->rowCount();
     // A grid never ends in two rows without a serial this way.
-    if (grid->text(count - 1, 2).isEmpty())
-        return;
-    const QSignalBlocker quiet(grid);
-    gridrows::appendRows(*grid, {{QString(), QString(), QStringLiteral("0"), QStringLiteral("-1")}});
-    scrollAfterCommand(grid, context, kFlatRows, kHouseRows);
-    grid->viewport()->update();
+    if (TMeterGrid* grid = gridEndingInMeter(context))
+        appendRowsAndScroll(grid, context, {{QString(), QString(), QStringLiteral("0"), QStringLiteral("-1")}},
+                            kFlatRows, kHouseRows);
 }
 
 void TFEMeracov::Vymazariadok1Click()
@@ -216,17 +234,9 @@ void TFEMeracov::Odpisspotrebyvody1Click() { writeReadingKind(QStringLiteral("2"
 void TFEMeracov::AddRowExecute()
 {
     dbgLog(kOwner, QStringLiteral("AddRowExecute"), "()");
-    int context = 0;
-    if (pages->currentWidget() == FrFEMerac11)
-        context = kCtxSV;
-    else if (pages->currentWidget() == FrFEMerac21)
-        context = kCtxTV;
-    else if (pages->currentWidget() == FrFEMerac41) {
-        const int tab = FrFEMerac41->TabSh->currentIndex();
-        context = tab == TFrFEMerac4::kTabSV ? kCtxDomSV : tab == TFrFEMerac4::kTabTV ? kCtxDomTV : -1;
-    } else {
+    const int context = shownGridContext();
+    if (context == 0)
         return;
-    }
     setCommandContext(context);
     Odpisstavuvody1Click();
 }
@@ -264,16 +274,8 @@ void TFEMeracov::DelRowExecute()
     if (MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať označený riadok?"), mesgo::kQuestion)
         != mesgo::kYes)
         return;
-    int context = 0;
-    if (shown == FrFEMerac11)
-        context = kCtxSV;
-    else if (shown == FrFEMerac21)
-        context = kCtxTV;
-    else if (shown == house && house->TabSh->currentIndex() == TFrFEMerac4::kTabSV)
-        context = kCtxDomSV;
-    else if (shown == house && house->TabSh->currentIndex() == TFrFEMerac4::kTabTV)
-        context = kCtxDomTV;
-    else
+    const int context = shownGridContext();
+    if (context == 0)
         return;
     setCommandContext(context);
     Vymazariadok1Click();
