@@ -41,6 +41,7 @@ class TFrPrikazEB;
 class TFrOfflineZoz;
 class TOffLineFile;
 class TFrHrCertif;
+struct TPlatbaData;
 
 // Where the window finds and keeps the bank password of a client ID outside
 // the settings (the system keyring); either may be empty.
@@ -177,6 +178,18 @@ private:
     // error or the missing confirmation told (false).
     bool finishCertification(const QString& reply, const QStringList& confirmations);
     void connectMassPaymentPages();
+    // A request of the mass payment: `busy` shown while it runs, a failed
+    // connection reported as `step`. The reply's text; nothing when not
+    // connected or the request failed.
+    std::optional<QString> massPaymentReply(const QString& busy, const QString& step, const QString& path,
+                                            const TQuery& query = {});
+    // A button of the mass-payment page: with no batch open at the bank
+    // only `notPending` is shown, else the request runs and its outcome is
+    // shown.
+    void runOnOpenBatch(const QString& step, const QString& notPending, bool (TFBanking::*request)());
+    // The order typed on the payment page as a record of the offline list;
+    // nothing once why it cannot be one is shown.
+    std::optional<TPlatbaData> typedOfflineOrder();
     // Shows the offline list page with the orders of the list file.
     void reloadOfflinePage();
     TOffLineFile offlineFile() const;

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <utility>
 
 namespace vortel {
 
@@ -219,17 +220,28 @@ void TFBanking::FrOfflineZoz1SpeedButton3Click()
     reloadOfflinePage();
 }
 
-bool TFBanking::LoadMassPaymentList()
+std::optional<QString> TFBanking::massPaymentReply(const QString& busy, const QString& step, const QString& path,
+                                                   const TQuery& query)
 {
     if (!connected_)
-        return false;
-    SetStatus(QStringLiteral("Aktualizácia zoznamu ..."));
-    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspaylist.xml"));
+        return std::nullopt;
+    SetStatus(busy);
+    const TBankReply reply = client_->get(path, query);
     if (!reply.ok) {
-        ReportCommError(QStringLiteral("Zoznam platieb"), kCommPrefix, reply.error);
-        return false;
+        ReportCommError(step, kCommPrefix, reply.error);
+        return std::nullopt;
     }
-    const TMassPaymentList list = readMassPaymentList(reply.text);
+    return reply.text;
+}
+
+bool TFBanking::LoadMassPaymentList()
+{
+    const std::optional<QString> reply = massPaymentReply(
+        QStringLiteral("Aktualizácia zoznamu ..."), QStringLiteral("Zoznam platieb"),
+        QStringLiteral("/ebanking/payment/ibxmasspaylist.xml"));
+    if (!reply)
+        return false;
+    const TMassPaymentList list = readMassPaymentList(*reply);
     if (list.kind == TMassPaymentList::Unrecognised)
         return false;
     if (list.kind == TMassPaymentList::Refused) {
@@ -245,16 +257,13 @@ bool TFBanking::LoadMassPaymentList()
 
 bool TFBanking::ConfirmMassPayment()
 {
-    if (!connected_)
+    const std::optional<QString> reply =
+        massPaymentReply(QStringLiteral("Potvrdzuje sa zoznam ..."), QStringLiteral("Potvrdenie"),
+                         QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
+                         massConfirmQuery(frHrCertif_->certification()));
+    if (!reply)
         return false;
-    SetStatus(QStringLiteral("Potvrdzuje sa zoznam ..."));
-    const TBankReply reply =
-        client_->get(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"), massConfirmQuery(frHrCertif_->certification()));
-    if (!reply.ok) {
-        ReportCommError(QStringLiteral("Potvrdenie"), kCommPrefix, reply.error);
-        return false;
-    }
-    const TMassConfirmReply confirmed = readMassConfirmReply(reply.text);
+    const TMassConfirmReply confirmed = readMassConfirmReply(*reply);
     massPayment_.confirmed(confirmed);
     switch (confirmed.kind) {
     case TMassConfirmReply::Refused:
@@ -278,17 +287,13 @@ bool TFBanking::ConfirmMassPayment()
 
 bool TFBanking::CertifyMassPayment()
 {
-    if (!connected_)
-        return false;
-    SetStatus(QStringLiteral("Certifikácia ..."));
-    const TBankReply reply = client_->get(
+    const std::optional<QString> reply = massPaymentReply(
+        QStringLiteral("Certifikácia ..."), QStringLiteral("Certifikácia"),
         QStringLiteral("/ebanking/payment/ibxmasspayconf2.xml"),
         massCertifyQuery(frHrCertif_->certificationCode(), meno_->text(), frHrCertif_->certification()));
-    if (!reply.ok) {
-        ReportCommError(QStringLiteral("Certifikácia"), kCommPrefix, reply.error);
+    if (!reply)
         return false;
-    }
-    const TMassCertifyReply certified = readMassCertifyReply(reply.text);
+    const TMassCertifyReply certified = readMassCertifyReply(*reply);
     if (certified.kind == TMassCertifyReply::Refused) {
         notice(kInformation, certified.error);
         return false;
@@ -301,26 +306,26 @@ bool TFBanking::CertifyMassPayment()
     return true;
 }
 
-void TFBanking::FrHrCertif1SpeedButton1Click()
+void TFBanking::runOnOpenBatch(const QString& step, const QString& notPending, bool (TFBanking::*request)())
 {
-    guarded(QStringLiteral("Zoznam platieb"), [this] {
+    guarded(step, [this, &notPending, request] {
         if (!massPayment_.pending()) {
-            SetStatus(QStringLiteral("Chyba - (Hr. príkaz)!!"));
+            SetStatus(notPending);
             return;
         }
-        SetStatus(LoadMassPaymentList() ? kDone : QStringLiteral("Chyba !!!"));
+        SetStatus((this->*request)() ? kDone : QStringLiteral("Chyba !!!"));
     });
+}
+
+void TFBanking::FrHrCertif1SpeedButton1Click()
+{
+    runOnOpenBatch(QStringLiteral("Zoznam platieb"), QStringLiteral("Chyba - (Hr. príkaz)!!"),
+                   &TFBanking::LoadMassPaymentList);
 }
 
 void TFBanking::FrHrCertif1BtObnovClick()
 {
-    guarded(QStringLiteral("Potvrdenie"), [this] {
-        if (!massPayment_.pending()) {
-            SetStatus(QStringLiteral("Chyba !!!"));
-            return;
-        }
-        SetStatus(ConfirmMassPayment() ? kDone : QStringLiteral("Chyba !!!"));
-    });
+    runOnOpenBatch(QStringLiteral("Potvrdenie"), QStringLiteral("Chyba !!!"), &TFBanking::ConfirmMassPayment);
 }
 
 void TFBanking::FrHrCertif1BtCertifClick()
@@ -333,16 +338,22 @@ void TFBanking::FrHrCertif1BtCertifClick()
     });
 }
 
+std::optional<TPlatbaData> TFBanking::typedOfflineOrder()
+{
+    TTypedOfflineOrder typed = offlineOrderFromTyped(frPlatba_->order(), frPlatba_->typedAmount());
+    if (!typed.order)
+        notice(QStringLiteral("Chyba!"), typed.refusal);
+    return std::move(typed.order);
+}
+
 void TFBanking::FrPlatba1BtAddOffLineClick()
 {
     if (busy_ > 0)
         return;
-    const TTypedOfflineOrder typed = offlineOrderFromTyped(frPlatba_->order(), frPlatba_->typedAmount());
-    if (!typed.order) {
-        notice(QStringLiteral("Chyba!"), typed.refusal);
+    const std::optional<TPlatbaData> order = typedOfflineOrder();
+    if (!order)
         return;
-    }
-    const TListResult added = offlineFile().add(*typed.order);
+    const TListResult added = offlineFile().add(*order);
     if (!added) {
         SetStatus(QStringLiteral("Chyba Offline zápisu!"));
         notice(QStringLiteral("Chyba!"), QStringLiteral("Platobný príkaz sa nepodarilo pridať. ") + added.message);
@@ -375,19 +386,16 @@ void TFBanking::FrPlatba1BtHrAddClick()
 
 bool TFBanking::AddToMassPayment()
 {
-    if (!connected_)
-        return false;
     const std::optional<int64_t> cents = typedAmountCents(frPlatba_->typedAmount());
     if (!cents)
         return false;
-    SetStatus(QStringLiteral("Pridáva sa platba ..."));
-    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"),
-                                          onlineMassAddQuery(frPlatba_->order(), *cents));
-    if (!reply.ok) {
-        ReportCommError(kAddStep, kCommPrefix, reply.error);
+    const std::optional<QString> reply =
+        massPaymentReply(QStringLiteral("Pridáva sa platba ..."), kAddStep,
+                         QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"),
+                         onlineMassAddQuery(frPlatba_->order(), *cents));
+    if (!reply)
         return false;
-    }
-    const TMassAddReply added = readMassAddReply(reply.text);
+    const TMassAddReply added = readMassAddReply(*reply);
     if (!added.paymentResult.isEmpty())
         notice(kInformation, added.paymentResult);
     if (added.kind == TMassAddReply::Refused) {
@@ -438,12 +446,10 @@ void TFBanking::FrPlatba1SpeedButton5Click()
 {
     if (busy_ > 0)
         return;
-    const TTypedOfflineOrder typed = offlineOrderFromTyped(frPlatba_->order(), frPlatba_->typedAmount());
-    if (!typed.order) {
-        notice(QStringLiteral("Chyba!"), typed.refusal);
+    const std::optional<TPlatbaData> order = typedOfflineOrder();
+    if (!order)
         return;
-    }
-    const TListResult replaced = offlineFile().replace(offlineEditIndex_, *typed.order);
+    const TListResult replaced = offlineFile().replace(offlineEditIndex_, *order);
     if (replaced)
         notice(kInformation, QStringLiteral("Platobný príkaz bol úspešne upravený."));
     else
