@@ -72,6 +72,15 @@ QLabel* caption(const QString& text, QWidget* parent)
     return label;
 }
 
+// "Príjem" and "Výdaj" of a cash desk or an account side by side in one row.
+void addTurnoverRow(QGridLayout* grid, int row, QLabel* income, QLabel* expense, QWidget* parent)
+{
+    grid->addWidget(caption(QStringLiteral("Príjem"), parent), row, 0);
+    grid->addWidget(income, row, 1);
+    grid->addWidget(caption(QStringLiteral("Výdaj"), parent), row, 2);
+    grid->addWidget(expense, row, 3);
+}
+
 } // namespace
 
 TFDennik::TFDennik(QWidget* owner) : QDialog(owner)
@@ -223,6 +232,16 @@ void TFDennik::buildMenu()
          [this] { openOpeningBalances(); });
 }
 
+TButtonGroup* TFDennik::entryButtons(const QString& name, int incomeDruh, QWidget* parent)
+{
+    auto* buttons = new TButtonGroup(parent);
+    buttons->setObjectName(name);
+    buttons->setItems({QStringLiteral("Príjem"), QStringLiteral("Výdavok")});
+    buttons->setHorizontal(66);
+    connect(buttons, &TButtonGroup::buttonClicked, this, [this, incomeDruh](int i) { newEntry(incomeDruh + i); });
+    return buttons;
+}
+
 QWidget* TFDennik::buildTopPanel()
 {
     auto* panel = new QFrame(this);
@@ -234,30 +253,19 @@ QWidget* TFDennik::buildTopPanel()
 
     auto* pokladnica = new QGroupBox(QStringLiteral("Pokladnica"), panel);
     auto* pl = new QGridLayout(pokladnica);
-    BtSet2 = new TButtonGroup(pokladnica);
-    BtSet2->setObjectName(QStringLiteral("BtSet2"));
-    BtSet2->setItems({QStringLiteral("Príjem"), QStringLiteral("Výdavok")});
-    BtSet2->setHorizontal(66);
-    connect(BtSet2, &TButtonGroup::buttonClicked, this, [this](int i) { newEntry(1 + i); });
+    BtSet2 = entryButtons(QStringLiteral("BtSet2"), 1, pokladnica);
     pl->addWidget(BtSet2, 0, 0, 1, 4);
     LPokladna = amountLabel(QStringLiteral("LPokladna"), pokladnica);
     poklP = amountLabel(QStringLiteral("poklP"), pokladnica);
     poklV = amountLabel(QStringLiteral("poklV"), pokladnica);
     pl->addWidget(caption(QStringLiteral("Zostatok"), pokladnica), 1, 0);
     pl->addWidget(LPokladna, 1, 1, 1, 3);
-    pl->addWidget(caption(QStringLiteral("Príjem"), pokladnica), 2, 0);
-    pl->addWidget(poklP, 2, 1);
-    pl->addWidget(caption(QStringLiteral("Výdaj"), pokladnica), 2, 2);
-    pl->addWidget(poklV, 2, 3);
+    addTurnoverRow(pl, 2, poklP, poklV, pokladnica);
     row->addWidget(pokladnica);
 
     auto* ucet = new QGroupBox(QStringLiteral("Účet"), panel);
     auto* ul = new QVBoxLayout(ucet);
-    BtSet1 = new TButtonGroup(ucet);
-    BtSet1->setObjectName(QStringLiteral("BtSet1"));
-    BtSet1->setItems({QStringLiteral("Príjem"), QStringLiteral("Výdavok")});
-    BtSet1->setHorizontal(66);
-    connect(BtSet1, &TButtonGroup::buttonClicked, this, [this](int i) { newEntry(3 + i); });
+    BtSet1 = entryButtons(QStringLiteral("BtSet1"), 3, ucet);
     ul->addWidget(BtSet1);
     ul->addStretch(1);
     row->addWidget(ucet);
@@ -275,10 +283,7 @@ QWidget* TFDennik::buildTopPanel()
     // The account's balance under its name, so the account list has the room.
     bl->addWidget(caption(QStringLiteral("Zostatok pre"), banka), 0, 0);
     bl->addWidget(cbUcet, 0, 1, 1, 5);
-    bl->addWidget(caption(QStringLiteral("Príjem"), banka), 1, 0);
-    bl->addWidget(ucetP, 1, 1);
-    bl->addWidget(caption(QStringLiteral("Výdaj"), banka), 1, 2);
-    bl->addWidget(ucetV, 1, 3);
+    addTurnoverRow(bl, 1, ucetP, ucetV, banka);
     bl->addWidget(caption(QStringLiteral("Zostatok"), banka), 1, 4);
     bl->addWidget(LUcet, 1, 5);
     row->addWidget(banka, 1);

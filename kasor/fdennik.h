@@ -69,6 +69,9 @@ protected:
 private:
     void buildMenu();
     QWidget* buildTopPanel();
+    // "Príjem" and "Výdavok" buttons that start a new entry of the kind
+    // incomeDruh (income) or the next one (expense).
+    TButtonGroup* entryButtons(const QString& name, int incomeDruh, QWidget* parent);
     void buildLineMenu();
     void openJournal();
     void setReadOnly();
