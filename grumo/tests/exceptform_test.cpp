@@ -5,6 +5,7 @@
 #include "grumo/reportmail.h"
 
 #include "common/ui/filedialogs.h"
+#include "testsupport/widgets/namedchild.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QTimer>
 #include <stdexcept>
 #include <gtest/gtest.h>
+
+using fixtures::namedChild;
 
 namespace {
 
@@ -75,10 +78,10 @@ TEST(ExceptForm, ThePagesShowTheErrorAndTheTraceWithoutSecrets)
              "20260305.180711 >> TMainForm::Proxy(proxyTajne123) \r\n");
     TexceptionForm form(proxyWithPassword(), TMakerService{});
     form.fill("std::runtime_error", "zlé číslo", "ZoznamNaj", "Verzia programu (ypx.exe): 2.8.0.0", report);
-    EXPECT_EQ(child<QTextEdit>(&form, "errMesg")->toPlainText(),
+    EXPECT_EQ(namedChild<QTextEdit>(form, "errMesg")->toPlainText(),
               "Typ (ClassName):\tstd::runtime_error\nSpráva:\t\tzlé číslo\nVýnimku vyvolal:\tZoznamNaj\n"
               "Verzia programu (ypx.exe): 2.8.0.0");
-    EXPECT_EQ(child<QTextEdit>(&form, "errMesgLog")->toPlainText(),
+    EXPECT_EQ(namedChild<QTextEdit>(form, "errMesgLog")->toPlainText(),
               "20260305.180710 >> TFBanking::Login(https://banka.sk/login \n"
               "20260305.180711 >> TMainForm::Proxy(***) ");
 
@@ -86,7 +89,7 @@ TEST(ExceptForm, ThePagesShowTheErrorAndTheTraceWithoutSecrets)
     for (const Case& c : {Case{false, false, ""}, Case{true, false, "Chyba report súbor sa nenašiel."}}) {
         TexceptionForm other(TNetSetup{}, TMakerService{});
         other.fill("X", "m", "s", "v", c.named ? dir.filePath("ziadny.rpt") : QString());
-        EXPECT_EQ(child<QTextEdit>(&other, "errMesgLog")->toPlainText(), c.log);
+        EXPECT_EQ(namedChild<QTextEdit>(other, "errMesgLog")->toPlainText(), c.log);
     }
 }
 
@@ -95,11 +98,11 @@ TEST(ExceptForm, WithoutTheMakersAddressOnlyEmailAndSavingAreOffered)
     TexceptionForm form(TNetSetup{}, TMakerService{});
     form.fill("X", "m", "s", "v", QString());
     form.show();
-    auto* send = child<QPushButton>(&form, "Button1");
-    auto* asEmail = child<QCheckBox>(&form, "cbEmail");
-    auto* note = child<QLabel>(&form, "Label13");
+    auto* send = namedChild<QPushButton>(form, "Button1");
+    auto* asEmail = namedChild<QCheckBox>(form, "cbEmail");
+    auto* note = namedChild<QLabel>(form, "Label13");
     EXPECT_FALSE(send->isEnabled());
-    EXPECT_TRUE(child<QPushButton>(&form, "Button2")->isEnabled());
+    EXPECT_TRUE(namedChild<QPushButton>(form, "Button2")->isEnabled());
     EXPECT_FALSE(note->isVisible());
     QTest::mouseClick(asEmail, Qt::LeftButton);
     EXPECT_TRUE(note->isVisible());
@@ -111,8 +114,8 @@ TEST(ExceptForm, WithoutTheMakersAddressOnlyEmailAndSavingAreOffered)
     TMakerService service;
     service.address = "https://chyby.example.sk";
     TexceptionForm withService(TNetSetup{}, service);
-    EXPECT_TRUE(child<QPushButton>(&withService, "Button1")->isEnabled());
-    EXPECT_TRUE(child<QLabel>(&withService, "Label15")->text().startsWith(
+    EXPECT_TRUE(namedChild<QPushButton>(withService, "Button1")->isEnabled());
+    EXPECT_TRUE(namedChild<QLabel>(withService, "Label15")->text().startsWith(
         "Chybové hlásenie sa odošle automaticky pomocou www stránky chyby.example.sk."));
 }
 
@@ -125,19 +128,19 @@ TEST(ExceptForm, TheEmailCarriesTheReportAndTheCleanTraceAsAttachment)
     TexceptionForm form(TNetSetup{}, service);
     form.fill("X", "zle", "s", "v", report);
     form.show();
-    QTest::mouseClick(child<QCheckBox>(&form, "cbEmail"), Qt::LeftButton);
-    auto* email = child<QLineEdit>(&form, "email");
+    QTest::mouseClick(namedChild<QCheckBox>(form, "cbEmail"), Qt::LeftButton);
+    auto* email = namedChild<QLineEdit>(form, "email");
     email->clear();
     QTest::keyClicks(email, "spravca@dom.sk");
     {
         RecordedMail mail(false);
-        QTest::mouseClick(child<QPushButton>(&form, "Button1"), Qt::LeftButton);
-        EXPECT_EQ(child<QLabel>(&form, "Label15")->text(),
+        QTest::mouseClick(namedChild<QPushButton>(form, "Button1"), Qt::LeftButton);
+        EXPECT_EQ(namedChild<QLabel>(form, "Label15")->text(),
                   "Spávu sa nepodarilo odoslať. Pravdepodobne nie je nakonfigurovaný program pre odosielanie pošty.");
-        EXPECT_TRUE(child<QPushButton>(&form, "Button1")->isEnabled());
+        EXPECT_TRUE(namedChild<QPushButton>(form, "Button1")->isEnabled());
     }
     RecordedMail mail;
-    QTest::mouseClick(child<QPushButton>(&form, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(form, "Button1"), Qt::LeftButton);
     ASSERT_EQ(mail.messages.size(), 1u);
     const reportmail::Message& m = mail.messages[0];
     EXPECT_EQ(m.to, "chyby@example.sk");
@@ -146,9 +149,9 @@ TEST(ExceptForm, TheEmailCarriesTheReportAndTheCleanTraceAsAttachment)
     EXPECT_FALSE(m.body.contains("krok 1"));
     ASSERT_EQ(mail.attachments.size(), 1);
     EXPECT_EQ(mail.attachments[0], "krok 1 heslo=*** \nkrok 2 \n");
-    EXPECT_EQ(child<QLabel>(&form, "Label15")->text(), "Správa o chybe bola úspešne odpslaná. Ďakujem za Váš čas.");
-    EXPECT_FALSE(child<QPushButton>(&form, "Button1")->isEnabled());
-    EXPECT_FALSE(child<QPushButton>(&form, "Button2")->isEnabled());
+    EXPECT_EQ(namedChild<QLabel>(form, "Label15")->text(), "Správa o chybe bola úspešne odpslaná. Ďakujem za Váš čas.");
+    EXPECT_FALSE(namedChild<QPushButton>(form, "Button1")->isEnabled());
+    EXPECT_FALSE(namedChild<QPushButton>(form, "Button2")->isEnabled());
 
     // The trace file gone since the dialog opened: no mail, code 3.
     TexceptionForm gone(TNetSetup{}, service);
@@ -164,12 +167,12 @@ TEST(ExceptForm, SavingWritesTheReportAndTheTrace)
     TexceptionForm form(TNetSetup{}, TMakerService{});
     form.fill("X", "zle", "s", "v", report);
     form.show();
-    QTest::keyClicks(child<QTextEdit>(&form, "errPopis"), "Klikol som na Ulozit.");
+    QTest::keyClicks(namedChild<QTextEdit>(form, "errPopis"), "Klikol som na Ulozit.");
     const QString saved = dir.filePath("hlasenie.txt");
     {
         filedialogs::Scripted files;
         files.choose(saved);
-        QTest::mouseClick(child<QPushButton>(&form, "Button2"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(form, "Button2"), Qt::LeftButton);
         ASSERT_EQ(files.requests().size(), 1u);
         EXPECT_EQ(files.requests()[0].title, "Uložiť ako ...");
         EXPECT_EQ(files.requests()[0].filterIndex, 2);
@@ -184,11 +187,11 @@ TEST(ExceptForm, SavingWritesTheReportAndTheTrace)
     // A folder that does not exist: the message, and no file.
     filedialogs::Scripted files;
     files.choose(dir.filePath("niet/hlasenie.txt"));
-    QTest::mouseClick(child<QPushButton>(&form, "Button2"), Qt::LeftButton);
-    EXPECT_EQ(child<QLabel>(&form, "Label12")->text(), "Chyba, nepodarilo sa vytvoriť súbor ...");
+    QTest::mouseClick(namedChild<QPushButton>(form, "Button2"), Qt::LeftButton);
+    EXPECT_EQ(namedChild<QLabel>(form, "Label12")->text(), "Chyba, nepodarilo sa vytvoriť súbor ...");
     // Cancelling the file dialog does nothing.
     files.cancel();
-    QTest::mouseClick(child<QPushButton>(&form, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(form, "Button2"), Qt::LeftButton);
 }
 
 TEST(ExceptForm, TheDialogEndsWithTheUsersDecision)

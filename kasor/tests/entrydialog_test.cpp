@@ -12,6 +12,7 @@
 
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/widgets/namedchild.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/model/model.h"
@@ -43,16 +44,9 @@
 #include <gtest/gtest.h>
 
 using namespace dennikid;
+using fixtures::namedChild;
 
 namespace {
-
-template <class W>
-W* child(QWidget& parent, const char* name)
-{
-    W* w = parent.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
 
 template <class W>
 W* visibleTopLevel()
@@ -164,7 +158,7 @@ protected:
         window->FillPrehlad();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        grid = child<QTableView>(*window, "TabPrehlad");
+        grid = namedChild<QTableView>(*window, "TabPrehlad");
         model_ = qobject_cast<JournalGridModel*>(grid->model());
     }
 
@@ -196,7 +190,7 @@ protected:
 
     void clickGroup(const char* name, int item)
     {
-        auto* g = child<TButtonGroup>(*window, name);
+        auto* g = namedChild<TButtonGroup>(*window, name);
         QTest::mouseClick(g, Qt::LeftButton, {}, g->itemRect(item).center());
     }
 
@@ -268,30 +262,30 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
     // A cash income split by the prescription of the flat's first owner.
     withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Korunová pokladnica"));
-        EXPECT_EQ(child<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Rozúčtovať podľa predpisu"));
-        EXPECT_TRUE(child<QComboBox>(d, "CBfs")->isHidden());
-        EXPECT_TRUE(child<QLineEdit>(d, "ENumBytu")->isEnabled());
-        EXPECT_FALSE(child<QComboBox>(d, "cbType")->isEnabled());
-        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("P-1"));
-        type(child<QLineEdit>(d, "Suma"), QStringLiteral("100"));
-        type(child<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
-        auto* meno = child<QComboBox>(d, "CBMeno");
+        EXPECT_EQ(namedChild<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Rozúčtovať podľa predpisu"));
+        EXPECT_TRUE(namedChild<QComboBox>(d, "CBfs")->isHidden());
+        EXPECT_TRUE(namedChild<QLineEdit>(d, "ENumBytu")->isEnabled());
+        EXPECT_FALSE(namedChild<QComboBox>(d, "cbType")->isEnabled());
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-1"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("100"));
+        type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
         ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
         EXPECT_EQ(meno->currentText(), QStringLiteral("03-000101-001 Kováč"));
-        EXPECT_EQ(child<QComboBox>(d, "CBPredpis")->currentText(), money(QStringLiteral("01.01.2024 - 50,00 €")));
-        auto* tab = child<QTableWidget>(d, "TabClen");
+        EXPECT_EQ(namedChild<QComboBox>(d, "CBPredpis")->currentText(), money(QStringLiteral("01.01.2024 - 50,00 €")));
+        auto* tab = namedChild<QTableWidget>(d, "TabClen");
         ASSERT_EQ(tab->rowCount(), 3);
         EXPECT_EQ(tab->item(0, 1)->text(), QStringLiteral("Fond opráv"));
         EXPECT_EQ(tab->item(0, 3)->text(), QStringLiteral("60"));
         EXPECT_EQ(tab->item(0, 5)->text(), QStringLiteral("2x"));
         EXPECT_EQ(tab->item(1, 3)->text(), QStringLiteral("40"));
-        EXPECT_EQ(child<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
+        EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
         EXPECT_EQ(fixtures::clippedTexts(&d), QStringList());
-        tick(child<QCheckBox>(d, "cbAutoText"));
-        type(child<QComboBox>(d, "cbType"), QStringLiteral("Pla"));
-        EXPECT_EQ(child<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč Platba podľa predpisu"));
-        EXPECT_EQ(child<QLabel>(d, "LOsSuma")->text(), money(QStringLiteral("100,00")));
-        auto* ok = child<QPushButton>(d, "BtUse");
+        tick(namedChild<QCheckBox>(d, "cbAutoText"));
+        type(namedChild<QComboBox>(d, "cbType"), QStringLiteral("Pla"));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč Platba podľa predpisu"));
+        EXPECT_EQ(namedChild<QLabel>(d, "LOsSuma")->text(), money(QStringLiteral("100,00")));
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
         ASSERT_TRUE(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
@@ -311,26 +305,26 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
     // A bank income of the flat's second owner, who has no prescription: the
     // amounts are typed into the table by hand.
     withDialog([&] { clickGroup("BtSet1", 0); }, [&](TFAddDel& d) {
-        EXPECT_EQ(child<QComboBox>(d, "cbUcet")->currentText(), QStringLiteral("Bežný účet (2620012345/1100)"));
-        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("B-1"));
-        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Záloha <b>marec</b>"));
-        type(child<QLineEdit>(d, "Suma"), QStringLiteral("45") + dp + QStringLiteral("5"));
-        type(child<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
-        auto* meno = child<QComboBox>(d, "CBMeno");
+        EXPECT_EQ(namedChild<QComboBox>(d, "cbUcet")->currentText(), QStringLiteral("Bežný účet (2620012345/1100)"));
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("B-1"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha <b>marec</b>"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("45") + dp + QStringLiteral("5"));
+        type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
         ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
         meno->setFocus();
         QTest::keyClick(meno, Qt::Key_Down);
         EXPECT_EQ(meno->currentText(), QStringLiteral("03-000102-001 Hrubá"));
-        EXPECT_EQ(child<QComboBox>(d, "CBPredpis")->count(), 0);
-        auto* ok = child<QPushButton>(d, "BtUse");
+        EXPECT_EQ(namedChild<QComboBox>(d, "CBPredpis")->count(), 0);
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
         EXPECT_FALSE(ok->isEnabled()) << "nothing split yet";
-        auto* tab = child<QTableWidget>(d, "TabClen");
+        auto* tab = namedChild<QTableWidget>(d, "TabClen");
         ASSERT_EQ(tab->rowCount(), 3);
         typeCell(tab, 1, QStringLiteral("40"));
-        EXPECT_EQ(child<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("5,50 €")));
+        EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("5,50 €")));
         EXPECT_FALSE(ok->isEnabled()) << "a remainder is left";
         typeCell(tab, 2, QStringLiteral("5") + dp + QStringLiteral("5"));
-        EXPECT_EQ(child<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
+        EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
         ASSERT_TRUE(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
     });
@@ -349,20 +343,20 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
     // Correcting the cash income: a new amount, split again, and the
     // 13th-payment purpose moves the owner's row among the 13th payments.
     withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
-        EXPECT_EQ(child<QLabel>(d, "Nadpis2")->text(), QStringLiteral("Príjem (oprava údajov)"));
-        EXPECT_EQ(child<QPushButton>(d, "BtUse")->text(), QStringLiteral("Použiť"));
-        auto* tab = child<QTableWidget>(d, "TabClen");
+        EXPECT_EQ(namedChild<QLabel>(d, "Nadpis2")->text(), QStringLiteral("Príjem (oprava údajov)"));
+        EXPECT_EQ(namedChild<QPushButton>(d, "BtUse")->text(), QStringLiteral("Použiť"));
+        auto* tab = namedChild<QTableWidget>(d, "TabClen");
         ASSERT_EQ(tab->rowCount(), 3);
         EXPECT_EQ(tab->item(0, 3)->text(), money(QStringLiteral("60,00")));
-        EXPECT_EQ(child<QComboBox>(d, "cbType")->currentText(), QStringLiteral("Platba podľa predpisu"));
-        EXPECT_TRUE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
-        EXPECT_EQ(child<QComboBox>(d, "CBMeno")->currentText(), QStringLiteral("03-000101-001 Kováč"));
-        retype(child<QLineEdit>(d, "Suma"), QStringLiteral("130"));
+        EXPECT_EQ(namedChild<QComboBox>(d, "cbType")->currentText(), QStringLiteral("Platba podľa predpisu"));
+        EXPECT_TRUE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+        EXPECT_EQ(namedChild<QComboBox>(d, "CBMeno")->currentText(), QStringLiteral("03-000101-001 Kováč"));
+        retype(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("130"));
         EXPECT_EQ(tab->item(0, 3)->text(), QStringLiteral("90"));
         EXPECT_EQ(tab->item(1, 3)->text(), QStringLiteral("40"));
-        type(child<QComboBox>(d, "cbType"), QStringLiteral("13"));
-        EXPECT_EQ(child<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč 13-ta platba"));
-        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+        type(namedChild<QComboBox>(d, "cbType"), QStringLiteral("13"));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč 13-ta platba"));
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
     });
     ASSERT_EQ(entries().Count(), 2);
     EXPECT_EQ(entries().Items(0)->najID, 101u);
@@ -393,8 +387,8 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
     // Deleting the corrected entry from the line menu, the 13th payment with it.
     dialogs.answer(mesgo::kYes).answer(mesgo::kYes);
     selectRow(0);
-    QTest::mouseClick(child<QLabel>(*window, "Label5"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(*window, "btVymazat"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QLabel>(*window, "Label5"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(*window, "btVymazat"), Qt::LeftButton);
     EXPECT_EQ(entries().Count(), 0);
     EXPECT_TRUE(model.PlatbyList.Items(0)->platby13.empty());
     expectAgree(0, 101);
@@ -404,13 +398,13 @@ TEST_P(EntryDialogs, DeletingAsksAndKeepsThePaymentWhenTheUserSaysSo)
 {
     open();
     withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
-        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("P-2"));
-        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
-        type(child<QLineEdit>(d, "Suma"), QStringLiteral("50"));
-        type(child<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
-        auto* meno = child<QComboBox>(d, "CBMeno");
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-2"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("50"));
+        type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
         ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
-        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
     });
     ASSERT_EQ(entries().Count(), 1);
     expectAgree(0, 101);
@@ -418,12 +412,12 @@ TEST_P(EntryDialogs, DeletingAsksAndKeepsThePaymentWhenTheUserSaysSo)
     // warns that it cannot correct it there.
     model.PlatbyList.Items(0)->platby[0].suma = 55.0;
     withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
-        EXPECT_TRUE(child<QWidget>(d, "panelMesg")->isVisible());
-        EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
-        EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
-        QTest::mouseClick(child<QLabel>(d, "lbMesgClose"), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return child<QLabel>(d, "lbMesg")->isVisible(); }, 3000));
-        EXPECT_FALSE(child<QWidget>(d, "panelMesg")->isVisible());
+        EXPECT_TRUE(namedChild<QWidget>(d, "panelMesg")->isVisible());
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
+        QTest::mouseClick(namedChild<QLabel>(d, "lbMesgClose"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return namedChild<QLabel>(d, "lbMesg")->isVisible(); }, 3000));
+        EXPECT_FALSE(namedChild<QWidget>(d, "panelMesg")->isVisible());
     });
     model.PlatbyList.Items(0)->platby[0].suma = 50.0;
     // "No" to the first question: nothing happens.
@@ -445,18 +439,18 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
     open();
     // A bank expense to one column: OK waits for the billing group.
     withDialog([&] { clickGroup("BtSet1", 1); }, [&](TFAddDel& d) {
-        auto* stlpce = child<QComboBox>(d, "Stlpce");
+        auto* stlpce = namedChild<QComboBox>(d, "Stlpce");
         EXPECT_EQ(stlpce->currentIndex(), -1);
-        EXPECT_FALSE(child<QComboBox>(d, "CBfs")->isHidden());
-        EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
-        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("V-1"));
-        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Servis výťahu"));
-        type(child<QLineEdit>(d, "Suma"), QStringLiteral("250") + dp + QStringLiteral("4"));
+        EXPECT_FALSE(namedChild<QComboBox>(d, "CBfs")->isHidden());
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("V-1"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Servis výťahu"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("250") + dp + QStringLiteral("4"));
         type(stlpce, QStringLiteral("Výť"));
         EXPECT_EQ(stlpce->currentText(), QStringLiteral("Výťah"));
-        auto* ok = child<QPushButton>(d, "BtUse");
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
         EXPECT_FALSE(ok->isEnabled());
-        type(child<QComboBox>(d, "CBfs"), QStringLiteral("2"));
+        type(namedChild<QComboBox>(d, "CBfs"), QStringLiteral("2"));
         ASSERT_TRUE(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
     });
@@ -471,11 +465,11 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
 
     // Corrected: the column and billing group come back, the amount changes in place.
     withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
-        EXPECT_EQ(child<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Výťah"));
-        EXPECT_EQ(child<QComboBox>(d, "CBfs")->currentText(), QStringLiteral("2"));
-        EXPECT_EQ(child<QLabel>(d, "Nadpis2")->text(), QStringLiteral("Výdavok (oprava údajov)"));
-        retype(child<QLineEdit>(d, "Suma"), QStringLiteral("260"));
-        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+        EXPECT_EQ(namedChild<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Výťah"));
+        EXPECT_EQ(namedChild<QComboBox>(d, "CBfs")->currentText(), QStringLiteral("2"));
+        EXPECT_EQ(namedChild<QLabel>(d, "Nadpis2")->text(), QStringLiteral("Výdavok (oprava údajov)"));
+        retype(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("260"));
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
     });
     ASSERT_EQ(entries().Count(), 1);
     EXPECT_DOUBLE_EQ(entries().Items(0)->vydavky[0].suma, 260.0);
@@ -486,9 +480,9 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
             v.ucet = 9;
     window->FillPrehlad();
     withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
-        auto* ucet = child<QComboBox>(d, "cbUcet");
+        auto* ucet = namedChild<QComboBox>(d, "cbUcet");
         EXPECT_EQ(ucet->currentIndex(), -1);
-        auto* ok = child<QPushButton>(d, "BtUse");
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
         EXPECT_FALSE(ok->isEnabled());
         type(ucet, QStringLiteral("B"));
         EXPECT_EQ(ucet->currentIndex(), 0);
@@ -499,19 +493,19 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
 
     // A cash expense to the clearing item, kept open for a second one.
     withDialog([&] { clickGroup("BtSet2", 1); }, [&](TFAddDel& d) {
-        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("V-2"));
-        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Na účet"));
-        type(child<QLineEdit>(d, "Suma"), QStringLiteral("20"));
-        type(child<QComboBox>(d, "Stlpce"), QStringLiteral("Výd"));
-        type(child<QComboBox>(d, "CBfs"), QStringLiteral("1"));
-        tick(child<QCheckBox>(d, "cbClose"));
-        auto* ok = child<QPushButton>(d, "BtUse");
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("V-2"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Na účet"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("20"));
+        type(namedChild<QComboBox>(d, "Stlpce"), QStringLiteral("Výd"));
+        type(namedChild<QComboBox>(d, "CBfs"), QStringLiteral("1"));
+        tick(namedChild<QCheckBox>(d, "cbClose"));
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
         ASSERT_TRUE(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(ok->isEnabled());
-        EXPECT_EQ(child<QLabel>(d, "insertedText")->text(), QStringLiteral("V-2 - Na účet"));
-        retype(child<QLineEdit>(d, "CisloDok"), QStringLiteral("V-3"));
+        EXPECT_EQ(namedChild<QLabel>(d, "insertedText")->text(), QStringLiteral("V-2 - Na účet"));
+        retype(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("V-3"));
         ASSERT_TRUE(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
     });
@@ -520,21 +514,21 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
     EXPECT_EQ(entries().Items(2)->penazne.back().id, kPriebeznaPrijem);
 
     // An internal income from the menu, and its voucher.
-    withDialog([&] { child<QAction>(*window, "Prjem3")->trigger(); }, [&](TFAddDel& d) {
+    withDialog([&] { namedChild<QAction>(*window, "Prjem3")->trigger(); }, [&](TFAddDel& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Interný doklad"));
-        EXPECT_TRUE(child<QComboBox>(d, "CBfs")->isHidden());
-        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("I-1"));
-        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Úroky"));
-        type(child<QLineEdit>(d, "Suma"), QStringLiteral("3"));
-        type(child<QComboBox>(d, "Stlpce"), QStringLiteral("Fond"));
-        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+        EXPECT_TRUE(namedChild<QComboBox>(d, "CBfs")->isHidden());
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("I-1"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Úroky"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("3"));
+        type(namedChild<QComboBox>(d, "Stlpce"), QStringLiteral("Fond"));
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
     });
     ASSERT_EQ(entries().Count(), 4);
     EXPECT_EQ(entries().Items(3)->penazne[3].id, kInternyPrijem);
     EXPECT_EQ(entries().Items(3)->prijmy[0].id, 0);
     selectRow(3);
-    QTest::mouseClick(child<QLabel>(*window, "Label5"), Qt::LeftButton);
-    auto* doklad = child<QPushButton>(*window, "btDoklad");
+    QTest::mouseClick(namedChild<QLabel>(*window, "Label5"), Qt::LeftButton);
+    auto* doklad = namedChild<QPushButton>(*window, "btDoklad");
     ASSERT_TRUE(doklad->isVisible());
     withDialog<TVydajPrijemPrintForm>([&] { QTest::mouseClick(doklad, Qt::LeftButton); },
                                       [&](TVydajPrijemPrintForm& f) {
@@ -542,16 +536,16 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
                                       });
 
     // An internal expense; deleting it asks once, no owner being involved.
-    withDialog([&] { child<QAction>(*window, "Vdavok3")->trigger(); }, [&](TFAddDel& d) {
-        EXPECT_FALSE(child<QCheckBox>(d, "CBAutoDel")->isChecked());
-        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("I-2"));
-        type(child<QLineEdit>(d, "Popis"), QStringLiteral("Odpis"));
-        type(child<QLineEdit>(d, "Suma"), QStringLiteral("7"));
-        type(child<QComboBox>(d, "Stlpce"), QStringLiteral("K"));
-        EXPECT_EQ(child<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Kúrenie"));
-        EXPECT_FALSE(child<QPushButton>(d, "BtUse")->isEnabled()) << "the billing group is not chosen yet";
-        type(child<QComboBox>(d, "CBfs"), QStringLiteral("1"));
-        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+    withDialog([&] { namedChild<QAction>(*window, "Vdavok3")->trigger(); }, [&](TFAddDel& d) {
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "CBAutoDel")->isChecked());
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("I-2"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Odpis"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("7"));
+        type(namedChild<QComboBox>(d, "Stlpce"), QStringLiteral("K"));
+        EXPECT_EQ(namedChild<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Kúrenie"));
+        EXPECT_FALSE(namedChild<QPushButton>(d, "BtUse")->isEnabled()) << "the billing group is not chosen yet";
+        type(namedChild<QComboBox>(d, "CBfs"), QStringLiteral("1"));
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
     });
     ASSERT_EQ(entries().Count(), 5);
     EXPECT_EQ(entries().Items(4)->penazne[4].id, kInternyVydavok);
@@ -565,7 +559,7 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
 
     // Esc leaves a new entry unrecorded.
     withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
-        type(child<QLineEdit>(d, "CisloDok"), QStringLiteral("X"));
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("X"));
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(entries().Count(), 4);
@@ -579,20 +573,20 @@ TEST_P(EntryDialogs, TurnoverFillsTheEntryAndSplitsByTheFlatsOwner)
         ASSERT_NE(d.importPanelHost(), nullptr);
         d.setKeepOpen(true);
         d.fillFromTurnover(QDate(2024, 3, 2), 10000, true, QStringLiteral("VS0103"), QStringLiteral("Záloha 3/24"), 3);
-        EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("100,00")));
-        auto* meno = child<QComboBox>(d, "CBMeno");
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("100,00")));
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
         ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
-        EXPECT_EQ(child<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
+        EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
         bool recorded = false;
         QObject::connect(&d, &TFAddDel::entryRecorded, [&] { recorded = true; });
-        QTest::mouseClick(child<QPushButton>(d, "BtUse"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
         EXPECT_TRUE(recorded);
         EXPECT_TRUE(d.isVisible());
         // A debit: no split, nothing written to an owner's account.
         d.fillFromTurnover(QDate(2024, 3, 3), -2550, false, QString(), QString(), -1);
-        EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("25,50")));
-        EXPECT_EQ(child<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("VS0103"));
-        EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("25,50")));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("VS0103"));
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
     });
     ASSERT_EQ(entries().Count(), 1);
     EXPECT_EQ(entries().Items(0)->najID, 101u);

@@ -9,6 +9,7 @@
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/statementfile.h"
+#include "testsupport/widgets/namedchild.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/model/model.h"
@@ -35,22 +36,10 @@
 #include <gtest/gtest.h>
 
 using namespace dennikid;
+using fixtures::namedChild;
+using fixtures::pressKey;
 
 namespace {
-
-template <class W>
-W* child(QWidget& parent, const char* name)
-{
-    W* w = parent.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void press(QWidget* w, Qt::Key key = Qt::Key_Space)
-{
-    w->setFocus();
-    QTest::keyClick(w, key);
-}
 
 fixtures::StatementItem turnover(int64_t centy, int typ, const char* vs, int day, const char* text)
 {
@@ -144,15 +133,15 @@ protected:
     {
         filedialogs::Scripted choice;
         choice.choose(statement);
-        press(child<QToolButton>(d, "BtAddFromFile"));
-        press(child<QLabel>(d, "Label11"), Qt::Key_Return);
+        pressKey(namedChild<QToolButton>(d, "BtAddFromFile"));
+        pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
         EXPECT_EQ(choice.remaining(), 0);
     }
 
     // Waits until the owner search has split the amount.
     bool ownerFound(TFAddDel& d, const QString& owner)
     {
-        auto* meno = child<QComboBox>(d, "CBMeno");
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
         return QTest::qWaitFor([&] { return meno->currentText() == owner; }, 3000);
     }
 
@@ -189,41 +178,41 @@ TEST_P(EntryImport, AStatementIsRecordedTurnoverByTurnoverWithTheOwnersPayments)
 {
     TFAddDel d;
     open(d, 1);
-    auto* keepOpen = child<QCheckBox>(d, "cbClose");
+    auto* keepOpen = namedChild<QCheckBox>(d, "cbClose");
     EXPECT_FALSE(keepOpen->isChecked());
     const int narrow = d.width();
     importStatement(d);
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_TRUE(keepOpen->isChecked());
     EXPECT_GT(d.width(), narrow);
-    EXPECT_EQ(child<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));  // the debit stays out
-    EXPECT_TRUE(child<QCheckBox>(d, "cbVklad")->isChecked());
-    EXPECT_FALSE(child<QCheckBox>(d, "cbVyber")->isChecked());
+    EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));  // the debit stays out
+    EXPECT_TRUE(namedChild<QCheckBox>(d, "cbVklad")->isChecked());
+    EXPECT_FALSE(namedChild<QCheckBox>(d, "cbVyber")->isChecked());
 
     // The first turnover: the date, the amount, the flat's owner and his
     // prescription's split.
-    EXPECT_EQ(child<QDateEdit>(d, "Datum")->date(), QDate(2024, 3, 4));
-    EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
-    EXPECT_EQ(child<QLineEdit>(d, "ENumBytu")->text(), QStringLiteral("3"));
-    EXPECT_TRUE(child<QCheckBox>(d, "CBAutoDel")->isChecked());
-    EXPECT_TRUE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+    EXPECT_EQ(namedChild<QDateEdit>(d, "Datum")->date(), QDate(2024, 3, 4));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "ENumBytu")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(namedChild<QCheckBox>(d, "CBAutoDel")->isChecked());
+    EXPECT_TRUE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
     ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
-    press(child<QCheckBox>(d, "cbUseTextToPD"));
-    EXPECT_EQ(child<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kovac zaloha        "));
-    press(child<QCheckBox>(d, "cbUseNumToPD"));
-    EXPECT_EQ(child<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("0000000000004"));
+    pressKey(namedChild<QCheckBox>(d, "cbUseTextToPD"));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kovac zaloha        "));
+    pressKey(namedChild<QCheckBox>(d, "cbUseNumToPD"));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("0000000000004"));
     EXPECT_EQ(fixtures::clippedTexts(&d).join(QStringLiteral(" | ")).toStdString(), "");
 
-    auto* ok = child<QPushButton>(d, "BtUse");
+    auto* ok = namedChild<QPushButton>(d, "BtUse");
     ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 3000));
-    press(ok);
+    pressKey(ok);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(child<QLabel>(d, "Label34")->text(), QStringLiteral("2/2"));
-    EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("100,00")));
+    EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("2/2"));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("100,00")));
     ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000103-001 Malý")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 3000));
-    press(ok);
-    EXPECT_EQ(child<QLabel>(d, "Label34")->text(), QStringLiteral("2/2"));
+    pressKey(ok);
+    EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("2/2"));
 
     EXPECT_EQ(bankIncomes(), (std::vector<double>{50.0, 100.0}));
     EXPECT_EQ(paid(0), (std::vector<double>{50.0}));
@@ -241,9 +230,9 @@ TEST_P(EntryImport, AStatementIsRecordedTurnoverByTurnoverWithTheOwnersPayments)
     EXPECT_EQ(flag, 1);
 
     // "Zatvoriť" narrows the dialog again, Esc leaves it; the entries stay.
-    QTest::mouseClick(child<QLabel>(d, "Label32"), Qt::LeftButton);
-    EXPECT_FALSE(child<QWidget>(d, "UcetObratDataPanel")->isVisible());
-    QTest::keyClick(child<QLineEdit>(d, "Popis"), Qt::Key_Escape);
+    QTest::mouseClick(namedChild<QLabel>(d, "Label32"), Qt::LeftButton);
+    EXPECT_FALSE(namedChild<QWidget>(d, "UcetObratDataPanel")->isVisible());
+    QTest::keyClick(namedChild<QLineEdit>(d, "Popis"), Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(kasor::context().DennikList->Count(), 2);
 }
@@ -253,15 +242,15 @@ TEST_P(EntryImport, AnExpenseTakesTheDebitWithoutAnOwnersPayment)
     TFAddDel d;
     open(d, 2);
     importStatement(d);
-    EXPECT_FALSE(child<QCheckBox>(d, "cbVklad")->isChecked());
-    EXPECT_TRUE(child<QCheckBox>(d, "cbVyber")->isChecked());
-    EXPECT_EQ(child<QLabel>(d, "Label34")->text(), QStringLiteral("1/1"));
-    EXPECT_EQ(child<QLabel>(d, "LSuma")->text(), money(QStringLiteral("-12,30 €")));
-    EXPECT_EQ(child<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("12,30")));
-    EXPECT_FALSE(child<QCheckBox>(d, "CBAutoDel")->isChecked());
-    EXPECT_FALSE(child<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
-    press(child<QCheckBox>(d, "cbUseNumToPD"));
-    EXPECT_EQ(child<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("0000000000006"));
+    EXPECT_FALSE(namedChild<QCheckBox>(d, "cbVklad")->isChecked());
+    EXPECT_TRUE(namedChild<QCheckBox>(d, "cbVyber")->isChecked());
+    EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/1"));
+    EXPECT_EQ(namedChild<QLabel>(d, "LSuma")->text(), money(QStringLiteral("-12,30 €")));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("12,30")));
+    EXPECT_FALSE(namedChild<QCheckBox>(d, "CBAutoDel")->isChecked());
+    EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
+    pressKey(namedChild<QCheckBox>(d, "cbUseNumToPD"));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("0000000000006"));
 }
 
 TEST_P(EntryImport, ADamagedStatementIsRefusedAndTheEntryStaysAsTyped)
@@ -276,15 +265,15 @@ TEST_P(EntryImport, ADamagedStatementIsRefusedAndTheEntryStaysAsTyped)
 
     TFAddDel d;
     open(d, 1);
-    auto* popis = child<QLineEdit>(d, "Popis");
+    auto* popis = namedChild<QLineEdit>(d, "Popis");
     popis->setFocus();
     fixtures::typeText(popis, QStringLiteral("Hotovosť"));
     importStatement(d);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba formátu súboru"));
     EXPECT_EQ(popis->text(), QStringLiteral("Hotovosť"));
-    EXPECT_TRUE(child<QLineEdit>(d, "Suma")->text().isEmpty());
-    EXPECT_FALSE(child<QToolButton>(d, "SelNext")->isEnabled());
+    EXPECT_TRUE(namedChild<QLineEdit>(d, "Suma")->text().isEmpty());
+    EXPECT_FALSE(namedChild<QToolButton>(d, "SelNext")->isEnabled());
     EXPECT_EQ(kasor::context().DennikList->Count(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "testsupport/bank/standinsettings.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/statementfile.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
@@ -264,12 +265,7 @@ struct EntryHost {
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    // Focus and a key, as a person reaches a control with the keyboard.
-    void press(QWidget* control, Qt::Key key = Qt::Key_Space)
-    {
-        control->setFocus();
-        QTest::keyClick(control, key);
-    }
+    void press(QWidget* control, Qt::Key key = Qt::Key_Space) { fixtures::pressKey(control, key); }
     QString counter() const { return find<QLabel>("Label34")->text(); }
 };
 

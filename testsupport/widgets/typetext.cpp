@@ -15,4 +15,10 @@ void typeText(QWidget* widget, const QString& text)
     }
 }
 
+void pressKey(QWidget* widget, Qt::Key key)
+{
+    widget->setFocus();
+    QTest::keyClick(widget, key);
+}
+
 } // namespace fixtures

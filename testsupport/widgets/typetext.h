@@ -3,11 +3,15 @@
 // that has the focus. QTest knows keys for ASCII only, so the others
 // (á, č, ž) go as key events that carry their text, as a Slovak keyboard
 // sends them.
+#include <Qt>
+
 class QString;
 class QWidget;
 
 namespace fixtures {
 
 void typeText(QWidget* widget, const QString& text);
+// Focus and a key, as a person reaches a control with the keyboard.
+void pressKey(QWidget* widget, Qt::Key key = Qt::Key_Space);
 
 } // namespace fixtures
