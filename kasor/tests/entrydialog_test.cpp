@@ -11,6 +11,7 @@
 #include "kasor/vydajprijemprint.h"
 
 #include "testsupport/fixtures/clippedtext.h"
+#include "testsupport/fixtures/journalcontext.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/widgets/namedchild.h"
 #include "testsupport/widgets/typetext.h"
@@ -120,10 +121,7 @@ protected:
         c.startCall();
         c.DennikSubor = dir.filePath(QStringLiteral("dom.ypx"));
         c.DennikYpx = model.ypx;
-        c.DennikDataFile.najomnici = &model.NajomniciList;
-        c.DennikDataFile.platby = &model.PlatbyList;
-        c.DennikDataFile.predpisy = &model.PredpisyList;
-        c.DennikDataFile.zmenaPlatieb = &flag;
+        fixtures::bindJournalToAssociation(c, model, &flag);
     }
     void TearDown() override
     {

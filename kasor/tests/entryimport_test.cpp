@@ -7,6 +7,7 @@
 #include "kasor/journalcontext.h"
 
 #include "testsupport/fixtures/clippedtext.h"
+#include "testsupport/fixtures/journalcontext.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/statementfile.h"
 #include "testsupport/widgets/namedchild.h"
@@ -86,21 +87,9 @@ protected:
         c.newJournal();
         c.DennikSubor = dir.filePath(QStringLiteral("dom.ypx"));
         c.DennikYpx = model.ypx;
-        c.DennikDataFile.najomnici = &model.NajomniciList;
-        c.DennikDataFile.platby = &model.PlatbyList;
-        c.DennikDataFile.predpisy = &model.PredpisyList;
-        c.DennikDataFile.zmenaPlatieb = &flag;
-        for (const auto& [id, name] : {std::pair{0, QStringLiteral("Fond opráv")}, {1, QStringLiteral("Kúrenie")},
-                                       {2, QStringLiteral("Teplo")}}) {
-            c.DefDennik->AddPrijem(id, dennikskupina::kZiadna, name, name);
-            c.DefDennik->AddVydavok(id, dennikskupina::kZiadna, name, name);
-        }
-        TPocUcet u;
-        u.id = 0;
-        u.nazov = QStringLiteral("Bežný účet");
-        u.cisloUctu = QStringLiteral("2620012345");
-        u.kodBanky = QStringLiteral("1100");
-        c.PocZostatky.AddUcet(u);
+        fixtures::bindJournalToAssociation(c, model, &flag);
+        fixtures::addJournalColumns(c, {QStringLiteral("Fond opráv"), QStringLiteral("Kúrenie"), QStringLiteral("Teplo")});
+        fixtures::addCurrentAccount(c);
 
         statement = dir.filePath(QStringLiteral("marec.gpc"));
         QFile file(statement);

@@ -7,6 +7,7 @@
 #include "kasor/journalcontext.h"
 #include "kasor/statementimportpanel.h"
 
+#include "testsupport/fixtures/journalcontext.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/screenshot.h"
 #include "testsupport/fixtures/statementfile.h"
@@ -122,20 +123,9 @@ bool draw(const QDir& folder)
     c.DennikYpx = model.ypx;
     c.newJournal();
     int32_t flag = 0;
-    c.DennikDataFile.najomnici = &model.NajomniciList;
-    c.DennikDataFile.platby = &model.PlatbyList;
-    c.DennikDataFile.predpisy = &model.PredpisyList;
-    c.DennikDataFile.zmenaPlatieb = &flag;
-    for (const auto& [id, name] : {std::pair{0, QStringLiteral("Fond opráv")}, {1, QStringLiteral("Kúrenie")}}) {
-        c.DefDennik->AddPrijem(id, dennikskupina::kZiadna, name, name);
-        c.DefDennik->AddVydavok(id, dennikskupina::kZiadna, name, name);
-    }
-    TPocUcet bezny;
-    bezny.id = 0;
-    bezny.nazov = QStringLiteral("Bežný účet");
-    bezny.cisloUctu = QStringLiteral("2620012345");
-    bezny.kodBanky = QStringLiteral("1100");
-    c.PocZostatky.AddUcet(bezny);
+    fixtures::bindJournalToAssociation(c, model, &flag);
+    fixtures::addJournalColumns(c, {QStringLiteral("Fond opráv"), QStringLiteral("Kúrenie")});
+    fixtures::addCurrentAccount(c);
 
     TFAddDel dialog;
     dialog.setWindowTitle(QStringLiteral("Bankový účet"));
