@@ -140,19 +140,9 @@ protected:
         window->resize(1024, 700);
         window->show();
         kasor::TJournalContext& c = kasor::context();
-        for (const auto& [id, name] : {std::pair{0, QStringLiteral("Fond opráv")}, {1, QStringLiteral("Kúrenie")},
-                                       {2, QStringLiteral("Výťah")}}) {
-            c.DefDennik->AddPrijem(id, dennikskupina::kZiadna, name, name);
-            c.DefDennik->AddVydavok(id, dennikskupina::kZiadna, name, name);
-        }
-        if (account) {
-            TPocUcet u;
-            u.id = 0;
-            u.nazov = QStringLiteral("Bežný účet");
-            u.cisloUctu = QStringLiteral("2620012345");
-            u.kodBanky = QStringLiteral("1100");
-            c.PocZostatky.AddUcet(u);
-        }
+        fixtures::addJournalColumns(c, {QStringLiteral("Fond opráv"), QStringLiteral("Kúrenie"), QStringLiteral("Výťah")});
+        if (account)
+            fixtures::addCurrentAccount(c);
         window->FillPrehlad();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
