@@ -8,7 +8,7 @@
 #include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <QHash>
 

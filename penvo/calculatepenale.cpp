@@ -11,7 +11,7 @@
 #include "penvo/caselimits.h"
 #include "penvo/duedate.h"
 #include "penvo/paymentrowsort.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/typx.h"
 #include "common/time/tdatetime.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "penvo/penaltydetails.h"
 
 #include "penvo/calculatepenale.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"

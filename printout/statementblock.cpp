@@ -14,7 +14,7 @@
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "common/text/cp1250.h"
 #include "common/text/shortstringlist.h"
 #include "folo/tfolo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <QBuffer>
 #include <QString>

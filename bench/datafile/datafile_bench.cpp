@@ -20,7 +20,7 @@
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
 #include "penvo/calculatepenale.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ravel/datafilewriter.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/calc/waterbilling.h"

@@ -2,7 +2,7 @@
 // the file read, the running balances and the grid filled, as the window
 // does when it is shown. The time per entry must stay flat (linear), and
 // 10,000 entries must open within 100 ms on one core.
-#include "kasor/fdennik.h"
+#include "kasor/ui/fdennik.h"
 #include "kasor/journalcontext.h"
 #include "kasor/journalformat.h"
 

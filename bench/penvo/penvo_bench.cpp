@@ -11,7 +11,7 @@
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
 #include "penvo/calculatepenale.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/penaltyassociation.h"
 #include "testsupport/fixtures/records.h"
 

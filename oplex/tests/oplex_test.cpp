@@ -6,7 +6,7 @@
 #include "common/model/predpis.h"
 #include "common/model/typx.h"
 #include "common/model/vspdomu.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/records.h"
 
 #include <gtest/gtest.h>

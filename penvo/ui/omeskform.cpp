@@ -2,7 +2,7 @@
 
 #include "penvo/gridcells.h"
 #include "penvo/penaltydetails.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "penvo/ui/penvogrid.h"
 #include "penvo/ui/penvolabel.h"
 #include "penvo/ui/penvowindows.h"

@@ -17,7 +17,7 @@
 #include "common/text/shortstringlist.h"
 #include "common/time/clock.h"
 #include "folo/tfolo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ravel/datafilewriter.h"
 #include "testsupport/fixtures/modelcompare.h"
 #include "testsupport/fixtures/syntheticassociation.h"

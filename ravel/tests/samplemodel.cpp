@@ -14,7 +14,7 @@
 #include "common/text/shortstringlist.h"
 #include "common/time/tdatetime.h"
 #include "folo/tfolo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <memory>
 

@@ -16,7 +16,7 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/statementfile.h"
 #include "ypx/shell/mainform.h"
 

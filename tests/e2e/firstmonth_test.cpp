@@ -13,7 +13,7 @@
 #include "common/model/vodaitems.h"
 #include "common/text/shortstringlist.h"
 #include "common/time/tdatetime.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/modelcompare.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/datafilereader.h"

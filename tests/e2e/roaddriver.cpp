@@ -6,7 +6,7 @@
 
 #include "common/time/tdatetime.h"
 #include "common/ui/buttongroup.h"
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "mesgo/scripteddialogs.h"
 #include "mesgo/datefield.h"
 

@@ -10,7 +10,7 @@
 #include "common/trace/dbglog.h"
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ypx/billing/personmonths.h"
 #include "ypx/calc/billingadjust.h"
 #include "ypx/calc/billingcreate.h"

@@ -10,7 +10,7 @@
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 #include "penvo/calculatepenale.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ypx/billing/billingsession.h"
 
 namespace previousyear {

@@ -6,7 +6,7 @@
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
 #include "common/trace/dbglog.h"
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "common/ui/ownerdraw.h"
 #include "common/ui/shape.h"
 #include "hydrel/housetotals.h"

@@ -1,6 +1,6 @@
 #include "ypx/meters/waterreport.h"
 
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "mesgo/mesgo.h"
 #include "ypx/meters/waterrecompute.h"
 

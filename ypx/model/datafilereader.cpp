@@ -14,7 +14,7 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "folo/tfolo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/datafilesections.h"
 #include "ypx/model/repairlog.h"

@@ -7,7 +7,7 @@
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "penvo/calculatepenale.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ypx/calc/billingrefresh.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/calc/waterbilling.h"

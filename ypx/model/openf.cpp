@@ -16,7 +16,7 @@
 #include "common/time/clock.h"
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/datafilereader.h"
 #include "ypx/model/repairlog.h"

@@ -5,7 +5,7 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "penvo/calculatepenale.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <memory>
 

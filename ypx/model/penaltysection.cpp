@@ -2,7 +2,7 @@
 
 #include "common/io/binaryreader.h"
 #include "common/model/model.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ypx/model/repairlog.h"
 #include "ypx/model/sectioncontext.h"
 #include "ypx/model/valuechecker.h"

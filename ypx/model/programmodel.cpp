@@ -2,7 +2,7 @@
 
 #include "common/model/model.h"
 #include "folo/tfolo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 std::unique_ptr<YpxModel> newProgramModel()
 {

@@ -6,7 +6,7 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <vector>
 

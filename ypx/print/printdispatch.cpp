@@ -5,7 +5,7 @@
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
 #include "penvo/calculatepenale.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "printout/accountprintdata.h"
 #include "printout/accountstatement.h"
 #include "printout/billingdate.h"

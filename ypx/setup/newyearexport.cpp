@@ -13,7 +13,7 @@
 #include "folo/tfolo.h"
 #include "hydrel/meterlookup.h"
 #include "oplex/oplex.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <algorithm>
 #include <cmath>

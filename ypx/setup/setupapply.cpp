@@ -12,7 +12,7 @@
 #include "common/text/numfmt.h"
 #include "common/text/shortstringlist.h"
 #include "mesgo/mesgo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "common/settings/progsetup.h"
 #include "common/text/numfmt.h"
 #include "common/text/shortstringlist.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 TYpxSetupValues loadSetupValues(const YpxModel& model, const TProgSetup& setup, int currentYear)
 {

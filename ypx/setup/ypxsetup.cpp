@@ -21,7 +21,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/leastsize.h"
 #include "common/ui/dbgloger.h"
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "mesgo/mesgo.h"
 
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 
 #include "common/settings/progsetup.h"
 #include "common/ui/filedialogs.h"
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/datafilereader.h"
 #include "ypx/model/repairlog.h"

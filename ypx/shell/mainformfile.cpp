@@ -30,7 +30,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/datafiledialogs.h"
 #include "folo/tfolo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"

@@ -6,7 +6,7 @@
 #include "common/model/predpis.h"
 #include "common/model/najomnik.h"
 #include "common/time/tdatetime.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/model/ownerpenalties.h"
 

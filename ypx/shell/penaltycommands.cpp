@@ -7,7 +7,7 @@
 
 #include "common/model/datafile.h"
 #include "common/model/model.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "penvo/ui/penvowindows.h"
 
 #include <QLabel>

@@ -30,7 +30,7 @@
 #include "ypx/print/printsetup.h"
 
 #include "common/model/model.h"
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "ypx/prescriptions/windows/newpredpismenu.h"
 #include "ypx/prescriptions/windows/predpiscreate.h"
 #include "ypx/prescriptions/windows/prkonstanty.h"

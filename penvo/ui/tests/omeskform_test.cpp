@@ -2,7 +2,7 @@
 #include "penvo/ui/penvowindows.h"
 
 #include "penvo/penaltydetails.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include "common/model/datafile.h"
 #include "common/text/numfmt.h"

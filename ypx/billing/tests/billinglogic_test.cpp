@@ -6,7 +6,7 @@
 
 #include "common/model/platba.h"
 #include "common/model/vspdomu.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ypx/billing/billingoptions.h"
 #include "ypx/billing/billingresult.h"
 #include "ypx/billing/billingsession.h"

@@ -11,7 +11,7 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "oplex/oplex.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "ypx/app/boundlibs.h"
 #include "ypx/billing/billingsession.h"

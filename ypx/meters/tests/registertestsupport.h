@@ -5,7 +5,7 @@
 // bulk readings window.
 #include "meterhouse.h"
 
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"

@@ -9,7 +9,7 @@
 #include "common/time/clock.h"
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/openf.h"
 #include "ypx/model/programmodel.h"

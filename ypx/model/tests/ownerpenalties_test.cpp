@@ -4,7 +4,7 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/time/clock.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/records.h"
 
 #include <gtest/gtest.h>

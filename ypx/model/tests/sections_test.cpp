@@ -18,7 +18,7 @@
 #include "mesgo/scripteddialogs.h"
 #include "oplex/oplex.h"
 #include "penvo/calculatepenale.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ravel/datafilewriter.h"
 #include "testsupport/fixtures/modelcompare.h"
 #include "ypx/calc/listmaintenance.h"

@@ -11,7 +11,7 @@
 #include "common/model/vodaitems.h"
 #include "common/time/clock.h"
 #include "mesgo/scripteddialogs.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
 #include "ypx/owners/editosudaje.h"

@@ -14,7 +14,7 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>

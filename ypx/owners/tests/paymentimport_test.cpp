@@ -22,7 +22,7 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -10,7 +10,7 @@
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/listmaintenance.h"

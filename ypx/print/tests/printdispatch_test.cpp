@@ -6,7 +6,7 @@
 #include "common/ui/filedialogs.h"
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "printout/printframe.h"
 #include "testsupport/fixtures/billinghouse.h"
 #include "testsupport/printout/pdftext.h"

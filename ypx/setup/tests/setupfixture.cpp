@@ -8,7 +8,7 @@
 #include "common/model/predpis.h"
 #include "common/model/tcenav.h"
 #include "common/text/shortstringlist.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/records.h"
 
 namespace setuptest {

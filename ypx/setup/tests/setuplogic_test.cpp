@@ -14,7 +14,7 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/model/tcenav.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/records.h"
 
 #include <gtest/gtest.h>

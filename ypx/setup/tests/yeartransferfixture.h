@@ -14,7 +14,7 @@
 #include "common/model/vspdomu.h"
 #include "common/text/shortstringlist.h"
 #include "folo/tfolo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "ravel/savedatafile.h"
 #include "testsupport/fixtures/records.h"
 

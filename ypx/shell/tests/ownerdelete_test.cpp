@@ -11,7 +11,7 @@
 #include "common/model/predpis.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/records.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/records.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "common/text/shortstringlist.h"
 #include "common/time/tdatetime.h"
 #include "folo/tfolo.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 void downgradeSections(YpxModel& m, double version)
 {

@@ -10,7 +10,7 @@
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
 #include "common/time/tdatetime.h"
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "common/time/tdatetime.h"
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "common/ui/popupmenustyle.h"
 #include "testsupport/fixtures/records.h"
 #include "ypx/prescriptions/predpisgrid.h"

@@ -3,10 +3,10 @@
 // stored balances that no filter changes, the date sort, the read-only
 // journal whose file could not be read, and the file after closing: written
 // only when something changed, byte for byte as expected.
-#include "kasor/fdennik.h"
+#include "kasor/ui/fdennik.h"
 #include "kasor/journalcontext.h"
 #include "kasor/journalformat.h"
-#include "kasor/journalgridmodel.h"
+#include "kasor/ui/journalgridmodel.h"
 
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/journalfiles.h"

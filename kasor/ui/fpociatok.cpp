@@ -1,4 +1,4 @@
-#include "kasor/fpociatok.h"
+#include "kasor/ui/fpociatok.h"
 
 #include "kasor/journalaccounts.h"
 

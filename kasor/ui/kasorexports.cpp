@@ -1,6 +1,6 @@
-#include "kasor/kasorexports.h"
+#include "kasor/ui/kasorexports.h"
 
-#include "kasor/fdennik.h"
+#include "kasor/ui/fdennik.h"
 #include "kasor/journalentry.h"
 #include "kasor/serviceresult.h"
 #include "kasor/services.h"

@@ -3,9 +3,9 @@
 // online bank's accounts, a March statement's turnover being shown), and
 // the dialog filled from that turnover, split by the owner's prescription.
 // Usage: kasor_import_screenshot FOLDER
-#include "kasor/faddel.h"
+#include "kasor/ui/faddel.h"
 #include "kasor/journalcontext.h"
-#include "kasor/statementimportpanel.h"
+#include "kasor/ui/statementimportpanel.h"
 
 #include "testsupport/fixtures/journalcontext.h"
 #include "testsupport/fixtures/records.h"

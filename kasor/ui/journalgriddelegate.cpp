@@ -1,6 +1,6 @@
-#include "kasor/journalgriddelegate.h"
+#include "kasor/ui/journalgriddelegate.h"
 
-#include "kasor/journalgridmodel.h"
+#include "kasor/ui/journalgridmodel.h"
 
 #include "common/platform/fonts.h"
 #include "common/platform/wincolor.h"

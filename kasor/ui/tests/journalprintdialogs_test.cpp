@@ -3,9 +3,9 @@
 // that is read back; vouchers put on the sheet, printed and cancelled.
 #include "kasor/journalbalances.h"
 #include "kasor/journalcontext.h"
-#include "kasor/printdial.h"
+#include "kasor/ui/printdial.h"
 #include "kasor/vouchersheet.h"
-#include "kasor/vydajprijemprint.h"
+#include "kasor/ui/vydajprijemprint.h"
 #include "testsupport/fixtures/journalfiles.h"
 #include "testsupport/printout/pdftext.h"
 

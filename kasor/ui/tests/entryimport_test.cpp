@@ -3,7 +3,7 @@
 // payment symbol and the amount split by his prescription, "Vložiť" records
 // it with the owner's payment and shows the next turnover. An expense takes
 // the debits; Esc leaves the dialog with the recorded entries kept.
-#include "kasor/faddel.h"
+#include "kasor/ui/faddel.h"
 #include "kasor/journalcontext.h"
 
 #include "testsupport/fixtures/clippedtext.h"

@@ -1,4 +1,4 @@
-#include "kasor/vydajprijemprint.h"
+#include "kasor/ui/vydajprijemprint.h"
 
 #include "common/model/typx.h"
 #include "common/text/numfmt.h"

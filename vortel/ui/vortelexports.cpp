@@ -1,4 +1,4 @@
-#include "vortel/vortelexports.h"
+#include "vortel/ui/vortelexports.h"
 
 #include "vortel/balanceexport.h"
 #include "vortel/bankendpoint.h"

@@ -1,4 +1,4 @@
-#include "kasor/printdial.h"
+#include "kasor/ui/printdial.h"
 
 #include "kasor/journalcontext.h"
 #include "printout/journalbooks.h"

@@ -3,8 +3,8 @@
 // deleted, nothing kept without "Použiť") and the column settings (columns
 // made from the prescriptions' items, columns that hold values kept,
 // groups, every close dropping what was not applied).
-#include "kasor/formdennikSetup.h"
-#include "kasor/fpociatok.h"
+#include "kasor/ui/formdennikSetup.h"
+#include "kasor/ui/fpociatok.h"
 #include "kasor/journalcontext.h"
 
 #include "testsupport/fixtures/clippedtext.h"

@@ -1,6 +1,6 @@
-#include "kasor/statementimportpanel.h"
+#include "kasor/ui/statementimportpanel.h"
 
-#include "kasor/faddel.h"
+#include "kasor/ui/faddel.h"
 #include "kasor/journalcontext.h"
 
 #include "common/model/timpplatba.h"

@@ -6,7 +6,7 @@
 #include "kasor/journalcontext.h"
 #include "kasor/journalposting.h"
 #include "kasor/statementimport.h"
-#include "kasor/statementimportpanel.h"
+#include "kasor/ui/statementimportpanel.h"
 
 #include "testsupport/bank/bankstandin.h"
 #include "testsupport/bank/standinsettings.h"

@@ -1,4 +1,4 @@
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"

@@ -1,5 +1,5 @@
 #include "common/ui/filedialogs.h"
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/filesizelimit.h"
 

@@ -1,4 +1,4 @@
-#include "kasor/formdennikSetup.h"
+#include "kasor/ui/formdennikSetup.h"
 
 #include "kasor/journalcolumns.h"
 #include "kasor/journalcontext.h"

@@ -1,4 +1,4 @@
-#include "kasor/errorhandler.h"
+#include "kasor/ui/errorhandler.h"
 
 #include "kasor/journalcontext.h"
 #include "kasor/journalfile.h"

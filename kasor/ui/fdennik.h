@@ -9,7 +9,7 @@
 // when it closes, but only when the journal changed and its file was read
 // (or did not exist yet): a journal file that could not be read is shown
 // read-only and never written over.
-#include "kasor/errorhandler.h"
+#include "kasor/ui/errorhandler.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "kasor/journalgridmodel.h"
+#include "kasor/ui/journalgridmodel.h"
 
 #include "kasor/journalbalances.h"
 

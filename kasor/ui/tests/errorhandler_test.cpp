@@ -1,7 +1,7 @@
 // The journal's error handler: while the journal is open an error that
 // escapes an event handler reaches it; the user goes on, or the journal and
 // the program's data are saved as rescue copies and the program ends.
-#include "kasor/errorhandler.h"
+#include "kasor/ui/errorhandler.h"
 #include "kasor/journalcontext.h"
 
 #include "testsupport/fixtures/journalfiles.h"

@@ -4,11 +4,11 @@
 // change the amount and move the payment among the 13th payments, deleting
 // with its two questions, the voucher, Esc. After each step the journal and
 // the owner's payments agree, checked on the owner's account overview.
-#include "kasor/faddel.h"
-#include "kasor/fdennik.h"
+#include "kasor/ui/faddel.h"
+#include "kasor/ui/fdennik.h"
 #include "kasor/journalcontext.h"
-#include "kasor/journalgridmodel.h"
-#include "kasor/vydajprijemprint.h"
+#include "kasor/ui/journalgridmodel.h"
+#include "kasor/ui/vydajprijemprint.h"
 
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/journalcontext.h"

@@ -1,4 +1,4 @@
-#include "penvo/penaltyrecords.h"
+#include "common/model/penaltyrecords.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // dialogs: a small association's year of cash and bank entries, drawn
 // offscreen at 1024 × 768.
 // Usage: kasor_screenshot FOLDER
-#include "kasor/faddel.h"
-#include "kasor/fdennik.h"
-#include "kasor/formdennikSetup.h"
-#include "kasor/fpociatok.h"
+#include "kasor/ui/faddel.h"
+#include "kasor/ui/fdennik.h"
+#include "kasor/ui/formdennikSetup.h"
+#include "kasor/ui/fpociatok.h"
 #include "kasor/journalcontext.h"
 #include "kasor/journalformat.h"
 

@@ -1,6 +1,6 @@
-#include "kasor/journalgridheader.h"
+#include "kasor/ui/journalgridheader.h"
 
-#include "kasor/journalgridmodel.h"
+#include "kasor/ui/journalgridmodel.h"
 #include "kasor/journalrecords.h"
 
 #include "common/platform/fonts.h"

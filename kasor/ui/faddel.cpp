@@ -1,9 +1,9 @@
-#include "kasor/faddel.h"
+#include "kasor/ui/faddel.h"
 
 #include "kasor/journalbalances.h"
 #include "kasor/journalcontext.h"
 #include "kasor/ownerpayments.h"
-#include "kasor/statementimportpanel.h"
+#include "kasor/ui/statementimportpanel.h"
 
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"

@@ -1,4 +1,4 @@
-#include "common/ui/logform.h"
+#include "ypx/app/logform.h"
 
 #include "common/io/safesave.h"
 #include "common/ui/textfilesave.h"
