@@ -5,12 +5,13 @@
 // message and marked, never rolled into another day; typing over the
 // selected date replaces it whole, and the whole date is selected when the
 // field takes the focus. The same on every desktop, whatever its locale.
-#include <QLineEdit>
+#include "mesgo/typedfield.h"
+
 #include <optional>
 
 namespace mesgo {
 
-class TDateField : public QLineEdit {
+class TDateField : public TTypedField {
     Q_OBJECT
 public:
     explicit TDateField(QWidget* parent = nullptr);
@@ -25,36 +26,26 @@ public:
     // nullopt for a text that is no date.
     std::optional<double> value() const;
 
-    // Reads the text: a date is written back in the program's form
+    // confirm() reads the text: a date is written back in the program's form
     // ("15.3" becomes "15.3.2026"); a text that is no date is marked and
     // refused with a message, and the field keeps the focus. True when the
     // field holds a date or is empty.
-    bool confirm();
-    // The text is marked as refused (tests and windows read it).
-    bool refused() const { return refused_; }
 
 Q_SIGNALS:
     // The day shown changed, set or typed (tdate::kNoDate when emptied).
     void valueChanged(double value);
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    QString take() override;
+    bool readable() const override { return value().has_value(); }
 
 private:
     int yearForDayAndMonth() const;
-    void mark(bool refused);
     // Takes a date read from the text: written back in the program's form.
     void accept(double date);
 
     int defaultYear_ = 0;
     double shown_ = -1.0;
-    bool refused_ = false;
-    bool confirming_ = false;
-    bool messagePending_ = false;
-    // The text last refused with a message.
-    QString refusedText_;
 };
 
 } // namespace mesgo

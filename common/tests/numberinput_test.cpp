@@ -1,0 +1,80 @@
+#include "common/text/numberinput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using numinput::Limits;
+using numinput::Problem;
+
+const Limits kAmount{.decimals = 2, .integerDigits = 9};
+const Limits kPersonMonths{.decimals = 0, .integerDigits = 4};
+const Limits kBalance{.decimals = 2, .integerDigits = 9, .negative = true};
+const Limits kOrderAmount{.decimals = 2, .integerDigits = 13, .aboveZero = true};
+const Limits kDiscount{.decimals = 2, .integerDigits = 3, .maximum = 100.0};
+const Limits kYear{.decimals = 0, .integerDigits = 4, .minimum = 1900.0, .maximum = 2099.0};
+const Limits kOptional{.decimals = 2, .integerDigits = 9, .empty = 0.0};
+
+} // namespace
+
+TEST(NumberInput, ReadsWhatAPersonTypesAndRefusesWhatTheFieldCannotHold)
+{
+    struct Case { const char* text; const Limits* limits; std::optional<double> value; Problem problem; };
+    const Case cases[] = {
+        {"2,50", &kAmount, 2.5, Problem::None},
+        {"2.50", &kAmount, 2.5, Problem::None},          // the point of a C desktop
+        {" 1 250,50 ", &kAmount, 1250.5, Problem::None}, // blanks between groups and around
+        {"4,090", &kAmount, 4.09, Problem::None},        // a trailing zero is no third decimal
+        {"abc", &kAmount, std::nullopt, Problem::NotANumber},
+        {"x1", &kAmount, std::nullopt, Problem::NotANumber},
+        {"1.234,5", &kAmount, std::nullopt, Problem::NotANumber},
+        {"1e5", &kAmount, std::nullopt, Problem::NotANumber},
+        {"12abc", &kAmount, std::nullopt, Problem::NotANumber},
+        {"", &kAmount, std::nullopt, Problem::Empty},
+        {"   ", &kAmount, std::nullopt, Problem::Empty},
+        {"", &kOptional, 0.0, Problem::None},
+        {"-5", &kAmount, std::nullopt, Problem::Negative},
+        {"-5", &kBalance, -5.0, Problem::None},
+        {"-0", &kAmount, 0.0, Problem::None},
+        {"2,555", &kAmount, std::nullopt, Problem::TooManyDecimals},
+        {"99999999999", &kAmount, std::nullopt, Problem::TooManyDigits},
+        {"999999999", &kAmount, 999999999.0, Problem::None},
+        {"00012", &kPersonMonths, 12.0, Problem::None}, // leading zeros hold no digit
+        {"12", &kPersonMonths, 12.0, Problem::None},
+        {"2,50", &kPersonMonths, std::nullopt, Problem::NotWhole},
+        {"12,0", &kPersonMonths, 12.0, Problem::None},
+        {"-5", &kPersonMonths, std::nullopt, Problem::Negative},
+        {"12345", &kPersonMonths, std::nullopt, Problem::TooManyDigits},
+        {"0", &kOrderAmount, std::nullopt, Problem::NotAboveZero},
+        {"0,001", &kOrderAmount, std::nullopt, Problem::TooManyDecimals},
+        {"99999999999", &kOrderAmount, 99999999999.0, Problem::None},
+        {"150", &kDiscount, std::nullopt, Problem::AboveMaximum},
+        {"100", &kDiscount, 100.0, Problem::None},
+        {"1800", &kYear, std::nullopt, Problem::BelowMinimum},
+        {"2026", &kYear, 2026.0, Problem::None},
+    };
+    for (const Case& c : cases) {
+        const numinput::Reading reading = numinput::read(QString::fromUtf8(c.text), *c.limits);
+        EXPECT_EQ(reading.value, c.value) << c.text;
+        EXPECT_EQ(reading.problem, c.problem) << c.text;
+    }
+}
+
+TEST(NumberInput, TheRefusalNamesTheTextTheFieldAndWhatItTakes)
+{
+    const auto refusal = [](const char* text, const Limits& limits) {
+        return numinput::refusal(QStringLiteral("Suma"), QString::fromUtf8(text), limits,
+                                 numinput::read(QString::fromUtf8(text), limits).problem);
+    };
+    EXPECT_EQ(refusal("abc", kAmount), QStringLiteral("„abc“ v poli „Suma“ nie je číslo. Zadajte číslo, napríklad 1250,50."));
+    EXPECT_EQ(refusal("abc", kPersonMonths),
+              QStringLiteral("„abc“ v poli „Suma“ nie je číslo. Zadajte celé číslo, napríklad 12."));
+    EXPECT_EQ(refusal("-5", kAmount), QStringLiteral("„-5“ v poli „Suma“ nesmie byť záporné číslo."));
+    EXPECT_EQ(refusal("2,50", kPersonMonths), QStringLiteral("„2,50“ v poli „Suma“ nie je celé číslo."));
+    EXPECT_EQ(refusal("2,555", kAmount), QStringLiteral("„2,555“ v poli „Suma“ má viac ako 2 desatinné miesta."));
+    EXPECT_EQ(refusal("99999999999", kAmount),
+              QStringLiteral("„99999999999“ v poli „Suma“ má priveľa číslic: pred desatinnou čiarkou najviac 9 číslic."));
+    EXPECT_EQ(refusal("0", kOrderAmount), QStringLiteral("„0“ v poli „Suma“ musí byť väčšie ako 0."));
+    EXPECT_EQ(refusal("150", kDiscount), QStringLiteral("„150“ v poli „Suma“ nesmie byť väčšie ako 100."));
+    EXPECT_EQ(refusal("", kAmount), QStringLiteral("Pole „Suma“ nie je vyplnené. Zadajte číslo."));
+}

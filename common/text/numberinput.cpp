@@ -1,0 +1,129 @@
+#include "common/text/numberinput.h"
+
+#include "common/text/numfmt.h"
+
+#include <cmath>
+
+namespace numinput {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// The digits written before and after the decimal separator, leading zeros
+// of the whole part and trailing zeros of the decimals left out: they hold
+// no value, so "007" fits two digits and "2,50" one decimal.
+struct Digits {
+    int whole = 0;
+    int decimals = 0;
+};
+
+Digits countDigits(const QString& text)
+{
+    QString wholePart;
+    QString decimalPart;
+    bool afterSeparator = false;
+    for (QChar c : text) {
+        if (c == u',' || c == u'.') {
+            afterSeparator = true;
+        } else if (c.isDigit()) {
+            (afterSeparator ? decimalPart : wholePart).append(c);
+        }
+    }
+    while (wholePart.startsWith(u'0'))
+        wholePart.remove(0, 1);
+    while (decimalPart.endsWith(u'0'))
+        decimalPart.chop(1);
+    return {int(wholePart.size()), int(decimalPart.size())};
+}
+
+QString decimalPlaces(int count)
+{
+    if (count == 1)
+        return QStringLiteral("1 desatinné miesto");
+    if (count >= 2 && count <= 4)
+        return QStringLiteral("%1 desatinné miesta").arg(count);
+    return QStringLiteral("%1 desatinných miest").arg(count);
+}
+
+QString digitCount(int count)
+{
+    if (count == 1)
+        return QStringLiteral("1 číslicu");
+    if (count >= 2 && count <= 4)
+        return QStringLiteral("%1 číslice").arg(count);
+    return QStringLiteral("%1 číslic").arg(count);
+}
+
+} // namespace
+
+Reading read(const QString& text, const Limits& limits)
+{
+    QString typed = text;
+    while (!typed.isEmpty() && isBlank(typed.front()))
+        typed.remove(0, 1);
+    while (!typed.isEmpty() && isBlank(typed.back()))
+        typed.chop(1);
+    if (typed.isEmpty()) {
+        if (limits.empty)
+            return {limits.empty, Problem::None};
+        return {std::nullopt, Problem::Empty};
+    }
+    // The reader takes an exponent; nobody types one into a field, and it
+    // would hide how many digits the value has.
+    if (typed.contains(u'e', Qt::CaseInsensitive))
+        return {std::nullopt, Problem::NotANumber};
+    const std::optional<double> parsed = numfmt::parse(typed);
+    if (!parsed || !std::isfinite(*parsed))
+        return {std::nullopt, Problem::NotANumber};
+    const double value = *parsed == 0.0 ? 0.0 : *parsed; // no "-0"
+    if (value < 0.0 && !limits.negative)
+        return {std::nullopt, Problem::Negative};
+    const Digits digits = countDigits(typed);
+    if (digits.decimals > limits.decimals)
+        return {std::nullopt, limits.decimals == 0 ? Problem::NotWhole : Problem::TooManyDecimals};
+    if (digits.whole > limits.integerDigits)
+        return {std::nullopt, Problem::TooManyDigits};
+    if (limits.aboveZero && !(value > 0.0))
+        return {std::nullopt, Problem::NotAboveZero};
+    if (limits.minimum && value < *limits.minimum)
+        return {std::nullopt, Problem::BelowMinimum};
+    if (limits.maximum && value > *limits.maximum)
+        return {std::nullopt, Problem::AboveMaximum};
+    return {value, Problem::None};
+}
+
+QString refusal(const QString& fieldName, const QString& text, const Limits& limits, Problem problem)
+{
+    const QString typed = QStringLiteral("„%1“ v poli „%2“ ").arg(text.trimmed(), fieldName);
+    switch (problem) {
+    case Problem::None:
+        return {};
+    case Problem::Empty:
+        return QStringLiteral("Pole „%1“ nie je vyplnené. Zadajte číslo.").arg(fieldName);
+    case Problem::NotANumber:
+        return typed + (limits.decimals == 0 ? QStringLiteral("nie je číslo. Zadajte celé číslo, napríklad 12.")
+                                             : QStringLiteral("nie je číslo. Zadajte číslo, napríklad 1250,50."));
+    case Problem::NotWhole:
+        return typed + QStringLiteral("nie je celé číslo.");
+    case Problem::TooManyDecimals:
+        return typed + QStringLiteral("má viac ako ") + decimalPlaces(limits.decimals) + QStringLiteral(".");
+    case Problem::Negative:
+        return typed + QStringLiteral("nesmie byť záporné číslo.");
+    case Problem::TooManyDigits:
+        return typed + QStringLiteral("má priveľa číslic: pred desatinnou čiarkou najviac ")
+             + digitCount(limits.integerDigits) + QStringLiteral(".");
+    case Problem::NotAboveZero:
+        return typed + QStringLiteral("musí byť väčšie ako 0.");
+    case Problem::BelowMinimum:
+        return typed + QStringLiteral("nesmie byť menšie ako %1.").arg(numfmt::floatToStr(*limits.minimum));
+    case Problem::AboveMaximum:
+        return typed + QStringLiteral("nesmie byť väčšie ako %1.").arg(numfmt::floatToStr(*limits.maximum));
+    }
+    return {};
+}
+
+} // namespace numinput

@@ -1,0 +1,56 @@
+#pragma once
+// A number typed into one field, read against what that field holds: a
+// whole number or one with so many decimals, a minus sign only where the
+// field takes one, no more digits than the stored value carries, and its
+// bounds. The text is read by the program's one number reader
+// (numfmt::parse), so a decimal comma or point and blanks between digit
+// groups are taken whatever the desktop's locale. A text the field cannot
+// hold is refused with its reason in Slovak, never read as 0.
+#include <QString>
+#include <optional>
+
+namespace numinput {
+
+struct Limits {
+    // Digits after the decimal comma; 0 for a whole number.
+    int decimals = 2;
+    // Digits before it.
+    int integerDigits = 9;
+    // A minus sign is taken.
+    bool negative = false;
+    // Inclusive bounds.
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+    // The value must be above 0 (an amount to pay, a rate).
+    bool aboveZero = false;
+    // What an empty text reads as; without it an empty field is refused.
+    std::optional<double> empty;
+};
+
+enum class Problem {
+    None,
+    Empty,       // nothing typed where a value is required
+    NotANumber,  // letters, two separators, an exponent
+    NotWhole,    // decimals in a whole-number field
+    TooManyDecimals,
+    Negative,
+    TooManyDigits,
+    NotAboveZero,
+    BelowMinimum,
+    AboveMaximum,
+};
+
+struct Reading {
+    std::optional<double> value;
+    Problem problem = Problem::None;
+    bool ok() const { return value.has_value(); }
+};
+
+Reading read(const QString& text, const Limits& limits);
+
+// The message that refuses `text` typed into the field called `fieldName`,
+// naming both and saying what the field takes, e.g. „abc“ v poli „Suma“
+// nie je číslo.
+QString refusal(const QString& fieldName, const QString& text, const Limits& limits, Problem problem);
+
+} // namespace numinput

@@ -1,0 +1,125 @@
+#include "mesgo/numberfield.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A dialog with one number field, a second field to move to and a default
+// button, as the windows hold them.
+struct FieldDialog {
+    QDialog dialog;
+    mesgo::TNumberField* field = new mesgo::TNumberField(&dialog);
+    QLineEdit* next = new QLineEdit(&dialog);
+    QPushButton* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+
+    explicit FieldDialog(const numinput::Limits& limits)
+    {
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(field);
+        layout->addWidget(next);
+        layout->addWidget(ok);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, [this] {
+            if (field->confirm())
+                dialog.accept();
+        });
+        field->setLimits(QStringLiteral("Poplatok"), limits);
+        field->setPattern(QStringLiteral("0.00"));
+        field->setValue(4.09);
+        dialog.show();
+        field->setFocus();
+        QTest::qWaitForWindowExposed(&dialog);
+    }
+    void retype(const QString& text)
+    {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        fixtures::typeText(field, text);
+    }
+};
+
+class NumberField : public fixtures::DesktopLocaleTest {};
+
+} // namespace
+
+TEST_P(NumberField, ADecimalIsTakenWithACommaOrAPointAndWrittenBackInTheProgramsForm)
+{
+    for (const char* typed : {"2,5", "2.5"}) {
+        FieldDialog d(numinput::Limits{.decimals = 2});
+        QSignalSpy changed(d.field, &mesgo::TNumberField::valueChanged);
+        d.retype(QString::fromLatin1(typed));
+        QTest::keyClick(d.field, Qt::Key_Tab);
+        EXPECT_EQ(d.field->value(), 2.5) << typed;
+        EXPECT_EQ(d.field->text(), QStringLiteral("2,50").replace(u',', QLocale().decimalPoint())) << typed;
+        EXPECT_FALSE(d.field->refused());
+        EXPECT_EQ(changed.count(), 1);
+    }
+}
+
+TEST_P(NumberField, ARefusedTextIsNamedOnceMarkedKeepsTheFocusAndLeavesTheOldValue)
+{
+    struct Case { const char* typed; numinput::Limits limits; };
+    const Case cases[] = {
+        {"abc", {.decimals = 2}},
+        {"-5", {.decimals = 2}},
+        {"2,50", {.decimals = 0}},
+        {"99999999999", {.decimals = 2, .integerDigits = 9}},
+    };
+    for (const Case& c : cases) {
+        mesgo::ScriptedDialogs script;
+        FieldDialog d(c.limits);
+        d.retype(QString::fromLatin1(c.typed));
+        // Enter is the field's: the default button does not close the window.
+        QTest::keyClick(d.field, Qt::Key_Return);
+        EXPECT_TRUE(d.dialog.isVisible()) << c.typed;
+        EXPECT_TRUE(d.field->refused()) << c.typed;
+        EXPECT_EQ(d.field->value(), 4.09) << c.typed;
+        EXPECT_TRUE(d.field->hasFocus()) << c.typed;
+        ASSERT_EQ(script.shown().size(), 1u) << c.typed;
+        EXPECT_TRUE(script.shown()[0].text.contains(QStringLiteral("„Poplatok“"))) << c.typed;
+        EXPECT_TRUE(script.shown()[0].text.contains(QString::fromLatin1(c.typed))) << c.typed;
+        // The window's OK meets the same text without a second message.
+        d.ok->click();
+        EXPECT_TRUE(d.dialog.isVisible());
+        EXPECT_EQ(script.shown().size(), 1u);
+        // A good value clears the mark and is taken.
+        d.retype(QStringLiteral("3"));
+        EXPECT_FALSE(d.field->refused());
+        d.ok->click();
+        EXPECT_FALSE(d.dialog.isVisible());
+        EXPECT_EQ(d.field->value(), 3.0);
+    }
+}
+
+TEST_P(NumberField, LeavingWithABadTextRefusesItOnceTheClickIsDone)
+{
+    mesgo::ScriptedDialogs script;
+    FieldDialog d(numinput::Limits{.decimals = 2});
+    d.retype(QStringLiteral("abc"));
+    d.next->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(d.field->refused());
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text,
+              QStringLiteral("„abc“ v poli „Poplatok“ nie je číslo. Zadajte číslo, napríklad 1250,50."));
+    EXPECT_EQ(d.field->value(), 4.09);
+}
+
+TEST_P(NumberField, AGridCellIsReadWithTheSameMessage)
+{
+    mesgo::ScriptedDialogs script;
+    EXPECT_EQ(mesgo::readNumber(QStringLiteral("Osobomesiace"), QStringLiteral("12"), {.decimals = 0}), 12.0);
+    EXPECT_EQ(script.shown().size(), 0u);
+    EXPECT_FALSE(mesgo::readNumber(QStringLiteral("Osobomesiace"), QStringLiteral("-5"), {.decimals = 0}));
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text, QStringLiteral("„-5“ v poli „Osobomesiace“ nesmie byť záporné číslo."));
+}
+
+YPX_IN_BOTH_LOCALES(NumberField);
