@@ -14,10 +14,11 @@
 #include "ypx/owners/adddeluser.h"
 #include "ypx/owners/frnewnaj2.h"
 #include "ypx/owners/optionaldate.h"
+#include "mesgo/datefield.h"
+#include "testsupport/widgets/typetext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,7 +63,7 @@ protected:
         child<QLineEdit>(*window, "EditMeno")->setText(QStringLiteral("Mária"));
         child<QLineEdit>(*window, "EditPriezvisko")->setText(QStringLiteral("Nová"));
         child<QLineEdit>(*window, "EditPocetOsob")->setText(QStringLiteral("3"));
-        child<QDateEdit>(*window, "DateChange")->setDate(QDate(2016, 5, 31));
+        fixtures::typeOver(child<mesgo::TDateField>(*window, "DateChange"), QStringLiteral("31.5.2016"));
     }
 
     void addPrescription(double from, double amount)
@@ -89,7 +90,8 @@ TEST_F(ChangeTest, HandsTheFlatOverOnTheChosenDay)
 {
     open();
     EXPECT_EQ(child<QSpinBox>(*window, "NumBytu")->value(), 5);
-    EXPECT_EQ(child<QDateEdit>(*window, "DateChange")->date(), QDate(2016, 5, 31)) << "the end of last month";
+    EXPECT_EQ(child<mesgo::TDateField>(*window, "DateChange")->text(), QStringLiteral("31.5.2016"))
+        << "the end of last month";
     auto* lines = child<QComboBox>(*window, "OrigNaj");
     ASSERT_EQ(lines->count(), 1);
     EXPECT_EQ(lines->itemText(0), QStringLiteral("03050201001 - Ján Kováč"));

@@ -25,7 +25,6 @@
 #include "common/model/penaltyrecords.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +34,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include "mesgo/datefield.h"
+#include "testsupport/widgets/typetext.h"
+
 #include <gtest/gtest.h>
 
 using fixtures::day;
@@ -236,8 +238,8 @@ TEST_F(ImportWindowTest, BankTypesNameTheirServices)
         EXPECT_NE(find<QLabel>("ImZemNo")->isVisibleTo(window.get()), c.online) << c.type;
     }
     EXPECT_EQ(main.splashSteps, 1);
-    EXPECT_EQ(find<QDateEdit>("DateTo")->date(), QDate(2016, 4, 20));
-    EXPECT_EQ(find<QDateEdit>("DateFrom")->date(), QDate(2016, 4, 1));
+    EXPECT_EQ(find<mesgo::TDateField>("DateTo")->text(), QStringLiteral("20.4.2016"));
+    EXPECT_EQ(find<mesgo::TDateField>("DateFrom")->text(), QStringLiteral("1.4.2016"));
 }
 
 TEST_F(ImportWindowTest, TurnoverMatchedByEntranceAndFlat)
@@ -333,18 +335,17 @@ TEST_F(ImportWindowTest, FromDateSearchFindsTheNextDayWithATurnover)
 {
     open(statementFile({credit("0000000101", 5000, 2), credit("0000000102", 6000, 4),
                         credit("0000000312", 7000, 9)}));
-    auto* from = find<QDateEdit>("DateFrom");
-    EXPECT_EQ(from->date(), QDate(2016, 3, 1));
-    EXPECT_EQ(from->maximumDate(), QDate(2016, 3, 31));
-    from->setDate(QDate(2016, 3, 5));
-    EXPECT_EQ(from->date(), QDate(2016, 3, 9));
+    auto* from = find<mesgo::TDateField>("DateFrom");
+    EXPECT_EQ(from->text(), QStringLiteral("1.3.2016"));
+    EXPECT_EQ(find<mesgo::TDateField>("DateTo")->text(), QStringLiteral("31.3.2016"));
+    fixtures::typeOver(from, QStringLiteral("5.3.2016"));
+    EXPECT_EQ(from->text(), QStringLiteral("9.3.2016"));
     EXPECT_EQ(window->position(), 3);
     EXPECT_EQ(text("LVSymbol"), QStringLiteral("0000000312"));
     EXPECT_EQ(owners()->currentText(), QStringLiteral("07-000104-001 Tóthová"));
 
     // An earlier to-date limits the search and disables adding past it.
-    find<QDateEdit>("DateTo")->setDate(QDate(2016, 3, 8));
-    EXPECT_EQ(from->maximumDate(), QDate(2016, 3, 8));
+    fixtures::typeOver(find<mesgo::TDateField>("DateTo"), QStringLiteral("8.3.2016"));
     EXPECT_FALSE(add()->isEnabled());
 }
 

@@ -29,13 +29,14 @@
 #include "ypx/owners/frnewnajsprievodca.h"
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/pridajnajomnika.h"
+#include "mesgo/datefield.h"
+#include "testsupport/widgets/typetext.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -276,7 +277,7 @@ TEST_F(OwnerPages, EveryPageGoesIntoTheNewOwnerAndHisRecords)
     TFrNewNaj1& p1 = *w->page1();
     p1.EditTitul->setText(QStringLiteral("Ing."));
     p1.VS->setText(QStringLiteral("1203"));
-    p1.DTPrihlasitOd->setDate(QDate(2016, 5, 1));
+    fixtures::typeOver(p1.DTPrihlasitOd, QStringLiteral("1.5.2016"), Qt::Key_Tab);
     p1.CByt->setEditText(QStringLiteral("Áno"));
     p1.CVytah->setEditText(QStringLiteral("Nie"));
 
@@ -337,7 +338,7 @@ TEST_F(OwnerPages, EveryPageGoesIntoTheNewOwnerAndHisRecords)
     p4.EditVlPodiel->setText(QStringLiteral("20"));
     p4.EditVStudena->setText(QStringLiteral("SV-1"));
     p4.EPociatokSV->setText(QStringLiteral("3,5"));
-    p4.DTMeracSV->setDate(QDate(2016, 1, 15));
+    fixtures::typeOver(p4.DTMeracSV, QStringLiteral("15.1.2016"), Qt::Key_Tab);
 
     w->SetFrame(5);
     TFrNewNaj5& p5 = *w->page5();
