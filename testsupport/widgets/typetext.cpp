@@ -20,6 +20,7 @@ void typeOver(QWidget* field, const QString& text, Qt::Key end)
 {
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
     typeText(field, text);
     QTest::keyClick(field, end);
 }
