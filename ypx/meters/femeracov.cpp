@@ -10,6 +10,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/leastsize.h"
 #include "common/ui/ownerdraw.h"
+#include "common/ui/plainbutton.h"
 #include "common/ui/popupmenustyle.h"
 #include "common/ui/shape.h"
 #include "ypx/meters/frfemerac4.h"
@@ -59,6 +60,9 @@ TFEMeracov::TFEMeracov(TMainFormLink& main, QWidget* parent)
     buildWindow();
     buildMenus();
     connectHandlers();
+    // Enter in a grid or a field presses no button of the pages (nor closes
+    // the window).
+    plainButtons(this);
     new DbgLoger(this, kOwner);
     // FormCreate
     dbgLog(kOwner, QStringLiteral("create"), "()");

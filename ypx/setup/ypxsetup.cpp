@@ -20,6 +20,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/leastsize.h"
+#include "common/ui/plainbutton.h"
 #include "common/ui/dbgloger.h"
 #include "ypx/app/logform.h"
 #include "mesgo/mesgo.h"
@@ -131,6 +132,8 @@ TYpxSetup::TYpxSetup(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     layout->addLayout(bottom, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     keepLeastSize(this, QSize(631, 363));
+    // The pages' own buttons ("Pridať masku", "Nová adresa") included.
+    plainButtons(this);
     new DbgLoger(this, kOwner);
 
     SetFrame(1);

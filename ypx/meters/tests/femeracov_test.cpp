@@ -624,8 +624,13 @@ TEST_F(MeterRegister, ClosingOverEditsNotYetStoredAsksFirst)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(water(1).stavy[1].stav, 21.5);
 
-    // Nothing typed: no question.
+    // Enter presses no button of the window.
     window->show();
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->moznostiMenu()->isVisible());
+
+    // Nothing typed: no question.
     const std::size_t asked = dialogs.shown().size();
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());

@@ -566,6 +566,17 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
         EXPECT_EQ(y.ico, ico);
     }
 
+    // Enter in a field applies nothing and closes nothing.
+    dialog.FormShow();
+    {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::typeOver(child<QLineEdit>(dialog, "RokPlatn"), QStringLiteral("2025"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(y.rok, 2023);
+        EXPECT_EQ(y.masky->pocet(), 2);
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+
     // Taken: a decimal with a comma or a point, an IČO of eight digits with
     // its leading zero, and a year next to the file's.
     dialog.FormShow();
