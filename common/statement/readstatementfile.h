@@ -28,6 +28,7 @@ struct ReadingControls {
     QDateEdit* from = nullptr;       // the header's first date, and the range
     QDateEdit* to = nullptr;         // the header's second date
     QProgressBar* progress = nullptr;  // reset to 0 .. the number of turnovers
+    QString* damage = nullptr;       // why a bad format was refused
 };
 
 // Empties the list, asks for the file (the window's filter and default
