@@ -165,7 +165,7 @@ void TMainForm::downloadUpdate()
     if (!libs_.aktDownload.bound || updateBusy_)
         return;
     updateBusy_ = true;
-    QDir().mkpath(updateFolder());
+    apppaths::makePrivateFolder(updateFolder());
     infoAktual_->info()->hide();
     infoAktual_->download()->hide();
     aktInfo_->info()->hide();

@@ -169,18 +169,15 @@ TEST(ErrorHandler, NoFileTheProgramWritesHoldsTheBankPassword)
     FixedToday today;
     QTemporaryDir data;
     const QString password = "Ťažké-Heslo7";
-    QString settingsFolder;
+    StartedProgram p{StartedProgram::Real{}};
+    fillFixtureAssociation(p.program->model(), 6);
+    const QString file = data.filePath("dom.ypx");
+    ASSERT_EQ(p.main()->SaveAsF1(file, 1), file);
+    p.main()->showLoadedModel();
+    p.main()->setup().dbMeno = "svb12";
+    p.main()->setup().dbHeslo = password;
+    p.main()->endProgram = []() {};
     {
-        StartedProgram p{StartedProgram::Real{}};
-        settingsFolder = p.dir.path();
-        fillFixtureAssociation(p.program->model(), 6);
-        const QString file = data.filePath("dom.ypx");
-        ASSERT_EQ(p.main()->SaveAsF1(file, 1), file);
-        p.main()->showLoadedModel();
-        p.main()->setup().dbMeno = "svb12";
-        p.main()->setup().dbHeslo = password;
-        p.main()->endProgram = []() {};
-
         mesgo::ScriptedDialogs dialogs;
         p.find<QAction>("Uloi1")->trigger();
         filedialogs::Scripted files;
@@ -195,13 +192,13 @@ TEST(ErrorHandler, NoFileTheProgramWritesHoldsTheBankPassword)
         p.main()->setup().autoCloseSave = false;
         p.main()->close();
     }
-    EXPECT_TRUE(QFile::exists(QDir(settingsFolder).filePath("setypx.sda")));
+    EXPECT_TRUE(QFile::exists(p.dir.filePath("setypx.sda")));
     for (const char* name : {"dom.ypx", "kopia.ypx", "ZACHRANENE_kopia.ypx"}) {
         EXPECT_TRUE(QFile::exists(data.filePath(name))) << name;
         EXPECT_TRUE(bytesOf(data.filePath(name)).contains("svb12")) << name;
     }
     EXPECT_TRUE(QFile::exists(dbgtrace::reportPath()));
-    for (const QString& folder : {data.path(), settingsFolder, apppaths::userDataDir()}) {
+    for (const QString& folder : {data.path(), p.dir.path(), apppaths::userDataDir()}) {
         EXPECT_GT(fixtures::filesSearched(folder), 0) << folder.toStdString();
         EXPECT_EQ(fixtures::filesHoldingSecret(folder, password), QStringList()) << folder.toStdString();
     }
