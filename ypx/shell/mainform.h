@@ -157,6 +157,7 @@ public:
     void ToolButton15Click() override;
     void splashStepProgress() override;
     void convertJournalOnSave(const TYpx& ypx) override;
+    void keepBankLogin(const QString& meno, const QString& heslo) override;
     // In datafilehost.cpp, beside the other reads of a data file.
     std::vector<int32_t> readOtherDataFile(int32_t mode, double dt, TImportChoice& choice,
                                            QProgressBar* progress) override;
@@ -218,6 +219,9 @@ private:
     void CheckAktualTimer();
     void startUpdateCheck();
     void setUpdateStateText(const QString& text);
+    // A check that failed: said in both panels with its reason, and the side
+    // bar's panel goes as after a check that found nothing.
+    void showUpdateCheckFailure(const QString& reason);
     void showReleaseNotes();
     void downloadUpdate();
     void installUpdate();
