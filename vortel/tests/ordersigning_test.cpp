@@ -95,7 +95,7 @@ TEST(OrderSigning, ThePreparationOfADomesticAndOfAForeignOrder)
     EXPECT_EQ(foreign.fields.operationId, QStringLiteral("OP5001"));
     const TPaymentData expected = {QString(),
                                    QStringLiteral("5.1.2027"),
-                                   QStringLiteral("99.50 USD"),
+                                   QStringLiteral("99,50 USD"),
                                    QStringLiteral("DE89370400440532013000"),
                                    QStringLiteral("COBADEFF"),
                                    QStringLiteral("X1"),

@@ -156,6 +156,21 @@ private:
     bool FormCloseQuery();
     // The logout sequence of the logout button and of closing.
     void logoutSequence();
+    // Closing drops a foreign payment typed and not finished, and a payment
+    // that waits for its certification code: true when there is none, or
+    // when the user answers that it may go.
+    bool mayDropPayments();
+    bool foreignPaymentUnfinished() const;
+    // After a logout: the accounts, their figures and lists, the client's
+    // name and the password leave the window.
+    void clearLoginView();
+    // A status line that tells of an error is emptied when the user turns
+    // to another page.
+    void clearOldError();
+    // An empty certification code is refused before anything is sent: the
+    // message, and the code field of `page` gets the focus. True when it was
+    // refused.
+    bool refuseEmptyCode(const QString& code, QWidget* page);
     void switchLoggedIn();
     void switchLoggedOut();
     void showAccount(int row);
