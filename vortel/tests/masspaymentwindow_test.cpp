@@ -200,6 +200,15 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     EXPECT_TRUE(certify->isEnabled());
     EXPECT_EQ(child<QLabel>(massPage(*window), "Label21")->text(), QStringLiteral("Vložte SMS kód"));
     auto* code = child<QLineEdit>(massPage(*window), "CERTIF");
+    // No code typed: nothing goes to the bank.
+    const qsizetype requests = bank.server().requests().size();
+    click(massPage(*window), "BtCertif");
+    EXPECT_EQ(bank.server().requests().size(), requests);
+    EXPECT_FALSE(mass.certified());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Certifikačný kód nie je zadaný.")));
+    EXPECT_TRUE(certify->isEnabled());
     typeText(code, QStringLiteral("ab"));
     EXPECT_EQ(code->text(), QStringLiteral("AB"));
     QTest::keyClick(code, Qt::Key_Backspace);
@@ -215,13 +224,13 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
 
     // With no open batch the page sends nothing and says why.
-    const int requests = int(bank.server().requests().size());
+    const int sentBefore = int(bank.server().requests().size());
     const std::size_t shownBefore = dialogs.shown().size();
     click(massPage(*window), "SpeedButton1");
     EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba - (Hr. príkaz)!!"));
     click(massPage(*window), "BtObnov");
     EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba !!!"));
-    EXPECT_EQ(bank.server().requests().size(), requests);
+    EXPECT_EQ(bank.server().requests().size(), sentBefore);
     ASSERT_EQ(dialogs.shown().size(), shownBefore + 2);
     for (std::size_t i = shownBefore; i < dialogs.shown().size(); ++i) {
         EXPECT_EQ(dialogs.shown()[i].caption, QStringLiteral("Chyba!"));

@@ -269,12 +269,18 @@ TEST_P(OrdersPage, NoToTheCancelQuestionAndAWrongCodeChangeNothingAtTheBank)
 
     click(window->ordersPage(), "SpeedButton2");
     ASSERT_TRUE(window->signingPage()->isVisible());
+    // No code typed: nothing is sent and the page stays.
+    click(window->signingPage(), "BtCertif");
+    EXPECT_TRUE(requestsTo(kCertify).isEmpty());
+    EXPECT_TRUE(window->signingPage()->isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Certifikačný kód nie je zadaný.")));
     typeText(child<QLineEdit>(window->signingPage(), "CERTIF"), QStringLiteral("999"));
     click(window->signingPage(), "BtCertif");
     EXPECT_TRUE(bank.signedOrders().isEmpty());
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].caption, QStringLiteral("Chyba!"));
-    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("[ID: 205] Nesprávny certifikačný kód"));
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[2].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[2].text, QStringLiteral("[ID: 205] Nesprávny certifikačný kód"));
     EXPECT_TRUE(window->ordersPage()->isVisible());
     EXPECT_NE(status(*window), QStringLiteral("Hotovo ..."));
 }
@@ -329,6 +335,29 @@ TEST_P(OrdersPage, AnotherAccountOrAFailedLoadLeavesNoOrderToSign)
     clickRow(*window, 1);
     EXPECT_EQ(marked(*window), QStringLiteral("-"));
     EXPECT_FALSE(mayBeSigned(*window));
+}
+
+TEST_P(OrdersPage, TheRefreshOfAListCutShortKeepsItsWholeOrders)
+{
+    QByteArray reply = TBankStandIn::orderListReply(TBankStandIn::sampleAccounts()[0].orders);
+    // The last order breaks off.
+    reply.truncate(reply.lastIndexOf("</order>"));
+    bank.server().setReply(kOrders, TScriptedReply::text(reply));
+    auto window = openOrders();
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        SCOPED_TRACE(refresh);
+        click(window->ordersPage(), "BtObnov");
+        QTableWidget* g = grid(*window);
+        ASSERT_EQ(g->rowCount(), 3);
+        EXPECT_EQ(window->ordersPage()->orderList().size(), 2);
+        EXPECT_EQ(cell(g, 2, 2), decimal("45.00") + QStringLiteral(" EUR"));
+        EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Prík. EB)"));
+        ASSERT_EQ(dialogs.shown().size(), std::size_t(refresh));
+        EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Zoznam príkazov od banky nie je úplný."));
+        // A whole order of the list may still be signed.
+        clickRow(*window, 1);
+        EXPECT_TRUE(mayBeSigned(*window));
+    }
 }
 
 TEST_P(OrdersPage, ASecondClickDuringARequestSignsNothingTwice)
