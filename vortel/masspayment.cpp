@@ -138,7 +138,7 @@ TMassConfirmReply readMassConfirmReply(QStringView reply)
         auto field = [&](const char* child) { return ElementText(eok, QLatin1String(child), cnfContent); };
         out.hasEokInfo = true;
         out.eok = {field("from-account"), field("to-account"), field("spec-symb"),
-                   field("amount"),       field("operation-code"), field("id")};
+                   shownAmount(field("amount")), field("operation-code"), field("id")};
     }
     return out;
 }

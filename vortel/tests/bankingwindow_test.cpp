@@ -529,4 +529,23 @@ TEST_P(BankingWindow, AnOldErrorLeavesTheStatusLineWithThePage)
     EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
 }
 
+// On a screen of 1024 x 768 the window is 1000 pixels wide and 90 % of
+// the height high: every page fits in it.
+TEST_P(BankingWindow, EveryPageFitsTheWindowOnASmallScreen)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    ASSERT_TRUE(window->loggedIn());
+    for (int page = 0; page < 5; ++page) {
+        window->menuItemClick(page);
+        const QSize needed = window->minimumSizeHint();
+        EXPECT_LE(needed.width(), 1000) << page;
+        EXPECT_LE(needed.height(), int(768 * 0.9)) << page;
+    }
+    window->menuOfflineItemClick(0);
+    EXPECT_LE(window->minimumSizeHint().width(), 1000);
+    EXPECT_LE(window->minimumSizeHint().height(), int(768 * 0.9));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, BankingWindow, ::testing::Values("sk", "C"));

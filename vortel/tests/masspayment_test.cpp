@@ -134,7 +134,7 @@ TEST(MassPayment, OnlyTheExpectedElementConfirmsAndEndsThePendingBatch)
     EXPECT_EQ(reply.eok.fromAccount, QStringLiteral("1-2"));
     EXPECT_EQ(reply.eok.toAccount, QStringLiteral("3"));
     EXPECT_EQ(reply.eok.specSymb, QStringLiteral("4"));
-    EXPECT_EQ(reply.eok.amount, QStringLiteral("50.00"));
+    EXPECT_EQ(reply.eok.amount, QStringLiteral("50,00"));
     EXPECT_EQ(reply.eok.operationCode, QStringLiteral("73"));
     EXPECT_EQ(reply.eok.id, QStringLiteral("HP1"));
     state.confirmed(reply);

@@ -77,7 +77,7 @@ TEST(OrderSigning, ThePreparationOfADomesticAndOfAForeignOrder)
     EXPECT_EQ(domestic.fields.fromAccount, QStringLiteral("1234567890"));
     EXPECT_EQ(domestic.fields.toAccount, QStringLiteral("5566778899"));
     EXPECT_EQ(domestic.fields.specSymbol, QStringLiteral("12"));
-    EXPECT_EQ(domestic.fields.amount, QStringLiteral("120.00"));
+    EXPECT_EQ(domestic.fields.amount, QStringLiteral("120,00"));
     EXPECT_EQ(domestic.fields.operationCode, QStringLiteral("15001"));
     EXPECT_EQ(certificationSubject(domestic.fields), QStringLiteral("EOK-42 pre ID klienta 12345678"));
 

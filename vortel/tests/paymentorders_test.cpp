@@ -191,7 +191,7 @@ TEST(OrderReply, IsReadInTheOrderErrorConfirmationDataToCertify)
     EXPECT_EQ(r.kind, TOrderReply::ToCertify);
     EXPECT_EQ(r.certif.operationId, QStringLiteral("T8"));
     EXPECT_EQ(r.certif.toAccount, QStringLiteral("19-2/0900"));
-    EXPECT_EQ(r.certif.amount, QStringLiteral("12.50"));
+    EXPECT_EQ(r.certif.amount, QStringLiteral("12,50"));
     EXPECT_EQ(r.certif.operationCode, QStringLiteral("12"));
 
     r = readOrderReply(QStringLiteral("<html>Údržba</html>"), QStringLiteral("reply-payment-conf"),

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -189,7 +190,7 @@ TEST_P(PaymentPages, ADomesticOrderIsCertifiedWithTheEokCalculator)
     EXPECT_EQ(text(*page, "ZUCTU"), QStringLiteral("000000-1234567890"));
     EXPECT_EQ(text(*page, "NAUCET"), QStringLiteral("0-2611223344/0900"));
     EXPECT_EQ(text(*page, "SPECSYM"), QStringLiteral("7#8"));
-    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("1250.50"));
+    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("1250") + QLocale().decimalPoint() + QStringLiteral("50"));
     EXPECT_EQ(text(*page, "KODOPER"), QStringLiteral("12"));
 
     // A wrong code first: the bank's text, the order still to certify.
@@ -441,7 +442,7 @@ TEST_P(PaymentPages, AForeignPaymentIsCertifiedWithTheEokCalculator)
     EXPECT_EQ(r.queryValue("zps_konfirmacia"), QStringLiteral("0"));
     EXPECT_EQ(r.queryValue("zps_konfirmaciafax"), QString());
     EXPECT_TRUE(child<QWidget>(*page, "ZUCTU")->isVisible());
-    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("99.90"));
+    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("99") + QLocale().decimalPoint() + QStringLiteral("90"));
     type(*page, "CERTIF", QStringLiteral("EOK2468"));
     click(*page, "BtNext");
     ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
