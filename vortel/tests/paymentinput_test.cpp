@@ -403,4 +403,22 @@ TEST_P(PaymentInput, ADomesticPaymentWaitingForItsCodeIsNotDroppedWithoutAQuesti
     EXPECT_EQ(dialogs.shown().size(), shown);
 }
 
+TEST_P(PaymentInput, AfterTheLogoutAPaymentThatWaitedForItsCodeIsNoLongerAskedAbout)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    retype(*page, "Cislo", QStringLiteral("2611223344"));
+    retype(*page, "Suma", QStringLiteral("10"));
+    click(*page, "BtObnov");
+    ASSERT_TRUE(child<QWidget>(*page, "BtCertif")->isEnabled());
+    // Only a login can certify it: once logged out, nothing is left to keep.
+    click(*window, "BtLogout");
+    ASSERT_FALSE(window->loggedIn());
+    const std::size_t shown = dialogs.shown().size();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dialogs.shown().size(), shown);
+    EXPECT_TRUE(requestsTo(kDomesticCertify).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, PaymentInput, ::testing::Values("sk", "C"));

@@ -581,7 +581,8 @@ bool TFBanking::mayDropPayments()
     if (foreignPaymentUnfinished())
         text = QStringLiteral("POZOR !!! Zahraničná platba je rozpracovaná a nebola dokončená. Zatvorením okna sa "
                               "zahodí. Naozaj chcete okno databankingu zatvoriť?");
-    else if (frPlatba_->certifyButton()->isEnabled() || frHrCertif_->certifyButton()->isEnabled() || pendingOrder_)
+    else if (loggedIn_
+             && (frPlatba_->certifyButton()->isEnabled() || frHrCertif_->certifyButton()->isEnabled() || pendingOrder_))
         text = QStringLiteral("POZOR !!! Platba čaká na certifikačný kód. Bez certifikácie ju banka nevykoná. "
                               "Naozaj chcete okno databankingu zatvoriť?");
     return text.isEmpty() || MyMessage(kCaption, text, mesgo::kWarningQuestion) == mesgo::kYes;
