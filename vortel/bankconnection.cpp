@@ -1,5 +1,6 @@
 #include "vortel/bankconnection.h"
 
+#include "vortel/connectionerrors.h"
 #include "vortel/httpreplyparser.h"
 
 #include "common/network/tlsfault.h"
@@ -114,7 +115,7 @@ TBankHttpReply sendOnce(const TBankRequest& request)
         if (error == QAbstractSocket::RemoteHostClosedError)
             closedByBank();
         else
-            end(socket.errorString());
+            end(socketErrorText(error));
     });
 
     socket.connectToHostEncrypted(request.url.host(), quint16(request.url.port(443)));
