@@ -149,7 +149,6 @@ QString RetMinMaxBytText(const NajomnikList* owners);
 // Items of this type belong to the advances part of a print-out: every
 // item billed by advances and settled by its actual cost, that is type 2,
 // cold and hot water, heating, heat for hot water, the lift and the
-// cesspool. The print-outs that total a billing or a prescription list no
-// item outside their four parts, so an item type missing here would be
-// counted in their totals without a row of its own.
+// cesspool. The print-outs take their totals over every item but list only
+// their four parts: a type missing here would be counted without a row.
 bool isZalForPrint(int32_t typ);
