@@ -4,9 +4,11 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 #include "printout/printframe.h"
+#include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/printout/pdftext.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +100,53 @@ TEST(PrintFrame, FailedDrawingLeavesNoFileAndNamesTheError)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("predošlý súbor"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A disk that fills up while the PDF is written: the file already there
+// stays byte for byte, nothing is left beside it, and the message names the
+// file instead of a printer. A new file is its owner's only.
+TEST(PrintFrame, PdfThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("doklad.pdf"));
+    ASSERT_TRUE(printframe::printToPdf(file, threePages));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray old = written.readAll();
+    written.close();
+    EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+
+    for (const qint64 room : {qint64(0), qint64(old.size() / 2), qint64(old.size() - 1)}) {
+        mesgo::ScriptedDialogs dialogs;
+        bool ok = true;
+        {
+            fixtures::FileSizeLimit limit{rlim_t(room)};
+            ASSERT_TRUE(limit.ok());
+            ok = printframe::printToPdf(file, threePages);
+        }
+        EXPECT_FALSE(ok) << room;
+        ASSERT_EQ(dialogs.shown().size(), 1u) << room;
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+        EXPECT_EQ(dialogs.shown()[0].text, printframe::pdfNotSavedText(file, true)) << room;
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), old) << room;
+        written.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doklad.pdf")});
+    }
+    EXPECT_TRUE(printframe::pdfNotSavedText(file, true).endsWith(QStringLiteral("Pôvodný súbor zostal bez zmeny.")));
+    EXPECT_FALSE(printframe::pdfNotSavedText(file, false).contains(QStringLiteral("Pôvodný")));
+
+    // A new file that cannot be written: none is left.
+    const QString other = dir.filePath(QStringLiteral("novy.pdf"));
+    mesgo::ScriptedDialogs dialogs;
+    {
+        fixtures::FileSizeLimit limit(rlim_t(1000));
+        ASSERT_TRUE(limit.ok());
+        EXPECT_FALSE(printframe::printToPdf(other, threePages));
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, printframe::pdfNotSavedText(other, false));
+    EXPECT_FALSE(QFile::exists(other));
 }
 
 TEST(PrintFrame, FailureTextIsCutAt255)
