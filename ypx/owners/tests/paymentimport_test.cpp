@@ -400,8 +400,8 @@ TEST_F(ImportWindowTest, AnImpossibleDateIsReportedAndNothingIsOffered)
     ASSERT_GT(at, 0);
     impossible.replace(at, 6, "310226");
     const QByteArray bytes = fixtures::statementFile(1, QDate(2026, 2, 4), QDate(2026, 2, 28), {good}) + impossible;
-    auto* from = find<QDateEdit>("DateFrom");
-    const QDate before = from->date();
+    auto* from = find<mesgo::TDateField>("DateFrom");
+    const QString before = from->text();
     answers.answer(mesgo::kOk);
     open(statementFile({}, bytes));
     ASSERT_EQ(answers.shown().size(), 1u);
@@ -411,7 +411,7 @@ TEST_F(ImportWindowTest, AnImpossibleDateIsReportedAndNothingIsOffered)
         << answers.shown()[0].text.toStdString();
     EXPECT_EQ(window->turnoverCount(), 0);
     EXPECT_FALSE(add()->isEnabled());
-    EXPECT_EQ(from->date(), before);
+    EXPECT_EQ(from->text(), before);
     EXPECT_TRUE(text("LVSymbol").isEmpty());
     window->SelNextClick();
     EXPECT_TRUE(text("LVSymbol").isEmpty());
