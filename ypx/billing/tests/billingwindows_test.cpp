@@ -17,7 +17,7 @@
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/formvyuctovanie.h"
-#include "ypx/billing/frhousetotals.h"
+#include "ypx/billing/frspotrebacelkom.h"
 #include "ypx/billing/frminulvyuct.h"
 #include "ypx/billing/frsppenale.h"
 #include "ypx/billing/moznostvyuct.h"
@@ -301,29 +301,31 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     auto next = [&]() { click(&wizard, QStringLiteral("ButtonOK")); };
     for (int i = 0; i < 4; ++i)
         next();
-    TFrHouseTotals* totals = wizard.houseTotalsPage();
+    TFrSpotrebaCelkom* totals = wizard.houseTotalsPage();
     ASSERT_TRUE(totals->isVisible());
     EXPECT_EQ(totals->groups()->count(), 2);
     QTableWidget* grid = totals->grid();
     ASSERT_EQ(grid->rowCount(), 4);
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Upratovanie"));
+    const Group& services = wizard.session()->house().skupiny[0];
     {
-        // Letters in the months: the message, and 12 months.
+        // Letters and a thirteenth month are refused, the months kept.
         mesgo::ScriptedDialogs dialogs;
         typeInto(grid, 1, 4, QStringLiteral("ab"));
-        ASSERT_EQ(dialogs.shown().size(), 1u);
+        typeInto(grid, 2, 4, QStringLiteral("15"));
+        ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(dialogs.shown()[0].text,
-                  QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená."));
+                  QStringLiteral("„ab“ v poli „Pl.“ nie je číslo. Zadajte celé číslo, napríklad 12."));
+        EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("„15“ v poli „Pl.“ nesmie byť väčšie ako 12."));
     }
     typeInto(grid, 1, 2, QStringLiteral("300"));
     typeInto(grid, 1, 3, QStringLiteral("60"));
-    typeInto(grid, 2, 4, QStringLiteral("15"));
-    const Group& services = wizard.session()->house().skupiny[0];
+    typeInto(grid, 2, 4, QStringLiteral("6"));
     EXPECT_EQ(services.polozky[1].kluc, 12);
     EXPECT_EQ(services.polozky[1].suma, 300.0);
     EXPECT_EQ(services.polozky[1].zaloha, 60.0);
-    EXPECT_EQ(services.polozky[2].kluc, 12);
-    EXPECT_EQ(grid->item(2, 4)->text(), QStringLiteral("12"));
+    EXPECT_EQ(services.polozky[2].kluc, 6);
+    EXPECT_EQ(grid->item(1, 4)->text(), QStringLiteral("12"));
     // The house unit of hot water: person-months.
     grid->setCurrentCell(2, 2);
     totals->unitMenu()->findChild<QAction*>(QStringLiteral("osm1"))->trigger();
@@ -405,6 +407,8 @@ TEST_F(BillingWindows, CancellingTheWizardPutsThePenaltyCasesBack)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
     click(&wizard, QStringLiteral("ButtonOK"));
     const int computed = model.omeskList->Count();
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kYes);
     QTest::keyClick(&wizard, Qt::Key_Escape);
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(model.omeskList->Count(), 0);

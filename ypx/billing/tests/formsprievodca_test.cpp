@@ -5,6 +5,7 @@
 #include "wizardassociation.h"
 
 #include "common/ui/filedialogs.h"
+#include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "ypx/billing/billingsession.h"
@@ -232,17 +233,63 @@ TEST_F(WizardWindow, EveryWayOutLeavesTheDataAsItWas)
         type(wizard.personMonthsPage()->grid(), 1, QStringLiteral("99"));
         next();
         ASSERT_EQ(wizard.iKrok(), 4);
+        // Zatvoriť closes at once; Esc and the close box ask first.
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kYes);
         if (way == 0)
             QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
         else if (way == 1)
             QTest::keyClick(&wizard, Qt::Key_Escape);
         else
             wizard.close();
+        EXPECT_EQ(dialogs.shown().size(), way == 0 ? 0u : 1u) << way;
         EXPECT_FALSE(wizard.isVisible()) << way;
         EXPECT_EQ(wizard.iKrok(), 0);
         EXPECT_TRUE(model.VyuctovaniaList.isEmpty()) << way;
         EXPECT_EQ(savedBytes(model), before) << way;
     }
+}
+
+TEST_F(WizardWindow, EscAndTheCloseBoxKeepTheEntriesUnlessTheAdministratorAgrees)
+{
+    start();
+    // Before the first step is left there is nothing to lose: no question.
+    {
+        mesgo::ScriptedDialogs dialogs;
+        QTest::keyClick(&wizard, Qt::Key_Escape);
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_FALSE(wizard.isVisible());
+    }
+    start();
+    next();
+    next();
+    type(wizard.personMonthsPage()->grid(), 1, QStringLiteral("99"));
+    next();
+    ASSERT_EQ(wizard.iKrok(), 4);
+    for (int way = 0; way < 2; ++way) {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kNo);
+        if (way == 0)
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+        else
+            wizard.close();
+        ASSERT_EQ(dialogs.shown().size(), 1u) << way;
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Zatvoriť sprievodcu vyúčtovaním? Údaje zadané v krokoch 3 "
+                                                          "až 8 sa do vyúčtovania nezapíšu."));
+        EXPECT_EQ(dialogs.shown()[0].kind, mesgo::kQuestion);
+        EXPECT_TRUE(wizard.isVisible()) << way;
+        EXPECT_EQ(wizard.iKrok(), 4) << way;
+        ASSERT_NE(wizard.session(), nullptr);
+        EXPECT_EQ(wizard.session()->wizardBillings()[1]->pocetMes, 99) << way;
+    }
+    // Going on after "no" works with what was typed.
+    back();
+    EXPECT_EQ(wizard.personMonthsPage()->grid()->column()[1], QStringLiteral("99"));
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kYes);
+    QTest::keyClick(&wizard, Qt::Key_Escape);
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(model.VyuctovaniaList.isEmpty());
 }
 
 TEST_F(WizardWindow, HeatingCostFileFillsTheColumn)

@@ -5,6 +5,8 @@
 #include "common/model/model.h"
 #include "common/model/predpis.h"
 #include "common/ui/filedialogs.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/datefield.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/fakemainform.h"
@@ -15,7 +17,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -52,6 +53,20 @@ protected:
                 return r;
         return -1;
     }
+    // A date typed into a field key by key and confirmed with Enter.
+    void typeDate(const char* field, const QString& text)
+    {
+        auto* date = child<mesgo::TDateField>(field);
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, text);
+        QTest::keyClick(date, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible()) << "Enter closed the window";
+    }
+    void setDate(const char* field, const QDate& date)
+    {
+        child<mesgo::TDateField>(field)->setValue(tdate::fromQDate(date));
+    }
     // Digits and the separators only: the thousands blank may be a no-break one.
     static QString plain(QString s) { return s.replace(QChar(0x00a0), QLatin1Char(' ')); }
 
@@ -70,7 +85,7 @@ TEST_F(HouseOverviewWindow, BillingModeShowsTheChosenBillingWithItsTotals)
     // The previous year's result (a negative key) is not offered.
     ASSERT_EQ(dates->count(), 1);
     EXPECT_EQ(dates->currentText(), QStringLiteral("20.1.2011"));
-    EXPECT_TRUE(child<QDateEdit>("DatumOd")->isHidden());
+    EXPECT_TRUE(child<QWidget>("DatumOd")->isHidden());
     EXPECT_FALSE(child<QWidget>("Panel2")->isHidden());
 
     EXPECT_EQ(text("LByty"), QStringLiteral("1 - 3"));
@@ -156,8 +171,8 @@ TEST_F(HouseOverviewWindow, WithoutPrintersPrintingIsOffInBillingMode)
 TEST_F(HouseOverviewWindow, PeriodModeComputesOnceAfterTheLastChangeOfAMonth)
 {
     window.prepare(TStatDomu::Mode::Period);
-    child<QDateEdit>("DatumOd")->setDate(QDate(2010, 1, 1));
-    child<QDateEdit>("DatumDo")->setDate(QDate(2010, 12, 31));
+    setDate("DatumOd", QDate(2010, 1, 1));
+    setDate("DatumDo", QDate(2010, 12, 31));
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Prehľad celkového súčtu záloh položiek predpisu"));
     EXPECT_TRUE(child<QComboBox>("DateSelect")->isHidden());
@@ -171,18 +186,24 @@ TEST_F(HouseOverviewWindow, PeriodModeComputesOnceAfterTheLastChangeOfAMonth)
     // A prescription changes; only the day of the end is typed anew: the
     // months are the same, so the shown result stays.
     model.PredpisyList.Items(0)->skupiny[0].polozky[0].suma = 50.0;
-    auto* to = child<QDateEdit>("DatumDo");
-    to->setFocus();
-    to->setCurrentSection(QDateTimeEdit::DaySection);
-    QTest::keyClick(to, Qt::Key_Down);
-    EXPECT_EQ(to->date(), QDate(2010, 12, 30));
+    typeDate("DatumDo", QStringLiteral("30.12.2010"));
+    EXPECT_EQ(child<mesgo::TDateField>("DatumDo")->value(), tdate::fromQDate(QDate(2010, 12, 30)));
     QTest::qWait(1300);
     EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 112,00 €"));
 
+    // An impossible day is refused and changes nothing.
+    {
+        mesgo::ScriptedDialogs dialogs;
+        typeDate("DatumDo", QStringLiteral("31.11.2010"));
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„31.11.2010“ nie je platný dátum")))
+            << dialogs.shown()[0].text.toStdString();
+        QTest::qWait(1300);
+        EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 112,00 €"));
+    }
+
     // The month of the end changes: computed anew, a second later.
-    to->setCurrentSection(QDateTimeEdit::MonthSection);
-    QTest::keyClick(to, Qt::Key_Down);
-    EXPECT_EQ(to->date(), QDate(2010, 11, 30));
+    typeDate("DatumDo", QStringLiteral("30.11.2010"));
     // (5 + 10 + 8 + 12 + 3 + 20 a month for three flats, 45 more for flat
     // 1's cleaning, 1 for entrance B's two flats; eleven months.)
     QTRY_COMPARE_WITH_TIMEOUT(plain(text("LNedoplatky")), QStringLiteral("2 431,00 €"), 3000);
@@ -215,8 +236,8 @@ TEST_F(HouseOverviewWindow, PrintsTheAdvancesOfThePeriodToAPdfFile)
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has printers";
     window.prepare(TStatDomu::Mode::Period);
-    child<QDateEdit>("DatumOd")->setDate(QDate(2010, 1, 1));
-    child<QDateEdit>("DatumDo")->setDate(QDate(2010, 3, 31));
+    setDate("DatumOd", QDate(2010, 1, 1));
+    setDate("DatumDo", QDate(2010, 3, 31));
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("BtPrint")->isEnabled(), 3000);
     QTemporaryDir dir;
