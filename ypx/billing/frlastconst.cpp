@@ -196,9 +196,8 @@ void TFrLastConst::use()
     const int row = tabNaj_->currentRow();
     if (row < 0)
         return;
-    bool ok = false;
-    const int value = lSumaOsm_->text().toInt(&ok);
-    tabNaj_->setValue(row, QString::number(ok ? value : 0));
+    // The calculator's sum is a whole number; none yet puts 0.
+    tabNaj_->setValue(row, QString::number(int(numfmt::parse(lSumaOsm_->text()).value_or(0.0))));
 }
 
 void TFrLastConst::defaults()

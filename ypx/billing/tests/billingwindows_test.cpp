@@ -24,7 +24,21 @@
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/wizardmode.h"
 
+#include "common/time/tdatetime.h"
+#include "common/ui/elidedlabel.h"
+#include "common/ui/filedialogs.h"
+#include "folo/tfolo.h"
+#include "testsupport/fixtures/billinghouse.h"
+#include "testsupport/printout/pdftext.h"
+#include "ypx/print/printsetup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -439,4 +453,77 @@ TEST_F(BillingWindows, ResultWindowCountsTheStatementsPagesAndPrintsOnlyADaysBil
     window.FormShow();
     EXPECT_EQ(text(&window, QStringLiteral("LPocetPage")), QStringLiteral("-"));
     EXPECT_FALSE(child<QPushButton>(&window, QStringLiteral("BtPrint"))->isEnabled());
+}
+
+TEST_F(BillingWindows, ResultWindowShortensALongNameAndStaysOnTheScreen)
+{
+    QString surname = QStringLiteral("Šťastný-Kováčová-Horváthová-Nagyová-Baloghová-Szabóová-Tóthová-Vargová-");
+    while (surname.size() < 110)
+        surname += QStringLiteral("Ľ");
+    model.NajomniciList.Items(0)->priezvisko = surname;
+    addBilling(model, 1, d(2011, 1, 20)).zostatok = 15.0;
+    main.fillOwnerList();
+    main.selectOwner(0);
+    TFormVyuctovanie window(main);
+    window.setRezim({0, QStringLiteral("20.1.2011")});
+    for (const QLocale& locale : {kSlovak, QLocale::c()}) {
+        QLocale::setDefault(locale);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* name = child<TElidedLabel>(&window, QStringLiteral("LMeno"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("Ján ") + surname);
+        EXPECT_TRUE(name->isElided());
+        // The window needs no more room than a screen 1 280 pixels wide has,
+        // and it stands inside the screen it opened on.
+        EXPECT_LE(window.minimumSizeHint().width(), 1280);
+        const QRect screen = window.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window.frameGeometry()))
+            << window.frameGeometry().x() << "," << window.frameGeometry().width() << " on " << screen.width();
+        window.hide();
+    }
+}
+
+TEST_F(BillingWindows, ResultWindowPrintsTheMeterReadingsAsThePrintDialogSays)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    std::unique_ptr<YpxModel> house = fixtures::billingHouse();
+    house->pata = std::make_shared<TFolo>();
+    fixtures::FakeMainForm houseMain(*house);
+    TPrintSetup printSetup(houseMain);
+    houseMain.windows.insert(QStringLiteral("PrintSetup"), &printSetup);
+    houseMain.selectOwner(0);
+    TFormVyuctovanie window(houseMain);
+    window.setRezim({0, tdate::format(fixtures::billingHouseDate())});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* readings = printSetup.findChild<QCheckBox*>(QStringLiteral("cbSPVodaStav"));
+    auto* stamp = printSetup.findChild<QComboBox*>(QStringLiteral("prntDateMode"));
+    ASSERT_TRUE(readings && stamp);
+    // Ticked as the dialog opens the first time.
+    EXPECT_TRUE(readings->isChecked());
+    stamp->setCurrentIndex(1);
+    QTemporaryDir dir;
+    const auto print = [&](const QString& name) {
+        filedialogs::Scripted files;
+        files.choose(dir.filePath(name));
+        QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("BtPrint")), Qt::LeftButton);
+        const pdftext::Document pdf = pdftext::read(dir.filePath(name));
+        EXPECT_TRUE(pdf.loaded) << name.toStdString();
+        return pdf.pages.join(QLatin1Char('\n'));
+    };
+    const QString with = print(QStringLiteral("s.pdf"));
+    EXPECT_TRUE(with.contains(QStringLiteral("Odpis vodomerov")));
+    EXPECT_TRUE(with.contains(QStringLiteral("SV-1")));
+    EXPECT_EQ(house->pata->dateMode, 1);
+    EXPECT_TRUE(with.contains(QStringLiteral("Vytlačené: ") + tdate::format(ypxclock::today(), QStringLiteral("dd.MM.yyyy"))));
+
+    readings->setChecked(false);
+    stamp->setCurrentIndex(0);
+    window.FormShow();
+    const QString without = print(QStringLiteral("bez.pdf"));
+    EXPECT_FALSE(without.contains(QStringLiteral("Odpis vodomerov")));
+    EXPECT_FALSE(without.contains(QStringLiteral("SV-1")));
+    EXPECT_FALSE(without.contains(QStringLiteral("Vytlačené")));
 }

@@ -17,7 +17,14 @@
 #include "ypx/billing/ownergrid.h"
 #include "ypx/billing/wizardmode.h"
 
+#include "common/time/tdatetime.h"
+#include "testsupport/printout/pdftext.h"
+#include "ypx/billing/frspotrebacelkom.h"
+#include "ypx/billing/frtestpr.h"
+
 #include <QApplication>
+#include <QHeaderView>
+#include <QPrinterInfo>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -377,4 +384,128 @@ TEST_F(WizardWindow, LogIsSavedAsText)
     ASSERT_EQ(files.requests().size(), 1u);
     EXPECT_EQ(files.requests()[0].defaultSuffix, QStringLiteral("txt"));
     EXPECT_EQ(files.requests()[0].filterIndex, 2);
+}
+
+TEST_F(WizardWindow, BothLogsPrintThroughThePrintFrameWithTheirTitles)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    QTemporaryDir dir;
+    // The run's log: a house item valid for 24 months of a 12-month period.
+    main.selectOwner(0);
+    start();
+    for (int k = 0; k < 4; ++k)
+        next();
+    Group g;
+    g.nazov = QStringLiteral("Iné");
+    wizard.session()->house().AddGroup(g);
+    PolozkaPredpisu lift;
+    lift.nazov = QStringLiteral("Výťah");
+    lift.typ = 9;
+    lift.kluc = 24;
+    wizard.session()->house().AddPolozka(int(wizard.session()->house().skupiny.size()) - 1, lift);
+    for (int k = 0; k < 4; ++k)
+        next();
+    ASSERT_TRUE(child<QPushButton>(QStringLiteral("BtPrint"))->isVisible());
+    {
+        filedialogs::Scripted files;
+        files.choose(dir.filePath(QStringLiteral("vypocet.pdf")));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("BtPrint")), Qt::LeftButton);
+    }
+    const pdftext::Document run = pdftext::read(dir.filePath(QStringLiteral("vypocet.pdf")));
+    ASSERT_TRUE(run.loaded);
+    EXPECT_EQ(run.title, QStringLiteral("Chyby - výpočet vyúčtovania"));
+    EXPECT_TRUE(run.pages[0].startsWith(QStringLiteral("Chyby - výpočet vyúčtovania")));
+    EXPECT_TRUE(run.pages[0].contains(QStringLiteral("[Info! - Výťah] Platnosť položky presahuje obdobie vyúčtovania.")));
+    next(); // Zobraziť
+    ASSERT_FALSE(wizard.isVisible());
+
+    // The prescription test's log: two owners live in flat 1 at once.
+    fixtures::addFlatOwner(model, 4, 1, 1, 1, 1, QStringLiteral("Jana"), QStringLiteral("Nováková"), d(2005, 1, 1));
+    main.fillOwnerList();
+    start();
+    wizard.TestPrTimer();
+    ASSERT_TRUE(child<QPushButton>(QStringLiteral("BtPrint"))->isVisible());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("ButtonOK"))->isEnabled());
+    {
+        filedialogs::Scripted files;
+        files.choose(dir.filePath(QStringLiteral("test.pdf")));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("BtPrint")), Qt::LeftButton);
+    }
+    const pdftext::Document test = pdftext::read(dir.filePath(QStringLiteral("test.pdf")));
+    ASSERT_TRUE(test.loaded);
+    EXPECT_EQ(test.title, QStringLiteral("Chyby - test predpisov"));
+    EXPECT_TRUE(test.pages[0].startsWith(QStringLiteral("Chyby - test predpisov")));
+    EXPECT_TRUE(test.pages[0].contains(QStringLiteral("Byt 1 - má viac ako jedného prihláseného obyvateľa súčastne.")));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+}
+
+TEST_F(WizardWindow, OpeningCountsTheHouseAreasAndNamesTheCurrency)
+{
+    // An owner moved out at the end of June: the flats in use no longer
+    // hold his area, though no editor counted it again.
+    model.NajomniciList.Items(1)->odhlasenyK = d(2010, 6, 30);
+    model.ypx.hlavnaMena = 1;
+    start();
+    EXPECT_FLOAT_EQ(model.ypx.plochaUP, 60.0f + 50.0f);
+    EXPECT_FLOAT_EQ(model.ypx.plochaCP, 65.0f + 55.0f);
+    QTableWidget* totals = wizard.houseTotalsPage()->grid();
+    EXPECT_EQ(totals->horizontalHeaderItem(2)->text(), QStringLiteral("Náklady [€]"));
+    wizard.TestPrTimer();
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+    model.ypx.hlavnaMena = 0;
+    start();
+    EXPECT_EQ(totals->horizontalHeaderItem(2)->text(), QStringLiteral("Náklady [Sk]"));
+}
+
+// An edited billing opens on its own period; a period no billing can have
+// (a damaged file) is set to the data year, with the message.
+TEST_F(WizardWindow, EditOpensOnTheBillingsPeriodAndRepairsAnImpossibleOne)
+{
+    {
+        TBillingSession made(model, {1, QString()});
+        made.datumOd = d(2010, 3, 1);
+        made.datumDo = d(2010, 9, 30);
+        made.prepare(0);
+        TBehVolby all;
+        all.byty.resize(3);
+        ASSERT_FALSE(made.run(all).odmietnuty);
+    }
+    const QString day = tdate::format(d(2011, 1, 20));
+    // Flat 2's heating, billed per m2-UP, was cleared since: the test that
+    // opens the edit gives it the flat's area again.
+    for (Group& g : model.VyuctovaniaList.Items(1)->skupiny)
+        for (PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == QStringLiteral("Kúrenie"))
+                p.zaloha = 0.0;
+    {
+        mesgo::ScriptedDialogs dialogs;
+        start(4, day);
+        wizard.TestPrTimer();
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(child<QLabel>(QStringLiteral("LObdobie"))->text(), QStringLiteral("1.3.2010 - 30.9.2010"));
+        EXPECT_EQ(itemOf(*wizard.session()->wizardBillings()[1], QStringLiteral("Kúrenie")).zaloha, 40.0);
+        EXPECT_EQ(itemOf(*wizard.session()->wizardBillings()[0], QStringLiteral("Kúrenie")).zaloha, -50.0);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+    }
+    // A rescue copy: flat 2's period starts on day 0 and ends on day 5.
+    Predpis& damaged = *model.VyuctovaniaList.Items(1);
+    damaged.obdobieOd = 0.0;
+    damaged.obdobieDo = 5.0;
+    mesgo::ScriptedDialogs dialogs;
+    start(4, day);
+    wizard.TestPrTimer();
+    ASSERT_GE(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Dátum obdobia vyúčtovania udáva nereálne údaje a pravdepodobne je poškodený. Obdobie bolo "
+                             "upravené na 1.1. až 31.12.\r\n\r\nTento problém môže vzniknúť ak používate zálohu "
+                             "vytvorenú po páde programu. Skontrolujte správnosť všetkých údajov."));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("LObdobie"))->text(), QStringLiteral("1.1.2010 - 31.12.2010"));
+    const Predpis& repaired = *wizard.session()->wizardBillings()[1];
+    EXPECT_EQ(repaired.obdobieOd, d(2010, 1, 1));
+    EXPECT_EQ(repaired.obdobieDo, d(2010, 12, 31));
+    // Cancelled, the open data keep what they held.
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+    EXPECT_EQ(damaged.obdobieOd, 0.0);
 }

@@ -6,6 +6,7 @@
 #include "common/model/predpis.h"
 #include "common/ui/filedialogs.h"
 #include "common/time/tdatetime.h"
+#include "common/time/typeddate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/clippedtext.h"
@@ -13,6 +14,7 @@
 #include "testsupport/fixtures/housebilling.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
+#include "testsupport/widgets/desktoplocale.h"
 #include "ypx/billing/statdomu.h"
 
 #include <QApplication>
@@ -304,5 +306,48 @@ TEST_F(HouseOverviewWindow, NoTextIsCutAtTheSmallestSize)
         window.hide();
     }
 }
+
+class HouseOverviewDates : public fixtures::DesktopLocaleTest {
+protected:
+    HouseOverviewDates() : main((housebilling::build(model), model)), window(main) {}
+
+    YpxModel model;
+    fixtures::FakeMainForm main;
+    TStatDomu window;
+};
+
+// The period's days are typed as a person types them; a text that is no day
+// is refused with a message and the period stays as it was.
+TEST_P(HouseOverviewDates, AnImpossibleDayIsRefusedAndTheDataYearFilledIn)
+{
+    window.prepare(TStatDomu::Mode::Period);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* from = window.findChild<mesgo::TDateField*>(QStringLiteral("DatumOd"));
+    ASSERT_NE(from, nullptr);
+    EXPECT_EQ(from->value(), tdate::encode(2010, 1, 1));
+    for (const QString& text : {QStringLiteral("31.2.2010"), QStringLiteral("abc"), QStringLiteral("-5"),
+                                QStringLiteral("2,50"), QStringLiteral("99999999999")}) {
+        mesgo::ScriptedDialogs dialogs;
+        from->setFocus();
+        from->selectAll();
+        QTest::keyClicks(from, text);
+        QTest::keyClick(from, Qt::Key_Return);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << text.toStdString();
+        EXPECT_EQ(dialogs.shown()[0].text, tdate::typedDateRefused(text));
+        EXPECT_TRUE(window.isVisible());
+        from->setText(QStringLiteral("1.1.2010"));
+        from->confirm();
+    }
+    // A day and a month alone fall in the data year.
+    from->setFocus();
+    from->selectAll();
+    QTest::keyClicks(from, QStringLiteral("15.3"));
+    QTest::keyClick(from, Qt::Key_Tab);
+    EXPECT_EQ(from->value(), tdate::encode(2010, 3, 15));
+    EXPECT_EQ(from->text(), QStringLiteral("15.3.2010"));
+}
+
+YPX_IN_BOTH_LOCALES(HouseOverviewDates);
 
 } // namespace
