@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -124,8 +125,11 @@ TStatDomu::TStatDomu(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     labelDo_ = label(choice, QStringLiteral("Do"));
     datumDo_ = new mesgo::TDateField(choice);
     datumDo_->setObjectName(QStringLiteral("DatumDo"));
-    for (mesgo::TDateField* picker : {datumOd_, datumDo_})
-        picker->setMinimumWidth(100);
+    // Wide enough for a date, not for the box's whole width.
+    for (mesgo::TDateField* picker : {datumOd_, datumDo_}) {
+        picker->setFixedWidth(std::max(100, picker->fontMetrics().horizontalAdvance(QStringLiteral("30.12.2010")) + 16));
+        picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     choiceRow->addWidget(datumOd_);
     choiceRow->addWidget(labelDo_);
     choiceRow->addWidget(datumDo_);
