@@ -118,14 +118,18 @@ void TProgram::startFailed(const QString& reason)
 }
 
 namespace {
-// A window of the program is made with the main window's link.
+// A window of the program is made with the main window's link when it takes
+// one; one that needs nothing of the main window (the information window)
+// takes none.
 template <typename W>
 std::unique_ptr<QWidget> make(TMainFormLink& main)
 {
     if constexpr (std::is_constructible_v<W, TMainFormLink&, QWidget*>)
         return std::make_unique<W>(main, main.mainWindow());
-    else
+    else if constexpr (std::is_constructible_v<W, TMainFormLink&>)
         return std::make_unique<W>(main);
+    else
+        return std::make_unique<W>();
 }
 
 // Two pages of the billing wizard stand in the creation order as windows
