@@ -278,14 +278,9 @@ TFormVyuctovanie::TPrintChoices TFormVyuctovanie::printChoices() const
 void TFormVyuctovanie::showEvent(QShowEvent* event)
 {
     FormShow();
-    // The window fits the screen it opens on, over the window that opened it.
-    if (QScreen* screen = this->screen()) {
-        const QSize room = screen->availableGeometry().size()
-                           - (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
-        resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
-    }
-    mesgo::centreOver(this, parentWidget());
     QDialog::showEvent(event);
+    // The window fits the screen it opens on, over the window that opened it.
+    mesgo::centreOver(this, parentWidget());
 }
 
 void TFormVyuctovanie::ShowView(int view)

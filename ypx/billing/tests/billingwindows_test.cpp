@@ -1,8 +1,9 @@
 // The billing options, the billing result window and the wizard's steps 5
 // to 7 driven as an administrator drives them, with the figures of the
 // fixture association worked out by hand.
-#include "gridtyping.h"
 #include "wizardassociation.h"
+
+#include "testsupport/widgets/celltyping.h"
 
 #include "common/model/platba.h"
 #include "common/model/vspdomu.h"
@@ -43,11 +44,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTest>
 
 using namespace wizardfixture;
-using gridtyping::typeInto;
 
 namespace {
 
@@ -325,16 +327,16 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     {
         // Letters and a thirteenth month are refused, the months kept.
         mesgo::ScriptedDialogs dialogs;
-        typeInto(grid, 1, 4, QStringLiteral("ab"));
-        typeInto(grid, 2, 4, QStringLiteral("15"));
+        ASSERT_TRUE(fixtures::typeInCell(grid, 1, 4, QStringLiteral("ab")));
+        ASSERT_TRUE(fixtures::typeInCell(grid, 2, 4, QStringLiteral("15")));
         ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(dialogs.shown()[0].text,
                   QStringLiteral("„ab“ v poli „Pl.“ nie je číslo. Zadajte celé číslo, napríklad 12."));
         EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("„15“ v poli „Pl.“ nesmie byť väčšie ako 12."));
     }
-    typeInto(grid, 1, 2, QStringLiteral("300"));
-    typeInto(grid, 1, 3, QStringLiteral("60"));
-    typeInto(grid, 2, 4, QStringLiteral("6"));
+    ASSERT_TRUE(fixtures::typeInCell(grid, 1, 2, QStringLiteral("300")));
+    ASSERT_TRUE(fixtures::typeInCell(grid, 1, 3, QStringLiteral("60")));
+    ASSERT_TRUE(fixtures::typeInCell(grid, 2, 4, QStringLiteral("6")));
     EXPECT_EQ(services.polozky[1].kluc, 12);
     EXPECT_EQ(services.polozky[1].suma, 300.0);
     EXPECT_EQ(services.polozky[1].zaloha, 60.0);
@@ -364,7 +366,7 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     EXPECT_EQ(previous->cell(0, 5), QStringLiteral("0"));
     EXPECT_EQ(previous->cell(1, 3), QStringLiteral("35"));
     // The administrator corrects flat 2's overpayment; the sum follows.
-    typeInto(previous, 1, 3, QStringLiteral("30"));
+    ASSERT_TRUE(fixtures::typeInCell(previous, 1, 3, QStringLiteral("30")));
     EXPECT_EQ(previous->cell(1, 5), QStringLiteral("30"));
 
     next(); // step 7
@@ -372,7 +374,7 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     ASSERT_TRUE(fees->isVisible());
     EXPECT_EQ(fees->cell(0, 3), QStringLiteral("0"));
     EXPECT_EQ(fees->cell(0, 4), QStringLiteral("0"));
-    typeInto(fees, 0, 4, QStringLiteral("12") + comma + QStringLiteral("34"));
+    ASSERT_TRUE(fixtures::typeInCell(fees, 0, 4, QStringLiteral("12") + comma + QStringLiteral("34")));
 
     next(); // step 8
     // The result window opens modally: read and closed as soon as it shows.

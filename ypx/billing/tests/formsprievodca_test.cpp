@@ -8,6 +8,7 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/widgets/celltyping.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/frlastconst.h"
@@ -28,7 +29,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -74,19 +74,7 @@ protected:
     // Types a value into column 2 of the row, key by key, and confirms it.
     static void type(QTableWidget* grid, int row, const QString& text)
     {
-        grid->setFocus();
-        grid->setCurrentCell(row, 2);
-        QTest::keyClick(grid, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        ASSERT_NE(editor, nullptr) << "no editor";
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits the editor's text on the next turn of the loop.
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(fixtures::typeInCell(grid, row, 2, text)) << "no editor";
     }
 
     void start(int operation = 1, const QString& date = QString())

@@ -3,7 +3,6 @@
 // its value can be and refuses the rest with a message that names it,
 // keeping what it held; the period's dates are typed as text and an
 // impossible day is refused.
-#include "gridtyping.h"
 #include "wizardassociation.h"
 
 #include "common/model/predpis.h"
@@ -14,6 +13,7 @@
 #include "mesgo/scripteddialogs.h"
 #include "oplex/oplex.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
@@ -32,7 +32,6 @@
 #include <functional>
 
 using namespace wizardfixture;
-using gridtyping::typeInto;
 
 namespace {
 
@@ -84,7 +83,7 @@ protected:
         const double storedBefore = stored();
         for (const QString& text : texts) {
             mesgo::ScriptedDialogs dialogs;
-            typeInto(grid, row, column, text);
+            ASSERT_TRUE(fixtures::typeInCell(grid, row, column, text));
             ASSERT_EQ(dialogs.shown().size(), 1u) << text.toStdString();
             EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba"));
             EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„") + text + QStringLiteral("“ v poli „")
@@ -98,7 +97,7 @@ protected:
     void expectTaken(QTableWidget* grid, int row, int column, const QString& text)
     {
         mesgo::ScriptedDialogs dialogs;
-        typeInto(grid, row, column, text);
+        ASSERT_TRUE(fixtures::typeInCell(grid, row, column, text));
         EXPECT_TRUE(dialogs.shown().empty()) << text.toStdString();
         EXPECT_EQ(cellText(grid, row, column), text);
     }
@@ -122,7 +121,7 @@ TEST_P(WizardTyping, PersonMonthsAreWholeNumbersOfZeroOrMore)
     expectTaken(grid, 0, 2, QStringLiteral("30"));
     EXPECT_EQ(billing(0).pocetMes, 30);
     // An emptied cell stands for no person-months.
-    typeInto(grid, 1, 2, QStringLiteral("\b"));
+    ASSERT_TRUE(fixtures::typeInCell(grid, 1, 2, QStringLiteral("\b")));
     EXPECT_EQ(grid->item(1, 2)->text(), QString());
     EXPECT_EQ(billing(1).pocetMes, 0);
 
