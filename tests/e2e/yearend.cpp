@@ -16,7 +16,7 @@
 #include "testsupport/fixtures/statementfile.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/frostatne.h"
-#include "ypx/billing/frhousetotals.h"
+#include "ypx/billing/frspotrebacelkom.h"
 #include "ypx/billing/ownergrid.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/shell/mainform.h"

@@ -66,7 +66,7 @@ TEST(ProgramStart, CreatesTheWindowsInOrderAndBindsTheLibraries)
     const QStringList expected = {
         "MainForm", "PridajNajomnika", "AboutBox", "Platby", "EditOsUdaje", "PredpisCreate", "FormSpKurenie",
         "FormStav", "YpxSetup", "FormVyuctovanie", "PrKonstanty", "AddDelUser", "FormSprievodca",
-        "FrSpotrebaCelkom", "FormNewYear", "PrintSetup", "MoznostVyuct", "StatDomu", "CopyForm", "PageSetup",
+        "FrLastConst", "FrSpotrebaCelkom", "FormNewYear", "PrintSetup", "MoznostVyuct", "StatDomu", "CopyForm", "PageSetup",
         "FVoda", "FEMeracov", "VodaDetail", "FindForm", "ImportPenvo", "ImpCSV", "LogForm", "newPredpisMenu"};
     EXPECT_EQ(p.program->creationOrder(), expected);
     EXPECT_EQ(p.program->window("Platby")->windowTitle(), "Zapísanie platby");
