@@ -33,4 +33,12 @@ struct Result {
 // descending sort passes the keys negated.
 Result order(const std::vector<int64_t>& keys);
 
+// The buffers of the computation, kept by a caller that sorts several times
+// in a row, so that each sort does not take fresh memory from the system.
+struct Workspace {
+    std::vector<int> smallerBefore, smallerThan, places, next, tree, at, ring;
+};
+// The same for keys that are ranks already: every one in 0..distinct-1.
+void orderOfRanks(const std::vector<int>& ranks, int distinct, Workspace& work, Result& out);
+
 } // namespace exchangesort

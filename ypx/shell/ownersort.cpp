@@ -9,65 +9,80 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 #include <vector>
 
 namespace {
 
-// The three keys of one owner, turned so that each pass exchanges when the
-// earlier entry's key is the greater.
+// The three keys of one owner: moving-in dates count by the day, not by the
+// time of day.
 struct SortKey {
-    int64_t entrance = 0;
-    int64_t flat = 0;
-    int64_t day = 0;
+    int32_t entrance = 0;
+    int32_t flat = 0;
+    int32_t day = 0;
 };
 
-SortKey keyOf(const Najomnik& o, bool ascending)
-{
-    // Moving-in dates count by the day, not by the time of day; within one
-    // flat the ascending order puts the newest owner first.
-    const int64_t day = tdate::wholeDay(o.prihlasenyOd);
-    return ascending ? SortKey{o.vchod, o.cisloBytu, -day} : SortKey{-int64_t(o.vchod), -int64_t(o.cisloBytu), day};
-}
+// Each owner's rank among the distinct keys of a pass, the pass exchanging
+// an earlier owner of a greater rank with a later one. The passes compare
+// by entrance; by entrance and flat; by entrance, flat and day, where the
+// ascending order puts the newest owner of a flat first. A later pass
+// compares only owners that agree on the earlier keys, and after the
+// earlier passes those stand together in key order, so comparing on all its
+// keys at once exchanges exactly what the pass does. The descending order
+// turns every comparison round, and so the ranks.
+struct PassRanks {
+    std::vector<int> rank[3];
+    int distinct[3] = {0, 0, 0};
+};
 
-// Ranks of the keys in their current order, compared on the first `parts`
-// of them. A later pass compares only entries that agree on the earlier
-// keys, and after the earlier passes those stand together in key order, so
-// comparing on all its keys at once exchanges exactly what the pass does.
-std::vector<int64_t> passKeys(const std::vector<SortKey>& keys, const std::vector<int>& current, int parts)
+void passRanks(const std::vector<SortKey>& keys, bool ascending, std::vector<int>& byKey, PassRanks& out)
 {
-    auto tie = [parts](const SortKey& k) {
-        return std::make_tuple(k.entrance, parts > 1 ? k.flat : 0, parts > 2 ? k.day : 0);
-    };
-    std::vector<int> byKey(current.size());
-    for (std::size_t p = 0; p < byKey.size(); ++p)
-        byKey[p] = int(p);
-    std::sort(byKey.begin(), byKey.end(), [&](int a, int b) {
-        return tie(keys[std::size_t(current[std::size_t(a)])]) < tie(keys[std::size_t(current[std::size_t(b)])]);
+    const int n = int(keys.size());
+    byKey.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i)
+        byKey[std::size_t(i)] = i;
+    std::sort(byKey.begin(), byKey.end(), [&keys](int a, int b) {
+        const SortKey& x = keys[std::size_t(a)];
+        const SortKey& y = keys[std::size_t(b)];
+        if (x.entrance != y.entrance)
+            return x.entrance < y.entrance;
+        if (x.flat != y.flat)
+            return x.flat < y.flat;
+        return x.day > y.day;
     });
-    std::vector<int64_t> ranks(current.size());
-    int64_t rank = 0;
-    for (std::size_t k = 0; k < byKey.size(); ++k) {
-        if (k > 0
-            && tie(keys[std::size_t(current[std::size_t(byKey[k - 1])])])
-                   != tie(keys[std::size_t(current[std::size_t(byKey[k])])]))
-            ++rank;
-        ranks[std::size_t(byKey[k])] = rank;
+    for (int part = 0; part < 3; ++part) {
+        out.rank[part].resize(std::size_t(n));
+        out.distinct[part] = 0;
     }
-    return ranks;
+    for (int k = 0; k < n; ++k) {
+        const SortKey& key = keys[std::size_t(byKey[std::size_t(k)])];
+        const SortKey* before = k > 0 ? &keys[std::size_t(byKey[std::size_t(k) - 1])] : nullptr;
+        const bool newEntrance = !before || before->entrance != key.entrance;
+        const bool newFlat = newEntrance || before->flat != key.flat;
+        const bool newDay = newFlat || before->day != key.day;
+        out.distinct[0] += newEntrance;
+        out.distinct[1] += newFlat;
+        out.distinct[2] += newDay;
+        for (int part = 0; part < 3; ++part)
+            out.rank[part][std::size_t(byKey[std::size_t(k)])] = out.distinct[part] - 1;
+    }
+    if (!ascending)
+        for (int part = 0; part < 3; ++part)
+            for (int& r : out.rank[part])
+                r = out.distinct[part] - 1 - r;
 }
 
-// Puts entry order[p] of the list at p, by exchanges along the cycles.
+// Puts entry order[p] of the list at p, by exchanges along the cycles;
+// `done` is a buffer.
 template <typename List>
-void reorder(List& list, const std::vector<int>& order)
+void reorder(List& list, const std::vector<int>& order, std::vector<int>& done)
 {
-    std::vector<bool> done(order.size(), false);
+    done.assign(order.size(), 0);
     for (int start = 0; start < int(order.size()); ++start) {
         if (done[std::size_t(start)])
             continue;
         int at = start;
         for (;;) {
-            done[std::size_t(at)] = true;
+            done[std::size_t(at)] = 1;
             const int from = order[std::size_t(at)];
             if (from == start)
                 break;
@@ -94,56 +109,89 @@ void exchangeOwners(YpxModel& m, int i, int j)
 void exchangePasses(YpxModel& m, bool a)
 {
     const int n = m.NajomniciList.Count();
-    for (int parts = 1; parts <= 3; ++parts)
-        for (int i = 0; i < n - 1; ++i)
-            for (int j = i; j < n; ++j) {
-                const SortKey x = keyOf(*m.NajomniciList.Items(i), a);
-                const SortKey y = keyOf(*m.NajomniciList.Items(j), a);
-                const bool outOfOrder = parts == 1 ? x.entrance > y.entrance
-                                        : parts == 2
-                                            ? x.entrance == y.entrance && x.flat > y.flat
-                                            : x.entrance == y.entrance && x.flat == y.flat && x.day > y.day;
-                if (outOfOrder)
-                    exchangeOwners(m, i, j);
-            }
+    const auto owner = [&m](int i) -> const Najomnik& { return *m.NajomniciList.Items(i); };
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i; j < n; ++j)
+            if (a ? owner(i).vchod > owner(j).vchod : owner(i).vchod < owner(j).vchod)
+                exchangeOwners(m, i, j);
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i; j < n; ++j)
+            if (owner(i).vchod == owner(j).vchod
+                && (a ? owner(i).cisloBytu > owner(j).cisloBytu : owner(i).cisloBytu < owner(j).cisloBytu))
+                exchangeOwners(m, i, j);
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i; j < n; ++j) {
+            if (owner(i).vchod != owner(j).vchod || owner(i).cisloBytu != owner(j).cisloBytu)
+                continue;
+            const int di = tdate::wholeDay(owner(i).prihlasenyOd);
+            const int dj = tdate::wholeDay(owner(j).prihlasenyOd);
+            if (a ? di < dj : di > dj)
+                exchangeOwners(m, i, j);
+        }
 }
 
 } // namespace
 
-void ZoradNajomnikov(YpxModel& m, bool a)
+struct TOwnerSort::Buffers {
+    std::vector<SortKey> keys;
+    std::vector<int> byKey;
+    PassRanks ranks;
+    std::vector<int> current, next, passKeys;
+    std::vector<bool> moved;
+    exchangesort::Workspace work;
+    exchangesort::Result pass;
+};
+
+TOwnerSort::TOwnerSort() : buffers_(std::make_unique<Buffers>()) {}
+
+TOwnerSort::~TOwnerSort() = default;
+
+void TOwnerSort::sort(YpxModel& m, bool a)
 {
     const int n = m.NajomniciList.Count();
     if (m.PlatbyList.Count() != n || m.KurenieList.Count() != n) {
         exchangePasses(m, a);
         return;
     }
-    std::vector<SortKey> keys(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        keys[std::size_t(i)] = keyOf(*m.NajomniciList.Items(i), a);
+    Buffers& b = *buffers_;
+    b.keys.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const Najomnik& o = *m.NajomniciList.Items(i);
+        b.keys[std::size_t(i)] = {o.vchod, o.cisloBytu, tdate::wholeDay(o.prihlasenyOd)};
+    }
+    passRanks(b.keys, a, b.byKey, b.ranks);
     // current[p]: the owner (by index before the sort) at p after the passes
     // so far.
-    std::vector<int> current(static_cast<std::size_t>(n));
+    b.current.resize(std::size_t(n));
     for (int i = 0; i < n; ++i)
-        current[std::size_t(i)] = i;
-    std::vector<bool> moved(std::size_t(n), false);
-    for (int parts = 1; parts <= 3; ++parts) {
-        const exchangesort::Result pass = exchangesort::order(passKeys(keys, current, parts));
-        std::vector<int> next(static_cast<std::size_t>(n));
+        b.current[std::size_t(i)] = i;
+    b.moved.assign(std::size_t(n), false);
+    b.passKeys.resize(std::size_t(n));
+    b.next.resize(std::size_t(n));
+    for (int part = 0; part < 3; ++part) {
+        for (int p = 0; p < n; ++p)
+            b.passKeys[std::size_t(p)] = b.ranks.rank[part][std::size_t(b.current[std::size_t(p)])];
+        exchangesort::orderOfRanks(b.passKeys, b.ranks.distinct[part], b.work, b.pass);
         for (int p = 0; p < n; ++p) {
-            next[std::size_t(p)] = current[std::size_t(pass.order[std::size_t(p)])];
-            if (pass.moved[std::size_t(p)])
-                moved[std::size_t(current[std::size_t(p)])] = true;
+            b.next[std::size_t(p)] = b.current[std::size_t(b.pass.order[std::size_t(p)])];
+            if (b.pass.moved[std::size_t(p)])
+                b.moved[std::size_t(b.current[std::size_t(p)])] = true;
         }
-        current = std::move(next);
+        b.current.swap(b.next);
     }
-    reorder(m.NajomniciList, current);
-    reorder(m.PlatbyList, current);
-    reorder(m.KurenieList, current);
+    reorder(m.NajomniciList, b.current, b.next);
+    reorder(m.PlatbyList, b.current, b.next);
+    reorder(m.KurenieList, b.current, b.next);
     // An exchange tells both owners their new places; an owner no exchange
     // touched keeps what it held.
     for (int p = 0; p < n; ++p)
-        if (moved[std::size_t(current[std::size_t(p)])])
+        if (b.moved[std::size_t(b.current[std::size_t(p)])])
             m.NajomniciList.Items(p)->pozicia = p;
+}
+
+void ZoradNajomnikov(YpxModel& model, bool ascending)
+{
+    TOwnerSort().sort(model, ascending);
 }
 
 int selectionAfterSort(int s, int count, bool ascending, bool previousAscending)
