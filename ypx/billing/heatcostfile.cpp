@@ -171,6 +171,9 @@ Import importAmounts(const QByteArray& bytes, int columns, int idColumn, int amo
     Lines lines(bytes);
     QByteArrayView line;
     std::vector<QByteArrayView> fields;
+    // Where each owner's amount is in `amounts`: a file of any length keeps
+    // one amount per owner.
+    std::vector<int> slot(std::size_t(std::max(owners.ownerCount(), 0)), -1);
     qint64 reported = 0;
     for (int n = 0; lines.next(line); ++n) {
         if (progress && lines.position() - reported >= kProgressStep) {
@@ -201,8 +204,15 @@ Import importAmounts(const QByteArray& bytes, int columns, int idColumn, int amo
                 ++out.unplaced;
             continue;
         }
-        out.amounts.push_back(
-            {owner, numfmt::parse(textOf(field(fields[std::size_t(amountColumn - 1)])), locale).value_or(0.0)});
+        const double value =
+            numfmt::parse(textOf(field(fields[std::size_t(amountColumn - 1)])), locale).value_or(0.0);
+        int& at = slot.at(std::size_t(owner));
+        if (at < 0) {
+            at = int(out.amounts.size());
+            out.amounts.push_back({owner, value});
+        } else {
+            out.amounts[std::size_t(at)].value = value;
+        }
     }
     if (progress)
         progress(bytes.size(), bytes.size());

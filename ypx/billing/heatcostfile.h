@@ -32,7 +32,8 @@ struct Import {
     bool opened = false;
     // Stopped before the end: nothing of the file is to be placed.
     bool cancelled = false;
-    // In file order; a flat named twice appears twice (the last one counts).
+    // One for each owner named, in the order they are first named, with the
+    // amount of the owner's last record: a flat named twice gets the last.
     std::vector<Amount> amounts;
     // Records whose ID matches no owner (the first line not counted).
     int unplaced = 0;

@@ -9,7 +9,7 @@ std::array<QString, 2> ownerIdTexts(const Najomnik& owner)
             id + QLatin1Char('-') + QString::number(owner.idPor)};
 }
 
-TOwnerIdIndex::TOwnerIdIndex(const NajomnikList& owners)
+TOwnerIdIndex::TOwnerIdIndex(const NajomnikList& owners) : count_(owners.Count())
 {
     owners_.reserve(2 * owners.Count());
     for (int i = 0; i < owners.Count(); ++i)

@@ -27,7 +27,10 @@ public:
     // The same for the bytes of a file: an ID is written in digits and "-",
     // which every code page writes alike.
     int find(QByteArrayView idText) const;
+    // The owners of the list it was made of.
+    int ownerCount() const { return count_; }
 
 private:
     QHash<QByteArray, int> owners_;
+    int count_ = 0;
 };

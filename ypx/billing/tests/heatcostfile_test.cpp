@@ -74,6 +74,12 @@ TEST_F(HeatCostFile, HeaderOffersColumnsAndIsNotCounted)
     EXPECT_EQ(in.status, QStringLiteral("Niektoré záznamy sa nepodarilo zaradiť. Ich počet je: 1"));
 }
 
+TEST_F(HeatCostFile, FlatNamedTwiceGetsItsLastAmount)
+{
+    const heatcost::Import in = import(file("000002-001;1\n000001-001;2\n000002-1;3\n000001-001;x\n"));
+    EXPECT_EQ(placed(in), (Placed{{1, 3.0}, {0, 0.0}}));
+}
+
 TEST_F(HeatCostFile, ColumnsInAnyOrder)
 {
     const heatcost::Import in = import(file("12,5;x;000002-001\n7;y;000001-001\n"), 3, 1);
@@ -153,7 +159,7 @@ TEST_F(HeatCostFile, LongImportTellsItsProgressAndCanBeStopped)
         return true;
     });
     EXPECT_FALSE(whole.cancelled);
-    EXPECT_EQ(whole.amounts.size(), 200000u);
+    EXPECT_EQ(placed(whole), (Placed{{0, 1.0}, {1, 2.0}}));
     EXPECT_EQ(whole.unplaced, 100000);
     ASSERT_GT(told.size(), 3u);
     EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
