@@ -3,6 +3,7 @@
 #include "common/io/safesave.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
+#include "printout/pagesondemand.h"
 #include "printout/paintercanvas.h"
 #include "printout/showform.h"
 
@@ -129,6 +130,17 @@ bool printOnPrinter(QPrinter& printer, const TDocument& document)
     }
 }
 
+// A failure of the document as the frame reports it; an error that is no
+// std::exception goes on to the caller.
+void reportFailure(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        reportDrawingFailure(e);
+    }
+}
+
 bool preview(QWidget* owner, const TDocument& document)
 {
     std::unique_ptr<TShowForm> form;
@@ -147,17 +159,22 @@ bool preview(QWidget* owner, const TDocument& document)
         return false;
     }
 
-    TCollectingSink sink;
-    try {
-        TPrintJob job(sink, paper.dpiX, paper.dpiY, pageSize);
-        document(job);
-        job.finish();
-    } catch (const std::exception& e) {
-        reportDrawingFailure(e);
+    // Only the first page is laid out before the window opens; the others
+    // as they are shown, and the page count while the window waits.
+    TPagesOnDemand pages(document, paper.dpiX, paper.dpiY, pageSize);
+    pages.page(0);
+    if (pages.failed()) {
+        reportFailure(pages.failure());
         return false;
     }
-    form->addPages(std::move(sink.pages), paper);
+    form->setPages(&pages, paper);
     form->exec();
+    form.reset();
+    // A document that failed after its first pages were shown.
+    if (pages.failed()) {
+        reportFailure(pages.failure());
+        return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 // menus, tool bar and timers of the program.
 #include "ypx/app/boundlibs.h"
 #include "ypx/app/mainformlink.h"
+#include "ypx/shell/ownersort.h"
 
 #include <QMainWindow>
 #include <atomic>
@@ -290,6 +291,7 @@ private:
     // Why the last save wrote nothing: the file and the system's words.
     QString saveError_;
     bool zoradVzostupne_ = true;
+    TOwnerSort ownerSort_;
     int pocetTlaciarni_ = 0;
     bool printersCounted_ = false;
     bool installerStarted_ = false;
