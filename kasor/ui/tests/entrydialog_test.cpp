@@ -253,7 +253,10 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
         EXPECT_EQ(namedChild<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Rozúčtovať podľa predpisu"));
         EXPECT_TRUE(namedChild<QComboBox>(d, "CBfs")->isHidden());
         EXPECT_TRUE(namedChild<QLineEdit>(d, "ENumBytu")->isEnabled());
-        EXPECT_FALSE(namedChild<QComboBox>(d, "cbType")->isEnabled());
+        // The payment goes to the owner's account: its purpose is chosen
+        // whatever the description does, from the first payment text on.
+        EXPECT_TRUE(namedChild<QComboBox>(d, "cbType")->isEnabled());
+        EXPECT_EQ(namedChild<QComboBox>(d, "cbType")->currentText(), QStringLiteral("Platba podľa predpisu"));
         type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-1"));
         type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("100"));
         type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
@@ -270,7 +273,6 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
         EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
         EXPECT_EQ(fixtures::clippedTexts(&d), QStringList());
         tick(namedChild<QCheckBox>(d, "cbAutoText"));
-        type(namedChild<QComboBox>(d, "cbType"), QStringLiteral("Pla"));
         EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč Platba podľa predpisu"));
         EXPECT_EQ(namedChild<QLabel>(d, "LOsSuma")->text(), money(QStringLiteral("100,00")));
         auto* ok = namedChild<QPushButton>(d, "BtUse");

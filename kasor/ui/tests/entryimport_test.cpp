@@ -21,11 +21,11 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/filedialogs.h"
+#include "mesgo/datefield.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +125,9 @@ protected:
         pressKey(namedChild<QToolButton>(d, "BtAddFromFile"));
         pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
         EXPECT_EQ(choice.remaining(), 0);
+        // The dialog lays itself out for the turnovers, as it does before a
+        // person sees it.
+        QTest::qWait(20);
     }
 
     // Waits until the owner search has split the amount.
@@ -180,7 +183,7 @@ TEST_P(EntryImport, AStatementIsRecordedTurnoverByTurnoverWithTheOwnersPayments)
 
     // The first turnover: the date, the amount, the flat's owner and his
     // prescription's split.
-    EXPECT_EQ(namedChild<QDateEdit>(d, "Datum")->date(), QDate(2024, 3, 4));
+    EXPECT_EQ(namedChild<mesgo::TDateField>(d, "Datum")->value(), tdate::encode(2024, 3, 4));
     EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
     EXPECT_EQ(namedChild<QLineEdit>(d, "ENumBytu")->text(), QStringLiteral("3"));
     EXPECT_TRUE(namedChild<QCheckBox>(d, "CBAutoDel")->isChecked());
