@@ -28,12 +28,12 @@ numinput::Limits flatNumber()
 
 numinput::Limits cashBalance()
 {
-    return amount();
+    return {.decimals = 2, .integerDigits = kAmountDigits, .empty = 0.0};
 }
 
 numinput::Limits accountBalance()
 {
-    return {.decimals = 2, .integerDigits = kAmountDigits, .negative = true};
+    return {.decimals = 2, .integerDigits = kAmountDigits, .negative = true, .empty = 0.0};
 }
 
 numinput::Limits pageNumber()

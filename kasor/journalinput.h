@@ -17,10 +17,12 @@ numinput::Limits splitPart();
 // The flat number the owners are looked for by: a whole number, empty for
 // none (read as -1).
 numinput::Limits flatNumber();
-// The cash box's opening balance: what the box held, never negative.
+// The cash box's opening balance: what the box held, never negative; an
+// empty field is 0.
 numinput::Limits cashBalance();
 // A bank account's or the clearing item's opening balance: may be
-// negative (an overdrawn account, money in transit out).
+// negative (an overdrawn account, money in transit out); an empty field
+// is 0.
 numinput::Limits accountBalance();
 // A page of a print-out: a whole number from 1, empty for all pages (-1).
 numinput::Limits pageNumber();
