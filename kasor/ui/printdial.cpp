@@ -92,9 +92,9 @@ TuctPrintSetup::TuctPrintSetup(QWidget* owner) : QDialog(owner)
     lbTo_ = named(new mesgo::TNumberField(range), "lbTo");
     lbFrom_->setLimits(QStringLiteral("Rozsah tlače od"), journalinput::pageNumber());
     lbTo_->setLimits(QStringLiteral("Rozsah tlače do"), journalinput::pageNumber());
+    // No length cut: a page number typed too long is named, not shortened.
     for (mesgo::TNumberField* edit : {lbFrom_, lbTo_}) {
         edit->setEnabled(false);
-        edit->setMaxLength(9);
         edit->setMinimumWidth(50);
     }
     rangeLayout->addWidget(sel1_, 0, 0, 1, 5);

@@ -26,9 +26,17 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "penvo/accountoverview.h"
+#include "penvo/calculatepenale.h"
+#include "common/model/penaltyrecords.h"
+#include "ravel/datafilewriter.h"
+#include "ypx/model/datafileformat.h"
+#include "ypx/model/datafilereader.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/valuechecker.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -593,6 +601,65 @@ TEST_P(EntryDialogs, BankEntryWithoutAnAccountRefusesItself)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 3000));
     });
     EXPECT_EQ(entries().Count(), 0);
+}
+
+TEST_P(EntryDialogs, AnOwnersPaymentFromTheJournalIsCountedOnceTheFileIsSavedAndOpenedAgain)
+{
+    // Kováč is prescribed 89,81 € in March and pays it in cash through the
+    // journal, the automatic description left cleared as it starts.
+    model.PlatbyList.Items(0)->mesiace[2].predpis = 89.81;
+    open();
+    withDialog([&] { namedChild<QAction>(*window, "Prjem1")->trigger(); }, [&](TFAddDel& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Korunová pokladnica"));
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-9"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha marec"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("89,81"));
+        type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+        EXPECT_TRUE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoText")->isChecked());
+        auto* purpose = namedChild<QComboBox>(d, "cbType");
+        EXPECT_TRUE(purpose->isEnabled());
+        EXPECT_EQ(purpose->currentText(), QStringLiteral("Platba podľa predpisu"));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Záloha marec")) << "the description stays typed";
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
+        ASSERT_TRUE(ok->isEnabled()) << d.missingInput().toStdString();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(namedChild<QPushButton>(*window, "ButtonStorno"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(flag, 1);
+
+    // Saved as the program saves the association, and opened again.
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(ravel::writeDataFile(file, model.bundle(), model.ypx));
+    YpxModel current;
+    RepairLog log;
+    const ValueChecker checker;
+    DataFileReadResult read = DataFileReader(datafile::kOpen, -1.0, current, log, checker).read(bytes);
+    ASSERT_EQ(read.status, DataFileReadResult::Status::Ok) << read.damage.toStdString();
+    EXPECT_FALSE(log.shouldShow()) << log.entries().join(u'\n').toStdString();
+    YpxModel& opened = *read.model;
+    ASSERT_EQ(opened.PlatbyList.Items(0)->platby.size(), 1u);
+    EXPECT_EQ(opened.PlatbyList.Items(0)->platby[0].popis, QStringLiteral("Platba podľa predpisu"));
+
+    // The late-payment computation counts it: paid before the 15th, March
+    // is no case; the same payment without its purpose would be one.
+    TPoplatkyOmesk settings;
+    settings.AddDefNastavenie(TDefOmesk{0, 15, 0.1, 0, 0});
+    ypxclock::setFixed(QDateTime(QDate(2024, 3, 31), QTime(12, 0)));
+    const auto cases = [&] {
+        TOmeskList found;
+        CalculatePenale(0, TObdobieDat{}, &opened.NajomniciList, opened.ypx, &opened.PlatbyList, &opened.PredpisyList,
+                        &opened.VyuctovaniaList, found, &settings, opened.plText, opened.plText2);
+        return found.Count();
+    };
+    EXPECT_EQ(cases(), 0);
+    opened.PlatbyList.Items(0)->platby[0].popis.clear();
+    EXPECT_EQ(cases(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EntryDialogs,
