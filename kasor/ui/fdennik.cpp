@@ -22,6 +22,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/leastsize.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -509,8 +510,21 @@ bool TFDennik::save()
 void TFDennik::done(int result)
 {
     dbgLog(kOwner, QStringLiteral("FormCloseQuery"), "()");
-    if (opened_ && !readOnly_ && isChanged())
-        save();
+    // Esc, "Zatvoriť", "Koniec" and the close box all end here: the journal
+    // is written, and a journal that could not be written is not closed
+    // over without the user's word.
+    while (opened_ && !readOnly_ && isChanged() && !save()) {
+        const int answer = MyMessageCancel(
+            QStringLiteral("Výstraha !"),
+            QStringLiteral("Peňažný denník sa nepodarilo uložiť. Skúsiť ho uložiť znova?\n\nÁno: uložiť znova. "
+                           "Nie: zatvoriť denník bez uloženia, zmeny od posledného uloženia sa stratia. Zrušiť: "
+                           "nechať denník otvorený."),
+            mesgo::kWarningQuestion);
+        if (answer == mesgo::kNo)
+            break;
+        if (answer != mesgo::kYes)
+            return;
+    }
     QDialog::done(result);
 }
 

@@ -7,6 +7,7 @@
 #include "kasor/ui/faddel.h"
 #include "kasor/ui/fdennik.h"
 #include "kasor/journalcontext.h"
+#include "kasor/journalformat.h"
 #include "kasor/ui/journalgridmodel.h"
 #include "kasor/ui/vydajprijemprint.h"
 
@@ -24,6 +25,7 @@
 #include "common/time/tdatetime.h"
 #include "common/ui/buttongroup.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "penvo/accountoverview.h"
 #include "penvo/calculatepenale.h"
@@ -39,6 +41,8 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -660,6 +664,48 @@ TEST_P(EntryDialogs, AnOwnersPaymentFromTheJournalIsCountedOnceTheFileIsSavedAnd
     EXPECT_EQ(cases(), 0);
     opened.PlatbyList.Items(0)->platby[0].popis.clear();
     EXPECT_EQ(cases(), 1);
+}
+
+TEST_P(EntryDialogs, EscClosesTheJournalAsItsCloseDoesAndNeverDropsAnEntryUnasked)
+{
+    open();
+    withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-3"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("50"));
+        type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 1);
+    const QString journalFile = dir.filePath(QStringLiteral("dom.acc"));
+    EXPECT_FALSE(QFile::exists(journalFile)) << "not saved yet";
+
+    // The journal's folder is gone (a memory stick pulled out): Esc cannot
+    // write the journal, says so and asks; "Zrušiť" keeps it open.
+    ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+    window->activateWindow();
+    dialogs.answer(mesgo::kOk).answer(mesgo::kCancel);
+    const std::size_t told = dialogs.shown().size();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(dialogs.shown().size(), told + 2);
+    EXPECT_TRUE(dialogs.shown()[told].text.startsWith(QStringLiteral("Peňažný denník sa nepodarilo uložiť do súboru")));
+    EXPECT_EQ(dialogs.shown()[told + 1].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(entries().Count(), 1);
+
+    // Back again, Esc writes the journal and closes the window; the owner's
+    // payment raised the flag by which the program offers to save.
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(flag, 1);
+    QFile written(journalFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const journalformat::ReadResult read = journalformat::read(written.readAll(), {});
+    ASSERT_EQ(read.status, journalformat::ReadResult::Status::Ok);
+    EXPECT_EQ(read.journal.entries.Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EntryDialogs,
