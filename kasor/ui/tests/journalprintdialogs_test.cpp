@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -221,6 +222,24 @@ TEST(VoucherForm, SheetFillsPrintsOnlyWhenPrintedAndKeepsOnCancel)
     QTest::keyClick(payee, Qt::Key_Return);
     QTest::keyClicks(payee, QStringLiteral("Hlavna 12"));
 
+    // Nothing on the sheet yet: the form says how a voucher gets there, and
+    // the preview shows the voucher on the form instead of an empty page.
+    EXPECT_EQ(child<QLabel>(form, "LStatus")->text(),
+              QStringLiteral("Stránka je prázdna: doklad na ňu pridáte tlačidlom „Pridať na stránku“. Náhľad ukáže "
+                             "tento doklad."));
+    const kasor::TDokladStrana preview = form.previewSheet();
+    EXPECT_TRUE(preview[0].obsadene);
+    EXPECT_EQ(preview[0].porCislo, 7);
+    EXPECT_EQ(preview[0].sumaSlovom, QStringLiteral("Osemdesiatšesť € a 40 cent"));
+    EXPECT_FALSE(preview[1].obsadene || preview[2].obsadene);
+    QTimer::singleShot(0, [] {
+        if (QWidget* shown = QApplication::activeModalWidget())
+            shown->close();
+    });
+    QTest::mouseClick(child<QToolButton>(form, "BtPrew"), Qt::LeftButton);
+    for (const TPrijVydFormData& place : kasor::DokladStrana())
+        EXPECT_FALSE(place.obsadene) << "the preview puts nothing on the sheet";
+
     auto* add = child<QPushButton>(form, "btAddDoklad");
     mesgo::ScriptedDialogs dialogs;
     QTest::mouseClick(add, Qt::LeftButton);
@@ -234,6 +253,8 @@ TEST(VoucherForm, SheetFillsPrintsOnlyWhenPrintedAndKeepsOnCancel)
     EXPECT_EQ(child<QLabel>(form, "sh3")->text(), QStringLiteral("Pč: 7"));
     EXPECT_EQ(kasor::DokladStrana()[0].prijateOd, QStringLiteral("Elektro s.r.o.\r\nHlavna 12"));
 
+    // With vouchers on it the preview shows the sheet as it is.
+    EXPECT_EQ(form.previewSheet()[1].porCislo, kasor::DokladStrana()[1].porCislo);
     // One place removed, the sheet has room again.
     form.removePlace(1);
     EXPECT_TRUE(add->isEnabled());
