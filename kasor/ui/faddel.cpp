@@ -482,12 +482,26 @@ QWidget* TFAddDel::buildOwnerAccountGroup()
     bold.setBold(true);
     LOsUcet->setFont(bold);
     g->addWidget(LOsUcet, 0, 0, 1, 4);
+    // The group's texts change with the kind of entry once the dialog is
+    // shown: it is as wide as the longer of them from the start.
+    const auto widest = [](const QWidget* w, std::initializer_list<QString> texts, int extra) {
+        int most = 0;
+        for (const QString& t : texts)
+            most = std::max(most, w->fontMetrics().horizontalAdvance(t));
+        return most + extra;
+    };
+    LOsUcet->setMinimumWidth(widest(LOsUcet,
+                                    {QStringLiteral("Údaje o platbe pre zapísanie na osobný účet"),
+                                     QStringLiteral("Údaje o platbe na osobnom účte - oprava")},
+                                    2));
     cbAutoText = named(new QCheckBox(QStringLiteral("Použiť automatický popis obratu "), osUcetGroup),
                        QStringLiteral("cbAutoText"));
     cbType = named(new QComboBox(osUcetGroup), QStringLiteral("cbType"));
     cbType->setMinimumContentsLength(16);
     cbType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbAutoAktualOsUcet = named(new QCheckBox(osUcetGroup), QStringLiteral("cbAutoAktualOsUcet"));
+    cbAutoAktualOsUcet = named(new QCheckBox(QStringLiteral("Opraviť aj na osobnom účte vlastníka "), osUcetGroup),
+                               QStringLiteral("cbAutoAktualOsUcet"));
+    cbAutoAktualOsUcet->setMinimumWidth(cbAutoAktualOsUcet->sizeHint().width());
     g->addWidget(cbAutoText, 1, 0, 1, 4);
     g->addWidget(cbType, 2, 0, 1, 4);
     g->addWidget(cbAutoAktualOsUcet, 3, 0, 1, 4);
