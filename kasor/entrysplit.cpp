@@ -57,13 +57,6 @@ int ownerOfLine(const QString& line, int32_t kodYpx, const NajomnikList& owners)
     return -1;
 }
 
-int32_t flatNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok && value >= 0 ? value : -1;
-}
-
 std::vector<int> ownerPrescriptions(uint32_t najID, uint32_t najIDpor, const PredpisList& predpisy)
 {
     std::vector<int> found;

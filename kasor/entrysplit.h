@@ -32,8 +32,6 @@ QString ownerLine(int32_t kodYpx, const Najomnik& owner);
 std::vector<int> ownersOfFlat(int32_t flat, const NajomnikList& owners);
 // The first owner whose line equals the text; -1 when none.
 int ownerOfLine(const QString& line, int32_t kodYpx, const NajomnikList& owners);
-// The flat number typed as text: -1 when empty, not a whole number or negative.
-int32_t flatNumber(const QString& text);
 
 // The list indexes of the owner's prescriptions, in list order.
 std::vector<int> ownerPrescriptions(uint32_t najID, uint32_t najIDpor, const PredpisList& predpisy);
