@@ -417,8 +417,10 @@ QWidget* TFAddDel::buildSplitArea()
     TabClen->setItemDelegate(new SplitDelegate(TabClen));
     TabClen->setFont(drawprims::arialCeFont(TabClen->font()));
     QHeaderView* h = TabClen->horizontalHeader();
-    for (const auto& [col, width] : {std::pair{kCisloCol, 30}, {kFsCol, 30}, {kSumaCol, 80}, {kPredpisCol, 80},
-                                     {kZnakCol, 40}}) {
+    // The column names keep the room the amounts do not need (nine digits
+    // and two decimals fit 76 px).
+    for (const auto& [col, width] : {std::pair{kCisloCol, 25}, {kFsCol, 26}, {kSumaCol, 76}, {kPredpisCol, 76},
+                                     {kZnakCol, 32}}) {
         h->setSectionResizeMode(col, QHeaderView::Fixed);
         TabClen->setColumnWidth(col, width);
     }

@@ -353,7 +353,7 @@ void TFDennik::buildLineMenu()
     mnuBtn->setObjectName(QStringLiteral("mnuBtn"));
     mnuBtn->setAutoDefault(false);
     mnuBtn->setFlat(true);
-    mnuBtn->setFixedHeight(kMenuHeight);
+    mnuBtn->setFixedSize(kMenuHeight + 4, kMenuHeight);
     connect(mnuBtn, &QPushButton::clicked, this, [this] { setLineMenuExpanded(!lineMenuExpanded_); });
     row->addWidget(mnuBtn);
     setLineMenuExpanded(false);
