@@ -1401,6 +1401,16 @@ void TFAddDel::fillFromTurnover(const QDate& date, qint64 amountCents, bool cred
     AutoPopis();
 }
 
+void TFAddDel::takeTurnoverTexts(const QString& voucherNo, const QString& description)
+{
+    if (!voucherNo.isEmpty())
+        CisloDok->setText(voucherNo.left(kMaxText));
+    if (!description.isEmpty())
+        Popis->setText(description.left(kMaxText));
+    AutoPopis();
+    TestVstup();
+}
+
 void TFAddDel::clearOwnerAndSplit()
 {
     const bool was = updating_;

@@ -65,6 +65,10 @@ public:
     // outside the journal's data year is told before it is recorded.
     void fillFromTurnover(const QDate& date, qint64 amountCents, bool credit, const QString& voucherNo,
                           const QString& description, int flatNumber);
+    // The shown turnover's voucher number and description taken again (its
+    // use boxes ticked): only the texts given change; the owner, the
+    // prescription and the split the user has set for it stay.
+    void takeTurnoverTexts(const QString& voucherNo, const QString& description);
     // The import's turnovers are no longer shown: the entry is typed again.
     void clearTurnover() { turnoverShown_ = false; }
     // Where the statement import's side panel goes (left of the entry).

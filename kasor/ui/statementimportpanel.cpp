@@ -353,8 +353,10 @@ void TStatementImportPanel::buildTurnoverPanel()
     cbUseTextToPD->setObjectName(QStringLiteral("cbUseTextToPD"));
     layout->addWidget(cbUseNumToPD);
     layout->addWidget(cbUseTextToPD);
-    connect(cbUseNumToPD, &QCheckBox::clicked, this, [this] { ZobrazObrat(); });
-    connect(cbUseTextToPD, &QCheckBox::clicked, this, [this] { ZobrazObrat(); });
+    // Ticking a use box changes the entry's texts, never the owner the user
+    // chose for the turnover (showing it again would choose the flat's first).
+    connect(cbUseNumToPD, &QCheckBox::clicked, this, [this] { useTurnoverTexts(); });
+    connect(cbUseTextToPD, &QCheckBox::clicked, this, [this] { useTurnoverTexts(); });
 }
 
 void TStatementImportPanel::setDirection(bool vklady, bool vybery)
@@ -642,6 +644,15 @@ void TStatementImportPanel::ZobrazObrat()
         statementimport::turnoverFill(*turnover, ypx, cbUseNumToPD->isChecked(), cbUseTextToPD->isChecked()));
 }
 
+void TStatementImportPanel::useTurnoverTexts()
+{
+    const TImpPlatba* turnover = obraty_.current();
+    if (!turnover)
+        return;
+    Q_EMIT turnoverTextsChosen(statementimport::turnoverFill(*turnover, context().DennikYpx,
+                                                             cbUseNumToPD->isChecked(), cbUseTextToPD->isChecked()));
+}
+
 TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
 {
     auto* panel = new TStatementImportPanel(dialog.importPanelHost());
@@ -657,6 +668,10 @@ TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
                          dialog.fillFromTurnover(tdate::toQDate(fill.datum), fill.centy, fill.prijem,
                                                  fill.doklad.value_or(QString()), fill.popis.value_or(QString()),
                                                  fill.cisloBytu);
+                     });
+    QObject::connect(panel, &TStatementImportPanel::turnoverTextsChosen, &dialog,
+                     [&dialog](const statementimport::TurnoverFill& fill) {
+                         dialog.takeTurnoverTexts(fill.doklad.value_or(QString()), fill.popis.value_or(QString()));
                      });
     QObject::connect(&dialog, &TFAddDel::entryRecorded, panel, &TStatementImportPanel::entryRecorded);
     // Typed by hand again: no turnover's date is checked against the year.

@@ -102,6 +102,8 @@ Q_SIGNALS:
     void importClosed();
     // What the shown turnover puts into the entry.
     void turnoverShown(const statementimport::TurnoverFill& fill);
+    // The shown turnover's texts, asked for again by their use boxes.
+    void turnoverTextsChosen(const statementimport::TurnoverFill& fill);
 
 private:
     void buildStrip();
@@ -119,6 +121,7 @@ private:
     void Label32Click();
 
     void ZobrazObrat();
+    void useTurnoverTexts();
     void ClearObrat();
     void showTurnovers(const QString& bankCaption);
     void setImportButtonsEnabled(bool enabled);

@@ -314,6 +314,46 @@ TEST_P(EntryImport, ATurnoverNeverKeepsTheOwnerOfTheOneBeforeAndOneOfAnotherYear
     EXPECT_EQ(paid(1), (std::vector<double>{100.0}));
 }
 
+TEST_P(EntryImport, TakingTheTurnoversTextsKeepsTheOwnerChosenForIt)
+{
+    // Flat 3 has a second owner; the turnover is hers, the flat's first
+    // owner is offered, she is chosen and only then are the bank's voucher
+    // number and text taken.
+    fixtures::addFlatOwner(model, 102, 1, 3, 1, 1, QStringLiteral("Eva"), QStringLiteral("Horváthová"),
+                           fixtures::day(2020, 1, 1));
+    Predpis& p = fixtures::addPrescription(
+        model.PredpisyList, 102, 1, fixtures::day(2024, 1, 1),
+        {fixtures::group(QStringLiteral("Zálohy"), {fixtures::item(QStringLiteral("Fond opráv"), 0, 0, 1, 30.0),
+                                                    fixtures::item(QStringLiteral("Kúrenie"), 0, 0, 1, 20.0)})});
+    p.celkom = 50.0;
+    const int horvathova = model.NajomniciList.Count() - 1;
+
+    TFAddDel d;
+    open(d, 1);
+    importStatement(d);
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
+    auto* meno = namedChild<QComboBox>(d, "CBMeno");
+    pressKey(meno, Qt::Key_Down);
+    ASSERT_EQ(meno->currentText(), QStringLiteral("03-000102-001 Horváthová"));
+    pressKey(namedChild<QCheckBox>(d, "cbUseNumToPD"));
+    pressKey(namedChild<QCheckBox>(d, "cbUseTextToPD"));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("0000000000004"));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kovac zaloha        "));
+    // Nor does the owner search of a flat typed earlier bring the first
+    // owner back.
+    QTest::qWait(900);
+    EXPECT_EQ(meno->currentText(), QStringLiteral("03-000102-001 Horváthová"));
+
+    auto* ok = namedChild<QPushButton>(d, "BtUse");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 3000))
+        << namedChild<QLabel>(d, "LChyba")->text().toStdString();
+    pressKey(ok);
+    ASSERT_EQ(kasor::context().DennikList->Count(), 1);
+    EXPECT_EQ(kasor::context().DennikList->Items(0)->najID, 102u);
+    EXPECT_EQ(paid(horvathova), (std::vector<double>{50.0}));
+    EXPECT_EQ(paid(0), std::vector<double>{}) << "Kováč's account untouched";
+}
+
 TEST_P(EntryImport, AnExpenseTakesTheDebitWithoutAnOwnersPayment)
 {
     TFAddDel d;

@@ -246,6 +246,13 @@ struct EntryHost {
             ENumBytu->setText(QString::number(f.cisloBytu));
             prijem = f.prijem;
         });
+        QObject::connect(panel, &kasor::TStatementImportPanel::turnoverTextsChosen, &dialog,
+                         [this](const TurnoverFill& f) {
+                             if (f.doklad)
+                                 CisloDok->setText(*f.doklad);
+                             if (f.popis)
+                                 Popis->setText(*f.popis);
+                         });
         QObject::connect(panel, &kasor::TStatementImportPanel::importOpened, &dialog, [this] { ++opened; });
         QObject::connect(panel, &kasor::TStatementImportPanel::importClosed, &dialog, [this] { ++closed; });
         QObject::connect(BtUse, &QPushButton::clicked, &dialog, [this, &journal] {
