@@ -4,6 +4,9 @@
 #include <QUrl>
 #include <cxxabi.h>
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <typeinfo>
 
 namespace errorreport {
@@ -19,6 +22,30 @@ QString demangled(const char* name)
     std::free(readable);
     return text;
 }
+// What kind of error the user met, from the most particular kind the error
+// is of.
+QString kindOf(const std::exception& e)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QStringLiteral("Nedostatok pamäte");
+    if (dynamic_cast<const std::out_of_range*>(&e))
+        return QStringLiteral("Údaj mimo povoleného rozsahu");
+    if (dynamic_cast<const std::invalid_argument*>(&e))
+        return QStringLiteral("Neplatný údaj");
+    if (dynamic_cast<const std::length_error*>(&e))
+        return QStringLiteral("Príliš dlhý údaj");
+    if (dynamic_cast<const std::logic_error*>(&e))
+        return QStringLiteral("Vnútorná chyba programu");
+    if (dynamic_cast<const std::system_error*>(&e))
+        return QStringLiteral("Chyba operačného systému");
+    if (dynamic_cast<const std::range_error*>(&e) || dynamic_cast<const std::overflow_error*>(&e)
+        || dynamic_cast<const std::underflow_error*>(&e))
+        return QStringLiteral("Výsledok výpočtu mimo rozsahu");
+    if (dynamic_cast<const std::runtime_error*>(&e))
+        return QStringLiteral("Chyba počas behu programu");
+    return QStringLiteral("Vnútorná chyba programu");
+}
+
 } // namespace
 
 QString exceptionText(const QString& className, const QString& message, const QString& senderName,
@@ -30,7 +57,7 @@ QString exceptionText(const QString& className, const QString& message, const QS
 
 ErrorDescription describe(const std::exception_ptr& error)
 {
-    ErrorDescription d{QStringLiteral("Unknown"), QStringLiteral("Neznáma chyba.")};
+    ErrorDescription d{QStringLiteral("Unknown"), QStringLiteral("Neznáma chyba."), QStringLiteral("Neznáma chyba")};
     if (!error)
         return d;
     try {
@@ -38,6 +65,7 @@ ErrorDescription describe(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         d.className = demangled(typeid(e).name());
         d.message = QString::fromUtf8(e.what());
+        d.kind = kindOf(e);
     } catch (...) {
         if (const std::type_info* t = abi::__cxa_current_exception_type())
             d.className = demangled(t->name());

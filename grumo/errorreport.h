@@ -13,10 +13,13 @@ namespace errorreport {
 // "Typ (ClassName):\t<class>\nSpráva:\t\t<message>\nVýnimku vyvolal:\t<sender>\n<version>"
 QString exceptionText(const QString& className, const QString& message, const QString& senderName,
                       const QString& versionLine);
-// The class name and message of an error.
+// An error: its C++ class (for the maker, in the report passed on), what
+// kind of error that is in the user's words (shown in its place), and its
+// message.
 struct ErrorDescription {
     QString className;
     QString message;
+    QString kind;
 };
 ErrorDescription describe(const std::exception_ptr& error);
 

@@ -4,6 +4,7 @@
 #include "grumo/reportmail.h"
 #include "grumo/reportsender.h"
 
+#include "common/io/safesave.h"
 #include "common/platform/apppaths.h"
 #include "common/platform/fonts.h"
 #include "common/ui/textfilesave.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -272,13 +272,16 @@ TexceptionForm::TexceptionForm(const TNetSetup& net, const TMakerService& servic
     connect(button4, &QPushButton::clicked, this, [this]() { done(SaveAndClose); });
 }
 
-void TexceptionForm::fill(const QString& className, const QString& message, const QString& senderName,
+void TexceptionForm::fill(const errorreport::ErrorDescription& error, const QString& senderName,
                           const QString& versionLine, const QString& reportFile)
 {
     errMesg_->clear();
     errMesgLog_->clear();
     errMesg_->setPlainText(
-        errorreport::scrub(errorreport::exceptionText(className, message, senderName, versionLine), secrets()));
+        errorreport::scrub(errorreport::exceptionText(error.kind, error.message, senderName, versionLine), secrets()));
+    errorLines_ = errorreport::scrub(
+                      errorreport::exceptionText(error.className, error.message, senderName, versionLine), secrets())
+                      .split(QLatin1Char('\n'));
     reportFile_.clear();
     if (reportFile.isEmpty())
         return;
@@ -307,8 +310,7 @@ QStringList TexceptionForm::logLines() const
 
 QString TexceptionForm::BuildReport() const
 {
-    return errorreport::scrub(errorreport::reportText(email_->text(), linesOf(errPopis_), linesOf(errMesg_)),
-                              secrets());
+    return errorreport::scrub(errorreport::reportText(email_->text(), linesOf(errPopis_), errorLines_), secrets());
 }
 
 void TexceptionForm::cbEmailClick()
@@ -341,10 +343,8 @@ int TexceptionForm::SendByMail()
         if (!QFile::exists(reportFile_))
             return 3;
         attachment = apppaths::userFile(QStringLiteral("hlasenie-o-chybe.txt"));
-        QSaveFile copy(attachment);
-        if (!copy.open(QIODevice::WriteOnly)
-            || copy.write((logLines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0 || !copy.commit())
-            return 1;
+        if (!safesave::save(attachment, (logLines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()))
+            return AttachmentNotSaved;
     }
     reportmail::Message message{service_.reportEmail, QStringLiteral("Ypx Menvor - Hlasenie o chybe"), BuildReport(),
                                 attachment};
@@ -356,9 +356,15 @@ void TexceptionForm::Button1Click()
     if (sending_)
         return;
     if (cbEmail_->isChecked()) {
-        if (SendByMail() == 0) {
+        const int sent = SendByMail();
+        if (sent == 0) {
             label15_->setText(QStringLiteral("Správa o chybe bola úspešne odpslaná. Ďakujem za Váš čas."));
             passedOn();
+        } else if (sent == AttachmentNotSaved) {
+            // The mail program is not to blame: the disk did not take the
+            // attachment.
+            label15_->setText(QStringLiteral("Správu sa nepodarilo pripraviť: záznam o chybe sa nepodarilo uložiť "
+                                             "na disk ako prílohu."));
         } else {
             label15_->setText(QStringLiteral("Spávu sa nepodarilo odoslať. Pravdepodobne nie je nakonfigurovaný "
                                              "program pre odosielanie pošty."));

@@ -3,6 +3,8 @@
 // user's address and description; the report is sent to the maker's service,
 // composed as an e-mail, or saved as a text file. It ends with the user's
 // decision: ignore the error (5) or save the data and close the program (3).
+#include "grumo/errorreport.h"
+
 #include "common/makerservice/makerservice.h"
 #include "common/settings/progsetup.h"
 
@@ -19,12 +21,16 @@ class TexceptionForm : public QDialog {
     Q_OBJECT
 public:
     enum Decision { SaveAndClose = 3, Ignore = 5 };
+    // SendByMail's answer when the attachment could not be written.
+    static constexpr int AttachmentNotSaved = 4;
 
     TexceptionForm(const TNetSetup& net, const TMakerService& service, QWidget* parent = nullptr);
 
     // Fills the error page and, when the report file is named, the log page.
-    void fill(const QString& className, const QString& message, const QString& senderName,
-              const QString& versionLine, const QString& reportFile);
+    // The page names the kind of error in the user's words; the report
+    // passed on names its class, for the maker.
+    void fill(const errorreport::ErrorDescription& error, const QString& senderName, const QString& versionLine,
+              const QString& reportFile);
 
     QString BuildReport() const;
     int SendByMail();
@@ -46,6 +52,8 @@ private:
     TNetSetup net_;
     TMakerService service_;
     QString reportFile_;  // set only when the file was found and loaded
+    // The error page as the report passes it on: with the error's class.
+    QStringList errorLines_;
     bool sending_ = false;
 
     QTabWidget* errInfo_ = nullptr;

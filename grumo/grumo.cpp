@@ -16,7 +16,7 @@ GRUMO_EXPORT int ExceptionMsg(QObject* sender, const QString& reportFile, const 
         senderName = sender->objectName().isEmpty() ? QString::fromLatin1(sender->metaObject()->className())
                                                     : sender->objectName();
     TexceptionForm form(net, makerservice::load());
-    form.fill(d.className, d.message, senderName, versionLine, reportFile);
+    form.fill(d, senderName, versionLine, reportFile);
     const int result = form.exec();
     return result == TexceptionForm::SaveAndClose || result == TexceptionForm::Ignore ? result : 2;
 }

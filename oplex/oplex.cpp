@@ -576,5 +576,5 @@ QString RetMinMaxBytText(const NajomnikList* owners)
 
 bool isZalForPrint(int32_t typ)
 {
-    return (typ >= 2 && typ <= 5) || typ == 8;
+    return (typ >= 2 && typ <= 5) || (typ >= 8 && typ <= 10);
 }

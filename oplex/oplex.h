@@ -146,6 +146,9 @@ QString PscToText(int32_t psc);
 // flats share it, empty without owners.
 QString RetMinMaxBytText(const NajomnikList* owners);
 
-// Items of this type belong to the advances part of a print-out: cold and
-// hot water, heating, heat for hot water and type 2.
+// Items of this type belong to the advances part of a print-out: every
+// item billed by advances and settled by its actual cost, that is type 2,
+// cold and hot water, heating, heat for hot water, the lift and the
+// cesspool. The print-outs take their totals over every item but list only
+// their four parts: a type missing here would be counted without a row.
 bool isZalForPrint(int32_t typ);

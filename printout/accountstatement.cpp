@@ -3,12 +3,12 @@
 #include "printout/furniture.h"
 #include "printout/printframe.h"
 #include "printout/printjob.h"
+#include "printout/progresssteps.h"
 #include "printout/statementblock.h"
 
 #include "common/model/owninglist.h"
 #include "common/time/clock.h"
 
-#include <QProgressBar>
 
 #include <algorithm>
 #include <climits>
@@ -111,22 +111,13 @@ void drawAccountStatement(TPrintJob& job, const TSetPopl& options, int first, in
 {
     first = std::max(first, 0);
     last = std::min(last, data.owners.Count());
-    if (progress) {
-        progress->setMinimum(0);
-        progress->setMaximum(std::max(last - first, 0));
-        progress->setValue(0);
-        progress->setVisible(true);
-    }
+    TProgressSteps steps(progress, last - first);
     StatementWriter writer(job, options, last, period, data);
     for (int i = first; i < last; ++i) {
-        if (progress) {
-            progress->setValue(progress->value() + 1);
-            progress->repaint();
-        }
+        steps.step();
         writer.owner(i);
     }
-    if (progress)
-        progress->setVisible(false);
+    steps.end();
     writer.finish();
 }
 

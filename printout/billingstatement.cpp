@@ -3,6 +3,7 @@
 #include "printout/furniture.h"
 #include "printout/printframe.h"
 #include "printout/printjob.h"
+#include "printout/progresssteps.h"
 #include "printout/statementwriter.h"
 
 #include "common/model/model.h"
@@ -15,7 +16,6 @@
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 
-#include <QProgressBar>
 
 #include <algorithm>
 
@@ -193,26 +193,17 @@ int drawBillingStatements(TPrintJob& job, int first, int end, double date, const
     const Range range = clamp(first, end, data.model);
     const std::vector<int> billings =
         billingOfEachOwner(date, &data.model.NajomniciList, &data.model.VyuctovaniaList);
-    if (progress) {
-        progress->setMaximum(std::max(range.end - range.first, 0));
-        progress->setValue(0);
-        progress->setVisible(true);
-    }
+    TProgressSteps steps(progress, range.end - range.first);
     statement::Writer writer(job, data, date);
     int drawn = 0;
     for (int i = range.first; i < range.end; ++i) {
-        if (progress) {
-            progress->setValue(progress->value() + 1);
-            progress->repaint();
-        }
+        steps.step();
         const int k = i < int(billings.size()) ? billings[size_t(i)] : -1;
         if (k < 0)
             continue;
         writer.statement(i, *data.model.VyuctovaniaList.Items(k));
         ++drawn;
     }
-    if (progress)
-        progress->setVisible(false);
     return drawn;
 }
 

@@ -1,17 +1,20 @@
 #include "printout/printframe.h"
 
+#include "common/io/safesave.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
+#include "printout/pagesondemand.h"
 #include "printout/paintercanvas.h"
 #include "printout/showform.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QWidget>
 #include <cxxabi.h>
 #include <memory>
@@ -47,6 +50,28 @@ QPrinter& sharedPrinter()
 }
 
 bool havePrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+// Passes the PDF writer's bytes on to the file being saved and remembers a
+// write that did not take them all: the writer itself does not look.
+class TCheckedWrites : public QIODevice {
+public:
+    explicit TCheckedWrites(QIODevice& target) : target_(target) {}
+    bool failed() const { return failed_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const qint64 written = target_.write(data, size);
+        if (written != size)
+            failed_ = true;
+        return written;
+    }
+
+private:
+    QIODevice& target_;
+    bool failed_ = false;
+};
 
 // Replays the pages on a paged device as they come: the painter begins
 // with the first page, every further page starts with newPage().
@@ -105,6 +130,17 @@ bool printOnPrinter(QPrinter& printer, const TDocument& document)
     }
 }
 
+// A failure of the document as the frame reports it; an error that is no
+// std::exception goes on to the caller.
+void reportFailure(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        reportDrawingFailure(e);
+    }
+}
+
 bool preview(QWidget* owner, const TDocument& document)
 {
     std::unique_ptr<TShowForm> form;
@@ -123,17 +159,22 @@ bool preview(QWidget* owner, const TDocument& document)
         return false;
     }
 
-    TCollectingSink sink;
-    try {
-        TPrintJob job(sink, paper.dpiX, paper.dpiY, pageSize);
-        document(job);
-        job.finish();
-    } catch (const std::exception& e) {
-        reportDrawingFailure(e);
+    // Only the first page is laid out before the window opens; the others
+    // as they are shown, and the page count while the window waits.
+    TPagesOnDemand pages(document, paper.dpiX, paper.dpiY, pageSize);
+    pages.page(0);
+    if (pages.failed()) {
+        reportFailure(pages.failure());
         return false;
     }
-    form->addPages(std::move(sink.pages), paper);
+    form->setPages(&pages, paper);
     form->exec();
+    form.reset();
+    // A document that failed after its first pages were shown.
+    if (pages.failed()) {
+        reportFailure(pages.failure());
+        return false;
+    }
     return true;
 }
 
@@ -213,40 +254,58 @@ std::vector<TRecordedPage> layOut(const TDocument& document, int dpiX, int dpiY,
     return std::move(sink.pages);
 }
 
+QString pdfNotSavedText(const QString& fileName, bool oldFileKept)
+{
+    QString text = QStringLiteral("Dokument sa nepodarilo uložiť do súboru „%1“.").arg(QDir::toNativeSeparators(fileName));
+    if (oldFileKept)
+        text += QStringLiteral(" Pôvodný súbor zostal bez zmeny.");
+    return text;
+}
+
 bool printToPdf(const QString& fileName, const TDocument& document, const QString& title)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        MyMessage(kCaption, drawingFailureText(QStringLiteral("TPrintError"), file.errorString()),
-                         mesgo::kNotice);
-        return false;
-    }
-    bool ok = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("Ypx Menvor"));
-        writer.setTitle(title);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                         QPageLayout::Millimeter));
-        try {
-            drawOn(writer, document);
-            ok = true;
-        } catch (const std::exception& e) {
-            file.cancelWriting();
-            reportDrawingFailure(e);
-        } catch (...) {
-            file.cancelWriting();
-            throw;
-        }
-    }
-    if (ok && !file.commit()) {
-        MyMessage(kCaption, drawingFailureText(QStringLiteral("TPrintError"), file.errorString()),
-                         mesgo::kNotice);
-        return false;
-    }
-    return ok;
+    const bool existed = QFileInfo::exists(fileName);
+    bool drawingFailed = false;
+    QString errorClass;
+    QString errorMessage;
+    // The document is written as every file of the program is: beside the
+    // old one, checked to its last byte, then put in its place. A print-out
+    // holds the association's data: a new file is its owner's only.
+    const safesave::Result saved = safesave::save(
+        fileName,
+        [&](QIODevice& file) {
+            TCheckedWrites out(file);
+            if (!out.open(QIODevice::WriteOnly))
+                return false;
+            QPdfWriter writer(&out);
+            writer.setResolution(600);
+            writer.setCreator(QStringLiteral("Ypx Menvor"));
+            writer.setTitle(title);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                             QPageLayout::Millimeter));
+            try {
+                drawOn(writer, document);
+            } catch (const std::exception& e) {
+                // A write the file refused can end the document with an
+                // error of its own: it is the file that failed, not the drawing.
+                if (!out.failed()) {
+                    drawingFailed = true;
+                    errorClass = className(e);
+                    errorMessage = QString::fromUtf8(e.what());
+                }
+                return false;
+            }
+            return !out.failed();
+        },
+        safesave::Access::OwnerOnlyWhenNew);
+    if (saved)
+        return true;
+    if (drawingFailed)
+        MyMessage(kCaption, drawingFailureText(errorClass, errorMessage), mesgo::kNotice);
+    else
+        MyMessage(kCaption, pdfNotSavedText(fileName, existed), mesgo::kNotice);
+    return false;
 }
 
 bool run(QWidget* owner, int mode, const TDocument& document, const QString& title)

@@ -4,7 +4,9 @@
 // preview), lays the document out once on the job, hands the pages to the
 // output and reports a failure with one of its two messages. A failed
 // drawing drops the whole job: nothing half-printed stays open and no
-// half-written file is left.
+// half-written file is left. The preview lays the pages out as they are
+// shown (pagesondemand.h), so it opens at once whatever the document's
+// length.
 #include "printout/printjob.h"
 #include "printout/showform.h"
 
@@ -29,6 +31,9 @@ QString printerFailureText();
 // The drawing failure with the error's class and message, cut to 255
 // characters as every message of the family.
 QString drawingFailureText(const QString& errorClass, const QString& errorMessage);
+// The PDF file could not be written (a full disk, a file that may not be
+// replaced); the old file, when there was one, stays.
+QString pdfNotSavedText(const QString& fileName, bool oldFileKept);
 
 // Mode 1 prints: through the print dialog (nothing happens when it is
 // cancelled), or, where no printer is installed, into a PDF file the user
@@ -39,8 +44,10 @@ QString drawingFailureText(const QString& errorClass, const QString& errorMessag
 bool run(QWidget* owner, int mode, const TDocument& document, const QString& title = QString());
 
 // Prints the document into a PDF file (A4, 600 dpi, the 1/6-inch margin a
-// printer keeps). The file is written whole or not at all; a failure shows
-// the frame's message and returns false.
+// printer keeps), through the program's safe save: the file is written whole
+// or not at all, a file already there staying as it was. A failed drawing
+// shows the frame's message, a file that could not be written its own;
+// either returns false.
 bool printToPdf(const QString& fileName, const TDocument& document, const QString& title = QString());
 
 // Lays the document out and draws its pages on the device (the painter

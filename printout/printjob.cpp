@@ -38,6 +38,7 @@ void TPrintJob::closeSection()
         canvas_.setBrush(brush);
     }
     std::vector<TRecordedPage> done = canvas_.takePages();
+    sink_.sectionFollows();
     for (TRecordedPage& page : done) {
         sink_.deliver(std::move(page));
         ++delivered_;

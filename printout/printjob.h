@@ -23,6 +23,8 @@ using TPageFurniture = std::function<void(TCanvas& canvas, const TPageEnd& end)>
 class TPageSink {
 public:
     virtual ~TPageSink();
+    // The pages of one more section follow (laid out already).
+    virtual void sectionFollows() {}
     virtual void deliver(TRecordedPage&& page) = 0;
     // After the last page: the document is complete.
     virtual void finish() {}

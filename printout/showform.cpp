@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -23,14 +23,22 @@ constexpr int kPageWidth = 395;
 constexpr int kPageHeight = 535;
 constexpr int kBottomBar = 44;
 
-// One previewed page: the sheet in white, the recorded page drawn on it at
-// the printer's resolution, scaled to the image.
+} // namespace
+
+// The page shown: the sheet in white, the recorded page drawn on it at the
+// printer's resolution, scaled to the image. It only draws what it was
+// given; the form fetches the pages.
 class TPreviewPage : public QWidget {
 public:
-    TPreviewPage(const TRecordedPage& page, const TPreviewPaper& paper, QWidget* parent)
-        : QWidget(parent), page_(page), paper_(paper)
+    TPreviewPage(QWidget* parent) : QWidget(parent) {}
+
+    void setPage(std::shared_ptr<const TRecordedPage> page, const TPreviewPaper& paper)
     {
+        page_ = std::move(page);
+        paper_ = paper;
+        update();
     }
+    const std::shared_ptr<const TRecordedPage>& page() const { return page_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -44,18 +52,18 @@ protected:
         const double w = sheet.width() * scale, h = sheet.height() * scale;
         painter.translate((width() - w) / 2.0, (height() - h) / 2.0);
         painter.fillRect(QRectF(0, 0, w, h), Qt::white);
+        if (!page_)
+            return;
         painter.scale(scale, scale);
         painter.translate(paper_.printableOrigin);
         TPainterCanvas canvas(painter, paper_.dpiX, paper_.dpiY);
-        replayPage(page_, canvas);
+        replayPage(*page_, canvas);
     }
 
 private:
-    const TRecordedPage& page_;
+    std::shared_ptr<const TRecordedPage> page_;
     TPreviewPaper paper_;
 };
-
-} // namespace
 
 TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
 {
@@ -84,6 +92,9 @@ TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
     surface_->setObjectName(QStringLiteral("FrPrewSurface"));
     surface_->setFixedSize(int(kSurfaceWidth * scale), pageHeight);
     FrPrew1->setWidget(surface_);
+    image_ = new TPreviewPage(surface_);
+    image_->setObjectName(QStringLiteral("PageImage"));
+    image_->setGeometry(0, 0, pageWidth, pageHeight);
 
     EPageFrom = new QLineEdit(this);
     EPageFrom->setObjectName(QStringLiteral("EPageFrom"));
@@ -131,6 +142,11 @@ TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
     connect(Button3, &QPushButton::clicked, this, &TShowForm::Button3Click);
     connect(EPageFrom, &QLineEdit::returnPressed, this, &TShowForm::EPageFromEnter);
 
+    // The page count is found a little at a time while the window waits.
+    counting_ = new QTimer(this);
+    counting_->setInterval(0);
+    connect(counting_, &QTimer::timeout, this, &TShowForm::countStep);
+
     updateButtons();
     EPageFrom->setText(QString::number(currentPage == 0 ? 1 : currentPage));
 }
@@ -143,61 +159,113 @@ void TShowForm::SetLastPage(int index)
     LPageTo->setText(QString::number(index + 1));
 }
 
+void TShowForm::setPages(TPreviewPages* pages, const TPreviewPaper& paper)
+{
+    pages_ = pages;
+    paper_ = paper;
+    currentPage = 1;
+    showCount();
+    showPage(currentPage);
+}
+
 void TShowForm::addPages(std::vector<TRecordedPage> pages, const TPreviewPaper& paper)
 {
-    // The page images keep references into pages_: make room first.
-    const size_t first = pages_.size();
-    pages_.reserve(first + pages.size());
-    for (TRecordedPage& p : pages)
-        pages_.push_back(std::move(p));
-    for (size_t i = first; i < pages_.size(); ++i) {
-        auto* image = new TPreviewPage(pages_[i], paper, surface_);
-        image->setObjectName(QStringLiteral("PageImage%1").arg(i + 1));
-        image->setGeometry(0, pageHeight * int(i), pageWidth, pageHeight);
-        image->show();
-        SetLastPage(int(i));
-    }
-    surface_->setFixedHeight(std::max(1, int(pages_.size())) * pageHeight);
+    ownPages_ = std::make_unique<TLaidOutPages>(std::move(pages));
+    setPages(ownPages_.get(), paper);
+}
+
+int TShowForm::pageCount() const
+{
+    return pages_ ? pages_->knownPages() : 0;
+}
+
+std::shared_ptr<const TRecordedPage> TShowForm::shownPage() const
+{
+    return image_->page();
+}
+
+bool TShowForm::pageCountKnown() const
+{
+    return !pages_ || pages_->complete();
 }
 
 void TShowForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     EPageFromEnter();
+    if (pages_ && !pages_->complete())
+        counting_->start();
+}
+
+void TShowForm::hideEvent(QHideEvent* event)
+{
+    counting_->stop();
+    QDialog::hideEvent(event);
+}
+
+void TShowForm::countStep()
+{
+    if (!pages_ || pages_->countStep())
+        counting_->stop();
+    showCount();
+    updateButtons();
+    closeIfFailed();
+}
+
+void TShowForm::closeIfFailed()
+{
+    // A document that cannot be drawn to its end is not shown as if it
+    // were whole: the frame reports the failure.
+    if (pages_ && pages_->failed())
+        reject();
+}
+
+void TShowForm::showCount()
+{
+    const int known = std::max(1, pageCount());
+    if (known - 1 != lastPage || LPageTo->text().isEmpty())
+        SetLastPage(known - 1);
 }
 
 void TShowForm::updateButtons()
 {
     Button2->setEnabled(true);
     Button3->setEnabled(true);
-    if (lastPage < currentPage)
+    // While the count is not known, a page may follow the last one known.
+    if (lastPage < currentPage && pageCountKnown())
         Button3->setEnabled(false);
     if (currentPage <= 1)
         Button2->setEnabled(false);
 }
 
-void TShowForm::showCurrentPage()
+bool TShowForm::showPage(int number)
 {
-    FrPrew1->verticalScrollBar()->setValue((currentPage - 1) * pageHeight);
+    std::shared_ptr<const TRecordedPage> page = pages_ ? pages_->page(number - 1) : nullptr;
+    showCount();
+    if (!page && pages_)
+        return false;
+    currentPage = number;
+    image_->setPage(std::move(page), paper_);
     EPageFrom->setText(QString::number(currentPage));
+    return true;
 }
 
 void TShowForm::Button2Click()
 {
     if (currentPage <= 1)
         return;
-    --currentPage;
-    showCurrentPage();
+    showPage(currentPage - 1);
     updateButtons();
+    closeIfFailed();
 }
 
 void TShowForm::Button3Click()
 {
-    if (lastPage < currentPage)
+    if (lastPage < currentPage && pageCountKnown())
         return;
-    ++currentPage;
-    showCurrentPage();
+    showPage(currentPage + 1);
     updateButtons();
+    closeIfFailed();
 }
 
 void TShowForm::EPageFromEnter()
@@ -206,12 +274,14 @@ void TShowForm::EPageFromEnter()
     if (text.isEmpty())
         return;
     // A text that is no number counts as page 1; a fraction moves by the
-    // whole pages between the current page and it.
-    const double n = numfmt::parse(text).value_or(1.0);
-    if (n > 0 && n <= lastPage + 1) {
-        currentPage += int(std::trunc(n - currentPage));
-        currentPage = std::clamp(currentPage, 1, lastPage + 1);
-    }
-    showCurrentPage();
+    // whole pages between the current page and it. A page past those known
+    // is laid out to see whether it exists.
+    const double n = std::min(numfmt::parse(text).value_or(1.0), 1e9);
+    int target = currentPage;
+    if (n > 0 && (n <= lastPage + 1 || !pageCountKnown()))
+        target = currentPage + int(std::trunc(n - currentPage));
+    if (target < 1 || !showPage(target))
+        EPageFrom->setText(QString::number(currentPage));
     updateButtons();
+    closeIfFailed();
 }

@@ -117,11 +117,15 @@ void Writer::houseData()
         rows += int(group.polozky.size());
     if (components > 0)
         rows += components;
-    // The recapitulation and the first house rows go together; longer house
-    // data runs on to the next page.
+    // The recapitulation, down to its last line, and the first house rows go
+    // together; longer house data runs on to the next page.
     const int B = g.bottom();
-    const bool fitsHere = fits(y_ + g.rowStep * std::min(rows, 8))
-                          && (!ypx_.dualne || y_ + g.rowStep * 8 + 2 * g.fontNormal < B);
+    const auto recapBottom = [&](int y) {
+        const int top = int(int(y + 1.2 * g.bandRow) + 0.2 * g.rowStep);
+        const int result = int(int(top + 5 * g.rowStep + 1.2 * g.rowStep) + 0.5 * g.rowStep);
+        return ypx_.dualne ? result + 2 * g.fontNormal + int(g.fontSmall * 0.9) : result + g.fontNormal;
+    };
+    const bool fitsHere = fits(std::max(y_ + g.rowStep * std::min(rows, 8), recapBottom(y_)));
     if (!fitsHere || (y_ + g.rowStep * rows >= B && y_ > contentTop_ && contentTop_ + g.rowStep * rows < B))
         newPage();
 
@@ -198,6 +202,9 @@ void Writer::houseData()
     }
     c_.textOut(recapX, y7, result);
     c_.textOutRight(L + g.colDiffRight, y7, amount(r));
+    // Where the recapitulation column ends for the section after it: at the
+    // result line, or below the result in the other currency and the rate.
+    int recapEnd = y7;
     if (ypx_.dualne) {
         c_.setFontHeight(g.fontSmall);
         const QString other = ypx_.hlavnaMena == 1
@@ -205,10 +212,12 @@ void Writer::houseData()
                                   : numfmt::formatFloat(QStringLiteral("0.00 "), ypx_.kurz == 0.0 ? 0.0 : r / ypx_.kurz)
                                         + QStringLiteral("€");
         c_.textOutRight(L + g.colDiffRight, y7 + g.fontNormal, other);
-        c_.setFontHeight(int(g.fontSmall * 0.9));
+        const int rateHeight = int(g.fontSmall * 0.9);
+        c_.setFontHeight(rateHeight);
         c_.textOutRight(L + g.colDiffRight, y7 + 2 * g.fontNormal,
                         QStringLiteral("Konverzný kurz 1€ = ") + numfmt::formatFloat(QStringLiteral("0.0000 "), ypx_.kurz)
                             + QStringLiteral("Sk"));
+        recapEnd = y7 + 2 * g.fontNormal + rateHeight;
     }
 
     // The house's items on the left, continued on the next page when long.
@@ -262,7 +271,7 @@ void Writer::houseData()
             b += g.rowStep;
         }
     // A house column continued on a new page ends the section there.
-    y_ = continued ? b : std::max(y7, b);
+    y_ = continued ? b : std::max(recapEnd, b);
 }
 
 void Writer::meterReadings()

@@ -14,6 +14,7 @@
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
+#include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 
 #include <cmath>
@@ -126,6 +127,11 @@ void Writer::itemAmounts(double advances, double cost)
 {
     const Geometry& g = g_;
     const int L = g.left;
+    // In cents, as the billing adds them up into its totals: each row's
+    // difference is its two printed amounts' and the rows add up to the
+    // totals line to the cent.
+    advances = numberRound(2, advances);
+    cost = numberRound(2, cost);
     c_.textOutRight(L + g.colAdvRight - g.cellPad, t_, amount(advances));
     c_.textOutRight(L + g.colCostRight - g.cellPad, t_, amount(cost));
     c_.setBold(true);
@@ -333,8 +339,11 @@ void Writer::summaryPass(int type, const QString& name, bool& headDrawn, const Q
             if (item.typ != type)
                 continue;
             found = true;
-            advances += item.suma;
-            cost += item.naklady;
+            // Summed as the billing sums its totals: in cents, "none" left out.
+            if (item.suma != -1.0)
+                advances += numberRound(2, item.suma);
+            if (item.naklady != -1.0)
+                cost += numberRound(2, item.naklady);
             if (!head.isEmpty() && reference.contains(head))
                 reference += QString::number(ii + 1) + QLatin1Char(',');
             else

@@ -5,6 +5,7 @@
 #include "printout/meterreadings.h"
 #include "printout/printframe.h"
 #include "printout/printjob.h"
+#include "printout/progresssteps.h"
 #include "printout/unitlabel.h"
 #include "printout/waterrows.h"
 
@@ -15,7 +16,6 @@
 #include "hydrel/meterlookup.h"
 #include "mesgo/mesgo.h"
 
-#include <QProgressBar>
 
 #include <algorithm>
 
@@ -338,18 +338,11 @@ int drawWaterBilling(TPrintJob& job, int first, int last, const TObdobie& period
 {
     first = std::max(first, 0);
     last = std::min(last, data.owners.Count());
-    if (progress) {
-        progress->setMaximum(std::max(last - first, 0));
-        progress->setValue(0);
-        progress->setVisible(true);
-    }
+    TProgressSteps steps(progress, last - first);
     WaterBillingWriter writer(job, period, data);
     int blocks = 0;
     for (int i = first; i < last; ++i) {
-        if (progress) {
-            progress->setValue(progress->value() + 1);
-            progress->repaint();
-        }
+        steps.step();
         const int index = RetVodaIndex(i, data.owners, data.voda);
         if (index < 0 || !hasWaterData(*data.voda.Items(index)))
             continue;
@@ -357,8 +350,6 @@ int drawWaterBilling(TPrintJob& job, int first, int last, const TObdobie& period
         ++blocks;
     }
     writer.finish();
-    if (progress)
-        progress->setVisible(false);
     return blocks;
 }
 

@@ -1,6 +1,7 @@
 #include "vortel/accountlist.h"
 
 #include "vortel/replyreader.h"
+#include "vortel/shownamount.h"
 
 namespace vortel {
 
@@ -24,7 +25,8 @@ QList<TAccInfo> readAccountList(QStringView reply, bool* found)
 
 QString accountListItem(const TAccInfo& account)
 {
-    return account.accountNameWww + QLatin1Char('#') + account.balance + QLatin1Char(' ') + account.currency;
+    return account.accountNameWww + QLatin1Char('#') + shownAmount(account.balance) + QLatin1Char(' ')
+         + account.currency;
 }
 
 QString accountKindText(const QString& accountType)

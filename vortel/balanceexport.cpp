@@ -26,7 +26,7 @@ QString balanceItem(QStringView accountData)
 QString balanceText(const TBankEndpoint& endpoint, const TProgSetup& setup, const std::atomic<bool>* cancel)
 {
     TBankClient client(endpoint, setup, cancel);
-    const TLoginResult login = exportLogin(client, setup, endpoint.isSet());
+    const TLoginResult login = exportLogin(client, setup, endpoint);
     if (login.failed)
         return (login.notice ? kNoticeHead : kErrorHead) + login.message;
 

@@ -5,6 +5,7 @@
 #include "common/settings/progsetup.h"
 
 #include "vortel/bankconnection.h"
+#include "vortel/connectionerrors.h"
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -52,7 +53,7 @@ TBankReply TBankClient::get(const QString& path, const TQuery& query)
 {
     TBankReply result;
     if (!m_endpoint.isSet()) {
-        result.error = missingAddressMessage();
+        result.error = unusableAddressMessage(m_endpoint);
         return result;
     }
     const QUrl url = QUrl::fromEncoded(m_endpoint.address.toUtf8() + QUrl::toPercentEncoding(path, "/")
@@ -90,7 +91,7 @@ TBankReply TBankClient::get(const QString& path, const TQuery& query)
     if (!reply.whole) {
         result.error = withoutQueries(reply.error);
     } else if (reply.status < 200 || reply.status > 299) {
-        result.error = QStringLiteral("HTTP %1 %2").arg(reply.status).arg(QString::fromLatin1(reply.reason));
+        result.error = httpStatusText(reply.status);
     } else {
         result.ok = true;
         result.text = decodeReply(reply.body);

@@ -1,11 +1,13 @@
 #include "vortel/bankconnection.h"
 
+#include "vortel/connectionerrors.h"
 #include "vortel/httpreplyparser.h"
+
+#include "common/network/tlsfault.h"
 
 #include <QEventLoop>
 #include <QSslError>
 #include <QSslSocket>
-#include <QStringList>
 #include <QTimer>
 
 namespace vortel {
@@ -27,14 +29,6 @@ QByteArray requestBytes(const TBankRequest& request)
     for (const auto& [name, value] : request.headers)
         out += name + ": " + value + "\r\n";
     return out + "\r\n";
-}
-
-QString sslErrorsText(const QList<QSslError>& errors)
-{
-    QStringList texts;
-    for (const QSslError& error : errors)
-        texts << error.errorString();
-    return texts.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -93,7 +87,7 @@ TBankHttpReply sendOnce(const TBankRequest& request)
     });
     QObject::connect(&socket, &QSslSocket::sslErrors, &loop, [&](const QList<QSslError>& errors) {
         if (!over)
-            end(sslErrorsText(errors));
+            end(tlsfault::refusal(errors));
     });
     QObject::connect(&socket, &QIODevice::bytesWritten, &loop, [&] { idle.start(); });
     QObject::connect(&socket, &QIODevice::readyRead, &loop, [&] {
@@ -121,7 +115,7 @@ TBankHttpReply sendOnce(const TBankRequest& request)
         if (error == QAbstractSocket::RemoteHostClosedError)
             closedByBank();
         else
-            end(socket.errorString());
+            end(socketErrorText(error));
     });
 
     socket.connectToHostEncrypted(request.url.host(), quint16(request.url.port(443)));

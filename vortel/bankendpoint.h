@@ -15,6 +15,9 @@ struct TBankEndpoint {
     QString address;  // "https://host[:port]", no trailing slash; empty = not set
     QList<QSslCertificate> extraCaCertificates;
     int timeoutMs = 80000;
+    // An address the settings give that is no https address: never used,
+    // only named when the connection is refused for it.
+    QString refusedAddress;
     bool isSet() const { return !address.isEmpty(); }
 };
 
@@ -25,5 +28,10 @@ QString settingsFile();
 
 // The text shown when no address is set.
 QString missingAddressMessage();
+// The text shown when the address set is refused (not https).
+QString refusedAddressMessage(const QString& address);
+// Why nothing can be sent to the endpoint: no address, or one refused;
+// empty when its address is set.
+QString unusableAddressMessage(const TBankEndpoint& endpoint);
 
 } // namespace vortel

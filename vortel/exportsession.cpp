@@ -7,15 +7,15 @@
 
 namespace vortel {
 
-TLoginResult exportLogin(TBankClient& client, const TProgSetup& setup, bool addressSet)
+TLoginResult exportLogin(TBankClient& client, const TProgSetup& setup, const TBankEndpoint& endpoint)
 {
     TLoginResult result;
     if (setup.dbHeslo.isEmpty()) {
         result = {true, true, QStringLiteral("Nezadané prihlasovacie meno alebo heslo.")};
         return result;
     }
-    if (!addressSet) {
-        result = {true, true, missingAddressMessage()};
+    if (!endpoint.isSet()) {
+        result = {true, endpoint.refusedAddress.isEmpty(), unusableAddressMessage(endpoint)};
         return result;
     }
     const TBankReply index = client.get(QStringLiteral("/ebanking/ibxindex.xml"));

@@ -9,6 +9,7 @@ struct TProgSetup;
 namespace vortel {
 
 class TBankClient;
+struct TBankEndpoint;
 
 struct TLoginResult {
     bool failed = false;
@@ -16,8 +17,9 @@ struct TLoginResult {
     QString message;
 };
 
-// Without a password or a service address it sends nothing.
-TLoginResult exportLogin(TBankClient& client, const TProgSetup& setup, bool addressSet);
+// Without a password or a usable service address it sends nothing; an
+// address the settings give but that is refused is an error, not a notice.
+TLoginResult exportLogin(TBankClient& client, const TProgSetup& setup, const TBankEndpoint& endpoint);
 // Empty when the logout went through, else the message.
 QString exportLogout(TBankClient& client);
 

@@ -2,6 +2,7 @@
 
 #include "vortel/codelists.h"
 #include "vortel/replyreader.h"
+#include "vortel/shownamount.h"
 
 namespace vortel {
 
@@ -76,7 +77,7 @@ TMassAddReply readMassAddReply(QStringView reply)
     // The service lists the whole batch; the order just added is its last.
     const QStringView last = items.last();
     out.addedText = QStringLiteral("Príkaz s ID ") + childText(last, QStringLiteral("id")) + QStringLiteral(", sumou ")
-                  + childText(last, QStringLiteral("amount")) + QLatin1Char(' ')
+                  + shownAmount(childText(last, QStringLiteral("amount"))) + QLatin1Char(' ')
                   + stateText(childText(last, QStringLiteral("status")));
     return out;
 }
@@ -88,7 +89,7 @@ TMassPaymentRow massPaymentRow(QStringView item)
     const QString space = QStringLiteral(" ");
     return {value("trnpriority"),
             value("id") + hash + value("maturity-day") + space,
-            value("amount") + space + value("currency"),
+            shownAmount(value("amount")) + space + value("currency"),
             value("repeat-days"),
             value("counter-prefix") + QLatin1Char('-') + value("counter-account") + QLatin1Char('/')
                 + value("counter-bank") + hash + stateText(value("status")),
@@ -137,7 +138,7 @@ TMassConfirmReply readMassConfirmReply(QStringView reply)
         auto field = [&](const char* child) { return ElementText(eok, QLatin1String(child), cnfContent); };
         out.hasEokInfo = true;
         out.eok = {field("from-account"), field("to-account"), field("spec-symb"),
-                   field("amount"),       field("operation-code"), field("id")};
+                   shownAmount(field("amount")), field("operation-code"), field("id")};
     }
     return out;
 }
@@ -160,9 +161,17 @@ TMassCertifyReply readMassCertifyReply(QStringView reply)
 
 void TMassPaymentState::initialised(bool ok)
 {
-    if (ok && !pending_)
+    if (ok && !pending_) {
         offlineAccepted_ = 0;
+        ordersAccepted_ = 0;
+    }
     pending_ = ok;
+}
+
+void TMassPaymentState::offlineOrderAccepted()
+{
+    ++offlineAccepted_;
+    ++ordersAccepted_;
 }
 
 void TMassPaymentState::confirmed(const TMassConfirmReply& reply)
@@ -171,12 +180,14 @@ void TMassPaymentState::confirmed(const TMassConfirmReply& reply)
         return;
     pending_ = false;
     offlineAccepted_ = 0;
+    ordersAccepted_ = 0;
 }
 
 void TMassPaymentState::newLogin()
 {
     pending_ = false;
     offlineAccepted_ = 0;
+    ordersAccepted_ = 0;
 }
 
 QString massResendWarning(int offlineOrdersAccepted)
@@ -187,6 +198,13 @@ QString massResendWarning(int offlineOrdersAccepted)
                     .arg(offlineOrdersAccepted);
     return text + QStringLiteral(" Príkazy, ktoré sú teraz v zozname, sa pridajú do tej istej hromadnej platby. "
                                  "Pokračovať?");
+}
+
+QString noOpenBatchText()
+{
+    return QStringLiteral("V banke nie je otvorená žiadna hromadná platba, preto nie je čo obnoviť ani potvrdiť. "
+                          "Príkazy do hromadnej platby pridajte tlačidlom „Pridať ONLINE“ na stránke „Domáci pl. "
+                          "príkaz“ alebo odošlite OFFLINE zoznam tlačidlom „Zadať hromadný príkaz“.");
 }
 
 QString offlineSendingText(int number, int count)

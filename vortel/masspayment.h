@@ -74,27 +74,37 @@ TMassCertifyReply readMassCertifyReply(QStringView reply);
 
 // Whether a batch is open at the bank: from a good initialisation until a
 // good confirmation. An initialisation that failed leaves none; a failed add,
-// list or confirmation leaves it as it was. A new login cannot reach a batch
-// of an earlier login, so it ends it.
+// list or confirmation leaves it as it was. The batch lives in the login at
+// the bank: a logout and a new login end it.
 class TMassPaymentState {
 public:
     bool pending() const { return pending_; }
     // How many orders of offline lists the bank accepted into the open batch.
     int offlineOrdersAccepted() const { return offlineAccepted_; }
+    // The open batch holds orders the bank accepted: leaving it unsigned
+    // loses them (a batch opened but refused every order loses nothing).
+    bool holdsOrders() const { return pending_ && ordersAccepted_ > 0; }
 
     void initialised(bool ok);
-    void offlineOrderAccepted() { ++offlineAccepted_; }
+    void offlineOrderAccepted();
+    // An order typed on the payment page was added to the open batch.
+    void orderAdded() { ++ordersAccepted_; }
     void confirmed(const TMassConfirmReply& reply);
     void newLogin();
+    void loggedOut() { newLogin(); }
 
 private:
     bool pending_ = false;
     int offlineAccepted_ = 0;
+    int ordersAccepted_ = 0;
 };
 
 // The question asked before a list is sent into a batch that is already
 // open (after a send that stopped, or after orders added one by one).
 QString massResendWarning(int offlineOrdersAccepted);
+// Why the mass-payment page can neither list nor confirm anything: no batch
+// is open at the bank, and how one is opened.
+QString noOpenBatchText();
 
 // Where the orders of a list wait while they are sent.
 class TOfflineSendStore {

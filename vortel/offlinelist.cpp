@@ -136,11 +136,12 @@ std::optional<float> amountFromText(const QString& text)
 
 std::optional<int32_t> repeatDaysFromText(const QString& text)
 {
-    bool ok = false;
-    const int days = text.trimmed().toInt(&ok);
-    if (!ok || days < 0)
+    if (text.trimmed().isEmpty())
         return std::nullopt;
-    return int32_t(days);
+    const numinput::Reading reading = numinput::read(text, repeatDaysLimits());
+    if (!reading.ok())
+        return std::nullopt;
+    return int32_t(*reading.value);
 }
 
 QString badAmountMessage(const QString& typed)

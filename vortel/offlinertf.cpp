@@ -286,7 +286,10 @@ TRtfExport exportRtf(const TOfflineList& list, const QString& folder)
     }
     result.ok = true;
     result.filePath = path;
-    result.message = QStringLiteral("Platby boli uložené do rtf dokumentu do adresáru: [%1]").arg(shown(folder));
+    // The folder lies in the per-user data, out of a person's sight: the
+    // document is named too, so it can be found.
+    result.message = QStringLiteral("Platby boli uložené do rtf dokumentu do adresáru: [%1]\nDokument: %2")
+                         .arg(shown(folder), QFileInfo(path).fileName());
     return result;
 }
 

@@ -2,7 +2,7 @@
 
 #include "vortel/replyreader.h"
 
-#include <QRegularExpression>
+#include <cmath>
 
 namespace vortel {
 
@@ -26,19 +26,38 @@ std::pair<TQuery, QString> splitMethod(const TQuery& query)
 
 } // namespace
 
+numinput::Limits orderAmountLimits()
+{
+    numinput::Limits limits;
+    limits.decimals = 2;
+    limits.integerDigits = 9;
+    limits.aboveZero = true;
+    limits.empty = 0.0;
+    return limits;
+}
+
+numinput::Limits repeatDaysLimits()
+{
+    numinput::Limits limits;
+    limits.decimals = 0;
+    limits.integerDigits = 3;
+    limits.empty = 0.0;
+    return limits;
+}
+
+int64_t amountToCents(double amount)
+{
+    return int64_t(std::llround(amount * 100.0));
+}
+
 std::optional<int64_t> typedAmountCents(const QString& text)
 {
-    static const QRegularExpression amount(
-        QStringLiteral("^\\s*(\\d{1,3}(?:[ \\x{00A0}]\\d{3})+|\\d{1,13})(?:[.,](\\d{1,2}))?\\s*$"));
-    const QRegularExpressionMatch m = amount.match(text);
-    if (!m.hasMatch())
+    if (text.trimmed().isEmpty())
         return std::nullopt;
-    QString whole = m.captured(1);
-    whole.remove(QLatin1Char(' ')).remove(QChar(0x00A0));
-    if (whole.size() > 13)
+    const numinput::Reading reading = numinput::read(text, orderAmountLimits());
+    if (!reading.ok())
         return std::nullopt;
-    const int64_t cents =
-        whole.toLongLong() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
+    const int64_t cents = amountToCents(*reading.value);
     if (cents <= 0)
         return std::nullopt;
     return cents;
@@ -46,9 +65,11 @@ std::optional<int64_t> typedAmountCents(const QString& text)
 
 QString amountRefusedText(const QString& typed)
 {
-    return QStringLiteral("Suma \"") + typed
-         + QStringLiteral("\" nie je platná suma. Zadajte kladné číslo s najviac dvomi desatinnými miestami, "
-                          "napríklad 1250,50.");
+    const numinput::Limits limits = orderAmountLimits();
+    const numinput::Problem problem =
+        typed.trimmed().isEmpty() ? numinput::Problem::Empty : numinput::read(typed, limits).problem;
+    return numinput::refusal(QStringLiteral("Suma"), typed, limits,
+                             problem == numinput::Problem::None ? numinput::Problem::NotAboveZero : problem);
 }
 
 QString wireAmount(int64_t cents)
@@ -98,6 +119,11 @@ bool TSentOrderGuard::mayBeSent(const TQuery& query) const
     if (order != order_)
         return true;
     return !confirmed_ && method != method_;
+}
+
+bool TSentOrderGuard::isDone(const TQuery& query) const
+{
+    return set_ && confirmed_ && splitMethod(query).first == order_;
 }
 
 void TSentOrderGuard::taken(const TQuery& query, bool confirmed)

@@ -6,6 +6,8 @@
 #include "vortel/bankclient.h"
 #include "vortel/certifyrequest.h"
 
+#include "common/text/numberinput.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,11 +17,21 @@
 
 namespace vortel {
 
-// A typed amount in whole cents: digits, optionally grouped by blanks, with
-// a decimal comma or point and at most two decimals. Nothing else (no sign,
-// no letters, no empty text, no zero) is an amount to pay.
+// What the amount of a payment order holds: above 0, two decimals, at most
+// nine digits before them (999 999 999,99, the largest amount a credit
+// transfer carries). An empty field reads as nothing typed yet (0); an
+// order is sent only with an amount typed.
+numinput::Limits orderAmountLimits();
+// The days an order repeats after a failed payment: a whole number of at
+// most three digits; an empty field is 0.
+numinput::Limits repeatDaysLimits();
+// The amount read by the program's one number reader with the order's
+// limits, in whole cents; nothing for a text that is no amount to pay
+// (empty, letters, a sign, a third decimal, too many digits, zero).
 std::optional<int64_t> typedAmountCents(const QString& text);
-// The message for a typed text that is no amount.
+// A value of the amount field in whole cents.
+int64_t amountToCents(double amount);
+// The message for a typed text that is no amount, naming the field "Suma".
 QString amountRefusedText(const QString& typed);
 // "1234.50".
 QString wireAmount(int64_t cents);
@@ -48,6 +60,8 @@ QString unrecognisedOrderReplyText();
 class TSentOrderGuard {
 public:
     bool mayBeSent(const TQuery& query) const;
+    // The bank confirmed this very order (whatever its "pa").
+    bool isDone(const TQuery& query) const;
     void taken(const TQuery& query, bool confirmed);
     void clear();
 

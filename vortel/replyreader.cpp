@@ -1,6 +1,7 @@
 #include "vortel/replyreader.h"
 
 #include "common/text/cp1250.h"
+#include "vortel/utf7.h"
 
 #include <QUrl>
 
@@ -82,6 +83,8 @@ QString decodeReply(const QByteArray& bytes)
 {
     if (bytes.contains("encoding=\"UTF-8\"") || bytes.contains("encoding=\"utf-8\""))
         return QString::fromUtf8(bytes);
+    if (bytes.contains("encoding=\"UTF-7\"") || bytes.contains("encoding=\"utf-7\""))
+        return fromUtf7(bytes);
     return cp1250::toUnicode(bytes);
 }
 

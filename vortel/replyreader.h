@@ -13,8 +13,9 @@
 
 namespace vortel {
 
-// The reply's bytes as text: UTF-8 when the reply declares encoding="UTF-8"
-// (either case), otherwise code page 1250, the service's own.
+// The reply's bytes as text: UTF-8 when the reply declares encoding="UTF-8",
+// else UTF-7 when it declares encoding="UTF-7" (either case, as the service
+// writes them), otherwise code page 1250, the service's own.
 QString decodeReply(const QByteArray& bytes);
 
 // True when an element of exactly that name occurs ("<name>", "<name/>" or

@@ -151,7 +151,7 @@ TTurnoverDownload downloadTurnovers(const TBankEndpoint& endpoint, const TProgSe
         return result;
     }
     TBankClient client(endpoint, setup, cancel);
-    const TLoginResult login = exportLogin(client, setup, endpoint.isSet());
+    const TLoginResult login = exportLogin(client, setup, endpoint);
     step(5);
     if (login.failed) {
         result.message = login.message;

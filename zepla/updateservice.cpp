@@ -3,12 +3,14 @@
 #include "zepla/versionreply.h"
 
 #include "common/makerservice/httpsfetch.h"
+#include "common/io/safesave.h"
 #include "common/makerservice/makerservice.h"
+#include "common/platform/apppaths.h"
 #include "common/settings/updatestate.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <cmath>
 
 namespace updateservice {
@@ -30,8 +32,11 @@ TVerInfo newestBuild(const TMakerService& service, const TNetSetup& net)
         info.chyba = check.error;
         return info;
     }
-    if (QString::fromUtf8(check.body) != service.versionAnswer)
+    // Another server's answer leaves the build at 0, but the check failed.
+    if (QString::fromUtf8(check.body) != service.versionAnswer) {
+        info.chyba = QStringLiteral("Server neodpovedal ako služba aktualizácií.");
         return info;
+    }
     const TFetchResult reply = client.get(service.url(kCheckPath + QStringLiteral("chvStep=getAktVer")));
     if (!reply.ok) {
         info.build = -1;
@@ -74,37 +79,41 @@ Download downloadUpdate(const TMakerService& service, const TNetSetup& net, int 
         out.error = QStringLiteral("Odpoveď servera nemá očakávaný tvar.");
         return out;
     }
-    if (!QDir().mkpath(folder)) {
+    if (!apppaths::makePrivateFolder(folder)) {
         out.error = QStringLiteral("Priečinok aktualizácie sa nepodarilo vytvoriť.");
         return out;
     }
     const QString target = QDir(folder).filePath(installer.fileName);
-    // The file appears under its name only once it is whole and verified.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        out.error = QStringLiteral("Súbor aktualizácie sa nepodarilo vytvoriť.");
-        return out;
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const TFetchResult got = client.download(
-        service.url(QStringLiteral("/") + installer.path),
-        [&](const QByteArray& piece) {
-            hash.addData(piece);
-            return file.write(piece) == piece.size();
-        },
-        progress);
-    if (!got.ok) {
-        file.cancelWriting();
-        out.error = got.error;
-        return out;
-    }
-    if (hash.result() != installer.sha256) {
-        file.cancelWriting();
-        out.error = QStringLiteral("Prevzatý súbor nie je totožný s aktualizáciou (kontrolný súčet nesúhlasí).");
-        return out;
-    }
-    if (!file.commit()) {
-        out.error = QStringLiteral("Súbor aktualizácie sa nepodarilo uložiť.");
+    // The file appears under its name only once it is whole on the disk and
+    // the bytes the disk holds are the announced ones; an older file of that
+    // name stays as it was until then.
+    TFetchResult got;
+    const safesave::Writer receive = [&](QIODevice& device) {
+        got = client.download(
+            service.url(QStringLiteral("/") + installer.path),
+            [&device](const QByteArray& piece) { return device.write(piece) == piece.size(); }, progress);
+        return got.ok;
+    };
+    // The hash is taken of the file as the disk holds it, not of the bytes
+    // received: a disk that lost some of them fails here.
+    QString refusal;
+    const safesave::Check verify = [&installer, &refusal](const QString& written) {
+        QFile stored(written);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!stored.open(QIODevice::ReadOnly) || !hash.addData(&stored))
+            refusal = QStringLiteral("Prevzatý súbor sa nepodarilo prečítať.");
+        else if (hash.result() != installer.sha256)
+            refusal = QStringLiteral("Prevzatý súbor nie je totožný s aktualizáciou (kontrolný súčet nesúhlasí).");
+        return refusal;
+    };
+    const safesave::Result saved = safesave::save(target, receive, verify);
+    if (!saved) {
+        if (!got.ok && !got.sinkRefused)
+            out.error = got.error;
+        else if (!refusal.isEmpty())
+            out.error = refusal;
+        else
+            out.error = QStringLiteral("Súbor aktualizácie sa nepodarilo uložiť (%1).").arg(saved.error);
         return out;
     }
     if (build > 0

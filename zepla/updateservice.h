@@ -12,9 +12,10 @@ struct TNetSetup;
 
 namespace updateservice {
 
-// The service's check, then the newest build: 0 without a service or when
-// the check's answer is not the maker's; -1 (with the reason in `chyba`)
-// when a request failed or the reply is not of the expected form.
+// The service's check, then the newest build: 0 without a service, and 0
+// with the reason in `chyba` when the check's answer is not the maker's; -1
+// (with the reason in `chyba`) when a request failed or the reply is not of
+// the expected form.
 TVerInfo newestBuild(const TMakerService& service, const TNetSetup& net);
 
 struct Download {

@@ -30,5 +30,8 @@ ZEPLA_EXPORT bool aktDownload(void* mainWindow, QLabel* progressLabel, int build
             if (label)
                 label->setText(updateservice::progressText(done, total));
         });
+    // The caller says that the download failed; the label says why.
+    if (!result.ok && label)
+        label->setText(result.error);
     return result.ok;
 }

@@ -18,6 +18,7 @@ ZEPLA_EXPORT void getAktualInfo(int newestBuild, int ownBuild, TNetSetup& net);
 // Downloads the update of `build` into `folder`, showing the progress on
 // `progressLabel` (may be null); keeps it only when its SHA-256 matches and
 // records it in "aktinfo.dta". True when the update and its record were
-// written. Runs on the window thread. The update is never started.
+// written; otherwise the label is left with the reason. Runs on the window
+// thread. The update is never started.
 ZEPLA_EXPORT bool aktDownload(void* mainWindow, QLabel* progressLabel, int build, const QString& folder,
                               TNetSetup& net);

@@ -50,34 +50,6 @@ QString finalName(const QString& fileName)
     return info.absoluteFilePath();
 }
 
-// A file made anew may be read and written as the user's file mask allows,
-// as any file the user's programs make.
-QFileDevice::Permissions newFilePermissions()
-{
-    int mask = 022;
-#if defined(Q_OS_LINUX)
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const int read = line.mid(6).trimmed().toInt(&ok, 8);
-                if (ok)
-                    mask = read;
-            }
-    }
-#endif
-    QFileDevice::Permissions permissions;
-    const std::pair<int, QFileDevice::Permissions> bits[] = {
-        {0400, QFileDevice::ReadOwner | QFileDevice::ReadUser}, {0200, QFileDevice::WriteOwner | QFileDevice::WriteUser},
-        {0040, QFileDevice::ReadGroup}, {0020, QFileDevice::WriteGroup},
-        {0004, QFileDevice::ReadOther}, {0002, QFileDevice::WriteOther}};
-    for (const auto& [bit, flags] : bits)
-        if (!(mask & bit))
-            permissions |= flags;
-    return permissions;
-}
-
 Result failed(const QString& fileName, const QString& why)
 {
     dbgLog(QStringLiteral("safesave"), QStringLiteral("save"), "(%s: %s)", qUtf8Printable(fileName),
@@ -151,7 +123,17 @@ bool replace(const QString& temporary, const QString& target, QString& why)
 
 } // namespace
 
+QString readOnlyReason()
+{
+    return QStringLiteral("Súbor je len na čítanie (jeho vlastník doň nemôže zapisovať); nebol prepísaný.");
+}
+
 Result save(const QString& fileName, const Writer& write, Access access)
+{
+    return save(fileName, write, Check(), access);
+}
+
+Result save(const QString& fileName, const Writer& write, const Check& check, Access access)
 {
     if (fileName.isEmpty())
         return failed(fileName, QStringLiteral("no file name"));
@@ -159,8 +141,12 @@ Result save(const QString& fileName, const Writer& write, Access access)
     const QString target = finalName(fileName);
     if (QFileInfo(target).isDir())
         return failed(fileName, QStringLiteral("a folder"));
-    removeLeftovers(target);
     const bool isNew = !QFileInfo::exists(target);
+    // The rename would replace a file its owner made read-only as easily as
+    // any other; the owner's mark is respected instead.
+    if (!isNew && !(QFile::permissions(target) & QFileDevice::WriteOwner))
+        return failed(fileName, readOnlyReason());
+    removeLeftovers(target);
     QTemporaryFile file(target + kLeftoverMark + QStringLiteral("XXXXXX"));
     if (!file.open())
         return failed(fileName, file.errorString());
@@ -168,11 +154,8 @@ Result save(const QString& fileName, const Writer& write, Access access)
     const QString temporary = file.fileName();
     // The temporary file takes the permissions before any byte is written;
     // the rename carries them over to the new file.
-    QFileDevice::Permissions permissions = newFilePermissions();
-    if (access == Access::OwnerOnly || (access == Access::OwnerOnlyWhenNew && isNew))
-        permissions = kOwnerOnly;
-    else if (!isNew)
-        permissions = QFile::permissions(target);
+    const QFileDevice::Permissions permissions =
+        access == Access::OwnerOnly || isNew ? kOwnerOnly : QFile::permissions(target);
     if (!file.setPermissions(permissions))
         return failed(fileName, file.errorString());
     // An exception leaves through the QTemporaryFile, which removes itself
@@ -187,6 +170,11 @@ Result save(const QString& fileName, const Writer& write, Access access)
     QString why;
     if (!syncFile(file, why))
         return failed(fileName, why);
+    if (check) {
+        why = check(temporary);
+        if (!why.isEmpty())
+            return failed(fileName, why);
+    }
     if (!replace(temporary, target, why))
         return failed(fileName, why);
     // The temporary name is gone with the rename; nothing is left to remove.

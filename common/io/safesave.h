@@ -19,11 +19,18 @@ class QIODevice;
 
 namespace safesave {
 
-// Who may read the file written. A file saved over keeps the permissions
-// it had unless the file is always owner-only.
+// Who may read the file written. Every file the program writes holds the
+// association's data, its payment orders, the user's settings or a trace of
+// what was done, so a file made anew is readable by its owner only (0600).
+// A file saved over keeps the permissions its owner gave it, unless the file
+// is always owner-only.
+//
+// A file its owner may not write (made read-only on purpose) is never
+// replaced: the save fails and says so, as it does in a folder that cannot
+// be written.
 enum class Access {
     Default,
-    // A file made anew is readable by its owner only.
+    // The same as Default, for callers that say it.
     OwnerOnlyWhenNew,
     // The file is readable by its owner only, however it was before.
     OwnerOnly,
@@ -31,7 +38,8 @@ enum class Access {
 
 struct Result {
     bool ok = false;
-    // Why the save failed, for the trace; empty on success.
+    // Why the save failed (the system's reason, or a Slovak sentence where
+    // the save itself refuses); empty on success.
     QString error;
 
     explicit operator bool() const { return ok; }
@@ -42,8 +50,17 @@ struct Result {
 // leaves the save cancelled too, and goes on to the caller.
 using Writer = std::function<bool(QIODevice& device)>;
 
+// Looks at the written file, by its temporary name, once every byte is on
+// the disk and before it takes the target's place; a non-empty answer is
+// why it must not be kept, and cancels the save.
+using Check = std::function<QString(const QString& writtenFile)>;
+
 Result save(const QString& fileName, const Writer& write, Access access = Access::Default);
+Result save(const QString& fileName, const Writer& write, const Check& check, Access access = Access::Default);
 Result save(const QString& fileName, const QByteArray& bytes, Access access = Access::Default);
+
+// The Slovak reason a save gives for a file its owner may not write.
+QString readOnlyReason();
 
 // Removes the temporary files of an earlier save of that file that never
 // reached its rename; returns how many were removed.

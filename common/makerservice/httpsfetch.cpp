@@ -1,5 +1,6 @@
 #include "common/makerservice/httpsfetch.h"
 
+#include "common/network/tlsfault.h"
 #include "common/settings/progsetup.h"
 
 #include <QEventLoop>
@@ -8,8 +9,43 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QSslError>
 #include <QThread>
 #include <QTimer>
+
+namespace {
+
+// Why the connection failed, in the user's words: a refused certificate
+// names its fault, the usual failures their cause.
+QString connectionFailure(QNetworkReply::NetworkError error, const QList<QSslError>& sslErrors)
+{
+    switch (error) {
+    case QNetworkReply::SslHandshakeFailedError:
+        return tlsfault::refusal(sslErrors);
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Server odmietol spojenie.");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Server sa nenašiel.");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("Server neodpovedal včas.");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Server ukončil spojenie.");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("Spojenie cez proxy server zlyhalo (chyba %1).").arg(int(error));
+    default:
+        // A certificate refused on the way may still be the cause.
+        if (!sslErrors.isEmpty())
+            return tlsfault::refusal(sslErrors);
+        return QStringLiteral("Spojenie so serverom zlyhalo (chyba %1).").arg(int(error));
+    }
+}
+
+} // namespace
 
 namespace httpsfetch {
 
@@ -82,7 +118,11 @@ TFetchResult THttpsFetch::run(QNetworkReply* reply, const std::function<bool(con
     QEventLoop loop;
     bool sinkRefused = false;
     bool interrupted = false;
+    // Kept only to say why: the reply is never told to ignore them.
+    QList<QSslError> sslErrors;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::sslErrors, &loop,
+                     [&sslErrors](const QList<QSslError>& errors) { sslErrors << errors; });
     if (sink) {
         QObject::connect(reply, &QIODevice::readyRead, &loop, [&]() {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -116,14 +156,14 @@ TFetchResult THttpsFetch::run(QNetworkReply* reply, const std::function<bool(con
         return result;
     }
     if (sinkRefused) {
+        result.sinkRefused = true;
         result.error = QStringLiteral("Údaje sa nepodarilo zapísať.");
         return result;
     }
     if (reply->error() != QNetworkReply::NoError) {
         // The reply's own error text names the address: it is not used.
-        result.error = result.httpStatus != 0
-                           ? QStringLiteral("Server odpovedal chybou %1.").arg(result.httpStatus)
-                           : QStringLiteral("Spojenie so serverom zlyhalo (chyba %1).").arg(int(reply->error()));
+        result.error = result.httpStatus != 0 ? QStringLiteral("Server odpovedal chybou %1.").arg(result.httpStatus)
+                                              : connectionFailure(reply->error(), sslErrors);
         return result;
     }
     if (result.httpStatus < 200 || result.httpStatus > 299) {
@@ -133,6 +173,7 @@ TFetchResult THttpsFetch::run(QNetworkReply* reply, const std::function<bool(con
     if (sink) {
         const QByteArray rest = reply->readAll();
         if (!rest.isEmpty() && !sink(rest)) {
+            result.sinkRefused = true;
             result.error = QStringLiteral("Údaje sa nepodarilo zapísať.");
             return result;
         }

@@ -22,6 +22,7 @@ struct TFetchResult {
     int httpStatus = 0;
     QByteArray body;          // empty for a streamed download
     QString error;            // what went wrong, without the address
+    bool sinkRefused = false; // the download's receiver refused a piece
 };
 
 class THttpsFetch {

@@ -7,8 +7,13 @@
 namespace apppaths {
 
 QString programDir();
-// Created on first use.
+// Created on first use, open to its owner only (0700): it holds the
+// settings, the trace and copies of the association's data.
 QString userDataDir();
+// Makes the folder (and those above it that are missing) unless it
+// exists; the folder itself is made open to its owner only. False when
+// there is no such folder afterwards.
+bool makePrivateFolder(const QString& path);
 QString programFile(const QString& name);
 QString userFile(const QString& name);
 

@@ -11,6 +11,10 @@ namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kRounds = 60000;
+// A stored hash may ask for a few times what the program writes (a later
+// version may raise it), never so many that one check would keep the
+// window waiting: such a hash matches nothing.
+constexpr int kMostRounds = 10 * kRounds;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
@@ -69,7 +73,9 @@ bool matches(const QString& typed, const QString& stored)
     if (!isHash(stored))
         return false;
     const QStringList parts = stored.split(QLatin1Char('$'));
-    const int rounds = std::min(parts[1].toInt(), 10'000'000);
+    const int rounds = parts[1].toInt();
+    if (rounds > kMostRounds)
+        return false;
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
     return sameBytes(pbkdf2(typed.toUtf8(), salt, rounds), expected);

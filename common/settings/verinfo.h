@@ -9,6 +9,7 @@ struct TVerInfo {
     // as newer.
     int32_t build = 0;
     int32_t reserved = 0;
-    // What went wrong when the check failed (never shown to the user).
+    // Why the check failed, in the user's words and without any address;
+    // empty when the service answered (or there is no service to ask).
     QString chyba;
 };

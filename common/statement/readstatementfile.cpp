@@ -69,6 +69,8 @@ int ReadStatementFile(TurnoverList& list, int bankType, int kindFilter, filedial
     }
     if (controls.reading)
         *controls.reading = false;
+    if (controls.damage)
+        *controls.damage = contents.damage;
     return contents.result;
 }
 

@@ -32,6 +32,7 @@ struct ReadingControls {
     // The header's period (first, second) for a window whose dates are typed
     // fields; called when the header holds both dates.
     std::function<void(double first, double second)> period;
+    QString* damage = nullptr;       // why a bad format was refused
 };
 
 // Empties the list, asks for the file (the window's filter and default

@@ -88,11 +88,13 @@ StatementContents readStatement(QIODevice& file, int bankType, int kindFilter)
     const auto tails = recordTails(bankType);
     if (!tails)
         return contents;
+    int record = 0;
     try {
         while (!file.atEnd()) {
             const QByteArray type = file.peek(3);
             if (type.isEmpty())
                 break;
+            ++record;
             const int32_t kind = FRInt(file, 3);
             if (kind == kHeader) {
                 skip(file, 36);
@@ -111,13 +113,16 @@ StatementContents readStatement(QIODevice& file, int bankType, int kindFilter)
                     break;
                 contents.turnovers.clear();
                 contents.result = kBadFormat;
+                contents.damage =
+                    QStringLiteral("Záznam č. %1 nie je hlavička výpisu (074) ani položka (075).").arg(record);
                 return contents;
             }
         }
-    } catch (const DateConversionError&) {
+    } catch (const DateConversionError& e) {
         contents.turnovers.clear();
         contents.period.reset();
         contents.result = kBadFormat;
+        contents.damage = QStringLiteral("Záznam č. %1: %2.").arg(record).arg(QString::fromUtf8(e.what()));
     }
     return contents;
 }

@@ -50,6 +50,8 @@ struct StatementContents {
     // The period of the last header: its first and its second date (0.0
     // where the header gives none).
     std::optional<std::pair<double, double>> period;
+    // After a bad format: which record was refused and why (Slovak).
+    QString damage;
 };
 
 // Reads the records from the device's position to its end. Line ends and

@@ -211,8 +211,13 @@ TEST_F(SafeSaveTest, PermissionsOfNewAndReplacedFiles)
                           | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     const auto permissions = [&] { return QFile::permissions(target) & mask; };
 
-    ASSERT_TRUE(safesave::save(target, old, safesave::Access::OwnerOnlyWhenNew).ok);
-    EXPECT_EQ(permissions(), ownerOnly);
+    // Every kind of save makes a new file readable by its owner only.
+    for (const safesave::Access access :
+         {safesave::Access::Default, safesave::Access::OwnerOnlyWhenNew, safesave::Access::OwnerOnly}) {
+        ASSERT_TRUE(QFile::remove(target) || !QFile::exists(target));
+        ASSERT_TRUE(safesave::save(target, old, access).ok);
+        EXPECT_EQ(permissions(), ownerOnly) << int(access);
+    }
 
     // A file saved over keeps what its owner gave it.
     const auto shared = ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -224,4 +229,57 @@ TEST_F(SafeSaveTest, PermissionsOfNewAndReplacedFiles)
 
     ASSERT_TRUE(safesave::save(target, old, safesave::Access::OwnerOnly).ok);
     EXPECT_EQ(permissions(), ownerOnly);
+}
+
+// A file its owner made read-only stays as it is, in a folder that could
+// take a new file: the save is refused and says why.
+TEST_F(SafeSaveTest, AFileItsOwnerMayNotWriteIsNotReplaced)
+{
+    constexpr auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const auto kept : {readOnly, QFileDevice::Permissions(QFileDevice::ReadOwner)}) {
+        writeOld(old);
+        ASSERT_TRUE(QFile::setPermissions(target, kept));
+        for (const safesave::Access access : {safesave::Access::Default, safesave::Access::OwnerOnly}) {
+            const safesave::Result result = safesave::save(target, pattern(300), access);
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.error, safesave::readOnlyReason());
+            EXPECT_EQ(readFile(target), old);
+            EXPECT_EQ(QFile::permissions(target) & (readOnly | QFileDevice::WriteOwner), kept);
+        }
+        // Also through a link.
+        const QString link = dir.filePath(QStringLiteral("odkaz.dat"));
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(target, link));
+        EXPECT_FALSE(safesave::save(link, pattern(300)).ok);
+        EXPECT_EQ(readFile(target), old);
+        ASSERT_TRUE(QFile::setPermissions(target, kept | QFileDevice::WriteOwner));
+        ASSERT_TRUE(QFile::remove(target));
+        ASSERT_TRUE(QFile::remove(link));
+    }
+    EXPECT_TRUE(folder().isEmpty());
+}
+
+// The check sees the bytes as the disk holds them, before they take the
+// old file's place; its refusal leaves the old file.
+TEST_F(SafeSaveTest, TheCheckReadsTheWrittenFileAndCanRefuseIt)
+{
+    writeOld(old);
+    const QByteArray content = pattern(70000);
+    QByteArray seen;
+    const safesave::Check look = [&](const QString& written) {
+        EXPECT_NE(QFileInfo(written).absoluteFilePath(), QFileInfo(target).absoluteFilePath());
+        seen = readFile(written);
+        return seen == content ? QString() : QStringLiteral("iný obsah");
+    };
+    const safesave::Writer write = [&](QIODevice& device) { return device.write(content) == content.size(); };
+    EXPECT_TRUE(safesave::save(target, write, look).ok);
+    EXPECT_EQ(seen, content);
+    EXPECT_EQ(readFile(target), content);
+
+    const safesave::Result refused = safesave::save(
+        target, write, [](const QString&) { return QStringLiteral("kontrolný súčet nesúhlasí"); });
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, QStringLiteral("kontrolný súčet nesúhlasí"));
+    EXPECT_EQ(readFile(target), content);
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("subor.dat")});
 }

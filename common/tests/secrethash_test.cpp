@@ -1,6 +1,7 @@
 // Passwords kept as salted hashes.
 #include "common/settings/secrethash.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 TEST(SecretHash, AHashMatchesItsPasswordOnlyAndNeverHoldsIt)
@@ -23,4 +24,25 @@ TEST(SecretHash, AnythingButAHashMatchesNothing)
     EXPECT_TRUE(secrethash::sameText(QStringLiteral("abc"), QStringLiteral("abc")));
     EXPECT_FALSE(secrethash::sameText(QStringLiteral("abc"), QStringLiteral("abcd")));
     EXPECT_FALSE(secrethash::sameText(QStringLiteral("abc"), QStringLiteral("abd")));
+}
+
+// A settings file may claim any number of rounds: a count far above what the
+// program writes is refused at once instead of keeping the window busy.
+TEST(SecretHash, AHashClaimingHugeRoundsMatchesNothingAndCostsNothing)
+{
+    const QString hash = secrethash::make(QStringLiteral("heslo"));
+    QStringList parts = hash.split(QLatin1Char('$'));
+    ASSERT_EQ(parts.size(), 4);
+    const int written = parts[1].toInt();
+    for (const int rounds : {written * 11, 10'000'000, 2'000'000'000}) {
+        parts[1] = QString::number(rounds);
+        const QString claimed = parts.join(QLatin1Char('$'));
+        EXPECT_TRUE(secrethash::isHash(claimed));
+        // Refused before any round is computed (two thousand million
+        // rounds would keep this test busy for an hour).
+        EXPECT_FALSE(secrethash::matches(QStringLiteral("heslo"), claimed)) << rounds;
+    }
+    // Up to ten times the program's own count is still computed.
+    parts[1] = QString::number(written);
+    EXPECT_TRUE(secrethash::matches(QStringLiteral("heslo"), parts.join(QLatin1Char('$'))));
 }

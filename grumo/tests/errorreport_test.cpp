@@ -3,7 +3,9 @@
 #include "grumo/errorreport.h"
 
 #include <QUrl>
+#include <new>
 #include <stdexcept>
+#include <system_error>
 #include <gtest/gtest.h>
 
 using namespace errorreport;
@@ -26,6 +28,33 @@ TEST(ErrorReport, AnErrorIsDescribedByItsClassAndMessage)
     EXPECT_EQ(d.message, "index 7");
     EXPECT_EQ(describe(std::make_exception_ptr(42)).className, "int");
     EXPECT_EQ(describe(nullptr).message, "Neznáma chyba.");
+}
+
+// The user reads the kind of error in Slovak, never a C++ class name; a
+// class derived from a standard one is of that one's kind.
+TEST(ErrorReport, TheKindOfAnErrorIsToldInTheUsersWords)
+{
+    struct Derived : std::invalid_argument {
+        using std::invalid_argument::invalid_argument;
+    };
+    struct Case { std::exception_ptr error; const char* kind; };
+    const Case cases[] = {
+        {std::make_exception_ptr(std::runtime_error("x")), "Chyba počas behu programu"},
+        {std::make_exception_ptr(std::out_of_range("x")), "Údaj mimo povoleného rozsahu"},
+        {std::make_exception_ptr(Derived("x")), "Neplatný údaj"},
+        {std::make_exception_ptr(std::bad_alloc()), "Nedostatok pamäte"},
+        {std::make_exception_ptr(std::logic_error("x")), "Vnútorná chyba programu"},
+        {std::make_exception_ptr(std::overflow_error("x")), "Výsledok výpočtu mimo rozsahu"},
+        {std::make_exception_ptr(std::system_error(std::make_error_code(std::errc::no_space_on_device))),
+         "Chyba operačného systému"},
+        {std::make_exception_ptr(42), "Neznáma chyba"},
+        {nullptr, "Neznáma chyba"},
+    };
+    for (const Case& c : cases) {
+        const ErrorDescription d = describe(c.error);
+        EXPECT_EQ(d.kind, QString::fromUtf8(c.kind)) << d.className.toStdString();
+        EXPECT_FALSE(d.kind.contains("::"));
+    }
 }
 
 TEST(ErrorReport, TheSentMessageMarksLineEndsAndTabsAndAddsTheLog)

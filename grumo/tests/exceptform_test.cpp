@@ -4,7 +4,10 @@
 #include "grumo/grumo.h"
 #include "grumo/reportmail.h"
 
+#include "common/io/safesave.h"
+#include "common/platform/apppaths.h"
 #include "common/ui/filedialogs.h"
+#include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/widgets/namedchild.h"
 
 #include <QApplication>
@@ -77,10 +80,16 @@ TEST(ExceptForm, ThePagesShowTheErrorAndTheTraceWithoutSecrets)
         dir, "20260305.180710 >> TFBanking::Login(https://banka.sk/login?user=1&pwd=x) \r\n"
              "20260305.180711 >> TMainForm::Proxy(proxyTajne123) \r\n");
     TexceptionForm form(proxyWithPassword(), TMakerService{});
-    form.fill("std::runtime_error", "zlé číslo", "ZoznamNaj", "Verzia programu (ypx.exe): 2.8.0.0", report);
+    form.fill({"std::runtime_error", "zlé číslo", "Chyba počas behu programu"}, "ZoznamNaj", "Verzia programu (ypx.exe): 2.8.0.0", report);
+    // The user reads what kind of error it is; the report passed on names
+    // its class for the maker.
     EXPECT_EQ(namedChild<QTextEdit>(form, "errMesg")->toPlainText(),
-              "Typ (ClassName):\tstd::runtime_error\nSpráva:\t\tzlé číslo\nVýnimku vyvolal:\tZoznamNaj\n"
+              "Typ (ClassName):\tChyba počas behu programu\nSpráva:\t\tzlé číslo\nVýnimku vyvolal:\tZoznamNaj\n"
               "Verzia programu (ypx.exe): 2.8.0.0");
+    EXPECT_TRUE(form.BuildReport().contains(
+        "Chybové hlásenie:\n----------------\nTyp (ClassName):\tstd::runtime_error\nSpráva:\t\tzlé číslo\n"))
+        << form.BuildReport().toStdString();
+    EXPECT_FALSE(form.BuildReport().contains("Chyba počas behu programu"));
     EXPECT_EQ(namedChild<QTextEdit>(form, "errMesgLog")->toPlainText(),
               "20260305.180710 >> TFBanking::Login(https://banka.sk/login \n"
               "20260305.180711 >> TMainForm::Proxy(***) ");
@@ -88,7 +97,7 @@ TEST(ExceptForm, ThePagesShowTheErrorAndTheTraceWithoutSecrets)
     struct Case { bool named; bool exists; QString log; };
     for (const Case& c : {Case{false, false, ""}, Case{true, false, "Chyba report súbor sa nenašiel."}}) {
         TexceptionForm other(TNetSetup{}, TMakerService{});
-        other.fill("X", "m", "s", "v", c.named ? dir.filePath("ziadny.rpt") : QString());
+        other.fill({"X", "m", "Chyba počas behu programu"}, "s", "v", c.named ? dir.filePath("ziadny.rpt") : QString());
         EXPECT_EQ(namedChild<QTextEdit>(other, "errMesgLog")->toPlainText(), c.log);
     }
 }
@@ -96,7 +105,7 @@ TEST(ExceptForm, ThePagesShowTheErrorAndTheTraceWithoutSecrets)
 TEST(ExceptForm, WithoutTheMakersAddressOnlyEmailAndSavingAreOffered)
 {
     TexceptionForm form(TNetSetup{}, TMakerService{});
-    form.fill("X", "m", "s", "v", QString());
+    form.fill({"X", "m", "Chyba počas behu programu"}, "s", "v", QString());
     form.show();
     auto* send = namedChild<QPushButton>(form, "Button1");
     auto* asEmail = namedChild<QCheckBox>(form, "cbEmail");
@@ -126,7 +135,7 @@ TEST(ExceptForm, TheEmailCarriesTheReportAndTheCleanTraceAsAttachment)
     TMakerService service;
     service.reportEmail = "chyby@example.sk";
     TexceptionForm form(TNetSetup{}, service);
-    form.fill("X", "zle", "s", "v", report);
+    form.fill({"X", "zle", "Chyba počas behu programu"}, "s", "v", report);
     form.show();
     QTest::mouseClick(namedChild<QCheckBox>(form, "cbEmail"), Qt::LeftButton);
     auto* email = namedChild<QLineEdit>(form, "email");
@@ -155,9 +164,47 @@ TEST(ExceptForm, TheEmailCarriesTheReportAndTheCleanTraceAsAttachment)
 
     // The trace file gone since the dialog opened: no mail, code 3.
     TexceptionForm gone(TNetSetup{}, service);
-    gone.fill("X", "zle", "s", "v", report);
+    gone.fill({"X", "zle", "Chyba počas behu programu"}, "s", "v", report);
     QFile::remove(report);
     EXPECT_EQ(gone.SendByMail(), 3);
+}
+
+// A disk that cannot take the attachment: the earlier attachment stays
+// whole, no mail is composed, and the dialog does not blame the mail program.
+TEST(ExceptForm, AnAttachmentTheDiskDoesNotTakeIsToldAndLeavesTheOldOne)
+{
+    QTemporaryDir dir;
+    QByteArray trace;
+    for (int i = 0; i < 200; ++i)
+        trace += "20260305.180710 >> TMainForm::krok " + QByteArray::number(i) + " \r\n";
+    const QString report = writeReportFile(dir, trace);
+    const QString attachment = apppaths::userFile("hlasenie-o-chybe.txt");
+    ASSERT_TRUE(safesave::save(attachment, QByteArray("staršia príloha\n")));
+    TMakerService service;
+    service.reportEmail = "chyby@example.sk";
+    TexceptionForm form(TNetSetup{}, service);
+    form.fill({"X", "zle", "Chyba počas behu programu"}, "s", "v", report);
+    form.show();
+    QTest::mouseClick(namedChild<QCheckBox>(form, "cbEmail"), Qt::LeftButton);
+    RecordedMail mail;
+    {
+        fixtures::FileSizeLimit limit(rlim_t(1000));
+        ASSERT_TRUE(limit.ok());
+        QTest::mouseClick(namedChild<QPushButton>(form, "Button1"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(mail.messages.empty());
+    EXPECT_EQ(namedChild<QLabel>(form, "Label15")->text(),
+              "Správu sa nepodarilo pripraviť: záznam o chybe sa nepodarilo uložiť na disk ako prílohu.");
+    EXPECT_TRUE(namedChild<QPushButton>(form, "Button1")->isEnabled());
+    QFile kept(attachment);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("staršia príloha\n"));
+    // With room again the mail goes, with the whole trace attached.
+    QTest::mouseClick(namedChild<QPushButton>(form, "Button1"), Qt::LeftButton);
+    ASSERT_EQ(mail.attachments.size(), 1);
+    EXPECT_TRUE(mail.attachments[0].contains("krok 199"));
+    EXPECT_EQ(QFile::permissions(attachment) & QFileDevice::Permissions(0x7077),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST(ExceptForm, SavingWritesTheReportAndTheTrace)
@@ -165,7 +212,7 @@ TEST(ExceptForm, SavingWritesTheReportAndTheTrace)
     QTemporaryDir dir;
     const QString report = writeReportFile(dir, "krok 1 \r\nkrok 2 \r\n");
     TexceptionForm form(TNetSetup{}, TMakerService{});
-    form.fill("X", "zle", "s", "v", report);
+    form.fill({"X", "zle", "Chyba počas behu programu"}, "s", "v", report);
     form.show();
     QTest::keyClicks(namedChild<QTextEdit>(form, "errPopis"), "Klikol som na Ulozit.");
     const QString saved = dir.filePath("hlasenie.txt");

@@ -106,8 +106,35 @@ TEST_F(ReportService, AServerWhoseCertificateIsNotTrustedGetsNothing)
     other.address = stranger.baseAddress();
     const reportsender::Result r = reportsender::send(other, TNetSetup{}, "@", "tajne udaje");
     EXPECT_EQ(r.outcome, reportsender::Outcome::NotConnected);
+    // The user reads what was wrong with the server's certificate.
+    EXPECT_EQ(r.error, "Zabezpečené spojenie so serverom bolo odmietnuté: certifikát servera nevydala dôveryhodná "
+                       "certifikačná autorita.");
     EXPECT_TRUE(stranger.requests().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(stranger.failedHandshakes() >= 1, 10000);
+
+    // So does the dialog, and the report may be sent again.
+    TexceptionForm form(TNetSetup{}, other);
+    form.fill({"std::runtime_error", "zle", "Chyba počas behu programu"}, "s", "v", QString());
+    form.show();
+    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(form.findChild<QLabel*>("Label15")->text(),
+              "Chyba, pripojenie sa nepodarilo. Zabezpečené spojenie so serverom bolo odmietnuté: certifikát "
+              "servera nevydala dôveryhodná certifikačná autorita.");
+    EXPECT_TRUE(form.findChild<QPushButton*>("Button1")->isEnabled());
+    EXPECT_TRUE(stranger.requests().isEmpty());
+
+    // A server that is no longer there says so too.
+    quint16 gone = 0;
+    {
+        THttpsStandIn closed;
+        ASSERT_TRUE(closed.start(TTestCertificates::shared().localServer()));
+        gone = closed.port();
+    }
+    TMakerService dead = service;
+    dead.address = "https://127.0.0.1:" + QString::number(gone);
+    const reportsender::Result noServer = reportsender::send(dead, TNetSetup{}, "@", "x");
+    EXPECT_EQ(noServer.outcome, reportsender::Outcome::NotConnected);
+    EXPECT_EQ(noServer.error, "Server odmietol spojenie.");
     // Nor does a plain-HTTP address of the service.
     other.address = "http://127.0.0.1:" + QString::number(server.port());
     EXPECT_EQ(reportsender::send(other, TNetSetup{}, "@", "x").outcome, reportsender::Outcome::NoService);
@@ -128,7 +155,7 @@ TEST_F(ReportService, TheDialogSendsTheCleanReportAndSaysSo)
     TNetSetup net;
     net.proxyHeslo = "proxyTajne123";
     TexceptionForm form(net, service);
-    form.fill("std::runtime_error", "zle", "ZoznamNaj", "Verzia programu (ypx.exe): 2.8.0.0", trace);
+    form.fill({"std::runtime_error", "zle", "Chyba počas behu programu"}, "ZoznamNaj", "Verzia programu (ypx.exe): 2.8.0.0", trace);
     form.show();
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     EXPECT_EQ(form.findChild<QLabel*>("Label15")->text(),
@@ -146,7 +173,7 @@ TEST_F(ReportService, TheDialogSendsTheCleanReportAndSaysSo)
 
     // A failing service: the dialog says so and the report may be sent again.
     TexceptionForm again(net, service);
-    again.fill("X", "zle", "s", "v", QString());
+    again.fill({"X", "zle", "Chyba počas behu programu"}, "s", "v", QString());
     again.show();
     server.clearReplies();
     server.setReply(kPath, TScriptedReply::text("iny", "text/plain"));

@@ -31,8 +31,9 @@ TEST(PrintTexts, FlatRange)
 
 TEST(PrintTexts, AdvanceTypes)
 {
-    for (int t : {2, 3, 4, 5, 8})
+    // The lift and the cesspool are billed with advances as the media are.
+    for (int t : {2, 3, 4, 5, 8, 9, 10})
         EXPECT_TRUE(isZalForPrint(t)) << t;
-    for (int t : {-1, 0, 1, 6, 7, 9, 10, 100})
+    for (int t : {-1, 0, 1, 6, 7, 11, 100})
         EXPECT_FALSE(isZalForPrint(t)) << t;
 }

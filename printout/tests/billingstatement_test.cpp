@@ -7,9 +7,11 @@
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
+#include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 #include "printout/billingstatement.h"
 #include "printout/printframe.h"
@@ -21,6 +23,10 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -86,7 +92,9 @@ void expectFigures(const QString& text, const Predpis& billing, bool recapitulat
             EXPECT_TRUE(text.contains(item.nazov)) << item.nazov.toStdString();
             EXPECT_TRUE(text.contains(money(item.suma))) << item.nazov.toStdString() << " " << item.suma;
             EXPECT_TRUE(text.contains(money(item.naklady))) << item.nazov.toStdString() << " " << item.naklady;
-            EXPECT_TRUE(text.contains(money(item.suma - item.naklady))) << item.nazov.toStdString();
+            // The difference of the two amounts as printed, in cents.
+            EXPECT_TRUE(text.contains(money(numberRound(2, item.suma) - numberRound(2, item.naklady))))
+                << item.nazov.toStdString();
         }
     EXPECT_TRUE(text.contains(money(billing.celkom)));
     EXPECT_TRUE(text.contains(money(billing.naklady)));
@@ -105,6 +113,33 @@ void expectPageNumbers(const pdftext::Document& pdf, int first, int count)
     for (int p = 0; p < count; ++p)
         EXPECT_TRUE(pdf.pages[first + p].contains(QStringLiteral("Strana %1 z %2").arg(p + 1).arg(count)))
             << "page " << first + p << ": " << pdf.pages[first + p].right(200).toStdString();
+}
+
+// The amounts of one column of the cost table as the PDF holds them, page
+// after page: every amount whose currency mark ends where the column's head
+// word ends (the column is right-aligned). The table's totals come last.
+std::vector<double> columnAmounts(const pdftext::Document& pdf, const QString& head)
+{
+    std::vector<double> amounts;
+    for (const std::vector<pdftext::Word>& words : pdf.words) {
+        const auto heading =
+            std::find_if(words.begin(), words.end(), [&](const pdftext::Word& w) { return w.text == head; });
+        if (heading == words.end())
+            continue;
+        const double right = heading->box.right();
+        for (size_t i = 1; i < words.size(); ++i) {
+            const pdftext::Word& mark = words[i];
+            const pdftext::Word& figure = words[i - 1];
+            if (mark.text != QStringLiteral("€") || std::abs(mark.box.right() - right) > 1.0
+                || std::abs(figure.box.center().y() - mark.box.center().y()) > 1.0)
+                continue;
+            bool ok = false;
+            const double value = QString(figure.text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            EXPECT_TRUE(ok) << figure.text.toStdString();
+            amounts.push_back(value);
+        }
+    }
+    return amounts;
 }
 
 } // namespace
@@ -379,4 +414,116 @@ TEST(BillingStatement, LaidOutAtThePreviewsResolutionsTheSameWay)
         EXPECT_TRUE(recordedpages::find(pages, last).op) << dpiX << "x" << dpiY;
         EXPECT_TRUE(recordedpages::find(pages, QStringLiteral("Služba domu č. 60")).op);
     }
+}
+
+// Every item the billing charges has its row: the advances and the
+// differences of the rows add up to the totals below them, the lift and the
+// cesspool included, whether the owner uses the lift or not.
+TEST(BillingStatement, RowsAddUpToTheTotalsWithTheLiftAndTheCesspool)
+{
+    const House house;
+    house.model->ypx.pocetCasti = 0; // the table alone: no other amount in its columns
+    // A cesspool item as the billing computes it from the flat's water.
+    Predpis& second = house.billing(1);
+    PolozkaPredpisu cesspool = fixtures::item(QStringLiteral("Ťahanie žumpy"), 10, 4, -1, 36.0);
+    cesspool.zaloha = 21.5;
+    cesspool.datum = 1.93;
+    cesspool.naklady = 41.5;
+    second.skupiny.back().polozky.push_back(cesspool);
+    second.celkom += cesspool.suma;
+    second.naklady += cesspool.naklady;
+
+    for (int owner : {0, 1}) {
+        const Predpis& billing = house.billing(owner);
+        const pdftext::Document pdf = house.pdf(owner, owner + 1);
+        ASSERT_TRUE(pdf.loaded);
+        const QString text = allText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Výťah"))) << owner;
+        EXPECT_EQ(text.contains(QStringLiteral("Ťahanie žumpy")), owner == 1);
+        for (const auto& [head, total] : {std::pair{QStringLiteral("Zálohové"), billing.celkom},
+                                          std::pair{QStringLiteral("Rozdiel"), billing.celkom - billing.naklady}}) {
+            const std::vector<double> amounts = columnAmounts(pdf, head);
+            ASSERT_GE(amounts.size(), 3u) << head.toStdString();
+            const double rows = std::accumulate(amounts.begin(), amounts.end() - 1, 0.0);
+            EXPECT_NEAR(amounts.back(), total, 0.005) << head.toStdString();
+            EXPECT_NEAR(rows, amounts.back(), 0.005) << owner << " " << head.toStdString();
+        }
+    }
+}
+
+// With the second currency the result takes two more lines; the section
+// after it starts below them, its heading and its rule clear of them.
+TEST(BillingStatement, NoteStartsBelowTheConvertedResult)
+{
+    const House house;
+    house.model->ypx.dualne = true;
+    house.model->ypx.kurz = 30.126;
+    house.model->ypx.pocetCasti = 2;
+    house.model->ypx.poradieCasti = {2, 3, 1, 0};
+    // A house column shorter than the recapitulation: the result's lines are the lowest.
+    house.model->SpDomuList.Items(0)->skupiny.resize(1);
+    house.model->SpDomuList.Items(0)->skupiny[0].polozky.resize(2);
+    // A short cost table, so that the note fits on the same page.
+    house.billing(0).skupiny.resize(2);
+
+    const pdftext::Document pdf = house.pdf(0, 1);
+    ASSERT_TRUE(pdf.loaded);
+    const auto word = [&](const QString& text) -> const pdftext::Word* {
+        for (const auto& page : pdf.words)
+            for (const pdftext::Word& w : page)
+                if (w.text == text)
+                    return &w;
+        return nullptr;
+    };
+    const pdftext::Word* rate = word(QStringLiteral("Konverzný"));
+    const pdftext::Word* note = word(QStringLiteral("POZNÁMKA"));
+    ASSERT_TRUE(rate && note);
+    EXPECT_GT(note->box.top(), rate->box.bottom());
+
+    // The note's rule, laid out: below the conversion line too.
+    const std::vector<TRecordedPage> pages = house.layOut(0, 1);
+    const recordedpages::Found rateOp = recordedpages::find(pages, QStringLiteral("Konverzný kurz"), true);
+    const recordedpages::Found noteOp = recordedpages::find(pages, QStringLiteral("POZNÁMKA"));
+    ASSERT_TRUE(rateOp.op && noteOp.op);
+    ASSERT_EQ(rateOp.page, noteOp.page);
+    const int rateBottom = rateOp.op->y + rateOp.op->height();
+    EXPECT_GT(noteOp.op->y, rateBottom);
+    int rules = 0;
+    for (const TRecordedOp& op : pages[size_t(noteOp.page)].ops)
+        if (op.kind == TRecordedOp::Line && op.y == op.y2 && op.x2 - op.x == 4300 && op.y > noteOp.op->y
+            && op.y < noteOp.op->y + 2 * 110) {
+            ++rules;
+            EXPECT_GT(op.y, rateBottom);
+        }
+    EXPECT_EQ(rules, 1);
+}
+
+// Wherever the table ends, the house data and the recapitulation, the
+// result in the other currency and the rate included, stay above the
+// footer: a section that does not fit starts on the next page.
+TEST(BillingStatement, RecapitulationNeverReachesIntoTheFooter)
+{
+    const int footerTop = 6350;
+    for (const bool dual : {false, true})
+        for (int extra = 0; extra <= 60; ++extra) {
+            fixtures::BillingHouseOptions options;
+            options.owners = 1;
+            options.longOwner = 0;
+            options.extraItems = extra;
+            const House house(options);
+            house.model->ypx.dualne = dual;
+            house.model->ypx.kurz = 30.126;
+            house.model->ypx.pocetCasti = 1;
+            house.model->ypx.poradieCasti = {2, 3, 1, 0};
+            // Few house items: the recapitulation is the longer column.
+            house.model->SpDomuList.Items(0)->skupiny.resize(1);
+            house.model->SpDomuList.Items(0)->skupiny[0].polozky.resize(2);
+            const std::vector<TRecordedPage> pages = house.layOut(0, 1);
+            ASSERT_TRUE(recordedpages::find(pages, QStringLiteral("Konverzný kurz"), true).op || !dual);
+            for (size_t p = 0; p < pages.size(); ++p)
+                for (const TRecordedOp* op : pages[p].texts())
+                    if (op->y < footerTop)
+                        EXPECT_LE(op->y + op->height(), footerTop - 40)
+                            << op->text.toStdString() << " dual " << dual << " extra " << extra << " page " << p;
+        }
 }

@@ -71,6 +71,58 @@ TEST(AdvanceSummary, PartsNumbersUnitsAndTotal)
     EXPECT_EQ(amount->right(), 300 + 4250);
 }
 
+// The lift and the cesspool are prescribed as advances: listed with the
+// other advance items, so that the rows add up to "Zálohy spolu", which the
+// house overview sums over every item.
+TEST(AdvanceSummary, LiftAndCesspoolAreListedAndTheRowsAddUpToTheTotal)
+{
+    TPredpis items = samplehouse::advanceSummary();
+    PolozkaPredpisu lift;
+    lift.nazov = QStringLiteral("Prevádzka výťahu");
+    lift.typ = 9;
+    lift.mj = 5;
+    lift.suma = 1195.20;
+    PolozkaPredpisu cesspool = lift;
+    cesspool.nazov = QStringLiteral("Ťahanie žumpy");
+    cesspool.typ = 10;
+    cesspool.mj = 4;
+    cesspool.suma = 486.00;
+    items.AddPolozka(0, lift);
+    items.AddPolozka(0, cesspool);
+    double total = 0.0;
+    for (const Group& g : items.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            total += p.suma;
+
+    static const TYpx ypx = samplehouse::association();
+    static const NajomnikList owners = flats({3, 1, 24});
+    const TSumarZaloh data{QStringLiteral("1.1.2024 - 31.12.2024"), &items, &ypx, &owners, TSumy{1.0, total}};
+    const auto pages = printframe::layOut([&](TPrintJob& job) { drawSumarZaloh(job, data); });
+    ASSERT_EQ(pages.size(), 1u);
+    const TRecordedOp* advances = pages[0].find(QStringLiteral("Zálohové platby"));
+    const TRecordedOp* fund = pages[0].find(QStringLiteral("Platby do fondu opráv"));
+    ASSERT_TRUE(advances && fund);
+    for (const QString& name : {lift.nazov, cesspool.nazov}) {
+        const TRecordedOp* row = pages[0].find(name);
+        ASSERT_TRUE(row) << name.toStdString();
+        EXPECT_GT(row->y, advances->y);
+        EXPECT_LT(row->y, fund->y);
+    }
+    double rows = 0.0;
+    double printedTotal = 0.0;
+    const TRecordedOp* totalLabel = pages[0].find(QStringLiteral("Zálohy spolu"));
+    ASSERT_TRUE(totalLabel);
+    for (const TRecordedOp* op : pages[0].texts()) {
+        if (op->right() != 300 + 4250 || !op->text.endsWith(QStringLiteral(" €")))
+            continue;
+        QString figure = op->text.chopped(2);
+        figure.remove(QLatin1Char(' ')).remove(QChar(0x00a0)).replace(QLatin1Char(','), QLatin1Char('.'));
+        (op->y == totalLabel->y ? printedTotal : rows) += figure.toDouble();
+    }
+    EXPECT_NEAR(printedTotal, total, 0.005); // found, and read as printed
+    EXPECT_NEAR(rows, total, 0.005);
+}
+
 TEST(AdvanceSummary, LongTableContinuesOnNewPagesWithItsHeader)
 {
     const auto pages = summary(samplehouse::advanceSummary(12), 300);

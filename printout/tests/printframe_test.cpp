@@ -1,16 +1,23 @@
 // The frame: a document printed to PDF and read back, a failed drawing that
 // leaves no file and reports the error's class and message, the modes that
-// do nothing, and the preview on a machine without printers.
+// do nothing, and the preview on a machine without printers: opened on its
+// first page before the rest is laid out, its count found while it waits,
+// and a document that fails after its first pages.
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 #include "printout/printframe.h"
+#include "testsupport/fixtures/filesizelimit.h"
+#include "printout/progresssteps.h"
+#include "printout/showform.h"
 #include "testsupport/printout/pdftext.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +105,53 @@ TEST(PrintFrame, FailedDrawingLeavesNoFileAndNamesTheError)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("predošlý súbor"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A disk that fills up while the PDF is written: the file already there
+// stays byte for byte, nothing is left beside it, and the message names the
+// file instead of a printer. A new file is its owner's only.
+TEST(PrintFrame, PdfThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("doklad.pdf"));
+    ASSERT_TRUE(printframe::printToPdf(file, threePages));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray old = written.readAll();
+    written.close();
+    EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+
+    for (const qint64 room : {qint64(0), qint64(old.size() / 2), qint64(old.size() - 1)}) {
+        mesgo::ScriptedDialogs dialogs;
+        bool ok = true;
+        {
+            fixtures::FileSizeLimit limit{rlim_t(room)};
+            ASSERT_TRUE(limit.ok());
+            ok = printframe::printToPdf(file, threePages);
+        }
+        EXPECT_FALSE(ok) << room;
+        ASSERT_EQ(dialogs.shown().size(), 1u) << room;
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+        EXPECT_EQ(dialogs.shown()[0].text, printframe::pdfNotSavedText(file, true)) << room;
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), old) << room;
+        written.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doklad.pdf")});
+    }
+    EXPECT_TRUE(printframe::pdfNotSavedText(file, true).endsWith(QStringLiteral("Pôvodný súbor zostal bez zmeny.")));
+    EXPECT_FALSE(printframe::pdfNotSavedText(file, false).contains(QStringLiteral("Pôvodný")));
+
+    // A new file that cannot be written: none is left.
+    const QString other = dir.filePath(QStringLiteral("novy.pdf"));
+    mesgo::ScriptedDialogs dialogs;
+    {
+        fixtures::FileSizeLimit limit(rlim_t(1000));
+        ASSERT_TRUE(limit.ok());
+        EXPECT_FALSE(printframe::printToPdf(other, threePages));
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, printframe::pdfNotSavedText(other, false));
+    EXPECT_FALSE(QFile::exists(other));
 }
 
 TEST(PrintFrame, FailureTextIsCutAt255)
@@ -227,4 +281,138 @@ TEST(PrintFrame, PreviewOfAFailedDocumentIsNeverShown)
     }));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("chyba kreslenia")));
+}
+
+namespace {
+
+// Owners of one page each, "Vlastník N, strana 1 z 1", with a progress bar
+// as the statements walk it; records whether the preview was on the screen
+// when the sixth owner was laid out, and can fail at one owner.
+struct ManyOwners {
+    int owners = 300;
+    int failAt = -1;
+    int begun = 0;
+    bool windowBeforeSixth = false;
+    QProgressBar* progress = nullptr;
+
+    void draw(TPrintJob& job)
+    {
+        TProgressSteps steps(progress, owners);
+        const TScale s = job.scale();
+        for (int k = 0; k < owners; ++k) {
+            steps.step();
+            ++begun;
+            if (k == 5)
+                windowBeforeSixth = qobject_cast<TShowForm*>(QApplication::activeModalWidget()) != nullptr;
+            if (k == failAt)
+                throw Oops("papier došiel");
+            job.startSection([s, k](TCanvas& c, const TPageEnd& end) {
+                c.textOut(s.x(300), s.y(6400), QStringLiteral("Vlastník %1, strana %2 z %3").arg(k + 1).arg(end.page).arg(end.pageCount));
+            });
+            job.canvas().textOut(s.x(300), s.y(300), QStringLiteral("Vyúčtovanie %1").arg(k + 1));
+        }
+    }
+};
+
+QString shownOwner(QWidget* preview)
+{
+    const auto page = qobject_cast<TShowForm*>(preview)->shownPage();
+    if (!page)
+        return {};
+    for (const TRecordedOp* op : page->texts())
+        if (op->text.startsWith(QStringLiteral("Vlastník")))
+            return op->text;
+    return {};
+}
+
+void enterPage(QWidget* preview, const QString& number)
+{
+    auto* from = preview->findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
+    from->selectAll();
+    QTest::keyClicks(from, number);
+    QTest::keyClick(from, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(PrintFrame, LongPreviewOpensOnItsFirstPageAndCountsThePagesWhileItWaits)
+{
+    mesgo::ScriptedDialogs dialogs;
+    QWidget owner;
+    QProgressBar bar(&owner);
+    owner.show();
+    ManyOwners doc;
+    doc.progress = &bar;
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        QWidget* preview = waitForModal();
+        ASSERT_TRUE(preview);
+        auto* to = preview->findChild<QLabel*>(QStringLiteral("LPageTo"));
+        auto* back = preview->findChild<QPushButton*>(QStringLiteral("Button2"));
+        auto* next = preview->findChild<QPushButton*>(QStringLiteral("Button3"));
+        seen << shownOwner(preview);
+        EXPECT_TRUE(next->isEnabled());
+        EXPECT_FALSE(back->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        seen << shownOwner(preview);
+        // The count appears once the pages are all known.
+        for (int i = 0; i < 500 && to->text() != QStringLiteral("300"); ++i)
+            QTest::qWait(10);
+        EXPECT_EQ(to->text(), QStringLiteral("300"));
+        enterPage(preview, QStringLiteral("300"));
+        seen << shownOwner(preview);
+        EXPECT_FALSE(next->isEnabled());
+        QTest::mouseClick(back, Qt::LeftButton);
+        seen << shownOwner(preview);
+        // Far back: laid out again from the first page.
+        enterPage(preview, QStringLiteral("7"));
+        seen << shownOwner(preview);
+        enterPage(preview, QStringLiteral("301"));
+        seen << shownOwner(preview);
+        QTest::keyClick(preview, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(printframe::run(&owner, printframe::kPreview, [&](TPrintJob& job) { doc.draw(job); }));
+    EXPECT_TRUE(doc.windowBeforeSixth);
+    EXPECT_EQ(seen, (QStringList{"Vlastník 1, strana 1 z 1", "Vlastník 2, strana 1 z 1", "Vlastník 300, strana 1 z 1",
+                                 "Vlastník 299, strana 1 z 1", "Vlastník 7, strana 1 z 1", "Vlastník 7, strana 1 z 1"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(bar.isVisible());
+}
+
+TEST(PrintFrame, PreviewClosedBeforeItsCountStopsTheDocument)
+{
+    QWidget owner;
+    QProgressBar bar(&owner);
+    owner.show();
+    ManyOwners doc;
+    doc.owners = 100000;
+    doc.progress = &bar;
+    QString count;
+    QTimer::singleShot(0, [&] {
+        QWidget* preview = waitForModal();
+        ASSERT_TRUE(preview);
+        count = preview->findChild<QLabel*>(QStringLiteral("LPageTo"))->text();
+        QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(printframe::run(&owner, printframe::kPreview, [&](TPrintJob& job) { doc.draw(job); }));
+    // Closed long before the last owner: the walk ended there, the
+    // progress bar with it.
+    EXPECT_NE(count, QStringLiteral("100000"));
+    EXPECT_LT(doc.begun, 100000);
+    EXPECT_FALSE(bar.isVisible());
+}
+
+TEST(PrintFrame, PreviewOfADocumentFailingAfterItsFirstPagesClosesAndSaysWhy)
+{
+    mesgo::ScriptedDialogs dialogs;
+    ManyOwners doc;
+    doc.failAt = 40;
+    bool shown = false;
+    QTimer::singleShot(0, [&] { shown = waitForModal() != nullptr; });
+    EXPECT_FALSE(printframe::run(nullptr, printframe::kPreview, [&](TPrintJob& job) { doc.draw(job); }));
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.endsWith(QStringLiteral("Chyba: (anonymous namespace)::Oops (papier došiel)")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

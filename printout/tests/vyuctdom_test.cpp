@@ -236,3 +236,43 @@ TEST(HouseBillingSummary, ADateTextThatIsNoDateEndsInTheFramesMessageAndNoFile)
         << dialogs.shown()[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(file));
 }
+
+// The lift and the cesspool are billed with advances: rows of the advance
+// items, with their units, numbered with the others.
+TEST(HouseBillingSummary, LiftAndCesspoolAreAdvanceRows)
+{
+    Printed printed;
+    TPredpis items = billedHouse();
+    PolozkaPredpisu lift;
+    lift.nazov = QStringLiteral("Prevádzka výťahu");
+    lift.typ = 9;
+    lift.mj = 6;
+    lift.suma = 1195.20;
+    lift.naklady = 1250.00;
+    lift.zaloha = 96.0;
+    lift.datum = 13.02;
+    PolozkaPredpisu cesspool = lift;
+    cesspool.nazov = QStringLiteral("Ťahanie žumpy");
+    cesspool.typ = 10;
+    cesspool.mj = 4;
+    items.AddPolozka(0, lift);
+    items.AddPolozka(0, cesspool);
+    const auto pages = printed.layOut(items);
+    ASSERT_EQ(pages.size(), 1u);
+    const TRecordedOp* fundHead = pages[0].find(QStringLiteral("Platby do fondu opráv"));
+    ASSERT_TRUE(fundHead);
+    for (const QString& name : {lift.nazov, cesspool.nazov}) {
+        const TRecordedOp* row = pages[0].find(name);
+        ASSERT_TRUE(row) << name.toStdString();
+        EXPECT_LT(row->y, fundHead->y);
+        bool unit = false, difference = false;
+        for (const TRecordedOp* op : pages[0].texts()) {
+            unit = unit || (op->y == row->y && op->x == 300 + 1720);
+            difference = difference || (op->y == row->y && op->text == QStringLiteral("-54,80 €"));
+        }
+        EXPECT_TRUE(unit) << name.toStdString();
+        EXPECT_TRUE(difference) << name.toStdString();
+    }
+    // Fourteen rows now: the fund moves on to 11.
+    EXPECT_EQ(pages[0].find(QStringLiteral("11."))->y, pages[0].find(QStringLiteral("Fond opráv"))->y);
+}

@@ -21,6 +21,7 @@
 #include "ravel/ravelexports.h"
 #include "ravel/savedatafile.h"
 #include "testsupport/fixtures/filesizelimit.h"
+#include "testsupport/fixtures/secretsearch.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 #include "ypx/app/boundlibs.h"
 
@@ -348,4 +349,33 @@ TEST_F(RavelLibraryTest, UlozitAkoMakesANewFileReadableByItsOwnerOnly)
     ASSERT_EQ(ulozitAko(target, bundle, model.ypx, nullptr, nullptr), target);
     EXPECT_EQ(QFile::permissions(target) & QFileDevice::Permissions(0x7077),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A bundle that carries the bank password, from whichever caller: no data
+// file on the disk holds it, in any form; the login stays and the file is
+// otherwise the one the format writes.
+TEST_F(RavelLibraryTest, NoDataFileOnTheDiskHoldsTheBankPassword)
+{
+    const QString password = QStringLiteral("Ťažké-Heslo7");
+    TDataFile bundle = model.bundle();
+    bundle.login = QStringLiteral("svb12");
+    bundle.heslo = password;
+    ASSERT_FALSE(ulozitAko(path(QStringLiteral("dom.ypx")), bundle, model.ypx, nullptr, nullptr).isEmpty());
+    ASSERT_FALSE(ravel::saveDataFile(path(QStringLiteral("rok.ypx")), bundle, model.ypx).isEmpty());
+    EXPECT_EQ(fixtures::filesSearched(dir.path()), 2);
+    EXPECT_EQ(fixtures::filesHoldingSecret(dir.path(), password), QStringList());
+    EXPECT_TRUE(readAll(path(QStringLiteral("dom.ypx"))).contains("svb12"));
+    TDataFile withoutPassword = bundle;
+    withoutPassword.heslo.clear();
+    QByteArray expected;
+    QBuffer buffer(&expected);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ravel::writeDataFile(buffer, withoutPassword, model.ypx));
+    EXPECT_EQ(readAll(path(QStringLiteral("rok.ypx"))), expected);
+    // The search itself finds the form the format gives a password.
+    QByteArray withPassword;
+    QBuffer carrying(&withPassword);
+    carrying.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ravel::writeDataFile(carrying, bundle, model.ypx));
+    EXPECT_TRUE(fixtures::holdsSecret(withPassword, password));
 }

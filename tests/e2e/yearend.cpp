@@ -16,7 +16,7 @@
 #include "testsupport/fixtures/statementfile.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/frostatne.h"
-#include "ypx/billing/frhousetotals.h"
+#include "ypx/billing/frspotrebacelkom.h"
 #include "ypx/billing/ownergrid.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/shell/mainform.h"
@@ -600,7 +600,10 @@ void YearEnd::newYear()
                     exportParts << QStringLiteral("%1 %2").arg(parts.item(i)->checkState()).arg(parts.item(i)->text());
                 click(wizard, QStringLiteral("ButtonOK"));
             });
-        requireNoMessages(dialogs, QStringLiteral("the new-year export"));
+        // The export says where the new year's file went, and nothing else.
+        requireNoMessages(dialogs, QStringLiteral("the new-year export"), 1);
+        require(dialogs.shown().front().text.contains(QDir::toNativeSeparators(newYearFile)),
+                QStringLiteral("the export did not say where it wrote: %1").arg(dialogs.shown().front().text));
     }
     require(QFile::exists(newYearFile), QStringLiteral("%1 was not written").arg(newYearFile));
     require(m.ypx.rok == year - 1, QStringLiteral("the export changed the open year to %1").arg(m.ypx.rok));

@@ -161,7 +161,8 @@ QStringList statementFigures(const pdftext::Document& pdf)
             const QStringList words = line.split(QLatin1Char(' '));
             figures << words.mid(words.size() - 2).join(QLatin1Char(' '));
         }
-        for (const char* start : {"3. Platby za rok", "4. Skutočné náklady", "6. Poplatky z omeškania", "7. "})
+        for (const char* start :
+             {"3. Platby za rok", "4. Skutočné náklady", "6. Poplatky z omeškania", "7. PREPLATOK", "7. NEDOPLATOK"})
             if (line.startsWith(QString::fromUtf8(start)))
                 figures << line;
     }
@@ -346,8 +347,11 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
              {"1. Teplo m (UP) 6,00 1260 7675,20 € 7180,00 € 495,20 €",
               "2. Teplá voda osm 4,00 334 3772,00 € 1336,00 € 2436,00 €",
               "3. Studená voda osm 2,50 334 2558,40 € 835,00 € 1723,40 €",
-              "4. Fond opráv 4797,00 € 4797,00 € 0,00 €", "5. Správa domu 864,00 € 864,00 € 0,00 €",
-              "6. Oprava strechy 0,00 € 360,00 € -360,00 €", "1. Nedoplatky spolu 705,55 €",
+              // The lift is billed with the advances: its row is there,
+              // with nothing spent, so that the rows add up to the totals.
+              "4. Výťah osm - 0 393,60 € 0,00 € 393,60 €",
+              "5. Fond opráv 4797,00 € 4797,00 € 0,00 €", "6. Správa domu 864,00 € 864,00 € 0,00 €",
+              "7. Oprava strechy 0,00 € 360,00 € -360,00 €", "1. Nedoplatky spolu 705,55 €",
               "2. Preplatky spolu 3188,12 €", "Osobomesiace domu: 334"})
             EXPECT_TRUE(hasLine(summary, line)) << line;
     }

@@ -1,9 +1,12 @@
 // The stand-in bank, run by hand so the banking windows can be tried
 // without the bank: it makes a test CA and a server certificate, listens on
-// 127.0.0.1 and prints what to put into the banking library's settings.
+// 127.0.0.1 and prints what to put into the banking library's settings. It
+// serves every page of the banking window as the tests' stand-in does: the
+// accounts, turnovers and orders, single payments and their certification,
+// and mass payments (the batch, its list, confirmation and certification).
 //
 //   build/bin/ypx_bank_standin [--port 8443] [--user 12345678] [--password heslo]
-#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/handrunbank.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,9 +33,8 @@ int main(int argc, char** argv)
         QTextStream(stderr) << certs.error() << Qt::endl;
         return 1;
     }
-    TBankStandIn bank;
-    bank.setLogin(parser.value(user), parser.value(password));
-    bank.setAccounts(TBankStandIn::sampleAccounts());
+    THandRunBank standIn(parser.value(user), parser.value(password));
+    TBankStandIn& bank = standIn.bank();
     if (!bank.start(quint16(parser.value(port).toUInt()))) {
         QTextStream(stderr) << "Cannot listen: " << bank.server().error() << Qt::endl;
         return 1;
@@ -44,6 +46,10 @@ int main(int argc, char** argv)
         << "  trustedCaFile=" << certs.caFile() << Qt::endl
         << "Bank login in the association settings: " << parser.value(user) << " / " << parser.value(password)
         << Qt::endl
+        << "Login with the code calculator (EOK): " << parser.value(user) << " / " << THandRunBank::eokLoginCode()
+        << Qt::endl
+        << "Certification code (SMS or EOK) of every payment, batch and signing: "
+        << THandRunBank::certificationCode() << Qt::endl
         << "The CA file lives as long as this program; stop it with Ctrl+C." << Qt::endl;
     return app.exec();
 }

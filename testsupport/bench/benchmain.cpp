@@ -1,5 +1,7 @@
 #include "testsupport/bench/benchmain.h"
 
+#include "testsupport/bench/boundreport.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -11,23 +13,26 @@ namespace fixtures {
 
 namespace {
 
-int runSpecified(int argc, char** argv)
+int runSpecified(int argc, char** argv, TBoundReport* report)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (report)
+        benchmark::RunSpecifiedBenchmarks(report);
+    else
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return report && !report->held() ? 1 : 0;
 }
 
 } // namespace
 
-int runBenchmarks(int argc, char** argv)
+int runBenchmarks(int argc, char** argv, TBoundReport* report)
 {
     QCoreApplication app(argc, argv);
-    return runSpecified(argc, argv);
+    return runSpecified(argc, argv, report);
 }
 
-int runWindowBenchmarks(int argc, char** argv)
+int runWindowBenchmarks(int argc, char** argv, TBoundReport* report)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -35,7 +40,7 @@ int runWindowBenchmarks(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    return runSpecified(argc, argv);
+    return runSpecified(argc, argv, report);
 }
 
 } // namespace fixtures

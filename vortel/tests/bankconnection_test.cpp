@@ -232,8 +232,19 @@ TEST_F(BankConnection, AnUntrustedServerOrAnAddressThatIsNotHttpsGetsNothing)
     toImpostor.url.setPort(impostor.port());
     const vortel::TBankHttpReply refused = vortel::sendOnce(toImpostor);
     EXPECT_FALSE(refused.whole);
-    EXPECT_FALSE(refused.error.isEmpty());
+    // The user reads, in Slovak, that the certificate was the reason.
+    EXPECT_EQ(refused.error, QStringLiteral("Zabezpečené spojenie so serverom bolo odmietnuté: certifikát servera "
+                                            "nevydala dôveryhodná certifikačná autorita."));
     EXPECT_TRUE(impostor.requests().isEmpty());
+
+    // Nobody listening: the socket's refusal in Slovak too.
+    vortel::TBankRequest toNobody = request(QStringLiteral("/pay"));
+    {
+        THttpsStandIn gone;
+        ASSERT_TRUE(gone.start(certs.localServer()));
+        toNobody.url.setPort(gone.port());
+    }
+    EXPECT_EQ(vortel::sendOnce(toNobody).error, QStringLiteral("Server banky odmietol spojenie."));
 
     vortel::TBankRequest plain = request(QStringLiteral("/pay"));
     plain.url.setScheme(QStringLiteral("http"));

@@ -2,22 +2,32 @@
 // as a person drives it: the login fields typed key by key, the buttons and
 // the account list clicked.
 #include "vortel/ui/bankingwindow.h"
+#include "vortel/offlinelistfile.h"
+#include "vortel/ui/domesticorderpage.h"
+#include "vortel/ui/masspaymentpage.h"
+#include "vortel/ui/offlinelistpage.h"
+#include "vortel/ui/formcontrols.h"
 #include "vortel/ui/turnoverspage.h"
 
+#include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/settings/progsetup.h"
+#include "common/ui/buttongroup.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -26,6 +36,13 @@ using namespace vortel;
 using fixtures::typeText;
 
 namespace {
+
+// An amount as the bank writes it, shown with the desktop's decimal
+// separator.
+QString decimal(const char* bank)
+{
+    return QString::fromLatin1(bank).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 const QString kLogin = QStringLiteral("/ebanking/login/ibxlogin.xml");
 const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
@@ -38,7 +55,8 @@ protected:
         auto window = std::make_unique<TFBanking>(setup, endpoint, nullptr, std::move(passwords));
         window->show();
         // The sample turnovers lie in the last days, whatever the month.
-        window->turnoversPage()->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
+        setFieldDate(window->turnoversPage()->findChild<mesgo::TDateField*>(QStringLiteral("DateFrom")),
+                     QDate::currentDate().addDays(-30));
         return window;
     }
 
@@ -69,6 +87,25 @@ protected:
         return item ? item->text() : QString();
     }
 
+    // An order typed on the domestic payment page and added to the bank's
+    // batch ("Pridať ONLINE"); what that showed is forgotten.
+    void addOrderOnline(TFBanking& window)
+    {
+        auto* menu = child<TButtonGroup>(window, "menu");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
+        QWidget* page = window.domesticPage();
+        typeText(child<QLineEdit>(*page, "Cislo"), QStringLiteral("2611223344"));
+        typeText(child<QLineEdit>(*page, "Suma"), QStringLiteral("10"));
+        click(*page, "BtHrAdd");
+        forgetDialogs();
+    }
+
+    void forgetDialogs()
+    {
+        dialogs.~ScriptedDialogs();
+        new (&dialogs) mesgo::ScriptedDialogs;
+    }
+
     static void clickAccount(TFBanking& window, int row)
     {
         auto* list = child<QListWidget>(window, "CBAccount");
@@ -96,7 +133,7 @@ TEST_P(BankingWindow, APasswordLoginShowsTheAccountsAndTheFirstAccountsTurnovers
     EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
     EXPECT_EQ(labelOf(*window, "LKlient"), QStringLiteral("Ing. Ján Novák"));
     EXPECT_EQ(labelOf(*window, "name"), QStringLiteral("Termínovaný účet - Bežný účet SVB Žilina"));
-    EXPECT_EQ(labelOf(*window, "UZ"), QStringLiteral("12345.67 EUR"));
+    EXPECT_EQ(labelOf(*window, "UZ"), decimal("12345.67") + QStringLiteral(" EUR"));
     EXPECT_EQ(labelOf(*window, "AccName"), QStringLiteral("000000-1234567890 IBAN: SK3109000000001234567890"));
     EXPECT_TRUE(child<QWidget>(*window, "BtLogout")->isVisible());
     EXPECT_FALSE(child<QWidget>(*window, "BtLogin")->isVisible());
@@ -104,7 +141,7 @@ TEST_P(BankingWindow, APasswordLoginShowsTheAccountsAndTheFirstAccountsTurnovers
 
     auto* accounts = child<QListWidget>(*window, "CBAccount");
     ASSERT_EQ(accounts->count(), 2);
-    EXPECT_EQ(accounts->item(0)->text(), QStringLiteral("Bežný účet SVB Žilina#12345.67 EUR"));
+    EXPECT_EQ(accounts->item(0)->text(), "Bežný účet SVB Žilina#" + decimal("12345.67") + " EUR");
     EXPECT_EQ(accounts->currentRow(), 0);
 
     const QList<TRecordedRequest> login = requestsTo(kLogin);
@@ -123,12 +160,12 @@ TEST_P(BankingWindow, APasswordLoginShowsTheAccountsAndTheFirstAccountsTurnovers
     ASSERT_EQ(grid(*window)->rowCount(), 4);
     EXPECT_EQ(cell(*window, 0, 2), QStringLiteral("Suma"));
     EXPECT_EQ(cell(*window, 1, 0), QStringLiteral("1."));
-    EXPECT_EQ(cell(*window, 1, 2), QStringLiteral("45.50 EUR"));
+    EXPECT_EQ(cell(*window, 1, 2), decimal("45.50") + QStringLiteral(" EUR"));
     EXPECT_EQ(cell(*window, 1, 3), QStringLiteral("000000-2611223344/0900##Ostatné"));
     EXPECT_EQ(cell(*window, 1, 4), QStringLiteral("Prijatá platba#VS: 101  SS:   KS: 0308#Záloha byt 1 / Ján Novák"));
     EXPECT_EQ(cell(*window, 2, 4),
               QStringLiteral("Prijatá platba / záloha december#VS: 102  SS:   KS: 0308#Platba za byt 2"));
-    EXPECT_EQ(cell(*window, 3, 2), QStringLiteral("-120.00 EUR"));
+    EXPECT_EQ(cell(*window, 3, 2), decimal("-120.00") + QStringLiteral(" EUR"));
 }
 
 TEST_P(BankingWindow, AnEokLoginSendsTheCodeAndNoPassword)
@@ -171,7 +208,7 @@ TEST_P(BankingWindow, ARefusedLoginStaysLoggedOutAndNeverShowsThePassword)
     EXPECT_FALSE(window->loggedIn());
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
-    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Nepodarilo sa prihlásiť.[ID: 101] Nesprávne prihlasovacie údaje"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Nepodarilo sa prihlásiť. [ID: 101] Nesprávne prihlasovacie údaje"));
     EXPECT_NE(statusOf(*window), QStringLiteral("Hotovo ..."));
     EXPECT_TRUE(child<QWidget>(*window, "BtLogin")->isVisible());
     EXPECT_TRUE(child<QWidget>(*window, "panelLogin")->isVisible());
@@ -204,17 +241,17 @@ TEST_P(BankingWindow, ChoosingAnotherAccountShowsItsTurnoversAndAFailedLoadLeave
 
     clickAccount(*window, 1);
     EXPECT_EQ(labelOf(*window, "name"), QStringLiteral("Termínovaný účet - Fond opráv"));
-    EXPECT_EQ(labelOf(*window, "MZ"), QStringLiteral("100.00 EUR"));
+    EXPECT_EQ(labelOf(*window, "MZ"), decimal("100.00") + QStringLiteral(" EUR"));
     ASSERT_EQ(requestsTo(kSelect).size(), 2);
     EXPECT_EQ(requestsTo(kSelect)[1].queryValue(QStringLiteral("uid")), QStringLiteral("1002"));
     ASSERT_EQ(grid(*window)->rowCount(), 2);
-    EXPECT_EQ(cell(*window, 1, 2), QStringLiteral("20.00 EUR"));
+    EXPECT_EQ(cell(*window, 1, 2), decimal("20.00") + QStringLiteral(" EUR"));
     EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
 
     bank.server().setReply(kTurnovers, TScriptedReply::text(TBankStandIn::errorReply(
                                            QStringLiteral("process"), QStringLiteral("7"), QStringLiteral("Služba nedostupná"))));
     clickAccount(*window, 0);
-    EXPECT_EQ(labelOf(*window, "UZ"), QStringLiteral("12345.67 EUR"));
+    EXPECT_EQ(labelOf(*window, "UZ"), decimal("12345.67") + QStringLiteral(" EUR"));
     ASSERT_EQ(grid(*window)->rowCount(), 2);
     EXPECT_EQ(cell(*window, 1, 2), QString());
     EXPECT_EQ(cell(*window, 1, 4), QString());
@@ -240,8 +277,13 @@ TEST_P(BankingWindow, TheFilterGoesIntoTheQueryEachValueOnItsOwn)
     auto* page = child<QWidget>(*window, "FrObraty1");
     click(*page, "CBPoplatky");
     typeText(child<QLineEdit>(*page, "VS"), QStringLiteral("101&pa=9"));
-    window->turnoversPage()->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate(2010, 3, 5));
-    window->turnoversPage()->findChild<QDateEdit*>(QStringLiteral("DateTo"))->setDate(QDate(2010, 3, 31));
+    // The period typed as a person types it.
+    for (const auto& [name, date] : {std::pair{"DateFrom", "5.3.2010"}, std::pair{"DateTo", "31.3.2010"}}) {
+        auto* field = child<mesgo::TDateField>(*page, name);
+        field->setFocus();
+        field->selectAll();
+        typeText(field, QString::fromLatin1(date));
+    }
     click(*page, "BtObnov");
     const TRecordedRequest last = requestsTo(kTurnovers).last();
     EXPECT_EQ(last.queryValue(QStringLiteral("no_c_poplatky")), QStringLiteral("0"));
@@ -275,10 +317,14 @@ TEST_P(BankingWindow, LoggingOutClosesTheLoginAtTheBank)
 
 TEST_P(BankingWindow, RefusingTheMassPaymentLogoutKeepsTheLogoutButtonAndTheThirdCloseAsks)
 {
+    TMassPaymentStandIn mass;
+    mass.attachTo(bank);
     auto window = open();
     typeLogin(*window, QStringLiteral("heslo"), true);
     click(*window, "BtLogin");
-    window->setMassPaymentPending(true);
+    addOrderOnline(*window);
+    ASSERT_EQ(mass.batch().size(), 1);
+    ASSERT_TRUE(window->massPaymentPending());
     dialogs.answer(mesgo::kNo);
     click(*window, "BtLogout");
     EXPECT_TRUE(window->loggedIn());
@@ -353,6 +399,153 @@ TEST_P(BankingWindow, WithoutAServiceAddressNothingIsSent)
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Nie je nastavená adresa bankovej služby."));
     EXPECT_TRUE(bank.server().requests().isEmpty());
+}
+
+TEST_P(BankingWindow, AnAddressThatIsNotHttpsIsRefusedWithItsOwnMessage)
+{
+    endpoint.refusedAddress = QStringLiteral("http://127.0.0.1:") + QString::number(bank.server().port());
+    endpoint.address.clear();
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    EXPECT_FALSE(window->loggedIn());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text, refusedAddressMessage(endpoint.refusedAddress));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Adresa bankovej služby „http://127.0.0.1:")));
+    EXPECT_TRUE(bank.server().requests().isEmpty());
+}
+
+// "Zadať hromadný príkaz" against a bank that does not take the batch's
+// requests: whether its initialisation or its first order fails, nothing
+// waits at the bank, so neither the logout nor the close asks about it;
+// the failure is told in Slovak; the bar does not claim the list went.
+TEST_P(BankingWindow, AFailedMassPaymentLeavesNothingToWarnAboutAndTheLogoutClearsTheWindow)
+{
+    for (const char* failing : {"/ebanking/payment/ibxpay.xml", "/ebanking/payment/ibxmasspayadd.xml"}) {
+        SCOPED_TRACE(failing);
+        forgetDialogs();
+        bank.server().clearReplies();
+        bank.server().setReply(QString::fromLatin1(failing), TScriptedReply::withStatus(404, "Not Found"));
+        QTemporaryDir folder;
+        TOfflineList list;
+        TPlatbaData order;
+        order.Suma = 12.5f;
+        order.Mena = QStringLiteral("EUR");
+        order.Cislo = QStringLiteral("2611223344");
+        order.KodBanky = QStringLiteral("0900");
+        order.VS = QStringLiteral("101");
+        order.DatumValuty = QStringLiteral("15.1.2027");
+        list.add(order);
+        ASSERT_TRUE(TOffLineFile(folder.path()).save(list));
+
+        auto window = open();
+        window->setOfflineFolder(folder.path());
+        typeLogin(*window, QStringLiteral("heslo"), true);
+        click(*window, "BtLogin");
+        ASSERT_TRUE(window->loggedIn());
+        auto* menu = child<TButtonGroup>(*window, "menuOffline");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+        click(*window->offlinePage(), "BtObnov");
+
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Komunikačná chyba. Vznikla chyba: Banková služba odpovedala "
+                                                          "chybou HTTP 404 (požadovaná stránka sa nenašla)."));
+        auto* progress = child<QProgressBar>(*window->offlinePage(), "Progress");
+        EXPECT_EQ(progress->value(), 0);
+        EXPECT_FALSE(window->massPaymentPending() && QByteArray(failing).endsWith("ibxpay.xml"));
+        click(*window->offlinePage(), "BtClose");
+
+        // The logout asks nothing and takes the account's figures, the
+        // grids and the password off the screen.
+        click(*window, "BtLogout");
+        EXPECT_FALSE(window->loggedIn());
+        EXPECT_FALSE(bank.loggedIn());
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_FALSE(window->massPaymentPending());
+        for (const char* name : {"UZ", "MZ", "DZ", "DZEur", "AccName", "LastPohyb", "DatumZ", "name", "LKlient"})
+            EXPECT_EQ(labelOf(*window, name), QString()) << name;
+        EXPECT_EQ(child<QListWidget>(*window, "CBAccount")->count(), 0);
+        EXPECT_EQ(cell(*window, 1, 2), QString());
+        EXPECT_EQ(child<QLineEdit>(*window, "Heslo")->text(), QString());
+        EXPECT_EQ(child<QLineEdit>(*window, "Meno")->text(), QStringLiteral("12345678"));
+
+        // The close after it asks nothing either.
+        click(*window, "ButtonStorno");
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+    }
+}
+
+TEST_P(BankingWindow, AListCutShortKeepsItsWholeTurnoversWhicheverButtonLoadedIt)
+{
+    QList<TStandInTurnover> turnovers = TBankStandIn::sampleAccounts()[0].turnovers;
+    QByteArray reply = TBankStandIn::turnoverReply(turnovers);
+    // The last turnover breaks off.
+    reply.truncate(reply.lastIndexOf("</turnover>"));
+    bank.server().setReply(kTurnovers, TScriptedReply::text(reply));
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    ASSERT_TRUE(window->loggedIn());
+    const QString notWhole = QStringLiteral("Zoznam obratov od banky nie je úplný.");
+    auto expectTheWholeTurnovers = [&](const char* after) {
+        SCOPED_TRACE(after);
+        ASSERT_EQ(grid(*window)->rowCount(), 3);
+        EXPECT_EQ(cell(*window, 1, 2), decimal("45.50") + QStringLiteral(" EUR"));
+        EXPECT_EQ(cell(*window, 2, 2), decimal("62.30") + QStringLiteral(" EUR"));
+        EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba! (Preb. obratov)"));
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().back().text, notWhole);
+    };
+    expectTheWholeTurnovers("the login");
+    click(*child<QWidget>(*window, "FrObraty1"), "BtObnov");
+    expectTheWholeTurnovers("the page's refresh");
+    click(*child<QWidget>(*window, "panelHlavicka"), "BtObnov");
+    expectTheWholeTurnovers("the account's refresh");
+    EXPECT_EQ(dialogs.shown().size(), 3u);
+}
+
+TEST_P(BankingWindow, AnOldErrorLeavesTheStatusLineWithThePage)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    auto* menu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(4).center());
+    // No batch is open: the page says why in Slovak.
+    click(*window->massPaymentPage(), "BtObnov");
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba !!!"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("V banke nie je otvorená žiadna hromadná platba")));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+    EXPECT_EQ(statusOf(*window), QString());
+    // A status that is no error stays.
+    click(*child<QWidget>(*window, "FrObraty1"), "BtObnov");
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(1).center());
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
+}
+
+// On a screen of 1024 x 768 the window is 1000 pixels wide and 90 % of
+// the height high: every page fits in it.
+TEST_P(BankingWindow, EveryPageFitsTheWindowOnASmallScreen)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    ASSERT_TRUE(window->loggedIn());
+    for (int page = 0; page < 5; ++page) {
+        window->menuItemClick(page);
+        const QSize needed = window->minimumSizeHint();
+        EXPECT_LE(needed.width(), 1000) << page;
+        EXPECT_LE(needed.height(), int(768 * 0.9)) << page;
+    }
+    window->menuOfflineItemClick(0);
+    EXPECT_LE(window->minimumSizeHint().width(), 1000);
+    EXPECT_LE(window->minimumSizeHint().height(), int(768 * 0.9));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, BankingWindow, ::testing::Values("sk", "C"));

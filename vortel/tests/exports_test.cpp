@@ -12,7 +12,9 @@
 #include "common/time/tdatetime.h"
 
 #include <QDate>
+#include <QFile>
 #include <QLocale>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 using namespace vortel;
@@ -246,4 +248,69 @@ TEST(TurnoverAmounts, WholeCentsFromTheBanksText)
                           {"0.005", 1},    {"abc", 0},     {"", 0},           {"7", 700}};
     for (const Case& c : cases)
         EXPECT_EQ(amountInCents(QString::fromLatin1(c.text)), c.cents) << c.text;
+}
+
+TEST_F(BankExports, AnHttpFailureIsToldInSlovak)
+{
+    struct Case {
+        int status;
+        const char* told;
+    };
+    const Case cases[] = {
+        {404, "Banková služba odpovedala chybou HTTP 404 (požadovaná stránka sa nenašla)."},
+        {503, "Banková služba odpovedala chybou HTTP 503 (služba je dočasne nedostupná)."},
+        {302, "Banková služba odpovedala chybou HTTP 302 (presmerovanie na inú adresu sa nesleduje)."},
+        {418, "Banková služba odpovedala chybou HTTP 418 (požiadavka nebola prijatá)."},
+    };
+    TBankClient client(endpoint, setup);
+    for (const Case& c : cases) {
+        bank.server().setReply(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"),
+                               TScriptedReply::withStatus(c.status, "Not Found"));
+        const TBankReply reply = client.get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"));
+        EXPECT_FALSE(reply.ok);
+        EXPECT_EQ(reply.error, QString::fromUtf8(c.told));
+    }
+}
+
+TEST_F(BankExports, AnAddressInTheSettingsThatIsNotHttpsIsRefusedWithItsOwnMessage)
+{
+    struct Case {
+        const char* written;
+        const char* named;  // as the message names it
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8443", "http://127.0.0.1:8443"},
+        {"ftp://banka.sk/ebanking", "ftp://banka.sk/ebanking"},
+        {"http://klient:tajne@banka.sk/?pwd=tajne", "http://banka.sk/"},
+        {"banka.sk", "banka.sk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        {
+            QSettings ini(settingsFile(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("bank/serviceAddress"), QString::fromLatin1(c.written));
+        }
+        const TBankEndpoint read = endpointFromSettings();
+        EXPECT_FALSE(read.isSet());
+        const QString message = unusableAddressMessage(read);
+        EXPECT_NE(message, missingAddressMessage());
+        EXPECT_TRUE(message.contains(QStringLiteral("„") + QString::fromLatin1(c.named) + QStringLiteral("“")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("https://"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("tajne"))) << message.toStdString();
+        // The exports tell it as an error and send nothing.
+        EXPECT_EQ(balanceText(read, setup), QStringLiteral("Databanking#Chyba !!!@") + message);
+        TBankClient client(read, setup);
+        EXPECT_EQ(client.get(QStringLiteral("/ebanking/ibxindex.xml")).error, message);
+    }
+    EXPECT_TRUE(bank.server().requests().isEmpty());
+
+    // An https address is taken; none at all is still the missing one.
+    {
+        QSettings ini(settingsFile(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("bank/serviceAddress"), QStringLiteral("https://banka.sk/"));
+    }
+    EXPECT_EQ(endpointFromSettings().address, QStringLiteral("https://banka.sk"));
+    QFile::remove(settingsFile());
+    EXPECT_EQ(unusableAddressMessage(endpointFromSettings()), missingAddressMessage());
 }

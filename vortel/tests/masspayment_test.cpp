@@ -37,7 +37,7 @@ TEST(MassPayment, AnAddReplyNamesTheLastOrderOfTheBatch)
         "</reply-masspayment-add></result>");
     TMassAddReply reply = readMassAddReply(three);
     EXPECT_EQ(reply.kind, TMassAddReply::Added);
-    EXPECT_EQ(reply.addedText, QStringLiteral("Príkaz s ID 3, sumou 30.50 Čakajúci na podpis"));
+    EXPECT_EQ(reply.addedText, QStringLiteral("Príkaz s ID 3, sumou 30,50 Čakajúci na podpis"));
 
     // A state that is no number has no text; a field the item lacks is
     // never taken from another item.
@@ -83,7 +83,7 @@ TEST(MassPayment, TheListGivesOneRowPerOrder)
     ASSERT_EQ(list.rows.size(), 2);
     const TMassPaymentRow expected = {QStringLiteral("1"),
                                       QStringLiteral("4711#15.1.2027 "),
-                                      QStringLiteral("12.50 EUR"),
+                                      QStringLiteral("12,50 EUR"),
                                       QStringLiteral("30"),
                                       QStringLiteral("19-123/0900#Pripravovaný"),
                                       QStringLiteral("2# VS:101 ŠS:5 KS:0308"),
@@ -134,7 +134,7 @@ TEST(MassPayment, OnlyTheExpectedElementConfirmsAndEndsThePendingBatch)
     EXPECT_EQ(reply.eok.fromAccount, QStringLiteral("1-2"));
     EXPECT_EQ(reply.eok.toAccount, QStringLiteral("3"));
     EXPECT_EQ(reply.eok.specSymb, QStringLiteral("4"));
-    EXPECT_EQ(reply.eok.amount, QStringLiteral("50.00"));
+    EXPECT_EQ(reply.eok.amount, QStringLiteral("50,00"));
     EXPECT_EQ(reply.eok.operationCode, QStringLiteral("73"));
     EXPECT_EQ(reply.eok.id, QStringLiteral("HP1"));
     state.confirmed(reply);
@@ -206,13 +206,13 @@ TEST(MassPayment, EachAcceptedOrderIsHandedOverBeforeTheNextIsSent)
     const QStringList five = {"1", "2", "3", "4", "5"};
     const Case cases[] = {
         {"all accepted", {}, false, false, true, {}, five,
-         {"Príkaz s ID 1, sumou 1.00 Pripravovaný", "Príkaz s ID 2, sumou 1.00 Pripravovaný",
-          "Príkaz s ID 3, sumou 1.00 Pripravovaný", "Príkaz s ID 4, sumou 1.00 Pripravovaný",
-          "Príkaz s ID 5, sumou 1.00 Pripravovaný"}},
+         {"Príkaz s ID 1, sumou 1,00 Pripravovaný", "Príkaz s ID 2, sumou 1,00 Pripravovaný",
+          "Príkaz s ID 3, sumou 1,00 Pripravovaný", "Príkaz s ID 4, sumou 1,00 Pripravovaný",
+          "Príkaz s ID 5, sumou 1,00 Pripravovaný"}},
         {"third refused", "3", false, false, false, {"3", "4", "5"}, {"1", "2"},
-         {"Príkaz s ID 1, sumou 1.00 Pripravovaný", "Príkaz s ID 2, sumou 1.00 Pripravovaný", "[ID: 9] Zlý účet"}},
+         {"Príkaz s ID 1, sumou 1,00 Pripravovaný", "Príkaz s ID 2, sumou 1,00 Pripravovaný", "[ID: 9] Zlý účet"}},
         {"third unanswered", "3", true, false, false, {"3", "4", "5"}, {"1", "2"},
-         {"Príkaz s ID 1, sumou 1.00 Pripravovaný", "Príkaz s ID 2, sumou 1.00 Pripravovaný",
+         {"Príkaz s ID 1, sumou 1,00 Pripravovaný", "Príkaz s ID 2, sumou 1,00 Pripravovaný",
           "Banka na príkaz 3/5 neodpovedala. Pred ďalším odoslaním skontrolujte zoznam hromadnej platby v banke."}},
         {"hand-over not written", {}, false, true, false, five, {},
          {"Banka príkaz 1/5 prijala. Disk je plný."}},

@@ -5,6 +5,7 @@
 // Usage: vortel_masspayment_screenshot FOLDER
 #include "vortel/offlinelistfile.h"
 #include "vortel/ui/bankingwindow.h"
+#include "vortel/ui/formcontrols.h"
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistpage.h"
 
@@ -13,9 +14,9 @@
 #include "testsupport/fixtures/screenshot.h"
 
 #include "common/settings/progsetup.h"
+#include "mesgo/datefield.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +69,7 @@ bool draw(const QString& folder)
     window.setOfflineFolder(data.path());
     window.resize(1000, 700);
     window.show();
-    window.findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
+    setFieldDate(window.findChild<mesgo::TDateField*>(QStringLiteral("DateFrom")), QDate::currentDate().addDays(-30));
     window.BtLoginClick();
     window.menuOfflineItemClick(0);
     window.offlinePage()->grid()->selectRow(3);

@@ -5,22 +5,24 @@
 // twice and no order it accepted waits in the list again.
 #include "vortel/offlinelistfile.h"
 #include "vortel/ui/bankingwindow.h"
+#include "vortel/ui/formcontrols.h"
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistpage.h"
 
-#include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/bank/handrunbank.h"
 #include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/settings/progsetup.h"
 #include "common/settings/secrethash.h"
 #include "common/ui/buttongroup.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -106,7 +108,7 @@ protected:
         auto window = std::make_unique<TFBanking>(setup, endpoint);
         window->setOfflineFolder(folder.path());
         window->show();
-        window->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
+        setFieldDate(window->findChild<mesgo::TDateField*>(QStringLiteral("DateFrom")), QDate::currentDate().addDays(-30));
         typeText(child<QLineEdit>(*window, "Meno"), QStringLiteral("12345678"));
         click(*window, "CBHeslo");
         typeText(child<QLineEdit>(*window, "Heslo"), QStringLiteral("heslo"));
@@ -198,6 +200,15 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     EXPECT_TRUE(certify->isEnabled());
     EXPECT_EQ(child<QLabel>(massPage(*window), "Label21")->text(), QStringLiteral("Vložte SMS kód"));
     auto* code = child<QLineEdit>(massPage(*window), "CERTIF");
+    // No code typed: nothing goes to the bank.
+    const qsizetype requests = bank.server().requests().size();
+    click(massPage(*window), "BtCertif");
+    EXPECT_EQ(bank.server().requests().size(), requests);
+    EXPECT_FALSE(mass.certified());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Certifikačný kód nie je zadaný.")));
+    EXPECT_TRUE(certify->isEnabled());
     typeText(code, QStringLiteral("ab"));
     EXPECT_EQ(code->text(), QStringLiteral("AB"));
     QTest::keyClick(code, Qt::Key_Backspace);
@@ -212,13 +223,19 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Informácia"));
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
 
-    // With no open batch the page sends nothing.
-    const int requests = int(bank.server().requests().size());
+    // With no open batch the page sends nothing and says why.
+    const int sentBefore = int(bank.server().requests().size());
+    const std::size_t shownBefore = dialogs.shown().size();
     click(massPage(*window), "SpeedButton1");
     EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba - (Hr. príkaz)!!"));
     click(massPage(*window), "BtObnov");
     EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba !!!"));
-    EXPECT_EQ(bank.server().requests().size(), requests);
+    EXPECT_EQ(bank.server().requests().size(), sentBefore);
+    ASSERT_EQ(dialogs.shown().size(), shownBefore + 2);
+    for (std::size_t i = shownBefore; i < dialogs.shown().size(); ++i) {
+        EXPECT_EQ(dialogs.shown()[i].caption, QStringLiteral("Chyba!"));
+        EXPECT_TRUE(dialogs.shown()[i].text.startsWith(QStringLiteral("V banke nie je otvorená žiadna hromadná platba")));
+    }
 }
 
 TEST_P(MassPaymentWindow, ARefusalInTheMiddleKeepsOnlyTheUnsentOrdersAndTheResendSendsOnlyThose)
@@ -235,10 +252,12 @@ TEST_P(MassPaymentWindow, ARefusalInTheMiddleKeepsOnlyTheUnsentOrdersAndTheResen
     EXPECT_TRUE(window->massPaymentPending());
     EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba ..."));
     ASSERT_TRUE(window->offlinePage()->progressViewShown());
-    EXPECT_EQ(messages(*window), QStringList({"Príkaz s ID 4711, sumou 12.50 Pripravovaný",
-                                              "Príkaz s ID 4712, sumou 40.00 Pripravovaný",
+    EXPECT_EQ(messages(*window), QStringList({"Príkaz s ID 4711, sumou " + QLocale().toString(12.5, 'f', 2) + " Pripravovaný",
+                                              "Príkaz s ID 4712, sumou " + QLocale().toString(40.0, 'f', 2) + " Pripravovaný",
                                               "[ID: 210] Neplatný účet príjemcu", "Zadávanie prerušené !!!"}));
-    EXPECT_EQ(child<QProgressBar>(offlinePage(*window), "Progress")->value(), 3);
+    // The bar shows the two orders the bank took, of five.
+    EXPECT_EQ(child<QProgressBar>(offlinePage(*window), "Progress")->value(), 2);
+    EXPECT_EQ(child<QProgressBar>(offlinePage(*window), "Progress")->maximum(), 5);
     EXPECT_EQ(child<QLabel>(offlinePage(*window), "Label2")->text(), QString());
     EXPECT_TRUE(child<QPushButton>(offlinePage(*window), "BtClose")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(offlinePage(*window), "BtObnov")->isEnabled());
@@ -378,16 +397,19 @@ TEST_P(MassPaymentWindow, AnOrderTypedOnThePaymentPageGoesIntoTheListOrIntoTheBa
     auto* amount = child<QLineEdit>(page, "Suma");
     typeText(amount, QStringLiteral("12,5x"));
 
-    // An amount that is no number is refused, never stored as 0.
+    // An amount that is no number is refused, never stored as 0; the field
+    // names it once and keeps the focus.
     click(page, "BtAddOffLine");
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("„12,5x“ v poli „Suma“ nie je číslo. Zadajte číslo, napríklad 1250,50."));
     EXPECT_EQ(waiting().count(), 5);
     click(page, "BtHrAdd");
-    EXPECT_EQ(dialogs.shown().size(), 2u);
     EXPECT_TRUE(mass.received().isEmpty());
+    EXPECT_EQ(mass.initialisations(), 0);
+    EXPECT_TRUE(amount->hasFocus());
 
-    QTest::keyClick(amount, Qt::Key_Backspace);
+    // The refused text stands selected: what is typed replaces it.
+    typeText(amount, QStringLiteral("12,5"));
     click(page, "BtAddOffLine");
     ASSERT_EQ(waiting().count(), 6);
     const TPlatbaData added = waiting().at(5);
@@ -411,7 +433,7 @@ TEST_P(MassPaymentWindow, AnOrderTypedOnThePaymentPageGoesIntoTheListOrIntoTheBa
     EXPECT_EQ(mass.batch()[0].pa, QStringLiteral("7"));
     EXPECT_EQ(mass.batch()[0].valueDate, QString());
     EXPECT_TRUE(window->massPaymentPending());
-    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Príkaz s ID 4712, sumou 12.50 Pripravovaný"));
+    EXPECT_EQ(dialogs.shown().back().text, "Príkaz s ID 4712, sumou " + QLocale().toString(12.5, 'f', 2) + " Pripravovaný");
     EXPECT_FALSE(child<QWidget>(page, "BtObnov")->isVisible());
     ASSERT_TRUE(child<QWidget>(page, "BtNext")->isVisible());
     click(page, "BtNext");
@@ -475,3 +497,40 @@ TEST_P(MassPaymentWindow, AnEmptyListSendsNoOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, MassPaymentWindow, ::testing::Values("sk", "C"));
+
+// The bank the program ypx_bank_standin runs for a person who tries the
+// window by hand serves the mass payment as the tests' bank does: the list
+// goes into a batch that is confirmed and certified with the one code the
+// program prints.
+TEST(HandRunBank, ServesTheWholeMassPaymentOfTheOfflineList)
+{
+    ASSERT_TRUE(TTestCertificates::shared().isValid());
+    THandRunBank standIn;
+    ASSERT_TRUE(standIn.bank().start());
+    TBankEndpoint endpoint = fixtures::standInEndpoint(standIn.bank());
+    endpoint.timeoutMs = 20000;
+    QTemporaryDir folder;
+    ASSERT_TRUE(TOffLineFile(folder.path()).save(refunds()));
+    mesgo::ScriptedDialogs dialogs;
+    TProgSetup setup;
+    TFBanking window(setup, endpoint);
+    window.setOfflineFolder(folder.path());
+    window.show();
+    typeText(window.findChild<QLineEdit*>(QStringLiteral("Meno")), QStringLiteral("12345678"));
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("CBHeslo")), Qt::LeftButton);
+    typeText(window.findChild<QLineEdit*>(QStringLiteral("Heslo")), QStringLiteral("heslo"));
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("BtLogin")), Qt::LeftButton);
+    ASSERT_TRUE(window.loggedIn());
+    auto* menu = window.findChild<TButtonGroup*>(QStringLiteral("menuOffline"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+    QTest::mouseClick(window.offlinePage()->findChild<QWidget*>(QStringLiteral("BtObnov")), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text.toStdString();
+    EXPECT_EQ(standIn.massPayments().batch().size(), 5);
+    ASSERT_TRUE(window.massPaymentPage()->isVisible());
+    QTest::mouseClick(window.massPaymentPage()->findChild<QWidget*>(QStringLiteral("BtObnov")), Qt::LeftButton);
+    typeText(window.massPaymentPage()->findChild<QLineEdit*>(QStringLiteral("CERTIF")), THandRunBank::certificationCode());
+    QTest::mouseClick(window.massPaymentPage()->findChild<QWidget*>(QStringLiteral("BtCertif")), Qt::LeftButton);
+    EXPECT_TRUE(standIn.massPayments().certified());
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
+}

@@ -216,8 +216,8 @@ TEST(OfflineRtf, ExportsWithinOneMinuteGetNamesOfTheirOwn)
         const TRtfExport exported = exportRtf(list, folder);
         ASSERT_TRUE(exported) << exported.message.toStdString();
         names << QFileInfo(exported.filePath).fileName();
-        EXPECT_EQ(exported.message, QStringLiteral("Platby boli uložené do rtf dokumentu do adresáru: [%1]")
-                                        .arg(QDir::toNativeSeparators(folder)));
+        EXPECT_EQ(exported.message, QStringLiteral("Platby boli uložené do rtf dokumentu do adresáru: [%1]\nDokument: %2")
+                                        .arg(QDir::toNativeSeparators(folder), names.last()));
     }
     ypxclock::reset();
     EXPECT_EQ(names, QStringList({QStringLiteral("261212_0930.rtf"), QStringLiteral("261212_0930_01.rtf"),

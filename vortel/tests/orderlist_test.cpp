@@ -72,7 +72,7 @@ TEST(OrderList, AnOrderBecomesItsRowAndItsRecord)
 {
     const TOrderRow row = orderRow(QString::fromUtf8(kOrder));
     EXPECT_EQ(row.cells[0], QStringLiteral("2.1.2027 #15.12.2026 #5001 / 678"));
-    EXPECT_EQ(row.cells[1], QStringLiteral("120.00 EUR"));
+    EXPECT_EQ(row.cells[1], QStringLiteral("120,00 EUR"));
     EXPECT_EQ(row.cells[2], QStringLiteral("Príkaz na úhradu #Čakajúci na podpis #Budúci bez opakovania"));
     EXPECT_EQ(row.cells[3], QStringLiteral("19-2000145399/0200 #Teplárne a.s. #15 / Áno"));
     EXPECT_EQ(row.cells[4], QStringLiteral("Záloha#VS: 77  SS: 12  KS: 0308"));

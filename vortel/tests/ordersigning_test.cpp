@@ -77,7 +77,7 @@ TEST(OrderSigning, ThePreparationOfADomesticAndOfAForeignOrder)
     EXPECT_EQ(domestic.fields.fromAccount, QStringLiteral("1234567890"));
     EXPECT_EQ(domestic.fields.toAccount, QStringLiteral("5566778899"));
     EXPECT_EQ(domestic.fields.specSymbol, QStringLiteral("12"));
-    EXPECT_EQ(domestic.fields.amount, QStringLiteral("120.00"));
+    EXPECT_EQ(domestic.fields.amount, QStringLiteral("120,00"));
     EXPECT_EQ(domestic.fields.operationCode, QStringLiteral("15001"));
     EXPECT_EQ(certificationSubject(domestic.fields), QStringLiteral("EOK-42 pre ID klienta 12345678"));
 
@@ -95,7 +95,7 @@ TEST(OrderSigning, ThePreparationOfADomesticAndOfAForeignOrder)
     EXPECT_EQ(foreign.fields.operationId, QStringLiteral("OP5001"));
     const TPaymentData expected = {QString(),
                                    QStringLiteral("5.1.2027"),
-                                   QStringLiteral("99.50 USD"),
+                                   QStringLiteral("99,50 USD"),
                                    QStringLiteral("DE89370400440532013000"),
                                    QStringLiteral("COBADEFF"),
                                    QStringLiteral("X1"),

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -27,6 +28,13 @@ using namespace vortel;
 using fixtures::typeText;
 
 namespace {
+
+// An amount as the bank writes it, shown with the desktop's decimal
+// separator.
+QString decimal(const char* bank)
+{
+    return QString::fromLatin1(bank).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 const QString kOrders = QStringLiteral("/ebanking/acctbpay/ibxtbpfilter.xml");
 const QString kSigns = QStringLiteral("/ebanking/acctbpay/ibxlistsign.xml");
@@ -119,7 +127,7 @@ TEST_P(OrdersPage, TheRefreshListsTheAccountsOrdersAndOneRowIsMarked)
     EXPECT_EQ(cell(g, 1, 0), QStringLiteral("1."));
     EXPECT_EQ(cell(g, 1, 1), day(-2) + QStringLiteral(" #") + day(0) + QStringLiteral(" #5001 / -"));
     EXPECT_EQ(cell(g, 1, 3), QStringLiteral("Príkaz na úhradu #Čakajúci na podpis #Budúci bez opakovania"));
-    EXPECT_EQ(cell(g, 2, 2), QStringLiteral("45.00 EUR"));
+    EXPECT_EQ(cell(g, 2, 2), decimal("45.00") + QStringLiteral(" EUR"));
     EXPECT_EQ(cell(g, 2, 4), QStringLiteral("19-2000145399/0200 #Teplárne Žilina a.s. #15 / Nie"));
     EXPECT_EQ(cell(g, 3, 5), QStringLiteral("Vodné november#VS: 301  SS:   KS: 0308"));
 
@@ -181,7 +189,7 @@ TEST_P(OrdersPage, OneOrderIsSignedAndAnotherCancelledEachByItsOwnId)
     EXPECT_EQ(cell(payment, 0, 1), QStringLiteral("1."));
     EXPECT_EQ(cell(payment, 3, 0), QStringLiteral("ID transakcie/ID dávky"));
     EXPECT_EQ(cell(payment, 3, 1), QStringLiteral("5001 / -"));
-    EXPECT_EQ(cell(payment, 4, 1), QStringLiteral("120.00 EUR"));
+    EXPECT_EQ(cell(payment, 4, 1), decimal("120.00") + QStringLiteral(" EUR"));
     EXPECT_EQ(cell(payment, 9, 1), QStringLiteral("Upratovanie Čistota s.r.o. "));
     ASSERT_EQ(signing->signatureGrid()->rowCount(), 1);
     EXPECT_EQ(cell(signing->signatureGrid(), 0, 0), day(1) + QStringLiteral("#Mária Kováčová"));
@@ -261,12 +269,18 @@ TEST_P(OrdersPage, NoToTheCancelQuestionAndAWrongCodeChangeNothingAtTheBank)
 
     click(window->ordersPage(), "SpeedButton2");
     ASSERT_TRUE(window->signingPage()->isVisible());
+    // No code typed: nothing is sent and the page stays.
+    click(window->signingPage(), "BtCertif");
+    EXPECT_TRUE(requestsTo(kCertify).isEmpty());
+    EXPECT_TRUE(window->signingPage()->isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Certifikačný kód nie je zadaný.")));
     typeText(child<QLineEdit>(window->signingPage(), "CERTIF"), QStringLiteral("999"));
     click(window->signingPage(), "BtCertif");
     EXPECT_TRUE(bank.signedOrders().isEmpty());
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].caption, QStringLiteral("Informácia!"));
-    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("[ID: 205] Nesprávny certifikačný kód"));
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[2].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[2].text, QStringLiteral("[ID: 205] Nesprávny certifikačný kód"));
     EXPECT_TRUE(window->ordersPage()->isVisible());
     EXPECT_NE(status(*window), QStringLiteral("Hotovo ..."));
 }
@@ -323,6 +337,29 @@ TEST_P(OrdersPage, AnotherAccountOrAFailedLoadLeavesNoOrderToSign)
     EXPECT_FALSE(mayBeSigned(*window));
 }
 
+TEST_P(OrdersPage, TheRefreshOfAListCutShortKeepsItsWholeOrders)
+{
+    QByteArray reply = TBankStandIn::orderListReply(TBankStandIn::sampleAccounts()[0].orders);
+    // The last order breaks off.
+    reply.truncate(reply.lastIndexOf("</order>"));
+    bank.server().setReply(kOrders, TScriptedReply::text(reply));
+    auto window = openOrders();
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        SCOPED_TRACE(refresh);
+        click(window->ordersPage(), "BtObnov");
+        QTableWidget* g = grid(*window);
+        ASSERT_EQ(g->rowCount(), 3);
+        EXPECT_EQ(window->ordersPage()->orderList().size(), 2);
+        EXPECT_EQ(cell(g, 2, 2), decimal("45.00") + QStringLiteral(" EUR"));
+        EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Prík. EB)"));
+        ASSERT_EQ(dialogs.shown().size(), std::size_t(refresh));
+        EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Zoznam príkazov od banky nie je úplný."));
+        // A whole order of the list may still be signed.
+        clickRow(*window, 1);
+        EXPECT_TRUE(mayBeSigned(*window));
+    }
+}
+
 TEST_P(OrdersPage, ASecondClickDuringARequestSignsNothingTwice)
 {
     auto window = openOrders();
@@ -347,7 +384,7 @@ TEST_P(OrdersPage, ASecondClickDuringARequestSignsNothingTwice)
     EXPECT_FALSE(window->isBusy());
 }
 
-TEST_P(OrdersPage, EscOnTheSigningPageCertifiesNothingAndClosesTheWindow)
+TEST_P(OrdersPage, EscOnTheSigningPageAsksThenCertifiesNothingAndClosesTheWindow)
 {
     auto window = openOrders();
     click(window->ordersPage(), "BtObnov");
@@ -355,6 +392,17 @@ TEST_P(OrdersPage, EscOnTheSigningPageCertifiesNothingAndClosesTheWindow)
     click(window->ordersPage(), "SpeedButton2");
     auto* code = child<QLineEdit>(window->signingPage(), "CERTIF");
     typeText(code, QStringLiteral("AB12CD"));
+    // The signing waits for its code: the first Esc asks, and "no" keeps
+    // the window with the code typed.
+    dialogs.answer(mesgo::kNo);
+    QTest::keyClick(code, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(bank.loggedIn());
+    EXPECT_EQ(code->text(), QStringLiteral("AB12CD"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, mesgo::kWarningQuestion);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("čaká na certifikačný kód")));
+    dialogs.answer(mesgo::kYes);
     QTest::keyClick(code, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(requestsTo(kCertify).isEmpty());
@@ -381,7 +429,7 @@ TEST_P(OrdersPage, AForeignPreparationShowsTheForeignDataAndADomesticOneItsOwnAg
     QTableWidget* payment = signing->paymentGrid();
     EXPECT_EQ(cell(payment, 0, 1), QStringLiteral("2."));
     EXPECT_EQ(cell(payment, 1, 0), QStringLiteral("Dát. splatnosti"));
-    EXPECT_EQ(cell(payment, 2, 1), QStringLiteral("99.50 USD"));
+    EXPECT_EQ(cell(payment, 2, 1), decimal("99.50") + QStringLiteral(" USD"));
     EXPECT_EQ(cell(payment, 6, 1), QStringLiteral("Müller GmbH"));
     EXPECT_EQ(cell(payment, 7, 1), QStringLiteral("Hauptstr. 1, Berlin, DE"));
     EXPECT_EQ(cell(payment, 11, 1), QStringLiteral("SHA"));

@@ -39,11 +39,15 @@ TEST(TypedAmount, WholeCentsFromWhatAPersonTypes)
         std::optional<int64_t> cents;
     } cases[] = {
         {"12,50", 1250},        {"12.5", 1250},        {"1250", 125000},    {" 7,05 ", 705},
-        {"1 234,56", 123456},   {"0,01", 1},           {"9999999999999,99", 999999999999999},
+        {"1 234,56", 123456},   {"0,01", 1},           {"2,50", 250},       {"999999999,99", 99999999999},
+        // The program's one number reader takes a separator with no
+        // decimals after it, and blanks between digits.
+        {"12,", 1200},          {"12 34", 123400},
         {"", std::nullopt},     {"abc", std::nullopt}, {"12,5x", std::nullopt}, {"-5", std::nullopt},
-        {"0", std::nullopt},    {"0,00", std::nullopt}, {"1,234", std::nullopt}, {"12,", std::nullopt},
-        {"1.234,5", std::nullopt}, {"12 34", std::nullopt}, {"1e3", std::nullopt},
-        {"99999999999999", std::nullopt},
+        {"0", std::nullopt},    {"0,00", std::nullopt}, {"1,234", std::nullopt},
+        {"1.234,5", std::nullopt}, {"1e3", std::nullopt},
+        // More than the nine digits an order's amount carries.
+        {"1000000000", std::nullopt}, {"99999999999", std::nullopt}, {"9999999999999,99", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(typedAmountCents(QString::fromUtf8(c.typed)), c.cents) << c.typed;
@@ -55,7 +59,11 @@ TEST(TypedAmount, GoesOnTheWireWithAPointAndTwoDecimals)
     EXPECT_EQ(wireAmount(1250), QStringLiteral("12.50"));
     EXPECT_EQ(wireAmount(123456), QStringLiteral("1234.56"));
     EXPECT_EQ(wireAmount(100), QStringLiteral("1.00"));
-    EXPECT_TRUE(amountRefusedText(QStringLiteral("12,5x")).contains(QStringLiteral("\"12,5x\"")));
+    EXPECT_EQ(amountRefusedText(QStringLiteral("12,5x")),
+              QStringLiteral("„12,5x“ v poli „Suma“ nie je číslo. Zadajte číslo, napríklad 1250,50."));
+    EXPECT_EQ(amountRefusedText(QStringLiteral("99999999999")),
+              QStringLiteral("„99999999999“ v poli „Suma“ má priveľa číslic: pred desatinnou čiarkou najviac 9 číslic."));
+    EXPECT_EQ(amountRefusedText(QString()), QStringLiteral("Pole „Suma“ nie je vyplnené. Zadajte číslo."));
 }
 
 TEST(WireDate, IsTheSameWhateverTheRegionalSettings)
@@ -183,7 +191,7 @@ TEST(OrderReply, IsReadInTheOrderErrorConfirmationDataToCertify)
     EXPECT_EQ(r.kind, TOrderReply::ToCertify);
     EXPECT_EQ(r.certif.operationId, QStringLiteral("T8"));
     EXPECT_EQ(r.certif.toAccount, QStringLiteral("19-2/0900"));
-    EXPECT_EQ(r.certif.amount, QStringLiteral("12.50"));
+    EXPECT_EQ(r.certif.amount, QStringLiteral("12,50"));
     EXPECT_EQ(r.certif.operationCode, QStringLiteral("12"));
 
     r = readOrderReply(QStringLiteral("<html>Údržba</html>"), QStringLiteral("reply-payment-conf"),
@@ -249,7 +257,7 @@ TEST(ForeignSummary, RowsReadTheBanksEchoOfThePayment)
     EXPECT_EQ(values[0], QStringLiteral("M&S"));
     EXPECT_EQ(values[2], QStringLiteral("Hauptstr. 1, Wien, AT"));
     EXPECT_EQ(values[4], QStringLiteral("BKAUATWW/"));
-    EXPECT_EQ(values[6], QStringLiteral("10.00 EUR"));
+    EXPECT_EQ(values[6], QStringLiteral("10,00 EUR"));
     EXPECT_EQ(labels[18], QString());
     EXPECT_EQ(values[18], QStringLiteral("posledný"));
     EXPECT_EQ(values[21], QStringLiteral("x"));

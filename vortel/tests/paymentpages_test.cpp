@@ -15,9 +15,9 @@
 #include "mesgo/scripteddialogs.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -190,14 +190,15 @@ TEST_P(PaymentPages, ADomesticOrderIsCertifiedWithTheEokCalculator)
     EXPECT_EQ(text(*page, "ZUCTU"), QStringLiteral("000000-1234567890"));
     EXPECT_EQ(text(*page, "NAUCET"), QStringLiteral("0-2611223344/0900"));
     EXPECT_EQ(text(*page, "SPECSYM"), QStringLiteral("7#8"));
-    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("1250.50"));
+    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("1250") + QLocale().decimalPoint() + QStringLiteral("50"));
     EXPECT_EQ(text(*page, "KODOPER"), QStringLiteral("12"));
 
     // A wrong code first: the bank's text, the order still to certify.
     type(*page, "CERTIF", QStringLiteral("eok1111"));
     click(*page, "BtCertif");
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+    // A wrong code is an error, not a piece of information.
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("Nesprávny certifikačný kód")));
     EXPECT_NE(status(*window), QStringLiteral("Hotovo ..."));
     EXPECT_TRUE(child<QWidget>(*page, "BtCertif")->isEnabled());
@@ -225,9 +226,11 @@ TEST_P(PaymentPages, ADomesticOrderPreparedForSignatureIsConfirmedAtOnce)
     EXPECT_FALSE(child<QWidget>(*page, "BtCertif")->isVisible());
     // A future order with its date.
     choose(*page, "Typ", QStringLiteral("B"));
-    auto* date = child<QDateEdit>(*page, "DateValuta");
+    auto* date = child<QLineEdit>(*page, "DateValuta");
     ASSERT_TRUE(date->isVisible());
-    date->setDate(QDate(2030, 3, 5));
+    date->setFocus();
+    date->selectAll();
+    typeText(date, QStringLiteral("5.3.2030"));
     click(*page, "BtObnov");
     ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
@@ -254,10 +257,11 @@ TEST_P(PaymentPages, AnAmountThatIsNoNumberIsRefusedBeforeAnythingIsSent)
     type(*page, "Suma", QStringLiteral("12,5x"));
     click(*page, "BtObnov");
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
-    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Suma \"12,5x\" nie je platná suma.")));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("„12,5x“ v poli „Suma“ nie je číslo. Zadajte číslo, napríklad 1250,50."));
     EXPECT_TRUE(requestsTo(kDomestic).isEmpty());
+    EXPECT_TRUE(requestsTo(QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml")).isEmpty());
     EXPECT_FALSE(window->isBusy());
+    EXPECT_TRUE(child<QWidget>(*page, "Suma")->hasFocus());
 }
 
 TEST_P(PaymentPages, TheBanksRefusalIsShownAndNothingWaitsForACode)
@@ -317,6 +321,13 @@ void typeForeignStep1(QWidget& page)
     type("Suma", QStringLiteral("99,9"));
     choose("Mena", QStringLiteral("EUR"));
     choose("CBPlTitul", QStringLiteral("380"));
+}
+
+// The contact person step 2 asks for.
+void typeForeignStep2(QWidget& page)
+{
+    typeText(page.findChild<QWidget*>("KOsoba"), QStringLiteral("Ján"));
+    typeText(page.findChild<QWidget*>("TelCislo"), QStringLiteral("+421 2 1234"));
 }
 
 } // namespace
@@ -385,7 +396,7 @@ TEST_P(PaymentPages, AForeignPaymentGoesThroughTheThreeStepsAndIsCertifiedBySms)
     auto* summary = child<QTableWidget>(*page, "TabUcet1");
     EXPECT_EQ(summary->item(0, 1)->text(), QStringLiteral("Müller & Söhne = GmbH"));
     EXPECT_EQ(summary->item(2, 1)->text(), QStringLiteral("Hauptstraße 5#b, Köln, DE"));
-    EXPECT_EQ(summary->item(6, 1)->text(), QStringLiteral("99.90 EUR"));
+    EXPECT_EQ(summary->item(6, 1)->text(), QLocale().toString(99.9, 'f', 2) + QStringLiteral(" EUR"));
     EXPECT_EQ(child<QLabel>(*page, "IDOperacie")->text(), QStringLiteral("T1000"));
     type(*page, "CERTIF", QStringLiteral("sms4711"));
     click(*page, "BtNext");
@@ -431,7 +442,7 @@ TEST_P(PaymentPages, AForeignPaymentIsCertifiedWithTheEokCalculator)
     EXPECT_EQ(r.queryValue("zps_konfirmacia"), QStringLiteral("0"));
     EXPECT_EQ(r.queryValue("zps_konfirmaciafax"), QString());
     EXPECT_TRUE(child<QWidget>(*page, "ZUCTU")->isVisible());
-    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("99.90"));
+    EXPECT_EQ(text(*page, "CIASTKA"), QStringLiteral("99") + QLocale().decimalPoint() + QStringLiteral("90"));
     type(*page, "CERTIF", QStringLiteral("EOK2468"));
     click(*page, "BtNext");
     ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
@@ -443,8 +454,12 @@ TEST_P(PaymentPages, AForeignPaymentTheBankRefusesStaysOnStep2)
 {
     auto window = openOn(3);
     TFrZPlatba* page = window->foreignPage();
-    type(*page, "Suma", QStringLiteral("10"));
+    typeForeignStep1(*page);
     click(*page, "BtNext");
+    type(*page, "KOsoba", QStringLiteral("Ján"));
+    type(*page, "TelCislo", QStringLiteral("+421 2 1234"));
+    bank.server().setReply(kForeign, TScriptedReply::text(TBankStandIn::errorReply(
+                                         QStringLiteral("checker"), QStringLiteral("3"), QStringLiteral("Meno príjemcu"))));
     click(*page, "BtNext");
     ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
@@ -452,16 +467,18 @@ TEST_P(PaymentPages, AForeignPaymentTheBankRefusesStaysOnStep2)
               QStringLiteral("Nepodarilo sa odoslať platbu.  [ID: 3]  Chybne zadaná položka:  Meno príjemcu"));
     EXPECT_EQ(page->visibleStep(), 2);
     EXPECT_EQ(child<QPushButton>(*page, "BtNext")->text(), QStringLiteral("Zadať platbu"));
-    // A text that is no amount never reaches the bank.
+    // A text that is no amount never reaches the bank: it is refused on
+    // its own step.
     click(*page, "BtBack");
     auto* amount = child<QLineEdit>(*page, "Suma");
+    amount->setFocus();
     amount->selectAll();
     typeText(amount, QStringLiteral("sto"));
     click(*page, "BtNext");
-    click(*page, "BtNext");
     EXPECT_EQ(requestsTo(kForeign).size(), 1);
-    EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Suma \"sto\" nie je platná suma.")));
-    EXPECT_EQ(page->visibleStep(), 2);
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("„sto“ v poli „Suma“ nie je číslo. Zadajte číslo, napríklad 1250,50."));
+    EXPECT_EQ(page->visibleStep(), 1);
+    EXPECT_TRUE(amount->hasFocus());
 }
 
 TEST_P(PaymentPages, ThePaymentInitialisationNeedsTheBanksOk)
@@ -511,6 +528,7 @@ TEST_P(PaymentPages, AForeignPaymentConfirmedAtOnceStaysOnStep2)
     TFrZPlatba* page = window->foreignPage();
     typeForeignStep1(*page);
     click(*page, "BtNext");
+    typeForeignStep2(*page);
     bank.server().setReply(kForeign, TScriptedReply::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?><result><reply-fpayment-conf><payment-result>F1"
                                                           "</payment-result><text>Prijaté</text>"
                                                           "</reply-fpayment-conf></result>"));
@@ -529,6 +547,7 @@ TEST_P(PaymentPages, ACertificationTheBankDoesNotConfirmIsNoSuccess)
     TFrZPlatba* page = window->foreignPage();
     typeForeignStep1(*page);
     click(*page, "BtNext");
+    typeForeignStep2(*page);
     click(*page, "BtNext");
     ASSERT_EQ(page->visibleStep(), 3);
     bank.server().setReply(kForeignCertify, TScriptedReply::text(TBankStandIn::okReply()));

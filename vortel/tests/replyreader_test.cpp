@@ -116,6 +116,50 @@ TEST(ReplyReader, RepliesDecodeFromTheirDeclaredEncoding)
     EXPECT_EQ(decodeReply("<a>" + cp1250::fromUnicode(text) + "</a>"), QStringLiteral("<a>") + text + QStringLiteral("</a>"));
 }
 
+TEST(ReplyReader, AReplyDeclaredInUtf7IsReadThroughItsEscapes)
+{
+    for (const char* declared : {"UTF-7", "utf-7"}) {
+        const QByteArray reply = QByteArray("<?xml version=\"1.0\" encoding=\"") + declared
+                               + "\"?><result><error><process><id>17</id>"
+                                 "<text>+ANoBDQ-et +AWU-ava +AT4-ad, Prijat+AOE platba +AQ0. 5 +-10 +IKw +2D3eAA-</text>"
+                                 "</process></error></result>";
+        const QString text = decodeReply(reply);
+        EXPECT_EQ(ElementText(QStringLiteral("process"), QStringLiteral("text"), text),
+                  QStringLiteral("Účet ťava ľad, Prijatá platba č. 5 +10 € \U0001F600"))
+            << declared;
+        EXPECT_EQ(ReplyErrorText(text), QStringLiteral("[ID: 17] Účet ťava ľad, Prijatá platba č. 5 +10 € \U0001F600"));
+    }
+}
+
+TEST(ReplyReader, AMalformedUtf7ReplyKeepsWhatDoesNotDecodeAndLosesNothingElse)
+{
+    struct Case {
+        const char* written;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"a + b", "a + b"},          // a plus that opens no run
+        {"end +", "end +"},          // at the very end
+        {"+AO-x", "+AO-x"},          // twelve bits: no whole code unit
+        {"+AOF-", "+AOF-"},          // bits left over that are not zero
+        {"+2D0-", "+2D0-"},          // a high surrogate alone
+        {"+3gA-", "+3gA-"},          // a low surrogate alone
+        {"+AOE+AOE-", "+AOE+AOE-"},  // "+" inside a run is a letter: seven are no whole run
+        {"+AOEA-", "+AOEA-"},        // a run that ends between code units
+        {"ok +AOE-!", "ok á!"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray reply = QByteArray("<?xml encoding=\"UTF-7\"?><a>") + c.written + "</a>";
+        EXPECT_EQ(ElementText(QStringLiteral("r"), QStringLiteral("a"), decodeReply("<r>" + reply + "</r>")),
+                  QString::fromUtf8(c.read))
+            << c.written;
+    }
+    // UTF-7 writes no byte above 127: one that came all the same is read as
+    // the service's own code page, never dropped.
+    EXPECT_EQ(decodeReply("<?xml encoding=\"UTF-7\"?><a>\xE1\x9E</a>"),
+              QStringLiteral("<?xml encoding=\"UTF-7\"?><a>áž</a>"));
+}
+
 TEST(ReplyReader, QueryValuesCannotAddParameters)
 {
     EXPECT_EQ(EncodeForUrl(QStringLiteral("Hlavná ulica")), QByteArray("Hlavn%C3%A1%20ulica"));

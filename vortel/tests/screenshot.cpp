@@ -3,6 +3,7 @@
 // the password of the protected functions. Drawn offscreen.
 // Usage: vortel_screenshot FOLDER
 #include "vortel/ui/bankingwindow.h"
+#include "vortel/ui/formcontrols.h"
 #include "vortel/ui/orderspage.h"
 #include "vortel/ui/passworddialog.h"
 #include "vortel/ui/signingpage.h"
@@ -12,8 +13,8 @@
 #include "testsupport/fixtures/screenshot.h"
 
 #include "common/settings/progsetup.h"
+#include "mesgo/datefield.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +40,7 @@ bool draw(const QString& folder)
     if (!fixtures::saveWindow(window, dir, QStringLiteral("banking-login.png")))
         return false;
 
-    window.turnoversPage()->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate::currentDate().addDays(-30));
+    setFieldDate(window.turnoversPage()->findChild<mesgo::TDateField*>(QStringLiteral("DateFrom")), QDate::currentDate().addDays(-30));
     window.BtLoginClick();
     window.findChild<QTableWidget*>(QStringLiteral("TabUcet"))->selectRow(2);
     if (!fixtures::saveWindow(window, dir, QStringLiteral("banking-turnovers.png")))

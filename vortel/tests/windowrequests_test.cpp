@@ -2,8 +2,10 @@
 // window: login queries, login replies, the account list and the texts of
 // one turnover row.
 #include "vortel/accountlist.h"
+#include "vortel/shownamount.h"
 #include "vortel/windowrequests.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace vortel;
@@ -56,7 +58,7 @@ TEST(WindowRequests, TheAccountListKeepsEachFieldInsideItsItem)
     const QList<TAccInfo> accounts = readAccountList(reply, &found);
     EXPECT_TRUE(found);
     ASSERT_EQ(accounts.size(), 3);
-    EXPECT_EQ(accountListItem(accounts[0]), QStringLiteral("Prvý#10.00 EUR"));
+    EXPECT_EQ(accountListItem(accounts[0]), QStringLiteral("Prvý#10,00 EUR"));
     // A missing IBAN stays empty; it is not the next account's.
     EXPECT_EQ(accounts[0].accountIban, QString());
     EXPECT_EQ(accounts[1].accountIban, QStringLiteral("SK12"));
@@ -84,7 +86,7 @@ TEST(WindowRequests, TurnoverCellsFollowTheBanksFields)
          "#VS: 101  SS: 7  KS: 0308#"},
         {"<maturity-date>5.3.2010</maturity-date><trans-date>4.3.2010</trans-date><statement>12</statement>", 0,
          "5.3.2010#4.3.2010#12"},
-        {"<amount>-12.30</amount><currency>EUR</currency>", 1, "-12.30 EUR"},
+        {"<amount>-12.30</amount><currency>EUR</currency>", 1, "-12,30 EUR"},
         {"<counter-prefix>19</counter-prefix><counter-account>123</counter-account><counter-bank>0900</counter-bank>"
          "<counter-name>Ján</counter-name><type>2</type>",
          2, "19-123/0900#Ján#Kartové operácie"},
@@ -125,4 +127,25 @@ TEST(WindowRequests, SplitCellTextCutsAtTheFirstSeparator)
     EXPECT_EQ(SplitCellText(QStringLiteral("a#b#c")), std::make_pair(QStringLiteral("a"), QStringLiteral("b#c")));
     EXPECT_EQ(SplitCellText(QStringLiteral("abc")), std::make_pair(QStringLiteral("abc"), QString()));
     EXPECT_EQ(SplitCellText(QStringLiteral("#")), std::make_pair(QString(), QString()));
+}
+
+TEST(WindowRequests, TheBanksAmountsAreShownWithTheDesktopsDecimalSeparator)
+{
+    const struct {
+        const char* bank;
+        const char* slovak;
+        const char* c;
+    } cases[] = {
+        {"45.50", "45,50", "45.50"},         {"-120.00", "-120,00", "-120.00"},
+        {"12345.678", "12345,678", "12345.678"},  // the bank's digits, nothing rounded
+        {"1234", "1234", "1234"},            {"", "", ""},
+        {"1.2.2026", "1.2.2026", "1.2.2026"}, {"12,50", "12,50", "12,50"},
+        {"abc", "abc", "abc"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shownAmount(QString::fromUtf8(c.bank)), QString::fromUtf8(c.slovak)) << c.bank;
+        QLocale::setDefault(QLocale::c());
+        EXPECT_EQ(shownAmount(QString::fromUtf8(c.bank)), QString::fromUtf8(c.c)) << c.bank;
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    }
 }

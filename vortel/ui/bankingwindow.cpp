@@ -1,7 +1,9 @@
 #include "vortel/ui/bankingwindow.h"
 
+#include "vortel/foreignpayment.h"
 #include "vortel/orderlist.h"
 #include "vortel/replyreader.h"
+#include "vortel/shownamount.h"
 #include "vortel/ui/accountitemdelegate.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
@@ -432,7 +434,7 @@ bool TFBanking::LoginToBank()
     // The connection needs no dial-up here; it needs the service's address.
     connected_ = endpoint_.isSet();
     if (!connected_) {
-        notice(QStringLiteral("Chyba!"), missingAddressMessage());
+        notice(QStringLiteral("Chyba!"), unusableAddressMessage(endpoint_));
         return false;
     }
     SetStatus(QStringLiteral("Vytváram spojenie ..."));
@@ -456,11 +458,12 @@ bool TFBanking::LoginToBank()
     const TLoginReply reply = readLoginReply(login.text);
     if (reply.kind != TLoginReply::Accepted) {
         SetStatus(QStringLiteral("Chyba! (Krok 2)"));
-        notice(QStringLiteral("Chyba!"),
-               QStringLiteral("Nepodarilo sa prihlásiť.")
-                   + (reply.kind == TLoginReply::Refused
-                          ? reply.error
-                          : QStringLiteral(" Banková služba neodpovedala na prihlásenie.")));
+        const QString why = reply.kind == TLoginReply::Refused
+                              ? reply.error
+                              : QStringLiteral("Banková služba neodpovedala na prihlásenie.");
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Nepodarilo sa prihlásiť.")
+                                             + (why.startsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" "))
+                                             + why);
         return false;
     }
     lKlient_->setText(reply.clientName);
@@ -520,14 +523,20 @@ bool TFBanking::LogoutFromBank()
 void TFBanking::logoutSequence()
 {
     guarded(QStringLiteral("Odhlasovanie"), [this] {
-        const bool logout = !massPayment_.pending()
+        // Only a batch that holds orders is lost with the login; one the
+        // bank opened but took nothing into is not worth a question, and
+        // after a logout there is none.
+        const bool logout = !loggedIn_ || !massPayment_.holdsOrders()
                          || MyMessage(kCaption,
                                       QStringLiteral("POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte "
                                                      "podpísaná. Naozaj sa chcete odhlásiť?"),
                                       mesgo::kWarningQuestion)
                                 == mesgo::kYes;
-        if (logout)
+        if (logout) {
             LogoutFromBank();
+            massPayment_.loggedOut();
+            clearLoginView();
+        }
         // The login button only once the login at the bank is closed.
         if (!loggedIn_) {
             btLogout_->hide();
@@ -544,6 +553,8 @@ void TFBanking::BtLogoutClick()
 bool TFBanking::FormCloseQuery()
 {
     if (busy_ > 0)
+        return false;
+    if (!mayDropPayments())
         return false;
     logoutSequence();
     if (!loggedIn_)
@@ -562,6 +573,49 @@ void TFBanking::done(int result)
     if (!FormCloseQuery())
         return;
     QDialog::done(result);
+}
+
+bool TFBanking::mayDropPayments()
+{
+    QString text;
+    if (foreignPaymentUnfinished())
+        text = QStringLiteral("POZOR !!! Zahraničná platba je rozpracovaná a nebola dokončená. Zatvorením okna sa "
+                              "zahodí. Naozaj chcete okno databankingu zatvoriť?");
+    else if (loggedIn_
+             && (frPlatba_->certifyButton()->isEnabled() || frHrCertif_->certifyButton()->isEnabled() || pendingOrder_))
+        text = QStringLiteral("POZOR !!! Platba čaká na certifikačný kód. Bez certifikácie ju banka nevykoná. "
+                              "Naozaj chcete okno databankingu zatvoriť?");
+    return text.isEmpty() || MyMessage(kCaption, text, mesgo::kWarningQuestion) == mesgo::kYes;
+}
+
+bool TFBanking::foreignPaymentUnfinished() const
+{
+    const TFrZPlatba* page = frZPlatba_;
+    // A payment certified is done; so is one the bank confirmed at once.
+    if (!page->holdsTypedPayment() || !page->nextButton()->isEnabled())
+        return false;
+    return !foreignSent_.isDone(foreignPaymentQuery(page->payment(), page->amountCents()));
+}
+
+void TFBanking::clearLoginView()
+{
+    // Nothing of the client's accounts stays on the screen, nor the password.
+    heslo_->clear();
+    for (const char* name : kAccountLabels)
+        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
+            label->clear();
+    name_->clear();
+    lKlient_->clear();
+    {
+        const QSignalBlocker block(cbAccount_);
+        cbAccount_->clear();
+    }
+    accounts_.clear();
+    frPlatba_->setFromAccount(QString());
+    frZPlatba_->setFromAccount(QString());
+    frObraty_->clearRows();
+    clearOrders();
+    frHrCertif_->clearRows();
 }
 
 bool TFBanking::LoadAccountList()
@@ -609,15 +663,15 @@ void TFBanking::showAccount(int row)
     name_->setText(accountKindText(a.accountType) + a.accountName);
     const QString space = QStringLiteral(" ");
     show("LastPohyb", a.lastTurnover);
-    show("Zakazy", a.prohibitions + space + a.currency);
-    show("Vinkulacie", a.pledge + space + a.currency);
-    show("Rezervacie", a.rezervations + space + a.currency);
-    show("Blokacie", a.blocking + space + a.currency);
-    show("UZ", a.balance + space + a.currency);
-    show("MZ", a.minBalance + space + a.currency);
-    show("DZ", a.disponibleBalance + space + a.currency);
-    show("DZEur", a.dispBalanceEur + QStringLiteral(" EUR"));
-    show("EurRate", a.rate);
+    show("Zakazy", shownAmount(a.prohibitions) + space + a.currency);
+    show("Vinkulacie", shownAmount(a.pledge) + space + a.currency);
+    show("Rezervacie", shownAmount(a.rezervations) + space + a.currency);
+    show("Blokacie", shownAmount(a.blocking) + space + a.currency);
+    show("UZ", shownAmount(a.balance) + space + a.currency);
+    show("MZ", shownAmount(a.minBalance) + space + a.currency);
+    show("DZ", shownAmount(a.disponibleBalance) + space + a.currency);
+    show("DZEur", shownAmount(a.dispBalanceEur) + QStringLiteral(" EUR"));
+    show("EurRate", shownAmount(a.rate));
     show("DatumZ", a.date);
     show("AccName", accountNumberText(a) + QStringLiteral(" IBAN: ") + a.accountIban);
     frPlatba_->setFromAccount(accountNumberText(a));
@@ -668,6 +722,10 @@ bool TFBanking::DownloadTurnovers()
 {
     if (!connected_)
         return false;
+    if (!frObraty_->confirmPeriod()) {
+        SetStatus(QStringLiteral("Chyba! (Preb. obratov)"));
+        return false;
+    }
     SetStatus(QStringLiteral("Preberanie obratov ..."));
     const TBankReply reply =
         client_->get(QStringLiteral("/ebanking/accto/ibxtofilter.xml"), windowTurnoverQuery(frObraty_->filter()));
@@ -704,12 +762,19 @@ bool TFBanking::DownloadTurnovers()
 
 void TFBanking::BtObnovClick()
 {
+    // The period is read while its field can still take the focus.
+    if (busy_ > 0 || !frObraty_->confirmPeriod())
+        return;
     guarded(QStringLiteral("Obnovenie"), [this] {
-        const bool done = SelectAccount() && DownloadTurnovers();
-        if (done)
-            SetStatus(kDone);
-        else
+        // The download itself decides what its grid keeps (a list cut short
+        // keeps its whole turnovers, as at the login); a failed choice of
+        // the account leaves nothing of the account before.
+        if (!SelectAccount()) {
             frObraty_->clearRows();
+            return;
+        }
+        if (DownloadTurnovers())
+            SetStatus(kDone);
     });
 }
 
@@ -729,12 +794,15 @@ void TFBanking::clearOrders()
 
 void TFBanking::FrPrikazEB1BtObnovClick()
 {
+    if (busy_ > 0 || !frPrikazEB_->confirmPeriod())
+        return;
     guarded(QStringLiteral("Prík. EB"), [this] {
-        const bool done = SelectAccount() && LoadOrderList();
-        if (done)
-            SetStatus(kDone);
-        else
+        if (!SelectAccount()) {
             clearOrders();
+            return;
+        }
+        if (LoadOrderList())
+            SetStatus(kDone);
     });
 }
 
@@ -742,6 +810,10 @@ bool TFBanking::LoadOrderList()
 {
     if (!connected_)
         return false;
+    if (!frPrikazEB_->confirmPeriod()) {
+        SetStatus(QStringLiteral("Chyba! (Prík. EB)"));
+        return false;
+    }
     SetStatus(QStringLiteral("Preberanie príkazov EB ..."));
     const TBankReply reply =
         client_->get(QStringLiteral("/ebanking/acctbpay/ibxtbpfilter.xml"), orderListQuery(frPrikazEB_->filter()));
@@ -863,6 +935,8 @@ bool TFBanking::PrepareOrderOperation(TOrderOperation operation)
 
 void TFBanking::FrPodpis1BtCertifClick()
 {
+    if (busy_ > 0 || (pendingOrder_ && refuseEmptyCode(frPodpis_->certification()->code(), frPodpis_)))
+        return;
     guarded(QStringLiteral("Certifikácia"), [this] {
         if (!pendingOrder_)
             return;
@@ -878,6 +952,8 @@ bool TFBanking::CertifyOrderOperation()
     if (!connected_ || !pendingOrder_)
         return false;
     TCertificationPanel* panel = frPodpis_->certification();
+    if (refuseEmptyCode(panel->code(), frPodpis_))
+        return false;
     SetStatus(QStringLiteral("Certifikácia ..."));
     const TBankReply reply = client_->get(
         QStringLiteral("/ebanking/acctbpay/ibxtbpsign.xml"),
@@ -890,7 +966,7 @@ bool TFBanking::CertifyOrderOperation()
     }
     const TOrderCertification result = readOrderCertification(reply.text);
     if (!result.error.isEmpty())
-        notice(QStringLiteral("Informácia!"), result.error);
+        notice(result.confirmed ? QStringLiteral("Informácia!") : QStringLiteral("Chyba!"), result.error);
     if (!result.confirmed) {
         SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
         return false;
@@ -901,6 +977,13 @@ bool TFBanking::CertifyOrderOperation()
     panel->certifyButton()->setEnabled(false);
     SetStatus(kDone);
     return true;
+}
+
+void TFBanking::clearOldError()
+{
+    // An error told on one page is no news on the next.
+    if (status_->text().startsWith(QLatin1String("Chyba")))
+        status_->clear();
 }
 
 void TFBanking::showPage(QWidget* page)
@@ -917,6 +1000,7 @@ void TFBanking::menuItemClick(int index)
         return;
     menu_->setItemIndex(index);
     menuOffline_->setItemIndex(-1);
+    clearOldError();
     if (index == 2)
         frPlatba_->showForNewOrder();
     if (index == 3)
@@ -930,6 +1014,7 @@ void TFBanking::menuOfflineItemClick(int index)
         return;
     menuOffline_->setItemIndex(0);
     menu_->setItemIndex(-1);
+    clearOldError();
     reloadOfflinePage();
 }
 

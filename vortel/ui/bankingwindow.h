@@ -134,9 +134,7 @@ public:
     TFrObraty* turnoversPage() const { return frObraty_; }
     TFrPrikazEB* ordersPage() const { return frPrikazEB_; }
     TFrPodpis* signingPage() const { return frPodpis_; }
-    // A mass payment begun at the bank and not yet signed (the mass-payment
-    // page sets it).
-    void setMassPaymentPending(bool pending) { massPayment_.initialised(pending); }
+    // A mass payment begun at the bank and not yet confirmed.
     bool massPaymentPending() const { return massPayment_.pending(); }
 
     // Closing runs the logout first and may refuse (close box, Esc,
@@ -156,6 +154,22 @@ private:
     bool FormCloseQuery();
     // The logout sequence of the logout button and of closing.
     void logoutSequence();
+    // Closing drops a foreign payment typed and not finished, and a payment
+    // that waits for its certification code (only a login can still
+    // certify it): true when there is none, or when the user answers that
+    // it may go.
+    bool mayDropPayments();
+    bool foreignPaymentUnfinished() const;
+    // After a logout: the accounts, their figures and lists, the client's
+    // name and the password leave the window.
+    void clearLoginView();
+    // A status line that tells of an error is emptied when the user turns
+    // to another page.
+    void clearOldError();
+    // An empty certification code is refused before anything is sent: the
+    // message, and the code field of `page` gets the focus. True when it was
+    // refused.
+    bool refuseEmptyCode(const QString& code, QWidget* page);
     void switchLoggedIn();
     void switchLoggedOut();
     void showAccount(int row);

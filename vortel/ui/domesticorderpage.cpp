@@ -3,12 +3,15 @@
 #include "vortel/ui/certificationfields.h"
 #include "vortel/ui/formcontrols.h"
 
+#include "vortel/paymentwire.h"
+
 #include "common/platform/fonts.h"
 #include "common/time/clock.h"
+#include "mesgo/datefield.h"
+#include "mesgo/numberfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -59,7 +62,8 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     cbKonstSvyber_ = formList(this, "CBKonstSvyber", constantSymbolItems());
     variabS_ = formEdit(this, "VariabS");
     specS_ = formEdit(this, "SpecS", QStringLiteral("0"));
-    suma_ = formEdit(this, "Suma");
+    suma_ = formNumber(this, "Suma", QStringLiteral("Suma"), orderAmountLimits());
+    suma_->setPattern(QStringLiteral("0.00"));
     mena_ = formList(this, "Mena", domesticCurrencies());
     poznamka_ = formEdit(this, "Poznamka");
     typ_ = formList(this, "Typ", {QStringLiteral("Aktuálny"), QStringLiteral("Budúci")});
@@ -67,7 +71,8 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     dateValuta_ = formDate(this, "DateValuta");
     cbOpak_ = formCheck(this, "CBOpak", QStringLiteral("Opakovať"));
     label14_ = formLabel(this, QStringLiteral("v prípade nedostatku prostriedkov"), "Label14");
-    opakDni_ = formEdit(this, "OpakDni", QStringLiteral("0"));
+    opakDni_ = formNumber(this, "OpakDni", QStringLiteral("Počet dní opakovania"), repeatDaysLimits());
+    opakDni_->setValue(0);
     opakDni_->setMaximumWidth(40);
     label22_ = formLabel(this, QStringLiteral("dní"), "Label22");
     QPushButton* clear = formButton(this, "SpeedButton1", QStringLiteral("Vymazať"));
@@ -195,7 +200,7 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     connect(clear, &QPushButton::clicked, this, [this] { clearPage(); });
 
     // As the window is created.
-    dateValuta_->setDate(ypxclock::now().date());
+    setFieldDate(dateValuta_, ypxclock::now().date());
     mena_->setCurrentIndex(0);
     typ_->setCurrentIndex(0);
     certifBox_->setCurrentIndex(0);
@@ -216,13 +221,31 @@ TDomesticOrder TFrPlatba::order() const
     o.currency = mena_->currentText();
     o.note = poznamka_->text();
     o.future = typ_->currentIndex() > 0;
-    o.dueDate = dateValuta_->date();
+    // A current order carries the date the field shows, today unless changed.
+    const QDate due = fieldDate(dateValuta_);
+    o.dueDate = due.isValid() ? due : ypxclock::now().date();
     o.revocable = cbOdvol_->isChecked();
     o.repeat = cbOpak_->isChecked();
     o.repeatDays = opakDni_->text();
     o.express = cbZrPr_->isChecked();
     o.certification = certifBox_->currentIndex();
     return o;
+}
+
+bool TFrPlatba::confirmOrder()
+{
+    if (!requiredNumber(suma_, QStringLiteral("Suma")))
+        return false;
+    if (cbOpak_->isChecked() && !opakDni_->confirm())
+        return false;
+    if (typ_->currentIndex() == 1 && !requiredDate(dateValuta_, QStringLiteral("Dátum úhrady")))
+        return false;
+    return true;
+}
+
+int64_t TFrPlatba::amountCents() const
+{
+    return amountToCents(suma_->value());
 }
 
 QString TFrPlatba::typedAmount() const
@@ -269,8 +292,9 @@ void TFrPlatba::clearPage()
     btObnov_->show();
     btNext_->hide();
     predcislo_->setText(QStringLiteral("0"));
-    for (QLineEdit* edit : {cislo_, cbKonstS_, variabS_, specS_, suma_, poznamka_})
+    for (QLineEdit* edit : {cislo_, cbKonstS_, variabS_, specS_, poznamka_})
         edit->clear();
+    suma_->clear();
     kod_->setEditText(QString());
     cbBankaVyber_->setCurrentIndex(-1);
     cbKonstSvyber_->setCurrentIndex(-1);
@@ -280,8 +304,8 @@ void TFrPlatba::clearPage()
     cbOpak_->setChecked(false);
     CBOpakClick();
     cbOdvol_->setChecked(false);
-    opakDni_->setText(QStringLiteral("0"));
-    dateValuta_->setDate(ypxclock::now().date());
+    opakDni_->setValue(0);
+    setFieldDate(dateValuta_, ypxclock::now().date());
     certif_->clearFields();
 }
 
@@ -309,7 +333,7 @@ void TFrPlatba::showForNewOrder()
     panel3_->hide();
 }
 
-void TFrPlatba::showOrder(const TDomesticOrder& order, const QString& amountText)
+void TFrPlatba::showOrder(const TDomesticOrder& order, int64_t cents)
 {
     predcislo_->setText(order.prefix);
     cislo_->setText(order.number);
@@ -317,12 +341,12 @@ void TFrPlatba::showOrder(const TDomesticOrder& order, const QString& amountText
     cbKonstS_->setText(order.ks);
     variabS_->setText(order.vs);
     specS_->setText(order.ss);
-    suma_->setText(amountText);
+    suma_->setValue(double(cents) / 100.0);
     mena_->setCurrentIndex(mena_->findText(order.currency));
     poznamka_->setText(order.note);
     typ_->setCurrentIndex(order.future ? 1 : 0);
     TypChange();
-    dateValuta_->setDate(order.dueDate);
+    setFieldDate(dateValuta_, order.dueDate);
     cbOdvol_->setChecked(order.revocable);
     cbOpak_->setChecked(order.repeat);
     CBOpakClick();

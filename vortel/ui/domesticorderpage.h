@@ -11,10 +11,14 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace mesgo {
+class TDateField;
+class TNumberField;
+} // namespace mesgo
 
 namespace vortel {
 
@@ -25,8 +29,14 @@ class TFrPlatba : public QWidget {
 public:
     explicit TFrPlatba(QWidget* parent = nullptr);
 
-    // The order as the controls hold it (the amount apart, as typed).
+    // The order as the controls hold it (the amount apart).
     TDomesticOrder order() const;
+    // Reads what the order needs typed (the amount, the repeat days, the
+    // date of a future order): false once the field that cannot be read is
+    // refused and has the focus.
+    bool confirmOrder();
+    // The amount confirmed last, in whole cents, and as the field shows it.
+    int64_t amountCents() const;
     QString typedAmount() const;
     int certificationMethod() const;
 
@@ -43,7 +53,7 @@ public:
     // An order of the offline list written into the controls (the choice
     // lists and the certification left as they are), and the page switched
     // to editing it: "Použiť" and "Zrušiť" in place of the other actions.
-    void showOrder(const TDomesticOrder& order, const QString& amountText);
+    void showOrder(const TDomesticOrder& order, int64_t cents);
     void showForOfflineEdit();
 
     QPushButton* sendButton() const { return btObnov_; }
@@ -70,15 +80,15 @@ private:
     QComboBox* cbKonstSvyber_;
     QLineEdit* variabS_;
     QLineEdit* specS_;
-    QLineEdit* suma_;
+    mesgo::TNumberField* suma_;
     QComboBox* mena_;
     QLineEdit* poznamka_;
     QComboBox* typ_;
     QLabel* label13_;
-    QDateEdit* dateValuta_;
+    mesgo::TDateField* dateValuta_;
     QCheckBox* cbOpak_;
     QLabel* label14_;
-    QLineEdit* opakDni_;
+    mesgo::TNumberField* opakDni_;
     QLabel* label22_;
     QComboBox* certifBox_;
     QWidget* panel1_;

@@ -1,6 +1,7 @@
 #include "vortel/ui/foreignpaymentwizard.h"
 
 #include "vortel/foreigncodelists.h"
+#include "vortel/paymentwire.h"
 #include "vortel/ui/certificationfields.h"
 #include "vortel/ui/formcontrols.h"
 #include "vortel/ui/turnovergrid.h"
@@ -8,10 +9,12 @@
 #include "common/platform/fonts.h"
 #include "common/platform/wincolor.h"
 #include "common/time/clock.h"
+#include "mesgo/datefield.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -149,9 +152,12 @@ QWidget* TFrZPlatba::buildStep1()
     bnkUlica_ = formEdit(step, "BnkUlica");
     bnkMesto_ = requiredEdit(step, "BnkMesto");
     bnkStat_ = formList(step, "BnkStat", countryItems());
-    suma_ = requiredEdit(step, "Suma");
+    suma_ = formNumber(step, "Suma", QStringLiteral("Suma"), orderAmountLimits());
+    suma_->setPattern(QStringLiteral("0.00"));
+    markRequired(suma_);
     mena_ = formList(step, "Mena", foreignCurrencies());
     datumSplatnosti_ = formDate(step, "DatumSplatnosti");
+    markRequired(datumSplatnosti_);
     plTitul_ = requiredEdit(step, "PlTitul");
     plTitul_->setMaximumWidth(60);
     cbPlTitul_ = formList(step, "CBPlTitul", paymentTitleItems());
@@ -350,7 +356,7 @@ TForeignPayment TFrZPlatba::payment() const
     p.confirm = konfirm_->isChecked();
     p.fax = fax_->text();
     p.currency = mena_->currentText();
-    p.dueDate = datumSplatnosti_->date();
+    p.dueDate = fieldDate(datumSplatnosti_);
     p.title = plTitul_->text();
     p.realization = std::max(0, cbRealizPl_->currentIndex());
     p.fees = std::max(0, cbPoplatky_->currentIndex());
@@ -364,6 +370,61 @@ TForeignPayment TFrZPlatba::payment() const
 QString TFrZPlatba::typedAmount() const
 {
     return suma_->text();
+}
+
+int64_t TFrZPlatba::amountCents() const
+{
+    return amountToCents(suma_->value());
+}
+
+bool TFrZPlatba::holdsTypedPayment() const
+{
+    for (const QLineEdit* edit : findChildren<QLineEdit*>()) {
+        // The certification's fields hold what the bank sent.
+        if (!steps_[2]->isAncestorOf(edit) && !edit->text().trimmed().isEmpty()
+            && edit != datumSplatnosti_)
+            return true;
+    }
+    return false;
+}
+
+void TFrZPlatba::showField(int step, QWidget* field)
+{
+    if (step == 1 && visibleStep() != 1)
+        backToStep1();
+    field->setFocus();
+}
+
+bool TFrZPlatba::checkSteps(int lastStep)
+{
+    const TForeignPayment typed = payment();
+    std::optional<TForeignFieldProblem> problem = foreignPaymentProblem(typed, 1);
+    if (!problem) {
+        // The amount and the date are read by their own fields, which say
+        // themselves what they refuse.
+        if (!suma_->reading() || suma_->text().trimmed().isEmpty()) {
+            showField(1, suma_);
+            if (!requiredNumber(suma_, QStringLiteral("Suma")))
+                return false;
+        }
+        if (!fieldDate(datumSplatnosti_).isValid()) {
+            showField(1, datumSplatnosti_);
+            if (!requiredDate(datumSplatnosti_, QStringLiteral("Dátum úhrady")))
+                return false;
+        }
+        if (!suma_->confirm() || !datumSplatnosti_->confirm())
+            return false;
+        if (lastStep >= 2)
+            problem = foreignPaymentProblem(typed, 2);
+    }
+    if (!problem)
+        return true;
+    QWidget* field = findChild<QWidget*>(problem->control);
+    showField(problem->step, field);
+    MyMessage(QStringLiteral("Chyba!"), problem->message, mesgo::kNotice);
+    if (field)
+        field->setFocus();
+    return false;
 }
 
 int TFrZPlatba::certificationMethod() const
@@ -420,6 +481,8 @@ void TFrZPlatba::BtNextClick()
         btNext_->setText(kCertify);
         btBack_->hide();
     } else if (caption == kStep2) {
+        if (!checkSteps(1))
+            return;
         ShowWizardStep(2);
         btNext_->setText(kEnter);
         btBack_->setText(kStep1);
@@ -432,6 +495,11 @@ void TFrZPlatba::BtBackClick()
 {
     if (btBack_->text() != kStep1)
         return;
+    backToStep1();
+}
+
+void TFrZPlatba::backToStep1()
+{
     ShowWizardStep(1);
     btNext_->setText(kStep2);
     btBack_->hide();
@@ -441,8 +509,9 @@ void TFrZPlatba::BtBackClick()
 void TFrZPlatba::SpeedButton1Click()
 {
     for (QLineEdit* edit : {klMeno_, cisloUct_, klUlica_, klMesto_, bnkNazov_, bnkBic_, bnkCc_, bnkUlica_,
-                            bnkMesto_, plTitul_, suma_, fax_, kOsoba_, telCislo_})
+                            bnkMesto_, plTitul_, fax_, kOsoba_, telCislo_})
         edit->clear();
+    suma_->clear();
     for (QLineEdit* edit : specPlatby_)
         edit->clear();
     for (QLineEdit* edit : oznamBanke_)
@@ -456,7 +525,7 @@ void TFrZPlatba::SpeedButton1Click()
     konfirm_->setChecked(false);
     fax_->hide();
     faxLabel_->hide();
-    datumSplatnosti_->setDate(ypxclock::now().date());
+    setFieldDate(datumSplatnosti_, ypxclock::now().date());
 }
 
 void TFrZPlatba::showBankSummary(const TCertificationFields& data, const QStringList& summary)

@@ -13,11 +13,15 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+namespace mesgo {
+class TDateField;
+class TNumberField;
+} // namespace mesgo
 
 namespace vortel {
 
@@ -30,6 +34,14 @@ public:
 
     TForeignPayment payment() const;
     QString typedAmount() const;
+    // Reads what the steps up to `lastStep` (1 or 2) hold before the wizard
+    // goes on or the payment goes out: false once the first field the bank
+    // would refuse is shown on its step, with the focus and a message.
+    bool checkSteps(int lastStep);
+    // The amount read last, in whole cents.
+    int64_t amountCents() const;
+    // Something is typed into the payment (the fields of steps 1 and 2).
+    bool holdsTypedPayment() const;
     int certificationMethod() const;
     void setFromAccount(const QString& text);
 
@@ -61,6 +73,10 @@ private:
     QWidget* buildStep1();
     QWidget* buildStep2();
     QWidget* buildStep3();
+    // Step 1 with its buttons, as "Krok 1" leaves them.
+    void backToStep1();
+    // Shows the field's step and gives it the focus.
+    void showField(int step, QWidget* field);
 
     int hold_ = 0;
     QLabel* lFromUcet_;
@@ -74,9 +90,9 @@ private:
     QComboBox* cbKlStat_;
     QLineEdit *bnkNazov_, *bnkBic_, *bnkCc_, *bnkUlica_, *bnkMesto_;
     QComboBox* bnkStat_;
-    QLineEdit* suma_;
+    mesgo::TNumberField* suma_;
     QComboBox* mena_;
-    QDateEdit* datumSplatnosti_;
+    mesgo::TDateField* datumSplatnosti_;
     QLineEdit* plTitul_;
     QComboBox* cbPlTitul_;
     QComboBox* cbRealizPl_;

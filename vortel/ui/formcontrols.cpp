@@ -1,11 +1,14 @@
 #include "vortel/ui/formcontrols.h"
 
 #include "common/platform/fonts.h"
+#include "common/time/tdatetime.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/datefield.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,10 +49,15 @@ QLineEdit* filterEdit(QWidget* parent, const char* name, int minimumWidth)
 QLineEdit* requiredEdit(QWidget* parent, const char* name)
 {
     QLineEdit* edit = formEdit(parent, name);
+    markRequired(edit);
+    return edit;
+}
+
+void markRequired(QLineEdit* edit)
+{
     edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; border-left: 3px solid #e60000;"
                                        " background: #fff4f4; padding: 1px; }"
                                        "QLineEdit:disabled { background: #f0f0f0; }"));
-    return edit;
 }
 
 QComboBox* formList(QWidget* parent, const char* name, const QStringList& items)
@@ -71,13 +79,68 @@ QCheckBox* formCheck(QWidget* parent, const char* name, const QString& caption)
     return box;
 }
 
-QDateEdit* formDate(QWidget* parent, const char* name)
+mesgo::TDateField* formDate(QWidget* parent, const char* name)
 {
-    auto* date = new QDateEdit(parent);
+    auto* date = new mesgo::TDateField(parent);
     date->setObjectName(QLatin1String(name));
-    date->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     date->setMinimumWidth(95);
     return date;
+}
+
+mesgo::TNumberField* formNumber(QWidget* parent, const char* name, const QString& fieldName,
+                                const numinput::Limits& limits)
+{
+    auto* number = new mesgo::TNumberField(parent);
+    number->setObjectName(QLatin1String(name));
+    number->setLimits(fieldName, limits);
+    return number;
+}
+
+QDate fieldDate(const mesgo::TDateField* field)
+{
+    const std::optional<double> value = field->value();
+    if (!value || *value < 1.0)
+        return {};
+    return tdate::toQDate(*value);
+}
+
+void setFieldDate(mesgo::TDateField* field, const QDate& date)
+{
+    field->setValue(date.isValid() ? tdate::fromQDate(date) : tdate::kNoDate);
+}
+
+namespace {
+
+void refuseEmpty(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    MyMessage(QStringLiteral("Chyba!"), text, mesgo::kNotice);
+    field->setFocus();
+}
+
+} // namespace
+
+std::optional<QDate> requiredDate(mesgo::TDateField* field, const QString& fieldName)
+{
+    if (!field->confirm())
+        return std::nullopt;
+    const QDate date = fieldDate(field);
+    if (!date.isValid()) {
+        refuseEmpty(field, QStringLiteral("Pole „%1“ nie je vyplnené. Zadajte dátum, napríklad 15.3.2026.").arg(fieldName));
+        return std::nullopt;
+    }
+    return date;
+}
+
+std::optional<double> requiredNumber(mesgo::TNumberField* field, const QString& fieldName)
+{
+    if (!field->confirm())
+        return std::nullopt;
+    if (field->text().trimmed().isEmpty()) {
+        refuseEmpty(field, numinput::refusal(fieldName, QString(), field->limits(), numinput::Problem::Empty));
+        return std::nullopt;
+    }
+    return field->value();
 }
 
 QPushButton* formButton(QWidget* parent, const char* name, const QString& caption)

@@ -183,15 +183,21 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
         frOfflineZoz_->addMessage(problem);
         return false;
     }
+    // The bar counts the orders the bank took, so a send that stops never
+    // shows as done.
+    int count = 0;
+    int accepted = 0;
     TOfflineSendProgress progress;
-    progress.sending = [this](int number, int count) {
-        frOfflineZoz_->setSending(offlineSendingText(number, count));
-        frOfflineZoz_->setProgress(number, count);
+    progress.sending = [this, &count, &accepted](int number, int orders) {
+        count = orders;
+        frOfflineZoz_->setSending(offlineSendingText(number, orders));
+        frOfflineZoz_->setProgress(accepted, orders);
         SetStatus(QStringLiteral("Pridáva sa platba ..."));
     };
     progress.line = [this](const QString& line) { frOfflineZoz_->addMessage(line); };
-    progress.added = [this](const QString& text) {
+    progress.added = [this, &count, &accepted](const QString& text) {
         massPayment_.offlineOrderAccepted();
+        frOfflineZoz_->setProgress(++accepted, count);
         frOfflineZoz_->setSending(text);
     };
     const TOfflineSendResult result = sendOfflineOrders(
@@ -287,6 +293,8 @@ bool TFBanking::ConfirmMassPayment()
 
 bool TFBanking::CertifyMassPayment()
 {
+    if (connected_ && refuseEmptyCode(frHrCertif_->certificationCode(), frHrCertif_))
+        return false;
     const std::optional<QString> reply = massPaymentReply(
         QStringLiteral("Certifikácia ..."), QStringLiteral("Certifikácia"),
         QStringLiteral("/ebanking/payment/ibxmasspayconf2.xml"),
@@ -295,7 +303,8 @@ bool TFBanking::CertifyMassPayment()
         return false;
     const TMassCertifyReply certified = readMassCertifyReply(*reply);
     if (certified.kind == TMassCertifyReply::Refused) {
-        notice(kInformation, certified.error);
+        SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
+        notice(QStringLiteral("Chyba!"), certified.error);
         return false;
     }
     if (certified.kind != TMassCertifyReply::Certified)
@@ -311,6 +320,7 @@ void TFBanking::runOnOpenBatch(const QString& step, const QString& notPending, b
     guarded(step, [this, &notPending, request] {
         if (!massPayment_.pending()) {
             SetStatus(notPending);
+            notice(QStringLiteral("Chyba!"), noOpenBatchText());
             return;
         }
         SetStatus((this->*request)() ? kDone : QStringLiteral("Chyba !!!"));
@@ -330,6 +340,8 @@ void TFBanking::FrHrCertif1BtObnovClick()
 
 void TFBanking::FrHrCertif1BtCertifClick()
 {
+    if (busy_ > 0 || refuseEmptyCode(frHrCertif_->certificationCode(), frHrCertif_))
+        return;
     guarded(QStringLiteral("Certifikácia"), [this] {
         if (!CertifyMassPayment())
             return;
@@ -340,6 +352,8 @@ void TFBanking::FrHrCertif1BtCertifClick()
 
 std::optional<TPlatbaData> TFBanking::typedOfflineOrder()
 {
+    if (!frPlatba_->confirmOrder())
+        return std::nullopt;
     TTypedOfflineOrder typed = offlineOrderFromTyped(frPlatba_->order(), frPlatba_->typedAmount());
     if (!typed.order)
         notice(QStringLiteral("Chyba!"), typed.refusal);
@@ -366,11 +380,10 @@ void TFBanking::FrPlatba1BtAddOffLineClick()
 
 void TFBanking::FrPlatba1BtHrAddClick()
 {
+    // Nothing is initialised at the bank for an order that cannot be sent.
+    if (busy_ > 0 || !frPlatba_->confirmOrder())
+        return;
     guarded(kAddStep, [this] {
-        if (!typedAmountCents(frPlatba_->typedAmount())) {
-            notice(QStringLiteral("Chyba!"), amountRefusedText(frPlatba_->typedAmount()));
-            return;
-        }
         if (!massPayment_.pending())
             massPayment_.initialised(SelectAccount() && InitPayment());
         if (massPayment_.pending() && AddToMassPayment()) {
@@ -386,13 +399,12 @@ void TFBanking::FrPlatba1BtHrAddClick()
 
 bool TFBanking::AddToMassPayment()
 {
-    const std::optional<int64_t> cents = typedAmountCents(frPlatba_->typedAmount());
-    if (!cents)
+    if (!connected_ || !frPlatba_->confirmOrder())
         return false;
     const std::optional<QString> reply =
         massPaymentReply(QStringLiteral("Pridáva sa platba ..."), kAddStep,
                          QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"),
-                         onlineMassAddQuery(frPlatba_->order(), *cents));
+                         onlineMassAddQuery(frPlatba_->order(), frPlatba_->amountCents()));
     if (!reply)
         return false;
     const TMassAddReply added = readMassAddReply(*reply);
@@ -404,6 +416,7 @@ bool TFBanking::AddToMassPayment()
     }
     if (added.kind != TMassAddReply::Added)
         return false;
+    massPayment_.orderAdded();
     notice(kInformation, added.addedText);
     SetStatus(kDone);
     return true;
@@ -431,13 +444,14 @@ void TFBanking::FrOfflineZoz1TabUcet1DblClick()
     }
     TDomesticOrder typed = frPlatba_->order();
     QString amount;
-    if (!typedFromOfflineOrder(loaded.list.at(index), &typed, &amount)) {
+    const TPlatbaData& stored = loaded.list.at(index);
+    if (!typedFromOfflineOrder(stored, &typed, &amount)) {
         notice(QStringLiteral("Chyba!"), QStringLiteral("Dátum úhrady platobného príkazu nie je platný dátum; "
                                                         "príkaz nemožno upraviť."));
         return;
     }
     offlineEditIndex_ = index;
-    frPlatba_->showOrder(typed, amount);
+    frPlatba_->showOrder(typed, amountCents(stored.Suma));
     menuItemClick(2);
     frPlatba_->showForOfflineEdit();
 }

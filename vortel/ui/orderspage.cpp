@@ -5,9 +5,9 @@
 #include "vortel/ui/turnovergrid.h"
 
 #include "common/platform/fonts.h"
+#include "mesgo/datefield.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -149,8 +149,8 @@ TFrPrikazEB::TFrPrikazEB(QWidget* parent)
 TOrderFilter TFrPrikazEB::filter() const
 {
     TOrderFilter f;
-    f.from = dateFrom_->date();
-    f.to = dateTo_->date();
+    f.from = fieldDate(dateFrom_);
+    f.to = fieldDate(dateTo_);
     f.counterPrefix = predcislo_->text();
     f.counterNumber = cislo_->text();
     f.counterBank = kod_->currentText();
@@ -164,10 +164,15 @@ TOrderFilter TFrPrikazEB::filter() const
     return f;
 }
 
+bool TFrPrikazEB::confirmPeriod()
+{
+    return requiredDate(dateFrom_, QStringLiteral("Dátum od")) && requiredDate(dateTo_, QStringLiteral("Dátum do"));
+}
+
 void TFrPrikazEB::setPeriod(const QDate& today)
 {
-    dateTo_->setDate(today);
-    dateFrom_->setDate(QDate(today.year(), today.month(), 1));
+    setFieldDate(dateTo_, today);
+    setFieldDate(dateFrom_, QDate(today.year(), today.month(), 1));
     cbSetup_->setCurrentIndex(0);
     cbStav_->setCurrentIndex(0);
     mena_->setCurrentIndex(0);

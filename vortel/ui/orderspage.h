@@ -11,11 +11,14 @@
 #include <QWidget>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+namespace mesgo {
+class TDateField;
+} // namespace mesgo
 
 namespace vortel {
 
@@ -28,6 +31,9 @@ public:
     // Today in `DateTo`, the first day of its month in `DateFrom`, the
     // lists on their first items.
     void setPeriod(const QDate& today);
+    // Reads the two dates of the period: false, once the field that holds
+    // no date is refused and has the focus.
+    bool confirmPeriod();
 
     // The grid back at its empty state (the header row and one empty row),
     // no orders, nothing marked.
@@ -56,8 +62,8 @@ private:
 
     QList<TOrderRow> orders_;
     std::array<int, 5> contentWidths_{};
-    QDateEdit* dateFrom_;
-    QDateEdit* dateTo_;
+    mesgo::TDateField* dateFrom_;
+    mesgo::TDateField* dateTo_;
     QComboBox* cbStav_;
     QComboBox* cbSetup_;
     QComboBox* mena_;

@@ -53,6 +53,10 @@ bool TFBanking::InitPayment()
 
 void TFBanking::FrPlatba1BtObnovClick()
 {
+    // What is typed is read before anything is sent, while the field it
+    // refuses can still take the focus.
+    if (busy_ > 0 || !frPlatba_->confirmOrder())
+        return;
     guarded(kEnterStep, [this] {
         if (SelectAccount() && EnterPayment()) {
             frPlatba_->addOnlineButton()->setEnabled(false);
@@ -65,13 +69,11 @@ bool TFBanking::EnterPayment()
 {
     if (!connected_)
         return false;
-    const std::optional<int64_t> cents = typedAmountCents(frPlatba_->typedAmount());
-    if (!cents) {
-        SetStatus(QStringLiteral("Chyba! (Suma)"));
-        notice(QStringLiteral("Chyba!"), amountRefusedText(frPlatba_->typedAmount()));
+    if (!frPlatba_->confirmOrder()) {
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         return false;
     }
-    const TQuery query = domesticOrderQuery(frPlatba_->order(), *cents);
+    const TQuery query = domesticOrderQuery(frPlatba_->order(), frPlatba_->amountCents());
     if (!domesticSent_.mayBeSent(query)) {
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Informácia!"), alreadySentText());
@@ -111,6 +113,8 @@ bool TFBanking::EnterPayment()
 
 void TFBanking::FrPlatba1BtCertifClick()
 {
+    if (busy_ > 0 || refuseEmptyCode(frPlatba_->typedCode(), frPlatba_))
+        return;
     guarded(kCertifyStep, [this] {
         if (CertifyPayment()) {
             frPlatba_->addOnlineButton()->setEnabled(true);
@@ -121,7 +125,7 @@ void TFBanking::FrPlatba1BtCertifClick()
 
 bool TFBanking::CertifyPayment()
 {
-    if (!connected_)
+    if (!connected_ || refuseEmptyCode(frPlatba_->typedCode(), frPlatba_))
         return false;
     SetStatus(QStringLiteral("Certifikácia ..."));
     const TBankReply reply = client_->get(
@@ -148,17 +152,42 @@ bool TFBanking::finishCertification(const QString& text, const QStringList& conf
         return true;
     }
     SetStatus(QStringLiteral("Chyba! (") + kCertifyStep + QLatin1Char(')'));
-    if (reply.kind == TCertifReply::Error)
-        notice(QStringLiteral("Informácia!"), reply.texts.value(0));
-    else
-        notice(QStringLiteral("Chyba!"), unconfirmedCertificationText());
+    // A code the bank refused (a wrong one, a late one) is an error.
+    notice(QStringLiteral("Chyba!"),
+           reply.kind == TCertifReply::Error ? reply.texts.value(0) : unconfirmedCertificationText());
     return false;
+}
+
+bool TFBanking::refuseEmptyCode(const QString& code, QWidget* page)
+{
+    if (!code.trimmed().isEmpty())
+        return false;
+    SetStatus(QStringLiteral("Chyba! (") + kCertifyStep + QLatin1Char(')'));
+    QWidget* field = page->findChild<QWidget*>(QStringLiteral("CERTIF"));
+    notice(QStringLiteral("Chyba!"), QStringLiteral("Certifikačný kód nie je zadaný. Zadajte kód z SMS správy alebo "
+                                                    "z kalkulátora EOK a potvrďte ho znova."));
+    if (field && field->isVisible())
+        field->setFocus();
+    return true;
 }
 
 void TFBanking::FrZPlatba1BtNextClick()
 {
-    guarded(QStringLiteral("Zahraničná platba"), [this] {
-        TFrZPlatba* page = frZPlatba_;
+    TFrZPlatba* page = frZPlatba_;
+    if (busy_ > 0)
+        return;
+    // Steps 1 and 2 ask the bank nothing; each field they refuse is shown
+    // on its step with the focus, and nothing is sent.
+    const QString caption = page->nextButton()->text();
+    if (caption == QStringLiteral("Krok 2")) {
+        page->BtNextClick();
+        return;
+    }
+    if (caption == kEnterStep && !page->checkSteps(2))
+        return;
+    if (caption == QStringLiteral("Certifikovať") && refuseEmptyCode(page->typedCode(), page))
+        return;
+    guarded(QStringLiteral("Zahraničná platba"), [this, page] {
         if (page->nextButton()->text() == kEnterStep) {
             page->setSending(true);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -186,13 +215,11 @@ bool TFBanking::SendForeignPayment()
         return false;
     TFrZPlatba* page = frZPlatba_;
     page->setHoldFlag(1);
-    const std::optional<int64_t> cents = typedAmountCents(page->typedAmount());
-    if (!cents) {
-        SetStatus(QStringLiteral("Chyba! (Suma)"));
-        notice(QStringLiteral("Chyba!"), amountRefusedText(page->typedAmount()));
+    if (!page->checkSteps(2)) {
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         return false;
     }
-    const TQuery query = foreignPaymentQuery(page->payment(), *cents);
+    const TQuery query = foreignPaymentQuery(page->payment(), page->amountCents());
     if (!foreignSent_.mayBeSent(query)) {
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Informácia!"), alreadySentText());
@@ -234,7 +261,7 @@ bool TFBanking::SendForeignPayment()
 
 bool TFBanking::CertifyTransaction(const TCertifInfo& info)
 {
-    if (!connected_)
+    if (!connected_ || refuseEmptyCode(info.code, frZPlatba_))
         return false;
     SetStatus(QStringLiteral("Certifikácia ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/") + info.path,

@@ -5,10 +5,10 @@
 #include "vortel/ui/turnovergrid.h"
 
 #include "common/platform/fonts.h"
+#include "mesgo/datefield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -134,8 +134,8 @@ TFrObraty::TFrObraty(QWidget* parent)
 TTurnoverFilter TFrObraty::filter() const
 {
     TTurnoverFilter f;
-    f.from = dateFrom_->date();
-    f.to = dateTo_->date();
+    f.from = fieldDate(dateFrom_);
+    f.to = fieldDate(dateTo_);
     f.credits = kredit_->isChecked();
     f.debits = debet_->isChecked();
     f.fees = poplatky_->isChecked();
@@ -155,10 +155,15 @@ TTurnoverFilter TFrObraty::filter() const
     return f;
 }
 
+bool TFrObraty::confirmPeriod()
+{
+    return requiredDate(dateFrom_, QStringLiteral("Dátum od")) && requiredDate(dateTo_, QStringLiteral("Dátum do"));
+}
+
 void TFrObraty::setPeriod(const QDate& today)
 {
-    dateTo_->setDate(today);
-    dateFrom_->setDate(QDate(today.year(), today.month(), 1));
+    setFieldDate(dateTo_, today);
+    setFieldDate(dateFrom_, QDate(today.year(), today.month(), 1));
     mena_->setCurrentIndex(0);
 }
 

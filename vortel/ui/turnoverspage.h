@@ -9,10 +9,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+namespace mesgo {
+class TDateField;
+} // namespace mesgo
 
 namespace vortel {
 
@@ -24,6 +27,9 @@ public:
     TTurnoverFilter filter() const;
     // Today in `DateTo`, the first day of its month in `DateFrom`.
     void setPeriod(const QDate& today);
+    // Reads the two dates of the period: false, once the field that holds
+    // no date is refused and has the focus.
+    bool confirmPeriod();
 
     // The grid back at its empty state: the header row and one empty row.
     void clearRows();
@@ -40,8 +46,8 @@ private:
     // The columns share the grid's width as the page's design has it.
     void fitColumns();
 
-    QDateEdit* dateFrom_;
-    QDateEdit* dateTo_;
+    mesgo::TDateField* dateFrom_;
+    mesgo::TDateField* dateTo_;
     QCheckBox* kredit_;
     QCheckBox* debet_;
     QCheckBox* poplatky_;

@@ -83,6 +83,11 @@ public:
     // data file is next saved, so that both files change together. Opening
     // or creating another data file drops the request.
     virtual void convertJournalOnSave(const TYpx& ypx) = 0;
+    // The bank-service login typed in the association settings: the
+    // password goes to the system keyring (an empty one is removed from
+    // it), as a banking login's does, so that it outlasts the run without
+    // ever being written into a file.
+    virtual void keepBankLogin(const QString& meno, const QString& heslo) = 0;
 
     // The data-file reader on another data file, for the year-transfer
     // window: a scan (its file chosen in the open dialog and remembered in

@@ -18,7 +18,7 @@ QString num(double value)
     return numfmt::floatToStr(value);
 }
 
-TRiadok meterRow(const QString& text, int unit, const TMeracVyuct& row, bool water)
+TRiadok meterRow(const QString& text, int unit, const TMeracVyuct& row, bool water, const YpxModel& model)
 {
     TRiadok r;
     r.cells[1] = text;
@@ -30,8 +30,13 @@ TRiadok meterRow(const QString& text, int unit, const TMeracVyuct& row, bool wat
         price = -cost;
         cost = 0.0;
     }
-    if (water && cost == 0.0 && row.spotreba == 0.0)
-        price = 0.0;
+    if (water && cost == 0.0 && row.spotreba == 0.0) {
+        // A reading with nothing used still shows what a cubic metre cost
+        // in its period.
+        TMeracVyuct priced = row;
+        price = VodaItems().getCenaVyuct(priced, model.CenyList);
+        cost = priced.naklady;
+    }
     if (price == 0.0)
         r.cells[3] = water ? QString() : QStringLiteral("-");
     else
@@ -78,7 +83,8 @@ std::vector<TRiadok> riadky(const Predpis& billing, double key, const YpxModel& 
                 if (!meters.empty()) {
                     for (const TMeracVyuct& m : meters)
                         if (m.druh == 3)
-                            out.push_back(meterRow(QStringLiteral("Obdobie: ") + obdobie(m.od, m.do_), item.mj, m, false));
+                            out.push_back(meterRow(QStringLiteral("Obdobie: ") + obdobie(m.od, m.do_), item.mj, m, false,
+                                                   model));
                     out.push_back(spoluRow());
                     amounts = out.size() - 1;
                 }
@@ -96,7 +102,7 @@ std::vector<TRiadok> riadky(const Predpis& billing, double key, const YpxModel& 
                         unit = 11;
                     out.push_back(meterRow(basic ? QStringLiteral("Základná zložka")
                                                  : QStringLiteral("Spotrebná zložka: ") + obdobie(m.od, m.do_),
-                                           unit, m, false));
+                                           unit, m, false, model));
                 }
                 out.push_back(spoluRow());
                 amounts = out.size() - 1;
@@ -110,7 +116,7 @@ std::vector<TRiadok> riadky(const Predpis& billing, double key, const YpxModel& 
                     const bool correction = m.od < 0.0 && m.do_ < 0.0 && m.druh >= 10;
                     out.push_back(meterRow(correction ? QStringLiteral("Korekcia spotreby")
                                                       : QStringLiteral("Obdobie: ") + obdobie(m.od, m.do_),
-                                           item.mj, m, true));
+                                           item.mj, m, true, model));
                 }
                 if (any) {
                     out.push_back(spoluRow());

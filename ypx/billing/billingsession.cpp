@@ -11,6 +11,7 @@
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 #include "common/model/penaltyrecords.h"
+#include "ypx/billing/consumptionstep.h"
 #include "ypx/billing/personmonths.h"
 #include "ypx/calc/billingadjust.h"
 #include "ypx/calc/billingcreate.h"
@@ -122,6 +123,40 @@ TBillingSession::TBillingSession(YpxModel& model, TSprievodcaRezim rezim)
     const int year = model.ypx.rok;
     datumOd = tdate::encode(year, 1, 1);
     datumDo = tdate::encode(year, 12, 31);
+}
+
+bool TBillingSession::repairPeriod()
+{
+    if (!rezim_.editacia())
+        return false;
+    // Day 3000 is in March 1908: no billing period starts or ends earlier.
+    constexpr double kEarliestDay = 3000.0;
+    const int year = model_.ypx.rok;
+    bool repaired = false;
+    double from = -1.0;
+    double to = -1.0;
+    for (int index : billingOfEachOwner(key_, &model_.NajomniciList, &billings_)) {
+        if (index < 0)
+            continue;
+        Predpis& billing = *billings_.Items(index);
+        if (billing.obdobieOd == -1.0 && billing.obdobieDo == -1.0)
+            continue;
+        if (billing.obdobieOd < kEarliestDay) {
+            billing.obdobieOd = tdate::encode(year, 1, 1);
+            repaired = true;
+        }
+        if (billing.obdobieDo < kEarliestDay) {
+            billing.obdobieDo = tdate::encode(year, 12, 31);
+            repaired = true;
+        }
+        from = from < 0.0 ? billing.obdobieOd : std::min(from, billing.obdobieOd);
+        to = std::max(to, billing.obdobieDo);
+    }
+    if (from >= 0.0) {
+        datumOd = double(tdate::wholeDay(from));
+        datumDo = double(tdate::wholeDay(to));
+    }
+    return repaired;
 }
 
 Predpis* TBillingSession::wizardBilling(int ownerIndex)
@@ -264,6 +299,9 @@ TPripravaVysledok TBillingSession::prepare(int selectedOwner)
         AktualizujOsm();
         out.log << QStringLiteral("-- Hotovo");
         linkHeat(out);
+        // The heating the prescriptions bill by floor area gets each flat's
+        // area where the heat table gives it no consumption.
+        spotreba::fillHeatingAreas(*this);
         return out;
     }
     if (!rezim_.editacia() || key_ < 0.0)

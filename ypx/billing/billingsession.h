@@ -78,6 +78,14 @@ public:
     double datumOd = -1.0;
     double datumDo = -1.0;
 
+    // An edit starts from the period of the edited billings (from the
+    // earliest start to the latest end). A start or end before 1908, which
+    // only a damaged file holds (a copy saved after a crash), is set to
+    // 1 January or 31 December of the data year in the billing too; billings
+    // never computed (no period at all) are left alone. True when a date
+    // was repaired.
+    bool repairPeriod();
+
     // The owner's wizard billing: of the key, else under preparation (-1.0);
     // nullptr when none.
     Predpis* wizardBilling(int ownerIndex);

@@ -10,6 +10,8 @@
 #include "ypx/calc/ownerprescriptions.h"
 #include "ypx/calc/predpisfilter.h"
 
+#include <cmath>
+
 namespace spotreba {
 
 namespace {
@@ -181,6 +183,58 @@ void fillAreas(TBillingSession& session, const QString& name, int typ, Column& c
     }
 }
 
+int fillHeatingAreas(TBillingSession& session)
+{
+    const YpxModel& model = session.model();
+    const NajomnikList& owners = model.NajomniciList;
+    if (owners.isEmpty())
+        return 0;
+    const OwnerPredpisIndex index(&model.PredpisyList);
+    const std::vector<Predpis*> wizard = session.wizardBillings();
+    int filled = 0;
+    for (int r = 0; r < owners.Count() && r < int(wizard.size()); ++r) {
+        if (!wizard[std::size_t(r)])
+            continue;
+        const Najomnik& owner = *owners.Items(r);
+        const PredpisIndexList list = filterPredpisRok(model.ypx.rok, index.listFor(owner), &model.PredpisyList);
+        if (list[0] < 1)
+            continue;
+        // The heating item of the first prescription: the last of the first
+        // three metered items (UK, TÚV, SV) that is of type UK.
+        const PolozkaPredpisu* heating = nullptr;
+        int metered = 0;
+        for (const Group& group : model.PredpisyList.Items(list[1])->skupiny) {
+            for (const PolozkaPredpisu& item : group.polozky) {
+                if (item.typ != 3 && item.typ != 4 && item.typ != 5)
+                    continue;
+                if (item.typ == 5)
+                    heating = &item;
+                if (++metered == 3)
+                    break;
+            }
+            if (metered == 3)
+                break;
+        }
+        if (!heating || (heating->mj != 3 && heating->mj != 7))
+            continue;
+        const double area = numfmt::shortestDecimal(heating->mj == 3 ? owner.plochaUP : owner.plochaCP);
+        const double rounded = std::round(area * 100.0) / 100.0;
+        bool any = false;
+        for (Group& group : wizard[std::size_t(r)]->skupiny) {
+            if (group.nazov == mimoriadnePolozky())
+                continue;
+            for (PolozkaPredpisu& item : group.polozky)
+                if (item.typ == 5 && item.nazov == heating->nazov && (item.zaloha == 0.0 || item.zaloha == -1.0)) {
+                    item.zaloha = rounded;
+                    any = true;
+                }
+        }
+        if (any)
+            ++filled;
+    }
+    return filled;
+}
+
 void copyPersonMonths(const Column& personMonths, Column& cells)
 {
     for (std::size_t r = 0; r < cells.size() && r < personMonths.size(); ++r)
@@ -299,9 +353,8 @@ void storePersonMonths(TBillingSession& session, const Column& cells)
     for (std::size_t i = 0; i < wizard.size() && i < cells.size(); ++i) {
         if (!wizard[i])
             continue;
-        bool ok = false;
-        const int value = cells[i].trimmed().toInt(&ok);
-        wizard[i]->pocetMes = ok ? value : 0;
+        // An empty cell counts as 0; what is typed is a whole number.
+        wizard[i]->pocetMes = int(numfmt::parse(cells[i]).value_or(0.0));
     }
 }
 

@@ -51,6 +51,11 @@ bool hasLink(const Column& cells, Marker marker);
 // owner's first prescription item of that name and type (m2-UP, m2-CP,
 // heated or non-heated rooms).
 void fillAreas(TBillingSession& session, const QString& name, int typ, Column& cells);
+// The heating item of the owners' billings, where the owner's prescription
+// of the data year bills heating (UK) per m2-UP or m2-CP and the flat's
+// quantity is not entered (0, or -1): the flat's usable or floor area, with
+// two decimals. Linked flats keep their link. Returns the flats filled.
+int fillHeatingAreas(TBillingSession& session);
 // The person-months column copied over the item's column.
 void copyPersonMonths(const Column& personMonths, Column& cells);
 

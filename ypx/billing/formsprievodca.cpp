@@ -9,10 +9,12 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
+#include "printout/printframe.h"
+#include "printout/richedit.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formvyuctovanie.h"
-#include "ypx/billing/frhousetotals.h"
+#include "ypx/billing/frspotrebacelkom.h"
 #include "ypx/billing/frlastconst.h"
 #include "ypx/billing/frminulvyuct.h"
 #include "ypx/billing/frsppenale.h"
@@ -22,6 +24,7 @@
 #include "ypx/billing/previousyear.h"
 #include "mesgo/questioncancel.h"
 #include "ypx/calc/billingdata.h"
+#include "ypx/calc/listmaintenance.h"
 #include "ypx/billing/frostatne.h"
 #include "ypx/billing/frvypocet.h"
 #include "ypx/billing/frvyuctpoznamka.h"
@@ -32,13 +35,10 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QStackedWidget>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -97,7 +97,7 @@ TFormSprievodca::TFormSprievodca(TMainFormLink& main, QWidget* parent) : QDialog
     ostatne_ = new TFrOstatne(main, *lastConst_, pages_);
     vypocet_ = new TFrVypocet(pages_);
     poznamka_ = new TFrVyuctPoznamka(pages_);
-    houseTotals_ = new TFrHouseTotals(main, pages_);
+    houseTotals_ = new TFrSpotrebaCelkom(main, pages_);
     test_ = new TFrTestPr(pages_);
     minul_ = new TFrMinulVyuct(main.model(), pages_);
     penale_ = new TFrSpPenale(main.model(), pages_);
@@ -162,6 +162,13 @@ void TFormSprievodca::start(const TSprievodcaRezim& rezim)
     setWindowTitle(rezim.editacia() ? QStringLiteral("Editácia údajov do vyúčtovania")
                                     : QStringLiteral("Sprievodca tvorbou vyúčtovania"));
     session_ = std::make_unique<TBillingSession>(main_.model(), rezim);
+    stepsEntered_ = false;
+    // The house's floor areas as the flats in use give them today: an owner
+    // added, handed over or moved out since they were last counted, or a
+    // new day, changes them.
+    YpxModel& model = main_.model();
+    std::tie(model.ypx.plochaCP, model.ypx.plochaUP) = CountPlochaDomu(&model.NajomniciList, model.ypx.rok);
+    periodRepaired_ = session_->repairPeriod();
     lastConst_->setSession(session_.get());
     ostatne_->setSession(session_.get());
     houseTotals_->setSession(session_.get());
@@ -174,6 +181,7 @@ void TFormSprievodca::start(const TSprievodcaRezim& rezim)
     btPrint_->hide();
     ostatne_->SetFrameOstatne(1);
     ClearTabForm();
+    houseTotals_->showCurrency();
     start_->showStep(1);
     start_->hideInfo();
     lKrok_->hide();
@@ -196,6 +204,14 @@ void TFormSprievodca::TestPrTimer()
     testPending_ = false;
     if (!session_)
         return;
+    if (periodRepaired_) {
+        periodRepaired_ = false;
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Dátum obdobia vyúčtovania udáva nereálne údaje a pravdepodobne je poškodený. Obdobie "
+                                 "bolo upravené na 1.1. až 31.12.\r\n\r\nTento problém môže vzniknúť ak používate "
+                                 "zálohu vytvorenú po páde programu. Skontrolujte správnosť všetkých údajov."),
+                  mesgo::kNotice);
+    }
     dbgLog trace(kOwner, QStringLiteral("TestPredpisu"), "()");
     running_ = true;
     setFrame(kTest);
@@ -298,6 +314,9 @@ void TFormSprievodca::setStepCaption(int step)
 
 void TFormSprievodca::leaveStep1()
 {
+    if (!start_->confirmPeriod())
+        return;
+    stepsEntered_ = true;
     iKrok_ = 2;
     session_->datumOd = start_->od();
     session_->datumDo = start_->do_();
@@ -476,19 +495,15 @@ void TFormSprievodca::ClearForm()
     btPrint_->hide();
 }
 
+// "Zatvoriť": the working copy is dropped, so no billing under preparation
+// and no edit reaches the model.
 void TFormSprievodca::ButtonStornoClick()
-{
-    reject();
-}
-
-// "Zatvoriť", Esc and the close box alike: the working copy is dropped, so
-// no billing under preparation and no edit reaches the model.
-void TFormSprievodca::reject()
 {
     if (running_)
         return;
     dbgLog trace(kOwner, QStringLiteral("ButtonStornoClick"), "()");
     testPending_ = false;
+    periodRepaired_ = false;
     if (session_)
         session_->undoOutsideChanges();
     lastConst_->setSession(nullptr);
@@ -498,6 +513,22 @@ void TFormSprievodca::reject()
     session_.reset();
     ClearForm();
     QDialog::reject();
+}
+
+// Esc and the close box close the wizard as "Zatvoriť" does, but once the
+// steps after the first hold the administrator's entries they ask first.
+void TFormSprievodca::reject()
+{
+    if (running_)
+        return;
+    if (stepsEntered_ && session_ && !session_->committed()
+        && MyMessage(QStringLiteral("Otázka?"),
+                     QStringLiteral("Zatvoriť sprievodcu vyúčtovaním? Údaje zadané v krokoch 3 až 8 sa do vyúčtovania "
+                                    "nezapíšu."),
+                     mesgo::kQuestion)
+               != mesgo::kYes)
+        return;
+    ButtonStornoClick();
 }
 
 void TFormSprievodca::BtSaveLogClick()
@@ -521,13 +552,7 @@ void TFormSprievodca::BtSaveLogClick()
 
 void TFormSprievodca::BtPrintClick()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Chyby - výpočet vyúčtovania"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QTextDocument document;
-    document.setPlainText(QStringLiteral("Chyby - výpočet vyúčtovania\n\n")
-                          + (logTag_ == 2 ? test_->log() : vypocet_->log())->toPlainText());
-    document.print(&printer);
+    const bool test = logTag_ == 2;
+    PrintRichEdit(this, printframe::kPrint, *(test ? test_->log() : vypocet_->log())->document(),
+                  test ? QStringLiteral("Chyby - test predpisov") : QStringLiteral("Chyby - výpočet vyúčtovania"));
 }

@@ -3,7 +3,8 @@
 // pages lead from the period to the computed billings of every owner or of
 // one. The wizard works on a copy of the billings (TBillingSession); only
 // the run's end puts it into the model, and leaving it in any other way
-// (Zatvoriť, Esc, the close box) leaves the open data as it was.
+// (Zatvoriť, Esc, the close box) leaves the open data as it was; Esc and
+// the close box ask first once entries would be dropped.
 #include <QDialog>
 #include <memory>
 
@@ -11,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class TBillingSession;
-class TFrHouseTotals;
+class TFrSpotrebaCelkom;
 class TFrLastConst;
 class TFrMinulVyuct;
 class TFrSpPenale;
@@ -52,7 +53,7 @@ public:
     TFrOstatne* consumptionPage() const { return ostatne_; }
     TFrVypocet* computePage() const { return vypocet_; }
     TFrVyuctPoznamka* notePage() const { return poznamka_; }
-    TFrHouseTotals* houseTotalsPage() const { return houseTotals_; }
+    TFrSpotrebaCelkom* houseTotalsPage() const { return houseTotals_; }
     TFrMinulVyuct* previousYearPage() const { return minul_; }
     TFrSpPenale* feesPage() const { return penale_; }
     TFrTestPr* testPage() const { return test_; }
@@ -82,6 +83,11 @@ private:
     int logTag_ = 0;
     bool running_ = false;
     bool testPending_ = false;
+    // Step 1 was left at least once: the later steps hold entries.
+    bool stepsEntered_ = false;
+    // The edited billings' period was repaired when the wizard opened; the
+    // message waits until the window shows.
+    bool periodRepaired_ = false;
     QLabel* lKrok_ = nullptr;
     QLabel* lObdobie_ = nullptr;
     QStackedWidget* pages_ = nullptr;
@@ -95,7 +101,7 @@ private:
     TFrOstatne* ostatne_ = nullptr;
     TFrVypocet* vypocet_ = nullptr;
     TFrVyuctPoznamka* poznamka_ = nullptr;
-    TFrHouseTotals* houseTotals_ = nullptr;
+    TFrSpotrebaCelkom* houseTotals_ = nullptr;
     TFrMinulVyuct* minul_ = nullptr;
     TFrSpPenale* penale_ = nullptr;
     TFrTestPr* test_ = nullptr;

@@ -8,6 +8,9 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
+#include "common/ui/elidedlabel.h"
+#include "folo/tfolo.h"
+#include "mesgo/placement.h"
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 #include "printout/billingstatement.h"
@@ -21,6 +24,8 @@
 #include "ypx/billing/vyuctgriddelegate.h"
 #include "ypx/billing/wizardmode.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -68,7 +73,13 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* namePanel = new QGridLayout;
-    QLabel* meno = boldLabel(QString(), this, 16);
+    // However long the owner's name, it never widens the window: it is
+    // shortened with "…" and its tool tip holds it whole.
+    auto* meno = new TElidedLabel(this);
+    QFont big = meno->font();
+    big.setBold(true);
+    big.setPixelSize(16);
+    meno->setFont(big);
     meno->setObjectName(QStringLiteral("LMeno"));
     meno->setTextFormat(Qt::PlainText);
     namePanel->addWidget(meno, 0, 0, 1, 4);
@@ -198,14 +209,18 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
     poznamka_->installEventFilter(this);
     if (QScreen* screen = this->screen())
         resize(760, int(screen->availableGeometry().height() * 0.875));
-    // The statement print-out of the flat shown.
+    // The statement print-out of the flat shown, with the print dialog's
+    // choices: the meter readings and the date stamp.
     setTlac(
         [this](int mode, int ownerIndex, double k) {
-            const TStatementData data{main_.model(), main_.model().pata.get(), NPrintSetup{}};
+            const TPrintChoices choices = printChoices();
+            if (choices.dateMode && main_.model().pata)
+                main_.model().pata->dateMode = *choices.dateMode;
+            const TStatementData data{main_.model(), main_.model().pata.get(), choices.setup};
             PrintVyuct(main_.mainWindow(), mode, ownerIndex, ownerIndex + 1, k, data, main_.saveStatus());
         },
         [this](int ownerIndex, double k) {
-            const TStatementData data{main_.model(), main_.model().pata.get(), NPrintSetup{}};
+            const TStatementData data{main_.model(), main_.model().pata.get(), printChoices().setup};
             return PocetPageVyuct(1, ownerIndex, k, data);
         });
     ShowView(1);
@@ -245,10 +260,27 @@ QString TFormVyuctovanie::amount(double value) const
     return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QLatin1Char(' ') + main_.model().ypx.getMenaText();
 }
 
+TFormVyuctovanie::TPrintChoices TFormVyuctovanie::printChoices() const
+{
+    // The print dialog's defaults where it does not exist: the readings
+    // printed, the stamp left as the footer has it.
+    TPrintChoices choices;
+    choices.setup.meterReadings = true;
+    if (QWidget* dialog = main_.programWindow(QStringLiteral("PrintSetup"))) {
+        if (auto* readings = dialog->findChild<QCheckBox*>(QStringLiteral("cbSPVodaStav")))
+            choices.setup.meterReadings = readings->isChecked();
+        if (auto* stamp = dialog->findChild<QComboBox*>(QStringLiteral("prntDateMode")))
+            choices.dateMode = std::max(0, stamp->currentIndex());
+    }
+    return choices;
+}
+
 void TFormVyuctovanie::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+    // The window fits the screen it opens on, over the window that opened it.
+    mesgo::centreOver(this, parentWidget());
 }
 
 void TFormVyuctovanie::ShowView(int view)

@@ -5,8 +5,11 @@
 // through the flats and edits the note, and prints or previews the flat's
 // billing statement.
 #include <QDialog>
+#include "printout/options.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -48,6 +51,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the print dialog ("Možnosti tlače") chose for the statement.
+    struct TPrintChoices {
+        NPrintSetup setup;
+        // The footer's date stamp; none without the dialog.
+        std::optional<int> dateMode;
+    };
+    TPrintChoices printChoices() const;
     QLabel* label(const QString& name) const;
     QString amount(double value) const;
     void showEmpty();

@@ -3,7 +3,9 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/platform/wincolor.h"
+#include "common/text/numfmt.h"
 #include "ypx/billing/billingsession.h"
+#include "ypx/billing/numbercelldelegate.h"
 #include "ypx/billing/ownergrid.h"
 
 #include <QEvent>
@@ -99,6 +101,13 @@ TFrLastConst::TFrLastConst(const YpxModel& model, QWidget* parent) : QWidget(par
     tabHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabHelp_->setFixedHeight(5 * 20 + tabHelp_->horizontalHeader()->sizeHint().height() + 4);
     tabHelp_->installEventFilter(new EnterFilter([this]() { sumCalculator(); }, tabHelp_));
+    // A row with an empty cell adds nothing; no one has a part of a person
+    // or of a month.
+    auto* helpCells = new TNumberCellDelegate(tabHelp_);
+    helpCells->setNumberColumn(0, {QStringLiteral("Osoby"), wholeCell(3), {}});
+    helpCells->setNumberColumn(1, {QStringLiteral("Mesiace"),
+                                   wholeCell(2, {}, 12.0), {}});
+    tabHelp_->setItemDelegate(helpCells);
     helper->addWidget(tabHelp_);
     auto* sum = new QHBoxLayout;
     sum->addWidget(new QLabel(QStringLiteral("Suma [osm]:"), this));
@@ -177,7 +186,7 @@ void TFrLastConst::sumCalculator()
         QTableWidgetItem* months = tabHelp_->item(r, 1);
         if (!persons || !months || persons->text().isEmpty() || months->text().isEmpty())
             continue;
-        sum += persons->text().trimmed().toInt() * months->text().trimmed().toInt();
+        sum += int(numfmt::parse(persons->text()).value_or(0.0)) * int(numfmt::parse(months->text()).value_or(0.0));
     }
     lSumaOsm_->setText(QString::number(sum));
 }
@@ -187,9 +196,8 @@ void TFrLastConst::use()
     const int row = tabNaj_->currentRow();
     if (row < 0)
         return;
-    bool ok = false;
-    const int value = lSumaOsm_->text().toInt(&ok);
-    tabNaj_->setValue(row, QString::number(ok ? value : 0));
+    // The calculator's sum is a whole number; none yet puts 0.
+    tabNaj_->setValue(row, QString::number(int(numfmt::parse(lSumaOsm_->text()).value_or(0.0))));
 }
 
 void TFrLastConst::defaults()

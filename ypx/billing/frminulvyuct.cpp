@@ -1,6 +1,7 @@
 #include "ypx/billing/frminulvyuct.h"
 
 #include "common/text/numfmt.h"
+#include "ypx/billing/numbercelldelegate.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/previousyear.h"
 
@@ -17,6 +18,11 @@ TFrMinulVyuct::TFrMinulVyuct(const YpxModel& model, QWidget* parent) : QWidget(p
     tabNaj_->setCaptions({QStringLiteral("Byt"), QStringLiteral("ID číslo"), QStringLiteral("Meno"),
                                         QStringLiteral("Vyúčtovanie"), QStringLiteral("Vyrovnanie"),
                                         QStringLiteral("Rozdiel")});
+    // A result is an overpayment or an arrear, a settlement a payment or a
+    // refund; an empty cell counts as 0.
+    const numinput::Limits amount = decimalCell(2, true);
+    tabNaj_->setNumberColumn(3, {QStringLiteral("Vyúčtovanie"), amount, {}});
+    tabNaj_->setNumberColumn(4, {QStringLiteral("Vyrovnanie"), amount, {}});
     layout->addWidget(tabNaj_, 0, 0);
     popup_ = new QMenu(this);
     QAction* update = popup_->addAction(QStringLiteral("Aktualizovať podľa tabuľky platieb"));

@@ -1,5 +1,6 @@
 #include "ypx/billing/frsppenale.h"
 
+#include "ypx/billing/numbercelldelegate.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/previousyear.h"
 
@@ -12,6 +13,8 @@ TFrSpPenale::TFrSpPenale(const YpxModel& model, QWidget* parent) : QWidget(paren
     tabNaj_ = new TOwnerAmountGrid(model, 5, 3, this);
     tabNaj_->setCaptions({QStringLiteral("Byt"), QStringLiteral("ID číslo"), QStringLiteral("Meno"),
                                         QStringLiteral("Vypočítaná suma"), QStringLiteral("Použitá suma")});
+    // An empty cell leaves the billing's fees as they are.
+    tabNaj_->setNumberColumn(4, {QStringLiteral("Použitá suma"), decimalCell(2, false), {}});
     layout->addWidget(tabNaj_, 0, 0);
 }
 

@@ -2,9 +2,10 @@
 
 #include "common/platform/wincolor.h"
 #include "common/time/tdatetime.h"
+#include "mesgo/datefield.h"
+#include "mesgo/mesgo.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,15 +69,20 @@ TFrVyuctStart::TFrVyuctStart(QWidget* parent) : QWidget(parent)
             auto* period = new QGridLayout;
             label3_ = plainLabel(QStringLiteral("Od:"), QStringLiteral("Label3"), this);
             label4_ = plainLabel(QStringLiteral("Do:"), QStringLiteral("Label4"), this);
-            dateOd_ = new QDateEdit(this);
+            dateOd_ = new mesgo::TDateField(this);
             dateOd_->setObjectName(QStringLiteral("DateOd"));
-            dateDo_ = new QDateEdit(this);
+            dateDo_ = new mesgo::TDateField(this);
             dateDo_->setObjectName(QStringLiteral("DateDo"));
-            for (QDateEdit* e : {dateOd_, dateDo_}) {
-                e->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+            for (mesgo::TDateField* e : {dateOd_, dateDo_})
                 e->setMinimumWidth(110);
-                connect(e, &QDateEdit::editingFinished, this, [this]() { DateChange(); });
-            }
+            connect(dateOd_, &mesgo::TDateField::valueChanged, this, [this](double date) {
+                od_ = date;
+                DateChange();
+            });
+            connect(dateDo_, &mesgo::TDateField::valueChanged, this, [this](double date) {
+                do__ = date;
+                DateChange();
+            });
             period->addWidget(label3_, 0, 0);
             period->addWidget(dateOd_, 0, 1);
             period->addWidget(label4_, 0, 2);
@@ -124,41 +130,75 @@ void TFrVyuctStart::showStep(int step)
 void TFrVyuctStart::setDataYear(int year)
 {
     year_ = year;
+    // A day and month typed alone fall in the data year.
+    dateOd_->setDefaultYear(year);
+    dateDo_->setDefaultYear(year);
 }
 
 void TFrVyuctStart::setPeriod(double od, double do_)
 {
-    dateOd_->setDate(tdate::toQDate(od));
-    dateDo_->setDate(tdate::toQDate(do_));
+    changing_ = true;
+    dateOd_->setValue(od);
+    dateDo_->setValue(do_);
+    changing_ = false;
+    od_ = od;
+    do__ = do_;
     DateChange();
 }
 
-double TFrVyuctStart::od() const { return tdate::fromQDate(dateOd_->date()); }
-double TFrVyuctStart::do_() const { return tdate::fromQDate(dateDo_->date()); }
+double TFrVyuctStart::od() const { return od_; }
+double TFrVyuctStart::do_() const { return do__; }
 
 QString TFrVyuctStart::periodText() const
 {
     return tdate::format(od()) + QStringLiteral(" - ") + tdate::format(do_());
 }
 
+bool TFrVyuctStart::confirmPeriod()
+{
+    if (!dateOd_->confirm() || !dateDo_->confirm())
+        return false;
+    if (od_ < 0.0 || do__ < 0.0) {
+        mesgo::TDateField* empty = od_ < 0.0 ? dateOd_ : dateDo_;
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Obdobie vyúčtovania nie je zadané. Zadajte dátum „Od:“ aj „Do:“."), mesgo::kNotice);
+        empty->setFocus();
+        return false;
+    }
+    return true;
+}
+
 // A date of another year moves into the data year (29 February of a year
 // without it becomes 28 February); the end never stands before the start.
 void TFrVyuctStart::DateChange()
 {
-    for (QDateEdit* e : {dateOd_, dateDo_}) {
-        const QDate date = e->date();
-        if (date.year() != year_) {
-            QDate moved(year_, date.month(), date.day());
+    if (changing_)
+        return;
+    changing_ = true;
+    double dates[2] = {od_, do__};
+    for (double& date : dates) {
+        if (date < 0.0)
+            continue;
+        const QDate day = tdate::toQDate(date);
+        if (day.year() != year_) {
+            QDate moved(year_, day.month(), day.day());
             if (!moved.isValid())
-                moved = QDate(year_, date.month(), 28);
-            e->setDate(moved);
+                moved = QDate(year_, day.month(), 28);
+            date = tdate::fromQDate(moved);
         }
     }
-    if (dateDo_->date() < dateOd_->date()) {
-        const QDate from = dateOd_->date();
-        dateOd_->setDate(dateDo_->date());
-        dateDo_->setDate(from);
+    if (dates[0] >= 0.0 && dates[1] >= 0.0 && dates[1] < dates[0])
+        std::swap(dates[0], dates[1]);
+    od_ = dates[0];
+    do__ = dates[1];
+    // Only a field whose day changes is written, so a refused text stays
+    // in its field for the administrator to mend.
+    for (auto [field, date] : {std::pair{dateOd_, od_}, std::pair{dateDo_, do__}}) {
+        const std::optional<double> shown = field->value();
+        if (shown && (!tdate::sameDay(*shown, date) || (*shown < 0) != (date < 0)))
+            field->setValue(date);
     }
+    changing_ = false;
     Q_EMIT periodChanged();
 }
 

@@ -4,11 +4,13 @@
 #include <QWidget>
 
 class QButtonGroup;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QTextEdit;
 class QVBoxLayout;
+namespace mesgo {
+class TDateField;
+}
 
 class TFrVyuctStart : public QWidget {
     Q_OBJECT
@@ -21,8 +23,13 @@ public:
     // Any date is moved into the data year; the end never before the start.
     void setDataYear(int year);
     void setPeriod(double od, double do_);
+    // The period as last taken (tdate::kNoDate for an emptied field).
     double od() const;
     double do_() const;
+    // Reads what is typed in "Od" and "Do" as the step is left: a text that
+    // is no date is refused by its field, an empty field with a message;
+    // true when both hold a date.
+    bool confirmPeriod();
     QString periodText() const;
     void setTypes(const QStringList& types);
     // The chosen entry; -1 none.
@@ -40,8 +47,11 @@ private:
     QLabel* steps_[8] = {};
     QLabel* label3_ = nullptr;
     QLabel* label4_ = nullptr;
-    QDateEdit* dateOd_ = nullptr;
-    QDateEdit* dateDo_ = nullptr;
+    mesgo::TDateField* dateOd_ = nullptr;
+    mesgo::TDateField* dateDo_ = nullptr;
+    double od_ = -1.0;
+    double do__ = -1.0;
+    bool changing_ = false;
     QGroupBox* typ_ = nullptr;
     QVBoxLayout* typLayout_ = nullptr;
     QButtonGroup* typButtons_ = nullptr;

@@ -6,11 +6,14 @@
 // locale's number form.
 #include "common/model/modellists.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QLocale;
+class TOwnerIdIndex;
 
 namespace heatcost {
 
@@ -27,12 +30,17 @@ struct Amount {
 
 struct Import {
     bool opened = false;
-    // In file order; a flat named twice appears twice (the last one counts).
+    // Stopped before the end: nothing of the file is to be placed.
+    bool cancelled = false;
+    // One for each owner named, in the order they are first named, with the
+    // amount of the owner's last record: a flat named twice gets the last.
     std::vector<Amount> amounts;
     // Records whose ID matches no owner (the first line not counted).
     int unplaced = 0;
-    // Lines whose field count differs from the first line's: skipped.
+    // Lines whose field count differs from the first line's: skipped. The
+    // first kMaxListedLines of them by number, and how many there were.
     std::vector<int> badLines;
+    int badLineCount = 0;
     // The status line of the import dialog.
     QString status;
 };
@@ -41,14 +49,30 @@ constexpr int kMaxColumns = 100;
 constexpr int kMaxFieldLength = 255;
 // A larger file is no heating-cost file of one house.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+// The skipped lines the status names; the others are only counted, so that
+// a file of another width gives a short status, not one of every line.
+constexpr int kMaxListedLines = 10;
+
+// Told how far the import is, in bytes of the file; answers false to stop
+// it. Called now and then, from the thread the import runs on.
+using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+// The file's bytes, or false when it cannot be read or is too large.
+bool readFile(const QString& fileName, QByteArray& bytes);
 
 Columns readColumns(const QString& fileName);
+Columns columnsOf(const QByteArray& bytes);
+
 // `idColumn` and `amountColumn` count from 1; `columns` is the first line's
-// field count.
+// field count. One pass over the lines; each ID is looked up in `owners`.
+Import importAmounts(const QByteArray& bytes, int columns, int idColumn, int amountColumn,
+                     const TOwnerIdIndex& owners, const QLocale& locale, const Progress& progress = {});
+// The same for a file (the status tells when it cannot be read).
 Import importAmounts(const QString& fileName, int columns, int idColumn, int amountColumn, const NajomnikList& owners,
                      const QLocale& locale);
 
 // The texts of the status line.
 QString cannotOpenText(const QString& fileName);
+QString cancelledText();
 
 } // namespace heatcost

@@ -117,6 +117,11 @@ int houseUnitOfBasicRow(const TMeracVyuct& r)
 
 int marker(double quantity) { return int(std::trunc(quantity)); }
 
+// A flat's quantity below 0 is no quantity but a marker: -1 not entered, or
+// a link to the flat's metered consumption (-30, -40, -45, -50). Added up
+// they would give the house a negative consumption.
+bool isQuantity(double quantity) { return quantity >= 0.0; }
+
 // The house's water totals, worked out once per calculation and only when
 // a flat without meter rows needs them.
 class HouseWater {
@@ -212,12 +217,12 @@ void accumulate(PolozkaPredpisu& row, bool& houseWaterTaken, const PolozkaPredpi
         } else if (m == -30 || m == -40 || q != 0.0 || handled) {
             row.zaloha += q;
             row.datum = q != 0.0 ? c / q : 0.0;
-        } else {
+        } else if (isQuantity(item.zaloha)) {
             row.zaloha += item.zaloha;
             if (item.zaloha != 0.0 && item.naklady / item.zaloha != 0.0)
                 row.datum = item.naklady / item.zaloha;
         }
-    } else {
+    } else if (isQuantity(item.zaloha)) {
         row.zaloha += item.zaloha;
     }
     if (!handled) {

@@ -45,9 +45,9 @@ TImpCSV::TImpCSV(const NajomnikList& owners, QWidget* parent) : QDialog(parent),
     fText_->setObjectName(QStringLiteral("fText"));
     fText_->setMaxLength(1024);
     layout->addWidget(fText_, 2, 0, 1, 2);
-    auto* browse = new QPushButton(QStringLiteral("Prehľadávať"), this);
-    browse->setObjectName(QStringLiteral("Button1"));
-    layout->addWidget(browse, 2, 2);
+    browse_ = new QPushButton(QStringLiteral("Prehľadávať"), this);
+    browse_->setObjectName(QStringLiteral("Button1"));
+    layout->addWidget(browse_, 2, 2);
     layout->addWidget(label(QStringLiteral("Identifikácia obyvateľa (ID v tvare 000000-000)"), QStringLiteral("Label4"),
                             this),
                       3, 0);
@@ -78,7 +78,7 @@ TImpCSV::TImpCSV(const NajomnikList& owners, QWidget* parent) : QDialog(parent),
     layout->addLayout(buttons, 6, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     setMinimumWidth(472);
-    connect(browse, &QPushButton::clicked, this, &TImpCSV::Button1Click);
+    connect(browse_, &QPushButton::clicked, this, &TImpCSV::Button1Click);
     connect(btOk_, &QPushButton::clicked, this, &TImpCSV::BtOkClick);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -135,20 +135,46 @@ void TImpCSV::readColumns(const QString& fileName)
 
 void TImpCSV::BtOkClick()
 {
+    if (run_.running())
+        return;
     const int idColumn = cbId_->currentIndex() + 1;
     const int amountColumn = cbSuma_->currentIndex() + 1;
     if (idColumn == amountColumn || idColumn < 1 || amountColumn < 1) {
         label2_->setText(QStringLiteral("Chybne vybraté stĺpce"));
         return;
     }
-    btOk_->setEnabled(false);
+    setImporting(true);
     label2_->setText(QStringLiteral("Preberám hodnoty, počkajte prosím ..."));
-    const heatcost::Import in =
-        heatcost::importAmounts(fText_->text(), columns_, idColumn, amountColumn, owners_, QLocale());
-    if (cells_)
+    // The owners are looked up in an index made here, once per import; the
+    // import itself runs off the window thread.
+    const heatcost::Import in = run_.run(
+        {fText_->text(), columns_, idColumn, amountColumn, TOwnerIdIndex(owners_), QLocale()});
+    if (cells_ && !in.cancelled)
         for (const heatcost::Amount& amount : in.amounts)
             if (amount.owner < int(cells_->size()))
                 (*cells_)[std::size_t(amount.owner)] = spotreba::cellText(amount.value);
-    btOk_->setEnabled(true);
+    setImporting(false);
     label2_->setText(in.status);
+    if (closeAfterImport_) {
+        closeAfterImport_ = false;
+        QDialog::reject();
+    }
+}
+
+void TImpCSV::setImporting(bool importing)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{btOk_, browse_, fText_, cbId_, cbSuma_,
+                                                      findChild<QLabel*>(QStringLiteral("Label4")),
+                                                      findChild<QLabel*>(QStringLiteral("Label5"))})
+        w->setEnabled(!importing);
+}
+
+void TImpCSV::reject()
+{
+    if (run_.running()) {
+        run_.cancel();
+        closeAfterImport_ = true;
+        return;
+    }
+    QDialog::reject();
 }

@@ -3,6 +3,7 @@
 // into the value column of the consumption step.
 #include "common/model/modellists.h"
 #include "ypx/billing/consumptionstep.h"
+#include "ypx/billing/heatcostrun.h"
 
 #include <QDialog>
 
@@ -25,11 +26,20 @@ public:
     void Button1Click();
     void BtOkClick();
 
+    // The import's run (tests set how soon it shows its progress).
+    THeatCostRun& importRun() { return run_; }
+
+public:
+    // While an import runs, closing stops it first; the dialog closes once
+    // the import has ended.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void readColumns(const QString& fileName);
+    void setImporting(bool importing);
 
     const NajomnikList& owners_;
     spotreba::Column* cells_ = nullptr;
@@ -39,4 +49,7 @@ private:
     QComboBox* cbSuma_ = nullptr;
     QLabel* label2_ = nullptr;
     QPushButton* btOk_ = nullptr;
+    QPushButton* browse_ = nullptr;
+    THeatCostRun run_{this};
+    bool closeAfterImport_ = false;
 };

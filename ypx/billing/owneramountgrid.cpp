@@ -7,10 +7,10 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/ownerdraw.h"
+#include "ypx/billing/numbercelldelegate.h"
 
 #include <QHeaderView>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -26,10 +26,10 @@ bool livesThereToday(const Najomnik& owner)
            && (owner.odhlasenyK <= 0.0 || tdate::wholeDay(owner.odhlasenyK) > today);
 }
 
-class AmountDelegate : public QStyledItemDelegate {
+class AmountDelegate : public TNumberCellDelegate {
 public:
     AmountDelegate(const YpxModel& model, int readOnly, QObject* parent)
-        : QStyledItemDelegate(parent), model_(model), readOnly_(readOnly)
+        : TNumberCellDelegate(parent), model_(model), readOnly_(readOnly)
     {
     }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -100,6 +100,11 @@ TOwnerAmountGrid::TOwnerAmountGrid(const YpxModel& model, int columns, int readO
     horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     for (int col = 3; col < columns; ++col)
         setColumnWidth(col, std::max(95, fontMetrics().horizontalAdvance(QStringLiteral("-00 000,00 Sk")) + 12));
+}
+
+void TOwnerAmountGrid::setNumberColumn(int column, const TCellNumber& number)
+{
+    static_cast<TNumberCellDelegate*>(itemDelegate())->setNumberColumn(column, number);
 }
 
 void TOwnerAmountGrid::setCaptions(const QStringList& captions)

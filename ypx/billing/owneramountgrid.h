@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 class YpxModel;
+struct TCellNumber;
 
 class TOwnerAmountGrid : public QTableWidget {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
     // The captions over the columns (names left, amounts right), each
     // amount column wide enough for its caption.
     void setCaptions(const QStringList& captions);
+    // What an amount column takes when typed into.
+    void setNumberColumn(int column, const TCellNumber& number);
     // One row per owner; the amount cells empty.
     void fillOwners();
     QString cell(int row, int column) const;

@@ -25,8 +25,24 @@ bool livesThereToday(const Najomnik& owner)
 } // namespace
 
 TOwnerGridDelegate::TOwnerGridDelegate(const YpxModel& model, Kind kind, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model), kind_(kind)
+    : TNumberCellDelegate(parent), model_(model), kind_(kind)
 {
+    // An empty cell stores 0, as the pages have always read one.
+    switch (kind) {
+    case PersonMonths:
+        setNumberColumn(2, {QStringLiteral("Osobomesiace"), wholeCell(5), {}});
+        break;
+    case Consumption:
+        // A flat is linked to a consumption table by its marker, typed or
+        // set by the page's commands; any other negative number is none.
+        setNumberColumn(2, {QStringLiteral("Spotreba"), decimalCell(3, false),
+                            {QStringLiteral("-30"), QStringLiteral("-40"), QStringLiteral("-50")}});
+        break;
+    case Amount:
+        // An extraordinary item may credit a flat.
+        setNumberColumn(2, {QStringLiteral("Hodnota"), decimalCell(2, true), {}});
+        break;
+    }
 }
 
 QString TOwnerGridDelegate::valueText(const QString& cell) const

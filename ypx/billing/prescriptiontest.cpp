@@ -10,6 +10,7 @@
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 #include "ypx/billing/billingsession.h"
+#include "ypx/billing/consumptionstep.h"
 #include "ypx/calc/billingadjust.h"
 #include "ypx/calc/itemqueries.h"
 #include "ypx/calc/predpisfilter.h"
@@ -261,6 +262,9 @@ TTestPrVysledok TestPredpisu(TBillingSession& session, const TTestPrVolby& volby
     line(QStringLiteral("-- Hotovo"));
 
     line(QStringLiteral("Aktualizácia tabuľky spotrieb ...."));
+    // Only the billings there are: a new billing's records are made when
+    // step 1 is left, and its heating areas are filled then.
+    spotreba::fillHeatingAreas(session);
     line(QStringLiteral("-- Hotovo"));
 
     line(QStringLiteral("Aktualizácia osobomesiacov domu ...."));

@@ -1,5 +1,6 @@
 #include "ypx/billing/statdomu.h"
 
+#include "mesgo/datefield.h"
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/platform/fonts.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -119,14 +120,15 @@ TStatDomu::TStatDomu(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     dateSelect_->setObjectName(QStringLiteral("DateSelect"));
     dateSelect_->setMinimumWidth(150);
     choiceRow->addWidget(dateSelect_);
-    datumOd_ = new QDateEdit(choice);
+    datumOd_ = new mesgo::TDateField(choice);
     datumOd_->setObjectName(QStringLiteral("DatumOd"));
     labelDo_ = label(choice, QStringLiteral("Do"));
-    datumDo_ = new QDateEdit(choice);
+    datumDo_ = new mesgo::TDateField(choice);
     datumDo_->setObjectName(QStringLiteral("DatumDo"));
-    for (QDateEdit* picker : {datumOd_, datumDo_}) {
-        picker->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-        picker->setMinimumWidth(100);
+    // Wide enough for a date, not for the box's whole width.
+    for (mesgo::TDateField* picker : {datumOd_, datumDo_}) {
+        picker->setFixedWidth(std::max(100, picker->fontMetrics().horizontalAdvance(QStringLiteral("30.12.2010")) + 16));
+        picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     choiceRow->addWidget(datumOd_);
     choiceRow->addWidget(labelDo_);
@@ -290,6 +292,9 @@ TStatDomu::TStatDomu(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     bottomRow->addStretch();
     auto* storno = new QPushButton(QStringLiteral("Zatvoriť"), bottom);
     storno->setObjectName(QStringLiteral("ButtonStorno"));
+    // Enter in a date field confirms the date; it neither prints nor closes.
+    for (QPushButton* button : {btPrint_, storno})
+        button->setAutoDefault(false);
     bottomRow->addWidget(storno);
     root->addWidget(bottom);
     showBusy(false);
@@ -305,8 +310,8 @@ TStatDomu::TStatDomu(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
         if (index >= 0)
             DateSelectChange();
     });
-    connect(datumOd_, &QDateEdit::dateChanged, this, &TStatDomu::DatumOdChange);
-    connect(datumDo_, &QDateEdit::dateChanged, this, &TStatDomu::DatumDoChange);
+    connect(datumOd_, &mesgo::TDateField::valueChanged, this, &TStatDomu::DatumOdChange);
+    connect(datumDo_, &mesgo::TDateField::valueChanged, this, &TStatDomu::DatumDoChange);
     connect(startVypocet_, &QTimer::timeout, this, &TStatDomu::StartVypocetTimer);
     connect(delPos_, &QTimer::timeout, this, &TStatDomu::DelPosTimer);
     connect(grid_, &QTableWidget::currentCellChanged, this, &TStatDomu::currentCellChanged);
@@ -355,14 +360,28 @@ void TStatDomu::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-void TStatDomu::snapToDataYear(QDateEdit* picker)
+void TStatDomu::snapToDataYear(mesgo::TDateField* picker)
 {
-    const QDate d = picker->date();
+    // A day and month typed alone fall in the data year.
+    picker->setDefaultYear(model_.ypx.rok);
+    const std::optional<double> date = picker->value();
+    if (!date || *date < 0.0)
+        return;
+    const QDate d = tdate::toQDate(*date);
     if (d.year() == model_.ypx.rok)
         return;
     const QDate moved(model_.ypx.rok, d.month(), d.day());
     // 29 February of a year without it stays on the 28th.
-    picker->setDate(moved.isValid() ? moved : QDate(model_.ypx.rok, d.month(), 28));
+    picker->setValue(tdate::fromQDate(moved.isValid() ? moved : QDate(model_.ypx.rok, d.month(), 28)));
+}
+
+std::optional<std::pair<double, double>> TStatDomu::period() const
+{
+    const std::optional<double> from = datumOd_->value();
+    const std::optional<double> to = datumDo_->value();
+    if (!from || !to || *from < 0.0 || *to < 0.0)
+        return std::nullopt;
+    return std::pair{*from, *to};
 }
 
 void TStatDomu::clearGrid()
@@ -378,6 +397,11 @@ void TStatDomu::FormShow()
     const TYpx& ypx = model_.ypx;
     {
         const QSignalBlocker od(datumOd_), to(datumDo_);
+        // The first showing offers the whole data year.
+        if (!datumOd_->value() || *datumOd_->value() < 0.0)
+            datumOd_->setValue(tdate::encode(ypx.rok, 1, 1));
+        if (!datumDo_->value() || *datumDo_->value() < 0.0)
+            datumDo_->setValue(tdate::encode(ypx.rok, 12, 31));
         snapToDataYear(datumOd_);
         snapToDataYear(datumDo_);
     }
@@ -544,26 +568,32 @@ void TStatDomu::StartVypocetTimer()
         snapToDataYear(datumOd_);
         snapToDataYear(datumDo_);
     }
-    bool changed = false;
-    const QDate from = datumOd_->date();
-    const QDate to = datumDo_->date();
-    if (from.month() != monthOd_) {
-        monthOd_ = from.month();
-        changed = true;
-    }
-    if (to.month() != monthDo_) {
-        monthDo_ = to.month();
-        changed = true;
-    }
-    if (from.year() == to.year() && changed && !model_.PredpisyList.isEmpty()) {
-        const double total = CalcSumarZaloh(tdate::fromQDate(from), tdate::fromQDate(to), model_, work_,
-                                            [this](int step) { stavVyp_->setValue(stavVyp_->value() + step); });
-        lNedoplatky_->setText(money(total, QStringLiteral("#,###,###,##0.00"), model_.ypx));
-        sumy_.suma2 = total;
-        fillGrid(false, 0.0);
-        delPos_->start();
-        if (grid_->rowCount() > 1)
-            btPrint_->setEnabled(true);
+    // A field that holds no date (emptied, or a text it refused) computes
+    // nothing: the last result stays.
+    const std::optional<std::pair<double, double>> days = period();
+    if (days) {
+        bool changed = false;
+        const QDate from = tdate::toQDate(days->first);
+        const QDate to = tdate::toQDate(days->second);
+        if (from.month() != monthOd_) {
+            monthOd_ = from.month();
+            changed = true;
+        }
+        if (to.month() != monthDo_) {
+            monthDo_ = to.month();
+            changed = true;
+        }
+        if (from.year() == to.year() && changed && !model_.PredpisyList.isEmpty()) {
+            const double total = CalcSumarZaloh(days->first, days->second, model_, work_,
+                                                [this](int step) { stavVyp_->setValue(stavVyp_->value() + step); });
+            lNedoplatky_->setText(money(total, QStringLiteral("#,###,###,##0.00"), model_.ypx));
+            sumy_.suma2 = total;
+            computedPeriod_ = tdate::format(days->first) + QStringLiteral(" - ") + tdate::format(days->second);
+            fillGrid(false, 0.0);
+            delPos_->start();
+            if (grid_->rowCount() > 1)
+                btPrint_->setEnabled(true);
+        }
     }
     stavVyp_->setValue(100);
     showBusy(false);
@@ -622,9 +652,8 @@ void TStatDomu::BtPrintClick()
         PrintVyuctDom(dateSelect_->currentText(), &work_, ypx, &model_.NajomniciList, &model_.VyuctovaniaList, sumy_,
                       this);
     } else {
-        const QString period = tdate::format(tdate::fromQDate(datumOd_->date())) + QStringLiteral(" - ")
-                               + tdate::format(tdate::fromQDate(datumDo_->date()));
-        PrintSumarZaloh(period, &work_, ypx, &model_.NajomniciList, sumy_, this);
+        // The period the rows were computed for, whatever is typed since.
+        PrintSumarZaloh(computedPeriod_, &work_, ypx, &model_.NajomniciList, sumy_, this);
     }
 }
 

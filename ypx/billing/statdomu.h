@@ -8,10 +8,11 @@
 #include "printout/options.h"
 
 #include <QDialog>
+#include <optional>
+#include <utility>
 
 class DbgLoger;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -22,6 +23,9 @@ class TMainFormLink;
 class TOwnerDraw;
 class TShape;
 class YpxModel;
+namespace mesgo {
+class TDateField;
+}
 
 class TStatDomu : public QDialog {
     Q_OBJECT
@@ -57,7 +61,9 @@ private:
     void FormShow();
     void clearGrid();
     void fillGrid(bool billing, double date);
-    void snapToDataYear(QDateEdit* picker);
+    void snapToDataYear(mesgo::TDateField* picker);
+    // The period typed: both days, or nothing while a field holds none.
+    std::optional<std::pair<double, double>> period() const;
     void showBusy(bool shown);
     void placeHeaders();
     void currentCellChanged(int row, int column, int previousRow, int previousColumn);
@@ -66,6 +72,8 @@ private:
     YpxModel& model_;
     TPredpis work_;
     TSumy sumy_;
+    // The period of the advances computed last, which "Tlačiť" prints.
+    QString computedPeriod_;
     int monthOd_ = 0;
     int monthDo_ = 0;
     int lastTop_ = 0;
@@ -80,9 +88,9 @@ private:
     QLabel* lUP_ = nullptr;
     QLabel* lCP_ = nullptr;
     QComboBox* dateSelect_ = nullptr;
-    QDateEdit* datumOd_ = nullptr;
+    mesgo::TDateField* datumOd_ = nullptr;
     QLabel* labelDo_ = nullptr;
-    QDateEdit* datumDo_ = nullptr;
+    mesgo::TDateField* datumDo_ = nullptr;
     QWidget* headers_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QWidget* panel2_ = nullptr;

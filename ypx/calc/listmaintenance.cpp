@@ -1,5 +1,7 @@
 #include "ypx/calc/listmaintenance.h"
 
+#include "ypx/calc/owneridindex.h"
+
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
@@ -118,11 +120,8 @@ int getNajIndexByID(const QString& idText, const NajomnikList* owners)
     if (!owners)
         return -1;
     for (int i = 0; i < owners->Count(); ++i) {
-        const Najomnik& owner = *owners->Items(i);
-        const QString id = QStringLiteral("%1").arg(owner.id, 6, 10, QLatin1Char('0'));
-        const QString padded = id + QLatin1Char('-') + QStringLiteral("%1").arg(owner.idPor, 3, 10, QLatin1Char('0'));
-        const QString plain = id + QLatin1Char('-') + QString::number(owner.idPor);
-        if (idText == padded || idText == plain)
+        const std::array<QString, 2> texts = ownerIdTexts(*owners->Items(i));
+        if (idText == texts[0] || idText == texts[1])
             return i;
     }
     return -1;

@@ -332,13 +332,16 @@ void TImportPenvo::ClearPayment()
     hideProgress();
 }
 
-void TImportPenvo::badFile(int result)
+void TImportPenvo::badFile(int result, const QString& damage)
 {
+    // The record the reader refused follows the general words, so that the
+    // administrator can find it in the file.
     if (result == statement::kBadFormat)
         MyMessage(QStringLiteral("Chyba formátu súboru"),
                   QStringLiteral("Súbor má nesprávny formát alebo je poškodený. Skúste vybrať formát inej banky. "
                                  "Ak problém pretrváva napíšte na adresu ")
-                      + contact::supportAddress() + QStringLiteral(" pre riešenie problému."),
+                      + contact::supportAddress() + QStringLiteral(" pre riešenie problému.")
+                      + (damage.isEmpty() ? QString() : QStringLiteral("\n\n") + damage),
                   mesgo::kNotice);
     else if (result == statement::kNotSupported)
         MyMessage(QStringLiteral("Chyba"), QStringLiteral("Vybratá banka nie je podporovaná."), mesgo::kNotice);
@@ -365,6 +368,7 @@ void TImportPenvo::FormActivate()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     int result = statement::kNotSupported;
+    QString damage;
     if (statement::recordTails(bankType_)) {
         statement::ReadingControls controls;
         controls.dialogParent = this;
@@ -372,6 +376,7 @@ void TImportPenvo::FormActivate()
         controls.reading = &reading_;
         controls.period = [this](double first, double second) { setStatementPeriod(first, second); };
         controls.progress = ExportStav;
+        controls.damage = &damage;
         result = statement::ReadStatementFile(turnovers_, bankType_, statement::kCredits,
                                               statement::statementFileDialog(), main_.setup(), controls);
         if (result != statement::kRead)
@@ -392,7 +397,7 @@ void TImportPenvo::FormActivate()
         lastAdded_ = 0;
         ShowNextPayment();
     } else {
-        badFile(result);
+        badFile(result, damage);
         workShape->hide();
         workLabel->hide();
     }

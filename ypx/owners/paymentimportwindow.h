@@ -72,7 +72,7 @@ private:
     void setAddEnabled(bool enabled);
     void releaseTurnovers();
     void hideProgress();
-    void badFile(int result);
+    void badFile(int result, const QString& damage);
     void showAccountChoice(bool shown);
     // The dates the two fields hold, taken when typed.
     double fromDate() const;

@@ -5,6 +5,8 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
+#include "mesgo/datefield.h"
+#include "mesgo/placement.h"
 #include "printout/printframe.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/print/printcatalog.h"
@@ -13,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -127,10 +128,12 @@ void TPrintSetup::buildWidgets()
     periodRow_ = new QWidget;
     auto* periodLayout = new QHBoxLayout(periodRow_);
     periodLayout->setContentsMargins(0, 0, 0, 0);
-    dtFrom_ = named(new QDateEdit, "DtFrom");
-    dtTo_ = named(new QDateEdit, "DtTo");
-    for (QDateEdit* edit : {dtFrom_, dtTo_})
-        edit->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    dtFrom_ = named(new mesgo::TDateField, "DtFrom");
+    dtTo_ = named(new mesgo::TDateField, "DtTo");
+    for (mesgo::TDateField* edit : {dtFrom_, dtTo_}) {
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("30.12.20000")) + 16);
+        edit->setMaximumWidth(edit->minimumWidth() + 40);
+    }
     periodLayout->addWidget(new QLabel(QStringLiteral("Obdobie výpočtu")));
     periodLayout->addWidget(new QLabel(QStringLiteral("od")));
     periodLayout->addWidget(dtFrom_);
@@ -192,6 +195,9 @@ void TPrintSetup::buildWidgets()
     btPrew_ = named(new QPushButton(QStringLiteral("Náhľad")), "BtPrew");
     btPrew_->setToolTip(QStringLiteral("Ukázať pohľad pred tlačou"));
     buttonStorno_ = named(new QPushButton(QStringLiteral("Zatvoriť")), "ButtonStorno");
+    // Enter in a field reads the field; it neither prints nor closes.
+    for (QPushButton* button : {buttonOK_, btPrew_, buttonStorno_})
+        button->setAutoDefault(false);
     buttons->addWidget(buttonOK_);
     buttons->addWidget(btPrew_);
     buttons->addStretch(1);
@@ -212,8 +218,8 @@ void TPrintSetup::buildWidgets()
         buttonOK_->setEnabled(index >= 0);
         btPrew_->setEnabled(index >= 0);
     });
-    connect(dtFrom_, &QDateEdit::dateChanged, this, [this]() { DtFromChange(); });
-    connect(dtTo_, &QDateEdit::dateChanged, this, [this]() { DtToChange(); });
+    connect(dtFrom_, &mesgo::TDateField::valueChanged, this, [this](double picked) { DtFromChange(picked); });
+    connect(dtTo_, &mesgo::TDateField::valueChanged, this, [this](double picked) { DtToChange(picked); });
     connect(cbNedoplatok_, &QCheckBox::toggled, this, [this](bool on) {
         label3_->setVisible(on);
         eNedoplatok_->setVisible(on);
@@ -230,8 +236,19 @@ void TPrintSetup::buildWidgets()
 void TPrintSetup::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        mesgo::centreOver(this, parentWidget());
+    }
+}
+
+void TPrintSetup::keepCentred(const QSize& before)
+{
+    if (!isVisible())
+        return;
+    layout()->activate();
+    if (size() != before)
+        mesgo::centreOver(this, parentWidget());
 }
 
 void TPrintSetup::FormShow()
@@ -245,35 +262,45 @@ void TPrintSetup::FormShow()
         lNaj_->setText(n.meno + QLatin1Char(' ') + n.priezvisko);
         numBytu_->setText(QString::number(n.cisloBytu));
     }
-    const TPeriod period = openingPeriod(dataYearOf(main_), tdate::toQDate(ypxclock::today()));
-    setPeriod(period.from, period.to);
+    const int dataYear = dataYearOf(main_);
+    // A day and month typed alone fall in the data year.
+    dtFrom_->setDefaultYear(dataYear);
+    dtTo_->setDefaultYear(dataYear);
+    setPeriod(openingPeriod(dataYear, tdate::toQDate(ypxclock::today())));
     NajMoznostClick();
 }
 
-void TPrintSetup::setPeriod(const QDate& from, const QDate& to)
+void TPrintSetup::setPeriod(const TPeriod& period)
 {
+    period_ = period;
     settingPeriod_ = true;
-    dtFrom_->setDate(from);
-    dtTo_->setDate(to);
+    dtFrom_->setValue(tdate::fromQDate(period.from));
+    dtTo_->setValue(tdate::fromQDate(period.to));
     settingPeriod_ = false;
 }
 
-void TPrintSetup::DtFromChange()
+void TPrintSetup::DtFromChange(double picked)
 {
     if (settingPeriod_)
         return;
     dbgLog(kOwner, QStringLiteral("DtFromChange"), "()");
-    const TPeriod p = pickFrom({dtFrom_->date(), dtTo_->date()}, dtFrom_->date(), dataYearOf(main_));
-    setPeriod(p.from, p.to);
+    // A period always has its two days: an emptied field shows its day again.
+    setPeriod(picked < 1.0 ? period_ : pickFrom(period_, tdate::toQDate(picked), dataYearOf(main_)));
 }
 
-void TPrintSetup::DtToChange()
+void TPrintSetup::DtToChange(double picked)
 {
     if (settingPeriod_)
         return;
     dbgLog(kOwner, QStringLiteral("DtToChange"), "()");
-    const TPeriod p = pickTo({dtFrom_->date(), dtTo_->date()}, dtTo_->date(), dataYearOf(main_));
-    setPeriod(p.from, p.to);
+    setPeriod(picked < 1.0 ? period_ : pickTo(period_, tdate::toQDate(picked), dataYearOf(main_)));
+}
+
+bool TPrintSetup::confirmPeriod()
+{
+    if (!periodRow_->isVisibleTo(this))
+        return true;
+    return dtFrom_->confirm() && dtTo_->confirm();
 }
 
 void TPrintSetup::setScopeItems(bool perOwner)
@@ -302,7 +329,8 @@ void TPrintSetup::rebuildDateList()
     const QSignalBlocker block(dateSelect_);
     dateSelect_->clear();
     dateSelect_->addItems(dateEntries(printout, perOwnerScope_ && vsetky_->isChecked(), main_.selectedOwner(), main_.model()));
-    dateSelect_->setCurrentIndex(-1);
+    // A choice among several dates is the user's; a single one is chosen.
+    dateSelect_->setCurrentIndex(dateSelect_->count() == 1 ? 0 : -1);
     lDate_->setText(dateCaption(printout));
 }
 
@@ -347,6 +375,7 @@ void TPrintSetup::NajMoznostClick()
 {
     const int printout = najMoznost_->currentRow();
     dbgLog(kOwner, QStringLiteral("NajMoznostClick"), "(NajMoznost-Index:%d)", printout);
+    const QSize before = size();
     panel7_->hide();
     if (printout < 0 || printout >= kPrintoutCount) {
         buttonOK_->setEnabled(false);
@@ -356,9 +385,10 @@ void TPrintSetup::NajMoznostClick()
     setScopeItems(takesOwnerScope(printout));
     rebuildDateList();
     showOptions(printout);
-    const bool ready = isAvailable(printout) && !hasDateList(printout);
+    const bool ready = isAvailable(printout) && (!hasDateList(printout) || dateSelect_->currentIndex() >= 0);
     buttonOK_->setEnabled(ready);
     btPrew_->setEnabled(ready);
+    keepCentred(before);
 }
 
 TPrintChoice TPrintSetup::choice() const
@@ -368,8 +398,8 @@ TPrintChoice TPrintSetup::choice() const
     c.allOwners = perOwnerScope_ && vsetky_->isChecked();
     c.selectedOwner = main_.selectedOwner();
     c.dateText = dateSelect_->currentIndex() >= 0 ? dateSelect_->currentText() : QString();
-    c.from = dtFrom_->date();
-    c.to = dtTo_->date();
+    c.from = period_.from;
+    c.to = period_.to;
     c.byEntrance = cbDelenie_->isChecked();
     c.rowLines = rDelit_->isChecked();
     c.rowHeightText = rVyska_->text();
@@ -389,6 +419,10 @@ TPrintChoice TPrintSetup::choice() const
 
 void TPrintSetup::run(int mode)
 {
+    // A day typed in the period and not yet read is read first; one that is
+    // no date stops the print-out with its message.
+    if (!confirmPeriod())
+        return;
     const TPrintChoice c = choice();
     if (c.printout < 0)
         najMoznost_->setCurrentRow(-1);

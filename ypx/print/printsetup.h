@@ -4,12 +4,12 @@
 // as the program, so its choices stay from one opening to the next; each
 // opening recomputes the marked owner, the period and the date list.
 #include "ypx/print/printchoice.h"
+#include "ypx/print/printdates.h"
 
 #include <QDialog>
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -19,6 +19,10 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TMainFormLink;
+
+namespace mesgo {
+class TDateField;
+}
 
 class TPrintSetup : public QDialog {
     Q_OBJECT
@@ -37,19 +41,26 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 
+
 private:
     void buildWidgets();
     void setScopeItems(bool perOwner);
     void rebuildDateList();
     void showOptions(int printout);
     void placePeriod(bool belowAccountOptions);
-    void DtFromChange();
-    void DtToChange();
-    void setPeriod(const QDate& from, const QDate& to);
+    void DtFromChange(double picked);
+    void DtToChange(double picked);
+    void setPeriod(const printsetup::TPeriod& period);
+    // The period fields read what they hold; false when one refused it.
+    bool confirmPeriod();
+    // A dialog grown by the options of a print-out (its size was `before`)
+    // is centred again over the main window, on its screen.
+    void keepCentred(const QSize& before);
     void run(int mode);
 
     TMainFormLink& main_;
     bool settingPeriod_ = false;
+    printsetup::TPeriod period_;
     bool previewing_ = false;
     bool perOwnerScope_ = true; // "Označený" / "Všetky", else "Dom" alone
 
@@ -65,8 +76,8 @@ private:
     QLabel* lDate_ = nullptr;
     QComboBox* dateSelect_ = nullptr;
     QWidget* periodRow_ = nullptr;
-    QDateEdit* dtFrom_ = nullptr;
-    QDateEdit* dtTo_ = nullptr;
+    mesgo::TDateField* dtFrom_ = nullptr;
+    mesgo::TDateField* dtTo_ = nullptr;
     QCheckBox* cbPopl1_ = nullptr;
     QCheckBox* cbPopl2_ = nullptr;
     QCheckBox* cbZhrnutie_ = nullptr;

@@ -440,7 +440,6 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
     bundle.rezim = 2;
     bundle.priecinok.clear();
     bundle.login = main_.setup().dbMeno;
-    bundle.heslo = main_.setup().dbHeslo;
 
     TBoundLibraries& libs = main_.libraries();
     QString written;
@@ -452,7 +451,9 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
         MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Údaje sa nepodarilo uložiť."), mesgo::kNotice);
         return false;
     }
-    if (isChecked(kPartJournal) && libs.ShowDennik.bound && libs.exportForNewYear.bound) {
+    const QString shownName = QDir::toNativeSeparators(written);
+    const bool journal = isChecked(kPartJournal) && libs.ShowDennik.bound && libs.exportForNewYear.bound;
+    if (journal) {
         int result = -1;
         libs.exportForNewYear.fn(result, open.fileName, written, year->ypx, ExportStav);
         if (result != 0) {
@@ -460,12 +461,19 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
             MyMessage(QStringLiteral("Chyba!"),
                       QStringLiteral("Súbor nového obdobia je uložený, ale peňažný denník sa do neho nepodarilo "
                                      "preniesť (chyba %1).")
-                          .arg(result),
+                          .arg(result)
+                          + QStringLiteral("\n\nSúbor nového obdobia: ") + shownName,
                       mesgo::kNotice);
             return true;
         }
     }
     doneWorking();
+    // The administrator opens the new year's file next: where it is, is
+    // said once it is there.
+    MyMessage(kInformacia,
+              QStringLiteral("Údaje pre rok %1 boli uložené do súboru:\n").arg(options.newYear) + shownName
+                  + (journal ? QStringLiteral("\nPeňažný denník nového obdobia je uložený vedľa neho.") : QString()),
+              mesgo::kNotice);
     return true;
 }
 
@@ -486,6 +494,19 @@ void TFormNewYear::ButtonOKClick()
         && MyMessage(QStringLiteral("Upozornenie"),
                      QStringLiteral("Súbor ") + fileName + QStringLiteral(" už existuje. Prepísať ho?"),
                      mesgo::kExistsQuestion)
+               != mesgo::kYes)
+        return;
+    // A new year that does not follow the open file's year is most likely a
+    // slip of the spin box; it is written only when the administrator says so.
+    const int newYear = NewYearVal->value();
+    const int oldYear = OldYearVal->value();
+    if (newYear <= oldYear
+        && MyMessage(QStringLiteral("Upozornenie"),
+                     QStringLiteral("Rok nového obdobia (%1) nie je neskorší ako rok platnosti údajov otvoreného súboru "
+                                    "(%2). Naozaj exportovať údaje pre rok %1?")
+                         .arg(newYear)
+                         .arg(oldYear),
+                     mesgo::kWarningQuestion)
                != mesgo::kYes)
         return;
     if (writeNewYear(fileName))

@@ -1,9 +1,9 @@
 #include "ypx/setup/pagepreview.h"
 
 #include "common/platform/fonts.h"
+#include "common/ui/elidedlabel.h"
 
 #include <QGridLayout>
-#include <QLabel>
 
 TFrPataPrew::TFrPataPrew(QWidget* parent) : QWidget(parent)
 {
@@ -18,11 +18,13 @@ TFrPataPrew::TFrPataPrew(QWidget* parent) : QWidget(parent)
     grid->setVerticalSpacing(1);
     const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     for (int i = 0; i < 6; ++i) {
-        auto* label = new QLabel(this);
+        auto* label = new TElidedLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setTextFormat(Qt::PlainText);
         label->setFont(fonts::font(QStringLiteral("Arial Narrow"), 11));
         label->setAlignment(alignments[i % 3] | Qt::AlignVCenter);
+        // The three parts share the line in thirds, whatever their texts.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         label->setMinimumHeight(label->fontMetrics().height());
         grid->addWidget(label, i / 3, i % 3);
         labels_[std::size_t(i)] = label;
@@ -31,14 +33,26 @@ TFrPataPrew::TFrPataPrew(QWidget* parent) : QWidget(parent)
         grid->setColumnStretch(c, 1);
 }
 
+TElidedLabel* TFrPataPrew::label(int section, int line) const
+{
+    return section >= 0 && section < 3 && (line == 0 || line == 1) ? labels_[std::size_t(line * 3 + section)]
+                                                                     : nullptr;
+}
+
 void TFrPataPrew::setText(int section, int line, const QString& text)
 {
-    if (section >= 0 && section < 3 && (line == 0 || line == 1))
-        labels_[std::size_t(line * 3 + section)]->setText(text);
+    if (TElidedLabel* l = label(section, line))
+        l->setText(text);
 }
 
 QString TFrPataPrew::text(int section, int line) const
 {
-    return section >= 0 && section < 3 && (line == 0 || line == 1) ? labels_[std::size_t(line * 3 + section)]->text()
-                                                                     : QString();
+    const TElidedLabel* l = label(section, line);
+    return l ? l->text() : QString();
+}
+
+QString TFrPataPrew::shownText(int section, int line) const
+{
+    const TElidedLabel* l = label(section, line);
+    return l ? l->shownText() : QString();
 }

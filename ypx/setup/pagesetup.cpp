@@ -9,15 +9,20 @@
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +32,19 @@ const QString kOwner = QStringLiteral("PageSetup");
 // then billing).
 const char* const kMemoNames[footeredit::kSections] = {"LeftPrew",  "StredPrew",  "RightPrew",
                                                        "LeftPrew2", "StredPrew2", "RightPrew2"};
+
+const QString kTypedThirdLine = QStringLiteral("Oddiel päty stránky má najviac dva riadky: ďalší riadok sa nepridá.");
+const QString kStoredMoreLines =
+    QStringLiteral("Päta stránky má v niektorom oddiele viac ako dva riadky: zobrazujú sa a po „Použiť“ sa uložia "
+                   "len prvé dva.");
+
+// The lines a text of the memo holds; a line break within a paragraph
+// (Shift+Enter) counts as well.
+int lineBreaks(const QString& text)
+{
+    return int(text.count(QLatin1Char('\n')) + text.count(QChar::ParagraphSeparator)
+               + text.count(QChar::LineSeparator));
+}
 
 QComboBox* lineStyles(const QString& name, QWidget* parent)
 {
@@ -74,7 +92,13 @@ TPageSetup::TPageSetup(TMainFormLink& main, QWidget* parent) : QDialog(parent), 
     }
     connect(buttonOK_, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    twoLines_ = new QLabel(this);
+    twoLines_->setObjectName(QStringLiteral("LDvaRiadky"));
+    twoLines_->setTextFormat(Qt::PlainText);
+    twoLines_->setWordWrap(true);
+    twoLines_->hide();
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(twoLines_, 1);
     bottom->addStretch();
     bottom->addWidget(storno);
     bottom->addWidget(buttonOK_);
@@ -102,7 +126,11 @@ QWidget* TPageSetup::makePage(bool billing)
         memo->setObjectName(QString::fromLatin1(kMemoNames[section]));
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setProperty("tag", section + 1);
-        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 2 + 2 * memo->frameWidth() + 12);
+        // Two lines always show; a line longer than the memo scrolls under
+        // a bar of its own, which takes no line from view.
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 2 + 2 * memo->frameWidth() + 12
+                             + memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo));
         memo->setMinimumWidth(memo->fontMetrics().horizontalAdvance(QStringLiteral("Strana - ##PG - z ##CPG")) + 16);
         memo->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(memo, &QPlainTextEdit::customContextMenuRequested, this, [this, memo, section](const QPoint& at) {
@@ -110,6 +138,7 @@ QWidget* TPageSetup::makePage(bool billing)
             formatTextPopUp_->exec(memo->mapToGlobal(at));
         });
         connect(memo, &QPlainTextEdit::textChanged, this, [this, section]() { memoChanged(section); });
+        memo->installEventFilter(this);
         grid->addWidget(memo, 1, c);
         memos_[std::size_t(section)] = memo;
     }
@@ -134,16 +163,49 @@ QWidget* TPageSetup::makePage(bool billing)
     return page;
 }
 
+bool TPageSetup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto memo = std::find(memos_.begin(), memos_.end(), watched);
+        if (memo != memos_.end() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // The break replaces what is selected: the lines after it.
+            const QTextCursor cursor = (*memo)->textCursor();
+            const int lines = lineBreaks((*memo)->toPlainText()) - lineBreaks(cursor.selectedText()) + 2;
+            if (lines > footeredit::kLinesPerSection) {
+                QApplication::beep();
+                tellTwoLines(kTypedThirdLine);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TPageSetup::tellTwoLines(const QString& why)
+{
+    twoLines_->setText(why);
+    twoLines_->show();
+}
+
 void TPageSetup::memoChanged(int section)
 {
     QPlainTextEdit* memo = memos_[std::size_t(section)];
     const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
     const QStringList kept = footeredit::keepTwoLines(lines);
     if (kept.size() != lines.size()) {
-        // A third line is taken back at once.
-        const QSignalBlocker quiet(memo);
-        memo->setPlainText(kept.join(QLatin1Char('\n')));
-        memo->moveCursor(QTextCursor::End);
+        // Pasted text beyond the second line is not taken, and the user is
+        // told; the caret stays where the text went in.
+        const int caret = std::min(memo->textCursor().position(), int(kept.join(QLatin1Char('\n')).size()));
+        {
+            const QSignalBlocker quiet(memo);
+            memo->setPlainText(kept.join(QLatin1Char('\n')));
+        }
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(caret);
+        memo->setTextCursor(cursor);
+        if (!loading_)
+            tellTwoLines(kTypedThirdLine);
     }
     const QString today = tdate::format(ypxclock::today());
     TFrPataPrew* preview = previews_[section < footeredit::LeftV ? 0 : 1];
@@ -183,8 +245,13 @@ void TPageSetup::FormShow()
     const TFolo empty;
     const TFolo& footer = main_.model().pata ? *main_.model().pata : empty;
     const footeredit::Sections sections = footeredit::sectionsOf(footer);
-    for (int s = 0; s < footeredit::kSections; ++s)
+    twoLines_->hide();
+    for (int s = 0; s < footeredit::kSections; ++s) {
         memos_[std::size_t(s)]->setPlainText(sections[std::size_t(s)].join(QLatin1Char('\n')));
+        // Lines the editor cannot show are told of, not dropped unseen.
+        if (sections[std::size_t(s)].size() > footeredit::kLinesPerSection)
+            tellTwoLines(kStoredMoreLines);
+    }
     ciaraPataP_->setCurrentIndex(footer.ciaraP >= 0 && footer.ciaraP < 4 ? footer.ciaraP : -1);
     ciaraPataV_->setCurrentIndex(footer.ciaraV >= 0 && footer.ciaraV < 4 ? footer.ciaraV : -1);
     loading_ = false;

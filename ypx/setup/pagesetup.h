@@ -8,6 +8,7 @@
 #include <array>
 
 class QComboBox;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,10 +33,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A line break that would give a section a third line is refused.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makePage(bool billing);
     void memoChanged(int section);
+    // Says, under the sections, why a line was not taken.
+    void tellTwoLines(const QString& why);
 
     TMainFormLink& main_;
     QTabWidget* pages_;
@@ -46,6 +51,7 @@ private:
     QMenu* formatTextPopUp_;
     QAction* vdate_ = nullptr;
     QPushButton* buttonOK_;
+    QLabel* twoLines_ = nullptr;
     int target_ = 0;
     bool loading_ = false;
 };

@@ -75,8 +75,13 @@ bool applySetupValues(YpxModel& m, TProgSetup& setup, const TYpxSetupValues& v, 
     if (!m.omeskList)
         m.omeskList = std::make_shared<TOmeskList>();
 
+    // The password is held for the run in the settings and kept in the
+    // keyring, never in the data file; only a change goes to the keyring.
+    const bool loginChanged = setup.dbMeno != v.dbMeno || setup.dbHeslo != v.dbHeslo;
     setup.dbMeno = v.dbMeno;
     setup.dbHeslo = v.dbHeslo;
+    if (loginChanged && env.keepBankLogin)
+        env.keepBankLogin(v.dbMeno, v.dbHeslo);
 
     y.poplatky = v.poplatky;
     m.omesk->AutoAktual = v.poplatky;

@@ -27,6 +27,8 @@ struct SetupApplyEnv {
     // association and converts when the data file is saved. Empty when the
     // journal library is not bound.
     std::function<void(const TYpx&)> convertJournalOnSave;
+    // Keeps a changed bank-service login (name, password) in the keyring.
+    std::function<void(const QString&, const QString&)> keepBankLogin;
 };
 
 // Why the values cannot be stored (shown to the administrator); empty when

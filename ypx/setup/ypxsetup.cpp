@@ -239,6 +239,7 @@ void TYpxSetup::ButtonOKClick()
         env.showLog = [logForm]() { logForm->exec(); };
     }
     env.showDataYear = [this](const QString& year) { main_.showDataYear(year); };
+    env.keepBankLogin = [this](const QString& meno, const QString& heslo) { main_.keepBankLogin(meno, heslo); };
     if (main_.libraries().prepocKonverzMena.bound)
         env.convertJournalOnSave = [this](const TYpx& ypx) { main_.convertJournalOnSave(ypx); };
     applySetupValues(m, main_.setup(), v, env);

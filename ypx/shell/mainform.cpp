@@ -38,6 +38,7 @@
 #include "common/model/typx.h"
 #include "common/platform/wincolor.h"
 #include "common/settings/progsetup.h"
+#include "common/settings/updatestate.h"
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
@@ -51,7 +52,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 #include <QMessageBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -350,12 +350,7 @@ void TMainForm::FormShow()
     const QString state = updateStateFile();
     if (!QFileInfo(state).isFile())
         return;
-    QString status;
-    {
-        QSettings ini(state, QSettings::IniFormat);
-        status = ini.value(QStringLiteral("Main/status"), QString()).toString();
-    }
-    if (status == QLatin1String("finish")) {
+    if (updatestate::read(state).status == QLatin1String("finish")) {
         findChild<QWidget*>(QStringLiteral("aktInfoSucess"))->show();
         QFile::remove(state);
     }

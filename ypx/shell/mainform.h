@@ -4,6 +4,7 @@
 // menus, tool bar and timers of the program.
 #include "ypx/app/boundlibs.h"
 #include "ypx/app/mainformlink.h"
+#include "ypx/shell/ownersort.h"
 
 #include <QMainWindow>
 #include <atomic>
@@ -157,6 +158,7 @@ public:
     void ToolButton15Click() override;
     void splashStepProgress() override;
     void convertJournalOnSave(const TYpx& ypx) override;
+    void keepBankLogin(const QString& meno, const QString& heslo) override;
     // In datafilehost.cpp, beside the other reads of a data file.
     std::vector<int32_t> readOtherDataFile(int32_t mode, double dt, TImportChoice& choice,
                                            QProgressBar* progress) override;
@@ -218,6 +220,9 @@ private:
     void CheckAktualTimer();
     void startUpdateCheck();
     void setUpdateStateText(const QString& text);
+    // A check that failed: said in both panels with its reason, and the side
+    // bar's panel goes as after a check that found nothing.
+    void showUpdateCheckFailure(const QString& reason);
     void showReleaseNotes();
     void downloadUpdate();
     void installUpdate();
@@ -286,6 +291,7 @@ private:
     // Why the last save wrote nothing: the file and the system's words.
     QString saveError_;
     bool zoradVzostupne_ = true;
+    TOwnerSort ownerSort_;
     int pocetTlaciarni_ = 0;
     bool printersCounted_ = false;
     bool installerStarted_ = false;

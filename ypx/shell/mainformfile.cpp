@@ -2,6 +2,8 @@
 // questions before leaving unsaved data, saving, a new file and closing.
 #include "ypx/shell/mainform.h"
 
+#include "common/keyring/keyring.h"
+
 #include "ypx/shell/mainformshared.h"
 
 #include "ypx/app/boundlibs.h"
@@ -183,8 +185,6 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
     bundle.rezim = mode;
     bundle.priecinok = setup_->saveDir;
     bundle.login = setup_->dbMeno;
-    // The bank password never goes into a data file: the keyring keeps it.
-    bundle.heslo.clear();
     QString result;
     if (libs_.UlozitAko.bound)
         result = libs_.UlozitAko.fn(fileName, bundle, model_.ypx, statusBar(), saveStatus_);
@@ -194,6 +194,12 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
     if (!result.isEmpty())
         convertJournal(result);
     return result;
+}
+
+void TMainForm::keepBankLogin(const QString& meno, const QString& heslo)
+{
+    if (!meno.isEmpty())
+        keyring::storeBankPassword(meno, heslo);
 }
 
 void TMainForm::convertJournalOnSave(const TYpx& ypx)
@@ -226,7 +232,11 @@ QString TMainForm::settingsFile() const
 
 QString TMainForm::askSaveName()
 {
-    return datafiledialogs::askSaveName(this, setup_->saveDir);
+    // A file that is open is saved beside itself unless the user goes
+    // elsewhere; without one, where the last save went.
+    const QString folder =
+        model_.fileName.isEmpty() ? setup_->saveDir : QFileInfo(model_.fileName).absolutePath() + QLatin1Char('/');
+    return datafiledialogs::askSaveName(this, folder);
 }
 
 TMainForm::SaveResult TMainForm::saveData(bool askName)

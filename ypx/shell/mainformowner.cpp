@@ -86,7 +86,7 @@ void TMainForm::ZoradByt(bool ascending)
 {
     dbgLog(kOwner, QStringLiteral("ZoradByt"), "(b:%d)", ascending ? 1 : 0);
     const int s = zoznamNaj_->currentRow();
-    ZoradNajomnikov(model_, ascending);
+    ownerSort_.sort(model_, ascending);
     busy_ = true;
     zoznamNaj_->setCurrentRow(-1);
     fillOwnerList();

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -76,6 +77,16 @@ void TMainForm::setUpdateStateText(const QString& text)
     aktInfo_->state()->setText(text);
 }
 
+void TMainForm::showUpdateCheckFailure(const QString& reason)
+{
+    setUpdateStateText(updatecheck::failedText());
+    for (QLabel* line : {infoAktual_->progress(), aktInfo_->progress()}) {
+        line->setText(reason);
+        line->setVisible(!reason.isEmpty());
+    }
+    hideAktText_->start();
+}
+
 void TMainForm::CheckAktualTimer()
 {
     checkAktual_->stop();
@@ -126,6 +137,7 @@ void TMainForm::startUpdateCheck()
         aktInfo_->download()->show();
     });
     connect(checkThread_.get(), &TCheckAktual::nothingNew, hideAktText_, qOverload<>(&QTimer::start));
+    connect(checkThread_.get(), &TCheckAktual::checkFailed, this, &TMainForm::showUpdateCheckFailure);
     checkThread_->start();
 }
 
@@ -153,7 +165,7 @@ void TMainForm::downloadUpdate()
     if (!libs_.aktDownload.bound || updateBusy_)
         return;
     updateBusy_ = true;
-    QDir().mkpath(updateFolder());
+    apppaths::makePrivateFolder(updateFolder());
     infoAktual_->info()->hide();
     infoAktual_->download()->hide();
     aktInfo_->info()->hide();
@@ -168,6 +180,8 @@ void TMainForm::downloadUpdate()
     updateBusy_ = false;
     if (!ok) {
         setUpdateStateText(QStringLiteral("Chyba, sťahovanie neúspešné!"));
+        // The update library leaves the reason on the progress line.
+        aktInfo_->progress()->setText(infoAktual_->progress()->text());
         return;
     }
     setUpdateStateText(QStringLiteral("Sťahovanie úspešne ukončené."));
@@ -223,6 +237,8 @@ void TMainForm::downloadUpdateAgain()
         infoAktual_->again()->hide();
         aktInfo_->again()->hide();
         downloadUpdate();
+    } else if (updatecheck::failed(info)) {
+        showUpdateCheckFailure(info.chyba);
     } else {
         setUpdateStateText(QStringLiteral("Nenašli sa nové aktualizácie"));
         hideAktText_->start();

@@ -4,7 +4,6 @@
 #include "ypx/shell/aboutbox.h"
 #include "ypx/shell/copyform.h"
 #include "ypx/shell/findform.h"
-#include "ypx/shell/pendingwindows.h"
 #include "ypx/shell/startform.h"
 
 #include "ypx/shell/datafilehost.h"
@@ -24,6 +23,8 @@
 #include "ypx/meters/vodadetail.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/formvyuctovanie.h"
+#include "ypx/billing/frlastconst.h"
+#include "ypx/billing/frspotrebacelkom.h"
 #include "ypx/billing/moznostvyuct.h"
 #include "ypx/billing/impcsv.h"
 #include "ypx/billing/statdomu.h"
@@ -118,7 +119,8 @@ void TProgram::startFailed(const QString& reason)
 
 namespace {
 // A window of the program is made with the main window's link when it takes
-// one; the empty windows of subsystems not built yet take none.
+// one; one that needs nothing of the main window (the information window)
+// takes none.
 template <typename W>
 std::unique_ptr<QWidget> make(TMainFormLink& main)
 {
@@ -128,6 +130,21 @@ std::unique_ptr<QWidget> make(TMainFormLink& main)
         return std::make_unique<W>(main);
     else
         return std::make_unique<W>();
+}
+
+// Two pages of the billing wizard stand in the creation order as windows
+// of their own as well: made once, with no owner, and never shown (the
+// wizard shows its own pages).
+template <typename W>
+std::unique_ptr<QWidget> makeUnshown(TMainFormLink& main)
+{
+    std::unique_ptr<QWidget> frame;
+    if constexpr (std::is_constructible_v<W, TMainFormLink&, QWidget*>)
+        frame = std::make_unique<W>(main, nullptr);
+    else
+        frame = std::make_unique<W>(main.model(), nullptr);
+    frame->setObjectName(QString::fromLatin1(W::staticMetaObject.className()).mid(1));
+    return frame;
 }
 } // namespace
 
@@ -174,7 +191,8 @@ void TProgram::createWindows()
         make<TPrKonstanty>,
         make<TAddDelUser>,
         make<TFormSprievodca>,
-        make<TFrSpotrebaCelkom>,
+        makeUnshown<TFrLastConst>,
+        makeUnshown<TFrSpotrebaCelkom>,
         make<TFormNewYear>,
         make<TPrintSetup>,
         make<TMoznostVyuct>,

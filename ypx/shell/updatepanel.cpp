@@ -53,6 +53,9 @@ TUpdatePanel::TUpdatePanel(const TUpdatePanelNames& names, const QString& initia
     progress_->setObjectName(QString::fromLatin1(names.progress));
     progress_->setTextFormat(Qt::PlainText);
     progress_->setFont(programFont(10));
+    // It also carries why a check or a download failed, a sentence that the
+    // narrow side bar must wrap.
+    progress_->setWordWrap(true);
     progress_->hide();
     v->addWidget(progress_);
 

@@ -26,6 +26,16 @@ bool isNewer(int build, int own)
     return build > 0 && own < build;
 }
 
+bool failed(const TVerInfo& info)
+{
+    return info.build < 0 || !info.chyba.isEmpty();
+}
+
+QString failedText()
+{
+    return QStringLiteral("Aktualizácie sa nepodarilo overiť.");
+}
+
 AtStart decide(bool stateFileExists, const TUpdateState& state, int own)
 {
     if (stateFileExists && state.status == QLatin1String("down") && own < state.build)
@@ -62,6 +72,11 @@ void TCheckAktual::run()
     if (updatecheck::isNewer(info.build, ownBuild_)) {
         Q_EMIT stateText(QStringLiteral("Dostupná nová aktualizácia"));
         Q_EMIT newerFound(info.build);
+    } else if (updatecheck::failed(info)) {
+        // A check that failed found nothing, and says so rather than that
+        // nothing is new.
+        Q_EMIT stateText(updatecheck::failedText());
+        Q_EMIT checkFailed(info.chyba);
     } else {
         Q_EMIT stateText(QStringLiteral("Nenašli sa nové aktualizácie"));
         Q_EMIT nothingNew();

@@ -18,6 +18,9 @@ int buildOf(const QString& version);
 int ownBuild();
 // Only a build above the own one is newer; a failed check (-1) never is.
 bool isNewer(int build, int own);
+// The check did not reach the maker's service or got no usable answer: it
+// says nothing about updates either way.
+bool failed(const TVerInfo& info);
 
 // What the state file found at start asks for.
 enum class AtStart {
@@ -25,6 +28,9 @@ enum class AtStart {
     OfferDownloaded, // a downloaded update newer than the program waits
 };
 AtStart decide(bool stateFileExists, const TUpdateState& state, int own);
+
+// The state text of a check that failed.
+QString failedText();
 
 } // namespace updatecheck
 
@@ -46,6 +52,7 @@ Q_SIGNALS:
     void stateText(const QString& text);
     void newerFound(int build);          // "Dostupná nová aktualizácia"
     void nothingNew();                   // "Nenašli sa nové aktualizácie"
+    void checkFailed(const QString& reason); // "Aktualizácie sa nepodarilo overiť."
 
 protected:
     void run() override;

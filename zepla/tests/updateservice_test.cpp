@@ -9,6 +9,8 @@
 #include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
 #include "common/settings/updatestate.h"
+#include "common/io/safesave.h"
+#include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/https/httpsstandin.h"
 #include "testsupport/https/trusteddefault.h"
 
@@ -158,6 +160,93 @@ TEST_F(UpdateService, ADownloadThatIsNotTheAnnouncedOneIsRefusedAndDeleted)
     EXPECT_TRUE(filesIn(folder).isEmpty());
 }
 
+// A disk that fills up during the download: the update kept from before
+// stays byte for byte, nothing else is left, the state file is untouched,
+// and the download says it failed. Whatever room there is, a file whose
+// stored bytes are not the announced ones is never kept.
+TEST_F(UpdateService, AFullDiskKeepsTheOldUpdateAndItsStateAndFails)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Akt");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString kept = QDir(folder).filePath("ypx-1300.tar.gz");
+    const QString state = QDir(folder).filePath("aktinfo.dta");
+    const QByteArray old(2000, 'o');
+    ASSERT_TRUE(safesave::save(kept, old));
+    ASSERT_TRUE(updatestate::writeDownloaded(state, 1299, "ypx-1300.tar.gz"));
+    const QByteArray oldState = [&] {
+        QFile f(state);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QByteArray package(300000, 'y');
+    for (int i = 0; i < package.size(); i += 7)
+        package[i] = char('a' + i % 26);
+    offer(package, sha256Hex(package));
+    for (const rlim_t room : {rlim_t(0), rlim_t(4096), rlim_t(150000), rlim_t(package.size() - 1)}) {
+        updateservice::Download d;
+        {
+            fixtures::FileSizeLimit limit(room);
+            ASSERT_TRUE(limit.ok());
+            d = updateservice::downloadUpdate(service, TNetSetup{}, 1300, folder);
+        }
+        EXPECT_FALSE(d.ok) << room;
+        EXPECT_TRUE(d.error.startsWith("Súbor aktualizácie sa nepodarilo uložiť")) << d.error.toStdString();
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old) << room;
+        QFile s(state);
+        ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+        EXPECT_EQ(s.readAll(), oldState) << room;
+        EXPECT_EQ(filesIn(folder), (QStringList{"aktinfo.dta", "ypx-1300.tar.gz"})) << room;
+    }
+    // With room, the new update replaces the old one, owner-only.
+    const updateservice::Download d = updateservice::downloadUpdate(service, TNetSetup{}, 1300, folder);
+    ASSERT_TRUE(d.ok) << d.error.toStdString();
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), package);
+    EXPECT_EQ(QFile::permissions(kept) & QFileDevice::Permissions(0x7077),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(updatestate::read(state).build, 1300);
+}
+
+// A server whose certificate the client refuses, and one that is not there:
+// the reason names the certificate's fault or the refused connection, in
+// Slovak, and nothing is asked of the impostor.
+TEST_F(UpdateService, ARefusedCertificateAndADeadAddressSayWhy)
+{
+    THttpsStandIn impostor;
+    ASSERT_TRUE(impostor.start(TTestCertificates::shared().untrustedServer()));
+    TMakerService other = service;
+    other.address = impostor.baseAddress();
+    const TVerInfo refused = updateservice::newestBuild(other, TNetSetup{});
+    EXPECT_EQ(refused.build, -1);
+    EXPECT_EQ(refused.chyba, "Zabezpečené spojenie so serverom bolo odmietnuté: certifikát servera nevydala "
+                             "dôveryhodná certifikačná autorita.");
+    QTemporaryDir dir;
+    const updateservice::Download download = updateservice::downloadUpdate(other, TNetSetup{}, 1300, dir.path());
+    EXPECT_FALSE(download.ok);
+    EXPECT_EQ(download.error, refused.chyba);
+    EXPECT_TRUE(impostor.requests().isEmpty());
+
+    quint16 gone = 0;
+    {
+        THttpsStandIn closed;
+        ASSERT_TRUE(closed.start(TTestCertificates::shared().localServer()));
+        gone = closed.port();
+    }
+    other.address = "https://127.0.0.1:" + QString::number(gone);
+    const TVerInfo dead = updateservice::newestBuild(other, TNetSetup{});
+    EXPECT_EQ(dead.build, -1);
+    EXPECT_EQ(dead.chyba, "Server odmietol spojenie.");
+
+    // Another server's answer to the check is a failed check too.
+    server.setReply(kCheck, TScriptedReply::text("iny server", "text/plain"));
+    const TVerInfo stranger = updateservice::newestBuild(service, TNetSetup{});
+    EXPECT_EQ(stranger.build, 0);
+    EXPECT_EQ(stranger.chyba, "Server neodpovedal ako služba aktualizácií.");
+}
+
 TEST_F(UpdateService, TheLibrarysExportsReadTheServiceFromTheSettings)
 {
     makerservice::saveTo(apppaths::userFile(makerservice::settingsFileName()), service);
@@ -179,6 +268,11 @@ TEST_F(UpdateService, TheLibrarysExportsReadTheServiceFromTheSettings)
     EXPECT_TRUE(download(nullptr, &progress, 1301, dir.path(), net));
     EXPECT_EQ(progress.text(), "Čakajte prosím ... 100%");
     EXPECT_EQ(updatestate::read(QDir(dir.path()).filePath("aktinfo.dta")).build, 1301);
+    // A download that fails leaves its reason on the label.
+    server.setReply("/subory/ypx-1300.tar.gz", TScriptedReply::withStatus(404));
+    EXPECT_FALSE(download(nullptr, &progress, 1301, dir.path(), net));
+    EXPECT_EQ(progress.text(), "Server odpovedal chybou 404.");
+    offer(package, sha256Hex(package));
     // Build 0 downloads but writes no record.
     QTemporaryDir other;
     EXPECT_TRUE(download(nullptr, nullptr, 0, other.path(), net));

@@ -214,10 +214,20 @@ TEST(StatementFile, ImpossibleDateIsABadFormat)
     EXPECT_EQ(contents.result, statement::kBadFormat);
     EXPECT_TRUE(contents.turnovers.empty());
     EXPECT_FALSE(contents.period);
+    // The refusal names the record and the date, for the message.
+    EXPECT_EQ(contents.damage, QStringLiteral("Záznam č. 2: Neplatný dátum: 31.4.2016."));
 
     QByteArray badHeader = kVub;
     badHeader.replace(39, 6, "011316");  // month 13 in the header
-    EXPECT_EQ(read(badHeader, 1, 12).result, statement::kBadFormat);
+    const auto header = read(badHeader, 1, 12);
+    EXPECT_EQ(header.result, statement::kBadFormat);
+    EXPECT_EQ(header.damage, QStringLiteral("Záznam č. 1: Neplatný dátum: 1.13.2016."));
+
+    QByteArray badType = kVub;
+    badType.replace(130, 3, "076");
+    EXPECT_EQ(read(badType, 1, 12).damage,
+              QStringLiteral("Záznam č. 2 nie je hlavička výpisu (074) ani položka (075)."));
+    EXPECT_TRUE(read(kVub, 1, 12).damage.isEmpty());
 }
 
 TEST(StatementFile, CutsAndRandomChangesNeverBreakTheReader)

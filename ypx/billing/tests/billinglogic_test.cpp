@@ -288,3 +288,31 @@ TEST_F(BillingLogic, GridRowsOfMeteredItems)
     // The billing taken over from the previous year shows no quantity.
     EXPECT_TRUE(billingresult::riadky(billing, -2009.0, model)[7].cells[4].isEmpty());
 }
+
+TEST_F(BillingLogic, AWaterRowWithNothingUsedShowsThePriceOfItsPeriod)
+{
+    // Cold water of 2010 costs 2,10 a cubic metre in group 1 and 3,00 in
+    // group 2; the flat's first half-year used nothing, its second 4 m3.
+    fixtures::addPrice(model.CenyList, d(2010, 1, 1), d(2010, 12, 31), 1, 3.0, 2);
+    fixtures::addPrice(model.CenyList, d(2010, 1, 1), d(2010, 12, 31), 1, 2.1, 1);
+    Predpis& billing = addBilling(model, 1, d(2011, 1, 20));
+    PolozkaPredpisu water = item(QStringLiteral("Studená voda"), 3, 4, 0.0);
+    water.zaloha = -30.0;
+    water.suma = 20.0;
+    water.naklady = 8.4;
+    billing.skupiny.push_back(fixtures::group(kSluzby, {water}));
+    billing.meracVyuct.push_back(fixtures::meterRow(1, d(2010, 1, 1), d(2010, 6, 30), QStringLiteral("SV-1"), 0.0, 0.0, 1, 1));
+    billing.meracVyuct.push_back(fixtures::meterRow(1, d(2010, 7, 1), d(2010, 12, 31), QStringLiteral("SV-1"), 4.0, 8.4, 1, 1));
+    // A period no price covers stays without one.
+    billing.meracVyuct.push_back(fixtures::meterRow(1, d(2011, 1, 1), d(2011, 1, 10), QStringLiteral("SV-1"), 0.0, 0.0, 1, 1));
+    const std::vector<billingresult::TRiadok> rows = billingresult::riadky(billing, d(2011, 1, 20), model);
+    ASSERT_EQ(rows.size(), 6u);
+    const QString comma = QLocale().decimalPoint();
+    EXPECT_EQ(rows[2].cells[1], QStringLiteral("Obdobie: 1.1.2010 - 30.6.2010"));
+    EXPECT_EQ(rows[2].cells[3], QStringLiteral("2") + comma + QStringLiteral("1"));
+    EXPECT_EQ(rows[2].cells[6], QStringLiteral("0"));
+    EXPECT_EQ(rows[3].cells[3], QStringLiteral("2") + comma + QStringLiteral("1"));
+    EXPECT_EQ(rows[3].cells[6], QStringLiteral("8") + comma + QStringLiteral("4"));
+    EXPECT_TRUE(rows[4].cells[3].isEmpty());
+    EXPECT_EQ(rows[5].cells[1], QStringLiteral("Spolu:"));
+}

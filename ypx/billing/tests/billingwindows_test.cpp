@@ -1,8 +1,9 @@
 // The billing options, the billing result window and the wizard's steps 5
 // to 7 driven as an administrator drives them, with the figures of the
 // fixture association worked out by hand.
-#include "gridtyping.h"
 #include "wizardassociation.h"
+
+#include "testsupport/widgets/celltyping.h"
 
 #include "common/model/platba.h"
 #include "common/model/vspdomu.h"
@@ -17,23 +18,38 @@
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/formvyuctovanie.h"
-#include "ypx/billing/frhousetotals.h"
+#include "ypx/billing/frspotrebacelkom.h"
 #include "ypx/billing/frminulvyuct.h"
 #include "ypx/billing/frsppenale.h"
 #include "ypx/billing/moznostvyuct.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/wizardmode.h"
 
+#include "common/time/tdatetime.h"
+#include "common/ui/elidedlabel.h"
+#include "common/ui/filedialogs.h"
+#include "folo/tfolo.h"
+#include "testsupport/fixtures/billinghouse.h"
+#include "testsupport/printout/pdftext.h"
+#include "ypx/print/printsetup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTest>
 
 using namespace wizardfixture;
-using gridtyping::typeInto;
 
 namespace {
 
@@ -301,29 +317,31 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     auto next = [&]() { click(&wizard, QStringLiteral("ButtonOK")); };
     for (int i = 0; i < 4; ++i)
         next();
-    TFrHouseTotals* totals = wizard.houseTotalsPage();
+    TFrSpotrebaCelkom* totals = wizard.houseTotalsPage();
     ASSERT_TRUE(totals->isVisible());
     EXPECT_EQ(totals->groups()->count(), 2);
     QTableWidget* grid = totals->grid();
     ASSERT_EQ(grid->rowCount(), 4);
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Upratovanie"));
-    {
-        // Letters in the months: the message, and 12 months.
-        mesgo::ScriptedDialogs dialogs;
-        typeInto(grid, 1, 4, QStringLiteral("ab"));
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text,
-                  QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená."));
-    }
-    typeInto(grid, 1, 2, QStringLiteral("300"));
-    typeInto(grid, 1, 3, QStringLiteral("60"));
-    typeInto(grid, 2, 4, QStringLiteral("15"));
     const Group& services = wizard.session()->house().skupiny[0];
+    {
+        // Letters and a thirteenth month are refused, the months kept.
+        mesgo::ScriptedDialogs dialogs;
+        ASSERT_TRUE(fixtures::typeInCell(grid, 1, 4, QStringLiteral("ab")));
+        ASSERT_TRUE(fixtures::typeInCell(grid, 2, 4, QStringLiteral("15")));
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  QStringLiteral("„ab“ v poli „Pl.“ nie je číslo. Zadajte celé číslo, napríklad 12."));
+        EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("„15“ v poli „Pl.“ nesmie byť väčšie ako 12."));
+    }
+    ASSERT_TRUE(fixtures::typeInCell(grid, 1, 2, QStringLiteral("300")));
+    ASSERT_TRUE(fixtures::typeInCell(grid, 1, 3, QStringLiteral("60")));
+    ASSERT_TRUE(fixtures::typeInCell(grid, 2, 4, QStringLiteral("6")));
     EXPECT_EQ(services.polozky[1].kluc, 12);
     EXPECT_EQ(services.polozky[1].suma, 300.0);
     EXPECT_EQ(services.polozky[1].zaloha, 60.0);
-    EXPECT_EQ(services.polozky[2].kluc, 12);
-    EXPECT_EQ(grid->item(2, 4)->text(), QStringLiteral("12"));
+    EXPECT_EQ(services.polozky[2].kluc, 6);
+    EXPECT_EQ(grid->item(1, 4)->text(), QStringLiteral("12"));
     // The house unit of hot water: person-months.
     grid->setCurrentCell(2, 2);
     totals->unitMenu()->findChild<QAction*>(QStringLiteral("osm1"))->trigger();
@@ -348,7 +366,7 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     EXPECT_EQ(previous->cell(0, 5), QStringLiteral("0"));
     EXPECT_EQ(previous->cell(1, 3), QStringLiteral("35"));
     // The administrator corrects flat 2's overpayment; the sum follows.
-    typeInto(previous, 1, 3, QStringLiteral("30"));
+    ASSERT_TRUE(fixtures::typeInCell(previous, 1, 3, QStringLiteral("30")));
     EXPECT_EQ(previous->cell(1, 5), QStringLiteral("30"));
 
     next(); // step 7
@@ -356,7 +374,7 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     ASSERT_TRUE(fees->isVisible());
     EXPECT_EQ(fees->cell(0, 3), QStringLiteral("0"));
     EXPECT_EQ(fees->cell(0, 4), QStringLiteral("0"));
-    typeInto(fees, 0, 4, QStringLiteral("12") + comma + QStringLiteral("34"));
+    ASSERT_TRUE(fixtures::typeInCell(fees, 0, 4, QStringLiteral("12") + comma + QStringLiteral("34")));
 
     next(); // step 8
     // The result window opens modally: read and closed as soon as it shows.
@@ -405,6 +423,8 @@ TEST_F(BillingWindows, CancellingTheWizardPutsThePenaltyCasesBack)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
     click(&wizard, QStringLiteral("ButtonOK"));
     const int computed = model.omeskList->Count();
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kYes);
     QTest::keyClick(&wizard, Qt::Key_Escape);
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(model.omeskList->Count(), 0);
@@ -435,4 +455,77 @@ TEST_F(BillingWindows, ResultWindowCountsTheStatementsPagesAndPrintsOnlyADaysBil
     window.FormShow();
     EXPECT_EQ(text(&window, QStringLiteral("LPocetPage")), QStringLiteral("-"));
     EXPECT_FALSE(child<QPushButton>(&window, QStringLiteral("BtPrint"))->isEnabled());
+}
+
+TEST_F(BillingWindows, ResultWindowShortensALongNameAndStaysOnTheScreen)
+{
+    QString surname = QStringLiteral("Šťastný-Kováčová-Horváthová-Nagyová-Baloghová-Szabóová-Tóthová-Vargová-");
+    while (surname.size() < 110)
+        surname += QStringLiteral("Ľ");
+    model.NajomniciList.Items(0)->priezvisko = surname;
+    addBilling(model, 1, d(2011, 1, 20)).zostatok = 15.0;
+    main.fillOwnerList();
+    main.selectOwner(0);
+    TFormVyuctovanie window(main);
+    window.setRezim({0, QStringLiteral("20.1.2011")});
+    for (const QLocale& locale : {kSlovak, QLocale::c()}) {
+        QLocale::setDefault(locale);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* name = child<TElidedLabel>(&window, QStringLiteral("LMeno"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("Ján ") + surname);
+        EXPECT_TRUE(name->isElided());
+        // The window needs no more room than a screen 1 280 pixels wide has,
+        // and it stands inside the screen it opened on.
+        EXPECT_LE(window.minimumSizeHint().width(), 1280);
+        const QRect screen = window.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window.frameGeometry()))
+            << window.frameGeometry().x() << "," << window.frameGeometry().width() << " on " << screen.width();
+        window.hide();
+    }
+}
+
+TEST_F(BillingWindows, ResultWindowPrintsTheMeterReadingsAsThePrintDialogSays)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    std::unique_ptr<YpxModel> house = fixtures::billingHouse();
+    house->pata = std::make_shared<TFolo>();
+    fixtures::FakeMainForm houseMain(*house);
+    TPrintSetup printSetup(houseMain);
+    houseMain.windows.insert(QStringLiteral("PrintSetup"), &printSetup);
+    houseMain.selectOwner(0);
+    TFormVyuctovanie window(houseMain);
+    window.setRezim({0, tdate::format(fixtures::billingHouseDate())});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* readings = printSetup.findChild<QCheckBox*>(QStringLiteral("cbSPVodaStav"));
+    auto* stamp = printSetup.findChild<QComboBox*>(QStringLiteral("prntDateMode"));
+    ASSERT_TRUE(readings && stamp);
+    // Ticked as the dialog opens the first time.
+    EXPECT_TRUE(readings->isChecked());
+    stamp->setCurrentIndex(1);
+    QTemporaryDir dir;
+    const auto print = [&](const QString& name) {
+        filedialogs::Scripted files;
+        files.choose(dir.filePath(name));
+        QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("BtPrint")), Qt::LeftButton);
+        const pdftext::Document pdf = pdftext::read(dir.filePath(name));
+        EXPECT_TRUE(pdf.loaded) << name.toStdString();
+        return pdf.pages.join(QLatin1Char('\n'));
+    };
+    const QString with = print(QStringLiteral("s.pdf"));
+    EXPECT_TRUE(with.contains(QStringLiteral("Odpis vodomerov")));
+    EXPECT_TRUE(with.contains(QStringLiteral("SV-1")));
+    EXPECT_EQ(house->pata->dateMode, 1);
+    EXPECT_TRUE(with.contains(QStringLiteral("Vytlačené: ") + tdate::format(ypxclock::today(), QStringLiteral("dd.MM.yyyy"))));
+
+    readings->setChecked(false);
+    stamp->setCurrentIndex(0);
+    window.FormShow();
+    const QString without = print(QStringLiteral("bez.pdf"));
+    EXPECT_FALSE(without.contains(QStringLiteral("Odpis vodomerov")));
+    EXPECT_FALSE(without.contains(QStringLiteral("SV-1")));
+    EXPECT_FALSE(without.contains(QStringLiteral("Vytlačené")));
 }

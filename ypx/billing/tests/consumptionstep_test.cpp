@@ -5,6 +5,7 @@
 
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/consumptionstep.h"
+#include "common/time/tdatetime.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -94,10 +95,51 @@ TEST_F(Consumption, HeatLinkRemovedFillsAreasByTheItemsUnit)
     setLink(cells, kTeplo, false);
     cells[2] = QStringLiteral("3");
     fillAreas(session, kUK, 5, cells);
-    // Heating is billed per m2-UP: the flats' UP areas where 0 or nothing.
-    EXPECT_EQ(cells, (Column{QStringLiteral("60,00"), QStringLiteral("40,00"), QStringLiteral("3")}));
+    // Heating is billed per m2-UP: the flats' UP areas where 0 or nothing
+    // (flat 2 has held its area since the preparation).
+    EXPECT_EQ(cells, (Column{QStringLiteral("60,00"), QStringLiteral("40"), QStringLiteral("3")}));
     storeItem(session, kUK, cells);
     EXPECT_EQ(item(0, kUK).zaloha, 60.0);
+}
+
+TEST_F(Consumption, HeatingByAreaIsFilledWhereTheHeatTableGivesNothing)
+{
+    // A new billing: flat 1 is linked to its heat rows, the others get their
+    // usable areas, heating being billed per m2-UP.
+    EXPECT_EQ(item(0, kUK).zaloha, -50.0);
+    EXPECT_EQ(item(1, kUK).zaloha, 40.0);
+    EXPECT_EQ(item(2, kUK).zaloha, 50.0);
+
+    // The same billing edited: a flat whose heating was cleared gets its
+    // area again, one typed by hand keeps it; by m2-CP where the
+    // prescription says so.
+    TBehVolby all;
+    all.byty.resize(3);
+    ASSERT_FALSE(session.run(all).odmietnuty);
+    for (const auto& p : model.PredpisyList)
+        for (Group& g : p->skupiny)
+            for (PolozkaPredpisu& i : g.polozky)
+                if (i.typ == 5)
+                    i.mj = 7;
+    const double key = model.VyuctovaniaList.Items(0)->datum;
+    for (const auto& billing : model.VyuctovaniaList)
+        for (Group& g : billing->skupiny)
+            for (PolozkaPredpisu& i : g.polozky)
+                if (i.nazov == kUK && billing->id != 1)
+                    i.zaloha = billing->id == 2 ? 0.0 : 7.5;
+    TBillingSession edit(model, {4, tdate::format(key)});
+    EXPECT_EQ(fillHeatingAreas(edit), 1);
+    const std::vector<Predpis*> billings = edit.wizardBillings();
+    const auto heating = [&](int owner) {
+        for (const Group& g : billings[std::size_t(owner)]->skupiny)
+            for (const PolozkaPredpisu& i : g.polozky)
+                if (i.nazov == kUK)
+                    return i.zaloha;
+        return -999.0;
+    };
+    EXPECT_EQ(heating(0), -50.0);
+    EXPECT_EQ(heating(1), 45.0);
+    EXPECT_EQ(heating(2), 7.5);
 }
 
 TEST_F(Consumption, PersonMonthsOverwriteLinks)

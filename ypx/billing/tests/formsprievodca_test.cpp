@@ -5,8 +5,10 @@
 #include "wizardassociation.h"
 
 #include "common/ui/filedialogs.h"
+#include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/widgets/celltyping.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/frlastconst.h"
@@ -16,11 +18,17 @@
 #include "ypx/billing/ownergrid.h"
 #include "ypx/billing/wizardmode.h"
 
+#include "common/time/tdatetime.h"
+#include "testsupport/printout/pdftext.h"
+#include "ypx/billing/frspotrebacelkom.h"
+#include "ypx/billing/frtestpr.h"
+
 #include <QApplication>
+#include <QHeaderView>
+#include <QPrinterInfo>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -66,19 +74,7 @@ protected:
     // Types a value into column 2 of the row, key by key, and confirms it.
     static void type(QTableWidget* grid, int row, const QString& text)
     {
-        grid->setFocus();
-        grid->setCurrentCell(row, 2);
-        QTest::keyClick(grid, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        ASSERT_NE(editor, nullptr) << "no editor";
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits the editor's text on the next turn of the loop.
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(fixtures::typeInCell(grid, row, 2, text)) << "no editor";
     }
 
     void start(int operation = 1, const QString& date = QString())
@@ -232,17 +228,63 @@ TEST_F(WizardWindow, EveryWayOutLeavesTheDataAsItWas)
         type(wizard.personMonthsPage()->grid(), 1, QStringLiteral("99"));
         next();
         ASSERT_EQ(wizard.iKrok(), 4);
+        // Zatvoriť closes at once; Esc and the close box ask first.
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kYes);
         if (way == 0)
             QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
         else if (way == 1)
             QTest::keyClick(&wizard, Qt::Key_Escape);
         else
             wizard.close();
+        EXPECT_EQ(dialogs.shown().size(), way == 0 ? 0u : 1u) << way;
         EXPECT_FALSE(wizard.isVisible()) << way;
         EXPECT_EQ(wizard.iKrok(), 0);
         EXPECT_TRUE(model.VyuctovaniaList.isEmpty()) << way;
         EXPECT_EQ(savedBytes(model), before) << way;
     }
+}
+
+TEST_F(WizardWindow, EscAndTheCloseBoxKeepTheEntriesUnlessTheAdministratorAgrees)
+{
+    start();
+    // Before the first step is left there is nothing to lose: no question.
+    {
+        mesgo::ScriptedDialogs dialogs;
+        QTest::keyClick(&wizard, Qt::Key_Escape);
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_FALSE(wizard.isVisible());
+    }
+    start();
+    next();
+    next();
+    type(wizard.personMonthsPage()->grid(), 1, QStringLiteral("99"));
+    next();
+    ASSERT_EQ(wizard.iKrok(), 4);
+    for (int way = 0; way < 2; ++way) {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kNo);
+        if (way == 0)
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+        else
+            wizard.close();
+        ASSERT_EQ(dialogs.shown().size(), 1u) << way;
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Zatvoriť sprievodcu vyúčtovaním? Údaje zadané v krokoch 3 "
+                                                          "až 8 sa do vyúčtovania nezapíšu."));
+        EXPECT_EQ(dialogs.shown()[0].kind, mesgo::kQuestion);
+        EXPECT_TRUE(wizard.isVisible()) << way;
+        EXPECT_EQ(wizard.iKrok(), 4) << way;
+        ASSERT_NE(wizard.session(), nullptr);
+        EXPECT_EQ(wizard.session()->wizardBillings()[1]->pocetMes, 99) << way;
+    }
+    // Going on after "no" works with what was typed.
+    back();
+    EXPECT_EQ(wizard.personMonthsPage()->grid()->column()[1], QStringLiteral("99"));
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kYes);
+    QTest::keyClick(&wizard, Qt::Key_Escape);
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(model.VyuctovaniaList.isEmpty());
 }
 
 TEST_F(WizardWindow, HeatingCostFileFillsTheColumn)
@@ -330,4 +372,128 @@ TEST_F(WizardWindow, LogIsSavedAsText)
     ASSERT_EQ(files.requests().size(), 1u);
     EXPECT_EQ(files.requests()[0].defaultSuffix, QStringLiteral("txt"));
     EXPECT_EQ(files.requests()[0].filterIndex, 2);
+}
+
+TEST_F(WizardWindow, BothLogsPrintThroughThePrintFrameWithTheirTitles)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    QTemporaryDir dir;
+    // The run's log: a house item valid for 24 months of a 12-month period.
+    main.selectOwner(0);
+    start();
+    for (int k = 0; k < 4; ++k)
+        next();
+    Group g;
+    g.nazov = QStringLiteral("Iné");
+    wizard.session()->house().AddGroup(g);
+    PolozkaPredpisu lift;
+    lift.nazov = QStringLiteral("Výťah");
+    lift.typ = 9;
+    lift.kluc = 24;
+    wizard.session()->house().AddPolozka(int(wizard.session()->house().skupiny.size()) - 1, lift);
+    for (int k = 0; k < 4; ++k)
+        next();
+    ASSERT_TRUE(child<QPushButton>(QStringLiteral("BtPrint"))->isVisible());
+    {
+        filedialogs::Scripted files;
+        files.choose(dir.filePath(QStringLiteral("vypocet.pdf")));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("BtPrint")), Qt::LeftButton);
+    }
+    const pdftext::Document run = pdftext::read(dir.filePath(QStringLiteral("vypocet.pdf")));
+    ASSERT_TRUE(run.loaded);
+    EXPECT_EQ(run.title, QStringLiteral("Chyby - výpočet vyúčtovania"));
+    EXPECT_TRUE(run.pages[0].startsWith(QStringLiteral("Chyby - výpočet vyúčtovania")));
+    EXPECT_TRUE(run.pages[0].contains(QStringLiteral("[Info! - Výťah] Platnosť položky presahuje obdobie vyúčtovania.")));
+    next(); // Zobraziť
+    ASSERT_FALSE(wizard.isVisible());
+
+    // The prescription test's log: two owners live in flat 1 at once.
+    fixtures::addFlatOwner(model, 4, 1, 1, 1, 1, QStringLiteral("Jana"), QStringLiteral("Nováková"), d(2005, 1, 1));
+    main.fillOwnerList();
+    start();
+    wizard.TestPrTimer();
+    ASSERT_TRUE(child<QPushButton>(QStringLiteral("BtPrint"))->isVisible());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("ButtonOK"))->isEnabled());
+    {
+        filedialogs::Scripted files;
+        files.choose(dir.filePath(QStringLiteral("test.pdf")));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("BtPrint")), Qt::LeftButton);
+    }
+    const pdftext::Document test = pdftext::read(dir.filePath(QStringLiteral("test.pdf")));
+    ASSERT_TRUE(test.loaded);
+    EXPECT_EQ(test.title, QStringLiteral("Chyby - test predpisov"));
+    EXPECT_TRUE(test.pages[0].startsWith(QStringLiteral("Chyby - test predpisov")));
+    EXPECT_TRUE(test.pages[0].contains(QStringLiteral("Byt 1 - má viac ako jedného prihláseného obyvateľa súčastne.")));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+}
+
+TEST_F(WizardWindow, OpeningCountsTheHouseAreasAndNamesTheCurrency)
+{
+    // An owner moved out at the end of June: the flats in use no longer
+    // hold his area, though no editor counted it again.
+    model.NajomniciList.Items(1)->odhlasenyK = d(2010, 6, 30);
+    model.ypx.hlavnaMena = 1;
+    start();
+    EXPECT_FLOAT_EQ(model.ypx.plochaUP, 60.0f + 50.0f);
+    EXPECT_FLOAT_EQ(model.ypx.plochaCP, 65.0f + 55.0f);
+    QTableWidget* totals = wizard.houseTotalsPage()->grid();
+    EXPECT_EQ(totals->horizontalHeaderItem(2)->text(), QStringLiteral("Náklady [€]"));
+    wizard.TestPrTimer();
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+    model.ypx.hlavnaMena = 0;
+    start();
+    EXPECT_EQ(totals->horizontalHeaderItem(2)->text(), QStringLiteral("Náklady [Sk]"));
+}
+
+// An edited billing opens on its own period; a period no billing can have
+// (a damaged file) is set to the data year, with the message.
+TEST_F(WizardWindow, EditOpensOnTheBillingsPeriodAndRepairsAnImpossibleOne)
+{
+    {
+        TBillingSession made(model, {1, QString()});
+        made.datumOd = d(2010, 3, 1);
+        made.datumDo = d(2010, 9, 30);
+        made.prepare(0);
+        TBehVolby all;
+        all.byty.resize(3);
+        ASSERT_FALSE(made.run(all).odmietnuty);
+    }
+    const QString day = tdate::format(d(2011, 1, 20));
+    // Flat 2's heating, billed per m2-UP, was cleared since: the test that
+    // opens the edit gives it the flat's area again.
+    for (Group& g : model.VyuctovaniaList.Items(1)->skupiny)
+        for (PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == QStringLiteral("Kúrenie"))
+                p.zaloha = 0.0;
+    {
+        mesgo::ScriptedDialogs dialogs;
+        start(4, day);
+        wizard.TestPrTimer();
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(child<QLabel>(QStringLiteral("LObdobie"))->text(), QStringLiteral("1.3.2010 - 30.9.2010"));
+        EXPECT_EQ(itemOf(*wizard.session()->wizardBillings()[1], QStringLiteral("Kúrenie")).zaloha, 40.0);
+        EXPECT_EQ(itemOf(*wizard.session()->wizardBillings()[0], QStringLiteral("Kúrenie")).zaloha, -50.0);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+    }
+    // A rescue copy: flat 2's period starts on day 0 and ends on day 5.
+    Predpis& damaged = *model.VyuctovaniaList.Items(1);
+    damaged.obdobieOd = 0.0;
+    damaged.obdobieDo = 5.0;
+    mesgo::ScriptedDialogs dialogs;
+    start(4, day);
+    wizard.TestPrTimer();
+    ASSERT_GE(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Dátum obdobia vyúčtovania udáva nereálne údaje a pravdepodobne je poškodený. Obdobie bolo "
+                             "upravené na 1.1. až 31.12.\r\n\r\nTento problém môže vzniknúť ak používate zálohu "
+                             "vytvorenú po páde programu. Skontrolujte správnosť všetkých údajov."));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("LObdobie"))->text(), QStringLiteral("1.1.2010 - 31.12.2010"));
+    const Predpis& repaired = *wizard.session()->wizardBillings()[1];
+    EXPECT_EQ(repaired.obdobieOd, d(2010, 1, 1));
+    EXPECT_EQ(repaired.obdobieDo, d(2010, 12, 31));
+    // Cancelled, the open data keep what they held.
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+    EXPECT_EQ(damaged.obdobieOd, 0.0);
 }

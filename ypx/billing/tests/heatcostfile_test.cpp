@@ -3,6 +3,9 @@
 // owner's amount.
 #include "ypx/billing/heatcostfile.h"
 
+#include "common/text/cp1250.h"
+#include "ypx/calc/owneridindex.h"
+
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "testsupport/fixtures/records.h"
@@ -10,6 +13,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +74,12 @@ TEST_F(HeatCostFile, HeaderOffersColumnsAndIsNotCounted)
     EXPECT_EQ(in.status, QStringLiteral("Niektoré záznamy sa nepodarilo zaradiť. Ich počet je: 1"));
 }
 
+TEST_F(HeatCostFile, FlatNamedTwiceGetsItsLastAmount)
+{
+    const heatcost::Import in = import(file("000002-001;1\n000001-001;2\n000002-1;3\n000001-001;x\n"));
+    EXPECT_EQ(placed(in), (Placed{{1, 3.0}, {0, 0.0}}));
+}
+
 TEST_F(HeatCostFile, ColumnsInAnyOrder)
 {
     const heatcost::Import in = import(file("12,5;x;000002-001\n7;y;000001-001\n"), 3, 1);
@@ -103,4 +113,63 @@ TEST_F(HeatCostFile, WideFirstLineIsCapped)
     const heatcost::Columns columns = heatcost::readColumns(file(line + "\n"));
     EXPECT_EQ(columns.names.size(), heatcost::kMaxColumns);
     EXPECT_EQ(columns.names.front().size(), heatcost::kMaxFieldLength);
+}
+
+TEST_F(HeatCostFile, BlankLinesAreThoseThatTrimToNothing)
+{
+    // Every byte alone on a line: a blank line is skipped, any other is a
+    // line of one field among lines of two.
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\n' || b == ';')
+            continue;
+        const QByteArray bytes = QByteArray("ID;Suma\n") + char(b) + "\n000001-001;5\n";
+        const heatcost::Import in =
+            heatcost::importAmounts(bytes, 2, 1, 2, TOwnerIdIndex(model.NajomniciList), sk);
+        const bool blank = cp1250::toUnicode(QByteArray(1, char(b))).trimmed().isEmpty();
+        EXPECT_EQ(in.badLineCount, blank ? 0 : 1) << "byte " << b;
+        EXPECT_EQ(placed(in), (Placed{{0, 5.0}})) << "byte " << b;
+    }
+}
+
+TEST_F(HeatCostFile, FileOfAnotherWidthGivesAShortStatus)
+{
+    // A file of one column read with the two columns of its first line:
+    // every line is skipped, the status names the first few and the count.
+    QByteArray bytes = "000001-001;5\n";
+    for (int n = 0; n < 200000; ++n)
+        bytes += "000002-001\n";
+    const heatcost::Import in = heatcost::importAmounts(bytes, 2, 1, 2, TOwnerIdIndex(model.NajomniciList), sk);
+    EXPECT_EQ(placed(in), (Placed{{0, 5.0}}));
+    EXPECT_EQ(in.badLineCount, 200000);
+    EXPECT_EQ(in.badLines, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(in.status, QStringLiteral("Riadky s iným počtom stĺpcov ako prvý riadok neboli vložené (spolu 200000), "
+                                        "prvé z nich: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"));
+}
+
+TEST_F(HeatCostFile, LongImportTellsItsProgressAndCanBeStopped)
+{
+    QByteArray bytes;
+    for (int n = 0; n < 100000; ++n)
+        bytes += "000001-001;1\n000002-1;2\n000009-001;3\n";
+    const TOwnerIdIndex owners(model.NajomniciList);
+    std::vector<qint64> told;
+    const heatcost::Import whole = heatcost::importAmounts(bytes, 2, 1, 2, owners, sk, [&](qint64 done, qint64 total) {
+        EXPECT_EQ(total, bytes.size());
+        told.push_back(done);
+        return true;
+    });
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_EQ(placed(whole), (Placed{{0, 1.0}, {1, 2.0}}));
+    EXPECT_EQ(whole.unplaced, 100000);
+    ASSERT_GT(told.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), bytes.size());
+
+    // Stopped halfway: nothing is to be placed, and the status says so.
+    int calls = 0;
+    const heatcost::Import stopped =
+        heatcost::importAmounts(bytes, 2, 1, 2, owners, sk, [&](qint64, qint64) { return ++calls < 3; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.amounts.empty());
+    EXPECT_EQ(stopped.status, QStringLiteral("Import bol prerušený, do tabuľky sa nevložilo nič."));
 }

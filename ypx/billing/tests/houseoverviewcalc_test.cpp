@@ -198,3 +198,44 @@ TEST_F(HouseOverviewCalc, AdvancesOverAPeriodSumEveryOwnersPrescription)
 }
 
 } // namespace
+
+TEST(HouseOverviewMarkers, NotEnteredAndLinkedQuantitiesAddNothingToTheHouse)
+{
+    // Thirteen flats of a new billing: heating not entered (-1) in twelve of
+    // them, 2,5 GJ in one; cleaning by person-months, linked to the heat
+    // table in one flat (-50). The house holds what the flats hold.
+    YpxModel model;
+    model.ypx.rok = 2010;
+    const double date = fixtures::day(2011, 1, 20);
+    for (uint32_t i = 1; i <= 13; ++i) {
+        fixtures::addFlatOwner(model, i, 1, int32_t(i), 1, 1, QStringLiteral("Meno"), QStringLiteral("Priezvisko"),
+                               fixtures::day(2000, 1, 1));
+        auto billing = std::make_unique<Predpis>();
+        billing->id = i;
+        billing->idPor = 1;
+        billing->datum = date;
+        billing->zostatok = 1.0;
+        PolozkaPredpisu heat = fixtures::item(QStringLiteral("Kúrenie"), 5, 1, 12, 40.0);
+        heat.zaloha = i == 5 ? 2.5 : -1.0;
+        heat.naklady = 30.0;
+        PolozkaPredpisu cleaning = fixtures::item(QStringLiteral("Upratovanie"), 2, 6, 12, 10.0);
+        cleaning.zaloha = i == 7 ? -50.0 : 12.0;
+        billing->skupiny.push_back(fixtures::group(QStringLiteral("Zálohy"), {heat, cleaning}));
+        model.VyuctovaniaList.Add(std::move(billing));
+    }
+    TPredpis work;
+    CalcStatDomu(date, model, work);
+    ASSERT_EQ(work.skupiny.size(), 1u);
+    const std::vector<PolozkaPredpisu>& rows = work.skupiny[0].polozky;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].nazov, QStringLiteral("Kúrenie"));
+    EXPECT_DOUBLE_EQ(rows[0].zaloha, 2.5);
+    EXPECT_DOUBLE_EQ(rows[0].naklady, 13 * 30.0);
+    EXPECT_DOUBLE_EQ(rows[1].zaloha, 12 * 12.0);
+
+    // A billing just prepared: nothing entered anywhere gives no quantity.
+    for (auto& billing : model.VyuctovaniaList)
+        billing->skupiny[0].polozky[0].zaloha = -1.0;
+    CalcStatDomu(date, model, work);
+    EXPECT_DOUBLE_EQ(work.skupiny[0].polozky[0].zaloha, 0.0);
+}

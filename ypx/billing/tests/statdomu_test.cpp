@@ -5,17 +5,20 @@
 #include "common/model/model.h"
 #include "common/model/predpis.h"
 #include "common/ui/filedialogs.h"
+#include "common/time/tdatetime.h"
+#include "common/time/typeddate.h"
+#include "mesgo/datefield.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/housebilling.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
+#include "testsupport/widgets/desktoplocale.h"
 #include "ypx/billing/statdomu.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -52,6 +55,20 @@ protected:
                 return r;
         return -1;
     }
+    // A date typed into a field key by key and confirmed with Enter.
+    void typeDate(const char* field, const QString& text)
+    {
+        auto* date = child<mesgo::TDateField>(field);
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, text);
+        QTest::keyClick(date, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible()) << "Enter closed the window";
+    }
+    void setDate(const char* field, const QDate& date)
+    {
+        child<mesgo::TDateField>(field)->setValue(tdate::fromQDate(date));
+    }
     // Digits and the separators only: the thousands blank may be a no-break one.
     static QString plain(QString s) { return s.replace(QChar(0x00a0), QLatin1Char(' ')); }
 
@@ -70,7 +87,7 @@ TEST_F(HouseOverviewWindow, BillingModeShowsTheChosenBillingWithItsTotals)
     // The previous year's result (a negative key) is not offered.
     ASSERT_EQ(dates->count(), 1);
     EXPECT_EQ(dates->currentText(), QStringLiteral("20.1.2011"));
-    EXPECT_TRUE(child<QDateEdit>("DatumOd")->isHidden());
+    EXPECT_TRUE(child<QWidget>("DatumOd")->isHidden());
     EXPECT_FALSE(child<QWidget>("Panel2")->isHidden());
 
     EXPECT_EQ(text("LByty"), QStringLiteral("1 - 3"));
@@ -156,8 +173,8 @@ TEST_F(HouseOverviewWindow, WithoutPrintersPrintingIsOffInBillingMode)
 TEST_F(HouseOverviewWindow, PeriodModeComputesOnceAfterTheLastChangeOfAMonth)
 {
     window.prepare(TStatDomu::Mode::Period);
-    child<QDateEdit>("DatumOd")->setDate(QDate(2010, 1, 1));
-    child<QDateEdit>("DatumDo")->setDate(QDate(2010, 12, 31));
+    setDate("DatumOd", QDate(2010, 1, 1));
+    setDate("DatumDo", QDate(2010, 12, 31));
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Prehľad celkového súčtu záloh položiek predpisu"));
     EXPECT_TRUE(child<QComboBox>("DateSelect")->isHidden());
@@ -171,18 +188,24 @@ TEST_F(HouseOverviewWindow, PeriodModeComputesOnceAfterTheLastChangeOfAMonth)
     // A prescription changes; only the day of the end is typed anew: the
     // months are the same, so the shown result stays.
     model.PredpisyList.Items(0)->skupiny[0].polozky[0].suma = 50.0;
-    auto* to = child<QDateEdit>("DatumDo");
-    to->setFocus();
-    to->setCurrentSection(QDateTimeEdit::DaySection);
-    QTest::keyClick(to, Qt::Key_Down);
-    EXPECT_EQ(to->date(), QDate(2010, 12, 30));
+    typeDate("DatumDo", QStringLiteral("30.12.2010"));
+    EXPECT_EQ(child<mesgo::TDateField>("DatumDo")->value(), tdate::fromQDate(QDate(2010, 12, 30)));
     QTest::qWait(1300);
     EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 112,00 €"));
 
+    // An impossible day is refused and changes nothing.
+    {
+        mesgo::ScriptedDialogs dialogs;
+        typeDate("DatumDo", QStringLiteral("31.11.2010"));
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„31.11.2010“ nie je platný dátum")))
+            << dialogs.shown()[0].text.toStdString();
+        QTest::qWait(1300);
+        EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 112,00 €"));
+    }
+
     // The month of the end changes: computed anew, a second later.
-    to->setCurrentSection(QDateTimeEdit::MonthSection);
-    QTest::keyClick(to, Qt::Key_Down);
-    EXPECT_EQ(to->date(), QDate(2010, 11, 30));
+    typeDate("DatumDo", QStringLiteral("30.11.2010"));
     // (5 + 10 + 8 + 12 + 3 + 20 a month for three flats, 45 more for flat
     // 1's cleaning, 1 for entrance B's two flats; eleven months.)
     QTRY_COMPARE_WITH_TIMEOUT(plain(text("LNedoplatky")), QStringLiteral("2 431,00 €"), 3000);
@@ -215,8 +238,8 @@ TEST_F(HouseOverviewWindow, PrintsTheAdvancesOfThePeriodToAPdfFile)
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has printers";
     window.prepare(TStatDomu::Mode::Period);
-    child<QDateEdit>("DatumOd")->setDate(QDate(2010, 1, 1));
-    child<QDateEdit>("DatumDo")->setDate(QDate(2010, 3, 31));
+    setDate("DatumOd", QDate(2010, 1, 1));
+    setDate("DatumDo", QDate(2010, 3, 31));
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("BtPrint")->isEnabled(), 3000);
     QTemporaryDir dir;
@@ -283,5 +306,48 @@ TEST_F(HouseOverviewWindow, NoTextIsCutAtTheSmallestSize)
         window.hide();
     }
 }
+
+class HouseOverviewDates : public fixtures::DesktopLocaleTest {
+protected:
+    HouseOverviewDates() : main((housebilling::build(model), model)), window(main) {}
+
+    YpxModel model;
+    fixtures::FakeMainForm main;
+    TStatDomu window;
+};
+
+// The period's days are typed as a person types them; a text that is no day
+// is refused with a message and the period stays as it was.
+TEST_P(HouseOverviewDates, AnImpossibleDayIsRefusedAndTheDataYearFilledIn)
+{
+    window.prepare(TStatDomu::Mode::Period);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* from = window.findChild<mesgo::TDateField*>(QStringLiteral("DatumOd"));
+    ASSERT_NE(from, nullptr);
+    EXPECT_EQ(from->value(), tdate::encode(2010, 1, 1));
+    for (const QString& text : {QStringLiteral("31.2.2010"), QStringLiteral("abc"), QStringLiteral("-5"),
+                                QStringLiteral("2,50"), QStringLiteral("99999999999")}) {
+        mesgo::ScriptedDialogs dialogs;
+        from->setFocus();
+        from->selectAll();
+        QTest::keyClicks(from, text);
+        QTest::keyClick(from, Qt::Key_Return);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << text.toStdString();
+        EXPECT_EQ(dialogs.shown()[0].text, tdate::typedDateRefused(text));
+        EXPECT_TRUE(window.isVisible());
+        from->setText(QStringLiteral("1.1.2010"));
+        from->confirm();
+    }
+    // A day and a month alone fall in the data year.
+    from->setFocus();
+    from->selectAll();
+    QTest::keyClicks(from, QStringLiteral("15.3"));
+    QTest::keyClick(from, Qt::Key_Tab);
+    EXPECT_EQ(from->value(), tdate::encode(2010, 3, 15));
+    EXPECT_EQ(from->text(), QStringLiteral("15.3.2010"));
+}
+
+YPX_IN_BOTH_LOCALES(HouseOverviewDates);
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "common/model/vodaitems.h"
 #include "common/time/clock.h"
 #include "testsupport/fixtures/records.h"
+#include "ypx/calc/listmaintenance.h"
 
 #include <QDateTime>
+#include <tuple>
 
 namespace wizardfixture {
 
@@ -36,6 +38,8 @@ struct Association {
         owner(3, 3, QStringLiteral("Peter"), QStringLiteral("Horváth"), 3, 50.0f, d(2010, 7, 1));
         TMeracVyuct heatRow;
         model.KurenieList.Items(0)->AddVyuct(heatRow);
+        // The house's areas as loading the file counts them.
+        std::tie(model.ypx.plochaCP, model.ypx.plochaUP) = CountPlochaDomu(&model.NajomniciList, model.ypx.rok);
     }
 
     ~Association() { ypxclock::reset(); }

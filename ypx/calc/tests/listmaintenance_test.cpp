@@ -1,4 +1,5 @@
 #include "ypx/calc/listmaintenance.h"
+#include "ypx/calc/owneridindex.h"
 
 #include "calcfixture.h"
 #include "common/model/vspdomu.h"
@@ -123,6 +124,30 @@ TEST(GetNajIndexByID, PaddedOrPlainSerial)
     } cases[] = {{"000123-007", 1}, {"000123-7", 1}, {"123-007", -1}, {"000005-001", 0}, {"000123-07", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(getNajIndexByID(QString::fromLatin1(c.text), &model.NajomniciList), c.expected) << c.text;
+}
+
+TEST(OwnerIdIndex, FindsWhatTheListWalkFinds)
+{
+    // Two owners whose texts meet: 1000 written padded or plain is the same
+    // text; the first owner in the list keeps it, as the walk finds it.
+    YpxModel model;
+    addOwner(model, 5, 1);
+    addOwner(model, 123, 7);
+    addOwner(model, 77, 1000);
+    addOwner(model, 77, 1000);
+    addOwner(model, 123, 7);
+    const TOwnerIdIndex index(model.NajomniciList);
+    for (const char* text : {"000123-007", "000123-7", "123-007", "000005-001", "000005-1", "000123-07", "000077-1000",
+                             "", "-", "000123-007 ", "000000-000"}) {
+        const QString id = QString::fromLatin1(text);
+        EXPECT_EQ(index.find(id), getNajIndexByID(id, &model.NajomniciList)) << text;
+        EXPECT_EQ(index.find(QByteArrayView(text)), getNajIndexByID(id, &model.NajomniciList)) << text;
+    }
+    EXPECT_EQ(index.find(QStringLiteral("000123-007")), 1);
+    EXPECT_EQ(index.find(QStringLiteral("000077-1000")), 2);
+    // A letter outside ASCII is never read as the "?" of a narrower text.
+    EXPECT_EQ(index.find(QStringLiteral("000123-00ž")), -1);
+    EXPECT_EQ(TOwnerIdIndex(NajomnikList()).find(QStringLiteral("000005-001")), -1);
 }
 
 TEST(CountPlochaDomu, ReferenceDayBroughtIntoTheYear)

@@ -387,6 +387,37 @@ TEST_F(ImportWindowTest, BadStatementIsReportedAndLeavesTheWindowEmpty)
     EXPECT_FALSE(find<QLabel>("workLabel")->isVisibleTo(window.get()));
 }
 
+// One impossible date makes the statement unreadable: it is told, as a
+// garbled file is, and nothing of it is offered, not even its period.
+TEST_F(ImportWindowTest, AnImpossibleDateIsReportedAndNothingIsOffered)
+{
+    fixtures::StatementItem good = credit("0000000101", 5000, 9);
+    good.datum = QDate(2026, 2, 4);
+    fixtures::StatementItem bad = credit("0000000102", 6000, 10);
+    bad.datum = QDate(2026, 2, 20);
+    QByteArray impossible = fixtures::statementItem(1, bad);
+    const qsizetype at = impossible.indexOf("200226");
+    ASSERT_GT(at, 0);
+    impossible.replace(at, 6, "310226");
+    const QByteArray bytes = fixtures::statementFile(1, QDate(2026, 2, 4), QDate(2026, 2, 28), {good}) + impossible;
+    auto* from = find<mesgo::TDateField>("DateFrom");
+    const QString before = from->text();
+    answers.answer(mesgo::kOk);
+    open(statementFile({}, bytes));
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Chyba formátu súboru"));
+    EXPECT_TRUE(answers.shown()[0].text.startsWith(QStringLiteral("Súbor má nesprávny formát alebo je poškodený.")));
+    EXPECT_TRUE(answers.shown()[0].text.endsWith(QStringLiteral("\n\nZáznam č. 3: Neplatný dátum: 31.2.2026.")))
+        << answers.shown()[0].text.toStdString();
+    EXPECT_EQ(window->turnoverCount(), 0);
+    EXPECT_FALSE(add()->isEnabled());
+    EXPECT_EQ(from->text(), before);
+    EXPECT_TRUE(text("LVSymbol").isEmpty());
+    window->SelNextClick();
+    EXPECT_TRUE(text("LVSymbol").isEmpty());
+    EXPECT_EQ(answers.shown().size(), 1u);
+}
+
 TEST_F(ImportWindowTest, PenaltiesRecomputedAfterAnAddWhenCharged)
 {
     TEvPoplOmesk stale;

@@ -47,6 +47,28 @@ QString amountText(double value, const QString& currency)
     return numfmt::formatFloat(QStringLiteral("##0.00 "), value) + currency;
 }
 
+QFont cellFont() { return fonts::font(QStringLiteral("Arial CE"), kFontPixels); }
+
+// An amount cell as it is drawn: the amount with the currency, and with
+// both currencies shown its value in the other one below it. A text that is
+// no number shows as "- " and the currency.
+QStringList amountLines(const QString& text, const TYpx& ypx)
+{
+    if (text.isEmpty())
+        return {};
+    const QString currency = ypx.getMenaText();
+    const std::optional<double> amount = numfmt::parse(text);
+    if (!amount)
+        return {QStringLiteral("- ") + currency};
+    if (!ypx.dualne)
+        return {amountText(*amount, currency)};
+    const QString second = ypx.hlavnaMena == 1
+                               ? numfmt::formatFloat(QStringLiteral("0.00 "), *amount * ypx.kurz) + QStringLiteral("Sk")
+                               : numfmt::formatFloat(QStringLiteral("0.00 "), ypx.kurz != 0.0 ? *amount / ypx.kurz : 0.0)
+                                     + QStringLiteral("€");
+    return {amountText(*amount, currency), second};
+}
+
 class TPredpisCellDelegate : public QStyledItemDelegate {
 public:
     TPredpisCellDelegate(std::function<const TYpx&()> ypx, TPredpisTable* table)
@@ -81,7 +103,7 @@ public:
             p->setPen(kCellLine);
             p->drawLine(r.bottomLeft(), r.bottomRight());
         }
-        p->setFont(fonts::font(QStringLiteral("Arial CE"), kFontPixels));
+        p->setFont(cellFont());
         p->setPen(Qt::black);
         const QRect inner = r.adjusted(kMargin, 0, -kMargin, 0);
 
@@ -118,28 +140,16 @@ public:
 private:
     void paintAmount(QPainter* p, const QRect& rect, const QString& text) const
     {
-        if (text.isEmpty())
+        const QStringList lines = amountLines(text, ypx_());
+        if (lines.size() == 1)
+            p->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, lines[0]);
+        if (lines.size() != 2)
             return;
-        const TYpx& ypx = ypx_();
-        const QString currency = ypx.getMenaText();
-        const std::optional<double> amount = numfmt::parse(text);
-        if (!amount) {
-            p->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("- ") + currency);
-            return;
-        }
-        if (!ypx.dualne) {
-            p->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, amountText(*amount, currency));
-            return;
-        }
         const QRect upper(rect.left(), rect.top(), rect.width(), rect.height() / 2);
         const QRect lower(rect.left(), rect.top() + rect.height() / 2, rect.width(), rect.height() - upper.height());
-        p->drawText(upper, Qt::AlignRight | Qt::AlignVCenter, amountText(*amount, currency));
+        p->drawText(upper, Qt::AlignRight | Qt::AlignVCenter, lines[0]);
         p->setPen(kSecondCurrency);
-        const QString second = ypx.hlavnaMena == 1
-                                   ? numfmt::formatFloat(QStringLiteral("0.00 "), *amount * ypx.kurz) + QStringLiteral("Sk")
-                                   : numfmt::formatFloat(QStringLiteral("0.00 "), ypx.kurz != 0.0 ? *amount / ypx.kurz : 0.0)
-                                         + QStringLiteral("€");
-        p->drawText(lower, Qt::AlignRight | Qt::AlignVCenter, second);
+        p->drawText(lower, Qt::AlignRight | Qt::AlignVCenter, lines[1]);
     }
 
     std::function<const TYpx&()> ypx_;
@@ -169,15 +179,13 @@ TPredpisTable::TPredpisTable(std::function<const TYpx&()> ypx, QWidget* parent)
     header->setMinimumSectionSize(24);
     const QFontMetrics metrics(header->font());
     const int minimums[kColumnCount] = {36, 120, 84, 90, 32, 90, 36, 64, 28};
-    int total = frameWidth() * 2;
     for (int c = 0; c < kColumnCount; ++c) {
         const int width = std::max(minimums[c], metrics.horizontalAdvance(headings()[std::size_t(c)]) + 16);
+        designWidths_[std::size_t(c)] = width;
         header->resizeSection(c, width);
         header->setSectionResizeMode(c, c == kColNazov ? QHeaderView::Stretch : QHeaderView::Fixed);
-        total += width;
     }
-    // The name column takes what the others leave, never less than its own.
-    setMinimumWidth(total);
+    updateMinimumWidth();
     setMinimumHeight(verticalHeader()->defaultSectionSize() * 4);
     updateRowHeight();
 
@@ -207,6 +215,33 @@ void TPredpisTable::setCellText(int row, int column, const QString& text)
         setItem(row, column, cell);
     }
     cell->setText(text);
+    if (column == kColCena || column == kColSpolu)
+        fitAmountColumn(column);
+}
+
+void TPredpisTable::fitAmountColumn(int column)
+{
+    // As wide as its widest amount, never narrower than designed: a large
+    // price is shown whole, not cut at the column's edge.
+    const QFontMetrics metrics(cellFont());
+    int width = designWidths_[std::size_t(column)];
+    if (ypx_)
+        for (int r = 0; r < rowCount(); ++r)
+            for (const QString& line : amountLines(cellText(r, column), ypx_()))
+                width = std::max(width, metrics.horizontalAdvance(line) + 2 * kMargin + 4);
+    if (horizontalHeader()->sectionSize(column) == width)
+        return;
+    horizontalHeader()->resizeSection(column, width);
+    updateMinimumWidth();
+}
+
+void TPredpisTable::updateMinimumWidth()
+{
+    // The name column takes what the others leave, never less than its own.
+    int total = frameWidth() * 2;
+    for (int c = 0; c < kColumnCount; ++c)
+        total += c == kColNazov ? designWidths_[std::size_t(c)] : horizontalHeader()->sectionSize(c);
+    setMinimumWidth(total);
 }
 
 void TPredpisTable::setRows(int count)
@@ -220,10 +255,13 @@ void TPredpisTable::setRows(int count)
 
 void TPredpisTable::updateRowHeight()
 {
-    const int line = QFontMetrics(fonts::font(QStringLiteral("Arial CE"), kFontPixels)).height() + 6;
+    const int line = QFontMetrics(cellFont()).height() + 6;
     const bool dual = ypx_ && ypx_().dualne;
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(dual ? 2 * line : line);
+    // The second currency may be the wider line.
+    fitAmountColumn(kColCena);
+    fitAmountColumn(kColSpolu);
 }
 
 void TPredpisTable::contextMenuEvent(QContextMenuEvent* event)

@@ -5,7 +5,10 @@
 // rows in warning colours. It reports what the editor reacts to: the focus
 // leaving the grid and its cell editors, Enter and Tab, the start of a cell
 // edit and a right click.
+#include "ypx/prescriptions/predpisgrid.h"
+
 #include <QTableWidget>
+#include <array>
 #include <functional>
 
 class TYpx;
@@ -23,6 +26,9 @@ public:
     void setRows(int count);
     // The rows' height for one line of amounts, or two with both currencies.
     void updateRowHeight();
+    // The amount columns ("Cena za JM", "Spolu") are as wide as their widest
+    // amount, so that none is cut.
+    void fitAmountColumn(int column);
 
 Q_SIGNALS:
     // The focus went from the grid (or its cell editor) to another control.
@@ -38,8 +44,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void updateMinimumWidth();
     void focusChanged(QWidget* old, QWidget* now);
     bool owns(const QWidget* widget) const;
 
     std::function<const TYpx&()> ypx_;
+    std::array<int, predpisgrid::kColumnCount> designWidths_{};
 };

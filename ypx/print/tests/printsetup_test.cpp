@@ -3,19 +3,24 @@
 // stay between showings, "Zatvoriť" forgets the print-out, the options
 // follow each other, and printing closes the dialog after writing the PDF.
 #include "common/model/model.h"
+#include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/filedialogs.h"
 #include "folo/tfolo.h"
+#include "mesgo/datefield.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/billinghouse.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
 #include "testsupport/printout/pdftext.h"
 #include "ypx/print/printcatalog.h"
 #include "ypx/print/printsetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,15 +84,28 @@ TEST(PrintSetup, HeadingShowsTheMarkedOwner)
     EXPECT_EQ(d.find<QLabel>("NumBytu")->text(), QString::number(owner.cisloBytu));
 }
 
-TEST(PrintSetup, DatedPrintoutWaitsForADate)
+TEST(PrintSetup, ASingleDateIsChosenAndAmongSeveralThePrintoutWaitsForOne)
 {
     Dialog d;
     d.dialog.show();
+    // The house has billed once: that billing is the one to print.
     d.choose(kSumarVyuctovani);
     auto* dates = d.find<QComboBox>("DateSelect");
     EXPECT_EQ(d.find<QLabel>("LDate")->text(), QStringLiteral("Dátum vyúčtovania"));
+    ASSERT_EQ(dates->count(), 1);
+    EXPECT_EQ(dates->currentIndex(), 0);
+    EXPECT_TRUE(d.print()->isEnabled());
+    EXPECT_TRUE(d.preview()->isEnabled());
+    EXPECT_EQ(d.dialog.choice().dateText, dates->itemText(0));
+
+    // A second billing date: the user picks one first.
+    auto earlier = std::make_unique<Predpis>(*d.model->VyuctovaniaList.Items(0));
+    earlier->datum = tdate::encode(2010, 3, 1);
+    d.model->VyuctovaniaList.Add(std::move(earlier));
+    d.choose(kVyuctovanieVody);
+    d.choose(kSumarVyuctovani);
+    EXPECT_EQ(dates->count(), 2);
     EXPECT_EQ(dates->currentIndex(), -1);
-    EXPECT_GT(dates->count(), 0);
     EXPECT_FALSE(d.print()->isEnabled());
     EXPECT_FALSE(d.preview()->isEnabled());
     dates->setFocus();
@@ -99,6 +117,36 @@ TEST(PrintSetup, DatedPrintoutWaitsForADate)
     d.choose(kVyuctovanieVody);
     EXPECT_TRUE(d.print()->isEnabled());
     EXPECT_FALSE(d.find<QWidget>("Panel7")->isVisible());
+}
+
+// The dialog grows with the options of the print-out chosen: it is centred
+// over the main window again and stays on the screen.
+TEST(PrintSetup, GrownDialogIsCentredOverTheMainWindowAgain)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->availableGeometry().size()));
+    mainWindow.show();
+    std::unique_ptr<YpxModel> model = fixtures::billingHouse({.owners = 3});
+    fixtures::FakeMainForm main(*model);
+    TPrintSetup dialog(main, &mainWindow);
+    dialog.show();
+    const auto list = dialog.findChild<QListWidget*>(QStringLiteral("NajMoznost"));
+    const QRect screen = dialog.screen()->availableGeometry();
+    const auto expectCentred = [&](const char* when) {
+        const QRect frame = dialog.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame) || frame.height() > screen.height()) << when;
+        if (frame.height() <= screen.height())
+            EXPECT_NEAR(frame.center().y(), mainWindow.frameGeometry().center().y(), 2) << when;
+        EXPECT_NEAR(frame.center().x(), mainWindow.frameGeometry().center().x(), 2) << when;
+    };
+    list->setCurrentRow(kVyuctovanieVody);
+    const int small = dialog.height();
+    expectCentred("small");
+    list->setCurrentRow(kSumarPlatieb);
+    EXPECT_GT(dialog.height(), small);
+    expectCentred("grown");
+    list->setCurrentRow(kPlatby);
+    expectCentred("account statement");
 }
 
 TEST(PrintSetup, ChoicesStayBetweenShowingsInEitherLocale)
@@ -161,20 +209,78 @@ TEST(PrintSetup, OptionsFollowEachOther)
     EXPECT_TRUE(popl2->isEnabled());
 }
 
-TEST(PrintSetup, PeriodIsWholeMonthsOfTheDataYear)
+class PrintSetupPeriod : public fixtures::DesktopLocaleTest {};
+
+// The period is typed as a person types a date, key by key, on either
+// desktop: a day becomes the first or last day of its month in the data
+// year; a day that does not exist is refused with a message and the period
+// stays; the print-out does not run over a refused day.
+TEST_P(PrintSetupPeriod, TypedDaysBecomeWholeMonthsAndImpossibleDaysAreRefused)
 {
     Dialog d;
     d.dialog.show();
+    d.dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+    d.choose(kSumarPlatieb);
     const int year = d.model->ypx.rok;
-    auto* from = d.find<QDateEdit>("DtFrom");
-    auto* to = d.find<QDateEdit>("DtTo");
-    EXPECT_EQ(from->date(), QDate(year, 1, 1));
-    from->setDate(QDate(year, 3, 15));
-    EXPECT_EQ(from->date(), QDate(year, 3, 1));
-    to->setDate(QDate(year, 2, 10));
-    EXPECT_EQ(to->date(), QDate(year, 2, 1).addMonths(1).addDays(-1));
-    EXPECT_EQ(from->date(), QDate(year, 2, 1));
+    auto* from = d.find<mesgo::TDateField>("DtFrom");
+    auto* to = d.find<mesgo::TDateField>("DtTo");
+    ASSERT_TRUE(from && to);
+    ASSERT_TRUE(from->isVisible());
+    EXPECT_EQ(d.dialog.choice().from, QDate(year, 1, 1));
+    const auto type = [&](mesgo::TDateField* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        fixtures::typeText(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    };
+    mesgo::ScriptedDialogs dialogs;
+    type(from, QStringLiteral("15.3.%1").arg(year));
+    EXPECT_EQ(from->text(), QStringLiteral("1.3.%1").arg(year));
+    type(to, QStringLiteral("10.2.%1").arg(year));
+    EXPECT_EQ(to->text(), QDate(year, 3, 1).addDays(-1).toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(from->text(), QStringLiteral("1.2.%1").arg(year));
+    // A day and month alone fall in the data year; another year is moved into it.
+    type(to, QStringLiteral("20.11"));
+    EXPECT_EQ(to->text(), QStringLiteral("30.11.%1").arg(year));
+    type(from, QStringLiteral("5.4.2026"));
+    EXPECT_EQ(from->text(), QStringLiteral("1.4.%1").arg(year));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(d.dialog.choice().from, QDate(year, 4, 1));
+    EXPECT_EQ(d.dialog.choice().to, QDate(year, 11, 30));
+
+    // "31.2.2026" is no day: refused, marked, the period as it was.
+    type(from, QStringLiteral("31.2.2026"));
+    QTest::qWait(1);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("31.2.2026"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(from->refused());
+    EXPECT_EQ(d.dialog.choice().from, QDate(year, 4, 1));
+    // Printing over it prints nothing and says nothing more.
+    filedialogs::Scripted files;
+    QTest::mouseClick(d.print(), Qt::LeftButton);
+    EXPECT_TRUE(files.requests().empty());
+    EXPECT_TRUE(d.dialog.isVisible());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    // Enter reads the day and neither prints nor closes.
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+    fixtures::typeText(from, QStringLiteral("1.5.%1").arg(year));
+    QTest::keyClick(from, Qt::Key_Return);
+    EXPECT_FALSE(from->refused());
+    EXPECT_EQ(d.dialog.choice().from, QDate(year, 5, 1));
+    EXPECT_TRUE(d.dialog.isVisible());
+    EXPECT_TRUE(files.requests().empty());
+    // An emptied field shows its day again.
+    type(to, QString());
+    EXPECT_EQ(to->text(), QStringLiteral("30.11.%1").arg(year));
+    // Esc in a field leaves the dialog as its frame does.
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Escape);
+    EXPECT_FALSE(d.dialog.isVisible());
 }
+
+YPX_IN_BOTH_LOCALES(PrintSetupPeriod);
 
 TEST(PrintSetup, PrintingWritesThePdfAndClosesTheDialog)
 {

@@ -16,6 +16,7 @@
 #include "ypx/app/boundlibs.h"
 #include "kasor/journalformat.h"
 #include "testsupport/fixtures/journalfiles.h"
+#include "testsupport/fixtures/secretsearch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -157,6 +158,12 @@ TEST_F(YearTransferWindow, ExportedYearReopensWithTheCarriedContent)
     EXPECT_FALSE(window.isVisible());
     const QString written = dir.filePath(QStringLiteral("dom.ypx"));
     ASSERT_TRUE(QFileInfo::exists(written));
+    // The administrator is told where the new year went.
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Údaje pre rok 2024 boli uložené do súboru:\n") + QDir::toNativeSeparators(written)
+                  + QStringLiteral("\nPeňažný denník nového obdobia je uložený vedľa neho."));
     ASSERT_EQ(g_journal.size(), 1u);
     EXPECT_EQ(g_journal[0].from, open->fileName);
     EXPECT_EQ(QFileInfo(g_journal[0].to).absoluteFilePath(), QFileInfo(written).absoluteFilePath());
@@ -238,7 +245,9 @@ TEST_F(YearTransferWindow, AnExistingFileIsReplacedOnlyWhenConfirmed)
     window.ButtonOKClick();
     EXPECT_GT(QFileInfo(target).size(), 5);
     EXPECT_EQ(reopen(target)->ypx.rok, 2024);
-    EXPECT_EQ(dialogs.shown().size(), 2u);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[2].text,
+              QStringLiteral("Údaje pre rok 2024 boli uložené do súboru:\n") + QDir::toNativeSeparators(target));
 
     // A name the save dialog confirmed is not asked about again.
     showWith(kTagExport);
@@ -251,8 +260,74 @@ TEST_F(YearTransferWindow, AnExistingFileIsReplacedOnlyWhenConfirmed)
         EXPECT_EQ(files.requests()[0].title, QStringLiteral("Uložiť ako ..."));
     }
     window.ButtonOKClick();
-    EXPECT_EQ(dialogs.shown().size(), 2u);
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_EQ(dialogs.shown()[3].caption, QStringLiteral("Informácia!"));
     EXPECT_FALSE(window.isVisible());
+}
+
+// A year that does not follow the open one is written only when the
+// administrator confirms it; the proposed next year is not asked about.
+TEST_F(YearTransferWindow, AYearNotAfterTheOpenOneIsAskedFor)
+{
+    struct Case { int year; int answer; bool written; };
+    const Case cases[] = {{2022, mesgo::kNo, false}, {2023, mesgo::kNo, false}, {2021, mesgo::kYes, true}};
+    int file = 0;
+    for (const Case& c : cases) {
+        mesgo::ScriptedDialogs answers;
+        answers.answer(c.answer);
+        showWith(kTagExport);
+        const QString target = dir.filePath(QStringLiteral("rok%1.ypx").arg(++file));
+        child<QLineEdit>("LFileName")->setText(target);
+        child<QSpinBox>("NewYearVal")->setValue(c.year);
+        window.ButtonOKClick();
+        ASSERT_GE(answers.shown().size(), 1u) << c.year;
+        EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Upozornenie"));
+        EXPECT_EQ(answers.shown()[0].text,
+                  QStringLiteral("Rok nového obdobia (%1) nie je neskorší ako rok platnosti údajov otvoreného súboru "
+                                 "(2023). Naozaj exportovať údaje pre rok %1?")
+                      .arg(c.year));
+        EXPECT_EQ(answers.shown()[0].kind, mesgo::kWarningQuestion);
+        EXPECT_EQ(QFileInfo::exists(target), c.written) << c.year;
+        EXPECT_EQ(window.isVisible(), !c.written) << c.year;
+        if (c.written)
+            EXPECT_EQ(reopen(target)->ypx.rok, c.year);
+    }
+    mesgo::ScriptedDialogs answers;
+    showWith(kTagExport);
+    child<QLineEdit>("LFileName")->setText(dir.filePath(QStringLiteral("dalsi.ypx")));
+    window.ButtonOKClick();
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Informácia!"));
+}
+
+// The bank password the program holds for the run never reaches the new
+// year's files: neither the data file nor its journal, in any form.
+TEST_F(YearTransferWindow, TheNewYearsFilesHoldNoBankPassword)
+{
+    const QString password = QStringLiteral("Ťažké-Heslo7");
+    main.setup().dbMeno = QStringLiteral("svb12");
+    main.setup().dbHeslo = password;
+    QLibrary kasor(QStringLiteral(KASOR_LIBRARY));
+    ASSERT_TRUE(kasor.load()) << kasor.errorString().toStdString();
+    main.libraries().ShowDennik = {reinterpret_cast<boundfn::ShowDennik>(kasor.resolve("ShowDennik")), true};
+    main.libraries().exportForNewYear = {
+        reinterpret_cast<boundfn::exportForNewYear>(kasor.resolve("exportForNewYear")), true};
+    {
+        QFile file(dir.filePath(QStringLiteral("dom.acc")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
+    }
+    showWith(kTagExport);
+    const QString target = dir.filePath(QStringLiteral("novy.ypx"));
+    child<QLineEdit>("LFileName")->setText(target);
+    check(TFormNewYear::kPartJournal);
+    window.ButtonOKClick();
+    ASSERT_TRUE(QFileInfo::exists(target));
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("novy.acc"))));
+    EXPECT_GE(fixtures::filesSearched(dir.path()), 3);
+    EXPECT_EQ(fixtures::filesHoldingSecret(dir.path(), password), QStringList());
+    // The login goes with the new year; the password stays in the keyring.
+    EXPECT_EQ(main.setup().dbHeslo, password);
 }
 
 namespace {
@@ -454,7 +529,8 @@ TEST_F(YearTransferWindow, TheJournalLibraryStartsTheNewYearsJournal)
     check(TFormNewYear::kPartJournal);
     window.ButtonOKClick();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(dialogs.shown().empty());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
     QFile next(dir.filePath(QStringLiteral("novy.acc")));
     ASSERT_TRUE(next.open(QIODevice::ReadOnly));
     const journalformat::ReadResult read = journalformat::read(next.readAll());
@@ -478,9 +554,10 @@ TEST_F(YearTransferWindow, TheJournalLibraryStartsTheNewYearsJournal)
     window.ButtonOKClick();
     EXPECT_TRUE(QFileInfo::exists(target));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("druhy.acc"))));
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Nesprávna verzia súboru účtovníctva")));
-    EXPECT_EQ(dialogs.shown()[1].text,
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Nesprávna verzia súboru účtovníctva")));
+    EXPECT_EQ(dialogs.shown()[2].text,
               QStringLiteral("Súbor nového obdobia je uložený, ale peňažný denník sa do neho nepodarilo preniesť "
-                             "(chyba 11001)."));
+                             "(chyba 11001).\n\nSúbor nového obdobia: ")
+                  + QDir::toNativeSeparators(target));
 }

@@ -7,12 +7,17 @@
 #include "common/time/clock.h"
 #include "folo/tfolo.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
@@ -60,10 +65,17 @@ TEST_F(FooterFixture, SectionsShowTwoLinesAndThePreviewExpandsTheCodes)
     EXPECT_EQ(editor.findChild<QComboBox*>(QStringLiteral("CiaraPataV"))->currentIndex(), 2);
     EXPECT_FALSE(apply(editor)->isEnabled());
 
-    // A third line typed is taken back at once.
+    // The stored third line cannot be shown: the editor says so.
+    auto* told = editor.findChild<QLabel*>(QStringLiteral("LDvaRiadky"));
+    ASSERT_TRUE(told);
+    EXPECT_FALSE(told->isHidden());
+    EXPECT_TRUE(told->text().contains(QStringLiteral("viac ako dva riadky")));
+
+    // A third line pasted is not taken, and the user is told.
     memo(editor, "StredPrew")->setPlainText(QStringLiteral("a\nb\nc"));
     EXPECT_EQ(memo(editor, "StredPrew")->toPlainText(), QStringLiteral("a\nb"));
     EXPECT_TRUE(apply(editor)->isEnabled());
+    EXPECT_TRUE(told->text().contains(QStringLiteral("najviac dva riadky")));
 
     // Applying stores exactly two lines a section; an empty one as two blanks.
     apply(editor)->click();
@@ -127,5 +139,77 @@ TEST_F(FooterFixture, CodesGoInAtTheCaretOfTheSectionWhoseMenuOpened)
         EXPECT_EQ(preview(editor, "FrPataPrew1")->text(0, 0), QString::fromUtf8(c.preview)) << c.action;
     }
 }
+
+class FooterTyping : public fixtures::DesktopLocaleTest {
+protected:
+    YpxModel model;
+    fixtures::FakeMainForm main{model};
+};
+
+// Typed key by key: a section takes two lines; Enter on the second line is
+// refused with a word under the sections, and nothing typed is lost or
+// moved; a text too long for its third of the preview ends in "…" there,
+// clear of the middle part.
+TEST_P(FooterTyping, ThirdLineIsRefusedAloudAndALongTextKeepsToItsThird)
+{
+    model.pata = std::make_shared<TFolo>();
+    TPageSetup editor(main);
+    editor.resize(700, 400);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    auto* left = FooterFixture::memo(editor, "LeftPrew2");
+    auto* told = editor.findChild<QLabel*>(QStringLiteral("LDvaRiadky"));
+    ASSERT_TRUE(left && told);
+    EXPECT_TRUE(told->isHidden());
+
+    editor.findChild<QTabWidget*>()->setCurrentIndex(1);
+    left->setFocus();
+    fixtures::typeText(left, QStringLiteral("Spoločenstvo – päta"));
+    QTest::keyClick(left, Qt::Key_Return);
+    fixtures::typeText(left, QStringLiteral("Riadok 2"));
+    EXPECT_TRUE(told->isHidden());
+    QTest::keyClick(left, Qt::Key_Return);
+    EXPECT_FALSE(told->isHidden());
+    EXPECT_TRUE(told->text().contains(QStringLiteral("najviac dva riadky")));
+    QTest::keyClick(left, Qt::Key_Enter, Qt::ShiftModifier);
+    EXPECT_EQ(left->toPlainText(), QStringLiteral("Spoločenstvo – päta\nRiadok 2"));
+    // Enter on the first line would push the second one out: refused too.
+    left->moveCursor(QTextCursor::Start);
+    QTest::keyClick(left, Qt::Key_Return);
+    EXPECT_EQ(left->toPlainText(), QStringLiteral("Spoločenstvo – päta\nRiadok 2"));
+    // With the second line gone, Enter makes one again.
+    left->moveCursor(QTextCursor::End);
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(left, Qt::Key_Backspace);
+    EXPECT_EQ(left->toPlainText(), QStringLiteral("Spoločenstvo – päta"));
+    QTest::keyClick(left, Qt::Key_Return);
+    fixtures::typeText(left, QStringLiteral("Strana 2"));
+    EXPECT_EQ(left->toPlainText(), QStringLiteral("Spoločenstvo – päta\nStrana 2"));
+
+    // A long left text: whole in the footer, cut with "…" in its third.
+    auto* preview = FooterFixture::preview(editor, "FrPataPrew2");
+    auto* centre = FooterFixture::memo(editor, "StredPrew2");
+    centre->setFocus();
+    fixtures::typeText(centre, QStringLiteral("Stred"));
+    const QString longText = QStringLiteral("Spoločenstvo vlastníkov bytov a nebytových priestorov Pod Hájom, Žilina");
+    left->setFocus();
+    left->moveCursor(QTextCursor::Start);
+    left->moveCursor(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    fixtures::typeText(left, longText);
+    EXPECT_EQ(preview->text(0, 0), longText);
+    EXPECT_TRUE(preview->shownText(0, 0).endsWith(QStringLiteral("…"))) << preview->shownText(0, 0).toStdString();
+    EXPECT_EQ(preview->shownText(1, 0), QStringLiteral("Stred"));
+    const QWidget* leftPart = preview->findChild<QWidget*>(QStringLiteral("Label1"));
+    const QWidget* centrePart = preview->findChild<QWidget*>(QStringLiteral("Label2"));
+    EXPECT_LT(leftPart->geometry().right(), centrePart->geometry().left());
+    EXPECT_NEAR(leftPart->width(), centrePart->width(), 2);
+
+    QTest::mouseClick(FooterFixture::apply(editor), Qt::LeftButton);
+    EXPECT_EQ(model.pata->leftVLines, (std::vector<QString>{longText, QStringLiteral("Strana 2")}));
+    EXPECT_EQ(model.pata->stredVLines, (std::vector<QString>{QStringLiteral("Stred"), QString()}));
+}
+
+YPX_IN_BOTH_LOCALES(FooterTyping);
 
 } // namespace

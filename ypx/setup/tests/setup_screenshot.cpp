@@ -34,7 +34,7 @@ bool draw(const QDir& folder)
     other.ine = QStringLiteral("predseda Ján Novák, tel. 0905 123 456, e-mail predseda@podhajom.sk");
     model->ypx.AddAdresa(other);
     model->pata = std::make_shared<TFolo>();
-    model->pata->AddLeftPLine(QStringLiteral("SVB Pod hájom"));
+    model->pata->AddLeftPLine(QStringLiteral("Spoločenstvo vlastníkov bytov Pod hájom, Štúrova 12, Levice"));
     model->pata->AddLeftPLine(QStringLiteral("Vytlačené ##ADATE"));
     model->pata->AddStredPLine(QStringLiteral("##MENO2"));
     model->pata->AddRightPLine(QStringLiteral("Strana ##PG z ##CPG"));

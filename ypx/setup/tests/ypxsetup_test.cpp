@@ -647,3 +647,54 @@ TEST_F(SetupFixture, NoPageCutsItsTextsAtTheSmallestSize)
 }
 
 } // namespace
+
+namespace {
+
+class SetupBankLogin : public fixtures::DesktopLocaleTest {
+protected:
+    std::unique_ptr<YpxModel> model = setuptest::association();
+    fixtures::FakeMainForm main{*model};
+};
+
+} // namespace
+
+// The bank-service password typed on the "Import" page is held for the run
+// and kept in the keyring, as a banking login keeps it; only a change goes
+// there, and no other page's change touches it.
+TEST_P(SetupBankLogin, ATypedPasswordGoesToTheKeyring)
+{
+    main.setup().dbMeno = QStringLiteral("svb-login");
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.SetFrame(6);
+    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("DBHeslo"));
+    ASSERT_NE(password, nullptr);
+    ASSERT_TRUE(password->isVisible());
+    password->setFocus();
+    fixtures::typeText(password, QStringLiteral("Ťažké heslo 7"));
+    mesgo::ScriptedDialogs dialogs;
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(main.setup().dbHeslo, QStringLiteral("Ťažké heslo 7"));
+    EXPECT_EQ(main.keptLogins, QStringList{QStringLiteral("svb-login/Ťažké heslo 7")});
+
+    // Another page's change leaves the keyring alone.
+    auto* ico = dialog.findChild<QLineEdit*>(QStringLiteral("EIco"));
+    ico->clear();
+    ico->setFocus();
+    fixtures::typeText(ico, QStringLiteral("12345678"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+    EXPECT_EQ(model->ypx.ico, QStringLiteral("12345678"));
+    EXPECT_EQ(main.keptLogins.size(), 1);
+
+    // A password emptied is removed from the keyring.
+    dialog.SetFrame(6);
+    password->setFocus();
+    password->selectAll();
+    QTest::keyClick(password, Qt::Key_Delete);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+    EXPECT_TRUE(main.setup().dbHeslo.isEmpty());
+    EXPECT_EQ(main.keptLogins.value(1), QStringLiteral("svb-login/"));
+}
+
+YPX_IN_BOTH_LOCALES(SetupBankLogin);

@@ -7,11 +7,15 @@
 #include "ypx/shell/rescuecopy.h"
 
 #include "common/model/model.h"
+#include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
+#include "common/ui/filedialogs.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/fixtures/secretsearch.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -154,4 +158,48 @@ TEST(ErrorHandler, WritesTheReportAndSavesARescueCopyBesideTheUntouchedFile)
     StartedProgram q{StartedProgram::Real{}};
     ASSERT_TRUE(q.main()->openDataFile(rescue));
     EXPECT_EQ(q.program->model().NajomniciList.Count(), 6);
+}
+
+// The bank password the program holds for the run, with every way the
+// program writes a data file (a save, "Uložiť ako", the rescue copy after an
+// error) and the files it writes beside them (the report, the settings):
+// no byte of any of them holds it, in any form.
+TEST(ErrorHandler, NoFileTheProgramWritesHoldsTheBankPassword)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    const QString password = "Ťažké-Heslo7";
+    StartedProgram p{StartedProgram::Real{}};
+    fillFixtureAssociation(p.program->model(), 6);
+    const QString file = data.filePath("dom.ypx");
+    ASSERT_EQ(p.main()->SaveAsF1(file, 1), file);
+    p.main()->showLoadedModel();
+    p.main()->setup().dbMeno = "svb12";
+    p.main()->setup().dbHeslo = password;
+    p.main()->endProgram = []() {};
+    {
+        mesgo::ScriptedDialogs dialogs;
+        p.find<QAction>("Uloi1")->trigger();
+        filedialogs::Scripted files;
+        files.choose(data.filePath("kopia.ypx"));
+        p.find<QAction>("Uloiako1")->trigger();
+        QString shown;
+        answerReport("Button4", &shown);
+        deliverFailingEvent();
+        EXPECT_TRUE(dialogs.shown().empty());
+        // Closing writes the settings file too.
+        p.main()->setup().progEnd = false;
+        p.main()->setup().autoCloseSave = false;
+        p.main()->close();
+    }
+    EXPECT_TRUE(QFile::exists(p.dir.filePath("setypx.sda")));
+    for (const char* name : {"dom.ypx", "kopia.ypx", "ZACHRANENE_kopia.ypx"}) {
+        EXPECT_TRUE(QFile::exists(data.filePath(name))) << name;
+        EXPECT_TRUE(bytesOf(data.filePath(name)).contains("svb12")) << name;
+    }
+    EXPECT_TRUE(QFile::exists(dbgtrace::reportPath()));
+    for (const QString& folder : {data.path(), p.dir.path(), apppaths::userDataDir()}) {
+        EXPECT_GT(fixtures::filesSearched(folder), 0) << folder.toStdString();
+        EXPECT_EQ(fixtures::filesHoldingSecret(folder, password), QStringList()) << folder.toStdString();
+    }
 }

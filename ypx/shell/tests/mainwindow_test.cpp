@@ -1,6 +1,8 @@
 #include "fixtureassociation.h"
 #include "startedprogram.h"
 
+#include "common/io/safesave.h"
+
 #include "ypx/shell/commandline.h"
 #include "ypx/shell/datafilehost.h"
 #include "ypx/shell/menustyle.h"
@@ -64,7 +66,7 @@ TEST(ProgramStart, CreatesTheWindowsInOrderAndBindsTheLibraries)
     const QStringList expected = {
         "MainForm", "PridajNajomnika", "AboutBox", "Platby", "EditOsUdaje", "PredpisCreate", "FormSpKurenie",
         "FormStav", "YpxSetup", "FormVyuctovanie", "PrKonstanty", "AddDelUser", "FormSprievodca",
-        "FrSpotrebaCelkom", "FormNewYear", "PrintSetup", "MoznostVyuct", "StatDomu", "CopyForm", "PageSetup",
+        "FrLastConst", "FrSpotrebaCelkom", "FormNewYear", "PrintSetup", "MoznostVyuct", "StatDomu", "CopyForm", "PageSetup",
         "FVoda", "FEMeracov", "VodaDetail", "FindForm", "ImportPenvo", "ImpCSV", "LogForm", "newPredpisMenu"};
     EXPECT_EQ(p.program->creationOrder(), expected);
     EXPECT_EQ(p.program->window("Platby")->windowTitle(), "Zapísanie platby");
@@ -446,6 +448,61 @@ TEST(MainWindow, OpenAfterAFailedSaveAsksBeforeLeavingTheData)
             EXPECT_EQ(p.program->model().fileName, current);
         }
     }
+}
+
+// "Uložiť ako" starts beside the open file, wherever the last save went.
+TEST(MainWindow, SaveAsStartsInTheOpenFilesFolder)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    QTemporaryDir elsewhere;
+    StartedProgram p{StartedProgram::Real{}};
+    fillFixtureAssociation(p.program->model(), 6);
+    ASSERT_TRUE(QDir(data.path()).mkdir("rok 2016"));
+    p.program->model().fileName = data.filePath("rok 2016/dom.ypx");
+    p.main()->showLoadedModel();
+    p.main()->setup().saveDir = elsewhere.path() + "/";
+    mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
+    files.cancel();
+    p.find<QAction>("Uloiako1")->trigger();
+    ASSERT_EQ(files.requests().size(), 1u);
+    EXPECT_EQ(files.requests()[0].dir, data.filePath("rok 2016") + "/");
+    // Without an open file: where the last save went.
+    p.program->model().fileName.clear();
+    files.cancel();
+    p.find<QAction>("Uloi1")->trigger();
+    ASSERT_EQ(files.requests().size(), 2u);
+    EXPECT_EQ(files.requests()[1].dir, elsewhere.path() + "/");
+}
+
+// A data file its owner made read-only is not replaced by "Uložiť": the
+// save says why, and the file stays as it was.
+TEST(MainWindow, AReadOnlyDataFileIsNotReplaced)
+{
+    FixedToday today;
+    QTemporaryDir data;
+    StartedProgram p{StartedProgram::Real{}};
+    fillFixtureAssociation(p.program->model(), 6);
+    const QString file = data.filePath("dom.ypx");
+    ASSERT_EQ(p.main()->SaveAsF1(file, 1), file);
+    p.main()->showLoadedModel();
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    p.program->model().NajomniciList.Items(0)->priezvisko = "Zmenený";
+    mesgo::ScriptedDialogs dialogs;
+    p.find<QAction>("Uloi1")->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, "Chyba");
+    EXPECT_EQ(dialogs.shown()[0].text, TMainForm::saveFailedText() + "\n" + QDir::toNativeSeparators(file) + ": "
+                                           + safesave::readOnlyReason());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+    EXPECT_EQ(p.program->model().fileName, file);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST(MainWindow, SaveAsAsksForTheNameFirst)

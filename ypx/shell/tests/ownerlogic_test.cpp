@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 double d(int y, int m, int day) { return tdate::encode(y, m, day); }
@@ -77,6 +79,117 @@ TEST(OwnerSort, ExchangesLikeTheProgramDoesSoEqualKeysMayTurnRound)
     for (int i = 0; i < model.NajomniciList.Count(); ++i) {
         EXPECT_EQ(model.NajomniciList.Items(i)->pozicia, i);
         EXPECT_EQ(model.PlatbyList.Items(i)->id, model.NajomniciList.Items(i)->id);
+    }
+}
+
+namespace {
+
+// The three passes as the owner list has always been sorted, exchange by
+// exchange: the reference for the order of equal keys.
+void exchangePassesByHand(YpxModel& m, bool a)
+{
+    const int n = m.NajomniciList.Count();
+    auto exchange = [&m](int i, int j) {
+        m.NajomniciList.Items(i)->pozicia = j;
+        m.NajomniciList.Items(j)->pozicia = i;
+        m.NajomniciList.Exchange(i, j);
+        if (i < m.PlatbyList.Count() && j < m.PlatbyList.Count())
+            m.PlatbyList.Exchange(i, j);
+        if (i < m.KurenieList.Count() && j < m.KurenieList.Count())
+            m.KurenieList.Exchange(i, j);
+    };
+    const auto owner = [&m](int i) -> const Najomnik& { return *m.NajomniciList.Items(i); };
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i; j < n; ++j)
+            if (a ? owner(i).vchod > owner(j).vchod : owner(i).vchod < owner(j).vchod)
+                exchange(i, j);
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i; j < n; ++j)
+            if (owner(i).vchod == owner(j).vchod
+                && (a ? owner(i).cisloBytu > owner(j).cisloBytu : owner(i).cisloBytu < owner(j).cisloBytu))
+                exchange(i, j);
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i; j < n; ++j) {
+            if (owner(i).vchod != owner(j).vchod || owner(i).cisloBytu != owner(j).cisloBytu)
+                continue;
+            const int di = tdate::wholeDay(owner(i).prihlasenyOd);
+            const int dj = tdate::wholeDay(owner(j).prihlasenyOd);
+            if (a ? di < dj : di > dj)
+                exchange(i, j);
+        }
+}
+
+// Owners of few entrances, flats and moving-in days, so that most keys are
+// shared; their accounts and heat items carry the owner's key, and `pozicia`
+// is sometimes stale, as a data file may hold it.
+void randomOwners(std::mt19937& random, int count, int accounts, YpxModel& a, YpxModel& b)
+{
+    for (int k = 0; k < count; ++k) {
+        const int vchod = int(random() % 3);
+        const int byt = int(random() % 5);
+        const double in = d(2010, 1, 1) + double(random() % 4) + (random() % 2 ? 0.25 : 0.0);
+        const int pozicia = random() % 4 == 0 ? int(random() % unsigned(count + 2)) - 1 : k;
+        for (YpxModel* m : {&a, &b}) {
+            auto o = std::make_unique<Najomnik>();
+            o->vchod = vchod;
+            o->cisloBytu = byt;
+            o->prihlasenyOd = in;
+            o->id = uint32_t(k + 1);
+            o->pozicia = pozicia;
+            m->NajomniciList.Add(std::move(o));
+            if (k < accounts) {
+                auto account = std::make_unique<Platba>();
+                account->id = uint32_t(k + 1);
+                m->PlatbyList.Add(std::move(account));
+                auto heat = std::make_unique<Kurenie>();
+                heat->id = uint32_t(k + 1);
+                m->KurenieList.Add(std::move(heat));
+            }
+        }
+    }
+}
+
+struct ListState {
+    std::vector<uint32_t> owners, accounts, heat;
+    std::vector<int32_t> pozicia;
+    bool operator==(const ListState&) const = default;
+};
+
+ListState stateOf(const YpxModel& m)
+{
+    ListState s;
+    for (int i = 0; i < m.NajomniciList.Count(); ++i) {
+        s.owners.push_back(m.NajomniciList.Items(i)->id);
+        s.pozicia.push_back(m.NajomniciList.Items(i)->pozicia);
+    }
+    for (int i = 0; i < m.PlatbyList.Count(); ++i)
+        s.accounts.push_back(m.PlatbyList.Items(i)->id);
+    for (int i = 0; i < m.KurenieList.Count(); ++i)
+        s.heat.push_back(m.KurenieList.Items(i)->id);
+    return s;
+}
+
+} // namespace
+
+TEST(OwnerSort, SameOrderAsTheExchangePassesOnOwnersWithManyTies)
+{
+    std::mt19937 random(1899);
+    for (int round = 0; round < 400; ++round) {
+        const int count = int(random() % 70);
+        // Now and then the accounts and heat items are fewer than the owners.
+        const int accounts = round % 10 == 9 ? int(random() % unsigned(count + 1)) : count;
+        YpxModel sorted, byHand;
+        randomOwners(random, count, accounts, sorted, byHand);
+        // Each direction, and then back, as the sort commands are used.
+        for (const bool ascending : {round % 2 == 0, round % 2 != 0, round % 2 == 0}) {
+            ZoradNajomnikov(sorted, ascending);
+            exchangePassesByHand(byHand, ascending);
+            const ListState got = stateOf(sorted), expected = stateOf(byHand);
+            ASSERT_EQ(got.owners, expected.owners) << "round " << round << (ascending ? " ascending" : " descending");
+            ASSERT_EQ(got.accounts, expected.accounts) << "round " << round;
+            ASSERT_EQ(got.heat, expected.heat) << "round " << round;
+            ASSERT_EQ(got.pozicia, expected.pozicia) << "round " << round;
+        }
     }
 }
 

@@ -23,11 +23,14 @@ namespace {
 
 std::atomic<int> askedTimes{0};
 std::atomic<int> answeredBuild{0};
+// The reason of a scripted failure; set before the check starts.
+QString answeredError;
 TVerInfo scriptedAnswer(TNetSetup&)
 {
     ++askedTimes;
     TVerInfo info;
     info.build = answeredBuild;
+    info.chyba = answeredError;
     return info;
 }
 // A server that never answers: the check waits until it is asked to stop.
@@ -101,13 +104,32 @@ TEST(UpdateCheck, ANewerBuildIsOfferedInBothPanels)
     EXPECT_FALSE(p.find<QTimer>("hideAktText")->isActive());
 }
 
-TEST(UpdateCheck, AFailedOrEmptyAnswerIsNothingNewAndTheSideBarTextGoes)
+// A check that failed says so, with its reason, and is never told as one
+// that found nothing new; either way the side bar's text goes after a while
+// and the start panel's stays.
+TEST(UpdateCheck, AFailedOrEmptyAnswerIsToldAsItIsAndTheSideBarTextGoes)
 {
-    for (const int answer : {-1, 0, updatecheck::ownBuild()}) {
+    struct Case { int build; QString error; bool failed; };
+    const Case cases[] = {
+        {-1, "Server odmietol spojenie.", true},
+        {-1, "", true},
+        {0, "Server neodpovedal ako služba aktualizácií.", true},
+        {0, "", false},
+        {updatecheck::ownBuild(), "", false},
+    };
+    for (const Case& c : cases) {
         StartedProgram p;
-        answeredBuild = answer;
+        answeredBuild = c.build;
+        answeredError = c.error;
         checkAgain(p, &scriptedAnswer);
-        EXPECT_EQ(stateText(p, "InfoAktual"), "Nenašli sa nové aktualizácie") << answer;
+        answeredError.clear();
+        const QString expected = c.failed ? "Aktualizácie sa nepodarilo overiť." : "Nenašli sa nové aktualizácie";
+        EXPECT_EQ(stateText(p, "InfoAktual"), expected) << c.build;
+        EXPECT_EQ(stateText(p, "aktInfo"), expected) << c.build;
+        for (const char* line : {"Label5", "Label48"}) {
+            EXPECT_EQ(p.find<QLabel>(line)->text(), c.failed ? c.error : QString()) << line;
+            EXPECT_EQ(!p.find<QLabel>(line)->isHidden(), !c.error.isEmpty() && c.failed) << line;
+        }
         EXPECT_TRUE(p.find<QLabel>("Label7")->isHidden());
         auto* hide = p.find<QTimer>("hideAktText");
         ASSERT_TRUE(hide->isActive());
@@ -116,6 +138,60 @@ TEST(UpdateCheck, AFailedOrEmptyAnswerIsNothingNewAndTheSideBarTextGoes)
         QTRY_VERIFY(p.find<QWidget>("InfoAktual")->isHidden());
         EXPECT_FALSE(p.find<QWidget>("aktInfo")->isHidden());
     }
+}
+
+namespace {
+
+// The real update library against a maker's service at `address`, started
+// with the program; the panels once its check is over.
+void checkWithTheRealLibrary(const QString& address, const QString& expectedReason)
+{
+    TMakerService service;
+    service.address = address;
+    const QString settings = apppaths::userFile(makerservice::settingsFileName());
+    makerservice::saveTo(settings, service);
+    {
+        StartedProgram p{StartedProgram::Real{}};
+        ASSERT_TRUE(p.main()->libraries().getNewVerInfo.bound);
+        QTRY_COMPARE_WITH_TIMEOUT(stateText(p, "aktInfo"), QString("Aktualizácie sa nepodarilo overiť."), 15000);
+        QTRY_VERIFY(!p.main()->updateCheckRunning());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stateText(p, "InfoAktual"), "Aktualizácie sa nepodarilo overiť.");
+        EXPECT_EQ(p.find<QLabel>("Label5")->text(), expectedReason);
+        EXPECT_EQ(p.find<QLabel>("Label48")->text(), expectedReason);
+        EXPECT_TRUE(p.find<QLabel>("Label7")->isHidden());
+        EXPECT_TRUE(p.find<QLabel>("Label46")->isHidden());
+        ASSERT_TRUE(p.find<QTimer>("hideAktText")->isActive());
+        p.find<QTimer>("hideAktText")->start(1);
+        QTRY_VERIFY(p.find<QWidget>("InfoAktual")->isHidden());
+        EXPECT_FALSE(p.find<QWidget>("aktInfo")->isHidden());
+    }
+    QFile::remove(settings);
+}
+
+} // namespace
+
+// The real check against a service whose certificate is refused, and
+// against an address where no server listens.
+TEST(UpdateCheck, TheRealLibrarysFailedCheckIsToldInThePanels)
+{
+    const TTestCertificates& certs = certificatesTrustedByDefault();
+    ASSERT_TRUE(certs.isValid()) << certs.error().toStdString();
+    {
+        THttpsStandIn impostor;
+        ASSERT_TRUE(impostor.start(certs.untrustedServer())) << impostor.error().toStdString();
+        checkWithTheRealLibrary(impostor.baseAddress(),
+                                "Zabezpečené spojenie so serverom bolo odmietnuté: certifikát servera nevydala "
+                                "dôveryhodná certifikačná autorita.");
+        EXPECT_TRUE(impostor.requests().isEmpty());
+    }
+    quint16 gone = 0;
+    {
+        THttpsStandIn closed;
+        ASSERT_TRUE(closed.start(certs.localServer()));
+        gone = closed.port();
+    }
+    checkWithTheRealLibrary("https://127.0.0.1:" + QString::number(gone), "Server odmietol spojenie.");
 }
 
 TEST(UpdateCheck, ADownloadedNewerUpdateIsOfferedWithoutAskingTheServer)

@@ -4,6 +4,8 @@
 // Usage: houseoverview_screenshot FOLDER
 #include "common/model/model.h"
 #include "common/model/predpis.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/datefield.h"
 #include "printout/printframe.h"
 #include "printout/showform.h"
 #include "printout/vyuctdom.h"
@@ -14,7 +16,6 @@
 #include "ypx/billing/houseoverviewcalc.h"
 #include "ypx/billing/statdomu.h"
 
-#include <QDateEdit>
 #include <QDir>
 
 int main(int argc, char** argv)
@@ -40,8 +41,8 @@ int main(int argc, char** argv)
         bool ok = fixtures::saveWindow(window, folder, QStringLiteral("house-overview.png"));
         window.hide();
         window.prepare(TStatDomu::Mode::Period);
-        window.findChild<QDateEdit*>(QStringLiteral("DatumOd"))->setDate(QDate(2010, 1, 1));
-        window.findChild<QDateEdit*>(QStringLiteral("DatumDo"))->setDate(QDate(2010, 6, 30));
+        window.findChild<mesgo::TDateField*>(QStringLiteral("DatumOd"))->setValue(tdate::encode(2010, 1, 1));
+        window.findChild<mesgo::TDateField*>(QStringLiteral("DatumDo"))->setValue(tdate::encode(2010, 6, 30));
         window.show();
         window.StartVypocetTimer();
         window.DelPosTimer();

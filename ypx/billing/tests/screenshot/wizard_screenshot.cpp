@@ -15,7 +15,7 @@
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/frostatne.h"
 #include "ypx/billing/formvyuctovanie.h"
-#include "ypx/billing/frhousetotals.h"
+#include "ypx/billing/frspotrebacelkom.h"
 #include "ypx/billing/impcsv.h"
 #include "ypx/billing/moznostvyuct.h"
 #include "ypx/billing/owneramountgrid.h"

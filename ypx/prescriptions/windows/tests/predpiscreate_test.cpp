@@ -5,6 +5,8 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/time/clock.h"
+#include "common/platform/fonts.h"
+#include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
@@ -12,12 +14,15 @@
 #include "testsupport/fixtures/prescriptionassociation.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
+#include "testsupport/widgets/desktoplocale.h"
 #include "common/ui/filedialogs.h"
 #include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/windows/frpredpissprievodca.h"
 #include "ypx/prescriptions/windows/predpistable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -429,4 +434,47 @@ TEST_F(Editor, PrintWithoutOwnerIsRefusedWithTheMessage)
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
     EXPECT_TRUE(files.requests().empty());
+}
+
+// A large price typed key by key, on either desktop: the price and the
+// row's total are shown whole, their columns as wide as they need.
+TEST_F(Editor, LargePriceIsShownWholeInItsColumns)
+{
+    for (const char* desktop : {"sk", "C"}) {
+        fixtures::setDesktopLocale(desktop);
+        editor->FormShow();
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        TPredpisTable* table = grid();
+        const int designed = table->horizontalHeader()->sectionSize(kColSpolu);
+        table->setFocus();
+        table->setCurrentCell(1, kColCena);
+        QTest::keyClick(table, Qt::Key_9);
+        QWidget* cell = QApplication::focusWidget();
+        ASSERT_NE(cell, table) << desktop;
+        QTest::keyClicks(cell, QStringLiteral("999999"));
+        QTest::keyClick(cell, Qt::Key_Return);
+        QApplication::processEvents(); // the grid takes the cell's text on its next turn
+        ASSERT_EQ(table->cellText(1, kColCena), QStringLiteral("9999999")) << desktop;
+        const QString total = table->cellText(1, kColSpolu);
+        ASSERT_FALSE(total.isEmpty());
+        const QFontMetrics metrics(fonts::font(QStringLiteral("Arial CE"), 13));
+        for (const auto& [column, text] :
+             {std::pair{kColCena, numfmt::formatFloat(QStringLiteral("##0.00 "), 9999999.0) + QStringLiteral("€")},
+              std::pair{kColSpolu, numfmt::formatFloat(QStringLiteral("##0.00 "), *numfmt::parse(total))
+                                       + QStringLiteral("€")}}) {
+            EXPECT_GT(table->horizontalHeader()->sectionSize(column), metrics.horizontalAdvance(text) + 8)
+                << desktop << " " << text.toStdString();
+        }
+        EXPECT_GT(table->horizontalHeader()->sectionSize(kColSpolu), designed);
+        // Back to a small price: the columns as designed again.
+        table->setCurrentCell(1, kColCena);
+        QTest::keyClick(table, Qt::Key_2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(table->horizontalHeader()->sectionSize(kColSpolu), designed) << desktop;
+        editor->hide();
+    }
+    fixtures::setDesktopLocale("sk");
 }

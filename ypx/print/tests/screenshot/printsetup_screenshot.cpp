@@ -1,5 +1,6 @@
 // Draws the docs' pictures of the print dialog: the billing summary chosen
-// with its date, and the water summary with its options.
+// with its date, the water summary with its options, and the owners'
+// account statements with their period.
 // Usage: printsetup_screenshot FOLDER
 #include "common/model/model.h"
 #include "testsupport/fixtures/billinghouse.h"
@@ -8,7 +9,6 @@
 #include "ypx/print/printchoice.h"
 #include "ypx/print/printsetup.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 
@@ -24,10 +24,11 @@ int main(int argc, char** argv)
         dialog.show();
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("NajMoznost"));
         list->setCurrentRow(printsetup::kSumarVyuctovani);
-        dialog.findChild<QComboBox*>(QStringLiteral("DateSelect"))->setCurrentIndex(0);
         bool ok = fixtures::saveWindow(dialog, folder, QStringLiteral("print-setup-billing-summary.png"));
         list->setCurrentRow(printsetup::kSumarVyuctovaniVody);
         ok = fixtures::saveWindow(dialog, folder, QStringLiteral("print-setup-water-summary.png")) && ok;
+        list->setCurrentRow(printsetup::kPlatby);
+        ok = fixtures::saveWindow(dialog, folder, QStringLiteral("print-setup-payments.png")) && ok;
         return ok;
     });
 }

@@ -1,4 +1,4 @@
-#include "ypx/billing/frhousetotals.h"
+#include "ypx/billing/frspotrebacelkom.h"
 
 #include "common/model/model.h"
 #include "common/model/predpis.h"
@@ -11,6 +11,7 @@
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/housetotals.h"
+#include "ypx/billing/numbercelldelegate.h"
 #include "ypx/calc/codetexts.h"
 
 #include <QGridLayout>
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace {
@@ -35,11 +35,16 @@ QColor c(quint32 value)
 // The cells as the page draws them: the cost with the currency, the
 // consumption with its unit, the months, and a marker that tells whether the
 // cell must be filled ("!") or is for information ("i").
-class HouseDelegate : public QStyledItemDelegate {
+class HouseDelegate : public TNumberCellDelegate {
 public:
-    HouseDelegate(const YpxModel& model, TFrHouseTotals& page)
-        : QStyledItemDelegate(&page), model_(model), page_(page)
+    HouseDelegate(const YpxModel& model, TFrSpotrebaCelkom& page)
+        : TNumberCellDelegate(&page), model_(model), page_(page)
     {
+        // An empty cell leaves the house total as it is.
+        setNumberColumn(2, {QStringLiteral("Náklady"), decimalCell(2, false), {}});
+        setNumberColumn(3, {QStringLiteral("Spotreba"), decimalCell(3, false), {}});
+        setNumberColumn(4, {QStringLiteral("Pl."),
+                            wholeCell(2, 1.0, 12.0), {}});
     }
     void setHouse(const TPredpis* house) { house_ = house; }
 
@@ -108,12 +113,6 @@ public:
         p->restore();
     }
 
-    // The editor starts from the stored value, not the drawn text.
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-
 private:
     const PolozkaPredpisu* itemAt(int row) const
     {
@@ -135,13 +134,13 @@ private:
     }
 
     const YpxModel& model_;
-    TFrHouseTotals& page_;
+    TFrSpotrebaCelkom& page_;
     const TPredpis* house_ = nullptr;
 };
 
 } // namespace
 
-TFrHouseTotals::TFrHouseTotals(TMainFormLink& main, QWidget* parent) : QWidget(parent), main_(main)
+TFrSpotrebaCelkom::TFrSpotrebaCelkom(TMainFormLink& main, QWidget* parent) : QWidget(parent), main_(main)
 {
     setObjectName(QStringLiteral("FrSpotrebaCelkom1"));
     auto* layout = new QGridLayout(this);
@@ -158,10 +157,11 @@ TFrHouseTotals::TFrHouseTotals(TMainFormLink& main, QWidget* parent) : QWidget(p
     tabSpotreba_ = new QTableWidget(0, 6, this);
     tabSpotreba_->setObjectName(QStringLiteral("TabSpotreba"));
     // The column captions stand in the grid's header, over their columns.
+    // The cost's currency is the open association's, set each time the
+    // wizard is shown (showCurrency).
     tabSpotreba_->setHorizontalHeaderLabels({QStringLiteral("P.č."), QStringLiteral("Názov"),
-                                             QStringLiteral("Náklady [") + main.model().ypx.getMenaText()
-                                                 + QLatin1Char(']'),
-                                             QStringLiteral("Spotreba"), QStringLiteral("Pl."), QStringLiteral("FS")});
+                                             QStringLiteral("Náklady [Sk]"), QStringLiteral("Spotreba"),
+                                             QStringLiteral("Pl."), QStringLiteral("FS")});
     QFont headerFont = tabSpotreba_->horizontalHeader()->font();
     headerFont.setBold(true);
     tabSpotreba_->horizontalHeader()->setFont(headerFont);
@@ -211,24 +211,30 @@ TFrHouseTotals::TFrHouseTotals(TMainFormLink& main, QWidget* parent) : QWidget(p
         if (!filling_)
             TabSpotrebaExit();
     });
-    connect(button1_, &QPushButton::clicked, this, &TFrHouseTotals::Button1Click);
+    connect(button1_, &QPushButton::clicked, this, &TFrSpotrebaCelkom::Button1Click);
     // The journal's costs can be asked for only where the journal is bound.
     button1_->setEnabled(main.libraries().getNaklady.bound);
 }
 
-int TFrHouseTotals::selectedGroup() const
+void TFrSpotrebaCelkom::showCurrency()
+{
+    tabSpotreba_->horizontalHeaderItem(2)->setText(QStringLiteral("Náklady [") + main_.model().ypx.getMenaText()
+                                                   + QLatin1Char(']'));
+}
+
+int TFrSpotrebaCelkom::selectedGroup() const
 {
     return session_ ? ponukaSkupin_->currentRow() : -1;
 }
 
-void TFrHouseTotals::clear()
+void TFrSpotrebaCelkom::clear()
 {
     const QSignalBlocker block(ponukaSkupin_);
     ponukaSkupin_->clear();
     tabSpotreba_->setRowCount(0);
 }
 
-void TFrHouseTotals::showData()
+void TFrSpotrebaCelkom::showData()
 {
     static_cast<HouseDelegate*>(tabSpotreba_->itemDelegate())->setHouse(session_ ? &session_->house() : nullptr);
     {
@@ -244,7 +250,7 @@ void TFrHouseTotals::showData()
     button1_->setEnabled(main_.libraries().getNaklady.bound);
 }
 
-void TFrHouseTotals::enter()
+void TFrSpotrebaCelkom::enter()
 {
     if (!session_)
         return;
@@ -253,7 +259,7 @@ void TFrHouseTotals::enter()
     PonukaSkupinChange();
 }
 
-void TFrHouseTotals::PonukaSkupinChange()
+void TFrSpotrebaCelkom::PonukaSkupinChange()
 {
     dbgLog(kOwner, QStringLiteral("FrSpotrebaCelkom1PonukaSkupinChange"), "()");
     filling_ = true;
@@ -268,7 +274,7 @@ void TFrHouseTotals::PonukaSkupinChange()
     filling_ = false;
 }
 
-void TFrHouseTotals::refreshRow(int row)
+void TFrSpotrebaCelkom::refreshRow(int row)
 {
     const Group& group = session_->house().skupiny[std::size_t(selectedGroup())];
     const PolozkaPredpisu& item = group.polozky[std::size_t(row)];
@@ -284,13 +290,15 @@ void TFrHouseTotals::refreshRow(int row)
     }
 }
 
-void TFrHouseTotals::TabSpotrebaExit()
+void TFrSpotrebaCelkom::TabSpotrebaExit()
 {
     dbgLog(kOwner, QStringLiteral("FrSpotrebaCelkom1TabSpotrebaExit"), "()");
     const int g = selectedGroup();
     if (g < 0 || g >= int(session_->house().skupiny.size()))
         return;
     Group& group = session_->house().skupiny[std::size_t(g)];
+    // Typed cells are read as they are typed; a cell that still holds no
+    // number keeps the house total it had, after the message.
     const QString error = QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená.");
     bool rewrite = false;
     for (int r = 0; r < tabSpotreba_->rowCount() && r < int(group.polozky.size()); ++r) {
@@ -305,19 +313,16 @@ void TFrHouseTotals::TabSpotrebaExit()
             if (!number) {
                 MyMessage(QStringLiteral("Chyba!"), error, mesgo::kNotice);
                 rewrite = true;
+                continue;
             }
             if (c == 2)
-                item.suma = number.value_or(0.0);
+                item.suma = *number;
             else if (c == 3)
-                item.zaloha = number.value_or(0.0);
-            else {
-                int months = number ? int(*number) : 12;
-                if (months < 1 || months > 12) {
-                    months = 12;
-                    rewrite = true;
-                }
-                item.kluc = months;
-            }
+                item.zaloha = *number;
+            else if (*number >= 1.0 && *number <= 12.0)
+                item.kluc = int(*number);
+            else
+                rewrite = true;
         }
     }
     if (rewrite) {
@@ -329,7 +334,7 @@ void TFrHouseTotals::TabSpotrebaExit()
     tabSpotreba_->viewport()->update();
 }
 
-void TFrHouseTotals::ZapisCelkTyp(int typ)
+void TFrSpotrebaCelkom::ZapisCelkTyp(int typ)
 {
     dbgLog(kOwner, QStringLiteral("ZapisCelkTyp"), "(Typ:%d)", typ);
     const int g = selectedGroup();
@@ -339,7 +344,7 @@ void TFrHouseTotals::ZapisCelkTyp(int typ)
     tabSpotreba_->viewport()->update();
 }
 
-void TFrHouseTotals::Button1Click()
+void TFrSpotrebaCelkom::Button1Click()
 {
     TBoundLibraries& libraries = main_.libraries();
     if (!session_ || !libraries.getNaklady.bound)

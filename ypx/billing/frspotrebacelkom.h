@@ -12,15 +12,17 @@ class QTableWidget;
 class TBillingSession;
 class TMainFormLink;
 
-class TFrHouseTotals : public QWidget {
+class TFrSpotrebaCelkom : public QWidget {
     Q_OBJECT
 public:
-    TFrHouseTotals(TMainFormLink& main, QWidget* parent = nullptr);
+    TFrSpotrebaCelkom(TMainFormLink& main, QWidget* parent = nullptr);
 
     void setSession(TBillingSession* session) { session_ = session; }
     // The group list from the house table, the first group shown.
     void showData();
     void clear();
+    // The cost column's caption in the association's currency.
+    void showCurrency();
     // Entering the page from step 4: own-value totals, the group again.
     void enter();
     // Shows the selected group's items (FrSpotrebaCelkom1PonukaSkupinChange).

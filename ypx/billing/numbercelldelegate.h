@@ -1,0 +1,48 @@
+#pragma once
+// A number typed into a cell of the billing windows' grids is read as every
+// typed number of the program is: against what the cell holds (whole or
+// decimal, sign, digits, bounds). A text the cell cannot hold is refused
+// with a message that names the column, and the cell keeps what it held, so
+// no letter ever becomes 0 on its way into a billing. The grids' drawing
+// delegates derive from this one.
+#include "common/text/numberinput.h"
+
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <map>
+#include <optional>
+
+// What one column of a grid takes.
+struct TCellNumber {
+    // The column's name in the message ("Osobomesiace").
+    QString fieldName;
+    numinput::Limits limits;
+    // Texts the column takes as they are besides the numbers its limits
+    // allow (the consumption links "-30", "-40", "-50").
+    QStringList alsoTaken;
+};
+
+// The limits of the billing grids' cells. Every such cell may be left
+// empty: each page's rule says what an empty cell stands for.
+// A whole number of 0 or more, of at most `digits` digits, within the bounds.
+numinput::Limits wholeCell(int digits, std::optional<double> minimum = {}, std::optional<double> maximum = {});
+// A number with up to `decimals` decimals and nine digits before them.
+numinput::Limits decimalCell(int decimals, bool negative);
+
+class TNumberCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The column takes numbers as described; a column without a
+    // description takes any text.
+    void setNumberColumn(int column, const TCellNumber& number);
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    // The cell's text is one the column takes (an allowed empty text too).
+    bool takes(int column, const QString& text) const;
+
+private:
+    std::map<int, TCellNumber> columns_;
+};

@@ -1,0 +1,275 @@
+// What an administrator types into the billing wizard, key by key, on a
+// Slovak desktop and on one in the C locale: each number field takes what
+// its value can be and refuses the rest with a message that names it,
+// keeping what it held; the period's dates are typed as text and an
+// impossible day is refused.
+#include "wizardassociation.h"
+
+#include "common/model/predpis.h"
+#include "common/time/tdatetime.h"
+#include "common/time/typeddate.h"
+#include "mesgo/datefield.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+#include "oplex/oplex.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/widgets/celltyping.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "ypx/billing/billingsession.h"
+#include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/frlastconst.h"
+#include "ypx/billing/frminulvyuct.h"
+#include "ypx/billing/frostatne.h"
+#include "ypx/billing/frspotrebacelkom.h"
+#include "ypx/billing/frsppenale.h"
+#include "ypx/billing/owneramountgrid.h"
+#include "ypx/billing/ownergrid.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+using namespace wizardfixture;
+
+namespace {
+
+PolozkaPredpisu& itemOf(Predpis& billing, const QString& name)
+{
+    for (Group& g : billing.skupiny)
+        for (PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == name)
+                return p;
+    throw std::logic_error("no item");
+}
+
+// The texts no number field of the wizard takes as they stand.
+const QStringList kNeverTaken = {QStringLiteral("abc"), QStringLiteral("99999999999"), QStringLiteral("31.2.2026")};
+
+class WizardTyping : public fixtures::DesktopLocaleTest, public Association {
+protected:
+    WizardTyping() : main(model), wizard(main) { wizard.resize(1024, 768); }
+
+    void SetUp() override
+    {
+        DesktopLocaleTest::SetUp();
+        main.selectOwner(0);
+        wizard.start({1, QString()});
+        wizard.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        if (wizard.testPending())
+            wizard.TestPrTimer();
+    }
+
+    void next() { QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton); }
+    void stepTo(int step)
+    {
+        while (wizard.iKrok() < step)
+            next();
+    }
+
+    static QString cellText(QTableWidget* grid, int row, int column)
+    {
+        const QTableWidgetItem* item = grid->item(row, column);
+        return item ? item->text() : QString();
+    }
+    // Types each text into the cell: each is refused with one message that
+    // names the field, and neither the cell nor the stored value changes.
+    void expectRefused(QTableWidget* grid, int row, int column, const QStringList& texts, const QString& field,
+                       const std::function<double()>& stored)
+    {
+        const QString cellBefore = cellText(grid, row, column);
+        const double storedBefore = stored();
+        for (const QString& text : texts) {
+            mesgo::ScriptedDialogs dialogs;
+            ASSERT_TRUE(fixtures::typeInCell(grid, row, column, text));
+            ASSERT_EQ(dialogs.shown().size(), 1u) << text.toStdString();
+            EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba"));
+            EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„") + text + QStringLiteral("“ v poli „")
+                                                           + field + QStringLiteral("“")))
+                << dialogs.shown()[0].text.toStdString();
+            EXPECT_EQ(cellText(grid, row, column), cellBefore) << text.toStdString();
+            EXPECT_EQ(stored(), storedBefore) << text.toStdString();
+        }
+    }
+    // Types the text; it is taken without a word.
+    void expectTaken(QTableWidget* grid, int row, int column, const QString& text)
+    {
+        mesgo::ScriptedDialogs dialogs;
+        ASSERT_TRUE(fixtures::typeInCell(grid, row, column, text));
+        EXPECT_TRUE(dialogs.shown().empty()) << text.toStdString();
+        EXPECT_EQ(cellText(grid, row, column), text);
+    }
+
+    Predpis& billing(int owner) { return *wizard.session()->wizardBillings()[std::size_t(owner)]; }
+
+    fixtures::FakeMainForm main;
+    TFormSprievodca wizard;
+};
+
+TEST_P(WizardTyping, PersonMonthsAreWholeNumbersOfZeroOrMore)
+{
+    stepTo(3);
+    TOwnerGrid* grid = wizard.personMonthsPage()->grid();
+    ASSERT_EQ(grid->item(0, 2)->text(), QStringLiteral("24"));
+    const QString house = wizard.findChild<QLabel*>(QStringLiteral("LOsmDom"))->text();
+    expectRefused(grid, 0, 2, kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50")},
+                  QStringLiteral("Osobomesiace"), [this] { return double(billing(0).pocetMes); });
+    EXPECT_EQ(billing(0).pocetMes, 24);
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("LOsmDom"))->text(), house);
+    expectTaken(grid, 0, 2, QStringLiteral("30"));
+    EXPECT_EQ(billing(0).pocetMes, 30);
+    // An emptied cell stands for no person-months.
+    ASSERT_TRUE(fixtures::typeInCell(grid, 1, 2, QStringLiteral("\b")));
+    EXPECT_EQ(grid->item(1, 2)->text(), QString());
+    EXPECT_EQ(billing(1).pocetMes, 0);
+
+    // The calculator: persons and months, whole numbers, a year at most.
+    auto* help = wizard.personMonthsPage()->findChild<QTableWidget*>(QStringLiteral("TabHelp"));
+    expectRefused(help, 0, 0, kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50")},
+                  QStringLiteral("Osoby"), [] { return 0.0; });
+    expectRefused(help, 0, 1, {QStringLiteral("13")}, QStringLiteral("Mesiace"), [] { return 0.0; });
+    expectTaken(help, 0, 0, QStringLiteral("3"));
+    expectTaken(help, 0, 1, QStringLiteral("6"));
+    QTest::keyClick(help, Qt::Key_Return);
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("LSumaOsm"))->text(), QStringLiteral("18"));
+}
+
+TEST_P(WizardTyping, ConsumptionIsAQuantityOrALinkAndExtraItemsAreAmounts)
+{
+    stepTo(4);
+    TFrOstatne* page = wizard.consumptionPage();
+    page->items()->setCurrentRow(0);
+    ASSERT_EQ(page->items()->currentItem()->text(), QStringLiteral("Studená voda"));
+    QTableWidget* grid = page->gridA();
+    const auto water = [this] { return itemOf(billing(0), QStringLiteral("Studená voda")).zaloha; };
+    expectRefused(grid, 0, 2, kNeverTaken + QStringList{QStringLiteral("x1"), QStringLiteral("-5")},
+                  QStringLiteral("Spotreba"), water);
+    expectTaken(grid, 0, 2, QStringLiteral("2,50"));
+    EXPECT_EQ(water(), 2.5);
+    // A link typed by hand is a link.
+    expectTaken(grid, 1, 2, QStringLiteral("-30"));
+    EXPECT_EQ(itemOf(billing(1), QStringLiteral("Studená voda")).zaloha, -30.0);
+
+    page->SetFrameOstatne(2);
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.text(QStringLiteral("Oprava strechy"));
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("BtAdd")), Qt::LeftButton);
+    }
+    QTableWidget* extra = page->gridB();
+    const auto roof = [this] { return itemOf(billing(0), QStringLiteral("Oprava strechy")).naklady; };
+    expectRefused(extra, 0, 2, kNeverTaken + QStringList{QStringLiteral("2,505")}, QStringLiteral("Hodnota"), roof);
+    expectTaken(extra, 0, 2, QStringLiteral("2,50"));
+    EXPECT_EQ(roof(), 2.5);
+    // A flat may be credited.
+    expectTaken(extra, 1, 2, QStringLiteral("-5"));
+    EXPECT_EQ(itemOf(billing(1), QStringLiteral("Oprava strechy")).naklady, -5.0);
+}
+
+TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
+{
+    stepTo(5);
+    QTableWidget* totals = wizard.houseTotalsPage()->grid();
+    const PolozkaPredpisu& water = wizard.session()->house().skupiny[0].polozky[1];
+    ASSERT_EQ(water.nazov, QStringLiteral("Studená voda"));
+    expectRefused(totals, 1, 2, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Náklady"),
+                  [&] { return water.suma; });
+    expectTaken(totals, 1, 2, QStringLiteral("2,50"));
+    EXPECT_EQ(water.suma, 2.5);
+    expectRefused(totals, 1, 3, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Spotreba"),
+                  [&] { return water.zaloha; });
+    expectTaken(totals, 1, 3, QStringLiteral("2,50"));
+    EXPECT_EQ(water.zaloha, 2.5);
+    expectRefused(totals, 1, 4,
+                  kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50"), QStringLiteral("13"),
+                                            QStringLiteral("0")},
+                  QStringLiteral("Pl."), [&] { return double(water.kluc); });
+    expectTaken(totals, 1, 4, QStringLiteral("6"));
+    EXPECT_EQ(water.kluc, 6);
+
+    next(); // step 6
+    TOwnerAmountGrid* previous = wizard.previousYearPage()->grid();
+    expectRefused(previous, 0, 3, kNeverTaken + QStringList{QStringLiteral("2,505")}, QStringLiteral("Vyúčtovanie"),
+                  [] { return 0.0; });
+    // An arrear is negative.
+    expectTaken(previous, 0, 3, QStringLiteral("-5"));
+    expectTaken(previous, 0, 4, QStringLiteral("2,50"));
+    EXPECT_EQ(previous->cell(0, 5), QStringLiteral("-2") + QLocale().decimalPoint() + QStringLiteral("5"));
+
+    next(); // step 7
+    TOwnerAmountGrid* fees = wizard.feesPage()->grid();
+    expectTaken(fees, 0, 4, QStringLiteral("4,09"));
+    expectRefused(fees, 0, 4, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Použitá suma"),
+                  [] { return 0.0; });
+    expectTaken(fees, 1, 4, QStringLiteral("2,50"));
+
+    next(); // step 8
+    next(); // Dokončiť
+    if (wizard.isVisible())
+        next(); // Zobraziť
+    ASSERT_FALSE(wizard.isVisible());
+    const int first = RetVyuctIndex(0, d(2011, 1, 20), &model.NajomniciList, &model.VyuctovaniaList);
+    const int second = RetVyuctIndex(1, d(2011, 1, 20), &model.NajomniciList, &model.VyuctovaniaList);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(model.VyuctovaniaList.Items(first)->odpocet, 4.09);
+    EXPECT_EQ(model.VyuctovaniaList.Items(first)->zostatokMinuly, -5.0);
+    EXPECT_EQ(model.VyuctovaniaList.Items(first)->vyrovnanie, 2.5);
+    EXPECT_EQ(model.VyuctovaniaList.Items(second)->odpocet, 2.5);
+}
+
+TEST_P(WizardTyping, ThePeriodIsTypedAndAnImpossibleDayIsRefused)
+{
+    auto* od = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateOd"));
+    auto* to = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateDo"));
+    auto* period = wizard.findChild<QLabel*>(QStringLiteral("LObdobie"));
+    ASSERT_TRUE(od && to && period);
+    EXPECT_EQ(period->text(), QStringLiteral("1.1.2010 - 31.12.2010"));
+    // Enter confirms a date and then goes on as "Ďalej"; Tab only confirms.
+    const auto typeDate = [](mesgo::TDateField* field, const QString& text, Qt::Key key = Qt::Key_Tab) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, key);
+    };
+    {
+        mesgo::ScriptedDialogs dialogs;
+        typeDate(od, QStringLiteral("31.2.2026"), Qt::Key_Return);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, tdate::typedDateRefused(QStringLiteral("31.2.2026")));
+        EXPECT_TRUE(od->refused());
+        EXPECT_EQ(period->text(), QStringLiteral("1.1.2010 - 31.12.2010"));
+        // "Ďalej" does not leave the step over it.
+        next();
+        EXPECT_EQ(wizard.iKrok(), 1);
+        EXPECT_EQ(wizard.session()->datumOd, d(2010, 1, 1));
+    }
+    // A day of another year moves into the data year; a day and a month
+    // alone fall in it.
+    typeDate(od, QStringLiteral("1.2.2026"));
+    EXPECT_EQ(period->text(), QStringLiteral("1.2.2010 - 31.12.2010"));
+    typeDate(od, QStringLiteral("15.3"));
+    EXPECT_EQ(period->text(), QStringLiteral("15.3.2010 - 31.12.2010"));
+    {
+        // An emptied end is no period.
+        mesgo::ScriptedDialogs dialogs;
+        typeDate(to, QStringLiteral("\b"));
+        EXPECT_EQ(to->text(), QString());
+        next();
+        EXPECT_EQ(wizard.iKrok(), 1);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  QStringLiteral("Obdobie vyúčtovania nie je zadané. Zadajte dátum „Od:“ aj „Do:“."));
+    }
+    typeDate(to, QStringLiteral("30.6.2010"));
+    next();
+    EXPECT_EQ(wizard.iKrok(), 2);
+    EXPECT_EQ(wizard.session()->datumOd, d(2010, 3, 15));
+    EXPECT_EQ(wizard.session()->datumDo, d(2010, 6, 30));
+}
+
+YPX_IN_BOTH_LOCALES(WizardTyping);
+
+} // namespace
