@@ -57,13 +57,6 @@ int ownerOfLine(const QString& line, int32_t kodYpx, const NajomnikList& owners)
     return -1;
 }
 
-int32_t flatNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok && value >= 0 ? value : -1;
-}
-
 std::vector<int> ownerPrescriptions(uint32_t najID, uint32_t najIDpor, const PredpisList& predpisy)
 {
     std::vector<int> found;
@@ -130,9 +123,14 @@ SplitOutcome splitByPrescription(std::vector<SplitRow>& rows, const TDefHlavicka
 
 Remainder remainder(std::vector<SplitRow>& rows, const QString& amountText)
 {
-    Remainder r;
     const std::optional<double> amount = numfmt::parse(amountText.trimmed());
-    r.amountValid = !amountText.trimmed().isEmpty() && amount.has_value();
+    return remainder(rows, amountText.trimmed().isEmpty() ? std::nullopt : amount);
+}
+
+Remainder remainder(std::vector<SplitRow>& rows, std::optional<double> amount)
+{
+    Remainder r;
+    r.amountValid = amount.has_value();
     double sum = 0.0;
     for (SplitRow& row : rows) {
         if (row.suma.isEmpty())
@@ -147,6 +145,18 @@ Remainder remainder(std::vector<SplitRow>& rows, const QString& amountText)
 QString amountCell(const QString& cell)
 {
     return numfmt::formatFloat(QStringLiteral("##0.00"), cellValue(cell));
+}
+
+double partValue(const QString& cell)
+{
+    return cellValue(cell);
+}
+
+int32_t billingGroup(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 1;
 }
 
 } // namespace entrysplit

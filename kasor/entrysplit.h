@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Najomnik;
@@ -31,8 +32,6 @@ QString ownerLine(int32_t kodYpx, const Najomnik& owner);
 std::vector<int> ownersOfFlat(int32_t flat, const NajomnikList& owners);
 // The first owner whose line equals the text; -1 when none.
 int ownerOfLine(const QString& line, int32_t kodYpx, const NajomnikList& owners);
-// The flat number typed as text: -1 when empty, not a whole number or negative.
-int32_t flatNumber(const QString& text);
 
 // The list indexes of the owner's prescriptions, in list order.
 std::vector<int> ownerPrescriptions(uint32_t najID, uint32_t najIDpor, const PredpisList& predpisy);
@@ -63,8 +62,16 @@ struct Remainder {
     bool balanced() const { return amountValid && centy == 0; }
 };
 Remainder remainder(std::vector<SplitRow>& rows, const QString& amountText);
+// The same for an amount already read by its field (nullopt: the field holds
+// no amount it takes).
+Remainder remainder(std::vector<SplitRow>& rows, std::optional<double> amount);
 
 // The text that the amount column shows: "##0.00", 0 for a cell that is no number.
 QString amountCell(const QString& cell);
+// A part's amount as the table holds it (0 for a cell that is no number).
+double partValue(const QString& cell);
+// A billing group written by the program (an item's or the association's):
+// 1 when there is none.
+int32_t billingGroup(const QString& text);
 
 } // namespace entrysplit

@@ -1,5 +1,6 @@
 #include "kasor/journaloverview.h"
 
+#include "kasor/exchangeorder.h"
 #include "kasor/journalbalances.h"
 
 #include "common/text/numfmt.h"
@@ -261,18 +262,27 @@ int sortKey(const TDennik& entry)
 void ZoradZaznamy(TDennikList& entries, bool vzostupne)
 {
     const int n = entries.Count();
-    std::vector<int> keys(std::size_t(std::max(n, 0)));
+    std::vector<int64_t> keys(std::size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         keys[std::size_t(i)] = sortKey(*entries.Items(i));
-    for (int i = 0; i + 1 < n; ++i)
-        for (int j = i; j < n; ++j) {
-            const int a = keys[std::size_t(i)];
-            const int b = keys[std::size_t(j)];
-            if (vzostupne ? a > b : a < b) {
-                entries.Exchange(i, j);
-                std::swap(keys[std::size_t(i)], keys[std::size_t(j)]);
-            }
+    const std::vector<int> order = exchangeorder::order(keys, vzostupne);
+    // Each cycle of the order is walked once: position k takes the entry
+    // the order names for it, and the entry it held moves on along the
+    // cycle.
+    std::vector<char> placed(std::size_t(std::max(n, 0)), 0);
+    for (int k = 0; k < n; ++k) {
+        if (placed[std::size_t(k)])
+            continue;
+        int at = k;
+        for (;;) {
+            placed[std::size_t(at)] = 1;
+            const int from = order[std::size_t(at)];
+            if (from == k)
+                break;
+            entries.Exchange(at, from);
+            at = from;
         }
+    }
 }
 
 } // namespace journaloverview

@@ -84,8 +84,9 @@ Cell cell(const TDennik& entry, const Column& column);
 
 // The whole-day part of the entry's date (its last date value; 0 without).
 int sortKey(const TDennik& entry);
-// Sorts the entries by date with the exchange sort the journal has always
-// used: equal days are never exchanged, but the sort is not stable.
+// Sorts the entries by date in the order the journal's exchange sort has
+// always given: equal days are never exchanged, but the sort is not stable
+// (see exchangeorder.h).
 void ZoradZaznamy(TDennikList& entries, bool vzostupne);
 
 } // namespace journaloverview

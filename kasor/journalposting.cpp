@@ -153,6 +153,12 @@ Outcome recordEntry(const EntryInput& in, int opravaIndex, const PaymentRow& cor
             return out;
         }
     }
+    const bool writesRow = posting.zapisat && in.smer == Smer::Prijem && bundle.platby
+                           && (corrected.found() || posting.najomnik >= 0);
+    if (writesRow && posting.ucel.trimmed().isEmpty()) {
+        out.status = Outcome::Status::PurposeMissing;
+        return out;
+    }
     QString missing;
     TDennik entry = buildEntry(in, def, &missing);
     if (!missing.isEmpty()) {

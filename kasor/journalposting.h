@@ -70,7 +70,7 @@ struct Posting {
 };
 
 struct Outcome {
-    enum class Status { Stored, ColumnMissing, SplitNotBalanced };
+    enum class Status { Stored, ColumnMissing, SplitNotBalanced, PurposeMissing };
     Status status = Status::Stored;
     // The column that does not exist.
     QString chybajuci;
@@ -88,7 +88,10 @@ TDennik buildEntry(const EntryInput& input, const TDefHlavickaDennik& def, QStri
 
 // Checks, stores (appended, or in place of the entry at `opravaIndex` when
 // it is 0 or more) and posts. The journal flag of the bundle is raised only
-// when an owner's account changed.
+// when an owner's account changed. A payment written to an owner's account
+// must carry a purpose: the late-payment computation and the billing count
+// a payment by it, and the data file's reader reports a row without one.
+// Without it nothing is stored (PurposeMissing).
 Outcome recordEntry(const EntryInput& input, int opravaIndex, const PaymentRow& corrected, const Posting& posting,
                     const TDefHlavickaDennik& def, TDennikList& entries, TDataFile& bundle);
 

@@ -123,7 +123,28 @@ TurnoverLabels turnoverLabels(const TImpPlatba& turnover, const TYpx& ypx)
     labels.ss = cut(turnover.ss);
     labels.datum = turnover.datum > 0.0 ? tdate::format(turnover.datum, QStringLiteral("dd.MM.yyyy")) : QString();
     labels.text = cut(turnover.text);
+    if (ypx.rok > 0 && turnover.datum > 0.0 && tdate::yearOf(turnover.datum) != ypx.rok)
+        labels.mimoRoka = QStringLiteral("Obrat nie je z roku %1, za ktorý sa vedie tento denník.").arg(ypx.rok);
     return labels;
+}
+
+Period checkPeriod(double od, double po, double today)
+{
+    Period p;
+    if (od < 1.0) {
+        p.refusal = QStringLiteral("Zadajte dátum „Výpis od“.");
+    } else if (po < 1.0) {
+        p.refusal = QStringLiteral("Zadajte dátum „do“.");
+        p.field = Period::Field::Do;
+    } else if (tdate::compareDays(od, today) > 0) {
+        p.refusal = QStringLiteral("Dátum „Výpis od“ nesmie byť neskôr ako dnes.");
+    } else if (tdate::compareDays(po, today) > 0) {
+        p.refusal = QStringLiteral("Dátum „do“ nesmie byť neskôr ako dnes.");
+        p.field = Period::Field::Do;
+    } else if (tdate::compareDays(od, po) > 0) {
+        p.refusal = QStringLiteral("Dátum „Výpis od“ nesmie byť neskôr ako dátum „do“.");
+    }
+    return p;
 }
 
 int flatNumber(const TImpPlatba& turnover, const TYpx& ypx)

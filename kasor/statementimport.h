@@ -73,9 +73,12 @@ private:
 
 // The turnover's texts as the turnover panel shows them: outside texts cut
 // to 255 characters; the amount signed as the bank gives it (a debit
-// negative) with the association's currency; the date "dd.MM.yyyy".
+// negative) with the association's currency; the date "dd.MM.yyyy"; and,
+// for a turnover of another year than the association's data year, a
+// warning (empty otherwise): it would be booked into the wrong year's
+// journal.
 struct TurnoverLabels {
-    QString cisloUctu, doklad, suma, vs, ks, ss, datum, text;
+    QString cisloUctu, doklad, suma, vs, ks, ss, datum, text, mimoRoka;
 };
 TurnoverLabels turnoverLabels(const TImpPlatba& turnover, const TYpx& ypx);
 
@@ -100,6 +103,16 @@ struct TurnoverFill {
     bool prijem = false;
 };
 TurnoverFill turnoverFill(const TImpPlatba& turnover, const TYpx& ypx, bool useNumber, bool useText);
+
+// The download's period as typed: both days given, the first not after the
+// last, neither after today (the bank has nothing later). `refusal` says
+// what is wrong and `field` which day to correct; empty when it is right.
+struct Period {
+    enum class Field { Od, Do };
+    QString refusal;
+    Field field = Field::Od;
+};
+Period checkPeriod(double od, double po, double today);
 
 // The download filter of the online bank: the period, every kind of
 // turnover, narrowed by the two direction boxes as the service takes it,

@@ -161,9 +161,18 @@ private:
                 if (!col)
                     continue;
                 if (!isMoneyGroup(col->skupina)) {
+                    // A heading leaves a gap before the next one ("Doklad
+                    // číslo" never runs into "Popis"), on two lines when
+                    // one is too short.
                     c->setBold(true);
-                    c->textOut(slotPos(k), y_ + headingLine_ / 2,
-                               journalpage::fitText(*c, col->nadpis, slotEnd(k) - slotPos(k)));
+                    const QStringList lines =
+                        journalpage::headingLines(*c, col->nadpis, slotEnd(k) - slotPos(k) - rightPad_);
+                    if (lines.size() == 1) {
+                        c->textOut(slotPos(k), y_ + headingLine_ / 2, lines[0]);
+                    } else {
+                        c->textOut(slotPos(k), y_, lines[0]);
+                        c->textOut(slotPos(k), y_ + headingLine_, lines[1]);
+                    }
                     continue;
                 }
                 if (first || col->skupina != previousGroup) {

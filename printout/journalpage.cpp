@@ -157,4 +157,19 @@ QString fitText(const TCanvas& canvas, const QString& text, int width)
     return cut.isEmpty() ? QString() : cut + dots;
 }
 
+QStringList headingLines(const TCanvas& canvas, const QString& text, int width)
+{
+    if (canvas.textWidth(text) <= width)
+        return {text};
+    for (qsizetype blank = text.lastIndexOf(u' '); blank > 0; blank = text.lastIndexOf(u' ', blank - 1)) {
+        const QString first = text.left(blank);
+        if (canvas.textWidth(first) <= width)
+            return {first, fitText(canvas, text.mid(blank + 1), width)};
+    }
+    const qsizetype blank = text.indexOf(u' ');
+    if (blank > 0)
+        return {fitText(canvas, text.left(blank), width), fitText(canvas, text.mid(blank + 1), width)};
+    return {fitText(canvas, text, width)};
+}
+
 } // namespace journalpage

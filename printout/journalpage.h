@@ -3,6 +3,7 @@
 // book) share: the two-line page header with its rule, the print stamp and
 // the text of one journal value in a cell.
 #include <QString>
+#include <QStringList>
 
 class QDateTime;
 class TCanvas;
@@ -57,5 +58,10 @@ QString amountText(double amount);
 // The text shortened with "..." so that it fits `width` in the canvas's
 // font: a cell's text never runs over its neighbour.
 QString fitText(const TCanvas& canvas, const QString& text, int width);
+
+// A column heading in the canvas's font within `width`: one line when it
+// fits, else two, broken at the last blank that lets the first line fit
+// (each line shortened with "..." when it still does not).
+QStringList headingLines(const TCanvas& canvas, const QString& text, int width);
 
 } // namespace journalpage

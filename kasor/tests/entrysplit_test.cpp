@@ -179,9 +179,6 @@ TEST_P(EntrySplit, OwnersOfAFlatAndTheirPrescriptions)
     EXPECT_TRUE(entrysplit::ownersOfFlat(-1, owners).empty());
     EXPECT_EQ(entrysplit::ownerOfLine(QStringLiteral("03-000124-001 Hrubá"), 3, owners), 2);
     EXPECT_EQ(entrysplit::ownerOfLine(QStringLiteral("04-000124-001 Hrubá"), 3, owners), -1);
-    for (const auto& [text, flat] : {std::pair{QStringLiteral("12"), 12}, {QStringLiteral(""), -1},
-                                     {QStringLiteral("-3"), -1}, {QStringLiteral("3a"), -1}})
-        EXPECT_EQ(entrysplit::flatNumber(text), flat) << text.toStdString();
 
     PredpisList predpisy;
     fixtures::addPrescription(predpisy, 123, 1, fixtures::day(2024, 1, 1), {});

@@ -146,9 +146,23 @@ TEST(JournalPosting, NothingIsStoredOrPostedWhenTheEntryCannotBeStored)
     const Outcome out = recordEntry(unknown, -1, {}, post(0), a.def, a.entries, a.bundle);
     EXPECT_EQ(out.status, Outcome::Status::ColumnMissing);
     EXPECT_EQ(out.chybajuci, QStringLiteral("Anténa"));
+    // A payment for an owner's account without a purpose, new or corrected
+    // (blanks are no purpose either): the computations could not count it.
+    for (const QString& ucel : {QString(), QStringLiteral("  ")})
+        EXPECT_EQ(recordEntry(income(Kniha::Pokladnica, 100.0), -1, {}, post(0, ucel), a.def, a.entries, a.bundle).status,
+                  Outcome::Status::PurposeMissing);
     EXPECT_EQ(a.entries.Count(), 0);
     EXPECT_TRUE(a.account(0).platby.empty());
     EXPECT_EQ(a.flag, 0);
+    ASSERT_TRUE(recordEntry(income(Kniha::Pokladnica, 100.0), -1, {}, post(0), a.def, a.entries, a.bundle).stored());
+    const PaymentRow row = findPostedPayment(*a.entries.Items(0), a.bundle);
+    EXPECT_EQ(recordEntry(income(Kniha::Pokladnica, 90.0), 0, row, post(0, QString()), a.def, a.entries, a.bundle).status,
+              Outcome::Status::PurposeMissing);
+    EXPECT_EQ(a.account(0).platby[0].popis, QStringLiteral("Záloha"));
+    EXPECT_DOUBLE_EQ(a.account(0).platby[0].suma, 100.0);
+    // An income that writes to no account needs none.
+    Posting none = post(-1, QString());
+    EXPECT_TRUE(recordEntry(income(Kniha::Pokladnica, 5.0, 999), -1, {}, none, a.def, a.entries, a.bundle).stored());
 }
 
 TEST(JournalPosting, RecordCorrectMoveAndDeleteKeepJournalAndAccountInStep)

@@ -6,7 +6,9 @@
 
 #include "common/platform/apppaths.h"
 #include "common/platform/versiontext.h"
+#include "common/settings/progsetup.h"
 #include "common/trace/dbglog.h"
+#include "grumo/grumo.h"
 #include "mesgo/mesgo.h"
 
 namespace kasor {
@@ -15,16 +17,15 @@ namespace {
 
 const QString kInternalError = QStringLiteral("Vnútorná chyba programu");
 
-QString describe(std::exception_ptr error)
+// The error report's "Uložiť údaje a zatvoriť program".
+constexpr int kSaveAndClose = 3;
+
+// The proxy the report is sent through: the program's settings the journal
+// was opened with, or none.
+TNetSetup netSetup()
 {
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("Neznáma chyba.");
+    const TProgSetup* setup = context().DennikProgSetup;
+    return setup ? netSetupOf(*setup) : TNetSetup{};
 }
 
 // The journal in memory, beside its journal file under a name no earlier
@@ -51,18 +52,12 @@ QString reportPath()
 
 void DennikExceptionHandler(QObject* sender, std::exception_ptr error)
 {
-    Q_UNUSED(sender);
     const QString report = reportPath();
     WriteTraceFile(report);
     const QString version = QStringLiteral("Verzia programu (ypx.exe): ") + versiontext::fullText()
                             + QStringLiteral("\n- modul kasor.dll");
-    // The error report dialog is not built yet: the user is asked directly,
-    // as the program's own handler asks.
-    const QString question = QStringLiteral("V peňažnom denníku nastala chyba, ktorú nebolo možné ošetriť:\n")
-                             + describe(error) + QStringLiteral("\n\n") + version
-                             + QStringLiteral("\nZáznam o chybe je v súbore ") + report
-                             + QStringLiteral(".\n\nUložiť údaje do záchrannej kópie a zatvoriť program?");
-    if (MyMessage(kInternalError, question, mesgo::kQuestion) != mesgo::kYes) {
+    TNetSetup net = netSetup();
+    if (ExceptionMsg(sender, report, version, error, net) != kSaveAndClose) {
         MyMessage(QStringLiteral("Informácia!"),
                   QStringLiteral("Chyba sa bude ignorovať. Skontrolujte údaje o vlastníkoch a predpisoch,  ak sú v "
                                  "poriadku údaje uložte a reštartuje program hneď ako to bude možné. V prípade takejto "

@@ -2,6 +2,7 @@
 
 #include "kasor/journalbalances.h"
 #include "kasor/journalcontext.h"
+#include "kasor/journalinput.h"
 #include "kasor/ownerpayments.h"
 #include "kasor/ui/statementimportpanel.h"
 
@@ -13,11 +14,13 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/drawprims.h"
 #include "common/ui/leastsize.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
+#include "mesgo/placement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +31,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -60,6 +65,9 @@ constexpr int kWarningHeight = 79;
 enum { kCisloCol, kNazovCol, kFsCol, kSumaCol, kPredpisCol, kZnakCol, kCols };
 // The column's name (the table shows its heading).
 constexpr int kNazovRole = Qt::UserRole + 1;
+// The amount cell's last text that read as an amount: a refused text
+// gives way to it.
+constexpr int kGoodRole = Qt::UserRole + 2;
 
 kasor::TJournalContext& journal()
 {
@@ -208,6 +216,12 @@ TFAddDel::TFAddDel(QWidget* owner) : QDialog(owner)
     BtUse->setEnabled(false);
     bottom->addWidget(BtUse, 0, 2, 2, 1);
     bottom->addWidget(BtStorno, 0, 3, 2, 1);
+    // Why "Vložiť" is grey: the first thing the entry still lacks.
+    LChyba = plain(QString(), content, QStringLiteral("LChyba"));
+    LChyba->setStyleSheet(QStringLiteral("color: #820000"));
+    LChyba->setWordWrap(true);
+    LChyba->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bottom->addWidget(LChyba, 2, 0, 1, 4);
     main->addLayout(bottom);
     connect(BtUse, &QPushButton::clicked, this, [this] { BtUseClick(); });
     connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -233,8 +247,9 @@ TFAddDel::TFAddDel(QWidget* owner) : QDialog(owner)
         if (!text.isEmpty())
             cbType->addItem(text);
     cbType->setCurrentIndex(-1);
+    cbType->setPlaceholderText(QStringLiteral("Vyberte popis platby"));
     cbAutoAktualOsUcet->setChecked(true);
-    cbType->setEnabled(cbAutoText->isChecked());
+    updatePurposeBox();
     keepLeastSize(this, QSize(746, 0));
     kasor::attachStatementImport(*this);
 }
@@ -270,14 +285,15 @@ QWidget* TFAddDel::buildEntryFields()
 {
     auto* box = new QGroupBox(QStringLiteral("Položka denníka"), this);
     auto* g = new QGridLayout(box);
-    Datum = named(new QDateEdit(box), QStringLiteral("Datum"));
-    Datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    Datum->setCalendarPopup(true);
+    Datum = named(new mesgo::TDateField(box), QStringLiteral("Datum"));
+    Datum->setMinimumWidth(Datum->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
     Cas = named(new QTimeEdit(box), QStringLiteral("Cas"));
     Cas->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     CisloDok = named(new QLineEdit(box), QStringLiteral("CisloDok"));
     Popis = named(new QLineEdit(box), QStringLiteral("Popis"));
-    Suma = named(new QLineEdit(box), QStringLiteral("Suma"));
+    Suma = named(new mesgo::TNumberField(box), QStringLiteral("Suma"));
+    Suma->setLimits(QStringLiteral("Suma"), journalinput::amount());
+    Suma->setPattern(QStringLiteral("0.00"));
     for (QLineEdit* e : {CisloDok, Popis})
         e->setMaxLength(kMaxText);
     Suma->setAlignment(Qt::AlignRight);
@@ -285,11 +301,11 @@ QWidget* TFAddDel::buildEntryFields()
     CBfs->setMinimumContentsLength(3);
     LFS = plain(QStringLiteral("FS"), box, QStringLiteral("LFS"));
     Stlpce = named(new QComboBox(box), QStringLiteral("Stlpce"));
-    Stlpce->setMinimumContentsLength(24);
+    Stlpce->setMinimumContentsLength(18);
     Stlpce->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     LUcetLabel = plain(QStringLiteral("Účet"), box, QStringLiteral("LUcet"));
     cbUcet = named(new QComboBox(box), QStringLiteral("cbUcet"));
-    cbUcet->setMinimumContentsLength(24);
+    cbUcet->setMinimumContentsLength(18);
     cbUcet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     g->addWidget(plain(QStringLiteral("Dátum"), box), 0, 0);
@@ -313,7 +329,13 @@ QWidget* TFAddDel::buildEntryFields()
     g->addWidget(cbUcet, 5, 1, 1, 3);
     g->setColumnStretch(1, 1);
 
-    connect(Datum, &QDateEdit::dateChanged, this, [this] {
+    // A typed date counts once it is read; until then "Vložiť" waits only
+    // for a text (it reads the date itself before it records).
+    connect(Datum, &mesgo::TDateField::valueChanged, this, [this] {
+        if (!updating_)
+            TestVstup();
+    });
+    connect(Datum, &QLineEdit::textChanged, this, [this] {
         if (!updating_)
             TestVstup();
     });
@@ -354,19 +376,24 @@ QWidget* TFAddDel::buildSplitArea()
     auto* ownerRow = new QHBoxLayout;
     CBAutoDel = named(new QCheckBox(QStringLiteral("Platba podľa predpisu pre byt:"), box), QStringLiteral("CBAutoDel"));
     CBAutoDel->setChecked(true);
-    ENumBytu = named(new QLineEdit(box), QStringLiteral("ENumBytu"));
+    ENumBytu = named(new mesgo::TNumberField(box), QStringLiteral("ENumBytu"));
+    ENumBytu->setLimits(QStringLiteral("Platba podľa predpisu pre byt"), journalinput::flatNumber());
     ENumBytu->setMaximumWidth(ENumBytu->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     CBMeno = named(new QComboBox(box), QStringLiteral("CBMeno"));
-    CBMeno->setMinimumContentsLength(22);
+    CBMeno->setMinimumContentsLength(16);
+    CBMeno->setPlaceholderText(QStringLiteral("Vyberte vlastníka"));
     CBMeno->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The owner under the flat number, so that the split keeps its width
+    // on a small screen.
     ownerRow->addWidget(CBAutoDel);
     ownerRow->addWidget(ENumBytu);
-    ownerRow->addWidget(CBMeno, 1);
+    ownerRow->addStretch(1);
     v->addLayout(ownerRow);
+    v->addWidget(CBMeno);
     auto* predpisRow = new QHBoxLayout;
     LPredpisOd = plain(QStringLiteral("Predpis od - suma"), box, QStringLiteral("LPredpisOd"));
     CBPredpis = named(new QComboBox(box), QStringLiteral("CBPredpis"));
-    CBPredpis->setMinimumContentsLength(22);
+    CBPredpis->setMinimumContentsLength(16);
     CBPredpis->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     predpisRow->addWidget(LPredpisOd);
     predpisRow->addWidget(CBPredpis, 1);
@@ -390,8 +417,10 @@ QWidget* TFAddDel::buildSplitArea()
     TabClen->setItemDelegate(new SplitDelegate(TabClen));
     TabClen->setFont(drawprims::arialCeFont(TabClen->font()));
     QHeaderView* h = TabClen->horizontalHeader();
-    for (const auto& [col, width] : {std::pair{kCisloCol, 30}, {kFsCol, 30}, {kSumaCol, 80}, {kPredpisCol, 80},
-                                     {kZnakCol, 40}}) {
+    // The column names keep the room the amounts do not need (nine digits
+    // and two decimals fit 76 px).
+    for (const auto& [col, width] : {std::pair{kCisloCol, 25}, {kFsCol, 26}, {kSumaCol, 76}, {kPredpisCol, 76},
+                                     {kZnakCol, 32}}) {
         h->setSectionResizeMode(col, QHeaderView::Fixed);
         TabClen->setColumnWidth(col, width);
     }
@@ -401,8 +430,10 @@ QWidget* TFAddDel::buildSplitArea()
     setRowCount(1);
     v->addWidget(TabClen, 1);
     connect(TabClen, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!updating_ && item->column() == kSumaCol)
-            recalculate();
+        if (updating_ || item->column() != kSumaCol)
+            return;
+        splitCellChanged(item);
+        recalculate();
     });
     connect(TabClen, &QTableWidget::currentCellChanged, this, [this] {
         if (!updating_)
@@ -453,12 +484,26 @@ QWidget* TFAddDel::buildOwnerAccountGroup()
     bold.setBold(true);
     LOsUcet->setFont(bold);
     g->addWidget(LOsUcet, 0, 0, 1, 4);
+    // The group's texts change with the kind of entry once the dialog is
+    // shown: it is as wide as the longer of them from the start.
+    const auto widest = [](const QWidget* w, std::initializer_list<QString> texts, int extra) {
+        int most = 0;
+        for (const QString& t : texts)
+            most = std::max(most, w->fontMetrics().horizontalAdvance(t));
+        return most + extra;
+    };
+    LOsUcet->setMinimumWidth(widest(LOsUcet,
+                                    {QStringLiteral("Údaje o platbe pre zapísanie na osobný účet"),
+                                     QStringLiteral("Údaje o platbe na osobnom účte - oprava")},
+                                    2));
     cbAutoText = named(new QCheckBox(QStringLiteral("Použiť automatický popis obratu "), osUcetGroup),
                        QStringLiteral("cbAutoText"));
     cbType = named(new QComboBox(osUcetGroup), QStringLiteral("cbType"));
-    cbType->setMinimumContentsLength(20);
+    cbType->setMinimumContentsLength(16);
     cbType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbAutoAktualOsUcet = named(new QCheckBox(osUcetGroup), QStringLiteral("cbAutoAktualOsUcet"));
+    cbAutoAktualOsUcet = named(new QCheckBox(QStringLiteral("Opraviť aj na osobnom účte vlastníka "), osUcetGroup),
+                               QStringLiteral("cbAutoAktualOsUcet"));
+    cbAutoAktualOsUcet->setMinimumWidth(cbAutoAktualOsUcet->sizeHint().width());
     g->addWidget(cbAutoText, 1, 0, 1, 4);
     g->addWidget(cbType, 2, 0, 1, 4);
     g->addWidget(cbAutoAktualOsUcet, 3, 0, 1, 4);
@@ -474,12 +519,15 @@ QWidget* TFAddDel::buildOwnerAccountGroup()
     g->setColumnStretch(3, 1);
     for (QCheckBox* c : {cbAutoText, cbAutoAktualOsUcet})
         connect(c, &QCheckBox::clicked, this, [this] {
-            cbType->setEnabled(cbAutoText->isChecked());
+            updatePurposeBox();
             AutoPopis();
+            TestVstup();
         });
     connect(cbType, &QComboBox::currentIndexChanged, this, [this] {
-        if (!updating_)
-            AutoPopis();
+        if (updating_)
+            return;
+        AutoPopis();
+        TestVstup();
     });
     return osUcetGroup;
 }
@@ -553,6 +601,7 @@ QString TFAddDel::mena() const
 void TFAddDel::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    keepOnScreen();
     if (!shown_) {
         shown_ = true;
         FormShow();
@@ -599,7 +648,7 @@ void TFAddDel::FormShow()
     dbgLog(kOwner, QStringLiteral("FormShow"), "(Tag:%d)", tag_);
     updating_ = true;
     const QDateTime now = ypxclock::now();
-    Datum->setDate(now.date());
+    Datum->setValue(tdate::fromQDate(now.date()));
     Cas->setTime(now.time());
     BtUse->setText(QStringLiteral("Vložiť"));
     lbMesg->hide();
@@ -634,6 +683,7 @@ void TFAddDel::FormShow()
         break;
     }
     updating_ = false;
+    updatePurposeBox();
     if (tag_ == -1) {
         loadCorrection();
     } else {
@@ -672,7 +722,7 @@ void TFAddDel::loadCorrection()
     BtUse->setText(QStringLiteral("Použiť"));
     for (const TDennikStlpec& v : e.penazne) {
         if (v.id == kDatum) {
-            Datum->setDate(tdate::toQDate(v.suma));
+            Datum->setValue(v.suma);
             Cas->setTime(tdate::toQDateTime(v.suma).time());
         } else if (v.id == kDoklad) {
             CisloDok->setText(v.text);
@@ -680,7 +730,7 @@ void TFAddDel::loadCorrection()
             Popis->setText(v.text);
         } else if (v.platna && (v.id == kPokladnicaPrijem || v.id == kBankaPrijem || v.id == kInternyPrijem
                                 || v.id == kPokladnicaVydavok || v.id == kBankaVydavok || v.id == kInternyVydavok)) {
-            Suma->setText(numfmt::formatFloat(QStringLiteral("0.00"), v.suma));
+            Suma->setValue(v.suma);
             CBfs->setCurrentIndex(CBfs->findText(QString::number(v.fs)));
             NaplnUcty(v.ucet);
         }
@@ -710,12 +760,12 @@ void TFAddDel::loadCorrection()
     }
     if (owner >= 0 && !platba_.found())
         openWarning();
-    cbType->setEnabled(cbAutoText->isChecked());
+    updatePurposeBox();
 
     // The entry's owner stays its owner: the flat and the owner are chosen
     // at once, not by the search that waits for typing to stop.
     if (e.cisloBytu >= 0) {
-        ENumBytu->setText(QString::number(e.cisloBytu));
+        showFlat(e.cisloBytu);
         CBMeno->clear();
         const NajomnikList* owners = c.DennikDataFile.najomnici;
         if (owners) {
@@ -824,9 +874,7 @@ void TFAddDel::StlpceChange()
         updating_ = false;
     } else if (chosen == kPriebPrijem) {
         const kasor::TJournalContext& c = journal();
-        Suma->setText(numfmt::formatFloat(QStringLiteral("0.00"),
-                                          getZostatokPriebezny(*c.DennikList, pocZostatky_ ? *pocZostatky_
-                                                                                           : c.PocZostatky)));
+        Suma->setValue(getZostatokPriebezny(*c.DennikList, pocZostatky_ ? *pocZostatky_ : c.PocZostatky));
     }
     TestVstup();
 }
@@ -844,12 +892,12 @@ void TFAddDel::ChangeNajTimer()
     ChangeNaj->stop();
     if (ENumBytu->text().isEmpty())
         return;
-    const int32_t flat = entrysplit::flatNumber(ENumBytu->text());
+    const int32_t byt = flat();
     const kasor::TJournalContext& c = journal();
     updating_ = true;
     CBMeno->clear();
-    if (c.DennikDataFile.najomnici)
-        for (const int i : entrysplit::ownersOfFlat(flat, *c.DennikDataFile.najomnici))
+    if (c.DennikDataFile.najomnici && byt >= 0)
+        for (const int i : entrysplit::ownersOfFlat(byt, *c.DennikDataFile.najomnici))
             CBMeno->addItem(entrysplit::ownerLine(c.DennikYpx.kod, *c.DennikDataFile.najomnici->Items(i)));
     updating_ = false;
     if (CBMeno->count() > 0) {
@@ -876,7 +924,7 @@ void TFAddDel::CBMenoChange()
         predpisy_ = entrysplit::ownerPrescriptions(n.id, n.idPor, list);
         for (const int i : predpisy_)
             CBPredpis->addItem(entrysplit::prescriptionLine(*list.Items(i), mena()));
-        byDate = entrysplit::prescriptionOnDate(predpisy_, list, tdate::fromQDate(Datum->date()));
+        byDate = entrysplit::prescriptionOnDate(predpisy_, list, datum());
     }
     if (CBPredpis->count() > 0)
         CBPredpis->setCurrentIndex(cbPrAktual->isChecked() ? byDate : 0);
@@ -986,6 +1034,7 @@ void TFAddDel::writeRows(const std::vector<SplitRow>& rows)
         TabClen->item(r, kNazovCol)->setData(kNazovRole, row.nazov);
         TabClen->item(r, kFsCol)->setText(row.fs);
         TabClen->item(r, kSumaCol)->setText(row.suma);
+        TabClen->item(r, kSumaCol)->setData(kGoodRole, row.suma);
         TabClen->item(r, kPredpisCol)->setText(row.predpis);
         TabClen->item(r, kZnakCol)->setText(row.znak);
     }
@@ -1033,10 +1082,10 @@ void TFAddDel::CBPredpisChange()
     }
     const int chosen = CBPredpis->currentIndex();
     const bool splits = tag_ == 1 || (tag_ == -1 && (opravaDruh_ == 1 || opravaDruh_ == 3));
-    if (owner >= 0 && chosen >= 0 && chosen < int(predpisy_.size()) && !Suma->text().isEmpty()
-        && c.DennikDataFile.predpisy) {
+    const std::optional<double> suma = Suma->reading();
+    if (owner >= 0 && chosen >= 0 && chosen < int(predpisy_.size()) && suma && c.DennikDataFile.predpisy) {
         const Predpis& p = *c.DennikDataFile.predpisy->Items(predpisy_[std::size_t(chosen)]);
-        const double amount = numfmt::toDouble(Suma->text().trimmed(), 0.0);
+        const double amount = *suma;
         LPredpis->setText(numfmt::formatFloat(QStringLiteral("0.00 "), p.celkom) + mena());
         showRemainder(amount);
         if (splits)
@@ -1050,7 +1099,7 @@ void TFAddDel::recalculate()
 {
     TabKlavesa = true;
     std::vector<SplitRow> rows = readRows();
-    const entrysplit::Remainder r = entrysplit::remainder(rows, Suma->text());
+    const entrysplit::Remainder r = entrysplit::remainder(rows, Suma->reading());
     writeRows(rows);
     showRemainder(r.zostatok);
     TestVstup();
@@ -1061,8 +1110,14 @@ void TFAddDel::SumaChange()
     if (!TabKlavesa)
         ENumBytuChange();
     recalculate();
-    if (CBAutoDel->isChecked())
+    // The split follows the amount, not its text: a text that is no amount
+    // ("abc") leaves the parts as they are, and the amount written back in
+    // the program's form ("45.5" as "45,50") splits nothing anew.
+    const std::optional<double> amount = Suma->reading();
+    if (CBAutoDel->isChecked() && amount && amount != splitAmount_) {
+        splitAmount_ = amount;
         CBPredpisChange();
+    }
     AutoPopis();
     ZobrazOsUcet();
 }
@@ -1073,22 +1128,75 @@ void TFAddDel::cbAutoSumaClick()
     NeaktualizovatTab = cbAutoSuma->isChecked();
 }
 
-void TFAddDel::TestVstup()
+bool TFAddDel::writesToAccount() const
 {
-    bool ok = !CisloDok->text().isEmpty() && !Suma->text().isEmpty() && !Popis->text().isEmpty();
+    return cbAutoAktualOsUcet->isChecked() && cbAutoAktualOsUcet->isEnabled();
+}
+
+void TFAddDel::updatePurposeBox()
+{
+    // A payment written to the owner's account needs a purpose the
+    // computations count, whether or not it also makes the description.
+    const bool writes = writesToAccount() && isIncome();
+    cbType->setEnabled(cbAutoText->isChecked() || writes);
+    if (writes && cbType->currentIndex() < 0 && tag_ != -1 && cbType->count() > 0) {
+        const bool was = updating_;
+        updating_ = true;
+        cbType->setCurrentIndex(0);
+        updating_ = was;
+    }
+}
+
+QString TFAddDel::firstMissing(bool* splitLeft) const
+{
+    if (splitLeft)
+        *splitLeft = false;
+    if (Datum->text().trimmed().isEmpty())
+        return QStringLiteral("Zadajte dátum.");
+    if (CisloDok->text().isEmpty())
+        return QStringLiteral("Vyplňte „Doklad číslo“.");
+    if (Popis->text().isEmpty())
+        return QStringLiteral("Vyplňte „Popis“.");
+    if (Suma->text().trimmed().isEmpty())
+        return QStringLiteral("Zadajte sumu.");
+    const std::optional<double> amount = Suma->reading();
+    if (!amount)
+        return QStringLiteral("Opravte sumu.");
     if (CBAutoDel->isChecked()) {
         // A split is stored only when its parts add up to the amount.
         std::vector<SplitRow> rows = readRows();
-        const entrysplit::Remainder r = entrysplit::remainder(rows, Suma->text());
-        ok = ok && r.balanced();
-    } else {
-        ok = ok && Stlpce->currentIndex() >= 0 && Stlpce->currentText() != kOddelovac;
+        const entrysplit::Remainder r = entrysplit::remainder(rows, amount);
+        if (!r.balanced()) {
+            if (splitLeft)
+                *splitLeft = true;
+            if (getNajIndexMeno() < 0 && r.centy == std::llround(*amount * 100.0))
+                return QStringLiteral("Zadajte číslo bytu a vyberte vlastníka, alebo rozúčtujte sumu v tabuľke.");
+            return QStringLiteral("Rozúčtujte celú sumu: zostáva %1.")
+                .arg(numfmt::formatFloat(QStringLiteral("0.00 "), r.zostatok) + mena());
+        }
+    } else if (Stlpce->currentIndex() < 0 || Stlpce->currentText() == kOddelovac) {
+        return QStringLiteral("Vyberte stĺpec denníka.");
     }
-    if (!CBfs->isHidden())
-        ok = ok && CBfs->currentIndex() >= 0;
-    if (book() == Book::Banka)
-        ok = ok && ucet_ >= 0 && cbUcet->currentIndex() >= 0;
-    BtUse->setEnabled(ok);
+    if (!CBfs->isHidden() && CBfs->currentIndex() < 0)
+        return QStringLiteral("Vyberte fakturačnú skupinu (FS).");
+    if (book() == Book::Banka && (ucet_ < 0 || cbUcet->currentIndex() < 0))
+        return QStringLiteral("Vyberte bankový účet.");
+    if (writesToAccount() && isIncome() && cbType->currentIndex() < 0)
+        return QStringLiteral("Vyberte popis platby pre osobný účet vlastníka.");
+    return {};
+}
+
+QString TFAddDel::missingInput() const
+{
+    return firstMissing(nullptr);
+}
+
+void TFAddDel::TestVstup()
+{
+    const QString missing = firstMissing(nullptr);
+    BtUse->setEnabled(missing.isEmpty());
+    BtUse->setToolTip(missing);
+    LChyba->setText(missing);
     ZobrazOsUcet();
 }
 
@@ -1100,8 +1208,8 @@ void TFAddDel::ZobrazOsUcet()
         LOsPopis->clear();
         return;
     }
-    LOsDatum->setText(Datum->date().toString(QStringLiteral("dd.MM.yyyy")));
-    LOsSuma->setText(numfmt::formatFloat(QStringLiteral("0.00"), numfmt::toDouble(Suma->text().trimmed(), 0.0)));
+    LOsDatum->setText(tdate::format(datum(), QStringLiteral("dd.MM.yyyy")));
+    LOsSuma->setText(numfmt::formatFloat(QStringLiteral("0.00"), Suma->reading().value_or(0.0)));
     LOsPopis->setText(cbType->currentText());
 }
 
@@ -1121,11 +1229,11 @@ void TFAddDel::AutoPopis()
 TFAddDel::NajKey TFAddDel::getNajKey() const
 {
     NajKey key;
-    const int32_t flat = entrysplit::flatNumber(ENumBytu->text());
+    const int32_t byt = flat();
     const kasor::TJournalContext& c = journal();
-    if (flat < 0 || !c.DennikDataFile.najomnici)
+    if (byt < 0 || !c.DennikDataFile.najomnici)
         return key;
-    const std::vector<int> owners = entrysplit::ownersOfFlat(flat, *c.DennikDataFile.najomnici);
+    const std::vector<int> owners = entrysplit::ownersOfFlat(byt, *c.DennikDataFile.najomnici);
     const int chosen = CBMeno->currentIndex();
     if (chosen < 0 || chosen >= int(owners.size()))
         return key;
@@ -1133,7 +1241,7 @@ TFAddDel::NajKey TFAddDel::getNajKey() const
     key.kodYpx = c.DennikYpx.kod;
     key.najID = n.id;
     key.najIDpor = n.idPor;
-    key.cisloBytu = flat;
+    key.cisloBytu = byt;
     return key;
 }
 
@@ -1149,6 +1257,28 @@ bool TFAddDel::BtUseClick()
     TabKlavesa = false;
     kasor::TJournalContext& c = journal();
     if (!c.DefDennik || !c.DennikList)
+        return false;
+    // Each typed value is read first: a text that is none is named and
+    // nothing is recorded.
+    if (!Datum->confirm() || !Suma->confirm() || !ENumBytu->confirm())
+        return false;
+    const std::optional<double> den = Datum->value();
+    if (!den || *den < 1.0) {
+        MyMessage(QStringLiteral("Chyba"), QStringLiteral("Pole „Dátum“ nie je vyplnené. Zadajte dátum."),
+                  mesgo::kNotice);
+        Datum->setFocus();
+        return false;
+    }
+    // A turnover of another year would be booked into this year's journal.
+    const int rok = c.DennikYpx.rok;
+    if (turnoverShown_ && rok > 0 && tdate::yearOf(*den) != rok
+        && MyMessage(QStringLiteral("Upozornenie!"),
+                     QStringLiteral("Obrat je z %1, teda mimo roka %2, za ktorý sa vedie tento peňažný denník.\n\n"
+                                    "Zapísať ho do denníka aj tak?")
+                         .arg(tdate::format(*den, QStringLiteral("d.M.yyyy")))
+                         .arg(rok),
+                     mesgo::kQuestion)
+               != mesgo::kYes)
         return false;
     journalposting::EntryInput in;
     switch (book()) {
@@ -1167,25 +1297,22 @@ bool TFAddDel::BtUseClick()
     if (tag_ == 3 || tag_ == 4 || opravaDruh_ == 5 || opravaDruh_ == 6)
         in.kniha = journalposting::Kniha::Interny;
     in.smer = smer();
-    in.datum = tdate::fromQDate(Datum->date()) + Cas->time().msecsSinceStartOfDay() / 86400000.0;
+    in.datum = std::floor(*den) + Cas->time().msecsSinceStartOfDay() / 86400000.0;
     in.doklad = CisloDok->text().left(kMaxText);
     in.popis = Popis->text().left(kMaxText);
-    in.suma = numfmt::toDouble(Suma->text().trimmed(), 0.0);
+    in.suma = Suma->value();
     in.ucet = in.kniha == journalposting::Kniha::Banka ? ucet_ : -1;
     const QString chosen = Stlpce->currentText();
     in.priebezna = (in.smer == journalposting::Smer::Prijem && chosen == kPriebPrijem)
                    || (in.smer == journalposting::Smer::Vydavok && chosen == kPriebVydavok);
+    // The billing groups are the program's own numbers (from the
+    // prescription and the association), the parts checked as typed.
     if (CBAutoDel->isChecked()) {
         in.rozuctovat = true;
-        for (const SplitRow& row : readRows()) {
-            bool ok = false;
-            const int fs = row.fs.trimmed().toInt(&ok);
-            in.stlpce.push_back({row.nazov, numfmt::toDouble(row.suma.trimmed(), 0.0), ok ? fs : 1});
-        }
+        for (const SplitRow& row : readRows())
+            in.stlpce.push_back({row.nazov, entrysplit::partValue(row.suma), entrysplit::billingGroup(row.fs)});
     } else if (!in.priebezna) {
-        bool ok = false;
-        const int fs = CBfs->currentText().toInt(&ok);
-        in.stlpce.push_back({Stlpce->currentData().toString(), in.suma, ok ? fs : 1});
+        in.stlpce.push_back({Stlpce->currentData().toString(), in.suma, entrysplit::billingGroup(CBfs->currentText())});
     }
     const NajKey key = getNajKey();
     in.kodYpx = key.kodYpx;
@@ -1215,6 +1342,12 @@ bool TFAddDel::BtUseClick()
                   QStringLiteral("Rozúčtované sumy sa nerovnajú sume platby. Položka nebola zapísaná."),
                   mesgo::kNotice);
         return false;
+    case journalposting::Outcome::Status::PurposeMissing:
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Platba zapisovaná na osobný účet vlastníka musí mať popis platby. Vyberte ho v "
+                                 "údajoch o platbe. Položka nebola zapísaná."),
+                  mesgo::kNotice);
+        return false;
     case journalposting::Outcome::Status::Stored:
         break;
     }
@@ -1225,10 +1358,12 @@ bool TFAddDel::BtUseClick()
         opravaIndex_ = out.index;
         platba_ = out.platba;
     }
-    if (cbClose->isChecked())
+    if (cbClose->isChecked()) {
         BtUse->setEnabled(false);
-    else
+        LChyba->setText(QStringLiteral("Položka je vložená. Ďalšiu vložíte po zmene údajov."));
+    } else {
         accept();
+    }
     Q_EMIT entryRecorded();
     return true;
 }
@@ -1236,19 +1371,143 @@ bool TFAddDel::BtUseClick()
 void TFAddDel::fillFromTurnover(const QDate& date, qint64 amountCents, bool credit, const QString& voucherNo,
                                 const QString& description, int flatNumber)
 {
-    Datum->setDate(date);
+    turnoverShown_ = true;
+    // The turnover shown before leaves nothing behind: its owner, the
+    // prescription and the split are gone before this one is filled in.
+    ChangeNaj->stop();
+    clearOwnerAndSplit();
+    updating_ = true;
+    Datum->setValue(tdate::fromQDate(date));
     if (!voucherNo.isEmpty())
         CisloDok->setText(voucherNo.left(kMaxText));
     if (!description.isEmpty())
         Popis->setText(description.left(kMaxText));
     const qint64 positive = amountCents < 0 ? -amountCents : amountCents;
-    Suma->setText(numfmt::formatFloat(QStringLiteral("0.00"), double(positive) / 100.0));
+    Suma->setValue(double(positive) / 100.0);
+    splitAmount_ = Suma->reading();
     CBAutoDel->setChecked(credit);
     cbAutoAktualOsUcet->setChecked(credit);
     cbAutoAktualOsUcet->setEnabled(credit);
-    CBAutoDelClick();
-    updating_ = true;
-    ENumBytu->setText(flatNumber >= 0 ? QString::number(flatNumber) : QStringLiteral("-1"));
+    showFlat(flatNumber);
     updating_ = false;
-    ENumBytuChange();
+    CBAutoDelClick();
+    updatePurposeBox();
+    // The flat's owners at once: no typing is to be waited for, and no
+    // owner of an earlier turnover may be recorded meanwhile.
+    if (credit && flatNumber >= 0)
+        ChangeNajTimer();
+    CBPredpisChange();
+    recalculate();
+    AutoPopis();
+}
+
+void TFAddDel::takeTurnoverTexts(const QString& voucherNo, const QString& description)
+{
+    if (!voucherNo.isEmpty())
+        CisloDok->setText(voucherNo.left(kMaxText));
+    if (!description.isEmpty())
+        Popis->setText(description.left(kMaxText));
+    AutoPopis();
+    TestVstup();
+}
+
+void TFAddDel::clearOwnerAndSplit()
+{
+    const bool was = updating_;
+    updating_ = true;
+    CBMeno->clear();
+    CBPredpis->clear();
+    predpisy_.clear();
+    LPredpis->clear();
+    rozpisNacitany_ = false;
+    std::vector<SplitRow> rows = readRows();
+    for (SplitRow& row : rows) {
+        row.fs.clear();
+        row.suma = QStringLiteral("0");
+        row.predpis = QStringLiteral("0");
+        row.znak.clear();
+    }
+    writeRows(rows);
+    updating_ = was;
+}
+
+void TFAddDel::splitCellChanged(QTableWidgetItem* item)
+{
+    const QTableWidgetItem* name = TabClen->item(item->row(), kNazovCol);
+    const QString field = name && !name->text().isEmpty() ? QStringLiteral("Suma – ") + name->text()
+                                                          : QStringLiteral("Suma");
+    if (mesgo::readNumber(field, item->text(), journalinput::splitPart())) {
+        item->setData(kGoodRole, item->text());
+        return;
+    }
+    // The part typed last that was an amount stays.
+    const bool was = updating_;
+    updating_ = true;
+    item->setText(item->data(kGoodRole).toString());
+    updating_ = was;
+}
+
+void TFAddDel::showFlat(int byt)
+{
+    if (byt >= 0) {
+        ENumBytu->setValue(byt);
+        return;
+    }
+    ENumBytu->setText(QString());
+    ENumBytu->confirm();
+}
+
+int32_t TFAddDel::flat() const
+{
+    const std::optional<double> byt = ENumBytu->reading();
+    return byt && *byt >= 0.0 ? int32_t(*byt) : -1;
+}
+
+double TFAddDel::datum() const
+{
+    const std::optional<double> den = Datum->value();
+    return den && *den >= 1.0 ? *den : tdate::fromQDate(ypxclock::now().date());
+}
+
+void TFAddDel::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        keepOnScreen();
+}
+
+bool TFAddDel::event(QEvent* event)
+{
+    const bool done = QDialog::event(event);
+    // The controls need more room (the turnover panel filled in): the
+    // dialog grows once the layout has settled, and stays on its screen.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+    return done;
+}
+
+void TFAddDel::keepOnScreen()
+{
+    // Widened by the statement import, or opened over a window near the
+    // screen's edge: the dialog stays whole on its screen.
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize margins = frame.size() - size();
+    // Never narrower than the controls need (a screen too small for them
+    // keeps the left and top edges in view instead).
+    const QSize least = layout()->totalMinimumSize().expandedTo(minimumSize());
+    const QSize most = (area.size() - margins).expandedTo(least);
+    const QSize fitting = size().boundedTo(most).expandedTo(least);
+    if (fitting != size()) {
+        resize(fitting);
+        return; // the resize comes back here
+    }
+    QPoint at = frame.topLeft();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        move(at);
 }

@@ -13,21 +13,27 @@
 #include "kasor/journalposting.h"
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QDate;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class QTimeEdit;
 class QTimer;
 class QVBoxLayout;
 class TPocZostatky;
+
+namespace mesgo {
+class TDateField;
+class TNumberField;
+} // namespace mesgo
 
 class TFAddDel : public QDialog {
     Q_OBJECT
@@ -49,12 +55,22 @@ public:
     bool isIncome() const;
 
     // The statement import: fills the entry from one turnover, as a person
-    // would type it. A credit splits by the prescription of the flat's first
-    // owner and is written to the owner's account; a debit is not. Voucher
-    // number and description are replaced only when given (not empty).
-    // `flatNumber` -1: no owner is looked for.
+    // would type it. Nothing of the turnover shown before stays: its owner,
+    // prescription and split are cleared first. A credit splits by the
+    // prescription of the flat's first owner and is written to the owner's
+    // account; without an owner of the flat nothing is split and the owner
+    // box waits for a choice. A debit is not split nor written to an
+    // account. Voucher number and description are replaced only when given
+    // (not empty). `flatNumber` -1: no owner is looked for. A turnover dated
+    // outside the journal's data year is told before it is recorded.
     void fillFromTurnover(const QDate& date, qint64 amountCents, bool credit, const QString& voucherNo,
                           const QString& description, int flatNumber);
+    // The shown turnover's voucher number and description taken again (its
+    // use boxes ticked): only the texts given change; the owner, the
+    // prescription and the split the user has set for it stay.
+    void takeTurnoverTexts(const QString& voucherNo, const QString& description);
+    // The import's turnovers are no longer shown: the entry is typed again.
+    void clearTurnover() { turnoverShown_ = false; }
     // Where the statement import's side panel goes (left of the entry).
     QWidget* importPanelHost() const { return importPanelHost_; }
     // "Nezatvárať okno po vložení položky do denníka".
@@ -74,6 +90,8 @@ public:
 
     // "Vložiť" / "Použiť": true when the entry was stored.
     bool BtUseClick();
+    // Why "Vložiť" cannot be pressed yet (empty when it can): shown under it.
+    QString missingInput() const;
 
 Q_SIGNALS:
     // An entry was stored (the import steps to its next turnover).
@@ -82,6 +100,8 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     enum class Book { Pokladnica, Banka, Priebezna, Interny };
@@ -100,7 +120,22 @@ private:
     void selectColumnByName(const QString& nazov);
 
     void TestVstup();
+    // The first thing the entry still lacks; empty when it can be recorded.
+    QString firstMissing(bool* splitLeft) const;
     void ZobrazOsUcet();
+    // Whether the payment is also written to the owner's account.
+    bool writesToAccount() const;
+    // The purpose box: open when the description follows it or the payment
+    // goes to the owner's account; a new payment starts at the first text.
+    void updatePurposeBox();
+    void splitCellChanged(QTableWidgetItem* item);
+    void clearOwnerAndSplit();
+    void showFlat(int flat);
+    // The flat number typed (-1 none or unreadable), the date shown.
+    int32_t flat() const;
+    double datum() const;
+    // Keeps the dialog on the screen it is on, as wide as that allows.
+    void keepOnScreen();
     void AutoPopis();
     void CBAutoDelClick();
     void StlpceChange();
@@ -131,23 +166,26 @@ private:
     bool stlpecNacitany_ = false;
     bool shown_ = false;
     bool updating_ = false;
+    bool turnoverShown_ = false;
+    // The amount the split was last made for.
+    std::optional<double> splitAmount_;
     // The owner's prescriptions listed in `CBPredpis` (list indexes).
     std::vector<int> predpisy_;
 
     QLabel* Nadpis = nullptr;
     QLabel* Nadpis2 = nullptr;
-    QDateEdit* Datum = nullptr;
+    mesgo::TDateField* Datum = nullptr;
     QTimeEdit* Cas = nullptr;
     QLineEdit* CisloDok = nullptr;
     QLineEdit* Popis = nullptr;
-    QLineEdit* Suma = nullptr;
+    mesgo::TNumberField* Suma = nullptr;
     QLabel* LFS = nullptr;
     QComboBox* CBfs = nullptr;
     QComboBox* Stlpce = nullptr;
     QLabel* LUcetLabel = nullptr;
     QComboBox* cbUcet = nullptr;
     QCheckBox* CBAutoDel = nullptr;
-    QLineEdit* ENumBytu = nullptr;
+    mesgo::TNumberField* ENumBytu = nullptr;
     QComboBox* CBMeno = nullptr;
     QLabel* LPredpisOd = nullptr;
     QComboBox* CBPredpis = nullptr;
@@ -166,6 +204,7 @@ private:
     QCheckBox* cbAutoAktualOsUcet = nullptr;
     QCheckBox* cbClose = nullptr;
     QLabel* insertedText = nullptr;
+    QLabel* LChyba = nullptr;
     QPushButton* BtUse = nullptr;
     QPushButton* BtStorno = nullptr;
     QFrame* panelMesg = nullptr;

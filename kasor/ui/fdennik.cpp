@@ -22,6 +22,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/leastsize.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,6 +50,8 @@ const QString kOwner = QStringLiteral("FDennik");
 const QString kAmount = QStringLiteral("0.00 ");
 constexpr int kPopisWidth = 170;
 constexpr int kColumnWidth = 105;
+// The line menu's buttons fit in a row of the grid (18 px) with its frame.
+constexpr int kMenuHeight = 16;
 
 kasor::TJournalContext& journal()
 {
@@ -333,6 +336,7 @@ void TFDennik::buildLineMenu()
         auto* b = new QPushButton(text, btLineMenu);
         b->setObjectName(name);
         b->setAutoDefault(false);
+        b->setFixedHeight(kMenuHeight);
         buttons->addWidget(b);
         if (name == QStringLiteral("btDoklad")) {
             btDoklad = b;
@@ -349,6 +353,7 @@ void TFDennik::buildLineMenu()
     mnuBtn->setObjectName(QStringLiteral("mnuBtn"));
     mnuBtn->setAutoDefault(false);
     mnuBtn->setFlat(true);
+    mnuBtn->setFixedSize(kMenuHeight + 4, kMenuHeight);
     connect(mnuBtn, &QPushButton::clicked, this, [this] { setLineMenuExpanded(!lineMenuExpanded_); });
     row->addWidget(mnuBtn);
     setLineMenuExpanded(false);
@@ -391,9 +396,11 @@ void TFDennik::placeLineMenu()
             Panel2->hide();
         return;
     }
+    // On the row it belongs to, at its left edge, where it covers only its
+    // own row's first cell and no neighbour's.
     const QRect row = TabPrehlad->visualRect(model_->index(current.row(), TabPrehlad->columnAt(0)));
     const QPoint origin = TabPrehlad->viewport()->mapTo(TabPrehlad, QPoint(1, row.top()));
-    Panel2->move(origin.x(), std::max(0, origin.y() - Panel2->height() + 1));
+    Panel2->move(origin.x(), origin.y() + (row.height() - Panel2->height()) / 2);
     Panel2->show();
     Panel2->raise();
 }
@@ -509,8 +516,21 @@ bool TFDennik::save()
 void TFDennik::done(int result)
 {
     dbgLog(kOwner, QStringLiteral("FormCloseQuery"), "()");
-    if (opened_ && !readOnly_ && isChanged())
-        save();
+    // Esc, "Zatvoriť", "Koniec" and the close box all end here: the journal
+    // is written, and a journal that could not be written is not closed
+    // over without the user's word.
+    while (opened_ && !readOnly_ && isChanged() && !save()) {
+        const int answer = MyMessageCancel(
+            QStringLiteral("Výstraha !"),
+            QStringLiteral("Peňažný denník sa nepodarilo uložiť. Skúsiť ho uložiť znova?\n\nÁno: uložiť znova. "
+                           "Nie: zatvoriť denník bez uloženia, zmeny od posledného uloženia sa stratia. Zrušiť: "
+                           "nechať denník otvorený."),
+            mesgo::kWarningQuestion);
+        if (answer == mesgo::kNo)
+            break;
+        if (answer != mesgo::kYes)
+            return;
+    }
     QDialog::done(result);
 }
 

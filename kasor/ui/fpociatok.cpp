@@ -1,10 +1,11 @@
 #include "kasor/ui/fpociatok.h"
 
 #include "kasor/journalaccounts.h"
+#include "kasor/journalinput.h"
 
-#include "common/text/numfmt.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -42,14 +43,18 @@ QLabel* label(const QString& text, QWidget* parent)
     return l;
 }
 
-QString amountText(double value)
+// An opening balance: its field reads it as typed and writes it back as
+// "0.00".
+mesgo::TNumberField* amountField(const QString& name, const QString& fieldName, const numinput::Limits& limits,
+                                 QWidget* parent)
 {
-    return numfmt::formatFloat(QStringLiteral("0.00"), value);
-}
-
-double amountOf(const QLineEdit* e)
-{
-    return numfmt::toDouble(e->text().trimmed(), 0.0);
+    auto* e = new mesgo::TNumberField(parent);
+    e->setObjectName(name);
+    e->setLimits(fieldName, limits);
+    e->setPattern(QStringLiteral("0.00"));
+    e->setMinimumWidth(110);
+    e->setAlignment(Qt::AlignRight);
+    return e;
 }
 
 } // namespace
@@ -84,8 +89,7 @@ TFPociatok::TFPociatok(QWidget* parent, const QString& mena) : QDialog(parent)
     edNumUcet = edit(QStringLiteral("edNumUcet"), banky, 130);
     edKodBanky = edit(QStringLiteral("edKodBanky"), banky, 60);
     edUcetMeno = edit(QStringLiteral("edUcetMeno"), banky, 200);
-    Edit1 = edit(QStringLiteral("Edit1"), banky, 110);
-    Edit1->setAlignment(Qt::AlignRight);
+    Edit1 = amountField(QStringLiteral("Edit1"), QStringLiteral("Suma účtu"), journalinput::accountBalance(), banky);
     bl->addWidget(label(QStringLiteral("Číslo účtu"), banky), 1, 0);
     auto* cislo = new QHBoxLayout;
     cislo->addWidget(edPredC);
@@ -121,11 +125,11 @@ TFPociatok::TFPociatok(QWidget* parent, const QString& mena) : QDialog(parent)
     }
     layout->addWidget(banky);
 
-    const auto place = [this, layout, &mena](const QString& title, QLineEdit*& e, const QString& name) {
+    const auto place = [this, layout, &mena](const QString& title, mesgo::TNumberField*& e, const QString& name,
+                                             const numinput::Limits& limits) {
         auto* box = new QGroupBox(title, this);
         auto* row = new QHBoxLayout(box);
-        e = edit(name, box, 110);
-        e->setAlignment(Qt::AlignRight);
+        e = amountField(name, QStringLiteral("Suma – ") + title, limits, box);
         row->addWidget(label(QStringLiteral("Suma"), box));
         row->addWidget(e);
         row->addWidget(label(mena, box));
@@ -136,8 +140,9 @@ TFPociatok::TFPociatok(QWidget* parent, const QString& mena) : QDialog(parent)
                 BtUse->setEnabled(true);
         });
     };
-    place(QStringLiteral("Korunová pokladnica"), EKorunova, QStringLiteral("EKorunova"));
-    place(QStringLiteral("Priebežná položka"), EPriebezna, QStringLiteral("EPriebezna"));
+    place(QStringLiteral("Korunová pokladnica"), EKorunova, QStringLiteral("EKorunova"), journalinput::cashBalance());
+    place(QStringLiteral("Priebežná položka"), EPriebezna, QStringLiteral("EPriebezna"),
+          journalinput::accountBalance());
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -180,8 +185,8 @@ void TFPociatok::showEvent(QShowEvent* event)
     NoveZostatky = *zostatkyDennika_;
     static const TDennikList none;
     highWater_ = journalaccounts::newAccountId(NoveZostatky, zaznamy_ ? *zaznamy_ : none, 0);
-    EKorunova->setText(amountText(NoveZostatky.pokladnica));
-    EPriebezna->setText(amountText(NoveZostatky.priebezna));
+    EKorunova->setValue(NoveZostatky.pokladnica);
+    EPriebezna->setValue(NoveZostatky.priebezna);
     filling_ = false;
     fillAccounts(0);
     BtUse->setEnabled(false);
@@ -212,7 +217,7 @@ void TFPociatok::cbUcetChange()
     edNumUcet->setText(u.cisloUctu);
     edKodBanky->setText(u.kodBanky);
     edUcetMeno->setText(u.nazov);
-    Edit1->setText(amountText(u.zostatok));
+    Edit1->setValue(u.zostatok);
     btDel->setEnabled(true);
 }
 
@@ -246,8 +251,14 @@ void TFPociatok::storeField(QLineEdit* e)
         u.kodBanky = e->text();
     else if (e == edUcetMeno)
         u.nazov = e->text();
-    else if (e == Edit1)
-        u.zostatok = amountOf(Edit1);
+    else if (e == Edit1) {
+        // A text that is no balance is refused by the field itself, which
+        // keeps the focus; the account keeps its balance.
+        const std::optional<double> zostatok = Edit1->reading();
+        if (!zostatok)
+            return;
+        u.zostatok = *zostatok;
+    }
     BtUse->setEnabled(true);
 }
 
@@ -279,11 +290,13 @@ void TFPociatok::Button4Click()
 void TFPociatok::btAddClick()
 {
     trace("btAddClick");
+    if (!Edit1->confirm())
+        return;
     static const TDennikList none;
     TPocUcet u;
     u.id = journalaccounts::newAccountId(NoveZostatky, zaznamy_ ? *zaznamy_ : none, highWater_);
     highWater_ = u.id + 1;
-    u.zostatok = amountOf(Edit1);
+    u.zostatok = Edit1->value();
     u.predcislie = edPredC->text();
     u.cisloUctu = edNumUcet->text();
     u.kodBanky = edKodBanky->text();
@@ -325,15 +338,18 @@ void TFPociatok::btDelClick()
 void TFPociatok::BtUseClick()
 {
     trace("BtUseClick");
-    BtUse->setEnabled(false);
     if (!zostatkyDennika_)
+        return;
+    // Every balance is read first: one that is refused applies nothing.
+    const bool accountShown = !adding_ && cbUcet->currentIndex() >= 0;
+    if (!EKorunova->confirm() || !EPriebezna->confirm() || (accountShown && !Edit1->confirm()))
         return;
     // An account edit still holding the focus has not been stored yet.
     if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused && accountEdits().contains(focused))
         storeField(focused);
     BtUse->setEnabled(false);
-    NoveZostatky.pokladnica = amountOf(EKorunova);
-    NoveZostatky.priebezna = amountOf(EPriebezna);
+    NoveZostatky.pokladnica = EKorunova->value();
+    NoveZostatky.priebezna = EPriebezna->value();
     zostatkyDennika_->pokladnica = NoveZostatky.pokladnica;
     zostatkyDennika_->priebezna = NoveZostatky.priebezna;
     zostatkyDennika_->Clear();

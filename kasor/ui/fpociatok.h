@@ -4,7 +4,8 @@
 // journal's balances change only with "Použiť", and "Zatvoriť" (or the
 // close box) drops what was not applied. A new account never takes the id
 // of an account that entries still name, and deleting an account that
-// entries use asks first.
+// entries use asks first. An amount that is no amount the field takes is
+// refused where it is typed and nothing is stored or applied in its place.
 #include "kasor/journalrecords.h"
 
 #include <QDialog>
@@ -12,6 +13,10 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace mesgo {
+class TNumberField;
+}
 
 class TFPociatok : public QDialog {
     Q_OBJECT
@@ -57,11 +62,11 @@ private:
     QLineEdit* edNumUcet = nullptr;
     QLineEdit* edKodBanky = nullptr;
     QLineEdit* edUcetMeno = nullptr;
-    QLineEdit* Edit1 = nullptr;
+    mesgo::TNumberField* Edit1 = nullptr;
     QPushButton* btAdd = nullptr;
     QPushButton* Button4 = nullptr;
-    QLineEdit* EKorunova = nullptr;
-    QLineEdit* EPriebezna = nullptr;
+    mesgo::TNumberField* EKorunova = nullptr;
+    mesgo::TNumberField* EPriebezna = nullptr;
     QPushButton* BtUse = nullptr;
     QPushButton* BtClose = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "kasor/ui/printdial.h"
 
 #include "kasor/journalcontext.h"
+#include "kasor/journalinput.h"
+#include "mesgo/numberfield.h"
 #include "printout/journalbooks.h"
 #include "printout/journalentries.h"
 
@@ -26,13 +28,11 @@ const QString kDennik = QStringLiteral("Peňažný denník");
 const QString kPokladna = QStringLiteral("Pokladničná kniha");
 const QString kBanka = QStringLiteral("Kniha účet v banke");
 
-// A page number typed in an edit; -1 for an empty text or one that is no
-// whole number.
-int pageNumber(const QLineEdit* edit)
+// A page number as its field reads it; -1 for an empty field (all pages)
+// and for a text the field refuses.
+int pageNumber(const mesgo::TNumberField* edit)
 {
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    return ok ? value : -1;
+    return int(edit->reading().value_or(-1.0));
 }
 
 template <typename T>
@@ -88,11 +88,13 @@ TuctPrintSetup::TuctPrintSetup(QWidget* owner) : QDialog(owner)
     sel1_ = named(new QRadioButton(QStringLiteral("všetky stránky"), range), "sel1");
     sel2_ = named(new QRadioButton(QStringLiteral("výber"), range), "sel2");
     sel1_->setChecked(true);
-    lbFrom_ = named(new QLineEdit(range), "lbFrom");
-    lbTo_ = named(new QLineEdit(range), "lbTo");
-    for (QLineEdit* edit : {lbFrom_, lbTo_}) {
+    lbFrom_ = named(new mesgo::TNumberField(range), "lbFrom");
+    lbTo_ = named(new mesgo::TNumberField(range), "lbTo");
+    lbFrom_->setLimits(QStringLiteral("Rozsah tlače od"), journalinput::pageNumber());
+    lbTo_->setLimits(QStringLiteral("Rozsah tlače do"), journalinput::pageNumber());
+    // No length cut: a page number typed too long is named, not shortened.
+    for (mesgo::TNumberField* edit : {lbFrom_, lbTo_}) {
         edit->setEnabled(false);
-        edit->setMaxLength(9);
         edit->setMinimumWidth(50);
     }
     rangeLayout->addWidget(sel1_, 0, 0, 1, 5);
@@ -169,7 +171,7 @@ void TuctPrintSetup::printMoznostClick()
 
 void TuctPrintSetup::lbFromExit()
 {
-    if (lbFrom_->text().isEmpty() || lbTo_->text().isEmpty())
+    if (lbFrom_->text().isEmpty() || lbTo_->text().isEmpty() || !lbFrom_->reading() || !lbTo_->reading())
         return;
     const int from = pageNumber(lbFrom_);
     const int to = pageNumber(lbTo_);
@@ -212,6 +214,9 @@ void TuctPrintSetup::print(int mode)
 {
     kasor::TJournalContext& journal = kasor::context();
     if (!journal.DefDennik || !journal.DennikList)
+        return;
+    // A page typed as no page number is named, and nothing is printed.
+    if (sel2_->isChecked() && (!lbFrom_->confirm() || !lbTo_->confirm()))
         return;
     const TPrintDennikSetup setup = makeSetup();
     QWidget* owner = dennikForm ? dennikForm : this;

@@ -12,6 +12,10 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+
+namespace mesgo {
+class TNumberField;
+}
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -46,8 +50,8 @@ private:
     QComboBox* cbUcet_;
     QRadioButton* sel1_;
     QRadioButton* sel2_;
-    QLineEdit* lbFrom_;
-    QLineEdit* lbTo_;
+    mesgo::TNumberField* lbFrom_;
+    mesgo::TNumberField* lbTo_;
     QToolButton* BtPrew_;
     QPushButton* ButtonOK_;
     QPushButton* ButtonStorno_;

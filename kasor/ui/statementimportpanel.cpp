@@ -11,11 +11,11 @@
 #include "common/time/tdatetime.h"
 #include "common/ui/accountentrydelegate.h"
 #include "common/ui/elidedlabel.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -250,17 +250,15 @@ void TStatementImportPanel::buildBankChoice()
     period->setObjectName(QStringLiteral("period"));
     auto* dates = new QHBoxLayout(period);
     dates->setContentsMargins(0, 0, 0, 0);
-    DateFrom = new QDateEdit(period);
+    DateFrom = new mesgo::TDateField(period);
     DateFrom->setObjectName(QStringLiteral("DateFrom"));
-    DateTo = new QDateEdit(period);
+    DateTo = new mesgo::TDateField(period);
     DateTo->setObjectName(QStringLiteral("DateTo"));
-    for (QDateEdit* picker : {DateFrom, DateTo}) {
-        picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        picker->setCalendarPopup(true);
-    }
+    for (mesgo::TDateField* field : {DateFrom, DateTo})
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
     const QDate today = ypxclock::now().date();
-    DateTo->setDate(today);
-    DateFrom->setDate(QDate(today.year(), today.month(), 1));
+    DateTo->setValue(tdate::fromQDate(today));
+    DateFrom->setValue(tdate::fromQDate(QDate(today.year(), today.month(), 1)));
     dates->addWidget(plainLabel(period, QStringLiteral("LDateFrom"), QStringLiteral("Výpis od")));
     dates->addWidget(DateFrom);
     dates->addWidget(plainLabel(period, QStringLiteral("LDateTo"), QStringLiteral("do")));
@@ -343,6 +341,11 @@ void TStatementImportPanel::buildTurnoverPanel()
     bold.setBold(true);
     LSuma->setFont(bold);
     layout->addLayout(form);
+    LMimoRoka = plainLabel(UcetObratDataPanel, QStringLiteral("LMimoRoka"));
+    LMimoRoka->setWordWrap(true);
+    LMimoRoka->setStyleSheet(QStringLiteral("color: #820000; font-weight: bold"));
+    LMimoRoka->hide();
+    layout->addWidget(LMimoRoka);
 
     cbUseNumToPD = new QCheckBox(QStringLiteral("Použiť číslo dokladu do PD"), UcetObratDataPanel);
     cbUseNumToPD->setObjectName(QStringLiteral("cbUseNumToPD"));
@@ -350,8 +353,10 @@ void TStatementImportPanel::buildTurnoverPanel()
     cbUseTextToPD->setObjectName(QStringLiteral("cbUseTextToPD"));
     layout->addWidget(cbUseNumToPD);
     layout->addWidget(cbUseTextToPD);
-    connect(cbUseNumToPD, &QCheckBox::clicked, this, [this] { ZobrazObrat(); });
-    connect(cbUseTextToPD, &QCheckBox::clicked, this, [this] { ZobrazObrat(); });
+    // Ticking a use box changes the entry's texts, never the owner the user
+    // chose for the turnover (showing it again would choose the flat's first).
+    connect(cbUseNumToPD, &QCheckBox::clicked, this, [this] { useTurnoverTexts(); });
+    connect(cbUseTextToPD, &QCheckBox::clicked, this, [this] { useTurnoverTexts(); });
 }
 
 void TStatementImportPanel::setDirection(bool vklady, bool vybery)
@@ -411,8 +416,6 @@ void TStatementImportPanel::BtAddFromFileClick()
 
 void TStatementImportPanel::importFile(int bankType, const QString& bankCaption)
 {
-    for (QDateEdit* picker : {DateFrom, DateTo})
-        picker->clearMinimumDate(), picker->clearMaximumDate();
     Q_EMIT importStarting();
     workLabel->setText(QStringLiteral("Import sa pripravuje ..."));
     workLabel->show();
@@ -420,11 +423,11 @@ void TStatementImportPanel::importFile(int bankType, const QString& bankCaption)
     ClearObrat();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
+    // The statement's own period is not put into the download's period: that
+    // keeps what the user typed (or this month).
     statement::ReadingControls controls;
     controls.dialogParent = this;
     controls.status = workLabel;
-    controls.from = DateFrom;
-    controls.to = DateTo;
     controls.progress = ExportStav;
     const int filter = statementimport::directionFilter(cbVklad->isChecked(), cbVyber->isChecked());
     statement::TurnoverList read;
@@ -454,11 +457,6 @@ void TStatementImportPanel::showTurnovers(const QString& bankCaption)
 void TStatementImportPanel::BtAddFromWebClick()
 {
     refreshDirection();
-    const QDate today = ypxclock::now().date();
-    for (QDateEdit* picker : {DateFrom, DateTo}) {
-        picker->clearMinimumDate();
-        picker->setMaximumDate(today);
-    }
     Q_EMIT importStarting();
     workLabel->setText(QStringLiteral("Pripájam sa k banke ..."));
     Label25->setText(QStringLiteral("Databanking Slsp a.s."));
@@ -517,6 +515,9 @@ void TStatementImportPanel::btNextClick()
     TJournalContext& c = context();
     if (account < 0 || !btNext->isEnabled())
         return;
+    const std::optional<std::pair<QDate, QDate>> days = downloadPeriod();
+    if (!days)
+        return;
     period->hide();
     ExportStav->setRange(0, 100);
     ExportStav->setValue(0);
@@ -529,7 +530,7 @@ void TStatementImportPanel::btNextClick()
     const bool vklady = cbVklad->isChecked();
     const bool vybery = cbVyber->isChecked();
     const TGetObratySetup filter =
-        statementimport::downloadFilter(DateFrom->date(), DateTo->date(), vklady, vybery, c.DennikYpx);
+        statementimport::downloadFilter(days->first, days->second, vklady, vybery, c.DennikYpx);
     obraty_.clear();
     statementimport::Download download =
         statementimport::downloadTurnovers(c.fnGetObratList, &progSetup(), filter, account,
@@ -560,6 +561,20 @@ void TStatementImportPanel::btNextClick()
     showOnlineChoice(false);
     showTurnovers(QStringLiteral("Slsp a.s."));
     ZobrazObrat();
+}
+
+std::optional<std::pair<QDate, QDate>> TStatementImportPanel::downloadPeriod()
+{
+    if (!DateFrom->confirm() || !DateTo->confirm())
+        return std::nullopt;
+    const statementimport::Period checked =
+        statementimport::checkPeriod(*DateFrom->value(), *DateTo->value(), tdate::fromQDate(ypxclock::now().date()));
+    if (!checked.refusal.isEmpty()) {
+        tell({QStringLiteral("Chyba"), checked.refusal});
+        (checked.field == statementimport::Period::Field::Od ? DateFrom : DateTo)->setFocus();
+        return std::nullopt;
+    }
+    return std::pair{tdate::toQDate(*DateFrom->value()), tdate::toQDate(*DateTo->value())};
 }
 
 void TStatementImportPanel::SelNextClick()
@@ -598,8 +613,9 @@ void TStatementImportPanel::Label32Click()
 
 void TStatementImportPanel::ClearObrat()
 {
-    for (QLabel* label : {LCisloUctu, LDoklad, LSuma, LVSymbol, LKSymbol, LSSymbol, LDate, LText})
+    for (QLabel* label : {LCisloUctu, LDoklad, LSuma, LVSymbol, LKSymbol, LSSymbol, LDate, LText, LMimoRoka})
         label->clear();
+    LMimoRoka->hide();
     cbUseNumToPD->setChecked(false);
     cbUseTextToPD->setChecked(false);
 }
@@ -622,8 +638,19 @@ void TStatementImportPanel::ZobrazObrat()
     LSSymbol->setText(labels.ss);
     LDate->setText(labels.datum);
     LText->setText(labels.text);
+    LMimoRoka->setText(labels.mimoRoka);
+    LMimoRoka->setVisible(!labels.mimoRoka.isEmpty());
     Q_EMIT turnoverShown(
         statementimport::turnoverFill(*turnover, ypx, cbUseNumToPD->isChecked(), cbUseTextToPD->isChecked()));
+}
+
+void TStatementImportPanel::useTurnoverTexts()
+{
+    const TImpPlatba* turnover = obraty_.current();
+    if (!turnover)
+        return;
+    Q_EMIT turnoverTextsChosen(statementimport::turnoverFill(*turnover, context().DennikYpx,
+                                                             cbUseNumToPD->isChecked(), cbUseTextToPD->isChecked()));
 }
 
 TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
@@ -642,7 +669,14 @@ TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
                                                  fill.doklad.value_or(QString()), fill.popis.value_or(QString()),
                                                  fill.cisloBytu);
                      });
+    QObject::connect(panel, &TStatementImportPanel::turnoverTextsChosen, &dialog,
+                     [&dialog](const statementimport::TurnoverFill& fill) {
+                         dialog.takeTurnoverTexts(fill.doklad.value_or(QString()), fill.popis.value_or(QString()));
+                     });
     QObject::connect(&dialog, &TFAddDel::entryRecorded, panel, &TStatementImportPanel::entryRecorded);
+    // Typed by hand again: no turnover's date is checked against the year.
+    for (auto signal : {&TStatementImportPanel::importClosed, &TStatementImportPanel::importStarting})
+        QObject::connect(panel, signal, &dialog, [&dialog] { dialog.clearTurnover(); });
     return panel;
 }
 

@@ -6,11 +6,12 @@
 // user records it with the dialog's OK or steps on without recording.
 #include "kasor/statementimport.h"
 
+#include <QDate>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -18,6 +19,10 @@ class QProgressBar;
 class QPushButton;
 class QToolButton;
 class TFAddDel;
+
+namespace mesgo {
+class TDateField;
+}
 
 namespace kasor {
 
@@ -64,8 +69,8 @@ public:
     QCheckBox* cbVyber = nullptr;
     QListWidget* CBAccount = nullptr;
     QWidget* period = nullptr;
-    QDateEdit* DateFrom = nullptr;
-    QDateEdit* DateTo = nullptr;
+    mesgo::TDateField* DateFrom = nullptr;
+    mesgo::TDateField* DateTo = nullptr;
     QPushButton* btNext = nullptr;
     QLabel* workLabel = nullptr;
     QProgressBar* ExportStav = nullptr;
@@ -81,6 +86,8 @@ public:
     QLabel* LSSymbol = nullptr;
     QLabel* LDate = nullptr;
     QLabel* LText = nullptr;
+    // The turnover is of another year than the journal's.
+    QLabel* LMimoRoka = nullptr;
     QCheckBox* cbUseNumToPD = nullptr;
     QCheckBox* cbUseTextToPD = nullptr;
 
@@ -95,6 +102,8 @@ Q_SIGNALS:
     void importClosed();
     // What the shown turnover puts into the entry.
     void turnoverShown(const statementimport::TurnoverFill& fill);
+    // The shown turnover's texts, asked for again by their use boxes.
+    void turnoverTextsChosen(const statementimport::TurnoverFill& fill);
 
 private:
     void buildStrip();
@@ -112,12 +121,16 @@ private:
     void Label32Click();
 
     void ZobrazObrat();
+    void useTurnoverTexts();
     void ClearObrat();
     void showTurnovers(const QString& bankCaption);
     void setImportButtonsEnabled(bool enabled);
     void showOnlineChoice(bool shown);
     void tell(const statementimport::Message& message);
     void refreshDirection();
+    // The download's period as typed, read and checked; nothing when one of
+    // the dates is refused (the reason already told).
+    std::optional<std::pair<QDate, QDate>> downloadPeriod();
 
     statementimport::TTurnoverList obraty_;
     std::function<std::pair<bool, bool>()> directionSource_;

@@ -10,6 +10,7 @@
 #include "printout/cashvoucher.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -158,6 +159,7 @@ TVydajPrijemPrintForm::TVydajPrijemPrintForm(const TYpx& ypx, QWidget* owner) : 
     }
     auto* pageRight = new QVBoxLayout;
     LStatus_ = plainLabel(page, "LStatus");
+    LStatus_->setWordWrap(true);
     btAddDoklad_ = named(new QPushButton(QStringLiteral("Pridať na stránku"), page), "btAddDoklad");
     pageRight->addWidget(LStatus_);
     pageRight->addWidget(btAddDoklad_);
@@ -259,17 +261,7 @@ void TVydajPrijemPrintForm::btAddDokladClick()
             ++used;
             continue;
         }
-        place.obsadene = true;
-        place.datum = datum_;
-        place.suma = suma_;
-        place.porCislo = porCislo_;
-        place.typ = typ_;
-        place.cislo = Cislo_->text().left(kTextLimit);
-        place.prijateOd = voucherText(mPrijateOd_);
-        place.ucel = voucherText(mUcel_);
-        place.sumaSlovom = voucherText(mSumaSlovom_);
-        place.vyhotovil = Vyhotovil_->text().left(kTextLimit);
-        place.schvalil = Schvalil_->text().left(kTextLimit);
+        place = shownVoucher();
         ++used;
         break;
     }
@@ -279,6 +271,38 @@ void TVydajPrijemPrintForm::btAddDokladClick()
                   QStringLiteral("Stránka je už plná. \n\nAby bolo možné pridať na ďalšie doklady, musíte stránku "
                                  "najskôr vytlačiť."),
                   mesgo::kNotice);
+}
+
+TPrijVydFormData TVydajPrijemPrintForm::shownVoucher() const
+{
+    TPrijVydFormData voucher;
+    voucher.obsadene = true;
+    voucher.datum = datum_;
+    voucher.suma = suma_;
+    voucher.porCislo = porCislo_;
+    voucher.typ = typ_;
+    voucher.cislo = Cislo_->text().left(kTextLimit);
+    voucher.prijateOd = voucherText(mPrijateOd_);
+    voucher.ucel = voucherText(mUcel_);
+    voucher.sumaSlovom = voucherText(mSumaSlovom_);
+    voucher.vyhotovil = Vyhotovil_->text().left(kTextLimit);
+    voucher.schvalil = Schvalil_->text().left(kTextLimit);
+    return voucher;
+}
+
+kasor::TDokladStrana TVydajPrijemPrintForm::previewSheet() const
+{
+    kasor::TDokladStrana sheet = kasor::DokladStrana();
+    const bool empty = std::none_of(sheet.begin(), sheet.end(), [](const TPrijVydFormData& p) { return p.obsadene; });
+    if (empty)
+        sheet[0] = shownVoucher();
+    return sheet;
+}
+
+void TVydajPrijemPrintForm::BtPrewClick()
+{
+    kasor::TDokladStrana sheet = previewSheet();
+    printPrijVydListok(parentWidget() ? parentWidget() : this, 2, ypx_, sheet.data(), int(sheet.size()));
 }
 
 void TVydajPrijemPrintForm::removePlace(int place)
@@ -303,8 +327,11 @@ void TVydajPrijemPrintForm::ShowStrana()
     }
     const bool full = used >= prijvyd::kMiestNaStrane;
     btAddDoklad_->setEnabled(!full);
-    LStatus_->setText(full ? QStringLiteral("Stránka je plná, pre pokračovanie ju vytlačte")
-                           : QStringLiteral("Ešte voľné miesto na stránke"));
+    // An empty sheet says how a voucher gets onto it.
+    LStatus_->setText(full        ? QStringLiteral("Stránka je plná, pre pokračovanie ju vytlačte")
+                      : used == 0 ? QStringLiteral("Stránka je prázdna: doklad na ňu pridáte tlačidlom „Pridať na "
+                                                   "stránku“. Náhľad ukáže tento doklad.")
+                                  : QStringLiteral("Ešte voľné miesto na stránke"));
 }
 
 void TVydajPrijemPrintForm::PrintStrana(int mode)

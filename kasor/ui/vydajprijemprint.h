@@ -5,6 +5,7 @@
 // or previews. The journal window sets the kind and fills the voucher
 // through the set-up operations, in the order they are declared.
 #include "common/model/modellists.h"
+#include "kasor/vouchersheet.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -39,10 +40,16 @@ public:
     void btAddDokladClick();
     void removePlace(int place);
     void ButtonOKClick() { PrintStrana(1); }
-    void BtPrewClick() { PrintStrana(2); }
+    void BtPrewClick();
     void ShowStrana();
+    // What "Náhľad" shows: the sheet, or while no voucher is on it the
+    // voucher of the form in its first place, so that the preview is never
+    // an empty page. The sheet itself does not change.
+    kasor::TDokladStrana previewSheet() const;
 
 private:
+    // The voucher as the form shows it, as a place of the sheet holds it.
+    TPrijVydFormData shownVoucher() const;
     void PrintStrana(int mode);
 
     const TYpx& ypx_;

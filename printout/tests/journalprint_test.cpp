@@ -127,7 +127,7 @@ TEST(CashBook, RowsSerialNumbersSignsAndTheJournalsBalances)
     const auto pages = cashBook(*j, bookSetup(QStringLiteral("Pokladničná kniha")), ypx);
     ASSERT_EQ(pages.size(), 1u);
     const QStringList texts = recordedpages::texts(pages[0]);
-    for (const char* expected : {"Pokladničná kniha", "Rok 2024", "Strana 1", "P.č.", "Dátum", "Doklad číslo",
+    for (const char* expected : {"Pokladničná kniha", "Rok 2024", "Strana 1", "P.č.", "Dátum", "Doklad", "číslo",
                                  "Hotovosť (€)", "Príjem", "Výdavok", "Zostatok", "P-001", "01.01.2024",
                                  "Vytlačené 05.03.2024  14:07"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
@@ -425,4 +425,37 @@ TEST(JournalPrintPdf, BooksAndEntriesReadBackWithTheJournalsTotals)
     EXPECT_TRUE(entriesPdf.pages[2].contains(QStringLiteral("Strana 1/B1")));
     // The last stored cash balance stands in the money part as the window shows it.
     EXPECT_TRUE(entriesPdf.pages[1].contains(closing + QStringLiteral(" €"))) << closing.toStdString();
+}
+
+
+TEST(JournalPrintPdf, TheBooksHeadingsStandApart)
+{
+    // "Doklad číslo" does not fit its column with room to spare: it goes on
+    // two lines and never runs into "Popis peňažnej operácie".
+    const auto j = fixtures::printJournal(8);
+    const TYpx ypx = euroAssociation();
+    QTemporaryDir dir;
+    for (const bool bank : {false, true}) {
+        TPrintDennikSetup setup = bookSetup(bank ? QStringLiteral("Kniha účet v banke") : QStringLiteral("Pokladničná kniha"));
+        setup.idUcet = j->balances.ucty[0].id;
+        const TJournalBook book{&setup, &ypx, &j->def, &j->entries, bank ? &j->balances : nullptr};
+        const QString file = dir.filePath(bank ? QStringLiteral("banka.pdf") : QStringLiteral("kniha.pdf"));
+        ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) { drawJournalBook(job, book); }));
+        const pdftext::Document pdf = pdftext::read(file);
+        ASSERT_TRUE(pdf.loaded);
+        const auto word = [&](const char* text) -> const pdftext::Word* {
+            for (const pdftext::Word& w : pdf.words[0])
+                if (w.text == QString::fromUtf8(text))
+                    return &w;
+            return nullptr;
+        };
+        const pdftext::Word* doklad = word("Doklad");
+        const pdftext::Word* cislo = word("číslo");
+        const pdftext::Word* popis = word("Popis");
+        ASSERT_TRUE(doklad && cislo && popis) << pdf.pages[0].left(300).toStdString();
+        EXPECT_FALSE(pdf.pages[0].contains(QStringLiteral("čísloPopis")));
+        // A blank's width at least between the heading and the next one.
+        EXPECT_LT(std::max(doklad->box.right(), cislo->box.right()) + 1.5, popis->box.left()) << bank;
+        EXPECT_LT(doklad->box.bottom(), cislo->box.bottom()) << "číslo on the second heading line";
+    }
 }

@@ -7,6 +7,7 @@
 #include "kasor/ui/faddel.h"
 #include "kasor/ui/fdennik.h"
 #include "kasor/journalcontext.h"
+#include "kasor/journalformat.h"
 #include "kasor/ui/journalgridmodel.h"
 #include "kasor/ui/vydajprijemprint.h"
 
@@ -24,13 +25,24 @@
 #include "common/time/tdatetime.h"
 #include "common/ui/buttongroup.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "penvo/accountoverview.h"
+#include "penvo/calculatepenale.h"
+#include "common/model/penaltyrecords.h"
+#include "ravel/datafilewriter.h"
+#include "ypx/model/datafileformat.h"
+#include "ypx/model/datafilereader.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/valuechecker.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -253,7 +265,10 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
         EXPECT_EQ(namedChild<QComboBox>(d, "Stlpce")->currentText(), QStringLiteral("Rozúčtovať podľa predpisu"));
         EXPECT_TRUE(namedChild<QComboBox>(d, "CBfs")->isHidden());
         EXPECT_TRUE(namedChild<QLineEdit>(d, "ENumBytu")->isEnabled());
-        EXPECT_FALSE(namedChild<QComboBox>(d, "cbType")->isEnabled());
+        // The payment goes to the owner's account: its purpose is chosen
+        // whatever the description does, from the first payment text on.
+        EXPECT_TRUE(namedChild<QComboBox>(d, "cbType")->isEnabled());
+        EXPECT_EQ(namedChild<QComboBox>(d, "cbType")->currentText(), QStringLiteral("Platba podľa predpisu"));
         type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-1"));
         type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("100"));
         type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
@@ -270,7 +285,6 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
         EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
         EXPECT_EQ(fixtures::clippedTexts(&d), QStringList());
         tick(namedChild<QCheckBox>(d, "cbAutoText"));
-        type(namedChild<QComboBox>(d, "cbType"), QStringLiteral("Pla"));
         EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč Platba podľa predpisu"));
         EXPECT_EQ(namedChild<QLabel>(d, "LOsSuma")->text(), money(QStringLiteral("100,00")));
         auto* ok = namedChild<QPushButton>(d, "BtUse");
@@ -591,6 +605,107 @@ TEST_P(EntryDialogs, BankEntryWithoutAnAccountRefusesItself)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 3000));
     });
     EXPECT_EQ(entries().Count(), 0);
+}
+
+TEST_P(EntryDialogs, AnOwnersPaymentFromTheJournalIsCountedOnceTheFileIsSavedAndOpenedAgain)
+{
+    // Kováč is prescribed 89,81 € in March and pays it in cash through the
+    // journal, the automatic description left cleared as it starts.
+    model.PlatbyList.Items(0)->mesiace[2].predpis = 89.81;
+    open();
+    withDialog([&] { namedChild<QAction>(*window, "Prjem1")->trigger(); }, [&](TFAddDel& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Korunová pokladnica"));
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-9"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha marec"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("89,81"));
+        type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+        EXPECT_TRUE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoText")->isChecked());
+        auto* purpose = namedChild<QComboBox>(d, "cbType");
+        EXPECT_TRUE(purpose->isEnabled());
+        EXPECT_EQ(purpose->currentText(), QStringLiteral("Platba podľa predpisu"));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Záloha marec")) << "the description stays typed";
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
+        ASSERT_TRUE(ok->isEnabled()) << d.missingInput().toStdString();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(namedChild<QPushButton>(*window, "ButtonStorno"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(flag, 1);
+
+    // Saved as the program saves the association, and opened again.
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(ravel::writeDataFile(file, model.bundle(), model.ypx));
+    YpxModel current;
+    RepairLog log;
+    const ValueChecker checker;
+    DataFileReadResult read = DataFileReader(datafile::kOpen, -1.0, current, log, checker).read(bytes);
+    ASSERT_EQ(read.status, DataFileReadResult::Status::Ok) << read.damage.toStdString();
+    EXPECT_FALSE(log.shouldShow()) << log.entries().join(u'\n').toStdString();
+    YpxModel& opened = *read.model;
+    ASSERT_EQ(opened.PlatbyList.Items(0)->platby.size(), 1u);
+    EXPECT_EQ(opened.PlatbyList.Items(0)->platby[0].popis, QStringLiteral("Platba podľa predpisu"));
+
+    // The late-payment computation counts it: paid before the 15th, March
+    // is no case; the same payment without its purpose would be one.
+    TPoplatkyOmesk settings;
+    settings.AddDefNastavenie(TDefOmesk{0, 15, 0.1, 0, 0});
+    ypxclock::setFixed(QDateTime(QDate(2024, 3, 31), QTime(12, 0)));
+    const auto cases = [&] {
+        TOmeskList found;
+        CalculatePenale(0, TObdobieDat{}, &opened.NajomniciList, opened.ypx, &opened.PlatbyList, &opened.PredpisyList,
+                        &opened.VyuctovaniaList, found, &settings, opened.plText, opened.plText2);
+        return found.Count();
+    };
+    EXPECT_EQ(cases(), 0);
+    opened.PlatbyList.Items(0)->platby[0].popis.clear();
+    EXPECT_EQ(cases(), 1);
+}
+
+TEST_P(EntryDialogs, EscClosesTheJournalAsItsCloseDoesAndNeverDropsAnEntryUnasked)
+{
+    open();
+    withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-3"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("50"));
+        type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 1);
+    const QString journalFile = dir.filePath(QStringLiteral("dom.acc"));
+    EXPECT_FALSE(QFile::exists(journalFile)) << "not saved yet";
+
+    // The journal's folder is gone (a memory stick pulled out): Esc cannot
+    // write the journal, says so and asks; "Zrušiť" keeps it open.
+    ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+    window->activateWindow();
+    dialogs.answer(mesgo::kOk).answer(mesgo::kCancel);
+    const std::size_t told = dialogs.shown().size();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(dialogs.shown().size(), told + 2);
+    EXPECT_TRUE(dialogs.shown()[told].text.startsWith(QStringLiteral("Peňažný denník sa nepodarilo uložiť do súboru")));
+    EXPECT_EQ(dialogs.shown()[told + 1].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(entries().Count(), 1);
+
+    // Back again, Esc writes the journal and closes the window; the owner's
+    // payment raised the flag by which the program offers to save.
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(flag, 1);
+    QFile written(journalFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const journalformat::ReadResult read = journalformat::read(written.readAll(), {});
+    ASSERT_EQ(read.status, journalformat::ReadResult::Status::Ok);
+    EXPECT_EQ(read.journal.entries.Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EntryDialogs,

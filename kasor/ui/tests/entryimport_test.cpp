@@ -4,6 +4,7 @@
 // it with the owner's payment and shows the next turnover. An expense takes
 // the debits; Esc leaves the dialog with the recorded entries kept.
 #include "kasor/ui/faddel.h"
+#include "kasor/entrysplit.h"
 #include "kasor/journalcontext.h"
 
 #include "testsupport/fixtures/clippedtext.h"
@@ -21,16 +22,18 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/filedialogs.h"
+#include "mesgo/datefield.h"
+#include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -125,6 +128,9 @@ protected:
         pressKey(namedChild<QToolButton>(d, "BtAddFromFile"));
         pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
         EXPECT_EQ(choice.remaining(), 0);
+        // The dialog lays itself out for the turnovers, as it does before a
+        // person sees it.
+        QTest::qWait(20);
     }
 
     // Waits until the owner search has split the amount.
@@ -180,7 +186,7 @@ TEST_P(EntryImport, AStatementIsRecordedTurnoverByTurnoverWithTheOwnersPayments)
 
     // The first turnover: the date, the amount, the flat's owner and his
     // prescription's split.
-    EXPECT_EQ(namedChild<QDateEdit>(d, "Datum")->date(), QDate(2024, 3, 4));
+    EXPECT_EQ(namedChild<mesgo::TDateField>(d, "Datum")->value(), tdate::encode(2024, 3, 4));
     EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
     EXPECT_EQ(namedChild<QLineEdit>(d, "ENumBytu")->text(), QStringLiteral("3"));
     EXPECT_TRUE(namedChild<QCheckBox>(d, "CBAutoDel")->isChecked());
@@ -224,6 +230,128 @@ TEST_P(EntryImport, AStatementIsRecordedTurnoverByTurnoverWithTheOwnersPayments)
     QTest::keyClick(namedChild<QLineEdit>(d, "Popis"), Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(kasor::context().DennikList->Count(), 2);
+}
+
+TEST_P(EntryImport, ATurnoverNeverKeepsTheOwnerOfTheOneBeforeAndOneOfAnotherYearIsTold)
+{
+    // Kováč of flat 3; a payment symbol naming flat 99, which no owner has;
+    // Malý of flat 7 paying in December of the year before.
+    QFile file(statement);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fixtures::StatementItem late = turnover(10000, 2, "0000001207", 15, "Maly zaloha");
+    late.datum = QDate(2023, 12, 15);
+    file.write(fixtures::statementFile(1, QDate(2023, 12, 1), QDate(2024, 3, 31),
+                                       {turnover(5000, 2, "0000001203", 4, "Kovac zaloha"),
+                                        turnover(7700, 2, "0000001299", 5, "Neznamy"), late}));
+    file.close();
+
+    TFAddDel d;
+    open(d, 1);
+    importStatement(d);
+    ASSERT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/3"));
+    pressKey(namedChild<QCheckBox>(d, "cbUseNumToPD"));
+    pressKey(namedChild<QCheckBox>(d, "cbUseTextToPD"));
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
+    auto* ok = namedChild<QPushButton>(d, "BtUse");
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_FALSE(namedChild<QLabel>(d, "LMimoRoka")->isVisible());
+
+    // On to flat 99 without recording: nothing of Kováč stays, the owner box
+    // asks for a choice, nothing is split and "Vložiť" says why it waits.
+    pressKey(namedChild<QToolButton>(d, "SelNext"));
+    EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("2/3"));
+    const auto expectNoOwner = [&] {
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
+        EXPECT_EQ(meno->count(), 0);
+        EXPECT_EQ(meno->currentIndex(), -1);
+        EXPECT_EQ(meno->placeholderText(), QStringLiteral("Vyberte vlastníka"));
+        EXPECT_EQ(namedChild<QComboBox>(d, "CBPredpis")->count(), 0);
+        EXPECT_TRUE(namedChild<QLabel>(d, "LPredpis")->text().isEmpty());
+        auto* tab = namedChild<QTableWidget>(d, "TabClen");
+        for (int r = 0; r < tab->rowCount(); ++r)
+            EXPECT_EQ(entrysplit::partValue(tab->item(r, 3)->text()), 0.0) << "row " << r;
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(namedChild<QLabel>(d, "LChyba")->text(),
+                  QStringLiteral("Zadajte číslo bytu a vyberte vlastníka, alebo rozúčtujte sumu v tabuľke."));
+    };
+    EXPECT_EQ(namedChild<QLineEdit>(d, "ENumBytu")->text(), QStringLiteral("99"));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("77,00")));
+    expectNoOwner();
+    // Nothing comes back later either (the owner search of typing is not
+    // waiting to run).
+    QTest::qWait(900);
+    expectNoOwner();
+    // Recorded to one column, as a payment of no owner.
+    pressKey(namedChild<QCheckBox>(d, "CBAutoDel"));
+    auto* stlpce = namedChild<QComboBox>(d, "Stlpce");
+    stlpce->setFocus();
+    fixtures::typeText(stlpce, QStringLiteral("Fond"));
+    pressKey(namedChild<QComboBox>(d, "CBfs"), Qt::Key_Down);
+    ASSERT_TRUE(ok->isEnabled()) << namedChild<QLabel>(d, "LChyba")->text().toStdString();
+    pressKey(ok);
+    ASSERT_EQ(kasor::context().DennikList->Count(), 1);
+    EXPECT_EQ(kasor::context().DennikList->Items(0)->najID, 0u);
+    EXPECT_EQ(paid(0), std::vector<double>{}) << "Kováč's account untouched";
+
+    // December of the year before: told on the panel and asked before it
+    // goes into this year's journal; "no" records nothing.
+    EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("3/3"));
+    auto* mimoRoka = namedChild<QLabel>(d, "LMimoRoka");
+    EXPECT_TRUE(mimoRoka->isVisible());
+    EXPECT_EQ(mimoRoka->text(), QStringLiteral("Obrat nie je z roku 2024, za ktorý sa vedie tento denník."));
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000103-001 Malý")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 3000));
+    pressKey(ok);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Obrat je z 15.12.2023, teda mimo roka 2024, za ktorý sa vedie tento peňažný denník.\n\n"
+                             "Zapísať ho do denníka aj tak?"));
+    EXPECT_EQ(kasor::context().DennikList->Count(), 1);
+    EXPECT_EQ(paid(1), std::vector<double>{});
+    dialogs.answer(mesgo::kYes);
+    pressKey(ok);
+    ASSERT_EQ(kasor::context().DennikList->Count(), 2);
+    EXPECT_EQ(paid(1), (std::vector<double>{100.0}));
+}
+
+TEST_P(EntryImport, TakingTheTurnoversTextsKeepsTheOwnerChosenForIt)
+{
+    // Flat 3 has a second owner; the turnover is hers, the flat's first
+    // owner is offered, she is chosen and only then are the bank's voucher
+    // number and text taken.
+    fixtures::addFlatOwner(model, 102, 1, 3, 1, 1, QStringLiteral("Eva"), QStringLiteral("Horváthová"),
+                           fixtures::day(2020, 1, 1));
+    Predpis& p = fixtures::addPrescription(
+        model.PredpisyList, 102, 1, fixtures::day(2024, 1, 1),
+        {fixtures::group(QStringLiteral("Zálohy"), {fixtures::item(QStringLiteral("Fond opráv"), 0, 0, 1, 30.0),
+                                                    fixtures::item(QStringLiteral("Kúrenie"), 0, 0, 1, 20.0)})});
+    p.celkom = 50.0;
+    const int horvathova = model.NajomniciList.Count() - 1;
+
+    TFAddDel d;
+    open(d, 1);
+    importStatement(d);
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
+    auto* meno = namedChild<QComboBox>(d, "CBMeno");
+    pressKey(meno, Qt::Key_Down);
+    ASSERT_EQ(meno->currentText(), QStringLiteral("03-000102-001 Horváthová"));
+    pressKey(namedChild<QCheckBox>(d, "cbUseNumToPD"));
+    pressKey(namedChild<QCheckBox>(d, "cbUseTextToPD"));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("0000000000004"));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kovac zaloha        "));
+    // Nor does the owner search of a flat typed earlier bring the first
+    // owner back.
+    QTest::qWait(900);
+    EXPECT_EQ(meno->currentText(), QStringLiteral("03-000102-001 Horváthová"));
+
+    auto* ok = namedChild<QPushButton>(d, "BtUse");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 3000))
+        << namedChild<QLabel>(d, "LChyba")->text().toStdString();
+    pressKey(ok);
+    ASSERT_EQ(kasor::context().DennikList->Count(), 1);
+    EXPECT_EQ(kasor::context().DennikList->Items(0)->najID, 102u);
+    EXPECT_EQ(paid(horvathova), (std::vector<double>{50.0}));
+    EXPECT_EQ(paid(0), std::vector<double>{}) << "Kováč's account untouched";
 }
 
 TEST_P(EntryImport, AnExpenseTakesTheDebitWithoutAnOwnersPayment)

@@ -1,20 +1,29 @@
 // The journal's error handler: while the journal is open an error that
-// escapes an event handler reaches it; the user goes on, or the journal and
-// the program's data are saved as rescue copies and the program ends.
+// escapes an event handler reaches it and the error report is shown; the
+// user goes on, or the journal and the program's data are saved as rescue
+// copies and the program ends.
 #include "kasor/ui/errorhandler.h"
 #include "kasor/journalcontext.h"
 
 #include "testsupport/fixtures/journalfiles.h"
 
 #include "common/platform/errorguard.h"
+#include "common/trace/dbglog.h"
 #include "kasor/journalformat.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
+#include "common/settings/progsetup.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -35,6 +44,28 @@ void deliverFailingEvent()
     Failing failing;
     QEvent event(QEvent::User);
     errorguard::deliver(&failing, [&]() { return QCoreApplication::sendEvent(&failing, &event); });
+}
+
+// What the error report showed when the user answered it.
+struct ReportShown {
+    bool shown = false;
+    QString error;
+    QString log;
+};
+
+// Answers the error report as the user does, with one of its decision
+// buttons ("Button4" saves and closes, "BtNo" ignores the error).
+void answerReport(const char* button, ReportShown* seen)
+{
+    QTimer::singleShot(0, [button, seen]() {
+        QWidget* form = QApplication::activeModalWidget();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->objectName(), QStringLiteral("exceptionForm"));
+        seen->shown = true;
+        seen->error = form->findChild<QTextEdit*>(QStringLiteral("errMesg"))->toPlainText();
+        seen->log = form->findChild<QTextEdit*>(QStringLiteral("errMesgLog"))->toPlainText();
+        QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    });
 }
 
 struct ProgramStandIn {
@@ -80,18 +111,22 @@ TEST_F(JournalErrors, SaveAndCloseWritesBothRescueCopiesAndEndsTheProgram)
     // The program's own rescue copy of the data file does not count.
     QFile(dir.filePath("ZACHRANENE_Dom.ypx")).open(QIODevice::WriteOnly);
     mesgo::ScriptedDialogs dialogs;
-    dialogs.answer(mesgo::kYes);
+    ReportShown report;
+    answerReport("Button4", &report);
     {
         kasor::JournalErrorGuard guard;
+        dbgLog(QStringLiteral("FDennik"), QStringLiteral("BtUseClick"), "()");
         deliverFailingEvent();
     }
     EXPECT_EQ(program.programHandler, 0);
-    ASSERT_GE(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Vnútorná chyba programu"));
-    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("porucha v denníku")));
-    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("- modul kasor.dll")));
-    EXPECT_TRUE(dialogs.shown()[0].text.contains(kasor::reportPath()));
+    ASSERT_TRUE(report.shown);
+    EXPECT_TRUE(report.error.contains(QStringLiteral("porucha v denníku")));
+    EXPECT_TRUE(report.error.contains(QStringLiteral("Verzia programu (ypx.exe): ")));
+    EXPECT_TRUE(report.error.contains(QStringLiteral("- modul kasor.dll")));
+    // The report page holds the journal's trace, written to its report file.
+    EXPECT_TRUE(report.log.contains(QStringLiteral("BtUseClick")));
     EXPECT_TRUE(QFile::exists(kasor::reportPath()));
+    EXPECT_TRUE(dialogs.shown().empty()) << "no question besides the report";
     QFile copy(dir.filePath("ZACHRANENE_Dom.acc"));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     const auto sample = fixtures::sampleJournal();
@@ -100,8 +135,7 @@ TEST_F(JournalErrors, SaveAndCloseWritesBothRescueCopiesAndEndsTheProgram)
     EXPECT_EQ(program.ended, 1);
 
     // A second error: the next free name.
-    mesgo::ScriptedDialogs again;
-    again.answer(mesgo::kYes);
+    answerReport("Button4", &report);
     {
         kasor::JournalErrorGuard guard;
         deliverFailingEvent();
@@ -111,15 +145,24 @@ TEST_F(JournalErrors, SaveAndCloseWritesBothRescueCopiesAndEndsTheProgram)
 
 TEST_F(JournalErrors, IgnoringTheErrorKeepsTheJournalOpen)
 {
+    // The journal was opened with the program's settings (and its proxy).
+    TProgSetup settings;
+    settings.useProxy = true;
+    settings.proxyAdresa = QStringLiteral("proxy.spolocenstvo.sk");
+    settings.proxyPort = 3128;
+    kasor::context().DennikProgSetup = &settings;
     mesgo::ScriptedDialogs dialogs;
-    dialogs.answer(mesgo::kNo);
+    ReportShown report;
+    answerReport("BtNo", &report);
     {
         kasor::JournalErrorGuard guard;
         deliverFailingEvent();
     }
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].caption, QStringLiteral("Informácia!"));
-    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(
+    kasor::context().DennikProgSetup = nullptr;
+    ASSERT_TRUE(report.shown);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
         QStringLiteral("Chyba sa bude ignorovať. Skontrolujte údaje o vlastníkoch a predpisoch,  ak")));
     EXPECT_EQ(program.rescued, 0);
     EXPECT_EQ(program.ended, 0);
@@ -134,13 +177,15 @@ TEST_F(JournalErrors, WithoutADataFileNoJournalCopyIsWrittenButTheProgramIsSaved
 {
     kasor::context().DennikSubor.clear();
     mesgo::ScriptedDialogs dialogs;
-    dialogs.answer(mesgo::kYes);
+    ReportShown report;
+    answerReport("Button4", &report);
     {
         kasor::JournalErrorGuard guard;
         deliverFailingEvent();
     }
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Chyba pri ukladaní údajov!!!"));
+    ASSERT_TRUE(report.shown);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Chyba pri ukladaní údajov!!!"));
     EXPECT_EQ(program.rescued, 1);
     EXPECT_EQ(program.ended, 1);
 }

@@ -9,6 +9,7 @@
 
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/journalfiles.h"
+#include "testsupport/widgets/desktoplocale.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/model/predpis.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace dennikid;
 using namespace dennikskupina;
@@ -77,41 +79,88 @@ TDennikList entriesOnAccountOne()
 
 } // namespace
 
-TEST(OpeningBalances, TypedAmountsAreAppliedOnlyWithPouzit)
-{
-    for (const QLocale& locale : {QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()}) {
-        QLocale::setDefault(locale);
-        TPocZostatky journal = twoAccounts();
-        TFPociatok dialog(nullptr, QStringLiteral("Sk"));
-        dialog.setPocZostatky(&journal);
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("BtUse"))->isEnabled());
-        type(&dialog, "EKorunova", QStringLiteral("abc"));
-        type(&dialog, "EPriebezna", QStringLiteral("12,50"));
-        type(&dialog, "Edit1", QStringLiteral("300.5"));
-        type(&dialog, "edUcetMeno", QStringLiteral("Prevádzkový"));
-        press(&dialog, "BtUse");
-        EXPECT_EQ(journal.pokladnica, 0.0) << "letters count as 0";
-        EXPECT_EQ(journal.priebezna, 12.5);
-        EXPECT_EQ(journal.ucty[0].zostatok, 300.5);
-        EXPECT_EQ(journal.ucty[0].nazov, QStringLiteral("Prevádzkový"));
-        EXPECT_EQ(journal.ucty[0].id, 0);
-        // The unit is the association's currency.
-        bool currency = false;
-        for (const QLabel* l : dialog.findChildren<QLabel*>())
-            currency = currency || l->text() == QStringLiteral("Sk");
-        EXPECT_TRUE(currency);
+class OpeningBalances : public fixtures::DesktopLocaleTest {};
 
-        type(&dialog, "EKorunova", QStringLiteral("99"));
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        EXPECT_EQ(journal.pokladnica, 0.0) << "what was not applied is dropped";
+TEST_P(OpeningBalances, TypedAmountsAreReadByTheirFieldsAndAppliedOnlyWithPouzit)
+{
+    mesgo::ScriptedDialogs dialogs;
+    TPocZostatky journal = twoAccounts();
+    TFPociatok dialog(nullptr, QStringLiteral("Sk"));
+    dialog.setPocZostatky(&journal);
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("BtUse"))->isEnabled());
+
+    // Each kind of field as a person may fill it: a text that is no amount,
+    // a negative one (a cash box never holds less than nothing, an account
+    // may be overdrawn), too many digits, a decimal comma or point.
+    struct Case {
+        const char* field;
+        const char* typed;
+        std::optional<double> taken;  // nothing: refused
+        const char* named;
+    };
+    const Case cases[] = {
+        {"EKorunova", "abc", std::nullopt, "Suma – Korunová pokladnica"},
+        {"EKorunova", "-5", std::nullopt, "Suma – Korunová pokladnica"},
+        {"EKorunova", "99999999999", std::nullopt, "Suma – Korunová pokladnica"},
+        {"EKorunova", "2,50", 2.5, nullptr},
+        {"EKorunova", "3.75", 3.75, nullptr},
+        {"EPriebezna", "abc", std::nullopt, "Suma – Priebežná položka"},
+        {"EPriebezna", "-5", -5.0, nullptr},
+        {"Edit1", "abc", std::nullopt, "Suma účtu"},
+        {"Edit1", "99999999999", std::nullopt, "Suma účtu"},
+        {"Edit1", "-5", -5.0, nullptr},
+        {"Edit1", "300.5", 300.5, nullptr},
+    };
+    const auto stored = [&](const char* field) {
+        const QString name = QString::fromLatin1(field);
+        return name == u"EKorunova" ? journal.pokladnica : name == u"EPriebezna" ? journal.priebezna : journal.ucty[0].zostatok;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TPocZostatky before = journal;
+        const std::size_t told = dialogs.shown().size();
+        type(&dialog, c.field, QString::fromLatin1(c.typed));
+        auto* field = dialog.findChild<QLineEdit*>(QString::fromLatin1(c.field));
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::qWait(0);
+        press(&dialog, "BtUse");
+        if (!c.taken) {
+            ASSERT_EQ(dialogs.shown().size(), told + 1) << "named once, also when Použiť meets it";
+            EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.named))))
+                << dialogs.shown().back().text.toStdString();
+            EXPECT_EQ(journal, before) << "nothing applied";
+            EXPECT_TRUE(field->hasFocus());
+            // Put right, it is taken.
+            type(&dialog, c.field, QStringLiteral("1"));
+            press(&dialog, "BtUse");
+            EXPECT_EQ(stored(c.field), 1.0);
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), told);
+            EXPECT_EQ(stored(c.field), *c.taken);
+        }
     }
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    type(&dialog, "edUcetMeno", QStringLiteral("Prevádzkový"));
+    press(&dialog, "BtUse");
+    EXPECT_EQ(journal.ucty[0].nazov, QStringLiteral("Prevádzkový"));
+    EXPECT_EQ(journal.ucty[0].id, 0);
+    // The unit is the association's currency.
+    bool currency = false;
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        currency = currency || l->text() == QStringLiteral("Sk");
+    EXPECT_TRUE(currency);
+
+    const double applied = journal.pokladnica;
+    type(&dialog, "EKorunova", QStringLiteral("99"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(journal.pokladnica, applied) << "what was not applied is dropped";
 }
 
-TEST(OpeningBalances, DeletingAnAccountInUseAsksAndItsIdIsNeverGivenAgain)
+YPX_IN_BOTH_LOCALES(OpeningBalances);
+
+TEST(OpeningBalanceAccounts, DeletingAnAccountInUseAsksAndItsIdIsNeverGivenAgain)
 {
     mesgo::ScriptedDialogs dialogs;
     dialogs.answer(mesgo::kNo).answer(mesgo::kYes);

@@ -8,12 +8,15 @@
 #include "kasor/ui/vydajprijemprint.h"
 #include "testsupport/fixtures/journalfiles.h"
 #include "testsupport/printout/pdftext.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/model/typx.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 #include "printout/journalpage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -97,7 +101,9 @@ TEST(JournalPrintDialog, BooksShowTheirOptionsAndAccounts)
     EXPECT_EQ(dialog.makeSetup().nadpis, QStringLiteral("Pokladničná kniha"));
 }
 
-TEST(JournalPrintDialog, PageRangeTypedKeyByKey)
+class JournalPrintRange : public fixtures::DesktopLocaleTest {};
+
+TEST_P(JournalPrintRange, PageRangeTypedKeyByKey)
 {
     LoadedJournal journal;
     TuctPrintSetup dialog;
@@ -121,17 +127,33 @@ TEST(JournalPrintDialog, PageRangeTypedKeyByKey)
     EXPECT_EQ(to->text(), QStringLiteral("5"));
     EXPECT_EQ(dialog.makeSetup().pageFrom, 3);
     EXPECT_EQ(dialog.makeSetup().pageTo, 5);
-    // od 5 and an empty do prints page 5 alone; a text that is no number is -1.
+    // od 5 and an empty do prints page 5 alone.
     from->setText(QStringLiteral("5"));
     to->clear();
     EXPECT_EQ(dialog.makeSetup().pageFrom, 5);
     EXPECT_EQ(dialog.makeSetup().pageTo, 5);
-    to->setText(QStringLiteral("x"));
-    EXPECT_EQ(dialog.makeSetup().pageTo, 5);
+    // What is no page number is named when the field is left; the field keeps
+    // the focus and the range stays as it was.
+    mesgo::ScriptedDialogs dialogs;
+    for (const char* typed : {"abc", "-5", "2,50", "99999999999", "0"}) {
+        to->setFocus();
+        QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
+        fixtures::typeText(to, QString::fromLatin1(typed));
+        QTest::keyClick(to, Qt::Key_Tab);
+        QTest::qWait(0);
+        ASSERT_FALSE(dialogs.shown().empty()) << typed;
+        EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("„%1“ v poli „Rozsah tlače do“").arg(QString::fromLatin1(typed))))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_TRUE(to->hasFocus()) << typed;
+        EXPECT_EQ(dialog.makeSetup().pageTo, 5) << typed;
+    }
+    EXPECT_EQ(dialogs.shown().size(), 5u);
     // Esc closes the dialog.
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
 }
+
+YPX_IN_BOTH_LOCALES(JournalPrintRange);
 
 TEST(JournalPrintDialog, PrintsTheCashBookWithTheJournalsBalance)
 {
@@ -200,6 +222,24 @@ TEST(VoucherForm, SheetFillsPrintsOnlyWhenPrintedAndKeepsOnCancel)
     QTest::keyClick(payee, Qt::Key_Return);
     QTest::keyClicks(payee, QStringLiteral("Hlavna 12"));
 
+    // Nothing on the sheet yet: the form says how a voucher gets there, and
+    // the preview shows the voucher on the form instead of an empty page.
+    EXPECT_EQ(child<QLabel>(form, "LStatus")->text(),
+              QStringLiteral("Stránka je prázdna: doklad na ňu pridáte tlačidlom „Pridať na stránku“. Náhľad ukáže "
+                             "tento doklad."));
+    const kasor::TDokladStrana preview = form.previewSheet();
+    EXPECT_TRUE(preview[0].obsadene);
+    EXPECT_EQ(preview[0].porCislo, 7);
+    EXPECT_EQ(preview[0].sumaSlovom, QStringLiteral("Osemdesiatšesť € a 40 cent"));
+    EXPECT_FALSE(preview[1].obsadene || preview[2].obsadene);
+    QTimer::singleShot(0, [] {
+        if (QWidget* shown = QApplication::activeModalWidget())
+            shown->close();
+    });
+    QTest::mouseClick(child<QToolButton>(form, "BtPrew"), Qt::LeftButton);
+    for (const TPrijVydFormData& place : kasor::DokladStrana())
+        EXPECT_FALSE(place.obsadene) << "the preview puts nothing on the sheet";
+
     auto* add = child<QPushButton>(form, "btAddDoklad");
     mesgo::ScriptedDialogs dialogs;
     QTest::mouseClick(add, Qt::LeftButton);
@@ -213,6 +253,8 @@ TEST(VoucherForm, SheetFillsPrintsOnlyWhenPrintedAndKeepsOnCancel)
     EXPECT_EQ(child<QLabel>(form, "sh3")->text(), QStringLiteral("Pč: 7"));
     EXPECT_EQ(kasor::DokladStrana()[0].prijateOd, QStringLiteral("Elektro s.r.o.\r\nHlavna 12"));
 
+    // With vouchers on it the preview shows the sheet as it is.
+    EXPECT_EQ(form.previewSheet()[1].porCislo, kasor::DokladStrana()[1].porCislo);
     // One place removed, the sheet has room again.
     form.removePlace(1);
     EXPECT_TRUE(add->isEnabled());

@@ -241,6 +241,31 @@ TEST_F(JournalWindow, TheSelectedRowKeepsItsEntryAndTheTotalsRowCannotBeSelected
     EXPECT_FALSE(model->flags(model->index(3, 0)) & Qt::ItemIsSelectable);
 }
 
+TEST_F(JournalWindow, TheLineMenuOpensOnItsOwnRow)
+{
+    ASSERT_TRUE(put(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
+    auto w = open();
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("TabPrehlad"));
+    auto* menu = w->findChild<QWidget*>(QStringLiteral("Panel2"));
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(1, 0));
+    const auto rowRect = [&](int row) {
+        const QRect r = grid->visualRect(model->index(row, 1));
+        return QRect(grid->viewport()->mapTo(grid, r.topLeft()), r.size());
+    };
+    for (const bool expanded : {false, true}) {
+        if (expanded)
+            QTest::mouseClick(w->findChild<QLabel*>(QStringLiteral("Label5")), Qt::LeftButton);
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("btLineMenu"))->isVisible(), expanded);
+        const QRect at = menu->geometry();
+        // Within its row (its frame may touch the neighbours' border lines).
+        EXPECT_GE(at.top(), rowRect(1).top() - 1) << "expanded " << expanded;
+        EXPECT_LE(at.bottom(), rowRect(1).bottom() + 1) << "expanded " << expanded;
+        EXPECT_GT(at.top(), rowRect(0).bottom() - 1) << "the row above stays in view";
+    }
+}
+
 TEST(JournalLibrary, TheProgramsJournalCommandShowsTheJournalWindow)
 {
     QLibrary library(QStringLiteral(KASOR_LIBRARY));

@@ -24,10 +24,10 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/filedialogs.h"
+#include "mesgo/datefield.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -246,6 +246,13 @@ struct EntryHost {
             ENumBytu->setText(QString::number(f.cisloBytu));
             prijem = f.prijem;
         });
+        QObject::connect(panel, &kasor::TStatementImportPanel::turnoverTextsChosen, &dialog,
+                         [this](const TurnoverFill& f) {
+                             if (f.doklad)
+                                 CisloDok->setText(*f.doklad);
+                             if (f.popis)
+                                 Popis->setText(*f.popis);
+                         });
         QObject::connect(panel, &kasor::TStatementImportPanel::importOpened, &dialog, [this] { ++opened; });
         QObject::connect(panel, &kasor::TStatementImportPanel::importClosed, &dialog, [this] { ++closed; });
         QObject::connect(BtUse, &QPushButton::clicked, &dialog, [this, &journal] {
@@ -266,6 +273,14 @@ struct EntryHost {
         return found;
     }
     void press(QWidget* control, Qt::Key key = Qt::Key_Space) { fixtures::pressKey(control, key); }
+    // A day typed over what the date field shows, as a person types it.
+    void typeDate(const char* field, const QString& text)
+    {
+        auto* date = find<mesgo::TDateField>(field);
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        fixtures::typeText(date, text);
+    }
     QString counter() const { return find<QLabel>("Label34")->text(); }
 };
 
@@ -707,15 +722,34 @@ TEST_F(OnlineStatementImport, TheChosenAccountsCreditsOfThePeriodAreImported)
     EXPECT_EQ(accounts->visualItemRect(accounts->item(0)).height(), 30);
     EXPECT_TRUE(next->isEnabled());
     EXPECT_EQ(host.find<QLabel>("Label25")->text(), QStringLiteral("Databanking Slsp a.s."));
-    EXPECT_EQ(host.find<QDateEdit>("DateTo")->maximumDate(), QDate(2024, 4, 20));
-
-    auto* from = host.find<QDateEdit>("DateFrom");
-    auto* to = host.find<QDateEdit>("DateTo");
-    EXPECT_EQ(from->date(), QDate(2024, 4, 1));
-    from->setDate(QDate(2024, 3, 1));
-    to->setDate(QDate(2024, 3, 31));
+    // This month until today, typed over as a person types; a period the
+    // bank cannot have, or a day that does not exist, is refused before
+    // anything is asked of the bank.
+    EXPECT_EQ(host.find<mesgo::TDateField>("DateFrom")->value(), tdate::encode(2024, 4, 1));
+    EXPECT_EQ(host.find<mesgo::TDateField>("DateTo")->value(), tdate::encode(2024, 4, 20));
+    const qsizetype asked = bank.server().requests().size();
+    struct Refused {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    for (const Refused& r : {Refused{"1.3.2024", "21.4.2024", "Dátum „do“ nesmie byť neskôr ako dnes."},
+                             Refused{"31.3.2024", "1.3.2024", "Dátum „Výpis od“ nesmie byť neskôr ako dátum „do“."},
+                             Refused{"31.2.2024", "31.3.2024", "„31.2.2024“ nie je platný dátum"}}) {
+        host.typeDate("DateFrom", QString::fromUtf8(r.from));
+        host.typeDate("DateTo", QString::fromUtf8(r.to));
+        host.press(next);
+        ASSERT_FALSE(answers.shown().empty()) << r.from;
+        EXPECT_TRUE(answers.shown().back().text.startsWith(QString::fromUtf8(r.message)))
+            << answers.shown().back().text.toStdString();
+        EXPECT_EQ(host.opened, 0);
+        EXPECT_EQ(bank.server().requests().size(), asked) << "nothing asked of the bank";
+    }
+    const std::size_t told = answers.shown().size();
+    host.typeDate("DateFrom", QStringLiteral("1.3.2024"));
+    host.typeDate("DateTo", QStringLiteral("31.3"));
     host.press(next);
-    EXPECT_TRUE(answers.shown().empty());
+    EXPECT_EQ(answers.shown().size(), told);
     EXPECT_EQ(host.opened, 1);
     EXPECT_EQ(host.find<QLabel>("LBanka")->text(), QStringLiteral("Slsp a.s."));
     EXPECT_FALSE(accounts->isVisible());
@@ -742,9 +776,9 @@ TEST_F(OnlineStatementImport, APeriodWithoutTurnoversIsToldAndAnotherCanBeChosen
     mesgo::ScriptedDialogs answers;
     EntryHost host(journal);
     host.press(host.find<QToolButton>("BtAddFromWeb"));
-    auto* from = host.find<QDateEdit>("DateFrom");
-    from->setDate(QDate(2024, 1, 1));
-    host.find<QDateEdit>("DateTo")->setDate(QDate(2024, 1, 31));
+    auto* from = host.find<mesgo::TDateField>("DateFrom");
+    host.typeDate("DateFrom", QStringLiteral("1.1.2024"));
+    host.typeDate("DateTo", QStringLiteral("31.1.2024"));
     host.press(host.find<QPushButton>("btNext"));
     ASSERT_EQ(answers.shown().size(), 1u);
     EXPECT_EQ(answers.shown()[0].text,
@@ -757,8 +791,8 @@ TEST_F(OnlineStatementImport, APeriodWithoutTurnoversIsToldAndAnotherCanBeChosen
     host.press(host.find<QLabel>("Label26"));
     host.press(host.find<QToolButton>("BtAddFromWeb"));
     EXPECT_TRUE(from->isVisible());
-    from->setDate(QDate(2024, 3, 1));
-    host.find<QDateEdit>("DateTo")->setDate(QDate(2024, 3, 31));
+    host.typeDate("DateFrom", QStringLiteral("1.3.2024"));
+    host.typeDate("DateTo", QStringLiteral("31.3.2024"));
     host.press(host.find<QPushButton>("btNext"));
     EXPECT_EQ(answers.shown().size(), 1u);
     EXPECT_EQ(host.counter(), QStringLiteral("1/2"));

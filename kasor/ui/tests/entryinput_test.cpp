@@ -1,0 +1,299 @@
+// What a person types into the entry dialog, key by key on a Slovak desktop
+// and on one in the C locale: the amount, the flat number, the date and the
+// parts of the split are read by the program's fields, a text none of them
+// takes is named and changes nothing, and what "Vložiť" still waits for is
+// said under it.
+#include "kasor/ui/faddel.h"
+#include "kasor/entrysplit.h"
+#include "kasor/journalcontext.h"
+
+#include "testsupport/fixtures/journalcontext.h"
+#include "testsupport/fixtures/records.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/namedchild.h"
+#include "testsupport/widgets/typetext.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/datefield.h"
+#include "mesgo/numberfield.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using namespace dennikid;
+using fixtures::namedChild;
+
+namespace {
+
+class EntryInput : public fixtures::DesktopLocaleTest {
+protected:
+    void SetUp() override
+    {
+        DesktopLocaleTest::SetUp();
+        ypxclock::setFixed(QDateTime(QDate(2024, 3, 14), QTime(10, 30)));
+        entrydialog::NeaktualizovatTab = false;
+        fixtures::addFlatOwner(model, 101, 1, 3, 1, 1, QStringLiteral("Ján"), QStringLiteral("Kováč"),
+                               fixtures::day(2020, 1, 1));
+        // 30 + 20 a month: a payment of 100 splits 60 and 40.
+        Predpis& p = fixtures::addPrescription(
+            model.PredpisyList, 101, 1, fixtures::day(2024, 1, 1),
+            {fixtures::group(QStringLiteral("Zálohy"), {fixtures::item(QStringLiteral("Fond opráv"), 0, 0, 1, 30.0),
+                                                        fixtures::item(QStringLiteral("Kúrenie"), 0, 0, 1, 20.0)})});
+        p.celkom = 50.0;
+        model.ypx.rok = 2024;
+        model.ypx.kod = 3;
+        model.ypx.hlavnaMena = 1;
+        model.ypx.fs = {1};
+        kasor::TJournalContext& c = kasor::context();
+        c.startCall();
+        c.newJournal();
+        c.DennikYpx = model.ypx;
+        fixtures::bindJournalToAssociation(c, model, &flag);
+        fixtures::addJournalColumns(c, {QStringLiteral("Fond opráv"), QStringLiteral("Kúrenie")});
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        ypxclock::reset();
+        kasor::context().releaseJournal();
+        DesktopLocaleTest::TearDown();
+    }
+
+    // A new cash income, or the correction of the entry at `entry`.
+    TFAddDel& open(int entry = -1)
+    {
+        dialog = std::make_unique<TFAddDel>();
+        dialog->setWindowTitle(QStringLiteral("Korunová pokladnica"));
+        dialog->setNadpis(QStringLiteral("Pokladnica "), QStringLiteral("Príjem"));
+        dialog->setPocZostatky(&kasor::context().PocZostatky);
+        if (entry >= 0) {
+            dialog->setOpravaDruh(1);
+            dialog->setOpravaIndex(entry);
+        }
+        dialog->setTag(entry >= 0 ? -1 : 1);
+        dialog->show();
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        return *dialog;
+    }
+
+    // Types over what the field holds and leaves it with Tab.
+    void typeAndLeave(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        fixtures::typeText(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::qWait(0);
+    }
+
+    // Types a part of the amount into a row of the split table, confirmed
+    // with Enter.
+    void typePart(QTableWidget* table, int row, const QString& text)
+    {
+        const QRect cell = table->visualItemRect(table->item(row, 3));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        fixtures::typeText(table, text.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        fixtures::typeText(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    bool ownerListed(TFAddDel& d)
+    {
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
+        return QTest::qWaitFor([&] { return meno->count() == 1; }, 3000);
+    }
+
+    QString money(const char* amount) const
+    {
+        return QString::fromUtf8(amount).replace(QLatin1Char(','), QLocale().decimalPoint());
+    }
+
+    // The split table's parts.
+    std::vector<double> parts(TFAddDel& d)
+    {
+        auto* table = namedChild<QTableWidget>(d, "TabClen");
+        std::vector<double> result;
+        for (int r = 0; r < table->rowCount(); ++r)
+            result.push_back(entrysplit::partValue(table->item(r, 3)->text()));
+        return result;
+    }
+
+    YpxModel model;
+    int32_t flag = 0;
+    mesgo::ScriptedDialogs dialogs;
+    std::unique_ptr<TFAddDel> dialog;
+};
+
+// What each kind of field makes of a text: the value it takes, or nothing
+// when it refuses the text (with one message naming the field).
+struct Typed {
+    const char* text;
+    std::optional<double> taken;
+};
+
+} // namespace
+
+TEST_P(EntryInput, EachFieldTakesWhatItHoldsAndNamesWhatItDoesNot)
+{
+    TFAddDel& d = open();
+    const auto refusedOnce = [&](std::size_t before, const char* text, const char* field) {
+        ASSERT_EQ(dialogs.shown().size(), before + 1) << text;
+        EXPECT_TRUE(dialogs.shown().back().text.startsWith(
+            QStringLiteral("„%1“ v poli „%2“").arg(QString::fromUtf8(text), QString::fromUtf8(field))))
+            << dialogs.shown().back().text.toStdString();
+    };
+
+    // The amount: never negative, two decimals, nine digits before the comma.
+    auto* suma = namedChild<mesgo::TNumberField>(d, "Suma");
+    typeAndLeave(suma, QStringLiteral("100"));
+    for (const Typed& t : {Typed{"abc", {}}, Typed{"-5", {}}, Typed{"99999999999", {}}, Typed{"12,345", {}},
+                           Typed{"2,50", 2.5}, Typed{"2.50", 2.5}, Typed{"100", 100.0}}) {
+        const double before = suma->value();
+        const std::size_t told = dialogs.shown().size();
+        typeAndLeave(suma, QString::fromUtf8(t.text));
+        if (t.taken) {
+            EXPECT_EQ(dialogs.shown().size(), told) << t.text;
+            EXPECT_EQ(suma->value(), *t.taken) << t.text;
+            EXPECT_EQ(suma->text(), money(*t.taken == 2.5 ? "2,50" : "100,00")) << t.text;
+        } else {
+            refusedOnce(told, t.text, "Suma");
+            EXPECT_TRUE(suma->refused()) << t.text;
+            EXPECT_TRUE(suma->hasFocus()) << t.text;
+            EXPECT_EQ(suma->value(), before) << t.text;
+        }
+    }
+
+    // The flat number: a whole number; the owners of the flat are listed.
+    auto* byt = namedChild<mesgo::TNumberField>(d, "ENumBytu");
+    for (const char* text : {"abc", "-5", "2,50", "99999999999"}) {
+        const std::size_t told = dialogs.shown().size();
+        typeAndLeave(byt, QString::fromUtf8(text));
+        refusedOnce(told, text, "Platba podľa predpisu pre byt");
+        EXPECT_TRUE(byt->hasFocus()) << text;
+    }
+    EXPECT_EQ(namedChild<QComboBox>(d, "CBMeno")->count(), 0) << "no owner of a flat that was refused";
+    typeAndLeave(byt, QStringLiteral("3"));
+    ASSERT_TRUE(ownerListed(d));
+    EXPECT_EQ(parts(d), (std::vector<double>{60.0, 40.0}));
+
+    // The date: an impossible day is refused and the day shown stays; a day
+    // and month alone fall in the year shown.
+    auto* datum = namedChild<mesgo::TDateField>(d, "Datum");
+    EXPECT_EQ(datum->value(), tdate::encode(2024, 3, 14));
+    for (const char* text : {"31.2.2026", "abc", "-5", "99999999999"}) {
+        const std::size_t told = dialogs.shown().size();
+        typeAndLeave(datum, QString::fromUtf8(text));
+        ASSERT_EQ(dialogs.shown().size(), told + 1) << text;
+        EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("„%1“ nie je platný dátum").arg(QString::fromUtf8(text))))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_TRUE(datum->refused()) << text;
+    }
+    typeAndLeave(datum, QStringLiteral("15.3"));
+    EXPECT_EQ(datum->value(), tdate::encode(2024, 3, 15));
+    EXPECT_EQ(datum->text(), QStringLiteral("15.3.2024"));
+
+    // A part of the split: as the amount; a refused one gives way to the
+    // part it replaced.
+    auto* table = namedChild<QTableWidget>(d, "TabClen");
+    for (const char* text : {"abc", "-5", "99999999999"}) {
+        const std::size_t told = dialogs.shown().size();
+        typePart(table, 0, QString::fromUtf8(text));
+        refusedOnce(told, text, "Suma – Fond opráv");
+        EXPECT_EQ(parts(d), (std::vector<double>{60.0, 40.0})) << text;
+    }
+    typePart(table, 0, QStringLiteral("2,50"));
+    EXPECT_EQ(parts(d), (std::vector<double>{2.5, 40.0}));
+    EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money("57,50 €"));
+}
+
+TEST_P(EntryInput, AnAmountThatIsNoAmountLeavesACorrectedSplitAsItWas)
+{
+    // A cash income of 100 split 60 and 40, written to Kováč's account.
+    {
+        TFAddDel& d = open();
+        typeAndLeave(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-1"));
+        typeAndLeave(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+        typeAndLeave(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("100"));
+        typeAndLeave(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        ASSERT_TRUE(ownerListed(d));
+        ASSERT_TRUE(d.BtUseClick());
+    }
+    const TDennik stored = *kasor::context().DennikList->Items(0);
+    ASSERT_EQ(stored.prijmyCount(), 2);
+
+    TFAddDel& d = open(0);
+    EXPECT_EQ(parts(d), (std::vector<double>{60.0, 40.0}));
+    auto* suma = namedChild<mesgo::TNumberField>(d, "Suma");
+    // Typed key by key: no letter wipes the split.
+    suma->setFocus();
+    QTest::keyClick(suma, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QStringLiteral("abc")) {
+        fixtures::typeText(suma, QString(c));
+        EXPECT_EQ(parts(d), (std::vector<double>{60.0, 40.0})) << "after " << c.toLatin1();
+    }
+    auto* ok = namedChild<QPushButton>(d, "BtUse");
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(namedChild<QLabel>(d, "LChyba")->text(), QStringLiteral("Opravte sumu."));
+    // "Použiť" itself reads it too: refused, nothing changes.
+    EXPECT_FALSE(d.BtUseClick());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("„abc“ v poli „Suma“ nie je číslo. Zadajte číslo, napríklad 1250,50."));
+    EXPECT_EQ(*kasor::context().DennikList->Items(0), stored);
+    ASSERT_EQ(model.PlatbyList.Items(0)->platby.size(), 1u);
+    EXPECT_DOUBLE_EQ(model.PlatbyList.Items(0)->platby[0].suma, 100.0);
+}
+
+TEST_P(EntryInput, WhatVlozitWaitsForIsSaidUnderIt)
+{
+    TFAddDel& d = open();
+    auto* ok = namedChild<QPushButton>(d, "BtUse");
+    auto* why = namedChild<QLabel>(d, "LChyba");
+    const auto expectWaiting = [&](const QString& text) {
+        EXPECT_FALSE(ok->isEnabled()) << text.toStdString();
+        EXPECT_EQ(why->text(), text);
+        EXPECT_EQ(ok->toolTip(), text);
+    };
+    expectWaiting(QStringLiteral("Vyplňte „Doklad číslo“."));
+    typeAndLeave(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-2"));
+    expectWaiting(QStringLiteral("Vyplňte „Popis“."));
+    typeAndLeave(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+    expectWaiting(QStringLiteral("Zadajte sumu."));
+    typeAndLeave(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("100"));
+    expectWaiting(QStringLiteral("Zadajte číslo bytu a vyberte vlastníka, alebo rozúčtujte sumu v tabuľke."));
+    typeAndLeave(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+    ASSERT_TRUE(ownerListed(d));
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(why->text().isEmpty());
+    // The payment goes to Kováč's account: without its purpose it waits.
+    auto* purpose = namedChild<QComboBox>(d, "cbType");
+    purpose->setCurrentIndex(-1);
+    expectWaiting(QStringLiteral("Vyberte popis platby pre osobný účet vlastníka."));
+    purpose->setFocus();
+    QTest::keyClick(purpose, Qt::Key_Down);
+    EXPECT_TRUE(ok->isEnabled());
+    // Not written to the account, no purpose is needed.
+    purpose->setCurrentIndex(-1);
+    fixtures::pressKey(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet"));
+    EXPECT_TRUE(ok->isEnabled());
+}
+
+YPX_IN_BOTH_LOCALES(EntryInput);

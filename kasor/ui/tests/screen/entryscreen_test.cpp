@@ -1,0 +1,166 @@
+// The entry dialog on a 1024 × 768 screen, opened over the program's
+// maximised window as the journal opens it: as it opens, widened by a
+// statement's turnovers, and widened again near the screen's right edge, it
+// stays whole on the screen and cuts none of its texts, its "Zatvoriť", its
+// owner box or the split's "Predpis" column.
+#include "kasor/ui/faddel.h"
+#include "kasor/journalcontext.h"
+
+#include "testsupport/fixtures/clippedtext.h"
+#include "testsupport/fixtures/journalcontext.h"
+#include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/statementfile.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/namedchild.h"
+#include "testsupport/widgets/testscreen.h"
+#include "testsupport/widgets/typetext.h"
+
+#include "common/model/model.h"
+#include "common/model/predpis.h"
+#include "common/text/shortstringlist.h"
+#include "common/time/clock.h"
+#include "common/ui/filedialogs.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+QSize fixtures::testScreenSize()
+{
+    return {1024, 768};
+}
+
+namespace {
+
+using fixtures::namedChild;
+
+class EntryOnScreen : public fixtures::DesktopLocaleTest {
+protected:
+    void SetUp() override
+    {
+        DesktopLocaleTest::SetUp();
+        ypxclock::setFixed(QDateTime(QDate(2024, 4, 2), QTime(10, 30)));
+        fixtures::addFlatOwner(model, 101, 1, 3, 1, 1, QStringLiteral("Ján"),
+                               QStringLiteral("Kováč-Hornanská de Veľké Lúky"), fixtures::day(2020, 1, 1));
+        Predpis& p = fixtures::addPrescription(
+            model.PredpisyList, 101, 1, fixtures::day(2024, 1, 1),
+            {fixtures::group(QStringLiteral("Zálohy"),
+                             {fixtures::item(QStringLiteral("Fond prevádzky, údržby a opráv"), 0, 0, 1, 30.0),
+                              fixtures::item(QStringLiteral("Kúrenie"), 0, 0, 1, 20.0)})});
+        p.celkom = 50.0;
+        model.ypx.rok = 2024;
+        model.ypx.kod = 3;
+        model.ypx.hlavnaMena = 1;
+        model.ypx.fs = {1};
+        model.ypx.masky = std::make_shared<TShortStringList>();
+        model.ypx.masky->Add(QStringLiteral("000000vvbb"));
+        model.ypx.maska = 0;
+        model.ypx.priradenie = 0;
+        kasor::TJournalContext& c = kasor::context();
+        c.startCall();
+        c.newJournal();
+        c.DennikYpx = model.ypx;
+        fixtures::bindJournalToAssociation(c, model, &flag);
+        fixtures::addJournalColumns(c, {QStringLiteral("Fond prevádzky, údržby a opráv"), QStringLiteral("Kúrenie")});
+        fixtures::addCurrentAccount(c);
+
+        fixtures::StatementItem item;
+        item.centy = 9999999;
+        item.typ = 2;
+        item.vs = QStringLiteral("0000001203");
+        item.ss = QStringLiteral("0000000000");
+        item.datum = QDate(2024, 3, 4);
+        item.text = QStringLiteral("Kovac-Hornanska zaloha za marec a april");
+        item.doklad = QStringLiteral("0000000000004");
+        statement = dir.filePath(QStringLiteral("marec.gpc"));
+        QFile file(statement);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31), {item}));
+    }
+    void TearDown() override
+    {
+        ypxclock::reset();
+        kasor::context().releaseJournal();
+        DesktopLocaleTest::TearDown();
+    }
+
+    void importStatement(TFAddDel& d)
+    {
+        filedialogs::Scripted choice;
+        choice.choose(statement);
+        fixtures::pressKey(namedChild<QToolButton>(d, "BtAddFromFile"));
+        fixtures::pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
+        QTest::qWait(50);
+    }
+
+    // Whole on the screen, and no text cut.
+    void expectWhole(TFAddDel& d, const char* when)
+    {
+        QTest::qWait(20);
+        const QRect screen = d.screen()->availableGeometry();
+        const QRect frame = d.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << when << ": " << frame.x() << "," << frame.y() << " " << frame.width()
+                                            << "x" << frame.height();
+        EXPECT_EQ(fixtures::clippedTexts(&d).join(QStringLiteral(" | ")).toStdString(), "") << when;
+        for (const char* name : {"BtStorno", "BtUse", "CBMeno", "TabClen"}) {
+            auto* w = namedChild<QWidget>(d, name);
+            EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << when << ": " << name;
+        }
+        auto* table = namedChild<QTableWidget>(d, "TabClen");
+        EXPECT_LE(table->columnViewportPosition(4) + table->columnWidth(4), table->viewport()->width())
+            << when << ": the \"Predpis\" column";
+    }
+
+    QTemporaryDir dir;
+    QString statement;
+    YpxModel model;
+    int32_t flag = 0;
+    mesgo::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_P(EntryOnScreen, TheEntryDialogStaysWholeOnTheScreen)
+{
+    QWidget program;
+    program.setWindowTitle(QStringLiteral("Ypx Menvor"));
+    program.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program));
+    ASSERT_EQ(program.screen()->availableGeometry().size(), QSize(1024, 768));
+
+    TFAddDel d(&program);
+    d.setWindowTitle(QStringLiteral("Bankový účet"));
+    d.setNadpis(QStringLiteral("Bankový účet"), QStringLiteral("Príjem"));
+    d.setUcet(0, &kasor::context().PocZostatky);
+    d.setTag(1);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    expectWhole(d, "opened");
+
+    importStatement(d);
+    ASSERT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/1"));
+    auto* meno = namedChild<QComboBox>(d, "CBMeno");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 1; }, 3000));
+    expectWhole(d, "with the turnovers");
+
+    // Narrowed again and moved to the screen's right edge: the turnovers
+    // widen it there, and it stays on the screen.
+    QTest::mouseClick(namedChild<QLabel>(d, "Label32"), Qt::LeftButton);
+    QTest::qWait(20);
+    const QRect screen = d.screen()->availableGeometry();
+    d.move(screen.right() + 1 - d.frameGeometry().width(), 30);
+    QTest::qWait(20);
+    importStatement(d);
+    expectWhole(d, "widened at the right edge");
+}
+
+YPX_IN_BOTH_LOCALES(EntryOnScreen);
