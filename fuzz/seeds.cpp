@@ -1,10 +1,14 @@
 // Writes the seed inputs of every harness from the tests' own fixtures: the
 // sample association in each file version the reader knows, a larger
 // synthetic association as the writer saves it, settings, statement fields
-// and payment symbols. Usage: fuzz_seeds FOLDER (one subfolder per harness).
+// and payment symbols, the replies the stand-in services send, the maker
+// service's settings and heating-cost files. Usage: fuzz_seeds FOLDER (one
+// subfolder per harness).
+#include "common/makerservice/makerservice.h"
 #include "common/model/datafile.h"
 #include "common/model/model.h"
 #include "common/settings/progsetup.h"
+#include "common/text/cp1250.h"
 #include "ravel/datafilewriter.h"
 #include "testsupport/fixtures/journalfiles.h"
 #include "testsupport/bank/bankstandin.h"
@@ -17,10 +21,12 @@
 #include "ypx/shell/prgsetupfile.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -42,6 +48,17 @@ QByteArray savedBytes(YpxModel& model)
     buffer.open(QIODevice::WriteOnly);
     ravel::writeDataFile(buffer, model.bundle(), model.ypx);
     return bytes;
+}
+
+// The body of a reply sent in chunks of at most `size` bytes.
+QByteArray chunked(const QByteArray& body, qsizetype size)
+{
+    QByteArray out;
+    for (qsizetype at = 0; at < body.size(); at += size) {
+        const QByteArray piece = body.mid(at, size);
+        out += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    }
+    return out + "0\r\n\r\n";
 }
 
 } // namespace
@@ -131,6 +148,68 @@ int main(int argc, char** argv)
     ok &= put("fuzz_bank_reply", QStringLiteral("turnovers"), TBankStandIn::turnoverReply(accounts[0].turnovers));
     ok &= put("fuzz_bank_reply", QStringLiteral("error"),
               TBankStandIn::errorReply(QStringLiteral("checker"), QStringLiteral("17"), QStringLiteral("Suma")));
+    // HTTP replies: the stand-in bank's replies as the stand-in sends them,
+    // in chunks, up to the close and after an interim reply, each once in
+    // one piece and once in pieces (the harness's first bytes).
+    TScriptedReply withCookies = TScriptedReply::text(TBankStandIn::loginReply(
+        QStringLiteral("Ing."), QStringLiteral("Ján"), QStringLiteral("Novák")));
+    withCookies.headers.append(std::pair<QByteArray, QByteArray>("Set-Cookie", "s=1; Path=/"));
+    withCookies.headers.append(std::pair<QByteArray, QByteArray>("Set-Cookie", "t=2"));
+    const QByteArray accountList = TBankStandIn::accountListReply(accounts);
+    const std::pair<const char*, QByteArray> replies[] = {
+        {"accounts", TScriptedReply::text(accountList).bytes()},
+        {"turnovers", TScriptedReply::text(TBankStandIn::turnoverReply(accounts[0].turnovers)).bytes()},
+        {"login-cookies", withCookies.bytes()},
+        {"not-found", TScriptedReply::withStatus(404).bytes()},
+        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Type: text/xml\r\n\r\n"
+                        + chunked(accountList, 100)},
+        {"to-close", "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\n" + TBankStandIn::okReply()},
+        {"interim", "HTTP/1.1 100 Continue\r\n\r\n" + TScriptedReply::text(TBankStandIn::logoutReply()).bytes()},
+    };
+    for (const auto& [name, bytes] : replies) {
+        ok &= put("fuzz_http_reply", QStringLiteral("%1-whole").arg(QLatin1String(name)), '\0' + bytes);
+        ok &= put("fuzz_http_reply", QStringLiteral("%1-pieces").arg(QLatin1String(name)),
+                  QByteArray("\x03\x04\x0f\x40", 4) + bytes);
+    }
+
+    // The update service's replies, as its stand-in in the tests sends them.
+    ok &= put("fuzz_version_reply", QStringLiteral("build"), "pr=2.9&bl=1300&e=1");
+    ok &= put("fuzz_version_reply", QStringLiteral("download"),
+              "pth=subory/ypx-1300.tar.gz&e=1&sha256="
+                  + QCryptographicHash::hash("balík aktualizácie", QCryptographicHash::Sha256).toHex());
+
+    // The maker service's settings as the program writes them: none, and
+    // a service with its tokens.
+    {
+        QTemporaryDir dir;
+        TMakerService service;
+        const std::pair<const char*, TMakerService> services[] = {
+            {"none.ini", service},
+            {"service.ini", {QStringLiteral("https://127.0.0.1:4443/sluzba/"), QStringLiteral("chyby@example.sk"),
+                             QStringLiteral("r0a1b2"), QStringLiteral("abc1234defg5678hij"),
+                             QStringLiteral("v0a1b2c3d4e5f"), QStringLiteral("k9l8m7n6o5")}},
+        };
+        for (const auto& [name, settings] : services) {
+            const QString file = dir.filePath(QLatin1String(name));
+            makerservice::saveTo(file, settings);
+            QFile written(file);
+            ok &= written.open(QIODevice::ReadOnly) && put("fuzz_maker_service", QLatin1String(name), written.readAll());
+        }
+    }
+
+    // Heating-cost files naming the harness's owners: the first byte picks
+    // the ID and the amount column and the locale.
+    const std::pair<const char*, QByteArray> heatCosts[] = {
+        {"header-slovak", '\x08' + cp1250::fromUnicode(QStringLiteral(
+                              "ID;Meno;Suma\r\n000001-001;Novák;150,40\r\n000002-1;Hrubá;99\r\n"
+                              "123456-012;Ťažký;1 234,50\r\n000009-001;Cudzí;5\r\n"))},
+        {"header-c", '\x18' + QByteArray("ID;Meno;Suma\n000001-001;Novak;150.40\n000003-1;Mala;1e2\n")},
+        {"columns-in-any-order", '\x02' + QByteArray("12,5;x;000002-001\n7;y;000001-001\n")},
+        {"short-and-long-lines", '\x04' + QByteArray("000001-001;10\n000002-001\n000003-001;30;9\n000003-001;31")},
+    };
+    for (const auto& [name, bytes] : heatCosts)
+        ok &= put("fuzz_heatcost_file", QLatin1String(name), bytes);
+
     // Offline order lists: empty and filled, in both versions.
     vortel::TOfflineList orders;
     for (int n = 1; n <= 3; ++n) {

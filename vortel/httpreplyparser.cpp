@@ -6,10 +6,6 @@ namespace vortel {
 
 namespace {
 
-// A head (status line and headers) longer than this is no reply of the bank:
-// the bytes are refused instead of kept without end.
-constexpr qsizetype kMaxHeadBytes = 64 * 1024;
-
 bool allDigits(const QByteArray& text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -115,8 +111,11 @@ THttpReplyParser::State THttpReplyParser::parse()
         switch (m_phase) {
         case Phase::StatusAndHeaders: {
             const qsizetype end = m_pending.indexOf("\r\n\r\n", m_at);
+            // Up to three bytes of the blank line may be here already after
+            // a head of the longest length: whether the head is refused must
+            // not depend on where the connection cut the bytes.
             if (end < 0)
-                return unread() > kMaxHeadBytes ? fail() : m_state;
+                return unread() > kMaxHeadBytes + 3 ? fail() : m_state;
             if (end - m_at > kMaxHeadBytes || !readHead(m_pending.mid(m_at, end - m_at)))
                 return fail();
             m_at = end + 4;
@@ -155,8 +154,11 @@ THttpReplyParser::State THttpReplyParser::parse()
             break;
         case Phase::ChunkSize: {
             QByteArray line;
+            // As the head: the line's carriage return may be here already.
             if (!takeLine(&line))
-                return unread() > kMaxHeadBytes ? fail() : m_state;
+                return unread() > kMaxHeadBytes + 1 ? fail() : m_state;
+            if (line.size() > kMaxHeadBytes)
+                return fail();
             m_remaining = chunkSize(line);
             if (m_remaining < 0)
                 return fail();
@@ -180,7 +182,9 @@ THttpReplyParser::State THttpReplyParser::parse()
         case Phase::Trailer: {
             QByteArray line;
             if (!takeLine(&line))
-                return unread() > kMaxHeadBytes ? fail() : m_state;
+                return unread() > kMaxHeadBytes + 1 ? fail() : m_state;
+            if (line.size() > kMaxHeadBytes)
+                return fail();
             if (line.isEmpty())
                 m_phase = Phase::Done;
             break;

@@ -11,6 +11,11 @@ namespace vortel {
 
 class THttpReplyParser {
 public:
+    // A head (status line and headers), a chunk's size line or a trailer
+    // line longer than this is no reply of the bank: the bytes are refused
+    // instead of kept without end, however they arrive.
+    static constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+
     enum class State {
         Reading,   // more bytes are needed
         Complete,  // the whole reply is here

@@ -14,7 +14,8 @@ int build(const QByteArray& reply)
     if (end < start)
         return -1;
     const QByteArray number = reply.mid(start, end - start);
-    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,9}$"));
+    // Anchored to the very end: "$" alone also lets a line end through.
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]{1,9}")));
     if (!whole.match(QString::fromLatin1(number)).hasMatch())
         return -1;
     return number.toInt();
@@ -28,9 +29,11 @@ Installer installer(const QByteArray& reply)
     if (pth < 0 || end < pth + 4)
         return out;
     const QString path = QString::fromLatin1(reply.mid(pth + 4, end - pth - 4));
-    // A plain relative path of safe characters: never another host, never a
-    // step out of the service's folder.
-    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9_\\-][A-Za-z0-9_.\\-]*(/[A-Za-z0-9_\\-][A-Za-z0-9_.\\-]*)*$"));
+    // A plain relative path of safe characters to its very end: never
+    // another host, never a step out of the service's folder, never a line
+    // end in the name the file is kept under.
+    static const QRegularExpression safePath(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9_\\-][A-Za-z0-9_.\\-]*(/[A-Za-z0-9_\\-][A-Za-z0-9_.\\-]*)*")));
     if (!safePath.match(path).hasMatch())
         return out;
     for (const QString& part : path.split(QLatin1Char('/')))
@@ -40,7 +43,7 @@ Installer installer(const QByteArray& reply)
     if (sha < 0)
         return out;
     const QByteArray hex = reply.mid(sha + 8, 64);
-    static const QRegularExpression hex64(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    static const QRegularExpression hex64(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{64}")));
     if (!hex64.match(QString::fromLatin1(hex)).hasMatch())
         return out;
     const QByteArray after = reply.mid(sha + 8 + 64);

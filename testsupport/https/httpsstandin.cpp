@@ -143,6 +143,17 @@ TScriptedReply TScriptedReply::silent()
     return reply;
 }
 
+QByteArray TScriptedReply::bytes() const
+{
+    switch (action) {
+    case Action::Answer: return serialize(*this);
+    case Action::Raw: return body;
+    case Action::DropConnection:
+    case Action::NoAnswer: break;
+    }
+    return {};
+}
+
 struct THttpsStandIn::Shared {
     mutable QMutex mutex;
     mutable QWaitCondition arrived;

@@ -69,6 +69,9 @@ struct TScriptedReply {
     static TScriptedReply silent();
     // Exactly these bytes (status line, headers and all), then the close.
     static TScriptedReply raw(const QByteArray& bytes);
+
+    // The bytes the server sends for this reply (none when it sends none).
+    QByteArray bytes() const;
 };
 
 class THttpsStandIn {

@@ -96,6 +96,50 @@ TEST(HttpReplyParser, HeadersKeepTheirOrderAndAnEndlessHeadIsRefused)
     EXPECT_EQ(endless.state(), State::Bad);
 }
 
+// A head, a chunk's size line or a trailer line of the longest length is
+// read, one byte longer is refused, whether it came in one piece or was cut
+// just before its line end.
+TEST(HttpReplyParser, TheLengthLimitHoldsHoweverTheBytesArrive)
+{
+    constexpr qsizetype max = THttpReplyParser::kMaxHeadBytes;
+    const QByteArray status = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Filler: ";
+    const auto head = [&](qsizetype length) { return status + QByteArray(length - status.size(), 'x') + "\r\n\r\nok"; };
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const auto sizeLine = [&](qsizetype length) {
+        return chunked + "2;" + QByteArray(length - 2, 'e') + "\r\nok\r\n0\r\n\r\n";
+    };
+    const auto trailer = [&](qsizetype length) {
+        return chunked + "2\r\nok\r\n0\r\nX-T: " + QByteArray(length - 5, 't') + "\r\n\r\n";
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qsizetype lineEnd;  // where the longest line's CRLF starts
+        State expected;
+    };
+    const Case cases[] = {
+        {"head of the longest length", head(max), max, State::Complete},
+        {"head one byte longer", head(max + 1), max + 1, State::Bad},
+        {"chunk size line of the longest length", sizeLine(max), chunked.size() + max, State::Complete},
+        {"chunk size line one byte longer", sizeLine(max + 1), chunked.size() + max + 1, State::Bad},
+        {"trailer line of the longest length", trailer(max), chunked.size() + 10 + max, State::Complete},
+        {"trailer line one byte longer", trailer(max + 1), chunked.size() + 10 + max + 1, State::Bad},
+    };
+    for (const Case& c : cases) {
+        // Cut before the line end, after its "\r" and, for the head, after
+        // "\r\n\r" of the blank line.
+        for (const qsizetype cut : {qsizetype(0), c.lineEnd, c.lineEnd + 1, c.lineEnd + 3}) {
+            SCOPED_TRACE(std::string(c.name) + ", cut at " + std::to_string(cut));
+            THttpReplyParser parser;
+            parser.feed(c.bytes.left(cut));
+            parser.feed(c.bytes.mid(cut));
+            ASSERT_EQ(parser.state(), c.expected);
+            if (c.expected == State::Complete)
+                EXPECT_EQ(parser.body(), QByteArray("ok"));
+        }
+    }
+}
+
 class BankConnection : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.start(certs.localServer())) << server.error().toStdString(); }

@@ -22,6 +22,7 @@ TEST(VersionReply, TheBuildStandsBetweenItsMarks)
         {"pr=2.8&bl=1300", -1},
         {"pr=2.8&e=1&bl=1300", -1},
         {"pr=2.8&bl=99999999999&e=1", -1},
+        {"pr=2.8&bl=1300\n&e=1", -1},
         {"pr=2.8", 0},
         {"", 0},
         {"<html>chyba</html>", 0},
@@ -49,6 +50,7 @@ TEST(VersionReply, ADownloadNeedsASafePathAndItsChecksum)
         "pth=https://inde.sk/x&e=1&sha256=" + sha,             // another host
         "pth=a/..x/b&e=1&sha256=" + sha,
         "pth=&e=1&sha256=" + sha,
+        "pth=akt/ypx.tar.gz\n&e=1&sha256=" + sha,            // a line end in the file's name
         "chyba",
     };
     for (const QByteArray& reply : refused)

@@ -1,0 +1,31 @@
+// The update service's replies: any bytes as the newest build and as the
+// download's place. A download that is accepted stays in the service's
+// folder on the service's host and names its file and its SHA-256.
+#include "fuzz/fuzzsupport.h"
+
+#include "common/makerservice/makerservice.h"
+#include "zepla/versionreply.h"
+
+#include <QUrl>
+#include <cstdlib>
+
+YPX_FUZZ_INIT
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray reply = fuzzsupport::bytesOf(data, size);
+    (void)versionreply::build(reply);
+    const versionreply::Installer installer = versionreply::installer(reply);
+    if (!installer.ok)
+        return 0;
+    if (installer.sha256.size() != 32 || installer.fileName.isEmpty()
+        || installer.path.section(QLatin1Char('/'), -1) != installer.fileName)
+        std::abort();
+    TMakerService service;
+    service.address = QStringLiteral("https://127.0.0.1:4443/sluzba/");
+    const QUrl url = service.url(QLatin1Char('/') + installer.path);
+    if (!url.isValid() || url.host() != service.domain() || url.port() != 4443
+        || url.path() != QStringLiteral("/sluzba/") + installer.path || url.hasQuery() || url.hasFragment())
+        std::abort();
+    return 0;
+}
