@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -41,10 +42,11 @@ namespace {
 
 using fixtures::namedChild;
 
-// Runs `work` on the modal window named `name` once its own event loop
-// runs, while `open` is what shows it. The work runs from a single-shot
-// timer, so waiting inside it does not start it again.
-void withModalWindow(const QString& name, const std::function<void()>& open, const std::function<void(QWidget&)>& work)
+// Runs `work` on the modal window named `name` once `ready` holds for it,
+// while `open` is what shows it. The work runs from a single-shot timer, so
+// waiting inside it does not start it again.
+void withModalWindow(const QString& name, const std::function<void()>& open,
+                     const std::function<bool(QWidget&)>& ready, const std::function<void(QWidget&)>& work)
 {
     const int outerLoops = QThread::currentThread()->loopLevel();
     bool ran = false;
@@ -52,10 +54,21 @@ void withModalWindow(const QString& name, const std::function<void()>& open, con
     poll.setInterval(5);
     QTimer worker;
     worker.setSingleShot(true);
+    QElapsedTimer waited;
+    waited.start();
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         QWidget* modal = QApplication::activeModalWidget();
         if (QThread::currentThread()->loopLevel() <= outerLoops || !modal || modal->objectName() != name)
             return;
+        if (!ready(*modal)) {
+            // A window that never gets ready is closed, so the test fails
+            // instead of waiting for ever.
+            if (waited.elapsed() > 30000) {
+                poll.stop();
+                modal->close();
+            }
+            return;
+        }
         poll.stop();
         QObject::connect(&worker, &QTimer::timeout, [&ran, modal, &work]() {
             ran = true;
@@ -67,7 +80,7 @@ void withModalWindow(const QString& name, const std::function<void()>& open, con
     });
     poll.start();
     open();
-    EXPECT_TRUE(ran) << name.toStdString() << " was not shown";
+    EXPECT_TRUE(ran) << name.toStdString() << " was not shown or never got ready";
 }
 
 // A click on a menu item as the administrator makes it: the item's menu open
@@ -148,6 +161,11 @@ TEST_P(OnlineImportCommand, SlspOnlineFromTheImportMenuAddsTheChosenAccountsCred
     int shownTurnovers = 0;
     withModalWindow(
         QStringLiteral("ImportPenvo"), [&]() { clickMenuItem(*banks, *online); },
+        // The accounts are listed as the window opens: "Pokračovať" waits for them.
+        [](QWidget& window) {
+            auto* next = window.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+            return next && next->isEnabled();
+        },
         [&](QWidget& window) {
             auto& import = static_cast<TImportPenvo&>(window);
             EXPECT_EQ(import.bankType(), 2);
