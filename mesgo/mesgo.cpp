@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,13 +55,21 @@ mesgo::ScriptedDialogs* scripted(const char* function, const QString& caption, c
     return script;
 }
 
-// Shows a message box over the window that asked for it.
-void showOver(QMessageBox& box)
-{
-    box.adjustSize();
-    mesgo::centreOver(&box, box.parentWidget());
-    box.exec();
-}
+// A message box centred over the window that asked for it once its size is
+// known: the box sizes itself to its text only as it is shown, so placing
+// it before would centre a box of another size.
+class TPlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            mesgo::centreOver(this, parentWidget());
+    }
+};
 
 int askQuestion(const QString& caption, const QString& text, int kind, bool cancelable)
 {
@@ -69,7 +78,7 @@ int askQuestion(const QString& caption, const QString& text, int kind, bool canc
         mesgo::ScriptedAnswer a;
         return script->take(a) ? a.answer : mesgo::kNo;
     }
-    QMessageBox box(mesgo::askingWindow());
+    TPlacedMessageBox box(mesgo::askingWindow());
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -80,7 +89,7 @@ int askQuestion(const QString& caption, const QString& text, int kind, bool canc
     box.setDefaultButton(yes);
     // Esc and the close box answer with the button that loses nothing.
     box.setEscapeButton(cancel ? cancel : no);
-    showOver(box);
+    box.exec();
     if (box.clickedButton() == yes)
         return mesgo::kYes;
     if (cancel && box.clickedButton() != no)
@@ -99,14 +108,14 @@ int MyMessage(const QString& caption, const QString& text, int kind)
         return script->take(a) ? a.answer : mesgo::kOk;
     }
 
-    QMessageBox box(mesgo::askingWindow());
+    TPlacedMessageBox box(mesgo::askingWindow());
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(caption.startsWith(QStringLiteral("Chyba")) ? QMessageBox::Critical
                                                             : QMessageBox::Information);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    showOver(box);
+    box.exec();
     return mesgo::kOk;
 }
 
@@ -133,6 +142,7 @@ QString TextInDialog(const QString& caption, const QString& prompt, const QStrin
     layout->addWidget(edit);
     layout->addWidget(okCancel(&dialog));
     dialog.setMinimumWidth(360);
+    mesgo::fitTitle(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return edit->text();
@@ -177,6 +187,8 @@ TDateMemo DateMemoDlg(const QString& heading, const QString& memoLabel, const QS
     });
     layout->addWidget(buttons);
     dialog.setMinimumWidth(300);
+    // The heading is the window's title too; a narrow window would cut it.
+    mesgo::fitTitle(&dialog);
     date->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return {start, mesgo::kStorno};

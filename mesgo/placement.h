@@ -14,7 +14,13 @@ QWidget* askingWindow();
 
 // Moves the window so that it is centred over the owner (over the owner's
 // screen when the owner is null or hidden), kept inside that screen's
-// available area. Call it before showing or from the window's showEvent.
+// available area; a window larger than that area is made smaller, as far as
+// its minimum size lets it. Call it once the window's size is known: from
+// its showEvent, after the base class's.
 void centreOver(QWidget* window, const QWidget* owner);
+
+// Makes the window at least as wide as its title needs in a title bar, with
+// room for the bar's icon and buttons, so that the title is not cut.
+void fitTitle(QWidget* window);
 
 } // namespace mesgo

@@ -20,6 +20,9 @@ public:
     bool confirm();
     // The text is marked as refused (tests and windows read it).
     bool refused() const { return refused_; }
+    // The text holds a value the field would take; nothing is taken and no
+    // message shown (a window finds the field to confirm first).
+    bool holdsValue() const { return readable(); }
 
 protected:
     // Takes the value the text reads as and returns an empty text, or

@@ -6,8 +6,10 @@
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"
 #include "common/model/typx.h"
+#include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
+#include "common/time/typeddate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +150,61 @@ void checkDiscountRow(DiscountRow& row, int dataYear)
         const double percent = std::clamp(numfmt::toDouble(row[3], 0.0), 0.0, 100.0);
         row[3] = numfmt::floatToStr(percent);
     }
+}
+
+namespace {
+
+const QString kColumnNames[kDiscountColumns] = {
+    QStringLiteral("P.č."),      QStringLiteral("Dátum Od"), QStringLiteral("Dátum Do"),
+    QStringLiteral("Zľava [%]"), QStringLiteral("Dní"),      QStringLiteral("Platí pre"),
+};
+
+// Up to five decimals, as the grid shows a discount.
+constexpr numinput::Limits kDiscountLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 5;
+    limits.integerDigits = 3;
+    limits.minimum = 0.0;
+    limits.maximum = 100.0;
+    return limits;
+}();
+
+} // namespace
+
+TypedCell readTypedCell(int column, const QString& typed, int dataYear)
+{
+    if (typed.trimmed().isEmpty())
+        return {QString(), QString()};
+    if (column == 3) {
+        const numinput::Reading reading = numinput::read(typed, kDiscountLimits);
+        if (!reading.ok())
+            return {typed, numinput::refusal(kColumnNames[3], typed, kDiscountLimits, reading.problem)};
+        return {numfmt::floatToStr(*reading.value), QString()};
+    }
+    if (column != 1 && column != 2)
+        return {typed, QString()};
+    const std::optional<double> date = tdate::readTyped(typed, dataYear);
+    if (!date)
+        return {typed, tdate::typedDateRefused(typed)};
+    if (tdate::toQDate(*date).year() != dataYear)
+        return {typed, QStringLiteral("„%1“ v poli „%2“ nie je deň roku %3. Osobné nastavenie poplatkov platí len "
+                                      "pre rok, za ktorý sú údaje.")
+                           .arg(typed.trimmed(), kColumnNames[column])
+                           .arg(dataYear)};
+    return {gridDate(*date), QString()};
+}
+
+QStringList missingOfIncompleteRow(const DiscountRow& row)
+{
+    QStringList missing;
+    bool any = false;
+    for (int c : {1, 2, 3}) {
+        if (row[std::size_t(c)].trimmed().isEmpty())
+            missing << kColumnNames[c];
+        else
+            any = true;
+    }
+    return any ? missing : QStringList();
 }
 
 void storeDiscountRows(unsigned idCislo, unsigned idPor, const std::vector<DiscountRow>& rows,

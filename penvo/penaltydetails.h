@@ -6,6 +6,7 @@
 #include "common/model/modellists.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -59,6 +60,22 @@ void checkDiscountRow(DiscountRow& row, int dataYear);
 // A date text as the grid reads it, moved into the data year; nullopt when
 // it is no date or the day does not exist in that year.
 std::optional<double> readDiscountDate(const QString& text, int dataYear);
+
+// A discount cell as the administrator typed it (column 1 "Dátum Od", 2
+// "Dátum Do", 3 "Zľava [%]"): the text the grid then holds, or the message
+// that refuses it, naming the column. A date is read by the program's date
+// reader; a day and month alone fall in the data year, a date of another
+// year or a day that does not exist is refused. A discount is a number from
+// 0 to 100. An emptied cell is taken (the row is then incomplete).
+struct TypedCell {
+    QString text;
+    QString refusal;
+    bool ok() const { return refusal.isEmpty(); }
+};
+TypedCell readTypedCell(int column, const QString& typed, int dataYear);
+// A row the window would drop on storing: some of its dates and discount
+// filled, some not. The names of the columns it lacks ("Dátum Do").
+QStringList missingOfIncompleteRow(const DiscountRow& row);
 
 // Replaces the owner's discount periods in the settings with the complete
 // rows, in grid order; incomplete rows are dropped. The caller has refused

@@ -32,6 +32,8 @@ void setPeriod(const ReadingControls& controls, double first, double second)
         controls.from->setDate(from);
     if (controls.to)
         controls.to->setDate(to);
+    if (controls.period)
+        controls.period(first, second);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 
 class QDateEdit;
 class QLabel;
@@ -28,6 +29,9 @@ struct ReadingControls {
     QDateEdit* from = nullptr;       // the header's first date, and the range
     QDateEdit* to = nullptr;         // the header's second date
     QProgressBar* progress = nullptr;  // reset to 0 .. the number of turnovers
+    // The header's period (first, second) for a window whose dates are typed
+    // fields; called when the header holds both dates.
+    std::function<void(double first, double second)> period;
 };
 
 // Empties the list, asks for the file (the window's filter and default

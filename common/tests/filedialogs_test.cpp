@@ -9,6 +9,12 @@ TEST(FileDialogs, WindowsFiltersAndDefaultSuffix)
     EXPECT_EQ(filedialogs::nameFilters(QStringLiteral("Ypx|*.ypx;*.acc")),
               QStringList{QStringLiteral("Ypx (*.ypx *.acc)")});
     EXPECT_TRUE(filedialogs::nameFilters(QString()).isEmpty());
+    // The statement files' filter names its patterns in its descriptions:
+    // they are shown once.
+    EXPECT_EQ(filedialogs::nameFilters(QStringLiteral("Všetky súbory (*.*)|*.*|Výpis účtu z banky (*.gpc)|*.gpc")),
+              (QStringList{QStringLiteral("Všetky súbory (*.*)"), QStringLiteral("Výpis účtu z banky (*.gpc)")}));
+    EXPECT_EQ(filedialogs::nameFilters(QStringLiteral("Výpisy (*.gpc)|*.gpc;*.txt")),
+              QStringList{QStringLiteral("Výpisy (*.gpc) (*.gpc *.txt)")});
 
     struct Case { const char* name; const char* expected; };
     const Case cases[] = {

@@ -78,3 +78,16 @@ TEST(NumberInput, TheRefusalNamesTheTextTheFieldAndWhatItTakes)
     EXPECT_EQ(refusal("150", kDiscount), QStringLiteral("„150“ v poli „Suma“ nesmie byť väčšie ako 100."));
     EXPECT_EQ(refusal("", kAmount), QStringLiteral("Pole „Suma“ nie je vyplnené. Zadajte číslo."));
 }
+
+TEST(NumberInput, AReasonForAListThatNamesTheFieldItself)
+{
+    const auto reason = [](const char* text, const Limits& limits) {
+        return numinput::reason(QString::fromUtf8(text), limits, numinput::read(QString::fromUtf8(text), limits).problem);
+    };
+    EXPECT_EQ(reason("-50", kAmount), QStringLiteral("„-50“ nesmie byť záporné číslo"));
+    EXPECT_EQ(reason("abc", kAmount), QStringLiteral("„abc“ nie je číslo"));
+    EXPECT_EQ(reason("150", kDiscount), QStringLiteral("„150“ nesmie byť väčšie ako 100"));
+    EXPECT_EQ(reason("99999999999", kAmount),
+              QStringLiteral("„99999999999“ má priveľa číslic: pred desatinnou čiarkou najviac 9 číslic"));
+    EXPECT_TRUE(reason("12", kAmount).isEmpty());
+}

@@ -2,11 +2,13 @@
 #include "common/ui/shape.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextItem>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -299,4 +301,54 @@ TEST(OwnerDrawControls, FrameOfABorderlessDialog)
     for (const QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(49, 29), QPoint(48, 28), QPoint(25, 0)})
         EXPECT_EQ(image.pixelColor(at), win(10197915)) << at.x() << "," << at.y();
     EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+}
+
+namespace {
+// What the Slovak catalogue of Qt's own texts does to the key names.
+class KeyNamesCatalogue : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QShortcut") != 0)
+            return {};
+        if (qstrcmp(source, "Ins") == 0)
+            return QStringLiteral("Insert");
+        if (qstrcmp(source, "Del") == 0)
+            return QStringLiteral("Delete");
+        return {};
+    }
+};
+} // namespace
+
+TEST(OwnerDrawMenu, KeysAreNamedAsTheProgramNamesThem)
+{
+    // With Qt's catalogue loaded, as the program loads it, the menus still
+    // name the keys "Ctrl+Ins", "Ctrl+Del", "Ins", "Del", "F5", "Ctrl+S".
+    KeyNamesCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    struct Case {
+        QKeySequence keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), "Ctrl+Ins"}, {QKeySequence(Qt::CTRL | Qt::Key_Delete), "Ctrl+Del"},
+        {QKeySequence(Qt::Key_Insert), "Ins"},                 {QKeySequence(Qt::Key_Delete), "Del"},
+        {QKeySequence(Qt::Key_F5), "F5"},                      {QKeySequence(Qt::CTRL | Qt::Key_S), "Ctrl+S"},
+    };
+    for (const Case& c : cases) {
+        QMenu menu;
+        QAction* item = menu.addAction(QStringLiteral("Zapísať platbu"));
+        item->setShortcut(c.keys);
+        RecordingDevice device;
+        {
+            QPainter p(&device);
+            TOwnerDraw draw;
+            draw.DrawMenuItem({item, nullptr, nullptr, &p, QRect(0, 0, 260, 22), false, true});
+        }
+        const auto& texts = device.engine.texts;
+        ASSERT_EQ(texts.size(), 2u) << c.shown;
+        EXPECT_EQ(texts[1].text, QString::fromLatin1(c.shown));
+    }
+    QCoreApplication::removeTranslator(&catalogue);
 }

@@ -96,34 +96,59 @@ Reading read(const QString& text, const Limits& limits)
     return {value, Problem::None};
 }
 
-QString refusal(const QString& fieldName, const QString& text, const Limits& limits, Problem problem)
+namespace {
+
+// What follows the typed text in a refusal, ending with a full stop.
+QString whatIsWrong(const Limits& limits, Problem problem)
 {
-    const QString typed = QStringLiteral("„%1“ v poli „%2“ ").arg(text.trimmed(), fieldName);
     switch (problem) {
     case Problem::None:
-        return {};
     case Problem::Empty:
-        return QStringLiteral("Pole „%1“ nie je vyplnené. Zadajte číslo.").arg(fieldName);
+        return {};
     case Problem::NotANumber:
-        return typed + (limits.decimals == 0 ? QStringLiteral("nie je číslo. Zadajte celé číslo, napríklad 12.")
-                                             : QStringLiteral("nie je číslo. Zadajte číslo, napríklad 1250,50."));
+        return limits.decimals == 0 ? QStringLiteral("nie je číslo. Zadajte celé číslo, napríklad 12.")
+                                    : QStringLiteral("nie je číslo. Zadajte číslo, napríklad 1250,50.");
     case Problem::NotWhole:
-        return typed + QStringLiteral("nie je celé číslo.");
+        return QStringLiteral("nie je celé číslo.");
     case Problem::TooManyDecimals:
-        return typed + QStringLiteral("má viac ako ") + decimalPlaces(limits.decimals) + QStringLiteral(".");
+        return QStringLiteral("má viac ako ") + decimalPlaces(limits.decimals) + QStringLiteral(".");
     case Problem::Negative:
-        return typed + QStringLiteral("nesmie byť záporné číslo.");
+        return QStringLiteral("nesmie byť záporné číslo.");
     case Problem::TooManyDigits:
-        return typed + QStringLiteral("má priveľa číslic: pred desatinnou čiarkou najviac ")
-             + digitCount(limits.integerDigits) + QStringLiteral(".");
+        return QStringLiteral("má priveľa číslic: pred desatinnou čiarkou najviac ") + digitCount(limits.integerDigits)
+             + QStringLiteral(".");
     case Problem::NotAboveZero:
-        return typed + QStringLiteral("musí byť väčšie ako 0.");
+        return QStringLiteral("musí byť väčšie ako 0.");
     case Problem::BelowMinimum:
-        return typed + QStringLiteral("nesmie byť menšie ako %1.").arg(numfmt::floatToStr(*limits.minimum));
+        return QStringLiteral("nesmie byť menšie ako %1.").arg(numfmt::floatToStr(*limits.minimum));
     case Problem::AboveMaximum:
-        return typed + QStringLiteral("nesmie byť väčšie ako %1.").arg(numfmt::floatToStr(*limits.maximum));
+        return QStringLiteral("nesmie byť väčšie ako %1.").arg(numfmt::floatToStr(*limits.maximum));
     }
     return {};
+}
+
+} // namespace
+
+QString refusal(const QString& fieldName, const QString& text, const Limits& limits, Problem problem)
+{
+    if (problem == Problem::None)
+        return {};
+    if (problem == Problem::Empty)
+        return QStringLiteral("Pole „%1“ nie je vyplnené. Zadajte číslo.").arg(fieldName);
+    return QStringLiteral("„%1“ v poli „%2“ ").arg(text.trimmed(), fieldName) + whatIsWrong(limits, problem);
+}
+
+QString reason(const QString& text, const Limits& limits, Problem problem)
+{
+    if (problem == Problem::None)
+        return {};
+    if (problem == Problem::Empty)
+        return QStringLiteral("nie je vyplnené");
+    // The list that holds it gives no example and ends each line itself.
+    QString wrong = problem == Problem::NotANumber ? QStringLiteral("nie je číslo") : whatIsWrong(limits, problem);
+    if (wrong.endsWith(u'.'))
+        wrong.chop(1);
+    return QStringLiteral("„%1“ ").arg(text.trimmed()) + wrong;
 }
 
 } // namespace numinput

@@ -53,4 +53,8 @@ Reading read(const QString& text, const Limits& limits);
 // nie je číslo.
 QString refusal(const QString& fieldName, const QString& text, const Limits& limits, Problem problem);
 
+// The reason alone, for a list that names the field and the row itself (a
+// grid's refused cells): „-50“ nesmie byť záporné číslo.
+QString reason(const QString& text, const Limits& limits, Problem problem);
+
 } // namespace numinput

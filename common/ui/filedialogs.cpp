@@ -55,7 +55,11 @@ QStringList nameFilters(const QString& windowsFilter)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        out << parts[i] + QStringLiteral(" (") + patterns + u')';
+        // A description that names its patterns already ("Výpis účtu z
+        // banky (*.gpc)") is shown as it is, not with them twice.
+        const QString named = QStringLiteral("(") + patterns + u')';
+        const QString description = parts[i].trimmed();
+        out << (description.endsWith(named) ? description : parts[i] + u' ' + named);
     }
     return out;
 }

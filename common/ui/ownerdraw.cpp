@@ -120,7 +120,10 @@ void TOwnerDraw::DrawMenuItem(const TMenuDrawInfo& info)
     p->setFont(arialCeFont(p->font()));
     drawMenuCaption(p, item, r, L, L + kIconStrip + 5);
 
-    const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
+    // The keys as the program names them in every menu ("Ctrl+Ins", "Del"),
+    // the short names printed on the keys: the desktop's catalogue would
+    // spell them out in English ("Ctrl+Insert", "Delete").
+    const QString shortcut = item->shortcut().toString(QKeySequence::PortableText);
     if (!item->isSeparator() && !shortcut.isEmpty()) {
         const int w = p->fontMetrics().horizontalAdvance(shortcut);
         textOut(p, r.right() + 1 - w - 8, top + 3, shortcut);

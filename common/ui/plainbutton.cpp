@@ -1,6 +1,7 @@
 #include "common/ui/plainbutton.h"
 
 #include <QPushButton>
+#include <QWidget>
 
 QPushButton* plainButton(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -8,4 +9,10 @@ QPushButton* plainButton(QWidget* parent, const QString& name, const QString& ca
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+void plainButtons(QWidget* window)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
 }

@@ -6,3 +6,7 @@ class QString;
 class QWidget;
 
 QPushButton* plainButton(QWidget* parent, const QString& name, const QString& caption);
+
+// Every push button of the window made plain: Enter in a field never
+// presses a button the window did not choose for it (nor closes it).
+void plainButtons(QWidget* window);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTest>
 #include <functional>
@@ -174,6 +175,56 @@ TEST(Mesgo, MessagesOpenOverTheWindowThatAsked)
         EXPECT_EQ(parent, &owner);
         EXPECT_LE((centre - ownerCentre).manhattanLength(), 4) << time;
     }
+}
+
+TEST(Mesgo, AMessageIsCentredOnceItsSizeIsKnown)
+{
+    // A message box sizes itself to its text only as it opens; centred
+    // before, a long refusal sat off to the side of the dialog that asked.
+    // Its geometry is read while it is open, a question's and a notice's.
+    QDialog owner;
+    const QRect area = owner.screen()->availableGeometry();
+    owner.resize(420, 300);
+    // Right of the screen's centre, and with room round it for the box.
+    owner.move(area.left() + area.width() / 2 - 150, area.top() + area.height() / 2 - 120);
+    owner.setModal(true);
+    owner.show();
+    const QString refusal = tdate::typedDateRefused(QStringLiteral("31.2.2026"))
+                            + QStringLiteral("\nDátum zadajte v tvare d.m.rrrr, napríklad 28.2.2026. Platba nebola "
+                                             "zapísaná a okno zostáva otvorené, kým dátum neopravíte.");
+    for (int kind : {mesgo::kNotice, mesgo::kWarningQuestion}) {
+        QRect seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            seen = box->frameGeometry();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        MyMessage(QStringLiteral("Chyba"), refusal, kind);
+        ASSERT_TRUE(seen.isValid()) << kind;
+        EXPECT_LE((seen.center() - owner.frameGeometry().center()).manhattanLength(), 4)
+            << kind << ": " << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
+        EXPECT_TRUE(area.contains(seen)) << kind;
+    }
+}
+
+TEST(Mesgo, ADateAndNoteShowsItsWholeTitle)
+{
+    QDialog* seen = nullptr;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        seen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(seen);
+        QFont bold = seen->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(seen->windowTitle());
+        EXPECT_GE(seen->width(), needed + 100);
+        seen->reject();
+    });
+    DateMemoDlg(QStringLiteral("Nastavte dátum vykonania odpisu"), QStringLiteral("Poznámka:"),
+                QStringLiteral("Odpis vody"), false, tdate::encode(2026, 3, 1));
+    ASSERT_TRUE(seen);
+    EXPECT_GT(needed, 0);
 }
 
 TEST(Mesgo, ADateAndNoteRefusesADayThatDoesNotExist)

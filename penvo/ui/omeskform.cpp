@@ -12,6 +12,7 @@
 #include "common/text/numfmt.h"
 #include "common/ui/plainbutton.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -240,9 +242,11 @@ TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_uni
             [this](int row, int column, int previousRow, int previousColumn) {
                 TabSetupCellEntered(row, column, previousRow, previousColumn);
             });
-    connect(tabSetup_, &QTableWidget::itemChanged, this, [this]() {
-        if (!filling_)
-            btUse_->setEnabled(true);
+    connect(tabSetup_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (filling_)
+            return;
+        btUse_->setEnabled(true);
+        discountTyped(item);
     });
     connect(tabSetup_->verticalScrollBar(), &QScrollBar::valueChanged, cbSelect_, &QWidget::hide);
     connect(cbSelect_, &QComboBox::activated, this, [this](int index) { CBSelectChange(index); });
@@ -316,6 +320,11 @@ void TOmeskForm::fillCases()
         tabPrehlad_->selectRow(1);
 }
 
+namespace {
+// The text a typed cell held last that was taken: a refused typing gives it back.
+constexpr int kTakenRole = Qt::UserRole + 1;
+} // namespace
+
 void TOmeskForm::setDiscountCell(int row, int column, const QString& text)
 {
     QTableWidgetItem* item = tabSetup_->item(row, column);
@@ -332,6 +341,36 @@ void TOmeskForm::setDiscountCell(int row, int column, const QString& text)
         tabSetup_->setItem(row, column, item);
     }
     item->setText(text);
+    item->setData(kTakenRole, text);
+}
+
+void TOmeskForm::discountTyped(QTableWidgetItem* item)
+{
+    const int row = item->row();
+    const int column = item->column();
+    if (column < 1 || column > 3)
+        return;
+    const penaltydetails::TypedCell cell = penaltydetails::readTypedCell(column, item->text(), ypx_.rok);
+    if (cell.ok()) {
+        const bool wasFilling = filling_;
+        filling_ = true;
+        setDiscountCell(row, column, cell.text);
+        filling_ = wasFilling;
+        return;
+    }
+    // The cell keeps what it held; the message waits until the grid has
+    // closed its editor, and the cursor goes back to the cell.
+    const bool wasFilling = filling_;
+    filling_ = true;
+    item->setText(item->data(kTakenRole).toString());
+    filling_ = wasFilling;
+    QTimer::singleShot(0, this, [this, row, column, refusal = cell.refusal]() {
+        MyMessage(QStringLiteral("Chyba"), refusal, mesgo::kNotice);
+        if (row < tabSetup_->rowCount()) {
+            tabSetup_->setFocus();
+            tabSetup_->setCurrentCell(row, column);
+        }
+    });
 }
 
 namespace {
@@ -479,7 +518,7 @@ void TOmeskForm::BtUseClick()
             continue;
         const int column = rows[std::size_t(r)][1].contains(penaltydetails::kBadDateMark) ? 1 : 2;
         tabSetup_->setCurrentCell(r, column);
-        MyMessage(QStringLiteral("Poplatky z omeškania"),
+        MyMessage(QStringLiteral("Chyba"),
                   QStringLiteral("Dátum v riadku %1 sa nedá prečítať ako deň roku %2. Opravte ho, prosím; "
                                  "zľavy sa neuložili.")
                       .arg(r + 1)
@@ -494,6 +533,35 @@ void TOmeskForm::BtUseClick()
     FormShow();
     tabPrehlad_->viewport()->update();
     btUse_->setEnabled(false);
+}
+
+bool TOmeskForm::mayDropEdits()
+{
+    if (!btUse_->isEnabled())
+        return true;
+    QString text = QStringLiteral("Osobné nastavenie poplatkov z omeškania bolo zmenené a ešte nebolo použité.");
+    for (int r = 0; r < tabSetup_->rowCount(); ++r) {
+        const QStringList missing = penaltydetails::missingOfIncompleteRow(readRow(tabSetup_, r));
+        if (!missing.isEmpty())
+            text += QStringLiteral("\nRiadok %1 nie je úplný (chýba %2) a neuloží sa.")
+                        .arg(r + 1)
+                        .arg(missing.join(QStringLiteral(", ")));
+    }
+    text += QStringLiteral("\nPoužiť zmeny pred zatvorením okna?");
+    const int answer = MyMessageCancel(QStringLiteral("Poplatky z omeškania"), text, mesgo::kQuestion);
+    if (answer == mesgo::kNo)
+        return true;
+    if (answer != mesgo::kYes)
+        return false;
+    BtUseClick();
+    return !btUse_->isEnabled();
+}
+
+void TOmeskForm::done(int result)
+{
+    if (!mayDropEdits())
+        return;
+    QDialog::done(result);
 }
 
 void OmeskPrehlad(QWidget* owner, int ownerIndex, const TDataFile& bundle, TOmeskList& cases,

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class TOmeskList;
 class TPoplatkyOmesk;
 
@@ -39,7 +40,16 @@ public:
     void DelLineClick();
     void BtUseClick();
 
+protected:
+    // "Zatvoriť", Esc and the close box: discount periods typed and not yet
+    // applied are applied, dropped or kept open as the administrator answers.
+    void done(int result) override;
+
 private:
+    // A cell the administrator typed: read, written back in the grid's form,
+    // or refused with a message and given back the text it held.
+    void discountTyped(QTableWidgetItem* item);
+    bool mayDropEdits();
     void fillCases();
     void fillDiscounts();
     void TabSetupCellEntered(int row, int column, int previousRow, int previousColumn);

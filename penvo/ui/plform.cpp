@@ -14,6 +14,8 @@
 #include "printout/accountstatement.h"
 #include "printout/printframe.h"
 #include "common/ui/listlinedelegate.h"
+#include "common/ui/plainbutton.h"
+#include "mesgo/numberfield.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,6 +39,11 @@ using namespace penvogrid;
 namespace {
 
 constexpr int kChangeNajMs = 750;
+constexpr numinput::Limits kFlatNumber = [] {
+    numinput::Limits limits;
+    limits.decimals = 0;
+    return limits;
+}();
 
 // The payments grid: month names bold, 13th payments tinted, amounts with
 // the currency, the selected row framed in dark red.
@@ -110,9 +117,11 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
 
     auto* top = new QHBoxLayout;
     top->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("Byt číslo:"), this, true));
-    eNumBytu_ = new QLineEdit(this);
+    // A flat number is a whole number; a text that is none is refused with
+    // a message when the field is left or Enter is pressed in it.
+    eNumBytu_ = new mesgo::TNumberField(this);
     eNumBytu_->setObjectName(QStringLiteral("ENumBytu"));
-    eNumBytu_->setMaxLength(9);
+    eNumBytu_->setLimits(QStringLiteral("Byt číslo"), kFlatNumber);
     eNumBytu_->setMaximumWidth(eNumBytu_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     top->addWidget(eNumBytu_);
     top->addStretch();
@@ -202,8 +211,9 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
     bottom->addWidget(back);
     bottom->addWidget(next);
     bottom->addSpacing(12);
-    auto* close = new QPushButton(QStringLiteral("Zatvoriť"), this);
-    close->setObjectName(QStringLiteral("BtStorno"));
+    // No button takes Enter: Enter in the flat number shows that flat, it
+    // never closes the window.
+    QPushButton* close = plainButton(this, QStringLiteral("BtStorno"), QStringLiteral("Zatvoriť"));
     close->setToolTip(QStringLiteral("Zatvorí okno"));
     bottom->addWidget(close);
 
@@ -212,8 +222,8 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
     layout->addLayout(middle, 1);
     layout->addLayout(bottom);
 
-    eNumBytu_->installEventFilter(this);
     connect(eNumBytu_, &QLineEdit::textChanged, this, [this]() { ENumBytuChange(); });
+    connect(eNumBytu_, &QLineEdit::returnPressed, this, [this]() { ChangeNajTimer(); });
     connect(changeNaj_, &QTimer::timeout, this, [this]() { ChangeNajTimer(); });
     connect(cbMeno_, &QListWidget::itemClicked, this, [this]() { CBMenodChange(); });
     connect(next, &QToolButton::clicked, this, [this]() { SelNextClick(); });
@@ -225,15 +235,6 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
 }
 
 TPlForm::~TPlForm() = default;
-
-bool TPlForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // Entering or leaving the flat number selects it whole, so a new number
-    // replaces it.
-    if (watched == eNumBytu_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        QTimer::singleShot(0, eNumBytu_, [edit = eNumBytu_]() { edit->selectAll(); });
-    return QDialog::eventFilter(watched, event);
-}
 
 void TPlForm::load(int ownerIndex, const NajomnikList* owners, const PlatbaList* accounts,
                    const PredpisList* billings, const TYpx& ypx, const TPlText& paymentTexts)
@@ -255,9 +256,8 @@ void TPlForm::load(int ownerIndex, const NajomnikList* owners, const PlatbaList*
 
 int TPlForm::typedFlatNumber() const
 {
-    bool ok = false;
-    const int n = eNumBytu_->text().trimmed().toInt(&ok);
-    return ok ? n : -1;
+    const std::optional<double> n = eNumBytu_->reading();
+    return n ? int(*n) : -1;
 }
 
 void TPlForm::ENumBytuChange()
@@ -338,7 +338,7 @@ void TPlForm::PrintVypis(int mode)
 
 void TPlForm::SelNextClick()
 {
-    if (eNumBytu_->text().isEmpty() || !owners_)
+    if (eNumBytu_->text().isEmpty() || !owners_ || !eNumBytu_->confirm())
         return;
     eNumBytu_->setText(QString::number(accountoverview::nextFlatNumber(typedFlatNumber(), *owners_)));
     ChangeNajTimer();
@@ -346,7 +346,7 @@ void TPlForm::SelNextClick()
 
 void TPlForm::SelBackClick()
 {
-    if (eNumBytu_->text().isEmpty() || !owners_)
+    if (eNumBytu_->text().isEmpty() || !owners_ || !eNumBytu_->confirm())
         return;
     eNumBytu_->setText(QString::number(accountoverview::previousFlatNumber(typedFlatNumber(), *owners_)));
     ChangeNajTimer();

@@ -10,7 +10,7 @@
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
+namespace mesgo { class TNumberField; }
 class QListWidget;
 class QTableWidget;
 class QTimer;
@@ -35,9 +35,6 @@ public:
     void SelNextClick();
     void SelBackClick();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ENumBytuChange();
     void showOverview(int ownerIndex);
@@ -51,7 +48,7 @@ private:
     TPlText plText_;
     bool loading_ = false;
 
-    QLineEdit* eNumBytu_ = nullptr;
+    mesgo::TNumberField* eNumBytu_ = nullptr;
     QTimer* changeNaj_ = nullptr;
     QListWidget* cbMeno_ = nullptr;
     QTableWidget* tabPrehlad_ = nullptr;

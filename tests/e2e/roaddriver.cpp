@@ -38,7 +38,6 @@ namespace road {
 
 namespace {
 
-constexpr int kShowTimeoutMs = 5000;
 constexpr int kStrayWindowMs = 3000;
 
 // The modal windows the road expects at this moment, outermost first.
@@ -294,8 +293,6 @@ void withModal(const QString& window, const std::function<void()>& open, const s
     bool shown = false;
     std::exception_ptr failure;
     QStringList strays;
-    QElapsedTimer waited;
-    waited.start();
     expectedWindows().push_back(window);
 
     // The work runs from a timer of its own: a timer does not tick again
@@ -323,11 +320,11 @@ void withModal(const QString& window, const std::function<void()>& open, const s
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         QWidget* w = QThread::currentThread()->loopLevel() > outerLoops ? shownWindow(window) : nullptr;
-        if (!w) {
-            if (waited.elapsed() > kShowTimeoutMs)
-                poll.stop();
+        // A window slow to show on a loaded machine is still driven once it
+        // shows: giving up on it would leave it open and the road blocked
+        // behind it. One that never shows is told when the opening returns.
+        if (!w)
             return;
-        }
         shown = true;
         poll.stop();
         target = w;

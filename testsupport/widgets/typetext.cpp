@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTest>
+#include <QWidget>
 
 namespace fixtures {
 
@@ -13,6 +14,15 @@ void typeText(QWidget* widget, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+void typeOver(QWidget* field, const QString& text, Qt::Key end)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    typeText(field, text);
+    QTest::keyClick(field, end);
 }
 
 void pressKey(QWidget* widget, Qt::Key key)

@@ -13,5 +13,8 @@ namespace fixtures {
 void typeText(QWidget* widget, const QString& text);
 // Focus and a key, as a person reaches a control with the keyboard.
 void pressKey(QWidget* widget, Qt::Key key = Qt::Key_Space);
+// A field typed over: the focus, its text selected, the new text key by key
+// and the key that ends the typing (Enter, Tab).
+void typeOver(QWidget* field, const QString& text, Qt::Key end = Qt::Key_Return);
 
 } // namespace fixtures

@@ -47,6 +47,8 @@ bool TBalanceWatcher::isRunning() const
 void TBalanceWatcher::setDataReady(bool ready, const TProgSetup& setup)
 {
     QMutexLocker lock(&m_mutex);
+    if (ready && (setup.dbMeno != m_setup.dbMeno || setup.dbHeslo != m_setup.dbHeslo))
+        m_passNow = true;
     m_setup = setup;
     m_dataReady = ready;
     m_wake.wakeAll();
@@ -73,7 +75,7 @@ bool TBalanceWatcher::pause(int ms, bool whileReady)
 {
     QDeadlineTimer deadline(ms);
     QMutexLocker lock(&m_mutex);
-    while (!m_stop && !(whileReady && !m_dataReady)) {
+    while (!m_stop && !(whileReady && !m_dataReady) && !(m_passNow && m_dataReady)) {
         if (!m_wake.wait(&m_mutex, deadline))
             break;
     }
@@ -89,6 +91,7 @@ void TBalanceWatcher::run()
             {
                 QMutexLocker lock(&m_mutex);
                 setup = m_setup;
+                m_passNow = false;
             }
             Q_EMIT checking();
             const QString text = m_fetch(&setup, &m_stop);

@@ -39,7 +39,9 @@ public:
     bool isRunning() const;
 
     // A data file is loaded and not being changed. Becoming ready takes the
-    // open association's login: only that one is ever sent.
+    // open association's login: only that one is ever sent. A login other
+    // than the one last taken is tried at once, without waiting for the
+    // next pass: the box then no longer reports the old one's failure.
     void setDataReady(bool ready, const TProgSetup& setup);
     void setDataReady(bool ready);
     // The banking window is closed.
@@ -66,6 +68,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_dataReady{false};
     std::atomic<bool> m_bankFree{true};
+    std::atomic<bool> m_passNow{false};
     QMutex m_mutex;
     QWaitCondition m_wake;
     TProgSetup m_setup;  // guarded by m_mutex

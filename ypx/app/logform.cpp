@@ -3,15 +3,23 @@
 #include "common/io/safesave.h"
 #include "common/ui/textfilesave.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/placement.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
+constexpr int kWidth = 560;
+constexpr int kHeight = 400;
+
 // One line of the file a line of the window, each ended, in UTF-8.
 QByteArray linesText(const QStringList& lines)
 {
@@ -40,9 +48,12 @@ TLogForm::TLogForm(QWidget* parent) : QDialog(parent)
 
     LogList = new QPlainTextEdit(this);
     LogList->setObjectName(QStringLiteral("LogList"));
-    LogList->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A line longer than the window can be wide goes on below itself
+    // rather than past the right edge, where nobody reads it.
+    LogList->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    LogList->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     LogList->setFrameShape(QFrame::NoFrame);
-    LogList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LogList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LogList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LogList->setPlainText(QStringLiteral("LogList"));
 
@@ -61,15 +72,29 @@ TLogForm::TLogForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(panel);
     layout->addWidget(LogList, 1);
     layout->addLayout(buttons);
-    setFixedSize(560, 400);
+    setFixedSize(kWidth, kHeight);
 }
 
 void TLogForm::showEvent(QShowEvent* event)
 {
-    // The lines are wider than the window: it opens on their beginnings,
-    // which name the flat or record, not scrolled to the end of the last.
+    // As wide as the longest line needs, as far as the screen allows; the
+    // lines longer still are wrapped.
+    int longest = 0;
+    const QFontMetrics metrics(LogList->font());
+    for (const QString& line : lines())
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const QMargins margins = layout()->contentsMargins();
+    const int chrome = margins.left() + margins.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                       + 2 * int(LogList->document()->documentMargin()) + 8;
+    int wanted = std::max(kWidth, longest + chrome);
+    if (const QScreen* shown = screen())
+        wanted = std::min(wanted, std::max(kWidth, shown->availableGeometry().width() * 9 / 10));
+    setFixedSize(wanted, kHeight);
+    // It opens on the beginning of the report, which names the flat or
+    // record, not scrolled to its end.
     LogList->moveCursor(QTextCursor::Start);
     QDialog::showEvent(event);
+    mesgo::centreOver(this, parentWidget());
 }
 
 void TLogForm::setHeading(const QString& text) { LTextInfo->setText(text); }

@@ -5,6 +5,7 @@
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "hydrel/meterlookup.h"
+#include "ypx/meters/meterstate.h"
 #include "ypx/meters/meterstore.h"
 
 #include <cmath>
@@ -34,20 +35,20 @@ int readingOfDay(const VodaItems& water, int medium, double day, int point)
 
 std::optional<double> valueOf(const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    const auto value = numfmt::parse(text);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
+    return numinput::read(text, meterstate::kBulkLimits).value;
 }
 
+// A value the meter register would refuse (a negative state, letters, more
+// digits than a meter has) is refused here too.
 std::vector<CellProblem> check(const std::vector<Row>& rows)
 {
     std::vector<CellProblem> problems;
-    for (int r = 0; r < int(rows.size()); ++r)
-        if (!valueOf(rows[std::size_t(r)].value))
-            problems.push_back({r, kValue, cellproblems::notANumber(rows[std::size_t(r)].value)});
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QString& value = rows[std::size_t(r)].value;
+        const numinput::Reading reading = numinput::read(value, meterstate::kBulkLimits);
+        if (!reading.ok())
+            problems.push_back({r, kValue, numinput::reason(value, meterstate::kBulkLimits, reading.problem)});
+    }
     return problems;
 }
 

@@ -10,6 +10,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/leastsize.h"
 #include "common/ui/ownerdraw.h"
+#include "common/ui/plainbutton.h"
 #include "common/ui/popupmenustyle.h"
 #include "common/ui/shape.h"
 #include "ypx/meters/frfemerac4.h"
@@ -26,6 +27,8 @@
 #include "ypx/meters/waterreport.h"
 #include "ypx/meters/waterrecompute.h"
 #include "ypx/app/mainformlink.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +60,9 @@ TFEMeracov::TFEMeracov(TMainFormLink& main, QWidget* parent)
     buildWindow();
     buildMenus();
     connectHandlers();
+    // Enter in a grid or a field presses no button of the pages (nor closes
+    // the window).
+    plainButtons(this);
     new DbgLoger(this, kOwner);
     // FormCreate
     dbgLog(kOwner, QStringLiteral("create"), "()");
@@ -494,9 +500,42 @@ void TFEMeracov::FormShow()
 
 void TFEMeracov::ButtonStornoClick()
 {
+    reject();
+}
+
+bool TFEMeracov::hasUnstoredEdits() const
+{
+    return ButtonOK->isEnabled() || BtDomMeracUse->isEnabled();
+}
+
+bool TFEMeracov::mayDropEdits()
+{
+    if (!hasUnstoredEdits())
+        return true;
+    const int answer = MyMessageCancel(QStringLiteral("Ypx Menvor"),
+                                       QStringLiteral("Zmeny v tabuľkách meračov ešte neboli uložené (Použiť). "
+                                                      "Uložiť ich pred zatvorením okna?"),
+                                       mesgo::kQuestion);
+    if (answer == mesgo::kNo)
+        return true;
+    if (answer != mesgo::kYes)
+        return false;
+    // Stored as "Použiť" stores them; a refused value keeps the window open
+    // with its message.
+    if (ButtonOK->isEnabled())
+        ButtonOKClick();
+    if (BtDomMeracUse->isEnabled())
+        BtDomMeracUseClick();
+    return !hasUnstoredEdits();
+}
+
+void TFEMeracov::reject()
+{
+    if (!mayDropEdits())
+        return;
     vodaEdit_->ClearStavy();
     vodaEdit_->ClearVyuct();
-    close();
+    QDialog::reject();
 }
 
 void TFEMeracov::done(int result)

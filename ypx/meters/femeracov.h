@@ -66,8 +66,10 @@ public:
 
     // "Použiť": mode 1 stores the flat's meters, mode 2 the water prices.
     void ButtonOKClick();
-    // "Zatvoriť".
+    // "Zatvoriť": asks first when the grids hold edits not yet stored.
     void ButtonStornoClick();
+    // Edits typed into the grids and not yet stored by a "Použiť".
+    bool hasUnstoredEdits() const;
     // "Použiť" of the house meters.
     void BtDomMeracUseClick();
 
@@ -134,6 +136,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Every closing prices the water of the data year again.
     void done(int result) override;
+    // "Zatvoriť", Esc and the close box: edits not yet stored are stored,
+    // dropped or kept open as the administrator answers.
+    void reject() override;
 
 private:
     void buildWindow();
@@ -141,6 +146,9 @@ private:
     void connectHandlers();
     void FormShow();
     void FormClose();
+    // The question before edits not yet stored are dropped; false keeps the
+    // window open.
+    bool mayDropEdits();
 
     TMeterGrid* gridOfContext(int context) const;
     TFrFEMeracByt* flatPage(int medium) const;

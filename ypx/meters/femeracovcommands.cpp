@@ -197,6 +197,11 @@ void TFEMeracov::Vymazariadok1Click()
     if (context == kCtxBulk) {
         bulkDeleteDate();
     } else if (TMeterGrid* grid = gridOfContext(context)) {
+        // From the menu as from the Delete key: a row is deleted only when
+        // the administrator says so.
+        if (MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať označený riadok?"), mesgo::kQuestion)
+            != mesgo::kYes)
+            return;
         const int row = grid->selectedRow();
         const QSignalBlocker quiet(grid);
         if (grid->rowCount() > 1)
@@ -271,9 +276,7 @@ void TFEMeracov::DelRowExecute()
         }
         return;
     }
-    if (MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať označený riadok?"), mesgo::kQuestion)
-        != mesgo::kYes)
-        return;
+    // The deletion asks its question itself.
     const int context = shownGridContext();
     if (context == 0)
         return;

@@ -3,6 +3,7 @@
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
 #include "ypx/meters/meterdates.h"
+#include "ypx/meters/meterstate.h"
 
 #include <cmath>
 
@@ -73,13 +74,13 @@ Parsed parse(const std::vector<ReadingRowText>& rows, int medium, int point)
         if (stav.cislo.isEmpty())
             problem(kCislo, cellproblems::missing(QStringLiteral("výrobné číslo")));
 
-        const auto value = numfmt::parse(row.stav);
+        const numinput::Reading value = numinput::read(row.stav, meterstate::kLimits);
         if (row.stav.trimmed().isEmpty())
             problem(kStav, cellproblems::missing(QStringLiteral("stav merača")));
-        else if (!value || !std::isfinite(*value))
-            problem(kStav, cellproblems::notANumber(row.stav));
+        else if (!value.ok())
+            problem(kStav, numinput::reason(row.stav, meterstate::kLimits, value.problem));
         else
-            stav.stav = *value;
+            stav.stav = *value.value;
 
         bool kindRead = false;
         const int druh = row.druh.trimmed().toInt(&kindRead);

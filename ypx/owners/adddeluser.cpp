@@ -6,6 +6,7 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "ypx/owners/frnewnaj2.h"
 #include "ypx/owners/optionaldate.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -42,10 +42,8 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     NumBytu = new QSpinBox(this);
     NumBytu->setObjectName(QStringLiteral("NumBytu"));
     NumBytu->setRange(1, 9999);
-    DateChange = new QDateEdit(this);
+    DateChange = new mesgo::TDateField(this);
     DateChange->setObjectName(QStringLiteral("DateChange"));
-    DateChange->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    DateChange->setCalendarPopup(true);
     OrigNaj = listCombo(this, QStringLiteral("OrigNaj"), {});
     header->addRow(label(this, QStringLiteral("Číslo bytu:")), NumBytu);
     header->addRow(label(this, QStringLiteral("Odhlásiť ku")), DateChange);
@@ -112,7 +110,7 @@ void TAddDelUser::showEvent(QShowEvent* event)
         NumBytu->setValue(model.NajomniciList.Items(selected)->cisloBytu);
     }
     const QDate today = tdate::toQDate(ypxclock::today());
-    DateChange->setDate(QDate(today.year(), today.month(), 1).addDays(-1));
+    DateChange->setValue(tdate::fromQDate(QDate(today.year(), today.month(), 1).addDays(-1)));
     numBytuChange();
     // The owner chosen in the main window is offered first when he lives in
     // that flat.
@@ -155,11 +153,21 @@ void TAddDelUser::ButtonOKClick()
                   mesgo::kNotice);
         return;
     }
+    // The dates as typed: a text that is no date is refused by its field.
+    if (!DateChange->confirm() || !DatumNar->confirm())
+        return;
+    const double leaves = DateChange->value().value_or(tdate::kNoDate);
+    if (leaves < 1.0) {
+        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Zadajte dátum, ku ktorému sa vlastník odhlasuje (Odhlásiť ku)."),
+                  mesgo::kNotice);
+        DateChange->setFocus();
+        return;
+    }
     OwnerChange change;
     change.outgoing = origNajIndex();
     if (change.outgoing < 0)
         return;
-    change.datumZmeny = tdate::fromQDate(DateChange->date());
+    change.datumZmeny = leaves;
     change.titul = EditTitul->text();
     change.meno = EditMeno->text();
     change.priezvisko = EditPriezvisko->text();

@@ -10,7 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+namespace mesgo { class TDateField; }
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -46,7 +46,7 @@ private:
     std::vector<OutgoingOwner> lines_;
 
     QSpinBox* NumBytu;
-    QDateEdit* DateChange;
+    mesgo::TDateField* DateChange;
     QComboBox* OrigNaj;
     QTabWidget* pages_;
     QLineEdit* EditTitul;

@@ -10,6 +10,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "ypx/owners/fieldmark.h"
 #include "ypx/owners/frnewnaj1.h"
@@ -25,7 +26,6 @@
 
 #include <QLabel>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -121,7 +121,8 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
         connect(c, &QComboBox::currentTextChanged, this, &TEditOsUdaje::enableApply);
     connect(page6_->adrList, &QComboBox::currentIndexChanged, this, &TEditOsUdaje::enableApply);
     connect(page6_, &TFrNewNaj5::bankChanged, this, &TEditOsUdaje::enableApply);
-    connect(p1.DTPrihlasitOd, &QDateEdit::dateChanged, this, &TEditOsUdaje::enableApply);
+    connect(p1.DTPrihlasitOd, &QLineEdit::textEdited, this, &TEditOsUdaje::enableApply);
+    connect(p1.DTPrihlasitOd, &mesgo::TDateField::valueChanged, this, &TEditOsUdaje::enableApply);
     connect(p1.DatumNar, &TOptionalDate::edited, this, &TEditOsUdaje::enableApply);
     connect(p1.DatumNar, &TOptionalDate::dateRemoved, this, [this]() { page1_->CByt->setFocus(); });
     connect(page2_, &TFrNewNaj2::changed, this, &TEditOsUdaje::enableApply);
@@ -229,7 +230,7 @@ void TEditOsUdaje::load()
         p1.EInkaso->setText(o.inkaso);
         p1.RodneCislo->clear();
         p1.DatumNar->setValue(tdate::wholeDay(o.datumNar) == -1 ? -1.0 : o.datumNar);
-        p1.DTPrihlasitOd->setDate(tdate::toQDate(o.prihlasenyOd));
+        p1.DTPrihlasitOd->setValue(o.prihlasenyOd);
         p1.CByt->setEditText(yesNo(o.vlastnictvo));
         p1.CVytah->setEditText(yesNo(o.vytah));
         p1.MonthSelect->setCurrentIndex(tdate::monthOf(ypxclock::today()) - 1);
@@ -323,8 +324,27 @@ void TEditOsUdaje::Apply()
     const int i = main_.selectedOwner();
     if (i < 0 || i >= model.NajomniciList.Count())
         return;
-    composeId();
     TFrNewNaj1& p1 = *page1_;
+    // The dates as typed, on the page that shows them: a text that is no
+    // date is refused by its field, and the move-in date is required.
+    for (mesgo::TTypedField* date : {static_cast<mesgo::TTypedField*>(p1.DatumNar->picker()),
+                                     static_cast<mesgo::TTypedField*>(p1.DTPrihlasitOd)}) {
+        if (date->holdsValue())
+            continue;
+        SetFrame(1);
+        date->confirm();
+        return;
+    }
+    p1.DatumNar->confirm();
+    p1.DTPrihlasitOd->confirm();
+    if (p1.DTPrihlasitOd->value().value_or(tdate::kNoDate) < 1.0) {
+        SetFrame(1);
+        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Zadajte dátum, od ktorého vlastník byt používa (Prihlásiť od)."),
+                  mesgo::kNotice);
+        p1.DTPrihlasitOd->setFocus();
+        return;
+    }
+    composeId();
     TFrNewNaj5& p6 = *page6_;
     OwnerEdits e;
     e.idText = ownerid::digits(IDcislo->text());
@@ -333,7 +353,7 @@ void TEditOsUdaje::Apply()
     e.priezvisko = p1.EditPriezvisko->text();
     e.vs = p1.VS->text();
     e.inkaso = p1.EInkaso->text();
-    e.prihlasenyOd = tdate::fromQDate(p1.DTPrihlasitOd->date());
+    e.prihlasenyOd = p1.DTPrihlasitOd->value().value_or(tdate::kNoDate);
     e.datumNar = p1.DatumNar->value();
     loading_ = true;
     e.cisloBytu = storedWhole(p1.EditBytu);

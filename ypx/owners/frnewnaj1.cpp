@@ -5,12 +5,12 @@
 #include "mesgo/mesgo.h"
 #include "ypx/owners/birthnumber.h"
 #include "ypx/owners/optionaldate.h"
+#include "mesgo/datefield.h"
 #include "ypx/owners/ownerid.h"
 #include "ypx/owners/ownerwidgets.h"
 
 #include <QLabel>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,10 +40,8 @@ TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
     grey.setColor(QPalette::Base, QColor(224, 224, 224));
     RodneCislo->setPalette(grey);
     DatumNar = new TOptionalDate(QStringLiteral("DatumNar"), QStringLiteral("EDate"), osobne);
-    DTPrihlasitOd = new QDateEdit(osobne);
+    DTPrihlasitOd = new mesgo::TDateField(osobne);
     DTPrihlasitOd->setObjectName(QStringLiteral("DTPrihlasitOd"));
-    DTPrihlasitOd->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    DTPrihlasitOd->setCalendarPopup(true);
     f1->addRow(label(osobne, QStringLiteral("Titul")), EditTitul);
     f1->addRow(label(osobne, QStringLiteral("Meno")), EditMeno);
     f1->addRow(label(osobne, QStringLiteral("Priezvisko")), EditPriezvisko);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QComboBox;
-class QDateEdit;
+namespace mesgo { class TDateField; }
 class QLabel;
 class QLineEdit;
 class TOptionalDate;
@@ -26,7 +26,7 @@ public:
     QLineEdit* EditPriezvisko;
     QLineEdit* RodneCislo;
     TOptionalDate* DatumNar;
-    QDateEdit* DTPrihlasitOd;
+    mesgo::TDateField* DTPrihlasitOd;
     QComboBox* CByt;
     QComboBox* CVytah;
     QLineEdit* EditBytu;

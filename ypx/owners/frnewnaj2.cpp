@@ -151,6 +151,9 @@ void TFrNewNaj2::selectEntry(int position)
 void TFrNewNaj2::PridajSpoluB()
 {
     dbgLog(QStringLiteral("NewNaj"), QStringLiteral("PridajSpoluB"), "()");
+    // A birth date that is no date is refused by its field.
+    if (!Datum->confirm())
+        return;
     if (!Meno->text().isEmpty()) {
         set_.AddSpoluB(Meno->text(), Priezvisko->text(), Datum->value(), Vztah->currentText());
         NameList->addTopLevelItem(new QTreeWidgetItem(QStringList{lineText(int(set_.spoluB.size()) - 1)}));
@@ -186,6 +189,8 @@ void TFrNewNaj2::OdstranSpoluB()
 
 void TFrNewNaj2::AktualizujSpoluB()
 {
+    if (!Datum->confirm())
+        return;
     const int position = selectedPosition();
     if (position >= 0) {
         SpoluB& s = set_.spoluB[std::size_t(position)];

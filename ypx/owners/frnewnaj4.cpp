@@ -3,10 +3,10 @@
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "mesgo/datefield.h"
 #include "ypx/owners/ownerwidgets.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,13 +16,11 @@
 #include <QVBoxLayout>
 
 namespace {
-QDateEdit* datePicker(QWidget* parent, const QString& name)
+mesgo::TDateField* datePicker(QWidget* parent, const QString& name)
 {
-    auto* d = new QDateEdit(parent);
+    auto* d = new mesgo::TDateField(parent);
     d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    d->setCalendarPopup(true);
-    d->setDate(tdate::toQDate(ypxclock::today()));
+    d->setValue(ypxclock::today());
     return d;
 }
 } // namespace

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QComboBox;
-class QDateEdit;
+namespace mesgo { class TDateField; }
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,10 +26,10 @@ public:
     QComboBox* cbPodielMJ;
     QLabel* Label5;
     QGroupBox* GBMerace;
-    QDateEdit* DTMeracSV;
+    mesgo::TDateField* DTMeracSV;
     QLineEdit* EditVStudena;
     QLineEdit* EPociatokSV;
-    QDateEdit* DTMeracTUV;
+    mesgo::TDateField* DTMeracTUV;
     QLineEdit* EditVTepla;
     QLineEdit* EPociatokTUV;
 };

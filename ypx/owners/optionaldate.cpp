@@ -1,126 +1,72 @@
 #include "ypx/owners/optionaldate.h"
 
-#include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "mesgo/datefield.h"
 
 #include <QAction>
-#include <QDateEdit>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QHBoxLayout>
 #include <QMenu>
-#include <QStackedLayout>
 
-TOptionalDate::TOptionalDate(const QString& pickerName, const QString& placeholderName, QWidget* parent)
-    : QWidget(parent)
+TOptionalDate::TOptionalDate(const QString& pickerName, const QString&, QWidget* parent) : QWidget(parent)
 {
     setObjectName(pickerName + QStringLiteral("Box"));
-    stack_ = new QStackedLayout(this);
-    stack_->setContentsMargins(0, 0, 0, 0);
-    placeholder_ = new QLineEdit(this);
-    placeholder_->setObjectName(placeholderName);
-    placeholder_->setReadOnly(true);
-    placeholder_->setContextMenuPolicy(Qt::CustomContextMenu);
-    picker_ = new QDateEdit(this);
-    picker_->setObjectName(pickerName);
-    picker_->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    picker_->setCalendarPopup(true);
-    picker_->setContextMenuPolicy(Qt::CustomContextMenu);
-    stack_->addWidget(placeholder_);
-    stack_->addWidget(picker_);
-    setFocusProxy(placeholder_);
-    placeholder_->installEventFilter(this);
-    picker_->installEventFilter(this);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    field_ = new mesgo::TDateField(this);
+    field_->setObjectName(pickerName);
+    field_->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(field_);
+    setFocusProxy(field_);
 
-    connect(picker_, &QDateEdit::dateChanged, this, [this]() {
-        if (setting_)
-            return;
-        hasDate_ = true;
-        Q_EMIT edited();
+    connect(field_, &QLineEdit::textEdited, this, [this]() { Q_EMIT edited(); });
+    connect(field_, &mesgo::TDateField::valueChanged, this, [this]() {
+        if (!setting_)
+            Q_EMIT edited();
     });
-    connect(placeholder_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popupMenu(placeholder_, at); });
-    connect(picker_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popupMenu(picker_, at); });
-    showPlaceholder();
+    connect(field_, &QLineEdit::returnPressed, this, &TOptionalDate::returnPressed);
+    connect(field_, &QWidget::customContextMenuRequested, this, &TOptionalDate::popupMenu);
 }
 
 double TOptionalDate::value() const
 {
-    return hasDate_ ? double(tdate::wholeDay(tdate::fromQDate(picker_->date()))) : -1.0;
+    const std::optional<double> date = field_->value();
+    return date && *date >= 1.0 ? double(tdate::wholeDay(*date)) : -1.0;
 }
 
 void TOptionalDate::setValue(double value)
 {
-    const QDate date = value == -1.0 ? QDate() : tdate::toQDate(value);
-    hasDate_ = date.isValid() && tdate::wholeDay(value) != -1;
     setting_ = true;
-    // With no date the picker opens on today, which counts only once chosen.
-    picker_->setDate(hasDate_ ? date : tdate::toQDate(ypxclock::today()));
+    field_->setValue(value == -1.0 || tdate::wholeDay(value) == -1 ? tdate::kNoDate : value);
     setting_ = false;
-    if (hasDate_)
-        showPicker();
-    else
-        showPlaceholder();
 }
 
 bool TOptionalDate::pickerShown() const
 {
-    return stack_->currentWidget() == picker_;
+    return value() >= 1.0;
+}
+
+bool TOptionalDate::confirm()
+{
+    return field_->confirm();
 }
 
 void TOptionalDate::removeDate()
 {
-    const bool had = hasDate_;
+    const bool had = !field_->text().trimmed().isEmpty();
     setValue(-1.0);
     if (had)
         Q_EMIT edited();
     Q_EMIT dateRemoved();
 }
 
-void TOptionalDate::showPicker()
+void TOptionalDate::popupMenu(const QPoint& at)
 {
-    stack_->setCurrentWidget(picker_);
-    setFocusProxy(picker_);
-}
-
-void TOptionalDate::showPlaceholder()
-{
-    stack_->setCurrentWidget(placeholder_);
-    setFocusProxy(placeholder_);
-}
-
-bool TOptionalDate::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == placeholder_ && event->type() == QEvent::FocusIn) {
-        showPicker();
-        picker_->setFocus(static_cast<QFocusEvent*>(event)->reason());
-    } else if (watched == picker_ && event->type() == QEvent::FocusOut) {
-        // The calendar pop-up takes the focus for a moment; that is no leaving.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !hasDate_)
-            showPlaceholder();
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Q_EMIT returnPressed();
-            return true;
-        }
-        // The shortcut of "Odstrániť dátum".
-        if (key == Qt::Key_Delete && (watched == placeholder_ || watched == picker_)) {
-            removeDate();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TOptionalDate::popupMenu(QWidget* on, const QPoint& at)
-{
-    QMenu menu(on);
-    QAction* remove = menu.addAction(QStringLiteral("Odstrániť dátum"));
+    // The field's own editing commands, and the removal of the date.
+    QMenu* menu = field_->createStandardContextMenu();
+    menu->addSeparator();
+    QAction* remove = menu->addAction(QStringLiteral("Odstrániť dátum"));
     remove->setObjectName(QStringLiteral("Odstrnidtum1"));
-    remove->setShortcut(QKeySequence(Qt::Key_Delete));
-    if (menu.exec(on->mapToGlobal(at)) == remove)
+    if (menu->exec(field_->mapToGlobal(at)) == remove)
         removeDate();
+    delete menu;
 }

@@ -17,6 +17,7 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
+#include "common/ui/elidedlabel.h"
 #include "common/ui/ownerdraw.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
@@ -113,7 +114,11 @@ void TPlatby::buildWindow()
     title->setSpacing(2);
     caption_ = label(PanelNadpis, kRecordCaption);
     caption_->setFont(fonts::font(QStringLiteral("Arial CE"), 15, true));
-    Meno = label(PanelNadpis, QString());
+    // However long the owner's name, the window keeps its width: the name is
+    // shortened with its whole text as the tool tip, as in the main window.
+    Meno = new TElidedLabel(PanelNadpis);
+    Meno->setTextFormat(Qt::PlainText);
+    Meno->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Meno->setObjectName(QStringLiteral("Meno"));
     Meno->setFont(fonts::font(QStringLiteral("Arial CE"), 13, true));
     title->addWidget(caption_);
@@ -306,11 +311,15 @@ void TPlatby::syncWorkingSet(int owner)
 void TPlatby::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The borderless window opens over the main window every time, not
-    // where the platform last put it.
-    if (!event->spontaneous())
-        mesgo::centreOver(this, parentWidget());
     FormShow();
+    // The borderless window opens over the main window every time, not
+    // where the platform last put it, and is placed with the size the
+    // owner's texts give it, inside the screen.
+    if (!event->spontaneous()) {
+        if (layout())
+            layout()->activate();
+        mesgo::centreOver(this, parentWidget());
+    }
 }
 
 void TPlatby::changeEvent(QEvent* event)

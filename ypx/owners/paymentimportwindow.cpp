@@ -24,12 +24,12 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/shape.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,8 +47,6 @@
 namespace {
 
 const QString kOwner = QStringLiteral("ImportPenvo");
-// The date pickers' upper end without a limit.
-const QDate kNoLimit(9999, 12, 31);
 
 QLabel* label(QWidget* parent, const QString& text, const QString& name = QString())
 {
@@ -123,8 +121,8 @@ TImportPenvo::TImportPenvo(TMainFormLink& main, QWidget* parent) : QDialog(paren
 
     // FormCreate: the period of the current month up to today.
     const QDate today = tdate::toQDate(ypxclock::today());
-    DateTo->setDate(today);
-    DateFrom->setDate(QDate(today.year(), today.month(), 1));
+    showDate(DateTo, tdate::fromQDate(today));
+    showDate(DateFrom, tdate::fromQDate(QDate(today.year(), today.month(), 1)));
     main_.splashStepProgress();
 }
 
@@ -136,16 +134,13 @@ void TImportPenvo::buildWindow()
 
     auto* period = new QHBoxLayout;
     LNazov = label(this, QStringLiteral("Výpis od"), QStringLiteral("LNazov"));
-    DateFrom = new QDateEdit(this);
+    DateFrom = new mesgo::TDateField(this);
     DateFrom->setObjectName(QStringLiteral("DateFrom"));
     Label16 = label(this, QStringLiteral("do"), QStringLiteral("Label16"));
-    DateTo = new QDateEdit(this);
+    DateTo = new mesgo::TDateField(this);
     DateTo->setObjectName(QStringLiteral("DateTo"));
-    for (QDateEdit* picker : {DateFrom, DateTo}) {
-        picker->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-        picker->setCalendarPopup(true);
-        picker->setMinimumWidth(110);
-    }
+    for (mesgo::TDateField* field : {DateFrom, DateTo})
+        field->setMinimumWidth(110);
     ImZemNo = label(this, QString(), QStringLiteral("ImZemNo"));
     ImZemYes = label(this, QString(), QStringLiteral("ImZemYes"));
     for (QLabel* image : {ImZemNo, ImZemYes}) {
@@ -282,8 +277,8 @@ void TImportPenvo::connectControls()
     // does: either way the owners of that flat are listed after a pause.
     connect(ENumBytu, &QLineEdit::textChanged, this, [this]() { ChangeNaj->start(); });
     connect(ChangeNaj, &QTimer::timeout, this, &TImportPenvo::ChangeNajTimer);
-    connect(DateFrom, &QDateEdit::dateChanged, this, &TImportPenvo::DateFromChange);
-    connect(DateTo, &QDateEdit::dateChanged, this, &TImportPenvo::DateToChange);
+    connect(DateFrom, &mesgo::TDateField::valueChanged, this, &TImportPenvo::DateFromChange);
+    connect(DateTo, &mesgo::TDateField::valueChanged, this, &TImportPenvo::DateToChange);
 }
 
 bool TImportPenvo::eventFilter(QObject* watched, QEvent* event)
@@ -359,11 +354,9 @@ void TImportPenvo::FormActivate()
     showAccountChoice(false);
     CBMeno->clear();
     setAddEnabled(false);
-    for (QDateEdit* picker : {DateFrom, DateTo}) {
-        const QSignalBlocker block(picker);
-        picker->clearMinimumDate();
-        picker->clearMaximumDate();
-    }
+    // The period is open until a statement's header limits it.
+    periodFirst_ = 0.0;
+    periodLast_ = 0.0;
     fromMaximum_ = 0.0;
     workLabel->setText(QStringLiteral("Import sa pripravuje ..."));
     workLabel->show();
@@ -377,14 +370,12 @@ void TImportPenvo::FormActivate()
         controls.dialogParent = this;
         controls.status = workLabel;
         controls.reading = &reading_;
-        controls.from = DateFrom;
-        controls.to = DateTo;
+        controls.period = [this](double first, double second) { setStatementPeriod(first, second); };
         controls.progress = ExportStav;
         result = statement::ReadStatementFile(turnovers_, bankType_, statement::kCredits,
                                               statement::statementFileDialog(), main_.setup(), controls);
-        // The statement's header limits the period the search runs through.
-        if (result == statement::kRead && DateFrom->maximumDate() != kNoLimit)
-            fromMaximum_ = tdate::fromQDate(DateFrom->maximumDate());
+        if (result != statement::kRead)
+            fromMaximum_ = 0.0;
     } else if (bankType_ != statement::kSlspOnline) {
         ImZemNo->show();
         ImZemYes->hide();
@@ -447,8 +438,10 @@ void TImportPenvo::FrUcetSelect1SpeedButton1Click()
         return;
     const TBoundLibraries& libs = main_.libraries();
     TGetObratySetup filter;
-    filter.datumOd = tdate::fromQDate(DateFrom->date());
-    filter.datumDo = tdate::fromQDate(DateTo->date());
+    if (!DateFrom->confirm() || !DateTo->confirm())
+        return;
+    filter.datumOd = fromDate();
+    filter.datumDo = toDate();
     filter.volby[TGetObratySetup::Fees] = 0;
     filter.volby[TGetObratySetup::Debits] = 0;
     filter.mena = main_.model().ypx.hlavnaMena == 0 ? QStringLiteral("SKK") : QStringLiteral("EUR");
@@ -546,7 +539,7 @@ void TImportPenvo::ShowNextPayment()
         } else {
             setAddEnabled(false);
         }
-        if (tdate::wholeDay(t.datum) > tdate::wholeDay(tdate::fromQDate(DateTo->date()))) {
+        if (tdate::wholeDay(t.datum) > tdate::wholeDay(toDate())) {
             setAddEnabled(false);
             beyondPeriod_ = true;
         }
@@ -653,28 +646,89 @@ void TImportPenvo::AddPayment()
     main_.MesiacChange();
 }
 
+double TImportPenvo::fromDate() const
+{
+    return shownFrom_;
+}
+
+double TImportPenvo::toDate() const
+{
+    return shownTo_;
+}
+
+void TImportPenvo::setStatementPeriod(double first, double second)
+{
+    // The header's period: both fields show it, and the dates typed later
+    // must lie in it.
+    periodFirst_ = std::min(first, second);
+    periodLast_ = std::max(first, second);
+    fromMaximum_ = periodLast_;
+    showDate(DateFrom, first);
+    showDate(DateTo, second);
+}
+
+void TImportPenvo::showDate(mesgo::TDateField* field, double date)
+{
+    const QSignalBlocker block(field);
+    field->setValue(date);
+    (field == DateFrom ? shownFrom_ : shownTo_) = date;
+}
+
+bool TImportPenvo::takeTypedDate(mesgo::TDateField* field)
+{
+    double& shown = field == DateFrom ? shownFrom_ : shownTo_;
+    const double typed = field->value().value_or(tdate::kNoDate);
+    QString refusal;
+    if (typed < 1.0)
+        refusal = QStringLiteral("Zadajte dátum v tvare deň.mesiac.rok, napríklad 15.3.2026.");
+    else if (periodFirst_ >= 1.0 && periodLast_ >= 1.0
+             && (tdate::wholeDay(typed) < tdate::wholeDay(periodFirst_)
+                 || tdate::wholeDay(typed) > tdate::wholeDay(periodLast_)))
+        refusal = QStringLiteral("Dátum %1 je mimo obdobia výpisu %2 - %3.")
+                      .arg(tdate::format(typed), tdate::format(periodFirst_), tdate::format(periodLast_));
+    else if (field == DateFrom && shownTo_ >= 1.0 && tdate::wholeDay(typed) > tdate::wholeDay(shownTo_))
+        refusal = QStringLiteral("Dátum „od“ %1 je neskôr ako dátum „do“ %2.")
+                      .arg(tdate::format(typed), tdate::format(shownTo_));
+    if (refusal.isEmpty()) {
+        shown = typed;
+        return true;
+    }
+    // The field gives back the date it showed; the message waits until the
+    // typing that led to it is over.
+    showDate(field, shown);
+    QTimer::singleShot(0, this, [field, refusal]() {
+        MyMessage(QStringLiteral("Chyba"), refusal, mesgo::kNotice);
+        field->setFocus();
+        field->selectAll();
+    });
+    return false;
+}
+
 void TImportPenvo::DateFromChange()
 {
-    if (reading_)
+    if (reading_ || !takeTypedDate(DateFrom))
         return;
-    const paymentimport::DateSearch found =
-        paymentimport::searchFromDate(turnovers_, tdate::fromQDate(DateFrom->date()), fromMaximum_);
+    searchFromDate();
+}
+
+void TImportPenvo::searchFromDate()
+{
+    const paymentimport::DateSearch found = paymentimport::searchFromDate(turnovers_, fromDate(), fromMaximum_);
     position_ = found.position;
-    if (!tdate::sameDay(found.fromDate, tdate::fromQDate(DateFrom->date()))) {
-        const QSignalBlocker block(DateFrom);
-        DateFrom->setDate(tdate::toQDate(found.fromDate));
-    }
+    if (!tdate::sameDay(found.fromDate, fromDate()))
+        showDate(DateFrom, found.fromDate);
     ShowNextPayment();
 }
 
 void TImportPenvo::DateToChange()
 {
-    fromMaximum_ = tdate::fromQDate(DateTo->date());
-    {
-        const QSignalBlocker block(DateFrom);
-        DateFrom->setMaximumDate(DateTo->date());
-    }
-    DateFromChange();
+    if (!takeTypedDate(DateTo))
+        return;
+    // The search for a day runs no further than the end of the period.
+    fromMaximum_ = toDate();
+    if (reading_)
+        return;
+    searchFromDate();
 }
 
 void TImportPenvo::releaseTurnovers()

@@ -9,7 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+namespace mesgo { class TDateField; }
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -74,14 +74,28 @@ private:
     void hideProgress();
     void badFile(int result);
     void showAccountChoice(bool shown);
+    // The dates the two fields hold, taken when typed.
+    double fromDate() const;
+    double toDate() const;
+    // A statement's header: the period both fields show and the range a
+    // date typed later must lie in.
+    void setStatementPeriod(double first, double second);
+    // Shows a date in the field without the change being taken as typed.
+    void showDate(mesgo::TDateField* field, double date);
+    // The date typed into the field, or false when it lies outside the
+    // statement's period (or "od" after "do"): the field then shows its
+    // date again and a message says why.
+    bool takeTypedDate(mesgo::TDateField* field);
+    // The first turnover of the "od" day or of the next day that has one.
+    void searchFromDate();
 
     TMainFormLink& main_;
     DbgLoger* clickLog_ = nullptr;
 
     QLabel* LNazov = nullptr;
-    QDateEdit* DateFrom = nullptr;
+    mesgo::TDateField* DateFrom = nullptr;
     QLabel* Label16 = nullptr;
-    QDateEdit* DateTo = nullptr;
+    mesgo::TDateField* DateTo = nullptr;
     QLabel* LBnkName = nullptr;
     QLabel* LSluzbaName = nullptr;
     QLabel* ImZemNo = nullptr;
@@ -119,4 +133,10 @@ private:
     bool reading_ = false;
     // The from-picker's upper limit for the date search; 0 is none.
     double fromMaximum_ = 0.0;
+    // The statement's period (0: no statement read), and
+    // the dates the two fields last took.
+    double periodFirst_ = 0.0;
+    double periodLast_ = 0.0;
+    double shownFrom_ = 0.0;
+    double shownTo_ = 0.0;
 };

@@ -9,6 +9,8 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/datefield.h"
+#include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/owners/fieldmark.h"
@@ -27,7 +29,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -122,13 +123,13 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     // Enter in these fields adds the owner.
     for (QLineEdit* e : {page1_->EditTitul, page1_->EditMeno, page4_->EditCP, page4_->EditUP})
         connect(e, &QLineEdit::returnPressed, this, &TPridajNajomnika::Pridat);
-    page1_->DTPrihlasitOd->installEventFilter(this);
+    connect(page1_->DTPrihlasitOd, &QLineEdit::returnPressed, this, &TPridajNajomnika::Pridat);
     for (QWidget* w : std::initializer_list<QWidget*>{IDcislo, page1_->EditMeno, page1_->EditPriezvisko,
                                                       page1_->RodneCislo, page1_->EditBytu, page1_->EditPoschodie,
                                                       page1_->EditVchod, page1_->EditPocetOsob})
         fieldmark::watch(w);
 
-    page1_->DTPrihlasitOd->setDate(tdate::toQDate(ypxclock::today()));
+    page1_->DTPrihlasitOd->setValue(ypxclock::today());
     page1_->DatumNar->setValue(-1.0);
     page2_->Datum->setValue(-1.0);
     sprievodca_->hide();
@@ -196,20 +197,48 @@ void TPridajNajomnika::showTotals()
     page4_->showShares(model.ypx.podielMJ, getSumaVP(&model.NajomniciList));
 }
 
-bool TPridajNajomnika::eventFilter(QObject* watched, QEvent* event)
+bool TPridajNajomnika::confirmDates()
 {
-    if (watched == page1_->DTPrihlasitOd && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Pridat();
-            return true;
-        }
+    // A date that is no date is refused on the page that shows it.
+    struct Typed {
+        int page;
+        mesgo::TTypedField* field;
+    };
+    const Typed dates[] = {{1, page1_->DatumNar->picker()}, {1, page1_->DTPrihlasitOd},
+                           {4, page4_->DTMeracSV}, {4, page4_->DTMeracTUV}};
+    for (const Typed& d : dates) {
+        if (d.field->holdsValue())
+            continue;
+        SetFrame(d.page);
+        d.field->confirm();
+        return false;
     }
-    return QDialog::eventFilter(watched, event);
+    for (const Typed& d : dates)
+        d.field->confirm();
+    auto required = [this](int page, mesgo::TDateField* field, const QString& text) {
+        if (field->value().value_or(tdate::kNoDate) >= 1.0)
+            return true;
+        SetFrame(page);
+        MyMessage(QStringLiteral("Chyba!"), text, mesgo::kNotice);
+        field->setFocus();
+        return false;
+    };
+    if (!required(1, page1_->DTPrihlasitOd,
+                  QStringLiteral("Zadajte dátum, od ktorého vlastník byt používa (Prihlásiť od).")))
+        return false;
+    if (!page4_->EditVStudena->text().isEmpty()
+        && !required(4, page4_->DTMeracSV, QStringLiteral("Zadajte dátum montáže merača studenej vody.")))
+        return false;
+    if (!page4_->EditVTepla->text().isEmpty()
+        && !required(4, page4_->DTMeracTUV, QStringLiteral("Zadajte dátum montáže merača teplej vody.")))
+        return false;
+    return true;
 }
 
 void TPridajNajomnika::Pridat()
 {
+    if (!confirmDates())
+        return;
     YpxModel& model = main_.model();
     ensurePaymentMasks(model.ypx);
 
@@ -221,7 +250,7 @@ void TPridajNajomnika::Pridat()
     in.vs = page1_->VS->text();
     in.inkaso = page1_->EInkaso->text();
     in.datumNar = page1_->DatumNar->value();
-    in.prihlasenyOd = tdate::fromQDate(page1_->DTPrihlasitOd->date());
+    in.prihlasenyOd = page1_->DTPrihlasitOd->value().value_or(tdate::kNoDate);
     in.vlastnictvo = page1_->CByt->currentText();
     in.vytah = page1_->CVytah->currentText();
     in.cisloBytu = page1_->EditBytu->text();
@@ -242,9 +271,9 @@ void TPridajNajomnika::Pridat()
     in.cisloUctu = page5_->ECisloUctu->text();
     in.kodBanky = page5_->CBKodBanky->currentText();
     in.adresaId = page5_->chosenAddressId(model.ypx);
-    in.studena = {tdate::fromQDate(page4_->DTMeracSV->date()), page4_->EditVStudena->text(),
+    in.studena = {page4_->DTMeracSV->value().value_or(tdate::kNoDate), page4_->EditVStudena->text(),
                   page4_->EPociatokSV->text()};
-    in.tepla = {tdate::fromQDate(page4_->DTMeracTUV->date()), page4_->EditVTepla->text(),
+    in.tepla = {page4_->DTMeracTUV->value().value_or(tdate::kNoDate), page4_->EditVTepla->text(),
                 page4_->EPociatokTUV->text()};
 
     const AddedOwner added = PridajDoZoznamu(model, in, najomnik_);

@@ -57,9 +57,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Reads the typed dates (birth, move-in, the meters' fitting); false,
+    // with the refused or missing one shown on its page, when one cannot be
+    // taken.
+    bool confirmDates();
     void startNewFile();
     void finishNewFile();
     void showOwnerButtons();

@@ -4,6 +4,8 @@
 #include "ypx/setup/setupvalues.h"
 #include "ypx/setup/setupwidgets.h"
 
+#include "mesgo/numberfield.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,7 +26,8 @@ TFrYPXSetup10::TFrYPXSetup10(QWidget* parent) : TSetupPage(parent)
     dualM_ = combo(QStringLiteral("dualM"), currencies, this);
     row(grid, 0, QStringLiteral("Hlavná mena"), mainM_);
     row(grid, 1, QStringLiteral("Druhá mena"), dualM_);
-    kurz_ = edit(QStringLiteral("skkeurKurz"), this);
+    kurz_ = numberField(QStringLiteral("skkeurKurz"), QStringLiteral("Konverzný kurz"), setupvalues::kRateLimits, this);
+    kurz_->setPattern(QStringLiteral("0.0000"));
     row(grid, 2, QStringLiteral("Konverzný kurz 1 EUR  = "), kurz_);
     grid->addWidget(caption(QStringLiteral("SKK"), this), 2, 2);
     grid->setColumnStretch(3, 1);
@@ -91,4 +94,9 @@ void TFrYPXSetup10::store(TYpxSetupValues& v) const
     v.druhaMena = dualM_->currentIndex();
     v.kurz = kurz_->text();
     v.konverzia = cbKonverzia_->isChecked() && cbKonverzia_->isEnabled();
+}
+
+QList<mesgo::TTypedField*> TFrYPXSetup10::typedFields() const
+{
+    return {kurz_};
 }

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+namespace mesgo { class TNumberField; }
 
 class TFrYPXSetup10 : public TSetupPage {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
 
     void load(const TYpxSetupValues& values) override;
     void store(TYpxSetupValues& values) const override;
+    QList<mesgo::TTypedField*> typedFields() const override;
 
     void mainMChange();
     void dualMChange();
@@ -26,7 +28,7 @@ private:
 
     QComboBox* mainM_;
     QComboBox* dualM_;
-    QLineEdit* kurz_;
+    mesgo::TNumberField* kurz_;
     QCheckBox* useDual_;
     QCheckBox* cbKonverzia_;
     int storedMain_ = 0;

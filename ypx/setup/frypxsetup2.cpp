@@ -5,13 +5,14 @@
 #include "ypx/setup/setupwidgets.h"
 
 #include "common/model/typx.h"
+#include "mesgo/digitsfield.h"
+#include "mesgo/numberfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace setupwidgets;
@@ -57,12 +58,24 @@ TFrYPXSetup2::TFrYPXSetup2(QWidget* parent) : TSetupPage(parent)
     kodYpx_ = edit(QStringLiteral("KodYpx"), this);
     kodYpx_->setInputMask(QStringLiteral("00;_"));
     kodYpx_->setMaximumWidth(kodYpx_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-    rokPlatn_ = new QSpinBox(this);
+    // Typed values are read when the field is left or "Použiť" is pressed:
+    // a year the program's dates can hold, areas of at least 0, an IČO of
+    // digits.
+    rokPlatn_ = new mesgo::TNumberField(this);
     rokPlatn_->setObjectName(QStringLiteral("RokPlatn"));
-    rokPlatn_->setRange(0, 9999);
-    edomCP_ = edit(QStringLiteral("EdomCP"), this);
-    edomUP_ = edit(QStringLiteral("EdomUP"), this);
-    eIco_ = edit(QStringLiteral("EIco"), this);
+    rokPlatn_->setLimits(QStringLiteral("Rok platnosti údajov"), setupvalues::kYearLimits);
+    rokPlatn_->setMaximumWidth(rokPlatn_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    edomCP_ = new mesgo::TNumberField(this);
+    edomCP_->setObjectName(QStringLiteral("EdomCP"));
+    edomCP_->setLimits(QStringLiteral("Celková plocha domu"), setupvalues::kAreaLimits);
+    edomCP_->setPattern(QStringLiteral("0.00"));
+    edomUP_ = new mesgo::TNumberField(this);
+    edomUP_->setObjectName(QStringLiteral("EdomUP"));
+    edomUP_->setLimits(QStringLiteral("Úžitková plocha domu"), setupvalues::kAreaLimits);
+    edomUP_->setPattern(QStringLiteral("0.00"));
+    eIco_ = new mesgo::TDigitsField(this);
+    eIco_->setObjectName(QStringLiteral("EIco"));
+    eIco_->setLimits(QStringLiteral("IČO"), setupvalues::kIcoDigits);
     eDic_ = edit(QStringLiteral("EDic"), this);
     cbPodielMJ_ = combo(QStringLiteral("cbPodielMJ"), {QStringLiteral("%"), QStringLiteral("podiel")}, this);
     row(grid, 0, QStringLiteral("Kód spoločenstva"), kodYpx_);
@@ -123,6 +136,11 @@ void TFrYPXSetup2::setAddressChoices(const std::vector<TAdresa>& book)
     adrList_->setCurrentIndex(index);
 }
 
+QList<mesgo::TTypedField*> TFrYPXSetup2::typedFields() const
+{
+    return {rokPlatn_, edomCP_, edomUP_, eIco_};
+}
+
 int32_t TFrYPXSetup2::chosenAddressId() const
 {
     const int i = adrList_->currentIndex();
@@ -137,7 +155,8 @@ void TFrYPXSetup2::store(TYpxSetupValues& v) const
     v.zhodneAdresy = checkBoxAdr_->isChecked();
     v.adresaId = chosenAddressId();
     v.kod = kodYpx_->text();
-    v.rok = rokPlatn_->value();
+    if (const auto year = rokPlatn_->reading())
+        v.rok = int(*year);
     v.plochaCP = edomCP_->text();
     v.plochaUP = edomUP_->text();
     v.ico = eIco_->text();

@@ -10,8 +10,11 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QSpinBox;
 struct TAdresa;
+namespace mesgo {
+class TDigitsField;
+class TNumberField;
+} // namespace mesgo
 
 class TFrYPXSetup2 : public TSetupPage {
     Q_OBJECT
@@ -20,6 +23,7 @@ public:
 
     void load(const TYpxSetupValues& values) override;
     void store(TYpxSetupValues& values) const override;
+    QList<mesgo::TTypedField*> typedFields() const override;
 
     // The address choice follows the address book being edited; the entry
     // chosen stays chosen while it exists.
@@ -37,10 +41,10 @@ private:
     QCheckBox* checkBoxAdr_;
     QComboBox* adrList_;
     QLineEdit* kodYpx_;
-    QSpinBox* rokPlatn_;
-    QLineEdit* edomCP_;
-    QLineEdit* edomUP_;
-    QLineEdit* eIco_;
+    mesgo::TNumberField* rokPlatn_;
+    mesgo::TNumberField* edomCP_;
+    mesgo::TNumberField* edomUP_;
+    mesgo::TDigitsField* eIco_;
     QLineEdit* eDic_;
     QComboBox* cbPodielMJ_;
     std::vector<int32_t> addressIds_;

@@ -3,6 +3,8 @@
 #include "ypx/setup/setupvalues.h"
 #include "ypx/setup/setupwidgets.h"
 
+#include "mesgo/numberfield.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -107,8 +109,8 @@ TFrYPXSetup5::TFrYPXSetup5(QWidget* parent) : TSetupPage(parent)
     cbUse_ = check(QStringLiteral("CBUse"), QStringLiteral("Použiť rozpočet podľa zákona č. 630/2005 "), tab1);
     showOnly(cbUse_);
     grid->addWidget(cbUse_, r++, 0, 1, 2);
-    tuvBasic_ = edit(QStringLiteral("TUVBasic"), tab1);
-    tuvBasic_->setMaxLength(3);
+    tuvBasic_ = numberField(QStringLiteral("TUVBasic"), QStringLiteral("Základná zložka [%]"),
+                            setupvalues::kBaseShareLimits, tab1);
     tuvBasicLabel_ = caption(QStringLiteral("Základná zložka [%]"), tab1);
     grid->addWidget(tuvBasicLabel_, r, 0);
     grid->addWidget(tuvBasic_, r++, 1);
@@ -223,4 +225,11 @@ void TFrYPXSetup5::store(TYpxSetupValues& v) const
     v.korekciaTUV = useKorekciaTUV_->isChecked();
     v.zakladnaZlozka = tuvBasic_->text();
     v.poradieCasti = tags_;
+}
+
+QList<mesgo::TTypedField*> TFrYPXSetup5::typedFields() const
+{
+    if (!tuvBasic_->isEnabled())
+        return {};
+    return {tuvBasic_};
 }

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+namespace mesgo { class TNumberField; }
 class QPushButton;
 class QStackedWidget;
 
@@ -20,6 +21,7 @@ public:
 
     void load(const TYpxSetupValues& values) override;
     void store(TYpxSetupValues& values) const override;
+    QList<mesgo::TTypedField*> typedFields() const override;
 
     // 1 the comments and heat, 2 the print order; any other value shows neither.
     void SetTab(int tab);
@@ -38,7 +40,7 @@ private:
     std::array<QLineEdit*, 3> eNedopl_{};
     std::array<QLineEdit*, 3> ePrepl_{};
     QCheckBox* cbUse_;
-    QLineEdit* tuvBasic_;
+    mesgo::TNumberField* tuvBasic_;
     QLabel* tuvBasicLabel_;
     QLabel* tuvSpotreba_;
     QLabel* tuvSpotrebaLabel_;

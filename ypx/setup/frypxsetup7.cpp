@@ -3,6 +3,8 @@
 #include "ypx/setup/setupvalues.h"
 #include "ypx/setup/setupwidgets.h"
 
+#include "mesgo/numberfield.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -146,7 +148,8 @@ TFrYPXSetup7::RuleControls TFrYPXSetup7::makeRow(const QString& suffix, const QS
     r.day->setEditable(true);
     r.day->setMinimumContentsLength(8);
     r.dayLabel = caption(QStringLiteral("v mesiaci. "), body_);
-    r.value = edit(QStringLiteral("EHodnota") + suffix, body_);
+    r.value = numberField(QStringLiteral("EHodnota") + suffix, QStringLiteral("Hodnota"), setupvalues::kRuleValueLimits,
+                          body_);
     r.value->setMaximumWidth(r.value->fontMetrics().horizontalAdvance(QStringLiteral("0000,000000")) + 12);
     r.unit = caption(QString(), body_, unitName);
     r.unit->setMinimumWidth(r.unit->fontMetrics().horizontalAdvance(QStringLiteral("Sk mesačne")) + 4);
@@ -234,4 +237,14 @@ void TFrYPXSetup7::store(TYpxSetupValues& v) const
     page.advancesKind = advances_.kind->currentText();
     page.additionalKind = plTyp3_->currentIndex() >= 0 ? plTyp3_->currentText() : QString();
     page.billingKind = billing_.kind->currentText();
+}
+
+QList<mesgo::TTypedField*> TFrYPXSetup7::typedFields() const
+{
+    // A rule that is off keeps its value unread.
+    QList<mesgo::TTypedField*> fields;
+    for (const RuleControls* r : {&advances_, &billing_})
+        if (r->value->isEnabled() && r->on->isChecked())
+            fields << r->value;
+    return fields;
 }

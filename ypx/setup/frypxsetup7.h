@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+namespace mesgo { class TNumberField; }
 
 class TFrYPXSetup7 : public TSetupPage {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 
     void load(const TYpxSetupValues& values) override;
     void store(TYpxSetupValues& values) const override;
+    QList<mesgo::TTypedField*> typedFields() const override;
 
     // The penalty switch of the first page: enabled, or disabled with the note.
     void setPenaltiesOn(bool on);
@@ -31,7 +33,7 @@ private:
         QComboBox* intensity = nullptr;
         QComboBox* day = nullptr;
         QLabel* dayLabel = nullptr;
-        QLineEdit* value = nullptr;
+        mesgo::TNumberField* value = nullptr;
         QLabel* unit = nullptr;
         QComboBox* kind = nullptr;
     };

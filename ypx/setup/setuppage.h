@@ -1,9 +1,11 @@
 #pragma once
 // One page of the association settings dialog: it shows the values it
 // owns, writes them back, and reports every change the administrator makes.
+#include <QList>
 #include <QWidget>
 
 struct TYpxSetupValues;
+namespace mesgo { class TTypedField; }
 
 class TSetupPage : public QWidget {
     Q_OBJECT
@@ -12,6 +14,9 @@ public:
 
     virtual void load(const TYpxSetupValues& values) = 0;
     virtual void store(TYpxSetupValues& values) const = 0;
+    // The fields that read what is typed (numbers, codes) and refuse what
+    // they cannot hold: "Použiť" confirms them before anything is stored.
+    virtual QList<mesgo::TTypedField*> typedFields() const { return {}; }
 
 Q_SIGNALS:
     void changed();

@@ -9,6 +9,8 @@
 #include "common/text/shortstringlist.h"
 #include "common/model/penaltyrecords.h"
 
+#include <cstdlib>
+
 TYpxSetupValues loadSetupValues(const YpxModel& model, const TProgSetup& setup, int currentYear)
 {
     const TYpx& y = model.ypx;
@@ -82,3 +84,17 @@ QString spotrebnaZlozkaText(int zakladnaZlozka)
 {
     return numfmt::formatFloat(QStringLiteral("00"), 100 - zakladnaZlozka) + QStringLiteral("%");
 }
+
+namespace setupvalues {
+
+QString distantYearQuestion(int fileYear, int newYear)
+{
+    if (fileYear <= 0 || std::abs(newYear - fileYear) <= 1)
+        return {};
+    return QStringLiteral("Rok platnosti údajov sa zmení z %1 na %2. Predpisy, platby a odpisy súboru patria k roku %1 "
+                          "a hlavné okno bude ukazovať obdobia roka %2. Naozaj zmeniť rok platnosti údajov?")
+        .arg(fileYear)
+        .arg(newYear);
+}
+
+} // namespace setupvalues

@@ -7,6 +7,7 @@
 
 #include "common/model/pltext.h"
 #include "common/model/typx.h"
+#include "common/text/numberinput.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,3 +83,60 @@ QString associationCodeText(int32_t kod);
 // The share of heat for hot water that is consumption: 100 less the base
 // share, "00" and "%".
 QString spotrebnaZlozkaText(int zakladnaZlozka);
+
+namespace setupvalues {
+
+// What the typed fields of "Základné nastavenia" hold. The program's dates
+// count days from 30 December 1899 and take -1 for "no date", so a data year
+// before 1900 cannot be held; the years have four digits.
+inline constexpr numinput::Limits kYearLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 0;
+    limits.integerDigits = 4;
+    limits.minimum = 1900.0;
+    limits.maximum = 9999.0;
+    return limits;
+}();
+// The floor areas in square metres with two decimals, as they are shown; an
+// empty field is 0.
+inline constexpr numinput::Limits kAreaLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 2;
+    limits.integerDigits = 7;
+    limits.empty = 0.0;
+    return limits;
+}();
+// The base share of heat for hot water, whole per cent.
+inline constexpr numinput::Limits kBaseShareLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 0;
+    limits.integerDigits = 3;
+    limits.maximum = 100.0;
+    return limits;
+}();
+// SKK for one euro, with the four decimals the field shows.
+inline constexpr numinput::Limits kRateLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 4;
+    limits.integerDigits = 5;
+    limits.aboveZero = true;
+    return limits;
+}();
+// A penalty rule's per cent or amount a day, up to six decimals as shown; an
+// empty value is 0.
+inline constexpr numinput::Limits kRuleValueLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 6;
+    limits.integerDigits = 7;
+    limits.empty = 0.0;
+    return limits;
+}();
+// A Slovak IČO has eight digits.
+inline constexpr int kIcoDigits = 8;
+
+// The question before a data year is applied that lies more than a year
+// from the file's own: a typing error ("2062" for "2026") moves every
+// period the main window shows. Empty when no question is needed.
+QString distantYearQuestion(int fileYear, int newYear);
+
+} // namespace setupvalues

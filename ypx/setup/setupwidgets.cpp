@@ -1,5 +1,7 @@
 #include "ypx/setup/setupwidgets.h"
 
+#include "mesgo/numberfield.h"
+
 #include "ypx/setup/setuppage.h"
 
 #include <QAbstractButton>
@@ -48,6 +50,15 @@ QLineEdit* edit(const QString& name, QWidget* parent)
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setMaxLength(255);
+    return e;
+}
+
+mesgo::TNumberField* numberField(const QString& name, const QString& fieldName, const numinput::Limits& limits,
+                                 QWidget* parent)
+{
+    auto* e = new mesgo::TNumberField(parent);
+    e->setObjectName(name);
+    e->setLimits(fieldName, limits);
     return e;
 }
 

@@ -13,6 +13,8 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class TOwnerDraw;
+namespace mesgo { class TNumberField; }
+namespace numinput { struct Limits; }
 
 namespace setupwidgets {
 
@@ -23,6 +25,10 @@ QLabel* caption(const QString& text, QWidget* parent, const QString& name = QStr
 // A grey note that wraps.
 QLabel* note(const QString& text, QWidget* parent);
 QLineEdit* edit(const QString& name, QWidget* parent);
+// A field that reads a typed number against what it holds and refuses the
+// rest with a message naming `fieldName`.
+mesgo::TNumberField* numberField(const QString& name, const QString& fieldName, const numinput::Limits& limits,
+                                 QWidget* parent);
 QCheckBox* check(const QString& name, const QString& text, QWidget* parent);
 QComboBox* combo(const QString& name, const QStringList& items, QWidget* parent);
 // "caption" and the control on one row of a grid.

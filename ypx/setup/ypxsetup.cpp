@@ -20,9 +20,11 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/leastsize.h"
+#include "common/ui/plainbutton.h"
 #include "common/ui/dbgloger.h"
 #include "ypx/app/logform.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/typedfield.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -130,6 +132,8 @@ TYpxSetup::TYpxSetup(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     layout->addLayout(bottom, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     keepLeastSize(this, QSize(631, 363));
+    // The pages' own buttons ("Pridať masku", "Nová adresa") included.
+    plainButtons(this);
     new DbgLoger(this, kOwner);
 
     SetFrame(1);
@@ -142,6 +146,16 @@ TYpxSetup::~TYpxSetup() = default;
 std::vector<TSetupPage*> TYpxSetup::pages() const
 {
     return {frame1_, frame2_, frame3_, frame4_, frame5_, frame6_, frame7_, frame9_, frame10_, frame11_};
+}
+
+int TYpxSetup::buttonOfPage(const TSetupPage* page) const
+{
+    // The buttons stand in the order of pages().
+    const std::vector<TSetupPage*> all = pages();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == page)
+            return int(i);
+    return -1;
 }
 
 void TYpxSetup::SetFrame(int n)
@@ -174,12 +188,39 @@ void TYpxSetup::FormShow()
     buttonOK_->setEnabled(false);
 }
 
+bool TYpxSetup::confirmTypedFields()
+{
+    // The page of a field that would refuse its text is shown first, so the
+    // field keeps the focus under its message.
+    for (TSetupPage* page : pages()) {
+        for (mesgo::TTypedField* field : page->typedFields()) {
+            if (field->holdsValue())
+                continue;
+            frames_->setCurrentWidget(page);
+            const int button = buttonOfPage(page);
+            if (button >= 0)
+                buttonGroup1_->setItemIndex(button);
+            field->confirm();
+            return false;
+        }
+        for (mesgo::TTypedField* field : page->typedFields())
+            field->confirm();
+    }
+    return true;
+}
+
 void TYpxSetup::ButtonOKClick()
 {
+    if (!confirmTypedFields())
+        return;
     TYpxSetupValues v = values_;
     for (TSetupPage* page : pages())
         page->store(v);
     YpxModel& m = main_.model();
+    const QString yearQuestion = setupvalues::distantYearQuestion(m.ypx.rok, v.rok);
+    if (!yearQuestion.isEmpty() && MyMessage(QStringLiteral("Výstraha !"), yearQuestion, mesgo::kWarningQuestion)
+                                       != mesgo::kYes)
+        return;
     const QString refusal = setupRefusal(m, v);
     if (!refusal.isEmpty()) {
         MyMessage(QStringLiteral("Chyba"), refusal, mesgo::kNotice);

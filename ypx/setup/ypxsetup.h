@@ -42,6 +42,10 @@ protected:
 
 private:
     std::vector<TSetupPage*> pages() const;
+    int buttonOfPage(const TSetupPage* page) const;
+    // Reads every typed field of the pages; false (the first refused field
+    // shown with its message) when one cannot hold its text.
+    bool confirmTypedFields();
 
     TMainFormLink& main_;
     TYpxSetupValues values_;

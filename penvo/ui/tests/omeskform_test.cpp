@@ -8,6 +8,10 @@
 #include "common/text/numfmt.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/penaltyassociation.h"
+#include "testsupport/widgets/celltyping.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -138,8 +143,8 @@ TEST_F(DetailsFixture, aDiscountPeriodAndAnExceptionAreStoredAndTheCasesComputed
     TOmeskForm form;
     load(form);
     QTableWidget* setup = grid(form, "TabSetup");
-    type(setup, 0, "1.1.2022", "31.12", "50");
-    // The typed year gives way to the data year.
+    type(setup, 0, "1.1", "31.12", "50");
+    // A day and month alone fall in the data year.
     EXPECT_EQ(text(setup, 0, 1), QStringLiteral("01.01.2023"));
     EXPECT_EQ(text(setup, 0, 4), QStringLiteral("364"));
     EXPECT_TRUE(button(form, "BtUse")->isEnabled());
@@ -179,37 +184,124 @@ TEST_F(DetailsFixture, aDiscountPeriodAndAnExceptionAreStoredAndTheCasesComputed
     EXPECT_DOUBLE_EQ(a.settings.NajNastav(1).ZlavaPercento, 100.0);
 }
 
-TEST_F(DetailsFixture, anUnreadableDateIsRefusedAndNothingIsStored)
+// The discount grid typed key by key on a Slovak desktop and on one in the
+// C locale.
+struct DetailsTyped : DetailsFixture, ::testing::WithParamInterface<const char*> {
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        DetailsFixture::SetUp();
+    }
+    void TearDown() override { fixtures::setDesktopLocale("sk"); }
+};
+
+TEST_P(DetailsTyped, whatTheCellCannotHoldIsRefusedAndTheCellKeepsItsValue)
 {
+    // A day that does not exist, a date of another year, a word and a
+    // discount outside 0..100 are refused with an error message naming the
+    // field; the cell keeps what it held and nothing is changed silently.
     const int before = a.cases.Count();
-    const double penalty = ownersPenalty(1, &TEvPoplOmesk::Poplatok);
     TOmeskForm form;
     load(form);
+    form.show();
     QTableWidget* setup = grid(form, "TabSetup");
-    type(setup, 0, "31.2.2023", "1.3", "10");
-    EXPECT_EQ(text(setup, 0, 1), QStringLiteral("31.2.2023 !!!"));
-    // Entering the row again adds no second mark.
-    setup->setCurrentCell(0, 3);
-    EXPECT_EQ(text(setup, 0, 1), QStringLiteral("31.2.2023 !!!"));
-
-    {
+    struct Case {
+        int column;
+        const char* typed;
+        const char* held;     // what the cell holds afterwards
+        const char* refusal;  // part of the message; empty: taken
+    };
+    const QString half = numfmt::floatToStr(2.5);
+    const Case cases[] = {
+        {1, "31.2.2026", "", "„31.2.2026“ nie je platný dátum"},
+        {1, "31.2.2023", "", "„31.2.2023“ nie je platný dátum"},
+        {1, "1.1.2020", "", "„1.1.2020“ v poli „Dátum Od“ nie je deň roku 2023"},
+        {1, "abc", "", "„abc“ nie je platný dátum"},
+        {1, "15.3", "15.03.2023", ""},
+        {2, "-5", "", "„-5“ nie je platný dátum"},
+        {2, "99999999999", "", "„99999999999“ nie je platný dátum"},
+        {2, "2,50", "", "„2,50“ nie je platný dátum"},
+        {2, "1.1.2020", "", "„1.1.2020“ v poli „Dátum Do“ nie je deň roku 2023"},
+        {2, "30.4.2023", "30.04.2023", ""},
+        {3, "abc", "", "„abc“ v poli „Zľava [%]“ nie je číslo"},
+        {3, "-5", "", "„-5“ v poli „Zľava [%]“ nesmie byť záporné číslo"},
+        {3, "150", "", "„150“ v poli „Zľava [%]“ nesmie byť väčšie ako 100"},
+        {3, "99999999999", "", "„99999999999“ v poli „Zľava [%]“ má priveľa číslic"},
+        {3, "31.2.2026", "", "„31.2.2026“ v poli „Zľava [%]“ nie je číslo"},
+        {3, "2,50", "2,5", ""},
+        {3, "150", "2,5", "nesmie byť väčšie ako 100"},
+    };
+    for (const Case& c : cases) {
         mesgo::ScriptedDialogs dialogs;
-        button(form, "BtUse")->click();
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("riadku 1")));
+        ASSERT_TRUE(fixtures::typeInCell(setup, 0, c.column, QString::fromUtf8(c.typed))) << c.typed;
+        QString held = QString::fromUtf8(c.held);
+        if (held == QStringLiteral("2,5"))
+            held = half;
+        EXPECT_EQ(text(setup, 0, c.column), held) << c.column << " " << c.typed;
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(dialogs.shown().empty()) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(dialogs.shown().size(), 1u) << c.column << " " << c.typed;
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba")) << c.typed;
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QString::fromUtf8(c.refusal)))
+            << c.typed << ": " << dialogs.shown()[0].text.toStdString();
+        EXPECT_EQ(setup->currentRow(), 0);
+        EXPECT_EQ(setup->currentColumn(), c.column) << c.typed;
     }
-    EXPECT_EQ(form.settings().NajCount(), 0);
     EXPECT_EQ(a.cases.Count(), before);
-    EXPECT_DOUBLE_EQ(ownersPenalty(1, &TEvPoplOmesk::Poplatok), penalty);
-    EXPECT_TRUE(button(form, "BtUse")->isEnabled());
-    EXPECT_EQ(text(setup, 0, 1), QStringLiteral("31.2.2023 !!!"));
+    EXPECT_EQ(form.settings().NajCount(), 0);
 
-    // Mended, the row is stored.
-    setup->item(0, 1)->setText(QStringLiteral("28.2.2023"));
+    // What was taken is stored as typed.
     button(form, "BtUse")->click();
     ASSERT_EQ(form.settings().NajCount(), 1);
-    EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumOd, d(2023, 2, 28));
+    EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumOd, d(2023, 3, 15));
+    EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumDo, d(2023, 4, 30));
+    EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).ZlavaPercento, 2.5);
 }
+
+TEST_P(DetailsTyped, closingOverPeriodsNotAppliedAsksFirst)
+{
+    TOmeskForm form;
+    load(form);
+    form.show();
+    QTableWidget* setup = grid(form, "TabSetup");
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(fixtures::typeInCell(setup, 0, 1, QStringLiteral("1.2")));
+    ASSERT_TRUE(fixtures::typeInCell(setup, 0, 3, QStringLiteral("10")));
+
+    // Esc, the close box and "Zatvoriť" ask; the way back keeps the window
+    // and the row, which lacks its end date.
+    dialogs.answer(mesgo::kCancel).answer(mesgo::kCancel).answer(mesgo::kCancel);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    form.close();
+    QTest::mouseClick(button(form, "BtStorno"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    for (const mesgo::ShownDialog& asked : dialogs.shown()) {
+        EXPECT_EQ(asked.function, QStringLiteral("MyMessageCancel"));
+        EXPECT_TRUE(asked.text.contains(QStringLiteral("Riadok 1 nie je úplný (chýba Dátum Do)")))
+            << asked.text.toStdString();
+    }
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(text(setup, 0, 1), QStringLiteral("01.02.2023"));
+
+    // Completed and applied by "Áno": the window closes with the period stored.
+    ASSERT_TRUE(fixtures::typeInCell(setup, 0, 2, QStringLiteral("28.2")));
+    dialogs.answer(mesgo::kYes);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(form.settings().NajCount(), 1);
+    EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumDo, d(2023, 2, 28));
+
+    // Nothing new: no question.
+    form.show();
+    const std::size_t asked = dialogs.shown().size();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(dialogs.shown().size(), asked);
+}
+
+YPX_IN_BOTH_LOCALES(DetailsTyped);
 
 TEST_F(DetailsFixture, rowsAreAddedOnlyAfterACompleteRowAndDeletedWithTheirChoice)
 {

@@ -4,6 +4,9 @@
 #include "common/ui/filedialogs.h"
 #include "testsupport/fixtures/penaltyassociation.h"
 #include "testsupport/printout/pdftext.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
+#include "mesgo/scripteddialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,6 +127,64 @@ TEST_F(OverviewFixture, typingAFlatNumberWaitsForTheTimerAndALetterEmptiesTheLis
     form.ChangeNajTimer();
     EXPECT_TRUE(timer->isActive());
 }
+
+// The flat number typed key by key on a Slovak desktop and on one in the C
+// locale.
+struct OverviewTyped : OverviewFixture, ::testing::WithParamInterface<const char*> {
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        OverviewFixture::SetUp();
+    }
+    void TearDown() override { fixtures::setDesktopLocale("sk"); }
+};
+
+TEST_P(OverviewTyped, aFlatNumberIsAWholeNumberAndEnterNeverClosesTheWindow)
+{
+    TPlForm form;
+    load(form, newcomer);
+    form.show();
+    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("ENumBytu"));
+    const QStringList shown = entries(form);
+    struct Case {
+        const char* typed;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"abc", "„abc“ v poli „Byt číslo“ nie je číslo"},
+        {"-5", "„-5“ v poli „Byt číslo“ nesmie byť záporné číslo"},
+        {"2,50", "„2,50“ v poli „Byt číslo“ nie je celé číslo"},
+        {"99999999999", "„99999999999“ v poli „Byt číslo“ má priveľa číslic"},
+        {"31.2.2026", "„31.2.2026“ v poli „Byt číslo“"},
+    };
+    for (const Case& c : cases) {
+        mesgo::ScriptedDialogs dialogs;
+        edit->setFocus();
+        edit->selectAll();
+        fixtures::typeText(edit, QString::fromUtf8(c.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << c.typed;
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba")) << c.typed;
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QString::fromUtf8(c.refusal)))
+            << c.typed << ": " << dialogs.shown()[0].text.toStdString();
+        EXPECT_TRUE(form.isVisible()) << c.typed;
+        EXPECT_EQ(entries(form), shown) << c.typed;
+        EXPECT_EQ(form.focusWidget(), edit) << c.typed;
+    }
+    // A flat number and Enter: that flat's owners at once, the window open.
+    mesgo::ScriptedDialogs dialogs;
+    edit->selectAll();
+    fixtures::typeText(edit, QStringLiteral("5"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(entries(form), QStringList{QStringLiteral("07-100103-001 Včasný")});
+    // Enter anywhere else in the window does not close it either.
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+}
+
+YPX_IN_BOTH_LOCALES(OverviewTyped);
 
 TEST_F(OverviewFixture, stepsToTheNextAndPreviousFlatNumber)
 {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -99,4 +100,32 @@ TEST(InformationWindow, AReportThatDoesNotFitLeavesTheOldFile)
         EXPECT_FALSE(TLogForm::writeLines(path, lines));
     }
     EXPECT_EQ(contents(path), QStringLiteral("starý výpis\n").toUtf8());
+}
+
+TEST(InformationWindow, LongLinesAreShownWholeWithinTheScreen)
+{
+    // The water billing's warnings run to 150 characters: the window widens
+    // for them as far as the screen allows and wraps what is longer still,
+    // so no line ends beyond the right edge.
+    TLogForm form;
+    QStringList lines;
+    for (int i = 0; i < 5; ++i)
+        lines << QStringLiteral("Byt č. %1 (Nováková Šťastná-Kováčová): stav merača SV č. SV-%1 zo dňa 31.12.2026 je "
+                                "nižší ako predchádzajúci stav, vyúčtovanie vody bytu nebolo vypočítané.")
+                     .arg(100 + i);
+    lines << QStringLiteral("Krátky riadok");
+    form.setLines(lines);
+    int hiddenRight = -1;
+    QRect placed;
+    QTimer::singleShot(0, &form, [&]() {
+        auto* list = form.findChild<QPlainTextEdit*>(QStringLiteral("LogList"));
+        hiddenRight = list->horizontalScrollBar()->maximum();
+        placed = form.frameGeometry();
+        form.reject();
+    });
+    EXPECT_TRUE(form.showIfAny());
+    EXPECT_EQ(hiddenRight, 0);
+    EXPECT_GT(placed.width(), 560);
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(placed));
+    EXPECT_EQ(form.lines(), lines);
 }

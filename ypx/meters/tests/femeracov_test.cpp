@@ -7,6 +7,8 @@
 #include "common/model/vodaitems.h"
 #include "common/ui/buttongroup.h"
 #include "testsupport/fixtures/clippedtext.h"
+#include "testsupport/widgets/celltyping.h"
+#include "mesgo/questioncancel.h"
 #include "ypx/meters/frfemerac5.h"
 #include "ypx/meters/frfemerac7.h"
 
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 using meterhouse::d;
 
@@ -233,9 +236,17 @@ TEST_F(MeterRegister, EmptyRowAndRowRemoval)
     window->Przdnyriadok1Click();
     EXPECT_EQ(sv()->rowCount(), 4);  // the last row has no serial
 
-    // The middle of three rows: the third moves up.
+    // The middle of three rows, from the menu: the question first; "no"
+    // keeps the row, "yes" deletes it and the third moves up.
     sv()->setRowCount(3);
     sv()->setCurrentCell(1, 1);
+    window->ButtonOK->setEnabled(false);
+    dialogs.answer(mesgo::kNo);
+    window->Vymazariadok1Click();
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Naozaj vymazať označený riadok?"));
+    EXPECT_EQ(sv()->rowCount(), 3);
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+    dialogs.answer(mesgo::kYes);
     window->Vymazariadok1Click();
     ASSERT_EQ(sv()->rowCount(), 2);
     EXPECT_EQ(row(sv(), 1), (QStringList{"31.12.2008", "A1", "25", "2"}));
@@ -560,4 +571,69 @@ TEST_F(MeterRegister, BulkNewDateComesFromTheDateDialog)
     window->Moznosti->hide();
     EXPECT_TRUE(window->Novmera1->isVisible());
     EXPECT_EQ(window->Odpisstavuvody1->data().toInt(), TFEMeracov::kCtxSV);
+}
+
+TEST_F(MeterRegister, ClosingOverEditsNotYetStoredAsksFirst)
+{
+    // A state typed over and not stored: "Zatvoriť", Esc and the close box
+    // ask. The way back keeps the window and what was typed; "Nie" drops it;
+    // "Áno" stores it as "Použiť" does, and a refused value keeps the window
+    // open with its message.
+    select(1);
+    const double before = water(1).stavy[1].stav;
+    struct Case {
+        const char* how;
+        std::function<void()> close;
+    };
+    const Case ways[] = {
+        {"Zatvoriť", [this] { QTest::mouseClick(window->ButtonStorno, Qt::LeftButton); }},
+        {"Esc", [this] { QTest::keyClick(window.get(), Qt::Key_Escape); }},
+        {"close box", [this] { window->close(); }},
+    };
+    for (const Case& way : ways) {
+        ASSERT_TRUE(fixtures::typeInCell(sv(), 1, 3, QStringLiteral("21,5"))) << way.how;
+        ASSERT_TRUE(window->hasUnstoredEdits()) << way.how;
+        const std::size_t asked = dialogs.shown().size();
+        dialogs.answer(mesgo::kCancel);
+        way.close();
+        ASSERT_EQ(dialogs.shown().size(), asked + 1) << way.how;
+        EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel")) << way.how;
+        EXPECT_TRUE(window->isVisible()) << way.how;
+        EXPECT_EQ(sv()->text(1, 3), QStringLiteral("21,5")) << way.how;
+        EXPECT_EQ(water(1).stavy[1].stav, before) << way.how;
+    }
+
+    dialogs.answer(mesgo::kNo);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(water(1).stavy[1].stav, before);
+
+    // Opened again: a negative state and "Áno": refused, the window stays.
+    window->show();
+    select(1);
+    ASSERT_TRUE(fixtures::typeInCell(sv(), 1, 3, QStringLiteral("-5")));
+    dialogs.answer(mesgo::kYes);
+    QTest::mouseClick(window->ButtonStorno, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(lastMessage(), QStringLiteral("Zadaná záporná spotreba pre SV !!!"));
+    EXPECT_EQ(water(1).stavy[1].stav, before);
+
+    ASSERT_TRUE(fixtures::typeInCell(sv(), 1, 3, QStringLiteral("21,5")));
+    dialogs.answer(mesgo::kYes);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(water(1).stavy[1].stav, 21.5);
+
+    // Enter presses no button of the window.
+    window->show();
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->moznostiMenu()->isVisible());
+
+    // Nothing typed: no question.
+    const std::size_t asked = dialogs.shown().size();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    for (std::size_t i = asked; i < dialogs.shown().size(); ++i)
+        EXPECT_NE(dialogs.shown()[i].function, QStringLiteral("MyMessageCancel"));
 }

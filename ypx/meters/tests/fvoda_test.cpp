@@ -7,6 +7,8 @@
 #include "common/model/najomnik.h"
 #include "common/model/vodaitems.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/widgets/celltyping.h"
+#include "testsupport/widgets/desktoplocale.h"
 #include "ypx/meters/frhrodpis.h"
 #include "ypx/meters/fvoda.h"
 
@@ -255,3 +257,61 @@ TEST_F(BulkReadings, AnEmptyOwnerListTakesNoInput)
     EXPECT_FALSE(bulk->FrHrOdpisSV1->isEditable(0, 3));
     EXPECT_EQ(cold()->item(0, 2)->flags(), Qt::NoItemFlags);
 }
+
+// Typed key by key on a Slovak desktop and on one in the C locale.
+class BulkReadingsTyped : public BulkReadings, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        BulkReadings::SetUp();
+    }
+    void TearDown() override
+    {
+        BulkReadings::TearDown();
+        fixtures::setDesktopLocale("sk");
+    }
+};
+
+TEST_P(BulkReadingsTyped, AStateIsReadAsTheMeterRegisterReadsIt)
+{
+    // A state the register refuses (below 0, a word, more digits than a
+    // meter has) is refused here too and nothing is stored; a decimal is
+    // read with a comma or a point on either desktop.
+    bulk->DatumOdpisu->setCurrentRow(1);
+    bulk->DatumOdpisuClick();
+    struct Case {
+        const char* typed;
+        const char* reason;  // empty: stored
+        double stored;
+    };
+    const Case cases[] = {
+        {"-50", "„-50“ nesmie byť záporné číslo", 25.0},
+        {"-5", "„-5“ nesmie byť záporné číslo", 25.0},
+        {"abc", "„abc“ nie je číslo", 25.0},
+        {"99999999999", "„99999999999“ má priveľa číslic", 25.0},
+        {"2,50", "", 2.5},
+        {"31.2.2026", "„31.2.2026“ nie je číslo", 2.5},
+        {"26.5", "", 26.5},
+    };
+    for (const Case& c : cases) {
+        const std::size_t messages = dialogs.shown().size();
+        ASSERT_TRUE(fixtures::typeInCell(cold(), 0, 3, QString::fromUtf8(c.typed))) << c.typed;
+        EXPECT_EQ(cold()->text(0, 3), QString::fromUtf8(c.typed));
+        bulk->ButtonOKClick();
+        const bool refused = *c.reason != 0;
+        EXPECT_EQ(cold()->isRefused(0, 3), refused) << c.typed;
+        if (refused) {
+            ASSERT_EQ(dialogs.shown().size(), messages + 1) << c.typed;
+            EXPECT_TRUE(lastMessage().contains(QStringLiteral("Studená voda, riadok 1, Stav merača: ")
+                                               + QString::fromUtf8(c.reason)))
+                << c.typed << ": " << lastMessage().toStdString();
+            EXPECT_TRUE(bulk->ButtonOK->isEnabled()) << c.typed;
+        }
+        ASSERT_NE(reading(0, d(2008, 12, 31), 1), nullptr) << c.typed;
+        EXPECT_EQ(reading(0, d(2008, 12, 31), 1)->stav, c.stored) << c.typed;
+        EXPECT_EQ(readings(0, d(2008, 12, 31), 1), 1) << c.typed;
+    }
+}
+
+YPX_IN_BOTH_LOCALES(BulkReadingsTyped);

@@ -14,10 +14,13 @@
 #include "ypx/owners/adddeluser.h"
 #include "ypx/owners/frnewnaj2.h"
 #include "ypx/owners/optionaldate.h"
+#include "mesgo/datefield.h"
+#include "testsupport/widgets/typetext.h"
+#include "testsupport/widgets/desktoplocale.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,7 +65,7 @@ protected:
         child<QLineEdit>(*window, "EditMeno")->setText(QStringLiteral("Mária"));
         child<QLineEdit>(*window, "EditPriezvisko")->setText(QStringLiteral("Nová"));
         child<QLineEdit>(*window, "EditPocetOsob")->setText(QStringLiteral("3"));
-        child<QDateEdit>(*window, "DateChange")->setDate(QDate(2016, 5, 31));
+        fixtures::typeOver(child<mesgo::TDateField>(*window, "DateChange"), QStringLiteral("31.5.2016"));
     }
 
     void addPrescription(double from, double amount)
@@ -89,7 +92,8 @@ TEST_F(ChangeTest, HandsTheFlatOverOnTheChosenDay)
 {
     open();
     EXPECT_EQ(child<QSpinBox>(*window, "NumBytu")->value(), 5);
-    EXPECT_EQ(child<QDateEdit>(*window, "DateChange")->date(), QDate(2016, 5, 31)) << "the end of last month";
+    EXPECT_EQ(child<mesgo::TDateField>(*window, "DateChange")->text(), QStringLiteral("31.5.2016"))
+        << "the end of last month";
     auto* lines = child<QComboBox>(*window, "OrigNaj");
     ASSERT_EQ(lines->count(), 1);
     EXPECT_EQ(lines->itemText(0), QStringLiteral("03050201001 - Ján Kováč"));
@@ -211,5 +215,58 @@ TEST_F(ChangeTest, FormerOwnersAreNotOfferedAndMissingDataAreRefused)
     EXPECT_EQ(child<QComboBox>(*window, "OrigNaj")->count(), 0);
     EXPECT_EQ(window->origNajIndex(), -1);
 }
+
+// The day of the change typed key by key on a Slovak desktop and on one in
+// the C locale.
+class ChangeDateTyped : public ChangeTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        ChangeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ChangeTest::TearDown();
+        fixtures::setDesktopLocale("sk");
+    }
+};
+
+TEST_P(ChangeDateTyped, ADayThatIsNoDateHandsNothingOver)
+{
+    open();
+    typeNewOwner();
+    auto* date = child<mesgo::TDateField>(*window, "DateChange");
+    for (const char* typed : {"31.2.2026", "abc", "-5", "2,50", "99999999999"}) {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::typeOver(date, QString::fromUtf8(typed), Qt::Key_Tab);
+        child<QPushButton>(*window, "ButtonOK")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), 1u) << typed;
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba")) << typed;
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„%1“ nie je platný dátum").arg(
+            QString::fromUtf8(typed))))
+            << typed;
+        EXPECT_TRUE(date->refused()) << typed;
+        EXPECT_EQ(model.NajomniciList.Count(), 1) << typed;
+        EXPECT_TRUE(window->isVisible()) << typed;
+    }
+    // An emptied day is asked for.
+    {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::typeOver(date, QString(), Qt::Key_Tab);
+        child<QPushButton>(*window, "ButtonOK")->click();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("Odhlásiť ku")));
+        EXPECT_EQ(model.NajomniciList.Count(), 1);
+    }
+    // "31.5" falls in the year of the date shown; the flat is handed over.
+    fixtures::typeOver(date, QStringLiteral("31.5.2016"), Qt::Key_Tab);
+    child<QPushButton>(*window, "ButtonOK")->click();
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, day(2016, 5, 31));
+}
+
+YPX_IN_BOTH_LOCALES(ChangeDateTyped);
 
 } // namespace

@@ -23,9 +23,10 @@
 #include "ypx/owners/frnewnaj5.h"
 #include "ypx/owners/optionaldate.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
+#include "mesgo/datefield.h"
+#include "testsupport/widgets/typetext.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,7 +249,7 @@ TEST_F(EditorTest, ANewFlatNumberCarriesTheNewKeyIntoTheOwnersRecords)
 TEST_F(EditorTest, AnotherMovingInDayMovesThePreviousOwnerOfThatFlatOnly)
 {
     editor->show();
-    editor->page1()->DTPrihlasitOd->setDate(QDate(2010, 6, 15));
+    fixtures::typeOver(editor->page1()->DTPrihlasitOd, QStringLiteral("15.6.2010"), Qt::Key_Tab);
     apply()->click();
     EXPECT_EQ(owner(1).prihlasenyOd, day(2010, 6, 15));
     EXPECT_EQ(owner(0).odhlasenyK, day(2010, 6, 14));

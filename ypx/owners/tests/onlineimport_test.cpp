@@ -17,12 +17,14 @@
 #include "mesgo/scripteddialogs.h"
 
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+#include "mesgo/datefield.h"
+#include "testsupport/widgets/typetext.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -60,8 +62,8 @@ protected:
     {
         window->prepareBank(2);
         window->show();
-        window->findChild<QDateEdit*>(QStringLiteral("DateFrom"))->setDate(QDate(2016, 3, 1));
-        window->findChild<QDateEdit*>(QStringLiteral("DateTo"))->setDate(QDate(2016, 3, 31));
+        fixtures::typeOver(window->findChild<mesgo::TDateField*>(QStringLiteral("DateTo")), QStringLiteral("31.3.2016"));
+        fixtures::typeOver(window->findChild<mesgo::TDateField*>(QStringLiteral("DateFrom")), QStringLiteral("1.3.2016"));
     }
     template <typename T>
     T* find(const char* name) const { return window->findChild<T*>(QString::fromLatin1(name)); }

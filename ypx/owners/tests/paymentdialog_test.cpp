@@ -14,15 +14,17 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
+#include "common/ui/elidedlabel.h"
 #include "common/model/penaltyrecords.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -482,4 +484,39 @@ TEST_F(PaymentDialogTest, OpensCentredOverItsOwnerEveryTime)
         dialog->hide();
     }
     dialog.reset();  // before its owner takes it along
+}
+
+TEST_F(PaymentDialogTest, ALongSurnameIsShortenedAndTheDialogStaysOnTheScreen)
+{
+    // An owner whose surname runs to 110 characters, over a main window as
+    // wide as a 1,280-pixel screen allows: the title shortens the name (its
+    // whole text the tool tip), and the dialog keeps its width and opens
+    // inside the screen, the second time as the first.
+    QString surname = QStringLiteral("Šťastný-Kováčová-Horváthová-Nagyová-Baloghová-Szabóová-Tóthová-Vargová-");
+    while (surname.size() < 110)
+        surname += QStringLiteral("Ľ");
+    QWidget owner;
+    owner.setGeometry(0, 0, 1280, 900);
+    owner.show();
+    dialog = std::make_unique<TPlatby>(main, &owner);
+    openFor(1);
+    const int usualWidth = dialog->frameGeometry().width();
+    dialog->hide();
+    model->NajomniciList.Items(0)->priezvisko = surname;
+    const QRect screen = dialog->screen()->availableGeometry();
+    for (int time = 0; time < 2; ++time) {
+        openFor(0);
+        QApplication::processEvents();
+        auto* name = find<TElidedLabel>("Meno");
+        ASSERT_TRUE(name);
+        EXPECT_TRUE(name->text().endsWith(surname)) << time;
+        EXPECT_TRUE(name->isElided()) << time;
+        const QRect placed = dialog->frameGeometry();
+        EXPECT_EQ(placed.width(), usualWidth) << time;
+        EXPECT_LE(placed.width(), 1280) << time;
+        EXPECT_TRUE(screen.contains(placed)) << time << ": " << placed.x() << "," << placed.y() << " "
+                                             << placed.width() << "x" << placed.height();
+        dialog->hide();
+    }
+    dialog.reset();
 }

@@ -25,9 +25,9 @@
 #include "common/model/penaltyrecords.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +35,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include "mesgo/datefield.h"
+#include "testsupport/widgets/typetext.h"
+#include "testsupport/widgets/desktoplocale.h"
+
 #include <gtest/gtest.h>
 
 using fixtures::day;
@@ -236,8 +240,8 @@ TEST_F(ImportWindowTest, BankTypesNameTheirServices)
         EXPECT_NE(find<QLabel>("ImZemNo")->isVisibleTo(window.get()), c.online) << c.type;
     }
     EXPECT_EQ(main.splashSteps, 1);
-    EXPECT_EQ(find<QDateEdit>("DateTo")->date(), QDate(2016, 4, 20));
-    EXPECT_EQ(find<QDateEdit>("DateFrom")->date(), QDate(2016, 4, 1));
+    EXPECT_EQ(find<mesgo::TDateField>("DateTo")->text(), QStringLiteral("20.4.2016"));
+    EXPECT_EQ(find<mesgo::TDateField>("DateFrom")->text(), QStringLiteral("1.4.2016"));
 }
 
 TEST_F(ImportWindowTest, TurnoverMatchedByEntranceAndFlat)
@@ -333,18 +337,17 @@ TEST_F(ImportWindowTest, FromDateSearchFindsTheNextDayWithATurnover)
 {
     open(statementFile({credit("0000000101", 5000, 2), credit("0000000102", 6000, 4),
                         credit("0000000312", 7000, 9)}));
-    auto* from = find<QDateEdit>("DateFrom");
-    EXPECT_EQ(from->date(), QDate(2016, 3, 1));
-    EXPECT_EQ(from->maximumDate(), QDate(2016, 3, 31));
-    from->setDate(QDate(2016, 3, 5));
-    EXPECT_EQ(from->date(), QDate(2016, 3, 9));
+    auto* from = find<mesgo::TDateField>("DateFrom");
+    EXPECT_EQ(from->text(), QStringLiteral("1.3.2016"));
+    EXPECT_EQ(find<mesgo::TDateField>("DateTo")->text(), QStringLiteral("31.3.2016"));
+    fixtures::typeOver(from, QStringLiteral("5.3.2016"));
+    EXPECT_EQ(from->text(), QStringLiteral("9.3.2016"));
     EXPECT_EQ(window->position(), 3);
     EXPECT_EQ(text("LVSymbol"), QStringLiteral("0000000312"));
     EXPECT_EQ(owners()->currentText(), QStringLiteral("07-000104-001 Tóthová"));
 
     // An earlier to-date limits the search and disables adding past it.
-    find<QDateEdit>("DateTo")->setDate(QDate(2016, 3, 8));
-    EXPECT_EQ(from->maximumDate(), QDate(2016, 3, 8));
+    fixtures::typeOver(find<mesgo::TDateField>("DateTo"), QStringLiteral("8.3.2016"));
     EXPECT_FALSE(add()->isEnabled());
 }
 
@@ -396,3 +399,57 @@ TEST_F(ImportWindowTest, PenaltiesRecomputedAfterAnAddWhenCharged)
     EXPECT_EQ(account(0).platby.size(), 1u);
     EXPECT_EQ(model->omeskList->Count(), 0);
 }
+
+// The period's dates typed key by key on a Slovak desktop and on one in the
+// C locale.
+class ImportWindowTyped : public ImportWindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { fixtures::setDesktopLocale(GetParam()); }
+    void TearDown() override { fixtures::setDesktopLocale("sk"); }
+};
+
+TEST_P(ImportWindowTyped, APeriodDateIsReadAsTypedOrRefused)
+{
+    // A text that is no date and a day that does not exist are refused by
+    // the field, which keeps them marked; a day outside the statement's
+    // period is refused and the field shows its date again. Nothing rolls
+    // into another day and the turnover shown stays.
+    open(statementFile({credit("0000000101", 5000, 2), credit("0000000102", 6000, 4),
+                        credit("0000000312", 7000, 9)}));
+    auto* from = find<mesgo::TDateField>("DateFrom");
+    struct Case {
+        const char* typed;
+        const char* refusal;  // part of the message; empty: taken
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"31.2.2016", "„31.2.2016“ nie je platný dátum", "31.2.2016"},
+        {"abc", "„abc“ nie je platný dátum", "abc"},
+        {"-5", "„-5“ nie je platný dátum", "-5"},
+        {"2,50", "„2,50“ nie je platný dátum", "2,50"},
+        {"99999999999", "„99999999999“ nie je platný dátum", "99999999999"},
+        {"15.4.2016", "Dátum 15.4.2016 je mimo obdobia výpisu 1.3.2016 - 31.3.2016.", "1.3.2016"},
+        {"4.3.2016", "", "4.3.2016"},
+    };
+    const int first = window->position();
+    for (const Case& c : cases) {
+        mesgo::ScriptedDialogs messages;
+        fixtures::typeOver(from, QString::fromUtf8(c.typed));
+        QApplication::processEvents();
+        EXPECT_EQ(from->text(), QString::fromUtf8(c.shown)) << c.typed;
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(messages.shown().empty()) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(messages.shown().size(), 1u) << c.typed;
+        EXPECT_EQ(window->position(), first) << c.typed;
+        EXPECT_EQ(messages.shown()[0].caption, QStringLiteral("Chyba")) << c.typed;
+        EXPECT_TRUE(messages.shown()[0].text.startsWith(QString::fromUtf8(c.refusal)))
+            << c.typed << ": " << messages.shown()[0].text.toStdString();
+    }
+    // The day typed last is shown: the turnover of 4 March.
+    EXPECT_EQ(window->position(), 2);
+    EXPECT_EQ(text("LVSymbol"), QStringLiteral("0000000102"));
+}
+
+YPX_IN_BOTH_LOCALES(ImportWindowTyped);

@@ -29,13 +29,16 @@
 #include "ypx/owners/frnewnajsprievodca.h"
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/pridajnajomnika.h"
+#include "mesgo/datefield.h"
+#include "testsupport/widgets/typetext.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "common/time/typeddate.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -276,7 +279,7 @@ TEST_F(OwnerPages, EveryPageGoesIntoTheNewOwnerAndHisRecords)
     TFrNewNaj1& p1 = *w->page1();
     p1.EditTitul->setText(QStringLiteral("Ing."));
     p1.VS->setText(QStringLiteral("1203"));
-    p1.DTPrihlasitOd->setDate(QDate(2016, 5, 1));
+    fixtures::typeOver(p1.DTPrihlasitOd, QStringLiteral("1.5.2016"), Qt::Key_Tab);
     p1.CByt->setEditText(QStringLiteral("Áno"));
     p1.CVytah->setEditText(QStringLiteral("Nie"));
 
@@ -337,7 +340,7 @@ TEST_F(OwnerPages, EveryPageGoesIntoTheNewOwnerAndHisRecords)
     p4.EditVlPodiel->setText(QStringLiteral("20"));
     p4.EditVStudena->setText(QStringLiteral("SV-1"));
     p4.EPociatokSV->setText(QStringLiteral("3,5"));
-    p4.DTMeracSV->setDate(QDate(2016, 1, 15));
+    fixtures::typeOver(p4.DTMeracSV, QStringLiteral("15.1.2016"), Qt::Key_Tab);
 
     w->SetFrame(5);
     TFrNewNaj5& p5 = *w->page5();
@@ -399,3 +402,70 @@ TEST_F(OwnerPages, ClearAllEmptiesTheFlatAndEnterInMenoAdds)
 }
 
 } // namespace
+
+// The owner's dates typed key by key on a Slovak desktop and on one in the
+// C locale.
+class OwnerDatesTyped : public OwnerPages, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        OwnerPages::SetUp();
+    }
+    void TearDown() override { fixtures::setDesktopLocale("sk"); }
+};
+
+TEST_P(OwnerDatesTyped, ADateThatIsNoDateIsRefusedOnItsPage)
+{
+    // "Pridať" with a refused move-in date, birth date or fitting date of a
+    // meter adds nobody; the page of the field is shown with its message.
+    fillOwner(*w, QStringLiteral("Ján"), 14, 3, 2);
+    TFrNewNaj1& p1 = *w->page1();
+    TFrNewNaj4& p4 = *w->page4();
+    struct Case {
+        int page;
+        mesgo::TDateField* field;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {1, p1.DTPrihlasitOd, "31.2.2026"}, {1, p1.DTPrihlasitOd, "abc"},   {1, p1.DTPrihlasitOd, "-5"},
+        {1, p1.DatumNar->picker(), "2,50"},   {1, p1.DatumNar->picker(), "99999999999"},
+        {4, p4.DTMeracSV, "31.2.2026"},
+    };
+    const int owners = model.NajomniciList.Count();
+    for (const Case& c : cases) {
+        mesgo::ScriptedDialogs dialogs;
+        const QString before = c.field->text();
+        w->SetFrame(c.page);
+        fixtures::typeOver(c.field, QString::fromUtf8(c.typed), Qt::Key_Tab);
+        w->SetFrame(c.page == 1 ? 4 : 1);
+        child<QPushButton>(*w, "ButtonOK")->click();
+        QApplication::processEvents();
+        ASSERT_GE(dialogs.shown().size(), 1u) << c.typed;
+        EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Chyba")) << c.typed;
+        EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("„%1“ nie je platný dátum").arg(
+            QString::fromUtf8(c.typed))))
+            << c.typed << ": " << dialogs.shown().back().text.toStdString();
+        EXPECT_EQ(w->frame(), c.page) << c.typed;
+        EXPECT_TRUE(c.field->refused()) << c.typed;
+        EXPECT_EQ(model.NajomniciList.Count(), owners) << c.typed;
+        c.field->setValue(before.isEmpty() ? -1.0 : tdate::readTyped(before, 2016).value_or(-1.0));
+    }
+
+    // Typed as a person writes them, the owner is added with those days.
+    mesgo::ScriptedDialogs dialogs;
+    w->SetFrame(1);
+    fixtures::typeOver(p1.DTPrihlasitOd, QStringLiteral("1.5.2016"), Qt::Key_Tab);
+    fixtures::typeOver(p1.DatumNar->picker(), QStringLiteral("12.3.1985"), Qt::Key_Tab);
+    child<QPushButton>(*w, "ButtonOK")->click();
+    ASSERT_EQ(model.NajomniciList.Count(), owners + 1);
+    const Najomnik* added = nullptr;
+    for (int i = 0; i < model.NajomniciList.Count(); ++i)
+        if (model.NajomniciList.Items(i)->meno == QStringLiteral("Ján"))
+            added = model.NajomniciList.Items(i);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->prihlasenyOd, day(2016, 5, 1));
+    EXPECT_EQ(added->datumNar, day(1985, 3, 12));
+}
+
+YPX_IN_BOTH_LOCALES(OwnerDatesTyped);

@@ -22,6 +22,8 @@
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
 #include "ypx/app/boundlibs.h"
 
 #include <QApplication>
@@ -31,7 +33,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -122,7 +123,7 @@ TEST_F(SetupFixture, EveryPageIsLoadedAndStored)
     EXPECT_FALSE(applyEnabled(dialog));
     EXPECT_EQ(child<QLineEdit>(dialog, "EditMenoYpx")->text(), y.nazovPlny);
     EXPECT_EQ(child<QLineEdit>(dialog, "KodYpx")->text(), QStringLiteral("07"));
-    EXPECT_EQ(child<QSpinBox>(dialog, "RokPlatn")->value(), 2023);
+    EXPECT_EQ(child<QLineEdit>(dialog, "RokPlatn")->text(), QStringLiteral("2023"));
     EXPECT_EQ(child<QLineEdit>(dialog, "EdomCP")->text(), QStringLiteral("183,00"));
     EXPECT_EQ(child<QComboBox>(dialog, "cbPodielMJ")->currentIndex(), 1);
     EXPECT_EQ(child<QComboBox>(dialog, "adrList")->currentText(), QStringLiteral("Námestie 2, Nitra, "));
@@ -217,7 +218,7 @@ TEST_F(SetupFixture, ShowingChangesNothingAndClosingDropsWhatWasNotApplied)
     TYpxSetup dialog(main);
     dialog.FormShow();
     // The current year and the flats' areas are shown, not stored.
-    EXPECT_EQ(child<QSpinBox>(dialog, "RokPlatn")->value(), 2023);
+    EXPECT_EQ(child<QLineEdit>(dialog, "RokPlatn")->text(), QStringLiteral("2023"));
     EXPECT_EQ(child<QLineEdit>(dialog, "EdomCP")->text(), QStringLiteral("183,00"));
     EXPECT_EQ(model->ypx.rok, -1);
     EXPECT_FLOAT_EQ(model->ypx.plochaCP, 0.0f);
@@ -492,6 +493,111 @@ TEST_F(SetupFixture, TypedValuesThatDoNotReadTakeTheirFallbacks)
     EXPECT_EQ(spotrebnaZlozkaText(100), QStringLiteral("00%"));
     EXPECT_EQ(spotrebnaZlozkaText(5), QStringLiteral("95%"));
 }
+
+// "Základné nastavenia" typed key by key on a Slovak desktop and on one in
+// the C locale.
+struct SetupTyped : SetupFixture, ::testing::WithParamInterface<const char*> {
+    void SetUp() override { fixtures::setDesktopLocale(GetParam()); }
+    void TearDown() override { fixtures::setDesktopLocale("sk"); }
+
+    // Types over the field and presses "Použiť"; the messages shown.
+    std::vector<mesgo::ShownDialog> typeAndApply(TYpxSetup& dialog, const char* field, const QString& text,
+                                                 std::initializer_list<int> answers = {})
+    {
+        mesgo::ScriptedDialogs dialogs;
+        for (int answer : answers)
+            dialogs.answer(answer);
+        auto* edit = child<QLineEdit>(dialog, field);
+        edit->setFocus();
+        edit->selectAll();
+        fixtures::typeText(edit, text);
+        QTest::mouseClick(child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
+        QApplication::processEvents();
+        return dialogs.shown();
+    }
+};
+
+TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
+{
+    TYpx& y = model->ypx;
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.SetFrame(2);  // another page is shown: a refusal brings page 1
+    const QString ico = y.ico;
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+        const char* page = "FrYPXSetup21";
+    };
+    const Case refused[] = {
+        {"EdomCP", "abc", "„abc“ v poli „Celková plocha domu“ nie je číslo"},
+        {"EdomCP", "-5", "„-5“ v poli „Celková plocha domu“ nesmie byť záporné číslo"},
+        {"EdomUP", "99999999999", "„99999999999“ v poli „Úžitková plocha domu“ má priveľa číslic"},
+        {"EdomUP", "31.2.2026", "„31.2.2026“ v poli „Úžitková plocha domu“ nie je číslo"},
+        {"RokPlatn", "1800", "„1800“ v poli „Rok platnosti údajov“ nesmie byť menšie ako 1900"},
+        {"RokPlatn", "abc", "„abc“ v poli „Rok platnosti údajov“ nie je číslo"},
+        {"RokPlatn", "-5", "„-5“ v poli „Rok platnosti údajov“ nesmie byť záporné číslo"},
+        {"RokPlatn", "2,50", "„2,50“ v poli „Rok platnosti údajov“ nie je celé číslo"},
+        {"RokPlatn", "99999999999", "„99999999999“ v poli „Rok platnosti údajov“ má priveľa číslic"},
+        {"EIco", "xyz-12", "„xyz-12“ v poli „IČO“ môže obsahovať len číslice"},
+        {"EIco", "123456789", "„123456789“ v poli „IČO“ môže obsahovať len číslice, najviac 8"},
+        {"TUVBasic", "150", "„150“ v poli „Základná zložka [%]“ nesmie byť väčšie ako 100", "FrYPXSetup51"},
+        {"TUVBasic", "2,50", "„2,50“ v poli „Základná zložka [%]“ nie je celé číslo", "FrYPXSetup51"},
+        {"skkeurKurz", "abc", "„abc“ v poli „Konverzný kurz“ nie je číslo", "FrYPXSetup101"},
+        {"skkeurKurz", "0", "„0“ v poli „Konverzný kurz“ musí byť väčšie ako 0", "FrYPXSetup101"},
+        {"EHodnota1", "-5", "„-5“ v poli „Hodnota“ nesmie byť záporné číslo", "FrYPXSetup71"},
+        {"EHodnota1", "31.2.2026", "„31.2.2026“ v poli „Hodnota“ nie je číslo", "FrYPXSetup71"},
+    };
+    for (const Case& c : refused) {
+        dialog.FormShow();
+        dialog.SetFrame(2);
+        const auto shown = typeAndApply(dialog, c.field, QString::fromUtf8(c.typed));
+        ASSERT_EQ(shown.size(), 1u) << c.field << " " << c.typed;
+        EXPECT_EQ(shown[0].caption, QStringLiteral("Chyba")) << c.typed;
+        EXPECT_TRUE(shown[0].text.startsWith(QString::fromUtf8(c.refusal)))
+            << c.typed << ": " << shown[0].text.toStdString();
+        EXPECT_EQ(child<QStackedWidget>(dialog, "Frames")->currentWidget()->objectName(), QString::fromLatin1(c.page));
+        EXPECT_EQ(dialog.focusWidget(), child<QLineEdit>(dialog, c.field)) << c.typed;
+        // Nothing was applied.
+        EXPECT_EQ(main.cardRedraws, 0) << c.typed;
+        EXPECT_EQ(y.rok, 2023);
+        EXPECT_FLOAT_EQ(y.plochaCP, 0.0f);
+        EXPECT_EQ(y.ico, ico);
+    }
+
+    // Enter in a field applies nothing and closes nothing.
+    dialog.FormShow();
+    {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::typeOver(child<QLineEdit>(dialog, "RokPlatn"), QStringLiteral("2025"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(y.rok, 2023);
+        EXPECT_EQ(y.masky->pocet(), 2);
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+
+    // Taken: a decimal with a comma or a point, an IČO of eight digits with
+    // its leading zero, and a year next to the file's.
+    dialog.FormShow();
+    EXPECT_TRUE(typeAndApply(dialog, "EdomCP", QStringLiteral("2,50")).empty());
+    EXPECT_FLOAT_EQ(y.plochaCP, 2.5f);
+    EXPECT_TRUE(typeAndApply(dialog, "EIco", QStringLiteral("01234567")).empty());
+    EXPECT_EQ(y.ico, QStringLiteral("01234567"));
+    EXPECT_TRUE(typeAndApply(dialog, "RokPlatn", QStringLiteral("2024")).empty());
+    EXPECT_EQ(y.rok, 2024);
+
+    // A year far from the file's is applied only when confirmed.
+    auto asked = typeAndApply(dialog, "RokPlatn", QStringLiteral("2062"), {mesgo::kNo});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].kind, mesgo::kWarningQuestion);
+    EXPECT_TRUE(asked[0].text.contains(QStringLiteral("z 2024 na 2062"))) << asked[0].text.toStdString();
+    EXPECT_EQ(y.rok, 2024);
+    asked = typeAndApply(dialog, "RokPlatn", QStringLiteral("2062"), {mesgo::kYes});
+    EXPECT_EQ(y.rok, 2062);
+}
+
+YPX_IN_BOTH_LOCALES(SetupTyped);
 
 TEST_F(SetupFixture, PagesAreChosenByTheirButtons)
 {

@@ -1,0 +1,24 @@
+#pragma once
+// What a meter's state holds when it is typed, in the register's grids and
+// in the bulk readings alike: a number of at least 0 (a meter does not run
+// backwards from nothing) with at most four decimals, as the grids show it,
+// and no more digits than a meter's register has.
+#include "common/text/numberinput.h"
+
+namespace meterstate {
+
+inline constexpr numinput::Limits kLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 4;
+    limits.integerDigits = 8;
+    return limits;
+}();
+
+// The bulk readings take an empty cell as 0: no reading for that flat.
+inline constexpr numinput::Limits kBulkLimits = [] {
+    numinput::Limits limits = kLimits;
+    limits.empty = 0.0;
+    return limits;
+}();
+
+} // namespace meterstate
