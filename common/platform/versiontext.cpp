@@ -16,7 +16,11 @@ QStringList numbers(const QString& version, int count)
 
 QString shortText(const QString& version)
 {
-    return numbers(version, 2).join(QLatin1Char('.'));
+    const QStringList parts = numbers(version, 2);
+    // The program has been known by its year since version 2.
+    if (parts[0] == QLatin1String("2"))
+        return QStringLiteral("2008");
+    return parts.join(QLatin1Char('.'));
 }
 
 QString fullText(const QString& version)

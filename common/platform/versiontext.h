@@ -4,7 +4,7 @@
 
 namespace versiontext {
 
-// "a.b" of a version "a.b.c...".
+// "a.b" of a version "a.b.c..."; a version 2 is "2008".
 QString shortText(const QString& version);
 // The four numbers "a.b.c.d" of a version, missing ones as 0.
 QString fullText(const QString& version);

@@ -82,32 +82,6 @@ namespace mainform {
 
 const QString kOwner = QStringLiteral("MainForm");
 
-namespace {
-
-// One name a line: each subsystem that brings its window takes its lines out.
-const char* const kPendingCommands[] = {
-    "SlspasONLINE1",
-    "MenuItem8",
-};
-
-} // namespace
-
-bool isPending(const QString& name)
-{
-    for (const char* p : kPendingCommands)
-        if (name == QLatin1String(p))
-            return true;
-    return false;
-}
-
-QStringList pendingCommands()
-{
-    QStringList names;
-    for (const char* p : kPendingCommands)
-        names << QString::fromLatin1(p);
-    return names;
-}
-
 QTableWidgetItem* cell(QTableWidget* grid, int row, int column)
 {
     QTableWidgetItem* item = grid->item(row, column);
@@ -180,8 +154,6 @@ QLabel* TMainForm::label(const QString& name) const
 
 void TMainForm::setEnabledByName(const QString& name, bool enabled)
 {
-    if (enabled && isPending(name))
-        enabled = false;
     auto command = named_->commands.constFind(name);
     if (command == named_->commands.cend())
         command = named_->commands.insert(name, {action(name), findChild<QMenu*>(name), toolButton(name)});
@@ -303,6 +275,11 @@ void TMainForm::FormCreate()
     if (bindHooks)
         hooks = bindHooks(hooks);
     libs_.Bind(folder, hooks);
+    // The online payment import asks the bank through the banking library:
+    // without its account list and turnover download it cannot be offered.
+    const bool onlineImport = libs_.AktualStavUctu.bound && libs_.GetObratList.bound;
+    for (const char* name : {"SlspasONLINE1", "MenuItem8"})
+        setEnabledByName(QString::fromLatin1(name), onlineImport);
     setup_->recentFiles.clear();
     dbgLog(kOwner, QStringLiteral("second phase"), "()");
     QCoreApplication::processEvents();

@@ -156,7 +156,7 @@ void TMainForm::buildToolBar()
         b->setToolTip(QString::fromUtf8(def.hint));
         b->setIcon(style()->standardIcon(def.icon));
         b->setAutoRaise(true);
-        b->setEnabled(def.enabled && !isPending(b->objectName()));
+        b->setEnabled(def.enabled);
         bar->addWidget(b);
     }
     if (QToolButton* open = toolButton(QStringLiteral("ToolButton17"))) {
@@ -271,10 +271,6 @@ void TMainForm::buildWindow()
     connectCommands();
     // Every click on a command of this window leaves a trace line.
     new DbgLoger(this, kOwner);
-
-    // Commands whose windows are not built yet never start enabled.
-    for (const QString& name : pendingCommands())
-        setEnabledByName(name, false);
 
     // The window's long hint stands in the status bar while the mouse is
     // over a part of the window without a hint of its own; a tool button's

@@ -1,6 +1,6 @@
-// The main window's import of bank statement files: each bank's entry of
-// the "Import výpisu platieb z banky" menus opens the payment import for
-// that bank type.
+// The main window's import of bank payments: each bank's entry of the
+// "Import výpisu platieb z banky" menus opens the payment import for that
+// bank type, a statement file's bank or the online bank.
 #include "ypx/shell/mainformcommands.h"
 
 #include "ypx/shell/mainform.h"
@@ -21,6 +21,7 @@ void connectStatementImportCommands(TMainForm& window)
         {"IstrobankaasOFFLINE1", 5}, {"UniCreditBankSlovakiaOFFLINE1", 6},
         {"OFFLINEBankaVB1", 1},      {"atrabankaasOFFLINE2", 3}, {"DEXIAbankaasOFFLINE2", 4},
         {"IstrobankaasOFFLINE2", 5},
+        {"SlspasONLINE1", 2},        {"MenuItem8", 2},
     };
     for (const Entry& entry : entries) {
         const int bankType = entry.bankType;

@@ -1,5 +1,6 @@
 #include "ypx/update/updatecheck.h"
 
+#include "common/platform/versiontext.h"
 #include "common/trace/dbglog.h"
 
 #include <QRegularExpression>
@@ -9,7 +10,9 @@ namespace updatecheck {
 
 int buildOf(const QString& version)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d+(\\.\\d+){0,3}$"));
+    // The whole text, to its very end: "$" alone would also let a final line
+    // end through.
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]+){0,3}")));
     if (!form.match(version).hasMatch())
         return -1;
     const QStringList parts = version.split(QLatin1Char('.'));
@@ -18,7 +21,7 @@ int buildOf(const QString& version)
 
 int ownBuild()
 {
-    return buildOf(QStringLiteral(YPX_VERSION));
+    return buildOf(versiontext::fullText());
 }
 
 bool isNewer(int build, int own)

@@ -1,10 +1,6 @@
 // Every command of the main window that shows a window: which window, and in
-// which mode where the window tells it. A command whose window is not built
-// yet is in the pending list and must be disabled; once its window lands it
-// leaves that list and this table checks that it opens its window.
+// which mode where the window tells it.
 #include "startedprogram.h"
-
-#include "ypx/shell/mainformshared.h"
 
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
@@ -139,7 +135,7 @@ bool enabled(QObject* command)
 
 } // namespace
 
-TEST(MainWindowCommands, EveryWindowCommandOpensItsWindowOrStaysDisabledWhilePending)
+TEST(MainWindowCommands, EveryWindowCommandOpensItsWindow)
 {
     FixedToday today;
     StartedProgram p;
@@ -150,17 +146,12 @@ TEST(MainWindowCommands, EveryWindowCommandOpensItsWindowOrStaysDisabledWhilePen
     filedialogs::Scripted files;
     // Pasting is offered once an owner was copied.
     p.find<QAction>("Koprova1")->trigger();
-    int opened = 0;
     for (const CommandCase& c : kCommands) {
         const QString name = QString::fromLatin1(c.command);
         QObject* command = p.main()->findChild<QAction*>(name);
         if (!command)
             command = p.main()->findChild<QToolButton*>(name);
         ASSERT_NE(command, nullptr) << c.command;
-        if (mainform::isPending(name)) {
-            EXPECT_FALSE(enabled(command)) << c.command << " is pending but enabled";
-            continue;
-        }
         // Printing is offered without a printer too: into a PDF file.
         if (c.needsPayment)
             p.find<QTableWidget>("TabPlatby")->selectRow(1);
@@ -170,9 +161,5 @@ TEST(MainWindowCommands, EveryWindowCommandOpensItsWindowOrStaysDisabledWhilePen
         if (c.mode >= 0 && shown.mode.isValid()) {
             EXPECT_EQ(shown.mode.toInt(), c.mode) << c.command;
         }
-        ++opened;
     }
-    // At least the built windows are reached: the settings, the owner wizard
-    // and the payment dialog.
-    EXPECT_GE(opened, 3);
 }

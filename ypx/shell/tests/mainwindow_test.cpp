@@ -99,6 +99,20 @@ TEST(ProgramStart, AMissingLibraryIsReportedAndItsCommandsStayDisabled)
     EXPECT_FALSE(p.find<QToolButton>("ToolButton18")->isEnabled());
     EXPECT_FALSE(p.find<QAction>("tovnctvo1")->isEnabled());  // no kasor
     EXPECT_TRUE(p.find<QAction>("Databanking1")->isEnabled());
+    EXPECT_TRUE(p.find<QAction>("SlspasONLINE1")->isEnabled());
+}
+
+TEST(ProgramStart, WithoutTheBankingLibraryTheOnlineImportIsNotOffered)
+{
+    FixedToday today;
+    StartedProgram p({"ravel", "kasor", "zepla"});
+    EXPECT_EQ(p.errors, QStringList({"Chyba: Knižnica vortel.dll sa nenašla"}));
+    ASSERT_TRUE(p.main()->openDataFile("/x/dom.ypx"));
+    EXPECT_TRUE(p.find<QAction>("VBasOFFLINE1")->isEnabled());
+    EXPECT_TRUE(p.find<QAction>("OFFLINEBankaVB1")->isEnabled());
+    for (const char* online : {"SlspasONLINE1", "MenuItem8"})
+        EXPECT_FALSE(p.find<QAction>(online)->isEnabled()) << online;
+    EXPECT_FALSE(p.find<QAction>("Databanking1")->isEnabled());
 }
 
 TEST(ProgramStart, CommandLineFileOpensThroughTheTimer)
@@ -157,8 +171,9 @@ TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
     EXPECT_TRUE(p.find<QAction>("VBasOFFLINE1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Vytvoreniepredpisu1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Kontanty1")->isEnabled());
-    EXPECT_FALSE(p.find<QAction>("SlspasONLINE1")->isEnabled());
-    // The journal and the banking window follow their libraries.
+    // The journal, the banking window and the online import follow their
+    // libraries.
+    EXPECT_TRUE(p.find<QAction>("SlspasONLINE1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Peandennk1")->isEnabled());
     EXPECT_TRUE(p.find<QAction>("Slovensksporitena1")->isEnabled());
 

@@ -123,10 +123,14 @@ TEST(ProgramStart, DialogsBelongToTheMainWindowAndTheSplashShowsTheShortVersion)
 
 TEST(VersionText, ShortAndFullForms)
 {
-    EXPECT_EQ(versiontext::shortText(QStringLiteral("2.8.0")), QStringLiteral("2.8"));
+    // The short form of a version 2 is the year the program is known by.
+    EXPECT_EQ(versiontext::shortText(QStringLiteral("2.8.0")), QStringLiteral("2008"));
+    EXPECT_EQ(versiontext::shortText(QStringLiteral("2.5.0.731")), QStringLiteral("2008"));
+    EXPECT_EQ(versiontext::shortText(QStringLiteral("3.1.0.12")), QStringLiteral("3.1"));
     EXPECT_EQ(versiontext::shortText(QStringLiteral("3")), QStringLiteral("3.0"));
     EXPECT_EQ(versiontext::fullText(QStringLiteral("2.8.0")), QStringLiteral("2.8.0.0"));
     EXPECT_EQ(versiontext::fullText(QStringLiteral("2.8.1.7")), QStringLiteral("2.8.1.7"));
+    EXPECT_EQ(versiontext::fullText(QStringLiteral("2.5.0.731")), QStringLiteral("2.5.0.731"));
 }
 
 TEST(QtTexts, StandardButtonsSpeakSlovak)

@@ -5,6 +5,7 @@
 #include "ypx/update/updatecheck.h"
 
 #include "common/makerservice/makerservice.h"
+#include "common/platform/versiontext.h"
 #include "common/platform/apppaths.h"
 #include "testsupport/https/httpsstandin.h"
 #include "testsupport/https/trusteddefault.h"
@@ -65,11 +66,22 @@ void checkAgain(StartedProgram& p, boundfn::getNewVerInfo answer)
 
 } // namespace
 
+TEST(UpdateCheck, TheProgramsOwnBuildIsTheOneTheBuildConfigured)
+{
+    EXPECT_EQ(updatecheck::ownBuild(), YPX_CONFIGURED_BUILD);
+    EXPECT_GT(updatecheck::ownBuild(), 0);
+    EXPECT_EQ(versiontext::fullText().section(QLatin1Char('.'), 3), QString::number(YPX_CONFIGURED_BUILD));
+}
+
 TEST(UpdateCheck, OnlyABuildAboveTheProgramsOwnIsNewer)
 {
-    EXPECT_EQ(updatecheck::buildOf("2.5.0.731"), 731);
-    EXPECT_EQ(updatecheck::buildOf("2.8.0"), 0);
-    EXPECT_EQ(updatecheck::buildOf("unknown"), -1);
+    struct VersionCase { const char* version; int build; };
+    for (const VersionCase c : {VersionCase{"2.5.0.731", 731}, VersionCase{"2.8.0", 0}, VersionCase{"unknown", -1},
+                                // Only the whole text is a version: not with a line end after it, a blank
+                                // before it or a fifth number.
+                                VersionCase{"2.5.0.731\n", -1}, VersionCase{"2.5.0.731\r\n", -1},
+                                VersionCase{" 2.5.0.731", -1}, VersionCase{"2.5.0.731.9", -1}, VersionCase{"", -1}})
+        EXPECT_EQ(updatecheck::buildOf(QString::fromLatin1(c.version)), c.build) << c.version;
     struct Case { int build; int own; bool newer; };
     for (const Case c : {Case{732, 731, true}, Case{731, 731, false}, Case{-1, 731, false}, Case{0, -1, false},
                          Case{1, 0, true}})
