@@ -5,7 +5,6 @@
 #include "common/time/tdatetime.h"
 
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -17,21 +16,10 @@ namespace {
 
 void setPeriod(const ReadingControls& controls, double first, double second)
 {
-    const QDate from = tdate::toQDate(first);
-    const QDate to = tdate::toQDate(second);
-    // A header without its dates leaves the pickers as they are.
-    if (tdate::wholeDay(first) <= 0 || tdate::wholeDay(second) <= 0 || !from.isValid() || !to.isValid())
+    // A header without its dates leaves the window's period as it is.
+    if (tdate::wholeDay(first) <= 0 || tdate::wholeDay(second) <= 0 || !tdate::toQDate(first).isValid()
+        || !tdate::toQDate(second).isValid())
         return;
-    for (QDateEdit* picker : {controls.from, controls.to}) {
-        if (!picker)
-            continue;
-        const QSignalBlocker block(picker);
-        picker->setDateRange(std::min(from, to), std::max(from, to));
-    }
-    if (controls.from)
-        controls.from->setDate(from);
-    if (controls.to)
-        controls.to->setDate(to);
     if (controls.period)
         controls.period(first, second);
 }

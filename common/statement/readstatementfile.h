@@ -1,6 +1,6 @@
 #pragma once
 // The statement reader as the import windows call it: it asks for the file,
-// shows that it reads, reads it and sets the window's period pickers and
+// shows that it reads, reads it and hands the window the statement's period and
 // progress bar; and the account list of the online bank. The windows own
 // the controls; this code only fills them.
 #include "common/statement/statementfile.h"
@@ -12,7 +12,6 @@
 #include <atomic>
 #include <functional>
 
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -26,10 +25,8 @@ struct ReadingControls {
     QWidget* dialogParent = nullptr;
     QLabel* status = nullptr;        // "Prehľadáva sa súbor ..." while reading
     bool* reading = nullptr;         // set while the file is read
-    QDateEdit* from = nullptr;       // the header's first date, and the range
-    QDateEdit* to = nullptr;         // the header's second date
     QProgressBar* progress = nullptr;  // reset to 0 .. the number of turnovers
-    // The header's period (first, second) for a window whose dates are typed
+    // The header's period (first, second), for the window's typed date
     // fields; called when the header holds both dates.
     std::function<void(double first, double second)> period;
     QString* damage = nullptr;       // why a bad format was refused

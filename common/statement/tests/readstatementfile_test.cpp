@@ -8,7 +8,7 @@
 #include "common/time/tdatetime.h"
 #include "testsupport/fixtures/statementfile.h"
 
-#include <QDateEdit>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -20,11 +20,19 @@ namespace {
 
 struct Window {
     QLabel status;
-    QDateEdit from;
-    QDateEdit to;
+    QDate from;
+    QDate to;
     QProgressBar progress;
     bool reading = false;
-    statement::ReadingControls controls() { return {nullptr, &status, &reading, &from, &to, &progress}; }
+    statement::ReadingControls controls()
+    {
+        statement::ReadingControls c{nullptr, &status, &reading, &progress};
+        c.period = [this](double first, double second) {
+            from = tdate::toQDate(first);
+            to = tdate::toQDate(second);
+        };
+        return c;
+    }
 };
 
 QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
@@ -74,10 +82,8 @@ TEST(ReadStatementFile, ChosenFileFillsTheListPeriodAndProgress)
     EXPECT_EQ(files.requests()[0].filterIndex, 2);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1]->centy, 9000);
-    EXPECT_EQ(w.from.date(), QDate(2016, 3, 1));
-    EXPECT_EQ(w.to.date(), QDate(2016, 3, 31));
-    EXPECT_EQ(w.from.minimumDate(), QDate(2016, 3, 1));
-    EXPECT_EQ(w.from.maximumDate(), QDate(2016, 3, 31));
+    EXPECT_EQ(w.from, QDate(2016, 3, 1));
+    EXPECT_EQ(w.to, QDate(2016, 3, 31));
     EXPECT_EQ(w.progress.maximum(), 2);
     EXPECT_EQ(w.progress.value(), 0);
     EXPECT_EQ(w.status.text(), QStringLiteral("Prehľadáva sa súbor ..."));
