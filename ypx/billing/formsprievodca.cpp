@@ -224,6 +224,7 @@ void TFormSprievodca::TestPrTimer()
     test_->priebeh()->setText(QStringLiteral("Prebieha výpočet ..."));
     prescriptiontest::TTestPrVolby volby;
     volby.riadok = [this](const QString& line) { test_->log()->append(line); };
+    volby.nadpis = [this](const QString& heading) { test_->title()->setText(heading); };
     volby.krok = [bar]() {
         bar->setValue(std::min(bar->value() + 1, bar->maximum()));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

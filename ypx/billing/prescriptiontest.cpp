@@ -239,6 +239,8 @@ TTestPrVysledok TestPredpisu(TBillingSession& session, const TTestPrVolby& volby
         line(QStringLiteral("-- Kontrola predpisov dokončená."));
     }
 
+    if (volby.nadpis)
+        volby.nadpis(QStringLiteral("Test dátumov prihlásenia ..."));
     line(QStringLiteral("------------------------------"));
     line(QStringLiteral("Kontrola dátumov prihlásenia..."));
     for (int a = 0; a < owners.Count(); ++a) {

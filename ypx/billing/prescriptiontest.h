@@ -50,6 +50,8 @@ struct TTestPrVolby {
     // bar moves, pending messages run.
     std::function<void(const QString& line)> riadok;
     std::function<void()> krok;
+    // The page's heading, when a step names what it tests.
+    std::function<void(const QString& heading)> nadpis;
 };
 
 struct TTestPrVysledok {

@@ -24,6 +24,7 @@ protected:
             asked.push_back(validFrom);
             return asked.size() <= answers.size() ? answers[asked.size() - 1] : Zmazanie::Ano;
         };
+        volby.nadpis = [this](const QString& heading) { headings << heading; };
         return prescriptiontest::TestPredpisu(*session, volby);
     }
 
@@ -37,6 +38,7 @@ protected:
 
     std::unique_ptr<TBillingSession> session;
     std::vector<double> asked;
+    QStringList headings;
 };
 
 } // namespace
@@ -102,6 +104,8 @@ TEST_F(PrescriptionTest, TwoResidentsOfOneFlatAreReportedOnce)
     EXPECT_FALSE(result.pass);
     EXPECT_EQ(result.log.filter(QStringLiteral("má viac ako jedného prihláseného obyvateľa súčastne.")),
               QStringList{QStringLiteral("Byt 1 - má viac ako jedného prihláseného obyvateľa súčastne.")});
+    // The page names the step while the dates of moving in are checked.
+    EXPECT_EQ(headings, QStringList{QStringLiteral("Test dátumov prihlásenia ...")});
 }
 
 TEST_F(PrescriptionTest, FaultLocationsCutLongNames)
