@@ -4,6 +4,7 @@
 // anything goes to the bank; the foreign payment is checked field by field
 // and a refusal shows the field on its step; an empty certification code
 // is never sent; closing the window asks before it drops a payment.
+#include "vortel/tests/loggedinbanktest.h"
 #include "vortel/ui/bankingwindow.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
@@ -26,49 +27,16 @@
 #include <gtest/gtest.h>
 
 using namespace vortel;
+using namespace bankpages;
 using fixtures::typeText;
 
 namespace {
 
-const QString kDomestic = QStringLiteral("/ebanking/payment/ibxpayconf.xml");
-const QString kDomesticCertify = QStringLiteral("/ebanking/payment/ibxpayconf2.xml");
-const QString kForeign = QStringLiteral("/ebanking/paymentforeign/ibxpayconf.xml");
-const QString kForeignCertify = QStringLiteral("/ebanking/paymentforeign/ibxpayconf2.xml");
 const QString kSelect = QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml");
 const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
 
-class PaymentInput : public fixtures::StandInBankLocaleTest {
+class PaymentInput : public bankpages::LoggedInBankTest {
 protected:
-    // Logged in with the password, on the page of that menu item, nothing
-    // sent or shown yet.
-    std::unique_ptr<TFBanking> openOn(int menuItem)
-    {
-        auto window = std::make_unique<TFBanking>(setup, endpoint);
-        window->show();
-        typeText(child<QLineEdit>(*window, "Meno"), QStringLiteral("12345678"));
-        click(*window, "CBHeslo");
-        typeText(child<QLineEdit>(*window, "Heslo"), QStringLiteral("heslo"));
-        click(*window, "BtLogin");
-        EXPECT_TRUE(window->loggedIn());
-        auto* menu = child<TButtonGroup>(*window, "menu");
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(menuItem).center());
-        dialogs.~ScriptedDialogs();
-        new (&dialogs) mesgo::ScriptedDialogs;
-        bank.server().clearRequests();
-        return window;
-    }
-
-    template <typename W>
-    static W* child(QWidget& parent, const char* name)
-    {
-        W* w = parent.findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void click(QWidget& parent, const char* name)
-    {
-        QTest::mouseClick(child<QWidget>(parent, name), Qt::LeftButton);
-    }
     // The field reached and its text replaced, as a person selects it and
     // types over it.
     static QLineEdit* retype(QWidget& parent, const char* name, const QString& text)
@@ -104,9 +72,6 @@ protected:
         choose(page, "Mena", QStringLiteral("EUR"));
         choose(page, "CBPlTitul", QStringLiteral("110"));
     }
-
-    TProgSetup setup;
-    mesgo::ScriptedDialogs dialogs;
 };
 
 // What each typed amount does: refused with its message, or read.

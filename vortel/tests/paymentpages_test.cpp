@@ -2,6 +2,7 @@
 // stand-in bank over verified HTTPS, typed key by key: an order entered,
 // certified by each method and sent; the stand-in checks every key it
 // receives and the test every value it decoded.
+#include "vortel/tests/loggedinbanktest.h"
 #include "vortel/ui/bankingwindow.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
@@ -25,47 +26,14 @@
 #include <gtest/gtest.h>
 
 using namespace vortel;
-
-namespace {
-
-const QString kDomestic = QStringLiteral("/ebanking/payment/ibxpayconf.xml");
-const QString kDomesticCertify = QStringLiteral("/ebanking/payment/ibxpayconf2.xml");
-const QString kForeign = QStringLiteral("/ebanking/paymentforeign/ibxpayconf.xml");
-const QString kForeignCertify = QStringLiteral("/ebanking/paymentforeign/ibxpayconf2.xml");
+using namespace bankpages;
 
 using fixtures::typeText;
 
-class PaymentPages : public fixtures::StandInBankLocaleTest {
-protected:
-    // Logged in with the password, on the page of that menu item.
-    std::unique_ptr<TFBanking> openOn(int menuItem)
-    {
-        auto window = std::make_unique<TFBanking>(setup, endpoint);
-        window->show();
-        typeText(child<QLineEdit>(*window, "Meno"), QStringLiteral("12345678"));
-        click(*window, "CBHeslo");
-        typeText(child<QLineEdit>(*window, "Heslo"), QStringLiteral("heslo"));
-        click(*window, "BtLogin");
-        EXPECT_TRUE(window->loggedIn());
-        auto* menu = child<TButtonGroup>(*window, "menu");
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(menuItem).center());
-        dialogs.~ScriptedDialogs();
-        new (&dialogs) mesgo::ScriptedDialogs;
-        bank.server().clearRequests();
-        return window;
-    }
+namespace {
 
-    template <typename W>
-    static W* child(QWidget& parent, const char* name)
-    {
-        W* w = parent.findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void click(QWidget& parent, const char* name)
-    {
-        QTest::mouseClick(child<QWidget>(parent, name), Qt::LeftButton);
-    }
+class PaymentPages : public bankpages::LoggedInBankTest {
+protected:
     static void type(QWidget& parent, const char* name, const QString& text)
     {
         QWidget* w = child<QWidget>(parent, name);
@@ -105,9 +73,6 @@ protected:
         type(page, "Suma", QStringLiteral("1 250,5"));
         type(page, "Poznamka", QStringLiteral("Záloha Ľubomír & syn = č. 5 #2"));
     }
-
-    TProgSetup setup;
-    mesgo::ScriptedDialogs dialogs;
 };
 
 } // namespace
