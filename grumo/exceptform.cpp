@@ -421,7 +421,7 @@ void TexceptionForm::Button2Click()
         this, QStringLiteral("Uložiť ako ..."), true,
         [this] { return errorreport::savedFileText(BuildReport(), logLines()); });
     if (saved.outcome == textfilesave::Outcome::Failed)
-        label12_->setText(QStringLiteral("Chyba, nepodarilo sa vytvoriť súbor ..."));
+        label12_->setText(QStringLiteral("Chyba, nepodarilo sa vytvoriť súbor (%1).").arg(saved.reason));
 }
 
 void TexceptionForm::closeEvent(QCloseEvent* event)

@@ -5,12 +5,15 @@
 #include "kasor/journalpath.h"
 #include "kasor/journalprogress.h"
 
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
+#include "common/text/statedversion.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
 
 #include <QFile>
+#include <cerrno>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProgressBar>
@@ -42,9 +45,10 @@ JournalState refuse(TJournalContext& c, const QString& path, const QString& mess
     return c.stav;
 }
 
-QString cannotOpen(const QString& path)
+QString cannotOpen(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Súbor peňažného denníka \"%1\" nie je možné čítať. Súbor nemôže byť otvorený!").arg(path);
+    return QStringLiteral("Súbor peňažného denníka \"%1\" nie je možné čítať (%2). Súbor nemôže byť otvorený!")
+        .arg(path, reason);
 }
 
 void warnAboutMissingAccounts(const TJournalContext& c)
@@ -73,13 +77,13 @@ JournalState LoadDennikFile(const QString& dataFile)
     }
     if (!QFileInfo(*path).isFile()) {
         if (QFileInfo::exists(*path))
-            return refuse(c, *path, cannotOpen(*path));
+            return refuse(c, *path, cannotOpen(*path, fileerror::reason(EISDIR)));
         return c.stav = JournalState::Missing;
     }
     QFile file(*path);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, bytes))
-        return refuse(c, *path, cannotOpen(*path));
+        return refuse(c, *path, cannotOpen(*path, fileerror::reason(file)));
     file.close();
 
     journalformat::ReadResult result;
@@ -90,10 +94,13 @@ JournalState LoadDennikFile(const QString& dataFile)
     }
     switch (result.status) {
     case journalformat::ReadResult::Status::RefusedVersion:
+    {
+        const std::optional<QString> version = statedversion::text(result.version);
         return refuse(c, *path,
-                      QStringLiteral("Nesprávna verzia súboru účtovníctva (Aktuálna verzia ")
-                          + QLocale().toString(result.version, 'g', 15)
+                      QStringLiteral("Nesprávna verzia súboru účtovníctva (")
+                          + (version ? QStringLiteral("Aktuálna verzia ") + *version : statedversion::notAVersion())
                           + QStringLiteral("). Súbor nemôže byť otvorený!"));
+    }
     case journalformat::ReadResult::Status::Damaged:
         return refuse(c, *path,
                       QStringLiteral("Súbor peňažného denníka \"%1\" je poškodený (%2, bajt %3). Súbor nemôže byť "

@@ -1,5 +1,6 @@
 #include "vortel/offlinelistcopy.h"
 
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 #include "vortel/offlinelistfile.h"
@@ -34,7 +35,7 @@ bool readBytes(const QString& path, QByteArray& bytes, QString& why)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly) || !readWholeFile(in, bytes)) {
-        why = in.errorString();
+        why = fileerror::reason(in);
         return false;
     }
     return true;
@@ -60,10 +61,10 @@ TCopyResult exportOfflineList(const TOffLineFile& file, const QString& target)
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
         return failed(QStringLiteral("Adresár „%1“ neexistuje. Záloha nebola vytvorená.")
                           .arg(shown(QFileInfo(target).absolutePath())));
-    if (!safesave::save(target, bytes))
-        return failed(QStringLiteral("Zálohu sa nepodarilo uložiť do súboru „%1“ (súbor nemožno zapísať alebo je "
-                                     "disk plný). Predchádzajúci obsah súboru zostal bez zmeny.")
-                          .arg(shown(target)));
+    if (const safesave::Result saved = safesave::save(target, bytes); !saved)
+        return failed(QStringLiteral("Zálohu sa nepodarilo uložiť do súboru „%1“ (%2). Predchádzajúci obsah súboru "
+                                     "zostal bez zmeny.")
+                          .arg(shown(target), saved.error));
     return done(QStringLiteral("Dáta neodoslaných platobných príkazov boli prekopírované."));
 }
 
@@ -89,10 +90,10 @@ TCopyResult importOfflineList(const TOffLineFile& file, const QString& source)
     if (checked.state != TListLoad::State::Read)
         return failed(checked.message + QStringLiteral(" Import sa nevykonal, zoznam príkazov zostal bez zmeny."));
     QDir().mkpath(file.folder());
-    if (!safesave::save(file.filePath(), bytes))
-        return failed(QStringLiteral("Príkazy sa nepodarilo zapísať do súboru „%1“. Zoznam príkazov zostal bez "
+    if (const safesave::Result saved = safesave::save(file.filePath(), bytes); !saved)
+        return failed(QStringLiteral("Príkazy sa nepodarilo zapísať do súboru „%1“ (%2). Zoznam príkazov zostal bez "
                                      "zmeny.")
-                          .arg(shown(file.filePath())));
+                          .arg(shown(file.filePath()), saved.error));
     return done(QStringLiteral("Príkazy boli úspešne importované. Odošlete ich tlačidlom Zadať hromadný príkaz."));
 }
 

@@ -1,5 +1,6 @@
 #include "vortel/offlinelistfile.h"
 
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 #include "common/platform/apppaths.h"
@@ -18,10 +19,10 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 TListResult failure(const QString& message) { return {false, message}; }
 
-TListResult saveFailure(const QString& path)
+TListResult saveFailure(const QString& path, const QString& reason)
 {
-    return failure(QStringLiteral("Zoznam príkazov sa nepodarilo uložiť do súboru „%1“. Súbor zostal bez zmeny.")
-                       .arg(shown(path)));
+    return failure(QStringLiteral("Zoznam príkazov sa nepodarilo uložiť do súboru „%1“ (%2). Súbor zostal bez zmeny.")
+                       .arg(shown(path), reason));
 }
 
 TListResult notFound()
@@ -57,7 +58,7 @@ TListLoad loadListFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, bytes)) {
         result.state = TListLoad::State::Unreadable;
         result.message = QStringLiteral("Súbor s príkazmi „%1“ sa nedá prečítať (%2).")
-                             .arg(shown(path), file.errorString());
+                             .arg(shown(path), fileerror::reason(file));
         return result;
     }
     return listFromFileBytes(bytes, path);
@@ -90,8 +91,8 @@ TListLoad listFromFileBytes(const QByteArray& bytes, const QString& path)
 TListResult saveListFile(const QString& path, const TOfflineList& list)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!safesave::save(path, offlinelistformat::toBytes(list)))
-        return saveFailure(path);
+    if (const safesave::Result saved = safesave::save(path, offlinelistformat::toBytes(list)); !saved)
+        return saveFailure(path, saved.error);
     return {true, QString()};
 }
 

@@ -280,8 +280,8 @@ TRtfExport exportRtf(const TOfflineList& list, const QString& folder)
         time = ypxclock::now();
         path = dir.filePath(rtfFileName(time, counter));
     }
-    if (!safesave::save(path, rtfDocument(list, time))) {
-        result.message = QStringLiteral("Rtf dokument „%1“ sa nepodarilo uložiť.").arg(shown(path));
+    if (const safesave::Result saved = safesave::save(path, rtfDocument(list, time)); !saved) {
+        result.message = QStringLiteral("Rtf dokument „%1“ sa nepodarilo uložiť (%2).").arg(shown(path), saved.error);
         return result;
     }
     result.ok = true;

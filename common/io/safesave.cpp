@@ -1,5 +1,6 @@
 #include "common/io/safesave.h"
 
+#include "common/io/fileerror.h"
 #include "common/trace/dbglog.h"
 
 #include <QByteArray>
@@ -57,9 +58,21 @@ Result failed(const QString& fileName, const QString& why)
     return {false, why};
 }
 
+// The reason of the system call that just failed, in the user's words; the
+// trace keeps which step it was.
 QString systemError(const char* step)
 {
-    return QString::fromLatin1(step) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    const int number = errno;
+    dbgLog(QStringLiteral("safesave"), QStringLiteral("system"), "(%s: %s)", step, std::strerror(number));
+    return fileerror::reason(number);
+}
+
+// A write the disk cut short (a full disk, a file grown past what the system
+// allows) gives back fewer bytes without an error of the device's own: only
+// errno says why.
+bool cutShort(int error)
+{
+    return error == ENOSPC || error == EFBIG || error == EDQUOT || error == EIO;
 }
 
 // A file system that cannot sync a descriptor says so with EINVAL; that is
@@ -114,7 +127,7 @@ bool replace(const QString& temporary, const QString& target, QString& why)
 #else
     QFile::remove(target);
     if (!QFile::rename(temporary, target)) {
-        why = QStringLiteral("rename failed");
+        why = fileerror::reason(0);
         return false;
     }
     return true;
@@ -125,7 +138,7 @@ bool replace(const QString& temporary, const QString& target, QString& why)
 
 QString readOnlyReason()
 {
-    return QStringLiteral("Súbor je len na čítanie (jeho vlastník doň nemôže zapisovať); nebol prepísaný.");
+    return QStringLiteral("súbor je len na čítanie, jeho vlastník doň nemôže zapisovať");
 }
 
 Result save(const QString& fileName, const Writer& write, Access access)
@@ -136,11 +149,11 @@ Result save(const QString& fileName, const Writer& write, Access access)
 Result save(const QString& fileName, const Writer& write, const Check& check, Access access)
 {
     if (fileName.isEmpty())
-        return failed(fileName, QStringLiteral("no file name"));
+        return failed(fileName, QStringLiteral("nie je zadaný názov súboru"));
     // A link is saved through: the file it names takes the new content.
     const QString target = finalName(fileName);
     if (QFileInfo(target).isDir())
-        return failed(fileName, QStringLiteral("a folder"));
+        return failed(fileName, fileerror::reason(EISDIR));
     const bool isNew = !QFileInfo::exists(target);
     // The rename would replace a file its owner made read-only as easily as
     // any other; the owner's mark is respected instead.
@@ -148,8 +161,12 @@ Result save(const QString& fileName, const Writer& write, const Check& check, Ac
         return failed(fileName, readOnlyReason());
     removeLeftovers(target);
     QTemporaryFile file(target + kLeftoverMark + QStringLiteral("XXXXXX"));
+    // The system's error of a failed step is taken at once: Qt words some
+    // of them, a write cut short by a full disk among them, only as
+    // "Unknown error".
+    errno = 0;
     if (!file.open())
-        return failed(fileName, file.errorString());
+        return failed(fileName, fileerror::reason(file, errno));
     // The name is asked for at once: the rename below needs a named file.
     const QString temporary = file.fileName();
     // The temporary file takes the permissions before any byte is written;
@@ -157,16 +174,23 @@ Result save(const QString& fileName, const Writer& write, const Check& check, Ac
     const QFileDevice::Permissions permissions =
         access == Access::OwnerOnly || isNew ? kOwnerOnly : QFile::permissions(target);
     if (!file.setPermissions(permissions))
-        return failed(fileName, file.errorString());
+        return failed(fileName, fileerror::reason(file));
     // An exception leaves through the QTemporaryFile, which removes itself
     // without touching the old file.
+    errno = 0;
     if (!write(file)) {
-        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("write failed");
+        const int number = errno;
+        QString why = fileerror::writeFailed();
+        if (file.error() != QFileDevice::NoError)
+            why = fileerror::reason(file, number);
+        else if (cutShort(number))
+            why = fileerror::reason(number);
         return failed(fileName, why);
     }
     // What is still buffered is written now, and checked.
+    errno = 0;
     if (!file.flush())
-        return failed(fileName, file.errorString());
+        return failed(fileName, fileerror::reason(file, errno));
     QString why;
     if (!syncFile(file, why))
         return failed(fileName, why);

@@ -38,8 +38,9 @@ enum class Access {
 
 struct Result {
     bool ok = false;
-    // Why the save failed (the system's reason, or a Slovak sentence where
-    // the save itself refuses); empty on success.
+    // Why the save failed, in Slovak whatever the desktop's language (a
+    // phrase of common/io/fileerror, or the check's refusal); empty on
+    // success.
     QString error;
 
     explicit operator bool() const { return ok; }
@@ -59,7 +60,7 @@ Result save(const QString& fileName, const Writer& write, Access access = Access
 Result save(const QString& fileName, const Writer& write, const Check& check, Access access = Access::Default);
 Result save(const QString& fileName, const QByteArray& bytes, Access access = Access::Default);
 
-// The Slovak reason a save gives for a file its owner may not write.
+// The reason a save gives for a file its owner may not write.
 QString readOnlyReason();
 
 // Removes the temporary files of an earlier save of that file that never

@@ -17,7 +17,9 @@ Result saveAs(QWidget* parent, const QString& title, bool confirmOverwrite, cons
     result.fileName = filedialogs::saveFileName(parent, request);
     if (result.fileName.isEmpty())
         return result;
-    result.outcome = safesave::save(result.fileName, text()) ? Outcome::Saved : Outcome::Failed;
+    const safesave::Result saved = safesave::save(result.fileName, text());
+    result.outcome = saved ? Outcome::Saved : Outcome::Failed;
+    result.reason = saved.error;
     return result;
 }
 

@@ -16,6 +16,7 @@ enum class Outcome { Cancelled, Saved, Failed };
 struct Result {
     Outcome outcome = Outcome::Cancelled;
     QString fileName;  // empty when cancelled
+    QString reason;    // why it failed (common/io/fileerror's words)
 };
 
 // The text is made only once a name is chosen.

@@ -6,6 +6,7 @@
 #include "kasor/journalpath.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
+#include "common/io/fileerror.h"
 #include "testsupport/fixtures/journalfiles.h"
 
 #include "mesgo/scripteddialogs.h"
@@ -17,6 +18,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
 
 namespace {
 
@@ -153,6 +157,18 @@ TEST_F(JournalFile, RefusedVersionMessageNamesTheVersionRead)
     const QString text = dialogs.shown()[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Nesprávna verzia súboru účtovníctva (Aktuálna verzia 2")));
     EXPECT_TRUE(text.contains(QStringLiteral("015). Súbor nemôže byť otvorený!")));
+
+    // Bytes that were never written as a version are not shown as a number.
+    for (const double damaged : {std::nan(""), 1.36728881426102e+139, -7.5, 1e-300}) {
+        ASSERT_TRUE(put(journal, fixtures::journalFileBytes(*sample, damaged)));
+        mesgo::ScriptedDialogs told;
+        kasor::LoadDennikFile(dataFile);
+        ASSERT_EQ(told.shown().size(), 1u);
+        EXPECT_EQ(told.shown()[0].text,
+                  QStringLiteral("Nesprávna verzia súboru účtovníctva (súbor neuvádza platné číslo verzie, môže byť "
+                                 "poškodený). Súbor nemôže byť otvorený!"))
+            << damaged;
+    }
 }
 
 TEST_F(JournalFile, AFolderInPlaceOfTheJournalIsUnreadable)
@@ -192,6 +208,10 @@ TEST_F(JournalFile, AFailedWriteIsReportedAndTheOldFileStays)
     EXPECT_EQ(bytesOf(journal), old);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("sa nepodarilo uložiť")));
+    // The reason in Slovak, the sentence closed once.
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral(" (") + fileerror::reason(EFBIG) + QStringLiteral(").")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral(".).")));
 }
 
 TEST_F(JournalFile, EntriesOnMissingAccountsAreWarnedAboutOnce)

@@ -5,6 +5,7 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/placement.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,7 +133,9 @@ bool TLogForm::saveReport()
                                                             [this] { return linesText(lines()); });
     if (saved.outcome == textfilesave::Outcome::Failed)
         MyMessage(QStringLiteral("Chyba!"),
-                  QStringLiteral("Výpis sa nepodarilo uložiť do súboru\n%1").arg(saved.fileName), mesgo::kNotice);
+                  QStringLiteral("Výpis sa nepodarilo uložiť do súboru\n%1\n(%2)")
+                      .arg(QDir::toNativeSeparators(saved.fileName), saved.reason),
+                  mesgo::kNotice);
     return saved.outcome == textfilesave::Outcome::Saved;
 }
 

@@ -33,6 +33,7 @@
 #include "ypx/billing/wizardmode.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -548,7 +549,9 @@ void TFormSprievodca::BtSaveLogClick()
     const QString text = (logTag_ == 2 ? test_->log() : vypocet_->log())->toPlainText();
     const safesave::Result saved = safesave::save(name, cp1250::fromUnicode(text + QLatin1Char('\n')));
     if (!saved.ok)
-        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Súbor sa nepodarilo uložiť."), mesgo::kNotice);
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Súbor „%1“ sa nepodarilo uložiť (%2).").arg(QDir::toNativeSeparators(name), saved.error),
+                  mesgo::kNotice);
 }
 
 void TFormSprievodca::BtPrintClick()

@@ -1,5 +1,6 @@
 #include "ypx/model/openf.h"
 
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 #include "common/model/copymem.h"
@@ -13,6 +14,7 @@
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"
+#include "common/text/statedversion.h"
 #include "common/time/clock.h"
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
@@ -133,19 +135,22 @@ std::vector<int32_t> OpenF(YpxModel& model, int32_t mode, double dt, DataFileHos
             } else {
                 log.notRead(QStringLiteral("Súbor sa nedá prečítať"), QStringLiteral("Súbor sa nepodarilo prečítať:"));
                 log.add(QStringLiteral("CHYBA: Súbor ") + fileName + QStringLiteral(" sa nedá prečítať: ") +
-                        file.errorString());
+                        fileerror::reason(file) + QLatin1Char('.'));
             }
             log.add(kCannotOpen);
         } else {
             DataFileReader reader(mode, dt, model, log, checker, host.progress());
             DataFileReadResult result = reader.read(std::move(bytes));
             switch (result.status) {
-            case DataFileReadResult::Status::BadVersion:
+            case DataFileReadResult::Status::BadVersion: {
                 dbgLog("m.c", "OpenF", "(fVer:%f)", result.header.verzia);
-                log.add(QStringLiteral("CHYBA: Nesprávna verzia súboru (maximálna verzia 2.08 ::: Aktuálna ") +
-                        numfmt::floatToStr(result.header.verzia) + QStringLiteral(")."));
+                const std::optional<QString> version = statedversion::text(result.header.verzia);
+                log.add(QStringLiteral("CHYBA: Nesprávna verzia súboru (maximálna verzia 2.08 ::: ") +
+                        (version ? QStringLiteral("Aktuálna ") + *version : statedversion::notAVersion()) +
+                        QStringLiteral(")."));
                 log.add(kCannotOpen);
                 break;
+            }
             case DataFileReadResult::Status::Damaged:
                 dbgLog("m.c EXCEPTION", "OpenF", "()");
                 log.add(QStringLiteral("CHYBA: Súbor je poškodený, čítanie sa zastavilo na bajte %1 (%2). "

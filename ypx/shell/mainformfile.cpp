@@ -7,6 +7,7 @@
 #include "ypx/shell/mainformshared.h"
 
 #include "ypx/app/boundlibs.h"
+#include "ypx/app/savefailure.h"
 #include "ypx/shell/commandline.h"
 #include "ypx/shell/guardedapplication.h"
 #include "ypx/shell/prgsetupdialog.h"
@@ -167,14 +168,12 @@ void TMainForm::SetMainCaption(const QString& fileName)
 
 QString TMainForm::saveFailedText()
 {
-    return QStringLiteral("Údaje sa nepodarilo uložiť.");
+    return savefailure::text();
 }
 
 QString TMainForm::saveFailedMessage() const
 {
-    if (saveError_.isEmpty())
-        return saveFailedText();
-    return saveFailedText() + QLatin1Char('\n') + saveError_;
+    return savefailure::message(saveError_);
 }
 
 QString TMainForm::SaveAsF1(const QString& fileName, int mode)
@@ -256,14 +255,12 @@ TMainForm::SaveResult TMainForm::saveData(bool askName)
     try {
         if (!SaveAsF1(name, 1).isEmpty())
             return SaveResult::Saved;
-        if (libs_.UlozitAkoChyba.bound)
-            saveError_ = libs_.UlozitAkoChyba.fn();
+        saveError_ = savefailure::writerReason(libs_);
     } catch (const std::exception& e) {
         saveError_ = QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
-    if (!saveError_.isEmpty())
-        saveError_ = QDir::toNativeSeparators(name) + QStringLiteral(": ") + saveError_;
+    saveError_ = savefailure::detail(name, saveError_);
     model_.fileName = keptName;
     setup_->saveDir = keptDir;
     SetMainCaption(keptName);

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -173,9 +174,12 @@ void TFPrgSetup::Apply()
 
 bool TFPrgSetup::SavePrgSetup()
 {
-    if (prgsetupfile::save(filePath_, setup_))
+    const safesave::Result saved = prgsetupfile::save(filePath_, setup_);
+    if (saved)
         return true;
-    MyMessage(kError, QStringLiteral("Nastavenie programu sa nepodarilo uložiť do súboru\n%1").arg(filePath_),
+    MyMessage(kError,
+              QStringLiteral("Nastavenie programu sa nepodarilo uložiť do súboru\n%1\n(%2)")
+                  .arg(QDir::toNativeSeparators(filePath_), saved.error),
               mesgo::kNotice);
     return false;
 }

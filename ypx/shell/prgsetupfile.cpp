@@ -184,10 +184,10 @@ ReadResult load(const QString& path, TProgSetup& setup)
     return read(file.readAll(), setup, [](const QString& p) { return QFileInfo::exists(p); });
 }
 
-bool save(const QString& path, const TProgSetup& setup)
+safesave::Result save(const QString& path, const TProgSetup& setup)
 {
     // The file holds the proxy and protection passwords.
-    return bool(safesave::save(path, write(setup), safesave::Access::OwnerOnly));
+    return safesave::save(path, write(setup), safesave::Access::OwnerOnly);
 }
 
 QString damagedMessage(const QString& path)

@@ -5,6 +5,8 @@
 // password is a count and one int32 per character (its code as a signed
 // byte). The bank-service login belongs to the association's data file and is
 // never written here.
+#include "common/io/safesave.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -39,8 +41,9 @@ QString defaultPath();
 // Reads the named file (Missing when it cannot be opened).
 ReadResult load(const QString& path, TProgSetup& setup);
 // Replaces the file through a temporary one, readable by its owner only.
-// False when it could not be written; the old file is then left whole.
-bool save(const QString& path, const TProgSetup& setup);
+// False (with the reason) when it could not be written; the old file is
+// then left whole.
+safesave::Result save(const QString& path, const TProgSetup& setup);
 
 // The message for a damaged file.
 QString damagedMessage(const QString& path);
