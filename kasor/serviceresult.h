@@ -1,7 +1,8 @@
 #pragma once
 // The results the journal's services for the program report. 0 is success
-// (also when the data file simply has no journal yet); every other value
-// says why nothing was read or written.
+// (for getNaklady and prepocKonverzMena also when the data file simply has
+// no journal yet); every other value says why nothing was read or written.
+// The program reads them without linking the journal: constants only.
 namespace kasorresult {
 constexpr int kHotovo = 0;
 // The journal file exists but could not be read (locked, a version the
@@ -15,4 +16,7 @@ constexpr int kBezCestyDennika = 11003;
 constexpr int kBezSkupin = 11004;
 // prepocKonverzMena: the conversion rate is not above 0.
 constexpr int kZlyKurz = 11005;
+// exportForNewYear: the current data file has no journal, so the new one
+// gets none either; nothing was written.
+constexpr int kBezDennika = 11006;
 } // namespace kasorresult

@@ -89,6 +89,9 @@ int exportForNewYear(const QString& currentFile, const QString& newFile, QProgre
     ReleaseAtEnd release;
     c.SuborProgressBar = progress;
     const JournalState state = LoadDennikFile(currentFile);
+    // No journal, no journal of the new year: the caller must not report one.
+    if (state == JournalState::Missing)
+        return kasorresult::kBezDennika;
     if (state != JournalState::Read)
         return readFailure(state);
     journalservices::zostatkyDoNovehoRoka(c.PocZostatky, *c.DennikList);

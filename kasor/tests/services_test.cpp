@@ -223,7 +223,7 @@ TEST_F(Services, NewYearWritesNothingWithoutAReadableJournal)
     ASSERT_TRUE(put(data("zla.acc"), fixtures::journalFileBytes(*sample, 1.9)));
     TPredpis costs = costItems({{QStringLiteral("Fond opráv"), 1}});
     ASSERT_EQ(kasor::getNaklady(data("dom.ypx"), nullptr, nullptr, costs), kasorresult::kHotovo);
-    EXPECT_EQ(kasor::exportForNewYear(data("ziadny.ypx"), data("novy.ypx"), nullptr), kasorresult::kHotovo);
+    EXPECT_EQ(kasor::exportForNewYear(data("ziadny.ypx"), data("novy.ypx"), nullptr), kasorresult::kBezDennika);
     EXPECT_FALSE(QFile::exists(data("novy.acc")));
     EXPECT_EQ(kasor::exportForNewYear(data("zla.ypx"), data("novy.ypx"), nullptr), kasorresult::kDennikNecitatelny);
     EXPECT_FALSE(QFile::exists(data("novy.acc")));

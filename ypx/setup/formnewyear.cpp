@@ -14,6 +14,8 @@
 #include "ypx/setup/yeartransferentries.h"
 #include "ypx/app/boundlibs.h"
 #include "ypx/app/mainformlink.h"
+#include "ypx/app/savefailure.h"
+#include "kasor/serviceresult.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -448,15 +450,23 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
                                     ExportStav);
     if (written.isEmpty()) {
         doneWorking();
-        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Údaje sa nepodarilo uložiť."), mesgo::kNotice);
+        MyMessage(QStringLiteral("Chyba!"),
+                  savefailure::message(savefailure::detail(fileName, savefailure::writerReason(libs))),
+                  mesgo::kNotice);
         return false;
     }
     const QString shownName = QDir::toNativeSeparators(written);
-    const bool journal = isChecked(kPartJournal) && libs.ShowDennik.bound && libs.exportForNewYear.bound;
+    bool journal = isChecked(kPartJournal) && libs.ShowDennik.bound && libs.exportForNewYear.bound;
+    // The open file may have no journal to carry over: then none is written
+    // and none is claimed.
+    bool noJournal = false;
     if (journal) {
         int result = -1;
         libs.exportForNewYear.fn(result, open.fileName, written, year->ypx, ExportStav);
-        if (result != 0) {
+        if (result == kasorresult::kBezDennika) {
+            journal = false;
+            noJournal = true;
+        } else if (result != 0) {
             doneWorking();
             MyMessage(QStringLiteral("Chyba!"),
                       QStringLiteral("Súbor nového obdobia je uložený, ale peňažný denník sa do neho nepodarilo "
@@ -472,7 +482,9 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
     // said once it is there.
     MyMessage(kInformacia,
               QStringLiteral("Údaje pre rok %1 boli uložené do súboru:\n").arg(options.newYear) + shownName
-                  + (journal ? QStringLiteral("\nPeňažný denník nového obdobia je uložený vedľa neho.") : QString()),
+                  + (journal ? QStringLiteral("\nPeňažný denník nového obdobia je uložený vedľa neho.") : QString())
+                  + (noJournal ? QStringLiteral("\nOtvorený súbor nemá peňažný denník, preto sa žiadny nepreniesol.")
+                               : QString()),
               mesgo::kNotice);
     return true;
 }

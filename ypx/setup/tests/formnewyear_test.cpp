@@ -17,6 +17,9 @@
 #include "kasor/journalformat.h"
 #include "testsupport/fixtures/journalfiles.h"
 #include "testsupport/fixtures/secretsearch.h"
+#include "testsupport/fixtures/filesizelimit.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "common/io/fileerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,9 +38,19 @@ using namespace yeartransfer;
 
 namespace {
 
+// The data-file writer and the reason of its last failed save, as the
+// library gives them.
+QString g_saveError;
+
 QString saveThroughRavel(const QString& fileName, TDataFile& bundle, TYpx ypx, QStatusBar*, QProgressBar*)
 {
-    return ravel::saveDataFile(fileName, bundle, ypx);
+    g_saveError.clear();
+    return ravel::saveDataFile(fileName, bundle, ypx, {}, &g_saveError);
+}
+
+QString lastSaveError()
+{
+    return g_saveError;
 }
 
 struct JournalCall {
@@ -90,6 +103,7 @@ protected:
     {
         g_journal.clear();
         main.libraries().UlozitAko = {&saveThroughRavel, true};
+        main.libraries().UlozitAkoChyba = {&lastSaveError, true};
         open->fileName = dir.filePath(QStringLiteral("dom.ypx"));
     }
     template <typename T>
@@ -226,6 +240,36 @@ TEST_F(YearTransferWindow, ExportIntoAMissingFolderWritesNothing)
     EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Údaje sa nepodarilo uložiť."));
     EXPECT_TRUE(g_journal.empty());
     EXPECT_TRUE(window.isVisible());
+}
+
+// A disk that fills up while the new year's file is written: the message
+// says why in Slovak, whatever the desktop's language, and names the file;
+// no journal follows a file that was not written.
+TEST_F(YearTransferWindow, AFullDiskIsToldWithItsReasonAndTheFile)
+{
+    main.libraries().ShowDennik = {&showJournal, true};
+    main.libraries().exportForNewYear = {&exportJournal, true};
+    for (const char* locale : {"sk", "C"}) {
+        fixtures::setDesktopLocale(locale);
+        const QString target = dir.filePath(QStringLiteral("plny-%1.ypx").arg(QLatin1String(locale)));
+        showWith(kTagExport);
+        child<QLineEdit>("LFileName")->setText(target);
+        mesgo::ScriptedDialogs told;
+        {
+            fixtures::FileSizeLimit limit(2000);
+            ASSERT_TRUE(limit.ok());
+            window.ButtonOKClick();
+        }
+        ASSERT_EQ(told.shown().size(), 1u) << locale;
+        EXPECT_EQ(told.shown()[0].caption, QStringLiteral("Chyba!"));
+        EXPECT_EQ(told.shown()[0].text, QStringLiteral("Údaje sa nepodarilo uložiť.\n") + QDir::toNativeSeparators(target)
+                                            + QStringLiteral(": ") + fileerror::reason(EFBIG))
+            << locale;
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_TRUE(g_journal.empty());
+        EXPECT_TRUE(window.isVisible());
+    }
+    fixtures::setDesktopLocale("sk");
 }
 
 TEST_F(YearTransferWindow, AnExistingFileIsReplacedOnlyWhenConfirmed)
@@ -560,4 +604,29 @@ TEST_F(YearTransferWindow, TheJournalLibraryStartsTheNewYearsJournal)
               QStringLiteral("Súbor nového obdobia je uložený, ale peňažný denník sa do neho nepodarilo preniesť "
                              "(chyba 11001).\n\nSúbor nového obdobia: ")
                   + QDir::toNativeSeparators(target));
+}
+
+// An open file without a journal gives the new year none: the export says
+// so and does not claim a journal beside the new file.
+TEST_F(YearTransferWindow, WithoutAJournalNoneIsClaimed)
+{
+    QLibrary kasor(QStringLiteral(KASOR_LIBRARY));
+    ASSERT_TRUE(kasor.load()) << kasor.errorString().toStdString();
+    main.libraries().ShowDennik = {reinterpret_cast<boundfn::ShowDennik>(kasor.resolve("ShowDennik")), true};
+    main.libraries().exportForNewYear = {
+        reinterpret_cast<boundfn::exportForNewYear>(kasor.resolve("exportForNewYear")), true};
+    ASSERT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dom.acc"))));
+    showWith(kTagExport);
+    const QString target = dir.filePath(QStringLiteral("novy.ypx"));
+    child<QLineEdit>("LFileName")->setText(target);
+    check(TFormNewYear::kPartJournal);
+    window.ButtonOKClick();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("novy.acc"))));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
+    EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral("je uložený vedľa neho")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.shown()[0].text.endsWith(
+        QStringLiteral("Otvorený súbor nemá peňažný denník, preto sa žiadny nepreniesol.")));
 }
