@@ -1,7 +1,7 @@
 #include "vortel/accountlist.h"
 
 #include "vortel/replyreader.h"
-#include "vortel/shownamount.h"
+#include "common/text/bankamount.h"
 
 namespace vortel {
 
@@ -25,7 +25,7 @@ QList<TAccInfo> readAccountList(QStringView reply, bool* found)
 
 QString accountListItem(const TAccInfo& account)
 {
-    return account.accountNameWww + QLatin1Char('#') + shownAmount(account.balance) + QLatin1Char(' ')
+    return account.accountNameWww + QLatin1Char('#') + bankamount::shown(account.balance) + QLatin1Char(' ')
          + account.currency;
 }
 

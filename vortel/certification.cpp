@@ -1,7 +1,7 @@
 #include "vortel/certification.h"
 
 #include "vortel/replyreader.h"
-#include "vortel/shownamount.h"
+#include "common/text/bankamount.h"
 
 namespace vortel {
 
@@ -25,7 +25,7 @@ TCertificationFields readCertificationFields(QStringView reply)
     f.fromAccount = field("from-account");
     f.toAccount = field("to-account");
     f.specSymbol = field("spec-symb");
-    f.amount = shownAmount(field("amount"));
+    f.amount = bankamount::shown(field("amount"));
     f.operationCode = field("operation-code");
     f.operationId = field("id");
     f.serialNumber = field("serial-number");

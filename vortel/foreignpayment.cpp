@@ -3,7 +3,7 @@
 #include "vortel/certifyrequest.h"
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
-#include "vortel/shownamount.h"
+#include "common/text/bankamount.h"
 
 #include <QRegularExpression>
 
@@ -247,7 +247,7 @@ QStringList foreignSummaryValues(QStringView reply)
             if (p.startsWith(QLatin1Char('\'')))
                 value += p.mid(1, p.size() - 2);
             else if (p == QLatin1String("amount"))
-                value += shownAmount(ElementText(parent, p, reply));
+                value += bankamount::shown(ElementText(parent, p, reply));
             else
                 value += withoutEntities(ElementText(parent, p, reply));
         }

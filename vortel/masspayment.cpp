@@ -2,7 +2,7 @@
 
 #include "vortel/codelists.h"
 #include "vortel/replyreader.h"
-#include "vortel/shownamount.h"
+#include "common/text/bankamount.h"
 
 namespace vortel {
 
@@ -77,7 +77,7 @@ TMassAddReply readMassAddReply(QStringView reply)
     // The service lists the whole batch; the order just added is its last.
     const QStringView last = items.last();
     out.addedText = QStringLiteral("Príkaz s ID ") + childText(last, QStringLiteral("id")) + QStringLiteral(", sumou ")
-                  + shownAmount(childText(last, QStringLiteral("amount"))) + QLatin1Char(' ')
+                  + bankamount::shown(childText(last, QStringLiteral("amount"))) + QLatin1Char(' ')
                   + stateText(childText(last, QStringLiteral("status")));
     return out;
 }
@@ -89,7 +89,7 @@ TMassPaymentRow massPaymentRow(QStringView item)
     const QString space = QStringLiteral(" ");
     return {value("trnpriority"),
             value("id") + hash + value("maturity-day") + space,
-            shownAmount(value("amount")) + space + value("currency"),
+            bankamount::shown(value("amount")) + space + value("currency"),
             value("repeat-days"),
             value("counter-prefix") + QLatin1Char('-') + value("counter-account") + QLatin1Char('/')
                 + value("counter-bank") + hash + stateText(value("status")),
@@ -138,7 +138,7 @@ TMassConfirmReply readMassConfirmReply(QStringView reply)
         auto field = [&](const char* child) { return ElementText(eok, QLatin1String(child), cnfContent); };
         out.hasEokInfo = true;
         out.eok = {field("from-account"), field("to-account"), field("spec-symb"),
-                   shownAmount(field("amount")), field("operation-code"), field("id")};
+                   bankamount::shown(field("amount")), field("operation-code"), field("id")};
     }
     return out;
 }

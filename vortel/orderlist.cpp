@@ -3,7 +3,7 @@
 #include "vortel/codelists.h"
 #include "vortel/replyreader.h"
 #include "vortel/turnoverexport.h"
-#include "vortel/shownamount.h"
+#include "common/text/bankamount.h"
 
 namespace vortel {
 
@@ -83,7 +83,7 @@ TOrderRow orderRow(QStringView order)
     row.signable = state == 101 || state == 115;
     row.cells[0] = field("maturity-date") + lineBreak + field("trans-date") + lineBreak + orDash(field("id"))
                  + QStringLiteral(" / ") + orDash(field("sum-id"));
-    row.cells[1] = shownAmount(field("amount")) + QLatin1Char(' ') + field("currency");
+    row.cells[1] = bankamount::shown(field("amount")) + QLatin1Char(' ') + field("currency");
     row.cells[2] = TransactionTypeText(type) + lineBreak + OrderStateText(state) + lineBreak
                  + ProcessTypeText(codeOf(field("process-type")));
     row.cells[3] = field("counter-prefix") + QLatin1Char('-') + field("counter-account") + QLatin1Char('/')

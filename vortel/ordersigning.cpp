@@ -2,7 +2,7 @@
 
 #include "vortel/replyreader.h"
 #include "vortel/windowrequests.h"
-#include "vortel/shownamount.h"
+#include "common/text/bankamount.h"
 
 namespace vortel {
 
@@ -135,7 +135,7 @@ TPreparation readPreparation(QStringView reply)
     const QString comma = QStringLiteral(", ");
     TPaymentData& v = out.foreignValues;
     v[1] = field("matur_date");
-    v[2] = shownAmount(field("amount")) + QLatin1Char(' ') + field("currency");
+    v[2] = bankamount::shown(field("amount")) + QLatin1Char(' ') + field("currency");
     v[3] = field("acctidben");
     v[4] = field("biccode");
     v[5] = field("cccode");

@@ -3,7 +3,7 @@
 #include "vortel/codelists.h"
 #include "vortel/replyreader.h"
 #include "vortel/turnoverexport.h"
-#include "vortel/shownamount.h"
+#include "common/text/bankamount.h"
 
 #include "common/model/tgetobratysetup.h"
 #include "common/time/tdatetime.h"
@@ -70,7 +70,7 @@ TTurnoverCells turnoverCells(QStringView turnover)
     auto field = [turnover](const char* name) { return childText(turnover, QLatin1String(name)); };
     TTurnoverCells cells;
     cells[0] = field("maturity-date") + QLatin1Char('#') + field("trans-date") + QLatin1Char('#') + field("statement");
-    cells[1] = shownAmount(field("amount")) + QLatin1Char(' ') + field("currency");
+    cells[1] = bankamount::shown(field("amount")) + QLatin1Char(' ') + field("currency");
     cells[2] = field("counter-prefix") + QLatin1Char('-') + field("counter-account") + QLatin1Char('/')
              + field("counter-bank") + QLatin1Char('#') + field("counter-name") + QLatin1Char('#')
              + TurnoverKindText(field("type"));

@@ -1,59 +1,18 @@
 #include "common/ui/ownerdraw.h"
 #include "common/ui/shape.h"
+#include "testsupport/widgets/paintedtexts.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QTextItem>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Records the texts a painter draws, where and in which pen colour.
-struct DrawnText {
-    QString text;
-    QPointF baseline;
-    QColor colour;
-};
-
-class RecordingEngine : public QPaintEngine {
-public:
-    RecordingEngine() : QPaintEngine(AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
-    {
-        texts.push_back({item.text(), p, painter()->pen().color()});
-    }
-    Type type() const override { return User; }
-    std::vector<DrawnText> texts;
-};
-
-class RecordingDevice : public QPaintDevice {
-public:
-    QPaintEngine* paintEngine() const override { return &engine; }
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return 400;
-        case PdmHeight: return 100;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
-        default: return 1;
-        }
-    }
-    mutable RecordingEngine engine;
-};
+using RecordingDevice = fixtures::PaintedTexts;
 
 QColor win(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
@@ -63,13 +22,13 @@ TEST(OwnerDrawMenu, AmpersandIsDroppedAndUnderscoreMarksTheLetter)
 {
     QMenu menu;
     QAction* item = menu.addAction(QStringLiteral("&Zmena názvu"));
-    RecordingDevice device;
+    RecordingDevice device(QSize(400, 100));
     {
         QPainter p(&device);
         TOwnerDraw draw;
         draw.DrawMenuItem({item, nullptr, nullptr, &p, QRect(0, 0, 200, 22), false, true});
     }
-    const auto& texts = device.engine.texts;
+    const auto& texts = device.texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, QStringLiteral("_"));
     EXPECT_EQ(texts[1].text, QStringLiteral("Zmena názvu"));
@@ -93,13 +52,13 @@ TEST(OwnerDrawMenu, SeparatorDrawsOnlyItsLine)
     EXPECT_EQ(image.pixelColor(250, 10), win(16773874));  // the line stops at two thirds
     EXPECT_EQ(image.pixelColor(100, 5), win(16773874));
 
-    RecordingDevice device;
+    RecordingDevice device(QSize(400, 100));
     {
         QPainter p(&device);
         TOwnerDraw draw;
         draw.DrawMenuItem({sep, nullptr, nullptr, &p, QRect(0, 0, 300, 20), false, false});
     }
-    EXPECT_TRUE(device.engine.texts.empty());
+    EXPECT_TRUE(device.texts().empty());
 }
 
 TEST(OwnerDrawMenu, DisabledItemUsesTheDisabledImageAndASilverCaption)
@@ -122,14 +81,14 @@ TEST(OwnerDrawMenu, DisabledItemUsesTheDisabledImageAndASilverCaption)
     }
     EXPECT_EQ(image.pixelColor(4 + 8, 2 + 8), QColor(Qt::blue));
 
-    RecordingDevice device;
+    RecordingDevice device(QSize(400, 100));
     {
         QPainter p(&device);
         TOwnerDraw draw;
         draw.DrawMenuItem({item, &enabled, &disabled, &p, QRect(0, 0, 200, 22), false, false});
     }
-    ASSERT_EQ(device.engine.texts.size(), 1u);
-    EXPECT_EQ(device.engine.texts[0].colour, win(12632256));
+    ASSERT_EQ(device.texts().size(), 1u);
+    EXPECT_EQ(device.texts()[0].colour, win(12632256));
 }
 
 TEST(OwnerDrawMenu, GradientStripAndSelection)
@@ -278,16 +237,16 @@ TEST(OwnerDrawControls, ListItemSelectedAndPlain)
     EXPECT_EQ(image.pixelColor(0, 25), win(15657708));   // the plain item's frame
     EXPECT_EQ(image.pixelColor(100, 25), win(16119285));
 
-    RecordingDevice device;
+    RecordingDevice device(QSize(400, 100));
     {
         QPainter p(&device);
         TOwnerDraw draw;
         draw.DrawListItem(&p, 1, QRect(0, 20, 120, 20), false, items, 0, true);
         draw.DrawListItem(&p, 5, QRect(0, 40, 120, 20), false, items, 0, false);  // no such item: no text
     }
-    ASSERT_EQ(device.engine.texts.size(), 1u);
-    EXPECT_EQ(device.engine.texts[0].text, QStringLiteral("Tatra banka"));
-    EXPECT_EQ(device.engine.texts[0].baseline.x(), 4);
+    ASSERT_EQ(device.texts().size(), 1u);
+    EXPECT_EQ(device.texts()[0].text, QStringLiteral("Tatra banka"));
+    EXPECT_EQ(device.texts()[0].baseline.x(), 4);
 }
 
 TEST(OwnerDrawControls, FrameOfABorderlessDialog)
@@ -340,13 +299,13 @@ TEST(OwnerDrawMenu, KeysAreNamedAsTheProgramNamesThem)
         QMenu menu;
         QAction* item = menu.addAction(QStringLiteral("Zapísať platbu"));
         item->setShortcut(c.keys);
-        RecordingDevice device;
+        RecordingDevice device(QSize(400, 100));
         {
             QPainter p(&device);
             TOwnerDraw draw;
             draw.DrawMenuItem({item, nullptr, nullptr, &p, QRect(0, 0, 260, 22), false, true});
         }
-        const auto& texts = device.engine.texts;
+        const auto& texts = device.texts();
         ASSERT_EQ(texts.size(), 2u) << c.shown;
         EXPECT_EQ(texts[1].text, QString::fromLatin1(c.shown));
     }

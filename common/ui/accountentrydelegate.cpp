@@ -1,6 +1,7 @@
 #include "common/ui/accountentrydelegate.h"
 
 #include "common/platform/fonts.h"
+#include "common/text/bankamount.h"
 #include "common/platform/wincolor.h"
 
 #include <QAbstractItemView>
@@ -19,6 +20,11 @@ TAccountEntry splitAccountEntry(const QString& text)
     entry.value = at < 0 ? rest : rest.left(at);
     entry.detail = at < 0 ? QString() : rest.mid(at + 1);
     return entry;
+}
+
+QString shownDetail(const TAccountEntry& entry)
+{
+    return bankamount::shownWithin(entry.detail);
 }
 
 TAccountEntryDelegate::TAccountEntryDelegate(QObject* parent, int entryHeight)
@@ -72,6 +78,6 @@ void TAccountEntryDelegate::paint(QPainter* p, const QStyleOptionViewItem& optio
     p->setPen(darkRed);
     const QRect detailRect(right.left() + 5, r.top() + height / 2, right.width() - 7, height - height / 2);
     p->drawText(detailRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                p->fontMetrics().elidedText(entry.detail, Qt::ElideRight, detailRect.width()));
+                p->fontMetrics().elidedText(shownDetail(entry), Qt::ElideRight, detailRect.width()));
     p->restore();
 }

@@ -11,6 +11,10 @@ struct TAccountEntry {
 // Splits at the first "#" and then at the first "@" after it; without "#"
 // there is no label, without "@" no detail.
 TAccountEntry splitAccountEntry(const QString& text);
+// The detail as drawn: the bank's balances ("UZ: 12345.67 EUR") with the
+// desktop's decimal separator, as the program shows every amount. The
+// entry's text keeps the bank's form; only the drawing changes it.
+QString shownDetail(const TAccountEntry& entry);
 
 class TAccountEntryDelegate : public QStyledItemDelegate {
 public:

@@ -2,7 +2,6 @@
 // window: login queries, login replies, the account list and the texts of
 // one turnover row.
 #include "vortel/accountlist.h"
-#include "vortel/shownamount.h"
 #include "vortel/windowrequests.h"
 
 #include <QLocale>
@@ -127,25 +126,4 @@ TEST(WindowRequests, SplitCellTextCutsAtTheFirstSeparator)
     EXPECT_EQ(SplitCellText(QStringLiteral("a#b#c")), std::make_pair(QStringLiteral("a"), QStringLiteral("b#c")));
     EXPECT_EQ(SplitCellText(QStringLiteral("abc")), std::make_pair(QStringLiteral("abc"), QString()));
     EXPECT_EQ(SplitCellText(QStringLiteral("#")), std::make_pair(QString(), QString()));
-}
-
-TEST(WindowRequests, TheBanksAmountsAreShownWithTheDesktopsDecimalSeparator)
-{
-    const struct {
-        const char* bank;
-        const char* slovak;
-        const char* c;
-    } cases[] = {
-        {"45.50", "45,50", "45.50"},         {"-120.00", "-120,00", "-120.00"},
-        {"12345.678", "12345,678", "12345.678"},  // the bank's digits, nothing rounded
-        {"1234", "1234", "1234"},            {"", "", ""},
-        {"1.2.2026", "1.2.2026", "1.2.2026"}, {"12,50", "12,50", "12,50"},
-        {"abc", "abc", "abc"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(shownAmount(QString::fromUtf8(c.bank)), QString::fromUtf8(c.slovak)) << c.bank;
-        QLocale::setDefault(QLocale::c());
-        EXPECT_EQ(shownAmount(QString::fromUtf8(c.bank)), QString::fromUtf8(c.c)) << c.bank;
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    }
 }

@@ -3,7 +3,7 @@
 #include "vortel/foreignpayment.h"
 #include "vortel/orderlist.h"
 #include "vortel/replyreader.h"
-#include "vortel/shownamount.h"
+#include "common/text/bankamount.h"
 #include "vortel/ui/accountitemdelegate.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
@@ -663,15 +663,15 @@ void TFBanking::showAccount(int row)
     name_->setText(accountKindText(a.accountType) + a.accountName);
     const QString space = QStringLiteral(" ");
     show("LastPohyb", a.lastTurnover);
-    show("Zakazy", shownAmount(a.prohibitions) + space + a.currency);
-    show("Vinkulacie", shownAmount(a.pledge) + space + a.currency);
-    show("Rezervacie", shownAmount(a.rezervations) + space + a.currency);
-    show("Blokacie", shownAmount(a.blocking) + space + a.currency);
-    show("UZ", shownAmount(a.balance) + space + a.currency);
-    show("MZ", shownAmount(a.minBalance) + space + a.currency);
-    show("DZ", shownAmount(a.disponibleBalance) + space + a.currency);
-    show("DZEur", shownAmount(a.dispBalanceEur) + QStringLiteral(" EUR"));
-    show("EurRate", shownAmount(a.rate));
+    show("Zakazy", bankamount::shown(a.prohibitions) + space + a.currency);
+    show("Vinkulacie", bankamount::shown(a.pledge) + space + a.currency);
+    show("Rezervacie", bankamount::shown(a.rezervations) + space + a.currency);
+    show("Blokacie", bankamount::shown(a.blocking) + space + a.currency);
+    show("UZ", bankamount::shown(a.balance) + space + a.currency);
+    show("MZ", bankamount::shown(a.minBalance) + space + a.currency);
+    show("DZ", bankamount::shown(a.disponibleBalance) + space + a.currency);
+    show("DZEur", bankamount::shown(a.dispBalanceEur) + QStringLiteral(" EUR"));
+    show("EurRate", bankamount::shown(a.rate));
     show("DatumZ", a.date);
     show("AccName", accountNumberText(a) + QStringLiteral(" IBAN: ") + a.accountIban);
     frPlatba_->setFromAccount(accountNumberText(a));

@@ -11,9 +11,12 @@
 
 #include "common/settings/progsetup.h"
 #include "common/ui/accountentrydelegate.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/paintedtexts.h"
 
 #include <QListWidget>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -83,6 +86,47 @@ TEST(BalanceBox, EntriesSplitIntoLabelValueAndDetail)
     EXPECT_EQ(TAccountEntryDelegate::adaptiveHeight(31), 30);
     EXPECT_EQ(TAccountEntryDelegate::adaptiveHeight(30), 22);
 }
+
+namespace {
+
+class BankBoxAmounts : public fixtures::DesktopLocaleTest {};
+
+} // namespace
+
+// The balances the bank writes with a decimal point are drawn as the
+// program shows amounts: with the desktop's separator, the bank's digits
+// as they came. The entry itself keeps the bank's text.
+TEST_P(BankBoxAmounts, TheBalancesAreDrawnWithTheDesktopsDecimalSeparator)
+{
+    StartedProgram p;
+    auto* box = p.find<QListWidget>(QStringLiteral("CBAccount"));
+    ASSERT_TRUE(box);
+    const QString entry = QStringLiteral("Bežný účet SVB Žilina #000000-1234567890 @UZ: 12345.67 EUR DZ: 12000.00 EUR "
+                                         "MZ: 0.00 EUR");
+    box->addItem(entry);
+    box->resize(900, 120);
+    QStyleOptionViewItem option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, 900, 30);
+    option.widget = box;
+    fixtures::PaintedTexts painted;
+    {
+        QPainter painter(&painted);
+        box->itemDelegate()->paint(&painter, option, box->model()->index(0, 0));
+    }
+    const QString separator = QLocale().decimalPoint();
+    const QString shown = QStringLiteral("UZ: 12345%1 EUR DZ: 12000%2 EUR MZ: 0%3 EUR")
+                              .arg(separator + QStringLiteral("67"), separator + QStringLiteral("00"),
+                                   separator + QStringLiteral("00"));
+    QStringList texts;
+    for (const fixtures::PaintedText& text : painted.texts())
+        texts << text.text;
+    EXPECT_TRUE(texts.contains(shown)) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("000000-1234567890 "))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(box->item(0)->text(), entry);
+}
+
+YPX_IN_BOTH_LOCALES(BankBoxAmounts);
 
 TEST(BalanceWatcher, BacksOffAfterFailuresAndStopsPromptly)
 {
