@@ -131,13 +131,13 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
                                           QStringLiteral("Zálohové"), QStringLiteral("Skutočné"),
                                           QStringLiteral("Rozdiel")});
     tabVyuct_->verticalHeader()->hide();
-    tabVyuct_->verticalHeader()->setDefaultSectionSize(main.model().ypx.dualne ? 29 : 20);
+    tabVyuct_->verticalHeader()->setDefaultSectionSize(TVyuctGridDelegate::rowHeight(main.model().ypx.dualne));
     tabVyuct_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabVyuct_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabVyuct_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabVyuct_->setShowGrid(false);
     tabVyuct_->setItemDelegate(new TVyuctGridDelegate(main.model(), tabVyuct_));
-    const int widths[8] = {32, 225, 44, 64, 64, 95, 95, 90};
+    const int widths[8] = {32, 225, std::max(44, TVyuctGridDelegate::unitColumnWidth()), 64, 64, 95, 95, 90};
     for (int c = 0; c < 8; ++c)
         tabVyuct_->setColumnWidth(c, widths[c]);
     tabVyuct_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -326,6 +326,10 @@ void TFormVyuctovanie::FormShow()
     label(QStringLiteral("LVRokLast"))
         ->setText(QStringLiteral("Vyúčtovanie roku ") + QString::number(y) + QStringLiteral(":"));
     form2_->setMena(model.ypx.getMenaText());
+    // The currency and the two-currency switch may have changed since the
+    // last showing (another file, the association's settings).
+    tabVyuct_->horizontalHeaderItem(3)->setText(model.ypx.getMenaText() + QStringLiteral("/MJ"));
+    tabVyuct_->verticalHeader()->setDefaultSectionSize(TVyuctGridDelegate::rowHeight(model.ypx.dualne));
     const int i = main_.selectedOwner();
     dbgLog(kOwner, QStringLiteral("Fs"), "(i:%d)", i);
     if (i < 0 || i >= model.NajomniciList.Count())

@@ -41,8 +41,14 @@ namespace {
 const QString kOwner = QStringLiteral("StatDomu");
 const QColor kDarkRed = wincolor::toQColor(130);
 constexpr int kColumns = 8;
-// Widths of the columns; the name column takes what the others leave.
-constexpr int kWidths[kColumns] = {26, 202, 58, 50, 60, 85, 85, 70};
+// Widths of the columns; the name column takes what the others leave, the
+// unit column what its widest label needs.
+int columnWidth(int column)
+{
+    constexpr int kWidths[kColumns] = {26, 202, 58, 50, 60, 85, 85, 70};
+    static const int unitWidth = std::max(kWidths[2], TStatDomuDelegate::unitColumnWidth());
+    return column == 2 ? unitWidth : kWidths[column];
+}
 
 QString shortest(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
@@ -191,7 +197,7 @@ TStatDomu::TStatDomu(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     grid_->verticalHeader()->setDefaultSectionSize(TStatDomuDelegate::kRowHeight);
     grid_->verticalHeader()->setMinimumSectionSize(10);
     for (int c = 0; c < kColumns; ++c)
-        grid_->setColumnWidth(c, kWidths[c]);
+        grid_->setColumnWidth(c, columnWidth(c));
     grid_->setItemDelegate(new TStatDomuDelegate(grid_, grid_));
     grid_->setMinimumHeight(200);
     grid_->installEventFilter(this);
@@ -670,7 +676,7 @@ void TStatDomu::placeHeaders()
     int others = 0;
     for (int c = 0; c < kColumns; ++c)
         if (c != 1)
-            others += kWidths[c];
+            others += columnWidth(c);
     grid_->setColumnWidth(1, std::max(120, grid_->viewport()->width() - others));
 
     const auto x = [this](int column) { return grid_->columnViewportPosition(column) + grid_->viewport()->x(); };

@@ -22,6 +22,16 @@ bool number(const QString& text, double& value)
 
 } // namespace
 
+QFont TStatDomuDelegate::cellFont()
+{
+    return fonts::font(QStringLiteral("Arial CE"), 13);
+}
+
+int TStatDomuDelegate::unitColumnWidth()
+{
+    return WidestMJText(cellFont()) + 4;
+}
+
 TStatDomuDelegate::TStatDomuDelegate(QTableView* view, QObject* parent)
     : QStyledItemDelegate(parent), view_(view)
 {
@@ -31,21 +41,7 @@ void TStatDomuDelegate::drawAmount(QPainter* p, const QRect& rect, double value,
 {
     const QString suffix = withCurrency ? QLatin1Char(' ') + currency_.text : QString();
     const QString text = numfmt::formatFloat(QStringLiteral("##0.00"), value) + suffix;
-    if (!currency_.dual) {
-        TOwnerDraw::WriteText(p, text, rect, 1);
-        return;
-    }
-    const QRect upper(rect.left(), rect.top(), rect.width(), kRowHeight - 4);
-    TOwnerDraw::WriteText(p, text, upper, 1);
-    const QRect strip(rect.left(), upper.bottom() + 1, rect.width(), rect.bottom() - 1 - upper.bottom());
-    const QString other = currency_.mainIsEuro
-                              ? numfmt::formatFloat(QStringLiteral("0.00 "), value * currency_.rate) + QStringLiteral("Sk")
-                              : numfmt::formatFloat(QStringLiteral("0.00 "), value / currency_.rate) + QStringLiteral("€");
-    p->save();
-    p->setFont(fonts::font(QStringLiteral("Arial CE"), std::max(strip.height(), 6)));
-    p->setPen(wincolor::toQColor(0x616161));
-    TOwnerDraw::WriteText(p, other, strip, 1);
-    p->restore();
+    dualamount::draw(p, rect, text, value, currency_, kRowHeight);
 }
 
 void TStatDomuDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -57,7 +53,7 @@ void TStatDomuDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const QString text = index.data().toString();
 
     p->save();
-    p->setFont(fonts::font(QStringLiteral("Arial CE"), 13));
+    p->setFont(cellFont());
     p->setPen(Qt::black);
     if (selected) {
         p->fillRect(r, wincolor::toQColor(0xDDE9FF));
@@ -107,9 +103,11 @@ void TStatDomuDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         if (!text.isEmpty())
             TOwnerDraw::WriteText(p, text + QLatin1Char('.'), r, 2);
         break;
-    case 1:
-        TOwnerDraw::WriteText(p, text, r.adjusted(2, 0, 0, 0), 0);
+    case 1: {
+        const QRect room = r.adjusted(2, 0, 0, 0);
+        TOwnerDraw::WriteText(p, p->fontMetrics().elidedText(text, Qt::ElideRight, room.width()), room, 0);
         break;
+    }
     case 2:
         if (isNumber) {
             const QFontMetrics fm = p->fontMetrics();
@@ -118,11 +116,11 @@ void TStatDomuDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         break;
     case 3:
         if (isNumber && value != -1.0)
-            TOwnerDraw::WriteText(p, numfmt::formatFloat(QStringLiteral("##0.00##"), value), r.adjusted(0, 0, -3, 0), 1);
+            dualamount::drawFitted(p, numfmt::formatFloat(QStringLiteral("##0.00##"), value), r.adjusted(0, 0, -3, 0));
         break;
     case 4:
         if (isNumber && value != -1.0)
-            TOwnerDraw::WriteText(p, numfmt::formatFloat(QStringLiteral("##0.##"), value), r.adjusted(0, 0, -3, 0), 1);
+            dualamount::drawFitted(p, numfmt::formatFloat(QStringLiteral("##0.##"), value), r.adjusted(0, 0, -3, 0));
         break;
     case 5:
     case 6:

@@ -5,18 +5,16 @@
 // currency, the difference column on its own shade), the selected row framed
 // in dark red, and with the two-currency switch a grey second line of each
 // amount in the other currency.
+#include "ypx/billing/dualamountcell.h"
+
+#include <QFont>
 #include <QStyledItemDelegate>
 
 class QTableView;
 
 class TStatDomuDelegate : public QStyledItemDelegate {
 public:
-    struct Currency {
-        QString text;        // the main currency, "€" or "Sk"
-        bool dual = false;   // every amount also in the other currency
-        bool mainIsEuro = true;
-        double rate = 30.126;
-    };
+    using Currency = dualamount::TCurrency;
 
     TStatDomuDelegate(QTableView* view, QObject* parent = nullptr);
     void setCurrency(const Currency& currency) { currency_ = currency; }
@@ -24,6 +22,9 @@ public:
     static QString groupMarker() { return QStringLiteral("N"); }
     // Default row height; 9 more with the two-currency switch.
     static constexpr int kRowHeight = 20;
+    // The cells' font, and a width of the unit column that cuts no label.
+    static QFont cellFont();
+    static int unitColumnWidth();
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

@@ -4,6 +4,7 @@
 #include "common/platform/wincolor.h"
 #include "common/text/numfmt.h"
 #include "common/ui/ownerdraw.h"
+#include "ypx/billing/dualamountcell.h"
 #include "ypx/calc/mjdraw.h"
 
 #include <QPainter>
@@ -20,6 +21,29 @@ QColor c(quint32 value)
 TVyuctGridDelegate::TVyuctGridDelegate(const YpxModel& model, QObject* parent)
     : QStyledItemDelegate(parent), model_(model)
 {
+}
+
+dualamount::TCurrency TVyuctGridDelegate::currency() const
+{
+    const QString mena = model_.ypx.getMenaText();
+    return {mena, model_.ypx.dualne && model_.ypx.kurz > 0.0, mena == QStringLiteral("€"), model_.ypx.kurz};
+}
+
+QFont TVyuctGridDelegate::unitFont()
+{
+    QFont unit(QStringLiteral("Liberation Sans"));
+    unit.setPixelSize(14);
+    return unit;
+}
+
+int TVyuctGridDelegate::unitColumnWidth()
+{
+    return WidestMJText(unitFont()) + 4;
+}
+
+int TVyuctGridDelegate::rowHeight(bool dual)
+{
+    return dual ? kRowHeight + 9 : kRowHeight;
 }
 
 QString TVyuctGridDelegate::cellText(int column, const QString& cell) const
@@ -81,7 +105,6 @@ void TVyuctGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
         p->restore();
         return;
     }
-    const bool dual = model_.ypx.dualne && model_.ypx.kurz > 0.0;
     switch (column) {
     case 0:
         if (!cell.isEmpty())
@@ -93,7 +116,8 @@ void TVyuctGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
         QFont bold = font;
         bold.setBold(true);
         p->setFont(bold);
-        TOwnerDraw::WriteText(p, name, r.adjusted(2, 0, -25, 0), 0);
+        const QRect room = r.adjusted(2, 0, -25, 0);
+        TOwnerDraw::WriteText(p, p->fontMetrics().elidedText(name, Qt::ElideRight, room.width()), room, 0);
         if (hash >= 0) {
             const QRect box(r.right() - 24, r.top(), 24, r.height() - 1);
             if (!selected)
@@ -105,9 +129,7 @@ void TVyuctGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     }
     case 2:
         if (const auto code = numfmt::parse(cell)) {
-            QFont unit = font;
-            unit.setPixelSize(14);
-            p->setFont(unit);
+            p->setFont(unitFont());
             DrawMJText(int(*code), r.left() + 2, r.top() + (r.height() - 14) / 2 + 1, p);
         }
         break;
@@ -115,23 +137,12 @@ void TVyuctGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
         if (column == 7 && !selected)
             p->fillRect(r.adjusted(0, 0, 0, -1), c(0xECE6E6));
         const QString text = cellText(column, cell);
-        QRect main = r.adjusted(0, 0, -2, 0);
-        if (dual && column >= 5 && !cell.isEmpty()) {
-            main.setHeight(16);
-            TOwnerDraw::WriteText(p, text, main, 1);
-            const double value = numfmt::toDouble(cell);
-            const bool euro = model_.ypx.getMenaText() == QStringLiteral("€");
-            const QString other = numfmt::formatFloat(QStringLiteral("0.00 "),
-                                                      euro ? value * model_.ypx.kurz : value / model_.ypx.kurz)
-                                  + (euro ? QStringLiteral("Sk") : QStringLiteral("€"));
-            QFont small = font;
-            small.setPixelSize(10);
-            p->setFont(small);
-            p->setPen(c(0x616161));
-            TOwnerDraw::WriteText(p, other, QRect(main.left(), main.bottom(), main.width(), r.bottom() - main.bottom()), 1);
-        } else {
-            TOwnerDraw::WriteText(p, text, main, 1);
-        }
+        const QRect main = r.adjusted(0, 0, -2, 0);
+        const std::optional<double> value = numfmt::parse(cell);
+        if (column >= 5 && value)
+            dualamount::draw(p, main, text, *value, currency(), kRowHeight);
+        else
+            dualamount::drawFitted(p, text, main);
         break;
     }
     }

@@ -3,8 +3,10 @@
 #include "ypx/calc/codetexts.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,6 +42,17 @@ const char* areaSuffix(int code)
 }
 
 } // namespace
+
+int WidestMJText(const QFont& font)
+{
+    QImage surface(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&surface);
+    painter.setFont(font);
+    int widest = 0;
+    for (int code = 0; code <= 20; ++code)
+        widest = std::max(widest, DrawMJText(code, -1, 0, &painter));
+    return widest;
+}
 
 int DrawMJText(int code, int x, int y, QPainter* canvas)
 {

@@ -48,6 +48,13 @@ int main(int argc, char** argv)
         window.DelPosTimer();
         ok = fixtures::saveWindow(window, folder, QStringLiteral("house-overview-advances.png")) && ok;
         window.hide();
+        // Every amount also in the other currency, on a second line of its row.
+        model.ypx.dualne = true;
+        model.ypx.kurz = 30.126;
+        window.prepare(TStatDomu::Mode::Billing);
+        ok = fixtures::saveWindow(window, folder, QStringLiteral("house-overview-dual-currency.png")) && ok;
+        window.hide();
+        model.ypx.dualne = false;
         for (std::size_t p = 0; p < pages.size(); ++p)
             ok = pagepicture::save(pages[p], paper,
                                    folder.filePath(QStringLiteral("house-billing-summary-page%1.png").arg(p + 1)))

@@ -96,6 +96,14 @@ bool drawResult(const QDir& folder, YpxModel& model)
     ok = fixtures::saveWindow(result, folder, QStringLiteral("billing-result-2-payments.png")) && ok;
     result.ShowView(3);
     ok = fixtures::saveWindow(result, folder, QStringLiteral("billing-result-3-other.png")) && ok;
+    // Every amount also in the other currency, on a second line of its row.
+    result.hide();
+    model.ypx.dualne = true;
+    model.ypx.kurz = 30.126;
+    result.ShowView(1);
+    result.show();
+    ok = fixtures::saveWindow(result, folder, QStringLiteral("billing-result-4-dual-currency.png")) && ok;
+    model.ypx.dualne = false;
     return ok;
 }
 
