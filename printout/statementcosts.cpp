@@ -53,6 +53,11 @@ QString Writer::amount(double value) const
     return amountText(value, ypx_);
 }
 
+QString notComputedText()
+{
+    return QStringLiteral("nevypočítané");
+}
+
 int Writer::tableHead(int l)
 {
     const Geometry& g = g_;
@@ -127,13 +132,19 @@ void Writer::itemAmounts(double advances, double cost)
 {
     const Geometry& g = g_;
     const int L = g.left;
+    // An item whose cost the billing could not compute (or that has no
+    // advances) holds the marker -1, which the billing's totals leave out.
+    // The row leaves it out too and says so: a marker is no amount, and the
+    // rows still add up to the totals line.
+    const bool noAdvances = advances == -1.0;
+    const bool noCost = cost == -1.0;
     // In cents, as the billing adds them up into its totals: each row's
     // difference is its two printed amounts' and the rows add up to the
     // totals line to the cent.
-    advances = numberRound(2, advances);
-    cost = numberRound(2, cost);
-    c_.textOutRight(L + g.colAdvRight - g.cellPad, t_, amount(advances));
-    c_.textOutRight(L + g.colCostRight - g.cellPad, t_, amount(cost));
+    advances = noAdvances ? 0.0 : numberRound(2, advances);
+    cost = noCost ? 0.0 : numberRound(2, cost);
+    c_.textOutRight(L + g.colAdvRight - g.cellPad, t_, noAdvances ? QStringLiteral("-") : amount(advances));
+    c_.textOutRight(L + g.colCostRight - g.cellPad, t_, noCost ? notComputedText() : amount(cost));
     c_.setBold(true);
     c_.textOutRight(L + g.colDiffRight, t_, amount(advances - cost));
     c_.setBold(false);

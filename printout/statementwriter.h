@@ -29,6 +29,9 @@ using housesheet::kArial;
 using housesheet::kGrey;
 inline const QColor& kLightGrey = housesheet::kLight;
 
+// What the cost column says for an item whose cost was not computed.
+QString notComputedText();
+
 // The statement's measures in device pixels, converted from 1/600 inch.
 struct Geometry {
     explicit Geometry(const TScale& s);

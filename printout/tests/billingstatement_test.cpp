@@ -451,6 +451,52 @@ TEST(BillingStatement, RowsAddUpToTheTotalsWithTheLiftAndTheCesspool)
     }
 }
 
+// An item whose cost the billing could not compute keeps the marker -1,
+// which the billing's totals leave out: its row says so and leaves it out
+// as well, so that the rows still add up to "Spolu", on a Slovak desktop
+// and on one in the C locale.
+TEST(BillingStatement, AnItemWhoseCostWasNotComputedAddsNothingAndSaysSo)
+{
+    for (const QLocale& locale : {QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        const House house;
+        house.model->ypx.pocetCasti = 0; // the table alone: no other amount in its columns
+        Predpis& billing = house.billing(0);
+        PolozkaPredpisu unknown = fixtures::item(QStringLiteral("Údržba antény"), 100, -1, -1, 12.0);
+        unknown.naklady = -1.0;
+        billing.skupiny.back().polozky.push_back(unknown);
+        billing.celkom += unknown.suma; // the billing counts the advances, not the marker
+        const pdftext::Document pdf = house.pdf(0, 1);
+        ASSERT_TRUE(pdf.loaded);
+        const QString text = allText(pdf);
+        EXPECT_FALSE(text.contains(money(-1.0))) << text.toStdString();
+        EXPECT_FALSE(text.contains(money(13.0))) << "the marker counted in the difference";
+        // The row says that its cost was not computed, on the item's line.
+        const pdftext::Word* name = nullptr;
+        const pdftext::Word* note = nullptr;
+        for (const std::vector<pdftext::Word>& words : pdf.words)
+            for (const pdftext::Word& w : words) {
+                if (w.text == QStringLiteral("antény"))
+                    name = &w;
+                if (w.text == QStringLiteral("nevypočítané"))
+                    note = &w;
+            }
+        ASSERT_TRUE(name && note) << text.toStdString();
+        EXPECT_NEAR(note->box.center().y(), name->box.center().y(), 1.0);
+        // The advances and the differences, breakdown lines aside, add up to
+        // the totals line.
+        for (const auto& [head, total] : {std::pair{QStringLiteral("Zálohové"), billing.celkom},
+                                          std::pair{QStringLiteral("Rozdiel"), billing.celkom - billing.naklady}}) {
+            const std::vector<double> amounts = columnAmounts(pdf, head);
+            ASSERT_GE(amounts.size(), 3u) << head.toStdString();
+            const double rows = std::accumulate(amounts.begin(), amounts.end() - 1, 0.0);
+            EXPECT_NEAR(amounts.back(), total, 0.005) << head.toStdString();
+            EXPECT_NEAR(rows, amounts.back(), 0.005) << locale.name().toStdString() << " " << head.toStdString();
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+}
+
 // With the second currency the result takes two more lines; the section
 // after it starts below them, its heading and its rule clear of them.
 TEST(BillingStatement, NoteStartsBelowTheConvertedResult)
