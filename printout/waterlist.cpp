@@ -250,6 +250,10 @@ void WaterListWriter::house()
     y_ += s_.y(120);
     VodaItems items = VCountSpDomu(data_.voda, data_.progress);
     ZoradMeracVyuct(&items, true);
+    // A house without billing rows has no section: no page is started for
+    // it, so none holds only the letterhead.
+    if (items.vyuct.empty())
+        return;
     const int h = VyskaVodaDom(c_.dpiY(), items);
     const bool ownPage = y_ + h >= s_.y(6150) || options_.byEntrance || !options_.flatConsumption || !flatsPrinted_;
     if (ownPage) {
@@ -258,8 +262,6 @@ void WaterListWriter::house()
         y_ = s_.y(100);
         addressBlock();
     }
-    if (items.vyuct.empty())
-        return;
     titleBox(QStringLiteral("Dom"));
 
     y_ = int(y_ + 0.7 * s_.y(140));

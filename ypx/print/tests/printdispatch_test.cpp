@@ -13,6 +13,10 @@
 #include "ypx/print/printcatalog.h"
 #include "ypx/print/printdates.h"
 #include "ypx/print/printdispatch.h"
+#include "ypx/model/datafileformat.h"
+#include "ypx/model/openf.h"
+#include "ypx/model/repairlog.h"
+#include "ypx/model/valuechecker.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -220,4 +224,45 @@ TEST(Dispatch, AccountStatementsLeaveTheSharedPenaltyCasesAlone)
     EXPECT_FALSE(house.firstPage(choice, &called).isEmpty());
     EXPECT_TRUE(called);
     EXPECT_EQ(house.model->omeskList->Count(), 1);
+}
+
+namespace {
+
+class ExampleFileHost : public DataFileHost {
+public:
+    QString fileToOpen() override { return QStringLiteral(YPX_EXAMPLE_FILE); }
+};
+
+} // namespace
+
+// The water summary of the example association as the print dialog asks
+// for it: every page carries the print-out's title and rows, none holds
+// only the letterhead (a house without billing rows starts no page).
+TEST(Dispatch, EveryPageOfTheExamplesWaterSummaryHoldsThePrintout)
+{
+    auto model = std::make_unique<YpxModel>();
+    ExampleFileHost host;
+    RepairLog log;
+    ValueChecker checker;
+    OpenF(*model, datafile::kOpenStored, -1.0, host, log, checker);
+    ASSERT_GT(model->NajomniciList.Count(), 0);
+    if (!model->pata)
+        model->pata = std::make_shared<TFolo>();
+    for (const bool byEntrance : {false, true}) {
+        TPrintChoice choice = choiceOf(kSumarVyuctovaniVody, false);
+        choice.byEntrance = byEntrance;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("voda.pdf"));
+        filedialogs::Scripted files;
+        files.choose(file);
+        mesgo::ScriptedDialogs dialogs;
+        ASSERT_TRUE(dispatch(printframe::kPrint, 0, choice, TPrintTarget{*model}, [] {}));
+        const pdftext::Document pdf = pdftext::read(file);
+        ASSERT_TRUE(pdf.loaded);
+        ASSERT_FALSE(pdf.pages.isEmpty());
+        for (int p = 0; p < pdf.pages.size(); ++p)
+            EXPECT_TRUE(pdf.pages[p].contains(QStringLiteral("VYÚČTOVANIE VODY")))
+                << "page " << p + 1 << " of " << pdf.pages.size() << " (by entrance " << byEntrance
+                << "): " << pdf.pages[p].left(300).toStdString();
+    }
 }
