@@ -195,7 +195,16 @@ private:
                     c->setBold(false);
                     c->textOut(L_ - h_, cell.from, journalpage::fitText(*c, cell.col->nadpis, width));
                 } else {
-                    c->textOut(L_ - h_ / 2, cell.from, journalpage::fitText(*c, cell.col->nadpis, width));
+                    // The entry's own data: a heading leaves a gap before
+                    // the next one ("Doklad číslo" never runs into "Popis"),
+                    // on two lines when one is too short.
+                    const QStringList lines = journalpage::headingLines(*c, cell.col->nadpis, width - margin_);
+                    if (lines.size() == 1) {
+                        c->textOut(L_ - h_ / 2, cell.from, lines[0]);
+                    } else {
+                        c->textOut(L_, cell.from, lines[0]);
+                        c->textOut(L_ - h_, cell.from, lines[1]);
+                    }
                 }
             }
             c->setBold(false);

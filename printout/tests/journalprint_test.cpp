@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using fixtures::SampleJournal;
@@ -458,4 +460,45 @@ TEST(JournalPrintPdf, TheBooksHeadingsStandApart)
         EXPECT_LT(std::max(doklad->box.right(), cislo->box.right()) + 1.5, popis->box.left()) << bank;
         EXPECT_LT(doklad->box.bottom(), cislo->box.bottom()) << "číslo on the second heading line";
     }
+}
+
+// The journal's own print-out heads its money part as the books do: the
+// entry's data headings stand apart, "Doklad číslo" on two lines when its
+// column is too narrow, never run into "Popis peňažnej operácie". The
+// page is printed sideways; the gap is measured whichever way it runs.
+TEST(JournalPrintPdf, TheEntriesHeadingsStandApart)
+{
+    const auto j = fixtures::printJournal(8);
+    const TYpx ypx = euroAssociation();
+    QTemporaryDir dir;
+    TPrintDennikSetup setup;
+    setup.diel2 = setup.diel3 = false;
+    const TJournalEntries entries{&setup, &ypx, &j->def, &j->entries};
+    const auto gap = [](const QRectF& a, const QRectF& b) {
+        return std::max({b.left() - a.right(), a.left() - b.right(), b.top() - a.bottom(), a.top() - b.bottom()});
+    };
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(locale);
+        const QString file = dir.filePath(QStringLiteral("dennik-%1.pdf").arg(locale.name()));
+        ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) { drawPDennikPol(job, entries); }));
+        const pdftext::Document pdf = pdftext::read(file);
+        ASSERT_TRUE(pdf.loaded);
+        ASSERT_FALSE(pdf.pages.isEmpty());
+        const auto word = [&](const char* text) -> const pdftext::Word* {
+            for (const pdftext::Word& w : pdf.words[0])
+                if (w.text == QString::fromUtf8(text))
+                    return &w;
+            return nullptr;
+        };
+        const pdftext::Word* doklad = word("Doklad");
+        const pdftext::Word* cislo = word("číslo");
+        const pdftext::Word* popis = word("Popis");
+        ASSERT_TRUE(doklad && cislo && popis) << pdf.pages[0].left(400).toStdString();
+        EXPECT_FALSE(pdf.pages[0].contains(QStringLiteral("čísloPopis")));
+        EXPECT_FALSE(pdf.pages[0].contains(QStringLiteral("DokladPopis")));
+        // A blank's width at least between the heading and the next one.
+        EXPECT_GT(gap(doklad->box, popis->box), 1.5);
+        EXPECT_GT(gap(cislo->box, popis->box), 1.5);
+    }
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 }
