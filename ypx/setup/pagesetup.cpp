@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -175,6 +176,13 @@ bool TPageSetup::eventFilter(QObject* watched, QEvent* event)
             if (lines > footeredit::kLinesPerSection) {
                 QApplication::beep();
                 tellTwoLines(kTypedThirdLine);
+                // What is typed next goes on the same line: a blank keeps
+                // it from running into the words before it.
+                QTextCursor at = (*memo)->textCursor();
+                const QString before = at.block().text().left(at.positionInBlock());
+                if (!before.isEmpty() && !before.back().isSpace())
+                    at.insertText(QStringLiteral(" "));
+                (*memo)->setTextCursor(at);
                 return true;
             }
         }

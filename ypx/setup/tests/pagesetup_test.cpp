@@ -148,8 +148,9 @@ protected:
 
 // Typed key by key: a section takes two lines; Enter on the second line is
 // refused with a word under the sections, and nothing typed is lost or
-// moved; a text too long for its third of the preview ends in "…" there,
-// clear of the middle part.
+// moved: what is typed on stays on the second line, a blank apart from
+// what was there. A text too long for its third of the preview ends in "…"
+// there, clear of the middle part.
 TEST_P(FooterTyping, ThirdLineIsRefusedAloudAndALongTextKeepsToItsThird)
 {
     model.pata = std::make_shared<TFolo>();
@@ -173,14 +174,19 @@ TEST_P(FooterTyping, ThirdLineIsRefusedAloudAndALongTextKeepsToItsThird)
     EXPECT_FALSE(told->isHidden());
     EXPECT_TRUE(told->text().contains(QStringLiteral("najviac dva riadky")));
     QTest::keyClick(left, Qt::Key_Enter, Qt::ShiftModifier);
-    EXPECT_EQ(left->toPlainText(), QStringLiteral("Spoločenstvo – päta\nRiadok 2"));
+    fixtures::typeText(left, QStringLiteral("Riadok 3"));
+    QTest::keyClick(left, Qt::Key_Return);
+    fixtures::typeText(left, QStringLiteral("Riadok 4"));
+    const QString second = QStringLiteral("Riadok 2 Riadok 3 Riadok 4");
+    EXPECT_EQ(left->toPlainText(), QStringLiteral("Spoločenstvo – päta\n") + second);
+    EXPECT_EQ(FooterFixture::preview(editor, "FrPataPrew2")->text(0, 1), second);
     // Enter on the first line would push the second one out: refused too.
     left->moveCursor(QTextCursor::Start);
     QTest::keyClick(left, Qt::Key_Return);
-    EXPECT_EQ(left->toPlainText(), QStringLiteral("Spoločenstvo – päta\nRiadok 2"));
+    EXPECT_EQ(left->toPlainText(), QStringLiteral("Spoločenstvo – päta\n") + second);
     // With the second line gone, Enter makes one again.
     left->moveCursor(QTextCursor::End);
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i <= second.size(); ++i)
         QTest::keyClick(left, Qt::Key_Backspace);
     EXPECT_EQ(left->toPlainText(), QStringLiteral("Spoločenstvo – päta"));
     QTest::keyClick(left, Qt::Key_Return);
