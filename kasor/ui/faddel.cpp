@@ -90,12 +90,19 @@ W* named(W* widget, const QString& name)
     return widget;
 }
 
-// The colour of a disabled box, as the journal's dialogs paint it.
+// The colour of a disabled box, as the journal's dialogs paint it. Through
+// the palette, not a style sheet: a style sheet on a combo box reaches the
+// list it drops down too, and that list then draws its highlighted entry
+// blank.
 void paintBox(QWidget* box, bool enabled)
 {
     box->setEnabled(enabled);
     const QColor c = enabled ? QColor(Qt::white) : drawprims::winColor(0xE4E0E1);
-    box->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+    QPalette palette = box->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+            palette.setColor(group, role, c);
+    box->setPalette(palette);
 }
 
 // The split table's cells: amounts as "##0.00", the row number on grey, the

@@ -79,16 +79,19 @@ void TOwnerListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     TOwnerDraw::WriteText(p, parts.flat, QRect(QPoint(left, top), QPoint(boxRight - 1, bottom - 1)), 2);
     font.setPixelSize(height);
     p->setFont(font);
-    textOut(p, boxRight + 2, top + 2, parts.name);
+    // A name longer than the list is wide ends in "…"; the card shows it whole.
+    const int room = right - boxRight - 4;
+    textOut(p, boxRight + 2, top + 2, p->fontMetrics().elidedText(parts.name, Qt::ElideRight, room));
     font.setBold(false);
     p->setFont(font);
     const int y = top + (bottom - top) / 2 + 2;
     const QString detail = parts.detail + QLatin1Char(' ');
-    textOut(p, boxRight + 2, y, detail);
-    if (tenure_ && index.row() >= 0) {
+    const int detailWidth = p->fontMetrics().horizontalAdvance(detail);
+    textOut(p, boxRight + 2, y, p->fontMetrics().elidedText(detail, Qt::ElideRight, room));
+    if (tenure_ && index.row() >= 0 && detailWidth < room) {
         const auto [word, colour] = tenure_(index.row());
         p->setPen(winColor(colour));
-        textOut(p, boxRight + p->fontMetrics().horizontalAdvance(detail) + 2, y, word);
+        textOut(p, boxRight + detailWidth + 2, y, p->fontMetrics().elidedText(word, Qt::ElideRight, room - detailWidth));
     }
     p->restore();
 }

@@ -36,6 +36,7 @@
 #include "ypx/model/repairlog.h"
 #include "ypx/model/valuechecker.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -43,6 +44,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -52,6 +55,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <type_traits>
 #include <gtest/gtest.h>
@@ -254,6 +258,36 @@ protected:
     JournalGridModel* model_ = nullptr;
 };
 
+// The list a box drops down draws its highlighted entry: its text stands
+// out from the highlight, not lost in it.
+void expectHighlightedEntryDrawn(QComboBox* box)
+{
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 3000));
+    const QModelIndex entry = view->model()->index(box->currentIndex(), 0);
+    view->setCurrentIndex(entry);
+    const QImage shot = view->viewport()->grab(view->visualRect(entry)).toImage();
+    box->hidePopup();
+    ASSERT_FALSE(shot.isNull());
+    // Inside the entry's frame: the highlight's colour is the commonest,
+    // the text gives pixels far from it.
+    QHash<QRgb, int> colours;
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x)
+            ++colours[shot.pixel(x, y)];
+    QRgb highlight = 0;
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+        if (it.value() > colours.value(highlight))
+            highlight = it.key();
+    int textPixels = 0;
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x)
+            if (std::abs(qGray(shot.pixel(x, y)) - qGray(highlight)) > 90)
+                ++textPixels;
+    EXPECT_GT(textPixels, 20) << "the highlighted entry shows no text";
+}
+
 } // namespace
 
 TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
@@ -275,6 +309,7 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
         auto* meno = namedChild<QComboBox>(d, "CBMeno");
         ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
         EXPECT_EQ(meno->currentText(), QStringLiteral("03-000101-001 Kováč"));
+        expectHighlightedEntryDrawn(meno);
         EXPECT_EQ(namedChild<QComboBox>(d, "CBPredpis")->currentText(), money(QStringLiteral("01.01.2024 - 50,00 €")));
         auto* tab = namedChild<QTableWidget>(d, "TabClen");
         ASSERT_EQ(tab->rowCount(), 3);

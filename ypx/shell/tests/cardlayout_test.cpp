@@ -12,6 +12,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "testsupport/fixtures/clippedtext.h"
+#include "testsupport/widgets/paintedtexts.h"
 #include "common/ui/elidedlabel.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QToolTip>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTest>
@@ -198,6 +200,15 @@ TEST(AboutBox, ShowsTheVersionAndOpensTheMailAddresses)
     ASSERT_EQ(catcher.opened.size(), 2);
     EXPECT_EQ(catcher.opened[0], "mailto:" + about->findChild<QLabel*>("StaticText2")->text());
     EXPECT_TRUE(fixtures::clippedTexts(about).isEmpty()) << fixtures::clippedTexts(about).join('\n').toStdString();
+    // "e-mail:" stands a blank's width at least from the first address.
+    const QLabel* mail = nullptr;
+    for (const QLabel* label : about->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("e-mail:"))
+            mail = label;
+    ASSERT_NE(mail, nullptr);
+    const QLabel* address = about->findChild<QLabel*>("StaticText2");
+    EXPECT_GE(address->geometry().left() - mail->geometry().left() - mail->fontMetrics().horizontalAdvance(mail->text()),
+              mail->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
 #include "cardlayout_test.moc"
@@ -235,4 +246,25 @@ TEST(CardLayout, ALongSurnameIsShortenedAndTheWindowStaysOnTheScreen)
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(name, &help);
     EXPECT_EQ(QToolTip::text(), name->text());
+
+    // The owner list shortens the name with "…" within its width.
+    p.main()->fillOwnerList();
+    auto* list = p.find<QListWidget>("ZoznamNaj");
+    ASSERT_TRUE(list && list->count() > 0);
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.font = list->font();
+    option.rect = list->visualItemRect(list->item(0));
+    option.widget = list;
+    fixtures::PaintedTexts painted;
+    {
+        QPainter painter(&painted);
+        list->itemDelegate()->paint(&painter, option, list->model()->index(0, 0));
+    }
+    bool shortened = false;
+    for (const fixtures::PaintedText& text : painted.texts()) {
+        EXPECT_LE(text.box.right(), option.rect.right() + 1.0) << text.text.toStdString();
+        shortened = shortened || text.text.endsWith(QChar(0x2026));
+    }
+    EXPECT_TRUE(shortened);
 }
