@@ -171,7 +171,7 @@ QString ReplyErrorText(QStringView reply)
         const QString id = childText(body, QStringLiteral("id"));
         const QString text = childText(body, QStringLiteral("text"));
         if (name == QLatin1String("checker"))
-            return QStringLiteral(" [ID: ") + id + QStringLiteral("]  Chybne zadaná položka: ") + QLatin1Char(' ') + text;
+            return QStringLiteral("[ID: ") + id + QStringLiteral("] Chybne zadaná položka: ") + text;
         return QStringLiteral("[ID: ") + id + QStringLiteral("] ") + text;
     }
     return QStringLiteral("Neznáma chyba");

@@ -74,6 +74,9 @@ TEST(NumberInput, TheRefusalNamesTheTextTheFieldAndWhatItTakes)
     EXPECT_EQ(refusal("2,555", kAmount), QStringLiteral("„2,555“ v poli „Suma“ má viac ako 2 desatinné miesta."));
     EXPECT_EQ(refusal("99999999999", kAmount),
               QStringLiteral("„99999999999“ v poli „Suma“ má priveľa číslic: pred desatinnou čiarkou najviac 9 číslic."));
+    // A whole number has no decimal comma to speak of.
+    EXPECT_EQ(refusal("123456", kPersonMonths),
+              QStringLiteral("„123456“ v poli „Suma“ má priveľa číslic: najviac 4 číslice."));
     EXPECT_EQ(refusal("0", kOrderAmount), QStringLiteral("„0“ v poli „Suma“ musí byť väčšie ako 0."));
     EXPECT_EQ(refusal("150", kDiscount), QStringLiteral("„150“ v poli „Suma“ nesmie byť väčšie ako 100."));
     EXPECT_EQ(refusal("", kAmount), QStringLiteral("Pole „Suma“ nie je vyplnené. Zadajte číslo."));

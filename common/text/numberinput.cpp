@@ -115,8 +115,10 @@ QString whatIsWrong(const Limits& limits, Problem problem)
     case Problem::Negative:
         return QStringLiteral("nesmie byť záporné číslo.");
     case Problem::TooManyDigits:
-        return QStringLiteral("má priveľa číslic: pred desatinnou čiarkou najviac ") + digitCount(limits.integerDigits)
-             + QStringLiteral(".");
+        // A whole number has no decimal comma to count the digits from.
+        return (limits.decimals == 0 ? QStringLiteral("má priveľa číslic: najviac ")
+                                     : QStringLiteral("má priveľa číslic: pred desatinnou čiarkou najviac "))
+             + digitCount(limits.integerDigits) + QStringLiteral(".");
     case Problem::NotAboveZero:
         return QStringLiteral("musí byť väčšie ako 0.");
     case Problem::BelowMinimum:

@@ -139,7 +139,7 @@ TEST_P(PaymentInput, RepeatDaysAreAWholeNumberAndTheDueDateARealDay)
         {"-5", "„-5“ v poli „Počet dní opakovania“ nesmie byť záporné číslo."},
         {"2,50", "„2,50“ v poli „Počet dní opakovania“ nie je celé číslo."},
         {"99999999999",
-         "„99999999999“ v poli „Počet dní opakovania“ má priveľa číslic: pred desatinnou čiarkou najviac 3 číslice."},
+         "„99999999999“ v poli „Počet dní opakovania“ má priveľa číslic: najviac 3 číslice."},
     };
     for (const auto& c : days) {
         SCOPED_TRACE(c.typed);

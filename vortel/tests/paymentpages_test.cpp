@@ -237,7 +237,7 @@ TEST_P(PaymentPages, TheBanksRefusalIsShownAndNothingWaitsForACode)
     click(*page, "BtObnov");
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia!"));
-    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral(" [ID: 3]  Chybne zadaná položka:  Číslo účtu príjemcu"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("[ID: 3] Chybne zadaná položka: Číslo účtu príjemcu"));
     EXPECT_FALSE(child<QWidget>(*page, "BtCertif")->isEnabled());
     EXPECT_TRUE(child<QWidget>(*page, "BtHrAdd")->isEnabled());
     EXPECT_TRUE(bank.payments().isEmpty());
@@ -429,7 +429,7 @@ TEST_P(PaymentPages, AForeignPaymentTheBankRefusesStaysOnStep2)
     ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
     EXPECT_EQ(dialogs.shown()[0].text,
-              QStringLiteral("Nepodarilo sa odoslať platbu.  [ID: 3]  Chybne zadaná položka:  Meno príjemcu"));
+              QStringLiteral("Nepodarilo sa odoslať platbu. [ID: 3] Chybne zadaná položka: Meno príjemcu"));
     EXPECT_EQ(page->visibleStep(), 2);
     EXPECT_EQ(child<QPushButton>(*page, "BtNext")->text(), QStringLiteral("Zadať platbu"));
     // A text that is no amount never reaches the bank: it is refused on

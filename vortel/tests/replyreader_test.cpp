@@ -92,7 +92,7 @@ TEST(ReplyReader, ErrorTexts)
         const char* expected;
     };
     const Case cases[] = {
-        {"<error><checker><id>17</id><text>Suma č.</text></checker></error>", " [ID: 17]  Chybne zadaná položka:  Suma č."},
+        {"<error><checker><id>17</id><text>Suma č.</text></checker></error>", "[ID: 17] Chybne zadaná položka: Suma č."},
         {"<error><process><id>17</id><text>Zlé heslo</text></process></error>", "[ID: 17] Zlé heslo"},
         {"<error><other/></error>", "Neznáma chyba"},
         {"<result><ok/></result>", ""},

@@ -104,6 +104,9 @@ TAboutBox::TAboutBox(TMainFormLink& main, QWidget* parent) : QDialog(parent)
         connect(link, &TLinkLabel::clicked, this,
                 [link]() { QDesktopServices::openUrl(QUrl(mailAddress(link->text()))); });
     }
+    // The window's own layout sets no spacing, which this row would take
+    // over: "e-mail:" stands a blank's width from the first address.
+    mailRow->setSpacing(mail->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 2);
     mailRow->addWidget(mail);
     mailRow->addWidget(StaticText2);
     mailRow->addSpacing(12);
