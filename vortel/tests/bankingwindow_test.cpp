@@ -47,6 +47,7 @@ QString decimal(const char* bank)
 const QString kLogin = QStringLiteral("/ebanking/login/ibxlogin.xml");
 const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
 const QString kSelect = QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml");
+const QString kLogout = QStringLiteral("/ebanking/logout/ibxlogoutyes.xml");
 
 class BankingWindow : public fixtures::StandInBankLocaleTest {
 protected:
@@ -347,6 +348,40 @@ TEST_P(BankingWindow, RefusingTheMassPaymentLogoutKeepsTheLogoutButtonAndTheThir
     EXPECT_EQ(shown[4].text,
               QStringLiteral("POZOR !!! Nepodarilo sa odhlásiť. Skutočne si želáte zatvoriť okno databankingu?"));
     EXPECT_EQ(shown[4].caption, QStringLiteral("DATABANKING"));
+}
+
+// A login the bank refused has nothing to close: closing the window sends
+// no logout and tells no second error. Nor does closing after a logout the
+// bank did not answer try it again.
+TEST_P(BankingWindow, AFailedLoginOrLogoutIsToldOnce)
+{
+    {
+        auto window = open();
+        typeLogin(*window, QStringLiteral("zlé heslo"), true);
+        click(*window, "BtLogin");
+        ASSERT_FALSE(window->loggedIn());
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        click(*window, "ButtonStorno");
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(requestsTo(kLogout).isEmpty());
+    }
+    forgetDialogs();
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    ASSERT_TRUE(window->loggedIn());
+    bank.server().setReply(kLogout, TScriptedReply::dropped());
+    click(*window, "BtLogout");
+    EXPECT_FALSE(window->loggedIn());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Pri pokuse o odhlásenie došlo ku chybe.")))
+        << dialogs.shown()[0].text.toStdString();
+    const qsizetype logouts = requestsTo(kLogout).size();
+    click(*window, "ButtonStorno");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(requestsTo(kLogout).size(), logouts);
 }
 
 TEST_P(BankingWindow, ClosingLogsOut)

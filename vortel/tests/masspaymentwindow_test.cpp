@@ -304,6 +304,31 @@ TEST_P(MassPaymentWindow, ARefusalInTheMiddleKeepsOnlyTheUnsentOrdersAndTheResen
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("[Platba ID: HP4716] Hromadná platba je pripravená na podpis."));
 }
 
+// The bank does not open the batch: the page stops asking to wait and says
+// that nothing was sent; after the logout it shows its list again.
+TEST_P(MassPaymentWindow, AStartTheBankRefusesIsToldOnThePageAndTheLogoutShowsTheListAgain)
+{
+    auto window = openLoggedIn();
+    bank.server().setReply(QStringLiteral("/ebanking/payment/ibxpay.xml"), TScriptedReply::text("<reply><nok/></reply>"));
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_FALSE(window->massPaymentPending());
+    EXPECT_TRUE(mass.received().isEmpty());
+    EXPECT_EQ(variableSymbols(waiting()), QStringList({"1001", "2002", "3003", "4004", "5005"}));
+    ASSERT_TRUE(window->offlinePage()->progressViewShown());
+    const QString heading = child<QLabel>(offlinePage(*window), "Label1")->text();
+    EXPECT_FALSE(heading.contains(QStringLiteral("Čakajte"))) << heading.toStdString();
+    EXPECT_EQ(heading, QStringLiteral("Odosielanie príkazov do banky sa zastavilo."));
+    EXPECT_EQ(messages(*window),
+              QStringList({"Hromadnú platbu sa v banke nepodarilo začať. Žiadny príkaz nebol odoslaný, všetky zostali "
+                           "v zozname na odoslanie."}));
+    EXPECT_TRUE(child<QPushButton>(offlinePage(*window), "BtClose")->isEnabled());
+
+    click(*window, "BtLogout");
+    EXPECT_FALSE(window->loggedIn());
+    EXPECT_FALSE(window->offlinePage()->progressViewShown());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_P(MassPaymentWindow, AConfirmationWithoutTheExpectedElementKeepsTheBatchOpen)
 {
     auto window = openLoggedIn();

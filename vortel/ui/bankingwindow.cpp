@@ -505,8 +505,12 @@ void TFBanking::switchLoggedOut()
 
 bool TFBanking::LogoutFromBank()
 {
+    // Only a login the bank accepted is closed there: after a failed login,
+    // or a logout that already failed, there is nothing to close, and a
+    // second error would only repeat the first.
+    const bool wasLoggedIn = loggedIn_;
     switchLoggedOut();
-    if (!connected_)
+    if (!connected_ || !wasLoggedIn)
         return false;
     SetStatus(QStringLiteral("Odhlasovanie ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/logout/ibxlogoutyes.xml"));
@@ -616,6 +620,10 @@ void TFBanking::clearLoginView()
     frObraty_->clearRows();
     clearOrders();
     frHrCertif_->clearRows();
+    // A send's progress belongs to the login it ran in; the page shows its
+    // list again.
+    if (frOfflineZoz_->progressViewShown())
+        frOfflineZoz_->showListView();
 }
 
 bool TFBanking::LoadAccountList()

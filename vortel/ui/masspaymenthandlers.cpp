@@ -153,6 +153,9 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
             massPayment_.initialised(SelectAccount() && InitPayment());
         if (!massPayment_.pending()) {
             SetStatus(kFailed);
+            frOfflineZoz_->showSendStopped(
+                QStringLiteral("Hromadnú platbu sa v banke nepodarilo začať. Žiadny príkaz nebol odoslaný, všetky "
+                               "zostali v zozname na odoslanie."));
             return;
         }
         sent = AddOfflineListToMassPayment(continuing);
@@ -161,8 +164,7 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
             SetStatus(kDone);
         } else {
             SetStatus(kFailed);
-            frOfflineZoz_->addMessage(QString::fromUtf8(kSendStoppedText));
-            frOfflineZoz_->setSending(QString());
+            frOfflineZoz_->showSendStopped(QString::fromUtf8(kSendStoppedText));
         }
     });
     frOfflineZoz_->setCloseEnabled(true);

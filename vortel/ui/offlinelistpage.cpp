@@ -28,6 +28,7 @@ const QStringList kHeaders = {QStringLiteral("P.č."),           QStringLiteral(
                               QStringLiteral("Prijaté od"),     QStringLiteral("Variabilný s."),
                               QStringLiteral("Konštantný s.")};
 constexpr int kRowHeight = 20;
+const QString kWaiting = QStringLiteral("Prevodové príkazy sa pripravujú na podpis.  Čakajte prosím ....");
 
 QPushButton* flatButton(QWidget* parent, const QString& text, const char* name)
 {
@@ -69,9 +70,8 @@ TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
 
     progressView_ = new QWidget(this);
     progressView_->setObjectName(QStringLiteral("progressView"));
-    auto* label1 = formLabel(progressView_,
-                              QStringLiteral("Prevodové príkazy sa pripravujú na podpis.  Čakajte prosím ...."), "Label1");
-    label1->setFont(fonts::font(QStringLiteral("Arial CE"), 12, true));
+    label1_ = formLabel(progressView_, kWaiting, "Label1");
+    label1_->setFont(fonts::font(QStringLiteral("Arial CE"), 12, true));
     label2_ = formLabel(progressView_, QStringLiteral("Odosielam príkaz"), "Label2");
     progress_ = new QProgressBar(progressView_);
     progress_->setObjectName(QStringLiteral("Progress"));
@@ -86,7 +86,7 @@ TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
     close->addWidget(btClose_);
     auto* progressLayout = new QVBoxLayout(progressView_);
     progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->addWidget(label1);
+    progressLayout->addWidget(label1_);
     progressLayout->addWidget(label2_);
     progressLayout->addWidget(progress_);
     progressLayout->addWidget(formLabel(progressView_, QStringLiteral("Chybové hlásenia ...."), "Label5"));
@@ -142,6 +142,7 @@ void TFrOfflineZoz::showProgressView()
 {
     listView_->hide();
     progressView_->show();
+    label1_->setText(kWaiting);
     errMesg_->clear();
     label2_->clear();
     progress_->setRange(0, 1);
@@ -179,6 +180,13 @@ void TFrOfflineZoz::setProgress(int position, int maximum)
 void TFrOfflineZoz::addMessage(const QString& line)
 {
     errMesg_->appendPlainText(line);
+}
+
+void TFrOfflineZoz::showSendStopped(const QString& why)
+{
+    label1_->setText(QStringLiteral("Odosielanie príkazov do banky sa zastavilo."));
+    label2_->clear();
+    addMessage(why);
 }
 
 void TFrOfflineZoz::setCloseEnabled(bool enabled)

@@ -37,6 +37,9 @@ public:
     void setSending(const QString& text);
     void setProgress(int position, int maximum);
     void addMessage(const QString& line);
+    // The send ended before all orders were taken: the heading no longer
+    // asks to wait, and the messages say why.
+    void showSendStopped(const QString& why);
     void setCloseEnabled(bool enabled);
 
     QTableWidget* grid() const { return tabUcet1_; }
@@ -62,6 +65,7 @@ private:
     QLabel* lSpolu_;
     QWidget* listView_;
     QWidget* progressView_;
+    QLabel* label1_;
     QLabel* label2_;
     QProgressBar* progress_;
     QPlainTextEdit* errMesg_;
