@@ -5,6 +5,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/placement.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingoptions.h"
 #include "ypx/billing/formsprievodca.h"
@@ -143,6 +144,9 @@ void TMoznostVyuct::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+    // Each opening in the same place: centred over the window it was opened
+    // from, whatever the platform did with it the time before.
+    mesgo::centreOver(this, parentWidget() ? parentWidget() : main_.mainWindow());
 }
 
 void TMoznostVyuct::FormShow()

@@ -38,6 +38,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrinterInfo>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QListWidget>
@@ -528,4 +529,31 @@ TEST_F(BillingWindows, ResultWindowPrintsTheMeterReadingsAsThePrintDialogSays)
     EXPECT_FALSE(without.contains(QStringLiteral("Odpis vodomerov")));
     EXPECT_FALSE(without.contains(QStringLiteral("SV-1")));
     EXPECT_FALSE(without.contains(QStringLiteral("Vytlačené")));
+}
+
+// "Možnosti vyúčtovania" opens in one place every time: centred over the
+// window it is opened from (over the screen while that one is hidden), on
+// the screen.
+TEST_F(BillingWindows, OptionsOpenCentredInTheSamePlaceEveryTime)
+{
+    previousYear();
+    addBilling(model, 1, d(2011, 1, 19));
+    TMoznostVyuct options(main);
+    std::vector<QPoint> places;
+    for (int time = 0; time < 3; ++time) {
+        options.show();
+        QCoreApplication::processEvents();
+        places.push_back(options.pos());
+        const QWidget* owner = main.mainWindow();
+        const QRect area = options.screen()->availableGeometry();
+        const QPoint centre = owner->isVisible() ? owner->frameGeometry().center() : area.center();
+        EXPECT_LE(std::abs(options.frameGeometry().center().x() - centre.x()), 2) << time;
+        EXPECT_LE(std::abs(options.frameGeometry().center().y() - centre.y()), 2) << time;
+        EXPECT_TRUE(area.contains(options.frameGeometry())) << time;
+        // Another operation changes the window's contents between showings.
+        clickOperation(&options, 3);
+        options.hide();
+    }
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
 }
