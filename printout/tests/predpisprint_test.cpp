@@ -58,6 +58,15 @@ struct PredpisHouse {
                                  &footer, 0.0};
     }
     const Predpis& predpis() const { return *model->PredpisyList.Items(model->PredpisyList.Count() - 1); }
+    // Sixty more rows in the last group, so that it runs on to a second page.
+    Predpis& withLongGroup()
+    {
+        Predpis& p = *model->PredpisyList.Items(model->PredpisyList.Count() - 1);
+        for (int i = 0; i < 60; ++i)
+            p.skupiny[2].AddPolozka(fixtures::item(QStringLiteral("Položka %1").arg(i + 2), 1, -1, 1, 1.0));
+        SumaCelk2Vsetci(*model);
+        return p;
+    }
     std::vector<TRecordedPage> layOut(int first = 0, int end = 1, int dpi = 600) const
     {
         const TPredpisPrintData d = data();
@@ -163,10 +172,7 @@ TEST(PredpisPrint, LongNoteGoesOnUnderTheAddressBlockAboveTheFooter)
 TEST(PredpisPrint, RowsRunOnUnderTheGroupsHeadWithTheirNumbers)
 {
     PredpisHouse house(0);
-    Predpis& p = *house.model->PredpisyList.Items(house.model->PredpisyList.Count() - 1);
-    for (int i = 0; i < 60; ++i)
-        p.skupiny[2].AddPolozka(fixtures::item(QStringLiteral("Položka %1").arg(i + 2), 1, -1, 1, 1.0));
-    SumaCelk2Vsetci(*house.model);
+    const Predpis& p = house.withLongGroup();
     const std::vector<TRecordedPage> pages = house.layOut();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_FALSE(pages[1].find(QStringLiteral("SVB Pod Hájom")));
@@ -195,10 +201,7 @@ TEST(PredpisPrint, FooterWithoutLinesGivesTheRoomItDoesNotDrawOn)
         PredpisHouse house(0, false, false);
         house.footer.ciaraP = c.separator;
         house.footer.dateMode = c.stamp;
-        Predpis& p = *house.model->PredpisyList.Items(house.model->PredpisyList.Count() - 1);
-        for (int i = 0; i < 60; ++i)
-            p.skupiny[2].AddPolozka(fixtures::item(QStringLiteral("Položka %1").arg(i + 2), 1, -1, 1, 1.0));
-        SumaCelk2Vsetci(*house.model);
+        house.withLongGroup();
         const std::vector<TRecordedPage> pages = house.layOut();
         ASSERT_EQ(pages.size(), 2u);
         EXPECT_EQ(PocetPagePredpis(0, kDate, house.data()), 2);
