@@ -144,6 +144,20 @@ std::vector<double> columnAmounts(const pdftext::Document& pdf, const QString& h
     return amounts;
 }
 
+// The rows of the advances' and the differences' columns add up to the
+// totals line, which holds the billing's own totals.
+void expectAdvancesAndDifferencesAddUp(const pdftext::Document& pdf, const Predpis& billing, const std::string& what)
+{
+    for (const auto& [head, total] : {std::pair{QStringLiteral("Zálohové"), billing.celkom},
+                                      std::pair{QStringLiteral("Rozdiel"), billing.celkom - billing.naklady}}) {
+        const std::vector<double> amounts = columnAmounts(pdf, head);
+        ASSERT_GE(amounts.size(), 3u) << what << " " << head.toStdString();
+        const double rows = std::accumulate(amounts.begin(), amounts.end() - 1, 0.0);
+        EXPECT_NEAR(amounts.back(), total, 0.005) << what << " " << head.toStdString();
+        EXPECT_NEAR(rows, amounts.back(), 0.005) << what << " " << head.toStdString();
+    }
+}
+
 } // namespace
 
 TEST(BillingStatement, OnePageStatementPrintsTheBillingRecordsFigures)
@@ -485,14 +499,7 @@ TEST(BillingStatement, RowsAddUpToTheTotalsWithTheLiftAndTheCesspool)
         const QString text = allText(pdf);
         EXPECT_TRUE(text.contains(QStringLiteral("Výťah"))) << owner;
         EXPECT_EQ(text.contains(QStringLiteral("Ťahanie žumpy")), owner == 1);
-        for (const auto& [head, total] : {std::pair{QStringLiteral("Zálohové"), billing.celkom},
-                                          std::pair{QStringLiteral("Rozdiel"), billing.celkom - billing.naklady}}) {
-            const std::vector<double> amounts = columnAmounts(pdf, head);
-            ASSERT_GE(amounts.size(), 3u) << head.toStdString();
-            const double rows = std::accumulate(amounts.begin(), amounts.end() - 1, 0.0);
-            EXPECT_NEAR(amounts.back(), total, 0.005) << head.toStdString();
-            EXPECT_NEAR(rows, amounts.back(), 0.005) << owner << " " << head.toStdString();
-        }
+        expectAdvancesAndDifferencesAddUp(pdf, billing, std::to_string(owner));
     }
 }
 
@@ -530,14 +537,7 @@ TEST(BillingStatement, AnItemWhoseCostWasNotComputedAddsNothingAndSaysSo)
         EXPECT_NEAR(note->box.center().y(), name->box.center().y(), 1.0);
         // The advances and the differences, breakdown lines aside, add up to
         // the totals line.
-        for (const auto& [head, total] : {std::pair{QStringLiteral("Zálohové"), billing.celkom},
-                                          std::pair{QStringLiteral("Rozdiel"), billing.celkom - billing.naklady}}) {
-            const std::vector<double> amounts = columnAmounts(pdf, head);
-            ASSERT_GE(amounts.size(), 3u) << head.toStdString();
-            const double rows = std::accumulate(amounts.begin(), amounts.end() - 1, 0.0);
-            EXPECT_NEAR(amounts.back(), total, 0.005) << head.toStdString();
-            EXPECT_NEAR(rows, amounts.back(), 0.005) << locale.name().toStdString() << " " << head.toStdString();
-        }
+        expectAdvancesAndDifferencesAddUp(pdf, billing, locale.name().toStdString());
     }
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 }

@@ -430,6 +430,19 @@ TEST(JournalPrintPdf, BooksAndEntriesReadBackWithTheJournalsTotals)
 }
 
 
+namespace {
+
+// The first word of the page that reads exactly `text`; null when none.
+const pdftext::Word* firstWord(const pdftext::Document& pdf, int page, const char* text)
+{
+    for (const pdftext::Word& w : pdf.words[size_t(page)])
+        if (w.text == QString::fromUtf8(text))
+            return &w;
+    return nullptr;
+}
+
+} // namespace
+
 TEST(JournalPrintPdf, TheBooksHeadingsStandApart)
 {
     // "Doklad číslo" does not fit its column with room to spare: it goes on
@@ -445,12 +458,7 @@ TEST(JournalPrintPdf, TheBooksHeadingsStandApart)
         ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) { drawJournalBook(job, book); }));
         const pdftext::Document pdf = pdftext::read(file);
         ASSERT_TRUE(pdf.loaded);
-        const auto word = [&](const char* text) -> const pdftext::Word* {
-            for (const pdftext::Word& w : pdf.words[0])
-                if (w.text == QString::fromUtf8(text))
-                    return &w;
-            return nullptr;
-        };
+        const auto word = [&](const char* text) { return firstWord(pdf, 0, text); };
         const pdftext::Word* doklad = word("Doklad");
         const pdftext::Word* cislo = word("číslo");
         const pdftext::Word* popis = word("Popis");
@@ -484,12 +492,7 @@ TEST(JournalPrintPdf, TheEntriesHeadingsStandApart)
         const pdftext::Document pdf = pdftext::read(file);
         ASSERT_TRUE(pdf.loaded);
         ASSERT_FALSE(pdf.pages.isEmpty());
-        const auto word = [&](const char* text) -> const pdftext::Word* {
-            for (const pdftext::Word& w : pdf.words[0])
-                if (w.text == QString::fromUtf8(text))
-                    return &w;
-            return nullptr;
-        };
+        const auto word = [&](const char* text) { return firstWord(pdf, 0, text); };
         const pdftext::Word* doklad = word("Doklad");
         const pdftext::Word* cislo = word("číslo");
         const pdftext::Word* popis = word("Popis");

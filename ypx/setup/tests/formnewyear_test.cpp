@@ -122,6 +122,17 @@ protected:
         child<QListWidget>("SelectionExport")->item(entry)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
 
+    // The journal library itself, bound as the program binds it.
+    void bindJournalLibrary()
+    {
+        ASSERT_TRUE(kasor.load()) << kasor.errorString().toStdString();
+        main.libraries().ShowDennik = {reinterpret_cast<boundfn::ShowDennik>(kasor.resolve("ShowDennik")), true};
+        main.libraries().exportForNewYear = {
+            reinterpret_cast<boundfn::exportForNewYear>(kasor.resolve("exportForNewYear")), true};
+        ASSERT_TRUE(main.libraries().ShowDennik.fn && main.libraries().exportForNewYear.fn);
+    }
+
+    QLibrary kasor{QStringLiteral(KASOR_LIBRARY)};
     QTemporaryDir dir;
     mesgo::ScriptedDialogs dialogs;
     std::unique_ptr<YpxModel> open = openYear();
@@ -351,11 +362,7 @@ TEST_F(YearTransferWindow, TheNewYearsFilesHoldNoBankPassword)
     const QString password = QStringLiteral("Ťažké-Heslo7");
     main.setup().dbMeno = QStringLiteral("svb12");
     main.setup().dbHeslo = password;
-    QLibrary kasor(QStringLiteral(KASOR_LIBRARY));
-    ASSERT_TRUE(kasor.load()) << kasor.errorString().toStdString();
-    main.libraries().ShowDennik = {reinterpret_cast<boundfn::ShowDennik>(kasor.resolve("ShowDennik")), true};
-    main.libraries().exportForNewYear = {
-        reinterpret_cast<boundfn::exportForNewYear>(kasor.resolve("exportForNewYear")), true};
+    ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
     {
         QFile file(dir.filePath(QStringLiteral("dom.acc")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -556,12 +563,7 @@ TEST_F(YearTransferImport, CancelledChoiceListsNothingToImport)
 // closing balances; a journal that cannot be carried is told.
 TEST_F(YearTransferWindow, TheJournalLibraryStartsTheNewYearsJournal)
 {
-    QLibrary kasor(QStringLiteral(KASOR_LIBRARY));
-    ASSERT_TRUE(kasor.load()) << kasor.errorString().toStdString();
-    main.libraries().ShowDennik = {reinterpret_cast<boundfn::ShowDennik>(kasor.resolve("ShowDennik")), true};
-    main.libraries().exportForNewYear = {
-        reinterpret_cast<boundfn::exportForNewYear>(kasor.resolve("exportForNewYear")), true};
-    ASSERT_TRUE(main.libraries().ShowDennik.fn && main.libraries().exportForNewYear.fn);
+    ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
     const auto journal = fixtures::sampleJournal();
     {
         QFile file(dir.filePath(QStringLiteral("dom.acc")));
@@ -610,11 +612,7 @@ TEST_F(YearTransferWindow, TheJournalLibraryStartsTheNewYearsJournal)
 // so and does not claim a journal beside the new file.
 TEST_F(YearTransferWindow, WithoutAJournalNoneIsClaimed)
 {
-    QLibrary kasor(QStringLiteral(KASOR_LIBRARY));
-    ASSERT_TRUE(kasor.load()) << kasor.errorString().toStdString();
-    main.libraries().ShowDennik = {reinterpret_cast<boundfn::ShowDennik>(kasor.resolve("ShowDennik")), true};
-    main.libraries().exportForNewYear = {
-        reinterpret_cast<boundfn::exportForNewYear>(kasor.resolve("exportForNewYear")), true};
+    ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
     ASSERT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dom.acc"))));
     showWith(kTagExport);
     const QString target = dir.filePath(QStringLiteral("novy.ypx"));
