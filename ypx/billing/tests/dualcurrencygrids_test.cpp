@@ -6,6 +6,7 @@
 // and the C locale.
 #include "common/model/model.h"
 #include "common/model/predpis.h"
+#include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/housebilling.h"
 #include "testsupport/widgets/desktoplocale.h"
@@ -15,6 +16,7 @@
 #include "ypx/billing/wizardmode.h"
 #include "common/time/tdatetime.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableWidget>
@@ -185,6 +187,17 @@ TEST_P(DualCurrencyGrids, TheHouseOverviewsFiguresStayInTheirCells)
     ASSERT_GT(grid->rowCount(), 5);
     EXPECT_EQ(grid->rowHeight(1), 29);
     expectFiguresInTheirCells(grid, 30);
+    EXPECT_EQ(fixtures::clippedTexts(&window), QStringList());
+
+    // The other mode and back: the totals still fit the window.
+    window.hide();
+    window.prepare(TStatDomu::Mode::Period);
+    window.show();
+    window.hide();
+    window.prepare(TStatDomu::Mode::Billing);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixtures::clippedTexts(&window), QStringList());
 }
 
 YPX_IN_BOTH_LOCALES(DualCurrencyGrids);

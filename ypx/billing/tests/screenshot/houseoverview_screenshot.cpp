@@ -16,6 +16,7 @@
 #include "ypx/billing/houseoverviewcalc.h"
 #include "ypx/billing/statdomu.h"
 
+#include <QApplication>
 #include <QDir>
 
 int main(int argc, char** argv)
@@ -52,6 +53,9 @@ int main(int argc, char** argv)
         model.ypx.dualne = true;
         model.ypx.kurz = 30.126;
         window.prepare(TStatDomu::Mode::Billing);
+        window.resize(622, 560);
+        window.show();
+        QApplication::processEvents();
         ok = fixtures::saveWindow(window, folder, QStringLiteral("house-overview-dual-currency.png")) && ok;
         window.hide();
         model.ypx.dualne = false;
