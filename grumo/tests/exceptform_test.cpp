@@ -4,6 +4,7 @@
 #include "grumo/grumo.h"
 #include "grumo/reportmail.h"
 
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/platform/apppaths.h"
 #include "common/ui/filedialogs.h"
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <stdexcept>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using fixtures::namedChild;
 
@@ -235,7 +238,8 @@ TEST(ExceptForm, SavingWritesTheReportAndTheTrace)
     filedialogs::Scripted files;
     files.choose(dir.filePath("niet/hlasenie.txt"));
     QTest::mouseClick(namedChild<QPushButton>(form, "Button2"), Qt::LeftButton);
-    EXPECT_EQ(namedChild<QLabel>(form, "Label12")->text(), "Chyba, nepodarilo sa vytvoriť súbor ...");
+    EXPECT_EQ(namedChild<QLabel>(form, "Label12")->text(),
+              "Chyba, nepodarilo sa vytvoriť súbor (" + fileerror::reason(ENOENT) + ").");
     // Cancelling the file dialog does nothing.
     files.cancel();
     QTest::mouseClick(namedChild<QPushButton>(form, "Button2"), Qt::LeftButton);

@@ -16,10 +16,10 @@
 #include "ypx/billing/wizardmode.h"
 #include "common/time/tdatetime.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +113,14 @@ QStringList cellTexts(QTableWidget* grid, int row, int column)
     return out;
 }
 
+// No text of the window cut, once its layouts have placed everything.
+void expectNothingCut(QWidget& window)
+{
+    if (QTest::qWaitFor([&window] { return fixtures::clippedTexts(&window).isEmpty(); }, 1000))
+        return;
+    EXPECT_EQ(fixtures::clippedTexts(&window).join(QLatin1Char('\n')).toStdString(), std::string());
+}
+
 class DualCurrencyGrids : public fixtures::DesktopLocaleTest {
 protected:
     // The house is built before the main window's stand-in lists its owners.
@@ -187,7 +195,7 @@ TEST_P(DualCurrencyGrids, TheHouseOverviewsFiguresStayInTheirCells)
     ASSERT_GT(grid->rowCount(), 5);
     EXPECT_EQ(grid->rowHeight(1), 29);
     expectFiguresInTheirCells(grid, 30);
-    EXPECT_EQ(fixtures::clippedTexts(&window), QStringList());
+    expectNothingCut(window);
 
     // The other mode and back: the totals still fit the window.
     window.hide();
@@ -196,8 +204,7 @@ TEST_P(DualCurrencyGrids, TheHouseOverviewsFiguresStayInTheirCells)
     window.hide();
     window.prepare(TStatDomu::Mode::Billing);
     window.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(fixtures::clippedTexts(&window), QStringList());
+    expectNothingCut(window);
 }
 
 YPX_IN_BOTH_LOCALES(DualCurrencyGrids);
