@@ -45,7 +45,7 @@ std::vector<std::vector<DrawnCell>> drawGrid(QTableWidget* grid)
             option.widget = grid;
             {
                 QPainter painter(&device);
-                grid->itemDelegate(index)->paint(&painter, option, index);
+                grid->itemDelegateForIndex(index)->paint(&painter, option, index);
             }
             row.push_back({option.rect, device.take()});
         }
