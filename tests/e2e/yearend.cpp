@@ -60,6 +60,13 @@ QString pageOf(const QWidget& wizard)
     return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
 }
 
+// "Ďalej" in the billing wizard, and the page it leads to.
+void nextPage(QWidget& wizard, const QString& page)
+{
+    click(wizard, QStringLiteral("ButtonOK"));
+    requireText(pageOf(wizard), page, QStringLiteral("the wizard's page after \"Ďalej\""));
+}
+
 // Step 5 of the billing wizard: what the house paid for the item, and over
 // what, typed into its row.
 void typeHouseCost(QTableWidget& totals, const HouseCost& cost)
@@ -316,10 +323,7 @@ void YearEnd::billing()
     withModal(
         QStringLiteral("FormSprievodca"), [&main]() { command(main, QStringLiteral("Sprievodcavytovanm1")); },
         [&](QWidget& wizard) {
-            auto next = [&wizard](const QString& page) {
-                click(wizard, QStringLiteral("ButtonOK"));
-                requireText(pageOf(wizard), page, QStringLiteral("the wizard's page after \"Ďalej\""));
-            };
+            auto next = [&wizard](const QString& page) { nextPage(wizard, page); };
             // Step 1: the data year for every owner, as proposed.
             requireText(pageOf(wizard), QStringLiteral("FrVyuctStart1"), QStringLiteral("the wizard's first page"));
             next(QStringLiteral("FrVyuctStart1"));
@@ -442,10 +446,7 @@ void YearEnd::correction()
             withModal(
                 QStringLiteral("FormSprievodca"), [&options]() { click(options, QStringLiteral("ButtonOK")); },
                 [&](QWidget& wizard) {
-                    auto next = [&wizard](const QString& page) {
-                        click(wizard, QStringLiteral("ButtonOK"));
-                        requireText(pageOf(wizard), page, QStringLiteral("the wizard's page after \"Ďalej\""));
-                    };
+                    auto next = [&wizard](const QString& page) { nextPage(wizard, page); };
                     requireText(wizard.windowTitle(), QStringLiteral("Editácia údajov do vyúčtovania"),
                                 QStringLiteral("the wizard's caption"));
                     requireText(pageOf(wizard), QStringLiteral("FrVyuctStart1"), QStringLiteral("the wizard's first page"));

@@ -15,6 +15,7 @@
 #include "mesgo/scripteddialogs.h"
 #include "oplex/oplex.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/storedfile.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
 #include "ypx/billing/billingsession.h"
@@ -25,10 +26,6 @@
 #include "ypx/billing/frvyuctpoznamka.h"
 #include "ypx/billing/frvyuctstart.h"
 #include "ypx/billing/owneramountgrid.h"
-#include "ypx/model/datafileformat.h"
-#include "ypx/model/openf.h"
-#include "ypx/model/repairlog.h"
-#include "ypx/model/valuechecker.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -49,25 +46,13 @@ const QString kEdited = QStringLiteral("25.1.2027");
 
 double day(int y, int m, int d) { return tdate::encode(y, m, d); }
 
-class StoredFileHost : public DataFileHost {
-public:
-    explicit StoredFileHost(QString file) : file_(std::move(file)) {}
-    QString fileToOpen() override { return file_; }
-
-private:
-    QString file_;
-};
-
 // The example association as the program reads it, from a copy of its own.
 void readExample(YpxModel& model)
 {
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("pod-hajom.ypx"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(YPX_EXAMPLE_FILE), copy));
-    StoredFileHost host(copy);
-    RepairLog log;
-    ValueChecker checker;
-    OpenF(model, datafile::kOpenStored, -1.0, host, log, checker);
+    fixtures::readStoredFile(model, copy);
     ASSERT_GT(model.NajomniciList.Count(), 2);
     ASSERT_EQ(model.NajomniciList.Count(), int(billingOfEachOwner(day(2027, 1, 25), &model.NajomniciList,
                                                                   &model.VyuctovaniaList).size()));
