@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -58,6 +59,16 @@ QString pageOf(const QWidget& wizard)
 {
     auto* pages = wizard.findChild<QStackedWidget*>();
     return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
+}
+
+// The billing wizard checks the prescriptions by itself once it has shown,
+// letting events through while it runs; its progress bar shows as long as
+// it does (the computation's page has a bar of that name too).
+bool wizardAtRest(const QWidget& wizard)
+{
+    const auto* page = wizard.findChild<QWidget*>(QStringLiteral("FrTestPr1"));
+    const auto* check = page ? page->findChild<QProgressBar*>(QStringLiteral("VyuctPos")) : nullptr;
+    return !check || !check->isVisible();
 }
 
 // "Ďalej" in the billing wizard, and the page it leads to.
@@ -416,7 +427,8 @@ void YearEnd::billing()
             withModal(
                 QStringLiteral("FormVyuctovanie"), [&wizard]() { click(wizard, QStringLiteral("ButtonOK")); },
                 [&](QWidget& result) { resultWindow(result); });
-        });
+        },
+        wizardAtRest);
     requireNoMessages(dialogs, QStringLiteral("the billing wizard"), int(e_.mimoriadne.size()));
     require(m.VyuctovaniaList.Count() == m.NajomniciList.Count(),
             QStringLiteral("the wizard made %1 billings for %2 owners").arg(m.VyuctovaniaList.Count()).arg(m.NajomniciList.Count()));
@@ -471,7 +483,8 @@ void YearEnd::correction()
                     withModal(
                         QStringLiteral("FormVyuctovanie"), [&wizard]() { click(wizard, QStringLiteral("ButtonOK")); },
                         [&](QWidget& result) { resultWindow(result); });
-                });
+                },
+                wizardAtRest);
         });
     requireNoMessages(dialogs, QStringLiteral("the billing's correction"));
     require(m.VyuctovaniaList.Count() == billings,
