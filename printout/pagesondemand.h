@@ -56,8 +56,9 @@ public:
     int runs() const { return runs_; }
     const TPageStore& store() const { return store_; }
 
-    // Some ten thousand pages of owners' statements.
-    static constexpr std::size_t kStoreLimit = std::size_t(64) << 20;
+    // Over a hundred thousand pages of owners' statements (some 200 bytes
+    // each).
+    static constexpr std::size_t kStoreLimit = std::size_t(32) << 20;
     static constexpr Clock::duration kStepTime = std::chrono::milliseconds(10);
 
 private:
