@@ -1,9 +1,13 @@
 #include "printout/fiber.h"
 
+#include <QThread>
+#include <QtGlobal>
+#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <sys/mman.h>
+#include <system_error>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -26,6 +30,11 @@ struct TFiber::Context {
     // The stack of whoever resumed the fiber, for the sanitizer.
     const void* callerBottom = nullptr;
     std::size_t callerSize = 0;
+    // The thread's state when the fiber was resumed: it may stop only with
+    // the same state, so that what it leaves behind is only its own stack.
+    int loopLevel = 0;
+    int uncaught = 0;
+    std::exception_ptr handled;
 };
 
 namespace {
@@ -36,15 +45,28 @@ std::size_t pageSize()
     return size > 0 ? std::size_t(size) : 4096;
 }
 
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+// The fiber whose stack the thread is on; null on the thread's own.
+thread_local TFiber* tCurrent = nullptr;
+
+// An unwinding body that will not end: each of these resumes ends at the
+// body's end or at its next suspend, which throws again.
+constexpr int kUnwindTries = 1000;
+
 } // namespace
 
-TFiber::TFiber(std::function<void()> body, std::size_t stackSize) : body_(std::move(body)), context_(new Context)
+TFiber::TFiber(std::function<void()> body, std::size_t stackSize)
+    : body_(std::move(body)), context_(new Context), thread_(std::this_thread::get_id())
 {
     const std::size_t page = pageSize();
     const std::size_t usable = (stackSize + page - 1) / page * page;
     // Pages are taken only as the stack grows into them; the lowest one is
-    // left unmapped, so that an overflow stops at once instead of writing
-    // over other memory.
+    // made inaccessible, so that an overflow stops at once instead of
+    // writing over other memory. A stack without that page is not used.
     mapped_ = usable + page;
     stack_ = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK,
                   -1, 0);
@@ -52,7 +74,12 @@ TFiber::TFiber(std::function<void()> body, std::size_t stackSize) : body_(std::m
         delete context_;
         throw std::bad_alloc();
     }
-    mprotect(stack_, page, PROT_NONE);
+    if (mprotect(stack_, page, PROT_NONE) != 0) {
+        const int error = errno;
+        munmap(stack_, mapped_);
+        delete context_;
+        throw std::system_error(error, std::generic_category(), "mprotect");
+    }
     if (getcontext(&context_->fiber) != 0) {
         munmap(stack_, mapped_);
         delete context_;
@@ -68,6 +95,17 @@ TFiber::TFiber(std::function<void()> body, std::size_t stackSize) : body_(std::m
 
 TFiber::~TFiber()
 {
+    // Its own body, or a fiber it resumed, is destroying it: the stack it
+    // would free is in use.
+    if (running_)
+        qFatal("TFiber: destroyed while it runs");
+    if (started_ && !finished_) {
+        unwinding_ = true;
+        for (int i = 0; i < kUnwindTries && !finished_; ++i)
+            switchIn();
+        if (!finished_)
+            qFatal("TFiber: the body does not end when unwound");
+    }
     munmap(stack_, mapped_);
     delete context_;
 }
@@ -85,8 +123,10 @@ void TFiber::run()
 {
     try {
         body_();
+    } catch (const Unwind&) {
     } catch (...) {
-        failure_ = std::current_exception();
+        if (!unwinding_)
+            failure_ = std::current_exception();
     }
     finished_ = true;
     // The last way out: the fiber's stack is not come back to.
@@ -96,12 +136,15 @@ void TFiber::run()
     setcontext(&context_->caller);
 }
 
-void TFiber::resume()
+void TFiber::switchIn()
 {
-    if (running_ || finished_)
-        return;
     started_ = true;
     running_ = true;
+    context_->loopLevel = loopLevel();
+    context_->uncaught = std::uncaught_exceptions();
+    context_->handled = std::current_exception();
+    TFiber* const outer = tCurrent;
+    tCurrent = this;
 #ifdef YPX_FIBER_ASAN
     void* fakeStack = nullptr;
     __sanitizer_start_switch_fiber(&fakeStack, context_->fiber.uc_stack.ss_sp, context_->fiber.uc_stack.ss_size);
@@ -110,7 +153,20 @@ void TFiber::resume()
 #ifdef YPX_FIBER_ASAN
     __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
 #endif
+    tCurrent = outer;
+    context_->handled = nullptr;
     running_ = false;
+}
+
+void TFiber::resume()
+{
+    if (std::this_thread::get_id() != thread_)
+        throw std::logic_error("TFiber: resumed on another thread");
+    if (running_)
+        throw std::logic_error("TFiber: resumed while it runs");
+    if (finished_)
+        return;
+    switchIn();
     if (failure_) {
         std::exception_ptr failure = failure_;
         failure_ = nullptr;
@@ -118,10 +174,21 @@ void TFiber::resume()
     }
 }
 
-void TFiber::suspend()
+bool TFiber::maySuspend() const
 {
-    if (!running_)
-        return;
+    return loopLevel() == context_->loopLevel && std::uncaught_exceptions() == context_->uncaught
+           && std::current_exception() == context_->handled;
+}
+
+bool TFiber::suspend()
+{
+    // Only from its own stack: a fiber this one resumed cannot stop it.
+    if (tCurrent != this)
+        return false;
+    if (unwinding_ && maySuspend())
+        throw Unwind{};
+    if (!maySuspend())
+        return false;
 #ifdef YPX_FIBER_ASAN
     void* fakeStack = nullptr;
     __sanitizer_start_switch_fiber(&fakeStack, context_->callerBottom, context_->callerSize);
@@ -130,4 +197,7 @@ void TFiber::suspend()
 #ifdef YPX_FIBER_ASAN
     __sanitizer_finish_switch_fiber(fakeStack, &context_->callerBottom, &context_->callerSize);
 #endif
+    if (unwinding_)
+        throw Unwind{};
+    return true;
 }

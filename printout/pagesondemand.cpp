@@ -2,149 +2,145 @@
 
 #include "printout/fiber.h"
 
-namespace {
+#include <QtGlobal>
+#include <optional>
 
-// Thrown at a run's page end to end a run that is no longer wanted: it
-// unwinds the document as any error would. Not a std::exception, so that
-// nothing on the way takes it for a printing error.
-struct StopRun {};
-
-} // namespace
-
+// One run of the document on its own stack. It stops at a page's beginning
+// or between sections, once it has handed over the page wanted or its time
+// is up; a stop it may not make there (fiber.h) it makes at the next one.
 class TPagesOnDemand::Run : public TPageSink {
 public:
-    explicit Run(TPagesOnDemand& owner)
-        : owner_(owner), fiber_([this] {
-              try {
-                  TPrintJob job(*this, owner_.dpiX_, owner_.dpiY_, owner_.pageSize_);
-                  owner_.document_(job);
-                  job.finish();
-              } catch (const StopRun&) {
-              }
-          })
+    explicit Run(TPagesOnDemand& owner) : owner_(owner)
     {
+        fiber_.emplace([this] {
+            TPrintJob job(*this, owner_.dpiX_, owner_.dpiY_, owner_.pageSize_);
+            owner_.document_(job);
+            job.finish();
+        });
     }
+    // The document is unwound on its own stack before the sink goes.
+    ~Run() override { fiber_.reset(); }
 
-    ~Run() override
+    void go(int until, Clock::time_point deadline, bool deadlineAtOnce)
     {
-        // The document is unwound on its own stack before that goes.
-        stop_ = true;
-        while (fiber_.started() && !fiber_.finished() && !fiber_.running()) {
-            try {
-                fiber_.resume();
-            } catch (...) {
-            }
-        }
+        until_ = until;
+        deadline_ = deadline;
+        late_ = deadlineAtOnce;
+        fiber_->resume();
     }
+    bool finished() const { return fiber_->finished(); }
+    int delivered() const { return delivered_; }
 
-    // The run stops once it has handed over the page asked for, when the
-    // next section is ready: the rest of that page's section, and the end
-    // of a document that has no more sections, cost nothing more.
-    void sectionFollows() override
-    {
-        if (!stop_ && delivered_ > until_)
-            fiber_.suspend();
-        if (stop_)
-            throw StopRun{};
-    }
+    void pageBegins() override { mayStop(); }
+    void sectionFollows() override { mayStop(); }
     void deliver(TRecordedPage&& page) override
     {
-        if (stop_)
-            throw StopRun{};
         owner_.delivered(delivered_++, std::move(page));
+        late_ = true;
+    }
+
+private:
+    void mayStop()
+    {
+        if ((until_ >= 0 && delivered_ > until_) || (late_ && Clock::now() >= deadline_))
+            fiber_->suspend();
     }
 
     TPagesOnDemand& owner_;
-    TFiber fiber_;
+    std::optional<TFiber> fiber_;
     int delivered_ = 0;
-    int until_ = 0;
-    bool stop_ = false;
+    int until_ = -1;
+    Clock::time_point deadline_;
+    // The deadline counts: from the start of a step, or once a section has
+    // been handed over.
+    bool late_ = false;
 };
 
-TPagesOnDemand::TPagesOnDemand(TDocument document, int dpiX, int dpiY, QSize pageSize)
-    : document_(std::move(document)), dpiX_(dpiX), dpiY_(dpiY), pageSize_(pageSize)
+TPagesOnDemand::TPagesOnDemand(TDocument document, int dpiX, int dpiY, QSize pageSize, std::size_t storeLimit)
+    : document_(std::move(document)), dpiX_(dpiX), dpiY_(dpiY), pageSize_(pageSize), store_(storeLimit)
 {
 }
 
 TPagesOnDemand::~TPagesOnDemand()
 {
-    counter_.reset();
-    viewer_.reset();
-}
-
-std::unique_ptr<TPagesOnDemand::Run> TPagesOnDemand::start()
-{
-    return std::make_unique<Run>(*this);
+    if (busy_)
+        qFatal("TPagesOnDemand: destroyed while it lays a page out");
+    run_.reset();
 }
 
 void TPagesOnDemand::delivered(int index, TRecordedPage&& page)
 {
     if (index + 1 > known_)
         known_ = index + 1;
-    if (index >= wanted_ - kKept && index <= wanted_ + kKept && !kept_.count(index))
-        kept_.emplace(index, std::make_shared<const TRecordedPage>(std::move(page)));
+    store_.keep(index, page, wanted_);
 }
 
-void TPagesOnDemand::forgetFarPages()
+void TPagesOnDemand::runToward(int index)
 {
-    for (auto it = kept_.begin(); it != kept_.end();) {
-        if (it->first < wanted_ - kKept || it->first > wanted_ + kKept)
-            it = kept_.erase(it);
-        else
-            ++it;
+    // A page the run has passed was let go of: the document again from its
+    // first page.
+    if (!run_ || run_->finished() || (index >= 0 && run_->delivered() > index)) {
+        run_.reset();
+        run_ = std::make_unique<Run>(*this);
+        ++runs_;
     }
 }
 
-void TPagesOnDemand::drive(Run& run, int index)
+void TPagesOnDemand::drive(int index, Clock::time_point deadline, bool deadlineAtOnce)
 {
+    runToward(index);
     busy_ = true;
-    run.until_ = index;
     try {
-        while (!run.fiber_.finished() && run.delivered_ <= index)
-            run.fiber_.resume();
+        run_->go(index, deadline, deadlineAtOnce);
     } catch (...) {
         failure_ = std::current_exception();
     }
     busy_ = false;
-    if (run.fiber_.finished() && !failure_) {
+    if (run_->finished() && !failure_) {
         complete_ = true;
-        known_ = run.delivered_;
+        known_ = run_->delivered();
     }
+}
+
+std::shared_ptr<const TRecordedPage> TPagesOnDemand::get(int index, Clock::time_point deadline)
+{
+    if (index < 0)
+        return nullptr;
+    if (busy_)
+        return store_.page(index);
+    wanted_ = index;
+    if (auto kept = store_.page(index))
+        return kept;
+    if (failure_ || (complete_ && index >= known_))
+        return nullptr;
+    drive(index, deadline, false);
+    return store_.page(index);
 }
 
 std::shared_ptr<const TRecordedPage> TPagesOnDemand::page(int index)
 {
-    if (index < 0)
-        return nullptr;
-    if (!busy_) {
-        wanted_ = index;
-        forgetFarPages();
-    }
-    if (const auto it = kept_.find(index); it != kept_.end())
-        return it->second;
-    if (busy_ || failure_ || (complete_ && index >= known_))
-        return nullptr;
-    // The run goes on from where it is; a page it has passed starts it
-    // again from the first page.
-    if (!viewer_ || viewer_->delivered_ > index || viewer_->fiber_.finished())
-        viewer_ = start();
-    drive(*viewer_, index);
-    if (complete_)
-        counter_.reset();
-    const auto it = kept_.find(index);
-    return it != kept_.end() ? it->second : nullptr;
+    return get(index, Clock::time_point::max());
 }
 
-bool TPagesOnDemand::countStep()
+std::shared_ptr<const TRecordedPage> TPagesOnDemand::pageWithin(int index, Clock::duration budget)
 {
-    if (complete_ || failure_)
+    return get(index, Clock::now() + budget);
+}
+
+bool TPagesOnDemand::wantedToCome() const
+{
+    return !store_.has(wanted_) && !(complete_ && wanted_ >= known_);
+}
+
+bool TPagesOnDemand::layoutStep()
+{
+    if (failure_)
         return true;
     if (busy_)
         return false;
-    if (!counter_)
-        counter_ = start();
-    drive(*counter_, counter_->delivered_);
-    if (complete_ || failure_)
-        counter_.reset();
-    return complete_ || bool(failure_);
+    const bool toWanted = wantedToCome();
+    if (complete_ && !toWanted)
+        return true;
+    drive(toWanted ? wanted_ : -1, Clock::now() + stepTime_, true);
+    return bool(failure_) || (complete_ && !wantedToCome());
 }

@@ -1,21 +1,30 @@
 #pragma once
 // A document laid out for the preview as its pages are asked for. The
 // document is one function that draws from its first page to its last; it
-// runs on a stack of its own (fiber.h) and stops once it has handed over the
-// page asked for and laid out the next section (the next owner), so the
-// first page of two thousand statements shows at once, and goes on from
-// there when a later page is asked for. A second run of the document,
-// a page at a time while the preview waits for the user, finds the page
-// count. Only the pages around the one asked for are kept: memory does not
-// grow with the document. A page behind the run that is no longer kept is
-// laid out again by a run from the first page.
+// runs on a stack of its own (fiber.h) and stops once it has handed over
+// the page asked for, so the first page of two thousand statements shows
+// at once. While the window waits for the user the same run goes on, a
+// short step at a time, to the document's end, which gives the page count.
+//
+// Every page handed over is kept in its compact form (pagestore.h): a page
+// behind the one shown, or one far ahead that the steps have passed, is
+// shown without laying anything out, so going back or typing a page number
+// costs what the next page does, and memory grows by a few kilobytes a
+// page. Only past the store's limit are the pages farthest from the one
+// shown let go of; such a page, asked for again, is laid out by a new run
+// from the first page.
+//
+// A page asked for with a budget (the window's buttons and page number)
+// never keeps the window waiting longer than the section being laid out
+// and that budget: a page farther on is reached by the steps, and shown
+// when it comes.
+#include "printout/pagestore.h"
 #include "printout/previewpages.h"
 #include "printout/printjob.h"
 
 #include <QSize>
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 
 class TPagesOnDemand : public TPreviewPages {
@@ -23,43 +32,61 @@ public:
     using TDocument = std::function<void(TPrintJob& job)>;
 
     // The page is `pageSize` device pixels at the resolution given.
-    TPagesOnDemand(TDocument document, int dpiX, int dpiY, QSize pageSize);
+    TPagesOnDemand(TDocument document, int dpiX, int dpiY, QSize pageSize, std::size_t storeLimit = kStoreLimit);
+    // Unwinds a document left halfway. Not while a page is being laid out
+    // (the program stops: the stack it would free is in use).
     ~TPagesOnDemand() override;
     TPagesOnDemand(const TPagesOnDemand&) = delete;
     TPagesOnDemand& operator=(const TPagesOnDemand&) = delete;
 
     std::shared_ptr<const TRecordedPage> page(int index) override;
+    std::shared_ptr<const TRecordedPage> pageWithin(int index, Clock::duration budget) override;
+    bool laidOut(int index) const override { return store_.has(index); }
     int knownPages() const override { return known_; }
     bool complete() const override { return complete_; }
-    bool countStep() override;
+    bool layoutStep() override;
+    bool busy() const override { return busy_; }
     bool failed() const override { return bool(failure_); }
     // What the document threw; null while nothing failed.
     std::exception_ptr failure() const { return failure_; }
 
-    // Pages kept on either side of the one last asked for.
-    static constexpr int kKept = 8;
+    // How long one step may lay out; the window answers between steps.
+    void setStepTime(Clock::duration time) { stepTime_ = time; }
+    // The runs of the document begun so far.
+    int runs() const { return runs_; }
+    const TPageStore& store() const { return store_; }
+
+    // Over a hundred thousand pages of owners' statements (some 200 bytes
+    // each).
+    static constexpr std::size_t kStoreLimit = std::size_t(32) << 20;
+    static constexpr Clock::duration kStepTime = std::chrono::milliseconds(10);
 
 private:
     class Run;
     friend class Run;
 
-    std::unique_ptr<Run> start();
-    // Lets the run go on until it has handed over page `index` or ended.
-    void drive(Run& run, int index);
+    std::shared_ptr<const TRecordedPage> get(int index, Clock::time_point deadline);
+    // Lets the run go on toward page `index` (-1: the end) until the
+    // deadline, checked from the start or once a section is handed over.
+    void drive(int index, Clock::time_point deadline, bool deadlineAtOnce);
+    // A run that will hand page `index` over: the one going on, or a new
+    // one when that has passed it.
+    void runToward(int index);
     void delivered(int index, TRecordedPage&& page);
-    void forgetFarPages();
+    bool wantedToCome() const;
 
     TDocument document_;
     int dpiX_;
     int dpiY_;
     QSize pageSize_;
-    std::unique_ptr<Run> viewer_;
-    std::unique_ptr<Run> counter_;
-    std::map<int, std::shared_ptr<const TRecordedPage>> kept_;
+    TPageStore store_;
+    std::unique_ptr<Run> run_;
+    int runs_ = 0;
     int wanted_ = 0;
     int known_ = 0;
     bool complete_ = false;
     // A run is drawing (a document that shows a message lets events run).
     bool busy_ = false;
+    Clock::duration stepTime_ = kStepTime;
     std::exception_ptr failure_;
 };

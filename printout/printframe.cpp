@@ -159,8 +159,9 @@ bool preview(QWidget* owner, const TDocument& document)
         return false;
     }
 
-    // Only the first page is laid out before the window opens; the others
-    // as they are shown, and the page count while the window waits.
+    // Only the first page is laid out before the window opens; the rest
+    // while the window waits, a short step at a time, or sooner when asked
+    // for.
     TPagesOnDemand pages(document, paper.dpiX, paper.dpiY, pageSize);
     pages.page(0);
     if (pages.failed()) {

@@ -4,8 +4,8 @@
 // preview), lays the document out once on the job, hands the pages to the
 // output and reports a failure with one of its two messages. A failed
 // drawing drops the whole job: nothing half-printed stays open and no
-// half-written file is left. The preview lays the pages out as they are
-// shown (pagesondemand.h), so it opens at once whatever the document's
+// half-written file is left. The preview lays the pages out while it is
+// open (pagesondemand.h), so it opens at once whatever the document's
 // length.
 #include "printout/printjob.h"
 #include "printout/showform.h"

@@ -5,6 +5,7 @@ TPageSink::~TPageSink() = default;
 TPrintJob::TPrintJob(TPageSink& sink, int dpiX, int dpiY, QSize pageSize)
     : sink_(sink), pageSize_(pageSize), canvas_(dpiX, dpiY)
 {
+    canvas_.setPageOpening([this] { sink_.pageBegins(); });
 }
 
 TPrintJob::~TPrintJob() = default;

@@ -25,6 +25,8 @@ public:
     virtual ~TPageSink();
     // The pages of one more section follow (laid out already).
     virtual void sectionFollows() {}
+    // The document begins another page (of the section it lays out).
+    virtual void pageBegins() {}
     virtual void deliver(TRecordedPage&& page) = 0;
     // After the last page: the document is complete.
     virtual void finish() {}

@@ -41,6 +41,10 @@
 //   them for the body.
 // - A document throws (any std::exception) when it cannot go on: the frame
 //   drops the job, reports it and leaves no half-printed job or file.
+// - In the preview a document is laid out a little at a time: it stops as
+//   a page begins, and a preview closed halfway unwinds it from there, as
+//   an error would. So a document draws nothing in a destructor (which
+//   cannot pass the unwinding on), and swallows no error it does not know.
 // - Tests draw on printframe::layOut at 600 or 300 dpi and read the pages'
 //   texts and positions (TRecordedPage), or print with
 //   printframe::printToPdf and read the text back (testsupport/printout).

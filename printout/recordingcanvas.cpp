@@ -40,6 +40,8 @@ TRecordingCanvas::TRecordingCanvas(int dpiX, int dpiY)
 TRecordedPage& TRecordingCanvas::page()
 {
     if (!open_) {
+        if (pageOpening_)
+            pageOpening_();
         pages_.emplace_back();
         pages_.back().ops.reserve(512);
         current_ = int(pages_.size()) - 1;

@@ -65,6 +65,9 @@ public:
     // Runs when a page receives its first drawing, before it: the place for
     // a header that every page of a document repeats.
     void setPageStart(std::function<void()> start) { pageStart_ = std::move(start); }
+    // Runs before a page is started, ahead of the page-start hook: where
+    // the preview's layout may stop until more pages are wanted.
+    void setPageOpening(std::function<void()> opening) { pageOpening_ = std::move(opening); }
 
     std::vector<TRecordedPage>& pages() { return pages_; }
     const std::vector<TRecordedPage>& pages() const { return pages_; }
@@ -84,4 +87,5 @@ private:
     bool open_ = false;
     bool startingPage_ = false;
     std::function<void()> pageStart_;
+    std::function<void()> pageOpening_;
 };

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,9 @@ constexpr int kSurfaceWidth = 411;
 constexpr int kPageWidth = 395;
 constexpr int kPageHeight = 535;
 constexpr int kBottomBar = 44;
+// How long a button or the page number may keep the window waiting for a
+// page still to be laid out; one farther on shows when the steps reach it.
+constexpr auto kAnswerWithin = std::chrono::milliseconds(20);
 
 } // namespace
 
@@ -142,10 +146,10 @@ TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
     connect(Button3, &QPushButton::clicked, this, &TShowForm::Button3Click);
     connect(EPageFrom, &QLineEdit::returnPressed, this, &TShowForm::EPageFromEnter);
 
-    // The page count is found a little at a time while the window waits.
-    counting_ = new QTimer(this);
-    counting_->setInterval(0);
-    connect(counting_, &QTimer::timeout, this, &TShowForm::countStep);
+    // The document is laid out a little at a time while the window waits.
+    layingOut_ = new QTimer(this);
+    layingOut_->setInterval(0);
+    connect(layingOut_, &QTimer::timeout, this, &TShowForm::layoutStep);
 
     updateButtons();
     EPageFrom->setText(QString::number(currentPage == 0 ? 1 : currentPage));
@@ -164,6 +168,7 @@ void TShowForm::setPages(TPreviewPages* pages, const TPreviewPaper& paper)
     pages_ = pages;
     paper_ = paper;
     currentPage = 1;
+    stopAwaiting();
     showCount();
     showPage(currentPage);
 }
@@ -193,22 +198,46 @@ void TShowForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     EPageFromEnter();
-    if (pages_ && !pages_->complete())
-        counting_->start();
+    keepLayingOut();
 }
 
 void TShowForm::hideEvent(QHideEvent* event)
 {
-    counting_->stop();
+    layingOut_->stop();
     QDialog::hideEvent(event);
 }
 
-void TShowForm::countStep()
+void TShowForm::layoutStep()
 {
-    if (!pages_ || pages_->countStep())
-        counting_->stop();
+    // Called in a message box the document opened while a page was laid
+    // out for a button (the box lets events run): the document is not
+    // resumed inside itself, and the paging below starts the steps again
+    // when it ends. (A step itself is not called again while it runs.)
+    if (!pages_ || pages_->busy()) {
+        layingOut_->stop();
+        return;
+    }
+    pages_->layoutStep();
+    if (awaitedPage > 0 && (pages_->laidOut(awaitedPage - 1) || !pages_->mayCome(awaitedPage - 1)))
+        showAwaited();
+    afterPaging();
+}
+
+void TShowForm::keepLayingOut()
+{
+    const bool more = pages_ && !pages_->failed()
+                      && (!pages_->complete() || (awaitedPage > 0 && !pages_->laidOut(awaitedPage - 1)));
+    if (more && !layingOut_->isActive())
+        layingOut_->start();
+    else if (!more)
+        layingOut_->stop();
+}
+
+void TShowForm::afterPaging()
+{
     showCount();
     updateButtons();
+    keepLayingOut();
     closeIfFailed();
 }
 
@@ -240,14 +269,40 @@ void TShowForm::updateButtons()
 
 bool TShowForm::showPage(int number)
 {
-    std::shared_ptr<const TRecordedPage> page = pages_ ? pages_->page(number - 1) : nullptr;
+    std::shared_ptr<const TRecordedPage> page = pages_ ? pages_->pageWithin(number - 1, kAnswerWithin) : nullptr;
     showCount();
-    if (!page && pages_)
-        return false;
+    if (!page && pages_) {
+        if (pages_->busy() || !pages_->mayCome(number - 1))
+            return false;
+        // The page shown stays until this one comes; the field shows the
+        // number asked for meanwhile.
+        awaitedPage = number;
+        EPageFrom->setText(QString::number(number));
+        setCursor(Qt::BusyCursor);
+        keepLayingOut();
+        return true;
+    }
+    stopAwaiting();
     currentPage = number;
     image_->setPage(std::move(page), paper_);
     EPageFrom->setText(QString::number(currentPage));
     return true;
+}
+
+void TShowForm::showAwaited()
+{
+    const int number = awaitedPage;
+    stopAwaiting();
+    if (!showPage(number))
+        EPageFrom->setText(QString::number(currentPage));
+}
+
+void TShowForm::stopAwaiting()
+{
+    if (awaitedPage == 0)
+        return;
+    awaitedPage = 0;
+    unsetCursor();
 }
 
 void TShowForm::Button2Click()
@@ -255,8 +310,7 @@ void TShowForm::Button2Click()
     if (currentPage <= 1)
         return;
     showPage(currentPage - 1);
-    updateButtons();
-    closeIfFailed();
+    afterPaging();
 }
 
 void TShowForm::Button3Click()
@@ -264,8 +318,7 @@ void TShowForm::Button3Click()
     if (lastPage < currentPage && pageCountKnown())
         return;
     showPage(currentPage + 1);
-    updateButtons();
-    closeIfFailed();
+    afterPaging();
 }
 
 void TShowForm::EPageFromEnter()
@@ -280,8 +333,10 @@ void TShowForm::EPageFromEnter()
     int target = currentPage;
     if (n > 0 && (n <= lastPage + 1 || !pageCountKnown()))
         target = currentPage + int(std::trunc(n - currentPage));
-    if (target < 1 || !showPage(target))
+    if (target < 1 || !showPage(target)) {
+        // Nor is a page asked for before still waited for.
+        stopAwaiting();
         EPageFrom->setText(QString::number(currentPage));
-    updateButtons();
-    closeIfFailed();
+    }
+    afterPaging();
 }

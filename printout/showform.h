@@ -3,8 +3,10 @@
 // time on the page surface, the page number and count on the right with
 // "Späť" and "Ďalej", "Zatvoriť" below. The pages come from a page source
 // as they are shown (pagesondemand.h); while the window waits for the user
-// the source goes on finding the page count, which the window shows as it
-// grows.
+// the source goes on laying the document out in short steps, which gives
+// the page count the window shows as it grows. A page the source cannot
+// give within a moment is shown when the steps reach it, the window
+// answering meanwhile.
 #include "printout/previewpages.h"
 
 #include <QDialog>
@@ -50,8 +52,11 @@ public:
     void addPages(std::vector<TRecordedPage> pages, const TPreviewPaper& paper);
     // The pages known so far.
     int pageCount() const;
-    // The page on the surface now.
+    // The page on the surface now, and its number (from 1).
     std::shared_ptr<const TRecordedPage> shownPage() const;
+    int shownPageNumber() const { return currentPage; }
+    // A page asked for is being laid out; the one shown stays until it comes.
+    bool awaitingPage() const { return awaitedPage > 0; }
     // Whether the page count shown is the document's whole count.
     bool pageCountKnown() const;
 
@@ -65,8 +70,15 @@ private:
     void EPageFromEnter();
     // Shows page `number` (from 1) when the source has it; false otherwise.
     bool showPage(int number);
+    // Shows the page waited for, or gives it up when the document has no
+    // such page.
+    void showAwaited();
+    void stopAwaiting();
     void updateButtons();
-    void countStep();
+    void layoutStep();
+    // Keeps the steps going while there is layout left to do.
+    void keepLayingOut();
+    void afterPaging();
     void showCount();
     void closeIfFailed();
 
@@ -74,6 +86,9 @@ private:
     int pageHeight = 0;
     int currentPage = 1;
     int lastPage = 0;
+    // The page (from 1) asked for that the steps have not reached yet; 0
+    // when none.
+    int awaitedPage = 0;
     TPreviewPaper paper_;
 
     QScrollArea* FrPrew1 = nullptr;
@@ -84,7 +99,7 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
-    QTimer* counting_ = nullptr;
+    QTimer* layingOut_ = nullptr;
     TPreviewPages* pages_ = nullptr;
     std::unique_ptr<TPreviewPages> ownPages_;
 };

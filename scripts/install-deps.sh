@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   libpoppler-qt6-dev
+  zlib1g-dev
   xvfb xauth
   openssl
   qtkeychain-qt6-dev

@@ -1,18 +1,27 @@
 // The preview's pages laid out as they are asked for: the same pages as the
 // whole layout gives, in any order they are asked for, with only the owners
-// up to the page asked for drawn, the page count found an owner at a time, a
-// document stopped halfway unwound as an error would unwind it, and a
-// failure kept for the frame to report. Below it, the stack the document
-// runs on.
+// up to the page asked for drawn, every page laid out kept so that going
+// back lays nothing out, pages let go of beyond the store's limit laid out
+// again, a page asked for with a budget reached by the steps, a document
+// stopped halfway unwound as an error would unwind it, a failure kept for
+// the frame to report, and a document that opens a message box halfway.
+// Below it, the stack the document runs on, and the states in which it
+// refuses to leave that stack.
 #include "printout/fiber.h"
 #include "printout/pagesondemand.h"
 #include "printout/printframe.h"
+#include "testsupport/printout/recordedpages.h"
 
-#include <QProgressBar>
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -24,6 +33,10 @@ struct Owners {
     int begun = 0;
     int unwound = 0;
     int failAt = -1;
+    // Opens a modal message box as this owner begins; what `inBox` does
+    // runs while it is open, then it is closed.
+    int boxAt = -1;
+    std::function<void()> inBox;
 
     void draw(TPrintJob& job)
     {
@@ -36,6 +49,8 @@ struct Owners {
             ++begun;
             if (k == failAt)
                 throw std::runtime_error("tlačiareň došla");
+            if (k == boxAt)
+                openBox();
             job.startSection([s, k](TCanvas& c, const TPageEnd& end) {
                 c.textOut(s.x(300), s.y(6400), QStringLiteral("Vlastník %1, strana %2 z %3").arg(k + 1).arg(end.page).arg(end.pageCount));
             });
@@ -46,23 +61,32 @@ struct Owners {
             }
         }
     }
+    void openBox()
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Upozornenie"), QStringLiteral("Vlastník nemá adresu."));
+        QTimer::singleShot(0, &box, [this, &box] {
+            if (inBox)
+                inBox();
+            box.accept();
+        });
+        box.exec();
+    }
     TPagesOnDemand::TDocument document()
     {
         return [this](TPrintJob& job) { draw(job); };
     }
 };
 
-QStringList textsOf(const TRecordedPage& page)
+std::vector<TRecordedPage> wholeLayout(int sections)
 {
-    QStringList out;
-    for (const TRecordedOp* op : page.texts())
-        out << op->text;
-    return out;
+    Owners whole;
+    whole.sections = sections;
+    return printframe::layOut(whole.document());
 }
 
-TPagesOnDemand pagesOf(Owners& owners)
+TPagesOnDemand pagesOf(Owners& owners, std::size_t storeLimit = TPagesOnDemand::kStoreLimit)
 {
-    return TPagesOnDemand(owners.document(), 600, 600, printframe::a4PrintableSize(600, 600));
+    return TPagesOnDemand(owners.document(), 600, 600, printframe::a4PrintableSize(600, 600), storeLimit);
 }
 
 } // namespace
@@ -74,12 +98,14 @@ TEST(Fiber, SuspendsAndResumesAndHandsOnWhatItThrew)
     TFiber fiber([&] {
         for (int k = 1; k <= 3; ++k) {
             steps << QStringLiteral("krok %1").arg(k);
-            self->suspend();
+            EXPECT_TRUE(self->suspend());
         }
         throw std::runtime_error("koniec");
     });
     self = &fiber;
     EXPECT_FALSE(fiber.started());
+    // Not from outside it.
+    EXPECT_FALSE(fiber.suspend());
     fiber.resume();
     EXPECT_EQ(steps, QStringList{QStringLiteral("krok 1")});
     EXPECT_TRUE(fiber.started());
@@ -101,11 +127,14 @@ TEST(Fiber, DeepCallsAndFibersInsideFibers)
         return n == 0 ? int(room[0]) : 1 + depth(n - 1);
     };
     int inner = 0;
+    bool outerStoppedFromInner = true;
     TFiber* outerSelf = nullptr;
     TFiber outer([&] {
         TFiber* innerSelf = nullptr;
         TFiber nested([&] {
             inner = depth(2000);
+            // The outer fiber cannot be stopped from the inner one's stack.
+            outerStoppedFromInner = outerSelf->suspend();
             innerSelf->suspend();
             inner = -1;
         });
@@ -117,15 +146,154 @@ TEST(Fiber, DeepCallsAndFibersInsideFibers)
     outerSelf = &outer;
     outer.resume();
     EXPECT_EQ(inner, 2000);
+    EXPECT_FALSE(outerStoppedFromInner);
     outer.resume();
     EXPECT_EQ(inner, -1);
     EXPECT_TRUE(outer.finished());
 }
 
+TEST(Fiber, DestroyedHalfwayUnwindsItsBodyAndNeverStartedRunsNothing)
+{
+    int unwound = 0;
+    int ran = 0;
+    {
+        TFiber* self = nullptr;
+        TFiber fiber([&] {
+            struct Guard {
+                int& count;
+                ~Guard() { ++count; }
+            } guard{unwound};
+            ++ran;
+            self->suspend();
+            ++ran; // not reached: the suspend throws to unwind
+        });
+        self = &fiber;
+        fiber.resume();
+        EXPECT_EQ(unwound, 0);
+    }
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(unwound, 1);
+    {
+        TFiber idle([&] { ++ran; });
+    }
+    EXPECT_EQ(ran, 1);
+}
+
+// The fiber stays on its stack while the thread's state is tied to it: an
+// event loop begun on it (a message box), an exception being handled or
+// unwinding; it stops at the first chance after.
+TEST(Fiber, StaysOnItsStackWhileALoopOrAnErrorIsOnIt)
+{
+    TFiber* self = nullptr;
+    struct Stops {
+        bool inLoop = true, inHandler = true, whileUnwinding = true, after = false;
+    } stops;
+    TFiber fiber([&] {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            stops.inLoop = self->suspend();
+            loop.quit();
+        });
+        loop.exec();
+        try {
+            throw std::runtime_error("x");
+        } catch (const std::exception&) {
+            stops.inHandler = self->suspend();
+        }
+        try {
+            struct StopOnUnwind {
+                TFiber* self;
+                bool& stopped;
+                ~StopOnUnwind() { stopped = self->suspend(); }
+            } stop{self, stops.whileUnwinding};
+            throw std::runtime_error("y");
+        } catch (const std::exception&) {
+        }
+        stops.after = self->suspend();
+    });
+    self = &fiber;
+    fiber.resume();
+    // It stopped only at the last suspend.
+    EXPECT_FALSE(stops.inLoop);
+    EXPECT_FALSE(stops.inHandler);
+    EXPECT_FALSE(stops.whileUnwinding);
+    EXPECT_FALSE(stops.after);
+    EXPECT_FALSE(fiber.finished());
+    fiber.resume();
+    EXPECT_TRUE(stops.after);
+    EXPECT_TRUE(fiber.finished());
+}
+
+// Resumed from a catch handler of the caller, the fiber handles and
+// throws its own errors without disturbing the caller's.
+TEST(Fiber, ResumedWhileTheCallerHandlesAnError)
+{
+    TFiber* self = nullptr;
+    int caught = 0;
+    TFiber fiber([&] {
+        EXPECT_TRUE(self->suspend());
+        try {
+            throw std::logic_error("vnútri");
+        } catch (const std::logic_error&) {
+            ++caught;
+        }
+    });
+    self = &fiber;
+    try {
+        throw std::runtime_error("vonku");
+    } catch (const std::runtime_error& outside) {
+        fiber.resume();
+        fiber.resume();
+        EXPECT_STREQ(outside.what(), "vonku");
+        EXPECT_EQ(std::current_exception() != nullptr, true);
+    }
+    EXPECT_EQ(caught, 1);
+    EXPECT_TRUE(fiber.finished());
+}
+
+TEST(Fiber, RefusesToBeResumedWhileItRunsOrFromAnotherThread)
+{
+    TFiber* self = nullptr;
+    bool refusedInside = false;
+    TFiber fiber([&] {
+        try {
+            self->resume();
+        } catch (const std::logic_error&) {
+            refusedInside = true;
+        }
+        self->suspend();
+    });
+    self = &fiber;
+    fiber.resume();
+    EXPECT_TRUE(refusedInside);
+    bool refusedElsewhere = false;
+    std::thread other([&] {
+        try {
+            fiber.resume();
+        } catch (const std::logic_error&) {
+            refusedElsewhere = true;
+        }
+    });
+    other.join();
+    EXPECT_TRUE(refusedElsewhere);
+    EXPECT_FALSE(fiber.finished());
+}
+
+TEST(FiberDeathTest, DestroyedFromItsOwnBodyStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            TFiber* fiber = nullptr;
+            fiber = new TFiber([&] { delete fiber; });
+            fiber->resume();
+        },
+        "destroyed while it runs");
+}
+
 TEST(PagesOnDemand, SamePagesAsTheWholeLayoutInAnyOrder)
 {
-    Owners whole;
-    const std::vector<TRecordedPage> expected = printframe::layOut(whole.document());
+    const std::vector<TRecordedPage> expected = wholeLayout(40);
     ASSERT_EQ(expected.size(), 54u);
 
     Owners owners;
@@ -137,68 +305,152 @@ TEST(PagesOnDemand, SamePagesAsTheWholeLayoutInAnyOrder)
     for (int index : asked) {
         const std::shared_ptr<const TRecordedPage> page = pages.page(index);
         ASSERT_TRUE(page) << index;
-        EXPECT_EQ(textsOf(*page), textsOf(expected[std::size_t(index)])) << index;
+        EXPECT_EQ(recordedpages::difference(*page, expected[std::size_t(index)]), QString()) << index;
     }
     EXPECT_EQ(pages.page(54), nullptr);
     EXPECT_TRUE(pages.complete());
     EXPECT_EQ(pages.knownPages(), 54);
     EXPECT_FALSE(pages.failed());
+    // One run of the document gave them all.
+    EXPECT_EQ(pages.runs(), 1);
+    EXPECT_EQ(owners.begun, 40);
 }
 
-TEST(PagesOnDemand, DrawsOnlyUpToThePageAskedForAndCountsAPageAtATime)
+TEST(PagesOnDemand, DrawsOnlyUpToThePageAskedForAndStepsAPageAtATime)
 {
     Owners owners;
     owners.sections = 300;
     {
         TPagesOnDemand pages = pagesOf(owners);
+        pages.setStepTime(TPreviewPages::Clock::duration::zero());
         ASSERT_TRUE(pages.page(0));
-        // Owner 1's pages are handed over when owner 2 begins; the run stops
-        // when owner 3 begins, owner 2 laid out.
-        EXPECT_EQ(owners.begun, 3);
+        // Owner 1's pages are handed over when owner 2 is laid out; the run
+        // stops as owner 2's first page begins.
+        EXPECT_EQ(owners.begun, 2);
         EXPECT_EQ(pages.knownPages(), 2);
         EXPECT_FALSE(pages.complete());
         ASSERT_TRUE(pages.page(1));
-        EXPECT_EQ(owners.begun, 3);
+        EXPECT_EQ(owners.begun, 2);
         ASSERT_TRUE(pages.page(2));
-        EXPECT_EQ(owners.begun, 4);
+        EXPECT_EQ(owners.begun, 3);
 
-        // The count: an owner a step, the known pages growing to the end.
+        // The steps: to the next page's beginning or section each, the
+        // known pages growing to the end.
         int steps = 0;
         int known = pages.knownPages();
-        while (!pages.countStep()) {
+        while (!pages.layoutStep()) {
             EXPECT_GE(pages.knownPages(), known);
+            EXPECT_LE(pages.knownPages(), known + 2);
             known = pages.knownPages();
             ++steps;
         }
         EXPECT_TRUE(pages.complete());
         EXPECT_EQ(pages.knownPages(), 400);
-        EXPECT_GE(steps, 290);
-        // The run that counted ended; the one that shows stopped halfway,
-        // and goes on from there to the pages further on.
+        EXPECT_GE(steps, 390);
         EXPECT_EQ(owners.unwound, 1);
-        const std::shared_ptr<const TRecordedPage> later = pages.page(30);
-        ASSERT_TRUE(later);
-        EXPECT_TRUE(later->find(QStringLiteral("Vlastník 23, strana 1 z 1")));
-        EXPECT_EQ(owners.unwound, 1);
+        // Every page is kept: going back draws nothing.
+        const std::shared_ptr<const TRecordedPage> earlier = pages.page(30);
+        ASSERT_TRUE(earlier);
+        EXPECT_TRUE(earlier->find(QStringLiteral("Vlastník 23, strana 1 z 1")));
+        EXPECT_EQ(owners.begun, 300);
+        EXPECT_EQ(pages.runs(), 1);
+        EXPECT_TRUE(pages.layoutStep());
     }
-    // Closing the preview unwinds the document that was left halfway.
-    EXPECT_EQ(owners.unwound, 2);
+    EXPECT_EQ(owners.unwound, 1);
 }
 
-TEST(PagesOnDemand, PageFarBehindIsLaidOutAgainFromTheFirst)
+TEST(PagesOnDemand, DocumentLeftHalfwayIsUnwoundWhenThePreviewCloses)
 {
+    Owners owners;
+    owners.sections = 300;
+    {
+        TPagesOnDemand pages = pagesOf(owners);
+        ASSERT_TRUE(pages.page(10));
+        EXPECT_EQ(owners.unwound, 0);
+    }
+    EXPECT_EQ(owners.unwound, 1);
+    EXPECT_LT(owners.begun, 20);
+}
+
+TEST(PagesOnDemand, GoingBackAndFarAheadAgainLaysNothingOut)
+{
+    const std::vector<TRecordedPage> expected = wholeLayout(100);
     Owners owners;
     owners.sections = 100;
     TPagesOnDemand pages = pagesOf(owners);
     ASSERT_TRUE(pages.page(120));
-    const int afterFront = owners.begun;
-    // Still kept: no new run.
-    ASSERT_TRUE(pages.page(120 - TPagesOnDemand::kKept));
-    EXPECT_EQ(owners.begun, afterFront);
-    // Forgotten: laid out again from the first owner.
-    ASSERT_TRUE(pages.page(2));
-    EXPECT_GT(owners.begun, afterFront);
+    const int begun = owners.begun;
+    for (int index : {119, 60, 2, 0, 120, 1}) {
+        const auto page = pages.page(index);
+        ASSERT_TRUE(page) << index;
+        EXPECT_EQ(recordedpages::difference(*page, expected[std::size_t(index)]), QString()) << index;
+    }
+    EXPECT_EQ(owners.begun, begun);
+    EXPECT_EQ(pages.runs(), 1);
+    // A few kilobytes at most per page kept.
+    EXPECT_LT(pages.store().bytes(), 121u * 1024u);
+}
+
+TEST(PagesOnDemand, PagesLetGoOfBeyondTheLimitAreLaidOutAgainFromTheFirst)
+{
+    const std::vector<TRecordedPage> expected = wholeLayout(100);
+    Owners owners;
+    owners.sections = 100;
+    // Room for some thirty of these pages.
+    TPagesOnDemand pages = pagesOf(owners, 4096);
+    ASSERT_TRUE(pages.page(120));
+    EXPECT_LE(pages.store().bytes(), pages.store().limit());
+    // The pages around the one asked for stay.
+    EXPECT_TRUE(pages.laidOut(119));
+    EXPECT_TRUE(pages.laidOut(110));
+    EXPECT_FALSE(pages.laidOut(2));
+    EXPECT_EQ(pages.runs(), 1);
+    const auto again = pages.page(2);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(recordedpages::difference(*again, expected[2]), QString());
+    EXPECT_EQ(pages.runs(), 2);
     EXPECT_EQ(owners.unwound, 1);
+    EXPECT_LE(pages.store().bytes(), pages.store().limit());
+    for (int index : {3, 1, 0}) {
+        const auto page = pages.page(index);
+        ASSERT_TRUE(page) << index;
+        EXPECT_EQ(recordedpages::difference(*page, expected[std::size_t(index)]), QString()) << index;
+    }
+    EXPECT_EQ(pages.runs(), 2);
+}
+
+// A page asked for with a budget: the layout ends the section it is in,
+// then stops; the steps go on toward the page, not past it, and it comes.
+TEST(PagesOnDemand, PageBeyondTheBudgetIsReachedByTheSteps)
+{
+    const std::vector<TRecordedPage> expected = wholeLayout(300);
+    Owners owners;
+    owners.sections = 300;
+    TPagesOnDemand pages = pagesOf(owners);
+    pages.setStepTime(TPreviewPages::Clock::duration::zero());
+    EXPECT_EQ(pages.pageWithin(250, TPreviewPages::Clock::duration::zero()), nullptr);
+    EXPECT_EQ(pages.knownPages(), 2);
+    EXPECT_TRUE(pages.mayCome(250));
+    EXPECT_FALSE(pages.laidOut(250));
+    int steps = 0;
+    while (!pages.laidOut(250)) {
+        ASSERT_FALSE(pages.layoutStep());
+        ++steps;
+    }
+    EXPECT_GT(steps, 100);
+    EXPECT_LE(pages.knownPages(), 253);
+    const auto page = pages.pageWithin(250, TPreviewPages::Clock::duration::zero());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(recordedpages::difference(*page, expected[250]), QString());
+    // A page already there needs no budget.
+    EXPECT_TRUE(pages.pageWithin(3, TPreviewPages::Clock::duration::zero()));
+    // Past the end: given up once the document has ended.
+    EXPECT_EQ(pages.pageWithin(500, TPreviewPages::Clock::duration::zero()), nullptr);
+    while (!pages.layoutStep()) {
+    }
+    EXPECT_TRUE(pages.complete());
+    EXPECT_FALSE(pages.mayCome(500));
+    EXPECT_TRUE(pages.mayCome(399));
 }
 
 TEST(PagesOnDemand, FailureIsKeptForTheFrameAndPagesStop)
@@ -208,7 +460,7 @@ TEST(PagesOnDemand, FailureIsKeptForTheFrameAndPagesStop)
     TPagesOnDemand pages = pagesOf(owners);
     ASSERT_TRUE(pages.page(0));
     EXPECT_FALSE(pages.failed());
-    while (!pages.countStep()) {
+    while (!pages.layoutStep()) {
     }
     ASSERT_TRUE(pages.failed());
     EXPECT_FALSE(pages.complete());
@@ -217,7 +469,48 @@ TEST(PagesOnDemand, FailureIsKeptForTheFrameAndPagesStop)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "tlačiareň došla");
     }
-    // The page shown stays; nothing more is laid out.
+    // The pages laid out (owners 1 to 29, 39 pages) stay; nothing more is
+    // laid out.
+    EXPECT_EQ(pages.knownPages(), 39);
     EXPECT_TRUE(pages.page(0));
-    EXPECT_EQ(pages.page(35), nullptr);
+    EXPECT_TRUE(pages.page(38));
+    EXPECT_EQ(pages.page(39), nullptr);
+    EXPECT_FALSE(pages.mayCome(39));
+}
+
+// The document opens a modal message box halfway: while it is open, events
+// run on the document's stack, and what they ask of the pages is refused
+// instead of resuming the document inside itself; the layout goes on once
+// the box is closed, the pages the same as the whole layout's.
+TEST(PagesOnDemand, MessageBoxOpenedByTheDocumentWhileItIsLaidOut)
+{
+    const std::vector<TRecordedPage> expected = wholeLayout(40);
+    Owners owners;
+    owners.boxAt = 20;
+    TPagesOnDemand pages = pagesOf(owners);
+    struct InBox {
+        bool shown = false, busy = false, stepRefused = false;
+        bool farPage = true, keptPage = false;
+    } seen;
+    owners.inBox = [&] {
+        seen.shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        seen.busy = pages.busy();
+        seen.stepRefused = !pages.layoutStep();
+        seen.farPage = pages.page(50) != nullptr;
+        seen.keptPage = pages.page(0) != nullptr;
+    };
+    ASSERT_TRUE(pages.page(0));
+    while (!pages.layoutStep()) {
+    }
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.busy);
+    EXPECT_TRUE(seen.stepRefused);
+    EXPECT_FALSE(seen.farPage);
+    EXPECT_TRUE(seen.keptPage);
+    EXPECT_FALSE(pages.busy());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_EQ(pages.knownPages(), 54);
+    for (int index = 0; index < 54; ++index)
+        EXPECT_EQ(recordedpages::difference(*pages.page(index), expected[std::size_t(index)]), QString()) << index;
+    EXPECT_EQ(pages.runs(), 1);
 }

@@ -20,4 +20,8 @@ struct Found {
 };
 Found find(const std::vector<TRecordedPage>& pages, const QString& text, bool contains = false);
 
+// Where two pages differ: the first operation or field that is not the
+// same, in words; empty when every field of every operation is the same.
+QString difference(const TRecordedPage& a, const TRecordedPage& b);
+
 } // namespace recordedpages

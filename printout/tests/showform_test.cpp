@@ -1,0 +1,268 @@
+// The preview window over pages that take their time: a page asked for
+// that is still being laid out is shown when the layout reaches it, the
+// window answering meanwhile with the asked number in its field; a page
+// the document turns out not to have is given up. A document that opens a
+// message box while the window lays it out. And the preview of 200 owners'
+// billing statements walked to its last page and back, every page the same
+// as that page of the whole layout.
+#include "printout/billingstatement.h"
+#include "printout/printframe.h"
+#include "printout/showform.h"
+#include "testsupport/fixtures/billinghouse.h"
+#include "testsupport/printout/recordedpages.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
+
+#include "common/model/model.h"
+#include "folo/tfolo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// `count` pages "Strana N", of which the steps lay out one more each; a
+// page not laid out is not given within a budget. The steps can be held.
+class SteppedPages : public TPreviewPages {
+public:
+    explicit SteppedPages(int count) : count_(count) {}
+
+    std::shared_ptr<const TRecordedPage> page(int index) override
+    {
+        while (laid_ <= index && laid_ < count_)
+            ++laid_;
+        return give(index);
+    }
+    std::shared_ptr<const TRecordedPage> pageWithin(int index, Clock::duration) override { return give(index); }
+    bool laidOut(int index) const override { return index >= 0 && index < laid_; }
+    int knownPages() const override { return laid_; }
+    bool complete() const override { return laid_ == count_; }
+    bool layoutStep() override
+    {
+        if (held)
+            return false;
+        if (laid_ < count_)
+            ++laid_;
+        return complete();
+    }
+
+    bool held = false;
+
+private:
+    std::shared_ptr<const TRecordedPage> give(int index) const
+    {
+        if (!laidOut(index))
+            return nullptr;
+        TRecordingCanvas c;
+        c.textOut(300, 300, QStringLiteral("Strana %1").arg(index + 1));
+        return std::make_shared<const TRecordedPage>(c.takePages().front());
+    }
+
+    int count_;
+    int laid_ = 1;
+};
+
+QString shownText(const TShowForm& form)
+{
+    const auto page = form.shownPage();
+    return page && !page->ops.empty() ? page->ops.front().text : QString();
+}
+
+class PreviewOfSlowPages : public fixtures::DesktopLocaleTest {};
+
+} // namespace
+
+TEST_P(PreviewOfSlowPages, TypedPageShowsWhenLaidOutAndTheWindowAnswersMeanwhile)
+{
+    SteppedPages pages(20);
+    TShowForm form(nullptr);
+    form.setPages(&pages, printframe::previewPaper());
+    pages.held = true;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* from = form.findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
+    auto* to = form.findChild<QLabel*>(QStringLiteral("LPageTo"));
+    auto* back = form.findChild<QPushButton*>(QStringLiteral("Button2"));
+    auto* next = form.findChild<QPushButton*>(QStringLiteral("Button3"));
+    ASSERT_TRUE(from && to && back && next);
+    EXPECT_EQ(shownText(form), QStringLiteral("Strana 1"));
+
+    // Page 12 is not laid out: the page shown stays, the field keeps the
+    // number typed.
+    fixtures::typeOver(from, QStringLiteral("12"));
+    EXPECT_TRUE(form.awaitingPage());
+    EXPECT_EQ(from->text(), QStringLiteral("12"));
+    EXPECT_EQ(form.shownPageNumber(), 1);
+    EXPECT_EQ(shownText(form), QStringLiteral("Strana 1"));
+    EXPECT_EQ(form.cursor().shape(), Qt::BusyCursor);
+    QTest::qWait(10);
+    EXPECT_TRUE(form.awaitingPage());
+
+    pages.held = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.shownPageNumber() == 12; }));
+    EXPECT_EQ(shownText(form), QStringLiteral("Strana 12"));
+    EXPECT_EQ(from->text(), QStringLiteral("12"));
+    EXPECT_FALSE(form.awaitingPage());
+    EXPECT_NE(form.cursor().shape(), Qt::BusyCursor);
+
+    // Going back is at once; another page asked for while one is awaited
+    // takes its place.
+    pages.held = true;
+    fixtures::typeOver(from, QStringLiteral("18"));
+    EXPECT_TRUE(form.awaitingPage());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_FALSE(form.awaitingPage());
+    EXPECT_EQ(shownText(form), QStringLiteral("Strana 11"));
+    EXPECT_EQ(from->text(), QStringLiteral("11"));
+
+    // A page the document turns out not to have is given up once the
+    // layout has ended.
+    fixtures::typeOver(from, QStringLiteral("25"));
+    EXPECT_TRUE(form.awaitingPage());
+    pages.held = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.awaitingPage(); }));
+    EXPECT_EQ(to->text(), QStringLiteral("20"));
+    EXPECT_EQ(form.shownPageNumber(), 11);
+    EXPECT_EQ(from->text(), QStringLiteral("11"));
+    EXPECT_TRUE(next->isEnabled());
+    fixtures::typeOver(from, QStringLiteral("20"));
+    EXPECT_EQ(shownText(form), QStringLiteral("Strana 20"));
+    EXPECT_FALSE(next->isEnabled());
+    form.close();
+}
+
+YPX_IN_BOTH_LOCALES(PreviewOfSlowPages);
+
+// While the window lays the document out, the document opens a message
+// box: its loop runs the window's events on the document's stack. The
+// window's steps stop instead of resuming the document inside itself,
+// "Ďalej" shows only a page laid out already and a page number typed
+// meanwhile lays nothing out; once the box is closed the layout goes on to
+// the end.
+TEST(PreviewOfStatements, DocumentOpensAMessageBoxWhileTheWindowLaysItOut)
+{
+    constexpr int kOwners = 300;
+    struct InBox {
+        bool opened = false, countStill = false, farPageLeft = false;
+        int shownAfterNext = 0;
+    } seen;
+    TShowForm* form = nullptr;
+    const auto document = [&](TPrintJob& job) {
+        const TScale s = job.scale();
+        for (int k = 0; k < kOwners; ++k) {
+            if (k == 100) {
+                QMessageBox box(QMessageBox::Warning, QStringLiteral("Upozornenie"),
+                                QStringLiteral("Vlastník 101 nemá adresu."));
+                QTimer::singleShot(0, &box, [&] {
+                    seen.opened = form && QApplication::activeModalWidget() == &box;
+                    if (form) {
+                        // The window's events run, its steps lay nothing out.
+                        auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
+                        const QString count = to->text();
+                        QTest::qWait(30);
+                        seen.countStill = to->text() == count && !form->pageCountKnown();
+                        // A page laid out already is shown; one still to be
+                        // laid out is not asked of the document now.
+                        auto* next = form->findChild<QPushButton*>(QStringLiteral("Button3"));
+                        const int before = form->shownPageNumber();
+                        next->click();
+                        seen.shownAfterNext = form->shownPageNumber() - before;
+                        auto* from = form->findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
+                        fixtures::typeOver(from, QStringLiteral("250"));
+                        seen.farPageLeft = form->shownPageNumber() == before + 1 && !form->awaitingPage()
+                                           && from->text() == QString::number(before + 1);
+                    }
+                    box.accept();
+                });
+                box.exec();
+            }
+            job.startSection([s, k](TCanvas& c, const TPageEnd& end) {
+                c.textOut(s.x(300), s.y(6400), QStringLiteral("Vlastník %1, strana %2 z %3").arg(k + 1).arg(end.page).arg(end.pageCount));
+            });
+            job.canvas().textOut(s.x(300), s.y(300), QStringLiteral("Vyúčtovanie %1").arg(k + 1));
+        }
+    };
+    QString last;
+    QTimer::singleShot(0, [&] {
+        form = qobject_cast<TShowForm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(form);
+        auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
+        auto* from = form->findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->pageCountKnown(); }, 20000));
+        EXPECT_EQ(to->text(), QString::number(kOwners));
+        fixtures::typeOver(from, QString::number(kOwners));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == kOwners; }));
+        last = form->shownPage()->texts().back()->text;
+        form->reject();
+    });
+    EXPECT_TRUE(printframe::run(nullptr, printframe::kPreview, document));
+    EXPECT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.countStill);
+    EXPECT_EQ(seen.shownAfterNext, 1);
+    EXPECT_TRUE(seen.farPageLeft);
+    EXPECT_EQ(last, QStringLiteral("Vlastník 300, strana 1 z 1"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The preview of 200 owners' statements, as the billing result window
+// opens it: "Ďalej" to the last page and "Späť" to the first, each page
+// compared with the same page of the document laid out whole.
+TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
+{
+    mesgo::ScriptedDialogs quiet;
+    constexpr int kOwners = 200;
+    const auto model = fixtures::billingHouse(fixtures::BillingHouseOptions{kOwners});
+    TFolo footer;
+    footer.AddRightVLine(QStringLiteral("Strana ##PG z ##CPG"));
+    const TStatementData data{*model, &footer, NPrintSetup{true}};
+    const double date = fixtures::billingHouseDate();
+    const TPreviewPaper paper = printframe::previewPaper();
+    const std::vector<TRecordedPage> whole = printframe::layOut(
+        [&](TPrintJob& job) { drawBillingStatements(job, 0, kOwners, date, data); }, paper.dpiX, paper.dpiY,
+        printframe::previewPageSize(paper));
+    ASSERT_GE(whole.size(), 2u * kOwners);
+
+    int compared = 0;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TShowForm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(form);
+        auto* back = form->findChild<QPushButton*>(QStringLiteral("Button2"));
+        auto* next = form->findChild<QPushButton*>(QStringLiteral("Button3"));
+        auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
+        const auto sameAsWhole = [&](int number) {
+            const auto shown = form->shownPage();
+            ASSERT_TRUE(shown) << number;
+            ASSERT_EQ(recordedpages::difference(*shown, whole[std::size_t(number - 1)]), QString()) << number;
+            ++compared;
+        };
+        sameAsWhole(1);
+        int number = 1;
+        while (next->isEnabled()) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            ++number;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; })) << number;
+            sameAsWhole(number);
+        }
+        EXPECT_EQ(number, int(whole.size()));
+        EXPECT_EQ(to->text(), QString::number(whole.size()));
+        while (back->isEnabled()) {
+            QTest::mouseClick(back, Qt::LeftButton);
+            --number;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; })) << number;
+            sameAsWhole(number);
+        }
+        EXPECT_EQ(number, 1);
+        form->reject();
+    });
+    EXPECT_TRUE(printframe::run(
+        nullptr, printframe::kPreview, [&](TPrintJob& job) { drawBillingStatements(job, 0, kOwners, date, data); }));
+    EXPECT_EQ(compared, 2 * int(whole.size()) - 1);
+    EXPECT_TRUE(quiet.shown().empty());
+}
