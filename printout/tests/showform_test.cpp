@@ -193,13 +193,17 @@ TEST(PreviewOfStatements, DocumentOpensAMessageBoxWhileTheWindowLaysItOut)
     QTimer::singleShot(0, [&] {
         form = qobject_cast<TShowForm*>(QApplication::activeModalWidget());
         ASSERT_TRUE(form);
-        auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
-        auto* from = form->findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->pageCountKnown(); }, 20000));
-        EXPECT_EQ(to->text(), QString::number(kOwners));
-        fixtures::typeOver(from, QString::number(kOwners));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == kOwners; }));
-        last = form->shownPage()->texts().back()->text;
+        // A failed check ends only the steps: the preview is closed all the
+        // same, so the test fails at once instead of waiting on the window.
+        [&] {
+            auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
+            auto* from = form->findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->pageCountKnown(); }, 20000));
+            EXPECT_EQ(to->text(), QString::number(kOwners));
+            fixtures::typeOver(from, QString::number(kOwners));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == kOwners; }));
+            last = form->shownPage()->texts().back()->text;
+        }();
         form->reject();
     });
     EXPECT_TRUE(printframe::run(nullptr, printframe::kPreview, document));
@@ -233,32 +237,36 @@ TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<TShowForm*>(QApplication::activeModalWidget());
         ASSERT_TRUE(form);
-        auto* back = form->findChild<QPushButton*>(QStringLiteral("Button2"));
-        auto* next = form->findChild<QPushButton*>(QStringLiteral("Button3"));
-        auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
-        const auto sameAsWhole = [&](int number) {
-            const auto shown = form->shownPage();
-            ASSERT_TRUE(shown) << number;
-            ASSERT_EQ(recordedpages::difference(*shown, whole[std::size_t(number - 1)]), QString()) << number;
-            ++compared;
-        };
-        sameAsWhole(1);
-        int number = 1;
-        while (next->isEnabled()) {
-            QTest::mouseClick(next, Qt::LeftButton);
-            ++number;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; })) << number;
-            sameAsWhole(number);
-        }
-        EXPECT_EQ(number, int(whole.size()));
-        EXPECT_EQ(to->text(), QString::number(whole.size()));
-        while (back->isEnabled()) {
-            QTest::mouseClick(back, Qt::LeftButton);
-            --number;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; })) << number;
-            sameAsWhole(number);
-        }
-        EXPECT_EQ(number, 1);
+        // A failed check ends only the walk: the preview is closed all the
+        // same, so the test fails at once instead of waiting on the window.
+        [&] {
+            auto* back = form->findChild<QPushButton*>(QStringLiteral("Button2"));
+            auto* next = form->findChild<QPushButton*>(QStringLiteral("Button3"));
+            auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
+            const auto sameAsWhole = [&](int number) {
+                const auto shown = form->shownPage();
+                ASSERT_TRUE(shown) << number;
+                ASSERT_EQ(recordedpages::difference(*shown, whole[std::size_t(number - 1)]), QString()) << number;
+                ++compared;
+            };
+            sameAsWhole(1);
+            int number = 1;
+            while (next->isEnabled()) {
+                QTest::mouseClick(next, Qt::LeftButton);
+                ++number;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; })) << number;
+                sameAsWhole(number);
+            }
+            EXPECT_EQ(number, int(whole.size()));
+            EXPECT_EQ(to->text(), QString::number(whole.size()));
+            while (back->isEnabled()) {
+                QTest::mouseClick(back, Qt::LeftButton);
+                --number;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; })) << number;
+                sameAsWhole(number);
+            }
+            EXPECT_EQ(number, 1);
+        }();
         form->reject();
     });
     EXPECT_TRUE(printframe::run(
