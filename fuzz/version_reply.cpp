@@ -1,11 +1,13 @@
 // The update service's replies: any bytes as the newest build and as the
-// download's place. A download that is accepted stays in the service's
-// folder on the service's host and names its file and its SHA-256.
+// download's place. A download that is accepted is a relative path without
+// a step up or an empty or "." part, stays in the service's folder on the
+// service's host and names its file and its SHA-256.
 #include "fuzz/fuzzsupport.h"
 
 #include "common/makerservice/makerservice.h"
 #include "zepla/versionreply.h"
 
+#include <QDir>
 #include <QUrl>
 #include <cstdlib>
 
@@ -21,6 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (installer.sha256.size() != 32 || installer.fileName.isEmpty()
         || installer.path.section(QLatin1Char('/'), -1) != installer.fileName)
         std::abort();
+    // Relative on every platform: no root, no drive or scheme, no backslash.
+    if (installer.path.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(installer.path)
+        || installer.path.contains(QLatin1Char('\\')) || installer.path.contains(QLatin1Char(':')))
+        std::abort();
+    for (const QString& part : installer.path.split(QLatin1Char('/')))
+        if (part.isEmpty() || part == QStringLiteral(".") || part == QStringLiteral(".."))
+            std::abort();
     TMakerService service;
     service.address = QStringLiteral("https://127.0.0.1:4443/sluzba/");
     const QUrl url = service.url(QLatin1Char('/') + installer.path);
