@@ -49,6 +49,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTest>
+#include <gtest/gtest.h>
 
 using namespace wizardfixture;
 
