@@ -3,7 +3,8 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 
-#include <QThread>
+#include <QDateTime>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -46,7 +47,8 @@ TEST_F(ClockTest, TheRealClockIsReadOnceWhileFrozen)
     const ypxclock::Frozen load;
     const QDateTime first = ypxclock::now();
     const double firstValue = ypxclock::nowValue();
-    QThread::msleep(20);
+    // The real clock moves on; the frozen one stays.
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return QDateTime::currentDateTime() > first; }, 5000));
     EXPECT_EQ(ypxclock::now(), first);
     EXPECT_EQ(ypxclock::nowValue(), firstValue);
     EXPECT_LE(first.msecsTo(QDateTime::currentDateTime()), 60000);

@@ -110,7 +110,7 @@ TEST_F(ReportService, AServerWhoseCertificateIsNotTrustedGetsNothing)
     EXPECT_EQ(r.error, "Zabezpečené spojenie so serverom bolo odmietnuté: certifikát servera nevydala dôveryhodná "
                        "certifikačná autorita.");
     EXPECT_TRUE(stranger.requests().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(stranger.failedHandshakes() >= 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stranger.failedHandshakes() >= 1; }, 10000));
 
     // So does the dialog, and the report may be sent again.
     TexceptionForm form(TNetSetup{}, other);

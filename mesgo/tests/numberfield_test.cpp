@@ -35,7 +35,7 @@ struct FieldDialog {
         field->setValue(4.09);
         dialog.show();
         field->setFocus();
-        QTest::qWaitForWindowExposed(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     }
     void retype(const QString& text)
     {
@@ -104,8 +104,7 @@ TEST_P(NumberField, LeavingWithABadTextRefusesItOnceTheClickIsDone)
     d.retype(QStringLiteral("abc"));
     d.next->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(d.field->refused());
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&script] { return !script.shown().empty(); }));
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].text,
               QStringLiteral("„abc“ v poli „Poplatok“ nie je číslo. Zadajte číslo, napríklad 1250,50."));

@@ -48,8 +48,7 @@ void threePages(TPrintJob& job)
 
 QWidget* waitForModal()
 {
-    for (int i = 0; i < 200 && !QApplication::activeModalWidget(); ++i)
-        QTest::qWait(10);
+    QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
     return QApplication::activeModalWidget();
 }
 
@@ -356,9 +355,7 @@ TEST(PrintFrame, LongPreviewOpensOnItsFirstPageAndCountsThePagesWhileItWaits)
         QTest::mouseClick(next, Qt::LeftButton);
         seen << shownOwner(preview);
         // The count appears once the pages are all known.
-        for (int i = 0; i < 500 && to->text() != QStringLiteral("300"); ++i)
-            QTest::qWait(10);
-        EXPECT_EQ(to->text(), QStringLiteral("300"));
+        EXPECT_TRUE(QTest::qWaitFor([to] { return to->text() == QStringLiteral("300"); }, 5000)) << to->text().toStdString();
         enterPage(preview, QStringLiteral("300"));
         seen << shownOwner(preview);
         EXPECT_FALSE(next->isEnabled());

@@ -399,11 +399,9 @@ QString ownerText(const OwnerEntry& o)
     return QStringLiteral("%1 %2 (entrance %3, flat %4)").arg(o.meno, o.priezvisko).arg(o.vchod).arg(o.byt);
 }
 
-void settle(int ms)
+void settle()
 {
     QApplication::processEvents();
-    if (ms > 0)
-        QTest::qWait(ms);
 }
 
 } // namespace road

@@ -114,7 +114,7 @@ void requireNoMessages(const mesgo::ScriptedDialogs& dialogs, const QString& wha
 // "Ján Novák (entrance 1, flat 1)", for the road's messages.
 QString ownerText(const OwnerEntry& owner);
 
-// Lets queued events and the windows' short timers run for the time given.
-void settle(int ms = 0);
+// Lets the queued events run.
+void settle();
 
 } // namespace road

@@ -5,10 +5,12 @@
 #include "testsupport/fixtures/quickoptions.h"
 #include "ypx/app/boundlibs.h"
 #include "ypx/shell/program.h"
+#include "ypx/shell/startform.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace road {
 
@@ -30,7 +32,8 @@ Program::Program(const QString& settingsDir)
     require(program_->libraries().UlozitAko.bound,
             QStringLiteral("the data-file library was not found in %1").arg(options.mainForm.programDir));
     // The splash gives way to the main window at its first tick.
-    settle(30);
+    require(QTest::qWaitFor([this] { return !program_->splash()->isVisible() && main().isVisible(); }, 5000),
+            QStringLiteral("the splash did not give way to the main window"));
 }
 
 Program::~Program() = default;

@@ -587,10 +587,9 @@ void YearEnd::houseOverview()
             requireText(dates.currentText(), e_.today.toString(QStringLiteral("d.M.yyyy")), QStringLiteral("the billing day"));
             // The sums are computed a moment after the window shows.
             const QWidget& busy = find<QWidget>(overview, QStringLiteral("workShape"));
-            for (int waited = 0; waited < 5000 && (busy.isVisible() || find<QLabel>(overview, QStringLiteral("Label19")).text().isEmpty());
-                 waited += 50)
-                settle(50);
-            require(!busy.isVisible(), QStringLiteral("the overview is still computing"));
+            const QLabel& payments = find<QLabel>(overview, QStringLiteral("Label19"));
+            require(QTest::qWaitFor([&busy, &payments]() { return !busy.isVisible() && !payments.text().isEmpty(); }, 5000),
+                    QStringLiteral("the overview is still computing"));
             overviewRows = gridText(find<QTableWidget>(overview, QStringLiteral("TabVyuct"))).split(QLatin1Char('\n'));
             for (const char* name : {"Label19", "Label23", "LPreplatky", "LNedoplatky", "Losm", "LUP", "LCP"})
                 overviewSums[QString::fromLatin1(name)] = find<QLabel>(overview, QString::fromLatin1(name)).text();

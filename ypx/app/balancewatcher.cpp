@@ -51,6 +51,7 @@ void TBalanceWatcher::setDataReady(bool ready, const TProgSetup& setup)
         m_passNow = true;
     m_setup = setup;
     m_dataReady = ready;
+    ++m_changes;
     m_wake.wakeAll();
 }
 
@@ -58,6 +59,7 @@ void TBalanceWatcher::setDataReady(bool ready)
 {
     QMutexLocker lock(&m_mutex);
     m_dataReady = ready;
+    ++m_changes;
     m_wake.wakeAll();
 }
 
@@ -71,12 +73,29 @@ bool TBalanceWatcher::isFailure(const QString& text)
     return text.startsWith(QStringLiteral("Databanking#Chyba !!!@"));
 }
 
+int TBalanceWatcher::nextBackoffMs(int backoffMs, bool failed, const TBalanceTiming& timing)
+{
+    if (!failed)
+        return 0;
+    return backoffMs == 0 ? timing.firstBackoffMs : std::min(backoffMs * 2, timing.maxBackoffMs);
+}
+
+int TBalanceWatcher::restingMs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_restTaken == m_changes ? m_restMs : -1;
+}
+
 bool TBalanceWatcher::pause(int ms, bool whileReady)
 {
     QDeadlineTimer deadline(ms);
     QMutexLocker lock(&m_mutex);
+    m_restMs = ms;
     while (!m_stop && !(whileReady && !m_dataReady) && !(m_passNow && m_dataReady)) {
-        if (!m_wake.wait(&m_mutex, deadline))
+        m_restTaken = m_changes;
+        const bool woken = m_wake.wait(&m_mutex, deadline);
+        m_restTaken = -1;
+        if (!woken)
             break;
     }
     return !m_stop && !(whileReady && !m_dataReady);
@@ -98,11 +117,7 @@ void TBalanceWatcher::run()
             if (m_stop)
                 break;
             Q_EMIT balances(statement::splitAccountList(text));
-            if (isFailure(text))
-                backoffMs = backoffMs == 0 ? m_timing.firstBackoffMs
-                                           : std::min(backoffMs * 2, m_timing.maxBackoffMs);
-            else
-                backoffMs = 0;
+            backoffMs = nextBackoffMs(backoffMs, isFailure(text), m_timing);
             // A closed data file ends the wait at once.
             pause(std::max(m_timing.passMs, backoffMs), true);
         }

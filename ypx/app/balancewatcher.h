@@ -49,6 +49,16 @@ public:
 
     // A text that reports a failure (the library's error head).
     static bool isFailure(const QString& text);
+    // The wait after a pass: `backoffMs` the one after the pass before (0
+    // after a good one); doubles from the first back-off up to the longest.
+    static int nextBackoffMs(int backoffMs, bool failed, const TBalanceTiming& timing);
+
+    // How long the thread rests before it looks again, once it rests having
+    // taken every change of the data's readiness told to it; -1 while it
+    // asks the bank or has not yet taken the last change. Nothing is asked
+    // while it rests, so a window (or a test) learns from it that the
+    // watcher has finished reacting to a change.
+    int restingMs() const;
 
 Q_SIGNALS:
     // A pass begins (the window shows "Kontrolujem účty ...").
@@ -69,7 +79,12 @@ private:
     std::atomic<bool> m_dataReady{false};
     std::atomic<bool> m_bankFree{true};
     std::atomic<bool> m_passNow{false};
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QWaitCondition m_wake;
     TProgSetup m_setup;  // guarded by m_mutex
+    // Guarded by m_mutex: the changes told so far, the last of them the
+    // resting thread has taken (-1 while it does not rest), and its rest.
+    int m_changes = 0;
+    int m_restTaken = -1;
+    int m_restMs = 0;
 };

@@ -180,6 +180,7 @@ public:
     bool installerStarted() const { return installerStarted_; }
     // The newest build the update check found (0: none yet).
     int storedNewBuild() const { return newBuild_; }
+    // The update check runs, or what it found has not yet reached the panels.
     bool updateCheckRunning() const;
     // Ends the update check at once (closing does it too).
     void stopUpdateCheck();
@@ -331,6 +332,7 @@ private:
     QLabel* label56_ = nullptr;
     QTimer* hideAktText_ = nullptr;
     std::unique_ptr<TCheckAktual> checkThread_;
+    bool checkResultsShown_ = true;  // the thread's last step has reached the panels
     int newBuild_ = 0;
     bool updateBusy_ = false;
 };

@@ -138,6 +138,10 @@ void TMainForm::startUpdateCheck()
     });
     connect(checkThread_.get(), &TCheckAktual::nothingNew, hideAktText_, qOverload<>(&QTimer::start));
     connect(checkThread_.get(), &TCheckAktual::checkFailed, this, &TMainForm::showUpdateCheckFailure);
+    // The thread's end arrives queued after its steps: once it has come, the
+    // panels show all the check found.
+    checkResultsShown_ = false;
+    connect(checkThread_.get(), &QThread::finished, this, [this]() { checkResultsShown_ = true; });
     checkThread_->start();
 }
 
@@ -149,7 +153,7 @@ void TMainForm::stopUpdateCheck()
 
 bool TMainForm::updateCheckRunning() const
 {
-    return checkThread_ && checkThread_->isRunning();
+    return checkThread_ && (checkThread_->isRunning() || !checkResultsShown_);
 }
 
 void TMainForm::showReleaseNotes()

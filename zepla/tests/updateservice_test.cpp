@@ -305,7 +305,7 @@ TEST_F(UpdateService, TheReleaseNotesShowThePagesTextWithoutWhatItWouldLoad)
     server.setReply("/lib/YpxMenvor/checkVer/getVerInfo.php", TScriptedReply::silent());
     auto slow = std::make_unique<TAktualInfo>(0, -1, TNetSetup{}, service);
     slow->show();
-    QTRY_VERIFY_WITH_TIMEOUT(server.requests().size() >= 2, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() >= 2; }, 10000));
     EXPECT_EQ(server.requests()[1].rawQuery, "buildID=0&myBuild=-1");
     QTest::mouseClick(slow->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
     EXPECT_FALSE(slow->isVisible());

@@ -11,6 +11,7 @@
 #include "testsupport/fixtures/journalcontext.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/statementfile.h"
+#include "testsupport/widgets/laidout.h"
 #include "testsupport/widgets/namedchild.h"
 #include "testsupport/widgets/typetext.h"
 
@@ -27,6 +28,7 @@
 #include "mesgo/scripteddialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -36,6 +38,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -130,7 +133,15 @@ protected:
         EXPECT_EQ(choice.remaining(), 0);
         // The dialog lays itself out for the turnovers, as it does before a
         // person sees it.
-        QTest::qWait(20);
+        EXPECT_TRUE(fixtures::waitUntilLaidOut(d)) << "the dialog made no room for the turnovers";
+    }
+
+    // No owner search of a typed flat waits to run: the owner box stays as
+    // it is.
+    void expectNoSearchPending(TFAddDel& d)
+    {
+        EXPECT_FALSE(namedChild<QTimer>(d, "ChangeNaj")->isActive());
+        QCoreApplication::processEvents();
     }
 
     // Waits until the owner search has split the amount.
@@ -279,7 +290,7 @@ TEST_P(EntryImport, ATurnoverNeverKeepsTheOwnerOfTheOneBeforeAndOneOfAnotherYear
     expectNoOwner();
     // Nothing comes back later either (the owner search of typing is not
     // waiting to run).
-    QTest::qWait(900);
+    expectNoSearchPending(d);
     expectNoOwner();
     // Recorded to one column, as a payment of no owner.
     pressKey(namedChild<QCheckBox>(d, "CBAutoDel"));
@@ -341,7 +352,7 @@ TEST_P(EntryImport, TakingTheTurnoversTextsKeepsTheOwnerChosenForIt)
     EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kovac zaloha        "));
     // Nor does the owner search of a flat typed earlier bring the first
     // owner back.
-    QTest::qWait(900);
+    expectNoSearchPending(d);
     EXPECT_EQ(meno->currentText(), QStringLiteral("03-000102-001 Horváthová"));
 
     auto* ok = namedChild<QPushButton>(d, "BtUse");

@@ -99,7 +99,8 @@ protected:
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         fixtures::typeText(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
-        QTest::qWait(0);
+        // What leaving the field posted (its message) has run.
+        QCoreApplication::processEvents();
     }
 
     // Types a part of the amount into a row of the split table, confirmed

@@ -125,7 +125,8 @@ TEST_P(OpeningBalances, TypedAmountsAreReadByTheirFieldsAndAppliedOnlyWithPouzit
         type(&dialog, c.field, QString::fromLatin1(c.typed));
         auto* field = dialog.findChild<QLineEdit*>(QString::fromLatin1(c.field));
         QTest::keyClick(field, Qt::Key_Tab);
-        QTest::qWait(0);
+        // What leaving the field posted (its message) has run.
+        QCoreApplication::processEvents();
         press(&dialog, "BtUse");
         if (!c.taken) {
             ASSERT_EQ(dialogs.shown().size(), told + 1) << "named once, also when Použiť meets it";

@@ -136,12 +136,12 @@ TEST_P(JournalPrintRange, PageRangeTypedKeyByKey)
     // the focus and the range stays as it was.
     mesgo::ScriptedDialogs dialogs;
     for (const char* typed : {"abc", "-5", "2,50", "99999999999", "0"}) {
+        const std::size_t told = dialogs.shown().size();
         to->setFocus();
         QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
         fixtures::typeText(to, QString::fromLatin1(typed));
         QTest::keyClick(to, Qt::Key_Tab);
-        QTest::qWait(0);
-        ASSERT_FALSE(dialogs.shown().empty()) << typed;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > told; })) << typed;
         EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("„%1“ v poli „Rozsah tlače do“").arg(QString::fromLatin1(typed))))
             << dialogs.shown().back().text.toStdString();
         EXPECT_TRUE(to->hasFocus()) << typed;

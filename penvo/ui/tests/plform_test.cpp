@@ -239,9 +239,8 @@ TEST_F(OverviewFixture, printAndPreviewGiveTheShownOwnersStatement)
 
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        QWidget* window = nullptr;
-        for (int i = 0; i < 200 && !(window = QApplication::activeModalWidget()); ++i)
-            QTest::qWait(10);
+        QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        QWidget* window = QApplication::activeModalWidget();
         shown = window && window != &form;
         if (window)
             QTest::keyClick(window, Qt::Key_Escape);

@@ -15,6 +15,7 @@
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/laidout.h"
 #include "ypx/billing/statdomu.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +71,9 @@ protected:
     {
         child<mesgo::TDateField>(field)->setValue(tdate::fromQDate(date));
     }
+    // The period's computation that a changed date starts a moment later has
+    // run (or none was started).
+    bool computed() { return QTest::qWaitFor([this] { return !child<QTimer>("StartVypocet")->isActive(); }, 5000); }
     // Digits and the separators only: the thousands blank may be a no-break one.
     static QString plain(QString s) { return s.replace(QChar(0x00a0), QLatin1Char(' ')); }
 
@@ -180,7 +185,8 @@ TEST_F(HouseOverviewWindow, PeriodModeComputesOnceAfterTheLastChangeOfAMonth)
     EXPECT_TRUE(child<QComboBox>("DateSelect")->isHidden());
     EXPECT_TRUE(child<QWidget>("Panel2")->isHidden());
     auto* grid = child<QTableWidget>("TabVyuct");
-    QTRY_COMPARE_WITH_TIMEOUT(grid->rowCount(), 10, 3000);
+    ASSERT_TRUE(computed());
+    EXPECT_EQ(grid->rowCount(), 10);
     EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 112,00 €"));
     EXPECT_EQ(text("Label15"), QStringLiteral("Zálohy spolu"));
     EXPECT_EQ(cell(rowOf(QStringLiteral("Fond opráv")), 7), QStringLiteral("720"));
@@ -190,7 +196,7 @@ TEST_F(HouseOverviewWindow, PeriodModeComputesOnceAfterTheLastChangeOfAMonth)
     model.PredpisyList.Items(0)->skupiny[0].polozky[0].suma = 50.0;
     typeDate("DatumDo", QStringLiteral("30.12.2010"));
     EXPECT_EQ(child<mesgo::TDateField>("DatumDo")->value(), tdate::fromQDate(QDate(2010, 12, 30)));
-    QTest::qWait(1300);
+    ASSERT_TRUE(computed());
     EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 112,00 €"));
 
     // An impossible day is refused and changes nothing.
@@ -200,7 +206,7 @@ TEST_F(HouseOverviewWindow, PeriodModeComputesOnceAfterTheLastChangeOfAMonth)
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„31.11.2010“ nie je platný dátum")))
             << dialogs.shown()[0].text.toStdString();
-        QTest::qWait(1300);
+        ASSERT_TRUE(computed());
         EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 112,00 €"));
     }
 
@@ -208,7 +214,8 @@ TEST_F(HouseOverviewWindow, PeriodModeComputesOnceAfterTheLastChangeOfAMonth)
     typeDate("DatumDo", QStringLiteral("30.11.2010"));
     // (5 + 10 + 8 + 12 + 3 + 20 a month for three flats, 45 more for flat
     // 1's cleaning, 1 for entrance B's two flats; eleven months.)
-    QTRY_COMPARE_WITH_TIMEOUT(plain(text("LNedoplatky")), QStringLiteral("2 431,00 €"), 3000);
+    ASSERT_TRUE(computed());
+    EXPECT_EQ(plain(text("LNedoplatky")), QStringLiteral("2 431,00 €"));
     EXPECT_EQ(window.sumy().suma2, 11 * (58.0 * 3 + 45.0 + 2.0));
 }
 
@@ -241,7 +248,8 @@ TEST_F(HouseOverviewWindow, PrintsTheAdvancesOfThePeriodToAPdfFile)
     setDate("DatumOd", QDate(2010, 1, 1));
     setDate("DatumDo", QDate(2010, 3, 31));
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("BtPrint")->isEnabled(), 3000);
+    ASSERT_TRUE(computed());
+    ASSERT_TRUE(child<QPushButton>("BtPrint")->isEnabled());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zalohy.pdf"));
     mesgo::ScriptedDialogs dialogs;
@@ -298,8 +306,9 @@ TEST_F(HouseOverviewWindow, NoTextIsCutAtTheSmallestSize)
         window.prepare(mode);
         window.show();
         window.resize(1, 1);
-        QApplication::processEvents();
-        QTest::qWait(20);
+        // At its smallest, laid out for that size.
+        ASSERT_TRUE(fixtures::waitUntilLaidOut(window, [this] { return window.size() == window.minimumSize(); }))
+            << window.width() << "x" << window.height();
         EXPECT_GE(window.width(), 622);
         const QStringList clipped = fixtures::clippedTexts(&window);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QStringLiteral("; ")).toStdString();

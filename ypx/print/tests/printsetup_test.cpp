@@ -251,7 +251,7 @@ TEST_P(PrintSetupPeriod, TypedDaysBecomeWholeMonthsAndImpossibleDaysAreRefused)
 
     // "31.2.2026" is no day: refused, marked, the period as it was.
     type(from, QStringLiteral("31.2.2026"));
-    QTest::qWait(1);
+    ASSERT_TRUE(QTest::qWaitFor([&dialogs] { return !dialogs.shown().empty(); }));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("31.2.2026"))) << dialogs.shown()[0].text.toStdString();
     EXPECT_TRUE(from->refused());

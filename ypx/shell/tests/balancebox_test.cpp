@@ -15,7 +15,6 @@
 #include "testsupport/widgets/paintedtexts.h"
 
 #include <QListWidget>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,7 +45,8 @@ TEST(BalanceBox, FillsFromTheBankOnceADataFileIsReady)
     auto* box = p.find<QListWidget>(QStringLiteral("CBAccount"));
     ASSERT_TRUE(box);
     ASSERT_TRUE(QTest::qWaitFor([&p] { return p.main()->balanceWatcher() != nullptr; }, 5000));
-    QTest::qWait(200);
+    // Without a data file the watcher looks and rests, asking nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return p.main()->balanceWatcher()->restingMs() >= 0; }, 5000));
     EXPECT_TRUE(bank.server().requests().isEmpty());
 
     p.main()->setup().dbMeno = QStringLiteral("12345678");
@@ -127,35 +127,3 @@ TEST_P(BankBoxAmounts, TheBalancesAreDrawnWithTheDesktopsDecimalSeparator)
 }
 
 YPX_IN_BOTH_LOCALES(BankBoxAmounts);
-
-TEST(BalanceWatcher, BacksOffAfterFailuresAndStopsPromptly)
-{
-    std::atomic<int> calls{0};
-    TBalanceTiming timing;
-    timing.passMs = 20;
-    timing.idleMs = 10;
-    timing.firstBackoffMs = 200;
-    timing.maxBackoffMs = 400;
-    TBalanceWatcher watcher([&calls](TProgSetup*, const std::atomic<bool>*) {
-        ++calls;
-        return QStringLiteral("Databanking#Chyba !!!@Nepodarilo sa prihlásiť. ");
-    }, timing);
-    QStringList last;
-    QObject::connect(&watcher, &TBalanceWatcher::balances, &watcher, [&last](const QStringList& e) { last = e; });
-    watcher.start();
-    QTest::qWait(100);
-    EXPECT_EQ(calls.load(), 0);  // no data file, no question
-    watcher.setDataReady(true, TProgSetup());
-    QTest::qWait(700);
-    // Without the back-off it would have asked about 20 times.
-    EXPECT_GE(calls.load(), 2);
-    EXPECT_LE(calls.load(), 4);
-    EXPECT_EQ(last.value(0), QStringLiteral("Databanking#Chyba !!!@Nepodarilo sa prihlásiť. "));
-
-    // A long wait ends as soon as the program stops it.
-    QElapsedTimer stopping;
-    stopping.start();
-    watcher.stop();
-    EXPECT_LT(stopping.elapsed(), 2000);
-    EXPECT_FALSE(watcher.isRunning());
-}

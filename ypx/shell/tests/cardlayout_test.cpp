@@ -169,15 +169,26 @@ TEST(CardLayout, TheWarningStopsBlinkingOnceTheDifferenceIsMadeGood)
     p.find<QListWidget>("Mesiac")->setCurrentRow(2);  // March: 10 short
     auto* timer = p.find<QTimer>("TimerPozor");
     ASSERT_TRUE(timer->isActive());
-    // The month is paid up: after the next redraw the timer stops at its tick.
+    // March is paid up, but the year's part the owner lives in (April to
+    // December) is still 595 short: that difference blinks on.
     YpxModel& m = p.program->model();
     const int owner = m.najomnik.index;
     std::vector<PlatbaLine> rows = m.PlatbyList.Items(owner)->platby;
     rows.push_back({3, rows[0].datum, 100.0, m.plText[0]});
     m.PlatbyList.Items(owner)->setPlatby(rows);
     p.main()->ZobrazRec();
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 1000);
-    EXPECT_EQ(p.find<QLabel>("Rozdiel")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(p.text("Rozdiel"), QStringLiteral("90,00 €"));
+    EXPECT_EQ(p.text("RRozdiel"), QStringLiteral("-595,00 €"));
+    EXPECT_TRUE(timer->isActive());
+    // The year paid up too: after the next redraw no difference is negative
+    // and the timer stops at its tick.
+    rows.push_back({4, rows[0].datum, 595.0, m.plText[0]});
+    m.PlatbyList.Items(owner)->setPlatby(rows);
+    p.main()->ZobrazRec();
+    EXPECT_EQ(p.text("RRozdiel"), QStringLiteral("0 €"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 5000));
+    for (const char* difference : {"Rozdiel", "RRozdiel"})
+        EXPECT_EQ(p.find<QLabel>(difference)->palette().color(QPalette::WindowText), QColor(Qt::black)) << difference;
 }
 
 TEST(AboutBox, ShowsTheVersionAndOpensTheMailAddresses)

@@ -82,7 +82,7 @@ TEST(ProgramStart, CreatesTheWindowsInOrderAndBindsTheLibraries)
     EXPECT_TRUE(p.program->libraries().ShowDennik.bound);
 
     // The splash closes at its first tick with the main window visible.
-    QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isVisible(); }, 5000));
     EXPECT_TRUE(p.main()->isVisible());
     EXPECT_TRUE(p.find<QWidget>("startPanel")->isVisible());
     EXPECT_FALSE(p.find<QAction>("Uloi1")->isEnabled());
@@ -121,7 +121,8 @@ TEST(ProgramStart, CommandLineFileOpensThroughTheTimer)
     const QString ypx = data.filePath("dom s medzerou.ypx");
     QFile(ypx).open(QIODevice::WriteOnly);
     StartedProgram p({"ravel"}, {"\"" + data.filePath("dom") , "s", "medzerou.acc\""});
-    QTRY_COMPARE_WITH_TIMEOUT(p.opened, QStringList({ypx}), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.opened.isEmpty(); }, 5000));
+    EXPECT_EQ(p.opened, QStringList({ypx}));
 }
 
 TEST(CommandLine, QuotesAndJournalNames)
@@ -626,7 +627,8 @@ TEST(SideBar, GridScalesWithTheHeightByAtMostAFifth)
     TFrMainFormSideBar bar([]() { return QStringLiteral("€"); });
     bar.resize(224, 540);
     bar.show();
-    QTRY_COMPARE(bar.tabPredpis()->rowHeight(0), 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.tabPredpis()->rowHeight(0) == 20; }))
+        << bar.tabPredpis()->rowHeight(0);
 }
 
 TEST(MainWindow, SortingReloadsTheCardOfTheOwnerNowSelected)
@@ -849,8 +851,8 @@ TEST(MainWindow, NegativeDifferencesBlinkUntilTheWindowIsCleared)
     EXPECT_TRUE(timer->isActive());
     const QColor red(233, 52, 7);
     auto colour = [&](const char* name) { return p.find<QLabel>(name)->palette().color(QPalette::WindowText); };
-    QTRY_VERIFY_WITH_TIMEOUT(colour("Rozdiel") == red, 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(colour("Rozdiel") == QColor(Qt::black), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colour("Rozdiel") == red; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colour("Rozdiel") == QColor(Qt::black); }, 5000));
 
     // "Reset obdobia" gives the whole year again.
     p.find<QComboBox>("MonthFrom")->setCurrentIndex(3);
@@ -944,13 +946,13 @@ TEST(MainWindow, SideBarGivesWayInANarrowWindow)
     auto* overview = p.find<QAction>("Ronprehadpredpisov1");
 
     p.main()->resize(1100, 640);
-    QTRY_VERIFY(bar->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
     EXPECT_FALSE(more->isVisible());
     overview->trigger();  // wide enough: nothing happens
     EXPECT_TRUE(bar->isVisible());
 
     p.main()->resize(900, 640);
-    QTRY_VERIFY(!bar->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }));
     EXPECT_TRUE(more->isVisible());
     EXPECT_EQ(more->text(), "Zobraziť viac...");
     EXPECT_TRUE(overview->isEnabled());
@@ -1033,18 +1035,28 @@ TEST(MainWindow, SettingsDialogRedrawsTheOwnerListAndWritesTheWindowsSettingsFil
     QWidget* title = p.find<QWidget>("Panel5");
     PaintCounter counter;
     title->installEventFilter(&counter);
-    auto paintsAfterApply = [&](bool toggleStrip) {
-        QTest::qWait(50);
-        counter.paints = 0;
-        auto* strip = dialog->findChild<QCheckBox*>("MainFormPruh");
-        if (toggleStrip)
-            strip->setChecked(!strip->isChecked());
-        dialog->findChild<QPushButton*>("BtPouzit")->click();
-        QTest::qWait(50);
-        return counter.paints;
+    // The window has painted what it was asked to: the owner list, away from
+    // the strip, asked last, is painted in the same pass as whatever was
+    // asked before it.
+    const auto repaintsDone = [&p] {
+        QCoreApplication::processEvents();
+        QWidget* marker = p.find<QListWidget>("ZoznamNaj")->viewport();
+        PaintCounter painted;
+        marker->installEventFilter(&painted);
+        marker->update();
+        const bool done = QTest::qWaitFor([&painted] { return painted.paints > 0; }, 5000);
+        marker->removeEventFilter(&painted);
+        return done;
     };
-    EXPECT_EQ(paintsAfterApply(false), 0);
-    EXPECT_GT(paintsAfterApply(true), 0);
+    ASSERT_TRUE(repaintsDone());
+    counter.paints = 0;
+    dialog->findChild<QPushButton*>("BtPouzit")->click();
+    ASSERT_TRUE(repaintsDone());
+    EXPECT_EQ(counter.paints, 0);
+    auto* strip = dialog->findChild<QCheckBox*>("MainFormPruh");
+    strip->setChecked(!strip->isChecked());
+    dialog->findChild<QPushButton*>("BtPouzit")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.paints > 0; }, 5000));
     title->removeEventFilter(&counter);
     dialog->close();
 

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -68,7 +69,7 @@ public:
             };
         QSignalSpy ready(program.get(), &TProgram::windowsReady);
         program->start(arguments);
-        ready.wait(5000);
+        EXPECT_TRUE(ready.count() > 0 || ready.wait(5000)) << "the program did not create its windows";
     }
     TMainForm* main() const { return program->mainForm(); }
     template <typename T>

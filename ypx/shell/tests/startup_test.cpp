@@ -110,7 +110,7 @@ TEST(ProgramStart, DialogsBelongToTheMainWindowAndTheSplashShowsTheShortVersion)
         return hooks;
     };
     program.start({});
-    QTRY_VERIFY_WITH_TIMEOUT(program.windowsCreated(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.windowsCreated(); }, 5000));
     for (const QString& name : program.creationOrder()) {
         if (auto* dialog = qobject_cast<QDialog*>(program.window(name))) {
             EXPECT_EQ(dialog->parentWidget(), program.mainForm()) << name.toStdString();

@@ -50,17 +50,18 @@ QString stateText(StartedProgram& p, const char* panel)
     return p.find<QWidget>(panel)->findChild<QLabel*>("LState")->text();
 }
 
-// Runs the update check again with `answer` in place of the library's.
-void checkAgain(StartedProgram& p, boundfn::getNewVerInfo answer)
+// Runs the update check again with `answer` (one that counts in
+// askedTimes) in place of the library's; true once the answer was asked for
+// and what it said is in the panels.
+bool checkAgain(StartedProgram& p, boundfn::getNewVerInfo answer)
 {
     // The check of the start is over first.
-    QTRY_VERIFY(!stateText(p, "aktInfo").endsWith("..."));
-    QTRY_VERIFY(!p.main()->updateCheckRunning());
+    if (!QTest::qWaitFor([&] { return !stateText(p, "aktInfo").endsWith("...") && !p.main()->updateCheckRunning(); }))
+        return false;
+    const int asked = askedTimes;
     p.main()->libraries().getNewVerInfo = {answer, true};
     p.find<QTimer>("CheckAktual")->start(0);
-    QTest::qWait(1);
-    QTRY_VERIFY(!p.main()->updateCheckRunning());
-    QCoreApplication::processEvents();
+    return QTest::qWaitFor([&] { return askedTimes > asked && !p.main()->updateCheckRunning(); });
 }
 
 
@@ -106,7 +107,7 @@ TEST(UpdateCheck, ANewerBuildIsOfferedInBothPanels)
     StartedProgram p;
     answeredBuild = 1300;
     askedTimes = 0;
-    checkAgain(p, &scriptedAnswer);
+    ASSERT_TRUE(checkAgain(p, &scriptedAnswer));
     EXPECT_EQ(askedTimes, 1);
     EXPECT_EQ(p.main()->storedNewBuild(), 1300);
     EXPECT_EQ(stateText(p, "InfoAktual"), "Dostupná nová aktualizácia");
@@ -133,7 +134,7 @@ TEST(UpdateCheck, AFailedOrEmptyAnswerIsToldAsItIsAndTheSideBarTextGoes)
         StartedProgram p;
         answeredBuild = c.build;
         answeredError = c.error;
-        checkAgain(p, &scriptedAnswer);
+        ASSERT_TRUE(checkAgain(p, &scriptedAnswer)) << c.build;
         answeredError.clear();
         const QString expected = c.failed ? "Aktualizácie sa nepodarilo overiť." : "Nenašli sa nové aktualizácie";
         EXPECT_EQ(stateText(p, "InfoAktual"), expected) << c.build;
@@ -147,7 +148,7 @@ TEST(UpdateCheck, AFailedOrEmptyAnswerIsToldAsItIsAndTheSideBarTextGoes)
         ASSERT_TRUE(hide->isActive());
         EXPECT_EQ(hide->interval(), 60000);
         hide->start(1);
-        QTRY_VERIFY(p.find<QWidget>("InfoAktual")->isHidden());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.find<QWidget>("InfoAktual")->isHidden(); })) << c.build;
         EXPECT_FALSE(p.find<QWidget>("aktInfo")->isHidden());
     }
 }
@@ -165,9 +166,10 @@ void checkWithTheRealLibrary(const QString& address, const QString& expectedReas
     {
         StartedProgram p{StartedProgram::Real{}};
         ASSERT_TRUE(p.main()->libraries().getNewVerInfo.bound);
-        QTRY_COMPARE_WITH_TIMEOUT(stateText(p, "aktInfo"), QString("Aktualizácie sa nepodarilo overiť."), 15000);
-        QTRY_VERIFY(!p.main()->updateCheckRunning());
-        QCoreApplication::processEvents();
+        const QString failed = QStringLiteral("Aktualizácie sa nepodarilo overiť.");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stateText(p, "aktInfo") == failed; }, 15000))
+            << stateText(p, "aktInfo").toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p.main()->updateCheckRunning(); }));
         EXPECT_EQ(stateText(p, "InfoAktual"), "Aktualizácie sa nepodarilo overiť.");
         EXPECT_EQ(p.find<QLabel>("Label5")->text(), expectedReason);
         EXPECT_EQ(p.find<QLabel>("Label48")->text(), expectedReason);
@@ -175,7 +177,7 @@ void checkWithTheRealLibrary(const QString& address, const QString& expectedReas
         EXPECT_TRUE(p.find<QLabel>("Label46")->isHidden());
         ASSERT_TRUE(p.find<QTimer>("hideAktText")->isActive());
         p.find<QTimer>("hideAktText")->start(1);
-        QTRY_VERIFY(p.find<QWidget>("InfoAktual")->isHidden());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.find<QWidget>("InfoAktual")->isHidden(); }));
         EXPECT_FALSE(p.find<QWidget>("aktInfo")->isHidden());
     }
     QFile::remove(settings);
@@ -217,9 +219,9 @@ TEST(UpdateCheck, ADownloadedNewerUpdateIsOfferedWithoutAskingTheServer)
             ini.setValue("Main/status", c.status);
         });
         const QString expected = c.offered ? "Nová aktualizácia" : "Nenašli sa nové aktualizácie";
-        QTRY_COMPARE(stateText(p, "InfoAktual"), expected);
-        QTRY_VERIFY(!p.main()->updateCheckRunning());
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stateText(p, "InfoAktual") == expected; }))
+            << stateText(p, "InfoAktual").toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p.main()->updateCheckRunning(); }));
         EXPECT_EQ(stateText(p, "InfoAktual"), expected);
         for (const char* link : {"Label8", "Label9", "Label47", "Label54"})
             EXPECT_EQ(!p.find<QLabel>(link)->isHidden(), c.offered) << link;
@@ -232,11 +234,13 @@ TEST(UpdateCheck, ClosingEndsACheckThatWaitsForTheServer)
 {
     askedTimes = 0;
     auto p = std::make_unique<StartedProgram>();
-    QTRY_VERIFY(!p->main()->updateCheckRunning());
-    QTRY_VERIFY(!p->find<QTimer>("CheckAktual")->isActive());
+    // The check of the start is over.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !p->find<QTimer>("CheckAktual")->isActive() && !p->main()->updateCheckRunning();
+    }));
     p->main()->libraries().getNewVerInfo = {&neverAnswers, true};
     p->find<QTimer>("CheckAktual")->start(0);
-    QTRY_COMPARE(askedTimes.load(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return askedTimes.load() == 1; })) << askedTimes.load();
     ASSERT_TRUE(p->main()->updateCheckRunning());
     // The window goes while the server still keeps silent.
     p.reset();
@@ -259,9 +263,10 @@ TEST(UpdateCheck, TheRealLibrarysCheckEndsWhenTheProgramCloses)
     auto p = std::make_unique<StartedProgram>(StartedProgram::Real{});
     ASSERT_TRUE(p->main()->libraries().getNewVerInfo.bound);
     // The check starts from the window's timer: the window's events run.
-    QTRY_VERIFY_WITH_TIMEOUT(server.requests().size() >= 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() >= 1; }, 10000));
     EXPECT_TRUE(p->main()->updateCheckRunning());
-    QTRY_COMPARE(stateText(*p, "InfoAktual"), QString("Kontrola aktualizácií ..."));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stateText(*p, "InfoAktual") == QStringLiteral("Kontrola aktualizácií ..."); }))
+        << stateText(*p, "InfoAktual").toStdString();
     QElapsedTimer closing;
     closing.start();
     p.reset();

@@ -11,6 +11,7 @@
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/statementfile.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/laidout.h"
 #include "testsupport/widgets/namedchild.h"
 #include "testsupport/widgets/testscreen.h"
 #include "testsupport/widgets/typetext.h"
@@ -98,14 +99,14 @@ protected:
         choice.choose(statement);
         fixtures::pressKey(namedChild<QToolButton>(d, "BtAddFromFile"));
         fixtures::pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
-        QTest::qWait(50);
     }
 
-    // Whole on the screen, and no text cut.
+    // Whole on the screen, and no text cut, once it has laid itself out.
     void expectWhole(TFAddDel& d, const char* when)
     {
-        QTest::qWait(20);
         const QRect screen = d.screen()->availableGeometry();
+        EXPECT_TRUE(fixtures::waitUntilLaidOut(d, [&] { return screen.contains(d.frameGeometry()); }))
+            << when << ": the dialog did not settle whole on the screen";
         const QRect frame = d.frameGeometry();
         EXPECT_TRUE(screen.contains(frame)) << when << ": " << frame.x() << "," << frame.y() << " " << frame.width()
                                             << "x" << frame.height();
@@ -152,15 +153,22 @@ TEST_P(EntryOnScreen, TheEntryDialogStaysWholeOnTheScreen)
     ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 1; }, 3000));
     expectWhole(d, "with the turnovers");
 
-    // Narrowed again and moved to the screen's right edge: the turnovers
-    // widen it there, and it stays on the screen.
+    // Narrowed again to the least the controls need once the turnovers are
+    // closed, and moved to the screen's right edge: the turnovers widen it
+    // there, and it stays on the screen.
     QTest::mouseClick(namedChild<QLabel>(d, "Label32"), Qt::LeftButton);
-    QTest::qWait(20);
+    ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
+    d.resize(1, 1);
+    ASSERT_TRUE(fixtures::waitUntilLaidOut(d, [&d] { return d.size() == d.minimumSize(); }))
+        << d.width() << "x" << d.height();
+    const int narrow = d.width();
     const QRect screen = d.screen()->availableGeometry();
-    d.move(screen.right() + 1 - d.frameGeometry().width(), 30);
-    QTest::qWait(20);
+    const QPoint atTheEdge(screen.right() + 1 - d.frameGeometry().width(), 30);
+    d.move(atTheEdge);
+    ASSERT_TRUE(fixtures::waitUntilLaidOut(d, [&] { return d.frameGeometry().topLeft() == atTheEdge; }));
     importStatement(d);
     expectWhole(d, "widened at the right edge");
+    EXPECT_GT(d.width(), narrow);
 }
 
 YPX_IN_BOTH_LOCALES(EntryOnScreen);

@@ -1,0 +1,51 @@
+# Fails when a source of the tree uses one of QtTest's check macros (run as a
+# test: cmake -DSOURCE_DIR=<top> -P CheckTestMacros.cmake).
+#
+# The tests are GoogleTest tests. Outside QTest::qExec a failed QCOMPARE,
+# QVERIFY or QTRY_... only writes a line and returns from the function it is
+# in: GoogleTest sees no failure and skips every check after it, so such a
+# check can never fail. A test waits on a condition with
+# ASSERT_TRUE(QTest::qWaitFor(...)) and checks with EXPECT_/ASSERT_. The
+# names are refused anywhere in a C++ file, comments included: a mention is
+# one edit away from a use.
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+# QtTest's checks, the data-driven ones and the benchmark loop, and the
+# functions behind them.
+set(macros "QCOMPARE(_[A-Z_]+)?|QVERIFY(2|_[A-Z_]+)?|QTRY_[A-Z_]+|QFAIL|QSKIP|QEXPECT_FAIL|QFETCH(_GLOBAL)?|QTEST|QBENCHMARK(_ONCE)?|QTest::q(Compare|Verify|Fail|Skip|ExpectFail|Fetch)")
+set(word_edge "(^|[^A-Za-z0-9_])")
+set(word_end "([^A-Za-z0-9_]|$)")
+
+# Every folder of the tree but the build folders and git's.
+file(GLOB tops LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+set(sources "")
+foreach(top ${tops})
+  if(top MATCHES "^(build|\\.)" OR NOT IS_DIRECTORY ${SOURCE_DIR}/${top})
+    continue()
+  endif()
+  file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR}
+       ${SOURCE_DIR}/${top}/*.cpp ${SOURCE_DIR}/${top}/*.h ${SOURCE_DIR}/${top}/*.hpp
+       ${SOURCE_DIR}/${top}/*.cc ${SOURCE_DIR}/${top}/*.cxx ${SOURCE_DIR}/${top}/*.inc)
+  list(APPEND sources ${found})
+endforeach()
+
+set(found_uses "")
+list(LENGTH sources checked)
+foreach(source ${sources})
+  file(STRINGS ${SOURCE_DIR}/${source} lines ENCODING UTF-8 REGEX "${word_edge}(${macros})${word_end}")
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    string(APPEND found_uses "  ${source}: ${line}\n")
+  endforeach()
+endforeach()
+
+if(found_uses)
+  message(FATAL_ERROR "QtTest checks in GoogleTest tests never fail them; use ASSERT_TRUE(QTest::qWaitFor(...)) "
+                      "and EXPECT_/ASSERT_ instead:\n${found_uses}")
+endif()
+if(checked EQUAL 0)
+  message(FATAL_ERROR "No source file was checked under ${SOURCE_DIR}")
+endif()
+message(STATUS "No QtTest check in ${checked} files.")
