@@ -3,6 +3,7 @@
 
 #include "testsupport/fixtures/quickoptions.h"
 #include "ypx/app/boundlibs.h"
+#include "ypx/shell/mainform.h"
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/program.h"
 #include "ypx/shell/qttranslations.h"
@@ -54,7 +55,16 @@ TEST(ProgramStart, RealMessageBoxesLeaveTheProgramRunningUntilItsMainWindowClose
     });
     dismiss.start();
 
+    // The start-up's own work is over once the timers the window starts on
+    // showing have run, the update check has ended and no box is open.
+    auto startUpOver = [](TMainForm* main) {
+        for (const char* timer : {"TimerOpenFile", "TimerOnlineUcet", "CheckAktual"})
+            if (main->findChild<QTimer*>(QString::fromLatin1(timer))->isActive())
+                return false;
+        return !main->updateCheckRunning() && !QApplication::activeModalWidget();
+    };
     bool shown = false;
+    bool closing = false;
     bool stillUp = false;
     int owners = 0;
     QString caption;
@@ -62,15 +72,21 @@ TEST(ProgramStart, RealMessageBoxesLeaveTheProgramRunningUntilItsMainWindowClose
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&]() {
         TMainForm* main = program.mainForm();
-        if (shown || !main || !main->isVisible() || program.splash()->isVisible())
+        if (closing || !main || !main->isVisible() || program.splash()->isVisible())
             return;
-        owners = main->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"))->count();
-        if (owners == 0)
+        if (!shown) {
+            owners = main->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"))->count();
+            if (owners == 0)
+                return;
+            shown = true;
+            caption = main->windowTitle();
+        }
+        if (!startUpOver(main))
             return;
-        shown = true;
-        caption = main->windowTitle();
-        // Some time later the program is still there; then it is closed.
-        QTimer::singleShot(300, main, [&program, &stillUp]() {
+        closing = true;
+        // The program is still there once every event its start-up posted
+        // has been handled; then it is closed.
+        QTimer::singleShot(0, main, [&program, &stillUp]() {
             TMainForm* m = program.mainForm();
             stillUp = m->isVisible();
             m->setup().progEnd = false;
