@@ -46,14 +46,19 @@ public:
     bool complete() const override { return laid_ == count_; }
     bool layoutStep() override
     {
-        if (held)
+        if (held) {
+            ++heldSteps;
             return false;
+        }
         if (laid_ < count_)
             ++laid_;
         return complete();
     }
 
     bool held = false;
+    // Steps the window asked for while they were held: proof that it went
+    // on trying.
+    int heldSteps = 0;
 
 private:
     std::shared_ptr<const TRecordedPage> give(int index) const
@@ -102,7 +107,8 @@ TEST_P(PreviewOfSlowPages, TypedPageShowsWhenLaidOutAndTheWindowAnswersMeanwhile
     EXPECT_EQ(form.shownPageNumber(), 1);
     EXPECT_EQ(shownText(form), QStringLiteral("Strana 1"));
     EXPECT_EQ(form.cursor().shape(), Qt::BusyCursor);
-    QTest::qWait(10);
+    const int tried = pages.heldSteps;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages.heldSteps >= tried + 2; }));
     EXPECT_TRUE(form.awaitingPage());
 
     pages.held = false;
