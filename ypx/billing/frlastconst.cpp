@@ -5,7 +5,7 @@
 #include "common/platform/wincolor.h"
 #include "common/text/numfmt.h"
 #include "ypx/billing/billingsession.h"
-#include "ypx/billing/numbercelldelegate.h"
+#include "mesgo/numbercelldelegate.h"
 #include "ypx/billing/ownergrid.h"
 
 #include <QEvent>
