@@ -5,7 +5,8 @@
 // owner, one change of owner in May, the payments of the year (one by hand,
 // the others imported from a bank statement), the journal of December (cash
 // entries and the bank's statement),
-// the annual billing of every owner from the billing wizard, and the file
+// the annual billing of every owner from the billing wizard (a house cost
+// typed wrong, set right by editing the billing), and the file
 // saved through the program's own "Uložiť ako"; the journal is written
 // beside it (FILE.acc). Usage: make_example FILE.ypx
 #include "firstmonth.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
         road::YearEnd yearEnd(road, road::podHajomYearEnd(), home.path());
         yearEnd.journal(true);
         yearEnd.billing();
+        yearEnd.correction();
         road.save();
     } catch (const road::StepFailed& failed) {
         err << "The example could not be made: " << failed.message() << "\n";

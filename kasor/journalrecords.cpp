@@ -34,6 +34,17 @@ void sortByGroup(std::vector<TDefStlpecDennik>& columns, bool vzostupne)
         std::rotate(columns.begin(), columns.begin() + 1, columns.end());
 }
 
+// A removal at an index outside the list is refused and changes nothing: a
+// caller's stale index must not erase past the end of the list.
+template <typename T>
+bool eraseAt(std::vector<T>& items, int index)
+{
+    if (index < 0 || index >= int(items.size()))
+        return false;
+    items.erase(items.begin() + index);
+    return true;
+}
+
 template <typename T>
 int32_t smallestFreeId(const std::vector<T>& items)
 {
@@ -64,14 +75,14 @@ void TDefHlavickaDennik::AddOstatny(int32_t id, int32_t skupina, const QString& 
     ostatne.push_back(column(id, skupina, nazov, nadpis));
 }
 
-void TDefHlavickaDennik::DelPrijem(int index)
+bool TDefHlavickaDennik::DelPrijem(int index)
 {
-    prijmy.erase(prijmy.begin() + index);
+    return eraseAt(prijmy, index);
 }
 
-void TDefHlavickaDennik::DelVydavok(int index)
+bool TDefHlavickaDennik::DelVydavok(int index)
 {
-    vydavky.erase(vydavky.begin() + index);
+    return eraseAt(vydavky, index);
 }
 
 void TDefHlavickaDennik::AddSkupina(int32_t id, const QString& nazov)
@@ -79,9 +90,9 @@ void TDefHlavickaDennik::AddSkupina(int32_t id, const QString& nazov)
     skupiny.push_back(TDefSkupina{id, nazov});
 }
 
-void TDefHlavickaDennik::DelSkupina(int index)
+bool TDefHlavickaDennik::DelSkupina(int index)
 {
-    skupiny.erase(skupiny.begin() + index);
+    return eraseAt(skupiny, index);
 }
 
 void TDefHlavickaDennik::Clear()
@@ -186,9 +197,9 @@ QString TPocUcet::text() const
     return nazov + QStringLiteral(" (") + number + QLatin1Char(')');
 }
 
-void TPocZostatky::DelUcet(int index)
+bool TPocZostatky::DelUcet(int index)
 {
-    ucty.erase(ucty.begin() + index);
+    return eraseAt(ucty, index);
 }
 
 int32_t TPocZostatky::getNewUcetID() const

@@ -74,16 +74,18 @@ public:
     void AddVydavok(int32_t id, int32_t skupina, const QString& nazov, const QString& nadpis);
     // The fourth list is kept as a file holds it; no command adds to it.
     void AddOstatny(int32_t id, int32_t skupina, const QString& nazov, const QString& nadpis);
-    // The index must be valid.
-    void DelPrijem(int index);
-    void DelVydavok(int index);
+    // Remove the column at the index; false, and nothing removed, for an
+    // index outside the list.
+    bool DelPrijem(int index);
+    bool DelVydavok(int index);
     void ClearPenazne() { penazne.clear(); }
     void ClearPrijmy() { prijmy.clear(); }
     void ClearVydavky() { vydavky.clear(); }
     void ClearOstatne() { ostatne.clear(); }
 
     void AddSkupina(int32_t id, const QString& nazov);
-    void DelSkupina(int index);
+    // False, and nothing removed, for an index outside the list.
+    bool DelSkupina(int index);
     void ClearSkupiny() { skupiny.clear(); }
     // Empties all five lists.
     void Clear();
@@ -206,7 +208,8 @@ class TPocZostatky {
 public:
     void AddUcet(const TPocUcet& ucet) { ucty.push_back(ucet); }
     // The index must be valid.
-    void DelUcet(int index);
+    // False, and nothing removed, for an index outside the list.
+    bool DelUcet(int index);
     // Releases the accounts; the cash box and clearing balances stay.
     void Clear() { ucty.clear(); }
     // The highest account id plus 1; 0 without accounts.

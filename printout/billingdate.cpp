@@ -1,6 +1,7 @@
 #include "printout/billingdate.h"
 
 #include "common/time/tdatetime.h"
+#include "mesgo/mesgo.h"
 
 #include <cmath>
 
@@ -24,4 +25,13 @@ QString billingDateText(double date)
     if (date < 0 && date > -10000.0)
         return QStringLiteral("Rok ") + QString::number(-int(std::trunc(date)));
     return tdate::format(date);
+}
+
+// A date that cannot be read is told as what it is, before the print dialog:
+// the drawing-failure message would send the administrator to check a
+// printer that has nothing to do with it.
+void reportBadBillingDate(const QString& text)
+{
+    MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Dátum vyúčtovania \"") + text + QStringLiteral("\" nie je platný dátum."),
+              mesgo::kNotice);
 }

@@ -13,3 +13,7 @@ std::optional<double> billingDateOf(const QString& text);
 // The date as the lists print it: "Rok 2010" for a year's billings (also
 // when it came as the day that minus the year stands for), else the day.
 QString billingDateText(double date);
+
+// The message shown, before any print dialog, when the billing date the
+// list or sheet is asked for is neither a day nor "Rok" with a year.
+void reportBadBillingDate(const QString& text);

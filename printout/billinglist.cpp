@@ -151,9 +151,7 @@ void PrintVyuctZoznam(QWidget* owner, int mode, const TSetPrint& options, const 
 {
     const std::optional<double> date = billingDateOf(dateText);
     if (!date) {
-        MyMessage(QStringLiteral("Chyba!"),
-                  QStringLiteral("Dátum vyúčtovania \"") + dateText + QStringLiteral("\" nie je platný dátum."),
-                  mesgo::kNotice);
+        reportBadBillingDate(dateText);
         return;
     }
     printframe::run(

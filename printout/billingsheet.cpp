@@ -6,6 +6,7 @@
 #include "printout/furniture.h"
 #include "printout/printframe.h"
 #include "printout/printjob.h"
+#include "printout/sheetcolumns.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
@@ -42,54 +43,11 @@ struct Layout {
     int columnRight(int x, int c) const { return x + nameCol + c * valueCol; }
 };
 
-struct ColumnGroup {
-    QString name;
-    std::vector<PolozkaPredpisu> items;
-};
-
 // The columns in order: each a group and an item of it.
 struct Column {
-    const ColumnGroup* group;
+    const TSheetColumnGroup* group;
     const PolozkaPredpisu* item;
 };
-
-std::vector<ColumnGroup> columnSet(const std::vector<const Predpis*>& billings)
-{
-    std::vector<ColumnGroup> groups;
-    const auto groupNamed = [&](const QString& name) -> ColumnGroup* {
-        for (ColumnGroup& g : groups)
-            if (g.name == name)
-                return &g;
-        return nullptr;
-    };
-    for (const Predpis* billing : billings)
-        for (const Group& group : billing->skupiny)
-            if (!groupNamed(group.nazov))
-                groups.push_back(ColumnGroup{group.nazov, {}});
-    for (const Predpis* billing : billings)
-        for (const Group& group : billing->skupiny) {
-            ColumnGroup& target = *groupNamed(group.nazov);
-            for (const PolozkaPredpisu& item : group.polozky)
-                if (std::none_of(target.items.begin(), target.items.end(),
-                                 [&](const PolozkaPredpisu& column) { return sameSheetColumn(column, item); }))
-                    target.items.push_back(item);
-        }
-    return groups;
-}
-
-// The owner's item of the column: in the billing group of the column's
-// group name, the item of the same name, type and unit.
-const PolozkaPredpisu* cellItem(const Predpis& billing, const Column& column)
-{
-    for (const Group& group : billing.skupiny) {
-        if (group.nazov != column.group->name)
-            continue;
-        for (const PolozkaPredpisu& item : group.polozky)
-            if (sameSheetColumn(item, *column.item))
-                return &item;
-    }
-    return nullptr;
-}
 
 class SheetWriter {
 public:
@@ -126,7 +84,7 @@ private:
     const TBillingSheetData& data_;
     const TYpx& ypx_;
     std::vector<int> billingOf_;
-    std::vector<ColumnGroup> groups_;
+    std::vector<TSheetColumnGroup> groups_;
     std::vector<Column> columns_;
     int x_ = 0;
     int y_ = 0;
@@ -293,7 +251,7 @@ void SheetWriter::row(int pass, const Najomnik& owner, const Predpis& billing, c
         ++c;
     }
     for (size_t k = slice.first; k < slice.end; ++k, ++c) {
-        const PolozkaPredpisu* item = cellItem(billing, columns_[k]);
+        const PolozkaPredpisu* item = sheetCellItem(billing, columns_[k].group->name, *columns_[k].item);
         const double value = !item ? 0.0 : pass == 1 ? item->suma : item->naklady;
         c_.textOutRight(L.columnRight(x, c) - L.dx, y, numfmt::formatFloat(QStringLiteral("0.00"), value));
         c_.line(L.columnLeft(x, c), y + L.cell, L.columnRight(x, c), y + L.cell);
@@ -345,8 +303,8 @@ void SheetWriter::run()
     for (const auto& billing : model.VyuctovaniaList)
         if (tdate::sameDay(billing->datum, date_) && !billing->skupiny.empty())
             billings.push_back(billing.get());
-    groups_ = columnSet(billings);
-    for (const ColumnGroup& group : groups_)
+    groups_ = sheetColumnSet(billings);
+    for (const TSheetColumnGroup& group : groups_)
         for (const PolozkaPredpisu& item : group.items)
             columns_.push_back(Column{&group, &item});
     const std::vector<TAdrGroup> groups = getAllAdr(&model.NajomniciList);
@@ -364,11 +322,6 @@ void SheetWriter::run()
 
 } // namespace
 
-bool sameSheetColumn(const PolozkaPredpisu& a, const PolozkaPredpisu& b)
-{
-    return a.nazov == b.nazov && a.typ == b.typ && a.mj % 100 == b.mj % 100;
-}
-
 void drawBillingSheet(TPrintJob& job, double date, const TBillingSheetData& data)
 {
     SheetWriter(job, date, data).run();
@@ -379,11 +332,11 @@ void PrintVyuctPlachta(QWidget* owner, int mode, const TSetPrint& /*options*/, c
 {
     const std::optional<double> date = billingDateOf(dateText);
     if (!date) {
-        MyMessage(QStringLiteral("Chyba!"),
-                  QStringLiteral("Dátum vyúčtovania \"") + dateText + QStringLiteral("\" nie je platný dátum."),
-                  mesgo::kNotice);
+        reportBadBillingDate(dateText);
         return;
     }
+    // No billing of the day (an empty billing list above all) is a data
+    // problem too, told in its own words rather than as a printer fault.
     const auto& billings = data.model.VyuctovaniaList;
     if (std::none_of(billings.begin(), billings.end(),
                      [&](const auto& billing) { return tdate::sameDay(billing->datum, *date); })) {

@@ -14,16 +14,11 @@ class QWidget;
 class TFolo;
 class TPrintJob;
 class YpxModel;
-struct PolozkaPredpisu;
 
 struct TBillingSheetData {
     const YpxModel& model;
     const TFolo* footer = nullptr;
 };
-
-// Two billing items stand for the same column: the same name, the same type
-// and the same unit (codes compared modulo 100).
-bool sameSheetColumn(const PolozkaPredpisu& a, const PolozkaPredpisu& b);
 
 // Draws the sheet of the billings of `date` (as billingdate.h reads it).
 void drawBillingSheet(TPrintJob& job, double date, const TBillingSheetData& data);

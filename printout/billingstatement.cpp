@@ -218,19 +218,19 @@ void PrintVyuct(QWidget* owner, int mode, int first, int end, double date, const
                   mesgo::kNotice);
         return;
     }
-    // Which owners have a billing is known before the job starts: a range
-    // without any is a data problem, not a printer fault.
+    // Each owner of the range without a billing of the date is told, one
+    // message each, and the others print. The messages come before the job:
+    // the document is laid out again for the page counts and page by page
+    // for the preview, and must not ask anything while it is. A range in
+    // which no owner has a billing still gives its one blank page, as the
+    // prescriptions of a range do.
     const Range range = clamp(first, end, model);
     const std::vector<int> billings = billingOfEachOwner(date, &model.NajomniciList, &model.VyuctovaniaList);
-    int with = 0;
     for (int i = range.first; i < range.end; ++i)
-        with += i < int(billings.size()) && billings[size_t(i)] >= 0;
-    if (with < range.end - range.first || range.end <= range.first)
-        MyMessage(QStringLiteral("Chyba!"),
-                  QStringLiteral("Vybratý vlastník nemá pre zadaný dátmum vypracovania žiadne vyúčtovanie."),
-                  mesgo::kNotice);
-    if (with == 0)
-        return;
+        if (i >= int(billings.size()) || billings[size_t(i)] < 0)
+            MyMessage(QStringLiteral("Chyba!"),
+                      QStringLiteral("Vybratý vlastník nemá pre zadaný dátmum vypracovania žiadne vyúčtovanie."),
+                      mesgo::kNotice);
     printframe::run(
         owner, mode, [&](TPrintJob& job) { drawBillingStatements(job, first, end, date, data, progress); },
         QStringLiteral("Vyúčtovanie"));

@@ -29,10 +29,10 @@ struct TStatementData {
 int drawBillingStatements(TPrintJob& job, int first, int end, double date, const TStatementData& data,
                           QProgressBar* progress = nullptr);
 
-// Prints (mode 1) or previews (mode 2) the statements. A bad range, no
-// owners, or no billing of the date in the range is told before anything is
-// printed; when only some owners lack a billing, that is told once and the
-// others print. The progress bar may be null.
+// Prints (mode 1) or previews (mode 2) the statements. A bad range or no
+// owners is told and nothing printed; each owner of the range without a
+// billing of the date is told before the job, and the others print (a range
+// without any gives one blank page). The progress bar may be null.
 void PrintVyuct(QWidget* owner, int mode, int first, int end, double date, const TStatementData& data,
                 QProgressBar* progress);
 

@@ -21,6 +21,8 @@ std::optional<double> validFromDate(const QString& text)
     return tdate::parse(text.trimmed());
 }
 
+// Told as what it is, before the print dialog: the drawing-failure message
+// would send the administrator to check the printer.
 void reportBadValidFromDate(const QString& text)
 {
     MyMessage(QStringLiteral("Chyba!"),

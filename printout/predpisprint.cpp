@@ -46,8 +46,11 @@ bool hasPrescriptionLines(const TFolo* footer)
 }
 
 // A footer that draws nothing at all on the prescription's pages leaves the
-// body the room down to 6500 units; a separator or a print stamp alone keeps
-// the body above them.
+// body the room down to 6500 units. A footer without lines still draws its
+// separator at 6300 and the print stamp a line below it (the stamp is on by
+// default): rows let down to 6500 would be printed through the line and
+// under the stamp, their amounts unreadable, so either keeps the bottom at
+// 6000 as footer lines do.
 bool footerDrawsNothing(const TFolo* footer)
 {
     return !footer || (!hasPrescriptionLines(footer) && footer->ciaraP <= 0 && footer->dateMode <= 0);

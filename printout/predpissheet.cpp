@@ -15,6 +15,7 @@
 #include "printout/predpisofday.h"
 #include "printout/printframe.h"
 #include "printout/printjob.h"
+#include "printout/sheetcolumns.h"
 
 #include <QColor>
 #include <algorithm>
@@ -25,37 +26,21 @@ using housesheet::kArial;
 using housesheet::kGrey;
 using housesheet::kLight;
 
-// One item column: the first item of its name, type and unit in the day's
-// prescriptions, in the group of its name.
+// One item column: its group's name and the first item that made it.
 struct Column {
+    QString group;
     PolozkaPredpisu item;
 };
 
-// The columns in their order: group by group (groups in the order they
-// first occur), items in the order they first occur in each group.
 std::vector<Column> columnSet(const std::vector<int>& dayPrescriptions, const PredpisList& prescriptions)
 {
-    std::vector<QString> groupNames;
+    std::vector<const Predpis*> records;
     for (int k : dayPrescriptions)
-        for (const Group& g : prescriptions.Items(k)->skupiny)
-            if (std::find(groupNames.begin(), groupNames.end(), g.nazov) == groupNames.end())
-                groupNames.push_back(g.nazov);
-    std::vector<std::vector<PolozkaPredpisu>> groups(groupNames.size());
-    for (int k : dayPrescriptions)
-        for (const Group& g : prescriptions.Items(k)->skupiny) {
-            auto& items = groups[size_t(std::find(groupNames.begin(), groupNames.end(), g.nazov) - groupNames.begin())];
-            for (const PolozkaPredpisu& item : g.polozky) {
-                const bool known = std::any_of(items.begin(), items.end(), [&](const PolozkaPredpisu& c) {
-                    return c.nazov == item.nazov && c.typ == item.typ && c.mj == item.mj;
-                });
-                if (!known)
-                    items.push_back(item);
-            }
-        }
+        records.push_back(prescriptions.Items(k));
     std::vector<Column> columns;
-    for (const auto& items : groups)
-        for (const PolozkaPredpisu& item : items)
-            columns.push_back(Column{item});
+    for (const TSheetColumnGroup& group : sheetColumnSet(records))
+        for (const PolozkaPredpisu& item : group.items)
+            columns.push_back(Column{group.name, item});
     return columns;
 }
 
@@ -272,16 +257,18 @@ private:
         lastHeaderHeight_ = y_ - headerTop;
     }
 
-    // The owner's monthly amount of the column's item: his line of the
-    // first item of that name.
-    double cellValue(const Najomnik& owner, const Predpis& p, const PolozkaPredpisu& column) const
+    // The owner's month of the column's item: his line of it (unit price
+    // times his quantity), not the stored amount. For an item of a fixed
+    // count or one priced per unit the stored amount is the unit price (a
+    // rate per m2, per person), which would stand beside monthly figures as
+    // if it were one; the lines are what the total in "Spolu" adds up, as
+    // the prescription itself prints them.
+    double cellValue(const Najomnik& owner, const Predpis& p, const Column& column) const
     {
-        for (const Group& g : p.skupiny)
-            for (const PolozkaPredpisu& item : g.polozky)
-                if (item.nazov == column.nazov)
-                    return RetRiadokPredpisu(item, owner, p.datum, &data_.ypx, data_.konstanty, data_.sumaVPDomu)
-                        .suma;
-        return 0.0;
+        const PolozkaPredpisu* item = sheetCellItem(p, column.group, column.item);
+        if (!item)
+            return 0.0;
+        return RetRiadokPredpisu(*item, owner, p.datum, &data_.ypx, data_.konstanty, data_.sumaVPDomu).suma;
     }
 
     void row(const Najomnik& owner, const Predpis& p, size_t from, size_t to, bool firstSlice)
@@ -306,7 +293,7 @@ private:
             ++column;
         }
         for (size_t k = from; k < to; ++k, ++column) {
-            c_.textOutRight(colRight(column) - d_, y_, text(cellValue(owner, p, columns_[k].item)));
+            c_.textOutRight(colRight(column) - d_, y_, text(cellValue(owner, p, columns_[k])));
             c_.line(colLeft(column), y_ + cell_, colRight(column), y_ + cell_);
             c_.line(colRight(column), y_ + d_, colRight(column), y_ + cell_);
         }
@@ -341,6 +328,7 @@ void PrintPredpPlachta(QWidget* owner, int mode, const QString& dateText, const 
         reportBadValidFromDate(dateText);
         return;
     }
+    // No prescription at all is a data problem as well, not a printer fault.
     if (data.prescriptions.Count() == 0) {
         MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Nie je uložený žiadny predpis záloh a poplatkov."),
                   mesgo::kNotice);

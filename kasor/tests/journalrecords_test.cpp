@@ -94,6 +94,44 @@ TEST(JournalRecords, NewIdsAndLookups)
     EXPECT_EQ(poc.getNewUcetID(), 6);
 }
 
+// A stale index (a row no longer there, none selected) removes nothing and
+// says so; a valid one removes that element alone.
+TEST(JournalRecords, RemovalsOutsideTheListAreRefused)
+{
+    TDefHlavickaDennik def;
+    for (int32_t id : {0, 1, 2}) {
+        def.AddPrijem(id, -1, QStringLiteral("Stĺpec %1").arg(id), QString());
+        def.AddVydavok(id, -1, QStringLiteral("Stĺpec %1").arg(id), QString());
+    }
+    def.AddSkupina(0, QStringLiteral("Energie"));
+    def.AddSkupina(1, QStringLiteral("Služby"));
+    TPocZostatky poc;
+    TPocUcet u;
+    poc.AddUcet(u);
+    for (int index : {-1, 3, 100}) {
+        EXPECT_FALSE(def.DelPrijem(index)) << index;
+        EXPECT_FALSE(def.DelVydavok(index)) << index;
+    }
+    for (int index : {-1, 2})
+        EXPECT_FALSE(def.DelSkupina(index)) << index;
+    for (int index : {-1, 1})
+        EXPECT_FALSE(poc.DelUcet(index)) << index;
+    EXPECT_EQ(def.prijmyCount(), 3);
+    EXPECT_EQ(def.vydavkyCount(), 3);
+    EXPECT_EQ(def.skupinyCount(), 2);
+    EXPECT_EQ(poc.uctyCount(), 1);
+
+    EXPECT_TRUE(def.DelPrijem(2));
+    EXPECT_TRUE(def.DelVydavok(0));
+    EXPECT_TRUE(def.DelSkupina(1));
+    EXPECT_TRUE(poc.DelUcet(0));
+    EXPECT_EQ(def.prijmy.back().id, 1);
+    EXPECT_EQ(def.vydavky.front().id, 1);
+    EXPECT_EQ(def.getSkupinaName(0), QStringLiteral("Energie"));
+    EXPECT_TRUE(def.getSkupinaName(1).isEmpty());
+    EXPECT_EQ(poc.uctyCount(), 0);
+}
+
 TEST(JournalRecords, AccountTextLeavesOutAMissingPrefix)
 {
     TPocUcet u;

@@ -15,6 +15,7 @@
 #include "printout/billingsheet.h"
 #include "printout/printframe.h"
 #include "printout/recordingcanvas.h"
+#include "printout/sheetcolumns.h"
 #include "testsupport/fixtures/billinghouse.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
@@ -36,7 +37,7 @@ struct House {
         model = fixtures::billingHouse(options);
         footer.dateMode = 0;
     }
-    const Predpis& billing(int owner) const
+    Predpis& billing(int owner) const
     {
         const Najomnik& o = *model->NajomniciList.Items(owner);
         for (const auto& b : model->VyuctovaniaList)
@@ -169,6 +170,11 @@ TEST(BillingList, YearBillingsPrintAsRokAndAnUnreadableDateIsToldFirst)
     PrintVyuctPlachta(nullptr, 1, TSetPrint{}, QStringLiteral("1.1.2000"), TBillingSheetData{*house.model, &house.footer});
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_TRUE(dialogs.shown()[1].text.contains(QStringLiteral("nie je uložené žiadne vyúčtovanie")));
+    // The sheet tells a date it cannot read as such, not as a printer fault.
+    PrintVyuctPlachta(nullptr, 1, TSetPrint{}, QStringLiteral("Rok 20x6"), TBillingSheetData{*house.model, &house.footer});
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[2].text, QStringLiteral("Dátum vyúčtovania \"Rok 20x6\" nie je platný dátum."));
+    EXPECT_FALSE(dialogs.shown()[2].text.contains(QStringLiteral("tlačiareň")));
 }
 
 TEST(BillingSheet, AdvancesThenActualCostsOfEveryItemReadBackFromThePdf)
@@ -227,6 +233,47 @@ TEST(BillingSheet, CellsKeepTheColumnsIdentity)
     // The other flat has no such item: 0,00 there, not the first one's value.
     const double insurance = house.billing(1).skupiny[2].polozky[1].suma;
     EXPECT_EQ(first.count(plain(insurance)), 2);
+}
+
+// One flat's "Anténa" filed under a group of another name: the sheet gets a
+// column for each, and each flat's figure stands in its own column only,
+// 0,00 in the other, never twice in one row.
+TEST(BillingSheet, AnItemUnderAnotherGroupShowsInItsOwnColumnOnly)
+{
+    const House house(2);
+    const QString antenna = QStringLiteral("Anténa");
+    const auto take = [&](Predpis& billing) {
+        for (Group& g : billing.skupiny)
+            for (auto it = g.polozky.begin(); it != g.polozky.end(); ++it)
+                if (it->nazov == antenna) {
+                    PolozkaPredpisu item = *it;
+                    g.polozky.erase(it);
+                    return item;
+                }
+        throw std::runtime_error("no item");
+    };
+    Predpis& first = house.billing(0);
+    Predpis& second = house.billing(1);
+    PolozkaPredpisu moved = take(first);
+    moved.suma = 12.34;
+    moved.naklady = 43.21;
+    first.skupiny.push_back(fixtures::group(QStringLiteral("Iné"), {moved}));
+    for (Group& g : second.skupiny)
+        for (PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == antenna) {
+                p.suma = 56.78;
+                p.naklady = 87.65;
+            }
+
+    const QStringList texts = recordedpages::texts(house.sheet());
+    // Two columns of the name in each entrance's block of each pass.
+    EXPECT_EQ(texts.count(antenna), 8);
+    for (double figure : {12.34, 43.21, 56.78, 87.65})
+        EXPECT_EQ(texts.count(plain(figure)), 1) << figure;
+    const PolozkaPredpisu* own = sheetCellItem(first, QStringLiteral("Iné"), moved);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->suma, 12.34);
+    EXPECT_FALSE(sheetCellItem(second, QStringLiteral("Iné"), moved));
 }
 
 TEST(BillingSheet, ColumnsThatDoNotFitContinueBelowWithTheRowsRepeated)

@@ -9,6 +9,7 @@
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"
+#include "common/ui/filedialogs.h"
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
 #include "oplex/billinghelpers.h"
@@ -21,6 +22,7 @@
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
 
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -319,7 +321,7 @@ TEST(BillingStatement, ReferenceTextWrapsWithNothingCut)
     EXPECT_TRUE(joined.contains(QStringLiteral("položky: 1)")));
 }
 
-TEST(BillingStatement, OwnersWithoutABillingLeaveNoPageAndDataProblemsAreToldFirst)
+TEST(BillingStatement, OwnersWithoutABillingLeaveNoPageAndABadRangeIsRefused)
 {
     const House house;
     // The last owner of the range has no billing: no blank page after the others.
@@ -330,12 +332,55 @@ TEST(BillingStatement, OwnersWithoutABillingLeaveNoPageAndDataProblemsAreToldFir
     EXPECT_EQ(int(house.layOut(0, 3).size()), expected);
 
     mesgo::ScriptedDialogs dialogs;
-    PrintVyuct(nullptr, 1, 0, 3, fixtures::day(2000, 1, 1), data, nullptr);
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("nemá pre zadaný dátmum vypracovania")));
+    filedialogs::Scripted files;
     PrintVyuct(nullptr, 1, -1, 3, date, data, nullptr);
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Predpis nájomného nie je možné vytlačiť.")));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Predpis nájomného nie je možné vytlačiť.")));
+    EXPECT_TRUE(files.requests().empty());
+}
+
+// Each owner of the range without a billing of the date is told, one message
+// each, before the job; the others print. A range without any billing, and
+// an empty range, still give the job its one blank page.
+TEST(BillingStatement, EachOwnerWithoutABillingIsToldAndTheOthersPrint)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    const House house;
+    house.model->VyuctovaniaList.Delete(house.RetVyuctIndexOf(2));
+    house.model->VyuctovaniaList.Delete(house.RetVyuctIndexOf(1));
+    const TStatementData data = house.data();
+    const double date = fixtures::billingHouseDate();
+    const QString notice = QStringLiteral("Vybratý vlastník nemá pre zadaný dátmum vypracovania žiadne vyúčtovanie.");
+    QTemporaryDir dir;
+    struct Case {
+        int first;
+        int end;
+        double date;
+        std::size_t messages;
+        int pages;
+        bool blank;
+    };
+    const int firstOwnersPages = PocetPageVyuct(1, 0, date, data);
+    for (const Case& c : {Case{0, 3, date, 2, firstOwnersPages, false},
+                          Case{0, 3, fixtures::day(2000, 1, 1), 3, 1, true}, Case{1, 1, date, 0, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << c.first << "-" << c.end << " " << c.messages);
+        const QString file = dir.filePath(QStringLiteral("vyuctovanie-%1-%2.pdf").arg(c.end).arg(c.messages));
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        files.choose(file);
+        PrintVyuct(nullptr, 1, c.first, c.end, c.date, data, nullptr);
+        ASSERT_EQ(dialogs.shown().size(), c.messages);
+        for (const auto& shown : dialogs.shown()) {
+            EXPECT_EQ(shown.caption, QStringLiteral("Chyba!"));
+            EXPECT_EQ(shown.text, notice);
+        }
+        ASSERT_EQ(files.requests().size(), 1u);
+        const pdftext::Document pdf = pdftext::read(file);
+        ASSERT_TRUE(pdf.loaded);
+        ASSERT_EQ(int(pdf.pages.size()), c.pages);
+        EXPECT_EQ(pdf.pages[0].trimmed().isEmpty(), c.blank);
+    }
 }
 
 namespace {

@@ -58,6 +58,15 @@ struct PredpisHouse {
                                  &footer, 0.0};
     }
     const Predpis& predpis() const { return *model->PredpisyList.Items(model->PredpisyList.Count() - 1); }
+    // Sixty more rows in the last group, so that it runs on to a second page.
+    Predpis& withLongGroup()
+    {
+        Predpis& p = *model->PredpisyList.Items(model->PredpisyList.Count() - 1);
+        for (int i = 0; i < 60; ++i)
+            p.skupiny[2].AddPolozka(fixtures::item(QStringLiteral("Položka %1").arg(i + 2), 1, -1, 1, 1.0));
+        SumaCelk2Vsetci(*model);
+        return p;
+    }
     std::vector<TRecordedPage> layOut(int first = 0, int end = 1, int dpi = 600) const
     {
         const TPredpisPrintData d = data();
@@ -163,10 +172,7 @@ TEST(PredpisPrint, LongNoteGoesOnUnderTheAddressBlockAboveTheFooter)
 TEST(PredpisPrint, RowsRunOnUnderTheGroupsHeadWithTheirNumbers)
 {
     PredpisHouse house(0);
-    Predpis& p = *house.model->PredpisyList.Items(house.model->PredpisyList.Count() - 1);
-    for (int i = 0; i < 60; ++i)
-        p.skupiny[2].AddPolozka(fixtures::item(QStringLiteral("Položka %1").arg(i + 2), 1, -1, 1, 1.0));
-    SumaCelk2Vsetci(*house.model);
+    const Predpis& p = house.withLongGroup();
     const std::vector<TRecordedPage> pages = house.layOut();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_FALSE(pages[1].find(QStringLiteral("SVB Pod Hájom")));
@@ -177,6 +183,49 @@ TEST(PredpisPrint, RowsRunOnUnderTheGroupsHeadWithTheirNumbers)
     EXPECT_TRUE(pages[1].find(QStringLiteral("61.")));
     EXPECT_TRUE(pages[1].find(QStringLiteral("Strana 2 z 2")));
     EXPECT_TRUE(pages[1].find(numfmt::formatFloat(QStringLiteral("0.00 "), p.celkom) + QStringLiteral("€")));
+}
+
+// A footer without prescription lines: with nothing else drawn the rows
+// run on down to 6500 units; with its separator or its print stamp (on by
+// default) they stop at 6000, clear of the line at 6300 and of the stamp
+// below it.
+TEST(PredpisPrint, FooterWithoutLinesGivesTheRoomItDoesNotDrawOn)
+{
+    struct Case {
+        int separator;
+        int stamp;
+        bool roomDownTo6500;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{0, 3, false}, Case{1, 0, false}, Case{2, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.separator << " " << c.stamp);
+        PredpisHouse house(0, false, false);
+        house.footer.ciaraP = c.separator;
+        house.footer.dateMode = c.stamp;
+        house.withLongGroup();
+        const std::vector<TRecordedPage> pages = house.layOut();
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(PocetPagePredpis(0, kDate, house.data()), 2);
+        int lowestRow = 0;
+        for (const TRecordedOp* op : pages[0].texts())
+            if (op->text.startsWith(QStringLiteral("Položka ")))
+                lowestRow = std::max(lowestRow, op->y);
+        if (c.roomDownTo6500) {
+            EXPECT_GT(lowestRow, 6000);
+            EXPECT_LT(lowestRow, 6500);
+            EXPECT_FALSE(pages[0].find(QStringLiteral("Vytlačené: "), true));
+            continue;
+        }
+        EXPECT_LT(lowestRow, 6000);
+        // Every text ends above the separator; the stamp stands below it.
+        for (const TRecordedOp* op : pages[0].texts()) {
+            if (op->text.startsWith(QStringLiteral("Vytlačené: "))) {
+                EXPECT_GT(op->y, 6300);
+                continue;
+            }
+            EXPECT_LT(op->y + op->height(), 6300) << op->text.toStdString();
+        }
+        EXPECT_EQ(pages[0].find(QStringLiteral("Vytlačené: "), true) != nullptr, c.stamp > 0);
+    }
 }
 
 TEST(PredpisPrint, RangeLeavesOutOwnersWithoutPrescriptionAndRefusesNoOwner)

@@ -16,6 +16,7 @@
 #include "testsupport/printout/recordedpages.h"
 
 #include <QTemporaryDir>
+#include <map>
 #include <gtest/gtest.h>
 
 using fixtures::day;
@@ -84,6 +85,41 @@ TEST(PredpisSheet, RowsHoldTheTotalAndEachItemsAmount)
     // Two entrances, each with its address line.
     EXPECT_EQ(recordedpages::texts(page).count(QStringLiteral(" 1")), 1);
     EXPECT_EQ(recordedpages::texts(page).count(QStringLiteral(" 2")), 1);
+}
+
+// Each cell is the owner's month of the item (the water is 2 m3 at 10 + the
+// flat's number a month, not that unit price), taken from the item of its
+// own column: flat 2's "Správa" filed under another group shows there only.
+// So every row's cells add up to its "Spolu".
+TEST(PredpisSheet, CellsAreTheMonthOfTheirOwnColumnsItemAndAddUpToTheTotal)
+{
+    SheetHouse house(3);
+    for (const auto& p : house.model->PredpisyList)
+        if (p->id == house.model->NajomniciList.Items(1)->id)
+            p->skupiny[1].nazov = QStringLiteral("Iné");
+    const std::vector<TRecordedPage> pages = house.sheet();
+    ASSERT_EQ(pages.size(), 1u);
+    const TRecordedPage& page = pages[0];
+    EXPECT_EQ(recordedpages::texts(page).count(QStringLiteral("Správa")), 4); // two columns, two entrances
+    const QString zero = amount(0.0);
+    const std::map<int, QStringList> expected{
+        {1, {amount(27.5), amount(22.0), amount(5.5), zero, zero}},
+        {2, {amount(29.5), amount(24.0), zero, amount(5.5), zero}},
+        {3, {amount(51.5), amount(26.0), amount(5.5), zero, amount(20.0)}},
+    };
+    for (const auto& [flat, cells] : expected) {
+        const TRecordedOp* row = page.find(QStringLiteral("%1 - Vlastník %1").arg(flat));
+        ASSERT_TRUE(row) << flat;
+        QStringList line = ::line(page, *row);
+        line.removeFirst();
+        EXPECT_EQ(line, cells) << flat;
+        double sum = 0.0;
+        for (int k = 1; k < line.size(); ++k)
+            sum += numfmt::toDouble(line[k]);
+        EXPECT_NEAR(sum, numfmt::toDouble(line[0]), 0.005) << flat;
+        // The stored amount of the water is its unit price.
+        EXPECT_FALSE(line.contains(amount(10.0 + flat))) << flat;
+    }
 }
 
 TEST(PredpisSheet, ColumnsThatDoNotFitGoOnInFurtherBlocksEachOnce)

@@ -218,6 +218,8 @@ Scenario podHajom()
 // - Výťah 600,00 €: no owner's card has the lift, so no flat pays it.
 // - Fond opráv and Správa domu cost what was prescribed.
 // - Oprava strechy: 30,00 € from every owner but Šimková, who had left.
+// The heat's 7 560,00 € is first typed as 7 650,00 €, and set right by
+// editing the billing the same day.
 YearEndScenario podHajomYearEnd()
 {
     YearEndScenario e;
@@ -253,10 +255,11 @@ YearEndScenario podHajomYearEnd()
     for (int k = 0; k <= int(std::size(kFlats)); ++k)
         roof.sumy.push_back(k == kSimkova ? QString() : QStringLiteral("30"));
     e.mimoriadne = {roof};
-    e.naklady = {{QStringLiteral("Teplo"), QStringLiteral("7560"), QStringLiteral("1260")},
+    e.naklady = {{QStringLiteral("Teplo"), QStringLiteral("7650"), QStringLiteral("1260")},
                  {QStringLiteral("Teplá voda"), QStringLiteral("1336"), QStringLiteral("334")},
                  {QStringLiteral("Studená voda"), QStringLiteral("835"), QStringLiteral("334")},
                  {QStringLiteral("Výťah"), QStringLiteral("600"), QStringLiteral("334")}};
+    e.oprava = {QStringLiteral("Teplo"), QStringLiteral("7560"), QString()};
     e.poznamka = QStringLiteral("Preplatky vratime do 31.3.");
     e.vypisOwner = 1;  // Kováčová
     // Vargová's and Baláž's overpayments go back to their accounts.

@@ -277,7 +277,8 @@ QWidget& shown(const QString& name)
     return *w;
 }
 
-void withModal(const QString& window, const std::function<void()>& open, const std::function<void(QWidget&)>& work)
+void withModal(const QString& window, const std::function<void()>& open, const std::function<void(QWidget&)>& work,
+               const std::function<bool(const QWidget&)>& atRest)
 {
     bool shown = false;
     std::exception_ptr failure;
@@ -291,6 +292,12 @@ void withModal(const QString& window, const std::function<void()>& open, const s
     QTimer worker;
     worker.setSingleShot(true);
     QObject::connect(&worker, &QTimer::timeout, [&]() {
+        // The window may have begun working on its own since it was found
+        // at rest; the work waits for it to finish again.
+        if (target && atRest && !atRest(*target)) {
+            worker.start(5);
+            return;
+        }
         try {
             work(*target);
             if (target && target->isVisible())
@@ -312,7 +319,7 @@ void withModal(const QString& window, const std::function<void()>& open, const s
         // A window slow to show on a loaded machine is still driven once it
         // shows: giving up on it would leave it open and the road blocked
         // behind it. One that never shows is told when the opening returns.
-        if (!w)
+        if (!w || (atRest && !atRest(*w)))
             return;
         shown = true;
         poll.stop();

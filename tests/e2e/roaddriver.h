@@ -95,8 +95,12 @@ QWidget& shown(const QString& name);
 // Runs `open`, which shows the top-level window named `window` modally, and
 // `work` on that window once it shows; `work` must close it. A window that
 // never shows, work that fails or leaves the window open, and any other
-// modal window that shows in the meantime stop the step.
-void withModal(const QString& window, const std::function<void()>& open, const std::function<void(QWidget&)>& work);
+// modal window that shows in the meantime stop the step. `atRest` tells
+// when a window that works on its own as it opens (a check run from a
+// timer, letting events through) has done so: the work waits for it, since
+// work started from within that check would find the window half way.
+void withModal(const QString& window, const std::function<void()>& open, const std::function<void(QWidget&)>& work,
+               const std::function<bool(const QWidget&)>& atRest = {});
 
 // Clicks item `index` of a page button group (a TButtonGroup).
 void choosePage(const QWidget& root, int index, const QString& groupName = QStringLiteral("ButtonGroup1"));

@@ -181,6 +181,9 @@ struct YearEndScenario {
     std::vector<PersonMonths> osobomesiace;
     std::vector<ExtraItem> mimoriadne;
     std::vector<HouseCost> naklady;
+    // A house cost typed wrong above and set right by editing the billing:
+    // the cost it should have been.
+    HouseCost oprava;
     QString poznamka;
     // The owner whose account statement is printed.
     int vypisOwner = 0;

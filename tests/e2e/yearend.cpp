@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -58,6 +59,37 @@ QString pageOf(const QWidget& wizard)
 {
     auto* pages = wizard.findChild<QStackedWidget*>();
     return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
+}
+
+// The billing wizard checks the prescriptions by itself once it has shown,
+// letting events through while it runs; its progress bar shows as long as
+// it does (the computation's page has a bar of that name too).
+bool wizardAtRest(const QWidget& wizard)
+{
+    const auto* page = wizard.findChild<QWidget*>(QStringLiteral("FrTestPr1"));
+    const auto* check = page ? page->findChild<QProgressBar*>(QStringLiteral("VyuctPos")) : nullptr;
+    return !check || !check->isVisible();
+}
+
+// "Ďalej" in the billing wizard, and the page it leads to.
+void nextPage(QWidget& wizard, const QString& page)
+{
+    click(wizard, QStringLiteral("ButtonOK"));
+    requireText(pageOf(wizard), page, QStringLiteral("the wizard's page after \"Ďalej\""));
+}
+
+// Step 5 of the billing wizard: what the house paid for the item, and over
+// what, typed into its row.
+void typeHouseCost(QTableWidget& totals, const HouseCost& cost)
+{
+    int row = -1;
+    for (int r = 0; r < totals.rowCount(); ++r)
+        if (totals.item(r, 1) && totals.item(r, 1)->text() == cost.nazov)
+            row = r;
+    require(row >= 0, QStringLiteral("the house totals do not list \"%1\"").arg(cost.nazov));
+    typeInCell(totals, row, 2, cost.naklady);
+    if (!cost.spotreba.isEmpty())
+        typeInCell(totals, row, 3, cost.spotreba);
 }
 
 } // namespace
@@ -302,10 +334,7 @@ void YearEnd::billing()
     withModal(
         QStringLiteral("FormSprievodca"), [&main]() { command(main, QStringLiteral("Sprievodcavytovanm1")); },
         [&](QWidget& wizard) {
-            auto next = [&wizard](const QString& page) {
-                click(wizard, QStringLiteral("ButtonOK"));
-                requireText(pageOf(wizard), page, QStringLiteral("the wizard's page after \"Ďalej\""));
-            };
+            auto next = [&wizard](const QString& page) { nextPage(wizard, page); };
             // Step 1: the data year for every owner, as proposed.
             requireText(pageOf(wizard), QStringLiteral("FrVyuctStart1"), QStringLiteral("the wizard's first page"));
             next(QStringLiteral("FrVyuctStart1"));
@@ -374,16 +403,8 @@ void YearEnd::billing()
 
             // Step 5: what the house paid for each item, and over what.
             auto& totals = find<QTableWidget>(wizard, QStringLiteral("TabSpotreba"));
-            for (const HouseCost& cost : e_.naklady) {
-                int row = -1;
-                for (int r = 0; r < totals.rowCount(); ++r)
-                    if (totals.item(r, 1) && totals.item(r, 1)->text() == cost.nazov)
-                        row = r;
-                require(row >= 0, QStringLiteral("the house totals do not list \"%1\"").arg(cost.nazov));
-                typeInCell(totals, row, 2, cost.naklady);
-                if (!cost.spotreba.isEmpty())
-                    typeInCell(totals, row, 3, cost.spotreba);
-            }
+            for (const HouseCost& cost : e_.naklady)
+                typeHouseCost(totals, cost);
             seen[QStringLiteral("house totals")] = gridText(totals);
             next(QStringLiteral("FrMinulVyuct1"));
             next(QStringLiteral("FrSpPenale1"));
@@ -406,10 +427,68 @@ void YearEnd::billing()
             withModal(
                 QStringLiteral("FormVyuctovanie"), [&wizard]() { click(wizard, QStringLiteral("ButtonOK")); },
                 [&](QWidget& result) { resultWindow(result); });
-        });
+        },
+        wizardAtRest);
     requireNoMessages(dialogs, QStringLiteral("the billing wizard"), int(e_.mimoriadne.size()));
     require(m.VyuctovaniaList.Count() == m.NajomniciList.Count(),
             QStringLiteral("the wizard made %1 billings for %2 owners").arg(m.VyuctovaniaList.Count()).arg(m.NajomniciList.Count()));
+}
+
+void YearEnd::correction()
+{
+    beginStep(QStringLiteral("billing correction"));
+    TMainForm& main = road_.program().main();
+    const YpxModel& m = road_.program().model();
+    road_.selectOwner(0);
+    const int billings = m.VyuctovaniaList.Count();
+    mesgo::ScriptedDialogs dialogs;
+    withModal(
+        QStringLiteral("MoznostVyuct"), [&main]() { command(main, QStringLiteral("Sprievodcavytovanm1")); },
+        [&](QWidget& options) {
+            // The day of the billing, the one listed, and the edit.
+            auto& days = find<QListWidget>(options, QStringLiteral("DateSelect"));
+            require(days.count() == 1, QStringLiteral("the billing options list %1 billing days").arg(days.count()));
+            require(days.currentItem() != nullptr, QStringLiteral("no billing day is chosen"));
+            requireText(days.currentItem()->text(), e_.today.toString(QStringLiteral("d.M.yyyy")),
+                        QStringLiteral("the billing day chosen"));
+            auto& operations = find<TButtonGroup>(options, QStringLiteral("MoznSelect"));
+            QTest::mouseClick(&operations, Qt::LeftButton, Qt::NoModifier, operations.itemRect(4).center());
+            requireText(operations.items().value(operations.itemIndex()), QStringLiteral("Editovať vybraté vyúčtovania"),
+                        QStringLiteral("the operation chosen"));
+            withModal(
+                QStringLiteral("FormSprievodca"), [&options]() { click(options, QStringLiteral("ButtonOK")); },
+                [&](QWidget& wizard) {
+                    auto next = [&wizard](const QString& page) { nextPage(wizard, page); };
+                    requireText(wizard.windowTitle(), QStringLiteral("Editácia údajov do vyúčtovania"),
+                                QStringLiteral("the wizard's caption"));
+                    requireText(pageOf(wizard), QStringLiteral("FrVyuctStart1"), QStringLiteral("the wizard's first page"));
+                    next(QStringLiteral("FrVyuctStart1"));
+                    // The types of the billing made before, the first chosen.
+                    for (QRadioButton* type : find<QWidget>(wizard, QStringLiteral("GTypVyuct")).findChildren<QRadioButton*>())
+                        editTypes.insert(type->isChecked() ? 0 : editTypes.size(), type->text());
+                    next(QStringLiteral("FrLastConst1"));
+                    next(QStringLiteral("FrOstatne1"));
+                    next(QStringLiteral("FrSpotrebaCelkom1"));
+                    auto& totals = find<QTableWidget>(wizard, QStringLiteral("TabSpotreba"));
+                    typeHouseCost(totals, e_.oprava);
+                    seen[QStringLiteral("corrected house totals")] = gridText(totals);
+                    next(QStringLiteral("FrMinulVyuct1"));
+                    next(QStringLiteral("FrSpPenale1"));
+                    next(QStringLiteral("FrVyuctPoznamka1"));
+                    // The billings' note is the edit's.
+                    requireText(find<QTextEdit>(wizard, QStringLiteral("Poznamka")).toPlainText(), e_.poznamka,
+                                QStringLiteral("the edited billing's note"));
+                    requireText(find<QAbstractButton>(wizard, QStringLiteral("ButtonOK")).text(), QStringLiteral("Dokončiť"),
+                                QStringLiteral("the last step's button"));
+                    withModal(
+                        QStringLiteral("FormVyuctovanie"), [&wizard]() { click(wizard, QStringLiteral("ButtonOK")); },
+                        [&](QWidget& result) { resultWindow(result); });
+                },
+                wizardAtRest);
+        });
+    requireNoMessages(dialogs, QStringLiteral("the billing's correction"));
+    require(m.VyuctovaniaList.Count() == billings,
+            QStringLiteral("the correction left %1 billings of %2").arg(m.VyuctovaniaList.Count()).arg(billings));
 }
 
 void YearEnd::resultWindow(QWidget& result)

@@ -33,6 +33,11 @@ public:
     // With `statement`, the bank's statement of December imported too.
     void journal(bool statement = false);
     void billing();
+    // The billing opened again from the billing options for editing, with
+    // the main window's first owner selected: the cost typed wrong set
+    // right in step 5, and "Dokončiť" with the billing type the wizard
+    // offers; its result window walked again.
+    void correction();
     // The overpayments of the scenario's owners, as the result window
     // showed them, typed on the banking window's payment page into the
     // offline list and sent from it as one mass payment.
@@ -64,6 +69,8 @@ public:
     QStringList expenseSplit;
     // Each imported turnover as the dialog showed it: "counter amount owner".
     QStringList turnovers;
+    // The billing types the edit offered, the chosen one first.
+    QStringList editTypes;
     // The wizard's grids as they were left, by what they hold.
     QMap<QString, QString> seen;
     // The house overview: its rows and the sums beside them by label name.

@@ -169,6 +169,24 @@ QStringList statementFigures(const pdftext::Document& pdf)
     return figures;
 }
 
+// The lines of the owner's billing statement, from its heading to the
+// next statement's.
+QStringList statementOf(const pdftext::Document& pdf, const QString& name)
+{
+    QStringList statement;
+    bool his = false;
+    for (const QString& line : lines(pdf)) {
+        if (line == QStringLiteral("VYÚČTOVANIE")) {
+            if (his)
+                break;
+            statement.clear();
+        }
+        his = his || (line.startsWith(QStringLiteral("Byt číslo:")) && line.endsWith(name));
+        statement << line;
+    }
+    return his ? statement : QStringList{};
+}
+
 class YearEndTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -242,8 +260,28 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
                 << fees[row].toStdString();
         }
         EXPECT_EQ(rowsOf(end, "house totals"),
+                  (QStringList{" | Teplo | 7650 | 1260 | 12 | 1", " | Teplá voda | 1336 | 334 | 12 | 1",
+                               " | Studená voda | 835 | 334 | 12 | 1", " | Výťah | 600 | 334 | 12 | 1"}));
+    }
+    // The heat typed as 7 650,00 € billed Novák 100 units at 6,071 a unit
+    // (7 650,00 / 1 260 to three places): 607,10 instead of 600,00, so
+    // 297,94 overpaid instead of 305,04.
+    const std::vector<road::YearEnd::OwnerResult> typedWrong = end.results;
+    ASSERT_FALSE(typedWrong.empty());
+    EXPECT_EQ(typedWrong.front().suma, QStringLiteral("297,94 €"));
+    const bool corrected = act([&end]() { end.correction(); });
+    {
+        SCOPED_TRACE("step 'billing correction'");
+        ASSERT_TRUE(corrected);
+        // The types of the billing prepared before, everybody's first.
+        EXPECT_EQ(end.editTypes, (QStringList{"Všetky vyúčtovania", "Len pre: Novák"}));
+        EXPECT_EQ(rowsOf(end, "corrected house totals"),
                   (QStringList{" | Teplo | 7560 | 1260 | 12 | 1", " | Teplá voda | 1336 | 334 | 12 | 1",
                                " | Studená voda | 835 | 334 | 12 | 1", " | Výťah | 600 | 334 | 12 | 1"}));
+        // Every owner's result moved, not only the one selected.
+        ASSERT_EQ(end.results.size(), typedWrong.size());
+        for (std::size_t k = 0; k < typedWrong.size(); ++k)
+            EXPECT_NE(end.results[k].suma, typedWrong[k].suma) << typedWrong[k].meno.toStdString();
     }
     {
         SCOPED_TRACE("step 'annual billing': the result window, owner by owner");
@@ -373,6 +411,20 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
                                                  : QStringLiteral("7. PREPLATOK ") + result);
         }
         EXPECT_EQ(statementFigures(end.statements), expected);
+    }
+    {
+        SCOPED_TRACE("step 'print-outs': the heat of the corrected billing");
+        // Novák, selected while the billing was corrected, and Kováčová,
+        // who was not: both billed at the corrected 6,00 € a unit (7 560,00
+        // over 1 260 units), the house's heat printed as corrected.
+        for (const auto& [name, heat] :
+             {std::pair{"Ján Novák", "1. Teplo m (UP) 6,0000 100 599,04 € 600,00 € -0,96 €"},
+              std::pair{"Mária Kováčová", "1. Teplo m (UP) 6,0000 120 711,36 € 720,00 € -8,64 €"}}) {
+            const QStringList statement = statementOf(end.statements, QString::fromUtf8(name));
+            ASSERT_FALSE(statement.isEmpty()) << name;
+            EXPECT_TRUE(statement.contains(QString::fromUtf8(heat))) << name;
+            EXPECT_TRUE(statement.contains(QStringLiteral("1 Teplo 1260,00 m (UP) 7560,00 €"))) << name;
+        }
     }
     {
         SCOPED_TRACE("step 'print-outs': the account statement of Kováčová");

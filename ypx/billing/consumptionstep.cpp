@@ -10,7 +10,10 @@
 #include "ypx/calc/ownerprescriptions.h"
 #include "ypx/calc/predpisfilter.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <optional>
 
 namespace spotreba {
 
@@ -62,6 +65,25 @@ double cellValue(const QString& text)
 QString cellText(double value)
 {
     return numfmt::floatToStr(value);
+}
+
+int wholeCellValue(const QString& text)
+{
+    // A whole person or month only: "2,5" is no count, and cutting it to 2
+    // would store a figure nobody typed.
+    const std::optional<double> value = numfmt::parse(text);
+    if (!value || *value != std::trunc(*value) || std::fabs(*value) > 2147483647.0)
+        return 0;
+    return int(*value);
+}
+
+int calculatorSum(const std::vector<TCalculatorRow>& rows)
+{
+    long long sum = 0;
+    for (const TCalculatorRow& row : rows)
+        if (!row.persons.isEmpty() && !row.months.isEmpty())
+            sum += static_cast<long long>(wholeCellValue(row.persons)) * wholeCellValue(row.months);
+    return int(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 void collectItemNames(TBillingSession& session, QStringList& viewA, QStringList& viewB)
@@ -354,7 +376,7 @@ void storePersonMonths(TBillingSession& session, const Column& cells)
         if (!wizard[i])
             continue;
         // An empty cell counts as 0; what is typed is a whole number.
-        wizard[i]->pocetMes = int(numfmt::parse(cells[i]).value_or(0.0));
+        wizard[i]->pocetMes = wholeCellValue(cells[i]);
     }
 }
 

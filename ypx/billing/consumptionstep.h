@@ -79,5 +79,16 @@ Column showPersonMonths(TBillingSession& session);
 // A number cell as the program reads it: the locale's form; 0 when no number.
 double cellValue(const QString& text);
 QString cellText(double value);
+// A count cell (persons, months, person-months): its whole number; 0 when it
+// holds none, a part of one ("2,5") included.
+int wholeCellValue(const QString& text);
+
+// One row of the person-months calculator: persons and months as typed.
+struct TCalculatorRow {
+    QString persons;
+    QString months;
+};
+// Persons times months over the rows with both cells filled.
+int calculatorSum(const std::vector<TCalculatorRow>& rows);
 
 } // namespace spotreba

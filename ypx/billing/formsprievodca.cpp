@@ -93,6 +93,7 @@ TFormSprievodca::TFormSprievodca(TMainFormLink& main, QWidget* parent) : QDialog
 
     pages_ = new QStackedWidget(this);
     start_ = new TFrVyuctStart(pages_);
+    typy_ = TFrVyuctStart::formTypes();
     lastConst_ = new TFrLastConst(main.model(), pages_);
     ostatne_ = new TFrOstatne(main, *lastConst_, pages_);
     vypocet_ = new TFrVypocet(pages_);
@@ -268,7 +269,9 @@ void TFormSprievodca::ClearTabForm()
     houseTotals_->clear();
     minul_->clear();
     penale_->clear();
-    start_->setTypes({});
+    // An edit offers the types last offered, the first one chosen; a new
+    // billing's preparation puts its own in their place.
+    start_->setTypes(typy_);
     start_->setDataYear(main_.model().ypx.rok);
     start_->setPeriod(session_->datumOd, session_->datumDo);
     poznamka_->setLines({});
@@ -319,13 +322,19 @@ void TFormSprievodca::leaveStep1()
         return;
     stepsEntered_ = true;
     iKrok_ = 2;
+    start_->showStep(2);
+    start_->showOpening();
+    buttonSpat_->setEnabled(true);
     session_->datumOd = start_->od();
     session_->datumDo = start_->do_();
-    buttonSpat_->setEnabled(true);
-    start_->showStep(2);
     const TPripravaVysledok prepared = session_->prepare(main_.selectedOwner());
-    if (session_->rezim().novy() && !prepared.log.isEmpty())
+    if (session_->rezim().novy() && !prepared.log.isEmpty()) {
         start_->setTypes(prepared.typyVyuctovania);
+        // Without an owner selected the preparation offers no type; a later
+        // edit keeps offering what it had rather than nothing to choose.
+        if (!prepared.typyVyuctovania.isEmpty())
+            typy_ = prepared.typyVyuctovania;
+    }
     if (prepared.zobrazInfo)
         start_->showInfo(prepared.log);
     if (prepared.teploPrepojene)
@@ -334,6 +343,7 @@ void TFormSprievodca::leaveStep1()
     const std::vector<previousyear::TRiadok> rows = previousyear::ShowLastVyuct(*session_);
     minul_->setRows(rows);
     penale_->setRows(rows);
+    start_->endOpening();
 }
 
 void TFormSprievodca::ButtonOKClick()

@@ -6,6 +6,7 @@
 // (Zatvoriť, Esc, the close box) leaves the open data as it was; Esc and
 // the close box ask first once entries would be dropped.
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 class QLabel;
@@ -88,6 +89,10 @@ private:
     // The edited billings' period was repaired when the wizard opened; the
     // message waits until the window shows.
     bool periodRepaired_ = false;
+    // The billing types an edit offers: the form's own until a new billing
+    // is prepared, then those of the last preparation that offered any. The
+    // wizard lives as long as the program, and so does this choice.
+    QStringList typy_;
     QLabel* lKrok_ = nullptr;
     QLabel* lObdobie_ = nullptr;
     QStackedWidget* pages_ = nullptr;

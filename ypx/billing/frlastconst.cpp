@@ -3,9 +3,9 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/platform/wincolor.h"
-#include "common/text/numfmt.h"
 #include "ypx/billing/billingsession.h"
 #include "mesgo/numbercelldelegate.h"
+#include "ypx/billing/consumptionstep.h"
 #include "ypx/billing/ownergrid.h"
 
 #include <QEvent>
@@ -180,15 +180,13 @@ void TFrLastConst::showHouseTotal()
 
 void TFrLastConst::sumCalculator()
 {
-    int sum = 0;
+    std::vector<spotreba::TCalculatorRow> rows;
     for (int r = 0; r < tabHelp_->rowCount(); ++r) {
-        QTableWidgetItem* persons = tabHelp_->item(r, 0);
-        QTableWidgetItem* months = tabHelp_->item(r, 1);
-        if (!persons || !months || persons->text().isEmpty() || months->text().isEmpty())
-            continue;
-        sum += int(numfmt::parse(persons->text()).value_or(0.0)) * int(numfmt::parse(months->text()).value_or(0.0));
+        const QTableWidgetItem* persons = tabHelp_->item(r, 0);
+        const QTableWidgetItem* months = tabHelp_->item(r, 1);
+        rows.push_back({persons ? persons->text() : QString(), months ? months->text() : QString()});
     }
-    lSumaOsm_->setText(QString::number(sum));
+    lSumaOsm_->setText(QString::number(spotreba::calculatorSum(rows)));
 }
 
 void TFrLastConst::use()
@@ -197,7 +195,7 @@ void TFrLastConst::use()
     if (row < 0)
         return;
     // The calculator's sum is a whole number; none yet puts 0.
-    tabNaj_->setValue(row, QString::number(int(numfmt::parse(lSumaOsm_->text()).value_or(0.0))));
+    tabNaj_->setValue(row, QString::number(spotreba::wholeCellValue(lSumaOsm_->text())));
 }
 
 void TFrLastConst::defaults()

@@ -2,6 +2,7 @@
 
 #include "common/ui/buttongroup.h"
 #include "common/model/model.h"
+#include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingsession.h"
@@ -23,6 +24,7 @@ using namespace spotreba;
 namespace {
 
 const spotreba::Marker kMarkers[3] = {kTepla, kStudena, kTeplo};
+const QString kOwner = QStringLiteral("FormSprievodca");
 
 QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent)
 {
@@ -120,7 +122,12 @@ TFrOstatne::TFrOstatne(TMainFormLink& main, TFrLastConst& personMonths, QWidget*
         links_[k] = moznosti_->addAction(QString::fromUtf8(linkCaptions[k]));
         links_[k]->setObjectName(QString::fromLatin1(linkNames[k]));
         links_[k]->setCheckable(true);
-        connect(links_[k], &QAction::triggered, this, [this, k]() { toggleLink(k); });
+        // The menu turns a checkable command's mark before it runs it; the
+        // command acts on the mark the administrator chose it by.
+        connect(links_[k], &QAction::triggered, this, [this, k](bool checked) {
+            links_[k]->setChecked(!checked);
+            toggleLink(k);
+        });
     }
     QMenu* import = moznosti_->addMenu(QStringLiteral("Import externých údajov zo súboru"));
     QAction* csv = import->addAction(QStringLiteral("Vložiť náklady zo súboru *.csv"));
@@ -167,6 +174,7 @@ QString TFrOstatne::selected(const QListWidget* list) const
 
 void TFrOstatne::SetFrameOstatne(int view)
 {
+    dbgLog(kOwner, QStringLiteral("SetFrameOstatne"), "(fr:%d)", view);
     views_->setCurrentIndex(view == 2 ? 1 : 0);
     buttons_->setItemIndex(view == 2 ? 1 : 0);
     if (view != 2)
@@ -234,6 +242,7 @@ void TFrOstatne::storeItem()
 
 void TFrOstatne::updateWaterChecks()
 {
+    dbgLog(kOwner, QStringLiteral("FrOstatneAShow"), "()");
     const Column cells = tabNaj_->column();
     links_[0]->setChecked(hasLink(cells, kTepla));
     links_[1]->setChecked(hasLink(cells, kStudena));
@@ -256,16 +265,31 @@ void TFrOstatne::toggleLink(int entry)
 {
     if (!session_ || entry < 0 || entry > 2)
         return;
-    // The action has already toggled its mark when triggered from the menu;
-    // the cells decide whether the link is set or removed.
+    // A checked command removes the link, an unchecked one sets it: the
+    // command does what its mark tells the administrator, also where the
+    // mark (the last flat's link) and the other flats' cells differ.
+    const bool on = !links_[entry]->isChecked();
+    // Removing a link does not refresh the wizard's pages from the billings
+    // in the edit mode either: that refresh would only put the stored note
+    // back over one typed on the note page and not yet stored (it is stored
+    // by the run), and the marks are set again here anyway.
     Column cells = tabNaj_->column();
-    const bool on = !hasLink(cells, kMarkers[entry]);
     setLink(cells, kMarkers[entry], on);
     if (!on && entry == 2)
         fillAreas(*session_, selected(polozka_), tag_, cells);
     spotreba::storeItem(*session_, selected(polozka_), cells);
+    // The column shown again as stored: a flat whose billing lacks the item
+    // shows "-", not a link that was never stored for it. The other
+    // commands keep their marks.
+    bool marks[3];
+    for (int k = 0; k < 3; ++k)
+        marks[k] = links_[k]->isChecked();
     showItem();
+    for (int k = 0; k < 3; ++k)
+        links_[k]->setChecked(marks[k]);
     links_[entry]->setChecked(on);
+    if (!on)
+        updateWaterChecks();
 }
 
 void TFrOstatne::insertPersonMonths()
@@ -300,6 +324,7 @@ void TFrOstatne::importCosts()
 
 void TFrOstatne::showExtra()
 {
+    dbgLog(kOwner, QStringLiteral("FrOstatne1NewPolozkaChange"), "()");
     const bool any = newPolozka_->count() > 0;
     for (QWidget* w : {static_cast<QWidget*>(tabNew_), static_cast<QWidget*>(btDel_),
                        static_cast<QWidget*>(btChange_)})

@@ -202,6 +202,11 @@ void TFrVyuctStart::DateChange()
     Q_EMIT periodChanged();
 }
 
+QStringList TFrVyuctStart::formTypes()
+{
+    return {QStringLiteral("Skupinové vyúčtovanie"), QStringLiteral("Len pre vybratého nájomníka")};
+}
+
 void TFrVyuctStart::setTypes(const QStringList& types)
 {
     for (QAbstractButton* b : typButtons_->buttons()) {
@@ -218,6 +223,14 @@ void TFrVyuctStart::setTypes(const QStringList& types)
         typButtons_->button(0)->setChecked(true);
 }
 
+QStringList TFrVyuctStart::types() const
+{
+    QStringList out;
+    for (int k = 0; typButtons_->button(k); ++k)
+        out << typButtons_->button(k)->text();
+    return out;
+}
+
 int TFrVyuctStart::chosenType() const
 {
     return typButtons_->checkedId();
@@ -232,4 +245,21 @@ void TFrVyuctStart::showInfo(const QStringList& lines)
 void TFrVyuctStart::hideInfo()
 {
     panel7_->hide();
+}
+
+void TFrVyuctStart::showOpening()
+{
+    step2Caption_ = steps_[1]->text();
+    steps_[1]->setText(QStringLiteral("Otváram vyúčtovanie ..."));
+    // In its place below step 1, the period's fields gone and the types
+    // shown, before it is painted.
+    layout()->activate();
+    steps_[1]->repaint();
+}
+
+void TFrVyuctStart::endOpening()
+{
+    if (!step2Caption_.isEmpty())
+        steps_[1]->setText(step2Caption_);
+    step2Caption_.clear();
 }

@@ -31,11 +31,21 @@ public:
     // true when both hold a date.
     bool confirmPeriod();
     QString periodText() const;
+    // The billing types the form offers until a new billing is prepared:
+    // every owner, or only the owner selected in the main window.
+    static QStringList formTypes();
+    // The entries of the billing type, the first one chosen.
     void setTypes(const QStringList& types);
+    QStringList types() const;
     // The chosen entry; -1 none.
     int chosenType() const;
     void showInfo(const QStringList& lines);
     void hideInfo();
+    // Step 2's label reads "Otváram vyúčtovanie ..." while the billings are
+    // opened, painted at once: the opening keeps the window busy and paints
+    // nothing else. `endOpening` gives the label its caption back.
+    void showOpening();
+    void endOpening();
 
 Q_SIGNALS:
     void periodChanged();
@@ -55,6 +65,7 @@ private:
     QGroupBox* typ_ = nullptr;
     QVBoxLayout* typLayout_ = nullptr;
     QButtonGroup* typButtons_ = nullptr;
+    QString step2Caption_;
     QWidget* panel7_ = nullptr;
     QTextEdit* errMsgBox_ = nullptr;
 };

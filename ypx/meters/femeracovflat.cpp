@@ -264,6 +264,11 @@ void TFEMeracov::ButtonOKClick()
     dbgLog(kOwner, QStringLiteral("ButtonOKClick"), "()");
     YpxModel& model = main_.model();
     if (mode_ == kVyuctovanie) {
+        // This mode stores the water prices alone: the flat's readings are
+        // neither shown nor stored in it, so they are not checked for a
+        // negative state here. Such a state (read from a file) would refuse
+        // the prices with nothing on the pages to correct; the meter journal
+        // refuses it where it is typed and can be corrected.
         // The price grid is read only once it has been filled from the
         // price lines: an unfilled grid would remove every water price.
         if (pricesShown_ && !commitPrices())

@@ -4,6 +4,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
+#include "ypx/calc/ownerprescriptions.h"
 #include "ypx/print/printchoice.h"
 
 namespace printsetup {
@@ -43,10 +44,12 @@ QStringList dateEntries(int printout, bool allOwners, int selectedOwner, const Y
         if (!allOwners) {
             if (selectedOwner < 0 || selectedOwner >= model.NajomniciList.Count())
                 return list;
+            // The owner's prescriptions as the print-out finds them: none
+            // valid from after the day he moved out.
             const Najomnik& owner = *model.NajomniciList[selectedOwner];
-            for (const auto& p : model.PredpisyList)
-                if (p->id == owner.id && p->idPor == owner.idPor)
-                    addOnce(list, dayEntry(p->datum));
+            const PredpisIndexList own = ownerPredpisList(owner, &model.PredpisyList);
+            for (std::size_t k = 1; k < own.size(); ++k)
+                addOnce(list, dayEntry(model.PredpisyList.Items(own[k])->datum));
             return list;
         }
         [[fallthrough]];

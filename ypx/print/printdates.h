@@ -12,7 +12,7 @@ namespace printsetup {
 // in the order of the records' first occurrence; "Rok NNNN" for a billing
 // taken over from the previous year (only "Sumár vyúčtovaní" lists those).
 // Scope "Označený" of "Predpis záloh" lists only the selected owner's
-// prescriptions (none without a selected owner). Empty while there are no
+// prescriptions up to the day he moved out (none without a selected owner). Empty while there are no
 // owners or the print-out has no date list.
 QStringList dateEntries(int printout, bool allOwners, int selectedOwner, const YpxModel& model);
 

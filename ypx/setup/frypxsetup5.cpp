@@ -3,6 +3,7 @@
 #include "ypx/setup/setupvalues.h"
 #include "ypx/setup/setupwidgets.h"
 
+#include "common/trace/dbglog.h"
 #include "mesgo/numberfield.h"
 
 #include <QButtonGroup>
@@ -165,6 +166,7 @@ TFrYPXSetup5::TFrYPXSetup5(QWidget* parent) : TSetupPage(parent)
 
 void TFrYPXSetup5::SetTab(int tab)
 {
+    dbgLog(QStringLiteral("YpxSetup"), QStringLiteral("SetTabVyuctovanieSetup"), "(TabIndex:%d)", tab);
     tabs_->setCurrentIndex(tab == 1 || tab == 2 ? tab - 1 : 2);
     for (int i = 0; i < 2; ++i)
         tabButtons_[std::size_t(i)]->setChecked(tab == i + 1);

@@ -36,6 +36,7 @@
 #include "ypx/prescriptions/windows/predpiscreate.h"
 #include "ypx/prescriptions/windows/prkonstanty.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -208,7 +209,12 @@ void TProgram::createWindows()
         make<TLogForm>,
         make<TnewPredpisMenu>,
     };
+    // Three windows set the splash's text again as they are made: it stays
+    // "Inicializácia programu", and the splash is painted meanwhile.
+    const Factory tellingSplash[] = {make<TPredpisCreate>, makeUnshown<TFrLastConst>, make<TFVoda>};
     for (Factory factory : factories) {
+        if (std::find(std::begin(tellingSplash), std::end(tellingSplash), factory) != std::end(tellingSplash))
+            splash_->SetInfoText(QStringLiteral("Inicializácia programu"));
         windows_.push_back(factory(*mainForm_));
         // A dialog belongs to the main window, so that it opens centred
         // over it and stays in front of it.

@@ -156,6 +156,26 @@ TEST_F(Consumption, PersonMonthsStoredAsIntegers)
     EXPECT_EQ(session.billings().Items(1)->pocetMes, 0);
     EXPECT_EQ(session.billings().Items(2)->pocetMes, 0);
     EXPECT_EQ(session.osmDom(), 30);
+    // A part of a person-month is no whole number: 0, not the part cut off.
+    storePersonMonths(session, {QStringLiteral("2,5"), QStringLiteral("2.5"), QStringLiteral("12")});
+    EXPECT_EQ(session.billings().Items(0)->pocetMes, 0);
+    EXPECT_EQ(session.billings().Items(1)->pocetMes, 0);
+    EXPECT_EQ(session.billings().Items(2)->pocetMes, 12);
+}
+
+// The calculator counts a cell that holds no whole number as 0, as the
+// grids do; a row with an empty cell adds nothing.
+TEST(PersonMonthsCalculator, PersonsTimesMonthsOfWholeNumbers)
+{
+    for (const char* text : {"2.5", "2,5", "abc", "", "1e1x"})
+        EXPECT_EQ(wholeCellValue(QString::fromUtf8(text)), 0) << text;
+    EXPECT_EQ(wholeCellValue(QStringLiteral("3")), 3);
+    EXPECT_EQ(wholeCellValue(QStringLiteral("3,0")), 3);
+    EXPECT_EQ(calculatorSum({{QStringLiteral("3"), QStringLiteral("6")}, {QStringLiteral("2"), QStringLiteral("12")}}),
+              42);
+    EXPECT_EQ(calculatorSum({{QStringLiteral("2.5"), QStringLiteral("6")}, {QStringLiteral("2"), QStringLiteral("3")}}),
+              6);
+    EXPECT_EQ(calculatorSum({{QStringLiteral("4"), QString()}, {QString(), QStringLiteral("5")}}), 0);
 }
 
 TEST_F(Consumption, ExtraordinaryItemsAddRenameDelete)

@@ -1,5 +1,6 @@
 // The print dialog's date lists and its period of whole months.
 #include "common/model/model.h"
+#include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "testsupport/fixtures/records.h"
 #include "ypx/print/printchoice.h"
@@ -41,6 +42,23 @@ TEST(PrintDates, ListsHoldEachDayOnceInOrder)
     EXPECT_EQ(dateEntries(kPredpisZaloh, false, 1, house.model), QStringList{QStringLiteral("1.1.2008")});
     EXPECT_EQ(dateEntries(kPredpisZaloh, false, 0, house.model), all);
     EXPECT_TRUE(dateEntries(kPredpisZaloh, false, -1, house.model).isEmpty());
+}
+
+// An owner who moved out is offered only the prescriptions the print-out
+// can print for him: none valid from after the day he left.
+TEST(PrintDates, MarkedOwnersDatesEndWhenHeMovedOut)
+{
+    DatedHouse house;
+    house.model.NajomniciList.Items(0)->odhlasenyK = day(2008, 5, 31);
+    EXPECT_EQ(dateEntries(kPredpisZaloh, false, 0, house.model), QStringList{QStringLiteral("1.1.2008")});
+    // Moving out on the very day a prescription starts keeps it.
+    house.model.NajomniciList.Items(0)->odhlasenyK = day(2008, 7, 1) + 0.75;
+    EXPECT_EQ(dateEntries(kPredpisZaloh, false, 0, house.model),
+              (QStringList{QStringLiteral("1.1.2008"), QStringLiteral("1.7.2008")}));
+    // "Všetky" lists every stored prescription.
+    house.model.NajomniciList.Items(0)->odhlasenyK = day(2008, 5, 31);
+    EXPECT_EQ(dateEntries(kPredpisZaloh, true, 0, house.model),
+              (QStringList{QStringLiteral("1.1.2008"), QStringLiteral("1.7.2008")}));
 }
 
 TEST(PrintDates, PreviousYearBillingOnlyInTheBillingSummary)

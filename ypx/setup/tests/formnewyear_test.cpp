@@ -7,10 +7,8 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/storedfile.h"
 #include "ypx/model/datafileformat.h"
-#include "ypx/model/openf.h"
-#include "ypx/model/repairlog.h"
-#include "ypx/model/valuechecker.h"
 #include "ypx/setup/formnewyear.h"
 #include "ypx/setup/yeartransferentries.h"
 #include "ypx/app/boundlibs.h"
@@ -57,22 +55,10 @@ void showJournal(QWidget*, int, const QString&, QStatusBar*, QProgressBar*, TDat
 {
 }
 
-class StoredFileHost : public DataFileHost {
-public:
-    explicit StoredFileHost(QString file) : file_(std::move(file)) {}
-    QString fileToOpen() override { return file_; }
-
-private:
-    QString file_;
-};
-
 std::unique_ptr<YpxModel> reopen(const QString& fileName)
 {
     auto model = std::make_unique<YpxModel>();
-    StoredFileHost host(fileName);
-    RepairLog log;
-    ValueChecker checker;
-    OpenF(*model, datafile::kOpenStored, -1.0, host, log, checker);
+    fixtures::readStoredFile(*model, fileName);
     return model;
 }
 

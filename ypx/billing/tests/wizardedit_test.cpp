@@ -1,0 +1,394 @@
+// A stored billing edited through the wizard as the administrator edits it,
+// on the example association (its billing of 25 January 2027, thirteen
+// owners): a house cost corrected in step 5 by typing and "Dokončiť" with
+// the billing type the wizard offers computes every owner again, exactly as
+// a new billing with the same inputs does; the type "only the selected
+// owner" computes that one alone; the billings of another day stay as they
+// were. Run on a Slovak desktop and on one in the C locale.
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/predpis.h"
+#include "common/model/vspdomu.h"
+#include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+#include "oplex/oplex.h"
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/storedfile.h"
+#include "testsupport/widgets/celltyping.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "ypx/billing/billingsession.h"
+#include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/frminulvyuct.h"
+#include "ypx/billing/frspotrebacelkom.h"
+#include "ypx/billing/frsppenale.h"
+#include "ypx/billing/frvyuctpoznamka.h"
+#include "ypx/billing/frvyuctstart.h"
+#include "ypx/billing/owneramountgrid.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kEdited = QStringLiteral("25.1.2027");
+
+double day(int y, int m, int d) { return tdate::encode(y, m, d); }
+
+// The example association as the program reads it, from a copy of its own.
+void readExample(YpxModel& model)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("pod-hajom.ypx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YPX_EXAMPLE_FILE), copy));
+    fixtures::readStoredFile(model, copy);
+    ASSERT_GT(model.NajomniciList.Count(), 2);
+    ASSERT_EQ(model.NajomniciList.Count(), int(billingOfEachOwner(day(2027, 1, 25), &model.NajomniciList,
+                                                                  &model.VyuctovaniaList).size()));
+}
+
+// What one owner's billing comes to.
+struct Figures {
+    double naklady = 0.0;
+    double zalohy = 0.0;
+    double zostatok = 0.0;
+    std::vector<double> polozky;  // each item's cost, in order
+
+    bool operator==(const Figures&) const = default;
+};
+
+Figures figuresOf(const Predpis& billing)
+{
+    Figures f{billing.naklady, billing.celkom, billing.zostatok, {}};
+    for (const Group& g : billing.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            f.polozky.push_back(p.naklady);
+    return f;
+}
+
+// Each owner's billing of the key, in the owners' order.
+std::vector<Figures> billingsOf(const YpxModel& model, double key)
+{
+    std::vector<Figures> out;
+    for (int index : billingOfEachOwner(key, &model.NajomniciList, &model.VyuctovaniaList)) {
+        EXPECT_GE(index, 0);
+        out.push_back(index < 0 ? Figures{} : figuresOf(*model.VyuctovaniaList.Items(index)));
+    }
+    return out;
+}
+
+void setHouseCost(TPredpis& house, const QString& item, double cost)
+{
+    for (Group& g : house.skupiny)
+        for (PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == item)
+                p.suma = cost;
+}
+
+// What the wizard's pages hold when "Dokončiť" is pressed.
+struct PageInputs {
+    std::vector<TVyuctVstupBytu> byty;
+    QStringList poznamka;
+};
+
+// A new billing of the same owners made from their prescriptions, as the
+// wizard prepares one, given what the edited billing was computed from: each
+// owner's person-months and items (the consumptions, the heat links, the
+// extraordinary items), the house totals of the edited day with the
+// corrected cost, the period, and the cells of the fee and previous-year
+// pages. The figures each owner's billing comes to.
+std::vector<Figures> freshBilling(const QString& item, double cost, const PageInputs& pages)
+{
+    YpxModel model;
+    readExample(model);
+    const double edited = day(2027, 1, 25);
+    const std::vector<int> stored = billingOfEachOwner(edited, &model.NajomniciList, &model.VyuctovaniaList);
+    TBillingSession session(model, {1, QString()});
+    session.datumOd = day(2026, 1, 1);
+    session.datumDo = day(2026, 12, 31);
+    session.prepare(-1);
+    const std::vector<Predpis*> fresh = session.wizardBillings();
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        const Predpis& from = *model.VyuctovaniaList.Items(stored[i]);
+        EXPECT_NE(fresh[i], nullptr);
+        if (!fresh[i])
+            continue;
+        fresh[i]->pocetMes = from.pocetMes;
+        fresh[i]->odpocet = from.odpocet;
+        fresh[i]->skupiny = from.skupiny;
+        fresh[i]->skupinyPocet = from.skupinyPocet;
+    }
+    session.house().Clear();
+    for (const Group& g : model.SpDomuList.Items(RetSpDomuIndex(edited, &model.SpDomuList))->skupiny)
+        session.house().AddFullGroup(Group(g));
+    setHouseCost(session.house(), item, cost);
+    TBehVolby all;
+    all.byty = pages.byty;
+    all.poznamka = pages.poznamka;
+    const TBehVysledok result = session.run(all);
+    EXPECT_FALSE(result.odmietnuty);
+    return billingsOf(model, result.datum);
+}
+
+class WizardEdit : public fixtures::DesktopLocaleTest {
+protected:
+    WizardEdit() : main(model), wizard(main) { wizard.resize(1024, 768); }
+
+    void SetUp() override
+    {
+        DesktopLocaleTest::SetUp();
+        ypxclock::setFixed(QDateTime(QDate(2027, 2, 1), QTime(9, 0)));
+        readExample(model);
+        main.fillOwnerList();
+        before = billingsOf(model, day(2027, 1, 25));
+    }
+    void TearDown() override
+    {
+        ypxclock::reset();
+        DesktopLocaleTest::TearDown();
+    }
+
+    QPushButton* button(const char* name) { return wizard.findChild<QPushButton*>(QString::fromLatin1(name)); }
+    void next() { QTest::mouseClick(button("ButtonOK"), Qt::LeftButton); }
+    void open(int operation, const QString& date = QString())
+    {
+        wizard.start({operation, date});
+        wizard.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        if (wizard.testPending())
+            wizard.TestPrTimer();
+        ASSERT_TRUE(button("ButtonOK")->isEnabled());
+    }
+    QStringList offered() const { return wizard.startPage()->types(); }
+    QRadioButton* type(int entry)
+    {
+        return wizard.findChild<QRadioButton*>(QStringLiteral("GTypVyuct%1").arg(entry));
+    }
+    // A click on the type's round button.
+    void choose(int entry)
+    {
+        QRadioButton* radio = type(entry);
+        ASSERT_NE(radio, nullptr);
+        QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(radio->height() / 2, radio->height() / 2));
+        EXPECT_TRUE(radio->isChecked());
+    }
+
+    // Step 5: the house's heat cost typed over, key by key, as the
+    // desktop writes a decimal number.
+    void typeHeatCost(const QString& cost)
+    {
+        while (wizard.iKrok() < 5)
+            next();
+        QTableWidget* totals = wizard.houseTotalsPage()->grid();
+        int row = -1;
+        for (int r = 0; r < totals->rowCount(); ++r)
+            if (totals->item(r, 1) && totals->item(r, 1)->text() == QStringLiteral("Teplo"))
+                row = r;
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(fixtures::typeInCell(totals, row, 2, cost));
+    }
+    // Steps 6 to 8 as they are, then "Dokončiť"; what the pages held.
+    PageInputs finish()
+    {
+        while (wizard.iKrok() < 8)
+            next();
+        EXPECT_EQ(button("ButtonOK")->text(), QStringLiteral("Dokončiť"));
+        PageInputs pages;
+        for (int r = 0; r < model.NajomniciList.Count(); ++r)
+            pages.byty.push_back({wizard.feesPage()->grid()->cell(r, 4), wizard.previousYearPage()->grid()->cell(r, 3),
+                                  wizard.previousYearPage()->grid()->cell(r, 4)});
+        pages.poznamka = wizard.notePage()->lines();
+        next();
+        // A run that logged lines waits on "Zobraziť".
+        if (wizard.isVisible() && button("ButtonOK")->text() == QStringLiteral("Zobraziť"))
+            next();
+        return pages;
+    }
+    QString decimal(const QString& whole, const QString& cents) const
+    {
+        return whole + QLocale().decimalPoint() + cents;
+    }
+
+    YpxModel model;
+    fixtures::FakeMainForm main;
+    TFormSprievodca wizard;
+    std::vector<Figures> before;
+};
+
+} // namespace
+
+TEST_P(WizardEdit, TheOfferedTypeComputesEveryOwnerAsANewBillingDoes)
+{
+    // The billings of another day: a copy of the edited ones, dated a day
+    // earlier, with their house record.
+    const double other = day(2027, 1, 24);
+    const int stored = model.VyuctovaniaList.Count();
+    for (int i = 0; i < stored; ++i) {
+        auto copy = std::make_unique<Predpis>(*model.VyuctovaniaList.Items(i));
+        copy->datum = other;
+        model.VyuctovaniaList.Add(std::move(copy));
+    }
+    auto house = std::make_unique<VSpDomu>(*model.SpDomuList.Items(0));
+    house->datum = other;
+    model.SpDomuList.Add(std::move(house));
+    const std::vector<Figures> otherBefore = billingsOf(model, other);
+
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_EQ(main.selectedOwner(), -1);
+    open(4, kEdited);
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Editácia údajov do vyúčtovania"));
+
+    // Leaving step 1 the billings are opened under "Otváram vyúčtovanie ...".
+    auto* step2 = wizard.findChild<QLabel*>(QStringLiteral("LKrok2"));
+    QStringList painted;
+    struct PaintWatch : QObject {
+        QStringList& painted;
+        PaintWatch(QStringList& p) : painted(p) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted << static_cast<QLabel*>(o)->text();
+            return false;
+        }
+    } watch(painted);
+    step2->installEventFilter(&watch);
+    next();
+    step2->removeEventFilter(&watch);
+    EXPECT_TRUE(painted.contains(QStringLiteral("Otváram vyúčtovanie ..."))) << painted.join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(step2->text(), QStringLiteral("2. Výber typu vyúčtovania"));
+
+    // No new billing was prepared since the program started: the form's
+    // two types, the first chosen.
+    ASSERT_EQ(wizard.iKrok(), 2);
+    EXPECT_EQ(offered(), TFrVyuctStart::formTypes());
+    EXPECT_EQ(offered(), (QStringList{QStringLiteral("Skupinové vyúčtovanie"), QStringLiteral("Len pre vybratého nájomníka")}));
+    ASSERT_NE(type(0), nullptr);
+    EXPECT_TRUE(type(0)->isVisible());
+    EXPECT_TRUE(type(0)->isChecked());
+
+    typeHeatCost(decimal(QStringLiteral("8000"), QStringLiteral("50")));
+    const PageInputs pages = finish();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    // Every owner as a new billing computes him, and the heat's share
+    // changed the costs of more than one.
+    const std::vector<Figures> after = billingsOf(model, day(2027, 1, 25));
+    const std::vector<Figures> fresh = freshBilling(QStringLiteral("Teplo"), 8000.5, pages);
+    ASSERT_EQ(after.size(), fresh.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(model.NajomniciList.Items(int(i))->priezvisko.toStdString());
+        EXPECT_NEAR(after[i].naklady, fresh[i].naklady, 0.005);
+        EXPECT_NEAR(after[i].zalohy, fresh[i].zalohy, 0.005);
+        EXPECT_NEAR(after[i].zostatok, fresh[i].zostatok, 0.005);
+        ASSERT_EQ(after[i].polozky.size(), fresh[i].polozky.size());
+        for (std::size_t k = 0; k < after[i].polozky.size(); ++k)
+            EXPECT_NEAR(after[i].polozky[k], fresh[i].polozky[k], 0.005) << k;
+        changed += after[i].naklady != before[i].naklady ? 1 : 0;
+    }
+    EXPECT_GT(changed, 1);
+    EXPECT_EQ(billingsOf(model, other), otherBefore);
+    const VSpDomu& edited = *model.SpDomuList.Items(RetSpDomuIndex(day(2027, 1, 25), &model.SpDomuList));
+    bool found = false;
+    for (const Group& g : edited.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == QStringLiteral("Teplo")) {
+                EXPECT_DOUBLE_EQ(p.suma, 8000.5);
+                found = true;
+            }
+    EXPECT_TRUE(found);
+}
+
+TEST_P(WizardEdit, OnlyTheSelectedOwnerWhenThatTypeIsChosen)
+{
+    // Without an owner selected the type is refused, with nothing changed.
+    {
+        mesgo::ScriptedDialogs dialogs;
+        open(4, kEdited);
+        next();
+        choose(1);
+        typeHeatCost(QStringLiteral("9000"));
+        while (wizard.iKrok() < 8)
+            next();
+        next();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Nie je vybratý vlastník")));
+        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_EQ(wizard.iKrok(), 8);
+        QTest::mouseClick(button("ButtonStorno"), Qt::LeftButton);
+        EXPECT_EQ(billingsOf(model, day(2027, 1, 25)), before);
+    }
+    const int selected = 2;
+    main.selectOwner(selected);
+    mesgo::ScriptedDialogs dialogs;
+    open(4, kEdited);
+    next();
+    // Each showing chooses the first type again.
+    EXPECT_TRUE(type(0)->isChecked());
+    choose(1);
+    typeHeatCost(decimal(QStringLiteral("9000"), QStringLiteral("25")));
+    finish();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+    const std::vector<Figures> after = billingsOf(model, day(2027, 1, 25));
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(model.NajomniciList.Items(int(i))->priezvisko.toStdString());
+        if (int(i) == selected)
+            EXPECT_GT(after[i].naklady, before[i].naklady + 1.0);
+        else
+            EXPECT_EQ(after[i], before[i]);
+    }
+}
+
+TEST_P(WizardEdit, AfterANewBillingWasPreparedAnEditOffersItsTypes)
+{
+    mesgo::ScriptedDialogs dialogs;
+    // A new billing prepared with Kováčová selected, then left.
+    main.selectOwner(1);
+    open(1);
+    next();
+    const QStringList prepared{QStringLiteral("Všetky vyúčtovania"),
+                               QStringLiteral("Len pre: ") + model.NajomniciList.Items(1)->priezvisko};
+    EXPECT_EQ(offered(), prepared);
+    choose(1);
+    QTest::mouseClick(button("ButtonStorno"), Qt::LeftButton);
+    ASSERT_FALSE(wizard.isVisible());
+
+    // The edit offers what that preparation offered, the first chosen.
+    main.selectOwner(-1);
+    open(4, kEdited);
+    next();
+    EXPECT_EQ(offered(), prepared);
+    EXPECT_TRUE(type(0)->isChecked());
+    QTest::mouseClick(button("ButtonStorno"), Qt::LeftButton);
+
+    // A new billing prepared with no owner selected offers no type, and
+    // leaves an edit the types it had rather than nothing to choose.
+    open(1);
+    next();
+    EXPECT_TRUE(offered().isEmpty());
+    QTest::mouseClick(button("ButtonStorno"), Qt::LeftButton);
+    open(4, kEdited);
+    next();
+    EXPECT_EQ(offered(), prepared);
+    EXPECT_TRUE(type(0)->isChecked());
+    QTest::mouseClick(button("ButtonStorno"), Qt::LeftButton);
+    EXPECT_EQ(billingsOf(model, day(2027, 1, 25)), before);
+}
+
+YPX_IN_BOTH_LOCALES(WizardEdit);
