@@ -100,14 +100,17 @@ TEST(BankKeyring, APasswordTheKeyringDidNotKeepIsTold)
     QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
     EXPECT_EQ(p.main()->setup().dbHeslo, QStringLiteral("Ťažké heslo 7"));
     ASSERT_EQ(keyring.waiting(), 1);
+    // The settings' own word (no print address here) is all "Použiť" says
+    // while the keyring's prompt waits.
+    const std::size_t told = dialogs.shown().size();
     EXPECT_TRUE(fixtures::paintsAgain(*settings));
     EXPECT_TRUE(fixtures::paintsAgain(*p.main()));
-    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().size(), told);
 
     keyring.answerAll(Answer::Refused);
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Upozornenie"));
-    EXPECT_EQ(dialogs.shown()[0].text, keyring::notKeptMessage(Answer::Refused));
+    ASSERT_EQ(dialogs.shown().size(), told + 1);
+    EXPECT_EQ(dialogs.shown()[told].caption, QStringLiteral("Upozornenie"));
+    EXPECT_EQ(dialogs.shown()[told].text, keyring::notKeptMessage(Answer::Refused));
     // The password is held for this run all the same.
     EXPECT_EQ(p.main()->setup().dbHeslo, QStringLiteral("Ťažké heslo 7"));
     settings->hide();
