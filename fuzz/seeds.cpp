@@ -5,6 +5,7 @@
 // service's settings and heating-cost files. Usage: fuzz_seeds FOLDER (one
 // subfolder per harness).
 #include "common/makerservice/makerservice.h"
+#include "testsupport/fixtures/makerservicefile.h"
 #include "common/model/datafile.h"
 #include "common/model/model.h"
 #include "common/settings/progsetup.h"
@@ -191,7 +192,7 @@ int main(int argc, char** argv)
         };
         for (const auto& [name, settings] : services) {
             const QString file = dir.filePath(QLatin1String(name));
-            makerservice::saveTo(file, settings);
+            fixtures::writeMakerService(file, settings);
             QFile written(file);
             ok &= written.open(QIODevice::ReadOnly) && put("fuzz_maker_service", QLatin1String(name), written.readAll());
         }

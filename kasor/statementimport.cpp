@@ -2,8 +2,8 @@
 
 #include "common/model/timpplatba.h"
 #include "common/model/typx.h"
-#include "common/platform/contact.h"
 #include "common/statement/paymentsymbol.h"
+#include "common/statement/readrefusal.h"
 #include "common/text/numfmt.h"
 #include "common/text/shortstringlist.h"
 #include "common/time/tdatetime.h"
@@ -39,22 +39,12 @@ bool passes(const TImpPlatba& turnover, int filter)
     return filter == statement::kAllKinds || turnover.typ == filter;
 }
 
-std::optional<Message> readResultMessage(int result)
+std::optional<Message> readResultMessage(int result, const QString& damage)
 {
-    switch (result) {
-    case statement::kBadFormat:
-        return Message{QStringLiteral("Chyba formátu súboru"),
-                       QStringLiteral("Súbor má nesprávny formát alebo je poškodený. Skúste vybrať formát inej banky. "
-                                      "Ak problém pretrváva napíšte na adresu ")
-                           + contact::supportAddress() + QStringLiteral(" pre riešenie problému.")};
-    case statement::kNotSupported:
-        return Message{QStringLiteral("Chyba"), QStringLiteral("Vybratá banka nie je podporovaná.")};
-    case statement::kCannotOpen:
-        // The reader tells a file it cannot open from a damaged one.
-        return Message{QStringLiteral("Chyba"), QStringLiteral("Súbor výpisu sa nedá otvoriť na čítanie.")};
-    default:
+    const std::optional<statement::Refusal> refusal = statement::refusalOf(result, damage);
+    if (!refusal)
         return std::nullopt;
-    }
+    return Message{refusal->caption, refusal->text};
 }
 
 Message bankNotAvailable()

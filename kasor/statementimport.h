@@ -37,8 +37,9 @@ struct Message {
 };
 
 // What a statement reader's result tells the user; nothing when the file
-// was read (or none was chosen).
-std::optional<Message> readResultMessage(int result);
+// was read (or none was chosen). A damaged file's message names the record
+// and what is wrong with it (`damage`, from the reader).
+std::optional<Message> readResultMessage(int result, const QString& damage = {});
 // The banking library is not bound: the online bank cannot be reached.
 Message bankNotAvailable();
 // The download gave no turnover.

@@ -29,7 +29,7 @@ int TDateField::yearForDayAndMonth() const
 std::optional<double> TDateField::value() const
 {
     if (text().trimmed().isEmpty())
-        return tdate::kNoDate;
+        return keepsDate_ && shown_ >= 1.0 ? shown_ : tdate::kNoDate;
     return tdate::readTyped(text(), yearForDayAndMonth());
 }
 

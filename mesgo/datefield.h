@@ -20,11 +20,18 @@ public:
     // year of the date shown last, else today's.
     void setDefaultYear(int year) { defaultYear_ = year; }
 
+    // A field that always holds a date (a prescription's valid-from day):
+    // emptied, it shows the date taken last again.
+    void setKeepsDate(bool keeps) { keepsDate_ = keeps; }
+
     // Shows a date ("d.M.yyyy"); a value below 1 (no date) empties the field.
     void setValue(double value);
     // The date the text reads as: tdate::kNoDate for an empty field,
     // nullopt for a text that is no date.
     std::optional<double> value() const;
+    // The date taken last (set, or read from a text the field took):
+    // what stands while the text is no date. tdate::kNoDate for none.
+    double taken() const { return shown_; }
 
     // confirm() reads the text: a date is written back in the program's form
     // ("15.3" becomes "15.3.2026"); a text that is no date is marked and
@@ -46,6 +53,7 @@ private:
 
     int defaultYear_ = 0;
     double shown_ = -1.0;
+    bool keepsDate_ = false;
 };
 
 } // namespace mesgo

@@ -71,10 +71,12 @@ protected:
     }
 };
 
-int askQuestion(const QString& caption, const QString& text, int kind, bool cancelable)
+int askQuestion(const QString& caption, const QString& text, int kind, bool cancelable, mesgo::DefaultAnswer preset)
 {
+    const bool defaultNo = preset == mesgo::DefaultAnswer::No;
     if (mesgo::ScriptedDialogs* script = mesgo::ScriptedDialogs::active()) {
-        script->record({cancelable ? QStringLiteral("MyMessageCancel") : QStringLiteral("MyMessage"), caption, text, kind});
+        script->record({cancelable ? QStringLiteral("MyMessageCancel") : QStringLiteral("MyMessage"), caption, text, kind,
+                        defaultNo});
         mesgo::ScriptedAnswer a;
         return script->take(a) ? a.answer : mesgo::kNo;
     }
@@ -86,7 +88,7 @@ int askQuestion(const QString& caption, const QString& text, int kind, bool canc
     QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
     QPushButton* cancel = cancelable ? box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole) : nullptr;
-    box.setDefaultButton(yes);
+    box.setDefaultButton(defaultNo ? no : yes);
     // Esc and the close box answer with the button that loses nothing.
     box.setEscapeButton(cancel ? cancel : no);
     box.exec();
@@ -101,8 +103,13 @@ int askQuestion(const QString& caption, const QString& text, int kind, bool canc
 
 int MyMessage(const QString& caption, const QString& text, int kind)
 {
+    return MyMessage(caption, text, kind, mesgo::DefaultAnswer::Yes);
+}
+
+int MyMessage(const QString& caption, const QString& text, int kind, mesgo::DefaultAnswer preset)
+{
     if (isQuestion(kind))
-        return askQuestion(caption, text, kind, false);
+        return askQuestion(caption, text, kind, false, preset);
     if (mesgo::ScriptedDialogs* script = scripted("MyMessage", caption, text, kind)) {
         mesgo::ScriptedAnswer a;
         return script->take(a) ? a.answer : mesgo::kOk;
@@ -121,7 +128,12 @@ int MyMessage(const QString& caption, const QString& text, int kind)
 
 int MyMessageCancel(const QString& caption, const QString& text, int kind)
 {
-    return askQuestion(caption, text, isQuestion(kind) ? kind : mesgo::kQuestion, true);
+    return MyMessageCancel(caption, text, kind, mesgo::DefaultAnswer::Yes);
+}
+
+int MyMessageCancel(const QString& caption, const QString& text, int kind, mesgo::DefaultAnswer preset)
+{
+    return askQuestion(caption, text, isQuestion(kind) ? kind : mesgo::kQuestion, true, preset);
 }
 
 QString TextInDialog(const QString& caption, const QString& prompt, const QString& initial)

@@ -15,6 +15,10 @@ constexpr int kExistsQuestion = 4;
 constexpr int kNotice = 5;
 // The note DateMemoDlg returns when cancelled.
 inline const QString kStorno = QStringLiteral("###STORNO");
+// The answer a question's window gives to Enter: "Áno", or "Nie" for a
+// question whose "yes" deletes (or cancels for good) what it names, so that
+// an Enter meant for something else deletes nothing.
+enum class DefaultAnswer { Yes, No };
 } // namespace mesgo
 
 // The date and note DateMemoDlg returns; memo "###STORNO" means cancelled.
@@ -27,6 +31,8 @@ struct TDateMemo {
 // and 4 a question, mesgo::kYes (6) or mesgo::kNo; for any other kind a
 // notice with one button, mesgo::kOk. Callers go on only when the answer is 6.
 int MyMessage(const QString& caption, const QString& text, int kind);
+// The same with the answer Enter gives to a question chosen.
+int MyMessage(const QString& caption, const QString& text, int kind, mesgo::DefaultAnswer preset);
 
 // One edit box preset to the initial text; returns what was entered, an empty
 // text when cancelled.

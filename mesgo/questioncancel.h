@@ -4,6 +4,8 @@
 // close box cancel, so only "Nie" lets the caller drop the data. A test's
 // ScriptedDialogs records it as "MyMessageCancel" with its kind and answers
 // it from the same queue (no answer left: "no").
+#include "mesgo/mesgo.h"
+
 #include <QString>
 
 namespace mesgo {
@@ -13,3 +15,5 @@ constexpr int kCancel = 2;
 
 // Returns mesgo::kYes, mesgo::kNo or mesgo::kCancel.
 int MyMessageCancel(const QString& caption, const QString& text, int kind);
+// The same with the answer Enter gives chosen (mesgo.h).
+int MyMessageCancel(const QString& caption, const QString& text, int kind, mesgo::DefaultAnswer preset);

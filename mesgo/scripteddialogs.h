@@ -15,6 +15,8 @@ struct ShownDialog {
     QString caption;
     QString text;     // message, prompt or memo label
     int kind = 0;     // MyMessage's kind
+    // A question whose default answer (Enter) is "Nie".
+    bool defaultNo = false;
 };
 
 struct ScriptedAnswer {

@@ -3,9 +3,12 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/refusedmark.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <functional>
 
 namespace mesgo {
 
@@ -15,7 +18,42 @@ TTypedField::TTypedField(QWidget* parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textEdited, this, [this] { mark(false); });
 }
 
+namespace {
+
+// Runs `then` once the mouse button pressed now is released, after the
+// release has reached its widget: a message shown between the press and the
+// release would take the release, and the button pressed would never see
+// its click.
+class AfterRelease : public QObject {
+public:
+    AfterRelease(QObject* context, std::function<void()> then) : QObject(context), then_(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), then_);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
+
 bool TTypedField::confirm()
+{
+    return confirmTyped(true);
+}
+
+bool TTypedField::confirmTyped(bool tellAgain)
 {
     messagePending_ = false;
     if (confirming_)
@@ -29,8 +67,9 @@ bool TTypedField::confirm()
     mark(true);
     setFocus();
     selectAll();
-    // The same text is named once; the mark stays until it is changed.
-    if (refusedText_ != text()) {
+    // Leaving the field names a text once (the mark stays until it is
+    // changed); a command refused for it, or Enter, says why every time.
+    if (tellAgain || refusedText_ != text()) {
         refusedText_ = text();
         MyMessage(QStringLiteral("Chyba"), refusal, kNotice);
         setFocus();
@@ -78,14 +117,19 @@ void TTypedField::focusOutEvent(QFocusEvent* event)
     }
     // Marked at once; the message waits until the click that moved the focus
     // is done, so that a command of the window (its OK confirms the field
-    // itself, its cancel closes it) is not met by a second message.
+    // itself, its cancel closes it) is not met by a second message, and its
+    // button gets its click.
     mark(true);
     messagePending_ = true;
-    QTimer::singleShot(0, this, [this] {
+    const auto tell = [this] {
         if (messagePending_ && refused_ && isVisible())
-            confirm();
+            confirmTyped(false);
         messagePending_ = false;
-    });
+    };
+    if (event->reason() == Qt::MouseFocusReason)
+        new AfterRelease(this, tell);
+    else
+        QTimer::singleShot(0, this, tell);
 }
 
 void TTypedField::keyPressEvent(QKeyEvent* event)

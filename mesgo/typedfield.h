@@ -4,8 +4,9 @@
 // that holds no such value is marked and refused with a message that names
 // it, the field keeps the focus, and the value last taken stays; a window's
 // command that moves the focus (its OK, its cancel) is not met by a second
-// message. The whole text is selected when the field takes the focus, so
-// that typing replaces it.
+// message, and the click on its button is not lost to the first. The whole
+// text is selected when the field takes the focus, so that typing replaces
+// it.
 #include <QLineEdit>
 
 namespace mesgo {
@@ -15,8 +16,10 @@ class TTypedField : public QLineEdit {
 public:
     explicit TTypedField(QWidget* parent = nullptr);
 
-    // Reads the text: the value is taken, or the text is marked and refused
-    // with a message. True when the field holds a value it takes.
+    // Reads the text, as a command of the window that needs the value does:
+    // the value is taken, or the text is marked and refused with a message
+    // that says why (each time a command is refused for it). True when the
+    // field holds a value it takes.
     bool confirm();
     // The text is marked as refused (tests and windows read it).
     bool refused() const { return refused_; }
@@ -38,6 +41,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // `tellAgain`: the message also for the text refused last (a command);
+    // leaving the field names a text once.
+    bool confirmTyped(bool tellAgain);
     void mark(bool refused);
 
     bool refused_ = false;

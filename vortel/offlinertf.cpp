@@ -264,7 +264,9 @@ QString rtfFolder() { return QDir(apppaths::userDataDir()).filePath(QStringLiter
 TRtfExport exportRtf(const TOfflineList& list, const QString& folder)
 {
     TRtfExport result;
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+    // The documents hold the association's payments: their folder is its
+    // owner's only, as the rest of the program's data is.
+    if (!apppaths::makePrivateFolder(folder)) {
         result.message = QStringLiteral("Nepodarilo sa vytvoriť adresár pre ukladanie rtf dokumentov. "
                                         "Dokument nebude pravdepodobne uložený.");
         return result;

@@ -204,9 +204,15 @@ Result save(const QString& fileName, const Writer& write, const Check& check, Ac
     // The temporary name is gone with the rename; nothing is left to remove.
     file.setAutoRemove(false);
     file.close();
-    if (!syncFolder(target, why))
-        return failed(fileName, why);
-    return {true, {}};
+    // The new file is in place now, whatever the folder's sync says: the
+    // save is not told as failed (and the old file as kept) from here on.
+    Result done{true, {}, {}};
+    if (!syncFolder(target, why)) {
+        dbgLog(QStringLiteral("safesave"), QStringLiteral("unsynced"), "(%s: %s)", qUtf8Printable(fileName),
+               qUtf8Printable(why));
+        done.unsynced = why;
+    }
+    return done;
 }
 
 int removeLeftovers(const QString& fileName)

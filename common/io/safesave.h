@@ -3,8 +3,10 @@
 // The bytes go to a temporary file beside the target; every write, the last
 // buffered one included, is checked and the bytes are on the disk before the
 // temporary file is renamed over the old one, and the folder is synced after
-// the rename so that the new name survives a crash. Any failure drops the
-// temporary file: the old file stays exactly as it was.
+// the rename so that the new name survives a crash. Any failure before the
+// rename drops the temporary file: the old file stays exactly as it was.
+// Once renamed, the new file is in place and the save is done; a folder that
+// cannot be synced then only leaves its durability in doubt.
 //
 // The temporary file is named after the target with a mark of its own
 // ("dom.ypx.ukladanie-Ab12Cd"), so that one a killed program left behind is
@@ -37,11 +39,19 @@ enum class Access {
 };
 
 struct Result {
+    // The new content stands in the file's place. A save that fails before
+    // that (ok false) leaves the old file exactly as it was, or no file
+    // where there was none.
     bool ok = false;
     // Why the save failed, in Slovak whatever the desktop's language (a
     // phrase of common/io/fileerror, or the check's refusal); empty on
     // success.
     QString error;
+    // Set when the new content stands in the file's place but the folder
+    // could not be synced after the rename (the system's reason): the save
+    // is done, only whether it survives a crash of the system soon after is
+    // in doubt.
+    QString unsynced;
 
     explicit operator bool() const { return ok; }
 };

@@ -1,7 +1,9 @@
 #include "common/keyring/keyring.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include "common/trace/dbglog.h"
+
+#include <QObject>
+#include <QPointer>
 #include <atomic>
 #include <qt6keychain/keychain.h>
 
@@ -10,7 +12,6 @@ namespace keyring {
 namespace {
 
 const QString kService = QStringLiteral("Ypx Menvor");
-constexpr int kWaitMs = 3000;
 std::atomic<bool> g_enabled{true};
 
 QString keyOf(const QString& clientId)
@@ -18,62 +19,168 @@ QString keyOf(const QString& clientId)
     return QStringLiteral("bank/") + clientId;
 }
 
-// Runs a job to its end (or the wait's); false when it failed.
-bool run(QKeychain::Job& job)
+Answer answerOf(const QKeychain::Job& job)
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
-    job.start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!finished || (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)) {
-        // No keyring here: do not wait for it again.
-        if (!finished || job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError
-            || job.error() == QKeychain::AccessDenied)
-            g_enabled = false;
-        return false;
+    switch (job.error()) {
+    case QKeychain::NoError:
+        return Answer::Done;
+    case QKeychain::EntryNotFound:
+        return Answer::NotFound;
+    case QKeychain::AccessDeniedByUser:
+    case QKeychain::AccessDenied:
+        return Answer::Refused;
+    default:
+        return Answer::NoKeyring;
     }
-    return true;
+}
+
+// The system's keyring. Each job is made on the heap and deletes itself once
+// it has finished: a prompt the person answers late still finds its job.
+class SystemKeyring : public Backend {
+public:
+    void read(const QString& key, ReadDone done) override
+    {
+        auto* job = new QKeychain::ReadPasswordJob(kService);
+        job->setKey(key);
+        QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
+            const Answer answer = answerOf(*job);
+            done(answer, answer == Answer::Done ? job->textData() : QString());
+        });
+        start(job);
+    }
+
+    void write(const QString& key, const QString& secret, Done done) override
+    {
+        auto* job = new QKeychain::WritePasswordJob(kService);
+        job->setKey(key);
+        job->setTextData(secret);
+        finishWith(job, std::move(done));
+    }
+
+    void remove(const QString& key, Done done) override
+    {
+        auto* job = new QKeychain::DeletePasswordJob(kService);
+        job->setKey(key);
+        finishWith(job, std::move(done));
+    }
+
+private:
+    static void finishWith(QKeychain::Job* job, Done done)
+    {
+        QObject::connect(job, &QKeychain::Job::finished, job,
+                         [job, done = std::move(done)] { done(answerOf(*job)); });
+        start(job);
+    }
+
+    static void start(QKeychain::Job* job)
+    {
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->start();
+    }
+};
+
+std::shared_ptr<Backend>& installed()
+{
+    static std::shared_ptr<Backend> backend;
+    return backend;
+}
+
+std::shared_ptr<Backend> backend()
+{
+    std::shared_ptr<Backend>& b = installed();
+    if (!b)
+        b = std::make_shared<SystemKeyring>();
+    return b;
+}
+
+// A keyring that is missing, failed or refused is not asked again in this
+// run: no second prompt, no second wait.
+void remember(Answer answer)
+{
+    if (answer == Answer::Refused || answer == Answer::NoKeyring) {
+        g_enabled = false;
+        dbgLog(QStringLiteral("keyring"), QStringLiteral("off"), "(%d)", int(answer));
+    }
+}
+
+// The caller's function, called only while its context lives (a call
+// without a context is always made).
+template <typename... Args>
+std::function<void(Args...)> guarded(QObject* context, std::function<void(Args...)> done)
+{
+    const bool hasContext = context != nullptr;
+    QPointer<QObject> guard(context);
+    return [hasContext, guard, done = std::move(done)](Args... args) {
+        if (!done || (hasContext && !guard))
+            return;
+        done(args...);
+    };
 }
 
 } // namespace
 
-QString bankPassword(const QString& clientId)
+void readBankPassword(const QString& clientId, QObject* context, std::function<void(const QString& password)> done)
 {
-    if (!g_enabled || clientId.isEmpty())
-        return {};
-    QKeychain::ReadPasswordJob job(kService);
-    job.setKey(keyOf(clientId));
-    if (!run(job) || job.error() != QKeychain::NoError)
-        return {};
-    return job.textData();
+    auto answer = guarded<const QString&>(context, std::move(done));
+    if (!g_enabled || clientId.isEmpty()) {
+        answer(QString());
+        return;
+    }
+    backend()->read(keyOf(clientId), [answer](Answer a, const QString& secret) {
+        remember(a);
+        answer(a == Answer::Done ? secret : QString());
+    });
 }
 
-bool storeBankPassword(const QString& clientId, const QString& password)
+void keepBankPassword(const QString& clientId, const QString& password, QObject* context,
+                      std::function<void(Answer answer)> done)
 {
-    if (!g_enabled || clientId.isEmpty())
-        return false;
-    if (password.isEmpty()) {
-        QKeychain::DeletePasswordJob job(kService);
-        job.setKey(keyOf(clientId));
-        return run(job);
+    auto answer = guarded<Answer>(context, std::move(done));
+    if (!g_enabled || clientId.isEmpty()) {
+        answer(Answer::NoKeyring);
+        return;
     }
-    QKeychain::WritePasswordJob job(kService);
-    job.setKey(keyOf(clientId));
-    job.setTextData(password);
-    return run(job);
+    auto told = [answer](Answer a) {
+        remember(a);
+        answer(a);
+    };
+    if (password.isEmpty())
+        backend()->remove(keyOf(clientId), told);
+    else
+        backend()->write(keyOf(clientId), password, told);
+}
+
+QString notKeptMessage(Answer answer)
+{
+    const QString forThisRun = QStringLiteral(" Program si ho pamätá len do svojho zatvorenia; pri ďalšom "
+                                              "prihlásení do banky ho zadajte znova.");
+    switch (answer) {
+    case Answer::Refused:
+        return QStringLiteral("Kľúčenka systému heslo k banke neuložila: jej otázka bola zrušená alebo prístup "
+                              "odmietnutý.")
+               + forThisRun;
+    case Answer::NoKeyring:
+        return QStringLiteral("Heslo k banke sa neuložilo: v systéme nebeží kľúčenka, ktorá by ho uchovala.")
+               + forThisRun;
+    default:
+        return {};
+    }
 }
 
 void setEnabled(bool enabled)
 {
     g_enabled = enabled;
+}
+
+bool isEnabled()
+{
+    return g_enabled;
+}
+
+void setBackend(std::shared_ptr<Backend> backend)
+{
+    installed() = std::move(backend);
 }
 
 } // namespace keyring

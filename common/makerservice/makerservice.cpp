@@ -60,16 +60,4 @@ TMakerService load()
     return loadFrom(apppaths::programFile(settingsFileName()));
 }
 
-void saveTo(const QString& iniFile, const TMakerService& s)
-{
-    QSettings ini(iniFile, QSettings::IniFormat);
-    ini.setValue(kGroup + QLatin1String("address"), s.address);
-    ini.setValue(kGroup + QLatin1String("reportEmail"), s.reportEmail);
-    ini.setValue(kGroup + QLatin1String("reportAnswer"), s.reportAnswer);
-    ini.setValue(kGroup + QLatin1String("versionToken"), s.versionToken);
-    ini.setValue(kGroup + QLatin1String("versionAnswer"), s.versionAnswer);
-    ini.setValue(kGroup + QLatin1String("downloadToken"), s.downloadToken);
-    ini.sync();
-}
-
 } // namespace makerservice

@@ -43,6 +43,5 @@ QString settingsFileName();
 // Reads the settings file (the per-user one wins); missing: no service.
 TMakerService load();
 TMakerService loadFrom(const QString& iniFile);
-void saveTo(const QString& iniFile, const TMakerService& service);
 
 } // namespace makerservice

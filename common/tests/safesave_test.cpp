@@ -4,12 +4,46 @@
 #include "testsupport/fixtures/filesizelimit.h"
 
 #include <QDir>
+#include <atomic>
+#include <cerrno>
+#include <dlfcn.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
+
+namespace {
+
+// Which syncs fail with an I/O error, as a failing disk makes them: the
+// save's own calls go through the fsync below.
+enum class FailingSync { None, File, Folder };
+std::atomic<FailingSync> g_failingSync{FailingSync::None};
+
+struct SyncFailure {
+    explicit SyncFailure(FailingSync which) { g_failingSync = which; }
+    ~SyncFailure() { g_failingSync = FailingSync::None; }
+};
+
+} // namespace
+
+// The system's fsync, failing for a folder or a file while a SyncFailure
+// says so; the program's code in this test binary calls this one.
+extern "C" int fsync(int fd)
+{
+    using Fsync = int (*)(int);
+    static const auto system = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    const FailingSync failing = g_failingSync;
+    struct stat st {};
+    if (failing != FailingSync::None && ::fstat(fd, &st) == 0
+        && (S_ISDIR(st.st_mode) ? failing == FailingSync::Folder : failing == FailingSync::File)) {
+        errno = EIO;
+        return -1;
+    }
+    return system(fd);
+}
 
 namespace {
 
@@ -282,4 +316,34 @@ TEST_F(SafeSaveTest, TheCheckReadsTheWrittenFileAndCanRefuseIt)
     EXPECT_EQ(refused.error, QStringLiteral("kontrolný súčet nesúhlasí"));
     EXPECT_EQ(readFile(target), content);
     EXPECT_EQ(folder(), QStringList{QStringLiteral("subor.dat")});
+}
+
+// A sync that fails before the rename (the file's) cancels the save and
+// leaves the old file; one that fails after it (the folder's) leaves the new
+// file in place and the save done, with only its durability in doubt: the
+// save is never told as failed, nor the old file as kept, once it is gone.
+TEST_F(SafeSaveTest, ASyncThatFailsIsToldForWhatItIs)
+{
+    writeOld(old);
+    const QByteArray content = QByteArray("nový obsah ") + pattern(3000);
+    {
+        SyncFailure failing(FailingSync::File);
+        const safesave::Result result = safesave::save(target, content);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(QStringLiteral("fsync"))) << result.error.toStdString();
+    }
+    EXPECT_EQ(readFile(target), old);
+    {
+        SyncFailure failing(FailingSync::Folder);
+        const safesave::Result result = safesave::save(target, content);
+        EXPECT_TRUE(result.ok);
+        EXPECT_TRUE(result.error.isEmpty());
+        EXPECT_TRUE(result.unsynced.contains(QStringLiteral("fsync of the folder"))) << result.unsynced.toStdString();
+    }
+    EXPECT_EQ(readFile(target), content);
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("subor.dat")});
+
+    const safesave::Result synced = safesave::save(target, old);
+    EXPECT_TRUE(synced.ok);
+    EXPECT_TRUE(synced.unsynced.isEmpty());
 }

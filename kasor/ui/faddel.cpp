@@ -1216,7 +1216,7 @@ void TFAddDel::ZobrazOsUcet()
         return;
     }
     LOsDatum->setText(tdate::format(datum(), QStringLiteral("dd.MM.yyyy")));
-    LOsSuma->setText(numfmt::formatFloat(QStringLiteral("0.00"), Suma->reading().value_or(0.0)));
+    LOsSuma->setText(numfmt::formatFloat(QStringLiteral("0.00"), Suma->reading().value_or(Suma->value())));
     LOsPopis->setText(cbType->currentText());
 }
 
@@ -1472,8 +1472,10 @@ int32_t TFAddDel::flat() const
 
 double TFAddDel::datum() const
 {
+    // While the text typed is no date, the day taken last stands for it.
     const std::optional<double> den = Datum->value();
-    return den && *den >= 1.0 ? *den : tdate::fromQDate(ypxclock::now().date());
+    const double day = den ? *den : Datum->taken();
+    return day >= 1.0 ? day : tdate::fromQDate(ypxclock::now().date());
 }
 
 void TFAddDel::resizeEvent(QResizeEvent* event)

@@ -760,7 +760,7 @@ void TFDennik::btLineMenuItems1Click()
     if (MyMessage(QStringLiteral("Výstraha !"),
                   QStringLiteral("Naozaj si želáte vymazať riadok číslo: ") + QString::number(entry + 1)
                       + QStringLiteral("\n\n") + amount + QLatin1Char('\n') + cell(kPopis).left(255),
-                  mesgo::kQuestion)
+                  mesgo::kQuestion, mesgo::DefaultAnswer::No)
         != mesgo::kYes)
         return;
     const journalposting::PaymentRow posted = journalposting::findPostedPayment(*c.DennikList->Items(entry),
@@ -769,7 +769,7 @@ void TFDennik::btLineMenuItems1Click()
         && MyMessage(QStringLiteral("Výstraha !"),
                      QStringLiteral("Platba je uložená aj na osobnom účte vlastníka. Vymazať platbu aj z osobného "
                                     "účtu?"),
-                     mesgo::kQuestion)
+                     mesgo::kQuestion, mesgo::DefaultAnswer::No)
                == mesgo::kYes)
         journalposting::removePostedPayment(posted, c.DennikDataFile);
     c.DennikList->Delete(entry);

@@ -4,6 +4,7 @@
 #include "kasor/journalinput.h"
 
 #include "common/trace/dbglog.h"
+#include "common/ui/plainbutton.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
 
@@ -162,6 +163,9 @@ TFPociatok::TFPociatok(QWidget* parent, const QString& mena) : QDialog(parent)
     layout->addLayout(buttons);
     setAdding(false);
     BtUse->setEnabled(false);
+    // Enter in a field reads the field and presses no button: not "Zmazať
+    // účet", nor one that empties the fields for a new account.
+    plainButtons(this);
 }
 
 QList<QLineEdit*> TFPociatok::accountEdits() const
@@ -322,7 +326,7 @@ void TFPociatok::btDelClick()
                                     "chcete účet zmazať?")
                          .arg(u.text())
                          .arg(used),
-                     mesgo::kQuestion)
+                     mesgo::kQuestion, mesgo::DefaultAnswer::No)
                != mesgo::kYes)
         return;
     NoveZostatky.DelUcet(i);

@@ -429,12 +429,14 @@ void TStatementImportPanel::importFile(int bankType, const QString& bankCaption)
     controls.dialogParent = this;
     controls.status = workLabel;
     controls.progress = ExportStav;
+    QString damage;
+    controls.damage = &damage;
     const int filter = statementimport::directionFilter(cbVklad->isChecked(), cbVyber->isChecked());
     statement::TurnoverList read;
     const int result = statement::ReadStatementFile(read, bankType, filter, statement::statementFileDialog(), progSetup(),
                                                   controls);
     obraty_.replace(std::move(read));
-    if (const auto message = statementimport::readResultMessage(result))
+    if (const auto message = statementimport::readResultMessage(result, damage))
         tell(*message);
     else
         ZobrazObrat();

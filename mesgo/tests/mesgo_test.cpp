@@ -150,6 +150,30 @@ TEST(Mesgo, AQuestionGuardingDataHasAWayBack)
     EXPECT_EQ(script.shown()[0].kind, mesgo::kQuestion);
 }
 
+// A question whose "yes" deletes: Enter answers "Nie", on the plain
+// question and on the one with a way back; the script records the default.
+TEST(Mesgo, EnterDeletesNothingAtADeleteQuestion)
+{
+    const auto enter = [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); };
+    QTimer::singleShot(0, enter);
+    EXPECT_EQ(MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať označený riadok?"), mesgo::kQuestion,
+                        mesgo::DefaultAnswer::No),
+              mesgo::kNo);
+    QTimer::singleShot(0, enter);
+    EXPECT_EQ(MyMessageCancel(QStringLiteral("Otázka?"), QStringLiteral("Vymazať ho?"), mesgo::kQuestion,
+                              mesgo::DefaultAnswer::No),
+              mesgo::kNo);
+    QTimer::singleShot(0, enter);
+    EXPECT_EQ(MyMessage(QStringLiteral("Otázka"), QStringLiteral("Pokračovať?"), mesgo::kQuestion), mesgo::kYes);
+
+    mesgo::ScriptedDialogs script;
+    MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať?"), mesgo::kQuestion, mesgo::DefaultAnswer::No);
+    MyMessage(QStringLiteral("Otázka"), QStringLiteral("Pokračovať?"), mesgo::kQuestion);
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_TRUE(script.shown()[0].defaultNo);
+    EXPECT_FALSE(script.shown()[1].defaultNo);
+}
+
 TEST(Mesgo, MessagesOpenOverTheWindowThatAsked)
 {
     // The dialog that asks lies away from the screen's centre; the message

@@ -62,7 +62,7 @@ TEST_P(NumberField, ADecimalIsTakenWithACommaOrAPointAndWrittenBackInThePrograms
     }
 }
 
-TEST_P(NumberField, ARefusedTextIsNamedOnceMarkedKeepsTheFocusAndLeavesTheOldValue)
+TEST_P(NumberField, ARefusedTextIsNamedMarkedKeepsTheFocusAndLeavesTheOldValue)
 {
     struct Case { const char* typed; numinput::Limits limits; };
     const Case cases[] = {
@@ -84,10 +84,11 @@ TEST_P(NumberField, ARefusedTextIsNamedOnceMarkedKeepsTheFocusAndLeavesTheOldVal
         ASSERT_EQ(script.shown().size(), 1u) << c.typed;
         EXPECT_TRUE(script.shown()[0].text.contains(QStringLiteral("„Poplatok“"))) << c.typed;
         EXPECT_TRUE(script.shown()[0].text.contains(QString::fromLatin1(c.typed))) << c.typed;
-        // The window's OK meets the same text without a second message.
+        // The window's OK refused for it says why, the same text again.
         d.ok->click();
         EXPECT_TRUE(d.dialog.isVisible());
-        EXPECT_EQ(script.shown().size(), 1u);
+        ASSERT_EQ(script.shown().size(), 2u) << c.typed;
+        EXPECT_EQ(script.shown()[1].text, script.shown()[0].text) << c.typed;
         // A good value clears the mark and is taken.
         d.retype(QStringLiteral("3"));
         EXPECT_FALSE(d.field->refused());
@@ -109,6 +110,31 @@ TEST_P(NumberField, LeavingWithABadTextRefusesItOnceTheClickIsDone)
     EXPECT_EQ(script.shown()[0].text,
               QStringLiteral("„abc“ v poli „Poplatok“ nie je číslo. Zadajte číslo, napríklad 1250,50."));
     EXPECT_EQ(d.field->value(), 4.09);
+}
+
+// A click on a button that leaves a field holding a refused text: the
+// button gets its click (here: the window's close); the field's message
+// would otherwise come between the press and the release and take it.
+TEST_P(NumberField, TheClickThatLeavesARefusedFieldReachesItsButton)
+{
+    mesgo::ScriptedDialogs script;
+    FieldDialog d(numinput::Limits{.decimals = 2});
+    auto* close = new QPushButton(QStringLiteral("Zatvoriť"), &d.dialog);
+    d.dialog.layout()->addWidget(close);
+    QObject::connect(close, &QPushButton::clicked, &d.dialog, &QDialog::reject);
+    close->show();
+    d.retype(QStringLiteral("abc"));
+    QTest::keyClick(d.field, Qt::Key_Return);
+    ASSERT_EQ(script.shown().size(), 1u);
+    ASSERT_TRUE(d.field->hasFocus());
+
+    QTest::mousePress(close, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.field->hasFocus());
+    QTest::mouseRelease(close, Qt::LeftButton);
+    EXPECT_FALSE(d.dialog.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.shown().size(), 1u);
 }
 
 TEST_P(NumberField, AGridCellIsReadWithTheSameMessage)

@@ -12,7 +12,7 @@
 #include "common/text/numfmt.h"
 #include "common/ui/plainbutton.h"
 #include "mesgo/mesgo.h"
-#include "mesgo/questioncancel.h"
+#include "mesgo/unstorededits.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -548,13 +548,10 @@ bool TOmeskForm::mayDropEdits()
                         .arg(missing.join(QStringLiteral(", ")));
     }
     text += QStringLiteral("\nPoužiť zmeny pred zatvorením okna?");
-    const int answer = MyMessageCancel(QStringLiteral("Poplatky z omeškania"), text, mesgo::kQuestion);
-    if (answer == mesgo::kNo)
-        return true;
-    if (answer != mesgo::kYes)
-        return false;
-    BtUseClick();
-    return !btUse_->isEnabled();
+    return mesgo::mayDropEdits(QStringLiteral("Poplatky z omeškania"), text, [this] {
+        BtUseClick();
+        return !btUse_->isEnabled();
+    });
 }
 
 void TOmeskForm::done(int result)

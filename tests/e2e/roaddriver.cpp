@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -182,25 +181,15 @@ void choose(const QWidget& root, const QString& name, const QString& text)
     choose(find<QComboBox>(root, name), text);
 }
 
-void pickDate(QDateEdit& edit, const QDate& date)
-{
-    require(edit.isEnabled(), QStringLiteral("the date '%1' is disabled").arg(edit.objectName()));
-    edit.setDate(date);
-    require(edit.date() == date, QStringLiteral("the date '%1' does not take %2")
-                                     .arg(edit.objectName(), date.toString(QStringLiteral("d.M.yyyy"))));
-}
-
 void pickDate(const QWidget& root, const QString& name, const QDate& date)
 {
-    // A date typed as text is typed as the administrator types it.
-    if (auto* typed = root.findChild<mesgo::TDateField*>(name)) {
-        const QString text = date.toString(QStringLiteral("d.M.yyyy"));
-        type(*typed, text);
-        require(typed->confirm() && typed->value() == tdate::fromQDate(date),
-                QStringLiteral("the date '%1' does not take %2").arg(name, text));
-        return;
-    }
-    pickDate(find<QDateEdit>(root, name), date);
+    // Every date is typed as the administrator types it.
+    auto& field = find<mesgo::TDateField>(root, name);
+    require(field.isEnabled(), QStringLiteral("the date '%1' is disabled").arg(name));
+    const QString text = date.toString(QStringLiteral("d.M.yyyy"));
+    type(field, text);
+    require(field.confirm() && field.value() == tdate::fromQDate(date),
+            QStringLiteral("the date '%1' does not take %2").arg(name, text));
 }
 
 void typeInCell(QTableWidget& grid, int row, int column, const QString& text)

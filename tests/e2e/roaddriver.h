@@ -12,7 +12,6 @@
 class QAbstractButton;
 class QComboBox;
 class QDate;
-class QDateEdit;
 class QLineEdit;
 class QPoint;
 class QTableWidget;
@@ -69,8 +68,7 @@ void click(const QWidget& root, const QString& name);
 // Chooses the entry with exactly this text, as a click in the drop-down does.
 void choose(QComboBox& box, const QString& text);
 void choose(const QWidget& root, const QString& name, const QString& text);
-// Sets a date picker to the day; a date typed as text is typed.
-void pickDate(QDateEdit& edit, const QDate& date);
+// Types the day into the date field, as the administrator types it.
 void pickDate(const QWidget& root, const QString& name, const QDate& date);
 // Types into a cell of a grid as the administrator does: a click on the
 // cell, F2, the text, Enter.

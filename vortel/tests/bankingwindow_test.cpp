@@ -7,10 +7,13 @@
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistpage.h"
 #include "vortel/ui/formcontrols.h"
+#include "vortel/ui/keyringpasswords.h"
 #include "vortel/ui/turnoverspage.h"
 
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/fixtures/standinkeyring.h"
+#include "testsupport/widgets/paintsagain.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/settings/progsetup.h"
@@ -183,22 +186,70 @@ TEST_P(BankingWindow, AnEokLoginSendsTheCodeAndNoPassword)
     EXPECT_EQ(grid(*window)->rowCount(), 4);
 }
 
-TEST_P(BankingWindow, AStoredLoginChoosesThePasswordAndAGoodPasswordIsKept)
+TEST_P(BankingWindow, AStoredLoginChoosesThePasswordAndATypedPasswordThatLetsInIsKept)
 {
     setup.dbMeno = QStringLiteral("12345678");
     QStringList kept;
-    auto window = open({[](const QString& id) { return id == QLatin1String("12345678") ? QStringLiteral("heslo") : QString(); },
-                        [&kept](const QString& id, const QString& password) {
-                            kept << id + QLatin1Char('=') + password;
-                            return true;
-                        }});
+    const TPasswordKeeper passwords{
+        [](const QString& id, QObject*, const std::function<void(const QString&)>& done) {
+            done(id == QLatin1String("12345678") ? QStringLiteral("heslo") : QString());
+        },
+        [&kept](const QString& id, const QString& password) { kept << id + QLatin1Char('=') + password; }};
+    auto window = open(passwords);
     EXPECT_EQ(child<QLineEdit>(*window, "Meno")->text(), QStringLiteral("12345678"));
     EXPECT_TRUE(child<QCheckBox>(*window, "CBHeslo")->isChecked());
     EXPECT_EQ(labelOf(*window, "Autentif"), QStringLiteral("Heslo"));
     EXPECT_EQ(child<QLineEdit>(*window, "Heslo")->echoMode(), QLineEdit::Password);
     click(*window, "BtLogin");
     EXPECT_TRUE(window->loggedIn());
+    // What the keyring gave is not put to it again.
+    EXPECT_TRUE(kept.isEmpty());
+
+    setup.dbMeno.clear();
+    auto typed = open(passwords);
+    typeLogin(*typed, QStringLiteral("heslo"), true);
+    click(*typed, "BtLogin");
+    EXPECT_TRUE(typed->loggedIn());
     EXPECT_EQ(kept, QStringList({QStringLiteral("12345678=heslo")}));
+}
+
+// The keyring may first ask the person at its own prompt (a keyring made
+// anew, an unlock) and answer whenever that is answered: the window opens,
+// paints and takes typing meanwhile, and the late answer fills in only a
+// password nobody typed, only in a window still open.
+TEST_P(BankingWindow, TheKeyringsLateAnswerNeitherBlocksNorOutlivesTheWindow)
+{
+    fixtures::StandInKeyring keyring;
+    keyring.kept().insert(QStringLiteral("bank/12345678"), QStringLiteral("heslo"));
+    setup.dbMeno = QStringLiteral("12345678");
+
+    auto window = open(vortel::keyringPasswords());
+    ASSERT_EQ(keyring.waiting(), 1);
+    EXPECT_TRUE(fixtures::paintsAgain(*window));
+    EXPECT_TRUE(child<QLineEdit>(*window, "Heslo")->text().isEmpty());
+    keyring.answerAll(keyring::Answer::Done);
+    EXPECT_TRUE(child<QCheckBox>(*window, "CBHeslo")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(*window, "Heslo")->text(), QStringLiteral("heslo"));
+    click(*window, "BtLogin");
+    EXPECT_TRUE(window->loggedIn());
+    EXPECT_EQ(keyring.asked().size(), 1u);
+    window.reset();
+
+    // Typed before the answer came: the typed password stays.
+    auto typing = open(vortel::keyringPasswords());
+    ASSERT_EQ(keyring.waiting(), 1);
+    click(*typing, "CBHeslo");
+    typeText(child<QLineEdit>(*typing, "Heslo"), QStringLiteral("nové"));
+    keyring.answerAll(keyring::Answer::Done);
+    EXPECT_EQ(child<QLineEdit>(*typing, "Heslo")->text(), QStringLiteral("nové"));
+    typing.reset();
+
+    // Closed before the answer came: the answer reaches nothing.
+    auto closed = open(vortel::keyringPasswords());
+    ASSERT_EQ(keyring.waiting(), 1);
+    closed.reset();
+    keyring.answerAll(keyring::Answer::Done);
+    EXPECT_EQ(keyring.waiting(), 0);
 }
 
 TEST_P(BankingWindow, ARefusedLoginStaysLoggedOutAndNeverShowsThePassword)

@@ -65,7 +65,8 @@ bool draw(const QString& folder)
     const TBankEndpoint endpoint = fixtures::standInEndpoint(bank);
     TProgSetup setup;
     setup.dbMeno = QStringLiteral("12345678");
-    TFBanking window(setup, endpoint, nullptr, {[](const QString&) { return QStringLiteral("heslo"); }, {}});
+    setup.dbHeslo = QStringLiteral("heslo");
+    TFBanking window(setup, endpoint);
     window.setOfflineFolder(data.path());
     window.resize(1000, 700);
     window.show();

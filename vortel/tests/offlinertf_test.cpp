@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace vortel;
 
@@ -234,6 +235,31 @@ TEST(OfflineRtf, ExportsWithinOneMinuteGetNamesOfTheirOwn)
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.message, QStringLiteral("Nepodarilo sa vytvoriť adresár pre ukladanie rtf dokumentov. "
                                               "Dokument nebude pravdepodobne uložený."));
+}
+
+// The documents hold the association's payments: on a desktop whose umask
+// lets others read what is made, their folder is still its owner's only,
+// and so is each document.
+TEST(OfflineRtf, TheFolderMadeForTheDocumentsIsPrivate)
+{
+    const mode_t before = ::umask(022);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Rtf"));
+    TOfflineList list;
+    list.add(order(1));
+    const TRtfExport exported = exportRtf(list, folder);
+    const TOffLineFile file(dir.path());
+    file.add(order(2));
+    const TRtfExport besideList = exportRtf(file);
+    ::umask(before);
+    ASSERT_TRUE(exported) << exported.message.toStdString();
+    ASSERT_TRUE(besideList) << besideList.message.toStdString();
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(folder).permissions() & (ownerOnly | others), ownerOnly);
+    EXPECT_EQ(QFile::permissions(exported.filePath) & others, QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(QFileInfo(besideList.filePath).absolutePath()).permissions() & (ownerOnly | others), ownerOnly);
 }
 
 TEST(OfflineRtf, TheListFileIsExportedBesideItAndADamagedOneIsNot)

@@ -43,7 +43,8 @@ bool draw(const QString& folder)
     TProgSetup setup;
     setup.dbMeno = QStringLiteral("12345678");
 
-    TFBanking window(setup, endpoint, nullptr, {[](const QString&) { return QStringLiteral("heslo"); }, {}});
+    setup.dbHeslo = QStringLiteral("heslo");
+    TFBanking window(setup, endpoint);
     window.resize(1000, 700);
     window.show();
     window.BtLoginClick();

@@ -331,18 +331,31 @@ void TFBanking::FormShow()
     heslo_->clear();
     if (!setup_.dbMeno.isEmpty()) {
         meno_->setText(setup_.dbMeno);
-        QString password = setup_.dbHeslo;
-        if (password.isEmpty() && passwords_.read)
-            password = passwords_.read(setup_.dbMeno);
-        if (!password.isEmpty()) {
-            cbHeslo_->setChecked(true);
-            CBHesloClick();
-            heslo_->setText(password);
+        if (!setup_.dbHeslo.isEmpty()) {
+            offerPassword(setup_.dbHeslo);
         } else {
             CBEOKClick();
+            // The keyring's answer fills the password in once it comes,
+            // unless the person has typed or logged in meanwhile.
+            if (passwords_.read) {
+                const QString meno = setup_.dbMeno;
+                passwords_.read(meno, this, [this, meno](const QString& kept) {
+                    if (kept.isEmpty() || loggedIn_ || meno_->text() != meno || !heslo_->text().isEmpty())
+                        return;
+                    keptLogin_ = meno + QLatin1Char('\n') + kept;
+                    offerPassword(kept);
+                });
+            }
         }
     }
     menuItemClick(0);
+}
+
+void TFBanking::offerPassword(const QString& password)
+{
+    cbHeslo_->setChecked(true);
+    CBHesloClick();
+    heslo_->setText(password);
 }
 
 void TFBanking::CBEOKClick()
@@ -471,7 +484,9 @@ bool TFBanking::LoginToBank()
     massPayment_.newLogin();
     // A password that let the client in is offered next time from the
     // keyring; an EOK code is good only once.
-    if (method == TLoginMethod::Password && passwords_.keep)
+    // The keyring is not asked to keep what it has just given.
+    if (method == TLoginMethod::Password && passwords_.keep
+        && keptLogin_ != meno_->text() + QLatin1Char('\n') + heslo_->text())
         passwords_.keep(meno_->text(), heslo_->text());
     switchLoggedIn();
     SetStatus(kDone);
@@ -869,7 +884,8 @@ void TFBanking::FrPrikazEB1SpeedButton1Click()
 {
     guarded(QStringLiteral("Storno"), [this] {
         pendingOrder_.reset();
-        if (MyMessage(kCaption, QStringLiteral("Naozaj zrušiť označený príkaz na úhradu?"), mesgo::kQuestion)
+        if (MyMessage(kCaption, QStringLiteral("Naozaj zrušiť označený príkaz na úhradu?"), mesgo::kQuestion,
+                      mesgo::DefaultAnswer::No)
             != mesgo::kYes)
             return;
         if (PrepareOrderOperation(TOrderOperation::Cancel))

@@ -44,10 +44,15 @@ class TFrHrCertif;
 struct TPlatbaData;
 
 // Where the window finds and keeps the bank password of a client ID outside
-// the settings (the system keyring); either may be empty.
+// the settings (the system keyring); either may be empty. Neither makes the
+// window wait: the keyring may first ask the person at its own prompt.
 struct TPasswordKeeper {
-    std::function<QString(const QString& clientId)> read;
-    std::function<bool(const QString& clientId, const QString& password)> keep;
+    // Asks for the kept password; the answer (empty: none) comes to `done`
+    // at once or later, and only while `context` lives.
+    std::function<void(const QString& clientId, QObject* context, std::function<void(const QString& password)> done)>
+        read;
+    // Keeps a password that let the client in.
+    std::function<void(const QString& clientId, const QString& password)> keep;
 };
 
 class TFBanking : public QDialog {
@@ -170,6 +175,8 @@ private:
     // message, and the code field of `page` gets the focus. True when it was
     // refused.
     bool refuseEmptyCode(const QString& code, QWidget* page);
+    // The password chosen as the login method and filled in.
+    void offerPassword(const QString& password);
     void switchLoggedIn();
     void switchLoggedOut();
     void showAccount(int row);
@@ -212,6 +219,8 @@ private:
     TBankEndpoint endpoint_;
     std::unique_ptr<TBankClient> client_;
     TPasswordKeeper passwords_;
+    // The client ID and password the keyring gave, joined by a line end.
+    QString keptLogin_;
     QList<TAccInfo> accounts_;
     bool connected_ = false;
     bool loggedIn_ = false;

@@ -119,7 +119,7 @@ void TFBanking::FrOfflineZoz1SpeedButton2Click()
     if (busy_ > 0 || !askProtectedPassword(this, setup_))
         return;
     if (MyMessage(QStringLiteral("DATABANKING"), QStringLiteral("Naozaj VYMAZAŤ VŠETKY položky zoznamu?"),
-                  mesgo::kQuestion)
+                  mesgo::kQuestion, mesgo::DefaultAnswer::No)
         == mesgo::kYes) {
         const TOffLineFile file = offlineFile();
         if (file.moveToOld()) {

@@ -44,7 +44,7 @@ bool importOfflineListClick(QWidget* parent, const TOffLineFile& file)
         && MyMessage(QStringLiteral("Upozornenie"),
                      QStringLiteral("Databáza príkazov na úhradu nie je pravdepodobne prázdna. Pokiaľ budete "
                                     "pokračovať pôvodné príkazy sa nenávratne stratia. Pokračovať?"),
-                     mesgo::kExistsQuestion) != mesgo::kYes)
+                     mesgo::kExistsQuestion, mesgo::DefaultAnswer::No) != mesgo::kYes)
         return false;
     const QString source =
         filedialogs::openFileName(parent, listFileRequest(QStringLiteral("Import - vyberte databázu príkazov na úhradu")));

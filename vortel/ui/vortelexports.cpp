@@ -4,8 +4,8 @@
 #include "vortel/bankendpoint.h"
 #include "vortel/turnoverexport.h"
 #include "vortel/ui/bankingwindow.h"
+#include "vortel/ui/keyringpasswords.h"
 
-#include "common/keyring/keyring.h"
 #include "common/model/datafile.h"
 #include "common/model/typx.h"
 
@@ -21,7 +21,7 @@ Q_DECL_EXPORT void FormBanking(QWidget* owner, TDataFile, TYpx, TProgSetup* setu
 {
     if (!setup)
         return;
-    vortel::TFBanking window(*setup, vortel::endpointFromSettings(), owner, {&keyring::bankPassword, &keyring::storeBankPassword});
+    vortel::TFBanking window(*setup, vortel::endpointFromSettings(), owner, vortel::keyringPasswords());
     window.exec();
 }
 

@@ -236,7 +236,7 @@ void TFormSprievodca::TestPrTimer()
             QStringLiteral("Otázka?"),
             QStringLiteral("Predpis vlastníka ") + owner + QStringLiteral(" s platnosťou od ") + tdate::format(validFrom)
                 + QStringLiteral(" je po dátume odhlásenia. Vymazať ho?"),
-            mesgo::kQuestion);
+            mesgo::kQuestion, mesgo::DefaultAnswer::No);
         return answer == mesgo::kYes  ? prescriptiontest::Zmazanie::Ano
                : answer == mesgo::kNo ? prescriptiontest::Zmazanie::Nie
                                       : prescriptiontest::Zmazanie::Zrusit;

@@ -4,8 +4,8 @@
 #include "common/model/najomnik.h"
 #include "common/platform/wincolor.h"
 #include "ypx/billing/billingsession.h"
+#include "mesgo/numbercelldelegate.h"
 #include "ypx/billing/consumptionstep.h"
-#include "ypx/billing/numbercelldelegate.h"
 #include "ypx/billing/ownergrid.h"
 
 #include <QEvent>

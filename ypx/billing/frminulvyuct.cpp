@@ -1,7 +1,7 @@
 #include "ypx/billing/frminulvyuct.h"
 
 #include "common/text/numfmt.h"
-#include "ypx/billing/numbercelldelegate.h"
+#include "mesgo/numbercelldelegate.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/previousyear.h"
 

@@ -11,7 +11,7 @@
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/housetotals.h"
-#include "ypx/billing/numbercelldelegate.h"
+#include "mesgo/numbercelldelegate.h"
 #include "ypx/calc/codetexts.h"
 
 #include <QGridLayout>

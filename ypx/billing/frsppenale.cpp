@@ -1,6 +1,6 @@
 #include "ypx/billing/frsppenale.h"
 
-#include "ypx/billing/numbercelldelegate.h"
+#include "mesgo/numbercelldelegate.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/previousyear.h"
 

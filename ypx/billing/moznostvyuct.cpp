@@ -275,7 +275,7 @@ void TMoznostVyuct::deleteSelected()
     }
     if (MyMessage(QStringLiteral("Otázka?"),
                   QStringLiteral("Naozaj chcete vymazať vyúčtovania zo dňa ") + item->text() + QStringLiteral("?"),
-                  mesgo::kQuestion)
+                  mesgo::kQuestion, mesgo::DefaultAnswer::No)
         != mesgo::kYes)
         return;
     if (billingoptions::deleteBillingsOfKey(main_.model(), billingoptions::entryKey(item->text())) > 0)
@@ -285,7 +285,7 @@ void TMoznostVyuct::deleteSelected()
 void TMoznostVyuct::deleteAll()
 {
     if (MyMessage(QStringLiteral("Otázka?"), QStringLiteral("Naozaj chcete vymazať všetky vyúčtovania?"),
-                  mesgo::kQuestion)
+                  mesgo::kQuestion, mesgo::DefaultAnswer::No)
         != mesgo::kYes)
         return;
     billingoptions::deleteAllBillings(main_.model());

@@ -7,7 +7,7 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/ownerdraw.h"
-#include "ypx/billing/numbercelldelegate.h"
+#include "mesgo/numbercelldelegate.h"
 
 #include <QHeaderView>
 #include <QPainter>

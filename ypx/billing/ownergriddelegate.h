@@ -3,7 +3,7 @@
 // grey, column 1 the owner's name behind a strip that tells whether he
 // lives in the flat today, column 2 the value in the page's own form, typed
 // as the page's kind of value allows.
-#include "ypx/billing/numbercelldelegate.h"
+#include "mesgo/numbercelldelegate.h"
 
 class YpxModel;
 

@@ -3,7 +3,9 @@
 #include "common/text/numfmt.h"
 #include "common/ui/ownerdraw.h"
 #include "ypx/meters/metergrid.h"
+#include "ypx/meters/bulkreadings.h"
 #include "ypx/meters/meterlook.h"
+#include "ypx/meters/meterstate.h"
 
 #include <QPainter>
 
@@ -18,6 +20,11 @@ QString valueText(const QString& text)
     return value ? numfmt::formatFloat(QStringLiteral("##0.0000"), *value) : text;
 }
 } // namespace
+
+TBulkGridDelegate::TBulkGridDelegate(QObject* parent) : TNumberCellDelegate(parent)
+{
+    setNumberColumn(bulkreadings::kValue, {QStringLiteral("Stav merača"), meterstate::kBulkLimits, {}});
+}
 
 void TBulkGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

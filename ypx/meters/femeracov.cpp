@@ -28,7 +28,7 @@
 #include "ypx/meters/waterrecompute.h"
 #include "ypx/app/mainformlink.h"
 #include "mesgo/mesgo.h"
-#include "mesgo/questioncancel.h"
+#include "mesgo/unstorededits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -512,21 +512,17 @@ bool TFEMeracov::mayDropEdits()
 {
     if (!hasUnstoredEdits())
         return true;
-    const int answer = MyMessageCancel(QStringLiteral("Ypx Menvor"),
-                                       QStringLiteral("Zmeny v tabuľkách meračov ešte neboli uložené (Použiť). "
-                                                      "Uložiť ich pred zatvorením okna?"),
-                                       mesgo::kQuestion);
-    if (answer == mesgo::kNo)
-        return true;
-    if (answer != mesgo::kYes)
-        return false;
-    // Stored as "Použiť" stores them; a refused value keeps the window open
-    // with its message.
-    if (ButtonOK->isEnabled())
-        ButtonOKClick();
-    if (BtDomMeracUse->isEnabled())
-        BtDomMeracUseClick();
-    return !hasUnstoredEdits();
+    return mesgo::mayDropEdits(QStringLiteral("Ypx Menvor"),
+                               QStringLiteral("Zmeny v tabuľkách meračov ešte neboli uložené (Použiť). "
+                                              "Uložiť ich pred zatvorením okna?"),
+                               [this] {
+                                   // Stored as "Použiť" stores them.
+                                   if (ButtonOK->isEnabled())
+                                       ButtonOKClick();
+                                   if (BtDomMeracUse->isEnabled())
+                                       BtDomMeracUseClick();
+                                   return !hasUnstoredEdits();
+                               });
 }
 
 void TFEMeracov::reject()

@@ -199,7 +199,8 @@ void TFEMeracov::Vymazariadok1Click()
     } else if (TMeterGrid* grid = gridOfContext(context)) {
         // From the menu as from the Delete key: a row is deleted only when
         // the administrator says so.
-        if (MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať označený riadok?"), mesgo::kQuestion)
+        if (MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať označený riadok?"), mesgo::kQuestion,
+                      mesgo::DefaultAnswer::No)
             != mesgo::kYes)
             return;
         const int row = grid->selectedRow();
@@ -347,7 +348,7 @@ void TFEMeracov::bulkDeleteDate()
                                  .arg(medium == 1 ? QStringLiteral("studenej") : QStringLiteral("teplej"),
                                       meterdates::gridText(*day))
                                  .arg(point);
-    if (MyMessage(QStringLiteral("Pozor"), question, mesgo::kQuestion) != mesgo::kYes)
+    if (MyMessage(QStringLiteral("Pozor"), question, mesgo::kQuestion, mesgo::DefaultAnswer::No) != mesgo::kYes)
         return;
     bulk_->window()->setCursor(Qt::WaitCursor);
     YpxModel& model = main_.model();

@@ -353,7 +353,8 @@ void TFEMeracov::btOdberDelClick()
                              + QStringLiteral(" (merač ") + point.cislo
                              + QStringLiteral(")?\n\r\n\rOdstránenie odberného miesta spôsobí vymazanie priradeného "
                                               "merača a jeho zapísaných stavov a vyúčtovaní.");
-    if (MyMessage(QStringLiteral("Potvrdenie odstránenia odberného miesta"), question, mesgo::kQuestion)
+    if (MyMessage(QStringLiteral("Potvrdenie odstránenia odberného miesta"), question, mesgo::kQuestion,
+                  mesgo::DefaultAnswer::No)
         != mesgo::kYes)
         return;
     takeoffpoints::remove(*vodaEdit_, points, medium, index);

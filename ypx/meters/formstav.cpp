@@ -47,8 +47,11 @@ TFormStav::TFormStav(TMainFormLink& main, QWidget* parent) : QDialog(parent ? pa
     ButtonAddLine->setObjectName(QStringLiteral("ButtonAddLine"));
     ButtonDelLine = new QPushButton(QStringLiteral("Odstrániť riadok"), group);
     ButtonDelLine->setObjectName(QStringLiteral("ButtonDelLine"));
-    lines->addWidget(ButtonAddLine);
-    lines->addWidget(ButtonDelLine);
+    // Enter in the grid never adds or deletes a line.
+    for (QPushButton* b : {ButtonAddLine, ButtonDelLine}) {
+        b->setAutoDefault(false);
+        lines->addWidget(b);
+    }
     lines->addStretch(1);
     gv->addLayout(lines);
     v->addWidget(group, 1);

@@ -7,6 +7,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/listlinedelegate.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/unstorededits.h"
 #include "ypx/meters/bulkreadings.h"
 #include "ypx/meters/bulkreadingslink.h"
 #include "ypx/meters/cellproblems.h"
@@ -144,7 +145,10 @@ void TFVoda::buildWindow()
             ButtonGroup1Items1Click();
     });
     for (TFrHrOdpis* page : {FrHrOdpisSV1, FrHrOdpisTV1})
-        connect(page->tab, &TMeterGrid::keyTyped, this, [this]() { ButtonOK->setEnabled(true); });
+        connect(page->tab, &TMeterGrid::keyTyped, this, [this]() {
+            ButtonOK->setEnabled(true);
+            typed_ = true;
+        });
     connect(BtMoznosti, &QPushButton::clicked, this, [this]() { BtMoznostiClick(); });
     connect(ButtonOK, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { close(); });
@@ -160,6 +164,7 @@ void TFVoda::showEvent(QShowEvent* event)
 void TFVoda::FormShow()
 {
     dbgLog(kOwner, QStringLiteral("FormShow"), "()");
+    typed_ = false;
     const YpxModel& model = main_.model();
     for (TFrHrOdpis* page : {FrHrOdpisSV1, FrHrOdpisTV1})
         page->showOwners(model);
@@ -303,6 +308,7 @@ bool TFVoda::storeReadings()
         MyMessage(QStringLiteral("Chyba!"), cellproblems::refusal(lines), mesgo::kNotice);
         return false;
     }
+    typed_ = false;
     return true;
 }
 
@@ -318,4 +324,18 @@ void TFVoda::ButtonOKClick()
     if (result.sharedAt < 0)
         ButtonOK->setEnabled(false);
     showWaterReport(main_.logForm(), model, result, true);
+}
+
+void TFVoda::reject()
+{
+    if (typed_
+        && !mesgo::mayDropEdits(QStringLiteral("Ypx Menvor"),
+                                QStringLiteral("Zapísané stavy meračov ešte neboli uložené (Použiť). Uložiť ich pred "
+                                               "zatvorením okna?"),
+                                [this] {
+                                    ButtonOKClick();
+                                    return !typed_;
+                                }))
+        return;
+    QDialog::reject();
 }

@@ -52,6 +52,11 @@ public:
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonStorno = nullptr;
 
+public Q_SLOTS:
+    // "Zatvoriť", Esc and the close box: readings typed and not stored are
+    // not dropped without a question.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -72,4 +77,6 @@ private:
     TMainFormLink& main_;
     std::unique_ptr<Link> link_;
     int aktVoda_ = 0;
+    // Readings were typed since the window showed them or stored them last.
+    bool typed_ = false;
 };

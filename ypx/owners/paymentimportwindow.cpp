@@ -1,7 +1,5 @@
 #include "ypx/owners/paymentimportwindow.h"
 
-#include "common/platform/contact.h"
-
 #include "ypx/owners/accountselectframe.h"
 #include "ypx/owners/ownerentry.h"
 #include "ypx/owners/paymentaccount.h"
@@ -17,6 +15,7 @@
 #include "common/model/tgetobratysetup.h"
 #include "common/model/timpplatba.h"
 #include "common/platform/fonts.h"
+#include "common/statement/readrefusal.h"
 #include "common/statement/readstatementfile.h"
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
@@ -336,17 +335,8 @@ void TImportPenvo::badFile(int result, const QString& damage)
 {
     // The record the reader refused follows the general words, so that the
     // administrator can find it in the file.
-    if (result == statement::kBadFormat)
-        MyMessage(QStringLiteral("Chyba formátu súboru"),
-                  QStringLiteral("Súbor má nesprávny formát alebo je poškodený. Skúste vybrať formát inej banky. "
-                                 "Ak problém pretrváva napíšte na adresu ")
-                      + contact::supportAddress() + QStringLiteral(" pre riešenie problému.")
-                      + (damage.isEmpty() ? QString() : QStringLiteral("\n\n") + damage),
-                  mesgo::kNotice);
-    else if (result == statement::kNotSupported)
-        MyMessage(QStringLiteral("Chyba"), QStringLiteral("Vybratá banka nie je podporovaná."), mesgo::kNotice);
-    else if (result == statement::kCannotOpen)
-        MyMessage(QStringLiteral("Chyba"), QStringLiteral("Súbor výpisu sa nedá otvoriť na čítanie."), mesgo::kNotice);
+    if (const std::optional<statement::Refusal> refusal = statement::refusalOf(result, damage))
+        MyMessage(refusal->caption, refusal->text, mesgo::kNotice);
 }
 
 void TImportPenvo::FormActivate()
@@ -400,6 +390,13 @@ void TImportPenvo::FormActivate()
         badFile(result, damage);
         workShape->hide();
         workLabel->hide();
+        // Nothing of the file can be imported: the window closes rather than
+        // stand empty with commands that do nothing. It is being shown
+        // still, so it closes once that is done.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                reject();
+        });
     }
     ExportStav->hide();
 }

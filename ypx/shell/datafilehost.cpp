@@ -112,10 +112,17 @@ void TShellDataFileHost::setBankLogin(const QString& meno, const QString& heslo)
 {
     // A password an older file still holds moves to the keyring and is held
     // in memory for this run only; the next save writes the field empty.
-    if (!heslo.isEmpty())
-        keyring::storeBankPassword(meno, heslo);
+    // Neither request waits for the keyring, whose own prompt may wait for
+    // a person: the opening goes on, and a kept password comes in later.
     window_.setup().dbMeno = meno;
-    window_.setup().dbHeslo = heslo.isEmpty() ? keyring::bankPassword(meno) : heslo;
+    window_.setup().dbHeslo = heslo;
+    if (!heslo.isEmpty()) {
+        keyring::keepBankPassword(meno, heslo);
+        return;
+    }
+    TMainForm* window = &window_;
+    keyring::readBankPassword(meno, window,
+                              [window, meno](const QString& kept) { window->takeKeptBankPassword(meno, kept); });
 }
 
 void TShellDataFileHost::clearMainWindow()

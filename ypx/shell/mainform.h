@@ -159,6 +159,10 @@ public:
     void splashStepProgress() override;
     void convertJournalOnSave(const TYpx& ypx) override;
     void keepBankLogin(const QString& meno, const QString& heslo) override;
+    // The password the keyring kept for a login, come in after the data
+    // file named it: held for the run unless another login or a typed
+    // password took its place meanwhile.
+    void takeKeptBankPassword(const QString& meno, const QString& heslo);
     // In datafilehost.cpp, beside the other reads of a data file.
     std::vector<int32_t> readOtherDataFile(int32_t mode, double dt, TImportChoice& choice,
                                            QProgressBar* progress) override;

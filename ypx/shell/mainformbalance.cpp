@@ -21,6 +21,16 @@ void TMainForm::setOnlineDataReady(bool ready)
     }
 }
 
+void TMainForm::takeKeptBankPassword(const QString& meno, const QString& heslo)
+{
+    if (heslo.isEmpty() || meno.isEmpty() || setup_->dbMeno != meno || !setup_->dbHeslo.isEmpty())
+        return;
+    setup_->dbHeslo = heslo;
+    // The balance check asks with the login it was given last.
+    if (onlineDataReady_)
+        setOnlineDataReady(true);
+}
+
 void TMainForm::setOnlineBankFree(bool free)
 {
     onlineBankFree_ = free;

@@ -197,8 +197,14 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
 
 void TMainForm::keepBankLogin(const QString& meno, const QString& heslo)
 {
-    if (!meno.isEmpty())
-        keyring::storeBankPassword(meno, heslo);
+    if (meno.isEmpty())
+        return;
+    // The keyring may ask the person first (a keyring made anew): the
+    // window goes on meanwhile, and a password it did not keep is told.
+    keyring::keepBankPassword(meno, heslo, this, [heslo](keyring::Answer answer) {
+        if (!heslo.isEmpty() && answer != keyring::Answer::Done)
+            MyMessage(QStringLiteral("Upozornenie"), keyring::notKeptMessage(answer), mesgo::kNotice);
+    });
 }
 
 void TMainForm::convertJournalOnSave(const TYpx& ypx)

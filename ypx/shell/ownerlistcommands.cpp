@@ -26,7 +26,8 @@ void deleteSelectedOwner(TMainForm& window)
         const QString question = QStringLiteral("Naozaj si želáte vymazať vlastníka: \r\n- ") + owner.meno
                                  + QLatin1Char(' ') + owner.priezvisko
                                  + QStringLiteral(" \r\n\r\nÚdaje budú nenávratne stratené!!!");
-        if (MyMessage(QStringLiteral("Výstraha !"), question, mesgo::kWarningQuestion) == mesgo::kYes)
+        if (MyMessage(QStringLiteral("Výstraha !"), question, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
+            == mesgo::kYes)
             deleted = deleteOwner(model, index);
     }
     if (!deleted.removed) {

@@ -6,6 +6,7 @@
 #include "zepla/zepla.h"
 
 #include "common/makerservice/makerservice.h"
+#include "testsupport/fixtures/makerservicefile.h"
 #include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
 #include "common/settings/updatestate.h"
@@ -249,7 +250,7 @@ TEST_F(UpdateService, ARefusedCertificateAndADeadAddressSayWhy)
 
 TEST_F(UpdateService, TheLibrarysExportsReadTheServiceFromTheSettings)
 {
-    makerservice::saveTo(apppaths::userFile(makerservice::settingsFileName()), service);
+    fixtures::writeMakerService(apppaths::userFile(makerservice::settingsFileName()), service);
     QLibrary zepla(ZEPLA_LIBRARY);
     ASSERT_TRUE(zepla.load()) << zepla.errorString().toStdString();
     auto check = reinterpret_cast<decltype(&getNewVerInfo)>(zepla.resolve("getNewVerInfo"));

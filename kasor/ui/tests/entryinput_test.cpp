@@ -226,6 +226,32 @@ TEST_P(EntryInput, EachFieldTakesWhatItHoldsAndNamesWhatItDoesNot)
     EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money("57,50 €"));
 }
 
+// The preview of the owner's account row shows the entry's date and amount
+// as typed; while a typed text is refused it keeps the last ones taken, not
+// today or nothing.
+TEST_P(EntryInput, ThePersonalAccountPreviewKeepsTheLastDateAndAmountTaken)
+{
+    TFAddDel& d = open();
+    auto* type = namedChild<QComboBox>(d, "cbType");
+    ASSERT_GT(type->count(), 0);
+    type->setCurrentIndex(0);
+    auto* datum = namedChild<mesgo::TDateField>(d, "Datum");
+    auto* suma = namedChild<mesgo::TNumberField>(d, "Suma");
+    typeAndLeave(datum, QStringLiteral("10.3"));
+    typeAndLeave(suma, QStringLiteral("100"));
+    auto* shownDate = namedChild<QLabel>(d, "LOsDatum");
+    auto* shownAmount = namedChild<QLabel>(d, "LOsSuma");
+    EXPECT_EQ(shownDate->text(), QStringLiteral("10.03.2024"));
+    EXPECT_EQ(shownAmount->text(), money("100,00"));
+
+    typeAndLeave(datum, QStringLiteral("31.2.2024"));
+    EXPECT_TRUE(datum->refused());
+    EXPECT_EQ(shownDate->text(), QStringLiteral("10.03.2024"));
+    typeAndLeave(suma, QStringLiteral("abc"));
+    EXPECT_TRUE(suma->refused());
+    EXPECT_EQ(shownAmount->text(), money("100,00"));
+}
+
 TEST_P(EntryInput, AnAmountThatIsNoAmountLeavesACorrectedSplitAsItWas)
 {
     // A cash income of 100 split 60 and 40, written to Kováč's account.

@@ -77,6 +77,18 @@ TDennikList entriesOnAccountOne()
     return list;
 }
 
+// The dialog over the journal's balances (and the entries naming its
+// accounts), shown and active as the journal shows it.
+void showOver(TFPociatok& dialog, TPocZostatky& journal, const TDennikList* entries = nullptr)
+{
+    if (entries)
+        dialog.setZaznamy(entries);
+    dialog.setPocZostatky(&journal);
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
 } // namespace
 
 class OpeningBalances : public fixtures::DesktopLocaleTest {};
@@ -86,10 +98,7 @@ TEST_P(OpeningBalances, TypedAmountsAreReadByTheirFieldsAndAppliedOnlyWithPouzit
     mesgo::ScriptedDialogs dialogs;
     TPocZostatky journal = twoAccounts();
     TFPociatok dialog(nullptr, QStringLiteral("Sk"));
-    dialog.setPocZostatky(&journal);
-    dialog.show();
-    dialog.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    showOver(dialog, journal);
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("BtUse"))->isEnabled());
 
     // Each kind of field as a person may fill it: a text that is no amount,
@@ -129,7 +138,10 @@ TEST_P(OpeningBalances, TypedAmountsAreReadByTheirFieldsAndAppliedOnlyWithPouzit
         QCoreApplication::processEvents();
         press(&dialog, "BtUse");
         if (!c.taken) {
-            ASSERT_EQ(dialogs.shown().size(), told + 1) << "named once, also when Použiť meets it";
+            // Named when the field is left, and again when "Použiť" is
+            // refused for it: the click is not met by silence.
+            ASSERT_EQ(dialogs.shown().size(), told + 2);
+            EXPECT_EQ(dialogs.shown().back().text, dialogs.shown()[told].text);
             EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.named))))
                 << dialogs.shown().back().text.toStdString();
             EXPECT_EQ(journal, before) << "nothing applied";
@@ -159,6 +171,40 @@ TEST_P(OpeningBalances, TypedAmountsAreReadByTheirFieldsAndAppliedOnlyWithPouzit
     EXPECT_EQ(journal.pokladnica, applied) << "what was not applied is dropped";
 }
 
+// Enter in a field reads the field and presses no button: above all not
+// "Zmazať účet" (an account two entries use), whatever a question would
+// answer, nor "Pridať nový účet", which would empty the fields.
+TEST_P(OpeningBalances, EnterInAnyFieldDeletesNothing)
+{
+    mesgo::ScriptedDialogs dialogs;
+    for (int i = 0; i < 20; ++i)
+        dialogs.answer(mesgo::kYes);
+    TPocZostatky journal = twoAccounts();
+    const TDennikList entries = entriesOnAccountOne();
+    TFPociatok dialog(nullptr, QStringLiteral("€"));
+    showOver(dialog, journal, &entries);
+    dialog.findChild<QComboBox*>(QStringLiteral("cbUcet"))->setCurrentIndex(1);
+    const QStringList fields{QStringLiteral("edPredC"), QStringLiteral("edNumUcet"), QStringLiteral("edKodBanky"),
+                             QStringLiteral("edUcetMeno"), QStringLiteral("Edit1"), QStringLiteral("EKorunova"),
+                             QStringLiteral("EPriebezna")};
+    for (const QString& name : fields) {
+        SCOPED_TRACE(name.toStdString());
+        auto* field = dialog.findChild<QLineEdit*>(name);
+        ASSERT_TRUE(field);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter);
+        type(&dialog, name.toLatin1().constData(), QStringLiteral("12"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.noveZostatky().uctyCount(), 2);
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("btAdd"))->isVisible()) << "no new account begun";
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(journal.uctyCount(), 2);
+}
+
 YPX_IN_BOTH_LOCALES(OpeningBalances);
 
 TEST(OpeningBalanceAccounts, DeletingAnAccountInUseAsksAndItsIdIsNeverGivenAgain)
@@ -168,16 +214,13 @@ TEST(OpeningBalanceAccounts, DeletingAnAccountInUseAsksAndItsIdIsNeverGivenAgain
     TPocZostatky journal = twoAccounts();
     const TDennikList entries = entriesOnAccountOne();
     TFPociatok dialog(nullptr, QStringLiteral("€"));
-    dialog.setZaznamy(&entries);
-    dialog.setPocZostatky(&journal);
-    dialog.show();
-    dialog.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    showOver(dialog, journal, &entries);
     auto* accounts = dialog.findChild<QComboBox*>(QStringLiteral("cbUcet"));
     accounts->setCurrentIndex(1);
     press(&dialog, "btDel");
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("2 záznamoch"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.shown()[0].defaultNo) << "Enter at the question deletes nothing";
     EXPECT_EQ(dialog.noveZostatky().uctyCount(), 2) << "answered no";
     press(&dialog, "btDel");
     EXPECT_EQ(dialog.noveZostatky().uctyCount(), 1);

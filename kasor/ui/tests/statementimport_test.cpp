@@ -121,6 +121,14 @@ struct StatementFolder {
         bytes.replace(second, 3, "076");
         return write(QStringLiteral("poskodeny.gpc"), bytes);
     }
+    // The second item is dated 31 February.
+    QString impossibleDate()
+    {
+        QByteArray bytes = fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31), marchItems());
+        EXPECT_TRUE(bytes.contains("060324"));
+        bytes.replace("060324", "310224");
+        return write(QStringLiteral("nemozny.gpc"), bytes);
+    }
 };
 
 // The association of the journal: owners of flats 3 and 5 with their
@@ -603,15 +611,25 @@ TEST(StatementImportPanel, ADamagedOrCancelledFileLeavesNoTurnover)
     StatementFolder folder;
     EntryHost host(journal);
 
-    {
+    // A record of no known kind, or an impossible date: the message names
+    // the record and what is wrong with it, as the payment import's does,
+    // and nothing of the file is offered.
+    const struct {
+        QString file;
+        const char* bank;
+        QString named;
+    } refused[] = {{folder.damaged(), "Label27", QStringLiteral("\n\nZáznam č. ")},
+                   {folder.impossibleDate(), "Label11", QStringLiteral("\n\nZáznam č. 3: Neplatný dátum: 31.2.2024")}};
+    for (const auto& r : refused) {
         mesgo::ScriptedDialogs answers;
         filedialogs::Scripted choice;
-        choice.choose(folder.damaged());
+        choice.choose(r.file);
         host.press(host.find<QToolButton>("BtAddFromFile"));
-        host.press(host.find<QLabel>("Label27"));
+        host.press(host.find<QLabel>(r.bank));
         ASSERT_EQ(answers.shown().size(), 1u);
         EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Chyba formátu súboru"));
         EXPECT_EQ(answers.shown()[0].kind, 5);
+        EXPECT_TRUE(answers.shown()[0].text.contains(r.named)) << answers.shown()[0].text.toStdString();
         EXPECT_TRUE(host.panel->turnovers().empty());
         EXPECT_TRUE(host.Suma->text().isEmpty());
         EXPECT_FALSE(host.find<QToolButton>("SelNext")->isEnabled());

@@ -6,6 +6,7 @@
 
 #include "common/model/najomnik.h"
 #include "common/model/vodaitems.h"
+#include "mesgo/questioncancel.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 using meterhouse::d;
 
@@ -273,45 +275,92 @@ protected:
     }
 };
 
-TEST_P(BulkReadingsTyped, AStateIsReadAsTheMeterRegisterReadsIt)
+TEST_P(BulkReadingsTyped, AStateIsRefusedWhereItIsTypedAsTheMeterRegisterReadsIt)
 {
     // A state the register refuses (below 0, a word, more digits than a
-    // meter has) is refused here too and nothing is stored; a decimal is
-    // read with a comma or a point on either desktop.
+    // meter has) is refused in its cell as it is typed, and the cell keeps
+    // what it held; a decimal is read with a comma or a point on either
+    // desktop.
     bulk->DatumOdpisu->setCurrentRow(1);
     bulk->DatumOdpisuClick();
     struct Case {
         const char* typed;
-        const char* reason;  // empty: stored
+        const char* reason;  // empty: taken
         double stored;
     };
     const Case cases[] = {
-        {"-50", "„-50“ nesmie byť záporné číslo", 25.0},
-        {"-5", "„-5“ nesmie byť záporné číslo", 25.0},
-        {"abc", "„abc“ nie je číslo", 25.0},
-        {"99999999999", "„99999999999“ má priveľa číslic", 25.0},
+        {"-50", "„-50“ v poli „Stav merača“ nesmie byť záporné číslo", 25.0},
+        {"abc", "„abc“ v poli „Stav merača“ nie je číslo", 25.0},
+        {"99999999999", "„99999999999“ v poli „Stav merača“ má priveľa číslic", 25.0},
         {"2,50", "", 2.5},
-        {"31.2.2026", "„31.2.2026“ nie je číslo", 2.5},
+        {"31.2.2026", "„31.2.2026“ v poli „Stav merača“ nie je číslo", 2.5},
         {"26.5", "", 26.5},
     };
     for (const Case& c : cases) {
+        const QString held = cold()->text(0, 3);
         const std::size_t messages = dialogs.shown().size();
         ASSERT_TRUE(fixtures::typeInCell(cold(), 0, 3, QString::fromUtf8(c.typed))) << c.typed;
-        EXPECT_EQ(cold()->text(0, 3), QString::fromUtf8(c.typed));
-        bulk->ButtonOKClick();
         const bool refused = *c.reason != 0;
-        EXPECT_EQ(cold()->isRefused(0, 3), refused) << c.typed;
         if (refused) {
             ASSERT_EQ(dialogs.shown().size(), messages + 1) << c.typed;
-            EXPECT_TRUE(lastMessage().contains(QStringLiteral("Studená voda, riadok 1, Stav merača: ")
-                                               + QString::fromUtf8(c.reason)))
-                << c.typed << ": " << lastMessage().toStdString();
-            EXPECT_TRUE(bulk->ButtonOK->isEnabled()) << c.typed;
+            EXPECT_TRUE(lastMessage().startsWith(QString::fromUtf8(c.reason))) << c.typed << ": "
+                                                                               << lastMessage().toStdString();
+            EXPECT_EQ(cold()->text(0, 3), held) << c.typed;
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), messages) << c.typed;
+            EXPECT_EQ(cold()->text(0, 3), QString::fromUtf8(c.typed));
         }
+        bulk->ButtonOKClick();
+        EXPECT_FALSE(cold()->isRefused(0, 3)) << c.typed;
         ASSERT_NE(reading(0, d(2008, 12, 31), 1), nullptr) << c.typed;
         EXPECT_EQ(reading(0, d(2008, 12, 31), 1)->stav, c.stored) << c.typed;
         EXPECT_EQ(readings(0, d(2008, 12, 31), 1), 1) << c.typed;
     }
+}
+
+// "Zatvoriť" (and Esc) with readings typed and not stored asks first, as the
+// meter register does: "Zrušiť" stays, "Áno" stores, "Nie" drops.
+TEST_P(BulkReadingsTyped, ClosingAsksBeforeDroppingTypedReadings)
+{
+    const auto typed = [this](const QString& value) {
+        bulk->DatumOdpisu->setCurrentRow(1);
+        bulk->DatumOdpisuClick();
+        ASSERT_TRUE(fixtures::typeInCell(cold(), 0, 3, value));
+    };
+    const auto close = [this] { QTest::mouseClick(bulk->ButtonStorno, Qt::LeftButton); };
+    typed(QStringLiteral("30"));
+    dialogs.answer(mesgo::kCancel);
+    close();
+    EXPECT_TRUE(bulk->isVisible());
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("neboli uložené"))) << lastMessage().toStdString();
+    EXPECT_EQ(cold()->text(0, 3), QStringLiteral("30"));
+    dialogs.answer(mesgo::kCancel);
+    QTest::keyClick(bulk.get(), Qt::Key_Escape);
+    EXPECT_TRUE(bulk->isVisible());
+
+    dialogs.answer(mesgo::kYes);
+    close();
+    EXPECT_FALSE(bulk->isVisible());
+    EXPECT_EQ(reading(0, d(2008, 12, 31), 1)->stav, 30.0);
+
+    // Nothing typed: it closes without a word.
+    openBulk();
+    std::size_t asked = dialogs.shown().size();
+    close();
+    EXPECT_FALSE(bulk->isVisible());
+    EXPECT_EQ(dialogs.shown().size(), asked);
+
+    // "Nie" drops what was typed.
+    openBulk();
+    typed(QStringLiteral("40"));
+    asked = dialogs.shown().size();
+    dialogs.answer(mesgo::kNo);
+    close();
+    EXPECT_FALSE(bulk->isVisible());
+    EXPECT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_EQ(reading(0, d(2008, 12, 31), 1)->stav, 30.0);
 }
 
 YPX_IN_BOTH_LOCALES(BulkReadingsTyped);

@@ -375,7 +375,9 @@ TEST_F(ImportWindowTest, UndecodableSymbolOffersNoOwner)
     EXPECT_FALSE(add()->isEnabled());
 }
 
-TEST_F(ImportWindowTest, BadStatementIsReportedAndLeavesTheWindowEmpty)
+// A refused file leaves nothing to import: after the message the window
+// closes instead of standing empty with commands that do nothing.
+TEST_F(ImportWindowTest, BadStatementIsReportedAndTheWindowCloses)
 {
     answers.answer(mesgo::kOk);
     open(statementFile({}, QByteArray("076 this is no statement\r\n")));
@@ -385,6 +387,7 @@ TEST_F(ImportWindowTest, BadStatementIsReportedAndLeavesTheWindowEmpty)
     EXPECT_EQ(window->turnoverCount(), 0);
     EXPECT_FALSE(add()->isEnabled());
     EXPECT_FALSE(find<QLabel>("workLabel")->isVisibleTo(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }));
 }
 
 // One impossible date makes the statement unreadable: it is told, as a
@@ -416,6 +419,7 @@ TEST_F(ImportWindowTest, AnImpossibleDateIsReportedAndNothingIsOffered)
     window->SelNextClick();
     EXPECT_TRUE(text("LVSymbol").isEmpty());
     EXPECT_EQ(answers.shown().size(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }));
 }
 
 TEST_F(ImportWindowTest, PenaltiesRecomputedAfterAnAddWhenCharged)

@@ -3,10 +3,10 @@
 #include "common/platform/fonts.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/ownerdraw.h"
+#include "mesgo/datefield.h"
 #include "ypx/app/mainformlink.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,9 +68,10 @@ TnewPredpisMenu::TnewPredpisMenu(TMainFormLink& main, QWidget* parent)
     auto* date = new QHBoxLayout;
     auto* label4 = new QLabel(QStringLiteral("Predpis platný od:"), this);
     label4->setObjectName(QStringLiteral("Label4"));
-    PlatiOd = new QDateEdit(this);
+    PlatiOd = new mesgo::TDateField(this);
     PlatiOd->setObjectName(QStringLiteral("PlatiOd"));
-    PlatiOd->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    PlatiOd->setKeepsDate(true);
+    PlatiOd->setMinimumWidth(PlatiOd->fontMetrics().horizontalAdvance(QStringLiteral("30.12.20000")) + 16);
     date->addWidget(label4);
     date->addWidget(PlatiOd);
     date->addStretch();
@@ -100,12 +101,12 @@ TnewPredpisMenu::TnewPredpisMenu(TMainFormLink& main, QWidget* parent)
 
 double TnewPredpisMenu::platiOd() const
 {
-    return tdate::fromQDate(PlatiOd->date());
+    return PlatiOd->taken();
 }
 
 void TnewPredpisMenu::setPlatiOd(double datum)
 {
-    PlatiOd->setDate(tdate::toQDate(datum));
+    PlatiOd->setValue(tdate::wholeDay(datum));
 }
 
 void TnewPredpisMenu::paintEvent(QPaintEvent* event)
@@ -150,6 +151,10 @@ void TnewPredpisMenu::CheckBox2Click()
 
 void TnewPredpisMenu::BtUseClick()
 {
+    // A day typed and not yet read is read first; a text that is no date
+    // keeps the dialog open with its message.
+    if (!PlatiOd->confirm())
+        return;
     if (CheckBox1->isChecked())
         mode_ = cb21->isChecked() ? 11 : 1;
     else if (CheckBox2->isChecked())

@@ -5,11 +5,13 @@
 #include <QDialog>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class TMainFormLink;
 class TOwnerDraw;
+namespace mesgo {
+class TDateField;
+}
 
 class TnewPredpisMenu : public QDialog {
     Q_OBJECT
@@ -44,7 +46,7 @@ private:
     QCheckBox* cb21 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QLabel* Label2 = nullptr;
-    QDateEdit* PlatiOd = nullptr;
+    mesgo::TDateField* PlatiOd = nullptr;
     QCheckBox* CheckBox3 = nullptr;
     QPushButton* BtUse = nullptr;
     QPushButton* BtClose = nullptr;

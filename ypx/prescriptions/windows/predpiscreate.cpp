@@ -14,6 +14,7 @@
 #include "common/ui/plainbutton.h"
 #include "common/ui/popupmenustyle.h"
 #include "common/settings/progsetup.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "printout/predpisprint.h"
@@ -30,7 +31,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -241,10 +241,11 @@ void TPredpisCreate::buildControls()
     auto* bottom = new QHBoxLayout;
     Label2 = captionLabel(this, QStringLiteral("Predpis platný od:"), "Label2");
     Label2->setEnabled(false);
-    PlatiOd = new QDateEdit(this);
+    PlatiOd = new mesgo::TDateField(this);
     PlatiOd->setObjectName(QStringLiteral("PlatiOd"));
-    PlatiOd->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    PlatiOd->setCalendarPopup(true);
+    PlatiOd->setKeepsDate(true);
+    PlatiOd->setMinimumWidth(PlatiOd->fontMetrics().horizontalAdvance(QStringLiteral("30.12.20000")) + 16);
+    PlatiOd->setMaximumWidth(PlatiOd->minimumWidth() + 40);
     PlatiOd->setEnabled(false);
     CheckBox1 = new QCheckBox(QStringLiteral("Nastaviť predpis všetkým vlastníkom"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -331,6 +332,9 @@ void TPredpisCreate::connectControls()
     connect(TabPredpis, &TPredpisTable::left, this, [this]() { TabPredpisExit(); });
     connect(TabPredpis, &TPredpisTable::commitKey, this, [this]() { TabPredpisKeyPress(); });
     connect(TabPredpis, &TPredpisTable::editStarted, this, [this]() { TabPredpisGetEditText(); });
+    TabPredpis->setEditRefusal([this](int row, int column) { return linkedPriceRefusal(row, column); });
+    connect(TabPredpis, &TPredpisTable::editRefused, this,
+            [](const QString& why) { MyMessage(QStringLiteral("Upozornenie"), why, mesgo::kNotice); });
     connect(TabPredpis, &TPredpisTable::contextRequested, this, [this](const QPoint& at) {
         if (TabPredpisContextPopup(at))
             VyberPopUp->popup(TabPredpis->viewport()->mapToGlobal(at));
@@ -351,7 +355,9 @@ void TPredpisCreate::connectControls()
         if (old == Poznamka && now != Poznamka && !loading_)
             PoznamkaExit();
     });
-    connect(PlatiOd, &QDateEdit::dateChanged, this, [this](const QDate&) {
+    // The checks run once a typed date is whole and read: when the field is
+    // left or Enter is pressed, never at every key.
+    connect(PlatiOd, &mesgo::TDateField::valueChanged, this, [this](double) {
         if (!loading_)
             PlatiOdChange();
     });
@@ -387,14 +393,16 @@ int TPredpisCreate::groupIndex() const
 
 double TPredpisCreate::platiOd() const
 {
-    return tdate::fromQDate(PlatiOd->date());
+    // The day taken last: a text typed and not yet read (or refused) does
+    // not count.
+    return PlatiOd->taken();
 }
 
 void TPredpisCreate::setPlatiOd(double datum)
 {
     const bool wasLoading = loading_;
     loading_ = true;
-    PlatiOd->setDate(tdate::toQDate(datum));
+    PlatiOd->setValue(tdate::wholeDay(datum));
     loading_ = wasLoading;
 }
 
@@ -695,6 +703,24 @@ void TPredpisCreate::markWarningRows()
             TabPredpis->setCellText(r, kColCislo, warningNumberText(r));
 }
 
+QString TPredpisCreate::linkedPriceRefusal(int row, int column)
+{
+    // "Použiť" gives a linked item the constant's price again (every store
+    // brings the links up to date): a price typed there would be lost.
+    const int g = groupIndex();
+    const TPredpis& work = working();
+    if (column != kColCena || g < 0 || g >= int(work.skupiny.size()) || row < 0
+        || row >= int(work.skupiny[std::size_t(g)].polozky.size()))
+        return {};
+    const PolozkaPredpisu& item = work.skupiny[std::size_t(g)].polozky[std::size_t(row)];
+    if (item.idKonst == -1)
+        return {};
+    return QStringLiteral("„%1“ je položka prepojená s tabuľkou konštánt (označená *): jej cenu berie predpis z "
+                          "tabuľky konštánt a „Použiť“ by inú cenu nahradilo. Cenu zmeňte v tabuľke konštánt, alebo "
+                          "najprv zrušte prepojenie položky.")
+        .arg(item.nazov);
+}
+
 double TPredpisCreate::SumaCelk()
 {
     const SumaCelkResult result = ::SumaCelk(working().skupiny, selectedOwner(), platiOd(), predpisPricing(model()));
@@ -781,7 +807,7 @@ void TPredpisCreate::Vymaza1Click()
                                                 "\r\n- ")
                                      + datum
                                      + QStringLiteral(". \r\n\r\nÚdaje v tomto predpise sa nenávratne stratia."),
-                                 mesgo::kWarningQuestion);
+                                 mesgo::kWarningQuestion, mesgo::DefaultAnswer::No);
     if (answer == mesgo::kYes) {
         m.PredpisyList.Delete(index);
         rebuildIndexes(*owner);

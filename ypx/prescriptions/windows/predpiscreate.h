@@ -12,7 +12,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QMenu;
 class QAction;
@@ -36,6 +35,9 @@ class YpxModel;
 struct TPredpisPrintData;
 namespace predpisgrid {
 struct CellError;
+}
+namespace mesgo {
+class TDateField;
 }
 
 class TPredpisCreate : public QDialog {
@@ -173,6 +175,9 @@ private:
     void showOwnerLabels(const Najomnik& owner);
     void rewriteSpolu();
     void reportCellErrors(const std::vector<predpisgrid::CellError>& errors);
+    // Why the cell takes no typing: the price of an item linked to a
+    // constant, which "Použiť" would replace.
+    QString linkedPriceRefusal(int row, int column);
     void setRowType(const QString& type);
     void setRowUnit(const QString& unit);
     void sweepMonthlyAmounts();
@@ -246,7 +251,7 @@ private:
     QTextEdit* Poznamka = nullptr;
     QMenu* PataPopup = nullptr;
     QLabel* Label2 = nullptr;
-    QDateEdit* PlatiOd = nullptr;
+    mesgo::TDateField* PlatiOd = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QToolButton* BtPrint = nullptr;
     QToolButton* BtPrew = nullptr;

@@ -28,7 +28,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -47,6 +46,13 @@ const QString kWarning = QStringLiteral("Výstraha !");
 bool yes(const QString& caption, const QString& text)
 {
     return MyMessage(caption, text, mesgo::kWarningQuestion) == mesgo::kYes;
+}
+
+// A question whose "yes" deletes: Enter answers "Nie".
+bool yesToDelete(const QString& text)
+{
+    return MyMessage(QStringLiteral("Vymazanie predpisu"), text, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
+           == mesgo::kYes;
 }
 
 } // namespace
@@ -118,7 +124,7 @@ void TPredpisCreate::Vymazakadem1Click()
                              + tdate::format(day)
                              + QStringLiteral(". \r\n\r\n(Každému vlastníkovi sa zmaže predpis s uvedenou "
                                               "platnosťou!)");
-        if (yes(QStringLiteral("Vymazanie predpisu"), text)) {
+        if (yesToDelete(text)) {
             predpiscommands::deleteDay(model().PredpisyList, day);
             rebuildIndexes(*owner);
             rebuildTabs();
@@ -131,9 +137,8 @@ void TPredpisCreate::Vymazavetkypredpisylenpre1Click()
 {
     const Najomnik* owner = selectedOwner();
     if (owner && !model().PredpisyList.isEmpty()
-        && yes(QStringLiteral("Vymazanie predpisu"), QStringLiteral("Želáte si naozaj vymazať všetky predpisy pre: "
-                                                                    "\r\n- ")
-                                                         + owner->meno + QLatin1Char(' ') + owner->priezvisko)) {
+        && yesToDelete(QStringLiteral("Želáte si naozaj vymazať všetky predpisy pre: \r\n- ") + owner->meno
+                       + QLatin1Char(' ') + owner->priezvisko)) {
         DelSelectPredpis(main_.selectedOwner(), &model().NajomniciList, &model().PredpisyList);
         FormShow();
     }
@@ -298,7 +303,10 @@ void TPredpisCreate::predpisAddClick()
     execDialog(*dialog);
     newPredpisMode_ = dialog->mode();
     if (newPredpisMode_ >= 0) {
+        // The day chosen passes the editor's own checks (the moving-in day,
+        // the data year) before it is stored with.
         setPlatiOd(dialog->platiOd());
+        PlatiOdChange();
         ButtonOKClick();
     }
     newPredpisMode_ = -1;

@@ -4,6 +4,7 @@
 
 #include "common/model/model.h"
 #include "common/model/predpis.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/predpisstore.h"
@@ -20,6 +21,10 @@
 
 void TPredpisCreate::ButtonOKClick()
 {
+    // A day typed and not yet read is read (and checked) first; a text that
+    // is no date stops the store with its message.
+    if (!PlatiOd->confirm())
+        return;
     // A button reached by the keyboard leaves the grid and the note where
     // they are: what they show is taken over first.
     QWidget* focus = QApplication::focusWidget();

@@ -270,8 +270,35 @@ void TPredpisTable::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+bool TPredpisTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // Only a person's own start of typing is refused (and told); the view's
+    // other reasons to edit do not reach these cells.
+    const EditTriggers byPerson = DoubleClicked | EditKeyPressed | AnyKeyPressed;
+    if (refusal_ && index.isValid() && (trigger & byPerson) && state() != EditingState) {
+        const QString why = refusal_(index.row(), index.column());
+        if (!why.isEmpty()) {
+            Q_EMIT editRefused(why);
+            return false;
+        }
+    }
+    return QTableWidget::edit(index, trigger, event);
+}
+
 void TPredpisTable::keyPressEvent(QKeyEvent* event)
 {
+    // A key that would start typing into a refused cell is told and taken:
+    // it neither types nor searches the column.
+    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint()
+                        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typing && refusal_ && state() != EditingState && currentIndex().isValid()) {
+        const QString why = refusal_(currentIndex().row(), currentIndex().column());
+        if (!why.isEmpty()) {
+            event->accept();
+            Q_EMIT editRefused(why);
+            return;
+        }
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QTableWidget::keyPressEvent(event);
     if (enter)

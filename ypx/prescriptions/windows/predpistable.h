@@ -29,6 +29,10 @@ public:
     // The amount columns ("Cena za JM", "Spolu") are as wide as their widest
     // amount, so that none is cut.
     void fitAmountColumn(int column);
+    // Why a cell takes no typing (empty: it takes it). A cell refused so
+    // opens no editor when the person starts typing into it or double-
+    // clicks it; the grid tells `editRefused` instead.
+    void setEditRefusal(std::function<QString(int row, int column)> refusal) { refusal_ = std::move(refusal); }
 
 Q_SIGNALS:
     // The focus went from the grid (or its cell editor) to another control.
@@ -37,9 +41,12 @@ Q_SIGNALS:
     void commitKey();
     void editStarted();
     void contextRequested(const QPoint& pos);
+    // The person tried to type into a cell that takes no typing, and why.
+    void editRefused(const QString& why);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -49,5 +56,6 @@ private:
     bool owns(const QWidget* widget) const;
 
     std::function<const TYpx&()> ypx_;
+    std::function<QString(int, int)> refusal_;
     std::array<int, predpisgrid::kColumnCount> designWidths_{};
 };

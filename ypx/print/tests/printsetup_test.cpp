@@ -214,7 +214,8 @@ class PrintSetupPeriod : public fixtures::DesktopLocaleTest {};
 // The period is typed as a person types a date, key by key, on either
 // desktop: a day becomes the first or last day of its month in the data
 // year; a day that does not exist is refused with a message and the period
-// stays; the print-out does not run over a refused day.
+// stays; the print-out and its preview do not run over a refused day, and
+// say why.
 TEST_P(PrintSetupPeriod, TypedDaysBecomeWholeMonthsAndImpossibleDaysAreRefused)
 {
     Dialog d;
@@ -256,12 +257,18 @@ TEST_P(PrintSetupPeriod, TypedDaysBecomeWholeMonthsAndImpossibleDaysAreRefused)
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("31.2.2026"))) << dialogs.shown()[0].text.toStdString();
     EXPECT_TRUE(from->refused());
     EXPECT_EQ(d.dialog.choice().from, QDate(year, 4, 1));
-    // Printing over it prints nothing and says nothing more.
+    // Printing or previewing over it does nothing but say why, each time.
     filedialogs::Scripted files;
     QTest::mouseClick(d.print(), Qt::LeftButton);
     EXPECT_TRUE(files.requests().empty());
     EXPECT_TRUE(d.dialog.isVisible());
-    EXPECT_EQ(dialogs.shown().size(), 1u);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, dialogs.shown()[0].text);
+    QTest::mouseClick(d.preview(), Qt::LeftButton);
+    EXPECT_TRUE(d.dialog.isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[2].text, dialogs.shown()[0].text);
+    EXPECT_TRUE(from->hasFocus());
     // Enter reads the day and neither prints nor closes.
     from->setFocus();
     QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);

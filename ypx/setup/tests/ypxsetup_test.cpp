@@ -597,6 +597,33 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
     EXPECT_EQ(y.rok, 2062);
 }
 
+// After a refused year the first click on "Zatvoriť" closes the window:
+// the field's message waits until the click is done, and the window it
+// would have been shown over is gone by then.
+TEST_P(SetupTyped, ZatvoritAfterARefusedYearClosesAtTheFirstClick)
+{
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    mesgo::ScriptedDialogs dialogs;
+    auto* year = child<QLineEdit>(dialog, "RokPlatn");
+    fixtures::typeOver(year, QStringLiteral("abc"), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    ASSERT_TRUE(year->hasFocus());
+
+    auto* close = child<QPushButton>(dialog, "ButtonStorno");
+    QTest::mousePress(close, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(year->hasFocus()) << "nothing takes the click's focus back before it ends";
+    QTest::mouseRelease(close, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(model->ypx.rok, 2023);
+}
+
 YPX_IN_BOTH_LOCALES(SetupTyped);
 
 TEST_F(SetupFixture, PagesAreChosenByTheirButtons)

@@ -5,6 +5,7 @@
 #include "ypx/update/updatecheck.h"
 
 #include "common/makerservice/makerservice.h"
+#include "testsupport/fixtures/makerservicefile.h"
 #include "common/platform/versiontext.h"
 #include "common/platform/apppaths.h"
 #include "testsupport/https/httpsstandin.h"
@@ -162,7 +163,7 @@ void checkWithTheRealLibrary(const QString& address, const QString& expectedReas
     TMakerService service;
     service.address = address;
     const QString settings = apppaths::userFile(makerservice::settingsFileName());
-    makerservice::saveTo(settings, service);
+    fixtures::writeMakerService(settings, service);
     {
         StartedProgram p{StartedProgram::Real{}};
         ASSERT_TRUE(p.main()->libraries().getNewVerInfo.bound);
@@ -258,7 +259,7 @@ TEST(UpdateCheck, TheRealLibrarysCheckEndsWhenTheProgramCloses)
     TMakerService service;
     service.address = server.baseAddress();
     const QString settings = apppaths::userFile(makerservice::settingsFileName());
-    makerservice::saveTo(settings, service);
+    fixtures::writeMakerService(settings, service);
 
     auto p = std::make_unique<StartedProgram>(StartedProgram::Real{});
     ASSERT_TRUE(p->main()->libraries().getNewVerInfo.bound);

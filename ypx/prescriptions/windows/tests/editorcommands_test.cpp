@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -141,14 +140,14 @@ TEST_F(Editor, ANewPrescriptionFromTheShownOne)
     EXPECT_TRUE(predpisyOf(0).back()->skupiny[0].polozky.empty());
 
     // "Zatvoriť" stores nothing and keeps the editor's date.
-    const QDate shown = child<QDateEdit>("PlatiOd")->date();
+    const QDate shown = shownPlatiOd();
     editor->execDialog = [](QDialog& dialog) {
         dialog.findChild<QPushButton*>(QStringLiteral("BtClose"))->click();
         return 0;
     };
     editor->predpisAddClick();
     EXPECT_EQ(predpisyOf(0).size(), 4u);
-    EXPECT_EQ(child<QDateEdit>("PlatiOd")->date(), shown);
+    EXPECT_EQ(shownPlatiOd(), shown);
 }
 
 TEST_F(Editor, TheProposalAcrossAYearEndTakesTheLatestDate)
@@ -176,7 +175,7 @@ TEST_F(Editor, ClosingChecksTheMonthsAndWarnsOnceAboutAMadeBilling)
     EXPECT_TRUE(editor->FormCloseQuery()) << "nothing stored yet";
     EXPECT_TRUE(messages().isEmpty());
 
-    child<QDateEdit>("PlatiOd")->setDate(QDate(2016, 9, 1));
+    typePlatiOd(QStringLiteral("1.9.2016"));
     editor->ButtonOKClick();
     EXPECT_TRUE(editor->FormCloseQuery());
     ASSERT_EQ(messages().size(), 1);

@@ -8,10 +8,13 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/time/clock.h"
+#include "common/time/tdatetime.h"
+#include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
+#include "testsupport/widgets/typetext.h"
 #include "ypx/prescriptions/windows/newpredpismenu.h"
 #include "ypx/prescriptions/windows/predpiscreate.h"
 #include "ypx/prescriptions/windows/predpistable.h"
@@ -57,6 +60,11 @@ protected:
         return texts;
     }
     void showGroup(const QString& name) const { groups()->setCurrentText(name); }
+    mesgo::TDateField* platiOd() const { return child<mesgo::TDateField>("PlatiOd"); }
+    // The valid-from day the editor holds.
+    QDate shownPlatiOd() const { return tdate::toQDate(platiOd()->taken()); }
+    // Types over the valid-from date key by key and ends with Enter.
+    void typePlatiOd(const QString& text) const { fixtures::typeOver(platiOd(), text); }
     void type(int row, int col, const QString& text) const { grid()->setCellText(row, col, text); }
     std::vector<Predpis*> predpisyOf(int owner) const { return fixtures::prescriptionsOf(*model, owner); }
     const std::array<PlatbaMesiac, 12>& months(int owner) const { return model->PlatbyList.Items(owner)->mesiace; }

@@ -14,7 +14,9 @@
 #include "testsupport/fixtures/prescriptionassociation.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
+#include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
 #include "common/ui/filedialogs.h"
 #include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/windows/frpredpissprievodca.h"
@@ -25,8 +27,9 @@
 #include <QHeaderView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -55,7 +58,7 @@ TEST_F(Editor, OneTabPerPrescriptionTheLastOneShown)
     EXPECT_EQ(tabs()->currentIndex(), 1);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Tvorba predpisu záloh - Ján Novák"));
     EXPECT_EQ(editor->predpisIndexes(), (std::vector<int>{2, 0, 2}));
-    EXPECT_EQ(child<QDateEdit>("PlatiOd")->date(), QDate(2016, 5, 1));
+    EXPECT_EQ(shownPlatiOd(), QDate(2016, 5, 1));
     EXPECT_EQ(child<QLabel>("ERiadok1")->text(), QStringLiteral("Ján Novák"));
     EXPECT_EQ(child<QLabel>("EditUP")->text(), QStringLiteral("50,50"));
     EXPECT_EQ(child<QLabel>("EditOS")->text(), QStringLiteral("3"));
@@ -80,7 +83,7 @@ TEST_F(Editor, OneTabPerPrescriptionTheLastOneShown)
     ASSERT_EQ(grid()->rowCount(), 1);
     EXPECT_EQ(grid()->cellText(0, kColNazov), QStringLiteral("Správa"));
     tabs()->setCurrentIndex(0);
-    EXPECT_EQ(child<QDateEdit>("PlatiOd")->date(), QDate(2016, 1, 1));
+    EXPECT_EQ(shownPlatiOd(), QDate(2016, 1, 1));
     EXPECT_EQ(groups()->currentText(), QStringLiteral("Služby"));
     EXPECT_EQ(grid()->cellText(0, kColNazov), QStringLiteral("Správa"));
     EXPECT_EQ(child<QLabel>("EditOS")->text(), QStringLiteral("2")) << "persons of January";
@@ -223,7 +226,7 @@ TEST_F(Editor, ATextInANumberCellIsRefused)
 
 TEST_F(Editor, StoreForOneOwner)
 {
-    child<QDateEdit>("PlatiOd")->setDate(QDate(2016, 9, 1));
+    typePlatiOd(QStringLiteral("1.9.2016"));
     type(1, kColCena, QStringLiteral("11"));
     editor->TabPredpisExit();
     const int redraws = main.cardRedraws;
@@ -249,7 +252,7 @@ TEST_F(Editor, StoreForOneOwner)
 
 TEST_F(Editor, StoreForEveryOwner)
 {
-    child<QDateEdit>("PlatiOd")->setDate(QDate(2016, 7, 1));
+    typePlatiOd(QStringLiteral("1.7.2016"));
     auto* all = child<QCheckBox>("CheckBox1");
     all->setChecked(true);
     dialogs.answer(mesgo::kYes);
@@ -275,7 +278,7 @@ TEST_F(Editor, StoreForEveryOwner)
     const int count = model->PredpisyList.Count();
     all->setChecked(true);
     dialogs.answer(mesgo::kNo);
-    child<QDateEdit>("PlatiOd")->setDate(QDate(2016, 8, 1));
+    typePlatiOd(QStringLiteral("1.8.2016"));
     editor->ButtonOKClick();
     EXPECT_EQ(model->PredpisyList.Count(), count);
 }
@@ -321,11 +324,10 @@ TEST_F(Editor, ChecksBeforeStoring)
 
 TEST_F(Editor, DatesDeletesAndOwners)
 {
-    auto* date = child<QDateEdit>("PlatiOd");
-    date->setDate(QDate(2017, 3, 1));
-    EXPECT_EQ(date->date(), QDate(2016, 7, 7)) << "today's day in the data year";
-    date->setDate(QDate(2009, 3, 1));
-    EXPECT_EQ(date->date(), QDate(2010, 1, 1)) << "the moving-in day";
+    typePlatiOd(QStringLiteral("1.3.2017"));
+    EXPECT_EQ(shownPlatiOd(), QDate(2016, 7, 7)) << "today's day in the data year";
+    typePlatiOd(QStringLiteral("1.3.2009"));
+    EXPECT_EQ(shownPlatiOd(), QDate(2010, 1, 1)) << "the moving-in day";
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("Predpis je možné definovať len pre nastavené účtovné obdobie !!!"),
                                        QStringLiteral("Zadávaný dátum nesme byť starší ako je dátum prihlásenia !!!")}));
     EXPECT_EQ(child<QLabel>("EditPlatnost")->text(), QStringLiteral("1.1.2010"));
@@ -335,7 +337,7 @@ TEST_F(Editor, DatesDeletesAndOwners)
     editor->Vymaza1Click();
     EXPECT_EQ(predpisyOf(0).size(), 1u);
     EXPECT_EQ(tabTexts(), QStringList{QStringLiteral("1.1.2016")});
-    EXPECT_EQ(child<QDateEdit>("PlatiOd")->date(), QDate(2016, 1, 1));
+    EXPECT_EQ(shownPlatiOd(), QDate(2016, 1, 1));
 
     // Stepping on shows the next owner.
     editor->SelNextClick();
@@ -390,7 +392,7 @@ TEST_F(Editor, PageCountIsThePagesTheStoredPrescriptionPrints)
     EXPECT_EQ(pages->text(), QStringLiteral("1"));
     // A note of eighty lines, stored with a prescription of September: it
     // goes on over two more pages, and the new tab's count says so.
-    child<QDateEdit>("PlatiOd")->setDate(QDate(2016, 9, 1));
+    typePlatiOd(QStringLiteral("1.9.2016"));
     auto* note = child<QTextEdit>("Poznamka");
     QStringList lines;
     for (int i = 1; i <= 80; ++i)
@@ -478,3 +480,156 @@ TEST_F(Editor, LargePriceIsShownWholeInItsColumns)
     }
     fixtures::setDesktopLocale("sk");
 }
+
+namespace {
+
+// Typed key by key on a Slovak desktop and on one in the C locale.
+class EditorTyped : public Editor, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { fixtures::setDesktopLocale(GetParam()); }
+    void TearDown() override { fixtures::setDesktopLocale("sk"); }
+
+    // An amount as the total shows it on this desktop.
+    static QString money(const char* slovak)
+    {
+        return QString::fromUtf8(slovak).replace(QLatin1Char(','), QLocale().decimalPoint());
+    }
+    QString lastMessage() const { return dialogs.shown().empty() ? QString() : dialogs.shown().back().text; }
+};
+
+} // namespace
+
+// "Predpis platný od" is typed: a text that is no day is refused with its
+// message and the day held stays; the editor's own checks (moving-in day,
+// data year) wait until a day is whole and read.
+TEST_P(EditorTyped, AValidFromDayThatIsNoDayIsRefusedAndTheDayHeldStays)
+{
+    ASSERT_EQ(shownPlatiOd(), QDate(2016, 5, 1));
+    for (const char* text : {"31.2.2026", "abc", "31.2.2016"}) {
+        const std::size_t before = dialogs.shown().size();
+        typePlatiOd(QString::fromLatin1(text));
+        ASSERT_EQ(dialogs.shown().size(), before + 1) << text;
+        EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("„%1“ nie je platný dátum").arg(QString::fromLatin1(text))))
+            << lastMessage().toStdString();
+        EXPECT_TRUE(platiOd()->refused()) << text;
+        EXPECT_EQ(shownPlatiOd(), QDate(2016, 5, 1)) << text;
+        EXPECT_EQ(child<QLabel>("EditPlatnost")->text(), QStringLiteral("1.5.2016")) << text;
+    }
+    // "Použiť" over it stores nothing and says why.
+    const std::size_t stored = predpisyOf(0).size();
+    const std::size_t before = dialogs.shown().size();
+    editor->ButtonOKClick();
+    EXPECT_EQ(predpisyOf(0).size(), stored);
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("„31.2.2016“ nie je platný dátum")));
+
+    // A day typed key by key is checked once, when it is read: no message
+    // while it is typed, one for the whole day.
+    platiOd()->setFocus();
+    QTest::keyClick(platiOd(), Qt::Key_A, Qt::ControlModifier);
+    fixtures::typeText(platiOd(), QStringLiteral("1.3.2017"));
+    EXPECT_EQ(dialogs.shown().size(), before + 1);
+    QTest::keyClick(platiOd(), Qt::Key_Return);
+    ASSERT_EQ(dialogs.shown().size(), before + 2);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Predpis je možné definovať len pre nastavené účtovné obdobie !!!"));
+    EXPECT_EQ(shownPlatiOd(), QDate(2016, 7, 7));
+    // An emptied field shows its day again.
+    typePlatiOd(QString());
+    EXPECT_EQ(platiOd()->text(), QStringLiteral("7.7.2016"));
+    EXPECT_EQ(dialogs.shown().size(), before + 2);
+}
+
+// The new prescription's day is typed in its dialog, refused there when it
+// is no day, and goes through the editor's checks before it is stored with.
+TEST_P(EditorTyped, TheNewPrescriptionsDayIsTypedAndChecked)
+{
+    QDate proposed;
+    editor->execDialog = [&](QDialog& dialog) {
+        auto* date = dialog.findChild<mesgo::TDateField*>(QStringLiteral("PlatiOd"));
+        EXPECT_NE(date, nullptr);
+        if (!date)
+            return 0;
+        proposed = tdate::toQDate(static_cast<TnewPredpisMenu&>(dialog).platiOd());
+        for (const char* text : {"31.2.2026", "abc"}) {
+            const std::size_t before = dialogs.shown().size();
+            fixtures::typeOver(date, QString::fromLatin1(text));
+            dialog.findChild<QPushButton*>(QStringLiteral("BtUse"))->click();
+            EXPECT_EQ(dialogs.shown().size(), before + 2) << text << ": named at Enter and at \"Použiť\"";
+            EXPECT_EQ(tdate::toQDate(static_cast<TnewPredpisMenu&>(dialog).platiOd()), proposed) << text;
+        }
+        dialog.findChild<QPushButton*>(QStringLiteral("BtClose"))->click();
+        return 0;
+    };
+    const std::size_t stored = predpisyOf(0).size();
+    editor->predpisAddClick();
+    EXPECT_EQ(proposed, QDate(2016, 6, 1));
+    EXPECT_EQ(predpisyOf(0).size(), stored);
+    EXPECT_EQ(shownPlatiOd(), QDate(2016, 5, 1));
+
+    // A day before the owner moved in becomes the moving-in day, with the
+    // editor's word, before it is stored.
+    editor->execDialog = [](QDialog& dialog) {
+        fixtures::typeOver(dialog.findChild<mesgo::TDateField*>(QStringLiteral("PlatiOd")), QStringLiteral("1.3.2009"));
+        dialog.findChild<QPushButton*>(QStringLiteral("BtUse"))->click();
+        return 1;
+    };
+    const std::size_t before = dialogs.shown().size();
+    editor->predpisAddClick();
+    ASSERT_GT(dialogs.shown().size(), before);
+    EXPECT_EQ(dialogs.shown()[before].text, QStringLiteral("Zadávaný dátum nesme byť starší ako je dátum prihlásenia !!!"));
+    ASSERT_EQ(predpisyOf(0).size(), stored + 1);
+    EXPECT_DOUBLE_EQ(predpisyOf(0).back()->datum, day(2010, 1, 1));
+}
+
+// "Celková suma" follows a price as soon as its edit is committed: with
+// Enter, with Tab, and with a click on another row. The price of an item
+// linked to a constant takes no typing, since "Použiť" would replace it:
+// the person is told so where he types.
+TEST_P(EditorTyped, TheTotalFollowsEveryCommittedPriceAndALinkedPriceIsRefused)
+{
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    auto* total = child<QLabel>("SumaCelkom");
+    ASSERT_EQ(total->text(), money("50,75 €"));
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColCena, QStringLiteral("11"), Qt::Key_Return));
+    EXPECT_EQ(total->text(), money("52,75 €"));
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColCena, QStringLiteral("13"), Qt::Key_Tab));
+    EXPECT_EQ(total->text(), money("56,75 €"));
+
+    // Typed, then a click on the other row.
+    grid()->setFocus();
+    grid()->setCurrentCell(1, kColCena);
+    QTest::keyClick(grid(), Qt::Key_F2);
+    QLineEdit* cell = nullptr;
+    for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            cell = e;
+    ASSERT_NE(cell, nullptr);
+    cell->selectAll();
+    fixtures::typeText(cell, QStringLiteral("9"));
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualItemRect(grid()->item(0, kColNazov)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return total->text() == money("48,75 €"); }, 2000)) << total->text().toStdString();
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    // The linked item's price: F2 and a typed key open no editor and say why.
+    const QString linkedPrice = grid()->cellText(0, kColCena);
+    EXPECT_FALSE(fixtures::typeInCell(grid(), 0, kColCena, QStringLiteral("1")));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Upozornenie"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„Fond opráv“ je položka prepojená s tabuľkou konštánt")))
+        << dialogs.shown()[0].text.toStdString();
+    grid()->setCurrentCell(0, kColCena);
+    QTest::keyClick(grid(), Qt::Key_5);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
+        EXPECT_FALSE(e->isVisible()) << "no cell editor opened";
+    EXPECT_EQ(grid()->cellText(0, kColCena), linkedPrice);
+    EXPECT_EQ(total->text(), money("48,75 €"));
+    // Its name takes typing as before.
+    EXPECT_TRUE(fixtures::typeInCell(grid(), 0, kColNazov, QStringLiteral("Fond opráv domu")));
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    editor->hide();
+}
+
+YPX_IN_BOTH_LOCALES(EditorTyped);

@@ -1,4 +1,4 @@
-#include "ypx/billing/numbercelldelegate.h"
+#include "mesgo/numbercelldelegate.h"
 
 #include "mesgo/numberfield.h"
 

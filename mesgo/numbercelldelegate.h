@@ -1,9 +1,9 @@
 #pragma once
-// A number typed into a cell of the billing windows' grids is read as every
-// typed number of the program is: against what the cell holds (whole or
-// decimal, sign, digits, bounds). A text the cell cannot hold is refused
-// with a message that names the column, and the cell keeps what it held, so
-// no letter ever becomes 0 on its way into a billing. The grids' drawing
+// A number typed into a grid's cell is read as every typed number of the
+// program is: against what the cell holds (whole or decimal, sign, digits,
+// bounds). A text the cell cannot hold is refused where it is typed, with a
+// message that names the column, and the cell keeps what it held, so no
+// letter ever becomes 0 on its way into the data. The grids' drawing
 // delegates derive from this one.
 #include "common/text/numberinput.h"
 
@@ -22,8 +22,8 @@ struct TCellNumber {
     QStringList alsoTaken;
 };
 
-// The limits of the billing grids' cells. Every such cell may be left
-// empty: each page's rule says what an empty cell stands for.
+// Limits of cells that may be left empty: each grid's rule says what an
+// empty cell stands for.
 // A whole number of 0 or more, of at most `digits` digits, within the bounds.
 numinput::Limits wholeCell(int digits, std::optional<double> minimum = {}, std::optional<double> maximum = {});
 // A number with up to `decimals` decimals and nine digits before them.

@@ -1,0 +1,13 @@
+#include "vortel/ui/keyringpasswords.h"
+
+#include "common/keyring/keyring.h"
+
+namespace vortel {
+
+TPasswordKeeper keyringPasswords()
+{
+    return {&keyring::readBankPassword,
+            [](const QString& clientId, const QString& password) { keyring::keepBankPassword(clientId, password); }};
+}
+
+} // namespace vortel
