@@ -1,6 +1,7 @@
 // The one way files of user data and settings are written: a failure at any
 // point, a full disk in the last bytes included, leaves the old file as it was.
 #include "common/io/safesave.h"
+#include "common/io/fileerror.h"
 #include "testsupport/fixtures/filesizelimit.h"
 
 #include <QDir>
@@ -330,7 +331,9 @@ TEST_F(SafeSaveTest, ASyncThatFailsIsToldForWhatItIs)
         SyncFailure failing(FailingSync::File);
         const safesave::Result result = safesave::save(target, content);
         EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(result.error.contains(QStringLiteral("fsync"))) << result.error.toStdString();
+        // The device's error in the user's words; the trace keeps which
+        // sync it was.
+        EXPECT_EQ(result.error, fileerror::reason(EIO));
     }
     EXPECT_EQ(readFile(target), old);
     {
@@ -338,7 +341,7 @@ TEST_F(SafeSaveTest, ASyncThatFailsIsToldForWhatItIs)
         const safesave::Result result = safesave::save(target, content);
         EXPECT_TRUE(result.ok);
         EXPECT_TRUE(result.error.isEmpty());
-        EXPECT_TRUE(result.unsynced.contains(QStringLiteral("fsync of the folder"))) << result.unsynced.toStdString();
+        EXPECT_EQ(result.unsynced, fileerror::reason(EIO));
     }
     EXPECT_EQ(readFile(target), content);
     EXPECT_EQ(folder(), QStringList{QStringLiteral("subor.dat")});
