@@ -4,6 +4,7 @@
 if(NOT CHECK OR NOT WORK_DIR)
   message(FATAL_ERROR "CHECK and WORK_DIR must be set")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/RunCheck.cmake)
 
 # Writes a tree of one including file per entry "file|included" and runs
 # the check on it; `result` is true when the check passed.
@@ -16,13 +17,8 @@ function(check_tree name entries result)
     list(GET parts 1 included)
     file(WRITE ${tree}/${source} "#include \"${included}\"\n")
   endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${CHECK}
-                  RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
-  if(code EQUAL 0)
-    set(${result} TRUE PARENT_SCOPE)
-  else()
-    set(${result} FALSE PARENT_SCOPE)
-  endif()
+  run_check_on_tree(${tree} passed)
+  set(${result} ${passed} PARENT_SCOPE)
 endfunction()
 
 set(failures "")

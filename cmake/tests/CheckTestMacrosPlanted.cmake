@@ -6,6 +6,7 @@
 if(NOT CHECK OR NOT WORK_DIR)
   message(FATAL_ERROR "CHECK and WORK_DIR must be set")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/RunCheck.cmake)
 
 # The lines of a GoogleTest test that waits, types and checks as the tests do.
 set(clean_lines
@@ -35,13 +36,8 @@ function(check_tree name file planted result)
   file(WRITE ${tree}/${file} "${text}")
   # What a build folder holds is no source of the tree.
   file(WRITE ${tree}/build-sanitize/moc/moc_x.cpp "QVERIFY(true)\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${CHECK}
-                  RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
-  if(code EQUAL 0)
-    set(${result} TRUE PARENT_SCOPE)
-  else()
-    set(${result} FALSE PARENT_SCOPE)
-  endif()
+  run_check_on_tree(${tree} passed)
+  set(${result} ${passed} PARENT_SCOPE)
 endfunction()
 
 set(failures "")

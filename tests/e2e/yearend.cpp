@@ -419,14 +419,7 @@ void YearEnd::billing()
             require(note.hasFocus(), QStringLiteral("a click did not put the cursor into the note"));
             QTest::keyClicks(&note, e_.poznamka);
             requireText(note.toPlainText(), e_.poznamka, QStringLiteral("the billing's note"));
-            requireText(find<QAbstractButton>(wizard, QStringLiteral("ButtonOK")).text(), QStringLiteral("Dokončiť"),
-                        QStringLiteral("the last step's button"));
-
-            // The run ends in the result window of the selected owner; it
-            // is walked owner by owner.
-            withModal(
-                QStringLiteral("FormVyuctovanie"), [&wizard]() { click(wizard, QStringLiteral("ButtonOK")); },
-                [&](QWidget& result) { resultWindow(result); });
+            finish(wizard);
         },
         wizardAtRest);
     requireNoMessages(dialogs, QStringLiteral("the billing wizard"), int(e_.mimoriadne.size()));
@@ -478,17 +471,22 @@ void YearEnd::correction()
                     // The billings' note is the edit's.
                     requireText(find<QTextEdit>(wizard, QStringLiteral("Poznamka")).toPlainText(), e_.poznamka,
                                 QStringLiteral("the edited billing's note"));
-                    requireText(find<QAbstractButton>(wizard, QStringLiteral("ButtonOK")).text(), QStringLiteral("Dokončiť"),
-                                QStringLiteral("the last step's button"));
-                    withModal(
-                        QStringLiteral("FormVyuctovanie"), [&wizard]() { click(wizard, QStringLiteral("ButtonOK")); },
-                        [&](QWidget& result) { resultWindow(result); });
+                    finish(wizard);
                 },
                 wizardAtRest);
         });
     requireNoMessages(dialogs, QStringLiteral("the billing's correction"));
     require(m.VyuctovaniaList.Count() == billings,
             QStringLiteral("the correction left %1 billings of %2").arg(m.VyuctovaniaList.Count()).arg(billings));
+}
+
+void YearEnd::finish(QWidget& wizard)
+{
+    requireText(find<QAbstractButton>(wizard, QStringLiteral("ButtonOK")).text(), QStringLiteral("Dokončiť"),
+                QStringLiteral("the last step's button"));
+    withModal(
+        QStringLiteral("FormVyuctovanie"), [&wizard]() { click(wizard, QStringLiteral("ButtonOK")); },
+        [this](QWidget& result) { resultWindow(result); });
 }
 
 void YearEnd::resultWindow(QWidget& result)

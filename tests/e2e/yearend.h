@@ -95,6 +95,9 @@ public:
 private:
     const OwnerEntry& owner(int index) const;
     QString heatFile() const;
+    // "Dokončiť" on the wizard's last step: the run ends in the result
+    // window of the selected owner, which is walked owner by owner.
+    void finish(QWidget& wizard);
     void resultWindow(QWidget& result);
     void journalEntry(QWidget& journal, int button, const JournalEntry& entry, QStringList& split);
     void bankAccount(QWidget& journal);
