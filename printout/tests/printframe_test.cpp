@@ -48,7 +48,9 @@ void threePages(TPrintJob& job)
 
 QWidget* waitForModal()
 {
-    QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+    // Null when none came: the callers' checks fail on it.
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
+        return nullptr;
     return QApplication::activeModalWidget();
 }
 
