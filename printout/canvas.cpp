@@ -6,7 +6,7 @@ TCanvas::~TCanvas() = default;
 
 int TCanvas::textWidth(const QString& text) const
 {
-    return printfonts::metrics(font_).horizontalAdvance(text);
+    return printfonts::textWidth(font_, text);
 }
 
 int TCanvas::textHeight(const QString&) const

@@ -3,6 +3,7 @@
 #include "common/platform/fonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -58,9 +59,14 @@ struct Entry {
     TFontSpec fontSpec;
     QFont font;
     std::unique_ptr<QFontMetrics> metrics;
+    QHash<QString, int> widths;
 };
 
-const Entry& entry(const TFontSpec& fontSpec)
+// The widths kept for one font; past this the texts are many and unlike
+// (a long list's names and figures) and the kept ones are let go.
+constexpr qsizetype kKeptWidths = 8192;
+
+Entry& entry(const TFontSpec& fontSpec)
 {
     thread_local std::vector<Entry> cache;
     thread_local size_t last = 0;
@@ -84,5 +90,17 @@ const Entry& entry(const TFontSpec& fontSpec)
 const QFont& cachedFont(const TFontSpec& fontSpec) { return entry(fontSpec).font; }
 
 const QFontMetrics& metrics(const TFontSpec& fontSpec) { return *entry(fontSpec).metrics; }
+
+int textWidth(const TFontSpec& fontSpec, const QString& text)
+{
+    Entry& e = entry(fontSpec);
+    if (const auto kept = e.widths.constFind(text); kept != e.widths.constEnd())
+        return *kept;
+    if (e.widths.size() >= kKeptWidths)
+        e.widths.clear();
+    const int width = e.metrics->horizontalAdvance(text);
+    e.widths.insert(text, width);
+    return width;
+}
 
 } // namespace printfonts

@@ -18,5 +18,9 @@ const QFont& cachedFont(const TFontSpec& fontSpec);
 // Metrics of the font as laid out without hinting, so that a width measured
 // while laying a page out is the width the printer and the PDF draw.
 const QFontMetrics& metrics(const TFontSpec& fontSpec);
+// The width metrics(fontSpec) gives `text`, kept for the next time: a
+// document measures the same labels and figures on page after page, and
+// shaping the text again is most of what laying a page out costs.
+int textWidth(const TFontSpec& fontSpec, const QString& text);
 
 } // namespace printfonts

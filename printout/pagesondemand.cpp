@@ -141,6 +141,6 @@ bool TPagesOnDemand::layoutStep()
     const bool toWanted = wantedToCome();
     if (complete_ && !toWanted)
         return true;
-    drive(toWanted ? wanted_ : -1, Clock::now() + stepTime_, true);
+    drive(toWanted ? wanted_ : -1, Clock::now() + (toWanted ? awaitedStepTime_ : stepTime_), true);
     return bool(failure_) || (complete_ && !wantedToCome());
 }

@@ -50,8 +50,16 @@ public:
     // What the document threw; null while nothing failed.
     std::exception_ptr failure() const { return failure_; }
 
-    // How long one step may lay out; the window answers between steps.
-    void setStepTime(Clock::duration time) { stepTime_ = time; }
+    // How long one step may lay out; the window answers between steps. A
+    // step toward a page the window waits for may take `awaited`: the
+    // person waits for that page anyway, and fewer, longer steps bring it
+    // sooner while the window still answers within a moment.
+    void setStepTime(Clock::duration time, Clock::duration awaited)
+    {
+        stepTime_ = time;
+        awaitedStepTime_ = awaited;
+    }
+    void setStepTime(Clock::duration time) { setStepTime(time, time); }
     // The runs of the document begun so far.
     int runs() const { return runs_; }
     const TPageStore& store() const { return store_; }
@@ -60,6 +68,7 @@ public:
     // each).
     static constexpr std::size_t kStoreLimit = std::size_t(32) << 20;
     static constexpr Clock::duration kStepTime = std::chrono::milliseconds(10);
+    static constexpr Clock::duration kAwaitedStepTime = std::chrono::milliseconds(20);
 
 private:
     class Run;
@@ -88,5 +97,6 @@ private:
     // A run is drawing (a document that shows a message lets events run).
     bool busy_ = false;
     Clock::duration stepTime_ = kStepTime;
+    Clock::duration awaitedStepTime_ = kAwaitedStepTime;
     std::exception_ptr failure_;
 };

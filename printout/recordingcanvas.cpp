@@ -4,7 +4,7 @@
 
 int TRecordedOp::width() const
 {
-    return kind == Text ? printfonts::metrics(font).horizontalAdvance(text) : x2 - x;
+    return kind == Text ? printfonts::textWidth(font, text) : x2 - x;
 }
 
 int TRecordedOp::height() const

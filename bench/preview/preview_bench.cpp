@@ -37,7 +37,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +150,25 @@ bool withPreview(Statements& statements, const std::function<bool(TShowForm&)>& 
     return done;
 }
 
+// Runs the window's events as a person's event loop does until `done`
+// holds; false when it did not within `timeoutMs`. Not a test's wait,
+// which sleeps between its rounds and so would add its own pauses to the
+// time a page takes.
+bool runEventsUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    // Wakes a loop with nothing else to do once the time is up.
+    QTimer timeUp;
+    timeUp.setSingleShot(true);
+    timeUp.start(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 // From `ask` until page `number` is drawn, in ms; negative when it did
 // not come within a minute.
 double timeToPage(TShowForm& form, QWidget* image, int number, const std::function<void()>& ask)
@@ -155,8 +176,7 @@ double timeToPage(TShowForm& form, QWidget* image, int number, const std::functi
     QElapsedTimer clock;
     clock.start();
     ask();
-    if (form.shownPageNumber() != number
-        && !QTest::qWaitFor([&] { return form.shownPageNumber() == number; }, 60000))
+    if (!runEventsUntil([&] { return form.shownPageNumber() == number; }, 60000))
         return -1.0;
     image->grab();
     return double(clock.nsecsElapsed()) * 1e-6;
@@ -172,7 +192,7 @@ double typedPage(TShowForm& form, const Controls& c, int number)
 
 bool waitForCount(TShowForm& form)
 {
-    return QTest::qWaitFor([&] { return form.pageCountKnown(); }, 600000);
+    return runEventsUntil([&] { return form.pageCountKnown(); }, 600000);
 }
 
 double median(std::vector<double> values)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 
 TEST(TDateTime, DayCountsAndFormats)
 {
@@ -24,6 +25,27 @@ TEST(TDateTime, DayCountsAndFormats)
         EXPECT_EQ(tdate::format(c.value + 0.75), QString::fromLatin1(c.text));
         EXPECT_DOUBLE_EQ(*tdate::parse(QString::fromLatin1(c.text)), c.value);
     }
+}
+
+// A time is written as it was kept, whatever the local time zone makes of
+// it: also the half hour a change to summer time skips.
+TEST(TDateTime, FormatsTheTimeAsKeptAlsoWhereSummerTimeSkipsIt)
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+    const double skipped = tdate::encode(2026, 3, 29) + 2.5 / 24.0;
+    const double kept = tdate::encode(2026, 7, 1) + 23.75 / 24.0;
+    const QString skippedText = tdate::format(skipped, QStringLiteral("d.M.yyyy hh:mm"));
+    const QString keptText = tdate::format(kept, QStringLiteral("dd.MM.yyyy hh:mm"));
+    if (hadZone)
+        qputenv("TZ", zoneBefore);
+    else
+        qunsetenv("TZ");
+    tzset();
+    EXPECT_EQ(skippedText, QStringLiteral("29.3.2026 02:30"));
+    EXPECT_EQ(keptText, QStringLiteral("01.07.2026 23:45"));
 }
 
 TEST(TDateTime, WholeDayComparisonIgnoresTheTime)

@@ -84,14 +84,23 @@ QDate toQDate(double value)
     return kEpoch.addDays(wholeDay(value));
 }
 
+namespace {
+
+QTime timeOfDay(double value)
+{
+    double fraction = std::fabs(value - std::trunc(value));
+    const int msecs = std::clamp(int(std::llround(fraction * 86400000.0)), 0, 86399999);
+    return QTime::fromMSecsSinceStartOfDay(msecs);
+}
+
+} // namespace
+
 QDateTime toQDateTime(double value)
 {
     const QDate date = toQDate(value);
     if (!date.isValid())
         return {};
-    double fraction = std::fabs(value - std::trunc(value));
-    const int msecs = std::clamp(int(std::llround(fraction * 86400000.0)), 0, 86399999);
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(msecs));
+    return QDateTime(date, timeOfDay(value));
 }
 
 int yearOf(double value)
@@ -123,8 +132,11 @@ QString format(double value)
 
 QString format(double value, const QString& pattern)
 {
-    const QDateTime dt = toQDateTime(value);
-    return dt.isValid() ? dt.toString(pattern) : QString();
+    // The day and time as kept, not a moment of the local time zone: that
+    // would ask the time zone at every date of a print-out, and would move
+    // a time that a change to summer time skips.
+    const QDate date = toQDate(value);
+    return date.isValid() ? QDateTime(date, timeOfDay(value), Qt::UTC).toString(pattern) : QString();
 }
 
 std::optional<double> parse(const QString& text)

@@ -1,6 +1,7 @@
 // The helpers the print-outs share: the unit label with its raised digit,
 // the order of meter billing rows and the list options.
 #include "common/model/vodaitems.h"
+#include "printout/fontmetrics.h"
 #include "printout/metersort.h"
 #include "printout/options.h"
 #include "printout/recordingcanvas.h"
@@ -86,4 +87,27 @@ TEST(PrintOptions, RowHeightUsesTheVerticalResolution)
     EXPECT_EQ(options.rowHeightPixels(300), int(8 * 300 / 25.4));
     options.rowHeight = 1.0;
     EXPECT_EQ(options.rowHeightPixels(600), 140);
+}
+
+// Widths are kept per font: the same text in another font, or measured again
+// after more texts than are kept, has the width the font's metrics give.
+TEST(FontWidths, KeptWidthsAreTheFontsOwn)
+{
+    TFontSpec small;
+    small.height = 60;
+    TFontSpec large = small;
+    large.height = 240;
+    large.bold = true;
+    const QString label = QStringLiteral("Spotrebná zložka (podľa spotreby vody)");
+    const auto measured = [&label](const TFontSpec& font) {
+        return printfonts::metrics(font).horizontalAdvance(label);
+    };
+    EXPECT_EQ(printfonts::textWidth(small, label), measured(small));
+    EXPECT_EQ(printfonts::textWidth(large, label), measured(large));
+    EXPECT_NE(printfonts::textWidth(small, label), printfonts::textWidth(large, label));
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_EQ(printfonts::textWidth(small, QString::number(i) + QStringLiteral(",00")),
+                  printfonts::metrics(small).horizontalAdvance(QString::number(i) + QStringLiteral(",00")));
+    EXPECT_EQ(printfonts::textWidth(small, label), measured(small));
+    EXPECT_EQ(printfonts::textWidth(large, label), measured(large));
 }
