@@ -148,7 +148,6 @@ TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
 
     // The document is laid out a little at a time while the window waits.
     layingOut_ = new QTimer(this);
-    layingOut_->setObjectName(QStringLiteral("layingOut"));
     layingOut_->setInterval(0);
     connect(layingOut_, &QTimer::timeout, this, &TShowForm::layoutStep);
 

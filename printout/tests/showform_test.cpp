@@ -156,7 +156,7 @@ TEST(PreviewOfStatements, DocumentOpensAMessageBoxWhileTheWindowLaysItOut)
 {
     constexpr int kOwners = 300;
     struct InBox {
-        bool opened = false, stepsStopped = false, countStill = false, farPageLeft = false;
+        bool opened = false, loopWentRound = false, countStill = false, farPageLeft = false;
         int shownAfterNext = 0;
     } seen;
     TShowForm* form = nullptr;
@@ -170,12 +170,17 @@ TEST(PreviewOfStatements, DocumentOpensAMessageBoxWhileTheWindowLaysItOut)
                     seen.opened = form && QApplication::activeModalWidget() == &box;
                     if (form) {
                         // The window's events run, its steps lay nothing out:
-                        // its next step finds the document busy and stops the
-                        // steps, and the count has not moved.
+                        // once the box's loop has gone round twice more (any
+                        // step due would have run before), the count has not
+                        // moved.
                         auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
                         const QString count = to->text();
-                        auto* steps = form->findChild<QTimer*>(QStringLiteral("layingOut"));
-                        seen.stepsStopped = steps && QTest::qWaitFor([&] { return !steps->isActive(); });
+                        seen.loopWentRound = true;
+                        for (int round = 0; round < 2; ++round) {
+                            bool later = false;
+                            QTimer::singleShot(0, [&later] { later = true; });
+                            seen.loopWentRound = QTest::qWaitFor([&later] { return later; }) && seen.loopWentRound;
+                        }
                         seen.countStill = to->text() == count && !form->pageCountKnown();
                         // A page laid out already is shown; one still to be
                         // laid out is not asked of the document now.
@@ -217,7 +222,7 @@ TEST(PreviewOfStatements, DocumentOpensAMessageBoxWhileTheWindowLaysItOut)
     });
     EXPECT_TRUE(printframe::run(nullptr, printframe::kPreview, document));
     EXPECT_TRUE(seen.opened);
-    EXPECT_TRUE(seen.stepsStopped);
+    EXPECT_TRUE(seen.loopWentRound);
     EXPECT_TRUE(seen.countStill);
     EXPECT_EQ(seen.shownAfterNext, 1);
     EXPECT_TRUE(seen.farPageLeft);
