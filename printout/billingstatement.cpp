@@ -12,7 +12,6 @@
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
 #include "mesgo/mesgo.h"
-#include "hydrel/meterlookup.h"
 #include "oplex/billinghelpers.h"
 #include "oplex/oplex.h"
 
@@ -34,9 +33,9 @@ Geometry::Geometry(const TScale& scale)
 {
 }
 
-Writer::Writer(TPrintJob& job, const TStatementData& data, double date)
+Writer::Writer(TPrintJob& job, const TStatementData& data, double date, HouseFigures& house)
     : job_(job), c_(job.canvas()), data_(data), model_(data.model), ypx_(data.model.ypx), date_(date),
-      g_(job.scale())
+      g_(job.scale()), house_(house)
 {
 }
 
@@ -54,36 +53,6 @@ void Writer::pageTop()
     y_ = contentTop_;
     if (inTable_)
         t_ = tableHead(contentTop_);
-}
-
-int Writer::houseMonths()
-{
-    if (!houseMonths_)
-        houseMonths_ = OsmDom(date_, &model_.NajomniciList, &model_.VyuctovaniaList);
-    return *houseMonths_;
-}
-
-const QString& Writer::flatRange()
-{
-    if (!flatRange_)
-        flatRange_ = RetMinMaxBytText(&model_.NajomniciList);
-    return *flatRange_;
-}
-
-int Writer::previousBillingOf(int ownerIndex)
-{
-    // A negative date asks for the billing of a year: 1 - the data year is
-    // the year before it.
-    if (!previousBilling_)
-        previousBilling_ = billingOfEachOwner(1 - ypx_.rok, &model_.NajomniciList, &model_.VyuctovaniaList);
-    return ownerIndex < int(previousBilling_->size()) ? (*previousBilling_)[size_t(ownerIndex)] : -1;
-}
-
-int Writer::waterOf(int ownerIndex)
-{
-    if (!water_)
-        water_ = waterItemOfEachOwner(model_.NajomniciList, model_.VodaList);
-    return ownerIndex < int(water_->size()) ? (*water_)[size_t(ownerIndex)] : -1;
 }
 
 bool Writer::fits(int endY) const
@@ -118,7 +87,10 @@ void Writer::statement(int ownerIndex, const Predpis& billing)
     const Geometry g = g_;
     const TFolo* footer = data_.footer;
     const double date = date_;
-    job_.startSection([owner, g, footer, date](TCanvas& fc, const TPageEnd& end) {
+    // An owner's statement starts on a page of its own, sets everything it
+    // draws with and reads nothing of the owners before it, so the preview
+    // may skip the owners whose pages it has.
+    const bool drawn = job_.startSkippableSection([owner, g, footer, date](TCanvas& fc, const TPageEnd& end) {
         TPos pos;
         pos.left = g.left;
         pos.width = g.textWidth;
@@ -135,6 +107,8 @@ void Writer::statement(int ownerIndex, const Predpis& billing)
         fc.setFont(TFontSpec{kArial, g.fontSmall});
         PrintPata(2, *owner, pos, info, footer, &fc);
     });
+    if (!drawn)
+        return;
     job_.setPageStart([this] { pageTop(); });
 
     c_.setFont(TFontSpec{kArial, g_.fontNormal, true});
@@ -190,11 +164,17 @@ Range clamp(int first, int end, const YpxModel& model)
 int drawBillingStatements(TPrintJob& job, int first, int end, double date, const TStatementData& data,
                           QProgressBar* progress)
 {
+    statement::HouseFigures house(data.model, date);
+    return drawBillingStatements(job, first, end, date, data, house, progress);
+}
+
+int drawBillingStatements(TPrintJob& job, int first, int end, double date, const TStatementData& data,
+                          statement::HouseFigures& house, QProgressBar* progress)
+{
     const Range range = clamp(first, end, data.model);
-    const std::vector<int> billings =
-        billingOfEachOwner(date, &data.model.NajomniciList, &data.model.VyuctovaniaList);
+    const std::vector<int>& billings = house.billingOfEachOwner();
     TProgressSteps steps(progress, range.end - range.first);
-    statement::Writer writer(job, data, date);
+    statement::Writer writer(job, data, date, house);
     int drawn = 0;
     for (int i = range.first; i < range.end; ++i) {
         steps.step();
@@ -225,14 +205,17 @@ void PrintVyuct(QWidget* owner, int mode, int first, int end, double date, const
     // which no owner has a billing still gives its one blank page, as the
     // prescriptions of a range do.
     const Range range = clamp(first, end, model);
-    const std::vector<int> billings = billingOfEachOwner(date, &model.NajomniciList, &model.VyuctovaniaList);
+    // Kept for every run of the document: the preview lays it out again
+    // from the owner of a page asked for.
+    statement::HouseFigures house(model, date);
+    const std::vector<int>& billings = house.billingOfEachOwner();
     for (int i = range.first; i < range.end; ++i)
         if (i >= int(billings.size()) || billings[size_t(i)] < 0)
             MyMessage(QStringLiteral("Chyba!"),
                       QStringLiteral("Vybratý vlastník nemá pre zadaný dátmum vypracovania žiadne vyúčtovanie."),
                       mesgo::kNotice);
     printframe::run(
-        owner, mode, [&](TPrintJob& job) { drawBillingStatements(job, first, end, date, data, progress); },
+        owner, mode, [&](TPrintJob& job) { drawBillingStatements(job, first, end, date, data, house, progress); },
         QStringLiteral("Vyúčtovanie"));
 }
 

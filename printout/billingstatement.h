@@ -12,6 +12,9 @@ class QWidget;
 class TFolo;
 class TPrintJob;
 class YpxModel;
+namespace statement {
+class HouseFigures;
+}
 
 // What a statement reads: the association record, the owners and their
 // payment accounts (index-parallel), the billings, the house consumption,
@@ -28,6 +31,10 @@ struct TStatementData {
 // are left out. Returns how many statements were drawn.
 int drawBillingStatements(TPrintJob& job, int first, int end, double date, const TStatementData& data,
                           QProgressBar* progress = nullptr);
+// The same with the house's figures looked up by an earlier run of the same
+// print-out (the preview's).
+int drawBillingStatements(TPrintJob& job, int first, int end, double date, const TStatementData& data,
+                          statement::HouseFigures& house, QProgressBar* progress = nullptr);
 
 // Prints (mode 1) or previews (mode 2) the statements. A bad range or no
 // owners is told and nothing printed; each owner of the range without a

@@ -31,12 +31,32 @@ public:
     bool finished() const { return fiber_->finished(); }
     int delivered() const { return delivered_; }
 
-    void pageBegins() override { mayStop(); }
-    void sectionFollows() override { mayStop(); }
+    bool pageBegins(int index, bool skippable) override
+    {
+        mayStop();
+        return owner_.wanted(index, skippable, until_);
+    }
+    void sectionFollows(int section, int pages) override
+    {
+        owner_.sectionLaidOut(section, delivered_, pages);
+        mayStop();
+    }
     void deliver(TRecordedPage&& page) override
     {
         owner_.delivered(delivered_++, std::move(page));
         late_ = true;
+    }
+    void passOver() override
+    {
+        owner_.passedOver(delivered_++);
+        late_ = true;
+    }
+    int skipsSection(int section) override
+    {
+        const int pages = owner_.skippable(section, until_);
+        if (pages > 0)
+            delivered_ += pages;
+        return pages;
     }
 
 private:
@@ -73,6 +93,51 @@ void TPagesOnDemand::delivered(int index, TRecordedPage&& page)
     if (index + 1 > known_)
         known_ = index + 1;
     store_.keep(index, page, wanted_);
+}
+
+void TPagesOnDemand::passedOver(int index)
+{
+    if (index + 1 > known_)
+        known_ = index + 1;
+}
+
+void TPagesOnDemand::sectionLaidOut(int section, int first, int pages)
+{
+    if (section < 0)
+        return;
+    if (section >= int(sections_.size()))
+        sections_.resize(std::size_t(section) + 1);
+    sections_[std::size_t(section)] = Section{first, pages};
+}
+
+bool TPagesOnDemand::wanted(int index, bool skippable, int until) const
+{
+    if (store_.has(index))
+        return false;
+    return !(skippable && until >= 0 && index < until - kKeptBefore);
+}
+
+int TPagesOnDemand::skippable(int section, int until) const
+{
+    if (section < 0 || section >= int(sections_.size()))
+        return -1;
+    const Section& known = sections_[std::size_t(section)];
+    if (known.first < 0)
+        return -1;
+    for (int index = known.first; index < known.first + known.pages; ++index)
+        if (wanted(index, true, until))
+            return -1;
+    return known.pages;
+}
+
+bool TPagesOnDemand::holesToFill() const
+{
+    if (!complete_ || store_.letGoOfAny())
+        return false;
+    for (int index = 0; index < known_; ++index)
+        if (!store_.has(index))
+            return true;
+    return false;
 }
 
 void TPagesOnDemand::runToward(int index)
@@ -139,8 +204,8 @@ bool TPagesOnDemand::layoutStep()
     if (busy_)
         return false;
     const bool toWanted = wantedToCome();
-    if (complete_ && !toWanted)
+    if (complete_ && !toWanted && !holesToFill())
         return true;
     drive(toWanted ? wanted_ : -1, Clock::now() + (toWanted ? awaitedStepTime_ : stepTime_), true);
-    return bool(failure_) || (complete_ && !wantedToCome());
+    return bool(failure_) || (complete_ && !wantedToCome() && !holesToFill());
 }

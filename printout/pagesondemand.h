@@ -26,6 +26,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TPagesOnDemand : public TPreviewPages {
 public:
@@ -69,6 +70,9 @@ public:
     static constexpr std::size_t kStoreLimit = std::size_t(32) << 20;
     static constexpr Clock::duration kStepTime = std::chrono::milliseconds(10);
     static constexpr Clock::duration kAwaitedStepTime = std::chrono::milliseconds(20);
+    // The pages before a page waited for that are kept on the way to it,
+    // for "Späť" right after it shows.
+    static constexpr int kKeptBefore = 16;
 
 private:
     class Run;
@@ -82,13 +86,33 @@ private:
     // one when that has passed it.
     void runToward(int index);
     void delivered(int index, TRecordedPage&& page);
+    void passedOver(int index);
+    void sectionLaidOut(int section, int first, int pages);
+    // Whether a run going toward page `until` (-1: the document's end)
+    // keeps the drawings of page `index`: a page kept already is not drawn
+    // again, and one of a skippable section far before the page waited for
+    // is laid out for its place only, to be filled in once that page shows.
+    bool wanted(int index, bool skippable, int until) const;
+    // The page count of a section such a run need not draw; -1 when it must.
+    int skippable(int section, int until) const;
     bool wantedToCome() const;
+    // Pages passed over by a run that went for a page far ahead, to be
+    // laid out while the window waits; none once the store has let go of
+    // pages, lest the steps fill what the store lets go of again.
+    bool holesToFill() const;
 
     TDocument document_;
     int dpiX_;
     int dpiY_;
     QSize pageSize_;
     TPageStore store_;
+    // Where each section laid out so far begins and how many pages it has;
+    // -1 where not known yet.
+    struct Section {
+        int first = -1;
+        int pages = 0;
+    };
+    std::vector<Section> sections_;
     std::unique_ptr<Run> run_;
     int runs_ = 0;
     int wanted_ = 0;

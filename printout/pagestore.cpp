@@ -49,6 +49,7 @@ void TPageStore::letGo(int shown)
             break;
         bytes_ -= std::size_t(pages_[std::size_t(i)].size()) + kPageOverhead;
         pages_[std::size_t(i)] = QByteArray();
+        letGoOfAny_ = true;
     }
 }
 

@@ -30,6 +30,8 @@ public:
     // The bytes the kept pages take.
     std::size_t bytes() const { return bytes_; }
     std::size_t limit() const { return limit_; }
+    // Whether the store has had to let go of pages.
+    bool letGoOfAny() const { return letGoOfAny_; }
 
 private:
     void letGo(int shown);
@@ -39,6 +41,7 @@ private:
     std::vector<QByteArray> pages_;
     std::size_t bytes_ = 0;
     std::size_t limit_;
+    bool letGoOfAny_ = false;
     // The pages given out last, as the window asks for the same ones again
     // (the page shown, the one before and after it).
     std::vector<std::pair<int, std::shared_ptr<const TRecordedPage>>> recent_;

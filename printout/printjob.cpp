@@ -1,11 +1,17 @@
 #include "printout/printjob.h"
 
+#include <utility>
+
 TPageSink::~TPageSink() = default;
 
 TPrintJob::TPrintJob(TPageSink& sink, int dpiX, int dpiY, QSize pageSize)
     : sink_(sink), pageSize_(pageSize), canvas_(dpiX, dpiY)
 {
-    canvas_.setPageOpening([this] { sink_.pageBegins(); });
+    canvas_.setPageOpening([this] {
+        if (skipping_)
+            throw std::logic_error("a page drawn in a section the job skipped");
+        return sink_.pageBegins(delivered_ + sectionPages(), skippable_);
+    });
 }
 
 TPrintJob::~TPrintJob() = default;
@@ -13,15 +19,37 @@ TPrintJob::~TPrintJob() = default;
 void TPrintJob::startSection(TPageFurniture furniture)
 {
     closeSection();
+    ++section_;
+    skippable_ = false;
     furniture_ = std::move(furniture);
+}
+
+bool TPrintJob::startSkippableSection(TPageFurniture furniture)
+{
+    closeSection();
+    ++section_;
+    const int skipped = sink_.skipsSection(section_);
+    if (skipped >= 0) {
+        delivered_ += skipped;
+        skipping_ = true;
+        furniture_ = {};
+        return false;
+    }
+    skippable_ = true;
+    furniture_ = std::move(furniture);
+    return true;
 }
 
 void TPrintJob::closeSection()
 {
     canvas_.breakPage();
-    std::vector<TRecordedPage>& pages = canvas_.pages();
-    if (pages.empty())
+    if (std::exchange(skipping_, false))
         return;
+    std::vector<TRecordedPage>& pages = canvas_.pages();
+    if (pages.empty()) {
+        sink_.sectionFollows(section_, 0);
+        return;
+    }
     if (furniture_) {
         // The furniture must not change what the document set for its next
         // page: the body's font, pen and brush carry over page ends.
@@ -30,6 +58,8 @@ void TPrintJob::closeSection()
         const TBrushSpec brush = canvas_.brush();
         const int count = int(pages.size());
         for (int i = 0; i < count; ++i) {
+            if (!canvas_.kept(i))
+                continue;
             canvas_.reopen(i);
             furniture_(canvas_, TPageEnd{i + 1, count, pages[size_t(i)].lastTextBottom});
             canvas_.breakPage();
@@ -38,10 +68,16 @@ void TPrintJob::closeSection()
         canvas_.setPen(pen);
         canvas_.setBrush(brush);
     }
+    std::vector<bool> kept(pages.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        kept[i] = canvas_.kept(int(i));
     std::vector<TRecordedPage> done = canvas_.takePages();
-    sink_.sectionFollows();
-    for (TRecordedPage& page : done) {
-        sink_.deliver(std::move(page));
+    sink_.sectionFollows(section_, int(done.size()));
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        if (kept[i])
+            sink_.deliver(std::move(done[i]));
+        else
+            sink_.passOver();
         ++delivered_;
     }
 }

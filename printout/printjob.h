@@ -23,11 +23,36 @@ using TPageFurniture = std::function<void(TCanvas& canvas, const TPageEnd& end)>
 class TPageSink {
 public:
     virtual ~TPageSink();
-    // The pages of one more section follow (laid out already).
-    virtual void sectionFollows() {}
-    // The document begins another page (of the section it lays out).
-    virtual void pageBegins() {}
+    // The pages of section `section` follow (laid out already), `pages` of
+    // them. Sections are counted from 0 in the order the document starts
+    // them; what it draws before its first section is section 0.
+    virtual void sectionFollows(int section, int pages)
+    {
+        (void)section;
+        (void)pages;
+    }
+    // The document begins page `index` (from 0, counted over the whole
+    // document). Whether its drawings are wanted: a page not wanted is laid
+    // out for its place only, gets no furniture, and is handed on by
+    // passOver() instead of deliver(). `skippable`: its section was begun
+    // with startSkippableSection().
+    virtual bool pageBegins(int index, bool skippable)
+    {
+        (void)index;
+        (void)skippable;
+        return true;
+    }
     virtual void deliver(TRecordedPage&& page) = 0;
+    // A page laid out for its place only (pageBegins() said so).
+    virtual void passOver() {}
+    // Asked as a skippable section begins: the number of its pages when
+    // the sink does not need them drawn (it knows them from an earlier run
+    // of the document); -1 to have them drawn.
+    virtual int skipsSection(int section)
+    {
+        (void)section;
+        return -1;
+    }
     // After the last page: the document is complete.
     virtual void finish() {}
 };
@@ -67,6 +92,12 @@ public:
     // owners) on a new page. Its pages are numbered from 1, and each of them
     // gets `furniture` drawn once the section's page count is known.
     void startSection(TPageFurniture furniture = {});
+    // The same, for a section that depends on nothing drawn before it (it
+    // sets its own font, pen and brush, and its position from its own
+    // header): false when the job does not need it drawn (the preview has
+    // its pages from before, or waits for a page far past it); the document
+    // then draws nothing of it and goes on to its next section.
+    [[nodiscard]] bool startSkippableSection(TPageFurniture furniture = {});
     // The same furniture for the pages of the current section.
     void setFurniture(TPageFurniture furniture) { furniture_ = std::move(furniture); }
 
@@ -87,6 +118,10 @@ private:
     TRecordingCanvas canvas_;
     TPageFurniture furniture_;
     int delivered_ = 0;
+    int section_ = 0;
+    bool skippable_ = false;
+    // The document was told not to draw the current section.
+    bool skipping_ = false;
     bool finished_ = false;
 };
 

@@ -40,10 +40,11 @@ TRecordingCanvas::TRecordingCanvas(int dpiX, int dpiY)
 TRecordedPage& TRecordingCanvas::page()
 {
     if (!open_) {
-        if (pageOpening_)
-            pageOpening_();
+        const bool keep = !pageOpening_ || pageOpening_();
         pages_.emplace_back();
-        pages_.back().ops.reserve(512);
+        kept_.push_back(keep);
+        if (keep)
+            pages_.back().ops.reserve(512);
         current_ = int(pages_.size()) - 1;
         open_ = true;
         if (pageStart_ && !startingPage_) {
@@ -59,6 +60,12 @@ TRecordedPage& TRecordingCanvas::page()
     return pages_[size_t(current_)];
 }
 
+TRecordedPage* TRecordingCanvas::keeping()
+{
+    TRecordedPage& p = page();
+    return kept_[size_t(current_)] ? &p : nullptr;
+}
+
 void TRecordingCanvas::reopen(int pageIndex)
 {
     current_ = pageIndex;
@@ -69,12 +76,16 @@ std::vector<TRecordedPage> TRecordingCanvas::takePages()
 {
     open_ = false;
     current_ = -1;
+    kept_.clear();
     return std::exchange(pages_, {});
 }
 
 void TRecordingCanvas::textOut(int x, int y, const QString& text)
 {
-    TRecordedPage& p = page();
+    TRecordedPage* kept = keeping();
+    if (!kept)
+        return;
+    TRecordedPage& p = *kept;
     TRecordedOp& op = p.ops.emplace_back();
     op.kind = TRecordedOp::Text;
     op.x = x;
@@ -87,7 +98,10 @@ void TRecordingCanvas::textOut(int x, int y, const QString& text)
 
 void TRecordingCanvas::line(int x1, int y1, int x2, int y2)
 {
-    TRecordedPage& p = page();
+    TRecordedPage* kept = keeping();
+    if (!kept)
+        return;
+    TRecordedPage& p = *kept;
     TRecordedOp& op = p.ops.emplace_back();
     op.kind = TRecordedOp::Line;
     op.x = x1;
@@ -99,7 +113,10 @@ void TRecordingCanvas::line(int x1, int y1, int x2, int y2)
 
 void TRecordingCanvas::rectangle(int left, int top, int right, int bottom)
 {
-    TRecordedPage& p = page();
+    TRecordedPage* kept = keeping();
+    if (!kept)
+        return;
+    TRecordedPage& p = *kept;
     TRecordedOp& op = p.ops.emplace_back();
     op.kind = TRecordedOp::Rectangle;
     op.x = left;
@@ -112,7 +129,10 @@ void TRecordingCanvas::rectangle(int left, int top, int right, int bottom)
 
 void TRecordingCanvas::fillRect(int left, int top, int right, int bottom, const QColor& color)
 {
-    TRecordedPage& p = page();
+    TRecordedPage* kept = keeping();
+    if (!kept)
+        return;
+    TRecordedPage& p = *kept;
     TRecordedOp& op = p.ops.emplace_back();
     op.kind = TRecordedOp::Fill;
     op.x = left;

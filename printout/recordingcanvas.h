@@ -66,8 +66,12 @@ public:
     // a header that every page of a document repeats.
     void setPageStart(std::function<void()> start) { pageStart_ = std::move(start); }
     // Runs before a page is started, ahead of the page-start hook: where
-    // the preview's layout may stop until more pages are wanted.
-    void setPageOpening(std::function<void()> opening) { pageOpening_ = std::move(opening); }
+    // the preview's layout may stop until more pages are wanted. It says
+    // whether the page's drawings are kept: a page not kept is laid out for
+    // its place only, and what is drawn on it is dropped.
+    void setPageOpening(std::function<bool()> opening) { pageOpening_ = std::move(opening); }
+    // Whether the drawings of page `pageIndex` were kept.
+    bool kept(int pageIndex) const { return pageIndex >= 0 && pageIndex < int(kept_.size()) && kept_[size_t(pageIndex)]; }
 
     std::vector<TRecordedPage>& pages() { return pages_; }
     const std::vector<TRecordedPage>& pages() const { return pages_; }
@@ -82,10 +86,14 @@ private:
 
     int dpiX_;
     int dpiY_;
+    // The drawing goes to an open page whose drawings are kept.
+    TRecordedPage* keeping();
+
     std::vector<TRecordedPage> pages_;
+    std::vector<bool> kept_;
     int current_ = -1;
     bool open_ = false;
     bool startingPage_ = false;
     std::function<void()> pageStart_;
-    std::function<void()> pageOpening_;
+    std::function<bool()> pageOpening_;
 };

@@ -6,7 +6,6 @@
 #include "printout/billingstatement.h"
 #include "printout/canvas.h"
 #include "printout/meterreadings.h"
-#include "printout/metersort.h"
 #include "printout/statementwriter.h"
 #include "printout/unitlabel.h"
 
@@ -18,8 +17,6 @@
 #include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
-#include "hydrel/housetotals.h"
-#include "hydrel/meterlookup.h"
 #include "oplex/oplex.h"
 
 #include <algorithm>
@@ -255,12 +252,8 @@ void Writer::houseData()
             PrintMJ(item.mj, qtyX, b, &c_);
             c_.textOutRight(sumRight, b, amount(base));
             b += g.rowStep;
-            if (!houseWater_) {
-                houseWater_ = std::make_unique<VodaItems>(VCountSpDomu(model_.VodaList));
-                ZoradMeracVyuct(houseWater_.get(), true);
-            }
             double hot = 0.0;
-            for (const TMeracVyuct& row : houseWater_->vyuct)
+            for (const TMeracVyuct& row : house_.meterRows().vyuct)
                 if ((row.druh == 2 || row.druh == 20 || row.druh == 21) && row.fs == item.fs)
                     hot += row.spotreba;
             room();

@@ -4,13 +4,11 @@
 // lives in a file of its own (statementheader.cpp, statementcosts.cpp,
 // statementclosing.cpp); billingstatement.cpp runs the owners.
 #include "printout/housesheet.h"
+#include "printout/statementhouse.h"
 #include "printout/units.h"
 
 #include <QColor>
 #include <QString>
-#include <memory>
-#include <optional>
-#include <vector>
 
 class Najomnik;
 class Platba;
@@ -18,7 +16,6 @@ class Predpis;
 class TCanvas;
 class TPrintJob;
 class TYpx;
-class VodaItems;
 class YpxModel;
 struct PolozkaPredpisu;
 struct TStatementData;
@@ -47,7 +44,7 @@ struct Geometry {
 
 class Writer {
 public:
-    Writer(TPrintJob& job, const TStatementData& data, double date);
+    Writer(TPrintJob& job, const TStatementData& data, double date, HouseFigures& house);
     ~Writer();
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -90,12 +87,10 @@ private:
     void tableRoom(int height);
     QString amount(double value) const;
 
-    // What every statement reads of the whole house, looked up once per
-    // print-out so that a run over all owners stays linear.
-    int houseMonths();
-    const QString& flatRange();
-    int previousBillingOf(int ownerIndex);
-    int waterOf(int ownerIndex);
+    int houseMonths() { return house_.months(); }
+    const QString& flatRange() { return house_.flatRange(); }
+    int previousBillingOf(int ownerIndex) { return house_.previousBillingOf(ownerIndex); }
+    int waterOf(int ownerIndex) { return house_.waterOf(ownerIndex); }
 
     TPrintJob& job_;
     TCanvas& c_;
@@ -104,6 +99,7 @@ private:
     const TYpx& ypx_;
     double date_;
     Geometry g_;
+    HouseFigures& house_;
 
     int ownerIndex_ = -1;
     const Najomnik* owner_ = nullptr;
@@ -114,12 +110,6 @@ private:
     int t_ = 0;           // the current line of the cost table
     int number_ = 0;      // running item number of the cost table
     bool inTable_ = false;
-    // The house's meter billing rows, made once per print-out when needed.
-    std::unique_ptr<VodaItems> houseWater_;
-    std::optional<int> houseMonths_;
-    std::optional<QString> flatRange_;
-    std::optional<std::vector<int>> previousBilling_;
-    std::optional<std::vector<int>> water_;
 };
 
 } // namespace statement

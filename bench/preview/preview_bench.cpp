@@ -12,16 +12,18 @@
 //   the way on), once the page count is shown;
 // - while the window lays the document out after it opened, with the last
 //   page typed at once: the longest time the window did not answer (a
-//   timer's call due at once, late by that much), and when the page came;
+//   timer's call due at once, late by that much), when the page came, and
+//   "Späť" from it forty times, the pages before it laid out or not;
 // - the peak memory of a program that opens it, lets it find the page
 //   count, goes to the last page and closes it. The peak is measured in a
 //   program of its own for each size (this one, started again with
 //   --preview-peak N), since a process's peak only grows.
 // For comparison, the whole layout that the preview used to make before its
 // first page, and its peak. The bounds, in the same run: the first page and
-// a typed page within 300 ms, "Ďalej" and "Späť" within 50 ms (median and
-// worst), the window answering within 50 ms while it lays out, and the peak
-// of 2,000 owners within 1.5 times the one of 200.
+// a typed page (also the last one typed as the window opens) within 300 ms,
+// "Ďalej" and "Späť" within 50 ms (median and worst), the window answering
+// within 50 ms while it lays out, and the peak of 2,000 owners within 1.5
+// times the one of 200.
 #include "testsupport/bench/benchmain.h"
 #include "testsupport/bench/boundreport.h"
 #include "testsupport/fixtures/billinghouse.h"
@@ -289,17 +291,20 @@ void BM_PreviewTypedPage(benchmark::State& state)
 }
 
 // From the window's opening until its count is known, with the last page
-// typed at once: the longest gap between two calls of a timer due at once
-// (the window answered no sooner), the time until the last page was drawn,
-// and until the count was shown.
+// typed at once and then "Späť" clicked a few times: the longest gap between
+// two calls of a timer due at once (the window answered no sooner), the
+// time until the last page was drawn, the worst of the pages back, and
+// when the count was shown.
 void BM_PreviewAnswersWhileLayingOut(benchmark::State& state)
 {
     mesgo::ScriptedDialogs quiet;
     Statements statements(int(state.range(0)));
     const int pages = statements.pageCount();
-    double longest = -1.0, lastPage = -1.0, counted = -1.0;
+    constexpr int kBackSteps = 40;
+    double longest = -1.0, lastPage = -1.0, counted = -1.0, backWorst = -1.0;
     for (auto _ : state) {
         longest = 0.0;
+        backWorst = 0.0;
         const bool answered = withPreview(statements, [&](TShowForm& form) {
             QElapsedTimer clock;
             clock.start();
@@ -314,7 +319,19 @@ void BM_PreviewAnswersWhileLayingOut(benchmark::State& state)
             probe.start();
             const Controls c = controlsOf(form);
             lastPage = typedPage(form, c, pages);
-            if (lastPage < 0 || !waitForCount(form))
+            if (lastPage < 0)
+                return false;
+            // A page that came at once left the timer no turn.
+            longest = std::max(longest, double(clock.nsecsElapsed() - lastCall) * 1e-6);
+            for (int number = pages - 1; number >= pages - kBackSteps; --number) {
+                const double ms =
+                    timeToPage(form, c.image, number, [&] { QTest::mouseClick(c.back, Qt::LeftButton); });
+                if (ms < 0)
+                    return false;
+                backWorst = std::max(backWorst, ms);
+                QCoreApplication::processEvents();
+            }
+            if (!waitForCount(form))
                 return false;
             counted = double(clock.nsecsElapsed()) * 1e-6;
             return form.pageCount() == pages;
@@ -326,6 +343,7 @@ void BM_PreviewAnswersWhileLayingOut(benchmark::State& state)
     }
     state.counters["longest_wait_ms"] = longest;
     state.counters["last_page_ms"] = lastPage;
+    state.counters["back_after_last_worst_ms"] = backWorst;
     state.counters["count_ms"] = counted;
 }
 
@@ -475,6 +493,10 @@ int main(int argc, char** argv)
             check("typed page far away, worst", r.counter("BM_PreviewTypedPage", owners, "worst_ms"), 300.0);
             check("longest wait while laying out", r.counter("BM_PreviewAnswersWhileLayingOut", owners,
                                                              "longest_wait_ms"), 50.0);
+            check("last page typed as the window opened",
+                  r.counter("BM_PreviewAnswersWhileLayingOut", owners, "last_page_ms"), 300.0);
+            check("previous page right after it, worst",
+                  r.counter("BM_PreviewAnswersWhileLayingOut", owners, "back_after_last_worst_ms"), 50.0);
         }
         const double peak200 = r.counter("BM_PreviewPeakMemory", 200, "peak_MB");
         r.check("peak memory with the preview of 2,000 owners against 1.5x 200",
@@ -491,10 +513,8 @@ int main(int argc, char** argv)
                           r.ms("BM_WholeLayout", owners));
             r.note(line);
             std::snprintf(line, sizeof line,
-                          "%d owners: the last page typed as the window opened drawn after %.0f ms, the count shown "
-                          "after %.0f ms",
-                          owners, r.counter("BM_PreviewAnswersWhileLayingOut", owners, "last_page_ms"),
-                          r.counter("BM_PreviewAnswersWhileLayingOut", owners, "count_ms"));
+                          "%d owners: with the last page typed as the window opened, the count shown after %.0f ms",
+                          owners, r.counter("BM_PreviewAnswersWhileLayingOut", owners, "count_ms"));
             r.note(line);
         }
     });

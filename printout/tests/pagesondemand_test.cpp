@@ -33,6 +33,12 @@ struct Owners {
     int begun = 0;
     int unwound = 0;
     int failAt = -1;
+    // Begins its sections with startSkippableSection(), counting the ones
+    // it draws; `drawsSkipped`: draws a section it was told to skip.
+    bool skippable = false;
+    bool drawsSkipped = false;
+    int drawn = 0;
+    std::vector<int> drawnEach = std::vector<int>(1000);
     // Opens a modal message box as this owner begins; what `inBox` does
     // runs while it is open, then it is closed.
     int boxAt = -1;
@@ -51,9 +57,15 @@ struct Owners {
                 throw std::runtime_error("tlačiareň došla");
             if (k == boxAt)
                 openBox();
-            job.startSection([s, k](TCanvas& c, const TPageEnd& end) {
+            const auto furniture = [s, k](TCanvas& c, const TPageEnd& end) {
                 c.textOut(s.x(300), s.y(6400), QStringLiteral("Vlastník %1, strana %2 z %3").arg(k + 1).arg(end.page).arg(end.pageCount));
-            });
+            };
+            if (!skippable)
+                job.startSection(furniture);
+            else if (!job.startSkippableSection(furniture) && !drawsSkipped)
+                continue;
+            ++drawn;
+            ++drawnEach[std::size_t(k)];
             job.canvas().textOut(s.x(300), s.y(300), QStringLiteral("Vyúčtovanie %1").arg(k + 1));
             if (k % 3 == 0) {
                 job.endPage();
@@ -513,4 +525,102 @@ TEST(PagesOnDemand, MessageBoxOpenedByTheDocumentWhileItIsLaidOut)
     for (int index = 0; index < 54; ++index)
         EXPECT_EQ(recordedpages::difference(*pages.page(index), expected[std::size_t(index)]), QString()) << index;
     EXPECT_EQ(pages.runs(), 1);
+}
+
+// A document whose owners may be skipped: a page far ahead is reached by
+// laying the owners before it out for their places only, the pages just
+// before it kept; a page passed over is laid out again from its own owner,
+// the owners before it skipped; the steps fill in the pages passed over.
+// Every page the same as the whole layout's.
+TEST(PagesOnDemand, OwnersBeforeAFarPageArePassedOverAndFilledInFromTheirOwn)
+{
+    const std::vector<TRecordedPage> expected = wholeLayout(300);
+    ASSERT_EQ(expected.size(), 400u);
+    Owners owners;
+    owners.sections = 300;
+    owners.skippable = true;
+    TPagesOnDemand pages = pagesOf(owners);
+    pages.setStepTime(TPreviewPages::Clock::duration::zero());
+
+    ASSERT_TRUE(pages.page(375));
+    EXPECT_FALSE(pages.laidOut(0));
+    EXPECT_FALSE(pages.laidOut(375 - TPagesOnDemand::kKeptBefore - 1));
+    for (int index = 375 - TPagesOnDemand::kKeptBefore; index <= 375; ++index)
+        EXPECT_TRUE(pages.laidOut(index)) << index;
+    EXPECT_EQ(owners.drawn, owners.begun);
+
+    // Page 200 (owner 151) again: only the owners from 16 pages before it
+    // are drawn.
+    const int drawnBefore = owners.drawn;
+    auto page = pages.page(200);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(recordedpages::difference(*page, expected[200]), QString());
+    EXPECT_EQ(pages.runs(), 2);
+    EXPECT_LE(owners.drawn - drawnBefore, TPagesOnDemand::kKeptBefore + 2);
+    EXPECT_GT(owners.begun - owners.drawn, 130);
+
+    // The steps lay the rest out, to the end and then the pages passed
+    // over, each owner once at most, none whose pages are all kept.
+    std::vector<int> firstPage(301);
+    for (int k = 0; k < 300; ++k)
+        firstPage[std::size_t(k) + 1] = firstPage[std::size_t(k)] + (k % 3 == 0 ? 2 : 1);
+    std::vector<bool> kept(300, true);
+    for (int k = 0; k < 300; ++k)
+        for (int index = firstPage[std::size_t(k)]; index < firstPage[std::size_t(k) + 1]; ++index)
+            kept[std::size_t(k)] = kept[std::size_t(k)] && pages.laidOut(index);
+    const std::vector<int> drawnBeforeSteps = owners.drawnEach;
+    int steps = 0;
+    while (!pages.layoutStep())
+        ASSERT_LT(++steps, 2000);
+    for (std::size_t k = 0; k < 300; ++k)
+        EXPECT_LE(owners.drawnEach[k] - drawnBeforeSteps[k], kept[k] ? 0 : 1) << k;
+    EXPECT_TRUE(pages.complete());
+    ASSERT_EQ(pages.knownPages(), 400);
+    for (int index = 0; index < 400; ++index) {
+        ASSERT_TRUE(pages.laidOut(index)) << index;
+        EXPECT_EQ(recordedpages::difference(*pages.page(index), expected[std::size_t(index)]), QString()) << index;
+    }
+    const int runs = pages.runs();
+    EXPECT_TRUE(pages.layoutStep());
+    EXPECT_EQ(pages.runs(), runs);
+}
+
+// A document that draws an owner it was told to skip would put its pages in
+// the place of others: the run fails instead.
+TEST(PagesOnDemand, DrawingASkippedOwnerIsAFailureNotOtherPages)
+{
+    Owners owners;
+    owners.sections = 100;
+    owners.skippable = true;
+    owners.drawsSkipped = true;
+    TPagesOnDemand pages = pagesOf(owners);
+    ASSERT_TRUE(pages.page(120));
+    EXPECT_EQ(pages.page(20), nullptr);
+    ASSERT_TRUE(pages.failed());
+    EXPECT_THROW(std::rethrow_exception(pages.failure()), std::logic_error);
+}
+
+// Pages passed over are filled in only while the store keeps everything:
+// once it has let go of pages, the steps end instead of filling in what it
+// lets go of again.
+TEST(PagesOnDemand, PassedOverPagesAreNotFilledInOnceTheStoreLetsGo)
+{
+    const std::vector<TRecordedPage> expected = wholeLayout(300);
+    Owners owners;
+    owners.sections = 300;
+    owners.skippable = true;
+    TPagesOnDemand pages = pagesOf(owners, 4096);
+    pages.setStepTime(TPreviewPages::Clock::duration::zero());
+    ASSERT_TRUE(pages.page(375));
+    int steps = 0;
+    while (!pages.layoutStep())
+        ASSERT_LT(++steps, 2000);
+    EXPECT_TRUE(pages.complete());
+    EXPECT_TRUE(pages.store().letGoOfAny());
+    EXPECT_LE(pages.store().bytes(), pages.store().limit());
+    for (int index : {0, 100, 374, 399}) {
+        const auto page = pages.page(index);
+        ASSERT_TRUE(page) << index;
+        EXPECT_EQ(recordedpages::difference(*page, expected[std::size_t(index)]), QString()) << index;
+    }
 }

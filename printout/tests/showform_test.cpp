@@ -289,3 +289,59 @@ TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
     EXPECT_EQ(compared, 2 * int(whole.size()) - 1);
     EXPECT_TRUE(quiet.shown().empty());
 }
+
+// The same preview with the last page number typed as it opens: the owners
+// before it are laid out for their places only, and "Späť" from there to
+// the first page shows each page as the document laid out whole, whether
+// the window's steps have filled it in by then or it is laid out from its
+// own owner.
+TEST(PreviewOfStatements, LastPageTypedAtOnceThenBackEveryPageAsLaidOutWhole)
+{
+    mesgo::ScriptedDialogs quiet;
+    constexpr int kOwners = 200;
+    const auto model = fixtures::billingHouse(fixtures::BillingHouseOptions{kOwners});
+    TFolo footer;
+    footer.AddRightVLine(QStringLiteral("Strana ##PG z ##CPG"));
+    const TStatementData data{*model, &footer, NPrintSetup{true}};
+    const double date = fixtures::billingHouseDate();
+    const TPreviewPaper paper = printframe::previewPaper();
+    const std::vector<TRecordedPage> whole = printframe::layOut(
+        [&](TPrintJob& job) { drawBillingStatements(job, 0, kOwners, date, data); }, paper.dpiX, paper.dpiY,
+        printframe::previewPageSize(paper));
+    const int last = int(whole.size());
+    ASSERT_GE(last, 2 * kOwners);
+
+    int compared = 0;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TShowForm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(form);
+        [&] {
+            auto* back = form->findChild<QPushButton*>(QStringLiteral("Button2"));
+            auto* from = form->findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
+            auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
+            ASSERT_FALSE(form->pageCountKnown());
+            fixtures::typeOver(from, QString::number(last));
+            int number = last;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; }, 20000));
+            do {
+                const auto shown = form->shownPage();
+                ASSERT_TRUE(shown) << number;
+                ASSERT_EQ(recordedpages::difference(*shown, whole[std::size_t(number - 1)]), QString()) << number;
+                ++compared;
+                if (!back->isEnabled())
+                    break;
+                QTest::mouseClick(back, Qt::LeftButton);
+                --number;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; })) << number;
+            } while (true);
+            EXPECT_EQ(number, 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->pageCountKnown(); }));
+            EXPECT_EQ(to->text(), QString::number(last));
+        }();
+        form->reject();
+    });
+    EXPECT_TRUE(printframe::run(
+        nullptr, printframe::kPreview, [&](TPrintJob& job) { drawBillingStatements(job, 0, kOwners, date, data); }));
+    EXPECT_EQ(compared, last);
+    EXPECT_TRUE(quiet.shown().empty());
+}

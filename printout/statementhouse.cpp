@@ -1,0 +1,65 @@
+#include "printout/statementhouse.h"
+
+#include "printout/metersort.h"
+
+#include "common/model/model.h"
+#include "common/model/vodaitems.h"
+#include "hydrel/housetotals.h"
+#include "hydrel/meterlookup.h"
+#include "oplex/billinghelpers.h"
+#include "oplex/oplex.h"
+
+namespace statement {
+
+HouseFigures::HouseFigures(const YpxModel& model, double date) : model_(model), date_(date) {}
+
+HouseFigures::~HouseFigures() = default;
+
+const std::vector<int>& HouseFigures::billingOfEachOwner()
+{
+    if (!billings_)
+        billings_ = ::billingOfEachOwner(date_, &model_.NajomniciList, &model_.VyuctovaniaList);
+    return *billings_;
+}
+
+int HouseFigures::months()
+{
+    if (!months_)
+        months_ = OsmDom(date_, &model_.NajomniciList, &model_.VyuctovaniaList);
+    return *months_;
+}
+
+const QString& HouseFigures::flatRange()
+{
+    if (!flatRange_)
+        flatRange_ = RetMinMaxBytText(&model_.NajomniciList);
+    return *flatRange_;
+}
+
+int HouseFigures::previousBillingOf(int ownerIndex)
+{
+    // A negative date asks for the billing of a year: 1 - the data year is
+    // the year before it.
+    if (!previousBilling_)
+        previousBilling_ = ::billingOfEachOwner(1 - model_.ypx.rok, &model_.NajomniciList, &model_.VyuctovaniaList);
+    return ownerIndex >= 0 && ownerIndex < int(previousBilling_->size()) ? (*previousBilling_)[size_t(ownerIndex)]
+                                                                         : -1;
+}
+
+int HouseFigures::waterOf(int ownerIndex)
+{
+    if (!water_)
+        water_ = waterItemOfEachOwner(model_.NajomniciList, model_.VodaList);
+    return ownerIndex >= 0 && ownerIndex < int(water_->size()) ? (*water_)[size_t(ownerIndex)] : -1;
+}
+
+const VodaItems& HouseFigures::meterRows()
+{
+    if (!meterRows_) {
+        meterRows_ = std::make_unique<VodaItems>(VCountSpDomu(model_.VodaList));
+        ZoradMeracVyuct(meterRows_.get(), true);
+    }
+    return *meterRows_;
+}
+
+} // namespace statement
