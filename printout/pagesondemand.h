@@ -14,6 +14,16 @@
 // shown let go of; such a page, asked for again, is laid out by a new run
 // from the first page.
 //
+// A document whose sections may be skipped (TPrintJob::startSkippableSection,
+// the owners' statements) is not laid out whole to reach a page far ahead:
+// the owners before it are laid out for their places only, nothing of their
+// pages drawn or kept but the last few before the page; which owner begins
+// on which page is noted, and a run laying out again skips every owner but
+// those whose pages it needs. So the last page of two thousand statements
+// typed as the preview opens shows in a fraction of a second, and a page
+// passed over costs its own owner's layout; while the window waits, the
+// steps fill the pages passed over in.
+//
 // A page asked for with a budget (the window's buttons and page number)
 // never keeps the window waiting longer than the section being laid out
 // and that budget: a page farther on is reached by the steps, and shown

@@ -37,6 +37,10 @@
 //   (job.startSection): its pages are numbered from 1, and the furniture
 //   runs for each of them once the section is laid out, so "##CPG" is right.
 //   The same walk gives the page count: printframe::layOut(...).size().
+//   A section that depends on nothing drawn before it (it sets its own
+//   font, pen and brush) is begun with job.startSkippableSection() and
+//   drawn only when that returns true: the preview then skips the owners
+//   whose pages it has, or that lie far before the page it waits for.
 // - Font, pen and brush carry over page ends; the furniture does not change
 //   them for the body.
 // - A document throws (any std::exception) when it cannot go on: the frame

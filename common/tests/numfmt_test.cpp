@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QLocale>
+#include <iterator>
 #include <random>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,11 @@ TEST(NumberFormat, PatternsInTheSlovakLocale)
     for (const auto& c : cases)
         EXPECT_EQ(numfmt::formatFloat(QString::fromUtf8(c.pattern), c.value), sk(c.expected))
             << c.pattern << " with " << c.value;
+    // Backwards, each pattern follows another than before: what is kept of
+    // the pattern used last must not leak into the next.
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c)
+        EXPECT_EQ(numfmt::formatFloat(QString::fromUtf8(c->pattern), c->value), sk(c->expected))
+            << c->pattern << " with " << c->value << ", backwards";
 }
 
 TEST(NumberFormat, GeneralFormLikeFloatToStr)

@@ -115,6 +115,19 @@ QStringList splitSections(const QString& pattern)
     return sections;
 }
 
+// The sections of the pattern, split once for the pattern used last: a
+// print-out formats thousands of figures with the same few patterns.
+QStringList sectionsOf(const QString& pattern)
+{
+    thread_local QString last;
+    thread_local QStringList sections;
+    if (sections.isEmpty() || pattern != last) {
+        sections = splitSections(pattern);
+        last = pattern;
+    }
+    return sections;
+}
+
 // What a section asks of the number.
 struct SectionShape {
     int intPlaces = 0;  // digit placeholders before the decimal point
@@ -247,7 +260,7 @@ QString formatFloat(const QString& pattern, double value, const QLocale& locale)
 {
     if (!std::isfinite(value))
         return specialValue(value);
-    const QStringList sections = splitSections(pattern);
+    const QStringList sections = sectionsOf(pattern);
     auto sectionAt = [&](int i) { return i < sections.size() ? sections[i] : QString(); };
     if (pattern.isEmpty())
         return floatToStr(value, locale);
