@@ -203,9 +203,14 @@ bool TPagesOnDemand::layoutStep()
         return true;
     if (busy_)
         return false;
-    const bool toWanted = wantedToCome();
-    if (complete_ && !toWanted && !holesToFill())
+    if (!layoutLeft())
         return true;
+    const bool toWanted = wantedToCome();
     drive(toWanted ? wanted_ : -1, Clock::now() + (toWanted ? awaitedStepTime_ : stepTime_), true);
-    return bool(failure_) || (complete_ && !wantedToCome() && !holesToFill());
+    return !layoutLeft();
+}
+
+bool TPagesOnDemand::layoutLeft() const
+{
+    return !failure_ && (!complete_ || wantedToCome() || holesToFill());
 }

@@ -56,6 +56,7 @@ public:
     int knownPages() const override { return known_; }
     bool complete() const override { return complete_; }
     bool layoutStep() override;
+    bool layoutLeft() const override;
     bool busy() const override { return busy_; }
     bool failed() const override { return bool(failure_); }
     // What the document threw; null while nothing failed.

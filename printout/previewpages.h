@@ -36,6 +36,9 @@ public:
     // toward the document's end, which gives the page count; true once
     // there is nothing left to do.
     virtual bool layoutStep() { return true; }
+    // Whether the steps have anything left to do (the document's end, a
+    // page asked for, pages passed over on the way to it).
+    virtual bool layoutLeft() const { return !complete() && !failed(); }
     // A page is being laid out lower on the stack (the document opened a
     // message box, which lets events run): nothing can be asked just now.
     virtual bool busy() const { return false; }

@@ -226,7 +226,7 @@ void TShowForm::layoutStep()
 void TShowForm::keepLayingOut()
 {
     const bool more = pages_ && !pages_->failed()
-                      && (!pages_->complete() || (awaitedPage > 0 && !pages_->laidOut(awaitedPage - 1)));
+                      && (pages_->layoutLeft() || (awaitedPage > 0 && !pages_->laidOut(awaitedPage - 1)));
     if (more && !layingOut_->isActive())
         layingOut_->start();
     else if (!more)

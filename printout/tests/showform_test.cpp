@@ -52,10 +52,15 @@ public:
         }
         if (laid_ < count_)
             ++laid_;
-        return complete();
+        else if (leftAfterCount > 0)
+            --leftAfterCount;
+        return !layoutLeft();
     }
+    bool layoutLeft() const override { return !complete() || leftAfterCount > 0; }
 
     bool held = false;
+    // Steps still wanted once the count is known (pages passed over).
+    int leftAfterCount = 0;
     // Steps the window asked for while they were held: proof that it went
     // on trying.
     int heldSteps = 0;
@@ -141,6 +146,26 @@ TEST_P(PreviewOfSlowPages, TypedPageShowsWhenLaidOutAndTheWindowAnswersMeanwhile
     fixtures::typeOver(from, QStringLiteral("20"));
     EXPECT_EQ(shownText(form), QStringLiteral("Strana 20"));
     EXPECT_FALSE(next->isEnabled());
+    form.close();
+}
+
+// The count is known, but pages passed over are still to be laid out: the
+// window's steps go on until there is nothing left, then stop.
+TEST_P(PreviewOfSlowPages, StepsGoOnAfterTheCountWhileLayoutIsLeft)
+{
+    SteppedPages pages(3);
+    pages.leftAfterCount = 5;
+    TShowForm form(nullptr);
+    form.setPages(&pages, printframe::previewPaper());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.pageCountKnown(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages.leftAfterCount == 0; }));
+    auto* to = form.findChild<QLabel*>(QStringLiteral("LPageTo"));
+    EXPECT_EQ(to->text(), QStringLiteral("3"));
+    // Nothing left: the steps' timer has stopped.
+    for (const QTimer* timer : form.findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive());
     form.close();
 }
 
