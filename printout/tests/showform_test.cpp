@@ -7,6 +7,7 @@
 // as that page of the whole layout.
 #include "printout/billingstatement.h"
 #include "printout/printframe.h"
+#include "printout/printjob.h"
 #include "printout/showform.h"
 #include "testsupport/fixtures/billinghouse.h"
 #include "testsupport/printout/recordedpages.h"
@@ -25,6 +26,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -86,6 +90,28 @@ QString shownText(const TShowForm& form)
 }
 
 class PreviewOfSlowPages : public fixtures::DesktopLocaleTest {};
+
+// 200 owners' statements with the footer's page count, as the billing result
+// window previews them, and the same laid out whole on the preview's paper.
+struct StatementsOf200 {
+    static constexpr int kOwners = 200;
+
+    StatementsOf200()
+    {
+        footer.AddRightVLine(QStringLiteral("Strana ##PG z ##CPG"));
+        const TPreviewPaper paper = printframe::previewPaper();
+        whole = printframe::layOut([this](TPrintJob& job) { draw(job); }, paper.dpiX, paper.dpiY,
+                                   printframe::previewPageSize(paper));
+    }
+    void draw(TPrintJob& job) const { drawBillingStatements(job, 0, kOwners, date, data); }
+    bool preview() const { return printframe::run(nullptr, printframe::kPreview, [this](TPrintJob& job) { draw(job); }); }
+
+    std::unique_ptr<YpxModel> model = fixtures::billingHouse(fixtures::BillingHouseOptions{kOwners});
+    TFolo footer;
+    TStatementData data{*model, &footer, NPrintSetup{true}};
+    double date = fixtures::billingHouseDate();
+    std::vector<TRecordedPage> whole;
+};
 
 } // namespace
 
@@ -261,17 +287,9 @@ TEST(PreviewOfStatements, DocumentOpensAMessageBoxWhileTheWindowLaysItOut)
 TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
 {
     mesgo::ScriptedDialogs quiet;
-    constexpr int kOwners = 200;
-    const auto model = fixtures::billingHouse(fixtures::BillingHouseOptions{kOwners});
-    TFolo footer;
-    footer.AddRightVLine(QStringLiteral("Strana ##PG z ##CPG"));
-    const TStatementData data{*model, &footer, NPrintSetup{true}};
-    const double date = fixtures::billingHouseDate();
-    const TPreviewPaper paper = printframe::previewPaper();
-    const std::vector<TRecordedPage> whole = printframe::layOut(
-        [&](TPrintJob& job) { drawBillingStatements(job, 0, kOwners, date, data); }, paper.dpiX, paper.dpiY,
-        printframe::previewPageSize(paper));
-    ASSERT_GE(whole.size(), 2u * kOwners);
+    const StatementsOf200 statements;
+    const std::vector<TRecordedPage>& whole = statements.whole;
+    ASSERT_GE(whole.size(), 2u * StatementsOf200::kOwners);
 
     int compared = 0;
     QTimer::singleShot(0, [&] {
@@ -309,8 +327,7 @@ TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
         }();
         form->reject();
     });
-    EXPECT_TRUE(printframe::run(
-        nullptr, printframe::kPreview, [&](TPrintJob& job) { drawBillingStatements(job, 0, kOwners, date, data); }));
+    EXPECT_TRUE(statements.preview());
     EXPECT_EQ(compared, 2 * int(whole.size()) - 1);
     EXPECT_TRUE(quiet.shown().empty());
 }
@@ -323,18 +340,10 @@ TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
 TEST(PreviewOfStatements, LastPageTypedAtOnceThenBackEveryPageAsLaidOutWhole)
 {
     mesgo::ScriptedDialogs quiet;
-    constexpr int kOwners = 200;
-    const auto model = fixtures::billingHouse(fixtures::BillingHouseOptions{kOwners});
-    TFolo footer;
-    footer.AddRightVLine(QStringLiteral("Strana ##PG z ##CPG"));
-    const TStatementData data{*model, &footer, NPrintSetup{true}};
-    const double date = fixtures::billingHouseDate();
-    const TPreviewPaper paper = printframe::previewPaper();
-    const std::vector<TRecordedPage> whole = printframe::layOut(
-        [&](TPrintJob& job) { drawBillingStatements(job, 0, kOwners, date, data); }, paper.dpiX, paper.dpiY,
-        printframe::previewPageSize(paper));
+    const StatementsOf200 statements;
+    const std::vector<TRecordedPage>& whole = statements.whole;
     const int last = int(whole.size());
-    ASSERT_GE(last, 2 * kOwners);
+    ASSERT_GE(last, 2 * StatementsOf200::kOwners);
 
     int compared = 0;
     QTimer::singleShot(0, [&] {
@@ -365,8 +374,7 @@ TEST(PreviewOfStatements, LastPageTypedAtOnceThenBackEveryPageAsLaidOutWhole)
         }();
         form->reject();
     });
-    EXPECT_TRUE(printframe::run(
-        nullptr, printframe::kPreview, [&](TPrintJob& job) { drawBillingStatements(job, 0, kOwners, date, data); }));
+    EXPECT_TRUE(statements.preview());
     EXPECT_EQ(compared, last);
     EXPECT_TRUE(quiet.shown().empty());
 }
