@@ -104,6 +104,15 @@ struct StatementsOf200 {
                                    printframe::previewPageSize(paper));
     }
     void draw(TPrintJob& job) const { drawBillingStatements(job, 0, kOwners, date, data); }
+    // How the page the window shows differs from page `number` of the
+    // whole layout; empty when it does not.
+    QString differenceOfShown(const TShowForm& form, int number) const
+    {
+        const auto shown = form.shownPage();
+        if (!shown)
+            return QStringLiteral("no page shown");
+        return recordedpages::difference(*shown, whole.at(std::size_t(number - 1)));
+    }
     bool preview() const { return printframe::run(nullptr, printframe::kPreview, [this](TPrintJob& job) { draw(job); }); }
 
     std::unique_ptr<YpxModel> model = fixtures::billingHouse(fixtures::BillingHouseOptions{kOwners});
@@ -302,9 +311,7 @@ TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
             auto* next = form->findChild<QPushButton*>(QStringLiteral("Button3"));
             auto* to = form->findChild<QLabel*>(QStringLiteral("LPageTo"));
             const auto sameAsWhole = [&](int number) {
-                const auto shown = form->shownPage();
-                ASSERT_TRUE(shown) << number;
-                ASSERT_EQ(recordedpages::difference(*shown, whole[std::size_t(number - 1)]), QString()) << number;
+                ASSERT_EQ(statements.differenceOfShown(*form, number), QString()) << number;
                 ++compared;
             };
             sameAsWhole(1);
@@ -358,9 +365,7 @@ TEST(PreviewOfStatements, LastPageTypedAtOnceThenBackEveryPageAsLaidOutWhole)
             int number = last;
             ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; }, 20000));
             do {
-                const auto shown = form->shownPage();
-                ASSERT_TRUE(shown) << number;
-                ASSERT_EQ(recordedpages::difference(*shown, whole[std::size_t(number - 1)]), QString()) << number;
+                ASSERT_EQ(statements.differenceOfShown(*form, number), QString()) << number;
                 ++compared;
                 if (!back->isEnabled())
                     break;
