@@ -15,10 +15,13 @@
 #include "testsupport/widgets/typetext.h"
 
 #include "common/model/model.h"
+#include "common/time/clock.h"
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -95,6 +98,16 @@ class PreviewOfSlowPages : public fixtures::DesktopLocaleTest {};
 // window previews them, and the same laid out whole on the preview's paper.
 struct StatementsOf200 {
     static constexpr int kOwners = 200;
+
+    // The footer prints when the page was printed: the whole layout and the
+    // window's runs must read one moment, which a loaded machine crossing a
+    // minute does not give them unless the clock is fixed.
+    struct FixedNow {
+        FixedNow() { ypxclock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 30))); }
+        ~FixedNow() { ypxclock::reset(); }
+        FixedNow(const FixedNow&) = delete;
+        FixedNow& operator=(const FixedNow&) = delete;
+    } fixedNow;
 
     StatementsOf200()
     {
