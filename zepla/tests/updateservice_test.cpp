@@ -10,12 +10,14 @@
 #include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
 #include "common/settings/updatestate.h"
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/https/httpsstandin.h"
 #include "testsupport/https/trusteddefault.h"
 
 #include <QCryptographicHash>
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -234,7 +236,9 @@ TEST_F(UpdateService, AFullDiskKeepsTheOldUpdateAndItsStateAndFails)
             d = updateservice::downloadUpdate(service, TNetSetup{}, 1300, folder);
         }
         EXPECT_FALSE(d.ok) << room;
-        EXPECT_TRUE(d.error.startsWith("Súbor aktualizácie sa nepodarilo uložiť")) << d.error.toStdString();
+        // The file and the reason: the limit stands in for a full disk.
+        EXPECT_EQ(d.error, "Súbor aktualizácie „" + kept + "“ sa nepodarilo uložiť (" + fileerror::reason(EFBIG) + ").")
+            << room;
         QFile f(kept);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), old) << room;
@@ -252,6 +256,28 @@ TEST_F(UpdateService, AFullDiskKeepsTheOldUpdateAndItsStateAndFails)
     EXPECT_EQ(QFile::permissions(kept) & QFileDevice::Permissions(0x7077),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(updatestate::read(state).build, 1300);
+}
+
+// A disk with room for a small update but not for its record: the update
+// stays, verified, and the failure names the state file and why.
+TEST_F(UpdateService, ARecordTheDiskDoesNotTakeIsToldWithItsFileAndReason)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Akt");
+    const QByteArray package(20, 'q');
+    offer(package, sha256Hex(package));
+    updateservice::Download d;
+    {
+        fixtures::FileSizeLimit limit(rlim_t(package.size() + 10));
+        ASSERT_TRUE(limit.ok());
+        d = updateservice::downloadUpdate(service, TNetSetup{}, 1300, folder);
+    }
+    EXPECT_FALSE(d.ok);
+    const QString state = QDir(folder).filePath("aktinfo.dta");
+    EXPECT_EQ(d.error, "Stav aktualizácie sa nepodarilo zapísať do súboru „" + state + "“ ("
+                           + fileerror::reason(EFBIG) + ").");
+    EXPECT_EQ(d.file, QDir(folder).filePath("ypx-1300.tar.gz"));
+    EXPECT_EQ(filesIn(folder), QStringList{"ypx-1300.tar.gz"});
 }
 
 // A server whose certificate the client refuses, and one that is not there:
