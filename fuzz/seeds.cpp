@@ -178,6 +178,10 @@ int main(int argc, char** argv)
     ok &= put("fuzz_version_reply", QStringLiteral("download"),
               "pth=subory/ypx-1300.tar.gz&e=1&sha256="
                   + QCryptographicHash::hash("balík aktualizácie", QCryptographicHash::Sha256).toHex());
+    // A name one letter short of a save's temporary file beside the state file.
+    ok &= put("fuzz_version_reply", QStringLiteral("download-near-own-names"),
+              "pth=subory/aktinfo.dta.ukladanie-Ab12C&e=1&sha256="
+                  + QCryptographicHash::hash("balík aktualizácie", QCryptographicHash::Sha256).toHex());
 
     // The maker service's settings as the program writes them: none, and
     // a service with its tokens.

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -343,8 +344,12 @@ int TexceptionForm::SendByMail()
         if (!QFile::exists(reportFile_))
             return 3;
         attachment = apppaths::userFile(QStringLiteral("hlasenie-o-chybe.txt"));
-        if (!safesave::save(attachment, (logLines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()))
+        const safesave::Result saved =
+            safesave::save(attachment, (logLines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        if (!saved) {
+            attachmentFailure_ = QStringLiteral("„%1“ (%2)").arg(QDir::toNativeSeparators(attachment), saved.error);
             return AttachmentNotSaved;
+        }
     }
     reportmail::Message message{service_.reportEmail, QStringLiteral("Ypx Menvor - Hlasenie o chybe"), BuildReport(),
                                 attachment};
@@ -364,7 +369,8 @@ void TexceptionForm::Button1Click()
             // The mail program is not to blame: the disk did not take the
             // attachment.
             label15_->setText(QStringLiteral("Správu sa nepodarilo pripraviť: záznam o chybe sa nepodarilo uložiť "
-                                             "na disk ako prílohu."));
+                                             "na disk ako prílohu do súboru ")
+                              + attachmentFailure_ + QLatin1Char('.'));
         } else {
             label15_->setText(QStringLiteral("Spávu sa nepodarilo odoslať. Pravdepodobne nie je nakonfigurovaný "
                                              "program pre odosielanie pošty."));
@@ -421,7 +427,8 @@ void TexceptionForm::Button2Click()
         this, QStringLiteral("Uložiť ako ..."), true,
         [this] { return errorreport::savedFileText(BuildReport(), logLines()); });
     if (saved.outcome == textfilesave::Outcome::Failed)
-        label12_->setText(QStringLiteral("Chyba, nepodarilo sa vytvoriť súbor (%1).").arg(saved.reason));
+        label12_->setText(QStringLiteral("Chyba, nepodarilo sa vytvoriť súbor „%1“ (%2).")
+                              .arg(QDir::toNativeSeparators(saved.fileName), saved.reason));
 }
 
 void TexceptionForm::closeEvent(QCloseEvent* event)

@@ -52,6 +52,8 @@ private:
     TNetSetup net_;
     TMakerService service_;
     QString reportFile_;  // set only when the file was found and loaded
+    // Why the last attachment could not be written: its file and the reason.
+    QString attachmentFailure_;
     // The error page as the report passes it on: with the error's class.
     QStringList errorLines_;
     bool sending_ = false;

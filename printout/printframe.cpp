@@ -255,9 +255,10 @@ std::vector<TRecordedPage> layOut(const TDocument& document, int dpiX, int dpiY,
     return std::move(sink.pages);
 }
 
-QString pdfNotSavedText(const QString& fileName, bool oldFileKept)
+QString pdfNotSavedText(const QString& fileName, const QString& reason, bool oldFileKept)
 {
-    QString text = QStringLiteral("Dokument sa nepodarilo uložiť do súboru „%1“.").arg(QDir::toNativeSeparators(fileName));
+    QString text = QStringLiteral("Dokument sa nepodarilo uložiť do súboru „%1“ (%2).")
+                       .arg(QDir::toNativeSeparators(fileName), reason);
     if (oldFileKept)
         text += QStringLiteral(" Pôvodný súbor zostal bez zmeny.");
     return text;
@@ -305,7 +306,7 @@ bool printToPdf(const QString& fileName, const TDocument& document, const QStrin
     if (drawingFailed)
         MyMessage(kCaption, drawingFailureText(errorClass, errorMessage), mesgo::kNotice);
     else
-        MyMessage(kCaption, pdfNotSavedText(fileName, existed), mesgo::kNotice);
+        MyMessage(kCaption, pdfNotSavedText(fileName, saved.error, existed), mesgo::kNotice);
     return false;
 }
 

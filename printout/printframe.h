@@ -32,8 +32,9 @@ QString printerFailureText();
 // characters as every message of the family.
 QString drawingFailureText(const QString& errorClass, const QString& errorMessage);
 // The PDF file could not be written (a full disk, a file that may not be
-// replaced); the old file, when there was one, stays.
-QString pdfNotSavedText(const QString& fileName, bool oldFileKept);
+// replaced), and why (common/io/fileerror's words); the old file, when
+// there was one, stays.
+QString pdfNotSavedText(const QString& fileName, const QString& reason, bool oldFileKept);
 
 // Mode 1 prints: through the print dialog (nothing happens when it is
 // cancelled), or, where no printer is installed, into a PDF file the user

@@ -3,6 +3,7 @@
 #include "common/io/binaryreader.h"
 #include "common/io/binarywriter.h"
 #include "common/text/cp1250.h"
+#include "common/text/statedversion.h"
 
 #include <QBuffer>
 
@@ -75,7 +76,9 @@ ReadResult read(const QByteArray& bytes)
         const bool current = result.version == kVersion;
         if (!current && result.version != kOldVersion) {
             result.state = ReadResult::State::OtherVersion;
-            result.reason = QStringLiteral("neznáma verzia súboru %1").arg(result.version);
+            const std::optional<QString> stated = statedversion::text(result.version);
+            result.reason =
+                stated ? QStringLiteral("neznáma verzia súboru %1").arg(*stated) : statedversion::notAVersion();
             return result;
         }
         const int32_t count = in.readCount(current ? kMinOrderBytes : kMinOldOrderBytes);

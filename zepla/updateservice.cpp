@@ -113,17 +113,22 @@ Download downloadUpdate(const TMakerService& service, const TNetSetup& net, int 
         else if (!refusal.isEmpty())
             out.error = refusal;
         else
-            out.error = QStringLiteral("Súbor aktualizácie sa nepodarilo uložiť (%1).").arg(saved.error);
+            out.error = QStringLiteral("Súbor aktualizácie „%1“ sa nepodarilo uložiť (%2).")
+                            .arg(QDir::toNativeSeparators(target), saved.error);
         return out;
     }
-    if (build > 0
-        && !updatestate::writeDownloaded(QDir(folder).filePath(updatestate::stateFileName()), build,
-                                         installer.fileName)) {
-        // The file is whole and verified and stays; without its record the
-        // program would not offer it, so the download counts as failed.
-        out.error = QStringLiteral("Stav aktualizácie sa nepodarilo zapísať.");
-        out.file = target;
-        return out;
+    if (build > 0) {
+        const QString stateFile = QDir(folder).filePath(updatestate::stateFileName());
+        if (const safesave::Result recorded = updatestate::writeDownloaded(stateFile, build, installer.fileName);
+            !recorded) {
+            // The file is whole and verified and stays; without its record
+            // the program would not offer it, so the download counts as
+            // failed.
+            out.error = QStringLiteral("Stav aktualizácie sa nepodarilo zapísať do súboru „%1“ (%2).")
+                            .arg(QDir::toNativeSeparators(stateFile), recorded.error);
+            out.file = target;
+            return out;
+        }
     }
     out.ok = true;
     out.file = target;

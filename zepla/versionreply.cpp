@@ -1,8 +1,24 @@
 #include "zepla/versionreply.h"
 
+#include "common/io/safesave.h"
+#include "common/settings/updatestate.h"
+
 #include <QRegularExpression>
 
 namespace versionreply {
+
+namespace {
+
+// The names the download folder holds for files of its own. The state
+// file's name is compared without regard to case: on a disk that ignores
+// case, "AKTINFO.DTA" is the same file.
+bool isReservedName(const QString& fileName)
+{
+    return fileName.compare(updatestate::stateFileName(), Qt::CaseInsensitive) == 0
+           || safesave::isTemporaryName(fileName);
+}
+
+} // namespace
 
 int build(const QByteArray& reply)
 {
@@ -49,9 +65,12 @@ Installer installer(const QByteArray& reply)
     const QByteArray after = reply.mid(sha + 8 + 64);
     if (!after.isEmpty() && !after.startsWith('&'))
         return out;
+    const QString fileName = path.section(QLatin1Char('/'), -1);
+    if (isReservedName(fileName))
+        return out;
     out.ok = true;
     out.path = path;
-    out.fileName = path.section(QLatin1Char('/'), -1);
+    out.fileName = fileName;
     out.sha256 = QByteArray::fromHex(hex);
     return out;
 }

@@ -8,7 +8,10 @@
 // Download: "pth=<path>&e=1&sha256=<64 hex digits>". The path is relative to
 // the service's address; the SHA-256 is what the downloaded file must have.
 // A reply that lacks any part, or a path that could leave the service's
-// folder, is no download at all.
+// folder, is no download at all; so is a file the download folder could not
+// keep under its name: the update's state file (written over once the
+// download is recorded) or a name the safe save gives its temporary files
+// (removed by the next save beside it).
 #include <QByteArray>
 #include <QString>
 

@@ -240,6 +240,12 @@ int removeLeftovers(const QString& fileName)
     return removed;
 }
 
+bool isTemporaryName(const QString& name)
+{
+    const qsizetype mark = name.size() - 6 - kLeftoverMark.size();
+    return mark >= 0 && name.mid(mark, kLeftoverMark.size()) == kLeftoverMark && isTemporarySuffix(name.right(6));
+}
+
 Result save(const QString& fileName, const QByteArray& bytes, Access access)
 {
     return save(

@@ -77,4 +77,9 @@ QString readOnlyReason();
 // reached its rename; returns how many were removed.
 int removeLeftovers(const QString& fileName);
 
+// Whether a file of that name (without its folder) is one a save names its
+// temporary file: the next save of the file it was named after removes it,
+// so nothing meant to stay may be kept under such a name.
+bool isTemporaryName(const QString& name);
+
 } // namespace safesave

@@ -1,5 +1,6 @@
 #include "common/settings/updatestate.h"
 
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 #include "common/platform/apppaths.h"
@@ -116,7 +117,7 @@ TUpdateState read(const QString& stateFile)
     return s;
 }
 
-bool writeDownloaded(const QString& stateFile, int build, const QString& fileName)
+safesave::Result writeDownloaded(const QString& stateFile, int build, const QString& fileName)
 {
     // The file's other keys and sections stay: an existing file that cannot
     // be read is not written over.
@@ -124,14 +125,14 @@ bool writeDownloaded(const QString& stateFile, int build, const QString& fileNam
     if (QFileInfo::exists(stateFile)) {
         QFile old(stateFile);
         if (!old.open(QIODevice::ReadOnly) || !readWholeFile(old, text))
-            return false;
+            return {false, fileerror::reason(old), {}};
     }
     // The downloaded file's name is made of letters, digits, "_", "-" and
     // "." only (the download refuses any other), so it needs no quoting.
     const QByteArray updated = withValues(text, {{"build", QByteArray::number(build)},
                                                  {"status", "down"},
                                                  {"file", fileName.toUtf8()}});
-    return bool(safesave::save(stateFile, updated));
+    return safesave::save(stateFile, updated);
 }
 
 } // namespace updatestate

@@ -4,6 +4,8 @@
 // "finish": installed) and the name of the downloaded file. The update
 // library writes it after a verified download; the program reads it at
 // start.
+#include "common/io/safesave.h"
+
 #include <QString>
 
 struct TUpdateState {
@@ -20,7 +22,8 @@ QString updateFolder();
 
 TUpdateState read(const QString& stateFile);
 // Records a verified download: "build", "status" = "down" and "file";
-// other keys and sections stay.
-bool writeDownloaded(const QString& stateFile, int build, const QString& fileName);
+// other keys and sections stay. A failure says why (an existing file that
+// cannot be read is not written over).
+safesave::Result writeDownloaded(const QString& stateFile, int build, const QString& fileName);
 
 } // namespace updatestate

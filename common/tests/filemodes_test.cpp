@@ -2,6 +2,7 @@
 // done are made readable by their owner only, as the data file is, and the
 // per-user data folder is open to its owner only. A full disk leaves the
 // update state as it was.
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/platform/apppaths.h"
 #include "common/settings/updatestate.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -103,7 +105,9 @@ TEST(UpdateStateFile, AFullDiskLeavesTheOldStateAndIsReported)
     {
         fixtures::FileSizeLimit limit(rlim_t(old.size() - 1));
         ASSERT_TRUE(limit.ok());
-        EXPECT_FALSE(updatestate::writeDownloaded(file, 1300, "ypx-1300-s-dlhym-menom.tar.gz"));
+        const safesave::Result refused = updatestate::writeDownloaded(file, 1300, "ypx-1300-s-dlhym-menom.tar.gz");
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.error, fileerror::reason(EFBIG));
     }
     EXPECT_EQ(bytesOf(file), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"aktinfo.dta"});

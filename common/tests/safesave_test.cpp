@@ -196,6 +196,14 @@ TEST_F(SafeSaveTest, TheNextSaveRemovesTheTemporaryFileOfOneCutShort)
     EXPECT_EQ(after, expected);
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("subor.dat.ukladanie-Priec1"))).isDir());
     EXPECT_EQ(safesave::removeLeftovers(target), 0);
+
+    // What a save names its temporary file is told from the name alone,
+    // whichever file it was named after.
+    for (const QString& name : leftovers + QStringList{QStringLiteral("ine.dat.ukladanie-a1B2c3")})
+        EXPECT_TRUE(safesave::isTemporaryName(name)) << qPrintable(name);
+    for (const QString& name : others + QStringList{QStringLiteral("subor.dat"), QString()})
+        if (!name.startsWith(QStringLiteral("ine.dat")))
+            EXPECT_FALSE(safesave::isTemporaryName(name)) << qPrintable(name);
 }
 
 // A link is saved through: the file it names takes the content, the link stays.

@@ -2,6 +2,7 @@
 
 #include "common/text/numfmt.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace statedversion {
@@ -12,7 +13,12 @@ std::optional<QString> text(double version)
     // outside is bytes that were never written as a version.
     if (!std::isfinite(version) || version < 0.0 || version >= 1000.0 || (version > 0.0 && version < 0.01))
         return std::nullopt;
-    return numfmt::floatToStr(version);
+    // Fifteen digits are the program's way of showing a number, but a
+    // version a hair off the current one would show as the current one.
+    const QString shown = numfmt::floatToStr(version);
+    if (numfmt::parse(shown, QLocale()) == version)
+        return shown;
+    return QLocale().toString(version, 'f', QLocale::FloatingPointShortest);
 }
 
 QString notAVersion()

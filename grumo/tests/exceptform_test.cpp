@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,7 +198,8 @@ TEST(ExceptForm, AnAttachmentTheDiskDoesNotTakeIsToldAndLeavesTheOldOne)
     }
     EXPECT_TRUE(mail.messages.empty());
     EXPECT_EQ(namedChild<QLabel>(form, "Label15")->text(),
-              "Správu sa nepodarilo pripraviť: záznam o chybe sa nepodarilo uložiť na disk ako prílohu.");
+              "Správu sa nepodarilo pripraviť: záznam o chybe sa nepodarilo uložiť na disk ako prílohu do súboru „"
+                  + attachment + "“ (" + fileerror::reason(EFBIG) + ").");
     EXPECT_TRUE(namedChild<QPushButton>(form, "Button1")->isEnabled());
     QFile kept(attachment);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -239,10 +241,40 @@ TEST(ExceptForm, SavingWritesTheReportAndTheTrace)
     files.choose(dir.filePath("niet/hlasenie.txt"));
     QTest::mouseClick(namedChild<QPushButton>(form, "Button2"), Qt::LeftButton);
     EXPECT_EQ(namedChild<QLabel>(form, "Label12")->text(),
-              "Chyba, nepodarilo sa vytvoriť súbor (" + fileerror::reason(ENOENT) + ").");
+              "Chyba, nepodarilo sa vytvoriť súbor „" + dir.filePath("niet/hlasenie.txt") + "“ ("
+                  + fileerror::reason(ENOENT) + ").");
     // Cancelling the file dialog does nothing.
     files.cancel();
     QTest::mouseClick(namedChild<QPushButton>(form, "Button2"), Qt::LeftButton);
+}
+
+// A disk that fills up while the report is saved: the label names the file
+// and why, and the report saved there before stays whole.
+TEST(ExceptForm, ASaveTheDiskDoesNotTakeNamesTheFileAndWhy)
+{
+    QTemporaryDir dir;
+    QByteArray trace;
+    for (int i = 0; i < 200; ++i)
+        trace += "20260305.180710 >> TMainForm::krok " + QByteArray::number(i) + " \r\n";
+    const QString report = writeReportFile(dir, trace);
+    const QString saved = dir.filePath("hlasenie.txt");
+    ASSERT_TRUE(safesave::save(saved, QByteArray("staršie hlásenie\n")));
+    TexceptionForm form(TNetSetup{}, TMakerService{});
+    form.fill({"X", "zle", "Chyba počas behu programu"}, "s", "v", report);
+    form.show();
+    filedialogs::Scripted files;
+    files.choose(saved);
+    {
+        fixtures::FileSizeLimit limit(rlim_t(1000));
+        ASSERT_TRUE(limit.ok());
+        QTest::mouseClick(namedChild<QPushButton>(form, "Button2"), Qt::LeftButton);
+    }
+    EXPECT_EQ(namedChild<QLabel>(form, "Label12")->text(),
+              "Chyba, nepodarilo sa vytvoriť súbor „" + saved + "“ (" + fileerror::reason(EFBIG) + ").");
+    QFile kept(saved);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("staršie hlásenie\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST(ExceptForm, TheDialogEndsWithTheUsersDecision)

@@ -3,6 +3,7 @@
 // do nothing, and the preview on a machine without printers: opened on its
 // first page before the rest is laid out, its count found while it waits,
 // and a document that fails after its first pages.
+#include "common/io/fileerror.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 #include "printout/printframe.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,7 +112,7 @@ TEST(PrintFrame, FailedDrawingLeavesNoFileAndNamesTheError)
 
 // A disk that fills up while the PDF is written: the file already there
 // stays byte for byte, nothing is left beside it, and the message names the
-// file instead of a printer. A new file is its owner's only.
+// file and why instead of a printer. A new file is its owner's only.
 TEST(PrintFrame, PdfThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
 {
     QTemporaryDir dir;
@@ -133,14 +135,17 @@ TEST(PrintFrame, PdfThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
         EXPECT_FALSE(ok) << room;
         ASSERT_EQ(dialogs.shown().size(), 1u) << room;
         EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
-        EXPECT_EQ(dialogs.shown()[0].text, printframe::pdfNotSavedText(file, true)) << room;
+        // The file and why; the limit stands in for a full disk.
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Dokument sa nepodarilo uložiť do súboru „") + file
+                                               + QStringLiteral("“ (") + fileerror::reason(EFBIG)
+                                               + QStringLiteral("). Pôvodný súbor zostal bez zmeny."))
+            << room;
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), old) << room;
         written.close();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doklad.pdf")});
     }
-    EXPECT_TRUE(printframe::pdfNotSavedText(file, true).endsWith(QStringLiteral("Pôvodný súbor zostal bez zmeny.")));
-    EXPECT_FALSE(printframe::pdfNotSavedText(file, false).contains(QStringLiteral("Pôvodný")));
+    EXPECT_FALSE(printframe::pdfNotSavedText(file, fileerror::reason(EFBIG), false).contains(QStringLiteral("Pôvodný")));
 
     // A new file that cannot be written: none is left.
     const QString other = dir.filePath(QStringLiteral("novy.pdf"));
@@ -151,7 +156,8 @@ TEST(PrintFrame, PdfThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
         EXPECT_FALSE(printframe::printToPdf(other, threePages));
     }
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, printframe::pdfNotSavedText(other, false));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Dokument sa nepodarilo uložiť do súboru „") + other
+                                           + QStringLiteral("“ (") + fileerror::reason(EFBIG) + QStringLiteral(")."));
     EXPECT_FALSE(QFile::exists(other));
 }
 

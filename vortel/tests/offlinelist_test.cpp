@@ -1,4 +1,5 @@
 #include "testsupport/fixtures/filesizelimit.h"
+#include "testsupport/widgets/desktoplocale.h"
 #include "vortel/offlinelist.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinelistformat.h"
@@ -10,6 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace vortel;
@@ -300,6 +304,44 @@ TEST(OfflineListFormat, DamagedFilesAreRefusedWithTheirPlace)
         EXPECT_EQ(read.state, offlinelistformat::ReadResult::State::OtherVersion) << version;
     }
 }
+
+// The version of a list the program does not know, as the message names it:
+// bytes that are no number are not shown as "nan" or "inf", and a version a
+// hair off the current 2.1 is not shown as 2.1, on a Slovak desktop and in
+// the C locale alike.
+class OfflineListVersionMessage : public fixtures::DesktopLocaleTest {};
+
+TEST_P(OfflineListVersionMessage, NamesTheVersionAsTheFileStatesIt)
+{
+    const QString point = QString::fromLatin1(GetParam()) == QStringLiteral("sk") ? QStringLiteral(",") : QStringLiteral(".");
+    const QString notAVersion = QStringLiteral("súbor neuvádza platné číslo verzie, môže byť poškodený");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { double version; QString reason; };
+    const Case cases[] = {
+        {std::nan(""), notAVersion},
+        {inf, notAVersion},
+        {-inf, notAVersion},
+        {1e308, notAVersion},
+        {2.1000001, QStringLiteral("neznáma verzia súboru 2") + point + QStringLiteral("1000001")},
+        {std::nextafter(2.1, 3.0), QStringLiteral("neznáma verzia súboru 2") + point + QStringLiteral("1000000000000005")},
+        {2.0, QStringLiteral("neznáma verzia súboru 2")},
+    };
+    const QByteArray rest = fileBytes(kV21, {}).mid(8);
+    for (const Case& c : cases) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &c.version, sizeof bits);
+        QByteArray version(8, '\0');
+        qToLittleEndian(bits, version.data());
+        const TListLoad loaded = listFromFileBytes(version + rest, QStringLiteral("/data/OffData.bnk"));
+        EXPECT_EQ(loaded.state, TListLoad::State::OtherVersion) << c.version;
+        EXPECT_EQ(loaded.message, QStringLiteral("Súbor „/data/OffData.bnk“ nie je zoznam platobných príkazov, ktorý "
+                                                 "program pozná (%1). Súbor zostáva bez zmeny.")
+                                      .arg(c.reason))
+            << c.version;
+    }
+}
+
+YPX_IN_BOTH_LOCALES(OfflineListVersionMessage);
 
 TEST(OfflineListFormat, TextsEndAtTheirFirstZeroByteAndKeepEveryOtherByte)
 {

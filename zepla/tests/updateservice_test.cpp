@@ -10,12 +10,14 @@
 #include "common/platform/apppaths.h"
 #include "common/settings/progsetup.h"
 #include "common/settings/updatestate.h"
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/https/httpsstandin.h"
 #include "testsupport/https/trusteddefault.h"
 
 #include <QCryptographicHash>
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -161,6 +163,49 @@ TEST_F(UpdateService, ADownloadThatIsNotTheAnnouncedOneIsRefusedAndDeleted)
     EXPECT_TRUE(filesIn(folder).isEmpty());
 }
 
+// A download the service names like a file the update folder keeps for
+// itself would be written over by the record of the download, or removed as
+// a leftover of a cut-short save, while the download is told as done: it is
+// refused before anything is fetched, and the update already there and its
+// record stay byte for byte, with or without a build to record.
+TEST_F(UpdateService, ADownloadNamedLikeTheFoldersOwnFilesIsRefused)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Akt");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString kept = QDir(folder).filePath("ypx-1300.tar.gz");
+    const QString state = QDir(folder).filePath("aktinfo.dta");
+    ASSERT_TRUE(safesave::save(kept, QByteArray(2000, 'o')));
+    ASSERT_TRUE(updatestate::writeDownloaded(state, 1299, "ypx-1300.tar.gz"));
+    const auto bytesOf = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray oldKept = bytesOf(kept);
+    const QByteArray oldState = bytesOf(state);
+    const QByteArray package(3000, 'y');
+    for (const char* name : {"aktinfo.dta", "aktinfo.dta.ukladanie-Ab12Cd", "ypx-1300.tar.gz.ukladanie-a1B2c3"}) {
+        for (const int build : {1300, 0}) {
+            const QString path = QStringLiteral("subory/") + QString::fromLatin1(name);
+            server.clearRequests();
+            server.setReply(kWhere, TScriptedReply::text("pth=" + path.toLatin1() + "&e=1&sha256=" + sha256Hex(package),
+                                                         "text/plain"));
+            server.setReply("/" + path, TScriptedReply::text(package, "application/octet-stream"));
+            const updateservice::Download d = updateservice::downloadUpdate(service, TNetSetup{}, build, folder);
+            EXPECT_FALSE(d.ok) << name << " " << build;
+            EXPECT_EQ(d.error, "Odpoveď servera nemá očakávaný tvar.") << name;
+            EXPECT_TRUE(d.file.isEmpty()) << name;
+            EXPECT_EQ(server.requests().size(), 1) << name << ": the refused file was fetched";
+            EXPECT_EQ(bytesOf(state), oldState) << name << " " << build;
+            EXPECT_EQ(bytesOf(kept), oldKept) << name << " " << build;
+            EXPECT_EQ(filesIn(folder), (QStringList{"aktinfo.dta", "ypx-1300.tar.gz"})) << name << " " << build;
+        }
+    }
+    const TUpdateState recorded = updatestate::read(state);
+    EXPECT_EQ(recorded.build, 1299);
+    EXPECT_EQ(recorded.file, "ypx-1300.tar.gz");
+}
+
 // A disk that fills up during the download: the update kept from before
 // stays byte for byte, nothing else is left, the state file is untouched,
 // and the download says it failed. Whatever room there is, a file whose
@@ -191,7 +236,9 @@ TEST_F(UpdateService, AFullDiskKeepsTheOldUpdateAndItsStateAndFails)
             d = updateservice::downloadUpdate(service, TNetSetup{}, 1300, folder);
         }
         EXPECT_FALSE(d.ok) << room;
-        EXPECT_TRUE(d.error.startsWith("Súbor aktualizácie sa nepodarilo uložiť")) << d.error.toStdString();
+        // The file and the reason: the limit stands in for a full disk.
+        EXPECT_EQ(d.error, "Súbor aktualizácie „" + kept + "“ sa nepodarilo uložiť (" + fileerror::reason(EFBIG) + ").")
+            << room;
         QFile f(kept);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), old) << room;
@@ -209,6 +256,28 @@ TEST_F(UpdateService, AFullDiskKeepsTheOldUpdateAndItsStateAndFails)
     EXPECT_EQ(QFile::permissions(kept) & QFileDevice::Permissions(0x7077),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(updatestate::read(state).build, 1300);
+}
+
+// A disk with room for a small update but not for its record: the update
+// stays, verified, and the failure names the state file and why.
+TEST_F(UpdateService, ARecordTheDiskDoesNotTakeIsToldWithItsFileAndReason)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Akt");
+    const QByteArray package(20, 'q');
+    offer(package, sha256Hex(package));
+    updateservice::Download d;
+    {
+        fixtures::FileSizeLimit limit(rlim_t(package.size() + 10));
+        ASSERT_TRUE(limit.ok());
+        d = updateservice::downloadUpdate(service, TNetSetup{}, 1300, folder);
+    }
+    EXPECT_FALSE(d.ok);
+    const QString state = QDir(folder).filePath("aktinfo.dta");
+    EXPECT_EQ(d.error, "Stav aktualizácie sa nepodarilo zapísať do súboru „" + state + "“ ("
+                           + fileerror::reason(EFBIG) + ").");
+    EXPECT_EQ(d.file, QDir(folder).filePath("ypx-1300.tar.gz"));
+    EXPECT_EQ(filesIn(folder), QStringList{"ypx-1300.tar.gz"});
 }
 
 // A server whose certificate the client refuses, and one that is not there:

@@ -51,10 +51,21 @@ TEST(VersionReply, ADownloadNeedsASafePathAndItsChecksum)
         "pth=a/..x/b&e=1&sha256=" + sha,
         "pth=&e=1&sha256=" + sha,
         "pth=akt/ypx.tar.gz\n&e=1&sha256=" + sha,            // a line end in the file's name
+        // Names the download folder keeps for files of its own.
+        "pth=akt/aktinfo.dta&e=1&sha256=" + sha,
+        "pth=aktinfo.dta&e=1&sha256=" + sha,
+        "pth=akt/AktInfo.DTA&e=1&sha256=" + sha,
+        "pth=akt/aktinfo.dta.ukladanie-Ab12Cd&e=1&sha256=" + sha,
+        "pth=akt/ypx-1300.tar.gz.ukladanie-a1B2c3&e=1&sha256=" + sha,
         "chyba",
     };
     for (const QByteArray& reply : refused)
         EXPECT_FALSE(versionreply::installer(reply).ok) << reply.constData();
+
+    // Only the name the file is kept under counts.
+    for (const QByteArray path : {QByteArray("aktinfo.dta/ypx.tar.gz"), QByteArray("akt/aktinfo.dta.txt"),
+                                  QByteArray("akt/ypx.ukladanie-1300.tar.gz")})
+        EXPECT_TRUE(versionreply::installer("pth=" + path + "&e=1&sha256=" + sha).ok) << path.constData();
 }
 
 TEST(VersionReply, TheProgressSaysHowFarWhenTheSizeIsKnown)
