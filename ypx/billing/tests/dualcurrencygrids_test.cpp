@@ -237,8 +237,9 @@ TEST_P(DualCurrencyGrids, TheDifferenceColumnShowsBareFiguresBesideTheAmountsWit
             const QString figure = numfmt::formatFloat(QStringLiteral("##0.00"), difference->text().toDouble());
             EXPECT_EQ(drawn.first(), figure) << "row " << r << ": " << drawn.join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(drawn.size(), dual ? 2 : 1) << drawn.join(QLatin1Char('|')).toStdString();
-            if (dual && drawn.size() == 2)
+            if (dual && drawn.size() == 2) {
                 EXPECT_TRUE(drawn[1].endsWith(QStringLiteral(" Sk"))) << drawn[1].toStdString();
+            }
             for (const int amount : {5, 6}) {
                 const auto& texts = rows[size_t(r)][size_t(amount)].texts;
                 ASSERT_FALSE(texts.empty()) << "row " << r << " column " << amount;
