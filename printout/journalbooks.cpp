@@ -251,8 +251,11 @@ private:
                 continue;
             if (k == 0)
                 c->textOut(x0_, y_, QString::number(index + 1) + QLatin1Char('.'));
-            if (k < 3)
-                c->textOut(slotPos(k), y_, journalpage::fitText(*c, text, slotEnd(k) - slotPos(k) - rightPad_ / 2));
+            const int room = slotEnd(k) - slotPos(k) - rightPad_ / 2;
+            if (k < 2)
+                journalpage::figureOut(*c, Axis::Upright, y_, slotPos(k), text, room);
+            else if (k == 2)
+                c->textOut(slotPos(k), y_, journalpage::fitText(*c, text, room));
             else
                 c->textOut(rightAligned(k, text), y_, text);
         }

@@ -228,10 +228,12 @@ private:
             const TDennikStlpec& value = entry.penazne[size_t(at)];
             if (p == 0)
                 c->textOut(L_, start_, QString::number(index + 1) + QLatin1Char('.'));
-            if (p < 3) {
-                c->textOut(L_, cell.from,
-                           journalpage::fitText(*c, journalpage::cellText(value, cell.col->id),
-                                                cell.to - cell.from - margin_ / 2));
+            const int room = cell.to - cell.from - margin_ / 2;
+            if (p < 2) {
+                journalpage::figureOut(*c, Axis::Sideways, L_, cell.from, journalpage::cellText(value, cell.col->id),
+                                       room);
+            } else if (p == 2) {
+                c->textOut(L_, cell.from, journalpage::fitText(*c, journalpage::cellText(value, cell.col->id), room));
             } else {
                 const QString text = journalpage::cellText(value, cell.col->id, currency_);
                 amountOut(*c, cell.to, journalpage::fitText(*c, text, cell.to - cell.from - margin_ / 2));

@@ -7,10 +7,12 @@
 #include "kasor/journalrecords.h"
 #include "oplex/oplex.h"
 #include "printout/canvas.h"
+#include "printout/fontmetrics.h"
 #include "printout/units.h"
 
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace journalpage {
@@ -155,6 +157,25 @@ QString fitText(const TCanvas& canvas, const QString& text, int width)
     while (!cut.isEmpty() && canvas.textWidth(cut + dots) > width)
         cut.chop(1);
     return cut.isEmpty() ? QString() : cut + dots;
+}
+
+void figureOut(TCanvas& canvas, Axis axis, int linePos, int along, const QString& text, int width)
+{
+    const TFontSpec rowFont = canvas.font();
+    TFontSpec font = rowFont;
+    const int smallest = std::max(1, rowFont.height * 2 / 3);
+    while (font.height > smallest && printfonts::textWidth(font, text) > width)
+        --font.height;
+    canvas.setFont(font);
+    // The smaller cell's top moves towards the baseline by what its ascent
+    // lacks: on the sideways page the glyphs' tops face the lines before.
+    const int lower = printfonts::metrics(rowFont).ascent() - printfonts::metrics(font).ascent();
+    const QString shown = fitText(canvas, text, width);
+    if (axis == Axis::Sideways)
+        canvas.textOut(linePos - lower, along, shown);
+    else
+        canvas.textOut(along, linePos + lower, shown);
+    canvas.setFont(rowFont);
 }
 
 QStringList headingLines(const TCanvas& canvas, const QString& text, int width)

@@ -59,6 +59,15 @@ QString amountText(double amount);
 // font: a cell's text never runs over its neighbour.
 QString fitText(const TCanvas& canvas, const QString& text, int width);
 
+// A figure of the entry's own data (the voucher number, the date) in a
+// narrow cell starting at `along` on the line at `linePos`: in the canvas's
+// font when it fits `width`, else in the largest smaller font that does,
+// down to two thirds of the height, standing on the same baseline as the
+// rest of the row; only a text too long even then is shortened with "...".
+// A bank statement's thirteen-digit document number ties the entry to the
+// statement and is printed whole. The canvas keeps its font.
+void figureOut(TCanvas& canvas, Axis axis, int linePos, int along, const QString& text, int width);
+
 // A column heading in the canvas's font within `width`: one line when it
 // fits, else two, broken at the last blank that lets the first line fit
 // (each line shortened with "..." when it still does not).

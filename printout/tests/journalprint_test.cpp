@@ -136,7 +136,7 @@ TEST(CashBook, RowsSerialNumbersSignsAndTheJournalsBalances)
     // Cash entries are 1, 2, 5, 6: the bank entries keep their numbers.
     EXPECT_TRUE(texts.contains(QStringLiteral("5.")));
     EXPECT_FALSE(texts.contains(QStringLiteral("3.")));
-    EXPECT_FALSE(texts.contains(QStringLiteral("B-003")));
+    EXPECT_FALSE(texts.contains(fixtures::bankDocumentNumber(2)));
     // An expense prints negative, right-aligned to its slot.
     const TRecordedOp* expense = pages[0].find(QStringLiteral("-20,25"));
     ASSERT_TRUE(expense);
@@ -502,6 +502,54 @@ TEST(JournalPrintPdf, TheEntriesHeadingsStandApart)
         // A blank's width at least between the heading and the next one.
         EXPECT_GT(gap(doklad->box, popis->box), 1.5);
         EXPECT_GT(gap(cislo->box, popis->box), 1.5);
+    }
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+}
+
+// A bank entry's voucher number is its statement's thirteen-digit document
+// number, the one figure that ties the entry to the bank statement: the
+// journal's print-out and the bank book print it whole in its narrow
+// column, in a smaller font when it must, and it keeps clear of the
+// description beside it.
+TEST(JournalPrintPdf, ABankEntrysDocumentNumberPrintsWhole)
+{
+    const auto j = fixtures::printJournal(30);
+    const TYpx ypx = euroAssociation();
+    QTemporaryDir dir;
+    TPrintDennikSetup entriesSetup;
+    entriesSetup.diel2 = entriesSetup.diel3 = false;
+    const TJournalEntries entries{&entriesSetup, &ypx, &j->def, &j->entries};
+    TPrintDennikSetup bankSetup = bookSetup(QStringLiteral("Kniha účet v banke"));
+    bankSetup.idUcet = j->balances.ucty[0].id;
+    const TJournalBook bank{&bankSetup, &ypx, &j->def, &j->entries, &j->balances};
+    const std::vector<std::pair<const char*, printframe::TDocument>> documents{
+        {"dennik", [&](TPrintJob& job) { drawPDennikPol(job, entries); }},
+        {"banka", [&](TPrintJob& job) { drawJournalBook(job, bank); }}};
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(locale);
+        for (const auto& [name, document] : documents) {
+            SCOPED_TRACE(std::string(name) + " " + locale.name().toStdString());
+            const QString file = dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(name), locale.name()));
+            ASSERT_TRUE(printframe::printToPdf(file, document));
+            const pdftext::Document pdf = pdftext::read(file);
+            ASSERT_TRUE(pdf.loaded);
+            ASSERT_EQ(pdf.pages.size(), 1);
+            const bool book = std::string(name) == "banka";
+            for (int n = 0; n < 30; ++n) {
+                // The bank book holds the bank receipts of the first account.
+                const bool printed = book ? n % 4 == 2 : n % 4 >= 2;
+                if (!printed)
+                    continue;
+                const QString number = fixtures::bankDocumentNumber(n);
+                const pdftext::Word* word = firstWord(pdf, 0, number.toUtf8().constData());
+                ASSERT_TRUE(word) << number.toStdString() << " in " << pdf.pages[0].left(600).toStdString();
+                const QString description = QStringLiteral("Úhrada č. %1 –").arg(n + 1);
+                EXPECT_TRUE(pdf.pages[0].contains(number + QLatin1Char(' ') + description) ||
+                            pdf.pages[0].contains(number + QLatin1Char('\n') + description))
+                    << number.toStdString() << " stands before its description";
+            }
+            EXPECT_FALSE(pdf.pages[0].contains(QStringLiteral("000...")));
+        }
     }
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 }

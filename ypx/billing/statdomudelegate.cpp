@@ -140,6 +140,9 @@ void TStatDomuDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
             p->fillRect(r.adjusted(0, 0, 0, -1), wincolor::toQColor(0xECE6E6));
         }
         if (!text.isEmpty()) {
+            // The difference stands bare in its narrow shaded column, read
+            // against the advances and costs beside it, which carry the
+            // currency; its line in the other currency still names its own.
             if (isNumber)
                 drawAmount(p, r.adjusted(0, 0, -4, 0), value, false);
             else

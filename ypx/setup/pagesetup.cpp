@@ -9,6 +9,7 @@
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,9 +19,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,6 +46,20 @@ int lineBreaks(const QString& text)
 {
     return int(text.count(QLatin1Char('\n')) + text.count(QChar::ParagraphSeparator)
                + text.count(QChar::LineSeparator));
+}
+
+// The rows a section's box shows: its two lines, and the rows a long line
+// wraps onto, up to a height past which the box scrolls up and down.
+constexpr int kFewestRows = 2;
+constexpr int kMostRows = 6;
+
+void fitRows(QPlainTextEdit* memo)
+{
+    const int rows = std::clamp(int(memo->document()->documentLayout()->documentSize().height()), kFewestRows,
+                                kMostRows);
+    memo->setVerticalScrollBarPolicy(rows < kMostRows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * rows + 2 * memo->frameWidth()
+                         + int(2 * memo->document()->documentMargin()) + 4);
 }
 
 QComboBox* lineStyles(const QString& name, QWidget* parent)
@@ -125,14 +140,17 @@ QWidget* TPageSetup::makePage(bool billing)
         const int section = first + c;
         auto* memo = new QPlainTextEdit(page);
         memo->setObjectName(QString::fromLatin1(kMemoNames[section]));
-        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // A line longer than the section's box wraps within it instead of
+        // scrolling sideways out of sight: every typed letter stays in view.
+        // The box grows by the rows a wrapped line takes.
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setProperty("tag", section + 1);
-        // Two lines always show; a line longer than the memo scrolls under
-        // a bar of its own, which takes no line from view.
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 2 + 2 * memo->frameWidth() + 12
-                             + memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo));
         memo->setMinimumWidth(memo->fontMetrics().horizontalAdvance(QStringLiteral("Strana - ##PG - z ##CPG")) + 16);
+        fitRows(memo);
+        connect(memo->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, memo,
+                [memo]() { fitRows(memo); });
         memo->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(memo, &QPlainTextEdit::customContextMenuRequested, this, [this, memo, section](const QPoint& at) {
             prepareMenu(section);

@@ -15,6 +15,7 @@
 #include "ypx/billing/statdomu.h"
 #include "ypx/billing/wizardmode.h"
 #include "common/time/tdatetime.h"
+#include "common/text/numfmt.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -205,6 +206,51 @@ TEST_P(DualCurrencyGrids, TheHouseOverviewsFiguresStayInTheirCells)
     window.prepare(TStatDomu::Mode::Billing);
     window.show();
     expectNothingCut(window);
+}
+
+// The house overview's difference column ("Rozdiel", on its dark-red
+// heading) shows its figures bare, two decimals without the currency, while
+// the advances and the costs beside it carry theirs; with both currencies
+// the grey line under each figure names the other currency. Every figure is
+// drawn whole, in one text, inside its cell.
+TEST_P(DualCurrencyGrids, TheDifferenceColumnShowsBareFiguresBesideTheAmountsWithTheirCurrency)
+{
+    for (const bool dual : {false, true}) {
+        SCOPED_TRACE(dual ? "both currencies" : "one currency");
+        model.ypx.dualne = dual;
+        TStatDomu window(main);
+        window.prepare(TStatDomu::Mode::Billing);
+        window.show();
+        auto* grid = window.findChild<QTableWidget*>(QStringLiteral("TabVyuct"));
+        ASSERT_TRUE(grid);
+        const auto rows = drawGrid(grid);
+        int figures = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QTableWidgetItem* marker = grid->item(r, 0);
+            const QTableWidgetItem* difference = grid->item(r, 7);
+            if (!marker || marker->text() == QStringLiteral("N") || !difference || difference->text().isEmpty())
+                continue;
+            QStringList drawn;
+            for (const fixtures::PaintedText& text : rows[size_t(r)][7].texts)
+                drawn << text.text;
+            ASSERT_FALSE(drawn.isEmpty()) << "row " << r;
+            const QString figure = numfmt::formatFloat(QStringLiteral("##0.00"), difference->text().toDouble());
+            EXPECT_EQ(drawn.first(), figure) << "row " << r << ": " << drawn.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(drawn.size(), dual ? 2 : 1) << drawn.join(QLatin1Char('|')).toStdString();
+            if (dual && drawn.size() == 2) {
+                EXPECT_TRUE(drawn[1].endsWith(QStringLiteral(" Sk"))) << drawn[1].toStdString();
+            }
+            for (const int amount : {5, 6}) {
+                const auto& texts = rows[size_t(r)][size_t(amount)].texts;
+                ASSERT_FALSE(texts.empty()) << "row " << r << " column " << amount;
+                EXPECT_TRUE(texts.front().text.endsWith(QStringLiteral(" €"))) << texts.front().text.toStdString();
+            }
+            ++figures;
+        }
+        EXPECT_GE(figures, 5);
+        expectFiguresInTheirCells(grid, 30);
+        window.hide();
+    }
 }
 
 YPX_IN_BOTH_LOCALES(DualCurrencyGrids);

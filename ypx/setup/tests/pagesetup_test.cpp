@@ -8,6 +8,8 @@
 #include "folo/tfolo.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/laidout.h"
+#include "testsupport/widgets/paintedtexts.h"
 #include "testsupport/widgets/typetext.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
@@ -214,6 +217,73 @@ TEST_P(FooterTyping, ThirdLineIsRefusedAloudAndALongTextKeepsToItsThird)
     QTest::mouseClick(FooterFixture::apply(editor), Qt::LeftButton);
     EXPECT_EQ(model.pata->leftVLines, (std::vector<QString>{longText, QStringLiteral("Strana 2")}));
     EXPECT_EQ(model.pata->stredVLines, (std::vector<QString>{QStringLiteral("Stred"), QString()}));
+}
+
+namespace {
+
+// The texts the section's box paints, in its viewport's pixels.
+std::vector<fixtures::PaintedText> paintedLines(QPlainTextEdit* memo)
+{
+    fixtures::PaintedTexts painted(memo->viewport()->size());
+    memo->viewport()->render(&painted);
+    return painted.texts();
+}
+
+QString withoutBlanks(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+} // namespace
+
+// A line typed key by key stays whole in view in its box, at the window's
+// opening size and at its smallest: nothing scrolls sideways, its first
+// letter included; a line longer than the box goes on in the rows below,
+// and the second line follows it.
+TEST_P(FooterTyping, ATypedLineStaysWholeInItsBox)
+{
+    model.pata = std::make_shared<TFolo>();
+    const QString first = QStringLiteral("Prvý riadok päty");
+    const QString longFirst =
+        QStringLiteral("Prvý riadok päty – Spoločenstvo vlastníkov bytov a nebytových priestorov Pod Hájom, Žilina");
+    const QString second = QStringLiteral("Druhý riadok ##PG");
+    for (const bool smallest : {false, true}) {
+        for (const QString& typed : {first, longFirst}) {
+            SCOPED_TRACE((smallest ? "smallest " : "opening ") + typed.toStdString());
+            TPageSetup editor(main);
+            editor.show();
+            if (smallest)
+                editor.resize(1, 1);
+            ASSERT_TRUE(fixtures::waitUntilLaidOut(editor));
+            editor.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+            auto* left = FooterFixture::memo(editor, "LeftPrew");
+            ASSERT_TRUE(left);
+            left->setFocus();
+            fixtures::typeText(left, typed);
+            QTest::keyClick(left, Qt::Key_Return);
+            fixtures::typeText(left, second);
+            ASSERT_TRUE(fixtures::waitUntilLaidOut(editor));
+            EXPECT_EQ(left->toPlainText(), typed + QLatin1Char('\n') + second);
+
+            const std::vector<fixtures::PaintedText> painted = paintedLines(left);
+            ASSERT_FALSE(painted.empty());
+            const QRectF room(QPointF(0, 0), QSizeF(left->viewport()->size()));
+            QString shown;
+            for (const fixtures::PaintedText& text : painted) {
+                shown += text.text;
+                EXPECT_GE(text.box.left(), room.left()) << text.text.toStdString();
+                EXPECT_LE(text.box.right(), room.right() + 1.0) << text.text.toStdString();
+                EXPECT_GE(text.box.top(), room.top()) << text.text.toStdString();
+                EXPECT_LE(text.box.bottom(), room.bottom() + 1.0) << text.text.toStdString();
+            }
+            EXPECT_TRUE(painted.front().text.startsWith(QStringLiteral("Prvý"))) << painted.front().text.toStdString();
+            EXPECT_EQ(withoutBlanks(shown), withoutBlanks(typed + second)) << shown.toStdString();
+            // The box leaves its window room for the rest.
+            EXPECT_LE(left->geometry().bottom(), editor.height());
+        }
+    }
 }
 
 YPX_IN_BOTH_LOCALES(FooterTyping);
