@@ -82,7 +82,14 @@ TEST_P(PaymentsView, EveryMonthsFiguresShowWholeAtBothSizesAndInBothCurrencies)
             window.ShowView(2);
             auto* grid = window.findChild<QTableWidget*>(QStringLiteral("TabPrehlad"));
             ASSERT_TRUE(grid);
-            const std::vector<fixtures::PaintedText> texts = drawn(window);
+            // What the view draws (the billing grid below it scrolls by rows).
+            const QWidget* view = window.findChild<QWidget*>(QStringLiteral("FrVyuctForm21"));
+            ASSERT_TRUE(view);
+            const QRect viewArea(view->mapTo(&window, QPoint(0, 0)), view->size());
+            std::vector<fixtures::PaintedText> texts;
+            for (const fixtures::PaintedText& t : drawn(window))
+                if (viewArea.contains(t.box.center().toPoint()))
+                    texts.push_back(t);
             EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << at;
             EXPECT_EQ(fixtures::describe(fixtures::cutTexts(texts)).toStdString(), std::string()) << at;
             // Each figure of the twelve months is drawn, within the grid.
