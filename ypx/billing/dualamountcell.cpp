@@ -27,7 +27,7 @@ TLines lines(const QRect& cell, int defaultRowHeight)
     return {amount, other};
 }
 
-void drawFitted(QPainter* painter, const QString& text, const QRect& rect)
+void drawFitted(QPainter* painter, const QString& text, const QRect& rect, int alignment)
 {
     if (text.isEmpty())
         return;
@@ -37,7 +37,7 @@ void drawFitted(QPainter* painter, const QString& text, const QRect& rect)
     for (int size = designed; size > 6 && QFontMetrics(font).horizontalAdvance(text) > rect.width(); --size)
         font.setPixelSize(size - 1);
     painter->setFont(font);
-    TOwnerDraw::WriteText(painter, text, rect, 1);
+    TOwnerDraw::WriteText(painter, text, rect, alignment);
     painter->restore();
 }
 

@@ -32,10 +32,10 @@ struct TLines {
 };
 TLines lines(const QRect& cell, int defaultRowHeight);
 
-// Draws the text right-aligned and centred vertically in the rectangle, in
-// the painter's font or, when it is too wide for the rectangle, in the
-// largest smaller size that fits (6 pixels at least).
-void drawFitted(QPainter* painter, const QString& text, const QRect& rect);
+// Draws the text centred vertically in the rectangle, right-aligned (1) or
+// at its left edge (0), in the painter's font or, when it is too wide for
+// the rectangle, in the largest smaller size that fits (6 pixels at least).
+void drawFitted(QPainter* painter, const QString& text, const QRect& rect, int alignment = 1);
 
 // The amount text right-aligned in the cell (in its top line with the
 // two-currency switch, with the other currency below it in grey, its font

@@ -115,12 +115,8 @@ const ToolButtonDef kToolButtons[] = {
     {"ToolButton25", "Denník meračov tepla", QStyle::SP_DriveHDIcon, false},
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = QString(), int px = 12,
-                  bool bold = false)
+QLabel* styleLabel(QLabel* l, const QString& name, int px, bool bold)
 {
-    // A named label without a text of its own shows data: a long name is
-    // shortened with its whole text in the tool tip, never widening the window.
-    auto* l = name.isEmpty() || !text.isEmpty() ? new QLabel(text, parent) : new TElidedLabel(parent);
     if (!name.isEmpty())
         l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
@@ -128,6 +124,23 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = QS
     // The panels scale their fonts from this design size.
     l->setProperty("designPx", px);
     return l;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = QString(), int px = 12,
+                  bool bold = false)
+{
+    // A named label without a text of its own shows data: a long name is
+    // shortened with its whole text in the tool tip, never widening the window.
+    auto* l = name.isEmpty() || !text.isEmpty() ? new QLabel(text, parent) : new TElidedLabel(parent);
+    return styleLabel(l, name, px, bold);
+}
+
+// A figure (an ID number, an amount, a period) is short by nature and read
+// whole or not at all: it is never shortened, and the window keeps the room
+// it needs, so a long name beside it gives way instead.
+QLabel* makeFigureLabel(QWidget* parent, const QString& name, int px, bool bold = false)
+{
+    return styleLabel(new QLabel(parent), name, px, bold);
 }
 
 QWidget* makePanel(QWidget* parent, const QString& name, const QColor& colour)
@@ -302,7 +315,7 @@ void TMainForm::buildCard(QWidget* area)
     p5->setContentsMargins(8, 0, 8, 0);
     p5->addWidget(makeLabel(panel5, QStringLiteral("MenoNaj"), QString(), 16, true));
     p5->addStretch();
-    p5->addWidget(makeLabel(panel5, QStringLiteral("IDCislo"), QString(), 12));
+    p5->addWidget(makeFigureLabel(panel5, QStringLiteral("IDCislo"), 12));
     auto* panel6 = makePanel(area, QStringLiteral("Panel6"), QColor(209, 209, 209));
     panel6->setFixedHeight(34);
     auto* p6 = new QHBoxLayout(panel6);
@@ -490,10 +503,15 @@ void TMainForm::buildMonthView(QWidget* box)
     fillMonthBox(monthTo_);
     range->addWidget(monthTo_);
     p7->addLayout(range, 0, 1);
-    p7->addWidget(makeLabel(panel7, QStringLiteral("UsedPeriod"), QString(), 11), 1, 0);
+    // The period used runs on under the month boxes; the reset link keeps to
+    // the panel's right end.
+    auto* used = new QHBoxLayout;
+    used->addWidget(makeFigureLabel(panel7, QStringLiteral("UsedPeriod"), 11));
+    used->addStretch();
     auto* reset = new TLinkLabel(QStringLiteral("Reset obdobia"), panel7);
     reset->setObjectName(QStringLiteral("Label34"));
-    p7->addWidget(reset, 1, 1, Qt::AlignRight);
+    used->addWidget(reset);
+    p7->addLayout(used, 1, 0, 1, 2);
     tops->addWidget(panel7, 262);
 
     auto* panel8 = makePanel(box, QStringLiteral("Panel8"), QColor(245, 245, 245));
@@ -505,7 +523,7 @@ void TMainForm::buildMonthView(QWidget* box)
     details->setObjectName(QStringLiteral("Label39"));
     penaltyRow->addWidget(details);
     penaltyRow->addStretch();
-    auto* penalty = makeLabel(panel8, QStringLiteral("PoplOmesk"), QString(), 11, true);
+    auto* penalty = makeFigureLabel(panel8, QStringLiteral("PoplOmesk"), 11, true);
     penalty->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     penaltyRow->addWidget(penalty);
     p8->addLayout(penaltyRow);
@@ -516,6 +534,9 @@ void TMainForm::buildMonthView(QWidget* box)
     auto* totals = new QGridLayout;
     totals->setContentsMargins(5, 0, 5, 0);
     totals->setVerticalSpacing(1);
+    // The three columns' titles stand right-aligned over their figures: a
+    // word's room between them keeps one title from running into the next.
+    totals->setHorizontalSpacing(12);
     auto* month = makeLabel(box, QStringLiteral("Label15"), QStringLiteral("Mesačný prehľad"), 11, true);
     totals->addWidget(month, 0, 1, Qt::AlignRight);
     totals->addWidget(makeLabel(box, QString(), QStringLiteral("Ročný prehľad"), 11, true), 0, 2, Qt::AlignRight);
@@ -528,15 +549,15 @@ void TMainForm::buildMonthView(QWidget* box)
     for (int r = 0; r < 3; ++r) {
         totals->addWidget(makeLabel(box, QString(), QString::fromUtf8(rows[r]), 11), r + 1, 0);
         for (int c = 0; c < 3; ++c) {
-            auto* l = makeLabel(box, QString::fromLatin1(names[r][c]), QString(), 11, true);
+            auto* l = makeFigureLabel(box, QString::fromLatin1(names[r][c]), 11, true);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             totals->addWidget(l, r + 1, c + 1);
         }
     }
-    auto* settled = makeLabel(box, QStringLiteral("Label28"), QString(), 11);
+    auto* settled = makeFigureLabel(box, QStringLiteral("Label28"), 11);
     settled->hide();
     totals->addWidget(settled, 4, 3, Qt::AlignRight);
-    auto* received = makeLabel(box, QStringLiteral("RSpoluV"), QString(), 11);
+    auto* received = makeFigureLabel(box, QStringLiteral("RSpoluV"), 11);
     received->hide();
     totals->addWidget(received, 4, 2);
     left->addLayout(totals);

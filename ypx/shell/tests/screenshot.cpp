@@ -1,10 +1,14 @@
 // Takes the picture of the main window the README shows: the example
 // association, read by the program's own reader and drawn offscreen.
-// Usage: shell_screenshot FILE.png [MENU.png] [WIDTHxHEIGHT] [start|find|paste]
-// ("start" draws the start panel after the example was opened and closed,
-// "find" and "paste" draw those dialogs instead of the main window).
+// Usage: shell_screenshot FILE.png [MENU.png] [WIDTHxHEIGHT|open] [start|find|paste|longname]
+// ("open" keeps the size the window opens at; "start" draws the start panel
+// after the example was opened and closed, "find" and "paste" draw those
+// dialogs instead of the main window, "longname" gives the owner shown a
+// name of sixty characters).
 #include "ypx/shell/program.h"
 
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
 #include "common/settings/progsetup.h"
 #include "testsupport/fixtures/screenshot.h"
 
@@ -22,7 +26,8 @@ namespace {
 bool draw(int argc, char** argv)
 {
     QSize size(1016, 640);
-    if (argc > 3) {
+    const bool openingSize = argc > 3 && QLatin1String(argv[3]) == QLatin1String("open");
+    if (argc > 3 && !openingSize) {
         const QStringList wh = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
         if (wh.size() == 2)
             size = QSize(wh[0].toInt(), wh[1].toInt());
@@ -40,10 +45,17 @@ bool draw(int argc, char** argv)
     program.start({});
     ready.wait(5000);
     TMainForm* main = program.mainForm();
-    main->resize(size);
+    if (!openingSize)
+        main->resize(size);
     if (!main->openDataFile(QStringLiteral(YPX_EXAMPLE_FILE)))
         return false;
+    const QLatin1String mode(argc > 4 ? argv[4] : "");
     main->findChild<QListWidget*>(QStringLiteral("ZoznamNaj"))->setCurrentRow(1);
+    if (mode == QLatin1String("longname")) {
+        Najomnik& owner = *program.model().NajomniciList.Items(1);
+        owner.priezvisko = QStringLiteral("Kováčová-Horváthová-Szabóová-Baloghová-Tóthová-Nagyová-Vargová");
+        owner.priezvisko = owner.priezvisko.left(60 - owner.meno.size() - 1);
+    }
     main->ZobrazRec();
     main->findChild<QListWidget*>(QStringLiteral("Mesiac"))->setCurrentRow(8);
     for (int i = 0; i < 5; ++i)
@@ -56,7 +68,6 @@ bool draw(int argc, char** argv)
         menu->grab().save(QString::fromLocal8Bit(argv[2]));
         menu->hide();
     }
-    const QLatin1String mode(argc > 4 ? argv[4] : "");
     if (mode == QLatin1String("find") || mode == QLatin1String("paste")) {
         QWidget* dialog = program.window(mode == QLatin1String("find") ? QStringLiteral("FindForm")
                                                                         : QStringLiteral("CopyForm"));

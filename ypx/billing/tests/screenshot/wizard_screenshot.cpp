@@ -35,9 +35,17 @@
 namespace {
 
 // Last year's results: flat 1 an arrear settled in February, flat 2 an
-// overpayment.
+// overpayment. Flat 1's advances of the year: 89.83 a month, paid monthly,
+// in October for the rest of the year at once.
 void previousYear(YpxModel& model)
 {
+    Platba& account = *model.PlatbyList.Items(0);
+    for (int m = 1; m <= 12; ++m) {
+        account.mesiace[std::size_t(m - 1)] = {wizardfixture::d(2010, 1, 1), 89.83};
+        if (m <= 10)
+            account.platby.push_back(fixtures::paymentRow(m, wizardfixture::d(2010, m, 15), m == 10 ? 269.49 : 89.83,
+                                                          QStringLiteral("Platba podľa predpisu")));
+    }
     const double results[3] = {-120.5, 35.0, 0.0};
     for (uint32_t id = 1; id <= 3; ++id) {
         auto billing = std::make_unique<Predpis>();
@@ -87,8 +95,8 @@ bool drawResult(const QDir& folder, YpxModel& model)
 {
     fixtures::FakeMainForm main(model);
     main.selectOwner(0);
+    // At the size the window opens at (on a screen 768 pixels high, 760 x 672).
     TFormVyuctovanie result(main);
-    result.resize(800, 640);
     result.setRezim({0, QStringLiteral("20.1.2011")});
     result.show();
     bool ok = fixtures::saveWindow(result, folder, QStringLiteral("billing-result-1-overview.png"));
