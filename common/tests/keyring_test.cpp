@@ -121,8 +121,9 @@ TEST(Keyring, EachAnswerIsToldInItsOwnWords)
         for (const QString& text : {keyring::notKeptMessage(c.answer), keyring::fileNotKeptMessage(c.answer)}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
             for (const Case& other : cases) {
-                if (other.answer != c.answer)
+                if (other.answer != c.answer) {
                     EXPECT_FALSE(text.contains(QString::fromUtf8(other.says))) << text.toStdString();
+                }
             }
         }
         EXPECT_TRUE(keyring::fileNotKeptMessage(c.answer).contains(QStringLiteral("pri prihlásení do banky")));
@@ -181,8 +182,9 @@ TEST(Keyring, QtKeychainsAnswersReadForWhatTheyAre)
         });
         EXPECT_EQ(answer, c.answer);
         // Only an open question is put to the bus.
-        if (c.error != QKeychain::OtherError || answer == Answer::Cancelled)
+        if (c.error != QKeychain::OtherError || answer == Answer::Cancelled) {
             EXPECT_EQ(busAsked, 0);
+        }
     }
 }
 
