@@ -1,10 +1,14 @@
 #include "common/keyring/keyring.h"
 
+#include "common/keyring/keychainanswer.h"
+
 #include "common/trace/dbglog.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <atomic>
+#include <optional>
 #include <qt6keychain/keychain.h>
 
 namespace keyring {
@@ -13,6 +17,11 @@ namespace {
 
 const QString kService = QStringLiteral("Ypx Menvor");
 std::atomic<bool> g_enabled{true};
+// Why the keyring last declined a request (cancelled, refused, failed);
+// none while it takes what it is given.
+std::optional<Answer> g_declined;
+// The client IDs whose last password handed over the keyring did not take.
+QSet<QString> g_notKept;
 
 QString keyOf(const QString& clientId)
 {
@@ -21,17 +30,7 @@ QString keyOf(const QString& clientId)
 
 Answer answerOf(const QKeychain::Job& job)
 {
-    switch (job.error()) {
-    case QKeychain::NoError:
-        return Answer::Done;
-    case QKeychain::EntryNotFound:
-        return Answer::NotFound;
-    case QKeychain::AccessDeniedByUser:
-    case QKeychain::AccessDenied:
-        return Answer::Refused;
-    default:
-        return Answer::NoKeyring;
-    }
+    return answerOfKeychain(job.error(), job.errorString(), &keyringOnSessionBus);
 }
 
 // The system's keyring. Each job is made on the heap and deletes itself once
@@ -54,14 +53,20 @@ public:
         auto* job = new QKeychain::WritePasswordJob(kService);
         job->setKey(key);
         job->setTextData(secret);
-        finishWith(job, std::move(done));
+        // Where a write finds no entry, the keyring had nowhere to keep it.
+        finishWith(job, [done = std::move(done)](Answer answer) {
+            done(answer == Answer::NotFound ? Answer::Failed : answer);
+        });
     }
 
     void remove(const QString& key, Done done) override
     {
         auto* job = new QKeychain::DeletePasswordJob(kService);
         job->setKey(key);
-        finishWith(job, std::move(done));
+        // Nothing to remove is what a removal wants.
+        finishWith(job, [done = std::move(done)](Answer answer) {
+            done(answer == Answer::NotFound ? Answer::Done : answer);
+        });
     }
 
 private:
@@ -94,14 +99,36 @@ std::shared_ptr<Backend> backend()
     return b;
 }
 
-// A keyring that is missing, failed or refused is not asked again in this
-// run: no second prompt, no second wait.
+bool declines(Answer answer)
+{
+    return answer == Answer::Cancelled || answer == Answer::Refused || answer == Answer::Failed;
+}
+
+// A keyring that is missing is not asked again in this run: no second wait.
+// One that declined gets no request of the program's own until it has kept
+// one again.
 void remember(Answer answer)
 {
-    if (answer == Answer::Refused || answer == Answer::NoKeyring) {
+    if (answer == Answer::Done) {
+        g_declined.reset();
+    } else if (declines(answer)) {
+        g_declined = answer;
+        dbgLog(QStringLiteral("keyring"), QStringLiteral("declined"), "(%d)", int(answer));
+    } else if (answer == Answer::NoKeyring) {
         g_enabled = false;
         dbgLog(QStringLiteral("keyring"), QStringLiteral("off"), "(%d)", int(answer));
     }
+}
+
+// The answer a request gets at once, without the keyring: none while the
+// keyring is to be asked.
+std::optional<Answer> answerWithoutAsking(AskedBy askedBy)
+{
+    if (!g_enabled)
+        return Answer::NoKeyring;
+    if (askedBy == AskedBy::Program && g_declined)
+        return g_declined;
+    return std::nullopt;
 }
 
 // The caller's function, called only while its context lives (a call
@@ -118,12 +145,32 @@ std::function<void(Args...)> guarded(QObject* context, std::function<void(Args..
     };
 }
 
+// Why the keyring did not keep a password, as a clause of a sentence; empty
+// for an answer that kept it.
+QString notKeptReason(Answer answer)
+{
+    switch (answer) {
+    case Answer::Cancelled:
+        return QStringLiteral("jej otázka bola zrušená");
+    case Answer::Refused:
+        return QStringLiteral("prístup k nej bol odmietnutý alebo ostala zamknutá");
+    case Answer::Failed:
+        return QStringLiteral("nastala v nej chyba");
+    case Answer::NoKeyring:
+        return QStringLiteral("v systéme nebeží kľúčenka, ktorá by ho uchovala");
+    case Answer::Done:
+    case Answer::NotFound:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 void readBankPassword(const QString& clientId, QObject* context, std::function<void(const QString& password)> done)
 {
     auto answer = guarded<const QString&>(context, std::move(done));
-    if (!g_enabled || clientId.isEmpty()) {
+    if (clientId.isEmpty() || answerWithoutAsking(AskedBy::Program)) {
         answer(QString());
         return;
     }
@@ -133,44 +180,70 @@ void readBankPassword(const QString& clientId, QObject* context, std::function<v
     });
 }
 
-void keepBankPassword(const QString& clientId, const QString& password, QObject* context,
+void keepBankPassword(const QString& clientId, const QString& password, AskedBy askedBy, QObject* context,
                       std::function<void(Answer answer)> done)
 {
     auto answer = guarded<Answer>(context, std::move(done));
-    if (!g_enabled || clientId.isEmpty()) {
+    auto told = [answer, clientId, kept = !password.isEmpty()](Answer a) {
+        if (kept && declines(a))
+            g_notKept.insert(clientId);
+        else
+            g_notKept.remove(clientId);
+        answer(a);
+    };
+    if (clientId.isEmpty()) {
         answer(Answer::NoKeyring);
         return;
     }
-    auto told = [answer](Answer a) {
+    if (const std::optional<Answer> now = answerWithoutAsking(askedBy)) {
+        told(*now);
+        return;
+    }
+    auto remembered = [told](Answer a) {
         remember(a);
-        answer(a);
+        told(a);
     };
     if (password.isEmpty())
-        backend()->remove(keyOf(clientId), told);
+        backend()->remove(keyOf(clientId), remembered);
     else
-        backend()->write(keyOf(clientId), password, told);
+        backend()->write(keyOf(clientId), password, remembered);
+}
+
+bool passwordNotKept(const QString& clientId)
+{
+    return g_notKept.contains(clientId);
 }
 
 QString notKeptMessage(Answer answer)
 {
-    const QString forThisRun = QStringLiteral(" Program si ho pamätá len do svojho zatvorenia; pri ďalšom "
-                                              "prihlásení do banky ho zadajte znova.");
-    switch (answer) {
-    case Answer::Refused:
-        return QStringLiteral("Kľúčenka systému heslo k banke neuložila: jej otázka bola zrušená alebo prístup "
-                              "odmietnutý.")
-               + forThisRun;
-    case Answer::NoKeyring:
-        return QStringLiteral("Heslo k banke sa neuložilo: v systéme nebeží kľúčenka, ktorá by ho uchovala.")
-               + forThisRun;
-    default:
+    const QString reason = notKeptReason(answer);
+    if (reason.isEmpty())
         return {};
-    }
+    const QString notKept = answer == Answer::NoKeyring ? QStringLiteral("Heslo k banke sa neuložilo: ")
+                                                        : QStringLiteral("Kľúčenka systému heslo k banke neuložila: ");
+    return notKept + reason
+           + QStringLiteral(". Program si ho pamätá len do svojho zatvorenia; pri ďalšom prihlásení do banky ho "
+                            "zadajte znova.");
+}
+
+QString fileNotKeptMessage(Answer answer)
+{
+    const QString reason = notKeptReason(answer);
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("Súbor údajov obsahoval heslo k banke, ktoré sa do kľúčenky systému neuložilo: ") + reason
+           + QStringLiteral(". Súbor ho pri ďalšom uložení už obsahovať nebude a program si ho pamätá len do svojho "
+                            "zatvorenia. Potom ho zadajte znova pri prihlásení do banky alebo v okne „Nastavenie "
+                            "spoločenstva“.");
 }
 
 void setEnabled(bool enabled)
 {
     g_enabled = enabled;
+    if (enabled) {
+        g_declined.reset();
+        g_notKept.clear();
+    }
 }
 
 bool isEnabled()

@@ -9,8 +9,14 @@
 // goes on (its windows paint and take input) while the keyring asks, the
 // request lives until the keyring has answered, and the answer reaches the
 // caller on the window thread, and only while the caller's context object
-// still lives. After a keyring was found missing (or refused a request) the
-// process stops asking it, so that no further prompt comes in this run.
+// still lives.
+//
+// A keyring found missing is asked no more in this run. One whose prompt
+// was cancelled, or that refused or failed a request, gets no further
+// request of the program's own in this run (no prompt the person did not
+// ask for): those are answered at once with the reason it gave. A request
+// the person made (a password applied in the settings) is put to it again,
+// and once it keeps one, the program's own requests go to it again too.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -23,9 +29,15 @@ namespace keyring {
 enum class Answer {
     Done,      // read, kept or removed
     NotFound,  // nothing is kept for that client ID
-    Refused,   // the person cancelled the keyring's prompt, or it denied access
-    NoKeyring, // no keyring runs here, or it failed
+    Cancelled, // the person cancelled the keyring's own prompt
+    Refused,   // the keyring denied access
+    Failed,    // a keyring runs but did not do what was asked
+    NoKeyring, // no keyring runs here
 };
+
+// Who wants a password kept: the person, who applied it and may answer the
+// keyring's prompt, or the program on its own.
+enum class AskedBy { Program, Person };
 
 // A keyring to ask: the system's (QtKeychain), or a stand-in a test puts in
 // its place. Each request calls its `done` exactly once, at once or later,
@@ -47,15 +59,26 @@ void readBankPassword(const QString& clientId, QObject* context, std::function<v
 
 // Keeps the password for that client ID (an empty one removes it). `done`,
 // when given, gets the keyring's answer, unless `context` is gone by then.
-void keepBankPassword(const QString& clientId, const QString& password, QObject* context = nullptr,
+void keepBankPassword(const QString& clientId, const QString& password, AskedBy askedBy, QObject* context = nullptr,
                       std::function<void(Answer answer)> done = {});
+
+// True while the password last handed over for that client ID was not taken
+// by a keyring that runs (its prompt cancelled, access refused, a failure):
+// the person's next request for that login is worth putting to it again.
+bool passwordNotKept(const QString& clientId);
 
 // What a person who asked for the password to be kept is told when the
 // keyring did not take it; empty for an answer that kept it.
 QString notKeptMessage(Answer answer);
 
+// What a person is told when the password an older data file held was
+// handed to the keyring on opening and not taken (the file is saved without
+// it); empty for an answer that kept it.
+QString fileNotKeptMessage(Answer answer);
+
 // Tests and programs without a desktop session switch the keyring off: every
-// request is answered at once with NoKeyring.
+// request is answered at once with NoKeyring. Switching it on also forgets
+// what it answered before.
 void setEnabled(bool enabled);
 bool isEnabled();
 

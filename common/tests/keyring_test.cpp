@@ -1,7 +1,10 @@
 // The bank password's keyring: a request lives until the keyring answers,
 // however late that is; the answer reaches only a caller that is still
-// there; a cancelled prompt keeps nothing and is not followed by another.
+// there; a cancelled prompt keeps nothing, is told as cancelled, and is
+// followed by another only where the person asks again.
 #include "common/keyring/keyring.h"
+
+#include "common/keyring/keychainanswer.h"
 #include "testsupport/fixtures/standinkeyring.h"
 
 #include <QObject>
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using keyring::Answer;
 
@@ -31,36 +35,166 @@ TEST(Keyring, ALateAnswerReachesTheCallerStillThereAndNoOther)
     EXPECT_EQ(got, QStringList{QStringLiteral("ostáva:heslo")});
 }
 
-TEST(Keyring, ACancelledPromptKeepsNothingAndNoSecondPromptComes)
+// A prompt the person cancelled (or a refusal, a failure) keeps nothing and
+// is told for what it was. The program asks no more of its own accord in
+// this run, and says why; the person's next request is put to the keyring
+// again, and once that keeps the password the program's requests go again.
+TEST(Keyring, ADeclinedRequestIsToldAsItWasAndOnlyThePersonAsksAgain)
+{
+    for (const Answer declined : {Answer::Cancelled, Answer::Refused, Answer::Failed}) {
+        SCOPED_TRACE(int(declined));
+        fixtures::StandInKeyring standIn;
+        std::vector<Answer> told;
+        auto tell = [&told](Answer answer) { told.push_back(answer); };
+        keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"), keyring::AskedBy::Person,
+                                  nullptr, tell);
+        ASSERT_EQ(standIn.waiting(), 1);
+        EXPECT_FALSE(keyring::passwordNotKept(QStringLiteral("12345678")));
+        standIn.answerAll(declined);
+        EXPECT_EQ(told, std::vector<Answer>{declined});
+        EXPECT_TRUE(standIn.kept().isEmpty());
+        EXPECT_TRUE(keyring::passwordNotKept(QStringLiteral("12345678")));
+        EXPECT_FALSE(keyring::passwordNotKept(QStringLiteral("87654321")));
+
+        // The program's own requests get the same reason at once, no prompt.
+        QString read = QStringLiteral("-");
+        keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"), keyring::AskedBy::Program,
+                                  nullptr, tell);
+        keyring::readBankPassword(QStringLiteral("12345678"), nullptr,
+                                  [&read](const QString& password) { read = password; });
+        EXPECT_EQ(told, (std::vector<Answer>{declined, declined}));
+        EXPECT_TRUE(read.isEmpty());
+        EXPECT_EQ(standIn.asked().size(), 1u);
+        EXPECT_TRUE(keyring::isEnabled());
+
+        // The person asks again: the keyring is asked, and keeps it now.
+        keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"), keyring::AskedBy::Person,
+                                  nullptr, tell);
+        ASSERT_EQ(standIn.waiting(), 1);
+        standIn.answerAll(Answer::Done);
+        EXPECT_EQ(told.back(), Answer::Done);
+        EXPECT_EQ(standIn.kept().value(QStringLiteral("bank/12345678")), QStringLiteral("heslo"));
+        EXPECT_FALSE(keyring::passwordNotKept(QStringLiteral("12345678")));
+        keyring::readBankPassword(QStringLiteral("12345678"), nullptr,
+                                  [&read](const QString& password) { read = password; });
+        ASSERT_EQ(standIn.waiting(), 1);
+        standIn.answerAll(Answer::Done);
+        EXPECT_EQ(read, QStringLiteral("heslo"));
+    }
+}
+
+// Where no keyring runs, nothing waits for it any more, whoever asks, and
+// the reason stays the true one.
+TEST(Keyring, AMissingKeyringIsAskedNoMore)
 {
     fixtures::StandInKeyring standIn;
-    std::optional<Answer> told;
-    keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"), nullptr,
-                              [&told](Answer answer) { told = answer; });
-    ASSERT_EQ(standIn.waiting(), 1);
-    standIn.answerAll(Answer::Refused);
-    EXPECT_EQ(told, Answer::Refused);
-    EXPECT_TRUE(standIn.kept().isEmpty());
-    EXPECT_TRUE(keyring::notKeptMessage(Answer::Refused).contains(QStringLiteral("zrušená")));
-
-    // In this run the keyring is asked no more: no second prompt.
-    told.reset();
-    QString read = QStringLiteral("-");
-    keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"), nullptr,
-                              [&told](Answer answer) { told = answer; });
-    keyring::readBankPassword(QStringLiteral("12345678"), nullptr, [&read](const QString& password) { read = password; });
-    EXPECT_EQ(told, Answer::NoKeyring);
-    EXPECT_TRUE(read.isEmpty());
+    std::vector<Answer> told;
+    auto tell = [&told](Answer answer) { told.push_back(answer); };
+    keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"), keyring::AskedBy::Program, nullptr,
+                              tell);
+    standIn.answerAll(Answer::NoKeyring);
+    keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"), keyring::AskedBy::Person, nullptr,
+                              tell);
+    EXPECT_EQ(told, (std::vector<Answer>{Answer::NoKeyring, Answer::NoKeyring}));
     EXPECT_EQ(standIn.asked().size(), 1u);
+    EXPECT_FALSE(keyring::isEnabled());
+    // Asking again would not help: nothing to put again.
+    EXPECT_FALSE(keyring::passwordNotKept(QStringLiteral("12345678")));
+}
+
+// Each answer is told in its own words, none as another's; none holds the
+// password it is about.
+TEST(Keyring, EachAnswerIsToldInItsOwnWords)
+{
+    struct Case {
+        Answer answer;
+        const char* says;
+    };
+    const Case cases[] = {
+        {Answer::Cancelled, "jej otázka bola zrušená"},
+        {Answer::Refused, "prístup k nej bol odmietnutý"},
+        {Answer::Failed, "nastala v nej chyba"},
+        {Answer::NoKeyring, "v systéme nebeží kľúčenka"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        for (const QString& text : {keyring::notKeptMessage(c.answer), keyring::fileNotKeptMessage(c.answer)}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+            for (const Case& other : cases) {
+                if (other.answer != c.answer) {
+                    EXPECT_FALSE(text.contains(QString::fromUtf8(other.says))) << text.toStdString();
+                }
+            }
+        }
+        EXPECT_TRUE(keyring::fileNotKeptMessage(c.answer).contains(QStringLiteral("pri prihlásení do banky")));
+        EXPECT_TRUE(keyring::fileNotKeptMessage(c.answer).contains(QStringLiteral("„Nastavenie spoločenstva“")));
+    }
+    for (const Answer kept : {Answer::Done, Answer::NotFound}) {
+        EXPECT_TRUE(keyring::notKeptMessage(kept).isEmpty());
+        EXPECT_TRUE(keyring::fileNotKeptMessage(kept).isEmpty());
+    }
+}
+
+// What QtKeychain reports, read as the keyring's answer. The Secret Service
+// answers a new-keyring prompt the person cancelled with a missing object at
+// the keyring's path, in the service's own language; that is a cancel, not
+// a missing keyring.
+TEST(Keyring, QtKeychainsAnswersReadForWhatTheyAre)
+{
+    const QString cancelled =
+        QStringLiteral("Object does not exist at path \u201c/org/freedesktop/secrets/collection/login\u201d");
+    const QString cancelledInSlovak =
+        QStringLiteral("Objekt na ceste \u201e/org/freedesktop/secrets/collection/login\u201c neexistuje");
+    const QString noService =
+        QStringLiteral("The name org.freedesktop.secrets was not provided by any .service files");
+    const QString noBus = QStringLiteral("Cannot autolaunch D-Bus without X11 $DISPLAY");
+    struct Case {
+        QKeychain::Error error;
+        QString text;
+        bool keyringRuns;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {QKeychain::NoError, {}, true, Answer::Done},
+        {QKeychain::EntryNotFound, QStringLiteral("Entry not found"), true, Answer::NotFound},
+        {QKeychain::OtherError, cancelled, true, Answer::Cancelled},
+        {QKeychain::OtherError, cancelledInSlovak, true, Answer::Cancelled},
+        {QKeychain::OtherError, QStringLiteral("Cancelled"), true, Answer::Cancelled},
+        {QKeychain::EntryNotFound,
+         QStringLiteral("No such secret collection at path: /org/freedesktop/secrets/collection/login"), true,
+         Answer::Cancelled},
+        {QKeychain::AccessDeniedByUser, QStringLiteral("x"), true, Answer::Cancelled},
+        {QKeychain::AccessDenied, QStringLiteral("Cannot create an item in a locked collection"), true,
+         Answer::Refused},
+        {QKeychain::NoBackendAvailable, QStringLiteral("No keychain service available"), false, Answer::NoKeyring},
+        {QKeychain::NotImplemented, {}, false, Answer::NoKeyring},
+        {QKeychain::OtherError, noService, false, Answer::NoKeyring},
+        {QKeychain::OtherError, noBus, false, Answer::NoKeyring},
+        {QKeychain::OtherError, QStringLiteral("Couldn't write keyring"), true, Answer::Failed},
+        {QKeychain::CouldNotDeleteEntry, {}, true, Answer::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        int busAsked = 0;
+        const Answer answer = keyring::answerOfKeychain(c.error, c.text, [&busAsked, &c] {
+            ++busAsked;
+            return c.keyringRuns;
+        });
+        EXPECT_EQ(answer, c.answer);
+        // Only an open question is put to the bus.
+        if (c.error != QKeychain::OtherError || answer == Answer::Cancelled) {
+            EXPECT_EQ(busAsked, 0);
+        }
+    }
 }
 
 TEST(Keyring, AnEmptyPasswordIsRemovedAndNothingKeptReadsAsNone)
 {
     fixtures::StandInKeyring standIn;
     standIn.answerAtOnce();
-    keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"));
+    keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"), keyring::AskedBy::Person);
     EXPECT_EQ(standIn.kept().value(QStringLiteral("bank/12345678")), QStringLiteral("heslo"));
-    keyring::keepBankPassword(QStringLiteral("12345678"), QString());
+    keyring::keepBankPassword(QStringLiteral("12345678"), QString(), keyring::AskedBy::Person);
     EXPECT_TRUE(standIn.kept().isEmpty());
 
     QString read = QStringLiteral("-");

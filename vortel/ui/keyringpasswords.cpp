@@ -7,7 +7,9 @@ namespace vortel {
 TPasswordKeeper keyringPasswords()
 {
     return {&keyring::readBankPassword,
-            [](const QString& clientId, const QString& password) { keyring::keepBankPassword(clientId, password); }};
+            [](const QString& clientId, const QString& password) {
+                keyring::keepBankPassword(clientId, password, keyring::AskedBy::Program);
+            }};
 }
 
 } // namespace vortel

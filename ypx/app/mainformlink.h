@@ -88,6 +88,10 @@ public:
     // it), as a banking login's does, so that it outlasts the run without
     // ever being written into a file.
     virtual void keepBankLogin(const QString& meno, const QString& heslo) = 0;
+    // True while the password held for this login was handed to the keyring
+    // and not taken (its prompt cancelled, access refused, a failure): the
+    // settings' next "Použiť" hands it over again, as the person asked.
+    virtual bool bankPasswordNotKept(const QString& meno) const = 0;
 
     // The data-file reader on another data file, for the year-transfer
     // window: a scan (its file chosen in the open dialog and remembered in

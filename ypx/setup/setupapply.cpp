@@ -76,11 +76,13 @@ bool applySetupValues(YpxModel& m, TProgSetup& setup, const TYpxSetupValues& v, 
         m.omeskList = std::make_shared<TOmeskList>();
 
     // The password is held for the run in the settings and kept in the
-    // keyring, never in the data file; only a change goes to the keyring.
+    // keyring, never in the data file; only a change, or a password the
+    // keyring has not taken yet, goes to the keyring.
     const bool loginChanged = setup.dbMeno != v.dbMeno || setup.dbHeslo != v.dbHeslo;
+    const bool notKept = env.bankPasswordNotKept && env.bankPasswordNotKept(v.dbMeno);
     setup.dbMeno = v.dbMeno;
     setup.dbHeslo = v.dbHeslo;
-    if (loginChanged && env.keepBankLogin)
+    if ((loginChanged || notKept) && env.keepBankLogin)
         env.keepBankLogin(v.dbMeno, v.dbHeslo);
 
     y.poplatky = v.poplatky;

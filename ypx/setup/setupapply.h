@@ -29,6 +29,9 @@ struct SetupApplyEnv {
     std::function<void(const TYpx&)> convertJournalOnSave;
     // Keeps a changed bank-service login (name, password) in the keyring.
     std::function<void(const QString&, const QString&)> keepBankLogin;
+    // Whether the keyring did not take the password last handed over for
+    // that login: it is handed over again, changed or not.
+    std::function<bool(const QString&)> bankPasswordNotKept;
 };
 
 // Why the values cannot be stored (shown to the administrator); empty when

@@ -240,6 +240,7 @@ void TYpxSetup::ButtonOKClick()
     }
     env.showDataYear = [this](const QString& year) { main_.showDataYear(year); };
     env.keepBankLogin = [this](const QString& meno, const QString& heslo) { main_.keepBankLogin(meno, heslo); };
+    env.bankPasswordNotKept = [this](const QString& meno) { return main_.bankPasswordNotKept(meno); };
     if (main_.libraries().prepocKonverzMena.bound)
         env.convertJournalOnSave = [this](const TYpx& ypx) { main_.convertJournalOnSave(ypx); };
     applySetupValues(m, main_.setup(), v, env);

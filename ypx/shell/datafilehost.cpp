@@ -11,6 +11,7 @@
 #include "ypx/model/datafilereader.h"
 #include "ypx/model/repairlog.h"
 #include "ypx/model/valuechecker.h"
+#include "mesgo/mesgo.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -116,11 +117,22 @@ void TShellDataFileHost::setBankLogin(const QString& meno, const QString& heslo)
     // a person: the opening goes on, and a kept password comes in later.
     window_.setup().dbMeno = meno;
     window_.setup().dbHeslo = heslo;
+    TMainForm* window = &window_;
     if (!heslo.isEmpty()) {
-        keyring::keepBankPassword(meno, heslo);
+        // Once the next save has written the file without it, a password
+        // the keyring did not take lives only until the program ends: the
+        // person is told, whenever the keyring answers, once the opening is
+        // over (a keyring that is off answers at once).
+        keyring::keepBankPassword(meno, heslo, keyring::AskedBy::Program, window, [window](keyring::Answer answer) {
+            const QString told = keyring::fileNotKeptMessage(answer);
+            if (told.isEmpty())
+                return;
+            QMetaObject::invokeMethod(
+                window, [told] { MyMessage(QStringLiteral("Upozornenie"), told, mesgo::kNotice); },
+                Qt::QueuedConnection);
+        });
         return;
     }
-    TMainForm* window = &window_;
     keyring::readBankPassword(meno, window,
                               [window, meno](const QString& kept) { window->takeKeptBankPassword(meno, kept); });
 }

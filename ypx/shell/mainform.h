@@ -159,6 +159,7 @@ public:
     void splashStepProgress() override;
     void convertJournalOnSave(const TYpx& ypx) override;
     void keepBankLogin(const QString& meno, const QString& heslo) override;
+    bool bankPasswordNotKept(const QString& meno) const override;
     // The password the keyring kept for a login, come in after the data
     // file named it: held for the run unless another login or a typed
     // password took its place meanwhile.

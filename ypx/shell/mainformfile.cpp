@@ -201,10 +201,18 @@ void TMainForm::keepBankLogin(const QString& meno, const QString& heslo)
         return;
     // The keyring may ask the person first (a keyring made anew): the
     // window goes on meanwhile, and a password it did not keep is told.
-    keyring::keepBankPassword(meno, heslo, this, [heslo](keyring::Answer answer) {
-        if (!heslo.isEmpty() && answer != keyring::Answer::Done)
-            MyMessage(QStringLiteral("Upozornenie"), keyring::notKeptMessage(answer), mesgo::kNotice);
+    // The person applied it: a keyring whose prompt was cancelled before is
+    // asked again.
+    keyring::keepBankPassword(meno, heslo, keyring::AskedBy::Person, this, [heslo](keyring::Answer answer) {
+        const QString told = keyring::notKeptMessage(answer);
+        if (!heslo.isEmpty() && !told.isEmpty())
+            MyMessage(QStringLiteral("Upozornenie"), told, mesgo::kNotice);
     });
+}
+
+bool TMainForm::bankPasswordNotKept(const QString& meno) const
+{
+    return keyring::passwordNotKept(meno);
 }
 
 void TMainForm::convertJournalOnSave(const TYpx& ypx)

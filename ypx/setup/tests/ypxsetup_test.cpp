@@ -724,4 +724,29 @@ TEST_P(SetupBankLogin, ATypedPasswordGoesToTheKeyring)
     EXPECT_EQ(main.keptLogins.value(1), QStringLiteral("svb-login/"));
 }
 
+// A password the keyring did not take (its prompt cancelled) goes to it
+// again at the next "Použiť", typed again or not: the person applies it.
+TEST_P(SetupBankLogin, APasswordTheKeyringDidNotTakeGoesToItAgain)
+{
+    main.setup().dbMeno = QStringLiteral("svb-login");
+    main.setup().dbHeslo = QStringLiteral("heslo");
+    main.notKeptLogins << QStringLiteral("svb-login");
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.SetFrame(2);
+    auto* ico = dialog.findChild<QLineEdit*>(QStringLiteral("EIco"));
+    ASSERT_NE(ico, nullptr);
+    fixtures::typeOver(ico, QStringLiteral("12345678"), Qt::Key_Tab);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+    EXPECT_EQ(model->ypx.ico, QStringLiteral("12345678"));
+    EXPECT_EQ(main.keptLogins, QStringList{QStringLiteral("svb-login/heslo")});
+
+    // Kept now: another page's change leaves the keyring alone again.
+    main.notKeptLogins.clear();
+    fixtures::typeOver(ico, QStringLiteral("87654321"), Qt::Key_Tab);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+    EXPECT_EQ(model->ypx.ico, QStringLiteral("87654321"));
+    EXPECT_EQ(main.keptLogins.size(), 1);
+}
+
 YPX_IN_BOTH_LOCALES(SetupBankLogin);
