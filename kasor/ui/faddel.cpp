@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,6 +39,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace entrydialog {
 bool NeaktualizovatTab = false;
@@ -574,6 +577,43 @@ void TFAddDel::NaplnUcty(int32_t ucet)
 void TFAddDel::setKeepOpen(bool keep)
 {
     cbClose->setChecked(keep);
+}
+
+void TFAddDel::keepSizeBeforeChoice()
+{
+    if (!isVisible())
+        return;
+    sizeBeforeChoice_ = size();
+    if (!narrowSize_)
+        narrowSize_ = size();
+}
+
+void TFAddDel::restoreSizeBeforeChoice(bool narrow)
+{
+    if (narrow)
+        narrowSize_.reset();
+    if (const std::optional<QSize> before = std::exchange(sizeBeforeChoice_, std::nullopt))
+        takeBackSize(*before);
+}
+
+void TFAddDel::restoreNarrowSize()
+{
+    sizeBeforeChoice_.reset();
+    if (const std::optional<QSize> narrow = std::exchange(narrowSize_, std::nullopt))
+        takeBackSize(*narrow);
+}
+
+void TFAddDel::takeBackSize(QSize size)
+{
+    // The panel's hidden parts give their room back now, not once the
+    // layouts have settled, so that the dialog's least size is what its
+    // controls need without them.
+    for (QWidget* part : importPanelHost_->findChildren<QWidget*>())
+        part->updateGeometry();
+    importPanelHost_->updateGeometry();
+    QEvent settle(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &settle);
+    resize(size.expandedTo(minimumSize()));
 }
 
 TFAddDel::Book TFAddDel::book() const

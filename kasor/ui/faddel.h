@@ -75,6 +75,14 @@ public:
     QWidget* importPanelHost() const { return importPanelHost_; }
     // "Nezatvárať okno po vložení položky do denníka".
     void setKeepOpen(bool keep);
+    // The import's bank choice opens: the dialog's size is kept, and, the
+    // first time, as the size it has without the import.
+    void keepSizeBeforeChoice();
+    // The bank choice closed with nothing changed: the size it had before
+    // the choice opened; `narrow`: the import shows nothing now.
+    void restoreSizeBeforeChoice(bool narrow);
+    // The import closed: the size the dialog had without it.
+    void restoreNarrowSize();
 
     // The owner link of the entry: the owner chosen among those of the typed
     // flat; {-1, 0, 0, -1} for none.
@@ -136,6 +144,11 @@ private:
     double datum() const;
     // Keeps the dialog on the screen it is on, as wide as that allows.
     void keepOnScreen();
+    // The dialog takes back a size it had, now that the import's hidden
+    // parts need no room.
+    void takeBackSize(QSize size);
+    std::optional<QSize> narrowSize_;
+    std::optional<QSize> sizeBeforeChoice_;
     void AutoPopis();
     void CBAutoDelClick();
     void StlpceChange();

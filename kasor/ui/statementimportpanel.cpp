@@ -24,6 +24,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -405,6 +407,7 @@ void TStatementImportPanel::refreshDirection()
 void TStatementImportPanel::BtAddFromFileClick()
 {
     refreshDirection();
+    Q_EMIT importOpening();
     Label25->setText(QStringLiteral("Vyberte svoju banku"));
     bankList->show();
     showOnlineChoice(false);
@@ -416,11 +419,9 @@ void TStatementImportPanel::BtAddFromFileClick()
 
 void TStatementImportPanel::importFile(int bankType, const QString& bankCaption)
 {
-    Q_EMIT importStarting();
     workLabel->setText(QStringLiteral("Import sa pripravuje ..."));
     workLabel->show();
     ExportStav->show();
-    ClearObrat();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // The statement's own period is not put into the download's period: that
@@ -435,11 +436,21 @@ void TStatementImportPanel::importFile(int bankType, const QString& bankCaption)
     statement::TurnoverList read;
     const int result = statement::ReadStatementFile(read, bankType, filter, statement::statementFileDialog(), progSetup(),
                                                   controls);
-    obraty_.replace(std::move(read));
-    if (const auto message = statementimport::readResultMessage(result, damage))
+    if (const auto message = statementimport::readResultMessage(result, damage)) {
+        // A refused file changes nothing: the turnovers shown before stay
+        // (the entry may be one of them), and the dialog is as it was
+        // before the bank was chosen, its own choices untouched.
+        workLabel->hide();
+        ExportStav->hide();
+        Label26Click();
+        BtAddFromFile->setFocus();
         tell(*message);
-    else
-        ZobrazObrat();
+        return;
+    }
+    Q_EMIT importStarting();
+    ClearObrat();
+    obraty_.replace(std::move(read));
+    ZobrazObrat();
     showTurnovers(bankCaption);
 }
 
@@ -459,6 +470,7 @@ void TStatementImportPanel::showTurnovers(const QString& bankCaption)
 void TStatementImportPanel::BtAddFromWebClick()
 {
     refreshDirection();
+    Q_EMIT importOpening();
     Q_EMIT importStarting();
     workLabel->setText(QStringLiteral("Pripájam sa k banke ..."));
     Label25->setText(QStringLiteral("Databanking Slsp a.s."));
@@ -496,11 +508,30 @@ void TStatementImportPanel::BtAddFromWebClick()
     QStringList entries;
     for (int i = 0; i < CBAccount->count(); ++i)
         entries << CBAccount->item(i)->text();
+    fitAccountList();
     if (statementimport::listsAccounts(entries)) {
         CBAccount->setCurrentRow(0);
         CBAccount->setFocus();
     }
     CBAccountClick();
+}
+
+void TStatementImportPanel::fitAccountList()
+{
+    // As wide as its accounts need to be read whole, names, numbers and
+    // every balance, as far as the screen has room beside the rest of the
+    // window; what is still too long gives way inside the entry.
+    int needed = 0;
+    for (int i = 0; i < CBAccount->count(); ++i)
+        needed = std::max(needed, TAccountEntryDelegate::wholeWidth(CBAccount->item(i)->text(), kAccountRowHeight));
+    const int chrome = 2 * CBAccount->frameWidth() + CBAccount->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    needed += chrome;
+    if (const QScreen* screen = CBAccount->screen()) {
+        const QWidget* window = CBAccount->window();
+        const int rest = window->frameGeometry().width() - std::max(CBAccount->width(), CBAccount->minimumWidth());
+        needed = std::min(needed, screen->availableGeometry().width() - rest);
+    }
+    CBAccount->setMinimumWidth(needed);
 }
 
 void TStatementImportPanel::CBAccountClick()
@@ -598,6 +629,7 @@ void TStatementImportPanel::Label26Click()
     setImportButtonsEnabled(true);
     if (!turnoversShown())
         Label32->hide();
+    Q_EMIT importChoiceDropped(!turnoversShown());
 }
 
 void TStatementImportPanel::Label32Click()
@@ -664,6 +696,11 @@ TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
         const bool vybery = !internal && !dialog.isIncome();
         return std::pair{!vybery, vybery};
     });
+    QObject::connect(panel, &TStatementImportPanel::importOpening, &dialog,
+                     [&dialog] { dialog.keepSizeBeforeChoice(); });
+    QObject::connect(panel, &TStatementImportPanel::importChoiceDropped, &dialog,
+                     [&dialog](bool narrow) { dialog.restoreSizeBeforeChoice(narrow); });
+    QObject::connect(panel, &TStatementImportPanel::importClosed, &dialog, [&dialog] { dialog.restoreNarrowSize(); });
     QObject::connect(panel, &TStatementImportPanel::importOpened, &dialog, [&dialog] { dialog.setKeepOpen(true); });
     QObject::connect(panel, &TStatementImportPanel::turnoverShown, &dialog,
                      [&dialog](const statementimport::TurnoverFill& fill) {

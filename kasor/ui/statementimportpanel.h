@@ -92,13 +92,20 @@ public:
     QCheckBox* cbUseTextToPD = nullptr;
 
 Q_SIGNALS:
+    // The bank choice opens: the dialog may grow for it.
+    void importOpening();
+    // The bank choice closed and nothing changed (its "Zatvoriť", a refused
+    // file, no online bank): the dialog takes back the size it had before
+    // the choice opened. `narrow`: no turnover is shown either, the panel
+    // is back to its two buttons.
+    void importChoiceDropped(bool narrow);
     // An import starts: the dialog stops its warning panel.
     void importStarting();
     // The turnovers are shown: the dialog widens and stays open after each
     // recorded entry.
     void importOpened();
-    // "Zatvoriť" of the import strip: the dialog narrows back; the typed
-    // entry stays.
+    // "Zatvoriť" of the import strip: the dialog narrows back to the size
+    // it had before the import; the typed entry stays.
     void importClosed();
     // What the shown turnover puts into the entry.
     void turnoverShown(const statementimport::TurnoverFill& fill);
@@ -126,6 +133,8 @@ private:
     void showTurnovers(const QString& bankCaption);
     void setImportButtonsEnabled(bool enabled);
     void showOnlineChoice(bool shown);
+    // The account list widened for its accounts, within the screen.
+    void fitAccountList();
     void tell(const statementimport::Message& message);
     void refreshDirection();
     // The download's period as typed, read and checked; nothing when one of

@@ -405,6 +405,92 @@ TEST_P(EntryImport, ADamagedStatementIsRefusedAndTheEntryStaysAsTyped)
     EXPECT_EQ(kasor::context().DennikList->Count(), 0);
 }
 
+// A statement file that cannot be taken (a day 31.2.) is told, and the
+// dialog is left as it was: no bank choice nor turnover panel, the option to
+// stay open as the person had it, the same size; turnovers shown before stay
+// shown. "Zatvoriť" of the import gives the dialog its narrow size back.
+TEST_P(EntryImport, ARefusedStatementLeavesTheDialogAsItWas)
+{
+    const QString impossible = dir.filePath(QStringLiteral("februar.gpc"));
+    {
+        QByteArray bytes = fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                                   {turnover(5000, 2, "0000001203", 4, "Kovac zaloha"),
+                                                    turnover(10000, 2, "0000001207", 9, "Maly zaloha")});
+        ASSERT_TRUE(bytes.contains("090324"));
+        bytes.replace("090324", "310224");
+        QFile file(impossible);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    TFAddDel d;
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
+    auto* popis = namedChild<QLineEdit>(d, "Popis");
+    popis->setFocus();
+    fixtures::typeText(popis, QStringLiteral("Hotovosť"));
+    ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
+    const QSize narrow = d.size();
+    auto* keepOpen = namedChild<QCheckBox>(d, "cbClose");
+    auto* turnoverPanel = namedChild<QWidget>(d, "UcetObratDataPanel");
+    auto* bankChoice = namedChild<QWidget>(d, "bankaSelect");
+    auto* fromFile = namedChild<QToolButton>(d, "BtAddFromFile");
+
+    // The refused file, told with the record and the day.
+    const auto importRefused = [&] {
+        mesgo::ScriptedDialogs answers;
+        filedialogs::Scripted choice;
+        choice.choose(impossible);
+        pressKey(fromFile);
+        EXPECT_TRUE(bankChoice->isVisible());
+        pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
+        EXPECT_EQ(choice.remaining(), 0);
+        EXPECT_TRUE(fixtures::waitUntilLaidOut(d));
+        if (answers.shown().size() != 1u)
+            return QString();
+        EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Chyba formátu súboru"));
+        return answers.shown()[0].text;
+    };
+    const QString told = importRefused();
+    EXPECT_TRUE(told.contains(QStringLiteral("Záznam č. 3: Neplatný dátum: 31.2.2024"))) << told.toStdString();
+    EXPECT_FALSE(turnoverPanel->isVisible());
+    EXPECT_FALSE(bankChoice->isVisible());
+    EXPECT_FALSE(namedChild<QLabel>(d, "Label32")->isVisible());
+    EXPECT_FALSE(namedChild<QLabel>(d, "LBanka")->isVisible());
+    EXPECT_FALSE(keepOpen->isChecked());
+    EXPECT_EQ(d.size(), narrow);
+    EXPECT_TRUE(fromFile->isEnabled());
+    EXPECT_TRUE(namedChild<QToolButton>(d, "BtAddFromWeb")->isEnabled());
+    EXPECT_EQ(popis->text(), QStringLiteral("Hotovosť"));
+    EXPECT_TRUE(namedChild<QLineEdit>(d, "Suma")->text().isEmpty());
+    // Still taken by the keyboard, from the button the import began with.
+    EXPECT_TRUE(fromFile->hasFocus());
+
+    // After a good statement, with the option cleared again by hand: the
+    // refused one changes neither its turnover nor the option.
+    importStatement(d);
+    ASSERT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
+    pressKey(keepOpen);
+    ASSERT_FALSE(keepOpen->isChecked());
+    const QSize wide = d.size();
+    EXPECT_GT(wide.width(), narrow.width());
+    EXPECT_FALSE(importRefused().isEmpty());
+    EXPECT_TRUE(turnoverPanel->isVisible());
+    EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));
+    EXPECT_EQ(namedChild<QLabel>(d, "LSuma")->text(), money(QStringLiteral("50,00 €")));
+    EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
+    EXPECT_EQ(namedChild<QComboBox>(d, "CBMeno")->currentText(), QStringLiteral("03-000101-001 Kováč"));
+    EXPECT_TRUE(namedChild<QToolButton>(d, "SelNext")->isEnabled());
+    EXPECT_FALSE(keepOpen->isChecked());
+    EXPECT_EQ(d.size(), wide);
+
+    // "Zatvoriť" of the import: the narrow dialog again.
+    pressKey(namedChild<QLabel>(d, "Label32"), Qt::Key_Return);
+    ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
+    EXPECT_FALSE(turnoverPanel->isVisible());
+    EXPECT_EQ(d.size(), narrow);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, EntryImport,
                          ::testing::Values(QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()),
                          [](const auto& info) { return info.index == 0 ? std::string("Slovak") : std::string("C"); });

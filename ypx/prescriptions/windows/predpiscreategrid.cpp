@@ -183,6 +183,9 @@ void TPredpisCreate::TabPredpisExit()
     if (result.appended)
         BtAddRecord->setEnabled(true);
     reportCellErrors(result.errors);
+    // However the price was committed (Enter, Tab, a click on another row
+    // or outside the grid), its row's "Spolu" shows what the total counts.
+    rewriteSpolu();
     SumaCelk();
     committing_ = false;
 }
@@ -255,7 +258,6 @@ void TPredpisCreate::BtDelRecordClick()
 void TPredpisCreate::TabPredpisKeyPress()
 {
     TabPredpisExit();
-    rewriteSpolu();
     SumaCelk();
 }
 

@@ -2,7 +2,8 @@
 // maximised window as the journal opens it: as it opens, widened by a
 // statement's turnovers, and widened again near the screen's right edge, it
 // stays whole on the screen and cuts none of its texts, its "Zatvoriť", its
-// owner box or the split's "Predpis" column.
+// owner box or the split's "Predpis" column. The online bank's accounts are
+// drawn whole: names, numbers and every balance.
 #include "kasor/ui/faddel.h"
 #include "kasor/journalcontext.h"
 
@@ -13,11 +14,13 @@
 #include "testsupport/widgets/desktoplocale.h"
 #include "testsupport/widgets/laidout.h"
 #include "testsupport/widgets/namedchild.h"
+#include "testsupport/widgets/paintedtexts.h"
 #include "testsupport/widgets/testscreen.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/model/model.h"
 #include "common/model/predpis.h"
+#include "common/model/timpplatba.h"
 #include "common/text/shortstringlist.h"
 #include "common/time/clock.h"
 #include "common/ui/filedialogs.h"
@@ -26,6 +29,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -169,6 +175,107 @@ TEST_P(EntryOnScreen, TheEntryDialogStaysWholeOnTheScreen)
     importStatement(d);
     expectWhole(d, "widened at the right edge");
     EXPECT_GT(d.width(), narrow);
+}
+
+namespace {
+
+// The accounts as the banking library lists them: name, number, and the
+// booked, available and minimum balances as the bank writes them.
+QString twoAccounts(TProgSetup*, const std::atomic<bool>*)
+{
+    return QStringLiteral("Bežný účet SVB Žilina #000000-1234567890 @UZ: 12345.67 EUR DZ: 12000.00 EUR MZ: 0.00 EUR"
+                          "&Fond opráv a údržby #000019-9876543210 @UZ: 1250210.00 EUR DZ: 1250210.00 EUR "
+                          "MZ: 100.00 EUR");
+}
+
+QList<TImpPlatba> noTurnovers(TProgSetup*, TGetObratySetup*, int, QProgressBar*, int*)
+{
+    return {};
+}
+
+} // namespace
+
+// Each account's name, number and balances are drawn whole inside their
+// own part of the entry (the name in the grey quarter), nothing cut with
+// "…", at the size the dialog takes for the list and at its least size;
+// only a minimum balance gives way, whole, where the screen has no room.
+TEST_P(EntryOnScreen, TheOnlineAccountsAreReadWhole)
+{
+    QWidget program;
+    program.setWindowTitle(QStringLiteral("Ypx Menvor"));
+    program.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program));
+
+    kasor::TJournalContext& c = kasor::context();
+    c.fnAktualStavUctu = &twoAccounts;
+    c.fnGetObratList = &noTurnovers;
+    TFAddDel d(&program);
+    d.setWindowTitle(QStringLiteral("Bankový účet"));
+    d.setNadpis(QStringLiteral("Bankový účet"), QStringLiteral("Príjem"));
+    d.setUcet(0, &kasor::context().PocZostatky);
+    d.setTag(1);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    fixtures::pressKey(namedChild<QToolButton>(d, "BtAddFromWeb"));
+    auto* list = namedChild<QListWidget>(d, "CBAccount");
+    ASSERT_EQ(list->count(), 2);
+    expectWhole(d, "with the accounts");
+
+    // Each balance as the program shows amounts: the desktop's separator.
+    const auto shown = [](const char* balance) {
+        return QString::fromLatin1(balance).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    };
+    const QStringList figures = {QStringLiteral("Bežný účet SVB Žilina"), QStringLiteral("000000-1234567890"),
+                                 shown("UZ: 12345.67 EUR"),           shown("DZ: 12000.00 EUR"),
+                                 shown("MZ: 0.00 EUR"),               QStringLiteral("Fond opráv a údržby"),
+                                 QStringLiteral("000019-9876543210"), shown("UZ: 1250210.00 EUR"),
+                                 shown("DZ: 1250210.00 EUR"),         shown("MZ: 100.00 EUR")};
+    const auto expectReadWhole = [&](const char* when) {
+        QString drawn;
+        for (int row = 0; row < list->count(); ++row) {
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.widget = list;
+            option.rect = list->visualRect(list->model()->index(row, 0));
+            EXPECT_LE(option.rect.right(), list->viewport()->rect().right()) << when << ": row " << row;
+            fixtures::PaintedTexts painted(list->viewport()->size());
+            {
+                QPainter painter(&painted);
+                list->itemDelegate()->paint(&painter, option, list->model()->index(row, 0));
+            }
+            const int quarter = option.rect.left() + option.rect.width() / 4;
+            for (const fixtures::PaintedText& t : painted.texts()) {
+                const bool label = t.box.left() < quarter;
+                const QRectF part = label ? QRectF(option.rect.left(), option.rect.top(), quarter - option.rect.left(),
+                                                   option.rect.height())
+                                          : QRectF(quarter, option.rect.top(), option.rect.right() + 1 - quarter,
+                                                   option.rect.height());
+                EXPECT_TRUE(part.contains(t.box))
+                    << when << ": \"" << t.text.toStdString() << "\" leaves its part of row " << row;
+                EXPECT_FALSE(t.text.contains(QChar(0x2026))) << when << ": \"" << t.text.toStdString() << "\"";
+                EXPECT_GE(t.font.pixelSize(), 10) << when << ": \"" << t.text.toStdString() << "\"";
+                drawn += t.text + QLatin1Char(' ');
+            }
+        }
+        drawn = drawn.simplified();
+        // A minimum balance may give way where the screen has no room for
+        // it; every other figure is there.
+        for (const QString& figure : figures)
+            if (!figure.startsWith(QLatin1String("MZ:")))
+                EXPECT_TRUE(drawn.contains(figure)) << when << ": " << figure.toStdString() << " in "
+                                                    << drawn.toStdString();
+        EXPECT_TRUE(drawn.contains(shown("MZ: 0.00 EUR"))) << when << ": " << drawn.toStdString();
+    };
+    expectReadWhole("as the list opens");
+
+    // At the dialog's least size the list keeps what its accounts need.
+    d.resize(1, 1);
+    ASSERT_TRUE(fixtures::waitUntilLaidOut(d, [&d] { return d.size() == d.minimumSize(); }));
+    expectWhole(d, "at its least size");
+    expectReadWhole("at its least size");
+    c.fnAktualStavUctu = nullptr;
+    c.fnGetObratList = nullptr;
 }
 
 YPX_IN_BOTH_LOCALES(EntryOnScreen);

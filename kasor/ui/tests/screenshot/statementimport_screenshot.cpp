@@ -14,6 +14,8 @@
 
 #include "common/model/model.h"
 #include "common/model/predpis.h"
+#include "common/model/timpplatba.h"
+#include "common/model/tgetobratysetup.h"
 #include "common/settings/progsetup.h"
 #include "common/text/shortstringlist.h"
 #include "common/ui/filedialogs.h"
@@ -77,18 +79,13 @@ bool draw(const QDir& folder)
 
     auto* online = new kasor::TStatementImportPanel(&window);
     // The accounts as the banking library lists them; no bank is asked.
-    online->Label25->setText(QStringLiteral("Databanking Slsp a.s."));
-    online->BtAddFromFile->setEnabled(false);
-    online->BtAddFromWeb->setEnabled(false);
-    online->bankaSelect->show();
-    online->bankList->hide();
-    online->CBAccount->show();
-    online->period->show();
-    online->btNext->show();
-    online->btNext->setEnabled(true);
-    online->CBAccount->addItem(QStringLiteral("Bežný účet#SK31 0900 0000 0026 2001 2345@4 820,15 EUR"));
-    online->CBAccount->addItem(QStringLiteral("Fond opráv#SK12 0900 0000 1940 0123 4567@12 650,00 EUR"));
-    online->CBAccount->setCurrentRow(0);
+    c.fnAktualStavUctu = [](TProgSetup*, const std::atomic<bool>*) {
+        return QStringLiteral("Bežný účet SVB Žilina #000000-1234567890 @UZ: 4820.15 EUR DZ: 4820.15 EUR MZ: 0.00 EUR"
+                              "&Fond opráv a údržby #000019-9876543210 @UZ: 12650.00 EUR DZ: 12650.00 EUR "
+                              "MZ: 100.00 EUR");
+    };
+    c.fnGetObratList = [](TProgSetup*, TGetObratySetup*, int, QProgressBar*, int*) { return QList<TImpPlatba>(); };
+    QMetaObject::invokeMethod(online->BtAddFromWeb, "click");
 
     // The March statement read through the bank label, as Enter on it does.
     auto* shown = new kasor::TStatementImportPanel(&window);

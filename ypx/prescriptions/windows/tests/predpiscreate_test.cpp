@@ -581,8 +581,9 @@ TEST_P(EditorTyped, TheNewPrescriptionsDayIsTypedAndChecked)
     EXPECT_DOUBLE_EQ(predpisyOf(0).back()->datum, day(2010, 1, 1));
 }
 
-// "Celková suma" follows a price as soon as its edit is committed: with
-// Enter, with Tab, and with a click on another row. The price of an item
+// "Celková suma" and the row's "Spolu" follow a price as soon as its edit
+// is committed: with Enter, with Tab, with a click on another row and with
+// a click outside the grid. The price of an item
 // linked to a constant takes no typing, since "Použiť" would replace it:
 // the person is told so where he types.
 TEST_P(EditorTyped, TheTotalFollowsEveryCommittedPriceAndALinkedPriceIsRefused)
@@ -591,25 +592,43 @@ TEST_P(EditorTyped, TheTotalFollowsEveryCommittedPriceAndALinkedPriceIsRefused)
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     auto* total = child<QLabel>("SumaCelkom");
+    // The second row's item counts two units of its price.
+    const auto spolu = [&] { return grid()->cellText(1, kColSpolu); };
     ASSERT_EQ(total->text(), money("50,75 €"));
+    ASSERT_EQ(spolu(), QStringLiteral("20"));
     ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColCena, QStringLiteral("11"), Qt::Key_Return));
     EXPECT_EQ(total->text(), money("52,75 €"));
+    EXPECT_EQ(spolu(), QStringLiteral("22"));
     ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColCena, QStringLiteral("13"), Qt::Key_Tab));
     EXPECT_EQ(total->text(), money("56,75 €"));
+    EXPECT_EQ(spolu(), QStringLiteral("26"));
 
-    // Typed, then a click on the other row.
-    grid()->setFocus();
-    grid()->setCurrentCell(1, kColCena);
-    QTest::keyClick(grid(), Qt::Key_F2);
-    QLineEdit* cell = nullptr;
-    for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible())
-            cell = e;
-    ASSERT_NE(cell, nullptr);
-    cell->selectAll();
-    fixtures::typeText(cell, QStringLiteral("9"));
+    // Typed into the price, the editor left open.
+    const auto typePrice = [&](const QString& price) {
+        grid()->setFocus();
+        grid()->setCurrentCell(1, kColCena);
+        QTest::keyClick(grid(), Qt::Key_F2);
+        QLineEdit* cell = nullptr;
+        for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                cell = e;
+        if (!cell)
+            return false;
+        cell->selectAll();
+        fixtures::typeText(cell, price);
+        return true;
+    };
+    // Then a click on the other row.
+    ASSERT_TRUE(typePrice(money("9,5")));
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualItemRect(grid()->item(0, kColNazov)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return total->text() == money("49,75 €"); }, 2000)) << total->text().toStdString();
+    EXPECT_EQ(spolu(), QStringLiteral("19"));
+    // Then a click outside the grid, into the note.
+    ASSERT_TRUE(typePrice(QStringLiteral("9")));
+    QWidget* note = child<QTextEdit>("Poznamka")->viewport();
+    QTest::mouseClick(note, Qt::LeftButton, {}, note->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return total->text() == money("48,75 €"); }, 2000)) << total->text().toStdString();
+    EXPECT_EQ(spolu(), QStringLiteral("18"));
     EXPECT_TRUE(dialogs.shown().empty());
 
     // The linked item's price: F2 and a typed key open no editor and say why.
