@@ -13,8 +13,12 @@ if(NOT SOURCE_DIR)
 endif()
 
 # QtTest's checks, the data-driven ones and the benchmark loop, and the
-# functions behind them.
-set(macros "QCOMPARE(_[A-Z_]+)?|QVERIFY(2|_[A-Z_]+)?|QTRY_[A-Z_]+|QFAIL|QSKIP|QEXPECT_FAIL|QFETCH(_GLOBAL)?|QTEST|QBENCHMARK(_ONCE)?|QTest::q(Compare|Verify|Fail|Skip|ExpectFail|Fetch)")
+# functions behind them. Digits belong to the names as letters do
+# (QVERIFY2, QTRY_VERIFY2_WITH_TIMEOUT): a name's tail after the stem is any
+# run of capitals, digits and underscores, so a variant Qt adds later is
+# refused too.
+set(tail "[0-9_][A-Z0-9_]*")
+set(macros "QCOMPARE(${tail})?|QVERIFY(${tail})?|QTRY_[A-Z0-9_]+|QFAIL|QSKIP(${tail})?|QEXPECT_FAIL|QFETCH(_GLOBAL)?|QTEST|QBENCHMARK(_ONCE)?|QTest::q(Compare|Verify|Fail|Skip|ExpectFail|Fetch)")
 set(word_edge "(^|[^A-Za-z0-9_])")
 set(word_end "([^A-Za-z0-9_]|$)")
 

@@ -17,6 +17,11 @@ TExMeracIndex::TExMeracIndex(const VodaList_t& voda, const NajomnikList& najomni
     : voda_(voda), najomnici_(najomnici)
 {
     vodaOfOwner_ = waterItemOfEachOwner(najomnici, voda);
+    // Every owner's meters, not only those of the owners whose index is
+    // below the number of water items: with more owners than water items
+    // (owners whose flat has no water item) a serial shared with a flat
+    // farther down the list would go unnoticed, and both flats would be
+    // billed for the same meter.
     // A flat has a few meters of each medium.
     owners_.reserve(qsizetype(najomnici.Count()) * 4);
     for (int k = 0; k < najomnici.Count(); ++k) {

@@ -2,6 +2,7 @@
 
 #include "printout/fiber.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -38,7 +39,7 @@ public:
     }
     void sectionFollows(int section, int pages) override
     {
-        owner_.sectionLaidOut(section, delivered_, pages);
+        owner_.sectionLaidOut(section, delivered_, pages, section == skippableSection_);
         mayStop();
     }
     void deliver(TRecordedPage&& page) override
@@ -53,6 +54,7 @@ public:
     }
     int skipsSection(int section) override
     {
+        skippableSection_ = section;
         const int pages = owner_.skippable(section, until_);
         if (pages > 0)
             delivered_ += pages;
@@ -74,7 +76,23 @@ private:
     // The deadline counts: from the start of a step, or once a section has
     // been handed over.
     bool late_ = false;
+    // The skippable section begun last (only those are asked whether they
+    // may be skipped).
+    int skippableSection_ = -1;
 };
+
+namespace {
+
+QString pagesText(int first, int pages)
+{
+    if (pages == 0)
+        return QStringLiteral("bez strán");
+    if (pages == 1)
+        return QStringLiteral("strana %1").arg(first + 1);
+    return QStringLiteral("strany %1 až %2").arg(first + 1).arg(first + pages);
+}
+
+} // namespace
 
 TPagesOnDemand::TPagesOnDemand(TDocument document, int dpiX, int dpiY, QSize pageSize, std::size_t storeLimit)
     : document_(std::move(document)), dpiX_(dpiX), dpiY_(dpiY), pageSize_(pageSize), store_(storeLimit)
@@ -101,13 +119,18 @@ void TPagesOnDemand::passedOver(int index)
         known_ = index + 1;
 }
 
-void TPagesOnDemand::sectionLaidOut(int section, int first, int pages)
+void TPagesOnDemand::sectionLaidOut(int section, int first, int pages, bool skippable)
 {
     if (section < 0)
         return;
     if (section >= int(sections_.size()))
         sections_.resize(std::size_t(section) + 1);
-    sections_[std::size_t(section)] = Section{first, pages};
+    Section& known = sections_[std::size_t(section)];
+    if (skippable && known.first >= 0 && (known.first != first || known.pages != pages))
+        throw TPreviewLayoutError(QStringLiteral("Časť dokumentu: najprv %1, pri ďalšom zostavení %2.")
+                                      .arg(pagesText(known.first, known.pages), pagesText(first, pages))
+                                      .toStdString());
+    known = Section{first, pages};
 }
 
 bool TPagesOnDemand::wanted(int index, bool skippable, int until) const

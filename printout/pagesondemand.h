@@ -22,7 +22,10 @@
 // those whose pages it needs. So the last page of two thousand statements
 // typed as the preview opens shows in a fraction of a second, and a page
 // passed over costs its own owner's layout; while the window waits, the
-// steps fill the pages passed over in.
+// steps fill the pages passed over in. Skipping trusts that a skippable
+// section lays out to the same pages in every run; a run that lays one out
+// to other pages than an earlier run did fails (TPreviewLayoutError), as
+// the pages kept or skipped would stand under other page numbers.
 //
 // A page asked for with a budget (the window's buttons and page number)
 // never keeps the window waiting longer than the section being laid out
@@ -98,7 +101,9 @@ private:
     void runToward(int index);
     void delivered(int index, TRecordedPage&& page);
     void passedOver(int index);
-    void sectionLaidOut(int section, int first, int pages);
+    // Notes where a section begins and how many pages it has; throws when
+    // a skippable one differs from what an earlier run noted.
+    void sectionLaidOut(int section, int first, int pages, bool skippable);
     // Whether a run going toward page `until` (-1: the document's end)
     // keeps the drawings of page `index`: a page kept already is not drawn
     // again, and one of a skippable section far before the page waited for

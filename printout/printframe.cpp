@@ -130,14 +130,17 @@ bool printOnPrinter(QPrinter& printer, const TDocument& document)
     }
 }
 
-// A failure of the document as the frame reports it; an error that is no
-// std::exception goes on to the caller.
-void reportFailure(const std::exception_ptr& failure)
+// A failure of the document in the preview as the frame reports it: no
+// printer took part, so the printer's message would send the user to check
+// a printer; an error that is no std::exception goes on to the caller.
+void reportPreviewFailure(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
+    } catch (const TPreviewLayoutError& e) {
+        MyMessage(kCaption, previewLayoutFailureText(QString::fromUtf8(e.what())), mesgo::kNotice);
     } catch (const std::exception& e) {
-        reportDrawingFailure(e);
+        MyMessage(kCaption, previewFailureText(className(e), QString::fromUtf8(e.what())), mesgo::kNotice);
     }
 }
 
@@ -165,7 +168,7 @@ bool preview(QWidget* owner, const TDocument& document)
     TPagesOnDemand pages(document, paper.dpiX, paper.dpiY, pageSize);
     pages.page(0);
     if (pages.failed()) {
-        reportFailure(pages.failure());
+        reportPreviewFailure(pages.failure());
         return false;
     }
     form->setPages(&pages, paper);
@@ -173,7 +176,7 @@ bool preview(QWidget* owner, const TDocument& document)
     form.reset();
     // A document that failed after its first pages were shown.
     if (pages.failed()) {
-        reportFailure(pages.failure());
+        reportPreviewFailure(pages.failure());
         return false;
     }
     return true;
@@ -192,6 +195,23 @@ QString drawingFailureText(const QString& errorClass, const QString& errorMessag
                                         "Skontrolujte či je tlačiareň zapnutá a pripojená k počítaču.")
                          + QStringLiteral("\n\nChyba: ") + errorClass + QStringLiteral(" (") + errorMessage
                          + QStringLiteral(")");
+    return text.left(255);
+}
+
+QString previewFailureText(const QString& errorClass, const QString& errorMessage)
+{
+    const QString text = QStringLiteral("Počas prípravy pohľadu pred tlačou vznikla chyba, pohľad bol neočakávane ukončený.")
+                         + QStringLiteral("\n\nChyba: ") + errorClass + QStringLiteral(" (") + errorMessage
+                         + QStringLiteral(")");
+    return text.left(255);
+}
+
+QString previewLayoutFailureText(const QString& detail)
+{
+    const QString text = QStringLiteral("Pohľad pred tlačou bol ukončený: dokument sa pri opakovanom zostavení "
+                                        "nerozložil na tie isté strany, ukázal by strany pod inými číslami. "
+                                        "Je to chyba programu, nie tlačiarne.")
+                         + QStringLiteral("\n\nChyba: ") + detail;
     return text.left(255);
 }
 

@@ -2,7 +2,7 @@
 // The frame around every print-out: it chooses the output (the printer
 // through the print dialog, a PDF file where no printer is installed, or the
 // preview), lays the document out once on the job, hands the pages to the
-// output and reports a failure with one of its two messages. A failed
+// output and reports a failure with one of its messages. A failed
 // drawing drops the whole job: nothing half-printed stays open and no
 // half-written file is left. The preview lays the pages out while it is
 // open (pagesondemand.h), so it opens at once whatever the document's
@@ -31,6 +31,12 @@ QString printerFailureText();
 // The drawing failure with the error's class and message, cut to 255
 // characters as every message of the family.
 QString drawingFailureText(const QString& errorClass, const QString& errorMessage);
+// The preview's own failures, where no printer takes part: a document that
+// failed while the preview laid it out (the error's class and message), and
+// a document that did not lay out to the same pages again
+// (TPreviewLayoutError, its message). Both cut to 255 characters.
+QString previewFailureText(const QString& errorClass, const QString& errorMessage);
+QString previewLayoutFailureText(const QString& detail);
 // The PDF file could not be written (a full disk, a file that may not be
 // replaced), and why (common/io/fileerror's words); the old file, when
 // there was one, stays.

@@ -9,7 +9,7 @@ TPrintJob::TPrintJob(TPageSink& sink, int dpiX, int dpiY, QSize pageSize)
 {
     canvas_.setPageOpening([this] {
         if (skipping_)
-            throw std::logic_error("a page drawn in a section the job skipped");
+            throw TPreviewLayoutError("Dokument kreslí časť, ktorú pohľad pred tlačou vynechal.");
         return sink_.pageBegins(delivered_ + sectionPages(), skippable_);
     });
 }

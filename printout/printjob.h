@@ -64,6 +64,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A document that does not lay out as the preview relies on when it skips
+// sections (a section drawn that the job skipped, a skippable section laid
+// out to other pages than in an earlier run): a fault of the program's
+// layout, not of any printer. Its message is Slovak: the frame shows it.
+class TPreviewLayoutError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 class TPrintJob {
 public:
     // The page is `pageSize` device pixels (the printable area) at the

@@ -105,7 +105,8 @@ void BM_PreviewFirstPage(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer clock;
         qint64 drawn = -1;
-        QTimer::singleShot(0, [&] {
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
             if (TShowForm* form = openPreview()) {
                 form->findChild<QWidget*>(QStringLiteral("PageImage"))->grab();
                 drawn = clock.nsecsElapsed();
@@ -142,7 +143,8 @@ Controls controlsOf(TShowForm& form)
 bool withPreview(Statements& statements, const std::function<bool(TShowForm&)>& use)
 {
     bool done = false;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         if (TShowForm* form = openPreview()) {
             done = use(*form);
             form->reject();
@@ -414,7 +416,8 @@ int measurePeak(int owners, bool whole)
     if (whole) {
         pages = statements.pageCount();
     } else {
-        QTimer::singleShot(0, [&] {
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
             TShowForm* form = openPreview();
             if (!form)
                 return;

@@ -51,7 +51,7 @@ TEST(ExchangeSort, EqualKeysEndAsTheExchangesLeaveThem)
     EXPECT_EQ(back.moved, (std::vector<bool>{true, true, true}));
     for (const std::vector<int64_t>& keys : std::vector<std::vector<int64_t>>{
              {}, {5}, {1, 1, 1}, {3, 2, 1}, {1, 2, 3}, {2, 2, 1, 1}, {-4, 7, -4, 0, 7, 7, -9}})
-        expectSameAsExchanges(keys);
+        ASSERT_NO_FATAL_FAILURE(expectSameAsExchanges(keys));
 }
 
 TEST(ExchangeSort, RandomListsWithManyTies)
@@ -63,7 +63,7 @@ TEST(ExchangeSort, RandomListsWithManyTies)
         std::vector<int64_t> keys(static_cast<std::size_t>(n));
         for (int64_t& k : keys)
             k = int64_t(random() % unsigned(values));
-        expectSameAsExchanges(keys);
+        ASSERT_NO_FATAL_FAILURE(expectSameAsExchanges(keys));
     }
 }
 
@@ -79,5 +79,5 @@ TEST(ExchangeSort, LongListsOfEveryShape)
         blocks[std::size_t(i)] = (i % 50) / 10 * 100 + int64_t(random() % 4);
     }
     for (const auto& keys : {falling, sorted, twoValues, blocks})
-        expectSameAsExchanges(keys);
+        ASSERT_NO_FATAL_FAILURE(expectSameAsExchanges(keys));
 }

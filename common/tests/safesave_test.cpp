@@ -105,7 +105,7 @@ class SafeSaveFullDisk : public SafeSaveTest, public ::testing::WithParamInterfa
 TEST_P(SafeSaveFullDisk, FailsAndLeavesTheOldFileByteForByte)
 {
     const FullDiskCase c = GetParam();
-    writeOld(old);
+    ASSERT_NO_FATAL_FAILURE(writeOld(old));
     const QByteArray content = pattern(c.size);
     const safesave::Writer write = [&](QIODevice& device) {
         if (c.pieces == Pieces::One)
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SafeSaveTest, ReplacesTheOldFileAndLeavesNoTemporaryFile)
 {
-    writeOld(old);
+    ASSERT_NO_FATAL_FAILURE(writeOld(old));
     const QByteArray content = pattern(100000);
     EXPECT_TRUE(safesave::save(target, content).ok);
     EXPECT_EQ(readFile(target), content);
@@ -162,7 +162,7 @@ TEST_F(SafeSaveTest, ReplacesTheOldFileAndLeavesNoTemporaryFile)
 // a backup copy of the file included.
 TEST_F(SafeSaveTest, TheNextSaveRemovesTheTemporaryFileOfOneCutShort)
 {
-    writeOld(old);
+    ASSERT_NO_FATAL_FAILURE(writeOld(old));
     QString ownTemporary;
     ASSERT_TRUE(safesave::save(target, [&](QIODevice& device) {
                     const QStringList during = folder();
@@ -209,7 +209,7 @@ TEST_F(SafeSaveTest, TheNextSaveRemovesTheTemporaryFileOfOneCutShort)
 // A link is saved through: the file it names takes the content, the link stays.
 TEST_F(SafeSaveTest, ALinkIsSavedThrough)
 {
-    writeOld(old);
+    ASSERT_NO_FATAL_FAILURE(writeOld(old));
     const QString link = dir.filePath(QStringLiteral("odkaz.dat"));
     ASSERT_TRUE(QFile::link(target, link));
     const QByteArray content = pattern(2000);
@@ -220,7 +220,7 @@ TEST_F(SafeSaveTest, ALinkIsSavedThrough)
 
 TEST_F(SafeSaveTest, AWriterThatFailsOrThrowsCancelsTheSave)
 {
-    writeOld(old);
+    ASSERT_NO_FATAL_FAILURE(writeOld(old));
     const safesave::Result refused = safesave::save(target, [](QIODevice& device) {
         device.write("zaciatok");
         return false;
@@ -280,7 +280,7 @@ TEST_F(SafeSaveTest, AFileItsOwnerMayNotWriteIsNotReplaced)
 {
     constexpr auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     for (const auto kept : {readOnly, QFileDevice::Permissions(QFileDevice::ReadOwner)}) {
-        writeOld(old);
+        ASSERT_NO_FATAL_FAILURE(writeOld(old));
         ASSERT_TRUE(QFile::setPermissions(target, kept));
         for (const safesave::Access access : {safesave::Access::Default, safesave::Access::OwnerOnly}) {
             const safesave::Result result = safesave::save(target, pattern(300), access);
@@ -306,7 +306,7 @@ TEST_F(SafeSaveTest, AFileItsOwnerMayNotWriteIsNotReplaced)
 // old file's place; its refusal leaves the old file.
 TEST_F(SafeSaveTest, TheCheckReadsTheWrittenFileAndCanRefuseIt)
 {
-    writeOld(old);
+    ASSERT_NO_FATAL_FAILURE(writeOld(old));
     const QByteArray content = pattern(70000);
     QByteArray seen;
     const safesave::Check look = [&](const QString& written) {
@@ -333,7 +333,7 @@ TEST_F(SafeSaveTest, TheCheckReadsTheWrittenFileAndCanRefuseIt)
 // save is never told as failed, nor the old file as kept, once it is gone.
 TEST_F(SafeSaveTest, ASyncThatFailsIsToldForWhatItIs)
 {
-    writeOld(old);
+    ASSERT_NO_FATAL_FAILURE(writeOld(old));
     const QByteArray content = QByteArray("nový obsah ") + pattern(3000);
     {
         SyncFailure failing(FailingSync::File);

@@ -79,9 +79,9 @@ TEST(TDateTime, SplittingAndMakingDatesAgreesWithTheCalendar)
     // thirteenth day (all weekdays and month days in turn) of the rest.
     for (const int year : {1, 4, 100, 400, 1600, 1899, 1900, 2000, 2024, 2100, 9999})
         for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1))
-            check(date);
+            ASSERT_NO_FATAL_FAILURE(check(date));
     for (QDate date(1, 1, 1); date.isValid() && date.year() <= 9999; date = date.addDays(13))
-        check(date);
+        ASSERT_NO_FATAL_FAILURE(check(date));
     for (const double value : {-693594.0, -693593.5, -700000.0, 2958466.0, 2958466.5, -3.5e6, 3.5e6}) {
         const QDate date = tdate::toQDate(value);
         EXPECT_EQ(tdate::yearOf(value), date.year()) << value;

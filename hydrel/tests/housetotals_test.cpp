@@ -145,7 +145,7 @@ TEST(HouseTotals, Cases)
         }
         f.house(1)->AddVyuct(billingRow(1, d(1, 1), d(12, 31), 100, 200)); // houses contribute nothing
         const VodaItems result = VCountSpDomu(f.voda);
-        expectTotals(result, c.expected, c.name);
+        ASSERT_NO_FATAL_FAILURE(expectTotals(result, c.expected, c.name));
         EXPECT_EQ(result.id, 0u);
         EXPECT_EQ(result.idPor, 0u);
         EXPECT_EQ(result.fs, 1);

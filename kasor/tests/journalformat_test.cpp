@@ -93,7 +93,7 @@ TEST(JournalFormat, ReadableVersionsReadAndUpgradeByteForByte)
         const ReadResult read = journalformat::read(fixtures::journalFileBytes(*sample, c.version));
         ASSERT_TRUE(read.ok()) << read.reason.toStdString();
         EXPECT_EQ(read.version, c.version);
-        expectSameJournal(read.journal, *c.expected);
+        ASSERT_NO_FATAL_FAILURE(expectSameJournal(read.journal, *c.expected));
         EXPECT_EQ(journalformat::toBytes(read.journal.def, read.journal.entries, read.journal.balances),
                   fixtures::journalFileBytes(*c.expected, 2.02));
     }

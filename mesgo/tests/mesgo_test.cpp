@@ -126,7 +126,8 @@ TEST(Mesgo, AQuestionGuardingDataHasAWayBack)
     };
     for (const Case& c : cases) {
         QMessageBox* seen = nullptr;
-        QTimer::singleShot(0, [&] {
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
             seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (seen)
                 c.answer(seen);
@@ -188,7 +189,8 @@ TEST(Mesgo, MessagesOpenOverTheWindowThatAsked)
     for (int time = 0; time < 2; ++time) {
         QPoint centre;
         QWidget* parent = nullptr;
-        QTimer::singleShot(0, [&] {
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             centre = box->frameGeometry().center();
@@ -218,7 +220,8 @@ TEST(Mesgo, AMessageIsCentredOnceItsSizeIsKnown)
                                              "zapísaná a okno zostáva otvorené, kým dátum neopravíte.");
     for (int kind : {mesgo::kNotice, mesgo::kWarningQuestion}) {
         QRect seen;
-        QTimer::singleShot(0, [&] {
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             seen = box->frameGeometry();
@@ -236,7 +239,8 @@ TEST(Mesgo, ADateAndNoteShowsItsWholeTitle)
 {
     QDialog* seen = nullptr;
     int needed = 0;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         seen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(seen);
         QFont bold = seen->font();
@@ -259,7 +263,8 @@ TEST(Mesgo, ADateAndNoteRefusesADayThatDoesNotExist)
     for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
         QLocale::setDefault(desktop);
         std::vector<mesgo::ShownDialog> messages;
-        QTimer::singleShot(0, [&] {
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
             QWidget* w = QApplication::activeModalWidget();
             ASSERT_TRUE(w);
             auto* date = w->findChild<mesgo::TDateField*>(QStringLiteral("EDatum"));

@@ -71,7 +71,7 @@ void runScenarios(const std::vector<Scenario>& scenarios, const Change& rules = 
             s.setup(a, owner);
         CalculatePenale(owner, s.period, &a.owners, a.ypx, &a.accounts, &a.prescriptions, &a.billings,
                         a.cases, &a.settings, a.paymentTexts, a.penaltyTexts);
-        expectCases(a.cases, s.cases, s.what);
+        ASSERT_NO_FATAL_FAILURE(expectCases(a.cases, s.cases, s.what));
     }
 }
 
@@ -82,7 +82,7 @@ const double jan15 = d(2023, 1, 15), feb15 = d(2023, 2, 15), mar10 = d(2023, 3, 
 
 TEST(CalculatePenale, DueDatesAndPartialPayments)
 {
-    runScenarios({
+    ASSERT_NO_FATAL_FAILURE(runScenarios({
         {"40 before, 30 after the due date, 30 after the next one",
          mar10,
          {{d(2023, 1, 10), 40}, {d(2023, 1, 20), 30}, {d(2023, 2, 25), 30}},
@@ -110,12 +110,12 @@ TEST(CalculatePenale, DueDatesAndPartialPayments)
          {{d(2023, 1, 20), 30}, {d(2023, 1, 20), 30}},
          {{1, jan15, jan15, d(2023, 1, 20), 100, 0, 100 * 5 * 0.001},
           {1, jan15, d(2023, 1, 20), -d(2023, 1, 31), 100, 60, 40 * 11 * 0.001}}},
-    });
+    }));
 }
 
 TEST(CalculatePenale, OpenCasesRunToToday)
 {
-    runScenarios({
+    ASSERT_NO_FATAL_FAILURE(runScenarios({
         {"no payments, today after the March due date",
          d(2023, 3, 20),
          {},
@@ -132,12 +132,12 @@ TEST(CalculatePenale, OpenCasesRunToToday)
          d(2023, 2, 1),
          {{d(2023, 1, 10), 100, kUnrelated}, {d(2023, 1, 11), 100, kSettlement}},
          {{1, jan15, jan15, -d(2023, 2, 1), 100, 0, 100 * 17 * 0.001}}},
-    });
+    }));
 }
 
 TEST(CalculatePenale, OverpaymentCarriesArrearDoesNot)
 {
-    runScenarios({
+    ASSERT_NO_FATAL_FAILURE(runScenarios({
         {"150 in January, 50 in February", mar10, {{d(2023, 1, 10), 150}, {d(2023, 2, 10), 50}}, {}},
         {"nothing in January, 100 in February settles January",
          mar10,
@@ -155,7 +155,7 @@ TEST(CalculatePenale, OverpaymentCarriesArrearDoesNot)
          {{1, jan15, jan15, feb15, 100, 0, 100 * 31 * 0.001},
           {1, feb15, feb15, d(2023, 2, 20), 200, 0, 200 * 5 * 0.001},
           {1, feb15, d(2023, 2, 20), -mar10, 100, 0, 100 * 18 * 0.001}}},
-    });
+    }));
 }
 
 // What a partial payment leaves unpaid stays charged until it is paid: also
@@ -164,7 +164,7 @@ TEST(CalculatePenale, OverpaymentCarriesArrearDoesNot)
 TEST(CalculatePenale, RemaindersOfPartialPaymentsStayCharged)
 {
     const double feb20 = d(2023, 2, 20), mar5 = d(2023, 3, 5), mar20 = d(2023, 3, 20);
-    runScenarios({
+    ASSERT_NO_FATAL_FAILURE(runScenarios({
         {"the last payment pays part",
          d(2023, 2, 1),
          {{d(2023, 1, 20), 40}},
@@ -184,7 +184,7 @@ TEST(CalculatePenale, RemaindersOfPartialPaymentsStayCharged)
           {1, feb15, feb20, mar5, 200, 30, 170 * 13 * 0.001},
           {1, feb15, mar5, -mar20, 100, 0, 100 * 15 * 0.001},
           {1, d(2023, 3, 15), d(2023, 3, 15), -mar20, 100, 0, 100 * 5 * 0.001}}},
-    });
+    }));
 
     std::vector<Payment> onTimeToNovember;
     for (int month = 1; month <= 11; ++month)
@@ -195,7 +195,7 @@ TEST(CalculatePenale, RemaindersOfPartialPaymentsStayCharged)
     std::vector<Payment> decemberInPart = onTimeToNovember;
     decemberInPart.push_back({d(2023, 12, 20), 30});
     const double dec15 = d(2023, 12, 15), dec20 = d(2023, 12, 20);
-    runScenarios({
+    ASSERT_NO_FATAL_FAILURE(runScenarios({
         {"December paid in two parts",
          d(2024, 5, 1),
          decemberInTwoParts,
@@ -206,7 +206,7 @@ TEST(CalculatePenale, RemaindersOfPartialPaymentsStayCharged)
          decemberInPart,
          {{1, dec15, dec15, dec20, 100, 0, 100 * 5 * 0.001},
           {1, dec15, dec20, -d(2023, 12, 31), 100, 30, 70 * 11 * 0.001}}},
-    });
+    }));
 }
 
 TEST(CalculatePenale, TodayIsHeldWithinTheDataYear)
@@ -216,14 +216,14 @@ TEST(CalculatePenale, TodayIsHeldWithinTheDataYear)
         const double due = d(2023, month, 15);
         wholeYear.push_back({1, due, due, -d(2023, 12, 31), 100, 0, 100 * (d(2023, 12, 31) - due) * 0.001});
     }
-    runScenarios({
+    ASSERT_NO_FATAL_FAILURE(runScenarios({
         {"a past data year: every month up to 31 December", d(2024, 5, 1), {}, wholeYear},
         {"a future data year: only January, and only a later payment", d(2022, 6, 1), {}, {}},
         {"a future data year with a payment after the first due date",
          d(2022, 6, 1),
          {{d(2023, 2, 1), 100}},
          {{1, jan15, jan15, d(2023, 2, 1), 100, 0, 100 * 17 * 0.001}}},
-    });
+    }));
 }
 
 TEST(CalculatePenale, WhichPaymentsCount)
@@ -233,12 +233,12 @@ TEST(CalculatePenale, WhichPaymentsCount)
     const std::vector<Payment> secondText = {{d(2023, 1, 10), 100, kOther}};
     const Expected janOpen = {1, jan15, jan15, -d(2023, 2, 1), 100, 0, 100 * 17 * 0.001};
 
-    runScenarios({{"kind 0 does not count the second text", d(2023, 2, 1), secondText, {janOpen}}});
-    runScenarios({{"kind 10 counts the second text", d(2023, 2, 1), secondText, {}}},
-                 [](Association& a, int) { a.addRule(10, 15, 0.1); });
-    runScenarios({{"kind 20 counts the second text", d(2023, 2, 1), secondText, {}}},
-                 [](Association& a, int) { a.addRule(20, 15, 0.1); });
-    runScenarios({
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"kind 0 does not count the second text", d(2023, 2, 1), secondText, {janOpen}}}));
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"kind 10 counts the second text", d(2023, 2, 1), secondText, {}}},
+                 [](Association& a, int) { a.addRule(10, 15, 0.1); }));
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"kind 20 counts the second text", d(2023, 2, 1), secondText, {}}},
+                 [](Association& a, int) { a.addRule(20, 15, 0.1); }));
+    ASSERT_NO_FATAL_FAILURE(runScenarios({
         {"all payments count but billing settlements",
          d(2023, 2, 1),
          {{d(2023, 1, 5), 60, kUnrelated}, {d(2023, 1, 6), 40, QString()}},
@@ -261,18 +261,18 @@ TEST(CalculatePenale, WhichPaymentsCount)
          [](Association& a, int owner) {
              a.accounts.Items(owner)->platby13.push_back(PlatbaLine{1, d(2023, 1, 5), 100, kAdvance});
          }},
-    });
+    }));
 }
 
 TEST(CalculatePenale, RateModesAndRules)
 {
-    runScenarios({{"constant amount a day", d(2023, 2, 1), {}, {{1, jan15, jan15, -d(2023, 2, 1), 100, 0, 17 * 0.5}}}},
-                 [](Association& a, int) { a.addRule(0, 15, 0.5, 1); });
-    runScenarios({{"an unknown rate mode charges nothing", d(2023, 2, 1), {}, {{1, jan15, jan15, -d(2023, 2, 1), 100, 0, 0}}}},
-                 [](Association& a, int) { a.addRule(0, 15, 0.5, 7); });
-    runScenarios({{"an unknown payment kind yields no case", d(2023, 2, 1), {}, {}}},
-                 [](Association& a, int) { a.addRule(5, 15, 0.5); });
-    runScenarios({{"rules apply in their order",
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"constant amount a day", d(2023, 2, 1), {}, {{1, jan15, jan15, -d(2023, 2, 1), 100, 0, 17 * 0.5}}}},
+                 [](Association& a, int) { a.addRule(0, 15, 0.5, 1); }));
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"an unknown rate mode charges nothing", d(2023, 2, 1), {}, {{1, jan15, jan15, -d(2023, 2, 1), 100, 0, 0}}}},
+                 [](Association& a, int) { a.addRule(0, 15, 0.5, 7); }));
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"an unknown payment kind yields no case", d(2023, 2, 1), {}, {}}},
+                 [](Association& a, int) { a.addRule(5, 15, 0.5); }));
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"rules apply in their order",
                    d(2023, 2, 1),
                    {},
                    {{1, d(2023, 1, 20), d(2023, 1, 20), -d(2023, 2, 1), 100, 0, 12 * 2.0},
@@ -280,14 +280,14 @@ TEST(CalculatePenale, RateModesAndRules)
                  [](Association& a, int) {
                      a.addRule(0, 20, 2.0, 1);
                      a.addRule(0, 15, 0.1);
-                 });
-    runScenarios({{"the 31st with the earlier day falls on 28 February",
+                 }));
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"the 31st with the earlier day falls on 28 February",
                    d(2023, 3, 5),
                    {},
                    {{1, d(2023, 1, 31), d(2023, 1, 31), -d(2023, 3, 5), 100, 0, 33.0},
                     {1, d(2023, 2, 28), d(2023, 2, 28), -d(2023, 3, 5), 100, 0, 5.0}}}},
-                 [](Association& a, int) { a.addRule(0, 31, 1.0, 1); });
-    runScenarios({{"the 31st with the later day falls on 1 March",
+                 [](Association& a, int) { a.addRule(0, 31, 1.0, 1); }));
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"the 31st with the later day falls on 1 March",
                    d(2023, 3, 5),
                    {},
                    {{1, d(2023, 1, 31), d(2023, 1, 31), -d(2023, 3, 5), 100, 0, 33.0},
@@ -295,7 +295,7 @@ TEST(CalculatePenale, RateModesAndRules)
                  [](Association& a, int) {
                      a.settings.PocitajOd = 1;
                      a.addRule(0, 31, 1.0, 1);
-                 });
+                 }));
 }
 
 TEST(CalculatePenale, BillingRule)
@@ -317,7 +317,7 @@ TEST(CalculatePenale, BillingRule)
                                            {d(2023, 4, 10), 200, kSettlement}};
     const Expected arrearCase = {2, mar1, mar1, d(2023, 4, 10), 300, 100, 200 * 40 * 0.001};
 
-    runScenarios({{"an arrear of 300, paid 100 before and 200 after", d(2023, 6, 1), payments, {arrearCase},
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"an arrear of 300, paid 100 before and 200 after", d(2023, 6, 1), payments, {arrearCase},
                    lastYearBilling(-300)},
                   {"no billing of last year", d(2023, 6, 1), payments, {}},
                   {"an overpaid billing", d(2023, 6, 1), payments, {}, lastYearBilling(50)},
@@ -326,13 +326,13 @@ TEST(CalculatePenale, BillingRule)
                    {},
                    {{2, mar1, mar1, -d(2023, 6, 1), 300, 0, 300 * 92 * 0.001}},
                    lastYearBilling(-300)}},
-                 oneOffRule);
-    runScenarios({{"every billing settlement counts", d(2023, 6, 1), payments, {arrearCase},
+                 oneOffRule));
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"every billing settlement counts", d(2023, 6, 1), payments, {arrearCase},
                    [&](Association& a, int owner) {
                        lastYearBilling(-300)(a, owner);
                        a.penaltyTexts[3] = kVsetkyPlatbyVyuctovania;
                    }}},
-                 oneOffRule);
+                 oneOffRule));
 }
 
 TEST(CalculatePenale, TenureAndPeriod)
@@ -343,7 +343,7 @@ TEST(CalculatePenale, TenureAndPeriod)
             a.owners.Items(index)->odhlasenyK = movedOut;
         };
     };
-    runScenarios({
+    ASSERT_NO_FATAL_FAILURE(runScenarios({
         {"moved in on 1 February: January's case starts then",
          mar10,
          {},
@@ -362,9 +362,9 @@ TEST(CalculatePenale, TenureAndPeriod)
          {},
          {{1, jan15, jan15, -mar10, 100, 0, 100 * 54 * 0.001}},
          owner(d(2022, 3, 1), d(2023, 1, 20))},
-    });
+    }));
 
-    runScenarios({
+    ASSERT_NO_FATAL_FAILURE(runScenarios({
         {"a period ending before today leaves the cases open at its end",
          mar10,
          {},
@@ -380,7 +380,7 @@ TEST(CalculatePenale, TenureAndPeriod)
           {1, feb15, d(2023, 2, 20), -d(2023, 2, 28), 100, 0, 100 * 8 * 0.001}},
          {},
          {d(2023, 2, 1), d(2023, 2, 28)}},
-    });
+    }));
 }
 
 TEST(CalculatePenale, DiscountPeriods)
@@ -398,7 +398,7 @@ TEST(CalculatePenale, DiscountPeriods)
         };
     };
     const Change rule = [](Association& a, int) { a.addRule(0, 15, 1.0, 1); };
-    runScenarios({{"half of the first 14 of 30 days",
+    ASSERT_NO_FATAL_FAILURE(runScenarios({{"half of the first 14 of 30 days",
                    d(2023, 2, 14),
                    {},
                    {{1, jan15, jan15, -d(2023, 2, 14), 100, 0, 30.0, 7.0}},
@@ -408,7 +408,7 @@ TEST(CalculatePenale, DiscountPeriods)
                    {},
                    {{1, jan15, jan15, -d(2023, 2, 14), 100, 0, 30.0, 0.0}},
                    discount(jan15, d(2023, 1, 29), 50, 2)}},
-                 rule);
+                 rule));
 }
 
 TEST(CalculatePenale, AppendsSortsAndIgnoresNoOwner)

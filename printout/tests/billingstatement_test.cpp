@@ -499,7 +499,7 @@ TEST(BillingStatement, RowsAddUpToTheTotalsWithTheLiftAndTheCesspool)
         const QString text = allText(pdf);
         EXPECT_TRUE(text.contains(QStringLiteral("Výťah"))) << owner;
         EXPECT_EQ(text.contains(QStringLiteral("Ťahanie žumpy")), owner == 1);
-        expectAdvancesAndDifferencesAddUp(pdf, billing, std::to_string(owner));
+        ASSERT_NO_FATAL_FAILURE(expectAdvancesAndDifferencesAddUp(pdf, billing, std::to_string(owner)));
     }
 }
 
@@ -537,7 +537,7 @@ TEST(BillingStatement, AnItemWhoseCostWasNotComputedAddsNothingAndSaysSo)
         EXPECT_NEAR(note->box.center().y(), name->box.center().y(), 1.0);
         // The advances and the differences, breakdown lines aside, add up to
         // the totals line.
-        expectAdvancesAndDifferencesAddUp(pdf, billing, locale.name().toStdString());
+        ASSERT_NO_FATAL_FAILURE(expectAdvancesAndDifferencesAddUp(pdf, billing, locale.name().toStdString()));
     }
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 }

@@ -43,6 +43,10 @@ struct Owners {
     // runs while it is open, then it is closed.
     int boxAt = -1;
     std::function<void()> inBox;
+    // This owner has one page more in every run of the document after its
+    // first one.
+    int growsAt = -1;
+    int runs = 0;
 
     void draw(TPrintJob& job)
     {
@@ -50,6 +54,7 @@ struct Owners {
             int& count;
             ~Unwound() { ++count; }
         } guard{unwound};
+        ++runs;
         const TScale s = job.scale();
         for (int k = 0; k < sections; ++k) {
             ++begun;
@@ -67,7 +72,7 @@ struct Owners {
             ++drawn;
             ++drawnEach[std::size_t(k)];
             job.canvas().textOut(s.x(300), s.y(300), QStringLiteral("Vyúčtovanie %1").arg(k + 1));
-            if (k % 3 == 0) {
+            if (k % 3 == 0 || (k == growsAt && runs > 1)) {
                 job.endPage();
                 job.canvas().textOut(s.x(300), s.y(300), QStringLiteral("Príloha %1").arg(k + 1));
             }
@@ -597,7 +602,40 @@ TEST(PagesOnDemand, DrawingASkippedOwnerIsAFailureNotOtherPages)
     ASSERT_TRUE(pages.page(120));
     EXPECT_EQ(pages.page(20), nullptr);
     ASSERT_TRUE(pages.failed());
-    EXPECT_THROW(std::rethrow_exception(pages.failure()), std::logic_error);
+    EXPECT_THROW(std::rethrow_exception(pages.failure()), TPreviewLayoutError);
+}
+
+// Skipping trusts that a skippable owner lays out to the same pages in every
+// run. One that comes out with another page count when a later run lays it
+// out again fails the run, as a fault of the preview's layout: the pages
+// after it would stand under other numbers than the ones kept and skipped.
+TEST(PagesOnDemand, SkippableOwnerLaidOutToOtherPagesAgainIsALayoutFailure)
+{
+    Owners owners;
+    owners.sections = 300;
+    owners.skippable = true;
+    // Owner 143 has page 191 alone: passed over on the way to page 376,
+    // laid out again on the way back to page 201.
+    owners.growsAt = 142;
+    TPagesOnDemand pages = pagesOf(owners);
+    ASSERT_TRUE(pages.page(375));
+    EXPECT_FALSE(pages.failed());
+    EXPECT_EQ(pages.page(200), nullptr);
+    EXPECT_EQ(pages.runs(), 2);
+    ASSERT_TRUE(pages.failed());
+    try {
+        std::rethrow_exception(pages.failure());
+    } catch (const TPreviewLayoutError& e) {
+        EXPECT_STREQ(e.what(), "Časť dokumentu: najprv strana 191, pri ďalšom zostavení strany 191 až 192.");
+    } catch (...) {
+        ADD_FAILURE() << "not a fault of the preview's layout";
+    }
+    // Nothing more is laid out; the pages kept before stay.
+    EXPECT_FALSE(pages.layoutLeft());
+    EXPECT_TRUE(pages.layoutStep());
+    EXPECT_EQ(pages.runs(), 2);
+    EXPECT_TRUE(pages.page(375));
+    EXPECT_EQ(pages.page(250), nullptr);
 }
 
 // Pages passed over are filled in only while the store keeps everything:

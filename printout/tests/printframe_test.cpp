@@ -209,7 +209,8 @@ TEST(PrintFrame, PreviewOpensPagesAndClosesCleanly)
     owner.resize(800, 600);
     owner.show();
     QStringList seen;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         QWidget* preview = waitForModal();
         ASSERT_TRUE(preview);
         EXPECT_EQ(preview->windowTitle(), QStringLiteral("Pohľad pred tlačou"));
@@ -248,7 +249,8 @@ TEST(PrintFrame, PreviewPageNumberInTheCLocale)
     const QLocale slovak;
     QLocale::setDefault(QLocale::c());
     QString shown;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         QWidget* preview = waitForModal();
         ASSERT_TRUE(preview);
         auto* from = preview->findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
@@ -266,7 +268,8 @@ TEST(PrintFrame, PreviewPageNumberInTheCLocale)
 TEST(PrintFrame, PreviewOfOnePageHasBothButtonsOffAndEscCloses)
 {
     bool checked = false;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         QWidget* preview = waitForModal();
         ASSERT_TRUE(preview);
         EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("LPageTo"))->text(), QStringLiteral("1"));
@@ -351,7 +354,8 @@ TEST(PrintFrame, LongPreviewOpensOnItsFirstPageAndCountsThePagesWhileItWaits)
     ManyOwners doc;
     doc.progress = &bar;
     QStringList seen;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         QWidget* preview = waitForModal();
         ASSERT_TRUE(preview);
         auto* to = preview->findChild<QLabel*>(QStringLiteral("LPageTo"));
@@ -393,7 +397,8 @@ TEST(PrintFrame, PreviewClosedBeforeItsCountStopsTheDocument)
     doc.owners = 100000;
     doc.progress = &bar;
     QString count;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         QWidget* preview = waitForModal();
         ASSERT_TRUE(preview);
         count = preview->findChild<QLabel*>(QStringLiteral("LPageTo"))->text();
@@ -413,11 +418,68 @@ TEST(PrintFrame, PreviewOfADocumentFailingAfterItsFirstPagesClosesAndSaysWhy)
     ManyOwners doc;
     doc.failAt = 40;
     bool shown = false;
-    QTimer::singleShot(0, [&] { shown = waitForModal() != nullptr; });
+    QObject context;
+    QTimer::singleShot(0, &context, [&] { shown = waitForModal() != nullptr; });
     EXPECT_FALSE(printframe::run(nullptr, printframe::kPreview, [&](TPrintJob& job) { doc.draw(job); }));
     EXPECT_TRUE(shown);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.endsWith(QStringLiteral("Chyba: (anonymous namespace)::Oops (papier došiel)")))
         << dialogs.shown()[0].text.toStdString();
+    // No printer took part: the message sends no one to check it.
+    EXPECT_EQ(dialogs.shown()[0].text,
+              printframe::previewFailureText(QStringLiteral("(anonymous namespace)::Oops"), QStringLiteral("papier došiel")));
+    EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral("tlačiareň"), Qt::CaseInsensitive));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Owners that may be skipped, of which owner 11 has one page more whenever
+// the document is laid out again: the preview, sent to the last page at
+// once, passes owner 11 over, and the steps that fill it in find it on
+// other pages. The window closes and the message tells a fault of the
+// preview's layout, not of a printer.
+TEST(PrintFrame, PreviewOfADocumentLaidOutToOtherPagesAgainClosesWithItsOwnMessage)
+{
+    mesgo::ScriptedDialogs dialogs;
+    int runs = 0;
+    const auto document = [&runs](TPrintJob& job) {
+        ++runs;
+        const TScale s = job.scale();
+        for (int k = 0; k < 300; ++k) {
+            if (!job.startSkippableSection())
+                continue;
+            job.canvas().textOut(s.x(300), s.y(300), QStringLiteral("Vlastník %1").arg(k + 1));
+            if (k == 10 && runs > 1) {
+                job.endPage();
+                job.canvas().textOut(s.x(300), s.y(300), QStringLiteral("Príloha %1").arg(k + 1));
+            }
+        }
+    };
+    bool closed = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        auto* preview = qobject_cast<TShowForm*>(waitForModal());
+        ASSERT_TRUE(preview);
+        enterPage(preview, QStringLiteral("300"));
+        closed = QTest::qWaitFor([preview] { return !preview->isVisible(); }, 20000);
+        // Left open, it is closed so that the checks below fail at once.
+        if (!closed)
+            preview->reject();
+    });
+    EXPECT_FALSE(printframe::run(nullptr, printframe::kPreview, document));
+    EXPECT_TRUE(closed);
+    EXPECT_GE(runs, 2);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              printframe::previewLayoutFailureText(
+                  QStringLiteral("Časť dokumentu: najprv strana 11, pri ďalšom zostavení strany 11 až 12.")));
+    EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral("tlačiareň"), Qt::CaseInsensitive));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(PrintFrame, PreviewMessagesAreCutAt255)
+{
+    EXPECT_EQ(printframe::previewFailureText(QStringLiteral("E"), QString(300, QLatin1Char('x'))).size(), 255);
+    EXPECT_EQ(printframe::previewLayoutFailureText(QString(300, QLatin1Char('x'))).size(), 255);
+    EXPECT_TRUE(printframe::previewLayoutFailureText(QStringLiteral("d")).endsWith(QStringLiteral("\n\nChyba: d")));
 }

@@ -6,6 +6,7 @@
 // billing statements walked to its last page and back, every page the same
 // as that page of the whole layout.
 #include "printout/billingstatement.h"
+#include "printout/pagesondemand.h"
 #include "printout/printframe.h"
 #include "printout/printjob.h"
 #include "printout/showform.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -251,7 +253,8 @@ TEST(PreviewOfStatements, DocumentOpensAMessageBoxWhileTheWindowLaysItOut)
                         seen.loopWentRound = true;
                         for (int round = 0; round < 2; ++round) {
                             bool later = false;
-                            QTimer::singleShot(0, [&later] { later = true; });
+                            QObject context;
+                            QTimer::singleShot(0, &context, [&later] { later = true; });
                             seen.loopWentRound = QTest::qWaitFor([&later] { return later; }) && seen.loopWentRound;
                         }
                         seen.countStill = to->text() == count && !form->pageCountKnown();
@@ -277,7 +280,8 @@ TEST(PreviewOfStatements, DocumentOpensAMessageBoxWhileTheWindowLaysItOut)
         }
     };
     QString last;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         form = qobject_cast<TShowForm*>(QApplication::activeModalWidget());
         ASSERT_TRUE(form);
         // A failed check ends only the steps: the preview is closed all the
@@ -303,6 +307,69 @@ TEST(PreviewOfStatements, DocumentOpensAMessageBoxWhileTheWindowLaysItOut)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// "Ďalej" lays out the next page, and the document opens a message box on
+// it: the box's loop runs the window's events while the document's run is
+// in the middle of the button's call. The window's steps stop while the box
+// is up (they can do nothing until it closes, and a step timer left going
+// would only spin); once it is closed the page asked for shows and the
+// layout goes on to the end.
+TEST(PreviewOfOwners, DocumentOpensAMessageBoxWhileNextLaysOutTheNextPage)
+{
+    constexpr int kOwners = 40;
+    struct InBox {
+        bool opened = false, insideNext = false, stepsStopped = false;
+    } seen;
+    bool boxShown = false, clickingNext = false;
+    TShowForm form(nullptr);
+    const auto stepsRunning = [&form] {
+        for (const QTimer* timer : form.findChildren<QTimer*>())
+            if (timer->isActive())
+                return true;
+        return false;
+    };
+    const auto document = [&](TPrintJob& job) {
+        const TScale s = job.scale();
+        for (int k = 0; k < kOwners; ++k) {
+            job.startSection();
+            job.canvas().textOut(s.x(300), s.y(300), QStringLiteral("Vlastník %1").arg(k + 1));
+            if (k != 1 || std::exchange(boxShown, true))
+                continue;
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Upozornenie"),
+                            QStringLiteral("Vlastník 2 nemá adresu."));
+            QTimer::singleShot(0, &box, [&] {
+                seen.opened = QApplication::activeModalWidget() == &box;
+                seen.insideNext = clickingNext;
+                seen.stepsStopped = QTest::qWaitFor([&] { return !stepsRunning(); }, 2000);
+                box.accept();
+            });
+            box.exec();
+        }
+    };
+    const TPreviewPaper paper = printframe::previewPaper();
+    TPagesOnDemand pages(document, paper.dpiX, paper.dpiY, printframe::previewPageSize(paper));
+    form.setPages(&pages, paper);
+    form.show();
+    auto* next = form.findChild<QPushButton*>(QStringLiteral("Button3"));
+    ASSERT_TRUE(next);
+    // No event has run since the window opened: the first page is all that
+    // is laid out, so the second is laid out in the button's own call.
+    ASSERT_FALSE(pages.laidOut(1));
+    clickingNext = true;
+    QTest::mouseClick(next, Qt::LeftButton);
+    clickingNext = false;
+    EXPECT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.insideNext);
+    EXPECT_TRUE(seen.stepsStopped);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.shownPageNumber() == 2; }));
+    ASSERT_TRUE(form.shownPage() && !form.shownPage()->texts().empty());
+    EXPECT_EQ(form.shownPage()->texts().front()->text, QStringLiteral("Vlastník 2"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.pageCountKnown() && !stepsRunning(); }));
+    EXPECT_EQ(form.pageCount(), kOwners);
+    EXPECT_FALSE(pages.failed());
+    form.close();
+}
+
 // The preview of 200 owners' statements, as the billing result window
 // opens it: "Ďalej" to the last page and "Späť" to the first, each page
 // compared with the same page of the document laid out whole.
@@ -314,7 +381,8 @@ TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
     ASSERT_GE(whole.size(), 2u * StatementsOf200::kOwners);
 
     int compared = 0;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         auto* form = qobject_cast<TShowForm*>(QApplication::activeModalWidget());
         ASSERT_TRUE(form);
         // A failed check ends only the walk: the preview is closed all the
@@ -327,13 +395,13 @@ TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
                 ASSERT_EQ(statements.differenceOfShown(*form, number), QString()) << number;
                 ++compared;
             };
-            sameAsWhole(1);
+            ASSERT_NO_FATAL_FAILURE(sameAsWhole(1));
             int number = 1;
             while (next->isEnabled()) {
                 QTest::mouseClick(next, Qt::LeftButton);
                 ++number;
                 ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; })) << number;
-                sameAsWhole(number);
+                ASSERT_NO_FATAL_FAILURE(sameAsWhole(number));
             }
             EXPECT_EQ(number, int(whole.size()));
             EXPECT_EQ(to->text(), QString::number(whole.size()));
@@ -341,7 +409,7 @@ TEST(PreviewOfStatements, WalkedToTheLastPageAndBackEveryPageAsLaidOutWhole)
                 QTest::mouseClick(back, Qt::LeftButton);
                 --number;
                 ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownPageNumber() == number; })) << number;
-                sameAsWhole(number);
+                ASSERT_NO_FATAL_FAILURE(sameAsWhole(number));
             }
             EXPECT_EQ(number, 1);
         }();
@@ -366,7 +434,8 @@ TEST(PreviewOfStatements, LastPageTypedAtOnceThenBackEveryPageAsLaidOutWhole)
     ASSERT_GE(last, 2 * StatementsOf200::kOwners);
 
     int compared = 0;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         auto* form = qobject_cast<TShowForm*>(QApplication::activeModalWidget());
         ASSERT_TRUE(form);
         [&] {

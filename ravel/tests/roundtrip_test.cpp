@@ -85,7 +85,7 @@ TEST_F(RoundTrip, NothingIsRepairedAndTheLoginComesBack)
 TEST_F(RoundTrip, AssociationTextsAndFooterComeBack)
 {
     const YpxModel& read = *result.model;
-    expectSameAssociation(original.ypx, read.ypx);
+    ASSERT_NO_FATAL_FAILURE(expectSameAssociation(original.ypx, read.ypx));
     EXPECT_EQ(read.plText.texty, original.plText.texty);
     EXPECT_EQ(read.plText2.texty, original.plText2.texty);
     ASSERT_TRUE(read.pata);
@@ -107,10 +107,10 @@ TEST_F(RoundTrip, OwnerBlocksComeBack)
     ASSERT_EQ(read.KurenieList.Count(), original.KurenieList.Count());
     for (int i = 0; i < original.NajomniciList.Count(); ++i) {
         SCOPED_TRACE(i);
-        expectSameOwner(*original.NajomniciList.Items(i), *read.NajomniciList.Items(i));
+        ASSERT_NO_FATAL_FAILURE(expectSameOwner(*original.NajomniciList.Items(i), *read.NajomniciList.Items(i)));
         EXPECT_EQ(read.PlatbyList.Items(i)->id, original.NajomniciList.Items(i)->id);
-        expectSameAccount(*original.PlatbyList.Items(i), *read.PlatbyList.Items(i));
-        expectSameHeat(*original.KurenieList.Items(i), *read.KurenieList.Items(i));
+        ASSERT_NO_FATAL_FAILURE(expectSameAccount(*original.PlatbyList.Items(i), *read.PlatbyList.Items(i)));
+        ASSERT_NO_FATAL_FAILURE(expectSameHeat(*original.KurenieList.Items(i), *read.KurenieList.Items(i)));
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(SaveTest, WritesTheWholeFileAndReturnsItsFullName)
 TEST_F(SaveTest, ReplacesTheOldFileWhole)
 {
     const QString target = path(QStringLiteral("dom.ypx"));
-    writeFile(target, QByteArray(100000, 'x'));
+    ASSERT_NO_FATAL_FAILURE(writeFile(target, QByteArray(100000, 'x')));
     ASSERT_FALSE(ravel::saveDataFile(target, model.bundle(), model.ypx).isEmpty());
     EXPECT_EQ(readAll(target), expectedBytes(model));
     EXPECT_EQ(folderContents(), QStringList{QStringLiteral("dom.ypx")});
@@ -105,7 +105,7 @@ TEST_F(SaveTest, AnErrorWhileWritingLeavesTheOldFileAndNoTemporaryFile)
 {
     const QString target = path(QStringLiteral("dom.ypx"));
     const QByteArray old("old contents");
-    writeFile(target, old);
+    ASSERT_NO_FATAL_FAILURE(writeFile(target, old));
     const ravel::WriteProgress failing = [](qint64 done, qint64) {
         if (done == 2)
             throw std::runtime_error("disk gone");
@@ -274,7 +274,7 @@ TEST_F(RavelLibraryTest, UlozitAkoReportsAFailedSaveAsAnEmptyName)
 TEST_F(RavelLibraryTest, UlozitAkoReportsAFullDiskAsAnEmptyName)
 {
     const QString target = path(QStringLiteral("dom.ypx"));
-    writeFile(target, "old contents");
+    ASSERT_NO_FATAL_FAILURE(writeFile(target, "old contents"));
     TDataFile bundle = model.bundle();
     const qint64 size = expectedBytes(model).size();
     {
@@ -299,7 +299,7 @@ TEST_F(RavelLibraryTest, DecoderTakesTheMaskFirst)
 TEST_F(RavelLibraryTest, ChangeDateOfAFile)
 {
     const QString target = path(QStringLiteral("dom.ypx"));
-    writeFile(target, "x");
+    ASSERT_NO_FATAL_FAILURE(writeFile(target, "x"));
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QFileDevice::FileModificationTime));
@@ -318,7 +318,7 @@ TEST_F(SaveTest, TheOldFilesPermissionsStay)
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther,
     };
     for (const QFileDevice::Permissions permissions : kept) {
-        writeFile(target, "old");
+        ASSERT_NO_FATAL_FAILURE(writeFile(target, "old"));
         ASSERT_TRUE(QFile::setPermissions(target, permissions));
         ASSERT_FALSE(ravel::saveDataFile(target, model.bundle(), model.ypx).isEmpty());
         EXPECT_EQ(QFile::permissions(target) & ownerGroupOther, permissions) << int(permissions);

@@ -260,7 +260,7 @@ TEST_F(FirstMonthTest, EveryFigureOfTheReopenedFileIsWhatTheMonthGives)
     ASSERT_TRUE(act([&road]() { road.untilSaved(); }));
     {
         SCOPED_TRACE("step 'save': the file read back against the open data");
-        expectSavedAsOpen(road.fileName(), road.program().model());
+        ASSERT_NO_FATAL_FAILURE(expectSavedAsOpen(road.fileName(), road.program().model()));
     }
     ASSERT_TRUE(act([&road]() { road.closeAndReopen(); }));
     const YpxModel& m = road.program().model();

@@ -585,11 +585,11 @@ TEST_P(BankingWindow, AListCutShortKeepsItsWholeTurnoversWhicheverButtonLoadedIt
         ASSERT_FALSE(dialogs.shown().empty());
         EXPECT_EQ(dialogs.shown().back().text, notWhole);
     };
-    expectTheWholeTurnovers("the login");
+    ASSERT_NO_FATAL_FAILURE(expectTheWholeTurnovers("the login"));
     click(*child<QWidget>(*window, "FrObraty1"), "BtObnov");
-    expectTheWholeTurnovers("the page's refresh");
+    ASSERT_NO_FATAL_FAILURE(expectTheWholeTurnovers("the page's refresh"));
     click(*child<QWidget>(*window, "panelHlavicka"), "BtObnov");
-    expectTheWholeTurnovers("the account's refresh");
+    ASSERT_NO_FATAL_FAILURE(expectTheWholeTurnovers("the account's refresh"));
     EXPECT_EQ(dialogs.shown().size(), 3u);
 }
 

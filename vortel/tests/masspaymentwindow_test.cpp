@@ -366,22 +366,22 @@ TEST_P(MassPaymentWindow, DeletingNeedsThePasswordAndEscCancelsIt)
             QTest::keyClick(field, Qt::Key_Return);
         });
     };
-    answerPassword(QString(), true);
+    ASSERT_NO_FATAL_FAILURE(answerPassword(QString(), true));
     click(offlinePage(*window), "SpeedButton1");
     EXPECT_EQ(waiting().count(), 5);
 
-    answerPassword(QStringLiteral("heslo"), false);
+    ASSERT_NO_FATAL_FAILURE(answerPassword(QStringLiteral("heslo"), false));
     click(offlinePage(*window), "SpeedButton1");
     EXPECT_EQ(variableSymbols(waiting()), QStringList({"1001", "3003", "4004", "5005"}));
     EXPECT_EQ(grid->rowCount(), 5);
 
     // The whole list: answered "no" keeps it, "yes" hands it over.
     dialogs.answer(mesgo::kNo);
-    answerPassword(QStringLiteral("heslo"), false);
+    ASSERT_NO_FATAL_FAILURE(answerPassword(QStringLiteral("heslo"), false));
     click(offlinePage(*window), "SpeedButton2");
     EXPECT_EQ(waiting().count(), 4);
     dialogs.answer(mesgo::kYes);
-    answerPassword(QStringLiteral("heslo"), false);
+    ASSERT_NO_FATAL_FAILURE(answerPassword(QStringLiteral("heslo"), false));
     click(offlinePage(*window), "SpeedButton2");
     EXPECT_FALSE(QFile::exists(file().filePath()));
     EXPECT_EQ(variableSymbols(sent()), QStringList({"1001", "3003", "4004", "5005"}));

@@ -418,7 +418,7 @@ TEST_F(OfflineListFile, ReplaceAndRemoveReportWhatTheyDid)
     EXPECT_TRUE(none.message.isEmpty());
     EXPECT_FALSE(QFile::exists(file.filePath()));
 
-    writeAll(file.filePath(), before);
+    ASSERT_NO_FATAL_FAILURE(writeAll(file.filePath(), before));
     EXPECT_TRUE(file.remove(0));
     ASSERT_EQ(stored().count(), 1);
     EXPECT_EQ(stored().at(0).VS, QStringLiteral("7"));
@@ -432,7 +432,7 @@ TEST_F(OfflineListFile, AFileThatCannotBeReadIsNeverOverwritten)
     const QByteArray damaged = fileBytes(kV21, {fullOrderBytes(true)}).left(40);
     const QByteArray otherVersion = QByteArray::fromHex("0000000000000040") + fileBytes(kV21, {}).mid(8);
     for (const QByteArray& bytes : {damaged, otherVersion}) {
-        writeAll(file.filePath(), bytes);
+        ASSERT_NO_FATAL_FAILURE(writeAll(file.filePath(), bytes));
         const TListLoad loaded = file.load();
         EXPECT_FALSE(loaded.ok());
         EXPECT_TRUE(loaded.list.isEmpty());
@@ -444,7 +444,7 @@ TEST_F(OfflineListFile, AFileThatCannotBeReadIsNeverOverwritten)
         EXPECT_EQ(readAll(file.filePath()), bytes);
     }
     EXPECT_EQ(file.load().state, TListLoad::State::OtherVersion);
-    writeAll(file.filePath(), damaged);
+    ASSERT_NO_FATAL_FAILURE(writeAll(file.filePath(), damaged));
     EXPECT_EQ(file.load().state, TListLoad::State::Damaged);
 }
 
@@ -467,7 +467,7 @@ TEST_F(OfflineListFile, AFailedWriteLeavesTheFileAsItWasAndSaysSo)
 TEST_F(OfflineListFile, MoveToOldReplacesThePreviousGenerationInOneStep)
 {
     EXPECT_FALSE(file.moveToOld());
-    writeAll(file.oldFilePath(), offlinelistformat::toBytes(TOfflineList()));
+    ASSERT_NO_FATAL_FAILURE(writeAll(file.oldFilePath(), offlinelistformat::toBytes(TOfflineList())));
     const TListResult without = file.moveToOld();
     EXPECT_FALSE(without);
     EXPECT_FALSE(without.message.isEmpty());

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(OfflineListBackup, ExportAsksForTheNameAndReportsTheCopy)
 {
-    addOrder("1");
+    ASSERT_NO_FATAL_FAILURE(addOrder("1"));
     files.cancel();
     exportOfflineListClick(nullptr, file);
     EXPECT_TRUE(dialogs.shown().empty());
@@ -73,7 +73,7 @@ TEST_F(OfflineListBackup, ImportWarnsBeforeReplacingAList)
     EXPECT_EQ(bytesOf(file.filePath()), bytesOf(other.filePath()));
 
     // With a list: "no" stops before the dialog.
-    addOrder("1");
+    ASSERT_NO_FATAL_FAILURE(addOrder("1"));
     const QByteArray list = bytesOf(file.filePath());
     dialogs.answer(7);
     EXPECT_FALSE(importOfflineListClick(nullptr, file));

@@ -50,7 +50,7 @@ TEST_F(OfflineListCopy, ExportWritesAByteForByteCopyOverAnExistingFile)
     EXPECT_FALSE(QFile::exists(path("zaloha.bnk")));
 
     file.add(order("1"));
-    put(path("zaloha.bnk"), "staré");
+    ASSERT_NO_FATAL_FAILURE(put(path("zaloha.bnk"), "staré"));
     const TCopyResult copied = exportOfflineList(file, path("zaloha.bnk"));
     EXPECT_TRUE(copied);
     EXPECT_EQ(copied.caption, QStringLiteral("Informácia"));
@@ -62,7 +62,7 @@ TEST_F(OfflineListCopy, EveryFailedExportSaysWhyAndChangesNothing)
 {
     file.add(order("1"));
     const QByteArray list = bytesOf(file.filePath());
-    put(path("zaloha.bnk"), "staré");
+    ASSERT_NO_FATAL_FAILURE(put(path("zaloha.bnk"), "staré"));
     QDir().mkpath(path("adresar"));
     const struct {
         const char* name;
@@ -98,7 +98,7 @@ TEST_F(OfflineListCopy, ImportPutsACheckedCopyInPlaceOfTheList)
     TOfflineList old;
     old.add(order("7"));
     const QByteArray oldVersion = offlinelistformat::toBytes(old, offlinelistformat::kOldVersion);
-    put(path("stara.bnk"), oldVersion);
+    ASSERT_NO_FATAL_FAILURE(put(path("stara.bnk"), oldVersion));
     const TCopyResult imported = importOfflineList(file, path("stara.bnk"));
     ASSERT_TRUE(imported) << imported.message.toStdString();
     EXPECT_EQ(imported.message,
@@ -110,7 +110,7 @@ TEST_F(OfflineListCopy, ImportPutsACheckedCopyInPlaceOfTheList)
     EXPECT_EQ(bytesOf(file.filePath()).left(8), QByteArray::fromHex("cdcccccccccc0040"));
 
     // Over a list: replaced whole.
-    put(path("druha.bnk"), offlinelistformat::toBytes(TOfflineList()));
+    ASSERT_NO_FATAL_FAILURE(put(path("druha.bnk"), offlinelistformat::toBytes(TOfflineList())));
     EXPECT_TRUE(importOfflineList(file, path("druha.bnk")));
     EXPECT_EQ(file.load().list.count(), 0);
 }
@@ -119,9 +119,9 @@ TEST_F(OfflineListCopy, AnImportThatCannotBeDoneKeepsTheListAndSaysWhy)
 {
     file.add(order("1"));
     const QByteArray list = bytesOf(file.filePath());
-    put(path("poskodeny.bnk"), offlinelistformat::toBytes(TOfflineList()) + "x");
-    put(path("iny.bnk"), QByteArray::fromHex("0000000000000040" "00000000"));
-    put(path("text.bnk"), "Toto nie je zoznam.");
+    ASSERT_NO_FATAL_FAILURE(put(path("poskodeny.bnk"), offlinelistformat::toBytes(TOfflineList()) + "x"));
+    ASSERT_NO_FATAL_FAILURE(put(path("iny.bnk"), QByteArray::fromHex("0000000000000040" "00000000")));
+    ASSERT_NO_FATAL_FAILURE(put(path("text.bnk"), "Toto nie je zoznam."));
     const struct {
         const char* name;
         QString source;
@@ -143,7 +143,7 @@ TEST_F(OfflineListCopy, AnImportThatCannotBeDoneKeepsTheListAndSaysWhy)
     }
     TOfflineList other;
     other.add(order("2"));
-    put(path("dobry.bnk"), offlinelistformat::toBytes(other));
+    ASSERT_NO_FATAL_FAILURE(put(path("dobry.bnk"), offlinelistformat::toBytes(other)));
     {
         fixtures::FileSizeLimit full(20);
         ASSERT_TRUE(full.ok());

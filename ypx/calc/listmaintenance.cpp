@@ -107,6 +107,10 @@ bool ExistPlatba(int ownerIndex, double date, double amount, const PlatbaList* p
 {
     if (!payments || ownerIndex < 0 || ownerIndex >= payments->Count())
         return false;
+    // Whole cents, not the doubles themselves: the turnover's amount is read
+    // from a statement's text while the stored one may come from a sum or a
+    // currency conversion, so the same payment can differ in its last bits,
+    // and a duplicate would then be added without the question.
     const long long cents = std::llround(amount * 100.0);
     for (const PlatbaLine& row : payments->Items(ownerIndex)->platby) {
         if (tdate::sameDay(row.datum, date) && std::llround(row.suma * 100.0) == cents)

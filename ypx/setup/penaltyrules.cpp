@@ -38,8 +38,8 @@ Row rowOf(const TDefOmesk& rule)
 }
 
 // A rule's day: a one-off rule's date within the data year (a text that is
-// no date gives 30 December), a monthly rule's day of the month (not a
-// number: 0), optionally held within 1..31.
+// no date gives 30 December), a monthly rule's day of the month held within
+// 1..31 (not a number: 1).
 int32_t ruleDay(const Row& row, int dataYear)
 {
     if (row.intensity == 1) {
@@ -50,6 +50,12 @@ int32_t ruleDay(const Row& row, int dataYear)
     if (row.intensity == 0) {
         bool ok = false;
         const int day = row.day.trimmed().toInt(&ok);
+        // The billing rule's day is held within 1..31 as the advances'
+        // rule's is. Stored as typed, a 0 (letters, a cleared field) would
+        // make the due date the last day of the month before, and 32 or more
+        // the first of the month after: another day than any the list offers,
+        // with nothing shown. Held here, the page shows the day the
+        // penalties count with as soon as the settings are applied.
         return std::clamp(ok ? day : 0, 1, 31);
     }
     return 0;

@@ -26,6 +26,9 @@ int ownBuild()
 
 bool isNewer(int build, int own)
 {
+    // A server's 0 is an answer that named no build: there is nothing to
+    // download, so not even a program that cannot tell its own build (-1)
+    // is told that an update is available.
     return build > 0 && own < build;
 }
 

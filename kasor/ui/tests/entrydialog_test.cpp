@@ -292,7 +292,7 @@ void expectHighlightedEntryDrawn(QComboBox* box)
 
 TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     // A cash income split by the prescription of the flat's first owner.
     withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Korunová pokladnica"));
@@ -309,7 +309,7 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
         auto* meno = namedChild<QComboBox>(d, "CBMeno");
         ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
         EXPECT_EQ(meno->currentText(), QStringLiteral("03-000101-001 Kováč"));
-        expectHighlightedEntryDrawn(meno);
+        ASSERT_NO_FATAL_FAILURE(expectHighlightedEntryDrawn(meno));
         EXPECT_EQ(namedChild<QComboBox>(d, "CBPredpis")->currentText(), money(QStringLiteral("01.01.2024 - 50,00 €")));
         auto* tab = namedChild<QTableWidget>(d, "TabClen");
         ASSERT_EQ(tab->rowCount(), 3);
@@ -357,10 +357,10 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
         EXPECT_FALSE(ok->isEnabled()) << "nothing split yet";
         auto* tab = namedChild<QTableWidget>(d, "TabClen");
         ASSERT_EQ(tab->rowCount(), 3);
-        typeCell(tab, 1, QStringLiteral("40"));
+        ASSERT_NO_FATAL_FAILURE(typeCell(tab, 1, QStringLiteral("40")));
         EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("5,50 €")));
         EXPECT_FALSE(ok->isEnabled()) << "a remainder is left";
-        typeCell(tab, 2, QStringLiteral("5") + dp + QStringLiteral("5"));
+        ASSERT_NO_FATAL_FAILURE(typeCell(tab, 2, QStringLiteral("5") + dp + QStringLiteral("5")));
         EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money(QStringLiteral("0,00 €")));
         ASSERT_TRUE(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -433,7 +433,7 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
 
 TEST_P(EntryDialogs, DeletingAsksAndKeepsThePaymentWhenTheUserSaysSo)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
         type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-2"));
         type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
@@ -473,7 +473,7 @@ TEST_P(EntryDialogs, DeletingAsksAndKeepsThePaymentWhenTheUserSaysSo)
 
 TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     // A bank expense to one column: OK waits for the billing group.
     withDialog([&] { clickGroup("BtSet1", 1); }, [&](TFAddDel& d) {
         auto* stlpce = namedChild<QComboBox>(d, "Stlpce");
@@ -604,7 +604,7 @@ TEST_P(EntryDialogs, ExpensesAndInternalEntriesWithoutAnOwner)
 
 TEST_P(EntryDialogs, TurnoverFillsTheEntryAndSplitsByTheFlatsOwner)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     withDialog([&] { clickGroup("BtSet1", 0); }, [&](TFAddDel& d) {
         EXPECT_TRUE(d.isIncome());
         ASSERT_NE(d.importPanelHost(), nullptr);
@@ -633,7 +633,7 @@ TEST_P(EntryDialogs, TurnoverFillsTheEntryAndSplitsByTheFlatsOwner)
 
 TEST_P(EntryDialogs, BankEntryWithoutAnAccountRefusesItself)
 {
-    open(false);
+    ASSERT_NO_FATAL_FAILURE(open(false));
     withDialog([&] { clickGroup("BtSet1", 0); }, [&](TFAddDel& d) {
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
@@ -647,7 +647,7 @@ TEST_P(EntryDialogs, AnOwnersPaymentFromTheJournalIsCountedOnceTheFileIsSavedAnd
     // Kováč is prescribed 89,81 € in March and pays it in cash through the
     // journal, the automatic description left cleared as it starts.
     model.PlatbyList.Items(0)->mesiace[2].predpis = 89.81;
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     withDialog([&] { namedChild<QAction>(*window, "Prjem1")->trigger(); }, [&](TFAddDel& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Korunová pokladnica"));
         type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-9"));
@@ -703,7 +703,7 @@ TEST_P(EntryDialogs, AnOwnersPaymentFromTheJournalIsCountedOnceTheFileIsSavedAnd
 
 TEST_P(EntryDialogs, EscClosesTheJournalAsItsCloseDoesAndNeverDropsAnEntryUnasked)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
         type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-3"));
         type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));

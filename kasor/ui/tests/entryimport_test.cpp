@@ -183,7 +183,7 @@ protected:
 TEST_P(EntryImport, AStatementIsRecordedTurnoverByTurnoverWithTheOwnersPayments)
 {
     TFAddDel d;
-    open(d, 1);
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
     auto* keepOpen = namedChild<QCheckBox>(d, "cbClose");
     EXPECT_FALSE(keepOpen->isChecked());
     const int narrow = d.width();
@@ -257,7 +257,7 @@ TEST_P(EntryImport, ATurnoverNeverKeepsTheOwnerOfTheOneBeforeAndOneOfAnotherYear
     file.close();
 
     TFAddDel d;
-    open(d, 1);
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
     importStatement(d);
     ASSERT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/3"));
     pressKey(namedChild<QCheckBox>(d, "cbUseNumToPD"));
@@ -340,7 +340,7 @@ TEST_P(EntryImport, TakingTheTurnoversTextsKeepsTheOwnerChosenForIt)
     const int horvathova = model.NajomniciList.Count() - 1;
 
     TFAddDel d;
-    open(d, 1);
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
     importStatement(d);
     ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
     auto* meno = namedChild<QComboBox>(d, "CBMeno");
@@ -368,7 +368,7 @@ TEST_P(EntryImport, TakingTheTurnoversTextsKeepsTheOwnerChosenForIt)
 TEST_P(EntryImport, AnExpenseTakesTheDebitWithoutAnOwnersPayment)
 {
     TFAddDel d;
-    open(d, 2);
+    ASSERT_NO_FATAL_FAILURE(open(d, 2));
     importStatement(d);
     EXPECT_FALSE(namedChild<QCheckBox>(d, "cbVklad")->isChecked());
     EXPECT_TRUE(namedChild<QCheckBox>(d, "cbVyber")->isChecked());
@@ -392,7 +392,7 @@ TEST_P(EntryImport, ADamagedStatementIsRefusedAndTheEntryStaysAsTyped)
     file.close();
 
     TFAddDel d;
-    open(d, 1);
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
     auto* popis = namedChild<QLineEdit>(d, "Popis");
     popis->setFocus();
     fixtures::typeText(popis, QStringLiteral("Hotovosť"));

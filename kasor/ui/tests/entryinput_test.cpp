@@ -176,7 +176,7 @@ TEST_P(EntryInput, EachFieldTakesWhatItHoldsAndNamesWhatItDoesNot)
             EXPECT_EQ(suma->value(), *t.taken) << t.text;
             EXPECT_EQ(suma->text(), money(*t.taken == 2.5 ? "2,50" : "100,00")) << t.text;
         } else {
-            refusedOnce(told, t.text, "Suma");
+            ASSERT_NO_FATAL_FAILURE(refusedOnce(told, t.text, "Suma"));
             EXPECT_TRUE(suma->refused()) << t.text;
             EXPECT_TRUE(suma->hasFocus()) << t.text;
             EXPECT_EQ(suma->value(), before) << t.text;
@@ -188,7 +188,7 @@ TEST_P(EntryInput, EachFieldTakesWhatItHoldsAndNamesWhatItDoesNot)
     for (const char* text : {"abc", "-5", "2,50", "99999999999"}) {
         const std::size_t told = dialogs.shown().size();
         typeAndLeave(byt, QString::fromUtf8(text));
-        refusedOnce(told, text, "Platba podľa predpisu pre byt");
+        ASSERT_NO_FATAL_FAILURE(refusedOnce(told, text, "Platba podľa predpisu pre byt"));
         EXPECT_TRUE(byt->hasFocus()) << text;
     }
     EXPECT_EQ(namedChild<QComboBox>(d, "CBMeno")->count(), 0) << "no owner of a flat that was refused";
@@ -217,11 +217,11 @@ TEST_P(EntryInput, EachFieldTakesWhatItHoldsAndNamesWhatItDoesNot)
     auto* table = namedChild<QTableWidget>(d, "TabClen");
     for (const char* text : {"abc", "-5", "99999999999"}) {
         const std::size_t told = dialogs.shown().size();
-        typePart(table, 0, QString::fromUtf8(text));
-        refusedOnce(told, text, "Suma – Fond opráv");
+        ASSERT_NO_FATAL_FAILURE(typePart(table, 0, QString::fromUtf8(text)));
+        ASSERT_NO_FATAL_FAILURE(refusedOnce(told, text, "Suma – Fond opráv"));
         EXPECT_EQ(parts(d), (std::vector<double>{60.0, 40.0})) << text;
     }
-    typePart(table, 0, QStringLiteral("2,50"));
+    ASSERT_NO_FATAL_FAILURE(typePart(table, 0, QStringLiteral("2,50")));
     EXPECT_EQ(parts(d), (std::vector<double>{2.5, 40.0}));
     EXPECT_EQ(namedChild<QLabel>(d, "LRozuct")->text(), money("57,50 €"));
 }

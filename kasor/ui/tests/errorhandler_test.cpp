@@ -112,7 +112,7 @@ TEST_F(JournalErrors, SaveAndCloseWritesBothRescueCopiesAndEndsTheProgram)
     QFile(dir.filePath("ZACHRANENE_Dom.ypx")).open(QIODevice::WriteOnly);
     mesgo::ScriptedDialogs dialogs;
     ReportShown report;
-    answerReport("Button4", &report);
+    ASSERT_NO_FATAL_FAILURE(answerReport("Button4", &report));
     {
         kasor::JournalErrorGuard guard;
         dbgLog(QStringLiteral("FDennik"), QStringLiteral("BtUseClick"), "()");
@@ -135,7 +135,7 @@ TEST_F(JournalErrors, SaveAndCloseWritesBothRescueCopiesAndEndsTheProgram)
     EXPECT_EQ(program.ended, 1);
 
     // A second error: the next free name.
-    answerReport("Button4", &report);
+    ASSERT_NO_FATAL_FAILURE(answerReport("Button4", &report));
     {
         kasor::JournalErrorGuard guard;
         deliverFailingEvent();
@@ -153,7 +153,7 @@ TEST_F(JournalErrors, IgnoringTheErrorKeepsTheJournalOpen)
     kasor::context().DennikProgSetup = &settings;
     mesgo::ScriptedDialogs dialogs;
     ReportShown report;
-    answerReport("BtNo", &report);
+    ASSERT_NO_FATAL_FAILURE(answerReport("BtNo", &report));
     {
         kasor::JournalErrorGuard guard;
         deliverFailingEvent();
@@ -178,7 +178,7 @@ TEST_F(JournalErrors, WithoutADataFileNoJournalCopyIsWrittenButTheProgramIsSaved
     kasor::context().DennikSubor.clear();
     mesgo::ScriptedDialogs dialogs;
     ReportShown report;
-    answerReport("Button4", &report);
+    ASSERT_NO_FATAL_FAILURE(answerReport("Button4", &report));
     {
         kasor::JournalErrorGuard guard;
         deliverFailingEvent();

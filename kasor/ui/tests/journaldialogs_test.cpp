@@ -136,7 +136,7 @@ TEST_P(OpeningBalances, TypedAmountsAreReadByTheirFieldsAndAppliedOnlyWithPouzit
         QTest::keyClick(field, Qt::Key_Tab);
         // What leaving the field posted (its message) has run.
         QCoreApplication::processEvents();
-        press(&dialog, "BtUse");
+        ASSERT_NO_FATAL_FAILURE(press(&dialog, "BtUse"));
         if (!c.taken) {
             // Named when the field is left, and again when "Použiť" is
             // refused for it: the click is not met by silence.
@@ -148,7 +148,7 @@ TEST_P(OpeningBalances, TypedAmountsAreReadByTheirFieldsAndAppliedOnlyWithPouzit
             EXPECT_TRUE(field->hasFocus());
             // Put right, it is taken.
             type(&dialog, c.field, QStringLiteral("1"));
-            press(&dialog, "BtUse");
+            ASSERT_NO_FATAL_FAILURE(press(&dialog, "BtUse"));
             EXPECT_EQ(stored(c.field), 1.0);
         } else {
             EXPECT_EQ(dialogs.shown().size(), told);
@@ -156,7 +156,7 @@ TEST_P(OpeningBalances, TypedAmountsAreReadByTheirFieldsAndAppliedOnlyWithPouzit
         }
     }
     type(&dialog, "edUcetMeno", QStringLiteral("Prevádzkový"));
-    press(&dialog, "BtUse");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "BtUse"));
     EXPECT_EQ(journal.ucty[0].nazov, QStringLiteral("Prevádzkový"));
     EXPECT_EQ(journal.ucty[0].id, 0);
     // The unit is the association's currency.
@@ -217,30 +217,30 @@ TEST(OpeningBalanceAccounts, DeletingAnAccountInUseAsksAndItsIdIsNeverGivenAgain
     showOver(dialog, journal, &entries);
     auto* accounts = dialog.findChild<QComboBox*>(QStringLiteral("cbUcet"));
     accounts->setCurrentIndex(1);
-    press(&dialog, "btDel");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "btDel"));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("2 záznamoch"))) << dialogs.shown()[0].text.toStdString();
     EXPECT_TRUE(dialogs.shown()[0].defaultNo) << "Enter at the question deletes nothing";
     EXPECT_EQ(dialog.noveZostatky().uctyCount(), 2) << "answered no";
-    press(&dialog, "btDel");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "btDel"));
     EXPECT_EQ(dialog.noveZostatky().uctyCount(), 1);
 
-    press(&dialog, "btNewUcet");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "btNewUcet"));
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("btAdd"))->isEnabled());
     type(&dialog, "edUcetMeno", QStringLiteral("Nový"));
     type(&dialog, "edNumUcet", QStringLiteral("987654"));
     type(&dialog, "edKodBanky", QStringLiteral("1100"));
     type(&dialog, "Edit1", QStringLiteral("1,5"));
-    press(&dialog, "btAdd");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "btAdd"));
     EXPECT_EQ(accounts->currentIndex(), 0) << "the first account is selected, not the new one";
     EXPECT_EQ(accounts->itemText(1), QStringLiteral("Nový (987654/1100)"));
-    press(&dialog, "BtUse");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "BtUse"));
     ASSERT_EQ(journal.uctyCount(), 2);
     EXPECT_EQ(journal.ucty[1].id, 2) << "the entries still name account 1";
     EXPECT_EQ(journal.ucty[1].zostatok, 1.5);
     // A deletion of an account no entry uses asks nothing.
     accounts->setCurrentIndex(1);
-    press(&dialog, "btDel");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "btDel"));
     EXPECT_EQ(dialogs.shown().size(), 2u);
     dialog.close();
     EXPECT_EQ(journal.uctyCount(), 2) << "the close box drops what was not applied";
@@ -309,26 +309,26 @@ TEST_F(ColumnSettings, ColumnsComeFromTheOfferAndCloseDropsWhatWasNotApplied)
     EXPECT_EQ(texts(offer, 0), (QStringList{"1.", "2.", "3."}));
     EXPECT_EQ(texts(offer, 1), (QStringList{"Kúrenie", "Teplá voda", "Fond opráv"})) << "next year's items are not offered";
     offer->selectRow(2);
-    press(&dialog, "SpeedButton1");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "SpeedButton1"));
     ASSERT_EQ(def().prijmyCount(), 1);
     EXPECT_EQ(def().prijmy[0].nazov, QStringLiteral("Fond opráv"));
     EXPECT_EQ(def().vydavky[0], def().prijmy[0]);
     EXPECT_EQ(def().prijmy[0].id, 0);
     EXPECT_EQ(offer->rowCount(), 2);
-    press(&dialog, "SpeedButton4");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "SpeedButton4"));
     EXPECT_EQ(texts(columns, 1), (QStringList{"Fond opráv", "Kúrenie", "Teplá voda"}));
     EXPECT_EQ(offer->rowCount(), 0);
     EXPECT_FALSE(dialog.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->isEnabled());
 
-    press(&dialog, "ButtonStorno");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "ButtonStorno"));
     EXPECT_EQ(def().prijmyCount(), 0) << "\"Zatvoriť\" puts back the definition as it was shown";
 
     TFormDennikSetup again;
     again.show();
     again.findChild<QTableWidget*>(QStringLiteral("TabPonuka"))->selectRow(0);
-    press(&again, "SpeedButton1");
-    press(&again, "BtUse");
-    press(&again, "SpeedButton4");
+    ASSERT_NO_FATAL_FAILURE(press(&again, "SpeedButton1"));
+    ASSERT_NO_FATAL_FAILURE(press(&again, "BtUse"));
+    ASSERT_NO_FATAL_FAILURE(press(&again, "SpeedButton4"));
     again.close();
     ASSERT_EQ(def().prijmyCount(), 1) << "the close box acts as \"Zatvoriť\"";
     EXPECT_EQ(def().prijmy[0].nazov, QStringLiteral("Kúrenie"));
@@ -351,24 +351,24 @@ TEST_F(ColumnSettings, AColumnHoldingAValueStaysAndARemovedOnesValuesLeave)
     dialog.show();
     auto* columns = dialog.findChild<QTableWidget*>(QStringLiteral("TabStlpec"));
     columns->selectRow(0);
-    press(&dialog, "SpeedButton2");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "SpeedButton2"));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba !!!"));
     EXPECT_EQ(def().prijmyCount(), 2) << "a negative amount is a value too";
-    press(&dialog, "SpeedButton3");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "SpeedButton3"));
     EXPECT_EQ(texts(columns, 1), (QStringList{"Kúrenie"}));
     EXPECT_EQ(dialogs.shown().size(), 1u) << "one column could be removed: no notice";
     // "Teplá voda" is back in the offer and its empty value is still there until applied.
     EXPECT_TRUE(texts(dialog.findChild<QTableWidget*>(QStringLiteral("TabPonuka")), 1).contains(QStringLiteral("Teplá voda")));
     EXPECT_EQ(kasor::context().DennikList->Items(0)->prijmyCount(), 1);
-    press(&dialog, "BtUse");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "BtUse"));
     EXPECT_EQ(kasor::context().DennikList->Items(0)->prijmyCount(), 0);
     // A new column never takes the removed column's id.
     dialog.findChild<QTableWidget*>(QStringLiteral("TabPonuka"))->selectRow(0);
-    press(&dialog, "SpeedButton1");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "SpeedButton1"));
     EXPECT_EQ(def().prijmy.back().id, 2);
-    press(&dialog, "SpeedButton3");
-    press(&dialog, "SpeedButton3");
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "SpeedButton3"));
+    ASSERT_NO_FATAL_FAILURE(press(&dialog, "SpeedButton3"));
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Informácia !!!"));
 }
 

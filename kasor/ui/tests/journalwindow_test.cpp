@@ -279,7 +279,8 @@ TEST(JournalLibrary, TheProgramsJournalCommandShowsTheJournalWindow)
     ASSERT_TRUE(put(dir.filePath(QStringLiteral("dom.acc")), fixtures::journalFileBytes(*consistentSample(), 2.02)));
     QString shown;
     int rows = -1;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
         shown = window->windowTitle();

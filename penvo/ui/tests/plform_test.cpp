@@ -238,7 +238,8 @@ TEST_F(OverviewFixture, printAndPreviewGiveTheShownOwnersStatement)
     EXPECT_TRUE(text.contains(label(form, "LNajPrijate")));
 
     bool shown = false;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
         QWidget* window = QApplication::activeModalWidget();
         shown = window && window != &form;

@@ -128,7 +128,7 @@ TEST_F(Wizard, RunForAllOwnersComputesAndCommits)
 {
     TBillingSession session(model, newBilling());
     session.prepare(0);
-    fillSteps(session);
+    ASSERT_NO_FATAL_FAILURE(fillSteps(session));
     TBehVolby volby;
     volby.poznamka = {QStringLiteral("Ďakujeme.")};
     const TBehVysledok result = session.run(volby);
@@ -163,7 +163,7 @@ TEST_F(Wizard, RunForOneOwnerComputesOnlyHim)
 {
     TBillingSession session(model, newBilling());
     session.prepare(1);
-    fillSteps(session);
+    ASSERT_NO_FATAL_FAILURE(fillSteps(session));
     TBehVolby volby;
     volby.typ = 1;
     volby.vybratyVlastnik = 1;
@@ -234,21 +234,20 @@ namespace {
 
 // A stored billing of 20 January 2011 for the first two owners, with its
 // house record; the third owner has none.
-double storeBilling(YpxModel& model)
+void storeBilling(YpxModel& model)
 {
     TBillingSession first(model, {1, QString()});
     first.prepare(0);
-    fillSteps(first);
+    ASSERT_NO_FATAL_FAILURE(fillSteps(first));
     first.run({});
     model.VyuctovaniaList.Delete(2);
-    return d(2011, 1, 20);
 }
 
 } // namespace
 
 TEST_F(Wizard, EditCompletesMissingBillingsAndKeepsHouseTotals)
 {
-    storeBilling(model);
+    ASSERT_NO_FATAL_FAILURE(storeBilling(model));
     TBillingSession session(model, {4, QStringLiteral("20.1.2011")});
     ASSERT_NE(houseItem(session.house(), QStringLiteral("Upratovanie")), nullptr);
     EXPECT_EQ(houseItem(session.house(), QStringLiteral("Upratovanie"))->suma, 1080.0);
@@ -289,7 +288,7 @@ TEST_F(Wizard, EditCompletesMissingBillingsAndKeepsHouseTotals)
 
 TEST_F(Wizard, EditWithNothingMissingLogsNoAddition)
 {
-    storeBilling(model);
+    ASSERT_NO_FATAL_FAILURE(storeBilling(model));
     // The third owner cannot be completed: no other owner of the key is left.
     model.VyuctovaniaList.Delete(1);
     model.VyuctovaniaList.Delete(0);

@@ -95,7 +95,7 @@ protected:
         EXPECT_EQ(currentPage(), QStringLiteral("FrLastConst1"));
         auto* osm = wizard.findChild<QWidget*>(QStringLiteral("FrLastConst1"))->findChild<TOwnerGrid*>(QStringLiteral("TabNaj"));
         EXPECT_EQ(osm->column(), (spotreba::Column{QStringLiteral("24"), QStringLiteral("12"), QStringLiteral("18")}));
-        type(osm, 0, QStringLiteral("30"));
+        ASSERT_NO_FATAL_FAILURE(type(osm, 0, QStringLiteral("30")));
         EXPECT_EQ(osm->column()[0], QStringLiteral("30"));
         EXPECT_EQ(wizard.session()->billings().Items(0)->pocetMes, 30);
         EXPECT_EQ(child<QLabel>(QStringLiteral("LOsmDom"))->text(), QStringLiteral("60"));
@@ -104,16 +104,16 @@ protected:
         TFrOstatne* page = wizard.consumptionPage();
         page->items()->setCurrentRow(0);
         EXPECT_EQ(page->items()->currentItem()->text(), QStringLiteral("Studená voda"));
-        type(page->gridA(), 0, QStringLiteral("10"));
-        type(page->gridA(), 1, QStringLiteral("20"));
-        type(page->gridA(), 2, QStringLiteral("30"));
+        ASSERT_NO_FATAL_FAILURE(type(page->gridA(), 0, QStringLiteral("10")));
+        ASSERT_NO_FATAL_FAILURE(type(page->gridA(), 1, QStringLiteral("20")));
+        ASSERT_NO_FATAL_FAILURE(type(page->gridA(), 2, QStringLiteral("30")));
         page->SetFrameOstatne(2);
         mesgo::ScriptedDialogs dialogs;
         dialogs.text(QStringLiteral("Oprava strechy"));
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("BtAdd")), Qt::LeftButton);
         EXPECT_EQ(page->extraItems()->currentItem()->text(), QStringLiteral("Oprava strechy"));
-        type(page->gridB(), 0, QStringLiteral("100") + decimal + QStringLiteral("00"));
-        type(page->gridB(), 1, QStringLiteral("50"));
+        ASSERT_NO_FATAL_FAILURE(type(page->gridB(), 0, QStringLiteral("100") + decimal + QStringLiteral("00")));
+        ASSERT_NO_FATAL_FAILURE(type(page->gridB(), 1, QStringLiteral("50")));
         for (Group& g : wizard.session()->house().skupiny)
             for (PolozkaPredpisu& p : g.polozky) {
                 if (p.nazov == QStringLiteral("Upratovanie"))
@@ -147,10 +147,10 @@ TEST_F(WizardWindow, AllOwnersEveryStepInBothLocales)
         model.VyuctovaniaList.Clear();
         model.SpDomuList.Clear();
         main.selectOwner(0);
-        start();
+        ASSERT_NO_FATAL_FAILURE(start());
         EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Sprievodca tvorbou vyúčtovania"));
         EXPECT_FALSE(child<QPushButton>(QStringLiteral("ButtonSpat"))->isEnabled());
-        fillSteps(locale.decimalPoint());
+        ASSERT_NO_FATAL_FAILURE(fillSteps(locale.decimalPoint()));
         next();                                            // Dokončiť
         // Heat of flat 1 comes from its heat rows: a line in the log first.
         if (wizard.isVisible()) {
@@ -182,13 +182,13 @@ TEST_F(WizardWindow, AllOwnersEveryStepInBothLocales)
 TEST_F(WizardWindow, OneOwnerComputesOnlyTheSelectedOne)
 {
     main.selectOwner(1);
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     next();
     auto* only = child<QRadioButton>(QStringLiteral("GTypVyuct1"));
     EXPECT_EQ(only->text(), QStringLiteral("Len pre: Kováčová"));
     QTest::mouseClick(only, Qt::LeftButton);
     back();
-    fillSteps(QStringLiteral(","));
+    ASSERT_NO_FATAL_FAILURE(fillSteps(QStringLiteral(",")));
     next();
     if (wizard.isVisible())
         next();
@@ -202,7 +202,7 @@ TEST_F(WizardWindow, OneOwnerComputesOnlyTheSelectedOne)
 TEST_F(WizardWindow, OneOwnerWithoutSelectionIsRefused)
 {
     const QByteArray before = savedBytes(model);
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     next();
     // No owner is selected: no billing type is offered.
     EXPECT_EQ(wizard.findChildren<QRadioButton*>().size(), 0);
@@ -222,10 +222,10 @@ TEST_F(WizardWindow, EveryWayOutLeavesTheDataAsItWas)
 {
     const QByteArray before = savedBytes(model);
     for (int way = 0; way < 3; ++way) {
-        start();
+        ASSERT_NO_FATAL_FAILURE(start());
         next();
         next();
-        type(wizard.personMonthsPage()->grid(), 1, QStringLiteral("99"));
+        ASSERT_NO_FATAL_FAILURE(type(wizard.personMonthsPage()->grid(), 1, QStringLiteral("99")));
         next();
         ASSERT_EQ(wizard.iKrok(), 4);
         // Zatvoriť closes at once; Esc and the close box ask first.
@@ -247,7 +247,7 @@ TEST_F(WizardWindow, EveryWayOutLeavesTheDataAsItWas)
 
 TEST_F(WizardWindow, EscAndTheCloseBoxKeepTheEntriesUnlessTheAdministratorAgrees)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     // Before the first step is left there is nothing to lose: no question.
     {
         mesgo::ScriptedDialogs dialogs;
@@ -255,10 +255,10 @@ TEST_F(WizardWindow, EscAndTheCloseBoxKeepTheEntriesUnlessTheAdministratorAgrees
         EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_FALSE(wizard.isVisible());
     }
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     next();
     next();
-    type(wizard.personMonthsPage()->grid(), 1, QStringLiteral("99"));
+    ASSERT_NO_FATAL_FAILURE(type(wizard.personMonthsPage()->grid(), 1, QStringLiteral("99")));
     next();
     ASSERT_EQ(wizard.iKrok(), 4);
     for (int way = 0; way < 2; ++way) {
@@ -296,7 +296,7 @@ TEST_F(WizardWindow, HeatingCostFileFillsTheColumn)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("ID;Suma\n000002-001;12,50\n000003-001\n000001-001;7;1\n000003-001;30\n");
     }
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     next();
     next();
     next();
@@ -347,7 +347,7 @@ TEST_F(WizardWindow, LogIsSavedAsText)
 {
     // A house item valid for 24 months of a 12-month period is warned about.
     main.selectOwner(0);
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     next();
     next();
     next();
@@ -381,7 +381,7 @@ TEST_F(WizardWindow, BothLogsPrintThroughThePrintFrameWithTheirTitles)
     QTemporaryDir dir;
     // The run's log: a house item valid for 24 months of a 12-month period.
     main.selectOwner(0);
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     for (int k = 0; k < 4; ++k)
         next();
     Group g;
@@ -411,7 +411,7 @@ TEST_F(WizardWindow, BothLogsPrintThroughThePrintFrameWithTheirTitles)
     // The prescription test's log: two owners live in flat 1 at once.
     fixtures::addFlatOwner(model, 4, 1, 1, 1, 1, QStringLiteral("Jana"), QStringLiteral("Nováková"), d(2005, 1, 1));
     main.fillOwnerList();
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     wizard.TestPrTimer();
     ASSERT_TRUE(child<QPushButton>(QStringLiteral("BtPrint"))->isVisible());
     EXPECT_FALSE(child<QPushButton>(QStringLiteral("ButtonOK"))->isEnabled());
@@ -434,7 +434,7 @@ TEST_F(WizardWindow, OpeningCountsTheHouseAreasAndNamesTheCurrency)
     // hold his area, though no editor counted it again.
     model.NajomniciList.Items(1)->odhlasenyK = d(2010, 6, 30);
     model.ypx.hlavnaMena = 1;
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_FLOAT_EQ(model.ypx.plochaUP, 60.0f + 50.0f);
     EXPECT_FLOAT_EQ(model.ypx.plochaCP, 65.0f + 55.0f);
     QTableWidget* totals = wizard.houseTotalsPage()->grid();
@@ -442,7 +442,7 @@ TEST_F(WizardWindow, OpeningCountsTheHouseAreasAndNamesTheCurrency)
     wizard.TestPrTimer();
     QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
     model.ypx.hlavnaMena = 0;
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(totals->horizontalHeaderItem(2)->text(), QStringLiteral("Náklady [Sk]"));
 }
 
@@ -468,7 +468,7 @@ TEST_F(WizardWindow, EditOpensOnTheBillingsPeriodAndRepairsAnImpossibleOne)
                 p.zaloha = 0.0;
     {
         mesgo::ScriptedDialogs dialogs;
-        start(4, day);
+        ASSERT_NO_FATAL_FAILURE(start(4, day));
         wizard.TestPrTimer();
         EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_EQ(child<QLabel>(QStringLiteral("LObdobie"))->text(), QStringLiteral("1.3.2010 - 30.9.2010"));
@@ -481,7 +481,7 @@ TEST_F(WizardWindow, EditOpensOnTheBillingsPeriodAndRepairsAnImpossibleOne)
     damaged.obdobieOd = 0.0;
     damaged.obdobieDo = 5.0;
     mesgo::ScriptedDialogs dialogs;
-    start(4, day);
+    ASSERT_NO_FATAL_FAILURE(start(4, day));
     wizard.TestPrTimer();
     ASSERT_GE(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));

@@ -107,7 +107,7 @@ TEST_P(HeatCostDialog, LongImportShowsItsProgressAndZrusitStopsIt)
         ASSERT_TRUE(stop);
         EXPECT_EQ(stop->text(), QStringLiteral("Zrušiť"));
         QTest::mouseClick(stop, Qt::LeftButton);
-        fill(name);
+        ASSERT_NO_FATAL_FAILURE(fill(name));
     });
     QTest::mouseClick(child<QPushButton>("BtOk"), Qt::LeftButton);
     EXPECT_TRUE(answered);
@@ -124,7 +124,7 @@ TEST_P(HeatCostDialog, ClosingDuringTheImportStopsItAndThenCloses)
         // Before the progress shows, Esc reaches the dialog itself.
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
         EXPECT_TRUE(dialog->isVisible());
-        fill(name);
+        ASSERT_NO_FATAL_FAILURE(fill(name));
     });
     QTest::mouseClick(child<QPushButton>("BtOk"), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());

@@ -95,9 +95,9 @@ constexpr const char* kHotWaterCommand = "Prepojistabukouspotrebyvody1";
 // the heat command shows no mark although flat 1 reads "AUTO ÚK".
 TEST_P(LinkCommands, AnUnmarkedCommandSetsTheLinkForEveryFlatAndAMarkedOneRemovesIt)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     stepTo(4);
-    show(kHeating);
+    ASSERT_NO_FATAL_FAILURE(show(kHeating));
     QAction* heat = command(kHeatCommand);
     ASSERT_EQ(stored(kHeating), (std::vector<double>{-50.0, 40.0, 50.0}));
     ASSERT_FALSE(heat->isChecked());
@@ -121,14 +121,14 @@ TEST_P(LinkCommands, AnUnmarkedCommandSetsTheLinkForEveryFlatAndAMarkedOneRemove
 // the link, leaving the typed quantity.
 TEST_P(LinkCommands, AMarkedWaterCommandRemovesOnlyTheLinks)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     stepTo(4);
-    show(kHotWater);
+    ASSERT_NO_FATAL_FAILURE(show(kHotWater));
     ASSERT_TRUE(fixtures::typeInCell(page()->gridA(), 1, 2, QStringLiteral("7")));
     ASSERT_TRUE(fixtures::typeInCell(page()->gridA(), 2, 2, QStringLiteral("-40")));
     ASSERT_EQ(stored(kHotWater), (std::vector<double>{0.0, 7.0, -40.0}));
-    show(kHeating);
-    show(kHotWater);
+    ASSERT_NO_FATAL_FAILURE(show(kHeating));
+    ASSERT_NO_FATAL_FAILURE(show(kHotWater));
     QAction* hotWater = command(kHotWaterCommand);
     ASSERT_TRUE(hotWater->isChecked());
 
@@ -150,7 +150,7 @@ TEST_P(LinkCommands, RemovingALinkWhileEditingKeepsTheNoteTypedOnTheLastPage)
         ASSERT_FALSE(made.run(all).odmietnuty);
     }
     mesgo::ScriptedDialogs dialogs;
-    start(4, tdate::format(d(2011, 1, 20)));
+    ASSERT_NO_FATAL_FAILURE(start(4, tdate::format(d(2011, 1, 20))));
     stepTo(8);
     QTextEdit* note = wizard.findChild<QTextEdit*>(QStringLiteral("Poznamka"));
     ASSERT_NE(note, nullptr);
@@ -160,7 +160,7 @@ TEST_P(LinkCommands, RemovingALinkWhileEditingKeepsTheNoteTypedOnTheLastPage)
     ASSERT_EQ(note->toPlainText(), QStringLiteral("Platba do 31.3."));
 
     stepTo(4);
-    show(kHeating);
+    ASSERT_NO_FATAL_FAILURE(show(kHeating));
     QAction* heat = command(kHeatCommand);
     choose(heat);
     ASSERT_TRUE(heat->isChecked());

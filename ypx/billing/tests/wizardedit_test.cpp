@@ -31,6 +31,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -107,11 +108,11 @@ struct PageInputs {
 // owner's person-months and items (the consumptions, the heat links, the
 // extraordinary items), the house totals of the edited day with the
 // corrected cost, the period, and the cells of the fee and previous-year
-// pages. The figures each owner's billing comes to.
-std::vector<Figures> freshBilling(const QString& item, double cost, const PageInputs& pages)
+// pages. The figures each owner's billing comes to, in `figures`.
+void freshBilling(const QString& item, double cost, const PageInputs& pages, std::vector<Figures>& figures)
 {
     YpxModel model;
-    readExample(model);
+    ASSERT_NO_FATAL_FAILURE(readExample(model));
     const double edited = day(2027, 1, 25);
     const std::vector<int> stored = billingOfEachOwner(edited, &model.NajomniciList, &model.VyuctovaniaList);
     TBillingSession session(model, {1, QString()});
@@ -138,7 +139,7 @@ std::vector<Figures> freshBilling(const QString& item, double cost, const PageIn
     all.poznamka = pages.poznamka;
     const TBehVysledok result = session.run(all);
     EXPECT_FALSE(result.odmietnuty);
-    return billingsOf(model, result.datum);
+    figures = billingsOf(model, result.datum);
 }
 
 class WizardEdit : public fixtures::DesktopLocaleTest {
@@ -149,7 +150,7 @@ protected:
     {
         DesktopLocaleTest::SetUp();
         ypxclock::setFixed(QDateTime(QDate(2027, 2, 1), QTime(9, 0)));
-        readExample(model);
+        ASSERT_NO_FATAL_FAILURE(readExample(model));
         main.fillOwnerList();
         before = billingsOf(model, day(2027, 1, 25));
     }
@@ -246,7 +247,7 @@ TEST_P(WizardEdit, TheOfferedTypeComputesEveryOwnerAsANewBillingDoes)
 
     mesgo::ScriptedDialogs dialogs;
     ASSERT_EQ(main.selectedOwner(), -1);
-    open(4, kEdited);
+    ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Editácia údajov do vyúčtovania"));
 
     // Leaving step 1 the billings are opened under "Otváram vyúčtovanie ...".
@@ -277,7 +278,7 @@ TEST_P(WizardEdit, TheOfferedTypeComputesEveryOwnerAsANewBillingDoes)
     EXPECT_TRUE(type(0)->isVisible());
     EXPECT_TRUE(type(0)->isChecked());
 
-    typeHeatCost(decimal(QStringLiteral("8000"), QStringLiteral("50")));
+    ASSERT_NO_FATAL_FAILURE(typeHeatCost(decimal(QStringLiteral("8000"), QStringLiteral("50"))));
     const PageInputs pages = finish();
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
@@ -286,7 +287,8 @@ TEST_P(WizardEdit, TheOfferedTypeComputesEveryOwnerAsANewBillingDoes)
     // Every owner as a new billing computes him, and the heat's share
     // changed the costs of more than one.
     const std::vector<Figures> after = billingsOf(model, day(2027, 1, 25));
-    const std::vector<Figures> fresh = freshBilling(QStringLiteral("Teplo"), 8000.5, pages);
+    std::vector<Figures> fresh;
+    ASSERT_NO_FATAL_FAILURE(freshBilling(QStringLiteral("Teplo"), 8000.5, pages, fresh));
     ASSERT_EQ(after.size(), fresh.size());
     int changed = 0;
     for (std::size_t i = 0; i < after.size(); ++i) {
@@ -312,15 +314,70 @@ TEST_P(WizardEdit, TheOfferedTypeComputesEveryOwnerAsANewBillingDoes)
     EXPECT_TRUE(found);
 }
 
+// A prescription changed after the billing was made: an item taken out of
+// the first owner's prescriptions leaves his billing when the billings are
+// edited, and its cost with it; the second owner, whose prescriptions keep
+// the item, keeps it in his billing.
+TEST_P(WizardEdit, AnItemTakenOutOfAPrescriptionLeavesTheEditedBilling)
+{
+    const double edited = day(2027, 1, 25);
+    // Each item of an owner's billing, but the extraordinary ones, and its cost.
+    const auto itemsOf = [&](int owner) {
+        QMap<QString, double> items;
+        const int index = billingOfEachOwner(edited, &model.NajomniciList, &model.VyuctovaniaList).at(std::size_t(owner));
+        EXPECT_GE(index, 0);
+        if (index < 0)
+            return items;
+        for (const Group& g : model.VyuctovaniaList.Items(index)->skupiny)
+            if (g.nazov != QStringLiteral("Mimoriadne položky"))
+                for (const PolozkaPredpisu& p : g.polozky)
+                    items[p.nazov] += p.naklady;
+        return items;
+    };
+    const Najomnik& first = *model.NajomniciList.Items(0);
+    const auto ofFirst = [&first](const Predpis& p) { return p.id == first.id && p.idPor == first.idPor; };
+    // An item of the first owner's prescriptions that costs him something
+    // and that the second owner's billing holds too.
+    const QMap<QString, double> firstBefore = itemsOf(0), secondBefore = itemsOf(1);
+    QString item;
+    for (const auto& p : model.PredpisyList)
+        if (ofFirst(*p))
+            for (const Group& g : p->skupiny)
+                for (const PolozkaPredpisu& i : g.polozky)
+                    if (item.isEmpty() && firstBefore.value(i.nazov) > 1.0 && secondBefore.contains(i.nazov))
+                        item = i.nazov;
+    ASSERT_FALSE(item.isEmpty());
+    for (const auto& p : model.PredpisyList)
+        if (ofFirst(*p))
+            for (Group& g : p->skupiny)
+                for (int k = int(g.polozky.size()) - 1; k >= 0; --k)
+                    if (g.polozky[std::size_t(k)].nazov == item)
+                        g.DelPolozka(k);
+
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
+    next();
+    finish();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    EXPECT_FALSE(itemsOf(0).contains(item)) << item.toStdString();
+    EXPECT_TRUE(itemsOf(1).contains(item)) << item.toStdString();
+    const std::vector<Figures> after = billingsOf(model, edited);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_LT(after[0].naklady, before[0].naklady - 1.0);
+}
+
 TEST_P(WizardEdit, OnlyTheSelectedOwnerWhenThatTypeIsChosen)
 {
     // Without an owner selected the type is refused, with nothing changed.
     {
         mesgo::ScriptedDialogs dialogs;
-        open(4, kEdited);
+        ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
         next();
-        choose(1);
-        typeHeatCost(QStringLiteral("9000"));
+        ASSERT_NO_FATAL_FAILURE(choose(1));
+        ASSERT_NO_FATAL_FAILURE(typeHeatCost(QStringLiteral("9000")));
         while (wizard.iKrok() < 8)
             next();
         next();
@@ -335,12 +392,12 @@ TEST_P(WizardEdit, OnlyTheSelectedOwnerWhenThatTypeIsChosen)
     const int selected = 2;
     main.selectOwner(selected);
     mesgo::ScriptedDialogs dialogs;
-    open(4, kEdited);
+    ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
     next();
     // Each showing chooses the first type again.
     EXPECT_TRUE(type(0)->isChecked());
-    choose(1);
-    typeHeatCost(decimal(QStringLiteral("9000"), QStringLiteral("25")));
+    ASSERT_NO_FATAL_FAILURE(choose(1));
+    ASSERT_NO_FATAL_FAILURE(typeHeatCost(decimal(QStringLiteral("9000"), QStringLiteral("25"))));
     finish();
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_TRUE(dialogs.shown().empty());
@@ -360,18 +417,18 @@ TEST_P(WizardEdit, AfterANewBillingWasPreparedAnEditOffersItsTypes)
     mesgo::ScriptedDialogs dialogs;
     // A new billing prepared with Kováčová selected, then left.
     main.selectOwner(1);
-    open(1);
+    ASSERT_NO_FATAL_FAILURE(open(1));
     next();
     const QStringList prepared{QStringLiteral("Všetky vyúčtovania"),
                                QStringLiteral("Len pre: ") + model.NajomniciList.Items(1)->priezvisko};
     EXPECT_EQ(offered(), prepared);
-    choose(1);
+    ASSERT_NO_FATAL_FAILURE(choose(1));
     QTest::mouseClick(button("ButtonStorno"), Qt::LeftButton);
     ASSERT_FALSE(wizard.isVisible());
 
     // The edit offers what that preparation offered, the first chosen.
     main.selectOwner(-1);
-    open(4, kEdited);
+    ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
     next();
     EXPECT_EQ(offered(), prepared);
     EXPECT_TRUE(type(0)->isChecked());
@@ -379,11 +436,11 @@ TEST_P(WizardEdit, AfterANewBillingWasPreparedAnEditOffersItsTypes)
 
     // A new billing prepared with no owner selected offers no type, and
     // leaves an edit the types it had rather than nothing to choose.
-    open(1);
+    ASSERT_NO_FATAL_FAILURE(open(1));
     next();
     EXPECT_TRUE(offered().isEmpty());
     QTest::mouseClick(button("ButtonStorno"), Qt::LeftButton);
-    open(4, kEdited);
+    ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
     next();
     EXPECT_EQ(offered(), prepared);
     EXPECT_TRUE(type(0)->isChecked());

@@ -114,11 +114,11 @@ TEST_P(WizardTyping, PersonMonthsAreWholeNumbersOfZeroOrMore)
     TOwnerGrid* grid = wizard.personMonthsPage()->grid();
     ASSERT_EQ(grid->item(0, 2)->text(), QStringLiteral("24"));
     const QString house = wizard.findChild<QLabel*>(QStringLiteral("LOsmDom"))->text();
-    expectRefused(grid, 0, 2, kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50")},
-                  QStringLiteral("Osobomesiace"), [this] { return double(billing(0).pocetMes); });
+    ASSERT_NO_FATAL_FAILURE(expectRefused(grid, 0, 2, kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50")},
+                  QStringLiteral("Osobomesiace"), [this] { return double(billing(0).pocetMes); }));
     EXPECT_EQ(billing(0).pocetMes, 24);
     EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("LOsmDom"))->text(), house);
-    expectTaken(grid, 0, 2, QStringLiteral("30"));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(grid, 0, 2, QStringLiteral("30")));
     EXPECT_EQ(billing(0).pocetMes, 30);
     // An emptied cell stands for no person-months.
     ASSERT_TRUE(fixtures::typeInCell(grid, 1, 2, QStringLiteral("\b")));
@@ -127,11 +127,11 @@ TEST_P(WizardTyping, PersonMonthsAreWholeNumbersOfZeroOrMore)
 
     // The calculator: persons and months, whole numbers, a year at most.
     auto* help = wizard.personMonthsPage()->findChild<QTableWidget*>(QStringLiteral("TabHelp"));
-    expectRefused(help, 0, 0, kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50")},
-                  QStringLiteral("Osoby"), [] { return 0.0; });
-    expectRefused(help, 0, 1, {QStringLiteral("13")}, QStringLiteral("Mesiace"), [] { return 0.0; });
-    expectTaken(help, 0, 0, QStringLiteral("3"));
-    expectTaken(help, 0, 1, QStringLiteral("6"));
+    ASSERT_NO_FATAL_FAILURE(expectRefused(help, 0, 0, kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50")},
+                  QStringLiteral("Osoby"), [] { return 0.0; }));
+    ASSERT_NO_FATAL_FAILURE(expectRefused(help, 0, 1, {QStringLiteral("13")}, QStringLiteral("Mesiace"), [] { return 0.0; }));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(help, 0, 0, QStringLiteral("3")));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(help, 0, 1, QStringLiteral("6")));
     QTest::keyClick(help, Qt::Key_Return);
     EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("LSumaOsm"))->text(), QStringLiteral("18"));
 }
@@ -144,12 +144,12 @@ TEST_P(WizardTyping, ConsumptionIsAQuantityOrALinkAndExtraItemsAreAmounts)
     ASSERT_EQ(page->items()->currentItem()->text(), QStringLiteral("Studená voda"));
     QTableWidget* grid = page->gridA();
     const auto water = [this] { return itemOf(billing(0), QStringLiteral("Studená voda")).zaloha; };
-    expectRefused(grid, 0, 2, kNeverTaken + QStringList{QStringLiteral("x1"), QStringLiteral("-5")},
-                  QStringLiteral("Spotreba"), water);
-    expectTaken(grid, 0, 2, QStringLiteral("2,50"));
+    ASSERT_NO_FATAL_FAILURE(expectRefused(grid, 0, 2, kNeverTaken + QStringList{QStringLiteral("x1"), QStringLiteral("-5")},
+                  QStringLiteral("Spotreba"), water));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(grid, 0, 2, QStringLiteral("2,50")));
     EXPECT_EQ(water(), 2.5);
     // A link typed by hand is a link.
-    expectTaken(grid, 1, 2, QStringLiteral("-30"));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(grid, 1, 2, QStringLiteral("-30")));
     EXPECT_EQ(itemOf(billing(1), QStringLiteral("Studená voda")).zaloha, -30.0);
 
     page->SetFrameOstatne(2);
@@ -160,11 +160,11 @@ TEST_P(WizardTyping, ConsumptionIsAQuantityOrALinkAndExtraItemsAreAmounts)
     }
     QTableWidget* extra = page->gridB();
     const auto roof = [this] { return itemOf(billing(0), QStringLiteral("Oprava strechy")).naklady; };
-    expectRefused(extra, 0, 2, kNeverTaken + QStringList{QStringLiteral("2,505")}, QStringLiteral("Hodnota"), roof);
-    expectTaken(extra, 0, 2, QStringLiteral("2,50"));
+    ASSERT_NO_FATAL_FAILURE(expectRefused(extra, 0, 2, kNeverTaken + QStringList{QStringLiteral("2,505")}, QStringLiteral("Hodnota"), roof));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(extra, 0, 2, QStringLiteral("2,50")));
     EXPECT_EQ(roof(), 2.5);
     // A flat may be credited.
-    expectTaken(extra, 1, 2, QStringLiteral("-5"));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(extra, 1, 2, QStringLiteral("-5")));
     EXPECT_EQ(itemOf(billing(1), QStringLiteral("Oprava strechy")).naklady, -5.0);
 }
 
@@ -174,36 +174,36 @@ TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
     QTableWidget* totals = wizard.houseTotalsPage()->grid();
     const PolozkaPredpisu& water = wizard.session()->house().skupiny[0].polozky[1];
     ASSERT_EQ(water.nazov, QStringLiteral("Studená voda"));
-    expectRefused(totals, 1, 2, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Náklady"),
-                  [&] { return water.suma; });
-    expectTaken(totals, 1, 2, QStringLiteral("2,50"));
+    ASSERT_NO_FATAL_FAILURE(expectRefused(totals, 1, 2, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Náklady"),
+                  [&] { return water.suma; }));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 2, QStringLiteral("2,50")));
     EXPECT_EQ(water.suma, 2.5);
-    expectRefused(totals, 1, 3, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Spotreba"),
-                  [&] { return water.zaloha; });
-    expectTaken(totals, 1, 3, QStringLiteral("2,50"));
+    ASSERT_NO_FATAL_FAILURE(expectRefused(totals, 1, 3, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Spotreba"),
+                  [&] { return water.zaloha; }));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 3, QStringLiteral("2,50")));
     EXPECT_EQ(water.zaloha, 2.5);
-    expectRefused(totals, 1, 4,
+    ASSERT_NO_FATAL_FAILURE(expectRefused(totals, 1, 4,
                   kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50"), QStringLiteral("13"),
                                             QStringLiteral("0")},
-                  QStringLiteral("Pl."), [&] { return double(water.kluc); });
-    expectTaken(totals, 1, 4, QStringLiteral("6"));
+                  QStringLiteral("Pl."), [&] { return double(water.kluc); }));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 4, QStringLiteral("6")));
     EXPECT_EQ(water.kluc, 6);
 
     next(); // step 6
     TOwnerAmountGrid* previous = wizard.previousYearPage()->grid();
-    expectRefused(previous, 0, 3, kNeverTaken + QStringList{QStringLiteral("2,505")}, QStringLiteral("Vyúčtovanie"),
-                  [] { return 0.0; });
+    ASSERT_NO_FATAL_FAILURE(expectRefused(previous, 0, 3, kNeverTaken + QStringList{QStringLiteral("2,505")}, QStringLiteral("Vyúčtovanie"),
+                  [] { return 0.0; }));
     // An arrear is negative.
-    expectTaken(previous, 0, 3, QStringLiteral("-5"));
-    expectTaken(previous, 0, 4, QStringLiteral("2,50"));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(previous, 0, 3, QStringLiteral("-5")));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(previous, 0, 4, QStringLiteral("2,50")));
     EXPECT_EQ(previous->cell(0, 5), QStringLiteral("-2") + QLocale().decimalPoint() + QStringLiteral("5"));
 
     next(); // step 7
     TOwnerAmountGrid* fees = wizard.feesPage()->grid();
-    expectTaken(fees, 0, 4, QStringLiteral("4,09"));
-    expectRefused(fees, 0, 4, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Použitá suma"),
-                  [] { return 0.0; });
-    expectTaken(fees, 1, 4, QStringLiteral("2,50"));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(fees, 0, 4, QStringLiteral("4,09")));
+    ASSERT_NO_FATAL_FAILURE(expectRefused(fees, 0, 4, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Použitá suma"),
+                  [] { return 0.0; }));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(fees, 1, 4, QStringLiteral("2,50")));
 
     next(); // step 8
     next(); // Dokončiť

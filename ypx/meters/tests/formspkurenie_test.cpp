@@ -108,11 +108,11 @@ protected:
     void addPrice(const QString& od, const QString& do_, const QString& cena, const QString& fs)
     {
         pricePage()->BtAdd->click();
-        choose(pricePage()->ObdobieOd, od);
+        ASSERT_NO_FATAL_FAILURE(choose(pricePage()->ObdobieOd, od));
         window->FrTeplo21ObdobieOdClick();
-        choose(pricePage()->ObdobieDo, do_);
+        ASSERT_NO_FATAL_FAILURE(choose(pricePage()->ObdobieDo, do_));
         pricePage()->Suma->setText(cena);
-        choose(pricePage()->CBfs, fs);
+        ASSERT_NO_FATAL_FAILURE(choose(pricePage()->CBfs, fs));
         pricePage()->BtOk->click();
     }
 
@@ -131,7 +131,7 @@ protected:
 TEST_F(HeatWindow, ShowsTheFlatSelectedInTheMainWindowAndThePrices)
 {
     open(1);
-    selectFlat(0);
+    ASSERT_NO_FATAL_FAILURE(selectFlat(0));
     open(0);
     EXPECT_EQ(main->splashSteps, 1);
     ASSERT_EQ(window->ZozNaj->count(), 5);
@@ -167,7 +167,7 @@ TEST_F(HeatWindow, ShowsTheFlatSelectedInTheMainWindowAndThePrices)
 
 TEST_F(HeatWindow, EnteredPeriodsAreStoredPricedAndInTheirGroup)
 {
-    selectFlat(3);
+    ASSERT_NO_FATAL_FAILURE(selectFlat(3));
     EXPECT_EQ(window->ukMJ(), 2);
     EXPECT_EQ(periods()->rowCount(), 0);
     QPushButton* add = window->FrTeplo11->BtAdd;
@@ -176,14 +176,14 @@ TEST_F(HeatWindow, EnteredPeriodsAreStoredPricedAndInTheirGroup)
     EXPECT_EQ(row(periods(), 0), (QStringList{"", "", "0", "0"}));
     // Without typing a second click does nothing.
     EXPECT_FALSE(add->isEnabled());
-    type(periods(), 0, 1, QStringLiteral("01.01.2024"));
-    type(periods(), 0, 2, QStringLiteral("30.06.2024"));
-    type(periods(), 0, 3, QStringLiteral("1000"));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 1, QStringLiteral("01.01.2024")));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 2, QStringLiteral("30.06.2024")));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 3, QStringLiteral("1000")));
     EXPECT_TRUE(add->isEnabled());
     EXPECT_TRUE(window->ButtonOK->isEnabled());
     add->click();
-    type(periods(), 1, 1, QStringLiteral("01.07.2024"));
-    type(periods(), 1, 2, QStringLiteral("31.12.2024"));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 1, 1, QStringLiteral("01.07.2024")));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 1, 2, QStringLiteral("31.12.2024")));
     // No consumption in the second half year.
     add->click();
     ASSERT_EQ(periods()->rowCount(), 3);
@@ -210,7 +210,7 @@ TEST_F(HeatWindow, PricesAreAddedAndCorrectedThroughTheEntryPanel)
         offered << page->ObdobieOd->itemText(i);
     EXPECT_EQ(offered, (QStringList{"01.01.2024", "01.07.2024", "31.12.2024", "30.06.2024"}));
     EXPECT_FALSE(page->ObdobieDo->isEnabled());
-    choose(page->ObdobieOd, QStringLiteral("01.07.2024"));
+    ASSERT_NO_FATAL_FAILURE(choose(page->ObdobieOd, QStringLiteral("01.07.2024")));
     window->FrTeplo21ObdobieOdClick();
     ASSERT_EQ(page->ObdobieDo->count(), 1);
     EXPECT_EQ(page->ObdobieDo->itemText(0), QStringLiteral("31.12.2024"));
@@ -221,7 +221,7 @@ TEST_F(HeatWindow, PricesAreAddedAndCorrectedThroughTheEntryPanel)
     EXPECT_FALSE(page->BtOprav->isEnabled());
     EXPECT_FALSE(window->ButtonOK->isEnabled());
 
-    addPrice(QStringLiteral("01.07.2024"), QStringLiteral("31.12.2024"), QStringLiteral("13,5"), QStringLiteral("2"));
+    ASSERT_NO_FATAL_FAILURE(addPrice(QStringLiteral("01.07.2024"), QStringLiteral("31.12.2024"), QStringLiteral("13,5"), QStringLiteral("2")));
     ASSERT_EQ(prices()->rowCount(), 4);
     EXPECT_EQ(row(prices(), 3), (QStringList{"01.07.2024", "31.12.2024", "13,5", "2"}));
     EXPECT_TRUE(page->BtOprav->isEnabled());
@@ -261,7 +261,7 @@ TEST_F(HeatWindow, ABadRowIsNamedAndNothingStoredChanges)
     pricePage()->BtOprav->click();
     pricePage()->Suma->setText(QStringLiteral("12,5x"));
     pricePage()->BtOk->click();
-    type(periods(), 0, 3, QStringLiteral("abc"));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 3, QStringLiteral("abc")));
 
     mesgo::ScriptedDialogs dialogs;
     window->ButtonOK->click();
@@ -276,7 +276,7 @@ TEST_F(HeatWindow, ABadRowIsNamedAndNothingStoredChanges)
     EXPECT_TRUE(periods()->isRefused(0, 3));
 
     // Mended, both are stored.
-    type(periods(), 0, 3, QStringLiteral("13"));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 3, QStringLiteral("13")));
     prices()->setCurrentCell(1, 1);
     pricePage()->BtOprav->click();
     pricePage()->Suma->setText(QStringLiteral("12,5"));
@@ -324,7 +324,7 @@ TEST_F(HeatWindow, AFlatWhoseUnitIsNotAdmissibleIsLeftAlone)
     };
     // m3; GJ and kWh mixed; no heating item at all.
     for (const Case c : {Case{1, 4}, Case{2, -1}, Case{4, -2}}) {
-        selectFlat(c.owner);
+        ASSERT_NO_FATAL_FAILURE(selectFlat(c.owner));
         EXPECT_EQ(window->ukMJ(), c.ukMJ);
         EXPECT_FALSE(window->FrTeplo11->BtAdd->isEnabled());
         EXPECT_FALSE(window->FrTeplo11->BtDel->isEnabled());
@@ -353,16 +353,16 @@ TEST_F(HeatWindow, AFlatWhoseUnitIsNotAdmissibleIsLeftAlone)
 
 TEST_F(HeatWindow, SelectingARowMovesItsDaysIntoTheDataYear)
 {
-    type(periods(), 0, 1, QStringLiteral("31.12.2019"));
-    type(periods(), 0, 2, QStringLiteral("5.3"));
-    type(periods(), 1, 1, QStringLiteral("1.1.2023"));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 1, QStringLiteral("31.12.2019")));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 2, QStringLiteral("5.3")));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 1, 1, QStringLiteral("1.1.2023")));
     const QRect cell = periods()->visualRect(periods()->model()->index(0, 3));
     QTest::mouseClick(periods()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(row(periods(), 0), (QStringList{"31.12.2024", "05.03.2024", "12,5", "150"}));
     // Other rows wait until they are entered.
     EXPECT_EQ(periods()->text(1, 1), QStringLiteral("1.1.2023"));
     // A text that is no date stays for storing to name.
-    type(periods(), 1, 1, QStringLiteral("31.4"));
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 1, 1, QStringLiteral("31.4")));
     window->FrTeplo11TabTeploSelectCell(1);
     EXPECT_EQ(periods()->text(1, 1), QStringLiteral("31.4"));
 }

@@ -328,7 +328,7 @@ TEST_P(BulkReadingsTyped, ClosingAsksBeforeDroppingTypedReadings)
         ASSERT_TRUE(fixtures::typeInCell(cold(), 0, 3, value));
     };
     const auto close = [this] { QTest::mouseClick(bulk->ButtonStorno, Qt::LeftButton); };
-    typed(QStringLiteral("30"));
+    ASSERT_NO_FATAL_FAILURE(typed(QStringLiteral("30")));
     dialogs.answer(mesgo::kCancel);
     close();
     EXPECT_TRUE(bulk->isVisible());
@@ -354,7 +354,7 @@ TEST_P(BulkReadingsTyped, ClosingAsksBeforeDroppingTypedReadings)
 
     // "Nie" drops what was typed.
     openBulk();
-    typed(QStringLiteral("40"));
+    ASSERT_NO_FATAL_FAILURE(typed(QStringLiteral("40")));
     asked = dialogs.shown().size();
     dialogs.answer(mesgo::kNo);
     close();

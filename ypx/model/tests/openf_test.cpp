@@ -253,7 +253,7 @@ TEST_F(OpenFTest, DialogTitlesByMode)
     // Cancelled dialogs and unknown modes read nothing.
     EXPECT_EQ(host.finished, 5);
     open(7);
-    expectOpenModelKept();
+    ASSERT_NO_FATAL_FAILURE(expectOpenModelKept());
 }
 
 TEST_F(OpenFTest, RejectedVersionsKeepTheOpenModel)
@@ -268,7 +268,7 @@ TEST_F(OpenFTest, RejectedVersionsKeepTheOpenModel)
                                    QString::fromUtf8(shown) + QStringLiteral(")."),
                                QStringLiteral("Súbor nemôže byť otvorený!")}))
             << version;
-        expectOpenModelKept();
+        ASSERT_NO_FATAL_FAILURE(expectOpenModelKept());
         EXPECT_EQ(host.replacements, 0);
         EXPECT_EQ(host.logins, 0);
     }
@@ -292,7 +292,7 @@ TEST_F(OpenFTest, MissingOrUnreadableFileSaysSoAndChangesNothing)
     EXPECT_EQ(log.entries(), (QStringList{QStringLiteral("CHYBA: Súbor ") + host.stored + QStringLiteral(" neexistuje."),
                                           QStringLiteral("Súbor nemôže byť otvorený!")}));
     EXPECT_TRUE(log.shouldShow());
-    expectOpenModelKept();
+    ASSERT_NO_FATAL_FAILURE(expectOpenModelKept());
     EXPECT_FALSE(host.opened);
 
     // A folder in the file's place exists but cannot be read as a file.
@@ -302,7 +302,7 @@ TEST_F(OpenFTest, MissingOrUnreadableFileSaysSoAndChangesNothing)
     EXPECT_EQ(log.heading(), QStringLiteral("Súbor sa nedá prečítať"));
     ASSERT_EQ(log.entries().size(), 2);
     EXPECT_TRUE(log.entries()[0].startsWith(QStringLiteral("CHYBA: Súbor ") + host.stored + QStringLiteral(" sa nedá prečítať")));
-    expectOpenModelKept();
+    ASSERT_NO_FATAL_FAILURE(expectOpenModelKept());
 
     // The next read starts with the repair heading again.
     host.stored = store(sampleFile());
@@ -319,7 +319,7 @@ TEST_F(OpenFTest, ScansAndImportsTakeNeitherTextsNorLogin)
     EXPECT_EQ(host.remembered, file);
     host.import = file;
     EXPECT_TRUE(open(datafile::kImportVyuct).empty());
-    expectOpenModelKept();
+    ASSERT_NO_FATAL_FAILURE(expectOpenModelKept());
     EXPECT_EQ(host.logins, 0);
     EXPECT_EQ(host.replacements, 0);
 }
@@ -340,7 +340,7 @@ TEST_F(OpenFTest, OversizedTextOrCountStopsTheRead)
     open();
     ASSERT_EQ(log.entries().size(), 2);
     EXPECT_TRUE(log.entries()[0].startsWith(QStringLiteral("CHYBA: Súbor je poškodený")));
-    expectOpenModelKept();
+    ASSERT_NO_FATAL_FAILURE(expectOpenModelKept());
 
     bytes = sampleFile();
     const qint32 nameLength = qFromLittleEndian<qint32>(bytes.constData());
@@ -348,7 +348,7 @@ TEST_F(OpenFTest, OversizedTextOrCountStopsTheRead)
     store(bytes);
     open();
     EXPECT_EQ(log.entries().size(), 2);
-    expectOpenModelKept();
+    ASSERT_NO_FATAL_FAILURE(expectOpenModelKept());
 }
 
 // A damaged file never crashes or hangs the read and never changes the open
@@ -361,7 +361,7 @@ TEST_F(OpenFTest, DamagedFilesLeaveTheOpenModel)
         open();
         ASSERT_FALSE(host.opened) << size;
         ASSERT_EQ(log.entries().size(), 2) << size;
-        expectOpenModelKept();
+        ASSERT_NO_FATAL_FAILURE(expectOpenModelKept());
     }
 
     std::mt19937 random(20240615);
@@ -383,7 +383,7 @@ TEST_F(OpenFTest, DamagedFilesLeaveTheOpenModel)
             continue;
         }
         ++damaged;
-        expectOpenModelKept();
+        ASSERT_NO_FATAL_FAILURE(expectOpenModelKept());
     }
     EXPECT_GT(damaged, 100);
 }

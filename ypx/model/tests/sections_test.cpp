@@ -259,7 +259,7 @@ TEST_F(SectionsTest, ScansReturnTheFoundDatesAndTheYear)
 {
     auto file = goldenModel();
     file->ypx.rok = 2024;
-    store(fixture(*file));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*file)));
     const int32_t jan1 = tdate::wholeDay(kJan1);
     const int32_t jul1 = tdate::wholeDay(kJul1);
     const int32_t jun30 = tdate::wholeDay(kJun30);
@@ -286,7 +286,7 @@ TEST_F(SectionsTest, ScanDatesAreWholeDaysInFileOrder)
     file->ypx.rok = 2010;
     file->VyuctovaniaList.Items(0)->datum = 5.75;
     file->VyuctovaniaList.Items(1)->datum = 2.25;
-    store(fixture(*file));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*file)));
     auto model = goldenModel(false);
     EXPECT_EQ(open(*model, datafile::kScanVyuct), (std::vector<int32_t>{3, 5, 2, 2010}));
 }
@@ -298,7 +298,7 @@ TEST_F(SectionsTest, BillingImportTakesTheDateOfExistingOwnersAsAnImportedYear)
 {
     auto file = goldenModel();
     file->VyuctovaniaList.Items(1)->datum = kDec31Last + 0.5; // same day
-    store(fixture(*file));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*file)));
 
     auto model = goldenModel(false);
     model->NajomniciList.Delete(1); // the second owner is not in the open model
@@ -330,7 +330,7 @@ TEST_F(SectionsTest, PrescriptionImportOfADate)
     auto twin = std::make_unique<Predpis>(*file->PredpisyList.Items(0));
     twin->cislo = 77;
     file->PredpisyList.Add(std::move(twin));
-    store(fixture(*file));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*file)));
 
     auto model = goldenModel(false);
     open(*model, datafile::kImportPredpis, kJan1 + 0.3);
@@ -354,7 +354,7 @@ TEST_F(SectionsTest, PrescriptionImportOfADate)
 
 TEST_F(SectionsTest, PrescriptionImportWithoutADateTakesEachOwnersLast)
 {
-    store(fixture(*goldenModel()));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*goldenModel())));
     auto model = goldenModel(false);
     open(*model, datafile::kImportPredpis, -1.0);
     ASSERT_EQ(model->PredpisyList.Count(), 2);
@@ -398,7 +398,7 @@ std::unique_ptr<YpxModel> modelWithMeters()
 
 TEST_F(SectionsTest, ReadingImportsByMediumAndDateChoice)
 {
-    store(fixture(*goldenModel()));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*goldenModel())));
     const QString owner = QStringLiteral("Vlastník 120302-1 (") +
                           getNajName(120302, 1, 4, &goldenModel(false)->NajomniciList) + QStringLiteral(")");
     const QString unknownMeter = owner + QStringLiteral(" nemá evidovaný merač číslo: M0-1 - stav sa neimportuje");
@@ -603,7 +603,7 @@ TEST_F(SectionsTest, OpeningTakesTheTableAndListsAndDropsHouseItemTexts)
 {
     auto file = goldenModel();
     file->SpDomuList.Items(0)->skupiny[0].polozky[0].text = QStringLiteral("druhý text");
-    store(fixture(*file));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*file)));
     auto model = goldenModel(false);
     model->konstanty->AddGroup(CGroup{QStringLiteral("stará"), {}, 0});
     open(*model, datafile::kOpenStored);
@@ -622,7 +622,7 @@ TEST_F(SectionsTest, OpeningTakesTheTableAndListsAndDropsHouseItemTexts)
     // An empty table in the file empties the program's.
     auto empty = goldenModel();
     empty->konstanty = std::make_unique<TKonstanty>();
-    store(fixture(*empty));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*empty)));
     open(*model, datafile::kOpenStored);
     EXPECT_EQ(model->konstanty->pocet, 0);
 }
@@ -650,7 +650,7 @@ TEST_F(SectionsTest, ProgressStepsOncePerRecordRuleAndDiscount)
 // other sections stay as they were in every such mode.
 TEST_F(SectionsTest, ImportsAndScansLeaveTheOtherSectionsOfTheOpenModel)
 {
-    store(fixture(*goldenModel()));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*goldenModel())));
     host.readingDate = ReadingDate::FirstOfYear;
     struct Case {
         int32_t mode;
@@ -807,7 +807,7 @@ TEST_F(SectionsTest, CompletionRepairsAndRecomputes)
         SCOPED_TRACE(c.name);
         auto file = goldenModel();
         c.change(*file);
-        store(fixture(*file, c.version));
+        ASSERT_NO_FATAL_FAILURE(store(fixture(*file, c.version)));
         auto model = goldenModel(false);
         model->omeskList = std::make_shared<TOmeskList>();
         model->omeskList->Add(TEvPoplOmesk{}); // a case of the model that was open
@@ -824,7 +824,7 @@ TEST_F(SectionsTest, CompletionDerivesMonthlyTotalsAndHouseAreas)
     file->ypx.plochaCP = 1.0f;
     for (const auto& platba : file->PlatbyList)
         platba->mesiace = {};
-    store(fixture(*file));
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*file)));
     auto model = goldenModel(false);
     open(*model, datafile::kOpenStored);
     ASSERT_TRUE(host.opened);
@@ -870,15 +870,15 @@ TEST_F(SectionsTest, DamageInTheLaterSectionsLeavesTheOpenModel)
     };
     for (qsizetype size = start; size < valid.size(); ++size) {
         SCOPED_TRACE(size);
-        store(valid.left(size));
+        ASSERT_NO_FATAL_FAILURE(store(valid.left(size)));
         open(*model, datafile::kOpenStored);
-        expectKept();
+        ASSERT_NO_FATAL_FAILURE(expectKept());
         // Imports and scans stop the same way.
         const std::vector<int32_t> found = open(*model, datafile::kScanSV);
         ASSERT_FALSE(found.empty());
         EXPECT_EQ(found.front(), int32_t(found.size()) - 1);
         open(*model, datafile::kImportPredpis, kJan1);
-        expectKept();
+        ASSERT_NO_FATAL_FAILURE(expectKept());
     }
 
     std::mt19937 random(20241214);
@@ -890,7 +890,7 @@ TEST_F(SectionsTest, DamageInTheLaterSectionsLeavesTheOpenModel)
         QByteArray bytes = valid;
         for (int n = changes(random); n > 0; --n)
             bytes[position(random)] = char(byte(random));
-        store(bytes);
+        ASSERT_NO_FATAL_FAILURE(store(bytes));
         host.opened = false;
         open(*model, datafile::kOpenStored);
         if (host.opened) {
@@ -900,7 +900,7 @@ TEST_F(SectionsTest, DamageInTheLaterSectionsLeavesTheOpenModel)
             continue;
         }
         ++damaged;
-        expectKept();
+        ASSERT_NO_FATAL_FAILURE(expectKept());
     }
     EXPECT_GT(damaged, 100);
 }

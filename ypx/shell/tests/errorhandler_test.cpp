@@ -130,7 +130,7 @@ TEST(ErrorHandler, WritesTheReportAndSavesARescueCopyBesideTheUntouchedFile)
         // is saved.
         mesgo::ScriptedDialogs dialogs;
         QString shown;
-        answerReport("BtNo", &shown);
+        ASSERT_NO_FATAL_FAILURE(answerReport("BtNo", &shown));
         deliverFailingEvent();
         EXPECT_TRUE(shown.contains("porucha v obsluhe udalosti")) << shown.toStdString();
         EXPECT_TRUE(shown.contains("Verzia programu (ypx.exe): ")) << shown.toStdString();
@@ -145,7 +145,7 @@ TEST(ErrorHandler, WritesTheReportAndSavesARescueCopyBesideTheUntouchedFile)
         // "Uložiť údaje a zatvoriť program".
         mesgo::ScriptedDialogs dialogs;
         QString shown;
-        answerReport("Button4", &shown);
+        ASSERT_NO_FATAL_FAILURE(answerReport("Button4", &shown));
         deliverFailingEvent();
         EXPECT_EQ(ended, 1);
         EXPECT_TRUE(dialogs.shown().empty());
@@ -184,7 +184,7 @@ TEST(ErrorHandler, NoFileTheProgramWritesHoldsTheBankPassword)
         files.choose(data.filePath("kopia.ypx"));
         p.find<QAction>("Uloiako1")->trigger();
         QString shown;
-        answerReport("Button4", &shown);
+        ASSERT_NO_FATAL_FAILURE(answerReport("Button4", &shown));
         deliverFailingEvent();
         EXPECT_TRUE(dialogs.shown().empty());
         // Closing writes the settings file too.

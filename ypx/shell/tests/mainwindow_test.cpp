@@ -415,7 +415,8 @@ TEST(MainWindow, EscOnEachSaveQuestionKeepsTheFileOpenAndUnsaved)
             p.main()->setup().saveAsk = true;
             p.main()->setup().progEnd = false;
             QString asked;
-            QTimer::singleShot(0, [&] {
+            QObject context;
+            QTimer::singleShot(0, &context, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 ASSERT_TRUE(box);
                 asked = box->text();

@@ -140,7 +140,8 @@ TEST(PaymentDeletion, DeletingAndCorrectingRecomputeThePenaltyCases)
     // Correcting the remaining April payment to the whole advance removes it
     // again.
     grid->selectRow(1);
-    QTimer::singleShot(0, [&p, &m]() {
+    QObject context;
+    QTimer::singleShot(0, &context, [&p, &m]() {
         QWidget* dialog = p.program->window("Platby");
         ASSERT_TRUE(dialog->isVisible());
         auto* amount = dialog->findChild<QComboBox*>("Suma");

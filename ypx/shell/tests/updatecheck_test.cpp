@@ -195,9 +195,9 @@ TEST(UpdateCheck, TheRealLibrarysFailedCheckIsToldInThePanels)
     {
         THttpsStandIn impostor;
         ASSERT_TRUE(impostor.start(certs.untrustedServer())) << impostor.error().toStdString();
-        checkWithTheRealLibrary(impostor.baseAddress(),
+        ASSERT_NO_FATAL_FAILURE(checkWithTheRealLibrary(impostor.baseAddress(),
                                 "Zabezpečené spojenie so serverom bolo odmietnuté: certifikát servera nevydala "
-                                "dôveryhodná certifikačná autorita.");
+                                "dôveryhodná certifikačná autorita."));
         EXPECT_TRUE(impostor.requests().isEmpty());
     }
     quint16 gone = 0;
@@ -206,7 +206,7 @@ TEST(UpdateCheck, TheRealLibrarysFailedCheckIsToldInThePanels)
         ASSERT_TRUE(closed.start(certs.localServer()));
         gone = closed.port();
     }
-    checkWithTheRealLibrary("https://127.0.0.1:" + QString::number(gone), "Server odmietol spojenie.");
+    ASSERT_NO_FATAL_FAILURE(checkWithTheRealLibrary("https://127.0.0.1:" + QString::number(gone), "Server odmietol spojenie."));
 }
 
 TEST(UpdateCheck, ADownloadedNewerUpdateIsOfferedWithoutAskingTheServer)
