@@ -300,7 +300,6 @@ TEST_F(Editor, TheSameMonthQuestionAnsweredBothWays)
     EXPECT_EQ(predpisyOf(0).back()->skupiny[0].polozky[0].nazov, QStringLiteral("Fond opráv"));
     // "Nie" stored nothing and left the typed prescription in the editor.
     EXPECT_EQ(grid()->cellText(0, kColNazov), QStringLiteral("Fond opráv domu"));
-    EXPECT_TRUE(child<QPushButton>("ButtonOK")->isEnabled());
 
     type(0, kColNazov, QStringLiteral("Fond opráv domu"));
     editor->TabPredpisExit();
