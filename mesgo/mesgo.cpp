@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -71,12 +72,14 @@ protected:
     }
 };
 
-int askQuestion(const QString& caption, const QString& text, int kind, bool cancelable, mesgo::DefaultAnswer preset)
+// `enter` is empty only for a question kind given as a number: it is
+// answered as a question that states "Nie".
+int askQuestion(const QString& caption, const QString& text, int kind, bool cancelable,
+                std::optional<mesgo::DefaultAnswer> enter)
 {
-    const bool defaultNo = preset == mesgo::DefaultAnswer::No;
     if (mesgo::ScriptedDialogs* script = mesgo::ScriptedDialogs::active()) {
         script->record({cancelable ? QStringLiteral("MyMessageCancel") : QStringLiteral("MyMessage"), caption, text, kind,
-                        defaultNo});
+                        enter});
         mesgo::ScriptedAnswer a;
         return script->take(a) ? a.answer : mesgo::kNo;
     }
@@ -88,7 +91,7 @@ int askQuestion(const QString& caption, const QString& text, int kind, bool canc
     QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
     QPushButton* cancel = cancelable ? box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole) : nullptr;
-    box.setDefaultButton(defaultNo ? no : yes);
+    box.setDefaultButton(enter == mesgo::DefaultAnswer::Yes ? yes : no);
     // Esc and the close box answer with the button that loses nothing.
     box.setEscapeButton(cancel ? cancel : no);
     box.exec();
@@ -101,15 +104,21 @@ int askQuestion(const QString& caption, const QString& text, int kind, bool canc
 
 } // namespace
 
-int MyMessage(const QString& caption, const QString& text, int kind)
+QString mesgo::reasonThenQuestion(const QString& reason, const QString& question)
 {
-    return MyMessage(caption, text, kind, mesgo::DefaultAnswer::Yes);
+    QString text = reason.trimmed();
+    if (text.isEmpty())
+        return question;
+    static const QString sentenceEnds = QStringLiteral(".!?…");
+    if (!sentenceEnds.contains(text.back()))
+        text += QLatin1Char('.');
+    return text + QLatin1Char(' ') + question;
 }
 
-int MyMessage(const QString& caption, const QString& text, int kind, mesgo::DefaultAnswer preset)
+int MyMessage(const QString& caption, const QString& text, int kind)
 {
     if (isQuestion(kind))
-        return askQuestion(caption, text, kind, false, preset);
+        return askQuestion(caption, text, kind, false, std::nullopt);
     if (mesgo::ScriptedDialogs* script = scripted("MyMessage", caption, text, kind)) {
         mesgo::ScriptedAnswer a;
         return script->take(a) ? a.answer : mesgo::kOk;
@@ -126,14 +135,14 @@ int MyMessage(const QString& caption, const QString& text, int kind, mesgo::Defa
     return mesgo::kOk;
 }
 
-int MyMessageCancel(const QString& caption, const QString& text, int kind)
+int MyMessage(const QString& caption, const QString& text, mesgo::QuestionKind kind, mesgo::DefaultAnswer enter)
 {
-    return MyMessageCancel(caption, text, kind, mesgo::DefaultAnswer::Yes);
+    return askQuestion(caption, text, kind, false, enter);
 }
 
-int MyMessageCancel(const QString& caption, const QString& text, int kind, mesgo::DefaultAnswer preset)
+int MyMessageCancel(const QString& caption, const QString& text, mesgo::QuestionKind kind, mesgo::DefaultAnswer enter)
 {
-    return askQuestion(caption, text, isQuestion(kind) ? kind : mesgo::kQuestion, true, preset);
+    return askQuestion(caption, text, kind, true, enter);
 }
 
 QString TextInDialog(const QString& caption, const QString& prompt, const QString& initial)

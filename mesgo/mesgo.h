@@ -8,17 +8,24 @@ namespace mesgo {
 constexpr int kOk = 1;
 constexpr int kYes = 6;
 constexpr int kNo = 7;
-// Kinds of MyMessage: 2, 3 and 4 ask yes/no, 5 is a notice.
-constexpr int kWarningQuestion = 2;
-constexpr int kQuestion = 3;
-constexpr int kExistsQuestion = 4;
+// Kinds of MyMessage: the three question kinds ask yes/no, 5 is a notice.
+// A question kind is a type of its own, so that a question cannot be asked
+// without stating the answer Enter gives (see MyMessage below).
+enum QuestionKind : int { kWarningQuestion = 2, kQuestion = 3, kExistsQuestion = 4 };
 constexpr int kNotice = 5;
 // The note DateMemoDlg returns when cancelled.
 inline const QString kStorno = QStringLiteral("###STORNO");
-// The answer a question's window gives to Enter: "Áno", or "Nie" for a
-// question whose "yes" deletes (or cancels for good) what it names, so that
-// an Enter meant for something else deletes nothing.
+// The answer a question's window gives to Enter. "Nie" for every question
+// whose "Áno" drops work not yet saved, deletes, overwrites or cancels for
+// good what it names, so that an Enter meant for something else loses
+// nothing; "Áno" only where "Áno" keeps everything (as "save before
+// closing?" does).
 enum class DefaultAnswer { Yes, No };
+
+// A reason and the question it leads to, as two sentences: the reason gets
+// its full stop unless it already ends a sentence ("…nie je dosť miesta.
+// Zatvoriť program aj napriek tomu?").
+QString reasonThenQuestion(const QString& reason, const QString& question);
 } // namespace mesgo
 
 // The date and note DateMemoDlg returns; memo "###STORNO" means cancelled.
@@ -27,12 +34,17 @@ struct TDateMemo {
     QString memo;
 };
 
-// Shows the text under the caption and returns the answer: for kinds 2, 3
-// and 4 a question, mesgo::kYes (6) or mesgo::kNo; for any other kind a
-// notice with one button, mesgo::kOk. Callers go on only when the answer is 6.
+// A notice with one button under the caption; returns mesgo::kOk. Every
+// question is asked by the form below: a question kind given here as a
+// number is still asked, with "Nie" for Enter, but a source check of the
+// tree refuses such a call (cmake/CheckQuestionAnswers.cmake).
 int MyMessage(const QString& caption, const QString& text, int kind);
-// The same with the answer Enter gives to a question chosen.
-int MyMessage(const QString& caption, const QString& text, int kind, mesgo::DefaultAnswer preset);
+// A question: mesgo::kYes (6) or mesgo::kNo. `enter` is the answer Enter
+// gives; Esc and the window's close box answer "Nie". Callers go on only
+// when the answer is 6.
+int MyMessage(const QString& caption, const QString& text, mesgo::QuestionKind kind, mesgo::DefaultAnswer enter);
+// A question that does not state its answer to Enter does not build.
+int MyMessage(const QString& caption, const QString& text, mesgo::QuestionKind kind) = delete;
 
 // One edit box preset to the initial text; returns what was entered, an empty
 // text when cancelled.

@@ -13,7 +13,8 @@ namespace mesgo {
 constexpr int kCancel = 2;
 } // namespace mesgo
 
-// Returns mesgo::kYes, mesgo::kNo or mesgo::kCancel.
-int MyMessageCancel(const QString& caption, const QString& text, int kind);
-// The same with the answer Enter gives chosen (mesgo.h).
-int MyMessageCancel(const QString& caption, const QString& text, int kind, mesgo::DefaultAnswer preset);
+// Returns mesgo::kYes, mesgo::kNo or mesgo::kCancel; `enter` is the answer
+// Enter gives, stated by every question.
+int MyMessageCancel(const QString& caption, const QString& text, mesgo::QuestionKind kind, mesgo::DefaultAnswer enter);
+// A question that does not state its answer to Enter does not build.
+int MyMessageCancel(const QString& caption, const QString& text, mesgo::QuestionKind kind) = delete;

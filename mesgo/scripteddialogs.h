@@ -4,8 +4,11 @@
 // the next scripted answer in order and is recorded. With no answer left a
 // question gets "no", a notice "OK", TextInDialog "" and DateMemoDlg the
 // cancel note.
+#include "mesgo/mesgo.h"
+
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace mesgo {
@@ -15,8 +18,9 @@ struct ShownDialog {
     QString caption;
     QString text;     // message, prompt or memo label
     int kind = 0;     // MyMessage's kind
-    // A question whose default answer (Enter) is "Nie".
-    bool defaultNo = false;
+    // A question's answer to Enter as its caller stated it; empty for a
+    // notice, an input, and a question kind given as a number.
+    std::optional<DefaultAnswer> enter;
 };
 
 struct ScriptedAnswer {

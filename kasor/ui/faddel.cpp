@@ -1324,7 +1324,7 @@ bool TFAddDel::BtUseClick()
                                     "Zapísať ho do denníka aj tak?")
                          .arg(tdate::format(*den, QStringLiteral("d.M.yyyy")))
                          .arg(rok),
-                     mesgo::kQuestion)
+                     mesgo::kQuestion, mesgo::DefaultAnswer::Yes)
                != mesgo::kYes)
         return false;
     journalposting::EntryInput in;

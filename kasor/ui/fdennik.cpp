@@ -525,7 +525,7 @@ void TFDennik::done(int result)
             QStringLiteral("Peňažný denník sa nepodarilo uložiť. Skúsiť ho uložiť znova?\n\nÁno: uložiť znova. "
                            "Nie: zatvoriť denník bez uloženia, zmeny od posledného uloženia sa stratia. Zrušiť: "
                            "nechať denník otvorený."),
-            mesgo::kWarningQuestion);
+            mesgo::kWarningQuestion, mesgo::DefaultAnswer::Yes);
         if (answer == mesgo::kNo)
             break;
         if (answer != mesgo::kYes)

@@ -22,7 +22,8 @@ TEST(Mesgo, ScriptedAnswersAreTakenInOrderWithoutAWindow)
     mesgo::ScriptedDialogs script;
     script.answer(mesgo::kYes).text(QStringLiteral("Nový názov")).dateMemo(tdate::encode(2026, 4, 1),
                                                                             QStringLiteral("Odpis vody"));
-    EXPECT_EQ(MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred ukončením programu?"), 3),
+    EXPECT_EQ(MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred ukončením programu?"),
+                        mesgo::kQuestion, mesgo::DefaultAnswer::Yes),
               mesgo::kYes);
     EXPECT_EQ(TextInDialog(QStringLiteral("Zmena názvu spoločenstva"), QStringLiteral("Názov spoločenstva"),
                            QStringLiteral("Starý")),
@@ -34,8 +35,11 @@ TEST(Mesgo, ScriptedAnswersAreTakenInOrderWithoutAWindow)
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 
     // Nothing left: a question is "no", a notice OK, the inputs cancelled.
-    EXPECT_EQ(MyMessage(QStringLiteral("Výstraha !"), QStringLiteral("?"), 2), mesgo::kNo);
-    EXPECT_EQ(MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Chybne zadané nové heslo."), 5), mesgo::kOk);
+    EXPECT_EQ(MyMessage(QStringLiteral("Výstraha !"), QStringLiteral("?"), mesgo::kWarningQuestion,
+                        mesgo::DefaultAnswer::Yes),
+              mesgo::kNo);
+    EXPECT_EQ(MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Chybne zadané nové heslo."), mesgo::kNotice),
+              mesgo::kOk);
     EXPECT_TRUE(TextInDialog(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")).isEmpty());
     EXPECT_EQ(DateMemoDlg(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), false, 100.0).memo,
               mesgo::kStorno);
@@ -43,6 +47,8 @@ TEST(Mesgo, ScriptedAnswersAreTakenInOrderWithoutAWindow)
     ASSERT_EQ(script.shown().size(), 7u);
     EXPECT_EQ(script.shown()[0].caption, QStringLiteral("Ypx Menvor"));
     EXPECT_EQ(script.shown()[0].kind, 3);
+    EXPECT_EQ(script.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_FALSE(script.shown()[4].enter.has_value()) << "a notice has no answer to Enter";
     EXPECT_EQ(script.shown()[4].text, QStringLiteral("Chybne zadané nové heslo."));
     EXPECT_EQ(script.shown()[1].function, QStringLiteral("TextInDialog"));
 }
@@ -62,7 +68,9 @@ TEST(Mesgo, RealWindowsAnswerAsTheirButtons)
             if (b->text() == QStringLiteral("Áno"))
                 b->click();
     });
-    EXPECT_EQ(MyMessage(QStringLiteral("Aktualizácia"), QStringLiteral("<b>nie markup</b>"), 2), mesgo::kYes);
+    EXPECT_EQ(MyMessage(QStringLiteral("Aktualizácia"), QStringLiteral("<b>nie markup</b>"), mesgo::kWarningQuestion,
+                        mesgo::DefaultAnswer::Yes),
+              mesgo::kYes);
 
     pressLater([](QWidget* w) {
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -70,7 +78,7 @@ TEST(Mesgo, RealWindowsAnswerAsTheirButtons)
             box->buttons().first()->click();
         }
     });
-    EXPECT_EQ(MyMessage(QStringLiteral("Informácia"), QStringLiteral("Hotovo"), 5), mesgo::kOk);
+    EXPECT_EQ(MyMessage(QStringLiteral("Informácia"), QStringLiteral("Hotovo"), mesgo::kNotice), mesgo::kOk);
 
     pressLater([](QWidget* w) {
         w->findChild<QLineEdit*>(QStringLiteral("EText"))->setText(QStringLiteral("Dom 7"));
@@ -133,19 +141,22 @@ TEST(Mesgo, AQuestionGuardingDataHasAWayBack)
                 c.answer(seen);
         });
         EXPECT_EQ(MyMessageCancel(QStringLiteral("Ypx Menvor"), QStringLiteral("Uložiť údaje pred zatvorením súboru?"),
-                                  mesgo::kQuestion),
+                                  mesgo::kQuestion, mesgo::DefaultAnswer::Yes),
                   c.expected)
             << c.how;
         ASSERT_TRUE(seen) << c.how;
     }
     // The plain question keeps its two answers; Esc there is "no".
     QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
-    EXPECT_EQ(MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať označený riadok?"), mesgo::kQuestion),
+    EXPECT_EQ(MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať označený riadok?"), mesgo::kQuestion,
+                        mesgo::DefaultAnswer::Yes),
               mesgo::kNo);
 
     mesgo::ScriptedDialogs script;
     script.answer(mesgo::kCancel);
-    EXPECT_EQ(MyMessageCancel(QStringLiteral("Ypx Menvor"), QStringLiteral("?"), mesgo::kQuestion), mesgo::kCancel);
+    EXPECT_EQ(MyMessageCancel(QStringLiteral("Ypx Menvor"), QStringLiteral("?"), mesgo::kQuestion,
+                              mesgo::DefaultAnswer::Yes),
+              mesgo::kCancel);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].function, QStringLiteral("MyMessageCancel"));
     EXPECT_EQ(script.shown()[0].kind, mesgo::kQuestion);
@@ -165,14 +176,60 @@ TEST(Mesgo, EnterDeletesNothingAtADeleteQuestion)
                               mesgo::DefaultAnswer::No),
               mesgo::kNo);
     QTimer::singleShot(0, enter);
-    EXPECT_EQ(MyMessage(QStringLiteral("Otázka"), QStringLiteral("Pokračovať?"), mesgo::kQuestion), mesgo::kYes);
+    EXPECT_EQ(MyMessage(QStringLiteral("Otázka"), QStringLiteral("Pokračovať?"), mesgo::kQuestion,
+                        mesgo::DefaultAnswer::Yes),
+              mesgo::kYes);
+    // A question kind given as a number (a call the source check refuses)
+    // still loses nothing: Enter answers "Nie".
+    const int numberedKind = mesgo::kQuestion;
+    QTimer::singleShot(0, enter);
+    EXPECT_EQ(MyMessage(QStringLiteral("Otázka"), QStringLiteral("Pokračovať?"), numberedKind), mesgo::kNo);
 
     mesgo::ScriptedDialogs script;
     MyMessage(QStringLiteral("Pozor"), QStringLiteral("Naozaj vymazať?"), mesgo::kQuestion, mesgo::DefaultAnswer::No);
-    MyMessage(QStringLiteral("Otázka"), QStringLiteral("Pokračovať?"), mesgo::kQuestion);
-    ASSERT_EQ(script.shown().size(), 2u);
-    EXPECT_TRUE(script.shown()[0].defaultNo);
-    EXPECT_FALSE(script.shown()[1].defaultNo);
+    MyMessage(QStringLiteral("Otázka"), QStringLiteral("Pokračovať?"), mesgo::kQuestion, mesgo::DefaultAnswer::Yes);
+    MyMessage(QStringLiteral("Otázka"), QStringLiteral("Pokračovať?"), numberedKind);
+    ASSERT_EQ(script.shown().size(), 3u);
+    EXPECT_EQ(script.shown()[0].enter, mesgo::DefaultAnswer::No);
+    EXPECT_EQ(script.shown()[1].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_FALSE(script.shown()[2].enter.has_value()) << "the answer to Enter was not stated";
+}
+
+// Whether MyMessage / MyMessageCancel can be called with these arguments.
+template <class... Args>
+concept AskableByMyMessage = requires(Args... args) { MyMessage(args...); };
+template <class... Args>
+concept AskableByMyMessageCancel = requires(Args... args) { MyMessageCancel(args...); };
+
+// A question that does not state its answer to Enter does not build; a
+// notice keeps its short form.
+static_assert(!AskableByMyMessage<QString, QString, mesgo::QuestionKind>);
+static_assert(AskableByMyMessage<QString, QString, mesgo::QuestionKind, mesgo::DefaultAnswer>);
+static_assert(!AskableByMyMessageCancel<QString, QString, mesgo::QuestionKind>);
+static_assert(!AskableByMyMessageCancel<QString, QString, int>);
+static_assert(AskableByMyMessageCancel<QString, QString, mesgo::QuestionKind, mesgo::DefaultAnswer>);
+static_assert(AskableByMyMessage<QString, QString, int>);
+// A stated answer is no number: a question cannot pass 6 or 7 for it.
+static_assert(!AskableByMyMessage<QString, QString, mesgo::QuestionKind, int>);
+static_assert(!AskableByMyMessage<QString, QString, int, mesgo::DefaultAnswer>);
+
+TEST(Mesgo, AReasonAndItsQuestionAreTwoSentences)
+{
+    const struct {
+        const char* reason;
+        const char* expected;
+    } cases[] = {
+        {"Údaje sa nepodarilo uložiť.\n/d/pod-hajom.ypx: na disku nie je dosť miesta",
+         "Údaje sa nepodarilo uložiť.\n/d/pod-hajom.ypx: na disku nie je dosť miesta. Zatvoriť program aj napriek tomu?"},
+        {"Údaje sa nepodarilo uložiť.", "Údaje sa nepodarilo uložiť. Zatvoriť program aj napriek tomu?"},
+        {"Súbor je len na čítanie! ", "Súbor je len na čítanie! Zatvoriť program aj napriek tomu?"},
+        {"(Prístup odmietnutý)", "(Prístup odmietnutý). Zatvoriť program aj napriek tomu?"},
+        {"", "Zatvoriť program aj napriek tomu?"},
+    };
+    const QString question = QStringLiteral("Zatvoriť program aj napriek tomu?");
+    for (const auto& c : cases)
+        EXPECT_EQ(mesgo::reasonThenQuestion(QString::fromUtf8(c.reason), question), QString::fromUtf8(c.expected))
+            << c.reason;
 }
 
 TEST(Mesgo, MessagesOpenOverTheWindowThatAsked)
@@ -218,7 +275,7 @@ TEST(Mesgo, AMessageIsCentredOnceItsSizeIsKnown)
     const QString refusal = tdate::typedDateRefused(QStringLiteral("31.2.2026"))
                             + QStringLiteral("\nDátum zadajte v tvare d.m.rrrr, napríklad 28.2.2026. Platba nebola "
                                              "zapísaná a okno zostáva otvorené, kým dátum neopravíte.");
-    for (int kind : {mesgo::kNotice, mesgo::kWarningQuestion}) {
+    for (int kind : {mesgo::kNotice, int(mesgo::kWarningQuestion)}) {
         QRect seen;
         QObject context;
         QTimer::singleShot(0, &context, [&] {
@@ -227,7 +284,10 @@ TEST(Mesgo, AMessageIsCentredOnceItsSizeIsKnown)
             seen = box->frameGeometry();
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        MyMessage(QStringLiteral("Chyba"), refusal, kind);
+        if (kind == mesgo::kNotice)
+            MyMessage(QStringLiteral("Chyba"), refusal, mesgo::kNotice);
+        else
+            MyMessage(QStringLiteral("Chyba"), refusal, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No);
         ASSERT_TRUE(seen.isValid()) << kind;
         EXPECT_LE((seen.center() - owner.frameGeometry().center()).manhattanLength(), 4)
             << kind << ": " << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();

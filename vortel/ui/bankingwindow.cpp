@@ -549,7 +549,7 @@ void TFBanking::logoutSequence()
                          || MyMessage(kCaption,
                                       QStringLiteral("POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte "
                                                      "podpísaná. Naozaj sa chcete odhlásiť?"),
-                                      mesgo::kWarningQuestion)
+                                      mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
                                 == mesgo::kYes;
         if (logout) {
             LogoutFromBank();
@@ -583,7 +583,7 @@ bool TFBanking::FormCloseQuery()
         return false;
     return MyMessage(kCaption,
                      QStringLiteral("POZOR !!! Nepodarilo sa odhlásiť. Skutočne si želáte zatvoriť okno databankingu?"),
-                     mesgo::kWarningQuestion)
+                     mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
         == mesgo::kYes;
 }
 
@@ -604,7 +604,8 @@ bool TFBanking::mayDropPayments()
              && (frPlatba_->certifyButton()->isEnabled() || frHrCertif_->certifyButton()->isEnabled() || pendingOrder_))
         text = QStringLiteral("POZOR !!! Platba čaká na certifikačný kód. Bez certifikácie ju banka nevykoná. "
                               "Naozaj chcete okno databankingu zatvoriť?");
-    return text.isEmpty() || MyMessage(kCaption, text, mesgo::kWarningQuestion) == mesgo::kYes;
+    return text.isEmpty()
+           || MyMessage(kCaption, text, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No) == mesgo::kYes;
 }
 
 bool TFBanking::foreignPaymentUnfinished() const

@@ -142,7 +142,7 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
     const bool continuing = massPayment_.pending();
     if (continuing
         && MyMessage(QStringLiteral("DATABANKING"), massResendWarning(massPayment_.offlineOrdersAccepted()),
-                     mesgo::kWarningQuestion)
+                     mesgo::kWarningQuestion, mesgo::DefaultAnswer::Yes)
                != mesgo::kYes)
         return;
     frOfflineZoz_->showProgressView();

@@ -537,7 +537,7 @@ void TFormSprievodca::reject()
         && MyMessage(QStringLiteral("Otázka?"),
                      QStringLiteral("Zatvoriť sprievodcu vyúčtovaním? Údaje zadané v krokoch 3 až 8 sa do vyúčtovania "
                                     "nezapíšu."),
-                     mesgo::kQuestion)
+                     mesgo::kQuestion, mesgo::DefaultAnswer::No)
                != mesgo::kYes)
         return;
     ButtonStornoClick();

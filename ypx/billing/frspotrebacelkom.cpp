@@ -352,7 +352,7 @@ void TFrSpotrebaCelkom::Button1Click()
     if (MyMessage(QStringLiteral("Otázka?"),
                   QStringLiteral("Aktualizovať náklady podľa faktúr v peňažnom denníku? Zmenia sa len náklady položiek, "
                                  "ku ktorým denník eviduje výdavky."),
-                  mesgo::kQuestion)
+                  mesgo::kQuestion, mesgo::DefaultAnswer::No)
         != mesgo::kYes)
         return;
     TabSpotrebaExit();

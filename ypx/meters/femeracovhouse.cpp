@@ -172,7 +172,8 @@ void TFEMeracov::BtPrepocetClick()
         for (const HouseCorrectionRow& row : rows)
             lines.push_back(housecorrectionrows::read(row));
         const QString question = housecorrection::missingBillingQuestion(model, lines);
-        if (!question.isEmpty() && MyMessage(QStringLiteral("Chyba"), question, mesgo::kQuestion) != mesgo::kYes)
+        if (!question.isEmpty()
+            && MyMessage(QStringLiteral("Chyba"), question, mesgo::kQuestion, mesgo::DefaultAnswer::Yes) != mesgo::kYes)
             distribute = false;
     }
     if (distribute)

@@ -630,7 +630,8 @@ void TImportPenvo::AddPayment()
         && MyMessage(QStringLiteral("Platba existuje"),
                      QStringLiteral("Platba s dátumom a sumou, ktorú sa chystáte pridať existuje. Naozaj platbu "
                                     "pridať?"),
-                     mesgo::kExistsQuestion) != mesgo::kYes)
+                     mesgo::kExistsQuestion, mesgo::DefaultAnswer::No)
+               != mesgo::kYes)
         return;
     if (!paymentimport::addTurnover(model, owner, turnover, Komentar->currentText())) {
         MyMessage(QStringLiteral("Chyba"), QStringLiteral("Vlastník nemá účet platieb. Platba sa nezapísala."),

@@ -505,7 +505,7 @@ void TFormNewYear::ButtonOKClick()
     if (target.exists() && fileName != confirmedName_
         && MyMessage(QStringLiteral("Upozornenie"),
                      QStringLiteral("Súbor ") + fileName + QStringLiteral(" už existuje. Prepísať ho?"),
-                     mesgo::kExistsQuestion)
+                     mesgo::kExistsQuestion, mesgo::DefaultAnswer::No)
                != mesgo::kYes)
         return;
     // A new year that does not follow the open file's year is most likely a
@@ -518,7 +518,7 @@ void TFormNewYear::ButtonOKClick()
                                     "(%2). Naozaj exportovať údaje pre rok %1?")
                          .arg(newYear)
                          .arg(oldYear),
-                     mesgo::kWarningQuestion)
+                     mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
                != mesgo::kYes)
         return;
     if (writeNewYear(fileName))

@@ -41,7 +41,7 @@ void renamePaymentTexts(YpxModel& m, const TPlText& edited)
     if (MyMessage(QStringLiteral("Upozornenie !"),
                   QStringLiteral("Zmena textu komentára spôsobí aj zmenu všetkých rovnakých textov už zapísaných "
                                  "platieb. Pokračovať ?"),
-                  mesgo::kWarningQuestion)
+                  mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
         != mesgo::kYes)
         return;
     for (int k : kRenameOrder) {
@@ -153,7 +153,7 @@ bool applySetupValues(YpxModel& m, TProgSetup& setup, const TYpxSetupValues& v, 
         && MyMessage(QStringLiteral("Upozornenie !"),
                      QStringLiteral("Skutočne vykonať prepočet predpisov, platieb a iných súm v otvorenom súbore "
                                     "pomocou zadaného kurzu na menu nastavenú ako hlavná mena?"),
-                     mesgo::kWarningQuestion)
+                     mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
                == mesgo::kYes) {
         if (env.prepareLog)
             env.prepareLog();

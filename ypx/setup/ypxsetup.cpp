@@ -218,8 +218,9 @@ void TYpxSetup::ButtonOKClick()
         page->store(v);
     YpxModel& m = main_.model();
     const QString yearQuestion = setupvalues::distantYearQuestion(m.ypx.rok, v.rok);
-    if (!yearQuestion.isEmpty() && MyMessage(QStringLiteral("Výstraha !"), yearQuestion, mesgo::kWarningQuestion)
-                                       != mesgo::kYes)
+    if (!yearQuestion.isEmpty()
+        && MyMessage(QStringLiteral("Výstraha !"), yearQuestion, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
+               != mesgo::kYes)
         return;
     const QString refusal = setupRefusal(m, v);
     if (!refusal.isEmpty()) {

@@ -52,7 +52,7 @@ void showJournal(TMainForm& window)
         QStringLiteral("Výstraha !"),
         QStringLiteral("V peňažnom denníku ste zapísali platby vlastníkov aj na ich osobný účet. Aby ostalo aktívne "
                        "prepojenie medzi platbami je potrebné uložiť súbor spoločenstva. \n\nUložiť súbor teraz?"),
-        mesgo::kWarningQuestion);
+        mesgo::kWarningQuestion, mesgo::DefaultAnswer::Yes);
     // Saved as "Uložiť" saves, under the file's current name.
     if (answer == mesgo::kYes)
         if (auto* save = window.findChild<QAction*>(QStringLiteral("Uloi1")))

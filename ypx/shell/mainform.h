@@ -240,6 +240,10 @@ private:
     QString downloadedUpdateText() const;
     void FormShow();
     bool FormCloseQuery();
+    // Writes the program's settings as the program closes; one that could
+    // not be written is told, and the program closes only when the person
+    // says so. True when the closing goes on.
+    bool saveSettingsOnClosing();
     void enableCommandsForOwner();
     void disableFileCommands();
     enum class SaveResult { Saved, Cancelled, Failed };

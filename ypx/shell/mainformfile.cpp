@@ -129,7 +129,8 @@ bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQu
     if (setup_->saveAsk) {
         // Esc and the close box take the way back: the command is dropped,
         // the data stay open and unsaved. Only "Nie" drops the data.
-        const int answer = MyMessageCancel(QStringLiteral("Ypx Menvor"), question, mesgo::kQuestion);
+        const int answer =
+            MyMessageCancel(QStringLiteral("Ypx Menvor"), question, mesgo::kQuestion, mesgo::DefaultAnswer::Yes);
         if (answer == mesgo::kNo)
             return true;
         if (answer != mesgo::kYes)
@@ -146,9 +147,11 @@ bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQu
         MyMessage(QStringLiteral("Chyba"), saveFailedMessage(), mesgo::kNotice);
         return true;
     }
-    // The failed save kept the data open under the file they came from.
-    return MyMessage(QStringLiteral("Ypx Menvor"), saveFailedMessage() + QLatin1Char(' ') + goOnQuestion,
-                     mesgo::kQuestion) == mesgo::kYes;
+    // The failed save kept the data open under the file they came from;
+    // Enter, Esc and the close box keep them open.
+    return MyMessage(QStringLiteral("Ypx Menvor"), mesgo::reasonThenQuestion(saveFailedMessage(), goOnQuestion),
+                     mesgo::kQuestion, mesgo::DefaultAnswer::No)
+           == mesgo::kYes;
 }
 
 void TMainForm::SetMainCaption(const QString& fileName)
@@ -360,17 +363,33 @@ void TMainForm::disableFileCommands()
     setTextColour(details, QColor(223, 223, 223));
 }
 
+bool TMainForm::saveSettingsOnClosing()
+{
+    const safesave::Result saved = prgsetupfile::save(settingsFile(), *setup_);
+    if (saved)
+        return true;
+    const QString failure = prgsetupfile::saveFailedMessage(settingsFile(), saved.error);
+    // The installer waits for the program to end: it is told, and it ends.
+    if (installerStarted_) {
+        MyMessage(QStringLiteral("Chyba"), failure, mesgo::kNotice);
+        return true;
+    }
+    return MyMessage(QStringLiteral("Ypx Menvor"),
+                     mesgo::reasonThenQuestion(failure, QStringLiteral("Zatvoriť program aj napriek tomu?")),
+                     mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
+           == mesgo::kYes;
+}
+
 bool TMainForm::FormCloseQuery()
 {
-    if (prgSetupDialog_)
-        prgSetupDialog_->SavePrgSetup();
-    else
-        prgsetupfile::save(settingsFile(), *setup_);
+    if (!saveSettingsOnClosing())
+        return false;
     if (installerStarted_)
         return true;
     if (setup_->progEnd
         && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Želáte si naozaj ukončiť program Ypx Menvor?"),
-                            mesgo::kQuestion) != mesgo::kYes)
+                     mesgo::kQuestion, mesgo::DefaultAnswer::Yes)
+               != mesgo::kYes)
         return false;
     return saveBeforeLeaving(QStringLiteral("Uložiť údaje pred ukončením programu?"),
                              QStringLiteral("Zatvoriť program aj napriek tomu?"));

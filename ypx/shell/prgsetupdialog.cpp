@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -177,10 +176,7 @@ bool TFPrgSetup::SavePrgSetup()
     const safesave::Result saved = prgsetupfile::save(filePath_, setup_);
     if (saved)
         return true;
-    MyMessage(kError,
-              QStringLiteral("Nastavenie programu sa nepodarilo uložiť do súboru\n%1\n(%2)")
-                  .arg(QDir::toNativeSeparators(filePath_), saved.error),
-              mesgo::kNotice);
+    MyMessage(kError, prgsetupfile::saveFailedMessage(filePath_, saved.error), mesgo::kNotice);
     return false;
 }
 

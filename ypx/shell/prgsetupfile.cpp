@@ -8,6 +8,7 @@
 #include "common/text/cp1250.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -195,6 +196,12 @@ QString damagedMessage(const QString& path)
     return QStringLiteral("Súbor s nastavením programu je poškodený:\n%1\n"
                           "Program použije predvolené nastavenie.")
         .arg(path);
+}
+
+QString saveFailedMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Nastavenie programu sa nepodarilo uložiť do súboru\n%1\n(%2)")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace prgsetupfile

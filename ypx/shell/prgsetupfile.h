@@ -47,5 +47,7 @@ safesave::Result save(const QString& path, const TProgSetup& setup);
 
 // The message for a damaged file.
 QString damagedMessage(const QString& path);
+// The message for a file that could not be written, with the reason.
+QString saveFailedMessage(const QString& path, const QString& reason);
 
 } // namespace prgsetupfile

@@ -220,7 +220,7 @@ TEST(OpeningBalanceAccounts, DeletingAnAccountInUseAsksAndItsIdIsNeverGivenAgain
     ASSERT_NO_FATAL_FAILURE(press(&dialog, "btDel"));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("2 záznamoch"))) << dialogs.shown()[0].text.toStdString();
-    EXPECT_TRUE(dialogs.shown()[0].defaultNo) << "Enter at the question deletes nothing";
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No) << "Enter at the question deletes nothing";
     EXPECT_EQ(dialog.noveZostatky().uctyCount(), 2) << "answered no";
     ASSERT_NO_FATAL_FAILURE(press(&dialog, "btDel"));
     EXPECT_EQ(dialog.noveZostatky().uctyCount(), 1);

@@ -43,9 +43,11 @@ namespace {
 const QString kName = QStringLiteral("PredpisCreate");
 const QString kWarning = QStringLiteral("Výstraha !");
 
-bool yes(const QString& caption, const QString& text)
+// A question whose "yes" writes over the prescriptions of every owner:
+// Enter answers "Nie".
+bool yesToChangeAll(const QString& text)
 {
-    return MyMessage(caption, text, mesgo::kWarningQuestion) == mesgo::kYes;
+    return MyMessage(kWarning, text, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No) == mesgo::kYes;
 }
 
 // A question whose "yes" deletes: Enter answers "Nie".
@@ -147,7 +149,7 @@ void TPredpisCreate::Vymazavetkypredpisylenpre1Click()
 
 void TPredpisCreate::Upravipoloku1Click()
 {
-    if (!yes(kWarning, QStringLiteral("Naozaj ste rozhodnutý označenú položku aktualizovať vo všetkých predpisoch (s "
+    if (!yesToChangeAll(QStringLiteral("Naozaj ste rozhodnutý označenú položku aktualizovať vo všetkých predpisoch (s "
                                       "označeným dátumom) pre všetkých obyvateľov? \r\n\r\nNeaktualizuje sa:\r\n - "
                                       "SUMA\r\n - Fakturačná skupina")))
         return;
@@ -214,7 +216,7 @@ void TPredpisCreate::BtEditClick()
                          + PrSelect->tabText(PrSelect->currentIndex())
                          + QStringLiteral(". Táto zmena sa prejavý vo všetkých predpisoch s označeným dátum.")
                          + QStringLiteral(" Pokračovať?");
-    if (!yes(kWarning, text))
+    if (!yesToChangeAll(text))
         return;
     if (g >= 0)
         predpiscommands::renameGroup(model().PredpisyList, stored->datum, oldName, newName);
@@ -238,7 +240,7 @@ void TPredpisCreate::PataPopupPopup()
 void TPredpisCreate::Nastavitdovsetkchpredpisovku1Click()
 {
     PoznamkaExit();
-    if (!yes(kWarning, QStringLiteral("Naozaj ste rozhodnutý nahradiť pätu vo všetkých predpisoch s označeným "
+    if (!yesToChangeAll(QStringLiteral("Naozaj ste rozhodnutý nahradiť pätu vo všetkých predpisoch s označeným "
                                       "dátumom?")))
         return;
     if (const Predpis* stored = tabPredpis())
@@ -260,7 +262,7 @@ void TPredpisCreate::NastavFSVchoduClick(int fs)
     const QString question = QStringLiteral("Nastaviť fakturačnú skupinu ") + QString::number(fs)
                              + QStringLiteral(" každému vlastníkovi vo vchode číslo ") + QString::number(entrance)
                              + QLatin1Char('?');
-    if (yes(kWarning, question)) {
+    if (yesToChangeAll(question)) {
         const int r = TabPredpis->currentRow();
         if (r >= 0)
             TabPredpis->setCellText(r, kColFS, QString::number(fs));

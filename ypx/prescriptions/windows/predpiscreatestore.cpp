@@ -64,10 +64,14 @@ void TPredpisCreate::ButtonOKClick()
                                                 "Údaje v predpisoch ku ")
                                  + QStringLiteral("označenému dátumu ") + (tab >= 0 ? PrSelect->tabText(tab) : QString())
                                  + QStringLiteral(" budú zmenené!");
-        if (MyMessage(QStringLiteral("Výstraha !"), question, mesgo::kWarningQuestion) == mesgo::kYes) {
-            owners.resize(std::size_t(m.NajomniciList.Count()));
-            std::iota(owners.begin(), owners.end(), 0);
+        // "Nie" stores nothing and leaves the typed prescription in the editor.
+        if (MyMessage(QStringLiteral("Výstraha !"), question, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
+            != mesgo::kYes) {
+            gridCommit_ = true;
+            return;
         }
+        owners.resize(std::size_t(m.NajomniciList.Count()));
+        std::iota(owners.begin(), owners.end(), 0);
     } else {
         owners.push_back(selected);
     }
@@ -77,9 +81,15 @@ void TPredpisCreate::ButtonOKClick()
         return MyMessage(caption,
                          QStringLiteral("Zadaný mesiac už obsahuje PREDPIS. Súhlasíte, aby bol pôvodný predpis "
                                         "nahradený."),
-                         mesgo::kQuestion)
+                         mesgo::kQuestion, mesgo::DefaultAnswer::No)
                == mesgo::kYes;
     });
+    // Every replacement refused: nothing was stored, and the typed
+    // prescription stays in the editor.
+    if (result.stored.empty()) {
+        gridCommit_ = true;
+        return;
+    }
     // The new monthly amounts change what the advances penalties count.
     for (int owner : result.stored)
         recomputeOwnerPenalties(m, owner);

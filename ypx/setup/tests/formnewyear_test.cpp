@@ -282,6 +282,8 @@ TEST_F(YearTransferWindow, AnExistingFileIsReplacedOnlyWhenConfirmed)
     window.ButtonOKClick();
     EXPECT_EQ(QFileInfo(target).size(), 5);
     EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No) << "Enter writes over nothing";
     dialogs.answer(mesgo::kYes);
     window.ButtonOKClick();
     EXPECT_GT(QFileInfo(target).size(), 5);

@@ -274,13 +274,16 @@ TEST_F(Editor, StoreForEveryOwner)
         }
     }
 
-    // "No" to the question: nothing is stored.
+    // "No" to the question: nothing is stored, and what was typed stays.
     const int count = model->PredpisyList.Count();
     all->setChecked(true);
     dialogs.answer(mesgo::kNo);
     typePlatiOd(QStringLiteral("1.8.2016"));
     editor->ButtonOKClick();
     EXPECT_EQ(model->PredpisyList.Count(), count);
+    EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::No) << "Enter changes no owner's prescription";
+    EXPECT_EQ(shownPlatiOd(), QDate(2016, 8, 1));
+    EXPECT_TRUE(all->isChecked());
 }
 
 TEST_F(Editor, TheSameMonthQuestionAnsweredBothWays)
@@ -292,8 +295,11 @@ TEST_F(Editor, TheSameMonthQuestionAnsweredBothWays)
     editor->ButtonOKClick();
     EXPECT_EQ(messages(), QStringList{kSameMonth});
     EXPECT_EQ(dialogs.shown()[0].kind, 3);
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No) << "Enter replaces nothing";
     EXPECT_EQ(predpisyOf(0).size(), 2u);
     EXPECT_EQ(predpisyOf(0).back()->skupiny[0].polozky[0].nazov, QStringLiteral("Fond opráv"));
+    // "Nie" stored nothing and left the typed prescription in the editor.
+    EXPECT_EQ(grid()->cellText(0, kColNazov), QStringLiteral("Fond opráv domu"));
 
     type(0, kColNazov, QStringLiteral("Fond opráv domu"));
     editor->TabPredpisExit();

@@ -1,0 +1,140 @@
+# Fails when a source of the tree shows a message with MyMessage's short
+# form (caption, text, kind) and a kind other than mesgo::kNotice (run as a
+# test: cmake -DSOURCE_DIR=<top> -P CheckQuestionAnswers.cmake).
+#
+# A question states the answer Enter gives: a question kind without one does
+# not build. Only a kind given as a number (a variable, a literal 3) gets
+# past the compiler into the short form, and there a question would answer
+# Enter with what nobody chose. The short form is for notices alone.
+cmake_policy(VERSION 3.16)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+# The forms' own declarations and definitions, and the test of the short
+# form with a numbered kind.
+set(exempt "mesgo/mesgo.h" "mesgo/mesgo.cpp" "mesgo/questioncancel.h" "mesgo/tests/mesgo_test.cpp")
+# The longest call looked at; a call is a few lines.
+set(window_length 3000)
+
+# The argument list of the call whose "(" is the first character of `text`:
+# `count` top-level arguments, the third one in `third` (spaces and line
+# breaks squeezed). String and character literals, line comments, brackets
+# and braces are stepped over.
+function(call_arguments text count third)
+  string(LENGTH "${text}" length)
+  set(depth 0)
+  set(in_string "")
+  set(escaped FALSE)
+  set(arguments 1)
+  set(argument "")
+  set(third_text "")
+  set(i 0)
+  while(i LESS length)
+    string(SUBSTRING "${text}" ${i} 1 c)
+    math(EXPR i "${i} + 1")
+    if(in_string)
+      if(escaped)
+        set(escaped FALSE)
+      elseif(c STREQUAL "\\")
+        set(escaped TRUE)
+      elseif(c STREQUAL in_string)
+        set(in_string "")
+      endif()
+      string(APPEND argument "${c}")
+      continue()
+    endif()
+    if(c STREQUAL "/")
+      string(SUBSTRING "${text}" ${i} 1 next)
+      if(next STREQUAL "/")
+        # A line comment, with whatever apostrophes it holds.
+        string(SUBSTRING "${text}" ${i} -1 rest)
+        string(FIND "${rest}" "\n" line_end)
+        if(line_end EQUAL -1)
+          break()
+        endif()
+        math(EXPR i "${i} + ${line_end}")
+        continue()
+      endif()
+    endif()
+    if(c STREQUAL "\"" OR c STREQUAL "'")
+      set(in_string "${c}")
+      string(APPEND argument "${c}")
+    elseif(c STREQUAL "(" OR c STREQUAL "[" OR c STREQUAL "{")
+      math(EXPR depth "${depth} + 1")
+      if(depth GREATER 1)
+        string(APPEND argument "${c}")
+      endif()
+    elseif(c STREQUAL ")" OR c STREQUAL "]" OR c STREQUAL "}")
+      math(EXPR depth "${depth} - 1")
+      if(depth EQUAL 0)
+        break()
+      endif()
+      string(APPEND argument "${c}")
+    elseif(c STREQUAL "," AND depth EQUAL 1)
+      if(arguments EQUAL 3)
+        set(third_text "${argument}")
+      endif()
+      math(EXPR arguments "${arguments} + 1")
+      set(argument "")
+    else()
+      string(APPEND argument "${c}")
+    endif()
+  endwhile()
+  if(arguments EQUAL 3)
+    set(third_text "${argument}")
+  endif()
+  string(REGEX REPLACE "[ \t\r\n]+" "" third_text "${third_text}")
+  set(${count} ${arguments} PARENT_SCOPE)
+  set(${third} "${third_text}" PARENT_SCOPE)
+endfunction()
+
+# Every folder of the tree but the build folders and git's.
+file(GLOB tops LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+set(sources "")
+foreach(top ${tops})
+  if(top MATCHES "^(build|\\.)" OR NOT IS_DIRECTORY ${SOURCE_DIR}/${top})
+    continue()
+  endif()
+  file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR}
+       ${SOURCE_DIR}/${top}/*.cpp ${SOURCE_DIR}/${top}/*.h ${SOURCE_DIR}/${top}/*.hpp
+       ${SOURCE_DIR}/${top}/*.cc ${SOURCE_DIR}/${top}/*.cxx ${SOURCE_DIR}/${top}/*.inc)
+  list(APPEND sources ${found})
+endforeach()
+
+set(refused "")
+set(calls 0)
+list(LENGTH sources checked)
+foreach(source ${sources})
+  if(source IN_LIST exempt)
+    continue()
+  endif()
+  file(READ ${SOURCE_DIR}/${source} text)
+  string(FIND "${text}" "MyMessage" at)
+  while(at GREATER -1)
+    string(SUBSTRING "${text}" ${at} ${window_length} window)
+    string(SUBSTRING "${text}" ${at} -1 text)
+    string(SUBSTRING "${text}" 1 -1 text)
+    # MyMessage itself, not MyMessageCancel or another name, then "(".
+    if(window MATCHES "^MyMessage[ \t\r\n]*\\(")
+      string(REGEX REPLACE "^MyMessage[ \t\r\n]*" "" window "${window}")
+      call_arguments("${window}" count third)
+      math(EXPR calls "${calls} + 1")
+      if(count EQUAL 3 AND NOT third MATCHES "^(mesgo::)?kNotice$")
+        string(REGEX MATCH "^[^\n]*" first_line "${window}")
+        string(APPEND refused "  ${source}: MyMessage${first_line} (kind: ${third})\n")
+      endif()
+    endif()
+    string(FIND "${text}" "MyMessage" at)
+  endwhile()
+endforeach()
+
+if(refused)
+  message(FATAL_ERROR "MyMessage's short form is for notices (mesgo::kNotice); a question states the answer "
+                      "Enter gives (MyMessage(caption, text, mesgo::kQuestion, mesgo::DefaultAnswer::No)):\n"
+                      "${refused}")
+endif()
+if(checked EQUAL 0)
+  message(FATAL_ERROR "No source file was checked under ${SOURCE_DIR}")
+endif()
+message(STATUS "${calls} calls of MyMessage in ${checked} files: every short one is a notice.")
