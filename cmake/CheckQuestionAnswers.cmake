@@ -89,18 +89,8 @@ function(call_arguments text count third)
   set(${third} "${third_text}" PARENT_SCOPE)
 endfunction()
 
-# Every folder of the tree but the build folders and git's.
-file(GLOB tops LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
-set(sources "")
-foreach(top ${tops})
-  if(top MATCHES "^(build|\\.)" OR NOT IS_DIRECTORY ${SOURCE_DIR}/${top})
-    continue()
-  endif()
-  file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR}
-       ${SOURCE_DIR}/${top}/*.cpp ${SOURCE_DIR}/${top}/*.h ${SOURCE_DIR}/${top}/*.hpp
-       ${SOURCE_DIR}/${top}/*.cc ${SOURCE_DIR}/${top}/*.cxx ${SOURCE_DIR}/${top}/*.inc)
-  list(APPEND sources ${found})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/TreeSources.cmake)
+ypx_tree_sources(${SOURCE_DIR} sources)
 
 set(refused "")
 set(calls 0)

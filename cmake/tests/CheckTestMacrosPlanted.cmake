@@ -26,17 +26,7 @@ set(clean_lines
 # more line when it is not empty, and runs the check on the tree; `result`
 # is true when the check passed.
 function(check_tree name file planted result)
-  set(tree ${WORK_DIR}/${name})
-  file(REMOVE_RECURSE ${tree})
-  set(text "")
-  foreach(line ${clean_lines} ${planted})
-    string(REPLACE "@" ";" line "${line}")
-    string(APPEND text "${line}\n")
-  endforeach()
-  file(WRITE ${tree}/${file} "${text}")
-  # What a build folder holds is no source of the tree.
-  file(WRITE ${tree}/build-sanitize/moc/moc_x.cpp "QVERIFY(true)\n")
-  run_check_on_tree(${tree} passed)
+  check_planted_tree(${name} ${file} "${planted}" build-sanitize/moc/moc_x.cpp "QVERIFY(true)" passed)
   set(${result} ${passed} PARENT_SCOPE)
 endfunction()
 

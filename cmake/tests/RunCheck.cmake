@@ -9,3 +9,22 @@ function(run_check_on_tree tree result)
     set(${result} FALSE PARENT_SCOPE)
   endif()
 endfunction()
+
+# Writes the caller's `clean_lines` to `file` below a fresh tree `name` in
+# WORK_DIR, with `planted` as one more line when it is not empty ("@" stands
+# for ";" in both), and `leftover` to `build_file`, a file of a build folder,
+# whose generated code is no source of the tree; runs the check on the tree
+# and sets `result` true when it passed.
+function(check_planted_tree name file planted build_file leftover result)
+  set(tree ${WORK_DIR}/${name})
+  file(REMOVE_RECURSE ${tree})
+  set(text "")
+  foreach(line ${clean_lines} ${planted})
+    string(REPLACE "@" ";" line "${line}")
+    string(APPEND text "${line}\n")
+  endforeach()
+  file(WRITE ${tree}/${file} "${text}")
+  file(WRITE ${tree}/${build_file} "${leftover}\n")
+  run_check_on_tree(${tree} passed)
+  set(${result} ${passed} PARENT_SCOPE)
+endfunction()
