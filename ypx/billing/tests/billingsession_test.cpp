@@ -298,3 +298,32 @@ TEST_F(Wizard, EditWithNothingMissingLogsNoAddition)
     EXPECT_FALSE(prepared.zobrazInfo);
     EXPECT_FALSE(session.doplneneVyuct());
 }
+
+TEST_F(Wizard, EditRunTakesOutOfEachBillingWhatThePrescriptionsNoLongerHold)
+{
+    ASSERT_NO_FATAL_FAILURE(storeBilling(model));
+    // The fund was taken out of the first owner's prescription after his
+    // billing was made: the run itself, with no check of the prescriptions
+    // before it, brings each billing in line with them.
+    for (const auto& p : model.PredpisyList)
+        if (p->id == 1)
+            for (Group& g : p->skupiny)
+                for (int k = int(g.polozky.size()) - 1; k >= 0; --k)
+                    if (g.polozky[std::size_t(k)].nazov == QStringLiteral("Fond opráv"))
+                        g.DelPolozka(k);
+    const auto holdsFund = [this](uint32_t id) {
+        for (const auto& b : model.VyuctovaniaList)
+            if (b->datum == d(2011, 1, 20) && b->id == id)
+                for (const Group& g : b->skupiny)
+                    for (const PolozkaPredpisu& p : g.polozky)
+                        if (p.nazov == QStringLiteral("Fond opráv"))
+                            return true;
+        return false;
+    };
+    ASSERT_TRUE(holdsFund(1));
+    TBillingSession session(model, {4, QStringLiteral("20.1.2011")});
+    session.prepare(-1);
+    session.run({});
+    EXPECT_FALSE(holdsFund(1));
+    EXPECT_TRUE(holdsFund(2));
+}
