@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QObject>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -48,6 +49,8 @@ void deliverFailingEvent()
 
 // What the error report showed when the user answered it.
 struct ReportShown {
+    // The answer's timer lives no longer than what it writes into.
+    QObject context;
     bool shown = false;
     QString error;
     QString log;
@@ -57,7 +60,7 @@ struct ReportShown {
 // buttons ("Button4" saves and closes, "BtNo" ignores the error).
 void answerReport(const char* button, ReportShown* seen)
 {
-    QTimer::singleShot(0, [button, seen]() {
+    QTimer::singleShot(0, &seen->context, [button, seen]() {
         QWidget* form = QApplication::activeModalWidget();
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(form->objectName(), QStringLiteral("exceptionForm"));

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QObject>
 #include <QTimer>
 #include <stdexcept>
 #include <gtest/gtest.h>
@@ -51,10 +52,11 @@ bool deliverFailingEvent()
 }
 
 // Answers the error report as the user does, with one of its decision
-// buttons, and keeps the error text it showed.
-void answerReport(const char* button, QString* shownError)
+// buttons, and keeps the error text it showed; the answer is dropped with
+// `context`, which lives no longer than the text it writes into.
+void answerReport(const char* button, QString* shownError, const QObject* context)
 {
-    QTimer::singleShot(0, [button, shownError]() {
+    QTimer::singleShot(0, context, [button, shownError]() {
         QWidget* form = QApplication::activeModalWidget();
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(form->objectName(), "exceptionForm");
@@ -130,7 +132,8 @@ TEST(ErrorHandler, WritesTheReportAndSavesARescueCopyBesideTheUntouchedFile)
         // is saved.
         mesgo::ScriptedDialogs dialogs;
         QString shown;
-        ASSERT_NO_FATAL_FAILURE(answerReport("BtNo", &shown));
+        const QObject answering;
+        ASSERT_NO_FATAL_FAILURE(answerReport("BtNo", &shown, &answering));
         deliverFailingEvent();
         EXPECT_TRUE(shown.contains("porucha v obsluhe udalosti")) << shown.toStdString();
         EXPECT_TRUE(shown.contains("Verzia programu (ypx.exe): ")) << shown.toStdString();
@@ -145,7 +148,8 @@ TEST(ErrorHandler, WritesTheReportAndSavesARescueCopyBesideTheUntouchedFile)
         // "Uložiť údaje a zatvoriť program".
         mesgo::ScriptedDialogs dialogs;
         QString shown;
-        ASSERT_NO_FATAL_FAILURE(answerReport("Button4", &shown));
+        const QObject answering;
+        ASSERT_NO_FATAL_FAILURE(answerReport("Button4", &shown, &answering));
         deliverFailingEvent();
         EXPECT_EQ(ended, 1);
         EXPECT_TRUE(dialogs.shown().empty());
@@ -184,7 +188,8 @@ TEST(ErrorHandler, NoFileTheProgramWritesHoldsTheBankPassword)
         files.choose(data.filePath("kopia.ypx"));
         p.find<QAction>("Uloiako1")->trigger();
         QString shown;
-        ASSERT_NO_FATAL_FAILURE(answerReport("Button4", &shown));
+        const QObject answering;
+        ASSERT_NO_FATAL_FAILURE(answerReport("Button4", &shown, &answering));
         deliverFailingEvent();
         EXPECT_TRUE(dialogs.shown().empty());
         // Closing writes the settings file too.
