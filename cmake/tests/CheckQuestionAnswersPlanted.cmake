@@ -41,21 +41,12 @@ if(NOT passed)
   string(APPEND failures "  a window with notices and stated questions only was refused\n")
 endif()
 
-foreach(case
+append_uncaught(failures
     "ypx/shell/sample.cpp|    MyMessage(QStringLiteral(\"Ypx\"), QStringLiteral(\"Zatvoriť?\"), 3)@"
     "ypx/shell/sample.cpp|    MyMessage(caption, text, kind)@"
     "ypx/setup/sample.cpp|    if (MyMessage(QStringLiteral(\"Upozornenie\"),@          QStringLiteral(\"Súbor \") + name + QStringLiteral(\" už existuje. Prepísať ho?\"),@          mesgo::kExistsQuestion) != mesgo::kYes) return@"
     "ravel/sample.cpp|    return MyMessage(a, b, mesgo::kNotice + 0)@"
     "ypx/shell/tests/sample_test.cpp|    MyMessage ( QStringLiteral(\"a, b\"), f(1, 2), questionKind )@")
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 file)
-  list(GET parts 1 planted)
-  check_tree(planted "${file}" "${planted}" passed)
-  if(passed)
-    string(REPLACE "@" ";" planted "${planted}")
-    string(APPEND failures "  not caught in ${file}: ${planted}\n")
-  endif()
-endforeach()
 
 if(failures)
   message(FATAL_ERROR "The check that questions state their answer to Enter is wrong:\n${failures}")

@@ -38,7 +38,7 @@ if(NOT passed)
 endif()
 
 # Each planted line, and the file it is planted in.
-foreach(case
+append_uncaught(failures
     "ypx/tests/sample_test.cpp|    QCOMPARE(1, 2)@"
     "ypx/tests/sample_test.cpp|    QVERIFY(false)@"
     "ypx/tests/sample_test.cpp|    QVERIFY2(false, \"why\")@"
@@ -56,15 +56,6 @@ foreach(case
     "kasor/ui/tests/screen/entryscreen_test.cpp|{QTRY_VERIFY(true)@}"
     "testsupport/widgets/waits.h|#define WAIT_UNTIL(c) QTRY_VERIFY(c)"
     "tests/e2e/roaddriver.cpp|        QVERIFY(ready)@")
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 file)
-  list(GET parts 1 planted)
-  check_tree(planted "${file}" "${planted}" passed)
-  if(passed)
-    string(REPLACE "@" ";" planted "${planted}")
-    string(APPEND failures "  not caught in ${file}: ${planted}\n")
-  endif()
-endforeach()
 
 if(failures)
   message(FATAL_ERROR "The check for QtTest's checks is wrong:\n${failures}")

@@ -28,3 +28,21 @@ function(check_planted_tree name file planted build_file leftover result)
   run_check_on_tree(${tree} passed)
   set(${result} ${passed} PARENT_SCOPE)
 endfunction()
+
+# Plants each case ("file|line", "@" standing for ";") in turn through the
+# caller's check_tree and appends to the variable named `out` a line for
+# each one the check let pass.
+function(append_uncaught out)
+  set(text "${${out}}")
+  foreach(case IN LISTS ARGN)
+    string(REPLACE "|" ";" parts "${case}")
+    list(GET parts 0 file)
+    list(GET parts 1 planted)
+    check_tree(planted "${file}" "${planted}" passed)
+    if(passed)
+      string(REPLACE "@" ";" planted "${planted}")
+      string(APPEND text "  not caught in ${file}: ${planted}\n")
+    endif()
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
