@@ -1,6 +1,7 @@
 #include "common/io/safesave.h"
 
 #include "common/io/fileerror.h"
+#include "common/io/recordedwrites.h"
 #include "common/trace/dbglog.h"
 
 #include <QByteArray>
@@ -176,10 +177,15 @@ Result save(const QString& fileName, const Writer& write, const Check& check, Ac
     if (!file.setPermissions(permissions))
         return failed(fileName, fileerror::reason(file));
     // An exception leaves through the QTemporaryFile, which removes itself
-    // without touching the old file.
-    errno = 0;
-    if (!write(file)) {
-        const int number = errno;
+    // without touching the old file. The writer writes through a device that
+    // takes the system's reason where a write fails: a writer that does more
+    // between that write and its return (a download reads the network) would
+    // leave errno to whatever it did last. A write that failed fails the
+    // save even when the writer did not look.
+    RecordedWrites writes(file);
+    const bool written = write(writes);
+    if (!written || writes.failed()) {
+        const int number = writes.systemError();
         QString why = fileerror::writeFailed();
         if (file.error() != QFileDevice::NoError)
             why = fileerror::reason(file, number);

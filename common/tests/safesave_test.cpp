@@ -218,6 +218,42 @@ TEST_F(SafeSaveTest, ALinkIsSavedThrough)
     EXPECT_EQ(readFile(target), content);
 }
 
+// A writer that receives its content in pieces does more between the piece
+// the disk refused and its return (a download reads the network): the reason
+// told is the disk's, taken where the write failed, whatever errno says by
+// then; and a writer that does not look at its writes cannot pass a refused
+// one as saved.
+TEST_F(SafeSaveTest, TheReasonIsTheRefusedWritesAndAWriteIgnoredStillFails)
+{
+    ASSERT_NO_FATAL_FAILURE(writeOld(old));
+    const QByteArray content = pattern(200000);
+    struct Case {
+        const char* name;
+        bool writerLooks;
+    };
+    for (const Case c : {Case{"writer stops at the refusal", true}, Case{"writer ignores it", false}}) {
+        const safesave::Writer write = [&](QIODevice& device) {
+            bool ok = true;
+            for (qsizetype at = 0; at < content.size() && ok; at += 1000) {
+                ok = device.write(content.constData() + at, 1000) == 1000 || !c.writerLooks;
+                // What the writer does between two pieces leaves errno behind.
+                errno = EAGAIN;
+            }
+            return ok;
+        };
+        safesave::Result result;
+        {
+            fixtures::FileSizeLimit limit(rlim_t(50000));
+            ASSERT_TRUE(limit.ok());
+            result = safesave::save(target, write);
+        }
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_EQ(result.error, fileerror::reason(EFBIG)) << c.name;
+        EXPECT_EQ(readFile(target), old) << c.name;
+        EXPECT_EQ(folder(), QStringList{QStringLiteral("subor.dat")}) << c.name;
+    }
+}
+
 TEST_F(SafeSaveTest, AWriterThatFailsOrThrowsCancelsTheSave)
 {
     ASSERT_NO_FATAL_FAILURE(writeOld(old));
