@@ -23,8 +23,10 @@ const QString kDownloadPath = QStringLiteral("/lib/YpxMenvor/checkVer/dwn.php?")
 TVerInfo newestBuild(const TMakerService& service, const TNetSetup& net)
 {
     TVerInfo info;
-    if (!service.hasService())
+    if (!service.hasService()) {
+        info.noService = true;
         return info;
+    }
     THttpsFetch client(net);
     const TFetchResult check = client.get(service.url(kCheckPath + QStringLiteral("chvStep=v") + service.versionToken));
     if (!check.ok) {

@@ -12,4 +12,7 @@ struct TVerInfo {
     // Why the check failed, in the user's words and without any address;
     // empty when the service answered (or there is no service to ask).
     QString chyba;
+    // No update service is set up, so nothing was asked: the program does
+    // not tell that it found nothing new when it never looked.
+    bool noService = false;
 };

@@ -1316,7 +1316,8 @@ bool TFAddDel::BtUseClick()
         Datum->setFocus();
         return false;
     }
-    // A turnover of another year would be booked into this year's journal.
+    // A turnover of another year would be booked into this year's journal;
+    // Enter keeps it out, as the export's like question does.
     const int rok = c.DennikYpx.rok;
     if (turnoverShown_ && rok > 0 && tdate::yearOf(*den) != rok
         && MyMessage(QStringLiteral("Upozornenie!"),
@@ -1324,7 +1325,7 @@ bool TFAddDel::BtUseClick()
                                     "Zapísať ho do denníka aj tak?")
                          .arg(tdate::format(*den, QStringLiteral("d.M.yyyy")))
                          .arg(rok),
-                     mesgo::kQuestion, mesgo::DefaultAnswer::Yes)
+                     mesgo::kQuestion, mesgo::DefaultAnswer::No)
                != mesgo::kYes)
         return false;
     journalposting::EntryInput in;

@@ -73,10 +73,11 @@ public:
     bool openDataFile(const QString& fileName);
     // With automatic saving on and owners loaded: asks (when the settings
     // say so, with a way back) and saves the open data. A failed save is
-    // reported; with a go-on question the report asks it, and a "no" keeps
-    // the open data and its file name. True when the caller may go on and
+    // reported with the go-on question, whose Enter answer ("Nie") keeps
+    // the open data and its file name: no caller leaves data a save did not
+    // take without the person's "Áno". True when the caller may go on and
     // drop the open data; false after cancel, Esc or the close box.
-    bool saveBeforeLeaving(const QString& question, const QString& goOnQuestion = QString());
+    bool saveBeforeLeaving(const QString& question, const QString& goOnQuestion);
 
     // Shows the owners of a model just read: clears the views, writes the
     // caption and sorts the owner list, shows the card; the data file is
@@ -182,7 +183,6 @@ public:
     }
 
     bool zoradVzostupne() const override { return zoradVzostupne_; }
-    bool installerStarted() const { return installerStarted_; }
     // The newest build the update check found (0: none yet).
     int storedNewBuild() const { return newBuild_; }
     // The update check runs, or what it found has not yet reached the panels.
@@ -304,7 +304,6 @@ private:
     TOwnerSort ownerSort_;
     int pocetTlaciarni_ = 0;
     bool printersCounted_ = false;
-    bool installerStarted_ = false;
     bool opravaPlatby_ = false;
     bool pozorRozdiel_ = false;
     bool pozorRRozdiel_ = false;

@@ -143,10 +143,6 @@ bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQu
     // for the save; it is no failed save.
     if (saved == SaveResult::Cancelled)
         return false;
-    if (goOnQuestion.isEmpty()) {
-        MyMessage(QStringLiteral("Chyba"), saveFailedMessage(), mesgo::kNotice);
-        return true;
-    }
     // The failed save kept the data open under the file they came from;
     // Enter, Esc and the close box keep them open.
     return MyMessage(QStringLiteral("Ypx Menvor"), mesgo::reasonThenQuestion(saveFailedMessage(), goOnQuestion),
@@ -369,11 +365,9 @@ bool TMainForm::saveSettingsOnClosing()
     if (saved)
         return true;
     const QString failure = prgsetupfile::saveFailedMessage(settingsFile(), saved.error);
-    // The installer waits for the program to end: it is told, and it ends.
-    if (installerStarted_) {
-        MyMessage(QStringLiteral("Chyba"), failure, mesgo::kNotice);
-        return true;
-    }
+    // No installer ever waits for the program to end (a downloaded update is
+    // installed by the person, never started from here), so the closing
+    // always asks.
     return MyMessage(QStringLiteral("Ypx Menvor"),
                      mesgo::reasonThenQuestion(failure, QStringLiteral("Zatvoriť program aj napriek tomu?")),
                      mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
@@ -384,8 +378,6 @@ bool TMainForm::FormCloseQuery()
 {
     if (!saveSettingsOnClosing())
         return false;
-    if (installerStarted_)
-        return true;
     if (setup_->progEnd
         && MyMessage(QStringLiteral("Ypx Menvor"), QStringLiteral("Želáte si naozaj ukončiť program Ypx Menvor?"),
                      mesgo::kQuestion, mesgo::DefaultAnswer::Yes)

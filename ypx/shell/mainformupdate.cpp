@@ -137,6 +137,13 @@ void TMainForm::startUpdateCheck()
         aktInfo_->download()->show();
     });
     connect(checkThread_.get(), &TCheckAktual::nothingNew, hideAktText_, qOverload<>(&QTimer::start));
+    // Without an update service nothing was checked, and the panels that
+    // told of the check go.
+    connect(checkThread_.get(), &TCheckAktual::noService, this, [this]() {
+        setUpdateStateText(QString());
+        infoAktual_->hide();
+        aktInfo_->hide();
+    });
     connect(checkThread_.get(), &TCheckAktual::checkFailed, this, &TMainForm::showUpdateCheckFailure);
     // The thread's end arrives queued after its steps: once it has come, the
     // panels show all the check found.
@@ -235,7 +242,10 @@ void TMainForm::downloadUpdateAgain()
     TNetSetup net = netSetupOf(*setup_);
     const TVerInfo info = libs_.getNewVerInfo.fn(net);
     updateBusy_ = false;
-    if (updatecheck::isNewer(info.build, updatecheck::ownBuild())) {
+    if (info.noService) {
+        setUpdateStateText(QStringLiteral("Služba aktualizácií nie je nastavená."));
+        hideAktText_->start();
+    } else if (updatecheck::isNewer(info.build, updatecheck::ownBuild())) {
         setUpdateStateText(QStringLiteral("Preberá sa nová aktualizácia"));
         newBuild_ = info.build;
         infoAktual_->again()->hide();

@@ -75,7 +75,9 @@ void TCheckAktual::run()
     const TVerInfo info = ask_ ? ask_() : TVerInfo{};
     if (isInterruptionRequested())
         return;
-    if (updatecheck::isNewer(info.build, ownBuild_)) {
+    if (info.noService) {
+        Q_EMIT noService();
+    } else if (updatecheck::isNewer(info.build, ownBuild_)) {
         Q_EMIT stateText(QStringLiteral("Dostupná nová aktualizácia"));
         Q_EMIT newerFound(info.build);
     } else if (updatecheck::failed(info)) {

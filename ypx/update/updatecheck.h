@@ -52,6 +52,7 @@ Q_SIGNALS:
     void stateText(const QString& text);
     void newerFound(int build);          // "Dostupná nová aktualizácia"
     void nothingNew();                   // "Nenašli sa nové aktualizácie"
+    void noService();                    // nothing was asked: nothing to tell
     void checkFailed(const QString& reason); // "Aktualizácie sa nepodarilo overiť."
 
 protected:

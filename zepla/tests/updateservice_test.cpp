@@ -72,8 +72,15 @@ TEST_F(UpdateService, TheCheckFindsTheNewestBuildAfterTheServicesAnswer)
     server.queueReply(kCheck, TScriptedReply::text("pr=2.9&bl=1300&e=1", "text/plain"));
     const TVerInfo info = updateservice::newestBuild(service, TNetSetup{});
     EXPECT_EQ(info.build, 1300) << info.chyba.toStdString();
+    EXPECT_FALSE(info.noService);
     const QList<TRecordedRequest> requests = server.requests();
     ASSERT_EQ(requests.size(), 2);
+    // Without a service nothing is asked, and the answer says so rather
+    // than that nothing is new.
+    const TVerInfo none = updateservice::newestBuild(TMakerService{}, TNetSetup{});
+    EXPECT_TRUE(none.noService);
+    EXPECT_EQ(none.build, 0);
+    EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(requests[0].rawQuery, "chvStep=vabc1234defg5678hij");
     EXPECT_EQ(requests[1].rawQuery, "chvStep=getAktVer");
 }

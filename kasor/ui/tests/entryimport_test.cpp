@@ -317,6 +317,8 @@ TEST_P(EntryImport, ATurnoverNeverKeepsTheOwnerOfTheOneBeforeAndOneOfAnotherYear
     EXPECT_EQ(dialogs.shown()[0].text,
               QStringLiteral("Obrat je z 15.12.2023, teda mimo roka 2024, za ktorý sa vedie tento peňažný denník.\n\n"
                              "Zapísať ho do denníka aj tak?"));
+    // Enter keeps the turnover out of this year's journal.
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No);
     EXPECT_EQ(kasor::context().DennikList->Count(), 1);
     EXPECT_EQ(paid(1), std::vector<double>{});
     dialogs.answer(mesgo::kYes);

@@ -35,6 +35,14 @@ TVerInfo scriptedAnswer(TNetSetup&)
     info.chyba = answeredError;
     return info;
 }
+// The update library of a build without an update service.
+TVerInfo noServiceAnswer(TNetSetup&)
+{
+    ++askedTimes;
+    TVerInfo info;
+    info.noService = true;
+    return info;
+}
 // A server that never answers: the check waits until it is asked to stop.
 TVerInfo neverAnswers(TNetSetup&)
 {
@@ -152,6 +160,21 @@ TEST(UpdateCheck, AFailedOrEmptyAnswerIsToldAsItIsAndTheSideBarTextGoes)
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.find<QWidget>("InfoAktual")->isHidden(); })) << c.build;
         EXPECT_FALSE(p.find<QWidget>("aktInfo")->isHidden());
     }
+}
+
+// Without an update service nothing was checked: neither panel says that
+// nothing new was found; asked for again by hand, the program says why it
+// cannot look.
+TEST(UpdateCheck, WithoutAServiceNothingIsToldAsChecked)
+{
+    StartedProgram p;
+    ASSERT_TRUE(checkAgain(p, &noServiceAnswer));
+    for (const char* panel : {"InfoAktual", "aktInfo"}) {
+        EXPECT_EQ(stateText(p, panel), QString()) << panel;
+        EXPECT_TRUE(p.find<QWidget>(panel)->isHidden()) << panel;
+    }
+    for (const char* link : {"Label6", "Label7", "Label44", "Label46"})
+        EXPECT_TRUE(p.find<QLabel>(link)->isHidden()) << link;
 }
 
 namespace {
