@@ -53,7 +53,9 @@ bool isDataFile(const QString& path, const FileExists& exists)
 } // namespace
 
 // Every count and length is checked against what remains; the first misfit
-// marks the file as damaged and stops reading.
+// marks the file as damaged and stops reading. What was read before it stays
+// (the recent files, the folders, the switches), and every field not yet read
+// keeps the value it had: a file damaged near its end loses only its end.
 ReadResult read(const QByteArray& bytes, TProgSetup& setup, const FileExists& exists)
 {
     ReadResult result;
@@ -68,8 +70,8 @@ ReadResult read(const QByteArray& bytes, TProgSetup& setup, const FileExists& ex
             return result;
         }
 
-        // Read into a copy so that a damaged file changes nothing half-way.
-        TProgSetup s = setup;
+        // Each field goes into the settings once it is read whole.
+        TProgSetup& s = setup;
         s.infoBox = in.readBool();
         s.datum = in.readBool();
         s.meninyDnes = in.readBool();
@@ -111,10 +113,8 @@ ReadResult read(const QByteArray& bytes, TProgSetup& setup, const FileExists& ex
         } else {
             clearLogins(s);
         }
-        setup = std::move(s);
     } catch (const BinaryReadError&) {
         result.status = ReadStatus::Damaged;
-        setup = TProgSetup();
     }
     return result;
 }
@@ -194,7 +194,8 @@ safesave::Result save(const QString& path, const TProgSetup& setup)
 QString damagedMessage(const QString& path)
 {
     return QStringLiteral("Súbor s nastavením programu je poškodený:\n%1\n"
-                          "Program použije predvolené nastavenie.")
+                          "Program použije nastavenie prečítané pred poškodeným miestom, ostatné nastavenie "
+                          "bude predvolené.")
         .arg(path);
 }
 

@@ -19,7 +19,8 @@ enum class ReadStatus {
     Ok,              // one of the three versions, read whole
     Missing,         // no file: the defaults stay, the four logins are empty
     UnknownVersion,  // nothing read, the four logins are emptied
-    Damaged,         // counts or lengths do not fit the file: defaults
+    Damaged,         // counts or lengths do not fit the file: what was read
+                     // before the misfit is kept, the rest keeps its values
 };
 
 struct ReadResult {
@@ -29,9 +30,9 @@ struct ReadResult {
 
 using FileExists = std::function<bool(const QString& path)>;
 
-// Reads the file's bytes into the settings. On damage the settings become the
-// defaults (with empty logins); nothing of the damaged file is kept. Recent
-// files are kept only when they exist and end exactly in ".ypx".
+// Reads the file's bytes into the settings. On damage the fields read before
+// it keep what was read and the others keep their values. Recent files are
+// kept only when they exist and end exactly in ".ypx".
 ReadResult read(const QByteArray& bytes, TProgSetup& setup, const FileExists& exists);
 // Version 1.83 of the settings, byte for byte.
 QByteArray write(const TProgSetup& setup);

@@ -1079,7 +1079,8 @@ TEST(ProgramStart, ADamagedSettingsFileIsReportedAsTheSettingsDialogReportsIt)
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, "Chyba!");
     EXPECT_EQ(dialogs.shown()[0].text, prgsetupfile::damagedMessage(p.dir.filePath("setypx.sda")));
-    EXPECT_EQ(p.main()->setup().textZoznamu, TProgSetup().textZoznamu);
+    // The list's format stands before the damage and is kept.
+    EXPECT_EQ(p.main()->setup().textZoznamu, 3);
 }
 
 TEST(DataFileHost, AnOpeningDrivesTheWindowThroughTheRead)

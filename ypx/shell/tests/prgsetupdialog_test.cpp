@@ -254,7 +254,7 @@ TEST(SettingsDialog, ApplyStoresSavesAndReports)
     dialog.hide();
 }
 
-TEST(SettingsDialog, OpeningADamagedFileGivesDefaultsAndAMessage)
+TEST(SettingsDialog, OpeningADamagedFileKeepsWhatWasReadAndSaysSo)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("setypx.sda"));
@@ -276,10 +276,12 @@ TEST(SettingsDialog, OpeningADamagedFileGivesDefaultsAndAMessage)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(prgsetupfile::write(setup).left(30));
     f.close();
+    setup.textZoznamu = 1;
     dialog.OpenPrgSetup();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].text.contains(path));
-    EXPECT_EQ(setup.textZoznamu, 1);
+    // Read before the damage, so kept.
+    EXPECT_EQ(setup.textZoznamu, 3);
     EXPECT_EQ(recent.count(), 2);
 
     dialog.setFilePath(dir.filePath(QStringLiteral("chyba/setypx.sda")));

@@ -226,43 +226,85 @@ TEST(SettingsFile, RecentFilesMustExistAndEndInLowerCaseYpx)
     EXPECT_EQ(s.recentFiles, QStringList{kHomeA});
 }
 
-TEST(SettingsFile, DamagedFilesGiveTheDefaults)
+// A file damaged part-way keeps what was read before the damage: the recent
+// files, the folders and the switches survive a file whose end is lost; a
+// field not yet read keeps the value it had.
+TEST(SettingsFile, DamagedFilesKeepWhatWasReadBeforeTheDamage)
 {
     const QByteArray good = version183();
-    auto expectDefaults = [](const TProgSetup& s, const std::string& what) {
-        const TProgSetup defaults;
-        EXPECT_EQ(prgsetupfile::write(s), prgsetupfile::write(defaults)) << what;
-        EXPECT_TRUE(s.chranHeslo.isEmpty()) << what;
-        EXPECT_TRUE(s.dbMeno.isEmpty()) << what;
-    };
-    // Every shortened file.
-    for (int n = 0; n < good.size(); ++n) {
-        TProgSetup s = withLogins();
-        s.textZoznamu = 5;
-        EXPECT_EQ(prgsetupfile::read(good.left(n), s, allExist).status, prgsetupfile::ReadStatus::Damaged) << n;
-        expectDefaults(s, "cut at " + std::to_string(n));
-    }
-    // Counts that do not fit: a text of 256 bytes, negative and huge counts.
-    struct Case { const char* what; int offset; int32_t value; };
     const int recentCount = 8 + 7 + 4 + 1 + 4;
     const int firstText = recentCount + 4;
+    const int openDir = firstText + 4 + int(cp1250::fromUnicode(kHomeA).size()) + 4
+                        + int(cp1250::fromUnicode(kHomeB).size());
     const int passwordCount = good.size() - 4 * 5;
+    auto startValues = [] {
+        TProgSetup s;
+        s.textZoznamu = 5;
+        s.openDir = QStringLiteral("/pred/otvor");
+        s.saveDir = QStringLiteral("/pred/ulož");
+        s.proxyAdresa = QStringLiteral("pred.proxy");
+        return s;
+    };
+    struct Cut {
+        const char* what;
+        int keep; // bytes of the file left
+        int textZoznamu;
+        QStringList recent;
+        const char* openDir;
+        const char* saveDir;
+        const char* proxy;
+        const char* chranMeno;
+    };
+    const Cut cuts[] = {
+        {"in the version", 5, 5, {}, "/pred/otvor", "/pred/ulož", "pred.proxy", ""},
+        {"in the second recent file", firstText + 10 + int(cp1250::fromUnicode(kHomeA).size()), 4, {kHomeA},
+         "/pred/otvor", "/pred/ulož", "pred.proxy", ""},
+        {"in the save folder", openDir + 4 + 12 + 2, 4, {kHomeA, kHomeB}, "/data/otvor", "/pred/ulož", "pred.proxy",
+         ""},
+        {"in the password", passwordCount + 6, 4, {kHomeA, kHomeB}, "/data/otvor", "/data/ulož", "proxy.local",
+         "admin"},
+    };
+    for (const Cut& c : cuts) {
+        TProgSetup s = startValues();
+        EXPECT_EQ(prgsetupfile::read(good.left(c.keep), s, allExist).status, prgsetupfile::ReadStatus::Damaged)
+            << c.what;
+        EXPECT_EQ(s.textZoznamu, c.textZoznamu) << c.what;
+        EXPECT_EQ(s.recentFiles, c.recent) << c.what;
+        EXPECT_EQ(s.openDir, QString::fromUtf8(c.openDir)) << c.what;
+        EXPECT_EQ(s.saveDir, QString::fromUtf8(c.saveDir)) << c.what;
+        EXPECT_EQ(s.proxyAdresa, QString::fromUtf8(c.proxy)) << c.what;
+        EXPECT_EQ(s.chranMeno, QString::fromUtf8(c.chranMeno)) << c.what;
+        EXPECT_TRUE(s.chranHeslo.isEmpty()) << c.what;
+    }
+    // Every shortened file is damaged, and what it holds whole is read.
+    for (int n = 0; n < good.size(); ++n) {
+        TProgSetup s = startValues();
+        EXPECT_EQ(prgsetupfile::read(good.left(n), s, allExist).status, prgsetupfile::ReadStatus::Damaged) << n;
+        EXPECT_LE(s.recentFiles.size(), 2) << n;
+    }
+    // Counts that do not fit: a text of 256 bytes, negative and huge counts;
+    // the fields before them are kept.
+    struct Case { const char* what; int offset; int32_t value; int recentKept; };
     const Case cases[] = {
-        {"recent count huge", recentCount, 0x7FFFFFFF},
-        {"recent count negative", recentCount, -1},
-        {"text of 256 bytes", firstText, 256},
-        {"text count negative", firstText, -5},
-        {"password count huge", passwordCount, 100000},
-        {"password count negative", passwordCount, -1},
+        {"recent count huge", recentCount, 0x7FFFFFFF, 0},
+        {"recent count negative", recentCount, -1, 0},
+        {"text of 256 bytes", firstText, 256, 0},
+        {"text count negative", firstText, -5, 0},
+        {"password count huge", passwordCount, 100000, 2},
+        {"password count negative", passwordCount, -1, 2},
     };
     for (const auto& c : cases) {
         QByteArray bad = good;
         qToLittleEndian(c.value, bad.data() + c.offset);
-        TProgSetup s = withLogins();
+        TProgSetup s = startValues();
         EXPECT_EQ(prgsetupfile::read(bad, s, allExist).status, prgsetupfile::ReadStatus::Damaged) << c.what;
-        expectDefaults(s, c.what);
+        EXPECT_EQ(s.textZoznamu, 4) << c.what;
+        EXPECT_EQ(s.recentFiles.size(), c.recentKept) << c.what;
+        EXPECT_TRUE(s.chranHeslo.isEmpty()) << c.what;
     }
-    EXPECT_FALSE(prgsetupfile::damagedMessage(QStringLiteral("/x/setypx.sda")).isEmpty());
+    EXPECT_EQ(prgsetupfile::damagedMessage(QStringLiteral("/x/setypx.sda")),
+              QStringLiteral("Súbor s nastavením programu je poškodený:\n/x/setypx.sda\nProgram použije nastavenie "
+                             "prečítané pred poškodeným miestom, ostatné nastavenie bude predvolené."));
 }
 
 TEST(SettingsFile, RandomDamageNeverCrashes)
