@@ -188,8 +188,10 @@ void TShellDataFileHost::readFinished(int32_t mode, const QString& fileName, boo
     }
     if (opening) {
         window_.setStartPanelBusy(false);
-        // Only a file that opened is remembered as a recent one.
-        if (opened && !fileName.isEmpty())
+        // A file that failed to open is remembered too, as the newest: the
+        // person can try it again from the list once its fault is mended.
+        // One that no longer exists is dropped by the refresh.
+        if (!fileName.isEmpty())
             window_.setup().recentFiles.append(fileName);
         window_.AddFListM();
     }

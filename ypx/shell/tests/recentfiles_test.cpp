@@ -135,7 +135,7 @@ TEST(RecentFiles, OpeningFromASlotMakesItTheNewest)
     EXPECT_FALSE(r.p.main()->setup().recentFiles.contains(r.files[1]));
 }
 
-TEST(RecentFiles, AFileThatFailsToOpenIsNotRemembered)
+TEST(RecentFiles, AFileThatFailsToOpenStaysAsTheNewest)
 {
     RecentFixture r(2);
     {
@@ -143,7 +143,12 @@ TEST(RecentFiles, AFileThatFailsToOpenIsNotRemembered)
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
         broken.write("poškodený");
     }
-    r.slot("Zoznamjeprzdny1")->trigger();
-    EXPECT_EQ(r.p.main()->setup().recentFiles, QStringList{r.files[0]});
+    // The newer file is the damaged one; the older one is opened first, so
+    // the damaged one has to come back to the top.
+    r.slot("N21")->trigger();
+    ASSERT_EQ(r.p.main()->setup().recentFiles, (QStringList{r.files[1], r.files[0]}));
+    r.slot("N21")->trigger();
+    EXPECT_EQ(r.p.main()->setup().recentFiles, (QStringList{r.files[0], r.files[1]}));
+    EXPECT_EQ(r.slot("Zoznamjeprzdny1")->text(), recentfiles::shorten(r.files[1], 45));
     r.p.program->window("LogForm")->close();
 }
