@@ -235,20 +235,21 @@ void Writer::houseData()
             room();
             c_.textOut(L + g.cellPad, b, QString::number(item.fs));
             c_.textOut(L + 2 * g.cellPad + w999, b, item.nazov);
-            if (item.zaloha != 0.0) {
-                c_.textOutRight(qtyRight, b, numfmt::formatFloat(QStringLiteral("##0.00"), item.zaloha));
+            if (item.houseConsumption() != 0.0) {
+                c_.textOutRight(qtyRight, b, numfmt::formatFloat(QStringLiteral("##0.00"), item.houseConsumption()));
                 PrintMJ(item.mj, qtyX, b, &c_);
             }
-            if (item.suma != 0.0)
-                c_.textOutRight(sumRight, b, amount(item.suma == -1.0 ? 0.0 : item.suma));
+            if (item.houseCost() != 0.0)
+                c_.textOutRight(sumRight, b, amount(item.houseCost() == -1.0 ? 0.0 : item.houseCost()));
             b += g.rowStep;
             if (item.typ != 8 || components == 0)
                 continue;
             const double share = ypx_.zakladnaZlozka * 0.01;
-            const double base = share * (item.suma == -1.0 ? 0.0 : item.suma);
+            const double base = share * (item.houseCost() == -1.0 ? 0.0 : item.houseCost());
             room();
             c_.textOut(L + g.cellPad, b, QStringLiteral("- Základná zložka"));
-            c_.textOutRight(qtyRight, b, numfmt::formatFloat(QStringLiteral("##0.00"), item.zaloha * share));
+            c_.textOutRight(qtyRight, b,
+                            numfmt::formatFloat(QStringLiteral("##0.00"), item.houseConsumption() * share));
             PrintMJ(item.mj, qtyX, b, &c_);
             c_.textOutRight(sumRight, b, amount(base));
             b += g.rowStep;
@@ -260,7 +261,7 @@ void Writer::houseData()
             c_.textOut(L + g.cellPad, b, QStringLiteral("- Spotrebná zložka [podľa spotreby vody]"));
             c_.textOutRight(qtyRight, b, numfmt::formatFloat(QStringLiteral("##0.00"), hot));
             PrintMJ(4, qtyX, b, &c_);
-            c_.textOutRight(sumRight, b, amount((item.suma == -1.0 ? 0.0 : item.suma) - base));
+            c_.textOutRight(sumRight, b, amount((item.houseCost() == -1.0 ? 0.0 : item.houseCost()) - base));
             b += g.rowStep;
         }
     // A house column continued on a new page ends the section there.

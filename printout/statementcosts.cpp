@@ -156,25 +156,25 @@ void Writer::costRow(const PolozkaPredpisu& item)
     const Geometry& g = g_;
     const int L = g.left;
     itemStart(item.nazov);
-    if (item.zaloha > 0.0) {
+    if (item.quantity() > 0.0) {
         PrintMJ(item.mj, L + g.colUnit, t_, &c_);
-        const QString price = item.datum == -1.0 || item.datum == 0.0
+        const QString price = item.unitPrice() == -1.0 || item.unitPrice() == 0.0
                                   ? QStringLiteral("-")
-                                  : number(QStringLiteral("##0.0000"), item.datum);
+                                  : number(QStringLiteral("##0.0000"), item.unitPrice());
         c_.textOutRight(L + g.colPriceRight - g.cellPad, t_, price);
     }
     const bool rows = !billing_->meracVyuct.empty();
-    if (item.zaloha == -1.0) {
+    if (item.quantity() == -1.0) {
         c_.textOutRight(L + g.colQtyRight - g.cellPad, t_, QStringLiteral("-"));
     } else {
-        switch (int(item.zaloha)) {
+        switch (int(item.quantity())) {
         case -30:
         case -40:
             if (!rows) {
                 c_.textOutRight(L + g.colQtyRight - g.cellPad, t_, QStringLiteral("-"));
                 break;
             }
-            waterBreakdown(item, -int(item.zaloha) / 10 - 2);
+            waterBreakdown(item, -int(item.quantity()) / 10 - 2);
             subtotalLine();
             break;
         case -45:
@@ -188,12 +188,12 @@ void Writer::costRow(const PolozkaPredpisu& item)
             }
             break;
         default:
-            if (item.zaloha != 0.0)
-                c_.textOutRight(L + g.colQtyRight - g.cellPad, t_, number(QStringLiteral("##0.###"), item.zaloha));
+            if (item.quantity() != 0.0)
+                c_.textOutRight(L + g.colQtyRight - g.cellPad, t_, number(QStringLiteral("##0.###"), item.quantity()));
             break;
         }
     }
-    itemAmounts(item.suma, item.naklady);
+    itemAmounts(item.advances(), item.cost());
 }
 
 void Writer::waterBreakdown(const PolozkaPredpisu& item, int kind)
@@ -227,7 +227,7 @@ void Writer::waterBreakdown(const PolozkaPredpisu& item, int kind)
         nextLine();
         c_.textOut(L + g.colName, t_, QStringLiteral("Celková suma nákladov"));
         PrintMJ(item.mj, L + g.colUnit, t_, &c_);
-        c_.textOutRight(L + g.colCostRight - g.cellPad, t_, amount(item.naklady));
+        c_.textOutRight(L + g.colCostRight - g.cellPad, t_, amount(item.cost()));
     }
 }
 
@@ -302,7 +302,7 @@ void Writer::costTable(int barY)
     };
     const auto plainRow = [&](const PolozkaPredpisu& item) {
         itemStart(item.nazov);
-        itemAmounts(item.suma, item.naklady);
+        itemAmounts(item.advances(), item.cost());
     };
 
     section(ypx_.nadpisy[3], [](const PolozkaPredpisu& p) { return isZalForPrint(p.typ); },
@@ -324,7 +324,7 @@ void Writer::costTable(int barY)
         summaryPass(1, ypx_.nadpisy[8], head, ypx_.nadpisy[5]);
     }
     section(ypx_.nadpisy[6],
-            [](const PolozkaPredpisu& p) { return p.typ == 100 && !(p.suma == 0.0 && p.naklady == 0.0); },
+            [](const PolozkaPredpisu& p) { return p.typ == 100 && !(p.advances() == 0.0 && p.cost() == 0.0); },
             plainRow);
     totals();
     inTable_ = false;
@@ -351,10 +351,10 @@ void Writer::summaryPass(int type, const QString& name, bool& headDrawn, const Q
                 continue;
             found = true;
             // Summed as the billing sums its totals: in cents, "none" left out.
-            if (item.suma != -1.0)
-                advances += numberRound(2, item.suma);
-            if (item.naklady != -1.0)
-                cost += numberRound(2, item.naklady);
+            if (item.advances() != -1.0)
+                advances += numberRound(2, item.advances());
+            if (item.cost() != -1.0)
+                cost += numberRound(2, item.cost());
             if (!head.isEmpty() && reference.contains(head))
                 reference += QString::number(ii + 1) + QLatin1Char(',');
             else

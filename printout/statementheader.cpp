@@ -122,7 +122,7 @@ int Writer::header(int y0)
 
 QString Writer::bandValue(const PolozkaPredpisu& item) const
 {
-    const int marker = int(item.zaloha);
+    const int marker = int(item.quantity());
     const QString unit = QLatin1Char(' ') + ypx_.getMenaText() + QLatin1Char('/');
     if (marker == -30 || marker == -40 || marker == -50) {
         // One price when every meter row of the item's kind bills at the same
@@ -150,7 +150,7 @@ QString Writer::bandValue(const PolozkaPredpisu& item) const
         if (components >= 2)
             return QStringLiteral("Rozpis");
     }
-    return numfmt::formatFloat(QStringLiteral("##0.00"), item.datum == -1.0 ? 0.0 : item.datum) + unit;
+    return numfmt::formatFloat(QStringLiteral("##0.00"), item.unitPrice() == -1.0 ? 0.0 : item.unitPrice()) + unit;
 }
 
 void Writer::priceBand(int e)

@@ -100,7 +100,7 @@ int priceBand(TCanvas& c, const Layout& L, const TPredpis& items, const QString&
             if (!first[std::size_t(col)])
                 first[std::size_t(col)] = &p;
             else if (numfmt::formatFloat(QStringLiteral("##0.00##"), first[std::size_t(col)]->datum)
-                     != numfmt::formatFloat(QStringLiteral("##0.00##"), p.datum))
+                     != numfmt::formatFloat(QStringLiteral("##0.00##"), p.unitPrice()))
                 more[std::size_t(col)] = true;
         }
     const bool anyMore = more[0] || more[1] || more[2] || more[3];
@@ -117,8 +117,9 @@ int priceBand(TCanvas& c, const Layout& L, const TPredpis& items, const QString&
             continue;
         const PolozkaPredpisu& p = *first[col];
         const int y = light + L.s.y(15);
-        if (p.datum >= 0) {
-            const QString text = numfmt::formatFloat(QStringLiteral("##0.00##"), p.datum) + currency + QLatin1Char('/');
+        if (p.unitPrice() >= 0) {
+            const QString text =
+                numfmt::formatFloat(QStringLiteral("##0.00##"), p.unitPrice()) + currency + QLatin1Char('/');
             c.textOut(x, y, text);
             PrintMJ(p.mj, x + c.textWidth(text), y, &c);
         } else {
@@ -250,16 +251,18 @@ void drawVyuctDom(TPrintJob& job, const TVyuctDom& d)
                 if (section.units) {
                     PrintMJ(item.mj, L.x0 + L.cUnit, y, &c);
                     c.textOutRight(L.x0 + L.priceRight, y,
-                                   item.datum == -1.0 ? QStringLiteral("-")
-                                                      : numfmt::formatFloat(QStringLiteral("##0.00##"), item.datum));
+                                   item.unitPrice() == -1.0
+                                       ? QStringLiteral("-")
+                                       : numfmt::formatFloat(QStringLiteral("##0.00##"), item.unitPrice()));
                     c.textOutRight(L.x0 + L.quantityRight, y,
-                                   item.zaloha == -1.0 ? QStringLiteral("-")
-                                                       : numfmt::formatFloat(QStringLiteral("##0.###"), item.zaloha));
+                                   item.quantity() == -1.0
+                                       ? QStringLiteral("-")
+                                       : numfmt::formatFloat(QStringLiteral("##0.###"), item.quantity()));
                 }
-                c.textOutRight(L.x0 + L.advancesRight, y, money(item.suma, currency));
-                c.textOutRight(L.x0 + L.costsRight, y, money(item.naklady, currency));
+                c.textOutRight(L.x0 + L.advancesRight, y, money(item.advances(), currency));
+                c.textOutRight(L.x0 + L.costsRight, y, money(item.cost(), currency));
                 font(c, L.fRow, true);
-                c.textOutRight(L.x0 + L.differenceRight, y, money(item.suma - item.naklady, currency));
+                c.textOutRight(L.x0 + L.differenceRight, y, money(item.advances() - item.cost(), currency));
                 y += L.row;
             }
         }

@@ -29,6 +29,24 @@ struct PolozkaPredpisu {
     double zaloha = 0.0;
     double naklady = 0.0;
     int32_t fs = 1;
+
+    // A billing's item read by what its fields hold there: the stored names
+    // are those of a prescription item, and `zaloha` is no advance in a
+    // billing. The data file keeps the fields as they are.
+    double advances() const { return suma; }
+    double& advances() { return suma; }
+    double unitPrice() const { return datum; }
+    double& unitPrice() { return datum; }
+    double quantity() const { return zaloha; }
+    double& quantity() { return zaloha; }
+    double cost() const { return naklady; }
+    double& cost() { return naklady; }
+    // The same record in the billing wizard's house item table and in a house
+    // consumption record.
+    double houseCost() const { return suma; }
+    double& houseCost() { return suma; }
+    double houseConsumption() const { return zaloha; }
+    double& houseConsumption() { return zaloha; }
 };
 
 class Group {

@@ -75,7 +75,7 @@ std::vector<TRiadok> riadky(const Predpis& billing, double key, const YpxModel& 
             row.cells[1] = QString::number(item.fs) + QLatin1Char('#') + item.nazov;
             out.push_back(row);
             std::size_t amounts = out.size() - 1;
-            const double quantity = item.zaloha;
+            const double quantity = item.quantity();
             const auto& meters = billing.meracVyuct;
             if (quantity == -1.0 || quantity == 0.0) {
                 out.back().cells[2] = QString::number(item.mj);
@@ -125,7 +125,7 @@ std::vector<TRiadok> riadky(const Predpis& billing, double key, const YpxModel& 
             } else {
                 TRiadok& r = out.back();
                 r.cells[2] = QString::number(item.mj);
-                r.cells[3] = num(item.datum);
+                r.cells[3] = num(item.unitPrice());
                 if (key >= 0.0) {
                     if ((item.mj >= 1 && item.mj <= 5) || item.mj == 7)
                         r.cells[4] = num(quantity);
@@ -137,9 +137,9 @@ std::vector<TRiadok> riadky(const Predpis& billing, double key, const YpxModel& 
                 }
             }
             TRiadok& target = out[amounts];
-            target.cells[5] = num(item.suma);
-            target.cells[6] = num(item.naklady);
-            target.cells[7] = num(item.suma - item.naklady);
+            target.cells[5] = num(item.advances());
+            target.cells[6] = num(item.cost());
+            target.cells[7] = num(item.advances() - item.cost());
         }
     }
     return out;

@@ -7,13 +7,21 @@
 #include "common/model/konstanty.h"
 #include "common/model/kurenie.h"
 #include "common/model/model.h"
+#include "common/model/penaltyrecords.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
-#include "common/model/penaltyrecords.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace currencyconversion {
 
@@ -56,19 +64,106 @@ private:
     Log& log_;
 };
 
-void convertItems(std::vector<Group>& groups, const Converter& c, bool billing)
+// A prescription item not linked to a constant: its amount and its second
+// amount. A linked one takes its constant's new value afterwards.
+void convertPrescriptionItems(std::vector<Group>& groups, const Converter& c)
 {
     for (Group& g : groups)
-        for (PolozkaPredpisu& item : g.polozky) {
-            if (billing) {
-                c.convert(item.zaloha);
-                c.convertUnlessNone(item.datum);
-                c.convert(item.naklady);
-            } else if (item.idKonst == -1) {
+        for (PolozkaPredpisu& item : g.polozky)
+            if (item.idKonst == -1) {
                 c.convert(item.suma);
                 c.convertUnlessNone(item.datum);
             }
+}
+
+// A billing item's money: its advances, its unit price and its cost. Its
+// quantity is the flat's consumption and the negative ones link the item to
+// the flat's meters; neither is money. A -1.0 is the "none" the billing
+// wizard leaves in an item it has not priced yet, and every reader of a
+// billing takes it so; it stays, so that a conversion never turns a "none"
+// into an amount.
+void convertBillingItems(std::vector<Group>& groups, const Converter& c)
+{
+    for (Group& g : groups)
+        for (PolozkaPredpisu& item : g.polozky) {
+            c.convertUnlessNone(item.advances());
+            c.convertUnlessNone(item.unitPrice());
+            c.convertUnlessNone(item.cost());
         }
+}
+
+// The house's cost of an item of the billing wizard's house item table or of
+// a house consumption record ("none" -1.0 until entered), and the money the
+// record shares with a billing item; never the house's consumption. Without
+// this the next billing of the day would spread costs of the old currency.
+void convertHouseItems(std::vector<Group>& groups, const Converter& c)
+{
+    for (Group& g : groups)
+        for (PolozkaPredpisu& item : g.polozky) {
+            c.convertUnlessNone(item.houseCost());
+            c.convertUnlessNone(item.unitPrice());
+            c.convertUnlessNone(item.cost());
+        }
+}
+
+// The prescribed amounts of every owner's twelve months as they were before
+// the conversion, by payment account.
+using PrescribedMonths = std::vector<std::array<double, 12>>;
+
+PrescribedMonths prescribedMonths(const YpxModel& m)
+{
+    PrescribedMonths out(std::size_t(m.PlatbyList.Count()));
+    for (int a = 0; a < m.PlatbyList.Count(); ++a)
+        for (std::size_t k = 0; k < 12; ++k)
+            out[std::size_t(a)][k] = m.PlatbyList.Items(a)->mesiace[k].predpis;
+    return out;
+}
+
+// Converts an account's payments as exact products, but for the months they
+// paid exactly. The months' prescriptions are computed again from the
+// converted items and rounded as the new currency wants (up to a whole
+// crown, to a cent), so the exact product of a payment that met its month's
+// prescription no longer meets it: the month would show a difference and a
+// late-payment fee from the conversion alone. The payments of such a month
+// therefore come to the month's new prescription; its last ordinary payment
+// takes up the rounding. A round trip gives them back, because the
+// prescriptions come back. Every other payment is a sum received and keeps
+// its exact product.
+void convertPayments(Platba& account, const std::array<double, 12>* before, const TPlText& texts,
+                     const Converter& c)
+{
+    const auto ordinary = [&](const PlatbaLine& row) {
+        return row.mesiac >= 1 && row.mesiac <= 12 && !IsVyuctText(row.popis, texts);
+    };
+    std::array<double, 12> paid{};
+    std::array<int, 12> last;
+    last.fill(-1);
+    for (std::size_t r = 0; r < account.platby.size(); ++r)
+        if (ordinary(account.platby[r])) {
+            paid[std::size_t(account.platby[r].mesiac - 1)] += account.platby[r].suma;
+            last[std::size_t(account.platby[r].mesiac - 1)] = int(r);
+        }
+    for (PlatbaLine& row : account.platby)
+        c.convert(row.suma);
+    for (PlatbaLine& row : account.platby13)
+        c.convert(row.suma);
+    if (!before)
+        return;
+    for (std::size_t k = 0; k < 12; ++k) {
+        if (last[k] < 0 || numfmt::roundDecimals(paid[k] - (*before)[k], 2) != 0.0)
+            continue;
+        double others = 0.0;
+        for (int r = 0; r < last[k]; ++r)
+            if (account.platby[std::size_t(r)].mesiac == int(k) + 1 && ordinary(account.platby[std::size_t(r)]))
+                others += account.platby[std::size_t(r)].suma;
+        const double prescribed = account.mesiace[k].predpis;
+        double rest = prescribed - others;
+        // Added up as the month view adds them, the rows meet the prescription
+        // and never fall one rounding short of it.
+        while (others + rest < prescribed)
+            rest = std::nextafter(rest, std::numeric_limits<double>::infinity());
+        account.platby[std::size_t(last[k])].suma = rest;
+    }
 }
 
 } // namespace
@@ -97,8 +192,9 @@ void convert(YpxModel& m, Direction direction, double rate, Log& log)
         });
     }
 
+    const PrescribedMonths before = prescribedMonths(m);
     c.section(QStringLiteral("Prepočet položiek predpisu..."), m.PredpisyList.Count(),
-              [&](int p) { convertItems(m.PredpisyList.Items(p)->skupiny, c, false); });
+              [&](int p) { convertPrescriptionItems(m.PredpisyList.Items(p)->skupiny, c); });
     // Linked items take their constants' new values; the owners' monthly
     // amounts follow the prescriptions.
     AktualizujPrepoj(&m.NajomniciList, &m.PredpisyList, m.konstanty.get(), m.ypx);
@@ -109,15 +205,26 @@ void convert(YpxModel& m, Direction direction, double rate, Log& log)
         for (double* total : {&billing.celkom, &billing.naklady, &billing.zaplatene, &billing.odpocet,
                               &billing.zostatokMinuly, &billing.vyrovnanie, &billing.zostatok})
             c.convert(*total);
-        convertItems(billing.skupiny, c, true);
+        convertBillingItems(billing.skupiny, c);
+        // The billing's months (what was paid and prescribed) and its meter
+        // rows' costs are money of the billing too; the statement and the
+        // result window show them beside the converted totals.
+        for (PredpisMesiac& month : billing.mesiace) {
+            c.convert(month.a);
+            c.convert(month.b);
+        }
+        for (TMeracVyuct& row : billing.meracVyuct)
+            c.convert(row.naklady);
     });
+    for (int h = 0; h < m.SpDomuList.Count(); ++h)
+        convertHouseItems(m.SpDomuList.Items(h)->skupiny, c);
+    if (m.SpDomuPredpis)
+        convertHouseItems(m.SpDomuPredpis->skupiny, c);
 
+    // Only the accounts whose months were computed again above.
+    const int recomputed = std::min(m.NajomniciList.Count(), m.PlatbyList.Count());
     c.section(QStringLiteral("Prepočet platieb..."), m.PlatbyList.Count(), [&](int a) {
-        Platba& account = *m.PlatbyList.Items(a);
-        for (PlatbaLine& row : account.platby)
-            c.convert(row.suma);
-        for (PlatbaLine& row : account.platby13)
-            c.convert(row.suma);
+        convertPayments(*m.PlatbyList.Items(a), a < recomputed ? &before[std::size_t(a)] : nullptr, m.plText, c);
     });
 
     log.add(QStringLiteral("Prepočet cien energií..."));

@@ -1,8 +1,9 @@
 #pragma once
 // Converting every amount of the open association from one main currency
-// to the other by the conversion rate: constants, prescriptions, billings,
-// payments, energy prices and heat costs, and the penalty rules of a fixed
-// amount a day; then the totals that derive from them are computed again.
+// to the other by the conversion rate: constants, prescriptions, billings
+// and house records, payments, energy prices and heat costs, and the penalty
+// rules of a fixed amount a day; then the totals that derive from them are
+// computed again. A month paid exactly stays paid exactly.
 #include <QString>
 #include <optional>
 

@@ -7,6 +7,8 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/model/tcenav.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
 #include "common/text/shortstringlist.h"
 #include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/records.h"
@@ -97,13 +99,61 @@ std::unique_ptr<YpxModel> association()
     billing->vyrovnanie = -30.126;
     billing->zostatok = -602.52;
     PolozkaPredpisu cost = fixtures::item(QStringLiteral("Teplo"), 1, 1, 1, 0.0);
-    cost.zaloha = 1205.04;
-    cost.naklady = 903.78;
+    cost.advances() = 1205.04;
+    cost.quantity() = 100.0;
+    cost.cost() = 903.78;
     PolozkaPredpisu water = cost;
-    water.datum = 30.126;
+    water.unitPrice() = 30.126;
+    water.quantity() = -30.0;
+    // The other meter markers, an item the wizard has not priced, and one
+    // whose quantity was not entered.
+    std::vector<PolozkaPredpisu> metered;
+    for (const double marker : {-40.0, -45.0, -50.0}) {
+        PolozkaPredpisu item = fixtures::item(QStringLiteral("Merané %1").arg(-marker), 1, 1, 1, 602.52);
+        item.unitPrice() = 90.378;
+        item.quantity() = marker;
+        item.cost() = 451.89;
+        metered.push_back(item);
+    }
+    PolozkaPredpisu unpriced = fixtures::item(QStringLiteral("Nová"), 1, 1, 1, -1.0);
+    unpriced.quantity() = 30.126;
+    unpriced.cost() = -1.0;
+    PolozkaPredpisu unknown = fixtures::item(QStringLiteral("Výťah"), 1, 1, 1, 301.26);
+    unknown.quantity() = -1.0;
+    unknown.cost() = 150.63;
+    metered.push_back(unpriced);
+    metered.push_back(unknown);
     billing->skupiny.push_back(fixtures::group(QStringLiteral("Náklady"), {cost, water}));
-    billing->skupinyPocet = 1;
+    billing->skupiny.push_back(fixtures::group(QStringLiteral("Merané"), metered));
+    billing->skupinyPocet = 2;
+    for (std::size_t k = 0; k < 12; ++k)
+        billing->mesiace[k] = {301.26, 150.63};
+    TMeracVyuct meter;
+    meter.druh = 1;
+    meter.spotreba = 12.5;
+    meter.naklady = 376.575;
+    billing->setMeracVyuct({meter});
     m->VyuctovaniaList.Add(std::move(billing));
+
+    // The house's costs and consumption of that billing, stored and in the
+    // wizard's house item table: one cost not entered yet.
+    Group houseGroup = fixtures::group(QStringLiteral("Náklady"), {});
+    PolozkaPredpisu houseHeat = fixtures::item(QStringLiteral("Teplo"), 1, 1, 12, 30126.0);
+    houseHeat.houseConsumption() = 250.0;
+    PolozkaPredpisu houseWater = fixtures::item(QStringLiteral("Voda"), 1, 1, 12, 3012.6);
+    houseWater.houseConsumption() = 45.5;
+    houseWater.unitPrice() = 60.252;
+    PolozkaPredpisu houseNew = fixtures::item(QStringLiteral("Nová"), 1, 1, 12, -1.0);
+    houseNew.houseConsumption() = -1.0;
+    houseGroup.polozky = {houseHeat, houseWater, houseNew};
+    houseGroup.pocet = 3;
+    auto house = std::make_unique<VSpDomu>();
+    house->datum = -2022.0;
+    house->skupiny = {houseGroup};
+    house->skupinyPocet = 1;
+    m->SpDomuList.Add(std::move(house));
+    m->SpDomuPredpis->skupiny = {houseGroup};
+    m->SpDomuPredpis->skupinyPocet = 1;
 
     auto price = std::make_unique<TCenaV>();
     price->cena = 120.504;

@@ -276,7 +276,7 @@ public:
 struct Amounts {
     double constant, own, second, secondOther, linked;
     std::array<double, 7> totals;
-    double advances, cost, billingSecond, waterSecond;
+    double advances, quantity, marker, cost, billingSecond, waterSecond;
     double payment, thirteenth, price, priceCosts, heat, rule;
 };
 
@@ -292,10 +292,12 @@ Amounts amountsOf(const YpxModel& m)
             items[1].datum,
             items[2].suma,
             {b.celkom, b.naklady, b.zaplatene, b.odpocet, b.zostatokMinuly, b.vyrovnanie, b.zostatok},
-            costs[0].zaloha,
-            costs[0].naklady,
-            costs[0].datum,
-            costs[1].datum,
+            costs[0].advances(),
+            costs[0].quantity(),
+            costs[1].quantity(),
+            costs[0].cost(),
+            costs[0].unitPrice(),
+            costs[1].unitPrice(),
             m.PlatbyList.Items(2)->platby[0].suma,
             m.PlatbyList.Items(2)->platby13[0].suma,
             m.CenyList.Items(0)->cena,
@@ -315,6 +317,9 @@ void expectAmounts(const Amounts& got, const Amounts& want, const char* what)
     for (std::size_t i = 0; i < got.totals.size(); ++i)
         EXPECT_NEAR(got.totals[i], want.totals[i], eps) << what << " total " << i;
     EXPECT_NEAR(got.advances, want.advances, eps) << what;
+    // A quantity and a meter marker are no money.
+    EXPECT_EQ(got.quantity, want.quantity) << what;
+    EXPECT_EQ(got.marker, want.marker) << what;
     EXPECT_NEAR(got.cost, want.cost, eps) << what;
     EXPECT_EQ(got.billingSecond, want.billingSecond) << what;
     EXPECT_NEAR(got.waterSecond, want.waterSecond, eps) << what;
@@ -339,7 +344,7 @@ TEST(CurrencyConversion, EveryAmountToEuroAndBack)
     // The rule's amount a day is rounded to four decimals; a second amount of
     // -1 ("none") stays.
     expectAmounts(amountsOf(*m),
-                  {0.5, 5.0, 1.0, 2.0, 0.5, {100, 80, 50, 10, 5, -1, -20}, 40, 30, -1.0, 1.0, 10, 3, 4, 1000, 20,
+                  {0.5, 5.0, 1.0, 2.0, 0.5, {100, 80, 50, 10, 5, -1, -20}, 40, 100, -30, 30, -1.0, 1.0, 10, 3, 4, 1000, 20,
                    0.0332},
                   "to euro");
     EXPECT_EQ(toEuro.lines.first(), QStringLiteral("Prepočet z SKK na EUR"));

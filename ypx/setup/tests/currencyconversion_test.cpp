@@ -1,0 +1,380 @@
+// The currency conversion of billings, house records and payments: only
+// money converts, never a quantity or a meter marker; a month paid exactly
+// stays paid exactly, without an arrear or a fee; a conversion there and
+// back gives every figure of the data file back.
+#include "setupfixture.h"
+
+#include "ypx/model/ownerpenalties.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
+#include "ypx/setup/currencyconversion.h"
+
+#include "common/model/datafile.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/penaltyrecords.h"
+#include "common/model/platba.h"
+#include "common/model/predpis.h"
+#include "common/model/typx.h"
+#include "common/model/vodaitems.h"
+#include "common/model/vspdomu.h"
+#include "common/time/clock.h"
+#include "oplex/oplex.h"
+#include "ravel/datafilewriter.h"
+#include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/storedfile.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using currencyconversion::Direction;
+
+constexpr double kRate = 30.126;
+
+class NoLog : public currencyconversion::Log {
+public:
+    void add(const QString&) override {}
+    void replaceLast(const QString&) override {}
+};
+
+// As "Použiť" runs it: the new main currency is stored first.
+void convertTo(YpxModel& m, Direction direction)
+{
+    m.ypx.hlavnaMena = direction == Direction::ToEuro ? 1 : 0;
+    NoLog log;
+    currencyconversion::convert(m, direction, kRate, log);
+}
+
+// Penalties are counted up to today; the tests fix the day.
+class FixedToday {
+public:
+    explicit FixedToday(QDate day) { ypxclock::setFixed(QDateTime(day, QTime(12, 0))); }
+    ~FixedToday() { ypxclock::reset(); }
+};
+
+bool near(double got, double want)
+{
+    return std::fabs(got - want) <= 1e-9 * std::max(1.0, std::fabs(want));
+}
+
+// The item's four figures, in the order advances (house cost), unit price,
+// quantity (house consumption), cost.
+std::vector<std::array<double, 4>> itemFigures(const std::vector<Group>& groups)
+{
+    std::vector<std::array<double, 4>> out;
+    for (const Group& g : groups)
+        for (const PolozkaPredpisu& p : g.polozky)
+            out.push_back({p.advances(), p.unitPrice(), p.quantity(), p.cost()});
+    return out;
+}
+
+// Every item of every billing, every house record and the house item table.
+std::vector<std::array<double, 4>> everyItem(const YpxModel& m)
+{
+    std::vector<std::array<double, 4>> out;
+    const auto add = [&](const std::vector<Group>& groups) {
+        const auto figures = itemFigures(groups);
+        out.insert(out.end(), figures.begin(), figures.end());
+    };
+    for (int b = 0; b < m.VyuctovaniaList.Count(); ++b)
+        add(m.VyuctovaniaList.Items(b)->skupiny);
+    for (int h = 0; h < m.SpDomuList.Count(); ++h)
+        add(m.SpDomuList.Items(h)->skupiny);
+    add(m.SpDomuPredpis->skupiny);
+    return out;
+}
+
+// The rule: money (advances or house cost, unit price, cost) converts unless
+// it is the "none" -1.0; a quantity, a consumption and a marker never.
+void expectConvertedItems(const std::vector<std::array<double, 4>>& before,
+                          const std::vector<std::array<double, 4>>& after, Direction direction)
+{
+    ASSERT_EQ(before.size(), after.size());
+    const auto money = [&](double amount) {
+        if (amount == -1.0)
+            return amount;
+        return direction == Direction::ToEuro ? amount / kRate : amount * kRate;
+    };
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "item " << i);
+        EXPECT_TRUE(near(after[i][0], money(before[i][0]))) << after[i][0] << " from " << before[i][0];
+        EXPECT_TRUE(near(after[i][1], money(before[i][1]))) << after[i][1] << " from " << before[i][1];
+        EXPECT_EQ(after[i][2], before[i][2]);
+        EXPECT_TRUE(near(after[i][3], money(before[i][3]))) << after[i][3] << " from " << before[i][3];
+    }
+}
+
+void expectSameItems(const std::vector<std::array<double, 4>>& before,
+                     const std::vector<std::array<double, 4>>& after)
+{
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        for (std::size_t f = 0; f < 4; ++f)
+            EXPECT_TRUE(near(after[i][f], before[i][f])) << "item " << i << " field " << f << ": " << after[i][f]
+                                                         << " instead of " << before[i][f];
+}
+
+TEST(CurrencyConversion, BillingsAndHouseRecordsConvertTheirMoneyAndNoQuantity)
+{
+    const auto m = setuptest::association();
+    const auto crowns = everyItem(*m);
+    ASSERT_EQ(crowns.size(), 7u + 3u + 3u);
+
+    convertTo(*m, Direction::ToEuro);
+    const auto euros = everyItem(*m);
+    expectConvertedItems(crowns, euros, Direction::ToEuro);
+    // By hand: the heat's advances 1205.04 Sk / 30.126 = 40 €, its cost
+    // 903.78 Sk = 30 €, its 100 units stay; the house's heat 30126 Sk = 1000 €
+    // for its 250 units.
+    const PolozkaPredpisu& heat = m->VyuctovaniaList.Items(0)->skupiny[0].polozky[0];
+    EXPECT_NEAR(heat.advances(), 40.0, 1e-9);
+    EXPECT_NEAR(heat.cost(), 30.0, 1e-9);
+    EXPECT_EQ(heat.quantity(), 100.0);
+    EXPECT_EQ(heat.unitPrice(), -1.0);
+    const PolozkaPredpisu& houseHeat = m->SpDomuList.Items(0)->skupiny[0].polozky[0];
+    EXPECT_NEAR(houseHeat.houseCost(), 1000.0, 1e-9);
+    EXPECT_EQ(houseHeat.houseConsumption(), 250.0);
+    EXPECT_EQ(m->SpDomuPredpis->skupiny[0].polozky[2].houseCost(), -1.0);
+    // The billing's months and its meter rows are its money too.
+    const Predpis& billing = *m->VyuctovaniaList.Items(0);
+    EXPECT_NEAR(billing.mesiace[4].a, 10.0, 1e-9);
+    EXPECT_NEAR(billing.mesiace[4].b, 5.0, 1e-9);
+    EXPECT_NEAR(billing.meracVyuct[0].naklady, 12.5, 1e-9);
+    EXPECT_EQ(billing.meracVyuct[0].spotreba, 12.5);
+
+    convertTo(*m, Direction::ToCrown);
+    expectConvertedItems(euros, everyItem(*m), Direction::ToCrown);
+    expectSameItems(crowns, everyItem(*m));
+    EXPECT_NEAR(m->VyuctovaniaList.Items(0)->meracVyuct[0].naklady, 376.575, 1e-9);
+}
+
+// The ordinary payments of a month (not those settling a billing) less the
+// month's prescription, added up as the month view adds them.
+double monthDifference(const YpxModel& m, int account, int month)
+{
+    const Platba& a = *m.PlatbyList.Items(account);
+    double received = 0.0;
+    for (const PlatbaLine& row : a.platby)
+        if (row.mesiac == month && !IsVyuctText(row.popis, m.plText))
+            received += row.suma;
+    return received - a.mesiace[std::size_t(month - 1)].predpis;
+}
+
+int casesOf(const YpxModel& m, int owner)
+{
+    return CountOmesk(owner, &m.NajomniciList, m.omeskList.get());
+}
+
+// The association in euros, as a conversion left it: each owner's month
+// prescribes 6.50 €, which is 195.819 Sk and so 196 Sk once in crowns again.
+std::unique_ptr<YpxModel> associationInEuro()
+{
+    auto m = setuptest::association();
+    convertTo(*m, Direction::ToEuro);
+    SumaCelk2Vsetci(*m);
+    return m;
+}
+
+TEST(CurrencyConversion, AMonthPaidExactlyStaysPaidExactly)
+{
+    const FixedToday today(QDate(2024, 1, 20));
+    const auto m = associationInEuro();
+    const QString advance = m->plText2[0];
+    const QString settlement = m->plText[3];
+    ASSERT_FALSE(settlement.isEmpty());
+    const double monthly = m->PlatbyList.Items(0)->mesiace[0].predpis;
+    ASSERT_DOUBLE_EQ(monthly, 6.5);
+
+    // Owner 1 pays every month exactly; owner 0 pays one month in two parts,
+    // one short, one over, and one exactly beside a billing's settlement.
+    for (int owner : {0, 1}) {
+        std::vector<PlatbaLine> rows;
+        for (int month = 1; month <= 12; ++month)
+            rows.push_back(fixtures::paymentRow(month, fixtures::day(2023, month, 10), monthly, advance));
+        m->PlatbyList.Items(owner)->setPlatby(rows);
+    }
+    std::vector<PlatbaLine>& rows = m->PlatbyList.Items(0)->platby;
+    rows[1].suma = 2.25;
+    rows.insert(rows.begin() + 2, fixtures::paymentRow(2, fixtures::day(2023, 2, 12), 4.25, advance));
+    rows[3].suma = 5.0;   // March, short
+    rows[4].suma = 10.0;  // April, over
+    // In the order of their days, as the penalties keep them.
+    rows.insert(rows.begin() + 6, fixtures::paymentRow(5, fixtures::day(2023, 5, 20), 3.0, settlement));
+    recomputeAllOwnersPenalties(*m);
+    ASSERT_EQ(casesOf(*m, 1), 0);
+    const int shortCases = casesOf(*m, 0);
+    ASSERT_GT(shortCases, 0);
+    const std::vector<PlatbaLine> euros = rows;
+
+    convertTo(*m, Direction::ToCrown);
+    ASSERT_DOUBLE_EQ(m->PlatbyList.Items(1)->mesiace[0].predpis, 196.0);
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE(testing::Message() << "month " << month);
+        // Without the rule 6.50 € would be 195.819 Sk against 196 Sk.
+        EXPECT_EQ(monthDifference(*m, 1, month), 0.0);
+        if (month == 3 || month == 4)
+            continue;
+        EXPECT_GE(monthDifference(*m, 0, month), 0.0);
+        EXPECT_NEAR(monthDifference(*m, 0, month), 0.0, 1e-12);
+    }
+    EXPECT_EQ(m->PlatbyList.Items(1)->platby[0].suma, 196.0);
+    // February's first part is a sum received; the second takes the rest.
+    EXPECT_NEAR(rows[1].suma, 2.25 * kRate, 1e-9);
+    EXPECT_NEAR(rows[2].suma, 196.0 - 2.25 * kRate, 1e-9);
+    // A month not paid exactly, and a billing's settlement, keep the exact
+    // products.
+    EXPECT_NEAR(rows[3].suma, 5.0 * kRate, 1e-9);
+    EXPECT_NEAR(rows[4].suma, 10.0 * kRate, 1e-9);
+    EXPECT_EQ(rows[6].popis, settlement);
+    EXPECT_NEAR(rows[6].suma, 3.0 * kRate, 1e-9);
+    EXPECT_EQ(casesOf(*m, 1), 0);
+    EXPECT_EQ(SumaOmesk(1, &m->NajomniciList, m->omeskList.get()), 0.0);
+    EXPECT_EQ(casesOf(*m, 0), shortCases);
+
+    convertTo(*m, Direction::ToEuro);
+    ASSERT_EQ(rows.size(), euros.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        EXPECT_TRUE(near(rows[r].suma, euros[r].suma)) << "row " << r << ": " << rows[r].suma;
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(monthDifference(*m, 1, month), 0.0) << month;
+    EXPECT_EQ(casesOf(*m, 1), 0);
+}
+
+QByteArray written(YpxModel& m)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    EXPECT_TRUE(buffer.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(ravel::writeDataFile(buffer, m.bundle(), m.ypx));
+    return bytes;
+}
+
+// Two data files alike but for the last bits of some amounts: every byte
+// that differs lies in eight bytes that both files read as nearly the same
+// double.
+void expectSameFile(const QByteArray& before, const QByteArray& after)
+{
+    ASSERT_EQ(before.size(), after.size());
+    const auto doubleAt = [](const QByteArray& bytes, qsizetype at) {
+        double value;
+        std::memcpy(&value, bytes.constData() + at, sizeof value);
+        return value;
+    };
+    int amounts = 0;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i])
+            continue;
+        bool explained = false;
+        for (qsizetype at = std::max<qsizetype>(0, i - 7); at <= i && at + 8 <= before.size(); ++at) {
+            const double a = doubleAt(before, at);
+            const double b = doubleAt(after, at);
+            if (std::isfinite(a) && std::fabs(a) > 1e-6 && near(b, a)) {
+                explained = true;
+                i = at + 7;
+                ++amounts;
+                break;
+            }
+        }
+        ASSERT_TRUE(explained) << "byte " << i << " of " << before.size();
+    }
+    // Some products do come back with other last bits; not so many that the
+    // check would say nothing.
+    EXPECT_LT(amounts, 200);
+}
+
+TEST(CurrencyConversion, ThereAndBackWritesTheSameFile)
+{
+    const FixedToday today(QDate(2024, 1, 20));
+    const auto m = setuptest::association();
+    SumaCelk2Vsetci(*m);
+    // February of the first owner paid exactly.
+    Platba& account = *m->PlatbyList.Items(0);
+    account.platby[1].suma = account.mesiace[1].predpis;
+    recomputeAllOwnersPenalties(*m);
+    const QByteArray before = written(*m);
+    const auto items = everyItem(*m);
+
+    convertTo(*m, Direction::ToEuro);
+    EXPECT_NE(written(*m), before);
+    EXPECT_DOUBLE_EQ(account.platby[1].suma, 6.5);
+    convertTo(*m, Direction::ToCrown);
+    expectSameItems(items, everyItem(*m));
+    EXPECT_EQ(account.platby[1].suma, 196.0);
+    expectSameFile(before, written(*m));
+}
+
+// Which months of which owner owe nothing (as the month view shows them:
+// no negative difference), and which owners owe no fee.
+struct Settled {
+    std::vector<std::pair<int, int>> months;
+    std::vector<int> withoutFee;
+};
+
+Settled settledOf(const YpxModel& m)
+{
+    Settled s;
+    const int owners = std::min(m.NajomniciList.Count(), m.PlatbyList.Count());
+    for (int o = 0; o < owners; ++o) {
+        for (int month = 1; month <= 12; ++month)
+            if (m.PlatbyList.Items(o)->mesiace[std::size_t(month - 1)].predpis != 0.0
+                && monthDifference(m, o, month) >= 0.0)
+                s.months.push_back({o, month});
+        if (SumaOmesk(o, &m.NajomniciList, m.omeskList.get()) == 0.0)
+            s.withoutFee.push_back(o);
+    }
+    return s;
+}
+
+void expectStillSettled(const Settled& before, const YpxModel& m)
+{
+    const Settled after = settledOf(m);
+    for (const auto& [owner, month] : before.months)
+        EXPECT_NE(std::find(after.months.begin(), after.months.end(), std::pair(owner, month)), after.months.end())
+            << "owner " << owner << " month " << month << ": " << monthDifference(m, owner, month);
+    for (int owner : before.withoutFee)
+        EXPECT_NE(std::find(after.withoutFee.begin(), after.withoutFee.end(), owner), after.withoutFee.end())
+            << "owner " << owner << ": " << SumaOmesk(owner, &m.NajomniciList, m.omeskList.get());
+}
+
+// The example association converted to the other currency and back, as the
+// program reads it from a copy of its own.
+TEST(CurrencyConversion, TheExampleThereAndBack)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("pod-hajom.ypx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YPX_EXAMPLE_FILE), copy));
+    YpxModel m;
+    fixtures::readStoredFile(m, copy);
+    ASSERT_GT(m.NajomniciList.Count(), 2);
+    const FixedToday today(QDate(m.ypx.rok + 1, 1, 20));
+    recomputeAllOwnersPenalties(m);
+    const Direction there = m.ypx.hlavnaMena == 1 ? Direction::ToCrown : Direction::ToEuro;
+    const Direction back = there == Direction::ToEuro ? Direction::ToCrown : Direction::ToEuro;
+    const auto items = everyItem(m);
+    const Settled settled = settledOf(m);
+    ASSERT_FALSE(settled.months.empty());
+    ASSERT_FALSE(settled.withoutFee.empty());
+    const QByteArray before = written(m);
+
+    convertTo(m, there);
+    expectConvertedItems(items, everyItem(m), there);
+    expectStillSettled(settled, m);
+
+    convertTo(m, back);
+    expectSameItems(items, everyItem(m));
+    expectStillSettled(settled, m);
+    expectSameFile(before, written(m));
+}
+
+} // namespace
