@@ -83,6 +83,10 @@ public:
     // data file is next saved, so that both files change together. Opening
     // or creating another data file drops the request.
     virtual void convertJournalOnSave(const TYpx& ypx) = 0;
+    // False while a conversion waits for the data file's save: the journal
+    // still holds the old currency, so it is told and the caller leaves the
+    // journal alone (no window, no costs read, no journal carried over).
+    virtual bool journalReady() = 0;
     // The bank-service login typed in the association settings: the
     // password goes to the system keyring (an empty one is removed from
     // it), as a banking login's does, so that it outlasts the run without

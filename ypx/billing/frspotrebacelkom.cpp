@@ -347,7 +347,7 @@ void TFrSpotrebaCelkom::ZapisCelkTyp(int typ)
 void TFrSpotrebaCelkom::Button1Click()
 {
     TBoundLibraries& libraries = main_.libraries();
-    if (!session_ || !libraries.getNaklady.bound)
+    if (!session_ || !libraries.getNaklady.bound || !main_.journalReady())
         return;
     if (MyMessage(QStringLiteral("Otázka?"),
                   QStringLiteral("Aktualizovať náklady podľa faktúr v peňažnom denníku? Zmenia sa len náklady položiek, "

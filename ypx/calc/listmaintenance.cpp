@@ -157,8 +157,13 @@ std::pair<float, float> CountPlochaDomu(const NajomnikList* owners, int year)
 
 QString CompareFileName(const QString& fileName)
 {
+    return CompareFileName(fileName, [](const QString& name) { return QFileInfo::exists(name); });
+}
+
+QString CompareFileName(const QString& fileName, const std::function<bool(const QString&)>& taken)
+{
     CALC_TRACE("CompareFileName", " - %s", fileName.toUtf8().constData());
-    if (!QFileInfo::exists(fileName))
+    if (!taken(fileName))
         return fileName;
     const QFileInfo info(fileName);
     const QString suffix = info.suffix();
@@ -170,7 +175,7 @@ QString CompareFileName(const QString& fileName)
         if (!suffix.isEmpty())
             name += QLatin1Char('.') + suffix;
         const QString candidate = folder + name;
-        if (!QFileInfo::exists(candidate))
+        if (!taken(candidate))
             return candidate;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <utility>
 
 // Removes every prescription of the owner at selIndex (nothing for -1).
@@ -31,6 +32,9 @@ std::pair<float, float> CountPlochaDomu(const NajomnikList* owners, int year);
 
 // The name itself when no such file exists, else the first free "name N.ext".
 QString CompareFileName(const QString& fileName);
+// The same numbering, with what makes a name taken said by the caller (a
+// data file's name is taken also by its journal).
+QString CompareFileName(const QString& fileName, const std::function<bool(const QString&)>& taken);
 
 // Cuts the blank at position length-1 of a text read from a data file and
 // the blanks directly before it. Never touches bytes outside the text.

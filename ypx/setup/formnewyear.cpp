@@ -234,8 +234,7 @@ void TFormNewYear::showExport()
     OldYearVal->setValue(year);
     NewYearVal->setValue(year + 1);
     NewYearValChange(NewYearVal->value());
-    LFileName->setText(CompareFileName(main_.model().fileName));
-    confirmedName_.clear();
+    LFileName->setText(freeNewYearName(main_.model().fileName));
 }
 
 void TFormNewYear::showImport()
@@ -392,12 +391,12 @@ void TFormNewYear::Button1Click()
     request.filter = QStringLiteral("Všetky súbory|*.*|Súbory spoločenstva|*.ypx");
     request.filterIndex = 2;
     request.defaultSuffix = QStringLiteral("ypx");
-    request.confirmOverwrite = true;
+    // An existing file is never written over, so the dialog asks nothing
+    // about it: a chosen existing name becomes the next free one.
+    request.confirmOverwrite = false;
     const QString chosen = filedialogs::saveFileName(this, request);
-    // A name the dialog confirmed is taken as it is, also over an existing
-    // file; a cancelled dialog leaves no name.
-    LFileName->setText(chosen);
-    confirmedName_ = chosen;
+    // A cancelled dialog leaves no name.
+    LFileName->setText(freeNewYearName(chosen));
 }
 
 void TFormNewYear::working(const QString& text)
@@ -456,7 +455,7 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
         return false;
     }
     const QString shownName = QDir::toNativeSeparators(written);
-    bool journal = isChecked(kPartJournal) && libs.ShowDennik.bound && libs.exportForNewYear.bound;
+    bool journal = isJournalChosen();
     // The open file may have no journal to carry over: then none is written
     // and none is claimed.
     bool noJournal = false;
@@ -489,9 +488,19 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
     return true;
 }
 
+bool TFormNewYear::isJournalChosen() const
+{
+    const QListWidgetItem* item = SelectionExport->item(kPartJournal);
+    const TBoundLibraries& libs = main_.libraries();
+    return item && item->checkState() == Qt::Checked && libs.ShowDennik.bound && libs.exportForNewYear.bound;
+}
+
 void TFormNewYear::ButtonOKClick()
 {
-    const QString fileName = LFileName->text().trimmed();
+    // A typed name goes the way of a chosen one: a file or a journal that
+    // is there already is never written over, the next free name is taken
+    // and the closing message names it.
+    const QString fileName = freeNewYearName(LFileName->text().trimmed());
     const QFileInfo target(fileName);
     // A new file needs an existing folder; the journal follows only a file
     // that was written.
@@ -502,11 +511,9 @@ void TFormNewYear::ButtonOKClick()
                   mesgo::kNotice);
         return;
     }
-    if (target.exists() && fileName != confirmedName_
-        && MyMessage(QStringLiteral("Upozornenie"),
-                     QStringLiteral("Súbor ") + fileName + QStringLiteral(" už existuje. Prepísať ho?"),
-                     mesgo::kExistsQuestion, mesgo::DefaultAnswer::No)
-               != mesgo::kYes)
+    LFileName->setText(fileName);
+    // The journal still in the old currency must not start the new year's.
+    if (isJournalChosen() && !main_.journalReady())
         return;
     // A new year that does not follow the open file's year is most likely a
     // slip of the spin box; it is written only when the administrator says so.

@@ -72,6 +72,8 @@ private:
     // The reader's import of one entry's date.
     void importEntry(int32_t mode, double date);
     bool writeNewYear(const QString& fileName);
+    // The journal part is ticked and the journal library can carry it.
+    bool isJournalChosen() const;
 
     TMainFormLink& main_;
     int tag_ = 0;
@@ -79,8 +81,6 @@ private:
     int scanned_ = -1;
     // Which of the two prescription-date parts the rule cleared last.
     int clearedPart_ = kPartKeepDate;
-    // A name the save dialog already confirmed for overwriting.
-    QString confirmedName_;
     std::vector<int32_t> scan_;
     TImportChoice choice_;
     bool filling_ = false;

@@ -11,9 +11,13 @@
 #include "common/text/shortstringlist.h"
 #include "common/time/tdatetime.h"
 #include "folo/tfolo.h"
+#include "kasor/journalpath.h"
+#include "ypx/calc/listmaintenance.h"
 #include "hydrel/meterlookup.h"
 #include "oplex/oplex.h"
 #include "common/model/penaltyrecords.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -231,4 +235,16 @@ std::unique_ptr<YpxModel> buildNewYearModel(const YpxModel& open, const TNewYear
         *year->konstanty = *open.konstanty;
     year->pata = options.footer && open.pata ? std::make_shared<TFolo>(*open.pata) : std::make_shared<TFolo>();
     return year;
+}
+
+QString freeNewYearName(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return fileName;
+    return CompareFileName(fileName, [](const QString& name) {
+        if (QFileInfo::exists(name))
+            return true;
+        const std::optional<QString> journal = journalpath::forDataFile(name);
+        return journal && QFileInfo::exists(*journal);
+    });
 }

@@ -4,6 +4,7 @@
 // readings and last valid prescriptions, and what the administrator chose to
 // carry (payments of the new year, the constants, the footer, the last
 // billing). The open data are not changed.
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -35,3 +36,10 @@ std::unique_ptr<YpxModel> buildNewYearModel(const YpxModel& open, const TNewYear
 
 // The progress bar's maximum for the steps above.
 int newYearStepCount(const YpxModel& open);
+
+// The name the new year's file is written under: the given one when neither
+// it nor its journal exists, else the first free numbered one as
+// CompareFileName makes them, free for the data file and its journal both,
+// so that the export never writes over a file nor hands a journal that is
+// there already to the new data file. An empty name stays empty.
+QString freeNewYearName(const QString& fileName);

@@ -37,7 +37,7 @@ TDataFile libraryBundle(TMainForm& window)
 void showJournal(TMainForm& window)
 {
     TBoundLibraries& libs = window.libraries();
-    if (!libs.ShowDennik.bound || !ownerChosen(window))
+    if (!libs.ShowDennik.bound || !ownerChosen(window) || !window.journalReady())
         return;
     int32_t paymentsWritten = 0;
     TDataFile bundle = libraryBundle(window);

@@ -354,7 +354,7 @@ void TMainForm::ClearMainForm()
 {
     dbgLog(kOwner, QStringLiteral("MF clear"), "()");
     // The data a conversion was waiting to be saved with are gone.
-    journalConversion_.reset();
+    journalConversion_.clear();
     busy_ = true;
     for (const char* name : {"LDateStav", "LMenoYpx", "MenoNaj", "LByt", "LVchod", "LPoschodie", "VPlocha",
                              "NPlocha", "PoplOmesk", "CP", "UP", "PocetMeracov", "LRokPlatn", "IDCislo", "Spolu",

@@ -3,6 +3,7 @@
 // the month view of payments below it and the side bar on the right; the
 // menus, tool bar and timers of the program.
 #include "ypx/app/boundlibs.h"
+#include "ypx/app/journalconversion.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/shell/ownersort.h"
 
@@ -159,6 +160,9 @@ public:
     void ToolButton15Click() override;
     void splashStepProgress() override;
     void convertJournalOnSave(const TYpx& ypx) override;
+    bool journalReady() override;
+    // A conversion waits for the journal (the next save applies it).
+    bool journalConversionWaits() const { return journalConversion_.pending(); }
     void keepBankLogin(const QString& meno, const QString& heslo) override;
     bool bankPasswordNotKept(const QString& meno) const override;
     // The password the keyring kept for a login, come in after the data
@@ -285,7 +289,7 @@ private:
     std::unique_ptr<TOwnerDraw> ownerDraw_;
     // The association record a currency conversion left for the journal,
     // converted with the next save; empty when none waits.
-    std::unique_ptr<TYpx> journalConversion_;
+    TPendingJournalConversion journalConversion_;
     void convertJournal(const QString& savedFile);
     std::unique_ptr<TProgSetup> setup_;
     // The labels and commands found by name so far (mainform.cpp).

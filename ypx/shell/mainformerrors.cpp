@@ -39,6 +39,10 @@ bool TMainForm::saveRescueCopy()
 {
     // The copy never replaces the data file nor an earlier copy.
     const QString rescue = rescuecopy::fileName(model_.fileName, apppaths::userDataDir());
+    // The copy is no data file a journal belongs to: a conversion waiting
+    // for the save stays with the data file, which keeps its old amounts, and
+    // so does its journal.
+    journalConversion_.clear();
     try {
         SaveAsF1(rescue, 1);
     } catch (...) {

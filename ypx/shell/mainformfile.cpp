@@ -8,6 +8,7 @@
 
 #include "ypx/app/boundlibs.h"
 #include "ypx/app/savefailure.h"
+#include "kasor/serviceresult.h"
 #include "ypx/shell/commandline.h"
 #include "ypx/shell/guardedapplication.h"
 #include "ypx/shell/prgsetupdialog.h"
@@ -216,25 +217,42 @@ bool TMainForm::bankPasswordNotKept(const QString& meno) const
 
 void TMainForm::convertJournalOnSave(const TYpx& ypx)
 {
-    journalConversion_ = std::make_unique<TYpx>(ypx);
+    journalConversion_.add(ypx);
+}
+
+bool TMainForm::journalReady()
+{
+    if (!journalConversion_.pending())
+        return true;
+    MyMessage(QStringLiteral("Upozornenie"), journalconversion::waitsForSaveMessage(), mesgo::kNotice);
+    return false;
 }
 
 void TMainForm::convertJournal(const QString& savedFile)
 {
-    if (!journalConversion_)
+    const std::optional<TYpx> ypx = journalConversion_.composed();
+    if (!ypx)
         return;
-    const TYpx ypx = *journalConversion_;
-    journalConversion_.reset();
-    if (!libs_.prepocKonverzMena.bound)
+    if (!libs_.prepocKonverzMena.bound) {
+        journalConversion_.clear();
         return;
+    }
     int result = -1;
-    libs_.prepocKonverzMena.fn(result, savedFile, ypx);
-    if (result != 0)
-        MyMessage(QStringLiteral("Chyba"),
-                  QStringLiteral("Súbor spoločenstva je uložený s prepočítanými sumami, ale prepočet peňažného "
-                                 "denníka sa nepodaril (chyba %1). Sumy v peňažnom denníku ostali v pôvodnej mene.")
-                      .arg(result),
-                  mesgo::kNotice);
+    libs_.prepocKonverzMena.fn(result, savedFile, *ypx);
+    // A data file without a journal path has no journal to follow it.
+    if (result == kasorresult::kHotovo || result == kasorresult::kBezCestyDennika) {
+        journalConversion_.clear();
+        return;
+    }
+    // The journal kept its file whole: it still waits, and the next save of
+    // the data file tries again, so that it is converted once and never
+    // shown in the old currency meanwhile.
+    MyMessage(QStringLiteral("Chyba"),
+              QStringLiteral("Súbor spoločenstva je uložený s prepočítanými sumami, ale prepočet peňažného "
+                             "denníka sa nepodaril (chyba %1). Sumy v peňažnom denníku ostali v pôvodnej mene; "
+                             "prepočet sa zopakuje pri ďalšom uložení súboru spoločenstva.")
+                  .arg(result),
+              mesgo::kNotice);
 }
 
 QString TMainForm::settingsFile() const

@@ -15,6 +15,8 @@
 #include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "ypx/app/boundlibs.h"
+#include "ypx/app/journalconversion.h"
+#include "common/model/typx.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/formvyuctovanie.h"
@@ -348,6 +350,19 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     grid->setCurrentCell(2, 2);
     totals->unitMenu()->findChild<QAction*>(QStringLiteral("osm1"))->trigger();
     EXPECT_EQ(services.polozky[2].mj, 604);
+    {
+        // A currency conversion waits for the data file's save: the journal
+        // still in the old currency gives no costs, and the person is told.
+        const double before = services.polozky[0].suma;
+        mesgo::ScriptedDialogs dialogs;
+        main.journalConversion = std::make_unique<TYpx>();
+        QTest::mouseClick(totals->updateButton(), Qt::LeftButton);
+        main.journalConversion.reset();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, journalconversion::waitsForSaveMessage());
+        EXPECT_EQ(fakeJournalCalls, 0);
+        EXPECT_EQ(services.polozky[0].suma, before);
+    }
     {
         // The journal: asked first, then only cleaning has invoices.
         mesgo::ScriptedDialogs dialogs;

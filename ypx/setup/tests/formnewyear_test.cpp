@@ -12,6 +12,8 @@
 #include "ypx/setup/formnewyear.h"
 #include "ypx/setup/yeartransferentries.h"
 #include "ypx/app/boundlibs.h"
+#include "ypx/app/journalconversion.h"
+#include "common/model/typx.h"
 #include "kasor/journalformat.h"
 #include "testsupport/fixtures/journalfiles.h"
 #include "testsupport/fixtures/secretsearch.h"
@@ -22,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
@@ -269,43 +272,112 @@ TEST_F(YearTransferWindow, AFullDiskIsToldWithItsReasonAndTheFile)
     fixtures::setDesktopLocale("sk");
 }
 
-TEST_F(YearTransferWindow, AnExistingFileIsReplacedOnlyWhenConfirmed)
+// A name typed or chosen in the save dialog that a data file or a journal
+// already holds becomes the next name free for both: nothing is asked,
+// nothing there changes, and the message names the file written.
+TEST_F(YearTransferWindow, AnExistingFileOrJournalIsNeverWrittenOver)
 {
-    const QString target = dir.filePath(QStringLiteral("rok.ypx"));
-    QFile existing(target);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("stary");
-    existing.close();
-    showWith(kTagExport);
-    child<QLineEdit>("LFileName")->setText(target);
-    dialogs.answer(mesgo::kNo);
-    window.ButtonOKClick();
-    EXPECT_EQ(QFileInfo(target).size(), 5);
-    EXPECT_TRUE(window.isVisible());
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No) << "Enter writes over nothing";
-    dialogs.answer(mesgo::kYes);
-    window.ButtonOKClick();
-    EXPECT_GT(QFileInfo(target).size(), 5);
-    EXPECT_EQ(reopen(target)->ypx.rok, 2024);
-    ASSERT_EQ(dialogs.shown().size(), 3u);
-    EXPECT_EQ(dialogs.shown()[2].text,
-              QStringLiteral("Údaje pre rok 2024 boli uložené do súboru:\n") + QDir::toNativeSeparators(target));
-
-    // A name the save dialog confirmed is not asked about again.
-    showWith(kTagExport);
+    ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
     {
-        filedialogs::Scripted files;
-        files.choose(target);
-        window.Button1Click();
-        ASSERT_EQ(files.requests().size(), 1u);
-        EXPECT_TRUE(files.requests()[0].confirmOverwrite);
-        EXPECT_EQ(files.requests()[0].title, QStringLiteral("Uložiť ako ..."));
+        QFile file(dir.filePath(QStringLiteral("dom.acc")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
     }
+    struct Case {
+        const char* folder;
+        QStringList existing;
+        bool chosenInDialog;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"dat", {"rok.ypx"}, false, "rok 1.ypx"},
+        {"den", {"rok.acc"}, false, "rok 1.ypx"},
+        {"oba", {"rok.ypx", "rok.acc"}, false, "rok 1.ypx"},
+        {"vyber-dat", {"rok.ypx"}, true, "rok 1.ypx"},
+        {"vyber-den", {"rok.acc"}, true, "rok 1.ypx"},
+        {"rad", {"rok.ypx", "rok.acc", "rok 1.acc"}, true, "rok 2.ypx"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(c.folder)));
+        const QDir folder(dir.filePath(QLatin1String(c.folder)));
+        QHash<QString, QByteArray> before;
+        for (const QString& name : c.existing) {
+            const QByteArray bytes = "stary " + name.toUtf8();
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            before.insert(name, bytes);
+        }
+        const QString target = folder.filePath(QStringLiteral("rok.ypx"));
+        const QString written = folder.filePath(QLatin1String(c.written));
+        mesgo::ScriptedDialogs told;
+        showWith(kTagExport);
+        // The open file's journal takes its name, though no data file does.
+        EXPECT_EQ(child<QLineEdit>("LFileName")->text(), dir.filePath(QStringLiteral("dom 1.ypx")));
+        if (c.chosenInDialog) {
+            filedialogs::Scripted files;
+            files.choose(target);
+            window.Button1Click();
+            ASSERT_EQ(files.requests().size(), 1u);
+            EXPECT_FALSE(files.requests()[0].confirmOverwrite) << c.folder;
+            EXPECT_EQ(files.requests()[0].title, QStringLiteral("Uložiť ako ..."));
+            EXPECT_EQ(child<QLineEdit>("LFileName")->text(), written) << c.folder;
+        } else {
+            child<QLineEdit>("LFileName")->setText(target);
+        }
+        check(TFormNewYear::kPartJournal);
+        window.ButtonOKClick();
+        EXPECT_FALSE(window.isVisible()) << c.folder;
+        EXPECT_EQ(child<QLineEdit>("LFileName")->text(), written) << c.folder;
+        ASSERT_EQ(told.shown().size(), 1u) << c.folder;
+        EXPECT_EQ(told.shown()[0].caption, QStringLiteral("Informácia!"));
+        EXPECT_EQ(told.shown()[0].text, QStringLiteral("Údaje pre rok 2024 boli uložené do súboru:\n")
+                                            + QDir::toNativeSeparators(written)
+                                            + QStringLiteral("\nPeňažný denník nového obdobia je uložený vedľa neho."))
+            << c.folder;
+        EXPECT_EQ(reopen(written)->ypx.rok, 2024) << c.folder;
+        QFile journal(folder.filePath(QFileInfo(written).completeBaseName() + QStringLiteral(".acc")));
+        ASSERT_TRUE(journal.open(QIODevice::ReadOnly)) << c.folder;
+        EXPECT_TRUE(journalformat::read(journal.readAll()).ok()) << c.folder;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QFile kept(folder.filePath(it.key()));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.folder;
+            EXPECT_EQ(kept.readAll(), it.value()) << c.folder << " " << it.key().toStdString();
+        }
+        EXPECT_EQ(folder.entryList(QDir::Files).size(), c.existing.size() + 2) << c.folder;
+    }
+}
+
+// A currency conversion of the open data that waits for the data file's
+// save: the journal, still in the old currency, must not start the new
+// year's; the export says so and writes nothing until the save.
+TEST_F(YearTransferWindow, AJournalWaitingForItsConversionIsNotCarried)
+{
+    ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
+    {
+        QFile file(dir.filePath(QStringLiteral("dom.acc")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
+    }
+    main.journalConversion = std::make_unique<TYpx>();
+    showWith(kTagExport);
+    const QString target = dir.filePath(QStringLiteral("novy.ypx"));
+    child<QLineEdit>("LFileName")->setText(target);
+    check(TFormNewYear::kPartJournal);
     window.ButtonOKClick();
-    ASSERT_EQ(dialogs.shown().size(), 4u);
-    EXPECT_EQ(dialogs.shown()[3].caption, QStringLiteral("Informácia!"));
-    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, journalconversion::waitsForSaveMessage());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("novy.acc"))));
+
+    // Without the journal the new year's data go as they are.
+    check(TFormNewYear::kPartJournal, false);
+    window.ButtonOKClick();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("novy.acc"))));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].caption, QStringLiteral("Informácia!"));
 }
 
 // A year that does not follow the open one is written only when the

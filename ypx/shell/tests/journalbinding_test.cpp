@@ -1,6 +1,7 @@
 // The journal library as the program binds it at start from its own folder,
 // and the currency conversion of a real journal file with the next save of
-// the data file.
+// the data file: the journal refused meanwhile, conversions that cancel out
+// leaving it as it was, a file closed unsaved leaving it untouched.
 #include "fixtureassociation.h"
 #include "startedprogram.h"
 
@@ -9,9 +10,15 @@
 
 #include "common/model/model.h"
 #include "common/model/typx.h"
+#include "common/settings/progsetup.h"
+#include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
+#include "ypx/app/journalconversion.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -57,4 +64,177 @@ TEST(JournalLibrary, TheJournalIsConvertedWithTheNextSaveOfTheDataFile)
     EXPECT_DOUBLE_EQ(read.journal.balances.pokladnica, 150.5 / 30.126);
     EXPECT_DOUBLE_EQ(read.journal.entries.Items(1)->vydavky.at(0).suma, 1000.0 / 30.126);
     EXPECT_EQ(read.journal.entries.Items(1)->penazne.at(0).suma, 45300.0);
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+journalformat::Journal journalIn(const QString& path)
+{
+    journalformat::ReadResult read = journalformat::read(bytesOf(path));
+    EXPECT_TRUE(read.ok()) << path.toStdString();
+    return std::move(read.journal);
+}
+
+// How often the journal window was asked for; the real one would wait for
+// the person.
+int journalsShown = 0;
+void countJournal(QWidget*, int, const QString&, QStatusBar*, QProgressBar*, TDataFile&, TYpx&, TProgSetup&,
+                  boundfn::GetObratList, boundfn::AktualStavUctu)
+{
+    ++journalsShown;
+}
+
+// The program with the real journal library and writer, the sample journal
+// beside "dom.ypx" and that file's association open in the window.
+class JournalConversion : public ::testing::Test {
+protected:
+    JournalConversion()
+    {
+        journalsShown = 0;
+        EXPECT_TRUE(put(journalFile(), fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02)));
+        original = bytesOf(journalFile());
+        openAssociation();
+        p.main()->libraries().ShowDennik = {&countJournal, true};
+    }
+    QString dataFile() const { return data.filePath(QStringLiteral("dom.ypx")); }
+    QString journalFile() const { return data.filePath(QStringLiteral("dom.acc")); }
+    // As the program shows a data file it has read.
+    void openAssociation()
+    {
+        fillFixtureAssociation(p.program->model(), 4);
+        p.program->model().fileName = dataFile();
+        p.main()->showLoadedModel();
+    }
+    // The association settings' conversion, to the euro or to crowns.
+    void convert(int32_t mainCurrency)
+    {
+        TYpx ypx = p.program->model().ypx;
+        ypx.hlavnaMena = mainCurrency;
+        ypx.kurz = 30.126;
+        p.main()->convertJournalOnSave(ypx);
+    }
+    void command(const char* name)
+    {
+        QAction* action = p.main()->findChild<QAction*>(QLatin1String(name));
+        ASSERT_TRUE(action) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    }
+
+    FixedToday today;
+    QTemporaryDir data;
+    StartedProgram p{StartedProgram::Real{}};
+    QByteArray original;
+};
+
+constexpr int32_t kKoruny = 0;
+constexpr int32_t kEuro = 1;
+
+} // namespace
+
+TEST_F(JournalConversion, AConversionAndItsWayBackLeaveTheJournalAsItWas)
+{
+    mesgo::ScriptedDialogs dialogs;
+    convert(kEuro);
+    convert(kKoruny);
+    EXPECT_FALSE(p.main()->journalConversionWaits());
+    command("Uloi1");
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(QFileInfo::exists(dataFile()));
+    EXPECT_EQ(bytesOf(journalFile()), original);
+}
+
+// The journal in the old currency is refused until the data file's save
+// converts it; a failed save leaves it waiting; after the save the old
+// entries are divided once and an entry made afterwards keeps its amount.
+TEST_F(JournalConversion, TheJournalWaitsForTheSaveAndIsDividedOnce)
+{
+    convert(kEuro);
+    {
+        mesgo::ScriptedDialogs dialogs;
+        command("Peandennk1");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, journalconversion::waitsForSaveMessage());
+        EXPECT_EQ(journalsShown, 0);
+    }
+    {
+        // A directory where the data file goes: the save fails.
+        ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("dom.ypx")));
+        mesgo::ScriptedDialogs dialogs;
+        command("Uloi1");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Údaje sa nepodarilo uložiť.")));
+        EXPECT_EQ(bytesOf(journalFile()), original);
+        EXPECT_TRUE(p.main()->journalConversionWaits());
+        ASSERT_TRUE(QDir(data.path()).rmdir(QStringLiteral("dom.ypx")));
+    }
+    {
+        mesgo::ScriptedDialogs dialogs;
+        command("Uloi1");
+        command("Peandennk1");
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(journalsShown, 1);
+    }
+    journalformat::Journal journal = journalIn(journalFile());
+    EXPECT_DOUBLE_EQ(journal.balances.pokladnica, 150.5 / 30.126);
+    EXPECT_DOUBLE_EQ(journal.entries.Items(1)->vydavky.at(0).suma, 1000.0 / 30.126);
+    EXPECT_EQ(journal.entries.Items(1)->penazne.at(0).suma, 45300.0);
+
+    // An entry of 10,00 € written into the converted journal, as the journal
+    // window saves one.
+    TDennikStlpec expense = journal.entries.Items(1)->vydavky.at(0);
+    expense.suma = 10.0;
+    auto entry = fixtures::journalEntry(45310.0, {});
+    entry->AddVydavok(expense);
+    journal.entries.Add(std::move(entry));
+    ASSERT_TRUE(put(journalFile(), journalformat::toBytes(journal.def, journal.entries, journal.balances)));
+    const int added = journal.entries.Count() - 1;
+
+    {
+        mesgo::ScriptedDialogs dialogs;
+        command("Uloi1");
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    const journalformat::Journal saved = journalIn(journalFile());
+    ASSERT_EQ(saved.entries.Count(), added + 1);
+    EXPECT_EQ(saved.entries.Items(added)->vydavky.at(0).suma, 10.0);
+    EXPECT_DOUBLE_EQ(saved.entries.Items(1)->vydavky.at(0).suma, 1000.0 / 30.126);
+    EXPECT_DOUBLE_EQ(saved.balances.pokladnica, 150.5 / 30.126);
+}
+
+// Data converted and closed unsaved: the journal file stays byte for byte,
+// also when the same file is opened and saved again afterwards.
+TEST_F(JournalConversion, ADataFileClosedUnsavedLeavesItsJournalAsItWas)
+{
+    p.main()->setup().autoCloseSave = true;
+    p.main()->setup().saveAsk = true;
+    convert(kEuro);
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kNo);
+        p.main()->OpenNew();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Uložiť údaje pred zatvorením súboru?"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(dataFile()));
+    EXPECT_EQ(bytesOf(journalFile()), original);
+    EXPECT_FALSE(p.main()->journalConversionWaits());
+
+    openAssociation();
+    mesgo::ScriptedDialogs dialogs;
+    command("Uloi1");
+    EXPECT_TRUE(QFileInfo::exists(dataFile()));
+    EXPECT_EQ(bytesOf(journalFile()), original);
 }

@@ -100,7 +100,7 @@ class KeepingQuestions : public fixtures::DesktopLocaleTest {};
 
 // The failed save before closing the program, before closing the file,
 // before opening another file (by "Otvoriť" and from the recent files), and
-// the new year's export over a file that exists.
+// the new year's export, typed over a file that exists, on a full disk.
 TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
 {
     FixedToday today;
@@ -143,6 +143,8 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
         // The question Enter, Esc and the close box answer.
         QString question;
         std::function<void()> command;
+        // Its default button, which Enter presses.
+        QString enterButton = QStringLiteral("Nie");
     };
     const Case cases[] = {
         {"closing the program", QStringLiteral("Uložiť údaje pred ukončením programu?"),
@@ -162,8 +164,10 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
         {"opening a recent file", QStringLiteral("Uložiť pôvodné údaje pred otvorením súboru?"),
          reason + QStringLiteral(". Otvoriť iný súbor aj napriek tomu?"),
          [&] { p.main()->openRecentFile(1); }},
+        // The export asks nothing about an existing name: it takes the next
+        // free one, and the full disk is told with that name.
         {"the new year's export", QString(),
-         QStringLiteral("Súbor ") + existing + QStringLiteral(" už existuje. Prepísať ho?"),
+         savefailure::message(savefailure::detail(data.filePath("rok 2017 1.ypx"), fileerror::reason(EFBIG))),
          [&] {
              // The window is answered as a person does: the name typed, then
              // "Exportovať"; after the question it is closed with Esc.
@@ -190,7 +194,9 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
              p.find<QAction>("Exportdonovhosboru1")->trigger();
              ASSERT_TRUE(handled) << "the export window was shown";
              EXPECT_FALSE(handled->isVisible()) << "the export window has closed";
-         }},
+         },
+         // A notice: its one button, no default set, closes it whatever is pressed.
+         QString()},
     };
     for (const Case& c : cases) {
         for (const Answer key : {Answer::Enter, Answer::Esc, Answer::CloseBox}) {
@@ -211,7 +217,7 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
                 EXPECT_EQ(boxes.seen()[0].enterButton, QStringLiteral("Áno")) << at << ": Enter saves";
             }
             EXPECT_EQ(boxes.seen().back().text, c.question) << at;
-            EXPECT_EQ(boxes.seen().back().enterButton, QStringLiteral("Nie")) << at;
+            EXPECT_EQ(boxes.seen().back().enterButton, c.enterButton) << at;
             // Nothing lost: the window shows the same data, changed and unsaved.
             const YpxModel& m = p.program->model();
             ASSERT_EQ(m.NajomniciList.Count(), 6) << at;

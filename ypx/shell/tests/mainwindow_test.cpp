@@ -1295,18 +1295,24 @@ TEST(MainWindow, TheJournalConvertsWithTheNextSaveOfTheDataFile)
     ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
     EXPECT_EQ(convertedJournals.size(), 1);
 
-    // A failure is told; opening other data drops a waiting conversion.
+    // A failure is told, and the conversion waits for the next save.
     p.main()->convertJournalOnSave(euro);
     {
         mesgo::ScriptedDialogs dialogs;
         ASSERT_EQ(p.main()->SaveAsF1(data.filePath("zlyhanie.ypx"), 1), data.filePath("zlyhanie.ypx"));
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_TRUE(dialogs.shown()[0].text.contains("chyba 11"));
+        EXPECT_TRUE(p.main()->journalConversionWaits());
     }
+    ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
+    EXPECT_EQ(convertedJournals, (QStringList{name + " €", data.filePath("zlyhanie.ypx") + " €", name + " €"}));
+    EXPECT_FALSE(p.main()->journalConversionWaits());
+
+    // Opening other data drops a waiting conversion.
     p.main()->convertJournalOnSave(euro);
     p.main()->ClearMainForm();
     ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
-    EXPECT_EQ(convertedJournals.size(), 2);
+    EXPECT_EQ(convertedJournals.size(), 3);
 }
 
 TEST(MainWindow, MeterCommandsOpenTheRegisterInItsModes)
