@@ -81,10 +81,7 @@ TEST_F(HeatCostFile, HeaderOffersColumnsAndIsNotCounted)
 TEST_F(HeatCostFile, AnAmountWithALetterIsNamedAndZeroesNothing)
 {
     // "8O,00" with a letter O, an empty amount and a good one.
-    const heatcost::Import in = import(file("000001-001;8O,00
-000002-001;
-000003-001;80,00
-"));
+    const heatcost::Import in = import(file("000001-001;8O,00\n000002-001;\n000003-001;80,00\n"));
     EXPECT_EQ(placed(in), (Placed{{2, 80.0}}));
     EXPECT_EQ(in.unplaced, 0);
     EXPECT_EQ(in.notANumberCount, 2);
