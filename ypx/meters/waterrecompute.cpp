@@ -91,8 +91,9 @@ QString duplicateSerialText(const YpxModel& model, const TExMerac& other, int ow
     // entrance and owner, so that "Byt č. 02 a byt č. 02" says which two.
     const auto described = [&owners](int index) {
         const Najomnik& owner = *owners.Items(index);
-        return flatNumber(owner.cisloBytu) + QStringLiteral(" (vchod ") + QString::number(owner.vchod) +
-               QStringLiteral(", ") + owner.priezvisko + QLatin1Char(')');
+        const QString entrance =
+            owner.vchod > 0 ? QStringLiteral("vchod ") + QString::number(owner.vchod) + QStringLiteral(", ") : QString();
+        return flatNumber(owner.cisloBytu) + QStringLiteral(" (") + entrance + owner.priezvisko + QLatin1Char(')');
     };
     const int otherIndex = ownerByKey(owners, other.IDcislo, other.IDpor);
     const QString otherFlat = otherIndex >= 0
