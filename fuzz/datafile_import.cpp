@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DataFileReader reader(pair[1], date, *open, log, checker);
     DataFileReadResult result = reader.read(bytes);
     if (result.status == DataFileReadResult::Status::Ok)
-        applyImport(*open, *result.model, pair[1], readingDate, log);
+        applyImport(*open, *result.model, pair[1], date, readingDate, log);
     return 0;
 }

@@ -252,6 +252,19 @@ void TPlForm::load(int ownerIndex, const NajomnikList* owners, const PlatbaList*
     tabPrehlad_->setRowCount(1);
     loading_ = false;
     ChangeNajTimer();
+    // Flat numbers repeat across entrances, so the first owner of the number
+    // may be someone else: the window opens on the owner it was called for.
+    if (owners && ownerIndex >= 0 && ownerIndex < owners->Count()) {
+        const QString entry = accountoverview::ownerEntry(ypx_.kod, *owners->Items(ownerIndex));
+        for (int row = 0; row < cbMeno_->count(); ++row)
+            if (cbMeno_->item(row)->text() == entry) {
+                if (row != cbMeno_->currentRow()) {
+                    cbMeno_->setCurrentRow(row);
+                    CBMenodChange();
+                }
+                break;
+            }
+    }
 }
 
 int TPlForm::typedFlatNumber() const

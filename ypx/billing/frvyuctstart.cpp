@@ -88,6 +88,11 @@ TFrVyuctStart::TFrVyuctStart(QWidget* parent) : QWidget(parent)
             period->addWidget(label4_, 0, 2);
             period->addWidget(dateDo_, 0, 3);
             period->setColumnStretch(4, 1);
+            moved_ = plainLabel(QString(), QStringLiteral("LPosunObdobia"), this);
+            moved_->setWordWrap(true);
+            moved_->setStyleSheet(QStringLiteral("color: #820000"));
+            moved_->hide();
+            period->addWidget(moved_, 1, 0, 1, 5);
             layout->insertLayout(layout->count() - 1, period);
             typ_ = new QGroupBox(this);
             typ_->setObjectName(QStringLiteral("GTypVyuct"));
@@ -122,6 +127,7 @@ void TFrVyuctStart::showStep(int step)
     for (QWidget* w : {static_cast<QWidget*>(label3_), static_cast<QWidget*>(label4_),
                        static_cast<QWidget*>(dateOd_), static_cast<QWidget*>(dateDo_)})
         w->setVisible(first);
+    moved_->setVisible(first && !moved_->text().isEmpty());
     typ_->setVisible(!first);
     setBold(steps_[0], first);
     setBold(steps_[1], !first);
@@ -141,6 +147,8 @@ void TFrVyuctStart::setPeriod(double od, double do_)
     dateOd_->setValue(od);
     dateDo_->setValue(do_);
     changing_ = false;
+    moved_->clear();
+    moved_->hide();
     od_ = od;
     do__ = do_;
     DateChange();
@@ -170,12 +178,14 @@ bool TFrVyuctStart::confirmPeriod()
 
 // A date of another year moves into the data year (29 February of a year
 // without it becomes 28 February); the end never stands before the start.
+// Typed dates are not changed silently: the window says what was moved.
 void TFrVyuctStart::DateChange()
 {
     if (changing_)
         return;
     changing_ = true;
     double dates[2] = {od_, do__};
+    QStringList told;
     for (double& date : dates) {
         if (date < 0.0)
             continue;
@@ -184,11 +194,23 @@ void TFrVyuctStart::DateChange()
             QDate moved(year_, day.month(), day.day());
             if (!moved.isValid())
                 moved = QDate(year_, day.month(), 28);
+            const double typed = date;
             date = tdate::fromQDate(moved);
+            told << QStringLiteral("Dátum %1 nepatrí do roku %2 – posunutý na %3.")
+                        .arg(tdate::format(typed))
+                        .arg(year_)
+                        .arg(tdate::format(date));
         }
     }
-    if (dates[0] >= 0.0 && dates[1] >= 0.0 && dates[1] < dates[0])
+    if (dates[0] >= 0.0 && dates[1] >= 0.0 && dates[1] < dates[0]) {
         std::swap(dates[0], dates[1]);
+        told << QStringLiteral("Dátum „Do:“ bol skôr ako „Od:“ – dátumy sa vymenili: %1 - %2.")
+                    .arg(tdate::format(dates[0]), tdate::format(dates[1]));
+    }
+    if (!told.isEmpty()) {
+        moved_->setText(told.join(QLatin1Char('\n')));
+        moved_->setVisible(dateOd_->isVisible());
+    }
     od_ = dates[0];
     do__ = dates[1];
     // Only a field whose day changes is written, so a refused text stays

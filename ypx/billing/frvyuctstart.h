@@ -59,6 +59,9 @@ private:
     QLabel* label4_ = nullptr;
     mesgo::TDateField* dateOd_ = nullptr;
     mesgo::TDateField* dateDo_ = nullptr;
+    // Tells how the last typed dates were moved into the data year or put
+    // in order; hidden while nothing was moved.
+    QLabel* moved_ = nullptr;
     double od_ = -1.0;
     double do__ = -1.0;
     bool changing_ = false;

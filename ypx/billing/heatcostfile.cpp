@@ -98,9 +98,22 @@ QString statusOf(const Import& in)
                               .arg(in.badLineCount)
                           + numbers.join(QStringLiteral(", "));
     }
-    if (in.unplaced > 0)
+    if (in.unplaced > 0) {
         status << QStringLiteral("Niektoré záznamy sa nepodarilo zaradiť. Ich počet je: ")
                       + QString::number(in.unplaced);
+        for (const RefusedRecord& r : in.unplacedRecords)
+            status << QStringLiteral("Riadok %1: vlastník s ID „%2“ nie je v zozname, suma sa nevložila.")
+                          .arg(r.line)
+                          .arg(r.id);
+        if (in.unplaced > int(in.unplacedRecords.size()))
+            status << QStringLiteral("… a ďalšie riadky (spolu %1).").arg(in.unplaced);
+    }
+    for (const RefusedRecord& r : in.notANumber)
+        status << QStringLiteral("Riadok %1 (ID %2): suma „%3“ nie je číslo, hodnota vlastníka sa nezmenila.")
+                      .arg(r.line)
+                      .arg(r.id, r.amount);
+    if (in.notANumberCount > int(in.notANumber.size()))
+        status << QStringLiteral("… a ďalšie riadky so sumou, ktorá nie je číslo (spolu %1).").arg(in.notANumberCount);
     return status.isEmpty() ? QStringLiteral("Import dokončený.") : status.join(QLatin1Char('\n'));
 }
 
@@ -198,14 +211,28 @@ Import importAmounts(const QByteArray& bytes, int columns, int idColumn, int amo
             ++out.badLineCount;
             continue;
         }
-        const int owner = owners.find(field(fields[std::size_t(idColumn - 1)]));
+        const QByteArrayView idField = field(fields[std::size_t(idColumn - 1)]);
+        const int owner = owners.find(idField);
         if (owner < 0) {
-            if (n > 0)
+            if (n > 0) {
                 ++out.unplaced;
+                if (int(out.unplacedRecords.size()) < kMaxListedLines)
+                    out.unplacedRecords.push_back({n + 1, textOf(idField), QString()});
+            }
             continue;
         }
-        const double value =
-            numfmt::parse(textOf(field(fields[std::size_t(amountColumn - 1)])), locale).value_or(0.0);
+        // An amount that is no number ("8O,00") would zero the owner's
+        // stored amount without a word: it is named and left out, so the
+        // owner keeps what he had.
+        const QString amountText = textOf(field(fields[std::size_t(amountColumn - 1)]));
+        const std::optional<double> parsed = numfmt::parse(amountText, locale);
+        if (!parsed) {
+            if (int(out.notANumber.size()) < kMaxListedLines)
+                out.notANumber.push_back({n + 1, textOf(idField), amountText});
+            ++out.notANumberCount;
+            continue;
+        }
+        const double value = *parsed;
         int& at = slot.at(std::size_t(owner));
         if (at < 0) {
             at = int(out.amounts.size());

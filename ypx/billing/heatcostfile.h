@@ -28,6 +28,14 @@ struct Amount {
     double value = 0; // 0 for a text that is no number
 };
 
+// A record of the file that placed nothing: its line (from 1), the owner's
+// ID as written and, for an amount that is no number, the amount's text.
+struct RefusedRecord {
+    int line = 0;
+    QString id;
+    QString amount;
+};
+
 struct Import {
     bool opened = false;
     // Stopped before the end: nothing of the file is to be placed.
@@ -35,8 +43,14 @@ struct Import {
     // One for each owner named, in the order they are first named, with the
     // amount of the owner's last record: a flat named twice gets the last.
     std::vector<Amount> amounts;
-    // Records whose ID matches no owner (the first line not counted).
+    // Records whose ID matches no owner (the first line not counted); the
+    // first kMaxListedLines of them.
     int unplaced = 0;
+    std::vector<RefusedRecord> unplacedRecords;
+    // Records of a known owner whose amount is no number: the owner's cell
+    // keeps its value. The first kMaxListedLines of them, and how many.
+    std::vector<RefusedRecord> notANumber;
+    int notANumberCount = 0;
     // Lines whose field count differs from the first line's: skipped. The
     // first kMaxListedLines of them by number, and how many there were.
     std::vector<int> badLines;

@@ -64,6 +64,8 @@ TImpCSV::TImpCSV(const NajomnikList& owners, QWidget* parent) : QDialog(parent),
     }
     label2_ = label(QString(), QStringLiteral("Label2"), this);
     label2_->setWordWrap(true);
+    // It names IDs and amounts as the file writes them.
+    label2_->setTextFormat(Qt::PlainText);
     layout->addWidget(label2_, 5, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

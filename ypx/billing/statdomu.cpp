@@ -503,10 +503,13 @@ void TStatDomu::fillGrid(bool billing, double date)
                 set(row, 3, shortest(p.datum));
                 const int unit = p.mj % 100;
                 QString quantity = QStringLiteral("-1");
-                if (unit == 6)
-                    quantity = QString::number(
-                        OsmDom(date, p.fs, p.nazov, &model_.NajomniciList, &model_.VyuctovaniaList, 0));
-                else if (unit >= 1 && unit <= 7)
+                // A person-month item shows what its flats were billed for,
+                // as the printed summary does. The person-months of every
+                // owner whose billing lists the item would also count flats
+                // its cost never reached: a lift item where no flat has the
+                // lift showed the whole house's person-months on screen and
+                // 0 on paper.
+                if (unit >= 1 && unit <= 7)
                     quantity = shortest(p.zaloha);
                 set(row, 4, quantity);
                 set(row, 5, shortest(p.suma));

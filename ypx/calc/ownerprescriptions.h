@@ -1,6 +1,6 @@
 #pragma once
 // The list of an owner's stored prescriptions, as the calculations walk it:
-// by the owner's key and move-out date.
+// by the owner's key and move-out date, in the order of their valid-from days.
 #include "ypx/calc/predpisfilter.h"
 
 #include <QHash>

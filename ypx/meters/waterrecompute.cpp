@@ -87,12 +87,25 @@ QString duplicateSerialText(const YpxModel& model, const TExMerac& other, int ow
     const NajomnikList& owners = model.NajomniciList;
     // The other flat by its stored number; its key is all that is left
     // when that owner is no longer listed.
+    // Flat numbers repeat across entrances: each flat is named with its
+    // entrance and owner, so that "Byt č. 02 a byt č. 02" says which two.
+    const auto described = [&owners](int index) {
+        const Najomnik& owner = *owners.Items(index);
+        const QString entrance =
+            owner.vchod > 0 ? QStringLiteral("vchod ") + QString::number(owner.vchod) + QStringLiteral(", ") : QString();
+        return flatNumber(owner.cisloBytu) + QStringLiteral(" (") + entrance + owner.priezvisko + QLatin1Char(')');
+    };
     const int otherIndex = ownerByKey(owners, other.IDcislo, other.IDpor);
     const QString otherFlat = otherIndex >= 0
-                                  ? flatNumber(owners.Items(otherIndex)->cisloBytu)
-                                  : numfmt::formatFloat(QStringLiteral("000000"), other.IDcislo).chopped(4);
-    const int thisFlat = ownerIndex >= 0 && ownerIndex < owners.Count() ? owners.Items(ownerIndex)->cisloBytu : 0;
-    return QStringLiteral("Byt č. ") + otherFlat + QStringLiteral(" a byt č.") + flatNumber(thisFlat)
+                                  ? described(otherIndex)
+                                  : numfmt::formatFloat(QStringLiteral("000000"), other.IDcislo).chopped(4) +
+                                        QStringLiteral(" (ID ") +
+                                        numfmt::formatFloat(QStringLiteral("000000"), other.IDcislo) +
+                                        QLatin1Char('-') + numfmt::formatFloat(QStringLiteral("000"), other.IDpor) +
+                                        QLatin1Char(')');
+    const QString thisFlat =
+        ownerIndex >= 0 && ownerIndex < owners.Count() ? described(ownerIndex) : flatNumber(0);
+    return QStringLiteral("Byt č. ") + otherFlat + QStringLiteral(" a byt č. ") + thisFlat
            + QStringLiteral(" majú zadané rovnaké výrobné čísla meračov ")
            + (other.typ == 1 ? QStringLiteral("STUDENEJ") : QStringLiteral("TEPLEJ"))
            + QStringLiteral(" VODY !!! Výpočet nemôže byť dokončený pokiaľ majú niektoré byty zadané rovnaké "

@@ -175,7 +175,7 @@ std::vector<int32_t> OpenF(YpxModel& model, int32_t mode, double dt, DataFileHos
                     // open may have that temporary file as its only copy.
                     safesave::removeLeftovers(fileName);
                 } else if (datafile::isImportMode(mode)) {
-                    applyImport(model, *result.model, mode, host.importReadingDate(), log);
+                    applyImport(model, *result.model, mode, dt, host.importReadingDate(), log);
                 }
                 break;
             }

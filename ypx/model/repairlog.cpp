@@ -23,3 +23,9 @@ void RepairLog::notRead(const QString& heading, const QString& intro)
     heading_ = heading;
     lines_[0] = intro;
 }
+
+void RepairLog::importing()
+{
+    heading_ = QStringLiteral("Výsledok importu");
+    lines_[0] = QStringLiteral("Import z iného súboru údajov:");
+}

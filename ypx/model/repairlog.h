@@ -16,6 +16,9 @@ public:
     // The file could not be read at all: the heading and the opening line
     // say why instead of announcing repairs.
     void notRead(const QString& heading, const QString& intro);
+    // A sound file was read for an import: the log tells what the import
+    // took and what it left, not repairs of a damaged file.
+    void importing();
 
     const QString& heading() const { return heading_; }
     const QStringList& lines() const { return lines_; }

@@ -22,10 +22,12 @@ struct TImportChoice {
     ReadingDate readingDate = ReadingDate::None;
 };
 
-// Moves what `read` (the result of an import read in `mode`) holds for the
-// open model into it: billings (mode 2) are appended in place of the
-// owner's billing of the same date imported before, prescriptions (mode 3)
-// are appended; readings (modes 5 and 6) go, each after its checks, to the water
-// item of the same owner, dated by `date` within the open data year, with a
-// log line for every refused one.
-void applyImport(YpxModel& open, YpxModel& read, int32_t mode, ReadingDate date, RepairLog& log);
+// Moves what `read` (the result of an import read in `mode` for the day
+// `dt`, -1.0 for none) holds for the open model into it: billings (mode 2)
+// are appended in place of the owner's billing of the same date imported
+// before, prescriptions (mode 3) are appended with their items' links carried
+// over to the open table of constants; readings (modes 5 and 6) go, each after
+// its checks, to the water item of the same owner, dated by `date` within the
+// open data year, with a log line for every refused one. The log ends by
+// telling what was added, or why nothing was.
+void applyImport(YpxModel& open, YpxModel& read, int32_t mode, double dt, ReadingDate date, RepairLog& log);

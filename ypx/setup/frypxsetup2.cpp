@@ -73,6 +73,11 @@ TFrYPXSetup2::TFrYPXSetup2(QWidget* parent) : TSetupPage(parent)
     edomUP_->setObjectName(QStringLiteral("EdomUP"));
     edomUP_->setLimits(QStringLiteral("Úžitková plocha domu"), setupvalues::kAreaLimits);
     edomUP_->setPattern(QStringLiteral("0.00"));
+    // The house's areas are the sums of its flats', computed again at every
+    // showing, which would drop a typed area at the next one: they are shown,
+    // not typed into.
+    for (mesgo::TNumberField* area : {edomCP_, edomUP_})
+        area->setReadOnly(true);
     eIco_ = new mesgo::TDigitsField(this);
     eIco_->setObjectName(QStringLiteral("EIco"));
     eIco_->setLimits(QStringLiteral("IČO"), setupvalues::kIcoDigits);

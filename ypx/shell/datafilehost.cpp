@@ -181,7 +181,15 @@ void TShellDataFileHost::readFinished(int32_t mode, const QString& fileName, boo
     window_.setOnlineDataReady(true);
     if (auto* form = qobject_cast<TLogForm*>(logForm_); form && log.shouldShow()) {
         form->setHeading(log.heading());
-        form->setLines(log.lines());
+        // Several entries of one import are read one after another: each
+        // adds its report to the one still shown instead of hiding it.
+        if (datafile::isImportMode(mode) && form->isVisible() && form->lines().size() >= 2 &&
+            form->lines().front() == log.lines().front()) {
+            for (const QString& line : log.entries())
+                form->addLine(line);
+        } else {
+            form->setLines(log.lines());
+        }
         // Modal over every window, but the owners show behind it at once.
         form->setWindowModality(Qt::ApplicationModal);
         form->show();

@@ -68,35 +68,64 @@ struct OverviewFixture : ::testing::Test {
     }
 };
 
-TEST_F(OverviewFixture, showsTheOwnersOfTheFlatAndTheFirstOnesFigures)
+TEST_F(OverviewFixture, showsTheOwnersOfTheFlatAndTheOwnerItWasOpenedFor)
 {
     TPlForm form;
     load(form, newcomer);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Prehľad účtu"));
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("ENumBytu"))->text(), QStringLiteral("2"));
-    // Both owners of the flat are listed; the first one's account is shown.
+    // Both owners of the flat are listed; the newcomer it was opened for is
+    // selected and his account shown, not the first owner of the number.
     EXPECT_EQ(entries(form), (QStringList{QStringLiteral("07-100101-001 Šťastný"),
                                           QStringLiteral("07-100102-001 Nový")}));
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("CBMeno"));
+    EXPECT_EQ(list->currentRow(), 1);
     EXPECT_FALSE(form.findChild<QTimer*>(QStringLiteral("ChangeNaj"))->isActive());
+    auto* grid = form.findChild<QTableWidget*>(QStringLiteral("TabPrehlad"));
+    EXPECT_EQ(label(form, "Label11"), QStringLiteral("Aktuálne obdobie: 05 - 06/2023"));
+    EXPECT_EQ(label(form, "LNajPredpis"), QStringLiteral("200,00 Sk"));
+    EXPECT_EQ(label(form, "LNajPrijate"), QStringLiteral("100,00 Sk"));
+    EXPECT_EQ(grid->item(9, 3)->text(), QStringLiteral("100,00"));
+
+    // Choosing the first owner of the flat shows his account.
+    list->setCurrentRow(0);
+    form.CBMenodChange();
     EXPECT_EQ(label(form, "Label11"), QStringLiteral("Aktuálne obdobie: 01 - 04/2023"));
     EXPECT_EQ(label(form, "LNajPredpis"), QStringLiteral("400,00 Sk"));
     EXPECT_EQ(label(form, "LNajPrijate"), QStringLiteral("200,00 Sk"));
     EXPECT_EQ(label(form, "LNajRozdiel"), QStringLiteral("200,00 Sk"));
     EXPECT_EQ(label(form, "Label19"), QStringLiteral("Nedoplatok na platbách"));
     EXPECT_EQ(label(form, "Label4"), QStringLiteral("Rok 2022"));
-    auto* grid = form.findChild<QTableWidget*>(QStringLiteral("TabPrehlad"));
     EXPECT_EQ(grid->rowCount(), 24);
     EXPECT_EQ(grid->item(4, 0)->text(), QStringLiteral("Marec"));
     EXPECT_EQ(grid->item(5, 3)->text(), QStringLiteral("200,00"));
+}
 
-    // Choosing the second owner of the flat shows his account.
+TEST_F(OverviewFixture, anOwnerWhoseFlatNumberRepeatsInAnotherEntranceOpensOnHisOwnAccount)
+{
+    // Flat 5 of the second entrance, listed after flat 5 of the first.
+    const int otherEntrance = a.addOwner();
+    a.owners.Items(otherEntrance)->cisloBytu = 5;
+    a.owners.Items(otherEntrance)->vchod = 2;
+    a.owners.Items(otherEntrance)->priezvisko = QStringLiteral("Molnárová");
+    a.pay(otherEntrance, d(2023, 2, 14), 37.5);
+
+    TPlForm form;
+    load(form, otherEntrance);
     auto* list = form.findChild<QListWidget*>(QStringLiteral("CBMeno"));
-    list->setCurrentRow(1);
-    form.CBMenodChange();
-    EXPECT_EQ(label(form, "Label11"), QStringLiteral("Aktuálne obdobie: 05 - 06/2023"));
-    EXPECT_EQ(label(form, "LNajPredpis"), QStringLiteral("200,00 Sk"));
-    EXPECT_EQ(label(form, "LNajPrijate"), QStringLiteral("100,00 Sk"));
-    EXPECT_EQ(grid->item(9, 3)->text(), QStringLiteral("100,00"));
+    ASSERT_EQ(list->count(), 2);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_TRUE(list->currentItem()->text().endsWith(QStringLiteral(" Molnárová")));
+    EXPECT_EQ(label(form, "LNajPrijate"), QStringLiteral("37,50 Sk"));
+    auto* grid = form.findChild<QTableWidget*>(QStringLiteral("TabPrehlad"));
+    EXPECT_EQ(grid->item(3, 3)->text(), QStringLiteral("37,50"));
+
+    // Opened for the first entrance's owner it shows his six payments.
+    TPlForm first;
+    load(first, onTime);
+    EXPECT_TRUE(first.findChild<QListWidget*>(QStringLiteral("CBMeno"))->currentItem()->text().endsWith(
+        QStringLiteral(" Včasný")));
+    EXPECT_EQ(label(first, "LNajPrijate"), QStringLiteral("600,00 Sk"));
 }
 
 TEST_F(OverviewFixture, typingAFlatNumberWaitsForTheTimerAndALetterEmptiesTheList)

@@ -68,16 +68,46 @@ TEST_F(HeatCostFile, HeaderOffersColumnsAndIsNotCounted)
     const QString name = file("ID;Suma\n000001-001;10\n000009-001;5\n000003-001;abc");
     EXPECT_EQ(heatcost::readColumns(name).names, (QStringList{QStringLiteral("ID"), QStringLiteral("Suma")}));
     const heatcost::Import in = import(name);
-    // The last line without a line end counts; "abc" is no number: 0.
-    EXPECT_EQ(placed(in), (Placed{{0, 10.0}, {2, 0.0}}));
+    // The last line without a line end counts; "abc" is no number: the
+    // owner keeps his amount, and the line is named.
+    EXPECT_EQ(placed(in), (Placed{{0, 10.0}}));
     EXPECT_EQ(in.unplaced, 1);
-    EXPECT_EQ(in.status, QStringLiteral("Niektoré záznamy sa nepodarilo zaradiť. Ich počet je: 1"));
+    EXPECT_EQ(in.status, QStringLiteral("Niektoré záznamy sa nepodarilo zaradiť. Ich počet je: 1\n"
+                                        "Riadok 3: vlastník s ID „000009-001“ nie je v zozname, suma sa nevložila.\n"
+                                        "Riadok 4 (ID 000003-001): suma „abc“ nie je číslo, hodnota vlastníka sa "
+                                        "nezmenila."));
+}
+
+TEST_F(HeatCostFile, AnAmountWithALetterIsNamedAndZeroesNothing)
+{
+    // "8O,00" with a letter O, an empty amount and a good one.
+    const heatcost::Import in = import(file("000001-001;8O,00\n000002-001;\n000003-001;80,00\n"));
+    EXPECT_EQ(placed(in), (Placed{{2, 80.0}}));
+    EXPECT_EQ(in.unplaced, 0);
+    EXPECT_EQ(in.notANumberCount, 2);
+    EXPECT_EQ(in.status, QStringLiteral("Riadok 1 (ID 000001-001): suma „8O,00“ nie je číslo, hodnota vlastníka sa "
+                                        "nezmenila.\n"
+                                        "Riadok 2 (ID 000002-001): suma „“ nie je číslo, hodnota vlastníka sa "
+                                        "nezmenila."));
+
+    // Many of them: the first are named, the rest counted.
+    QByteArray many;
+    for (int i = 0; i < heatcost::kMaxListedLines + 3; ++i)
+        many += "000001-001;x" + QByteArray::number(i) + "\n";
+    const heatcost::Import lots = import(file(many));
+    EXPECT_TRUE(lots.amounts.empty());
+    EXPECT_EQ(lots.notANumberCount, heatcost::kMaxListedLines + 3);
+    EXPECT_EQ(int(lots.notANumber.size()), heatcost::kMaxListedLines);
+    EXPECT_TRUE(lots.status.endsWith(QStringLiteral("… a ďalšie riadky so sumou, ktorá nie je číslo (spolu %1).")
+                                         .arg(heatcost::kMaxListedLines + 3)))
+        << lots.status.toStdString();
 }
 
 TEST_F(HeatCostFile, FlatNamedTwiceGetsItsLastAmount)
 {
     const heatcost::Import in = import(file("000002-001;1\n000001-001;2\n000002-1;3\n000001-001;x\n"));
-    EXPECT_EQ(placed(in), (Placed{{1, 3.0}, {0, 0.0}}));
+    // The last amount of 000001-001 is no number: his earlier one stands.
+    EXPECT_EQ(placed(in), (Placed{{1, 3.0}, {0, 2.0}}));
 }
 
 TEST_F(HeatCostFile, ColumnsInAnyOrder)

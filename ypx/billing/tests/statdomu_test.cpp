@@ -28,6 +28,8 @@
 #include <QImage>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,9 +116,10 @@ TEST_F(HouseOverviewWindow, BillingModeShowsTheChosenBillingWithItsTotals)
     EXPECT_EQ(cell(hot, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(hot, 4), QStringLiteral("20"));
     EXPECT_EQ(cell(hot, 7), QStringLiteral("80"));
-    // Cleaning by person-months shows the house's person-months of the
-    // item, the fund its flats; the extraordinary item no quantity.
-    EXPECT_EQ(cell(rowOf(QStringLiteral("Upratovanie")), 4), QStringLiteral("48"));
+    // Cleaning by person-months shows the person-months its flats were
+    // billed for (24 + 12 + 6), the fund its flats; the extraordinary item
+    // no quantity.
+    EXPECT_EQ(cell(rowOf(QStringLiteral("Upratovanie")), 4), QStringLiteral("42"));
     EXPECT_EQ(cell(rowOf(QStringLiteral("Fond opráv")), 4), QStringLiteral("3"));
     EXPECT_EQ(cell(rowOf(QStringLiteral("Oprava strechy")), 4), QStringLiteral("-1"));
     EXPECT_TRUE(child<QPushButton>("BtPrint")->isEnabled());
@@ -238,6 +241,49 @@ TEST_F(HouseOverviewWindow, PrintsTheBillingSummaryToAPdfFile)
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("SUMÁR DOMU")));
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("Ohrev TÚV - Základná zl.")));
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("65,00 €")));
+}
+
+TEST_F(HouseOverviewWindow, APersonMonthItemNoFlatIsBilledForShowsTheSameQuantityOnScreenAndPaper)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    // The lift by person-months, and no flat has the lift: every billing
+    // lists the item, none is billed a person-month of it.
+    for (const auto& billing : model.VyuctovaniaList)
+        for (Group& group : billing->skupiny)
+            for (PolozkaPredpisu& item : group.polozky)
+                if (item.nazov == QStringLiteral("Výťah")) {
+                    item.mj = 6;
+                    item.zaloha = 0.0;
+                    item.datum = -1.0;
+                }
+    window.prepare(TStatDomu::Mode::Billing);
+    window.show();
+    const int lift = rowOf(QStringLiteral("Výťah"));
+    ASSERT_GT(lift, 0);
+    EXPECT_EQ(cell(lift, 4), QStringLiteral("0"));
+    EXPECT_EQ(text("Losm"), QStringLiteral("48")); // the house's person-months stay in the head
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dom.pdf"));
+    mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
+    files.choose(file);
+    QTest::mouseClick(child<QPushButton>("BtPrint"), Qt::LeftButton);
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    ASSERT_FALSE(pdf.words.empty());
+    // The words on the printed row of the lift.
+    const std::vector<pdftext::Word>& words = pdf.words[0];
+    const auto name = std::find_if(words.begin(), words.end(),
+                                   [](const pdftext::Word& w) { return w.text == QStringLiteral("Výťah"); });
+    ASSERT_NE(name, words.end());
+    QStringList row;
+    for (const pdftext::Word& w : words)
+        if (std::abs(w.box.center().y() - name->box.center().y()) < name->box.height() / 2)
+            row << w.text;
+    EXPECT_TRUE(row.contains(QStringLiteral("0"))) << row.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(row.contains(QStringLiteral("48"))) << row.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(HouseOverviewWindow, PrintsTheAdvancesOfThePeriodToAPdfFile)

@@ -248,8 +248,14 @@ TEST_P(WizardTyping, ThePeriodIsTypedAndAnImpossibleDayIsRefused)
     }
     // A day of another year moves into the data year; a day and a month
     // alone fall in it.
+    auto* moved = wizard.findChild<QLabel*>(QStringLiteral("LPosunObdobia"));
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(moved->isVisible());
     typeDate(od, QStringLiteral("1.2.2026"));
     EXPECT_EQ(period->text(), QStringLiteral("1.2.2010 - 31.12.2010"));
+    // ... and the window says so.
+    EXPECT_TRUE(moved->isVisible());
+    EXPECT_EQ(moved->text(), QStringLiteral("Dátum 1.2.2026 nepatrí do roku 2010 – posunutý na 1.2.2010."));
     typeDate(od, QStringLiteral("15.3"));
     EXPECT_EQ(period->text(), QStringLiteral("15.3.2010 - 31.12.2010"));
     {
@@ -268,6 +274,30 @@ TEST_P(WizardTyping, ThePeriodIsTypedAndAnImpossibleDayIsRefused)
     EXPECT_EQ(wizard.iKrok(), 2);
     EXPECT_EQ(wizard.session()->datumOd, d(2010, 3, 15));
     EXPECT_EQ(wizard.session()->datumDo, d(2010, 6, 30));
+}
+
+TEST_P(WizardTyping, APeriodOverTheYearsEndIsToldHowItWasMoved)
+{
+    auto* od = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateOd"));
+    auto* to = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateDo"));
+    auto* period = wizard.findChild<QLabel*>(QStringLiteral("LObdobie"));
+    auto* moved = wizard.findChild<QLabel*>(QStringLiteral("LPosunObdobia"));
+    ASSERT_TRUE(od && to && period && moved);
+    const auto typeDate = [](mesgo::TDateField* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    };
+    // 1.7.2009 - 30.6.2010 in the data of 2010: the start moves into 2010,
+    // after the end, and the two change places. Neither happens silently.
+    typeDate(od, QStringLiteral("1.7.2009"));
+    EXPECT_EQ(moved->text(), QStringLiteral("Dátum 1.7.2009 nepatrí do roku 2010 – posunutý na 1.7.2010."));
+    typeDate(to, QStringLiteral("30.6.2010"));
+    EXPECT_EQ(period->text(), QStringLiteral("30.6.2010 - 1.7.2010"));
+    EXPECT_TRUE(moved->isVisible());
+    EXPECT_EQ(moved->text(),
+              QStringLiteral("Dátum „Do:“ bol skôr ako „Od:“ – dátumy sa vymenili: 30.6.2010 - 1.7.2010."));
 }
 
 YPX_IN_BOTH_LOCALES(WizardTyping);

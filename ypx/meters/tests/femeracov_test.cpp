@@ -332,8 +332,8 @@ TEST_F(MeterRegister, FallingReadingsAndSharedSerialsAreToldAfterStoring)
     type(sv(), 1, 3, QStringLiteral("20"));
     window->ButtonOKClick();
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Výpočet vyúčtovania vody - ZASTAVENÝ !!!"));
-    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Byt č. 01 a byt č.02 majú zadané rovnaké výrobné čísla "
-                                                        "meračov STUDENEJ VODY !!!")))
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Byt č. 01 (Novák) a byt č. 02 (Malá) majú zadané rovnaké "
+                                                        "výrobné čísla meračov STUDENEJ VODY !!!")))
         << lastMessage().toStdString();
 }
 
@@ -501,7 +501,7 @@ TEST_F(MeterRegister, ClosingPricesEveryFlatAndTellsASharedSerial)
     window->ButtonStornoClick();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Výpočet vyúčtovania vody - ZASTAVENÝ !!!"));
-    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Byt č. 02 a byt č.01")));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Byt č. 02 (Malá) a byt č. 01 (Novák)")));
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("TEPLEJ")));
     // The house lines are computed all the same.
     EXPECT_FALSE(water(2).vyuct.empty());

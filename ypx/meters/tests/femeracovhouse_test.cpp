@@ -177,7 +177,8 @@ TEST_F(HouseRegister, RecalculatingEverythingTellsASharedSerial)
             stav.cislo = QStringLiteral("SV1");
     window->Prepotavetko1Click();
     EXPECT_EQ(dialogs.shown().back().caption, duplicateSerialCaption());
-    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Byt č. 04 a byt č.02")));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Byt č. 04 (Vlastník 4) a byt č. 02 (Vlastník 2)")))
+        << lastMessage().toStdString();
 }
 
 TEST_F(MeterRegister, TakeOffPointsAreAddedRemovedAndAssigned)

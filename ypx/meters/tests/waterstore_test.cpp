@@ -89,23 +89,34 @@ TEST(MeterStore, HouseReadingsOfAGroupWithoutItemMakeOne)
     EXPECT_EQ(model->VodaList.Items(getVodaDomIndex(model->VodaList, 1))->stavy.size(), 2u);
 }
 
-TEST(WaterRecompute, TheDuplicateNoticeNamesBothStoredFlatNumbers)
+TEST(WaterRecompute, TheDuplicateNoticeNamesBothFlatsWithTheirEntrancesAndOwners)
 {
     auto model = meterhouse::build();
+    for (int i = 0; i < model->NajomniciList.Count(); ++i)
+        model->NajomniciList.Items(i)->vchod = 1;
     TExMerac other;
     other.IDcislo = 120301;
     other.IDpor = 1;
     other.typ = 1;
     const QString text = duplicateSerialText(*model, other, 1);
     // Flat 120's key would give "12" by its first digits.
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Byt č. 120 a byt č.02 majú zadané rovnaké výrobné čísla meračov "
-                                               "STUDENEJ VODY !!!")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Byt č. 120 (vchod 1, Veľký) a byt č. 02 (vchod 1, Malá) majú zadané "
+                                               "rovnaké výrobné čísla meračov STUDENEJ VODY !!!")))
         << text.toStdString();
     other.IDcislo = 51203;  // no longer listed: its key is all there is
     other.typ = 2;
     const QString unknown = duplicateSerialText(*model, other, 0);
-    EXPECT_TRUE(unknown.startsWith(QStringLiteral("Byt č. 05 a byt č.01"))) << unknown.toStdString();
+    EXPECT_TRUE(unknown.startsWith(QStringLiteral("Byt č. 05 (ID 051203-001) a byt č. 01 (vchod 1, Novák)")))
+        << unknown.toStdString();
     EXPECT_TRUE(unknown.contains(QStringLiteral("TEPLEJ VODY")));
+
+    // Flat 2 of another entrance: the two flats 02 are told apart.
+    model->NajomniciList.Items(2)->cisloBytu = 2;
+    model->NajomniciList.Items(2)->vchod = 2;
+    other.IDcislo = 120301;
+    const QString same = duplicateSerialText(*model, other, 1);
+    EXPECT_TRUE(same.startsWith(QStringLiteral("Byt č. 02 (vchod 2, Veľký) a byt č. 02 (vchod 1, Malá)")))
+        << same.toStdString();
 }
 
 TEST(WaterRecompute, AllFlatsStopAtASharedSerialAndTellTheProblems)

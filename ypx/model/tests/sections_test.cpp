@@ -13,6 +13,7 @@
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
+#include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
@@ -352,6 +353,138 @@ TEST_F(SectionsTest, PrescriptionImportOfADate)
     EXPECT_EQ(fewer->PredpisyList.Items(0)->id, 120302u);
 }
 
+TEST_F(SectionsTest, AnImportedOlderPrescriptionLeavesTheOwnersCurrentOneItsMonths)
+{
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*goldenModel())));
+    auto model = goldenModel(false);
+    // The first owner's own prescription from 16 December: 9,00 a month.
+    const Najomnik& owner = *model->NajomniciList.Items(0);
+    auto own = std::make_unique<Predpis>();
+    own->id = owner.id;
+    own->idPor = owner.idPor;
+    own->datum = tdate::encode(2024, 12, 16);
+    PolozkaPredpisu fee;
+    fee.nazov = QStringLiteral("Správca");
+    fee.kluc = 1;
+    fee.suma = 9.0;
+    own->skupiny.push_back(Group{QStringLiteral("Správa"), {fee}, 1});
+    model->PredpisyList.Add(std::move(own));
+
+    // The other file's last valid one (from July) is appended after it.
+    open(*model, datafile::kImportPredpis, -1.0);
+    ASSERT_EQ(model->PredpisyList.Count(), 3);
+    ASSERT_EQ(model->PredpisyList.Items(1)->datum, kJul1);
+
+    PrescriptionTotals totals(&model->NajomniciList, &model->PredpisyList, model->konstanty.get(), model->ypx);
+    const MesacnyPredpis months = totals.SumaCelk2(0);
+    for (int m = 6; m < 11; ++m)
+        EXPECT_EQ(months[std::size_t(m)].datum, kJul1) << m;
+    EXPECT_EQ(months[11].datum, tdate::encode(2024, 12, 16));
+    EXPECT_DOUBLE_EQ(months[11].predpis, 9.0);
+}
+
+TEST_F(SectionsTest, ImportedLinkedItemsKeepTheirPriceOrTellWhatChanged)
+{
+    // In the other file "Teplo" is linked to constant 4, "Teplo za m2" of
+    // "Ceny energií", worth 1,15.
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*goldenModel())));
+    const auto n = [](double v) { return numfmt::formatFloat(QStringLiteral("0.00"), v); };
+    const QString item = QStringLiteral("Položka Teplo (predpis záloh): ");
+    struct Case {
+        const char* name;
+        // The open file's table: constant 4 means something else here.
+        std::vector<std::pair<QString, Konstanta>> table; // group, constant
+        int32_t link;
+        double ownPrice; // the item's own price when unlinked
+        QString line;
+    };
+    const Konstanta unrelated{4, QStringLiteral("Fond opráv za m2"), 0.55};
+    const std::vector<Case> cases = {
+        {"no constant of that meaning",
+         {{QStringLiteral("Fond"), unrelated}},
+         -1, 1.15,
+         QStringLiteral("POZOR: ") + item + QStringLiteral("konštanta Ceny energií / Teplo za m2 v tomto súbore nie "
+                                                          "je, položka sa preniesla bez prepojenia s vlastnou cenou ") +
+             n(1.15) + QLatin1Char('.')},
+        {"the same constant at the same value",
+         {{QStringLiteral("Fond"), unrelated},
+          {QStringLiteral("Ceny energií"), Konstanta{17, QStringLiteral("Teplo za m2"), 1.15}}},
+         17, 0.0,
+         QStringLiteral("INFO: ") + item + QStringLiteral("prepojená na konštantu Ceny energií / Teplo za m2 tohto "
+                                                         "súboru, cena ") +
+             n(1.15) + QStringLiteral(" zostáva.")},
+        {"the same constant at another value",
+         {{QStringLiteral("Ceny energií"), Konstanta{17, QStringLiteral("Teplo za m2"), 1.3}},
+          {QStringLiteral("Fond"), unrelated}},
+         17, 0.0,
+         QStringLiteral("POZOR: ") + item + QStringLiteral("prepojená na konštantu Ceny energií / Teplo za m2 tohto "
+                                                          "súboru, cena sa mení z ") +
+             n(1.15) + QStringLiteral(" na ") + n(1.3) + QLatin1Char('.')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = goldenModel(false);
+        model->konstanty = std::make_unique<TKonstanty>();
+        for (const auto& [group, konstanta] : c.table) {
+            int g = -1;
+            for (std::size_t i = 0; i < model->konstanty->skupiny.size(); ++i)
+                if (model->konstanty->skupiny[i].nazov == group)
+                    g = int(i);
+            if (g == -1) {
+                model->konstanty->AddGroup(CGroup{group, {}, 0});
+                g = int(model->konstanty->skupiny.size()) - 1;
+            }
+            model->konstanty->AddKonstanta(g, konstanta);
+        }
+        open(*model, datafile::kImportPredpis, kJan1);
+        ASSERT_EQ(model->PredpisyList.Count(), 2);
+        for (const auto& p : model->PredpisyList) {
+            const PolozkaPredpisu& teplo = p->skupiny[0].polozky[0];
+            EXPECT_EQ(teplo.idKonst, c.link);
+            if (c.link == -1)
+                EXPECT_DOUBLE_EQ(teplo.suma, c.ownPrice);
+            // The unit price the prescription prices the item at.
+            const TRiadokPredpisu line = RetRiadokPredpisu(teplo, *model->NajomniciList.Items(0), kJan1,
+                                                           &model->ypx, model->konstanty.get(), 0.0);
+            EXPECT_DOUBLE_EQ(line.cena, c.line.contains(QStringLiteral("mení")) ? 1.3 : 1.15);
+        }
+        // Told once for the item, though both owners' prescriptions carry it.
+        EXPECT_EQ(log.entries(), (QStringList{c.line, QStringLiteral("Pridané predpisy záloh (s dátumom platnosti "
+                                                                     "1.1.2024): 2.")}));
+        EXPECT_EQ(log.heading(), QStringLiteral("Výsledok importu"));
+    }
+}
+
+TEST_F(SectionsTest, EveryImportSaysWhatItAddedOrWhyNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(store(fixture(*goldenModel())));
+    auto model = goldenModel(false);
+    model->konstanty->AddGroup(CGroup{QStringLiteral("Ceny energií"), {}, 0});
+    model->konstanty->AddKonstanta(0, Konstanta{4, QStringLiteral("Teplo za m2"), 1.15});
+    open(*model, datafile::kImportPredpis, kJul1);
+    EXPECT_EQ(log.entries().last(), QStringLiteral("Pridané predpisy záloh (s dátumom platnosti 1.7.2024): 1."));
+    // The same date again changes nothing, and says why.
+    open(*model, datafile::kImportPredpis, kJul1);
+    EXPECT_EQ(model->PredpisyList.Count(), 1);
+    EXPECT_EQ(log.entries().last(),
+              QStringLiteral("Nepridal sa žiadny predpis záloh (s dátumom platnosti 1.7.2024): vlastníci tohto súboru "
+                             "už majú predpis s rovnakým dátumom platnosti, alebo ho pre nich súbor nemá."));
+    open(*model, datafile::kImportPredpis, -1.0);
+    EXPECT_EQ(log.entries().last(),
+              QStringLiteral("Pridané predpisy záloh (posledný platný): 2."));
+
+    model->ypx.rok = 2025;
+    open(*model, datafile::kImportVyuct, kDec31Last);
+    EXPECT_EQ(log.entries(), (QStringList{QStringLiteral("Pridané vyúčtovania: 2.")}));
+    open(*model, datafile::kImportVyuct, kDec31Last);
+    EXPECT_EQ(log.entries(),
+              (QStringList{QStringLiteral("Pridané vyúčtovania: 2, z toho nahradili skôr importované: 2.")}));
+    open(*model, datafile::kImportVyuct, kJan1);
+    EXPECT_EQ(log.entries(), (QStringList{QStringLiteral("Nepridalo sa žiadne vyúčtovanie: súbor nemá vyúčtovanie "
+                                                         "s označeným dátumom pre vlastníkov tohto súboru.")}));
+    EXPECT_EQ(log.heading(), QStringLiteral("Výsledok importu"));
+}
+
 TEST_F(SectionsTest, PrescriptionImportWithoutADateTakesEachOwnersLast)
 {
     ASSERT_NO_FATAL_FAILURE(store(fixture(*goldenModel())));
@@ -410,15 +543,20 @@ TEST_F(SectionsTest, ReadingImportsByMediumAndDateChoice)
         QStringList lines;
     };
     const double dec31 = tdate::encode(2024, 12, 31);
+    const QString oneRefused = QStringLiteral("Neprevzaté stavy meračov: 1 (dôvody sú uvedené vyššie).");
+    const QString noneForReasons = QStringLiteral("Nepridal sa žiadny stav merača: dôvody sú uvedené vyššie.");
     const std::vector<Case> cases = {
         {"cold water on 1 January", datafile::kImportSV, ReadingDate::FirstOfYear,
-         {{QStringLiteral("M0-0"), kJan1}}, {unknownMeter}},
+         {{QStringLiteral("M0-0"), kJan1}},
+         {unknownMeter, QStringLiteral("Pridané stavy meračov: 1, s dátumom 01.01.2024."), oneRefused}},
         {"cold water on 31 December", datafile::kImportSV, ReadingDate::LastOfYear,
-         {{QStringLiteral("M0-0"), dec31}}, {unknownMeter}},
+         {{QStringLiteral("M0-0"), dec31}},
+         {unknownMeter, QStringLiteral("Pridané stavy meračov: 1, s dátumom 31.12.2024."), oneRefused}},
         {"no date chosen", datafile::kImportSV, ReadingDate::None, {},
-         {QStringLiteral("chybne označený datum pre import stavu merača"), unknownMeter}},
+         {QStringLiteral("chybne označený datum pre import stavu merača"), unknownMeter, noneForReasons}},
         {"hot water at points without meters", datafile::kImportTV, ReadingDate::FirstOfYear,
-         {{QStringLiteral("M0-2"), kJan1}, {QStringLiteral("M0-3"), kJan1}}, {}},
+         {{QStringLiteral("M0-2"), kJan1}, {QStringLiteral("M0-3"), kJan1}},
+         {QStringLiteral("Pridané stavy meračov: 2, s dátumom 01.01.2024.")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -436,6 +574,8 @@ TEST_F(SectionsTest, ReadingImportsByMediumAndDateChoice)
             EXPECT_EQ(s.stav, s.cislo == QStringLiteral("M0-0") ? 4.5 : 10.0 * (s.odberMiesto - 1) + 4.5);
         }
         EXPECT_EQ(log.entries(), c.lines);
+        // A sound file read for an import is no damaged file.
+        EXPECT_EQ(log.heading(), QStringLiteral("Výsledok importu"));
     }
 
     // A second import of the same date meets the reading the first one made.
@@ -447,13 +587,17 @@ TEST_F(SectionsTest, ReadingImportsByMediumAndDateChoice)
     EXPECT_EQ(model->VodaList.Items(0)->stavy.size(), 3u);
     EXPECT_EQ(log.entries(), (QStringList{owner + QStringLiteral(" má evidovaný odpis ku: 01.01.2024 - "
                                                                  "stav sa neimportuje"),
-                                          unknownMeter}));
+                                          unknownMeter, noneForReasons}));
+    EXPECT_EQ(log.heading(), QStringLiteral("Výsledok importu"));
+    EXPECT_NE(log.lines().front(), RepairLog().lines().front());
 
-    // A reading date of -1 imports nothing.
+    // A reading date of -1 imports nothing, and says so.
     auto none = modelWithMeters();
     open(*none, datafile::kImportSV, -1.0);
     EXPECT_EQ(none->VodaList.Items(0)->stavy.size(), 2u);
-    EXPECT_TRUE(log.entries().isEmpty());
+    EXPECT_EQ(log.entries(), (QStringList{QStringLiteral("Nepridal sa žiadny stav merača: súbor nemá odpis s "
+                                                         "označeným dátumom pre vlastníkov tohto súboru, ktorí "
+                                                         "majú vodomery.")}));
 }
 
 // ---------------------------------------------------------------------------

@@ -188,10 +188,11 @@ TEST_F(Totals, MonthsFromThePrescriptionsOfTheYear)
     PrescriptionTotals totals(&model.NajomniciList, &model.PredpisyList, model.konstanty.get(), model.ypx);
     const MesacnyPredpis months = totals.SumaCelk2(0);
     for (int m = 0; m < 12; ++m) {
-        // The March prescription stands later in the list, so it wins over
-        // August's from March on.
-        const double expectedDate = m < 2 ? previous : march;
-        const double expectedSum = m < 2 ? 20.0 : 30.0;
+        // Each prescription rules from its own month until a later-dated
+        // one starts, wherever the list holds it: March's stands after
+        // August's and still gives way to it in August.
+        const double expectedDate = m < 2 ? previous : m < 7 ? march : august;
+        const double expectedSum = m < 2 ? 20.0 : m < 7 ? 30.0 : 40.0;
         EXPECT_EQ(months[std::size_t(m)].datum, expectedDate) << m;
         EXPECT_EQ(months[std::size_t(m)].predpis, expectedSum) << m;
     }
@@ -199,7 +200,26 @@ TEST_F(Totals, MonthsFromThePrescriptionsOfTheYear)
     EXPECT_EQ(model.PredpisyList.Items(1)->celkom, 40.0);
     EXPECT_EQ(model.PredpisyList.Items(2)->celkom, 30.0);
     EXPECT_EQ(model.PredpisyList.Items(3)->celkom, 0.0); // a later year is not processed
-    EXPECT_EQ(totals.indexList(), (PredpisIndexList{3, 0, 1, 2}));
+    EXPECT_EQ(totals.indexList(), (PredpisIndexList{3, 0, 2, 1}));
+}
+
+TEST_F(Totals, AnOlderPrescriptionAddedAfterTheCurrentOneLeavesItsMonthsAlone)
+{
+    // The owner's own prescription from 16 December; an import then appends
+    // the other file's one valid from 1 January.
+    model.ypx.rok = 2026;
+    model.ypx.hlavnaMena = 1;
+    const double own = d(2026, 12, 16), imported = d(2026, 1, 1);
+    addPredpis(*owner, own, {item(1, 40.18)});
+    addPredpis(*owner, imported, {item(1, 39.11)});
+    PrescriptionTotals totals(&model.NajomniciList, &model.PredpisyList, model.konstanty.get(), model.ypx);
+    const MesacnyPredpis months = totals.SumaCelk2(0);
+    for (int m = 0; m < 11; ++m) {
+        EXPECT_EQ(months[std::size_t(m)].datum, imported) << m;
+        EXPECT_DOUBLE_EQ(months[std::size_t(m)].predpis, 39.11) << m;
+    }
+    EXPECT_EQ(months[11].datum, own);
+    EXPECT_DOUBLE_EQ(months[11].predpis, 40.18);
 }
 
 TEST_F(Totals, JanuaryPrescriptionHidesThePreviousYear)

@@ -2,6 +2,8 @@
 // every owner.
 #include "ypx/prescriptions/windows/predpiscreate.h"
 
+#include "common/time/tdatetime.h"
+
 #include "common/model/model.h"
 #include "common/model/predpis.h"
 #include "mesgo/datefield.h"
@@ -59,11 +61,14 @@ void TPredpisCreate::ButtonOKClick()
     YpxModel& m = model();
     std::vector<int> owners;
     if (CheckBox1->isChecked()) {
+        // The day the prescriptions are stored for, not the tab shown: a new
+        // prescription from 1.7. typed over the tab of 1.1. changes those of 1.7.
         const int tab = PrSelect->currentIndex();
+        const QString day = platiOd() > 0.0 ? tdate::format(platiOd())
+                                            : (tab >= 0 ? PrSelect->tabText(tab) : QString());
         const QString question = QStringLiteral("Želáte si nastaviť tento predpis pre všetkých vlastníkov? \r\n\r\n"
                                                 "Údaje v predpisoch ku ")
-                                 + QStringLiteral("označenému dátumu ") + (tab >= 0 ? PrSelect->tabText(tab) : QString())
-                                 + QStringLiteral(" budú zmenené!");
+                                 + QStringLiteral("označenému dátumu ") + day + QStringLiteral(" budú zmenené!");
         // "Nie" stores nothing and leaves the typed prescription in the editor.
         if (MyMessage(QStringLiteral("Výstraha !"), question, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
             != mesgo::kYes) {

@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include "common/text/numfmt.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,7 +151,11 @@ TEST_F(SetupFixture, EveryPageIsLoadedAndStored)
     // Every page changes something.
     child<QLineEdit>(dialog, "EditMenoYpx")->setText(QStringLiteral("SVB Pod hájom II"));
     child<QLineEdit>(dialog, "KodYpx")->setText(QStringLiteral("12"));
-    child<QLineEdit>(dialog, "EdomUP")->setText(QStringLiteral("150,5"));
+    // The areas are the flats' sums: typing into them changes nothing.
+    const QString flatsArea = child<QLineEdit>(dialog, "EdomUP")->text();
+    EXPECT_TRUE(child<QLineEdit>(dialog, "EdomUP")->isReadOnly());
+    fixtures::typeText(child<QLineEdit>(dialog, "EdomUP"), QStringLiteral("150,5"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "EdomUP")->text(), flatsArea);
     child<QLineEdit>(dialog, "EIco")->setText(QStringLiteral("87654321"));
     choose(child<QComboBox>(dialog, "cbPodielMJ"), 0);
     EXPECT_TRUE(applyEnabled(dialog));
@@ -183,7 +189,7 @@ TEST_F(SetupFixture, EveryPageIsLoadedAndStored)
     EXPECT_EQ(y.nazovPlny, QStringLiteral("SVB Pod hájom II"));
     EXPECT_EQ(y.kod, 12);
     EXPECT_FLOAT_EQ(y.plochaCP, 183.0f);
-    EXPECT_FLOAT_EQ(y.plochaUP, 150.5f);
+    EXPECT_FLOAT_EQ(y.plochaUP, float(numfmt::toDouble(flatsArea, -1.0)));
     EXPECT_EQ(y.ico, QStringLiteral("87654321"));
     EXPECT_EQ(y.podielMJ, 0);
     EXPECT_EQ(y.ostatnePolozky, 0);
@@ -531,10 +537,6 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
         const char* page = "FrYPXSetup21";
     };
     const Case refused[] = {
-        {"EdomCP", "abc", "„abc“ v poli „Celková plocha domu“ nie je číslo"},
-        {"EdomCP", "-5", "„-5“ v poli „Celková plocha domu“ nesmie byť záporné číslo"},
-        {"EdomUP", "99999999999", "„99999999999“ v poli „Úžitková plocha domu“ má priveľa číslic"},
-        {"EdomUP", "31.2.2026", "„31.2.2026“ v poli „Úžitková plocha domu“ nie je číslo"},
         {"RokPlatn", "1800", "„1800“ v poli „Rok platnosti údajov“ nesmie byť menšie ako 1900"},
         {"RokPlatn", "abc", "„abc“ v poli „Rok platnosti údajov“ nie je číslo"},
         {"RokPlatn", "-5", "„-5“ v poli „Rok platnosti údajov“ nesmie byť záporné číslo"},
@@ -580,8 +582,14 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
     // Taken: a decimal with a comma or a point, an IČO of eight digits with
     // its leading zero, and a year next to the file's.
     dialog.FormShow();
-    EXPECT_TRUE(typeAndApply(dialog, "EdomCP", QStringLiteral("2,50")).empty());
-    EXPECT_FLOAT_EQ(y.plochaCP, 2.5f);
+    // The house's areas are the flats' sums, shown and not typed into:
+    // typing changes neither the field nor the stored area.
+    for (const char* area : {"EdomCP", "EdomUP"}) {
+        EXPECT_TRUE(child<QLineEdit>(dialog, area)->isReadOnly()) << area;
+        EXPECT_TRUE(typeAndApply(dialog, area, QStringLiteral("2,50")).empty()) << area;
+    }
+    EXPECT_EQ(child<QLineEdit>(dialog, "EdomCP")->text(), numfmt::formatFloat(QStringLiteral("0.00"), 183.0));
+    EXPECT_FLOAT_EQ(y.plochaCP, 0.0f);
     EXPECT_TRUE(typeAndApply(dialog, "EIco", QStringLiteral("01234567")).empty());
     EXPECT_EQ(y.ico, QStringLiteral("01234567"));
     EXPECT_TRUE(typeAndApply(dialog, "RokPlatn", QStringLiteral("2024")).empty());

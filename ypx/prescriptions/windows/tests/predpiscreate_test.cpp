@@ -261,7 +261,8 @@ TEST_F(Editor, StoreForEveryOwner)
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Výstraha !"));
     EXPECT_EQ(dialogs.shown()[0].text,
               QStringLiteral("Želáte si nastaviť tento predpis pre všetkých vlastníkov? \r\n\r\nÚdaje v predpisoch "
-                             "ku označenému dátumu 1.5.2016 budú zmenené!"));
+                             "ku označenému dátumu 1.7.2016 budú zmenené!"));
+    // The tab shown was that of 1.5.2016: the question names the day stored.
     EXPECT_FALSE(all->isChecked());
     // Every owner's own total, from July on.
     const double totals[] = {50.75, 45.5, 60.5};
@@ -280,6 +281,7 @@ TEST_F(Editor, StoreForEveryOwner)
     dialogs.answer(mesgo::kNo);
     typePlatiOd(QStringLiteral("1.8.2016"));
     editor->ButtonOKClick();
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("ku označenému dátumu 1.8.2016 budú")));
     EXPECT_EQ(model->PredpisyList.Count(), count);
     EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::No) << "Enter changes no owner's prescription";
     EXPECT_EQ(shownPlatiOd(), QDate(2016, 8, 1));
