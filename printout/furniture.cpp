@@ -102,6 +102,8 @@ int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx&
     return y;
 }
 
+QString associationName(const TYpx& ypx) { return ypx.nazovPlny.isEmpty() ? ypx.nazov : ypx.nazovPlny; }
+
 const TAdresa* ownerAddress(const Najomnik& owner, const TYpx& ypx, int kind)
 {
     int index = -1;
