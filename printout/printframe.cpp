@@ -330,27 +330,25 @@ bool printToPdf(const QString& fileName, const TDocument& document, const QStrin
     return false;
 }
 
-bool run(QWidget* owner, int mode, const TDocument& document, const QString& title)
+namespace {
+
+// Where no printer is installed: the PDF file the person chooses; empty when
+// the choice was cancelled.
+QString choosePdfFile(QWidget* owner)
 {
-    if (mode == kPreview)
-        return preview(owner, document);
-    if (mode != kPrint)
-        return false;
+    filedialogs::Request request;
+    request.title = QStringLiteral("Tlač do súboru PDF");
+    request.filter = QStringLiteral("Dokument PDF|*.pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    return filedialogs::saveFileName(owner, request);
+}
 
-    if (!havePrinters()) {
-        filedialogs::Request request;
-        request.title = QStringLiteral("Tlač do súboru PDF");
-        request.filter = QStringLiteral("Dokument PDF|*.pdf");
-        request.defaultSuffix = QStringLiteral("pdf");
-        const QString fileName = filedialogs::saveFileName(owner, request);
-        if (fileName.isEmpty())
-            return false;
-        return printToPdf(fileName, document, title);
-    }
-
-    QPrinter* printer = nullptr;
+// The shared printer set up through the print dialog; null when the dialog
+// was cancelled or the printer failed (told with the frame's message).
+QPrinter* choosePrinter(QWidget* owner)
+{
     try {
-        printer = &sharedPrinter();
+        QPrinter* printer = &sharedPrinter();
         if (printer->printerState() == QPrinter::Active)
             printer->abort();
         if (!printer->isValid())
@@ -359,14 +357,44 @@ bool run(QWidget* owner, int mode, const TDocument& document, const QString& tit
         // No page range and no selection: the whole document is printed.
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dialog.exec() != QDialog::Accepted)
-            return false;
+            return nullptr;
+        return printer;
     } catch (const std::exception&) {
         MyMessage(kCaption, printerFailureText(), mesgo::kNotice);
-        return false;
+        return nullptr;
     }
+}
+
+} // namespace
+
+bool run(QWidget* owner, int mode, const TDocument& document, const QString& title)
+{
+    if (mode == kPreview)
+        return preview(owner, document);
+    if (mode != kPrint)
+        return false;
+
+    if (!havePrinters()) {
+        const QString fileName = choosePdfFile(owner);
+        if (fileName.isEmpty())
+            return false;
+        return printToPdf(fileName, document, title);
+    }
+
+    QPrinter* printer = choosePrinter(owner);
+    if (!printer)
+        return false;
     if (!title.isEmpty())
         printer->setDocName(title);
     return printOnPrinter(*printer, document);
+}
+
+void askForOutputOnly(QWidget* owner)
+{
+    if (!havePrinters())
+        choosePdfFile(owner);
+    else
+        choosePrinter(owner);
 }
 
 } // namespace printframe
