@@ -208,11 +208,17 @@ QString previewFailureText(const QString& errorClass, const QString& errorMessag
 
 QString previewLayoutFailureText(const QString& detail)
 {
+    // Short enough that the detail, which names the pages, stays whole
+    // within the 255 characters for any page numbers; a longer detail is
+    // cut at a blank, so that no page number ends cut short.
     const QString text = QStringLiteral("Pohľad pred tlačou bol ukončený: dokument sa pri opakovanom zostavení "
-                                        "nerozložil na tie isté strany, ukázal by strany pod inými číslami. "
-                                        "Je to chyba programu, nie tlačiarne.")
+                                        "rozložil na iné strany. Je to chyba programu, nie tlačiarne.")
                          + QStringLiteral("\n\nChyba: ") + detail;
-    return text.left(255);
+    if (text.size() <= 255)
+        return text;
+    const qsizetype detailStart = text.size() - detail.size();
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), 255);
+    return blank > detailStart ? text.left(blank) : text.left(255);
 }
 
 TPreviewPaper previewPaper()
