@@ -7,6 +7,7 @@
 #include "folo/tfolo.h"
 #include "oplex/oplex.h"
 #include "printout/canvas.h"
+#include "printout/fontmetrics.h"
 #include "printout/footerline.h"
 
 #include <QDateTime>
@@ -28,6 +29,13 @@ constexpr int kFooterGap = 20;
 constexpr int kSignatureLength = 750;
 
 int units(double value, float factor) { return int(value * factor); }
+
+// The footers' fonts and width at 600 dots per inch, as the documents
+// print them: the prescription's in its normal text, the billing
+// statement's in its small text, both across the 4300-unit text width.
+constexpr int kPrescriptionFooterFont = 90;
+constexpr int kBillingFooterFont = 80;
+constexpr int kFooterWidth = 4300;
 
 } // namespace
 
@@ -93,6 +101,8 @@ int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx&
         canvas->textOutRight(x + w, y, lower);
     return y;
 }
+
+QString associationName(const TYpx& ypx) { return ypx.nazovPlny.isEmpty() ? ypx.nazov : ypx.nazovPlny; }
 
 const TAdresa* ownerAddress(const Najomnik& owner, const TYpx& ypx, int kind)
 {
@@ -166,23 +176,29 @@ void PrintPata(int kind, const Najomnik& owner, const TPos& pos, const TInfo& in
         longest = std::max(longest, lines.size());
         for (size_t r = 0; r < lines.size(); ++r) {
             const TFooterLine line = expandFooterLine(lines[r], values);
-            const int y = y0 + pos.lineStep * int(r);
-            const int w = canvas->textWidth(line.text);
             const int h = canvas->textHeight(line.text);
             const int l = line.signatureLine ? signature : 0;
+            // A line wider than the page would run off the paper, its end
+            // (an account number, say) lost: it prints smaller, on the
+            // baseline of the others, and from the left edge on when even
+            // that is too wide.
+            const TFontSpec footerFont = canvas->font();
+            const TFontSpec lineFont = footerLineFont(footerFont, line.text, pos.width - l);
+            canvas->setFont(lineFont);
+            const int y = y0 + pos.lineStep * int(r) + printfonts::metrics(footerFont).ascent()
+                          - printfonts::metrics(lineFont).ascent();
+            const int w = canvas->textWidth(line.text);
             int textX = pos.left;
-            int lineX = pos.left + w;
-            if (column == 1) {
-                const int c = pos.left + pos.width / 2;
-                textX = c - (w + l) / 2;
-                lineX = c + w - (w + l) / 2;
-            } else if (column == 2) {
+            if (column == 1)
+                textX = pos.left + pos.width / 2 - (w + l) / 2;
+            else if (column == 2)
                 textX = pos.left + pos.width - w - l;
-                lineX = pos.left + pos.width - l;
-            }
+            textX = std::max(textX, pos.left);
+            const int lineX = textX + w;
             canvas->textOut(textX, y, line.text);
+            canvas->setFont(footerFont);
             if (l > 0)
-                canvas->line(lineX, y + h, lineX + l, y + h);
+                canvas->line(lineX, y0 + pos.lineStep * int(r) + h, lineX + l, y0 + pos.lineStep * int(r) + h);
         }
     }
 
@@ -190,4 +206,27 @@ void PrintPata(int kind, const Najomnik& owner, const TPos& pos, const TInfo& in
     stamp.x = pos.left;
     stamp.y = y0 + pos.lineStep * int(std::max<size_t>(1, longest));
     PrintVytlacene(stamp, footer, canvas);
+}
+
+TFontSpec footerLineFont(const TFontSpec& font, const QString& text, int room)
+{
+    TFontSpec fitted = font;
+    const int smallest = std::max(1, font.height * 2 / 3);
+    while (fitted.height > smallest && printfonts::textWidth(fitted, text) > room)
+        --fitted.height;
+    return fitted;
+}
+
+bool footerLineFitsPage(int kind, const QString& line, const QString& dateText)
+{
+    TFooterValues values;
+    values.page = 1;
+    values.pageCount = 2;
+    values.today = dateText;
+    values.date = dateText;
+    values.ownerName = QStringLiteral("Meno Priezvisko");
+    const TFooterLine expanded = expandFooterLine(line, values);
+    const TFontSpec font{QStringLiteral("Arial CE"), kind == 2 ? kBillingFooterFont : kPrescriptionFooterFont};
+    const int room = kFooterWidth - (expanded.signatureLine ? kSignatureLength : 0);
+    return printfonts::textWidth(footerLineFont(font, expanded.text, room), expanded.text) <= room;
 }

@@ -2,6 +2,7 @@
 // The page furniture of the print-outs: the association's address block
 // that heads the owner documents and house lists, the page footer of the
 // owner documents and the print stamp.
+#include "printout/canvas.h"
 #include "printout/pageinfo.h"
 
 #include <QString>
@@ -19,6 +20,11 @@ struct TAdresa;
 // below. Returns the y of the last address line. Leaves the font bold.
 int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx& ypx);
 
+// The association's name as its settings show it and the print-outs'
+// addresses print it: the full name, the short one where the full one is
+// empty (a file never saved from the settings).
+QString associationName(const TYpx& ypx);
+
 // The address-book entry printed for an owner on a document of the kind
 // (0 prescription documents, 1 billing statements): the owner's own print
 // address, else the first entry of that kind, else the first for both
@@ -31,6 +37,17 @@ const TAdresa* ownerAddress(const Najomnik& owner, const TYpx& ypx, int kind);
 // The caller sets the font face and height.
 void PrintPata(int kind, const Najomnik& owner, const TPos& pos, const TInfo& info, const TFolo* footer,
                TCanvas* canvas);
+
+// The font a footer line prints in within `room` pixels: the footer's
+// font, or the largest smaller one in which the line fits, down to two
+// thirds of its height. A line too wide even then keeps two thirds.
+TFontSpec footerLineFont(const TFontSpec& font, const QString& text, int room);
+
+// Whether a footer line of the kind (1 prescription, 2 billing), its field
+// codes filled in as the footer editor's preview fills them (page 1 of 2,
+// the date given for both dates, "Meno Priezvisko"), fits the page's width
+// in that kind's footer font, shrunk to two thirds at most.
+bool footerLineFitsPage(int kind, const QString& line, const QString& dateText);
 
 // "Vytlačené: " with the date, the time or both (the footer's stamp mode)
 // at (info.x, info.y) in the canvas's current font; nothing when the canvas

@@ -8,6 +8,7 @@
 #include "oplex/oplex.h"
 #include "printout/canvas.h"
 #include "printout/fontmetrics.h"
+#include "printout/furniture.h"
 #include "printout/units.h"
 
 #include <QDateTime>
@@ -84,7 +85,7 @@ int drawHeader(TCanvas* canvas, const THeader& h, const TYpx& ypx)
         canvas->setFontHeight(secondHeight);
     }
     advance(titleHeight);
-    textAt(h.lineStart, ypx.nazov + QStringLiteral(", ") + ypx.ulica + QStringLiteral(", ") + PscToText(ypx.psc) +
+    textAt(h.lineStart, associationName(ypx) + QStringLiteral(", ") + ypx.ulica + QStringLiteral(", ") + PscToText(ypx.psc) +
                             QLatin1Char(' ') + ypx.mesto);
     rightAligned(pageText(h.part, h.page, h.section));
 

@@ -43,12 +43,14 @@ MonthRows rowsByMonth(const Platba* account)
 // Walks the entrance groups once and each owner of a group once. A page
 // ends only below a flat block; a flat with more payment lines than a page
 // holds goes on over the next page under the heading repeated.
+// The sheet's lengths across the page are scaled as those down it, by the
+// vertical factor; only the left edge takes the horizontal one.
 class SheetWriter {
 public:
     SheetWriter(TPrintJob& job, const TAccountPrintData& data)
         : job_(job), c_(job.canvas()), s_(job.scale()), data_(data), x0_(s_.x(100)), y0_(s_.y(100)),
-          pageBottom_(job.pageSize().height() - 200), right_(job.pageSize().width() - s_.x(90)),
-          nameWidth_(s_.x(700)), step_(double(s_.y(190)) - 1.9 * double(s_.y(30))),
+          pageBottom_(job.pageSize().height() - 200), right_(job.pageSize().width() - s_.y(90)),
+          nameWidth_(s_.y(700)), step_(double(s_.y(190)) - 1.9 * double(s_.y(30))),
           now_(ypxclock::now())
     {
         // All twelve months fit: the columns share what the name leaves.
@@ -127,13 +129,13 @@ void SheetWriter::title()
     const int y = y_;
     c_.setPen({kGrey, 1});
     c_.setBrushColor(kGrey);
-    c_.rectangle(x0_, y, x0_ + s_.x(90), y + s_.y(160));
+    c_.rectangle(x0_, y, x0_ + s_.y(90), y + s_.y(160));
     c_.setBrushColor(kLightGrey);
-    c_.rectangle(x0_ + s_.x(90), y, right_, y + s_.y(160));
+    c_.rectangle(x0_ + s_.y(90), y, right_, y + s_.y(160));
     c_.setPen({Qt::black, 1});
     c_.setBrushClear();
     c_.setFont({QStringLiteral("Arial CE"), s_.y(120), true});
-    c_.textOut(int(x0_ + 3.5 * s_.x(30)), int(y + 0.7 * s_.y(30)),
+    c_.textOut(int(x0_ + 3.5 * s_.y(30)), int(y + 0.7 * s_.y(30)),
                data_.ypx.nazov + QStringLiteral(" - Prehľad platieb") + QStringLiteral(" (Rok ")
                    + QString::number(data_.ypx.rok) + QLatin1Char(')'));
     c_.line(x0_, y + s_.y(160), right_, y + s_.y(160));
@@ -153,7 +155,7 @@ void SheetWriter::heading(const TAdrGroup& group)
     c_.setFont({QStringLiteral("Arial CE"), s_.y(100), false});
     c_.setBrushClear();
     c_.setPen({Qt::black, 1});
-    c_.textOut(int(x0_ + 3.5 * s_.x(30)), int(y_ + 0.1 * s_.y(160)), entranceHeading(group, data_.ypx));
+    c_.textOut(int(x0_ + 3.5 * s_.y(30)), int(y_ + 0.1 * s_.y(160)), entranceHeading(group, data_.ypx));
     y_ += s_.y(160);
 
     c_.setPen({kGrey, 1});
@@ -163,11 +165,11 @@ void SheetWriter::heading(const TAdrGroup& group)
     c_.line(x0_, y_ + s_.y(190), x0_ + nameWidth_, y_ + s_.y(190));
     y_ += s_.y(60);
     c_.setBold(true);
-    c_.textOut(x0_ + s_.x(30), y_, QStringLiteral("Byt/Meno"));
+    c_.textOut(x0_ + s_.y(30), y_, QStringLiteral("Byt/Meno"));
     c_.setFont({QStringLiteral("Arial CE"), s_.y(75), false});
     // The names keep apart in narrow columns: the font shrinks until the
     // longest one fits.
-    while (c_.font().height > s_.y(40) && c_.textWidth(tdate::monthName(9)) > columnWidth_ - s_.x(45))
+    while (c_.font().height > s_.y(40) && c_.textWidth(tdate::monthName(9)) > columnWidth_ - s_.y(45))
         c_.setFontHeight(c_.font().height - 1);
     for (int m = 1; m <= 12; ++m) {
         c_.setPen({kGrey, 1});
@@ -175,7 +177,7 @@ void SheetWriter::heading(const TAdrGroup& group)
         c_.rectangle(monthLeft(m), y_ - s_.y(60), monthRight(m), y_ + s_.y(130));
         c_.setPen({Qt::black, 1});
         c_.setBrushClear();
-        c_.textOutRight(monthRight(m) - s_.x(30), y_, tdate::monthName(m));
+        c_.textOutRight(monthRight(m) - s_.y(30), y_, tdate::monthName(m));
         c_.line(monthLeft(m), y_ + s_.y(130), monthRight(m), y_ + s_.y(130));
     }
     y_ = int(y_ + step_);
@@ -201,13 +203,13 @@ void SheetWriter::flat(int ownerIndex, const TAdrGroup& group)
         c_.setFont({QStringLiteral("Arial CE"), s_.y(80), false});
         c_.setPen({kGrey, 1});
         c_.setBrushColor(kGrey);
-        c_.rectangle(x0_, y_, int(x0_ + 0.5 * s_.x(30)), y_ + s_.y(110));
+        c_.rectangle(x0_, y_, int(x0_ + 0.5 * s_.y(30)), y_ + s_.y(110));
         c_.setPen({Qt::black, 1});
         c_.setBrushClear();
         if (named)
-            c_.textOut(int(x0_ + 1.2 * s_.x(30)), y_,
+            c_.textOut(int(x0_ + 1.2 * s_.y(30)), y_,
                        fitText(c_, QString::number(owner.cisloBytu) + QStringLiteral(" - ") + owner.priezvisko,
-                               nameWidth_ - int(1.5 * s_.x(30))));
+                               nameWidth_ - int(1.5 * s_.y(30))));
         c_.line(x0_ + nameWidth_, y_ + s_.y(30), x0_ + nameWidth_, y_ + s_.y(110));
         c_.line(x0_, y_ + s_.y(110), x0_ + nameWidth_, y_ + s_.y(110));
     };
@@ -226,7 +228,7 @@ void SheetWriter::flat(int ownerIndex, const TAdrGroup& group)
         for (int m = 1; m <= 12; ++m) {
             const std::vector<const PlatbaLine*>& rows = months[size_t(m - 1)];
             if (k < rows.size())
-                c_.textOutRight(monthRight(m) - s_.x(30), y_, numfmt::formatFloat(QStringLiteral("0.00"), rows[k]->suma));
+                c_.textOutRight(monthRight(m) - s_.y(30), y_, numfmt::formatFloat(QStringLiteral("0.00"), rows[k]->suma));
             c_.line(monthRight(m), y_ + s_.y(30), monthRight(m), y_ + s_.y(110));
         }
     }

@@ -208,11 +208,17 @@ QString previewFailureText(const QString& errorClass, const QString& errorMessag
 
 QString previewLayoutFailureText(const QString& detail)
 {
+    // Short enough that the detail, which names the pages, stays whole
+    // within the 255 characters for any page numbers; a longer detail is
+    // cut at a blank, so that no page number ends cut short.
     const QString text = QStringLiteral("Pohľad pred tlačou bol ukončený: dokument sa pri opakovanom zostavení "
-                                        "nerozložil na tie isté strany, ukázal by strany pod inými číslami. "
-                                        "Je to chyba programu, nie tlačiarne.")
+                                        "rozložil na iné strany. Je to chyba programu, nie tlačiarne.")
                          + QStringLiteral("\n\nChyba: ") + detail;
-    return text.left(255);
+    if (text.size() <= 255)
+        return text;
+    const qsizetype detailStart = text.size() - detail.size();
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), 255);
+    return blank > detailStart ? text.left(blank) : text.left(255);
 }
 
 TPreviewPaper previewPaper()
@@ -330,27 +336,25 @@ bool printToPdf(const QString& fileName, const TDocument& document, const QStrin
     return false;
 }
 
-bool run(QWidget* owner, int mode, const TDocument& document, const QString& title)
+namespace {
+
+// Where no printer is installed: the PDF file the person chooses; empty when
+// the choice was cancelled.
+QString choosePdfFile(QWidget* owner)
 {
-    if (mode == kPreview)
-        return preview(owner, document);
-    if (mode != kPrint)
-        return false;
+    filedialogs::Request request;
+    request.title = QStringLiteral("Tlač do súboru PDF");
+    request.filter = QStringLiteral("Dokument PDF|*.pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    return filedialogs::saveFileName(owner, request);
+}
 
-    if (!havePrinters()) {
-        filedialogs::Request request;
-        request.title = QStringLiteral("Tlač do súboru PDF");
-        request.filter = QStringLiteral("Dokument PDF|*.pdf");
-        request.defaultSuffix = QStringLiteral("pdf");
-        const QString fileName = filedialogs::saveFileName(owner, request);
-        if (fileName.isEmpty())
-            return false;
-        return printToPdf(fileName, document, title);
-    }
-
-    QPrinter* printer = nullptr;
+// The shared printer set up through the print dialog; null when the dialog
+// was cancelled or the printer failed (told with the frame's message).
+QPrinter* choosePrinter(QWidget* owner)
+{
     try {
-        printer = &sharedPrinter();
+        QPrinter* printer = &sharedPrinter();
         if (printer->printerState() == QPrinter::Active)
             printer->abort();
         if (!printer->isValid())
@@ -359,14 +363,44 @@ bool run(QWidget* owner, int mode, const TDocument& document, const QString& tit
         // No page range and no selection: the whole document is printed.
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dialog.exec() != QDialog::Accepted)
-            return false;
+            return nullptr;
+        return printer;
     } catch (const std::exception&) {
         MyMessage(kCaption, printerFailureText(), mesgo::kNotice);
-        return false;
+        return nullptr;
     }
+}
+
+} // namespace
+
+bool run(QWidget* owner, int mode, const TDocument& document, const QString& title)
+{
+    if (mode == kPreview)
+        return preview(owner, document);
+    if (mode != kPrint)
+        return false;
+
+    if (!havePrinters()) {
+        const QString fileName = choosePdfFile(owner);
+        if (fileName.isEmpty())
+            return false;
+        return printToPdf(fileName, document, title);
+    }
+
+    QPrinter* printer = choosePrinter(owner);
+    if (!printer)
+        return false;
     if (!title.isEmpty())
         printer->setDocName(title);
     return printOnPrinter(*printer, document);
+}
+
+void askForOutputOnly(QWidget* owner)
+{
+    if (!havePrinters())
+        choosePdfFile(owner);
+    else
+        choosePrinter(owner);
 }
 
 } // namespace printframe

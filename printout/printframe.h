@@ -50,6 +50,12 @@ QString pdfNotSavedText(const QString& fileName, const QString& reason, bool old
 // was printed or shown.
 bool run(QWidget* owner, int mode, const TDocument& document, const QString& title = QString());
 
+// The choice of the output alone, as mode 1 asks for it (the print dialog,
+// or the PDF file where no printer is installed), for a print-out that
+// finds out only after it that it has nothing to print: nothing is printed
+// and no file written, whatever was chosen.
+void askForOutputOnly(QWidget* owner);
+
 // Prints the document into a PDF file (A4, 600 dpi, the 1/6-inch margin a
 // printer keeps), through the program's safe save: the file is written whole
 // or not at all, a file already there staying as it was. A failed drawing

@@ -293,7 +293,9 @@ int Block::feeSection(int Q1)
             subheading = ypx.nadpisy[1] + QStringLiteral(" - ") + ypx.nadpisy[2];
         r = room_(r, (subheading.isEmpty() ? 0 : subheadingStep) + g_.row);
         if (!subheading.isEmpty()) {
-            c_.setBold(true);
+            // The style then in force: the heads' bold before the first
+            // row, a row's plain after it.
+            c_.setBold(rows == 0);
             c_.textOut(L + p, r, subheading);
             r += subheadingStep;
             ++subheadings;

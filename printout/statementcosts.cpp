@@ -46,6 +46,17 @@ bool ofKind(int kind, int rowKind)
     return rowKind == kind || rowKind == 10 * kind || rowKind == 10 * kind + 1;
 }
 
+// The unit price and the cost a heat row shows (heat components, and heat
+// billed by meters): the cost over the consumption, except that a negative
+// cost carries the unit price and the row costs nothing. No price period
+// holds a price of heat, so none is looked up.
+TWaterRowFigures heatRowFigures(const TMeracVyuct& row)
+{
+    if (row.naklady < 0.0)
+        return {-row.naklady, 0.0};
+    return {row.spotreba == 0.0 ? 0.0 : row.naklady / row.spotreba, row.naklady};
+}
+
 } // namespace
 
 QString Writer::amount(double value) const
@@ -216,7 +227,7 @@ void Writer::waterBreakdown(const PolozkaPredpisu& item, int kind)
             row.od < 0 && row.do_ < 0 && (row.druh == 10 || row.druh == 11 || row.druh == 20 || row.druh == 21);
         c_.textOut(L + g.colName, t_, correction && kind != 3 ? QStringLiteral("Korekcia spotreby") : periodText(row));
         PrintMJ(item.mj, L + g.colUnit, t_, &c_);
-        const TWaterRowFigures figures = waterRowFigures(row, none, model_.CenyList);
+        const TWaterRowFigures figures = kind == 3 ? heatRowFigures(row) : waterRowFigures(row, none, model_.CenyList);
         c_.textOutRight(L + g.colPriceRight - g.cellPad, t_,
                         figures.price == 0.0 ? QStringLiteral("-") : number(QStringLiteral("##0.00"), figures.price));
         c_.textOutRight(L + g.colQtyRight - g.cellPad, t_,
@@ -253,16 +264,11 @@ void Writer::heatBreakdown(const PolozkaPredpisu& item)
         else if (row.cislo == QStringLiteral("BasicMWh"))
             unit = 11;
         PrintMJ(unit, L + g.colUnit, t_, &c_);
-        double price = row.spotreba == 0.0 ? 0.0 : row.naklady / row.spotreba;
-        double cost = row.naklady;
-        if (cost < 0.0) {
-            price = -cost;
-            cost = 0.0;
-        }
+        const TWaterRowFigures figures = heatRowFigures(row);
         c_.textOutRight(L + g.colPriceRight - g.cellPad, t_,
-                        price == 0.0 ? QStringLiteral("-") : number(QStringLiteral("##0.00"), price));
+                        figures.price == 0.0 ? QStringLiteral("-") : number(QStringLiteral("##0.00"), figures.price));
         c_.textOutRight(L + g.colQtyRight - g.cellPad, t_, number(QStringLiteral("##0.00"), row.spotreba));
-        c_.textOutRight(L + g.colCostRight - g.cellPad, t_, amount(cost));
+        c_.textOutRight(L + g.colCostRight - g.cellPad, t_, amount(figures.cost));
     }
 }
 

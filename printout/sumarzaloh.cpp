@@ -189,6 +189,9 @@ void PrintSumarZaloh(const QString& period, const TPredpis* summary, const TYpx&
                      const TSumy& sumy, QWidget* window)
 {
     if (!summary || summary->skupiny.empty()) {
+        // The printer is chosen first, and only then is the empty summary
+        // refused, the dialog cancelled or not.
+        printframe::askForOutputOnly(window);
         MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Predpis nájomného nie je možné vytlačiť."), mesgo::kNotice);
         return;
     }

@@ -363,6 +363,10 @@ void PrintVoda(QWidget* owner, int mode, int first, int last, const TObdobie& pe
         const int index = RetVodaIndex(i, data.owners, data.voda);
         any = index >= 0 && hasWaterData(*data.voda.Items(index));
     }
+    // A range without water data would come out as a sheet holding only the
+    // print stamp, which a person cannot tell from a print that went wrong
+    // and which costs a sheet in the printer: nothing is printed, and the
+    // notice says why.
     if (!any) {
         MyMessage(QStringLiteral("Upozornenie"), QStringLiteral("Vybraté byty nemajú zadané žiadne údaje o vode."),
                   mesgo::kNotice);

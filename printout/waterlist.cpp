@@ -260,6 +260,9 @@ void WaterListWriter::house()
         if (flatsPrinted_)
             newPage();
         y_ = s_.y(100);
+        // The page is numbered on from the flat list's, or 1 when the house
+        // is listed alone; its stamp comes with the number.
+        pageNumberAndStamp();
         addressBlock();
     }
     titleBox(QStringLiteral("Dom"));

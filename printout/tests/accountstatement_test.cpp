@@ -215,6 +215,40 @@ TEST(AccountStatement, LateFeeSectionListsTheComputedCasesAndTheirTotal)
     EXPECT_FALSE(noCases.contains(QStringLiteral("Poplatky z omeškania spolu :")));
 }
 
+// A subheading of the fee cases keeps the style in force: bold under the
+// heads, plain after a row. Both subheadings read "Rozpis", so the bold one
+// is the wider.
+TEST(AccountStatement, FeeSubheadingsKeepTheStyleInForce)
+{
+    const FixedToday today(d(2024, 1, 15));
+    auto a = house(true);
+    const Najomnik& owner = *a->owners.Items(kInArrears);
+    for (const TEvPoplOmesk& c : a->cases)
+        if (uint32_t(c.IDcislo) == owner.id && uint32_t(c.IDpor) == owner.idPor) {
+            ASSERT_EQ(c.Typ, 1);
+            TEvPoplOmesk billing = c;
+            billing.Typ = 2;
+            a->cases.Add(billing);
+            break;
+        }
+    a->ypx.nadpisy[0] = QStringLiteral("Rozpis");
+    a->ypx.nadpisy[1] = QStringLiteral("Rozpis");
+    TSetPopl options = summaryOnly();
+    options.poplatky = true;
+    const pdftext::Document pdf = printed(*a, kInArrears, options, true);
+    ASSERT_TRUE(pdf.loaded);
+    std::vector<pdftext::Word> subheadings;
+    for (const std::vector<pdftext::Word>& words : pdf.words)
+        for (const pdftext::Word& w : words)
+            if (w.text == QStringLiteral("Rozpis"))
+                subheadings.push_back(w);
+    ASSERT_EQ(subheadings.size(), 2u);
+    std::sort(subheadings.begin(), subheadings.end(),
+              [](const pdftext::Word& x, const pdftext::Word& y) { return x.box.top() < y.box.top(); });
+    EXPECT_GT(subheadings[0].box.width(), 1.03 * subheadings[1].box.width())
+        << subheadings[0].box.width() << " " << subheadings[1].box.width();
+}
+
 TEST(AccountStatement, PaymentTableRowsByMonthAndPeriod)
 {
     const FixedToday today(d(2024, 1, 15));

@@ -457,6 +457,56 @@ TEST(BillingStatement, MeterBreakdownsOfTheCostTable)
     }
 }
 
+// The words of the PDF line whose words include `word`, left to right.
+QString pdfLineWith(const pdftext::Document& pdf, const QString& word)
+{
+    for (const std::vector<pdftext::Word>& words : pdf.words)
+        for (const pdftext::Word& at : words) {
+            if (at.text != word)
+                continue;
+            std::vector<pdftext::Word> line;
+            for (const pdftext::Word& w : words)
+                if (std::abs(w.box.center().y() - at.box.center().y()) < 2.0)
+                    line.push_back(w);
+            std::sort(line.begin(), line.end(),
+                      [](const pdftext::Word& a, const pdftext::Word& b) { return a.box.left() < b.box.left(); });
+            QStringList texts;
+            for (const pdftext::Word& w : line)
+                texts << w.text;
+            return texts.join(QLatin1Char(' '));
+        }
+    return QString();
+}
+
+// Heat billed by meters breaks down by the heat components' rule: a row
+// with a negative cost carries its unit price in that cost and costs
+// nothing, whatever its consumption; a row with a cost shows the cost over
+// the consumption.
+TEST(BillingStatement, HeatRowsByMetersShowTheHeatComponentsFigures)
+{
+    const House house;
+    Predpis& billing = house.billing(0);
+    const auto heatItem = [&billing]() -> const PolozkaPredpisu* {
+        for (const Group& group : billing.skupiny)
+            for (const PolozkaPredpisu& item : group.polozky)
+                if (int(item.zaloha) == -50)
+                    return &item;
+        return nullptr;
+    };
+    ASSERT_TRUE(heatItem()) << "the house bills its heat by meters";
+    billing.meracVyuct.push_back(fixtures::meterRow(3, fixtures::day(2010, 5, 1), fixtures::day(2010, 9, 30),
+                                                    QStringLiteral("UK"), 5.0, -12.5, 1, 1));
+    const pdftext::Document pdf = house.pdf(0, 1);
+    ASSERT_TRUE(pdf.loaded);
+    // Price 12.50, consumption 5.00, no cost.
+    const QString negative = pdfLineWith(pdf, QStringLiteral("30.9.2010"));
+    EXPECT_TRUE(negative.startsWith(QStringLiteral("Obdobie: 1.5.2010 - 30.9.2010"))) << negative.toStdString();
+    EXPECT_TRUE(negative.endsWith(QStringLiteral(" 12,50 5,00 0,00 €"))) << negative.toStdString();
+    // 310.00 over 8.00: 38.75 a unit.
+    const QString costed = pdfLineWith(pdf, QStringLiteral("30.4.2010"));
+    EXPECT_TRUE(costed.endsWith(QStringLiteral(" 38,75 8,00 310,00 €"))) << costed.toStdString();
+}
+
 TEST(BillingStatement, LaidOutAtThePreviewsResolutionsTheSameWay)
 {
     fixtures::BillingHouseOptions options;

@@ -11,6 +11,7 @@
 #include "testsupport/printout/recordedpages.h"
 #include "testsupport/printout/samplehouse.h"
 
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -143,16 +144,31 @@ TEST(AdvanceSummary, LongTableContinuesOnNewPagesWithItsHeader)
     EXPECT_TRUE(pages.back().find(QStringLiteral("Zálohy spolu")));
 }
 
-TEST(AdvanceSummary, EmptySummaryIsRefusedBeforeAnyDialog)
+// An empty summary is refused once the output has been chosen, whether the
+// choice was made or cancelled; no file is written.
+TEST(AdvanceSummary, EmptySummaryIsRefusedAfterThePrintDialog)
 {
-    mesgo::ScriptedDialogs dialogs;
-    filedialogs::Scripted files;
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
     const TYpx ypx = samplehouse::association();
     TPredpis empty;
-    PrintSumarZaloh(QStringLiteral("x"), &empty, ypx, nullptr, TSumy{});
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Predpis nájomného nie je možné vytlačiť."));
-    EXPECT_TRUE(files.requests().empty());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sumar.pdf"));
+    for (const bool chosen : {true, false}) {
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        if (chosen)
+            files.choose(file);
+        else
+            files.cancel();
+        PrintSumarZaloh(QStringLiteral("x"), &empty, ypx, nullptr, TSumy{});
+        EXPECT_EQ(files.requests().size(), 1u) << chosen;
+        EXPECT_EQ(files.remaining(), 0) << chosen;
+        ASSERT_EQ(dialogs.shown().size(), 1u) << chosen;
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Predpis nájomného nie je možné vytlačiť."));
+        EXPECT_FALSE(QFileInfo::exists(file)) << chosen;
+    }
 }
 
 TEST(AdvanceSummary, PrintedToPdfWithoutPrinter)

@@ -443,6 +443,41 @@ const pdftext::Word* firstWord(const pdftext::Document& pdf, int page, const cha
 
 } // namespace
 
+// The header's address line names the association as every other
+// print-out's address does: by its full name, by the short one only where
+// the full one is empty.
+TEST(JournalPrintPdf, TheHeaderNamesTheAssociationAsTheOtherPrintOutsDo)
+{
+    FixedClock clock;
+    const auto j = fixtures::printJournal(8);
+    QTemporaryDir dir;
+    struct Case {
+        const char* fullName;
+        const char* printed;
+    };
+    for (const Case& c : {Case{"Spoločenstvo vlastníkov bytov Pod Hájom", "Spoločenstvo vlastníkov bytov Pod Hájom, "},
+                          Case{"", "SVB Pod Hájom, "}}) {
+        TYpx ypx = euroAssociation();
+        ypx.nazovPlny = QString::fromUtf8(c.fullName);
+        ASSERT_EQ(ypx.nazov, QStringLiteral("SVB Pod Hájom"));
+        const TPrintDennikSetup cashSetup = bookSetup(QStringLiteral("Pokladničná kniha"));
+        const QString cashFile = dir.filePath(QStringLiteral("kniha.pdf"));
+        const TJournalBook cash{&cashSetup, &ypx, &j->def, &j->entries, nullptr};
+        ASSERT_TRUE(printframe::printToPdf(cashFile, [&](TPrintJob& job) { drawJournalBook(job, cash); }));
+        const TPrintDennikSetup entriesSetup;
+        const QString entriesFile = dir.filePath(QStringLiteral("dennik.pdf"));
+        const TJournalEntries entries{&entriesSetup, &ypx, &j->def, &j->entries};
+        ASSERT_TRUE(printframe::printToPdf(entriesFile, [&](TPrintJob& job) { drawPDennikPol(job, entries); }));
+        for (const QString& file : {cashFile, entriesFile}) {
+            const pdftext::Document pdf = pdftext::read(file);
+            ASSERT_TRUE(pdf.loaded);
+            for (int p = 0; p < pdf.pages.size(); ++p)
+                EXPECT_TRUE(pdf.pages[p].contains(QString::fromUtf8(c.printed)))
+                    << file.toStdString() << " page " << p << ": " << pdf.pages[p].left(200).toStdString();
+        }
+    }
+}
+
 TEST(JournalPrintPdf, TheBooksHeadingsStandApart)
 {
     // "Doklad číslo" does not fit its column with room to spare: it goes on

@@ -128,6 +128,38 @@ TEST(PaymentSheet, PaymentsStandInTheirRowsMonthColumn)
     EXPECT_TRUE(page.find(QStringLiteral("4 - Kováčová")));
 }
 
+// On a device whose two resolutions differ, the lengths across the sheet
+// are scaled as those down it: only the left edge follows the horizontal
+// resolution. At 1200 by 600 dots per inch the left edge is 200, and 30
+// units across are 30 pixels.
+TEST(PaymentSheet, LengthsAcrossFollowTheVerticalScale)
+{
+    const FixedToday today(d(2024, 1, 15));
+    const auto a = house();
+    TAccountPrintData data{a->ypx, a->owners, a->accounts, a->billings, a->paymentTexts};
+    const QSize page(9520, 6814);
+    const std::vector<TRecordedPage> pages =
+        printframe::layOut([&](TPrintJob& job) { drawPaymentSheet(job, data); }, 1200, 600, page);
+    ASSERT_FALSE(pages.empty());
+    const int x0 = 200;
+    const int right = page.width() - 90;
+    const int column = (right - 700 - x0) / 12;
+    const TRecordedOp* title = pages[0].find(QStringLiteral("SVB Pod Hájom - Prehľad platieb (Rok 2023)"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->x, int(x0 + 3.5 * 30));
+    const TRecordedOp* heading = pages[0].find(QStringLiteral("Byt/Meno"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->x, x0 + 30);
+    const TRecordedOp* name = pages[0].find(QStringLiteral("4 - Kováčová"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->x, int(x0 + 1.2 * 30));
+    for (int m : {1, 12}) {
+        const TRecordedOp* month = pages[0].find(m == 1 ? QStringLiteral("Január") : QStringLiteral("December"));
+        ASSERT_TRUE(month) << m;
+        EXPECT_EQ(month->right(), x0 + 700 + m * column - 30) << m;
+    }
+}
+
 TEST(PaymentSheet, PrintedPdfReadsBack)
 {
     const FixedToday today(d(2024, 1, 15));

@@ -10,6 +10,7 @@
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
 #include "oplex/oplex.h"
+#include "printout/furniture.h"
 #include "printout/predpisprint.h"
 #include "printout/printframe.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
@@ -117,6 +118,83 @@ TEST(PredpisPrint, PdfReadsBackEveryRowAndTheStoredTotal)
     // The area key: the constant as the unit price, the area as the quantity.
     EXPECT_TRUE(text.contains(money(0.85)));
     EXPECT_TRUE(text.contains(numfmt::formatFloat(QStringLiteral("0.##"), 50.5)));
+}
+
+namespace {
+
+// The words of the page's line that holds `word`, left to right.
+std::vector<pdftext::Word> lineWith(const std::vector<pdftext::Word>& words, const QString& word)
+{
+    std::vector<pdftext::Word> line;
+    for (const pdftext::Word& at : words) {
+        if (at.text != word)
+            continue;
+        for (const pdftext::Word& w : words)
+            if (std::abs(w.box.center().y() - at.box.center().y()) < 2.0)
+                line.push_back(w);
+        break;
+    }
+    std::sort(line.begin(), line.end(),
+              [](const pdftext::Word& a, const pdftext::Word& b) { return a.box.left() < b.box.left(); });
+    return line;
+}
+
+QString withoutBlanks(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+} // namespace
+
+// A footer line wider than the page prints smaller, down to two thirds of
+// the footer's font, so that it ends within the page's right edge (where
+// the right column ends) and keeps its end, the account number. A line too
+// wide even in two thirds, as one of two hundred characters is, is what
+// the footer editor marks.
+TEST(PredpisPrint, LongFooterLinePrintsSmallerWithinThePage)
+{
+    const QString account = QStringLiteral("IBAN SK31 1100 0000 0026 2001 2345");
+    const QString association = QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom, Hájová 12, 010 01 Žilina");
+    const QString lines[] = {
+        association + QStringLiteral(", IČO 42123456, bankové spojenie: ") + account,
+        association + QStringLiteral(", IČO 42123456, DIČ 2023123456, účet: ")
+            + account,
+    };
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.size());
+        EXPECT_TRUE(footerLineFitsPage(1, line, QStringLiteral("1.6.2016")));
+        PredpisHouse house;
+        // Under the first line, clear of the right column's page number.
+        house.footer.AddLeftPLine(line);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
+        const TPredpisPrintData d = house.data();
+        ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) { drawPredpis(job, 0, 1, kDate, d); }));
+        const pdftext::Document pdf = pdftext::read(file);
+        ASSERT_TRUE(pdf.loaded);
+        ASSERT_EQ(pdf.pages.size(), 1);
+        const std::vector<pdftext::Word> pageNumber = lineWith(pdf.words[0], QStringLiteral("Strana"));
+        ASSERT_FALSE(pageNumber.empty());
+        const double rightEdge = pageNumber.back().box.right();
+        const std::vector<pdftext::Word> printed = lineWith(pdf.words[0], QStringLiteral("IČO"));
+        ASSERT_FALSE(printed.empty());
+        QString text;
+        for (const pdftext::Word& w : printed) {
+            text += w.text;
+            EXPECT_LE(w.box.right(), rightEdge + 0.5) << w.text.toStdString();
+        }
+        EXPECT_EQ(text.toStdString(), withoutBlanks(line).toStdString());
+        EXPECT_GT(printed.front().box.left(), 0.0);
+    }
+    const QString tooLong = association + QStringLiteral(", IČO 42123456, DIČ 2023123456, zapísané v registri "
+                                                         "Okresného úradu Žilina, bankové spojenie: Tatra banka, ")
+                            + account;
+    EXPECT_GE(tooLong.size(), 200);
+    EXPECT_FALSE(footerLineFitsPage(1, tooLong, QStringLiteral("1.6.2016")));
+    EXPECT_FALSE(footerLineFitsPage(2, tooLong, QStringLiteral("1.6.2016")));
+    // A field code counts as what it prints.
+    EXPECT_TRUE(footerLineFitsPage(2, QStringLiteral("Strana ##PG z ##CPG"), QStringLiteral("1.6.2016")));
 }
 
 TEST(PredpisPrint, PageCountIsThePagesOfTheSameLayout)

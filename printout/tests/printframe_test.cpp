@@ -477,6 +477,24 @@ TEST(PrintFrame, PreviewOfADocumentLaidOutToOtherPagesAgainClosesWithItsOwnMessa
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The layout failure names its pages whole, four-digit numbers and larger
+// included; a detail too long for the message is cut at a blank.
+TEST(PrintFrame, PreviewLayoutFailureKeepsItsPageNumbersWhole)
+{
+    for (const QString& pages : {QStringLiteral("najprv strana 1191, pri ďalšom zostavení strany 1191 až 1192."),
+                                 QStringLiteral("najprv strany 2147483646 až 2147483647, pri ďalšom zostavení "
+                                                "strany 2147483646 až 2147483647.")}) {
+        const QString detail = QStringLiteral("Časť dokumentu: ") + pages;
+        const QString text = printframe::previewLayoutFailureText(detail);
+        EXPECT_LE(text.size(), 255);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nChyba: ") + detail)) << text.toStdString();
+    }
+    const QString words = QStringLiteral("strana 12345 ").repeated(30);
+    const QString cut = printframe::previewLayoutFailureText(words);
+    EXPECT_LE(cut.size(), 255);
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("12345"))) << cut.toStdString();
+}
+
 TEST(PrintFrame, PreviewMessagesAreCutAt255)
 {
     EXPECT_EQ(printframe::previewFailureText(QStringLiteral("E"), QString(300, QLatin1Char('x'))).size(), 255);

@@ -6,7 +6,9 @@
 #include "common/model/typx.h"
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
+#include "common/ui/filedialogs.h"
 #include "folo/tfolo.h"
+#include "mesgo/scripteddialogs.h"
 #include "printout/meterreadings.h"
 #include "printout/printframe.h"
 #include "printout/recordingcanvas.h"
@@ -105,6 +107,26 @@ TEST(WaterBillingPrint, FlatsWithoutWaterDataLeaveNoTrace)
     int blocks = -1;
     printframe::layOut([&](TPrintJob& job) { blocks = drawWaterBilling(job, 1, 2, {}, house.data()); });
     EXPECT_EQ(blocks, 0);
+}
+
+// A range of flats without water data is told before any dialog, in
+// either mode: no print dialog, no file asked for, no preview.
+TEST(WaterBillingPrint, ARangeWithoutWaterDataIsToldAndNothingPrinted)
+{
+    WaterHouse house(3);
+    for (int flat : {1, 2}) {
+        house.water(flat).ClearStavy();
+        house.water(flat).ClearVyuct();
+    }
+    for (int mode : {printframe::kPrint, printframe::kPreview}) {
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        PrintVoda(nullptr, mode, 1, 3, {}, house.data(), nullptr);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << mode;
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Upozornenie"));
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Vybraté byty nemajú zadané žiadne údaje o vode."));
+        EXPECT_TRUE(files.requests().empty()) << mode;
+    }
 }
 
 TEST(WaterBillingPrint, MeterExchangeListsBothMetersAndTheirRows)

@@ -16,6 +16,7 @@
 #include "testsupport/printout/recordedpages.h"
 #include "ypx/calc/waterbilling.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,37 @@ TEST(WaterListPrint, HouseSectionListsTheHouseRowsAndTheirTotals)
     // Following the flat list on the same page when it fits.
     options.flatConsumption = true;
     EXPECT_EQ(layOut(house, options).size(), 1u);
+}
+
+// The house section on a page of its own carries the page's number: 1 when
+// the house is listed alone, else the number after the flat list's pages.
+TEST(WaterListPrint, HouseOnAPageOfItsOwnIsNumbered)
+{
+    ListHouse house;
+    struct Case {
+        bool flats;
+        bool byEntrance;
+        int pages;
+    };
+    for (const Case& c : {Case{false, false, 1}, Case{true, true, 3}}) {
+        TDelit options;
+        options.houseConsumption = true;
+        options.flatConsumption = c.flats;
+        options.byEntrance = c.byEntrance;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("zoznam.pdf"));
+        ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) {
+            drawWaterList(job, options, {}, {}, house.data());
+        }));
+        const pdftext::Document pdf = pdftext::read(file);
+        ASSERT_TRUE(pdf.loaded);
+        ASSERT_EQ(pdf.pages.size(), c.pages) << c.flats;
+        // The number ends the page ("- 3 -", read back without its blanks).
+        for (int p = 0; p < c.pages; ++p)
+            EXPECT_TRUE(pdf.pages[p].contains(QRegularExpression(QStringLiteral("-\\s*%1\\s*-\\s*$").arg(p + 1))))
+                << c.flats << " page " << p << ": " << pdf.pages[p].right(120).toStdString();
+        EXPECT_TRUE(pdf.pages.back().contains(QStringLiteral("Dom"))) << c.flats;
+    }
 }
 
 TEST(WaterListPrint, ManyFlatsBreakPagesWithSumsAndNumbers)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <poppler-qt6.h>
 
 namespace pagepicture {
 
@@ -22,6 +23,21 @@ bool save(const TRecordedPage& page, const TPreviewPaper& paper, const QString& 
     replayPage(page, canvas);
     painter.end();
     return image.save(file);
+}
+
+bool savePdfPage(const QString& pdfFile, int page, const QString& file)
+{
+    const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdfFile);
+    if (!doc || doc->isLocked() || page < 0 || page >= doc->numPages())
+        return false;
+    doc->setRenderHint(Poppler::Document::Antialiasing);
+    doc->setRenderHint(Poppler::Document::TextAntialiasing);
+    doc->setPaperColor(Qt::white);
+    const std::unique_ptr<Poppler::Page> sheet = doc->page(page);
+    if (!sheet)
+        return false;
+    const QImage image = sheet->renderToImage(100.0, 100.0);
+    return !image.isNull() && image.save(file);
 }
 
 } // namespace pagepicture

@@ -15,6 +15,7 @@
 #include "oplex/oplex.h"
 #include "printout/billingstatement.h"
 #include "ypx/app/mainformlink.h"
+#include "ypx/app/printstamp.h"
 #include "ypx/billing/billingresult.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/frvyuctform1.h"
@@ -269,9 +270,8 @@ TFormVyuctovanie::TPrintChoices TFormVyuctovanie::printChoices() const
     if (QWidget* dialog = main_.programWindow(QStringLiteral("PrintSetup"))) {
         if (auto* readings = dialog->findChild<QCheckBox*>(QStringLiteral("cbSPVodaStav")))
             choices.setup.meterReadings = readings->isChecked();
-        if (auto* stamp = dialog->findChild<QComboBox*>(QStringLiteral("prntDateMode")))
-            choices.dateMode = std::max(0, stamp->currentIndex());
     }
+    choices.dateMode = printstamp::chosenMode(main_);
     return choices;
 }
 

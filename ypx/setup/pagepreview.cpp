@@ -56,3 +56,28 @@ QString TFrPataPrew::shownText(int section, int line) const
     const TElidedLabel* l = label(section, line);
     return l ? l->shownText() : QString();
 }
+
+QString TFrPataPrew::tooWideText()
+{
+    return QStringLiteral("Riadok je širší ako strana: ani zmenšeným písmom sa celý nevytlačí. Skráťte ho alebo "
+                          "ho rozdeľte na dva riadky.");
+}
+
+void TFrPataPrew::setTooWide(int section, int line, bool tooWide)
+{
+    TElidedLabel* l = label(section, line);
+    if (!l)
+        return;
+    l->setProperty("tooWide", tooWide);
+    QPalette pal = palette();
+    if (tooWide)
+        pal.setColor(QPalette::WindowText, Qt::red);
+    l->setPalette(pal);
+    l->setToolTip(tooWide ? l->text() + QStringLiteral("\n\n") + tooWideText() : QString());
+}
+
+bool TFrPataPrew::isTooWide(int section, int line) const
+{
+    const TElidedLabel* l = label(section, line);
+    return l && l->property("tooWide").toBool();
+}

@@ -1,6 +1,7 @@
 #include "ypx/setup/pagesetup.h"
 
 #include "ypx/setup/pagepreview.h"
+
 #include "ypx/app/mainformlink.h"
 
 #include "common/model/model.h"
@@ -8,6 +9,7 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
+#include "printout/furniture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -235,8 +237,11 @@ void TPageSetup::memoChanged(int section)
     }
     const QString today = tdate::format(ypxclock::today());
     TFrPataPrew* preview = previews_[section < footeredit::LeftV ? 0 : 1];
-    for (int line = 0; line < 2; ++line)
+    const int kind = section < footeredit::LeftV ? 1 : 2;
+    for (int line = 0; line < 2; ++line) {
         preview->setText(section % 3, line, footeredit::expandPreview(kept.value(line), today));
+        preview->setTooWide(section % 3, line, !footerLineFitsPage(kind, kept.value(line), today));
+    }
     if (!loading_)
         buttonOK_->setEnabled(true);
 }

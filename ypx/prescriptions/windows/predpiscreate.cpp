@@ -13,6 +13,7 @@
 #include "common/ui/ownerdraw.h"
 #include "common/ui/plainbutton.h"
 #include "common/ui/popupmenustyle.h"
+#include "folo/tfolo.h"
 #include "common/settings/progsetup.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
@@ -27,6 +28,7 @@
 #include "ypx/prescriptions/windows/frpredpissprievodca.h"
 #include "ypx/prescriptions/windows/predpistable.h"
 #include "ypx/app/mainformlink.h"
+#include "ypx/app/printstamp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -679,6 +681,8 @@ void TPredpisCreate::printShown(int mode)
         return;
     const std::optional<double> date = tdate::parse(PrSelect->tabText(tab));
     const int o = main_.selectedOwner();
+    if (const std::optional<int> stamp = printstamp::chosenMode(main_); stamp && model().pata)
+        model().pata->dateMode = *stamp;
     PrintPredpis(main_.mainWindow(), mode, o, o + 1, date.value_or(platiOd()), printData());
 }
 

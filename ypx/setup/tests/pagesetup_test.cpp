@@ -219,6 +219,62 @@ TEST_P(FooterTyping, ThirdLineIsRefusedAloudAndALongTextKeepsToItsThird)
     EXPECT_EQ(model.pata->stredVLines, (std::vector<QString>{QStringLiteral("Stred"), QString()}));
 }
 
+// A line too wide for the printed page even in the smaller font the page
+// takes for it is marked in the preview, red with its reason as the tool
+// tip; one that the smaller font fits, or that fits as it is, is not. The
+// mark follows the typing, in either kind of footer.
+TEST_P(FooterTyping, ALineTooWideForThePageIsMarkedInThePreview)
+{
+    model.pata = std::make_shared<TFolo>();
+    TPageSetup editor(main);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    const QString account = QStringLiteral("IBAN SK31 1100 0000 0026 2001 2345");
+    const QString fitsSmaller =
+        QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom, Hájová 12, 010 01 Žilina, bankové spojenie: ") + account;
+    const QString tooWide = QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom, Hájová 12, 010 01 Žilina, "
+                                           "IČO 42123456, DIČ 2023123456, zapísané v registri Okresného úradu "
+                                           "Žilina, bankové spojenie: Tatra banka, ")
+                            + account;
+    struct Case {
+        int tab;
+        const char* memo;
+        const char* preview;
+        int part;
+    };
+    for (const Case& c : {Case{0, "LeftPrew", "FrPataPrew1", 0}, Case{1, "RightPrew2", "FrPataPrew2", 2}}) {
+        SCOPED_TRACE(c.memo);
+        editor.findChild<QTabWidget*>()->setCurrentIndex(c.tab);
+        auto* memo = FooterFixture::memo(editor, c.memo);
+        auto* preview = FooterFixture::preview(editor, c.preview);
+        ASSERT_TRUE(memo && preview);
+        memo->setFocus();
+        fixtures::typeText(memo, fitsSmaller);
+        EXPECT_FALSE(preview->isTooWide(c.part, 0));
+        const QString label = QStringLiteral("Label%1").arg(c.part + 1);
+        const auto* part = preview->findChild<QWidget*>(label);
+        ASSERT_TRUE(part);
+        EXPECT_NE(part->palette().color(QPalette::WindowText), QColor(Qt::red));
+        memo->moveCursor(QTextCursor::End);
+        const QString rest = tooWide.mid(fitsSmaller.size() - account.size());
+        // The account number typed anew after the added words.
+        for (int i = 0; i < account.size(); ++i)
+            QTest::keyClick(memo, Qt::Key_Backspace);
+        fixtures::typeText(memo, rest);
+        EXPECT_EQ(memo->toPlainText(), fitsSmaller.left(fitsSmaller.size() - account.size()) + rest);
+        EXPECT_TRUE(preview->isTooWide(c.part, 0));
+        EXPECT_FALSE(preview->isTooWide(c.part, 1));
+        EXPECT_EQ(part->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_TRUE(part->toolTip().endsWith(TFrPataPrew::tooWideText()));
+        // Shortened again: the mark goes.
+        for (int i = 0; i < int(rest.size()); ++i)
+            QTest::keyClick(memo, Qt::Key_Backspace);
+        EXPECT_FALSE(preview->isTooWide(c.part, 0));
+        EXPECT_TRUE(part->toolTip().isEmpty());
+    }
+}
+
 namespace {
 
 // The texts the section's box paints, in its viewport's pixels.

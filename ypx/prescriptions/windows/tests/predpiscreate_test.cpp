@@ -8,6 +8,7 @@
 #include "common/platform/fonts.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
+#include "folo/tfolo.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
@@ -433,6 +434,49 @@ TEST_F(Editor, PageCountIsThePagesTheStoredPrescriptionPrints)
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("Ján Novák")));
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("1.9.2016")));
     EXPECT_TRUE(pdf.pages[2].contains(QStringLiteral("Riadok 80 koniec")));
+}
+
+// The prescription printed from the editor carries the stamp chosen in the
+// print dialog's "Dátum a čas tlače:", its first entry printing none, as
+// the billing result window prints: the footer's own stamp mode (date and
+// time, the footer's default) gives way to the dialog's choice.
+TEST_F(Editor, PrintCarriesTheStampChosenInThePrintDialog)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    QWidget printDialog;
+    printDialog.setObjectName(QStringLiteral("PrintSetup"));
+    auto* stamp = new QComboBox(&printDialog);
+    stamp->setObjectName(QStringLiteral("prntDateMode"));
+    stamp->addItems({QStringLiteral("netlačiť časové informácie"), QStringLiteral("vytlačiť len dátum"),
+                     QStringLiteral("vytlačiť len čas"), QStringLiteral("tlačiť dátum aj čas")});
+    main.windows.insert(QStringLiteral("PrintSetup"), &printDialog);
+    struct Case {
+        int chosen;
+        const char* stamp; // what follows "Vytlačené:", empty for no stamp
+    };
+    for (const Case& c : {Case{0, ""}, Case{1, "07.07.2016"}, Case{2, "10:30"}, Case{3, "07.07.2016 - 10:30"}}) {
+        model->pata = std::make_shared<TFolo>();
+        ASSERT_EQ(model->pata->dateMode, 3);
+        stamp->setCurrentIndex(c.chosen);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
+        filedialogs::Scripted files;
+        files.choose(file);
+        QTest::mouseClick(child<QWidget>("BtPrint"), Qt::LeftButton);
+        const pdftext::Document pdf = pdftext::read(file);
+        ASSERT_TRUE(pdf.loaded) << c.chosen;
+        const QString text = pdf.pages.join(QLatin1Char('\n'));
+        EXPECT_TRUE(text.contains(QStringLiteral("Ján Novák"))) << c.chosen;
+        const QString expected = QString::fromLatin1(c.stamp);
+        if (expected.isEmpty())
+            EXPECT_FALSE(text.contains(QStringLiteral("Vytlačené"))) << text.toStdString();
+        else
+            EXPECT_TRUE(text.contains(QStringLiteral("Vytlačené: ") + expected + QLatin1Char('\n'))
+                        || text.endsWith(QStringLiteral("Vytlačené: ") + expected))
+                << c.chosen << " " << text.right(200).toStdString();
+    }
+    main.windows.remove(QStringLiteral("PrintSetup"));
 }
 
 TEST_F(Editor, PrintWithoutOwnerIsRefusedWithTheMessage)

@@ -2,11 +2,18 @@
 // over the prescription test association.
 // Usage: prescriptions_screenshot DIR
 //   writes DIR/prescription-editor.png, prescription-editor-guide.png,
-//   constants-table.png, advance-calculator.png and constants-picker.png.
+//   constants-table.png, advance-calculator.png, constants-picker.png and
+//   prescription-print-no-stamp.png.
 #include "common/model/model.h"
+#include "common/model/typx.h"
+#include "common/ui/filedialogs.h"
+#include "folo/tfolo.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
 #include "testsupport/fixtures/screenshot.h"
+#include "testsupport/printout/pagepicture.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
+#include "ypx/print/printsetup.h"
 #include "ypx/prescriptions/windows/menuconst.h"
 #include "ypx/prescriptions/windows/newpredpismenu.h"
 #include "ypx/prescriptions/windows/predpiscreate.h"
@@ -16,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -69,6 +77,34 @@ bool draw(const QDir& dir)
     main.selectOwner(2);
     editor.FormShow();
     ok = saveWindow(editor, dir, QStringLiteral("prescription-editor-guide.png")) && ok;
+
+    // Novák's prescription printed from the editor, with the print dialog's
+    // stamp left at its first entry "netlačiť časové informácie": no
+    // "Vytlačené" under the footer, whose own stamp mode says date and time.
+    {
+        main.selectOwner(0);
+        TYpx& ypx = model->ypx;
+        ypx.nazov = QStringLiteral("SVB Pod Hájom");
+        ypx.nazovPlny = QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom");
+        ypx.AddAdresa(TAdresa{1, 2, QStringLiteral("Hájová 12"), QStringLiteral("Žilina"), 1001, QString()});
+        ypx.adresaId = 1;
+        // The totals as the editor's "Použiť" stores them.
+        SumaCelk2Vsetci(*model);
+        model->pata = std::make_shared<TFolo>();
+        model->pata->AddLeftPLine(QStringLiteral("Vypracoval: správca ##LN"));
+        model->pata->AddRightPLine(QStringLiteral("Strana ##PG z ##CPG"));
+        model->pata->ciaraP = 1;
+        TPrintSetup printSetup(main);
+        main.windows.insert(QStringLiteral("PrintSetup"), &printSetup);
+        editor.FormShow();
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("predpis.pdf"));
+        filedialogs::Scripted files;
+        files.choose(pdf);
+        editor.BtPrintClick();
+        ok = pagepicture::savePdfPage(pdf, 0, dir.filePath(QStringLiteral("prescription-print-no-stamp.png"))) && ok;
+        main.windows.remove(QStringLiteral("PrintSetup"));
+    }
     return ok;
 }
 
