@@ -92,6 +92,9 @@ public:
     void confirmed(const TMassConfirmReply& reply);
     void newLogin();
     void loggedOut() { newLogin(); }
+    // Another account was chosen while the open batch held nothing: it is
+    // left, and the next order begins a batch of its own.
+    void abandoned() { newLogin(); }
 
 private:
     bool pending_ = false;

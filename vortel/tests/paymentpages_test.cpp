@@ -455,7 +455,10 @@ TEST_P(PaymentPages, ThePaymentInitialisationNeedsTheBanksOk)
                            TScriptedReply::text(TBankStandIn::errorReply("process", "5", "Nie")));
     EXPECT_FALSE(window->InitPayment());
     EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Výber účtu)"));
-    EXPECT_TRUE(dialogs.shown().empty());
+    // The bank's reason is told, and what to do when the login has expired.
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("[ID: 5] Nie ")));
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("odhláste sa a prihláste sa znova")));
 }
 
 TEST_P(PaymentPages, AnOrderCutOffOnItsWayIsNotSentAgainUntilThePageIsCleared)
@@ -467,7 +470,10 @@ TEST_P(PaymentPages, AnOrderCutOffOnItsWayIsNotSentAgainUntilThePageIsCleared)
     click(*page, "BtObnov");
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
-    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Komunikačná chyba. Vznikla chyba: ")));
+    // The order may have been made: said first, with where to check it.
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
+        QStringLiteral("Banka na požiadavku neodpovedala, platba však mohla byť vykonaná.")));
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("Komunikačná chyba: ")));
     EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral("pu_cislo")));
     EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Zadať platbu)"));
     EXPECT_FALSE(window->isBusy());

@@ -1,0 +1,67 @@
+#include "vortel/handedoverorders.h"
+
+#include <QDir>
+
+namespace vortel {
+
+namespace {
+
+QString orderWord(int count)
+{
+    if (count == 1)
+        return QStringLiteral("príkaz");
+    if (count >= 2 && count <= 4)
+        return QStringLiteral("príkazy");
+    return QStringLiteral("príkazov");
+}
+
+} // namespace
+
+QString handedOverCount(const TOfflineList& sent)
+{
+    return QStringLiteral("%1 %2 (spolu %3)").arg(sent.count()).arg(orderWord(sent.count()), sent.totalsText());
+}
+
+QString handedOverNote(const TOfflineList& sent, const QString& oldFilePath)
+{
+    return QStringLiteral("Banke odovzdané a ešte nepotvrdené: %1 z tohto zoznamu. V zozname už nie sú, aby sa "
+                          "neodoslali dvakrát; sú v hromadnej platbe (stránka „Hromadná certifikácia“) a v súbore "
+                          "„%2“.")
+        .arg(handedOverCount(sent), QDir::toNativeSeparators(oldFilePath));
+}
+
+QString unconfirmedBatchText(const TOfflineList& sent)
+{
+    return QStringLiteral("Hromadná platba nebola potvrdená. Banka má z nej %1 zo zoznamu OFFLINE, v zozname už "
+                          "nie sú (súbor „%2“). Potvrďte ju znova; po odhlásení ich program ponúkne vrátiť do "
+                          "zoznamu.")
+        .arg(handedOverCount(sent), TOffLineFile::oldListFileName());
+}
+
+QString returnHandedOverQuestion(const TOfflineList& sent)
+{
+    return QStringLiteral("Hromadná platba nebola potvrdená; odhlásením sa v banke zrušila. Banke bolo odovzdaných "
+                          "%1 zo zoznamu OFFLINE. Vrátiť ich do zoznamu na odoslanie? Ak banka platbu predsa "
+                          "potvrdila (stránka „Príkazy EB“, obraty), odpovedzte Nie.")
+        .arg(handedOverCount(sent));
+}
+
+QString handedOverLeftText(const TOfflineList& sent, const QString& oldFilePath)
+{
+    return QStringLiteral("Príkazy odovzdané banke (%1) nie sú v zozname na odoslanie; sú v súbore „%2“ a do "
+                          "zoznamu ich možno načítať tlačidlom „Import“.")
+        .arg(handedOverCount(sent), QDir::toNativeSeparators(oldFilePath));
+}
+
+TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent)
+{
+    const TListLoad waiting = file.load();
+    if (!waiting.ok())
+        return {false, waiting.message};
+    TOfflineList list = waiting.list;
+    for (int i = 0; i < sent.count(); ++i)
+        list.add(sent.at(i));
+    return file.save(list);
+}
+
+} // namespace vortel
