@@ -493,6 +493,53 @@ TEST_P(PaymentPages, AnOrderCutOffOnItsWayIsNotSentAgainUntilThePageIsCleared)
     EXPECT_EQ(bank.payments().size(), 1);
 }
 
+// The bank certified the payment and its reply was lost on the way back:
+// the person reads that the payment may have been made and where to check
+// it, and the bank's refusal of a repeated certification says the same.
+TEST_P(PaymentPages, ACertificationWhoseReplyIsLostSaysThePaymentMayHaveBeenMade)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    typeDomesticOrder(*page);
+    click(*page, "BtObnov");
+    ASSERT_EQ(bank.payments().size(), 1);
+    type(*page, "CERTIF", QStringLiteral("sms4711"));
+    bank.loseNextReplyTo(kDomesticCertify);
+    click(*page, "BtCertif");
+    EXPECT_TRUE(bank.payments()[0].certified);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    const QString lost = dialogs.shown()[0].text;
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(lost.startsWith(QStringLiteral("Banka na požiadavku neodpovedala, platba však mohla byť vykonaná. "
+                                               "Pred opakovaním ju overte na stránke „Príkazy EB“ alebo v obratoch "
+                                               "účtu.")))
+        << lost.toStdString();
+    EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Certifikácia)"));
+
+    click(*page, "BtCertif");
+    EXPECT_EQ(requestsTo(kDomesticCertify).size(), 2);
+    ASSERT_EQ(dialogs.shown().size(), 2u) << shown().toStdString();
+    const QString retry = dialogs.shown()[1].text;
+    EXPECT_TRUE(retry.startsWith(QStringLiteral("[ID: 31] Neznáma transakcia"))) << retry.toStdString();
+    EXPECT_TRUE(retry.contains(QStringLiteral("platba mohla byť vykonaná už vtedy"))) << retry.toStdString();
+    EXPECT_LE(retry.size(), 255);
+}
+
+// A login the bank has ended: the refused choice of the account says so and
+// asks for a new login, beyond the status line.
+TEST_P(PaymentPages, AnExpiredLoginIsToldWithANewLoginToDo)
+{
+    auto window = openOn(0);
+    bank.server().setReply(QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml"),
+                           TScriptedReply::text(TBankStandIn::errorReply("process", "100", "Nie ste prihlásený")));
+    window->BtObnovClick();
+    EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Výber účtu)"));
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("[ID: 100] Nie ste prihlásený Ak prihlásenie v banke vypršalo (napríklad po dlhšej "
+                             "nečinnosti), odhláste sa a prihláste sa znova."));
+}
+
 TEST_P(PaymentPages, AForeignPaymentConfirmedAtOnceStaysOnStep2)
 {
     auto window = openOn(3);
