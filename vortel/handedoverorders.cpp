@@ -24,25 +24,26 @@ QString handedOverCount(const TOfflineList& sent)
 
 QString handedOverNote(const TOfflineList& sent, const QString& oldFilePath)
 {
-    return QStringLiteral("Banke odovzdané a ešte nepotvrdené: %1 z tohto zoznamu. V zozname už nie sú, aby sa "
-                          "neodoslali dvakrát; sú v hromadnej platbe (stránka „Hromadná certifikácia“) a v súbore "
-                          "„%2“.")
+    return QStringLiteral("Odovzdané banke do hromadnej platby, ktorá ešte nie je potvrdená a certifikovaná: %1 z "
+                          "tohto zoznamu. V zozname už nie sú, aby sa neodoslali dvakrát; sú v hromadnej platbe "
+                          "(stránka „Hromadná certifikácia“) a v súbore „%2“.")
         .arg(handedOverCount(sent), QDir::toNativeSeparators(oldFilePath));
 }
 
-QString unconfirmedBatchText(const TOfflineList& sent)
+QString unfinishedBatchText(const TOfflineList& sent, bool confirmed)
 {
-    return QStringLiteral("Hromadná platba nebola potvrdená. Banka má z nej %1 zo zoznamu OFFLINE, v zozname už "
-                          "nie sú (súbor „%2“). Potvrďte ju znova; po odhlásení ich program ponúkne vrátiť do "
-                          "zoznamu.")
-        .arg(handedOverCount(sent), TOffLineFile::oldListFileName());
+    return (confirmed ? QStringLiteral("Hromadná platba nebola certifikovaná.")
+                      : QStringLiteral("Hromadná platba nebola potvrdená."))
+         + QStringLiteral(" Banka má z nej %1 zo zoznamu OFFLINE, v zozname už nie sú (súbor „%2“). Skúste to "
+                          "znova; po odhlásení ich program ponúkne vrátiť do zoznamu.")
+               .arg(handedOverCount(sent), TOffLineFile::oldListFileName());
 }
 
 QString returnHandedOverQuestion(const TOfflineList& sent)
 {
-    return QStringLiteral("Hromadná platba nebola potvrdená; odhlásením sa v banke zrušila. Banke bolo odovzdaných "
-                          "%1 zo zoznamu OFFLINE. Vrátiť ich do zoznamu na odoslanie? Ak banka platbu predsa "
-                          "potvrdila (stránka „Príkazy EB“, obraty), odpovedzte Nie.")
+    return QStringLiteral("Hromadná platba nebola dokončená a po odhlásení ju už nemožno potvrdiť ani certifikovať. "
+                          "Banke bolo odovzdaných %1 zo zoznamu OFFLINE. Vrátiť ich do zoznamu na odoslanie? Ak "
+                          "banka platbu predsa vykonala (stránka „Príkazy EB“, obraty), odpovedzte Nie.")
         .arg(handedOverCount(sent));
 }
 

@@ -286,6 +286,12 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Informácia"));
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
+    // Finished: the list page no longer speaks of orders handed over.
+    auto* offlineMenu = child<TButtonGroup>(*window, "menuOffline");
+    QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
+    EXPECT_EQ(window->offlinePage()->handedOverNote(), QString());
+    auto* bankMenu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(bankMenu, Qt::LeftButton, {}, bankMenu->itemRect(4).center());
 
     // With no open batch the page sends nothing and says why.
     const int sentBefore = int(bank.server().requests().size());
@@ -425,6 +431,40 @@ TEST_P(MassPaymentWindow, AnUnconfirmedBatchKeepsItsOrdersInSightAndGivesThemBac
 TEST_P(MassPaymentWindow, AnUnconfirmedBatchKeepsItsOrdersInSightAndSaysWhereTheyStay)
 {
     sendAndLoseTheConfirmation(false);
+}
+
+// Confirmed, then the certification refused: the orders stay out of the
+// list and the person reads where they are; after the logout they go back
+// on the person's word.
+TEST_P(MassPaymentWindow, AnUncertifiedBatchKeepsItsOrdersInSight)
+{
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    click(massPage(*window), "BtObnov");
+    ASSERT_FALSE(window->massPaymentPending());
+    ASSERT_EQ(mass.confirmed().size(), 1);
+    auto* offlineMenu = child<TButtonGroup>(*window, "menuOffline");
+    QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
+    EXPECT_TRUE(window->offlinePage()->handedOverNote().contains(QStringLiteral("5 príkazov")));
+    auto* bankMenu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(bankMenu, Qt::LeftButton, {}, bankMenu->itemRect(4).center());
+
+    typeText(child<QLineEdit>(massPage(*window), "CERTIF"), QStringLiteral("999999"));
+    click(massPage(*window), "BtCertif");
+    EXPECT_FALSE(mass.certified());
+    ASSERT_GE(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(
+        QStringLiteral("Hromadná platba nebola certifikovaná. Banka má z nej 5 príkazov (spolu ")))
+        << dialogs.shown().back().text.toStdString();
+
+    const std::size_t before = dialogs.shown().size();
+    dialogs.answer(mesgo::kYes);
+    click(*window, "BtLogout");
+    EXPECT_FALSE(window->loggedIn());
+    ASSERT_EQ(dialogs.shown().size(), before + 2);
+    EXPECT_TRUE(dialogs.shown()[before].text.startsWith(QStringLiteral("Hromadná platba nebola dokončená")));
+    EXPECT_EQ(variableSymbols(waiting()), QStringList({"1001", "2002", "3003", "4004", "5005"}));
+    EXPECT_EQ(mass.received().size(), 5);
 }
 
 // A batch belongs to the account it was begun on: another account chosen

@@ -107,10 +107,11 @@ void TFBanking::reloadOfflinePage()
 
 std::optional<TOfflineList> TFBanking::handedOverOrders() const
 {
-    if (!massPayment_.pending() || massPayment_.offlineOrdersAccepted() < 1)
+    const bool open = massPayment_.pending() && massPayment_.offlineOrdersAccepted() > 0;
+    if (!open && massPayment_.offlineOrdersAwaitingCertification() < 1)
         return std::nullopt;
-    // While the batch is open the old generation holds exactly the orders
-    // sent into it.
+    // Until the batch is finished the old generation holds exactly the
+    // orders sent into it.
     const TListLoad sent = loadListFile(offlineFile().oldFilePath());
     if (sent.state != TListLoad::State::Read || sent.list.count() < 1)
         return std::nullopt;
@@ -395,7 +396,7 @@ void TFBanking::FrHrCertif1BtObnovClick()
     // out of the list: the person learns where they are.
     if (wasPending && massPayment_.pending())
         if (const std::optional<TOfflineList> sent = handedOverOrders())
-            notice(QStringLiteral("Upozornenie"), unconfirmedBatchText(*sent));
+            notice(QStringLiteral("Upozornenie"), unfinishedBatchText(*sent, false));
 }
 
 void TFBanking::FrHrCertif1BtCertifClick()
@@ -403,8 +404,12 @@ void TFBanking::FrHrCertif1BtCertifClick()
     if (busy_ > 0 || refuseEmptyCode(frHrCertif_->certificationCode(), frHrCertif_))
         return;
     guarded(QStringLiteral("Certifikácia"), [this] {
-        if (!CertifyMassPayment())
+        if (!CertifyMassPayment()) {
+            if (const std::optional<TOfflineList> sent = handedOverOrders())
+                notice(QStringLiteral("Upozornenie"), unfinishedBatchText(*sent, true));
             return;
+        }
+        massPayment_.certified();
         frHrCertif_->clearRows();
         frHrCertif_->clearCertificationFields();
     });
