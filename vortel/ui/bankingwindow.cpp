@@ -720,8 +720,7 @@ void TFBanking::CBAccountClick()
     // orders another account would take them under its own heading, so the
     // choice waits until the batch is confirmed or the login ends. An open
     // batch that holds nothing is left, and the next order begins its own.
-    const int row = cbAccount_->currentRow();
-    if (accountTag_ == 0 && massPayment_.pending() && row != batchAccountRow_) {
+    if (accountTag_ == 0 && massPayment_.pending() && cbAccount_->currentRow() != batchAccountRow_) {
         if (massPayment_.holdsOrders() && batchAccountRow_ >= 0 && batchAccountRow_ < accounts_.size()) {
             {
                 const QSignalBlocker block(cbAccount_);
