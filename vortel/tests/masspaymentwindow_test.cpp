@@ -457,6 +457,17 @@ TEST_P(MassPaymentWindow, AnUncertifiedBatchKeepsItsOrdersInSight)
         QStringLiteral("Hromadná platba nebola certifikovaná. Banka má z nej 5 príkazov (spolu ")))
         << dialogs.shown().back().text.toStdString();
 
+    // No new batch meanwhile: it would replace the one waiting.
+    ASSERT_TRUE(file().add(order("6006", 3.0f, "Ďalší")));
+    QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_EQ(mass.initialisations(), 1);
+    EXPECT_EQ(mass.received().size(), 5);
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(
+        QStringLiteral("Hromadná platba s príkazmi zo zoznamu OFFLINE (5) čaká na certifikáciu.")))
+        << dialogs.shown().back().text.toStdString();
+    ASSERT_TRUE(file().remove(0));
+
     const std::size_t before = dialogs.shown().size();
     dialogs.answer(mesgo::kYes);
     click(*window, "BtLogout");

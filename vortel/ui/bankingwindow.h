@@ -213,6 +213,9 @@ private:
     void runOnOpenBatch(const QString& step, const QString& notPending, bool (TFBanking::*request)());
     // Selects the chosen account and opens a batch at the bank for it.
     void beginBatch();
+    // No new batch while the list's orders of a confirmed one wait for its
+    // certification: told, and true.
+    bool refuseNewBatch();
     // The order typed on the payment page as a record of the offline list;
     // nothing once why it cannot be one is shown.
     std::optional<TPlatbaData> typedOfflineOrder();

@@ -138,6 +138,21 @@ void TFBanking::offerHandedOverBack(const TOfflineList& sent)
         reloadOfflinePage();
 }
 
+bool TFBanking::refuseNewBatch()
+{
+    // A new batch would replace, at the bank and in the old generation,
+    // the one whose list orders still wait for their certification.
+    const int waiting = massPayment_.offlineOrdersAwaitingCertification();
+    if (waiting < 1)
+        return false;
+    SetStatus(QStringLiteral("Chyba - (Hr. príkaz)!!"));
+    notice(QStringLiteral("Upozornenie"),
+           QStringLiteral("Hromadná platba s príkazmi zo zoznamu OFFLINE (%1) čaká na certifikáciu. Certifikujte ju na "
+                          "stránke „Hromadná certifikácia“ alebo sa odhláste; až potom začnite ďalšiu.")
+               .arg(waiting));
+    return true;
+}
+
 void TFBanking::beginBatch()
 {
     massPayment_.initialised(SelectAccount() && InitPayment());
@@ -178,6 +193,8 @@ void TFBanking::FrOfflineZoz1SpeedButton2Click()
 void TFBanking::FrOfflineZoz1BtObnovClick()
 {
     if (busy_ > 0)
+        return;
+    if (!massPayment_.pending() && refuseNewBatch())
         return;
     // Orders already in the open batch stay there; the list holds only
     // those not sent, and they join the same batch.
@@ -446,7 +463,7 @@ void TFBanking::FrPlatba1BtAddOffLineClick()
 void TFBanking::FrPlatba1BtHrAddClick()
 {
     // Nothing is initialised at the bank for an order that cannot be sent.
-    if (busy_ > 0 || !frPlatba_->confirmOrder())
+    if (busy_ > 0 || !frPlatba_->confirmOrder() || (!massPayment_.pending() && refuseNewBatch()))
         return;
     guarded(kAddStep, [this] {
         if (!massPayment_.pending())
