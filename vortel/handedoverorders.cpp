@@ -41,16 +41,16 @@ QString unfinishedBatchText(const TOfflineList& sent, bool confirmed)
 
 QString returnHandedOverQuestion(const TOfflineList& sent)
 {
-    return QStringLiteral("Hromadná platba nebola dokončená a po odhlásení ju už nemožno potvrdiť ani certifikovať. "
-                          "Banke bolo odovzdaných %1 zo zoznamu OFFLINE. Vrátiť ich do zoznamu na odoslanie? Ak "
-                          "banka platbu predsa vykonala (stránka „Príkazy EB“, obraty), odpovedzte Nie.")
+    return QStringLiteral("Hromadná platba nebola dokončená; po odhlásení ju už nemožno potvrdiť ani certifikovať. "
+                          "Banka dostala %1 zo zoznamu OFFLINE. Vrátiť ich do zoznamu? Ak ich banka predsa vykonala "
+                          "(Príkazy EB, obraty), odpovedzte Nie.")
         .arg(handedOverCount(sent));
 }
 
 QString handedOverLeftText(const TOfflineList& sent, const QString& oldFilePath)
 {
-    return QStringLiteral("Príkazy odovzdané banke (%1) nie sú v zozname na odoslanie; sú v súbore „%2“ a do "
-                          "zoznamu ich možno načítať tlačidlom „Import“.")
+    return QStringLiteral("Príkazy odovzdané banke (%1) nie sú v zozname na odoslanie. Do zoznamu ich možno načítať "
+                          "tlačidlom „Import“ zo súboru „%2“.")
         .arg(handedOverCount(sent), QDir::toNativeSeparators(oldFilePath));
 }
 

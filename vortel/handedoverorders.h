@@ -25,7 +25,8 @@ QString unfinishedBatchText(const TOfflineList& sent, bool confirmed);
 
 // Asked once the unconfirmed batch is lost with the login.
 QString returnHandedOverQuestion(const TOfflineList& sent);
-// Told when the person keeps them out of the list.
+// Told when the person keeps them out of the list; the file's whole path
+// ends it, so it is shown uncut.
 QString handedOverLeftText(const TOfflineList& sent, const QString& oldFilePath);
 
 // Appends `sent` to the waiting orders of `file` (a file that cannot be read

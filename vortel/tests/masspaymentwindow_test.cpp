@@ -192,7 +192,8 @@ protected:
         EXPECT_FALSE(window->loggedIn());
         ASSERT_EQ(dialogs.shown().size(), 5u);
         const mesgo::ShownDialog& question = dialogs.shown()[3];
-        EXPECT_TRUE(question.text.contains("odovzdaných 5 príkazov (spolu " + total + ")")) << question.text.toStdString();
+        EXPECT_TRUE(question.text.contains("Banka dostala 5 príkazov (spolu " + total + ")")) << question.text.toStdString();
+        EXPECT_LE(question.text.size(), 255);
         EXPECT_EQ(question.enter, mesgo::DefaultAnswer::No);
         if (giveBack) {
             EXPECT_EQ(variableSymbols(waiting()), all);
@@ -200,7 +201,7 @@ protected:
         } else {
             EXPECT_EQ(waiting().count(), 0);
             EXPECT_EQ(variableSymbols(sent()), all);
-            EXPECT_TRUE(dialogs.shown()[4].text.contains(QStringLiteral("OldData.bnk")))
+            EXPECT_TRUE(dialogs.shown()[4].text.endsWith("„" + QDir::toNativeSeparators(file().oldFilePath()) + "“."))
                 << dialogs.shown()[4].text.toStdString();
             EXPECT_TRUE(dialogs.shown()[4].text.contains(QStringLiteral("Import")));
         }

@@ -126,7 +126,8 @@ void TFBanking::offerHandedOverBack(const TOfflineList& sent)
     if (MyMessage(QStringLiteral("DATABANKING"), returnHandedOverQuestion(sent), mesgo::kQuestion,
                   mesgo::DefaultAnswer::No)
         != mesgo::kYes) {
-        notice(kInformation, handedOverLeftText(sent, file.oldFilePath()));
+        // Not cut as other notices are: the path is what the person needs.
+        MyMessage(kInformation, handedOverLeftText(sent, file.oldFilePath()), mesgo::kNotice);
         return;
     }
     const TListResult returned = returnHandedOverOrders(file, sent);
