@@ -164,6 +164,7 @@ void TMassPaymentState::initialised(bool ok)
     if (ok && !pending_) {
         offlineAccepted_ = 0;
         ordersAccepted_ = 0;
+        offlineAwaitingCertification_ = 0;
     }
     pending_ = ok;
 }
@@ -178,6 +179,9 @@ void TMassPaymentState::confirmed(const TMassConfirmReply& reply)
 {
     if (reply.kind != TMassConfirmReply::Confirmed)
         return;
+    // With the code calculator's data the bank waits for the certification;
+    // without it the batch is done here (or waits for signing at the bank).
+    offlineAwaitingCertification_ = reply.hasEokInfo ? offlineAccepted_ : 0;
     pending_ = false;
     offlineAccepted_ = 0;
     ordersAccepted_ = 0;
@@ -188,6 +192,7 @@ void TMassPaymentState::newLogin()
     pending_ = false;
     offlineAccepted_ = 0;
     ordersAccepted_ = 0;
+    offlineAwaitingCertification_ = 0;
 }
 
 QString massResendWarning(int offlineOrdersAccepted)

@@ -84,19 +84,27 @@ public:
     // The open batch holds orders the bank accepted: leaving it unsigned
     // loses them (a batch opened but refused every order loses nothing).
     bool holdsOrders() const { return pending_ && ordersAccepted_ > 0; }
+    // Orders of offline lists in a batch the bank confirmed and that waits
+    // for its certification code.
+    int offlineOrdersAwaitingCertification() const { return offlineAwaitingCertification_; }
 
     void initialised(bool ok);
     void offlineOrderAccepted();
     // An order typed on the payment page was added to the open batch.
     void orderAdded() { ++ordersAccepted_; }
     void confirmed(const TMassConfirmReply& reply);
+    void certified() { offlineAwaitingCertification_ = 0; }
     void newLogin();
     void loggedOut() { newLogin(); }
+    // Another account was chosen while the open batch held nothing: it is
+    // left, and the next order begins a batch of its own.
+    void abandoned() { newLogin(); }
 
 private:
     bool pending_ = false;
     int offlineAccepted_ = 0;
     int ordersAccepted_ = 0;
+    int offlineAwaitingCertification_ = 0;
 };
 
 // The question asked before a list is sent into a batch that is already

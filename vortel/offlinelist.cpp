@@ -146,8 +146,15 @@ std::optional<int32_t> repeatDaysFromText(const QString& text)
 
 QString badAmountMessage(const QString& typed)
 {
-    return amountRefusedText(typed) + QStringLiteral(" Suma príkazu v zozname môže byť najviac "
-                                                     "131 071,99.");
+    const QString limit = QStringLiteral("131 071,99");
+    // An amount good for the bank that the list's float cannot hold to the
+    // cent is over the list's limit; it is not zero or less.
+    if (typedAmountCents(typed))
+        return QStringLiteral("„%1“ v poli „Suma“ je viac, ako môže mať príkaz v zozname: najviac %2. Väčšiu sumu "
+                              "zadajte priamo tlačidlom „Zadať platbu“.")
+            .arg(typed.trimmed(), limit);
+    return amountRefusedText(typed) + QStringLiteral(" Suma príkazu v zozname môže byť najviac ") + limit
+         + QLatin1Char('.');
 }
 
 QString badRepeatDaysMessage()

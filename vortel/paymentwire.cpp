@@ -111,6 +111,20 @@ QString unrecognisedOrderReplyText()
                           "príkazu v zozname príkazov skôr, než ho zadáte znova.");
 }
 
+QString unknownOutcomeText(const QString& error)
+{
+    return QStringLiteral("Banka na požiadavku neodpovedala, platba však mohla byť vykonaná. Pred opakovaním ju "
+                          "overte na stránke \u201EPríkazy EB\u201C alebo v obratoch účtu. Komunikačná chyba: ")
+         + error;
+}
+
+QString refusedAfterLostReplyText(const QString& refusal)
+{
+    return refusal
+         + QStringLiteral(" Na predchádzajúcu certifikáciu banka neodpovedala: platba mohla byť vykonaná už vtedy. "
+                          "Overte ju na stránke \u201EPríkazy EB\u201C alebo v obratoch účtu.");
+}
+
 bool TSentOrderGuard::mayBeSent(const TQuery& query) const
 {
     if (!set_)

@@ -52,6 +52,13 @@ struct TOrderReply {
 TOrderReply readOrderReply(QStringView reply, const QString& confirmation, const QString& toCertify);
 // Shown when the bank's reply to an order is none of the three.
 QString unrecognisedOrderReplyText();
+// Shown when a request that enters, confirms or certifies a payment went
+// out and its reply was lost (`error` says how): the bank may have carried
+// it out. The advice comes first, so the cut of a long reason never hides it.
+QString unknownOutcomeText(const QString& error);
+// Added to the bank's refusal of a certification repeated after one whose
+// reply was lost: the refusal may only mean that the first one went through.
+QString refusedAfterLostReplyText(const QString& refusal);
 
 // Remembers the order the bank took last. The same order (the same query
 // but its "pa") is not sent again once the bank confirmed it; an order that

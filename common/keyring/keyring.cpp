@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QHash>
 #include <QSet>
 #include <atomic>
 #include <optional>
@@ -22,6 +23,9 @@ std::atomic<bool> g_enabled{true};
 std::optional<Answer> g_declined;
 // The client IDs whose last password handed over the keyring did not take.
 QSet<QString> g_notKept;
+// Those passwords, held for the run: the person was told that the program
+// keeps them until it closes, so every later read gives them back.
+QHash<QString, QString> g_held;
 
 QString keyOf(const QString& clientId)
 {
@@ -170,6 +174,11 @@ QString notKeptReason(Answer answer)
 void readBankPassword(const QString& clientId, QObject* context, std::function<void(const QString& password)> done)
 {
     auto answer = guarded<const QString&>(context, std::move(done));
+    // Newer than anything the keyring may hold: it did not take it.
+    if (const auto held = g_held.constFind(clientId); !clientId.isEmpty() && held != g_held.constEnd()) {
+        answer(*held);
+        return;
+    }
     if (clientId.isEmpty() || answerWithoutAsking(AskedBy::Program)) {
         answer(QString());
         return;
@@ -184,11 +193,18 @@ void keepBankPassword(const QString& clientId, const QString& password, AskedBy 
                       std::function<void(Answer answer)> done)
 {
     auto answer = guarded<Answer>(context, std::move(done));
-    auto told = [answer, clientId, kept = !password.isEmpty()](Answer a) {
+    auto told = [answer, clientId, password](Answer a) {
+        const bool kept = !password.isEmpty();
         if (kept && declines(a))
             g_notKept.insert(clientId);
         else
             g_notKept.remove(clientId);
+        // A password not taken is held for the run, as the person is told;
+        // one kept, or a removal, leaves nothing to hold.
+        if (kept && (declines(a) || a == Answer::NoKeyring))
+            g_held.insert(clientId, password);
+        else if (!kept || a == Answer::Done)
+            g_held.remove(clientId);
         answer(a);
     };
     if (clientId.isEmpty()) {
@@ -240,6 +256,8 @@ QString fileNotKeptMessage(Answer answer)
 void setEnabled(bool enabled)
 {
     g_enabled = enabled;
+    // A switch begins anew: no password of an earlier run is held.
+    g_held.clear();
     if (enabled) {
         g_declined.reset();
         g_notKept.clear();

@@ -53,8 +53,10 @@ public:
 };
 
 // Asks for the password kept for that client ID: `done` gets it, or an empty
-// one when none is kept, the keyring refused or none runs. Nothing is called
-// once `context` is gone.
+// one when none is kept, the keyring refused or none runs. A password handed
+// over in this run that the keyring did not take (or with no keyring) is
+// held until the program ends and given at once. Nothing is called once
+// `context` is gone.
 void readBankPassword(const QString& clientId, QObject* context, std::function<void(const QString& password)> done);
 
 // Keeps the password for that client ID (an empty one removes it). `done`,
@@ -77,8 +79,8 @@ QString notKeptMessage(Answer answer);
 QString fileNotKeptMessage(Answer answer);
 
 // Tests and programs without a desktop session switch the keyring off: every
-// request is answered at once with NoKeyring. Switching it on also forgets
-// what it answered before.
+// request is answered at once with NoKeyring. Either switch drops the
+// passwords held; switching it on also forgets what it answered before.
 void setEnabled(bool enabled);
 bool isEnabled();
 

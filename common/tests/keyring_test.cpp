@@ -56,14 +56,20 @@ TEST(Keyring, ADeclinedRequestIsToldAsItWasAndOnlyThePersonAsksAgain)
         EXPECT_TRUE(keyring::passwordNotKept(QStringLiteral("12345678")));
         EXPECT_FALSE(keyring::passwordNotKept(QStringLiteral("87654321")));
 
-        // The program's own requests get the same reason at once, no prompt.
+        // The program's own requests get the same reason at once, no prompt;
+        // the password not taken is held for the run and read back at once,
+        // another login's reads as none.
         QString read = QStringLiteral("-");
         keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("heslo"), keyring::AskedBy::Program,
                                   nullptr, tell);
         keyring::readBankPassword(QStringLiteral("12345678"), nullptr,
                                   [&read](const QString& password) { read = password; });
         EXPECT_EQ(told, (std::vector<Answer>{declined, declined}));
-        EXPECT_TRUE(read.isEmpty());
+        EXPECT_EQ(read, QStringLiteral("heslo"));
+        QString other = QStringLiteral("-");
+        keyring::readBankPassword(QStringLiteral("87654321"), nullptr,
+                                  [&other](const QString& password) { other = password; });
+        EXPECT_TRUE(other.isEmpty());
         EXPECT_EQ(standIn.asked().size(), 1u);
         EXPECT_TRUE(keyring::isEnabled());
 

@@ -38,6 +38,7 @@ struct TBankStandIn::State {
     int sessions = 0;
     int selected = -1;
     QList<TService> services;
+    QStringList lostReplies;  // paths whose next reply never comes back
 
     TStandInEbOrder* findOrder(const QString& id);
     std::optional<TScriptedReply> answerOrders(const TRecordedRequest& request);
@@ -205,7 +206,13 @@ TBankStandIn::TBankStandIn()
     : m_state(std::make_shared<State>())
 {
     std::shared_ptr<State> state = m_state;
-    m_server.setHandler([state](const TRecordedRequest& request) { return state->answer(request); });
+    m_server.setHandler([state](const TRecordedRequest& request) -> std::optional<TScriptedReply> {
+        std::optional<TScriptedReply> reply = state->answer(request);
+        QMutexLocker lock(&state->mutex);
+        if (reply && state->lostReplies.removeOne(request.path))
+            return TScriptedReply::dropped();
+        return reply;
+    });
 }
 
 TBankStandIn::~TBankStandIn() = default;
@@ -282,6 +289,12 @@ void TBankStandIn::setAccounts(const QList<TStandInAccount>& accounts)
 {
     QMutexLocker lock(&m_state->mutex);
     m_state->accounts = accounts;
+}
+
+void TBankStandIn::loseNextReplyTo(const QString& path)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->lostReplies.append(path);
 }
 
 void TBankStandIn::addService(TService service)

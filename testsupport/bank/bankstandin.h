@@ -103,6 +103,10 @@ public:
     // Two accounts of an association with a few turnovers each.
     static QList<TStandInAccount> sampleAccounts();
 
+    // The next request to that path is carried out as usual, but its reply
+    // is lost: the connection closes without one (lost on its way back).
+    void loseNextReplyTo(const QString& path);
+
     // A further part of the service (payments, for instance): asked, on the
     // server's thread, for every request of a logged-in client before the
     // paths above; it answers or passes (nullopt).

@@ -23,6 +23,7 @@
 #include "mesgo/scripteddialogs.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,6 +251,45 @@ TEST_P(BankingWindow, TheKeyringsLateAnswerNeitherBlocksNorOutlivesTheWindow)
     closed.reset();
     keyring.answerAll(keyring::Answer::Done);
     EXPECT_EQ(keyring.waiting(), 0);
+}
+
+// A password typed in the banking window that let the client in goes to the
+// keyring even after the keyring declined a request of the program's own;
+// what it does not take is told once, with its reason, and the password is
+// held for the run: the next banking window offers it.
+TEST_P(BankingWindow, AKeepTheKeyringDeclinesIsToldAndThePasswordHeldForTheRun)
+{
+    fixtures::StandInKeyring keyring;
+    keyring::keepBankPassword(QStringLiteral("87654321"), QStringLiteral("iné"), keyring::AskedBy::Program);
+    keyring.answerAll(keyring::Answer::Cancelled);
+    const std::size_t askedBefore = keyring.asked().size();
+
+    auto window = open(vortel::keyringPasswords());
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    click(*window, "BtLogin");
+    ASSERT_TRUE(window->loggedIn());
+    ASSERT_EQ(keyring.asked().size(), askedBefore + 1);
+    EXPECT_EQ(keyring.asked().back().kind, fixtures::StandInKeyring::Request::Write);
+    EXPECT_EQ(keyring.asked().back().key, QStringLiteral("bank/12345678"));
+    keyring.answerAll(keyring::Answer::Refused);
+    const QString told = keyring::notKeptMessage(keyring::Answer::Refused);
+    auto toldCount = [&] {
+        return std::count_if(dialogs.shown().begin(), dialogs.shown().end(),
+                             [&](const mesgo::ShownDialog& d) { return d.text == told; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toldCount() > 0; }, 5000));
+    EXPECT_EQ(toldCount(), 1);
+    window.reset();
+
+    setup.dbMeno = QStringLiteral("12345678");
+    auto again = open(vortel::keyringPasswords());
+    EXPECT_EQ(child<QLineEdit>(*again, "Heslo")->text(), QStringLiteral("heslo"));
+    EXPECT_TRUE(child<QCheckBox>(*again, "CBHeslo")->isChecked());
+    click(*again, "BtLogin");
+    EXPECT_TRUE(again->loggedIn());
+    // The held password is not put to the keyring again, nor told again.
+    EXPECT_EQ(keyring.asked().size(), askedBefore + 1);
+    EXPECT_EQ(toldCount(), 1);
 }
 
 TEST_P(BankingWindow, ARefusedLoginStaysLoggedOutAndNeverShowsThePassword)

@@ -140,6 +140,11 @@ TEST(MassPayment, OnlyTheExpectedElementConfirmsAndEndsThePendingBatch)
     state.confirmed(reply);
     EXPECT_FALSE(state.pending());
     EXPECT_EQ(state.offlineOrdersAccepted(), 0);
+    // Confirmed with the code calculator's data: the list's order waits for
+    // the certification until it succeeds.
+    EXPECT_EQ(state.offlineOrdersAwaitingCertification(), 1);
+    state.certified();
+    EXPECT_EQ(state.offlineOrdersAwaitingCertification(), 0);
 
     reply = readMassConfirmReply(QStringLiteral(
         "<result><reply-masspayment-conf><payment-result>HP2</payment-result><text>Na podpis</text>"

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -145,6 +146,70 @@ protected:
         return item ? item->text() : QString();
     }
 
+    // The batch took the whole list, then the bank went silent at the
+    // confirmation: the orders are out of the list (so that no send offers
+    // them twice), and the person sees where they are at every step; they
+    // go back into the list only on the person's word, once the batch is
+    // lost with the login. Nothing reaches the bank twice.
+    void sendAndLoseTheConfirmation(bool giveBack)
+    {
+        const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
+        auto window = openLoggedIn();
+        click(offlinePage(*window), "BtObnov");
+        ASSERT_EQ(mass.batch().size(), 5);
+        EXPECT_EQ(waiting().count(), 0);
+
+        // The list page says where the orders are.
+        auto* menu = child<TButtonGroup>(*window, "menuOffline");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+        const QString total = QLocale().toString(180.84, 'f', 2) + " EUR";
+        const QString note = window->offlinePage()->handedOverNote();
+        EXPECT_TRUE(note.contains("5 príkazov (spolu " + total + ")")) << note.toStdString();
+        EXPECT_TRUE(note.contains(QDir::toNativeSeparators(file().oldFilePath()))) << note.toStdString();
+        EXPECT_TRUE(child<QLabel>(offlinePage(*window), "LOdovzdane")->isVisible());
+
+        // The bank takes the confirmation, its reply never comes.
+        auto* bankMenu = child<TButtonGroup>(*window, "menu");
+        QTest::mouseClick(bankMenu, Qt::LeftButton, {}, bankMenu->itemRect(4).center());
+        bank.server().setReply(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"), TScriptedReply::dropped());
+        click(massPage(*window), "BtObnov");
+        EXPECT_TRUE(window->massPaymentPending());
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
+            QStringLiteral("Banka na požiadavku neodpovedala, platba však mohla byť vykonaná.")))
+            << dialogs.shown()[0].text.toStdString();
+        EXPECT_TRUE(dialogs.shown()[1].text.startsWith(
+            "Hromadná platba nebola potvrdená. Banka má z nej 5 príkazov (spolu " + total + ") zo zoznamu OFFLINE"))
+            << dialogs.shown()[1].text.toStdString();
+        EXPECT_TRUE(dialogs.shown()[1].text.contains(QStringLiteral("OldData.bnk")));
+        EXPECT_LE(dialogs.shown()[1].text.size(), 255);
+
+        // The logout ends the batch at the bank: "yes" to the logout, then
+        // the person's word on the orders.
+        dialogs.answer(mesgo::kYes).answer(giveBack ? mesgo::kYes : mesgo::kNo);
+        click(*window, "BtLogout");
+        EXPECT_FALSE(window->loggedIn());
+        ASSERT_EQ(dialogs.shown().size(), 5u);
+        const mesgo::ShownDialog& question = dialogs.shown()[3];
+        EXPECT_TRUE(question.text.contains("Banka dostala 5 príkazov (spolu " + total + ")")) << question.text.toStdString();
+        EXPECT_LE(question.text.size(), 255);
+        EXPECT_EQ(question.enter, mesgo::DefaultAnswer::No);
+        if (giveBack) {
+            EXPECT_EQ(variableSymbols(waiting()), all);
+            EXPECT_EQ(dialogs.shown()[4].text, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+        } else {
+            EXPECT_EQ(waiting().count(), 0);
+            EXPECT_EQ(variableSymbols(sent()), all);
+            EXPECT_TRUE(dialogs.shown()[4].text.endsWith("„" + QDir::toNativeSeparators(file().oldFilePath()) + "“."))
+                << dialogs.shown()[4].text.toStdString();
+            EXPECT_TRUE(dialogs.shown()[4].text.contains(QStringLiteral("Import")));
+        }
+        // None was sent twice, and none was confirmed.
+        EXPECT_EQ(variableSymbols(mass.received()), all);
+        EXPECT_TRUE(mass.confirmed().isEmpty());
+    }
+
     QTemporaryDir folder;
     TMassPaymentStandIn mass;
     TProgSetup setup;
@@ -222,6 +287,12 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Informácia"));
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
+    // Finished: the list page no longer speaks of orders handed over.
+    auto* offlineMenu = child<TButtonGroup>(*window, "menuOffline");
+    QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
+    EXPECT_EQ(window->offlinePage()->handedOverNote(), QString());
+    auto* bankMenu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(bankMenu, Qt::LeftButton, {}, bankMenu->itemRect(4).center());
 
     // With no open batch the page sends nothing and says why.
     const int sentBefore = int(bank.server().requests().size());
@@ -340,8 +411,129 @@ TEST_P(MassPaymentWindow, AConfirmationWithoutTheExpectedElementKeepsTheBatchOpe
     EXPECT_TRUE(window->massPaymentPending());
     EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba !!!"));
     EXPECT_FALSE(child<QPushButton>(massPage(*window), "BtCertif")->isEnabled());
-    ASSERT_EQ(dialogs.shown().size(), 1u);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Banka nepotvrdila zoznam platieb."));
+    // The list's orders are out of the list while the batch waits: told.
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Hromadná platba nebola potvrdená. Banka má z nej "
+                                                                  "5 príkazov (spolu ")))
+        << dialogs.shown()[1].text.toStdString();
+}
+
+// The batch took the whole list, then the bank went silent at the
+// confirmation: the orders are out of the list (so that no send offers them
+// twice), and the person sees where they are at every step; they go back
+// into the list only on the person's word, once the batch is lost with the
+// login. Nothing reaches the bank twice.
+TEST_P(MassPaymentWindow, AnUnconfirmedBatchKeepsItsOrdersInSightAndGivesThemBackWhenAsked)
+{
+    sendAndLoseTheConfirmation(true);
+}
+
+TEST_P(MassPaymentWindow, AnUnconfirmedBatchKeepsItsOrdersInSightAndSaysWhereTheyStay)
+{
+    sendAndLoseTheConfirmation(false);
+}
+
+// Confirmed, then the certification refused: the orders stay out of the
+// list and the person reads where they are; after the logout they go back
+// on the person's word.
+TEST_P(MassPaymentWindow, AnUncertifiedBatchKeepsItsOrdersInSight)
+{
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    click(massPage(*window), "BtObnov");
+    ASSERT_FALSE(window->massPaymentPending());
+    ASSERT_EQ(mass.confirmed().size(), 1);
+    auto* offlineMenu = child<TButtonGroup>(*window, "menuOffline");
+    QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
+    EXPECT_TRUE(window->offlinePage()->handedOverNote().contains(QStringLiteral("5 príkazov")));
+    auto* bankMenu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(bankMenu, Qt::LeftButton, {}, bankMenu->itemRect(4).center());
+
+    typeText(child<QLineEdit>(massPage(*window), "CERTIF"), QStringLiteral("999999"));
+    click(massPage(*window), "BtCertif");
+    EXPECT_FALSE(mass.certified());
+    ASSERT_GE(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(
+        QStringLiteral("Hromadná platba nebola certifikovaná. Banka má z nej 5 príkazov (spolu ")))
+        << dialogs.shown().back().text.toStdString();
+
+    // No new batch meanwhile: it would replace the one waiting.
+    ASSERT_TRUE(file().add(order("6006", 3.0f, "Ďalší")));
+    QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_EQ(mass.initialisations(), 1);
+    EXPECT_EQ(mass.received().size(), 5);
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(
+        QStringLiteral("Hromadná platba s príkazmi zo zoznamu OFFLINE (5) čaká na certifikáciu.")))
+        << dialogs.shown().back().text.toStdString();
+    ASSERT_TRUE(file().remove(0));
+
+    const std::size_t before = dialogs.shown().size();
+    dialogs.answer(mesgo::kYes);
+    click(*window, "BtLogout");
+    EXPECT_FALSE(window->loggedIn());
+    ASSERT_EQ(dialogs.shown().size(), before + 2);
+    EXPECT_TRUE(dialogs.shown()[before].text.startsWith(QStringLiteral("Hromadná platba nebola dokončená")));
+    EXPECT_EQ(variableSymbols(waiting()), QStringList({"1001", "2002", "3003", "4004", "5005"}));
+    EXPECT_EQ(mass.received().size(), 5);
+}
+
+// A batch belongs to the account it was begun on: another account chosen
+// while it holds an order is refused with a word, and the next order joins
+// the same batch under the first account; a batch that holds nothing is
+// left and the other account begins its own.
+TEST_P(MassPaymentWindow, AnotherAccountChosenWhileABatchHoldsOrdersIsTold)
+{
+    auto window = openLoggedIn();
+    auto* menu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
+    QWidget& page = *child<QWidget>(*window, "FrPlatba1");
+    typeText(child<QLineEdit>(page, "Cislo"), QStringLiteral("2611223344"));
+    auto* banks = child<QComboBox>(page, "CBBankaVyber");
+    banks->setFocus();
+    typeText(banks, QStringLiteral("09"));
+    typeText(child<QLineEdit>(page, "Suma"), QStringLiteral("12,5"));
+    auto* accounts = child<QListWidget>(*window, "CBAccount");
+    ASSERT_GE(accounts->count(), 2);
+    ASSERT_EQ(accounts->currentRow(), 0);
+    const QString first = window->accounts()[0].accountNumber;
+
+    click(page, "BtHrAdd");
+    ASSERT_EQ(mass.batch().size(), 1);
+    const std::size_t before = dialogs.shown().size();
+    const qsizetype selections = requestsTo(QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml")).size();
+    QTest::mouseClick(accounts->viewport(), Qt::LeftButton, {},
+                      accounts->visualItemRect(accounts->item(1)).center());
+    EXPECT_EQ(accounts->currentRow(), 0);
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Hromadná platba z účtu ")))
+        << dialogs.shown().back().text.toStdString();
+    EXPECT_TRUE(dialogs.shown().back().text.contains(first)) << dialogs.shown().back().text.toStdString();
+    EXPECT_EQ(requestsTo(QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml")).size(), selections);
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
+    click(page, "BtHrAdd");
+    EXPECT_EQ(mass.initialisations(), 1);
+    EXPECT_EQ(mass.batch().size(), 2);
+    EXPECT_TRUE(window->massPaymentPending());
+}
+
+TEST_P(MassPaymentWindow, AnEmptyBatchIsLeftWhenAnotherAccountIsChosen)
+{
+    auto window = openLoggedIn();
+    mass.refuseVariableSymbol(QStringLiteral("1001"), QStringLiteral("Neplatný účet príjemcu"));
+    click(offlinePage(*window), "BtObnov");
+    ASSERT_TRUE(window->massPaymentPending());
+    ASSERT_TRUE(mass.batch().isEmpty());
+    click(offlinePage(*window), "BtClose");
+    auto* accounts = child<QListWidget>(*window, "CBAccount");
+    const std::size_t before = dialogs.shown().size();
+    QTest::mouseClick(accounts->viewport(), Qt::LeftButton, {},
+                      accounts->visualItemRect(accounts->item(1)).center());
+    EXPECT_EQ(accounts->currentRow(), 1);
+    EXPECT_EQ(dialogs.shown().size(), before);
+    EXPECT_FALSE(window->massPaymentPending());
 }
 
 TEST_P(MassPaymentWindow, DeletingNeedsThePasswordAndEscCancelsIt)

@@ -207,6 +207,26 @@ TEST(OfflineList, TypedAmountsAndRepeatDaysAreRefusedUnlessNumbers)
     EXPECT_FALSE(badRepeatDaysMessage().isEmpty());
 }
 
+// An amount over what the list can hold is told as such, never as one that
+// is not above zero.
+TEST(OfflineList, AnAmountOverTheListsLimitIsToldAsSuch)
+{
+    const struct {
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {"200000,01", "„200000,01“ v poli „Suma“ je viac, ako môže mať príkaz v zozname: najviac 131 071,99. Väčšiu "
+                      "sumu zadajte priamo tlačidlom „Zadať platbu“."},
+        {" 131072,01 ", "„131072,01“ v poli „Suma“ je viac, ako môže mať príkaz v zozname: najviac 131 071,99. Väčšiu "
+                        "sumu zadajte priamo tlačidlom „Zadať platbu“."},
+        {"0", "„0“ v poli „Suma“ musí byť väčšie ako 0. Suma príkazu v zozname môže byť najviac 131 071,99."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(amountFromText(QString::fromUtf8(c.typed)), std::nullopt) << c.typed;
+        EXPECT_EQ(badAmountMessage(QString::fromUtf8(c.typed)), QString::fromUtf8(c.told)) << c.typed;
+    }
+}
+
 TEST(OfflineList, ValueDateHasOneStoredFormAndOldSeparatorsRead)
 {
     EXPECT_EQ(valueDateText(QDate(2026, 1, 5)), QStringLiteral("5.1.2026"));

@@ -17,7 +17,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -455,7 +458,10 @@ TEST_P(PaymentPages, ThePaymentInitialisationNeedsTheBanksOk)
                            TScriptedReply::text(TBankStandIn::errorReply("process", "5", "Nie")));
     EXPECT_FALSE(window->InitPayment());
     EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Výber účtu)"));
-    EXPECT_TRUE(dialogs.shown().empty());
+    // The bank's reason is told, and what to do when the login has expired.
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("[ID: 5] Nie ")));
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("odhláste sa a prihláste sa znova")));
 }
 
 TEST_P(PaymentPages, AnOrderCutOffOnItsWayIsNotSentAgainUntilThePageIsCleared)
@@ -467,7 +473,10 @@ TEST_P(PaymentPages, AnOrderCutOffOnItsWayIsNotSentAgainUntilThePageIsCleared)
     click(*page, "BtObnov");
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
-    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Komunikačná chyba. Vznikla chyba: ")));
+    // The order may have been made: said first, with where to check it.
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
+        QStringLiteral("Banka na požiadavku neodpovedala, platba však mohla byť vykonaná.")));
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("Komunikačná chyba: ")));
     EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral("pu_cislo")));
     EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Zadať platbu)"));
     EXPECT_FALSE(window->isBusy());
@@ -485,6 +494,77 @@ TEST_P(PaymentPages, AnOrderCutOffOnItsWayIsNotSentAgainUntilThePageIsCleared)
     click(*page, "BtObnov");
     EXPECT_EQ(requestsTo(kDomestic).size(), tries + 1);
     EXPECT_EQ(bank.payments().size(), 1);
+}
+
+// The bank certified the payment and its reply was lost on the way back:
+// the person reads that the payment may have been made and where to check
+// it, and the bank's refusal of a repeated certification says the same.
+TEST_P(PaymentPages, ACertificationWhoseReplyIsLostSaysThePaymentMayHaveBeenMade)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    typeDomesticOrder(*page);
+    click(*page, "BtObnov");
+    ASSERT_EQ(bank.payments().size(), 1);
+    type(*page, "CERTIF", QStringLiteral("sms4711"));
+    bank.loseNextReplyTo(kDomesticCertify);
+    click(*page, "BtCertif");
+    EXPECT_TRUE(bank.payments()[0].certified);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    const QString lost = dialogs.shown()[0].text;
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(lost.startsWith(QStringLiteral("Banka na požiadavku neodpovedala, platba však mohla byť vykonaná. "
+                                               "Pred opakovaním ju overte na stránke „Príkazy EB“ alebo v obratoch "
+                                               "účtu.")))
+        << lost.toStdString();
+    EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Certifikácia)"));
+
+    click(*page, "BtCertif");
+    EXPECT_EQ(requestsTo(kDomesticCertify).size(), 2);
+    ASSERT_EQ(dialogs.shown().size(), 2u) << shown().toStdString();
+    const QString retry = dialogs.shown()[1].text;
+    EXPECT_TRUE(retry.startsWith(QStringLiteral("[ID: 31] Neznáma transakcia"))) << retry.toStdString();
+    EXPECT_TRUE(retry.contains(QStringLiteral("platba mohla byť vykonaná už vtedy"))) << retry.toStdString();
+    EXPECT_LE(retry.size(), 255);
+}
+
+// A login the bank has ended: the refused choice of the account says so and
+// asks for a new login, beyond the status line.
+TEST_P(PaymentPages, AnExpiredLoginIsToldWithANewLoginToDo)
+{
+    auto window = openOn(0);
+    bank.server().setReply(QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml"),
+                           TScriptedReply::text(TBankStandIn::errorReply("process", "100", "Nie ste prihlásený")));
+    window->BtObnovClick();
+    EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Výber účtu)"));
+    ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("[ID: 100] Nie ste prihlásený Ak prihlásenie v banke vypršalo (napríklad po dlhšej "
+                             "nečinnosti), odhláste sa a prihláste sa znova."));
+}
+
+// A note longer than what goes to the bank is not taken beyond it, and the
+// field says so: what is sent is what the person sees.
+TEST_P(PaymentPages, ANoteLongerThanWhatIsSentIsToldAndNotTaken)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    typeDomesticOrder(*page);
+    auto* note = child<QLineEdit>(*page, "Poznamka");
+    note->setFocus();
+    note->selectAll();
+    const QString longNote = QString(QStringLiteral("Záloha č. 5 ")).repeated(28).left(330);
+    ASSERT_EQ(longNote.size(), 330);
+    QGuiApplication::clipboard()->setText(longNote);
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note->text(), longNote.left(255));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Pole „Správa pre prijímateľa“ má najviac 255 znakov, viac sa neodošle; "
+                                               "ďalší text sa neprijal."));
+    QToolTip::hideText();
+    click(*page, "BtObnov");
+    ASSERT_EQ(requestsTo(kDomestic).size(), 1);
+    EXPECT_EQ(requestsTo(kDomestic)[0].queryValue("poznamka"), longNote.left(255));
 }
 
 TEST_P(PaymentPages, AForeignPaymentConfirmedAtOnceStaysOnStep2)

@@ -1,6 +1,7 @@
 #include "vortel/ui/bankingwindow.h"
 
 #include "vortel/foreignpayment.h"
+#include "vortel/paymentwire.h"
 #include "vortel/orderlist.h"
 #include "vortel/replyreader.h"
 #include "common/text/bankamount.h"
@@ -400,6 +401,12 @@ void TFBanking::ReportCommError(const QString& step, const QString& prefix, cons
     notice(QStringLiteral("Chyba!"), prefix + error);
 }
 
+void TFBanking::reportUnknownOutcome(const QString& step, const QString& error)
+{
+    SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+    notice(QStringLiteral("Chyba!"), unknownOutcomeText(error));
+}
+
 void TFBanking::guarded(const QString& step, const std::function<void()>& handler)
 {
     if (busy_ > 0)
@@ -482,6 +489,7 @@ bool TFBanking::LoginToBank()
     lKlient_->setText(reply.clientName);
     // A batch opened in an earlier login is not reachable from this one.
     massPayment_.newLogin();
+    batchAccountRow_ = -1;
     // A password that let the client in is offered next time from the
     // keyring; an EOK code is good only once.
     // The keyring is not asked to keep what it has just given.
@@ -552,9 +560,13 @@ void TFBanking::logoutSequence()
                                       mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
                                 == mesgo::kYes;
         if (logout) {
+            const std::optional<TOfflineList> handedOver = handedOverOrders();
             LogoutFromBank();
             massPayment_.loggedOut();
+            batchAccountRow_ = -1;
             clearLoginView();
+            if (handedOver)
+                offerHandedOverBack(*handedOver);
         }
         // The login button only once the login at the bank is closed.
         if (!loggedIn_) {
@@ -704,6 +716,25 @@ void TFBanking::showAccount(int row)
 
 void TFBanking::CBAccountClick()
 {
+    // A batch belongs to the account it was begun on: while it holds
+    // orders another account would take them under its own heading, so the
+    // choice waits until the batch is confirmed or the login ends. An open
+    // batch that holds nothing is left, and the next order begins its own.
+    if (accountTag_ == 0 && massPayment_.pending() && cbAccount_->currentRow() != batchAccountRow_) {
+        if (massPayment_.holdsOrders() && batchAccountRow_ >= 0 && batchAccountRow_ < accounts_.size()) {
+            {
+                const QSignalBlocker block(cbAccount_);
+                cbAccount_->setCurrentRow(batchAccountRow_);
+            }
+            notice(QStringLiteral("Upozornenie"),
+                   QStringLiteral("Hromadná platba z účtu %1 ešte nebola potvrdená. Iný účet vyberiete, až keď ju "
+                                  "potvrdíte na stránke „Hromadná certifikácia“ alebo sa odhlásite.")
+                       .arg(accountNumberText(accounts_[batchAccountRow_])));
+            return;
+        }
+        massPayment_.abandoned();
+        batchAccountRow_ = -1;
+    }
     guarded(QStringLiteral("Výber účtu"), [this] {
         const int row = cbAccount_->currentRow();
         showAccount(row);
@@ -736,6 +767,13 @@ bool TFBanking::SimpleRequest(const QString& busy, const QString& step, const QS
     }
     if (!ReplyIsOk(reply.text)) {
         SetStatus(refused);
+        // The status alone does not say that a login the bank has ended
+        // (a long pause) needs a new one.
+        if (ReplyHasElement(QStringLiteral("error"), reply.text))
+            notice(QStringLiteral("Chyba!"),
+                   ReplyErrorText(reply.text)
+                       + QStringLiteral(" Ak prihlásenie v banke vypršalo (napríklad po dlhšej nečinnosti), "
+                                        "odhláste sa a prihláste sa znova."));
         return false;
     }
     SetStatus(kDone);

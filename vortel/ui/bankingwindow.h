@@ -15,6 +15,7 @@
 #include "vortel/paymentwire.h"
 #include "vortel/ordersigning.h"
 #include "vortel/masspayment.h"
+#include "vortel/offlinelist.h"
 
 #include <QDialog>
 #include <functional>
@@ -202,18 +203,34 @@ private:
     // A request of the mass payment: `busy` shown while it runs, a failed
     // connection reported as `step`. The reply's text; nothing when not
     // connected or the request failed.
+    // `mayBeDone`: a lost reply leaves it open whether the bank carried the
+    // request out, and the person is told so.
     std::optional<QString> massPaymentReply(const QString& busy, const QString& step, const QString& path,
-                                            const TQuery& query = {});
+                                            const TQuery& query = {}, bool mayBeDone = false);
     // A button of the mass-payment page: with no batch open at the bank
     // only `notPending` is shown, else the request runs and its outcome is
     // shown.
     void runOnOpenBatch(const QString& step, const QString& notPending, bool (TFBanking::*request)());
+    // Selects the chosen account and opens a batch at the bank for it.
+    void beginBatch();
+    // No new batch while the list's orders of a confirmed one wait for its
+    // certification: told, and true.
+    bool refuseNewBatch();
     // The order typed on the payment page as a record of the offline list;
     // nothing once why it cannot be one is shown.
     std::optional<TPlatbaData> typedOfflineOrder();
     // Shows the offline list page with the orders of the list file.
     void reloadOfflinePage();
     TOffLineFile offlineFile() const;
+    // The orders of the offline list the open batch holds and that are no
+    // longer in the list: nothing when the batch holds none.
+    std::optional<TOfflineList> handedOverOrders() const;
+    // The batch that held them is gone unconfirmed: they go back into the
+    // list when the person says so, else the person is told where they are.
+    void offerHandedOverBack(const TOfflineList& sent);
+    // A request whose reply was lost may have been carried out: the text
+    // with the reason, for the step `step`.
+    void reportUnknownOutcome(const QString& step, const QString& error);
 
     const TProgSetup& setup_;
     TBankEndpoint endpoint_;
@@ -227,6 +244,11 @@ private:
     int closeAttempts_ = 0;
     int busy_ = 0;
     TMassPaymentState massPayment_;
+    // The row of the account the open batch was begun on; -1 none.
+    int batchAccountRow_ = -1;
+    // A certification went out and no reply came back: a refusal of the
+    // next one may mean the bank had already carried it out.
+    bool certificationUnanswered_ = false;
     QString offlineFolder_;
     // The list index of the offline order open on the payment page; -1 none.
     int offlineEditIndex_ = -1;

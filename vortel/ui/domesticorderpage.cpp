@@ -66,6 +66,7 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     suma_->setPattern(QStringLiteral("0.00"));
     mena_ = formList(this, "Mena", domesticCurrencies());
     poznamka_ = formEdit(this, "Poznamka");
+    tellWhenFull(poznamka_, QStringLiteral("Správa pre prijímateľa"));
     typ_ = formList(this, "Typ", {QStringLiteral("Aktuálny"), QStringLiteral("Budúci")});
     label13_ = formLabel(this, QStringLiteral("Dátum úhrady:"), "Label13");
     dateValuta_ = formDate(this, "DateValuta");

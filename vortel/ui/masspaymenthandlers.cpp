@@ -3,6 +3,7 @@
 // at the bank, the batch listed, confirmed and certified.
 #include "vortel/ui/bankingwindow.h"
 
+#include "vortel/handedoverorders.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinertf.h"
 #include "vortel/masspaymententry.h"
@@ -98,8 +99,65 @@ void TFBanking::reloadOfflinePage()
     for (int i = 0; i < loaded.list.count(); ++i)
         rows.append(offlineRow(loaded.list.at(i)));
     frOfflineZoz_->showRows(rows, loaded.list.totalsText());
+    const std::optional<TOfflineList> handedOver = handedOverOrders();
+    frOfflineZoz_->showHandedOver(handedOver ? handedOverNote(*handedOver, file.oldFilePath()) : QString());
     if (!loaded.ok())
         notice(QStringLiteral("Chyba!"), loaded.message);
+}
+
+std::optional<TOfflineList> TFBanking::handedOverOrders() const
+{
+    const bool open = massPayment_.pending() && massPayment_.offlineOrdersAccepted() > 0;
+    if (!open && massPayment_.offlineOrdersAwaitingCertification() < 1)
+        return std::nullopt;
+    // Until the batch is finished the old generation holds exactly the
+    // orders sent into it.
+    const TListLoad sent = loadListFile(offlineFile().oldFilePath());
+    if (sent.state != TListLoad::State::Read || sent.list.count() < 1)
+        return std::nullopt;
+    return sent.list;
+}
+
+void TFBanking::offerHandedOverBack(const TOfflineList& sent)
+{
+    const TOffLineFile file = offlineFile();
+    // The bank may have confirmed a batch whose reply was lost: only the
+    // person puts them back, Enter leaves them where they are.
+    if (MyMessage(QStringLiteral("DATABANKING"), returnHandedOverQuestion(sent), mesgo::kQuestion,
+                  mesgo::DefaultAnswer::No)
+        != mesgo::kYes) {
+        // Not cut as other notices are: the path is what the person needs.
+        MyMessage(kInformation, handedOverLeftText(sent, file.oldFilePath()), mesgo::kNotice);
+        return;
+    }
+    const TListResult returned = returnHandedOverOrders(file, sent);
+    if (returned)
+        notice(kInformation, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+    else
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Príkazy sa nepodarilo vrátiť do zoznamu. ") + returned.message);
+    if (pages_->currentWidget() == frOfflineZoz_)
+        reloadOfflinePage();
+}
+
+bool TFBanking::refuseNewBatch()
+{
+    // A new batch would replace, at the bank and in the old generation,
+    // the one whose list orders still wait for their certification.
+    const int waiting = massPayment_.offlineOrdersAwaitingCertification();
+    if (waiting < 1)
+        return false;
+    SetStatus(QStringLiteral("Chyba - (Hr. príkaz)!!"));
+    notice(QStringLiteral("Upozornenie"),
+           QStringLiteral("Hromadná platba s príkazmi zo zoznamu OFFLINE (%1) čaká na certifikáciu. Certifikujte ju na "
+                          "stránke „Hromadná certifikácia“ alebo sa odhláste; až potom začnite ďalšiu.")
+               .arg(waiting));
+    return true;
+}
+
+void TFBanking::beginBatch()
+{
+    massPayment_.initialised(SelectAccount() && InitPayment());
+    batchAccountRow_ = massPayment_.pending() ? cbAccount_->currentRow() : -1;
 }
 
 void TFBanking::FrOfflineZoz1SpeedButton1Click()
@@ -137,6 +195,8 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
 {
     if (busy_ > 0)
         return;
+    if (!massPayment_.pending() && refuseNewBatch())
+        return;
     // Orders already in the open batch stay there; the list holds only
     // those not sent, and they join the same batch.
     const bool continuing = massPayment_.pending();
@@ -150,7 +210,7 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
     bool sent = false;
     guarded(kAddStep, [this, continuing, &sent] {
         if (!continuing)
-            massPayment_.initialised(SelectAccount() && InitPayment());
+            beginBatch();
         if (!massPayment_.pending()) {
             SetStatus(kFailed);
             frOfflineZoz_->showSendStopped(
@@ -179,7 +239,9 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
     if (!connected_)
         return false;
     const TOffLineFile file = offlineFile();
-    TOfflineFileSendStore store(file, continuing);
+    // Only a batch that already took orders of a list has them in the old
+    // generation; else that file holds an earlier, finished hand-over.
+    TOfflineFileSendStore store(file, continuing && massPayment_.offlineOrdersAccepted() > 0);
     QString problem;
     if (!store.open(&problem)) {
         frOfflineZoz_->addMessage(problem);
@@ -229,14 +291,17 @@ void TFBanking::FrOfflineZoz1SpeedButton3Click()
 }
 
 std::optional<QString> TFBanking::massPaymentReply(const QString& busy, const QString& step, const QString& path,
-                                                   const TQuery& query)
+                                                   const TQuery& query, bool mayBeDone)
 {
     if (!connected_)
         return std::nullopt;
     SetStatus(busy);
     const TBankReply reply = client_->get(path, query);
     if (!reply.ok) {
-        ReportCommError(step, kCommPrefix, reply.error);
+        if (mayBeDone)
+            reportUnknownOutcome(step, reply.error);
+        else
+            ReportCommError(step, kCommPrefix, reply.error);
         return std::nullopt;
     }
     return reply.text;
@@ -268,7 +333,7 @@ bool TFBanking::ConfirmMassPayment()
     const std::optional<QString> reply =
         massPaymentReply(QStringLiteral("Potvrdzuje sa zoznam ..."), QStringLiteral("Potvrdenie"),
                          QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
-                         massConfirmQuery(frHrCertif_->certification()));
+                         massConfirmQuery(frHrCertif_->certification()), true);
     if (!reply)
         return false;
     const TMassConfirmReply confirmed = readMassConfirmReply(*reply);
@@ -300,17 +365,21 @@ bool TFBanking::CertifyMassPayment()
     const std::optional<QString> reply = massPaymentReply(
         QStringLiteral("Certifikácia ..."), QStringLiteral("Certifikácia"),
         QStringLiteral("/ebanking/payment/ibxmasspayconf2.xml"),
-        massCertifyQuery(frHrCertif_->certificationCode(), meno_->text(), frHrCertif_->certification()));
-    if (!reply)
+        massCertifyQuery(frHrCertif_->certificationCode(), meno_->text(), frHrCertif_->certification()), true);
+    if (!reply) {
+        certificationUnanswered_ = connected_;
         return false;
+    }
     const TMassCertifyReply certified = readMassCertifyReply(*reply);
     if (certified.kind == TMassCertifyReply::Refused) {
         SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
-        notice(QStringLiteral("Chyba!"), certified.error);
+        notice(QStringLiteral("Chyba!"), certificationUnanswered_ ? refusedAfterLostReplyText(certified.error)
+                                                                  : certified.error);
         return false;
     }
     if (certified.kind != TMassCertifyReply::Certified)
         return false;
+    certificationUnanswered_ = false;
     notice(QStringLiteral("Informácia"), certified.text);
     frHrCertif_->setCertifyEnabled(false);
     SetStatus(kDone);
@@ -337,7 +406,15 @@ void TFBanking::FrHrCertif1SpeedButton1Click()
 
 void TFBanking::FrHrCertif1BtObnovClick()
 {
+    if (busy_ > 0)
+        return;
+    const bool wasPending = massPayment_.pending();
     runOnOpenBatch(QStringLiteral("Potvrdenie"), QStringLiteral("Chyba !!!"), &TFBanking::ConfirmMassPayment);
+    // A batch still open after its confirmation holds the list's orders
+    // out of the list: the person learns where they are.
+    if (wasPending && massPayment_.pending())
+        if (const std::optional<TOfflineList> sent = handedOverOrders())
+            notice(QStringLiteral("Upozornenie"), unfinishedBatchText(*sent, false));
 }
 
 void TFBanking::FrHrCertif1BtCertifClick()
@@ -345,8 +422,12 @@ void TFBanking::FrHrCertif1BtCertifClick()
     if (busy_ > 0 || refuseEmptyCode(frHrCertif_->certificationCode(), frHrCertif_))
         return;
     guarded(QStringLiteral("Certifikácia"), [this] {
-        if (!CertifyMassPayment())
+        if (!CertifyMassPayment()) {
+            if (const std::optional<TOfflineList> sent = handedOverOrders())
+                notice(QStringLiteral("Upozornenie"), unfinishedBatchText(*sent, true));
             return;
+        }
+        massPayment_.certified();
         frHrCertif_->clearRows();
         frHrCertif_->clearCertificationFields();
     });
@@ -383,11 +464,11 @@ void TFBanking::FrPlatba1BtAddOffLineClick()
 void TFBanking::FrPlatba1BtHrAddClick()
 {
     // Nothing is initialised at the bank for an order that cannot be sent.
-    if (busy_ > 0 || !frPlatba_->confirmOrder())
+    if (busy_ > 0 || !frPlatba_->confirmOrder() || (!massPayment_.pending() && refuseNewBatch()))
         return;
     guarded(kAddStep, [this] {
         if (!massPayment_.pending())
-            massPayment_.initialised(SelectAccount() && InitPayment());
+            beginBatch();
         if (massPayment_.pending() && AddToMassPayment()) {
             LoadMassPaymentList();
             // Single orders wait until the batch is confirmed.

@@ -63,10 +63,15 @@ TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
     total->addStretch(1);
     total->addWidget(formLabel(listView_, QStringLiteral("Suma príkazov:"), "Label3"));
     total->addWidget(lSpolu_);
+    lOdovzdane_ = formLabel(listView_, QString(), "LOdovzdane");
+    lOdovzdane_->setWordWrap(true);
+    lOdovzdane_->setStyleSheet(QStringLiteral("QLabel { color: #820000; }"));
+    lOdovzdane_->hide();
     auto* listLayout = new QVBoxLayout(listView_);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(tabUcet1_, 1);
     listLayout->addLayout(total);
+    listLayout->addWidget(lOdovzdane_);
 
     progressView_ = new QWidget(this);
     progressView_->setObjectName(QStringLiteral("progressView"));
@@ -114,6 +119,17 @@ TFrOfflineZoz::TFrOfflineZoz(QWidget* parent)
     layout->addWidget(progressView_, 1);
     layout->addLayout(buttons);
     showRows({}, QStringLiteral("0,00 EUR"));
+}
+
+void TFrOfflineZoz::showHandedOver(const QString& note)
+{
+    lOdovzdane_->setText(note);
+    lOdovzdane_->setVisible(!note.isEmpty());
+}
+
+QString TFrOfflineZoz::handedOverNote() const
+{
+    return lOdovzdane_->isVisibleTo(listView_) ? lOdovzdane_->text() : QString();
 }
 
 void TFrOfflineZoz::showRows(const QList<TOfflineRow>& rows, const QString& total)

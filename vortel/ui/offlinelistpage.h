@@ -27,6 +27,10 @@ public:
     explicit TFrOfflineZoz(QWidget* parent = nullptr);
 
     void showRows(const QList<TOfflineRow>& rows, const QString& total);
+    // Below the list: where the orders the bank took into a batch not yet
+    // confirmed are; empty hides it.
+    void showHandedOver(const QString& note);
+    QString handedOverNote() const;
     // The list index of the selected order; -1 when none.
     int selectedOrder() const;
 
@@ -63,6 +67,7 @@ private:
 
     QTableWidget* tabUcet1_;
     QLabel* lSpolu_;
+    QLabel* lOdovzdane_;
     QWidget* listView_;
     QWidget* progressView_;
     QLabel* label1_;

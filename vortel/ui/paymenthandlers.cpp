@@ -19,12 +19,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 namespace vortel {
 
 namespace {
 
-const QString kCommPrefix = QStringLiteral("Komunikačná chyba. Vznikla chyba: ");
 const QString kDone = QStringLiteral("Hotovo ...");
 const QString kEnterStep = QStringLiteral("Zadať platbu");
 const QString kCertifyStep = QStringLiteral("Certifikácia");
@@ -83,7 +83,7 @@ bool TFBanking::EnterPayment()
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxpayconf.xml"), query);
     if (!reply.ok) {
         domesticSent_.taken(query, true);
-        ReportCommError(kEnterStep, kCommPrefix, reply.error);
+        reportUnknownOutcome(kEnterStep, reply.error);
         return false;
     }
     const TOrderReply order =
@@ -133,7 +133,8 @@ bool TFBanking::CertifyPayment()
         certifyQuery(frPlatba_->operationId(), frPlatba_->typedCode(), meno_->text(),
                      certificationPa(frPlatba_->certificationMethod())));
     if (!reply.ok) {
-        ReportCommError(kCertifyStep, kCommPrefix, reply.error);
+        certificationUnanswered_ = true;
+        reportUnknownOutcome(kCertifyStep, reply.error);
         return false;
     }
     if (!finishCertification(reply.text, {QStringLiteral("reply-payment-conf")}))
@@ -145,6 +146,7 @@ bool TFBanking::CertifyPayment()
 bool TFBanking::finishCertification(const QString& text, const QStringList& confirmations)
 {
     const TCertifReply reply = readCertifReply(text, confirmations);
+    const bool earlierUnanswered = std::exchange(certificationUnanswered_, false);
     if (reply.kind == TCertifReply::Confirmed) {
         for (const QString& confirmation : reply.texts)
             notice(QStringLiteral("Informácia"), confirmation);
@@ -153,8 +155,11 @@ bool TFBanking::finishCertification(const QString& text, const QStringList& conf
     }
     SetStatus(QStringLiteral("Chyba! (") + kCertifyStep + QLatin1Char(')'));
     // A code the bank refused (a wrong one, a late one) is an error.
-    notice(QStringLiteral("Chyba!"),
-           reply.kind == TCertifReply::Error ? reply.texts.value(0) : unconfirmedCertificationText());
+    const QString why = reply.kind == TCertifReply::Error ? reply.texts.value(0) : unconfirmedCertificationText();
+    // Until one certification is answered, a refusal may only mean that
+    // the unanswered one went through.
+    certificationUnanswered_ = earlierUnanswered;
+    notice(QStringLiteral("Chyba!"), earlierUnanswered ? refusedAfterLostReplyText(why) : why);
     return false;
 }
 
@@ -229,8 +234,7 @@ bool TFBanking::SendForeignPayment()
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/paymentforeign/ibxpayconf.xml"), query);
     if (!reply.ok) {
         foreignSent_.taken(query, true);
-        SetStatus(QStringLiteral("Chyba!"));
-        notice(QStringLiteral("Chyba!"), QStringLiteral("Chyba počas zadávania platby. Vznikla chyba: ") + reply.error);
+        reportUnknownOutcome(kEnterStep, reply.error);
         return false;
     }
     const TOrderReply order =
@@ -267,7 +271,8 @@ bool TFBanking::CertifyTransaction(const TCertifInfo& info)
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/") + info.path,
                                           certifyQuery(info.transId, info.code, info.clientId, info.kind));
     if (!reply.ok) {
-        ReportCommError(kCertifyStep, kCommPrefix, reply.error);
+        certificationUnanswered_ = true;
+        reportUnknownOutcome(kCertifyStep, reply.error);
         return false;
     }
     return finishCertification(reply.text,

@@ -94,6 +94,32 @@ TEST(BankKeyring, AFilesPasswordGoesToTheKeyringWithoutWaitingForItsPrompt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownWith(dialogs, told) > 0; }, 5000));
 }
 
+// The password of an older file the keyring did not take is held for the
+// run: opening the saved file again (now without it), or another file and
+// then this one, brings it back, without a further word.
+TEST(BankKeyring, AHeldPasswordSurvivesReopeningTheFile)
+{
+    fixtures::StandInKeyring keyring;
+    StartedProgram p;
+    mesgo::ScriptedDialogs dialogs;
+    TShellDataFileHost host(*p.main(), QString(), nullptr);
+    host.setBankLogin(kLogin, QStringLiteral("heslo"));
+    keyring.answerAll(Answer::Cancelled);
+    const QString told = keyring::fileNotKeptMessage(Answer::Cancelled);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWith(dialogs, told) > 0; }, 5000));
+
+    host.setBankLogin(kLogin, QString());
+    EXPECT_EQ(p.main()->setup().dbHeslo, QStringLiteral("heslo"));
+    host.setBankLogin(QStringLiteral("87654321"), QString());
+    EXPECT_TRUE(p.main()->setup().dbHeslo.isEmpty());
+    host.setBankLogin(kLogin, QString());
+    EXPECT_EQ(p.main()->setup().dbMeno, kLogin);
+    EXPECT_EQ(p.main()->setup().dbHeslo, QStringLiteral("heslo"));
+    EXPECT_EQ(keyring.waiting(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownWith(dialogs, told), 1);
+}
+
 // A file without the password: the keyring's answer brings it in when it
 // comes, only for the login still open, and never after the program ended.
 TEST(BankKeyring, AKeptPasswordComesInWhenTheKeyringAnswers)
