@@ -19,6 +19,7 @@
 #include "testsupport/bank/standinsettings.h"
 #include "testsupport/https/testcertificates.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -347,10 +348,24 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         EXPECT_TRUE(QFile::exists(apppaths::userFile(QStringLiteral("OldData.bnk"))));
         EXPECT_EQ(end.bankingStatus, "Hotovo ...");
         const QString added = QStringLiteral("Platobný príkaz bol úspešne pridaný do zoznamu na odoslanie.");
+        // No keyring runs on the road's desktop: the password the login was
+        // to keep is told as held for the run. The batch left unconfirmed
+        // hands its two orders back only on the person's word: Enter keeps
+        // them out of the list (the bank may have carried them out) and the
+        // program says where they are.
         EXPECT_EQ(end.bankingMessages,
-                  (QStringList{added, added,
+                  (QStringList{"Heslo k banke sa neuložilo: v systéme nebeží kľúčenka, ktorá by ho uchovala. Program si "
+                               "ho pamätá len do svojho zatvorenia; pri ďalšom prihlásení do banky ho zadajte znova.",
+                               added, added,
                                "POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte podpísaná. Naozaj sa chcete "
-                               "odhlásiť?"}));
+                               "odhlásiť?",
+                               "Hromadná platba nebola dokončená; po odhlásení ju už nemožno potvrdiť ani certifikovať. "
+                               "Banka dostala 2 príkazy (spolu 892,34 EUR) zo zoznamu OFFLINE. Vrátiť ich do zoznamu? "
+                               "Ak ich banka predsa vykonala (Príkazy EB, obraty), odpovedzte Nie.",
+                               "Príkazy odovzdané banke (2 príkazy (spolu 892,34 EUR)) nie sú v zozname na odoslanie. Do "
+                               "zoznamu ich možno načítať tlačidlom „Import“ zo súboru „"
+                                   + QDir::toNativeSeparators(apppaths::userFile(QStringLiteral("OldData.bnk")))
+                                   + "“."}));
     }
     const bool overviewShown = act([&end]() { end.houseOverview(); });
     {
