@@ -5,6 +5,7 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/vspdomu.h"
+#include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
@@ -18,6 +19,7 @@
 #include "ypx/calc/billingdata.h"
 #include "ypx/calc/codetexts.h"
 #include "ypx/calc/flatbilling.h"
+#include "ypx/calc/undistributed.h"
 
 #include <algorithm>
 #include <memory>
@@ -85,6 +87,24 @@ private:
     QStringList& lines_;
     const std::function<void()>& repaint_;
 };
+
+QString money(double value, const QString& currency)
+{
+    return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QLatin1Char(' ') + currency;
+}
+
+// Which item's house costs the flats' costs miss, and by how much.
+QString undistributedLine(const TNerozuctovane& item, const QString& currency)
+{
+    const QString head = QStringLiteral(">> [Info! - ") + item.nazov + QStringLiteral("] Náklady domu ")
+                         + money(item.domu, currency) + QStringLiteral(", bytom rozúčtované ")
+                         + money(item.bytom, currency);
+    if (item.bytom < item.domu)
+        return head + QStringLiteral(": nerozúčtovaných zostáva ") + money(item.domu - item.bytom, currency)
+               + QLatin1Char('.');
+    return head + QStringLiteral(": o ") + money(item.bytom - item.domu, currency)
+           + QStringLiteral(" viac, ako sú náklady domu.");
+}
 
 } // namespace
 
@@ -201,7 +221,7 @@ int TBillingSession::AktualizujNajOsm(int ownerIndex)
     const Najomnik& owner = *model_.NajomniciList.Items(ownerIndex);
     if (billing->id != owner.id || billing->idPor != owner.idPor)
         return -1;
-    billing->pocetMes = osobomesiaceVObdobi(owner, datumOd, datumDo);
+    setBillingPersonMonths(*billing, osobomesiaceVObdobi(owner, datumOd, datumDo));
     return billing->pocetMes;
 }
 
@@ -219,7 +239,7 @@ std::vector<int> TBillingSession::AktualizujOsm()
             counts.push_back(-1);
             continue;
         }
-        billing->pocetMes = osobomesiaceVObdobi(owner, datumOd, datumDo);
+        setBillingPersonMonths(*billing, osobomesiaceVObdobi(owner, datumOd, datumDo));
         counts.push_back(billing->pocetMes);
     }
     return counts;
@@ -418,6 +438,10 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
             if (volby.progress)
                 volby.progress(++step, maximum);
         }
+        // The flats' costs are set against the house's only when every flat
+        // was computed: a run for one owner leaves the others as they were.
+        for (const TNerozuctovane& item : nerozuctovaneNaklady(house_, &owners, &billings_, runDate))
+            out.log << undistributedLine(item, model_.ypx.getMenaText());
     } else {
         TVyuctVypocet engine(data, runDate);
         report(volby.vybratyVlastnik, engine.CalcVyuct(volby.vybratyVlastnik));

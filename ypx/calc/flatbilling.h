@@ -2,9 +2,13 @@
 // The annual billing of one flat: its period, person-months, payments month
 // by month, water billing lines and, item by item, the advances paid, the
 // unit price, the quantity and the cost; then the totals and the balance.
+#include "hydrel/hydreltypes.h"
+
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 class TPredpis;
 struct TVyuctData;
@@ -36,9 +40,15 @@ public:
     int CalcVyuct(int ownerIndex);
 
 private:
+    void rebuildWater();
+
     TVyuctData& data_;
     double platnost_;
     std::unique_ptr<TVyuctDom> dom_;
+    // What rebuilding each billed flat's water lines answered (another
+    // flat's meter of the same serial), per owner index.
+    bool waterRebuilt_ = false;
+    std::vector<std::optional<TExMerac>> water_;
 };
 
 // One flat on its own (a run of one).

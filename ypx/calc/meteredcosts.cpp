@@ -174,10 +174,15 @@ void calcWater(VyuctByt& flat, VyuctPolozka& ref)
             item.naklady = 0.0;
             return;
         }
-        const int n = flat.dom.sumy().osmDom(item.fs, item.nazov, false);
-        item.datum = n == 0 ? 0.0 : numberRound(3, house.naklady / n);
+        // Divided by the person-months the flats are billed for, that is by
+        // their quantities of the item, not by the billings' person-months:
+        // a quantity entered or kept apart from a flat's person-months (a
+        // count changed after it was copied into the item) would otherwise
+        // leave part of the house's costs billed to nobody, or bill more.
+        const double n = flat.dom.itemQuantity(item.nazov, item.typ, item.mj, item.fs);
+        item.datum = n == 0.0 ? 0.0 : numberRound(3, house.naklady / n);
         item.naklady = numberRound(2, item.zaloha * item.datum);
-        if (n == 0)
+        if (n == 0.0)
             divisionByZero(flat, item);
     } else if (item.mj == kM3) {
         if (house.naklady == -1.0) {
