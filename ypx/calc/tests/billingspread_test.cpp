@@ -137,39 +137,47 @@ TEST(HalfYearBilling, PaymentsOfThePeriodsMonthsOnly)
 // house total is taken, whatever the owners' order.
 TEST(HotWaterOfThePeriod, EveryFlatTheSameUnitPrice)
 {
-    Association a;
-    mesgo::ScriptedDialogs dialogs;
-    const QString ttv = QStringLiteral("Ohrev TÚV");
-    const double halfYear[] = {10.0, 5.0, 15.0};
-    addPrice(a.model, d(2010, 1, 1), d(2010, 12, 31), 2, 4.0);
-    for (uint32_t i = 0; i < 3; ++i) {
-        Najomnik& n = a.owner(i + 1, int(i + 1));
-        addPredpis(a.model.PredpisyList, n, d(2010, 1, 1),
-                   {group(kGroup, {item(QStringLiteral("Teplá voda"), 4, 4, 20.0, -1), item(ttv, 8, 1, 15.0, -1)})});
-        VodaItems& water = addWater(a.model, n);
-        const QString serial = QStringLiteral("T%1").arg(i + 1);
-        water.AddStav(stav(d(2010, 1, 1), serial, 2, 100.0));
-        water.AddStav(stav(d(2010, 6, 30), serial, 2, 100.0 + halfYear[i]));
-        water.AddStav(stav(d(2010, 12, 31), serial, 2, 100.0 + 3 * halfYear[i]));
-        a.billing(n, {group(kGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 4, -40.0),
-                                     Association::billed(ttv, 8, 1)})});
+    const std::vector<int> orders[] = {{0, 1, 2}, {2, 1, 0}, {1}};
+    for (const std::vector<int>& order : orders) {
+        SCOPED_TRACE(order.front());
+        Association a;
+        mesgo::ScriptedDialogs dialogs;
+        const QString ttv = QStringLiteral("Ohrev TÚV");
+        const double halfYear[] = {10.0, 5.0, 15.0};
+        addPrice(a.model, d(2010, 1, 1), d(2010, 12, 31), 2, 4.0);
+        for (uint32_t i = 0; i < 3; ++i) {
+            Najomnik& n = a.owner(i + 1, int(i + 1));
+            addPredpis(a.model.PredpisyList, n, d(2010, 1, 1),
+                       {group(kGroup, {item(QStringLiteral("Teplá voda"), 4, 4, 20.0, -1), item(ttv, 8, 1, 15.0, -1)})});
+            VodaItems& water = addWater(a.model, n);
+            const QString serial = QStringLiteral("T%1").arg(i + 1);
+            water.AddStav(stav(d(2010, 1, 1), serial, 2, 100.0));
+            water.AddStav(stav(d(2010, 6, 30), serial, 2, 100.0 + halfYear[i]));
+            water.AddStav(stav(d(2010, 12, 31), serial, 2, 100.0 + 3 * halfYear[i]));
+            a.billing(n, {group(kGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 4, -40.0),
+                                         Association::billed(ttv, 8, 1)})});
+        }
+        // The flats' lines as loading the file leaves them: of the data year.
+        CalcVodaVsetko(a.model, d(2010, 1, 1), d(2010, 12, 31), false);
+        a.houseItem(ttv, 8, 101, 600.0, 6, 100.0);
+        a.data.datumOd = d(2010, 1, 1);
+        a.data.datumDo = d(2010, 6, 30);
+        // The flats in the order given, or one flat alone.
+        TVyuctVypocet run(a.prepared(), Association::kDate());
+        for (int i : order)
+            run.CalcVyuct(i);
+        // By hand: the first half year's hot water is 10 + 5 + 15 = 30 m3, so
+        // 600.00 / 30 = 20.000 a m3.
+        for (int i : order) {
+            const PolozkaPredpisu& p = Association::itemOf(a.billingOf(i), ttv);
+            EXPECT_DOUBLE_EQ(p.datum, 20.0) << i;
+            EXPECT_DOUBLE_EQ(p.zaloha, halfYear[i]) << i;
+            EXPECT_DOUBLE_EQ(p.naklady, 20.0 * halfYear[i]) << i;
+        }
+        if (order.size() == 3)
+            EXPECT_DOUBLE_EQ(totalOf(a, ttv), 600.0);
+        EXPECT_TRUE(dialogs.shown().empty());
     }
-    // The flats' lines as loading the file leaves them: of the data year.
-    CalcVodaVsetko(a.model, d(2010, 1, 1), d(2010, 12, 31), false);
-    a.houseItem(ttv, 8, 101, 600.0, 6, 100.0);
-    a.data.datumOd = d(2010, 1, 1);
-    a.data.datumDo = d(2010, 6, 30);
-    a.calcAll();
-    // By hand: the first half year's hot water is 10 + 5 + 15 = 30 m3, so
-    // 600.00 / 30 = 20.000 a m3.
-    for (int i = 0; i < 3; ++i) {
-        const PolozkaPredpisu& p = Association::itemOf(a.billingOf(i), ttv);
-        EXPECT_DOUBLE_EQ(p.datum, 20.0) << i;
-        EXPECT_DOUBLE_EQ(p.zaloha, halfYear[i]) << i;
-        EXPECT_DOUBLE_EQ(p.naklady, 20.0 * halfYear[i]) << i;
-    }
-    EXPECT_DOUBLE_EQ(totalOf(a, ttv), 600.0);
-    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 // The house costs that the flats' billings do not add up to, item by item.
