@@ -18,6 +18,7 @@
 #include "ypx/calc/billingcreate.h"
 #include "ypx/calc/billingdata.h"
 #include "ypx/calc/codetexts.h"
+#include "ypx/calc/billinghouse.h"
 #include "ypx/calc/flatbilling.h"
 #include "ypx/calc/undistributed.h"
 
@@ -369,6 +370,7 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
     for (Group& group : house_.skupiny)
         for (PolozkaPredpisu& item : group.polozky)
             normalizeTtvUnit(item);
+    personMonthWater(out.log);
     const double today = double(tdate::wholeDay(ypxclock::today()));
     double runDate = key_;
     if (rezim_.novy()) {
@@ -456,6 +458,31 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
         *model_.SpDomuPredpis = house_;
     committed_ = true;
     return out;
+}
+
+// Water billed per person-month is divided by the person-months the flats
+// are billed for; the house's consumption stored with the billing, which the
+// statements print, is that figure, not one typed before a flat's count
+// changed.
+void TBillingSession::personMonthWater(QStringList& log)
+{
+    constexpr int kOsm = 6;
+    const std::vector<Predpis*> wizard = wizardBillings();
+    for (Group& group : house_.skupiny)
+        for (PolozkaPredpisu& item : group.polozky) {
+            if ((item.typ != 3 && item.typ != 4) || item.mj % 100 != kOsm)
+                continue;
+            double flats = 0.0;
+            for (const Predpis* billing : wizard)
+                if (billing)
+                    flats += itemQuantityOf(*billing, item.nazov, item.typ, item.mj, item.fs);
+            if (flats <= 0.0 || flats == item.zaloha)
+                continue;
+            log << QStringLiteral(">> [Info! - ") + item.nazov + QStringLiteral("] Spotreba domu ")
+                       + numfmt::floatToStr(item.zaloha) + QStringLiteral(" osm nahradená osobomesiacmi bytov: ")
+                       + numfmt::floatToStr(flats) + QStringLiteral(" osm.");
+            item.zaloha = flats;
+        }
 }
 
 void TBillingSession::keepPenalties()

@@ -129,6 +129,7 @@ public:
 private:
     int copySource(int ownerIndex) const;
     void linkHeat(TPripravaVysledok& out);
+    void personMonthWater(QStringList& log);
 
     YpxModel& model_;
     TSprievodcaRezim rezim_;

@@ -118,14 +118,19 @@ double TVyuctDom::itemQuantity(const QString& name, int typ, int mj, int fs)
     if (found != itemQuantity_.end())
         return found->second;
     double sum = 0.0;
-    for (int index : billingOfOwner_) {
-        if (index < 0)
-            continue;
-        for (const Group& group : data_.vyuctovania->Items(index)->skupiny)
-            for (const PolozkaPredpisu& item : group.polozky)
-                if (item.nazov == name && item.typ == typ && item.mj == mj && item.fs == fs && item.zaloha > 0.0)
-                    sum += item.zaloha;
-    }
+    for (int index : billingOfOwner_)
+        if (index >= 0)
+            sum += itemQuantityOf(*data_.vyuctovania->Items(index), name, typ, mj, fs);
     itemQuantity_.emplace(key, sum);
+    return sum;
+}
+
+double itemQuantityOf(const Predpis& billing, const QString& name, int typ, int mj, int fs)
+{
+    double sum = 0.0;
+    for (const Group& group : billing.skupiny)
+        for (const PolozkaPredpisu& item : group.polozky)
+            if (item.nazov == name && item.typ == typ && item.mj == mj && item.fs == fs && item.zaloha > 0.0)
+                sum += item.zaloha;
     return sum;
 }

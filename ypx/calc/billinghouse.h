@@ -15,6 +15,7 @@
 
 class Najomnik;
 class OwnerPredpisIndex;
+class Predpis;
 class TDomVyuctSumy;
 class TExMeracIndex;
 struct TVyuctData;
@@ -67,3 +68,7 @@ private:
     std::optional<double> plochaDom_[2];
     std::optional<VodaItems> houseWater_;
 };
+
+// A flat's quantity of the items of that name, type, unit and billing group
+// in its billing, markers and quantities not entered left out.
+double itemQuantityOf(const Predpis& billing, const QString& name, int typ, int mj, int fs);

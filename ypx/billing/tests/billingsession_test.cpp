@@ -414,7 +414,8 @@ TEST_F(Wizard, EditedPersonMonthsReachTheOwnersLines)
     // person-months is 20.00 each: Horváth 30 x 20.00 = 600.00.
     spotreba::storePersonMonths(edit, {QStringLiteral("24"), QStringLiteral("12"), QStringLiteral("30")});
     EXPECT_EQ(edit.osmDom(), 66);
-    ASSERT_NO_FATAL_FAILURE(setHouseCost(edit, QStringLiteral("Teplá voda"), 1320.0, 66.0));
+    // The house's consumption stays as typed before: 54.
+    ASSERT_NO_FATAL_FAILURE(setHouseCost(edit, QStringLiteral("Teplá voda"), 1320.0, 54.0));
     const TBehVysledok result = edit.run({});
     const PolozkaPredpisu& horvath = itemOf(billingOfOwner(model, 3), QStringLiteral("Teplá voda"));
     EXPECT_DOUBLE_EQ(horvath.zaloha, 30.0);
@@ -424,8 +425,19 @@ TEST_F(Wizard, EditedPersonMonthsReachTheOwnersLines)
     for (uint32_t id = 1; id <= 3; ++id)
         total += itemOf(billingOfOwner(model, id), QStringLiteral("Teplá voda")).naklady;
     EXPECT_DOUBLE_EQ(total, 1320.0);
+    // The statements print the house's person-months of the item as the
+    // unit price counted them, and the log says it changed.
+    ASSERT_EQ(model.SpDomuList.Count(), 1);
+    TPredpis stored;
+    for (const Group& g : model.SpDomuList.Items(0)->skupiny)
+        stored.AddFullGroup(Group(g));
+    ASSERT_NE(houseItem(stored, QStringLiteral("Teplá voda")), nullptr);
+    EXPECT_EQ(houseItem(stored, QStringLiteral("Teplá voda"))->zaloha, 66.0);
+    QStringList told;
     for (const QString& line : result.log)
-        EXPECT_FALSE(line.startsWith(QStringLiteral(">> [Info! - Teplá voda]"))) << line.toStdString();
+        if (line.startsWith(QStringLiteral(">> [Info! - Teplá voda]")))
+            told << line;
+    EXPECT_EQ(told, QStringList{QStringLiteral(">> [Info! - Teplá voda] Spotreba domu 54 osm nahradená osobomesiacmi bytov: 66 osm.")});
 }
 
 // A house cost that reaches no flat is told in the run's log, with what the
