@@ -17,8 +17,8 @@
 #include "ypx/calc/billingadjust.h"
 #include "ypx/calc/billingcreate.h"
 #include "ypx/calc/billingdata.h"
-#include "ypx/calc/codetexts.h"
 #include "ypx/calc/billinghouse.h"
+#include "ypx/calc/codetexts.h"
 #include "ypx/calc/flatbilling.h"
 #include "ypx/calc/undistributed.h"
 

@@ -64,6 +64,39 @@ TEST(PersonMonths, TenureClippedWithFullDates)
     }
 }
 
+// A changed person-month count carries into the water items billed per
+// person-month that held the former count, and into nothing else.
+TEST(PersonMonths, ChangedCountCarriesIntoThePersonMonthWater)
+{
+    struct Case {
+        const char* name;
+        int typ, mj;
+        double quantity;
+        int before;
+        double after;
+    };
+    const Case cases[] = {
+        {"hot water per person-month", 4, 6, 12.0, 12, 24.0},
+        {"cold water per person-month", 3, 6, 12.0, 12, 24.0},
+        {"given in the house's unit as well", 4, 606, 12.0, 12, 24.0},
+        {"a count typed apart", 4, 6, 10.0, 12, 10.0},
+        {"per m3", 4, 4, 12.0, 12, 12.0},
+        {"heating", 5, 6, 12.0, 12, 12.0},
+        {"no count before", 4, 6, 0.0, 0, 0.0},
+        {"linked to the meters", 4, 6, -40.0, 12, -40.0},
+    };
+    for (const Case& c : cases) {
+        Predpis billing;
+        billing.pocetMes = c.before;
+        PolozkaPredpisu p = item(QStringLiteral("Voda"), c.typ, c.mj, 0.0);
+        p.zaloha = c.quantity;
+        billing.skupiny.push_back(fixtures::group(kSluzby, {p}));
+        setBillingPersonMonths(billing, 24);
+        EXPECT_EQ(billing.pocetMes, 24) << c.name;
+        EXPECT_EQ(billing.skupiny.front().polozky.front().zaloha, c.after) << c.name;
+    }
+}
+
 TEST(BillingKey, FromTheOptionsEntry)
 {
     ypxclock::setFixed(QDateTime(QDate(2011, 1, 20), QTime(9, 0)));
