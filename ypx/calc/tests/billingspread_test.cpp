@@ -132,9 +132,10 @@ TEST(HalfYearBilling, PaymentsOfThePeriodsMonthsOnly)
     }
 }
 
-// Heat for hot water divided by the house's hot water of a billing period
-// other than the data year: every flat's lines are of that period before the
-// house total is taken, whatever the owners' order.
+// Heat for hot water, and an item spread by the house's water, divided by
+// the house's water of a billing period other than the data year: every
+// flat's lines are of that period before the house total is taken, whatever
+// the owners' order.
 TEST(HotWaterOfThePeriod, EveryFlatTheSameUnitPrice)
 {
     const std::vector<int> orders[] = {{0, 1, 2}, {2, 1, 0}, {1}};
@@ -143,6 +144,7 @@ TEST(HotWaterOfThePeriod, EveryFlatTheSameUnitPrice)
         Association a;
         mesgo::ScriptedDialogs dialogs;
         const QString ttv = QStringLiteral("Ohrev TÚV");
+        const QString tz = QStringLiteral("Cirkulácia");
         const double halfYear[] = {10.0, 5.0, 15.0};
         addPrice(a.model, d(2010, 1, 1), d(2010, 12, 31), 2, 4.0);
         for (uint32_t i = 0; i < 3; ++i) {
@@ -155,11 +157,12 @@ TEST(HotWaterOfThePeriod, EveryFlatTheSameUnitPrice)
             water.AddStav(stav(d(2010, 6, 30), serial, 2, 100.0 + halfYear[i]));
             water.AddStav(stav(d(2010, 12, 31), serial, 2, 100.0 + 3 * halfYear[i]));
             a.billing(n, {group(kGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 4, -40.0),
-                                         Association::billed(ttv, 8, 1)})});
+                                         Association::billed(ttv, 8, 1), Association::billed(tz, 10, 4)})});
         }
         // The flats' lines as loading the file leaves them: of the data year.
         CalcVodaVsetko(a.model, d(2010, 1, 1), d(2010, 12, 31), false);
         a.houseItem(ttv, 8, 101, 600.0, 6, 100.0);
+        a.houseItem(tz, 10, 4, 300.0, 6);
         a.data.datumOd = d(2010, 1, 1);
         a.data.datumDo = d(2010, 6, 30);
         // The flats in the order given, or one flat alone.
@@ -167,15 +170,21 @@ TEST(HotWaterOfThePeriod, EveryFlatTheSameUnitPrice)
         for (int i : order)
             run.CalcVyuct(i);
         // By hand: the first half year's hot water is 10 + 5 + 15 = 30 m3, so
-        // 600.00 / 30 = 20.000 a m3.
+        // 600.00 / 30 = 20.000 a m3 of heat for hot water and 300.00 / 30 =
+        // 10.000 a m3 of the item spread by the house's water.
         for (int i : order) {
             const PolozkaPredpisu& p = Association::itemOf(a.billingOf(i), ttv);
             EXPECT_DOUBLE_EQ(p.datum, 20.0) << i;
             EXPECT_DOUBLE_EQ(p.zaloha, halfYear[i]) << i;
             EXPECT_DOUBLE_EQ(p.naklady, 20.0 * halfYear[i]) << i;
+            const PolozkaPredpisu& share = Association::itemOf(a.billingOf(i), tz);
+            EXPECT_DOUBLE_EQ(share.datum, 10.0) << i;
+            EXPECT_DOUBLE_EQ(share.naklady, 10.0 * halfYear[i]) << i;
         }
-        if (order.size() == 3)
+        if (order.size() == 3) {
             EXPECT_DOUBLE_EQ(totalOf(a, ttv), 600.0);
+            EXPECT_DOUBLE_EQ(totalOf(a, tz), 300.0);
+        }
         EXPECT_TRUE(dialogs.shown().empty());
     }
 }
