@@ -229,3 +229,26 @@ TEST(UndistributedCosts, ItemsTheFlatsMiss)
         }
     }
 }
+
+// A cost typed per flat stays when the billing is computed again, as an edit
+// does, without the item shown in the consumption step in between.
+TEST(CostPerFlat, KeptWhenComputedAgain)
+{
+    struct Case {
+        const char* name;
+        int typ;
+    };
+    const Case cases[] = {{"Teplo", 5}, {"Studená voda", 3}, {"Teplá voda", 4}, {"Odpad", 2}};
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const int unit = c.typ == 2 ? 10 : 5;
+        Association a;
+        a.billing(a.owner(1, 1), {group(kGroup, {Association::billed(name, c.typ, unit, 900.0)})});
+        for (int run = 1; run <= 2; ++run) {
+            a.calcAll();
+            const PolozkaPredpisu& p = Association::itemOf(a.billingOf(0), name);
+            EXPECT_DOUBLE_EQ(p.naklady, 900.0) << c.name << " run " << run;
+            EXPECT_DOUBLE_EQ(a.billingOf(0).naklady, 900.0) << c.name << " run " << run;
+        }
+    }
+}
