@@ -22,11 +22,13 @@ enum VyuctVodaKod {
     kVyuctChybaSuctu = 4,    // the flat's meter rows cannot be summed for the period
 };
 
-// The billings of one date computed flat by flat. The house values that
-// every flat divides by (person-months, areas, flat counts, the house water)
-// are gathered once, when the first flat needs them, so a run over every
-// flat stays linear; the lists must not change between the calls of a run
-// except through the computation itself.
+// The billings of one date computed flat by flat. Before the first flat is
+// billed, the water lines of every flat with a billing of the date are
+// rebuilt for its period; the house values that every flat divides by
+// (person-months, areas, flat counts, the house water) are gathered once,
+// when the first flat needs them, so a run over every flat stays linear; the
+// lists must not change between the calls of a run except through the
+// computation itself.
 class TVyuctVypocet {
 public:
     TVyuctVypocet(TVyuctData& data, double platnost);
