@@ -485,7 +485,18 @@ void YearEnd::finish(QWidget& wizard)
     requireText(find<QAbstractButton>(wizard, QStringLiteral("ButtonOK")).text(), QStringLiteral("Dokončiť"),
                 QStringLiteral("the last step's button"));
     withModal(
-        QStringLiteral("FormVyuctovanie"), [&wizard]() { click(wizard, QStringLiteral("ButtonOK")); },
+        QStringLiteral("FormVyuctovanie"),
+        [this, &wizard]() {
+            click(wizard, QStringLiteral("ButtonOK"));
+            // A run that logged lines (house costs the flats do not add up
+            // to) shows them first and waits on "Zobraziť".
+            auto& ok = find<QAbstractButton>(wizard, QStringLiteral("ButtonOK"));
+            if (wizard.isVisible() && ok.text() == QStringLiteral("Zobraziť")) {
+                seen[QStringLiteral("billing log")] +=
+                    find<QTextEdit>(find<QWidget>(wizard, QStringLiteral("FrVypocet1")), QStringLiteral("ErrMsgBox")).toPlainText();
+                click(wizard, QStringLiteral("ButtonOK"));
+            }
+        },
         [this](QWidget& result) { resultWindow(result); });
 }
 

@@ -279,6 +279,18 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         EXPECT_EQ(rowsOf(end, "corrected house totals"),
                   (QStringList{" | Teplo | 7560 | 1260 | 12 | 1", " | Teplá voda | 1336 | 334 | 12 | 1",
                                " | Studená voda | 835 | 334 | 12 | 1", " | Výťah | 600 | 334 | 12 | 1"}));
+        // The house costs no flat was billed for are told: the lift nobody
+        // uses, and the heat of flat 3/4 counted whole in the house's 1 260
+        // units but billed to its two owners for their months: Šimková 50
+        // x 6,00 x 4/12 = 100,00 of 300,00, Šimko 90 x 6,00 x 8/12 = 360,00
+        // of 540,00; 7 560,00 - 380,00 = 7 180,00 reached the flats.
+        const QString billingLog = end.seen.value("billing log");
+        EXPECT_TRUE(billingLog.contains(
+            QStringLiteral(">> [Info! - Výťah] Náklady domu 600,00 €, bytom rozúčtované 0,00 €: nerozúčtovaných zostáva 600,00 €.")))
+            << billingLog.toStdString();
+        EXPECT_TRUE(billingLog.contains(QStringLiteral(">> [Info! - Teplo] Náklady domu 7560,00 €, bytom rozúčtované 7180,00 €: "
+                                                       "nerozúčtovaných zostáva 380,00 €.")))
+            << billingLog.toStdString();
         // Every owner's result moved, not only the one selected.
         ASSERT_EQ(end.results.size(), typedWrong.size());
         for (std::size_t k = 0; k < typedWrong.size(); ++k)

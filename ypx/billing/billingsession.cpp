@@ -5,6 +5,7 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/vspdomu.h"
+#include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
@@ -16,8 +17,10 @@
 #include "ypx/calc/billingadjust.h"
 #include "ypx/calc/billingcreate.h"
 #include "ypx/calc/billingdata.h"
+#include "ypx/calc/billinghouse.h"
 #include "ypx/calc/codetexts.h"
 #include "ypx/calc/flatbilling.h"
+#include "ypx/calc/undistributed.h"
 
 #include <algorithm>
 #include <memory>
@@ -85,6 +88,24 @@ private:
     QStringList& lines_;
     const std::function<void()>& repaint_;
 };
+
+QString money(double value, const QString& currency)
+{
+    return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QLatin1Char(' ') + currency;
+}
+
+// Which item's house costs the flats' costs miss, and by how much.
+QString undistributedLine(const TNerozuctovane& item, const QString& currency)
+{
+    const QString head = QStringLiteral(">> [Info! - ") + item.nazov + QStringLiteral("] Náklady domu ")
+                         + money(item.domu, currency) + QStringLiteral(", bytom rozúčtované ")
+                         + money(item.bytom, currency);
+    if (item.bytom < item.domu)
+        return head + QStringLiteral(": nerozúčtovaných zostáva ") + money(item.domu - item.bytom, currency)
+               + QLatin1Char('.');
+    return head + QStringLiteral(": o ") + money(item.bytom - item.domu, currency)
+           + QStringLiteral(" viac, ako sú náklady domu.");
+}
 
 } // namespace
 
@@ -201,7 +222,7 @@ int TBillingSession::AktualizujNajOsm(int ownerIndex)
     const Najomnik& owner = *model_.NajomniciList.Items(ownerIndex);
     if (billing->id != owner.id || billing->idPor != owner.idPor)
         return -1;
-    billing->pocetMes = osobomesiaceVObdobi(owner, datumOd, datumDo);
+    setBillingPersonMonths(*billing, osobomesiaceVObdobi(owner, datumOd, datumDo));
     return billing->pocetMes;
 }
 
@@ -219,7 +240,7 @@ std::vector<int> TBillingSession::AktualizujOsm()
             counts.push_back(-1);
             continue;
         }
-        billing->pocetMes = osobomesiaceVObdobi(owner, datumOd, datumDo);
+        setBillingPersonMonths(*billing, osobomesiaceVObdobi(owner, datumOd, datumDo));
         counts.push_back(billing->pocetMes);
     }
     return counts;
@@ -349,6 +370,7 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
     for (Group& group : house_.skupiny)
         for (PolozkaPredpisu& item : group.polozky)
             normalizeTtvUnit(item);
+    personMonthWater(out.log);
     const double today = double(tdate::wholeDay(ypxclock::today()));
     double runDate = key_;
     if (rezim_.novy()) {
@@ -418,6 +440,10 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
             if (volby.progress)
                 volby.progress(++step, maximum);
         }
+        // The flats' costs are set against the house's only when every flat
+        // was computed: a run for one owner leaves the others as they were.
+        for (const TNerozuctovane& item : nerozuctovaneNaklady(house_, &owners, &billings_, runDate))
+            out.log << undistributedLine(item, model_.ypx.getMenaText());
     } else {
         TVyuctVypocet engine(data, runDate);
         report(volby.vybratyVlastnik, engine.CalcVyuct(volby.vybratyVlastnik));
@@ -432,6 +458,31 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
         *model_.SpDomuPredpis = house_;
     committed_ = true;
     return out;
+}
+
+// Water billed per person-month is divided by the person-months the flats
+// are billed for; the house's consumption stored with the billing, which the
+// statements print, is that figure, not one typed before a flat's count
+// changed.
+void TBillingSession::personMonthWater(QStringList& log)
+{
+    constexpr int kOsm = 6;
+    const std::vector<Predpis*> wizard = wizardBillings();
+    for (Group& group : house_.skupiny)
+        for (PolozkaPredpisu& item : group.polozky) {
+            if ((item.typ != 3 && item.typ != 4) || item.mj % 100 != kOsm)
+                continue;
+            double flats = 0.0;
+            for (const Predpis* billing : wizard)
+                if (billing)
+                    flats += itemQuantityOf(*billing, item.nazov, item.typ, item.mj, item.fs);
+            if (flats <= 0.0 || flats == item.zaloha)
+                continue;
+            log << QStringLiteral(">> [Info! - ") + item.nazov + QStringLiteral("] Spotreba domu ")
+                       + numfmt::floatToStr(item.zaloha) + QStringLiteral(" osm nahradená osobomesiacmi bytov: ")
+                       + numfmt::floatToStr(flats) + QStringLiteral(" osm.");
+            item.zaloha = flats;
+        }
 }
 
 void TBillingSession::keepPenalties()

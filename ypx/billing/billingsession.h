@@ -38,8 +38,10 @@ struct TBehVysledok {
     // Nothing was changed; the message says why.
     bool odmietnuty = false;
     QString sprava;
-    // The run's log (validity warnings, the engine's lines, each flat's
-    // water error); empty when everything went through.
+    // The run's log (validity warnings, a house consumption of water per
+    // person-month set to the flats' person-months, the engine's lines,
+    // each flat's water error, the house costs the flats' costs do not add
+    // up to); empty when everything went through.
     QStringList log;
     // The key the computed billings carry.
     double datum = -1.0;
@@ -129,6 +131,7 @@ public:
 private:
     int copySource(int ownerIndex) const;
     void linkHeat(TPripravaVysledok& out);
+    void personMonthWater(QStringList& log);
 
     YpxModel& model_;
     TSprievodcaRezim rezim_;

@@ -6,6 +6,7 @@
 #include "common/text/numfmt.h"
 #include "common/trace/dbglog.h"
 #include "ypx/billing/billingsession.h"
+#include "ypx/billing/personmonths.h"
 #include "ypx/calc/billingadjust.h"
 #include "ypx/calc/ownerprescriptions.h"
 #include "ypx/calc/predpisfilter.h"
@@ -376,7 +377,7 @@ void storePersonMonths(TBillingSession& session, const Column& cells)
         if (!wizard[i])
             continue;
         // An empty cell counts as 0; what is typed is a whole number.
-        wizard[i]->pocetMes = wholeCellValue(cells[i]);
+        setBillingPersonMonths(*wizard[i], wholeCellValue(cells[i]));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ypx/billing/personmonths.h"
 
 #include "common/model/najomnik.h"
+#include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
 
 #include <QDate>
@@ -23,4 +24,17 @@ int osobomesiaceVObdobi(const Najomnik& owner, double od, double do_)
     for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1))
         sum += owner.osoby[std::size_t(month.month() - 1)];
     return sum;
+}
+
+void setBillingPersonMonths(Predpis& billing, int count)
+{
+    const int before = billing.pocetMes;
+    billing.pocetMes = count;
+    if (before <= 0 || before == count)
+        return;
+    constexpr int kOsm = 6;
+    for (Group& group : billing.skupiny)
+        for (PolozkaPredpisu& item : group.polozky)
+            if ((item.typ == 3 || item.typ == 4) && item.mj % 100 == kOsm && item.zaloha == double(before))
+                item.zaloha = double(count);
 }

@@ -6,3 +6,11 @@ class Najomnik;
 
 // 0 when the tenure and the period do not overlap.
 int osobomesiaceVObdobi(const Najomnik& owner, double od, double do_);
+
+class Predpis;
+// Stores a billing's person-months. The water items billed per person-month
+// whose quantity was the billing's former count (copied from the
+// person-months page) take the new count with it: kept at the old count
+// they would bill the flat for other person-months than the house's unit
+// price counts for it. A billing that had no count yet changes no item.
+void setBillingPersonMonths(Predpis& billing, int count);

@@ -110,3 +110,27 @@ double TVyuctDom::enteredQuantity(int typ, int mj, int fs)
     entered_.emplace(key, sum);
     return sum;
 }
+
+double TVyuctDom::itemQuantity(const QString& name, int typ, int mj, int fs)
+{
+    const auto key = std::make_tuple(name, typ, mj, fs);
+    const auto found = itemQuantity_.find(key);
+    if (found != itemQuantity_.end())
+        return found->second;
+    double sum = 0.0;
+    for (int index : billingOfOwner_)
+        if (index >= 0)
+            sum += itemQuantityOf(*data_.vyuctovania->Items(index), name, typ, mj, fs);
+    itemQuantity_.emplace(key, sum);
+    return sum;
+}
+
+double itemQuantityOf(const Predpis& billing, const QString& name, int typ, int mj, int fs)
+{
+    double sum = 0.0;
+    for (const Group& group : billing.skupiny)
+        for (const PolozkaPredpisu& item : group.polozky)
+            if (item.nazov == name && item.typ == typ && item.mj == mj && item.fs == fs && item.zaloha > 0.0)
+                sum += item.zaloha;
+    return sum;
+}

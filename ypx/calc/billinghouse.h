@@ -15,6 +15,7 @@
 
 class Najomnik;
 class OwnerPredpisIndex;
+class Predpis;
 class TDomVyuctSumy;
 class TExMeracIndex;
 struct TVyuctData;
@@ -47,6 +48,10 @@ public:
     // type, unit and billing group, added up where they are no markers:
     // the house total of a medium whose consumption is entered by hand.
     double enteredQuantity(int typ, int mj, int fs);
+    // The flats' quantities of the items of that name, type, unit and
+    // billing group in the billings of the date, markers and quantities not
+    // entered left out.
+    double itemQuantity(const QString& name, int typ, int mj, int fs);
 
 private:
     const TVyuctData& data_;
@@ -58,7 +63,12 @@ private:
     std::unique_ptr<TDomVyuctSumy> sumy_;
     std::map<std::tuple<double, QString, int, int, int>, int> pocByt_;
     std::map<std::tuple<int, int, int>, double> entered_;
+    std::map<std::tuple<QString, int, int, int>, double> itemQuantity_;
     std::optional<double> sumaVP_;
     std::optional<double> plochaDom_[2];
     std::optional<VodaItems> houseWater_;
 };
+
+// A flat's quantity of the items of that name, type, unit and billing group
+// in its billing, markers and quantities not entered left out.
+double itemQuantityOf(const Predpis& billing, const QString& name, int typ, int mj, int fs);

@@ -16,7 +16,11 @@
 #include "ypx/calc/calctrace.h"
 #include "ypx/calc/waterbilling.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -31,7 +35,9 @@ double cellNumber(const QString& text)
     return numfmt::toDouble(text.trimmed(), 0.0);
 }
 
-void setPeriod(const TVyuctData& data, const Najomnik& owner, Predpis& billing)
+// The flat's part of the billing period: from the owner's move-in, to his
+// move-out.
+std::pair<double, double> flatPeriod(const TVyuctData& data, const Najomnik& owner)
 {
     double od = tdate::wholeDay(data.datumOd);
     if (owner.prihlasenyOd > 0.0 && tdate::wholeDay(owner.prihlasenyOd) > od)
@@ -39,8 +45,12 @@ void setPeriod(const TVyuctData& data, const Najomnik& owner, Predpis& billing)
     double do_ = tdate::wholeDay(data.datumDo);
     if (owner.odhlasenyK != -1.0 && owner.odhlasenyK > 0.0 && tdate::wholeDay(owner.odhlasenyK) < do_)
         do_ = tdate::wholeDay(owner.odhlasenyK);
-    billing.obdobieOd = od;
-    billing.obdobieDo = do_;
+    return {od, do_};
+}
+
+void setPeriod(const TVyuctData& data, const Najomnik& owner, Predpis& billing)
+{
+    std::tie(billing.obdobieOd, billing.obdobieDo) = flatPeriod(data, owner);
 }
 
 // The persons of the months outside the period count for nothing; the owner
@@ -64,11 +74,18 @@ void setPersonMonths(const Najomnik& owner, Predpis& billing)
     }
 }
 
-// Payments of the period's calendar years that do not settle a billing.
+// Payments of the billing period's months that do not settle a billing. The
+// payments of the whole calendar year would return, in a billing of half a
+// year, the advances paid for the other half as an overpayment, while the
+// costs and the prescribed advances are those of the period: a payment counts
+// in the month it was paid for (its own date's month where it names none).
+// The months are the billing's, not the flat's: what an owner paid for a
+// month of the billing outside his tenure is still his money.
 void setPayments(const TVyuctData& data, const Platba* account, Predpis& billing)
 {
     billing.zaplatene = 0.0;
     const std::array<bool, 12> inPeriod = mesiaceVObdobi(billing.obdobieOd, billing.obdobieDo);
+    const std::array<bool, 12> paidFor = mesiaceVObdobi(data.datumOd, data.datumDo);
     for (auto& month : billing.mesiace)
         month = PredpisMesiac{};
     const auto [firstYear, lastYear] = rokyObdobia(billing.obdobieOd, billing.obdobieDo);
@@ -76,6 +93,9 @@ void setPayments(const TVyuctData& data, const Platba* account, Predpis& billing
         for (const PlatbaLine& row : account->platby) {
             const int year = tdate::yearOf(row.datum);
             if (year < firstYear || year > lastYear || IsVyuctText(row.popis, data.plText))
+                continue;
+            const int month = row.mesiac >= 1 && row.mesiac <= 12 ? row.mesiac : tdate::monthOf(row.datum);
+            if (month < 1 || month > 12 || !paidFor[std::size_t(month - 1)])
                 continue;
             billing.zaplatene += row.suma;
             if (row.mesiac >= 1 && row.mesiac <= 12)
@@ -85,6 +105,37 @@ void setPayments(const TVyuctData& data, const Platba* account, Predpis& billing
     for (int m = 1; m <= 12; ++m)
         billing.mesiace[std::size_t(m - 1)].b =
             account && inPeriod[std::size_t(m - 1)] ? account->mesiace[std::size_t(m - 1)].predpis : 0.0;
+}
+
+// The items whose quantity the person enters flat by flat in the wizard.
+bool enteredByHand(const PolozkaPredpisu& item)
+{
+    return item.typ == 3 || item.typ == 4 || item.typ == 5 || (item.typ == 2 && item.mj == 10);
+}
+
+// A quantity the person has not entered: -1, into which the consumption step
+// turns a fresh item's cost when the item is shown, or a fresh item nobody
+// showed (quantity 0, no unit price and no cost yet). Used as a quantity,
+// the -1 would bill every such flat minus one unit; it counts as 0, so that
+// showing an item changes no figure. The flats' items are set to 0 before
+// any item is computed, as the water-share items read the water items'
+// quantities.
+std::vector<const PolozkaPredpisu*> clearNotEntered(Predpis& billing)
+{
+    std::vector<const PolozkaPredpisu*> cleared;
+    for (Group& group : billing.skupiny)
+        for (PolozkaPredpisu& item : group.polozky) {
+            if (!enteredByHand(item))
+                continue;
+            const bool fresh = item.zaloha == 0.0 && item.datum == -1.0 && item.naklady == -1.0;
+            if (item.zaloha != -1.0 && !fresh)
+                continue;
+            item.zaloha = 0.0;
+            if (item.naklady == -1.0)
+                item.naklady = 0.0;
+            cleared.push_back(&item);
+        }
+    return cleared;
 }
 
 void computeItem(VyuctByt& flat, VyuctPolozka& ref, const Group& group, const PredpisIndexList& prescriptions)
@@ -182,6 +233,33 @@ TVyuctVypocet::TVyuctVypocet(TVyuctData& data, double platnost)
 
 TVyuctVypocet::~TVyuctVypocet() = default;
 
+// Every billed flat's water lines are rebuilt for its period before any flat
+// is billed: the house water totals that heat for hot water and the
+// water-share items divide by add up the flats' lines, and gathered while
+// only some flats had their lines rebuilt they would mix the billing period
+// with the data year, so a flat's unit price would depend on its place in
+// the owners' list.
+void TVyuctVypocet::rebuildWater()
+{
+    waterRebuilt_ = true;
+    const int owners = data_.najomnici->Count();
+    water_.assign(std::size_t(owners), std::nullopt);
+    if (!data_.voda)
+        return;
+    VodaCalcContext context;
+    context.prescriptions = data_.predpisy;
+    context.dataYear = data_.ypx.rok;
+    context.sharedSerials = &dom_->sharedSerials();
+    context.ownerPrescriptions = &dom_->prescriptions();
+    context.waterOfOwner = &dom_->waterOfOwner();
+    for (int i = 0; i < owners; ++i) {
+        if (dom_->billingIndex(i) == -1 || dom_->waterIndex(i) == -1)
+            continue;
+        const auto [od, do_] = flatPeriod(data_, *data_.najomnici->Items(i));
+        water_[std::size_t(i)] = ::CalcVoda(i, od, do_, data_.najomnici, data_.voda, data_.ceny, context);
+    }
+}
+
 int TVyuctVypocet::CalcVyuct(int ownerIndex)
 {
     CALC_TRACE("CalcVyuct", "(index:%d, platnost:%f)", ownerIndex, platnost_);
@@ -192,6 +270,8 @@ int TVyuctVypocet::CalcVyuct(int ownerIndex)
     const int waterIndex = dom_->waterIndex(ownerIndex);
     if (billingIndex == -1)
         return 0;
+    if (!waterRebuilt_)
+        rebuildWater();
 
     Predpis& billing = *data_.vyuctovania->Items(billingIndex);
     const Najomnik& owner = *data_.najomnici->Items(ownerIndex);
@@ -212,15 +292,8 @@ int TVyuctVypocet::CalcVyuct(int ownerIndex)
     billing.naklady = 0.0;
 
     if (flat.water) {
-        VodaCalcContext context;
-        context.prescriptions = data_.predpisy;
-        context.dataYear = data_.ypx.rok;
-        context.sharedSerials = &dom_->sharedSerials();
-        context.ownerPrescriptions = &dom_->prescriptions();
-        context.waterOfOwner = &dom_->waterOfOwner();
-        const TExMerac shared = ::CalcVoda(ownerIndex, billing.obdobieOd, billing.obdobieDo, data_.najomnici,
-                                           data_.voda, data_.ceny, context);
-        if (shared.IDcislo != -1 && shared.IDpor != -1)
+        if (const std::optional<TExMerac>& shared = water_[std::size_t(ownerIndex)];
+            shared && shared->IDcislo != -1 && shared->IDpor != -1)
             flat.result = kVyuctSpolocnyMerac;
     }
 
@@ -231,11 +304,14 @@ int TVyuctVypocet::CalcVyuct(int ownerIndex)
     const auto [firstYear, lastYear] = rokyObdobia(billing.obdobieOd, billing.obdobieDo);
     const PredpisIndexList prescriptions =
         filterPredpisRoky(firstYear, lastYear, dom_->ownerPrescriptions(owner), data_.predpisy);
+    const std::vector<const PolozkaPredpisu*> notEntered = clearNotEntered(billing);
     for (std::size_t g = 0; g < billing.skupiny.size(); ++g) {
         Group& group = billing.skupiny[g];
         for (PolozkaPredpisu& item : group.polozky) {
             VyuctPolozka ref{item, int(g)};
             computeItem(flat, ref, group, prescriptions);
+            if (std::find(notEntered.begin(), notEntered.end(), &item) != notEntered.end())
+                flat.info(item, QStringLiteral(" - Spotreba nebola zadaná, položka je vyúčtovaná s nulovými nákladmi."));
             if (item.suma != -1.0)
                 billing.celkom += numberRound(2, item.suma);
             if (item.naklady != -1.0)

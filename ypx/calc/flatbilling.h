@@ -2,9 +2,13 @@
 // The annual billing of one flat: its period, person-months, payments month
 // by month, water billing lines and, item by item, the advances paid, the
 // unit price, the quantity and the cost; then the totals and the balance.
+#include "hydrel/hydreltypes.h"
+
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 class TPredpis;
 struct TVyuctData;
@@ -18,11 +22,13 @@ enum VyuctVodaKod {
     kVyuctChybaSuctu = 4,    // the flat's meter rows cannot be summed for the period
 };
 
-// The billings of one date computed flat by flat. The house values that
-// every flat divides by (person-months, areas, flat counts, the house water)
-// are gathered once, when the first flat needs them, so a run over every
-// flat stays linear; the lists must not change between the calls of a run
-// except through the computation itself.
+// The billings of one date computed flat by flat. Before the first flat is
+// billed, the water lines of every flat with a billing of the date are
+// rebuilt for its period; the house values that every flat divides by
+// (person-months, areas, flat counts, the house water) are gathered once,
+// when the first flat needs them, so a run over every flat stays linear; the
+// lists must not change between the calls of a run except through the
+// computation itself.
 class TVyuctVypocet {
 public:
     TVyuctVypocet(TVyuctData& data, double platnost);
@@ -36,9 +42,15 @@ public:
     int CalcVyuct(int ownerIndex);
 
 private:
+    void rebuildWater();
+
     TVyuctData& data_;
     double platnost_;
     std::unique_ptr<TVyuctDom> dom_;
+    // What rebuilding each billed flat's water lines answered (another
+    // flat's meter of the same serial), per owner index.
+    bool waterRebuilt_ = false;
+    std::vector<std::optional<TExMerac>> water_;
 };
 
 // One flat on its own (a run of one).

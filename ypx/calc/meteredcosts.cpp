@@ -62,6 +62,16 @@ double heatRowCost(const TMeracVyuct& row)
     return row.spotreba == 0.0 ? 0.0 : row.naklady;
 }
 
+// A cost typed per flat waits in the quantity until a computation moves it
+// into the cost; computed again (an edited billing whose item was not shown
+// in the consumption step, which moves it back) the quantity is empty and
+// the cost stays, as for an amount entered per flat: a cost of 0 would be
+// billed for a flat only because the item was not looked at.
+bool costKept(const PolozkaPredpisu& item, double q)
+{
+    return q == 0.0 && item.datum == -1.0 && item.naklady != -1.0;
+}
+
 double houseWaterOfKinds(TVyuctDom& dom, int medium)
 {
     double sum = 0.0;
@@ -118,7 +128,8 @@ void calcHeating(VyuctByt& flat, VyuctPolozka& ref)
         }
     }
     if (item.mj == kByt) {
-        item.naklady = q == -1.0 ? 0.0 : numberRound(2, q);
+        if (!costKept(item, q))
+            item.naklady = q == -1.0 ? 0.0 : numberRound(2, q);
         item.zaloha = 0.0;
         item.datum = -1.0;
     }
@@ -163,7 +174,8 @@ void calcWater(VyuctByt& flat, VyuctPolozka& ref)
         return;
     }
     if (item.mj == kByt) {
-        item.naklady = q;
+        if (!costKept(item, q))
+            item.naklady = q;
         item.zaloha = 0.0;
         item.datum = -1.0;
         return;
@@ -174,10 +186,15 @@ void calcWater(VyuctByt& flat, VyuctPolozka& ref)
             item.naklady = 0.0;
             return;
         }
-        const int n = flat.dom.sumy().osmDom(item.fs, item.nazov, false);
-        item.datum = n == 0 ? 0.0 : numberRound(3, house.naklady / n);
+        // Divided by the person-months the flats are billed for, that is by
+        // their quantities of the item, not by the billings' person-months:
+        // a quantity entered or kept apart from a flat's person-months (a
+        // count changed after it was copied into the item) would otherwise
+        // leave part of the house's costs billed to nobody, or bill more.
+        const double n = flat.dom.itemQuantity(item.nazov, item.typ, item.mj, item.fs);
+        item.datum = n == 0.0 ? 0.0 : numberRound(3, house.naklady / n);
         item.naklady = numberRound(2, item.zaloha * item.datum);
-        if (n == 0)
+        if (n == 0.0)
             divisionByZero(flat, item);
     } else if (item.mj == kM3) {
         if (house.naklady == -1.0) {

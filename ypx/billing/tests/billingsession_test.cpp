@@ -5,6 +5,7 @@
 #include "wizardassociation.h"
 
 #include "common/model/vspdomu.h"
+#include "common/text/numfmt.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/consumptionstep.h"
 #include "ypx/billing/personmonths.h"
@@ -60,6 +61,39 @@ TEST(PersonMonths, TenureClippedWithFullDates)
         owner.prihlasenyOd = c.in;
         owner.odhlasenyK = c.out;
         EXPECT_EQ(osobomesiaceVObdobi(owner, c.od, c.do_), c.expected) << c.name;
+    }
+}
+
+// A changed person-month count carries into the water items billed per
+// person-month that held the former count, and into nothing else.
+TEST(PersonMonths, ChangedCountCarriesIntoThePersonMonthWater)
+{
+    struct Case {
+        const char* name;
+        int typ, mj;
+        double quantity;
+        int before;
+        double after;
+    };
+    const Case cases[] = {
+        {"hot water per person-month", 4, 6, 12.0, 12, 24.0},
+        {"cold water per person-month", 3, 6, 12.0, 12, 24.0},
+        {"given in the house's unit as well", 4, 606, 12.0, 12, 24.0},
+        {"a count typed apart", 4, 6, 10.0, 12, 10.0},
+        {"per m3", 4, 4, 12.0, 12, 12.0},
+        {"heating", 5, 6, 12.0, 12, 12.0},
+        {"no count before", 4, 6, 0.0, 0, 0.0},
+        {"linked to the meters", 4, 6, -40.0, 12, -40.0},
+    };
+    for (const Case& c : cases) {
+        Predpis billing;
+        billing.pocetMes = c.before;
+        PolozkaPredpisu p = item(QStringLiteral("Voda"), c.typ, c.mj, 0.0);
+        p.zaloha = c.quantity;
+        billing.skupiny.push_back(fixtures::group(kSluzby, {p}));
+        setBillingPersonMonths(billing, 24);
+        EXPECT_EQ(billing.pocetMes, 24) << c.name;
+        EXPECT_EQ(billing.skupiny.front().polozky.front().zaloha, c.after) << c.name;
     }
 }
 
@@ -326,4 +360,138 @@ TEST_F(Wizard, EditRunTakesOutOfEachBillingWhatThePrescriptionsNoLongerHold)
     session.run({});
     EXPECT_FALSE(holdsFund(1));
     EXPECT_TRUE(holdsFund(2));
+}
+
+namespace {
+
+void setHouseCost(TBillingSession& session, const QString& name, double costs, double quantity)
+{
+    PolozkaPredpisu* item = houseItem(session.house(), name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    item->suma = costs;
+    item->zaloha = quantity;
+}
+
+// The owner's billing of the day the fixture's billings are made on.
+const Predpis& billingOfOwner(const YpxModel& model, uint32_t id)
+{
+    for (const auto& b : model.VyuctovaniaList)
+        if (b->id == id && b->datum == d(2011, 1, 20))
+            return *b;
+    throw std::logic_error("no billing");
+}
+
+// Every prescription bills the item per person-month.
+void perPersonMonth(YpxModel& model, const QString& name)
+{
+    for (const auto& p : model.PredpisyList)
+        for (Group& g : p->skupiny)
+            for (PolozkaPredpisu& item : g.polozky)
+                if (item.nazov == name)
+                    item.mj = 6;
+}
+
+} // namespace
+
+// Showing an item in the consumption step and typing nothing changes no
+// figure: the flats owe nothing for hot water, as when it is not shown.
+TEST_F(Wizard, ItemShownAndNothingTypedChangesNoFigure)
+{
+    Association shownOnly;
+    std::vector<double> costs[2];
+    QStringList logs[2];
+    YpxModel* models[2] = {&model, &shownOnly.model};
+    for (int run = 0; run < 2; ++run) {
+        TBillingSession session(*models[run], newBilling());
+        session.prepare(0);
+        ASSERT_NO_FATAL_FAILURE(fillSteps(session));
+        // 3000.00 over the house's 300 m3.
+        ASSERT_NO_FATAL_FAILURE(setHouseCost(session, QStringLiteral("Teplá voda"), 3000.0, 300.0));
+        if (run == 1)
+            spotreba::showItem(session, QStringLiteral("Teplá voda"));
+        logs[run] = session.run({}).log;
+        for (const auto& b : models[run]->VyuctovaniaList) {
+            costs[run].push_back(b->naklady);
+            costs[run].push_back(itemOf(*b, QStringLiteral("Teplá voda")).naklady);
+            EXPECT_EQ(itemOf(*b, QStringLiteral("Teplá voda")).naklady, 0.0) << run;
+        }
+    }
+    EXPECT_EQ(costs[1], costs[0]);
+    for (int flat = 1; flat <= 3; ++flat)
+        EXPECT_TRUE(logs[1].contains(QStringLiteral("- [Info-Byt %1] Položka Teplá voda - Spotreba nebola zadaná, "
+                                                    "položka je vyúčtovaná s nulovými nákladmi.")
+                                         .arg(flat)))
+            << logs[1].join(QLatin1Char('\n')).toStdString();
+}
+
+// An edit that changes one owner's person-months bills him for the new count
+// wherever the unit price counts it, and the flats add up to the house.
+TEST_F(Wizard, EditedPersonMonthsReachTheOwnersLines)
+{
+    perPersonMonth(model, QStringLiteral("Teplá voda"));
+    {
+        TBillingSession first(model, newBilling());
+        first.prepare(0);
+        ASSERT_NO_FATAL_FAILURE(fillSteps(first));
+        // "Vložiť osobomesiace": 24, 12 and 18.
+        spotreba::showItem(first, QStringLiteral("Teplá voda"));
+        spotreba::storeItem(first, QStringLiteral("Teplá voda"), spotreba::showPersonMonths(first));
+        ASSERT_NO_FATAL_FAILURE(setHouseCost(first, QStringLiteral("Teplá voda"), 1080.0, 54.0));
+        first.run({});
+    }
+    ASSERT_DOUBLE_EQ(itemOf(billingOfOwner(model, 3), QStringLiteral("Teplá voda")).zaloha, 18.0);
+
+    TBillingSession edit(model, {4, QStringLiteral("20.1.2011")});
+    edit.prepare(-1);
+    // Horváth 18 -> 30; the house's 1320.00 over 24 + 12 + 30 = 66
+    // person-months is 20.00 each: Horváth 30 x 20.00 = 600.00.
+    spotreba::storePersonMonths(edit, {QStringLiteral("24"), QStringLiteral("12"), QStringLiteral("30")});
+    EXPECT_EQ(edit.osmDom(), 66);
+    // The house's consumption stays as typed before: 54.
+    ASSERT_NO_FATAL_FAILURE(setHouseCost(edit, QStringLiteral("Teplá voda"), 1320.0, 54.0));
+    const TBehVysledok result = edit.run({});
+    const PolozkaPredpisu& horvath = itemOf(billingOfOwner(model, 3), QStringLiteral("Teplá voda"));
+    EXPECT_DOUBLE_EQ(horvath.zaloha, 30.0);
+    EXPECT_DOUBLE_EQ(horvath.datum, 20.0);
+    EXPECT_DOUBLE_EQ(horvath.naklady, 600.0);
+    double total = 0.0;
+    for (uint32_t id = 1; id <= 3; ++id)
+        total += itemOf(billingOfOwner(model, id), QStringLiteral("Teplá voda")).naklady;
+    EXPECT_DOUBLE_EQ(total, 1320.0);
+    // The statements print the house's person-months of the item as the
+    // unit price counted them, and the log says it changed.
+    ASSERT_EQ(model.SpDomuList.Count(), 1);
+    TPredpis stored;
+    for (const Group& g : model.SpDomuList.Items(0)->skupiny)
+        stored.AddFullGroup(Group(g));
+    ASSERT_NE(houseItem(stored, QStringLiteral("Teplá voda")), nullptr);
+    EXPECT_EQ(houseItem(stored, QStringLiteral("Teplá voda"))->zaloha, 66.0);
+    QStringList told;
+    for (const QString& line : result.log)
+        if (line.startsWith(QStringLiteral(">> [Info! - Teplá voda]")))
+            told << line;
+    EXPECT_EQ(told, QStringList{QStringLiteral(">> [Info! - Teplá voda] Spotreba domu 54 osm nahradená osobomesiacmi bytov: 66 osm.")});
+}
+
+// A house cost that reaches no flat is told in the run's log, with what the
+// flats were billed and what is left; costs spread in full are not.
+TEST_F(Wizard, RunTellsTheHouseCostsTheFlatsMiss)
+{
+    for (const auto& p : model.PredpisyList)
+        p->skupiny.front().AddPolozka(item(QStringLiteral("Výťah"), 9, 6, 1.0));
+    TBillingSession session(model, newBilling());
+    session.prepare(0);
+    ASSERT_NO_FATAL_FAILURE(fillSteps(session));
+    // Nobody's card has the lift.
+    ASSERT_NO_FATAL_FAILURE(setHouseCost(session, QStringLiteral("Výťah"), 600.0, 54.0));
+    const TBehVysledok result = session.run({});
+    const QString euro = model.ypx.getMenaText();
+    const auto money = [&euro](double value) { return numfmt::formatFloat(QStringLiteral("##0.00"), value) + ' ' + euro; };
+    QStringList told;
+    for (const QString& line : result.log)
+        if (line.startsWith(QStringLiteral(">> [Info! - ")))
+            told << line;
+    EXPECT_EQ(told, QStringList{QStringLiteral(">> [Info! - Výťah] Náklady domu ") + money(600.0)
+                                + QStringLiteral(", bytom rozúčtované ") + money(0.0)
+                                + QStringLiteral(": nerozúčtovaných zostáva ") + money(600.0) + '.'});
 }
