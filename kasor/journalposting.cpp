@@ -84,6 +84,43 @@ int ownerIndex(uint32_t najID, uint32_t najIDpor, const NajomnikList* owners)
     return -1;
 }
 
+bool alreadyRecorded(const EntryInput& in, const Posting& posting, const TDennikList& entries, const TDataFile& bundle)
+{
+    const bool prijem = in.smer == Smer::Prijem;
+    int32_t id = 0;
+    switch (in.kniha) {
+    case Kniha::Pokladnica:
+        id = prijem ? kPokladnicaPrijem : kPokladnicaVydavok;
+        break;
+    case Kniha::Banka:
+        id = prijem ? kBankaPrijem : kBankaVydavok;
+        break;
+    case Kniha::Interny:
+        id = prijem ? kInternyPrijem : kInternyVydavok;
+        break;
+    }
+    for (const auto& e : entries) {
+        if (e->najID != in.najID || e->najIDpor != in.najIDpor)
+            continue;
+        bool sameDay = false;
+        bool sameAmount = false;
+        for (const TDennikStlpec& v : e->penazne) {
+            if (v.id == kDatum)
+                sameDay = tdate::sameDay(v.suma, in.datum);
+            if (v.platna && v.id == id && cents(v.suma) == cents(in.suma)
+                && (in.kniha != Kniha::Banka || v.ucet == in.ucet))
+                sameAmount = true;
+        }
+        if (sameDay && sameAmount)
+            return true;
+    }
+    if (!posting.zapisat || !prijem || !bundle.platby || posting.najomnik < 0
+        || posting.najomnik >= bundle.platby->Count())
+        return false;
+    const Platba& p = *bundle.platby->Items(posting.najomnik);
+    return findByDayAndCents(p.platby, in.datum, in.suma) >= 0 || findByDayAndCents(p.platby13, in.datum, in.suma) >= 0;
+}
+
 TDennik buildEntry(const EntryInput& in, const TDefHlavickaDennik& def, QString* missing)
 {
     TDennik e;

@@ -95,6 +95,14 @@ TDennik buildEntry(const EntryInput& input, const TDefHlavickaDennik& def, QStri
 Outcome recordEntry(const EntryInput& input, int opravaIndex, const PaymentRow& corrected, const Posting& posting,
                     const TDefHlavickaDennik& def, TDennikList& entries, TDataFile& bundle);
 
+// Whether what the entry would record is there already, as a statement
+// brought in twice would make it: an entry of the journal in the same book,
+// direction and bank account, of the same day and amount and for the same
+// owner; or, for a payment the entry posts, a payment row of that owner of
+// the same day and amount.
+bool alreadyRecorded(const EntryInput& input, const Posting& posting, const TDennikList& entries,
+                     const TDataFile& bundle);
+
 // The owner's index by the two-part id; -1 when none.
 int ownerIndex(uint32_t najID, uint32_t najIDpor, const NajomnikList* owners);
 

@@ -64,6 +64,15 @@ Message incompleteDownload()
                                                      "chýbať. Skúste ich prevziať znovu.")};
 }
 
+Message noTurnoverInStatement(bool vklady, bool vybery)
+{
+    const int filter = directionFilter(vklady, vybery);
+    const QString what = filter == statement::kAllKinds ? QStringLiteral("žiadny obrat")
+                       : filter == 1                    ? QStringLiteral("žiadny výber")
+                                                        : QStringLiteral("žiadny vklad");
+    return {QStringLiteral("Informácia"), QStringLiteral("Vybraný výpis neobsahuje %1.").arg(what)};
+}
+
 void TTurnoverList::replace(statement::TurnoverList turnovers)
 {
     items_ = std::move(turnovers);

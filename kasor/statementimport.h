@@ -46,6 +46,8 @@ Message bankNotAvailable();
 Message nothingDownloaded();
 // The bank broke the list off: payments may be missing.
 Message incompleteDownload();
+// The chosen statement holds no turnover of the kind the entry takes.
+Message noTurnoverInStatement(bool vklady, bool vybery);
 
 // The turnovers of the last import and the one shown.
 class TTurnoverList {

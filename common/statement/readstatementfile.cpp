@@ -34,9 +34,13 @@ int ReadStatementFile(TurnoverList& list, int bankType, int kindFilter, filedial
         return kRead;
     dialog.title = QStringLiteral("Vyberte súbor výpisu z banky");
     dialog.dir = setup.openDir;
+    if (controls.chosen)
+        *controls.chosen = false;
     const QString fileName = filedialogs::openFileName(controls.dialogParent, dialog);
     if (fileName.isEmpty())
         return kRead;
+    if (controls.chosen)
+        *controls.chosen = true;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return kCannotOpen;

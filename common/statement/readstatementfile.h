@@ -30,6 +30,7 @@ struct ReadingControls {
     // fields; called when the header holds both dates.
     std::function<void(double first, double second)> period;
     QString* damage = nullptr;       // why a bad format was refused
+    bool* chosen = nullptr;          // a file was chosen (kRead also when none was)
 };
 
 // Empties the list, asks for the file (the window's filter and default

@@ -14,6 +14,7 @@ const Limits kOrderAmount{.decimals = 2, .integerDigits = 13, .aboveZero = true}
 const Limits kDiscount{.decimals = 2, .integerDigits = 3, .maximum = 100.0};
 const Limits kYear{.decimals = 0, .integerDigits = 4, .minimum = 1900.0, .maximum = 2099.0};
 const Limits kOptional{.decimals = 2, .integerDigits = 9, .empty = 0.0};
+const Limits kReading{.decimals = 3, .integerDigits = 9};
 
 } // namespace
 
@@ -52,6 +53,24 @@ TEST(NumberInput, ReadsWhatAPersonTypesAndRefusesWhatTheFieldCannotHold)
         {"100", &kDiscount, 100.0, Problem::None},
         {"1800", &kYear, std::nullopt, Problem::BelowMinimum},
         {"2026", &kYear, 2026.0, Problem::None},
+        // A point before three digits groups thousands to a Slovak reader:
+        // never a small amount, never a guess.
+        {"1.000", &kAmount, std::nullopt, Problem::Ambiguous},
+        {"2.500", &kAmount, std::nullopt, Problem::Ambiguous},
+        {"10.000", &kAmount, std::nullopt, Problem::Ambiguous},
+        {"100.000", &kOptional, std::nullopt, Problem::Ambiguous},
+        {" 1.000 ", &kOrderAmount, std::nullopt, Problem::Ambiguous},
+        {"-2.500", &kBalance, std::nullopt, Problem::Ambiguous},
+        {"1.000", &kPersonMonths, std::nullopt, Problem::Ambiguous},
+        {"12.5", &kAmount, 12.5, Problem::None},
+        {"123,45", &kAmount, 123.45, Problem::None},
+        {"1 000,50", &kAmount, 1000.5, Problem::None},
+        {"1,000", &kAmount, 1.0, Problem::None},       // a decimal comma groups nothing
+        {"0.500", &kAmount, 0.5, Problem::None},       // no thousand starts with 0
+        {"1234.500", &kAmount, 1234.5, Problem::None}, // no group of three before the point
+        {"1.0000", &kAmount, 1.0, Problem::None},
+        {"1.000", &kReading, 1.0, Problem::None},      // three decimals are this field's own
+        {"1.000,50", &kAmount, std::nullopt, Problem::NotANumber},
     };
     for (const Case& c : cases) {
         const numinput::Reading reading = numinput::read(QString::fromUtf8(c.text), *c.limits);
@@ -80,6 +99,13 @@ TEST(NumberInput, TheRefusalNamesTheTextTheFieldAndWhatItTakes)
     EXPECT_EQ(refusal("0", kOrderAmount), QStringLiteral("„0“ v poli „Suma“ musí byť väčšie ako 0."));
     EXPECT_EQ(refusal("150", kDiscount), QStringLiteral("„150“ v poli „Suma“ nesmie byť väčšie ako 100."));
     EXPECT_EQ(refusal("", kAmount), QStringLiteral("Pole „Suma“ nie je vyplnené. Zadajte číslo."));
+    EXPECT_EQ(refusal("1.000", kAmount),
+              QStringLiteral("„1.000“ v poli „Suma“ nie je jednoznačné: bodka pred tromi číslicami môže oddeľovať "
+                             "tisíce. Zadajte číslo bez bodky medzi tisícmi a desatinné miesta za čiarkou, napríklad "
+                             "1000, 1 000,50 alebo 2,50."));
+    EXPECT_EQ(refusal("1.000", kPersonMonths),
+              QStringLiteral("„1.000“ v poli „Suma“ nie je jednoznačné: bodka pred tromi číslicami môže oddeľovať "
+                             "tisíce. Zadajte číslo bez bodky, napríklad 1000 alebo 1 000."));
 }
 
 TEST(NumberInput, AReasonForAListThatNamesTheFieldItself)

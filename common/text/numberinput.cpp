@@ -2,6 +2,7 @@
 
 #include "common/text/numfmt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace numinput {
@@ -38,6 +39,31 @@ Digits countDigits(const QString& text)
     while (decimalPart.endsWith(u'0'))
         decimalPart.chop(1);
     return {int(wholePart.size()), int(decimalPart.size())};
+}
+
+// To a Slovak reader a point before three digits groups thousands
+// ("1.000" is a thousand), to the reader a decimal point: a field that holds
+// fewer than three decimals cannot tell which was meant, and reading it as
+// the small number would make 1 of a thousand without a word. "0.500"
+// groups nothing and "1234.500" has no group of three before the point, so
+// only one to three digits led by 1-9 count as a group.
+bool pointMayGroupThousands(const QString& text, const Limits& limits)
+{
+    if (limits.decimals >= 3)
+        return false;
+    QString digits = text;
+    if (digits.startsWith(u'-') || digits.startsWith(u'+'))
+        digits.remove(0, 1);
+    const qsizetype point = digits.indexOf(u'.');
+    if (point < 0 || digits.indexOf(u'.', point + 1) >= 0 || digits.contains(u','))
+        return false;
+    const QString whole = digits.left(point);
+    const QString decimals = digits.mid(point + 1);
+    const auto allDigits = [](const QString& part) {
+        return std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+    };
+    return decimals.size() == 3 && allDigits(decimals) && whole.size() >= 1 && whole.size() <= 3 && allDigits(whole)
+        && whole.front() != u'0';
 }
 
 QString decimalPlaces(int count)
@@ -82,6 +108,8 @@ Reading read(const QString& text, const Limits& limits)
     const double value = *parsed == 0.0 ? 0.0 : *parsed; // no "-0"
     if (value < 0.0 && !limits.negative)
         return {std::nullopt, Problem::Negative};
+    if (pointMayGroupThousands(typed, limits))
+        return {std::nullopt, Problem::Ambiguous};
     const Digits digits = countDigits(typed);
     if (digits.decimals > limits.decimals)
         return {std::nullopt, limits.decimals == 0 ? Problem::NotWhole : Problem::TooManyDecimals};
@@ -112,6 +140,13 @@ QString whatIsWrong(const Limits& limits, Problem problem)
         return QStringLiteral("nie je celé číslo.");
     case Problem::TooManyDecimals:
         return QStringLiteral("má viac ako ") + decimalPlaces(limits.decimals) + QStringLiteral(".");
+    case Problem::Ambiguous:
+        return limits.decimals == 0
+                 ? QStringLiteral("nie je jednoznačné: bodka pred tromi číslicami môže oddeľovať tisíce. "
+                                  "Zadajte číslo bez bodky, napríklad 1000 alebo 1 000.")
+                 : QStringLiteral("nie je jednoznačné: bodka pred tromi číslicami môže oddeľovať tisíce. "
+                                  "Zadajte číslo bez bodky medzi tisícmi a desatinné miesta za čiarkou, "
+                                  "napríklad 1000, 1 000,50 alebo 2,50.");
     case Problem::Negative:
         return QStringLiteral("nesmie byť záporné číslo.");
     case Problem::TooManyDigits:

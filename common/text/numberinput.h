@@ -33,6 +33,9 @@ enum class Problem {
     NotANumber,  // letters, two separators, an exponent
     NotWhole,    // decimals in a whole-number field
     TooManyDecimals,
+    // "1.000", "2.500": a point before exactly three digits, in a field
+    // that cannot hold three decimals, may group thousands as well
+    Ambiguous,
     Negative,
     TooManyDigits,
     NotAboveZero,

@@ -222,3 +222,38 @@ TEST(JournalPosting, RecordCorrectMoveAndDeleteKeepJournalAndAccountInStep)
     EXPECT_EQ(getPlatbaText(0, 0, 101, a.accounts), a.bundle.plText[10]);
     EXPECT_EQ(getPlatbaText(0, 5, 100, a.accounts), QString());
 }
+
+TEST(JournalPosting, WhatIsAlreadyRecordedIsFoundByBookDayAmountAndOwner)
+{
+    Association a;
+    ASSERT_TRUE(recordEntry(income(Kniha::Banka, 45.5), -1, {}, post(0), a.def, a.entries, a.bundle).stored());
+    // Paid through the owners' import: only on the second owner's account.
+    a.accounts.Items(1)->setPlatby({fixtures::paymentRow(3, tdate::encode(2024, 3, 14), 80.0, QStringLiteral("Záloha"))});
+
+    const auto with = [](EntryInput in, auto change) {
+        change(in);
+        return in;
+    };
+    const struct {
+        const char* what;
+        EntryInput in;
+        Posting posting;
+        bool recorded;
+    } cases[] = {
+        {"the same turnover again", income(Kniha::Banka, 45.5), post(0), true},
+        {"the same, another hour", with(income(Kniha::Banka, 45.5), [](EntryInput& in) { in.datum += 0.3; }), post(0),
+         true},
+        {"the same, not posted", income(Kniha::Banka, 45.5), Posting{}, true},
+        {"another day", with(income(Kniha::Banka, 45.5), [](EntryInput& in) { in.datum += 1.0; }), post(0), false},
+        {"another cent", income(Kniha::Banka, 45.51), post(0), false},
+        {"another owner", income(Kniha::Banka, 45.5, 102), Posting{}, false},
+        {"another account", with(income(Kniha::Banka, 45.5), [](EntryInput& in) { in.ucet = 1; }), Posting{}, false},
+        {"the cash box", income(Kniha::Pokladnica, 45.5), Posting{}, false},
+        {"an expense", with(income(Kniha::Banka, 45.5), [](EntryInput& in) { in.smer = Smer::Vydavok; }), Posting{},
+         false},
+        {"on the owner's account", income(Kniha::Banka, 80.0, 102), post(1), true},
+        {"on the account, not posted", income(Kniha::Banka, 80.0, 102), Posting{}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(alreadyRecorded(c.in, c.posting, a.entries, a.bundle), c.recorded) << c.what;
+}

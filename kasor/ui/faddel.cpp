@@ -799,7 +799,11 @@ void TFAddDel::loadCorrection()
             const int at = cbType->findText(ucel);
             cbType->setCurrentIndex(at);
             if (at >= 0) {
-                cbAutoText->setChecked(true);
+                // The entry keeps the description it was stored with: the
+                // automatic one stays ticked only when the stored text is the
+                // automatic text, so that a person's own words are not
+                // written over by "Použiť".
+                cbAutoText->setChecked(Popis->text() == automaticDescription(owner, ucel));
                 cbAutoAktualOsUcet->setChecked(true);
             }
             setOwnerGroup(true, true);
@@ -1260,17 +1264,22 @@ void TFAddDel::ZobrazOsUcet()
     LOsPopis->setText(cbType->currentText());
 }
 
+QString TFAddDel::automaticDescription(int owner, const QString& purpose) const
+{
+    QString text;
+    if (owner >= 0)
+        text = journal().DennikDataFile.najomnici->Items(owner)->priezvisko;
+    if (!purpose.isEmpty())
+        text = text.isEmpty() ? purpose : text + QLatin1Char(' ') + purpose;
+    return text.left(kMaxText);
+}
+
 void TFAddDel::AutoPopis()
 {
     if (!cbAutoText->isChecked())
         return;
-    const int owner = getNajIndexMeno();
-    QString text;
-    if (owner >= 0)
-        text = journal().DennikDataFile.najomnici->Items(owner)->priezvisko;
-    if (cbType->currentIndex() >= 0)
-        text = text.isEmpty() ? cbType->currentText() : text + QLatin1Char(' ') + cbType->currentText();
-    Popis->setText(text.left(kMaxText));
+    Popis->setText(automaticDescription(getNajIndexMeno(), cbType->currentIndex() >= 0 ? cbType->currentText()
+                                                                                        : QString()));
 }
 
 TFAddDel::NajKey TFAddDel::getNajKey() const
@@ -1374,6 +1383,16 @@ bool TFAddDel::BtUseClick()
     posting.ucel = cbType->currentIndex() >= 0 ? cbType->currentText() : QString();
 
     const bool correction = opravaDruh_ != -1 && opravaIndex_ >= 0;
+    // A statement brought in again would post its turnovers twice: asked as
+    // the owners' payment import asks, Enter keeping what is there.
+    if (!correction && turnoverShown_
+        && journalposting::alreadyRecorded(in, posting, *c.DennikList, c.DennikDataFile)
+        && MyMessage(QStringLiteral("Platba existuje"),
+                     QStringLiteral("Platba s dátumom a sumou, ktorú sa chystáte pridať existuje. Naozaj platbu "
+                                    "pridať?"),
+                     mesgo::kExistsQuestion, mesgo::DefaultAnswer::No)
+               != mesgo::kYes)
+        return false;
     const journalposting::Outcome out = journalposting::recordEntry(
         in, correction ? opravaIndex_ : -1, correction ? platba_ : journalposting::PaymentRow{}, posting,
         *c.DefDennik, *c.DennikList, c.DennikDataFile);

@@ -150,6 +150,8 @@ private:
     std::optional<QSize> narrowSize_;
     std::optional<QSize> sizeBeforeChoice_;
     void AutoPopis();
+    // The description the box makes of an owner and a payment purpose.
+    QString automaticDescription(int owner, const QString& purpose) const;
     void CBAutoDelClick();
     void StlpceChange();
     void ENumBytuChange();

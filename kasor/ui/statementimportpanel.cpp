@@ -432,19 +432,26 @@ void TStatementImportPanel::importFile(int bankType, const QString& bankCaption)
     controls.progress = ExportStav;
     QString damage;
     controls.damage = &damage;
+    bool chosen = false;
+    controls.chosen = &chosen;
     const int filter = statementimport::directionFilter(cbVklad->isChecked(), cbVyber->isChecked());
     statement::TurnoverList read;
     const int result = statement::ReadStatementFile(read, bankType, filter, statement::statementFileDialog(), progSetup(),
                                                   controls);
-    if (const auto message = statementimport::readResultMessage(result, damage)) {
-        // A refused file changes nothing: the turnovers shown before stay
-        // (the entry may be one of them), and the dialog is as it was
-        // before the bank was chosen, its own choices untouched.
+    std::optional<statementimport::Message> message = statementimport::readResultMessage(result, damage);
+    if (!message && chosen && read.empty())
+        message = statementimport::noTurnoverInStatement(cbVklad->isChecked(), cbVyber->isChecked());
+    if (message || read.empty()) {
+        // A refused file, a cancelled choice or a statement with nothing to
+        // take changes nothing: the turnovers shown before stay (the entry
+        // may be one of them), and the dialog is as it was before the bank
+        // was chosen, its own choices untouched.
         workLabel->hide();
         ExportStav->hide();
         Label26Click();
         BtAddFromFile->setFocus();
-        tell(*message);
+        if (message)
+            tell(*message);
         return;
     }
     Q_EMIT importStarting();

@@ -194,6 +194,8 @@ TEST(OfflineList, TypedAmountsAndRepeatDaysAreRefusedUnlessNumbers)
         {"12,50", 12.5f}, {"12.50", 12.5f}, {" 1 234,56 ", 1234.56f}, {"0,01", 0.01f}, {"80000,01", 80000.01f}, {"131071,99", 131071.99f},
         {"", std::nullopt}, {"abc", std::nullopt}, {"12,5x", std::nullopt}, {"0", std::nullopt},
         {"-5", std::nullopt}, {"1,005", std::nullopt}, {"1.234,5", std::nullopt},
+        // A point before three digits may group thousands: never a small amount.
+        {"1.000", std::nullopt}, {"2.500", std::nullopt}, {"10.000", std::nullopt}, {"12.5", 12.5f},
         // A float cannot hold these to the cent.
         {"131072,01", std::nullopt}, {"200000,01", std::nullopt}, {"1e30", std::nullopt},
     };

@@ -5,6 +5,7 @@
 // and a refusal shows the field on its step; an empty certification code
 // is never sent; closing the window asks before it drops a payment.
 #include "vortel/tests/loggedinbanktest.h"
+#include "vortel/offlinelistfile.h"
 #include "vortel/ui/bankingwindow.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,14 @@ protected:
     }
 };
 
+#define AMBIGUOUS_AMOUNT(typed)                                                                                     \
+    "„" typed "“ v poli „Suma“ nie je jednoznačné: bodka pred tromi číslicami môže oddeľovať tisíce. Zadajte číslo " \
+    "bez bodky medzi tisícmi a desatinné miesta za čiarkou, napríklad 1000, 1 000,50 alebo 2,50."
+constexpr const char* kAmbiguous1000 = AMBIGUOUS_AMOUNT("1.000");
+constexpr const char* kAmbiguous2500 = AMBIGUOUS_AMOUNT("2.500");
+constexpr const char* kAmbiguous10000 = AMBIGUOUS_AMOUNT("10.000");
+#undef AMBIGUOUS_AMOUNT
+
 // What each typed amount does: refused with its message, or read.
 struct AmountCase {
     const char* typed;
@@ -91,6 +101,14 @@ const AmountCase kAmounts[] = {
     {"2,50", nullptr, "2.50"},
     {"2.5", nullptr, "2.50"},
     {"999 999 999,99", nullptr, "999999999.99"},
+    // A point before three digits groups thousands to a Slovak reader: never
+    // sent as 1,00 €.
+    {"1.000", kAmbiguous1000, nullptr},
+    {"2.500", kAmbiguous2500, nullptr},
+    {"10.000", kAmbiguous10000, nullptr},
+    {"12.5", nullptr, "12.50"},
+    {"123,45", nullptr, "123.45"},
+    {"1 000,50", nullptr, "1000.50"},
 };
 
 } // namespace
@@ -121,6 +139,36 @@ TEST_P(PaymentInput, TheDomesticAmountIsReadAsTypedOrRefusedBeforeAnythingIsSent
     }
     // A refusal sent nothing at all, not even the choice of the account.
     EXPECT_EQ(requestsTo(kSelect).size(), requestsTo(kDomestic).size());
+}
+
+TEST_P(PaymentInput, TheOfflineListTakesNoAmountWhosePointMayGroupThousands)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto window = openOn(2);
+    window->setOfflineFolder(folder.path());
+    TFrPlatba* page = window->domesticPage();
+    retype(*page, "Cislo", QStringLiteral("2611223344"));
+    choose(*page, "CBBankaVyber", QStringLiteral("09"));
+    const TOffLineFile file(folder.path());
+    for (const AmountCase& c : kAmounts) {
+        if (!c.refusal || !QString::fromUtf8(c.typed).contains(u'.'))
+            continue;
+        SCOPED_TRACE(c.typed);
+        const std::size_t shown = dialogs.shown().size();
+        QLineEdit* amount = retype(*page, "Suma", QString::fromUtf8(c.typed));
+        click(*page, "BtAddOffLine");
+        ASSERT_EQ(dialogs.shown().size(), shown + 1);
+        EXPECT_EQ(lastShown(), QString::fromUtf8(c.refusal));
+        EXPECT_FALSE(QFile::exists(file.filePath()));
+        EXPECT_TRUE(amount->hasFocus());
+    }
+    retype(*page, "Suma", QStringLiteral("1 000,50"));
+    click(*page, "BtAddOffLine");
+    const TOfflineList added = file.load().list;
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(amountCents(added.at(0).Suma), 100050);
+    EXPECT_TRUE(requestsTo(kDomestic).isEmpty());
 }
 
 TEST_P(PaymentInput, RepeatDaysAreAWholeNumberAndTheDueDateARealDay)
@@ -213,6 +261,9 @@ TEST_P(PaymentInput, TheForeignWizardRefusesEachFieldOnItsStep)
         {"Suma", "abc", "„abc“ v poli „Suma“ nie je číslo."},
         {"Suma", "-5", "„-5“ v poli „Suma“ nesmie byť záporné číslo."},
         {"Suma", "99999999999", "„99999999999“ v poli „Suma“ má priveľa číslic"},
+        {"Suma", "1.000", kAmbiguous1000},
+        {"Suma", "2.500", kAmbiguous2500},
+        {"Suma", "10.000", kAmbiguous10000},
         {"DatumSplatnosti", "31.2.2026", "„31.2.2026“"},
     };
     for (const auto& c : cases) {

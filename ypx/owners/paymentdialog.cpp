@@ -12,6 +12,7 @@
 #include "common/model/platba.h"
 #include "common/model/tnajomnik.h"
 #include "common/platform/fonts.h"
+#include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
@@ -67,6 +68,9 @@ QLabel* label(QWidget* parent, const QString& text)
     l->setTextFormat(Qt::PlainText);
     return l;
 }
+
+// A payment's amount: cents at most, a refund may be negative.
+const numinput::Limits kPaymentAmount{.decimals = 2, .integerDigits = 9, .negative = true};
 
 QString amountText(double value)
 {
@@ -508,9 +512,19 @@ void TPlatby::refuse(QWidget* field, const QString& text)
 
 bool TPlatby::readPayment(PlatbaLine& row)
 {
-    const auto amount = numfmt::parse(Suma->currentText());
-    if (!amount) {
-        refuse(Suma, QStringLiteral("Suma platby nie je číslo. Platba sa nezapísala."));
+    const QString typed = Suma->currentText();
+    const numinput::Reading amount = numinput::read(typed, kPaymentAmount);
+    if (!amount.ok()) {
+        refuse(Suma, amount.problem == numinput::Problem::NotANumber || amount.problem == numinput::Problem::Empty
+                         ? QStringLiteral("Suma platby nie je číslo. Platba sa nezapísala.")
+                         : numinput::refusal(QStringLiteral("Suma"), typed, kPaymentAmount, amount.problem)
+                               + QStringLiteral(" Platba sa nezapísala."));
+        return false;
+    }
+    // A change of the purpose proposes its own amount, 0 when the purpose has
+    // none, over what was typed: a payment of nothing is never recorded.
+    if (paymentaccount::roundToCents(*amount.value) == 0.0) {
+        refuse(Suma, QStringLiteral("Suma platby je 0,00. Zadajte sumu platby. Platba sa nezapísala."));
         return false;
     }
     // A typed date is read as the field reads it when left: one that is no
@@ -524,7 +538,7 @@ bool TPlatby::readPayment(PlatbaLine& row)
     }
     row.mesiac = tdate::monthOf(date);
     row.datum = date;
-    row.suma = paymentaccount::roundToCents(*amount);
+    row.suma = paymentaccount::roundToCents(*amount.value);
     row.popis = Komentar->currentText();
     return true;
 }

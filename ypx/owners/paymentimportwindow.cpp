@@ -222,8 +222,17 @@ void TImportPenvo::buildWindow()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setEnabled(false);
     CheckBox1->hide();
-    a->addWidget(CBPlatby, 2, 0, 1, 3);
-    a->addWidget(CheckBox1, 3, 0, 1, 3);
+    // A turnover whose symbol names no owner is said to be one, as the
+    // journal's import says it, instead of an empty name and a dead button.
+    LBezVlastnika = label(assign, QStringLiteral("Zadajte číslo bytu a vyberte vlastníka: platbe sa podľa symbolu "
+                                                 "nenašiel žiadny vlastník."),
+                          QStringLiteral("LBezVlastnika"));
+    LBezVlastnika->setWordWrap(true);
+    LBezVlastnika->setStyleSheet(QStringLiteral("color: #820000"));
+    LBezVlastnika->hide();
+    a->addWidget(LBezVlastnika, 2, 0, 1, 3);
+    a->addWidget(CBPlatby, 3, 0, 1, 3);
+    a->addWidget(CheckBox1, 4, 0, 1, 3);
     outer->addWidget(assign);
     assignBox_ = assign;
 
@@ -328,6 +337,7 @@ void TImportPenvo::ClearPayment()
         const QSignalBlocker block(ENumBytu);
         ENumBytu->clear();
     }
+    LBezVlastnika->hide();
     hideProgress();
 }
 
@@ -500,6 +510,7 @@ void TImportPenvo::fillOwners(const std::vector<int>& owners, int select)
         CBMeno->addItem(ownerEntryText(model.ypx, *model.NajomniciList.Items(i)));
     if (CBMeno->count() > 0)
         CBMeno->setCurrentIndex(std::max(0, select));
+    LBezVlastnika->setVisible(CBMeno->count() == 0);
 }
 
 void TImportPenvo::showTurnover(const TImpPlatba& t)

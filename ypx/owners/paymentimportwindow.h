@@ -115,6 +115,8 @@ private:
     QCheckBox* CheckBox1 = nullptr;
     TShape* workShape = nullptr;
     QLabel* workLabel = nullptr;
+    // Shown while the turnover has no owner to be assigned to.
+    QLabel* LBezVlastnika = nullptr;
     QProgressBar* ExportStav = nullptr;
     QPushButton* ButtonStorno = nullptr;
     QPushButton* BtAdd = nullptr;

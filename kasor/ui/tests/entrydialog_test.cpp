@@ -431,6 +431,64 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
     expectAgree(0, 101);
 }
 
+TEST_P(EntryDialogs, ACorrectedEntryKeepsItsOwnDescription)
+{
+    const auto description = [&](int entry) {
+        for (const TDennikStlpec& v : entries().Items(entry)->penazne)
+            if (v.id == kPopis)
+                return v.text;
+        return QString();
+    };
+    ASSERT_NO_FATAL_FAILURE(open());
+    // A cash income of the flat's first owner, posted to his account, with
+    // the person's own description and no automatic one.
+    withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
+        type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-7"));
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha za marec, hotovosť"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("100"));
+        type(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoText")->isChecked());
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
+        ASSERT_TRUE(ok->isEnabled()) << ok->toolTip().toStdString();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    ASSERT_EQ(entries().Count(), 1);
+    EXPECT_EQ(description(0), QStringLiteral("Záloha za marec, hotovosť"));
+    ASSERT_EQ(model.PlatbyList.Items(0)->platby.size(), 1u);
+
+    // Opened for correction: the text and the box as they were stored; a new
+    // amount is written with the person's text.
+    withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoText")->isChecked());
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Záloha za marec, hotovosť"));
+        EXPECT_EQ(namedChild<QComboBox>(d, "cbType")->currentText(), QStringLiteral("Platba podľa predpisu"));
+        EXPECT_TRUE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+        retype(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("120"));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Záloha za marec, hotovosť"));
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(entries().Count(), 1);
+    EXPECT_EQ(description(0), QStringLiteral("Záloha za marec, hotovosť"));
+    ASSERT_EQ(model.PlatbyList.Items(0)->platby.size(), 1u);
+    EXPECT_DOUBLE_EQ(model.PlatbyList.Items(0)->platby[0].suma, 120.0);
+    EXPECT_EQ(model.PlatbyList.Items(0)->platby[0].popis, QStringLiteral("Platba podľa predpisu"));
+    expectAgree(0, 101);
+
+    // An entry whose description is the automatic one opens with the box
+    // ticked, and its text follows the owner and the purpose as before.
+    withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
+        retype(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Kováč Platba podľa predpisu"));
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtUse"), Qt::LeftButton);
+    });
+    withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
+        EXPECT_TRUE(namedChild<QCheckBox>(d, "cbAutoText")->isChecked());
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Kováč Platba podľa predpisu"));
+    });
+}
+
 TEST_P(EntryDialogs, DeletingAsksAndKeepsThePaymentWhenTheUserSaysSo)
 {
     ASSERT_NO_FATAL_FAILURE(open());

@@ -493,6 +493,161 @@ TEST_P(EntryImport, ARefusedStatementLeavesTheDialogAsItWas)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// The same statement brought in again: each turnover already in the journal
+// or on the owner's account is asked about as the owners' import asks, Enter
+// answering "Nie", and "Nie" posts nothing; a new turnover goes in unasked.
+TEST_P(EntryImport, TheSameStatementAgainIsAskedAboutAndNoPostsNothing)
+{
+    // Malý's payment of the 9th came in through the owners' import before.
+    model.PlatbyList.Items(1)->setPlatby(
+        {fixtures::paymentRow(3, tdate::encode(2024, 3, 9), 100.0, QStringLiteral("Platba podľa predpisu"))});
+    TFAddDel d;
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
+    auto* ok = namedChild<QPushButton>(d, "BtUse");
+    auto* counter = namedChild<QLabel>(d, "Label34");
+    const auto record = [&](const QString& owner) {
+        ASSERT_TRUE(ownerFound(d, owner));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 3000));
+        pressKey(ok);
+    };
+    const QString question = QStringLiteral("Platba s dátumom a sumou, ktorú sa chystáte pridať existuje. Naozaj "
+                                            "platbu pridať?");
+    // The turnovers' voucher numbers and texts make the entries' own.
+    const auto importWithTexts = [&] {
+        importStatement(d);
+        pressKey(namedChild<QCheckBox>(d, "cbUseNumToPD"));
+        pressKey(namedChild<QCheckBox>(d, "cbUseTextToPD"));
+    };
+    const auto expectAsked = [&](std::size_t shown) {
+        ASSERT_EQ(dialogs.shown().size(), shown);
+        EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Platba existuje"));
+        EXPECT_EQ(dialogs.shown().back().text, question);
+        EXPECT_EQ(dialogs.shown().back().kind, mesgo::kExistsQuestion);
+        EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::No);
+    };
+
+    // Kováč's turnover goes in; Malý's is on his account already: asked, "Nie".
+    importWithTexts();
+    ASSERT_NO_FATAL_FAILURE(record(QStringLiteral("03-000101-001 Kováč")));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(counter->text(), QStringLiteral("2/2"));
+    dialogs.answer(mesgo::kNo);
+    ASSERT_NO_FATAL_FAILURE(record(QStringLiteral("03-000103-001 Malý")));
+    ASSERT_NO_FATAL_FAILURE(expectAsked(1));
+    EXPECT_EQ(bankIncomes(), (std::vector<double>{50.0}));
+    EXPECT_EQ(paid(1), (std::vector<double>{100.0}));
+
+    // The same statement again: Kováč's turnover is in the journal and on
+    // his account; "Nie" posts nothing and the turnover stays shown.
+    importWithTexts();
+    ASSERT_EQ(counter->text(), QStringLiteral("1/2"));
+    dialogs.answer(mesgo::kNo);
+    ASSERT_NO_FATAL_FAILURE(record(QStringLiteral("03-000101-001 Kováč")));
+    ASSERT_NO_FATAL_FAILURE(expectAsked(2));
+    EXPECT_EQ(counter->text(), QStringLiteral("1/2"));
+    EXPECT_EQ(kasor::context().DennikList->Count(), 1);
+    EXPECT_EQ(bankIncomes(), (std::vector<double>{50.0}));
+    EXPECT_EQ(paid(0), (std::vector<double>{50.0}));
+
+    // "Áno" posts it as the person wants.
+    dialogs.answer(mesgo::kYes);
+    ASSERT_NO_FATAL_FAILURE(record(QStringLiteral("03-000101-001 Kováč")));
+    ASSERT_NO_FATAL_FAILURE(expectAsked(3));
+    EXPECT_EQ(bankIncomes(), (std::vector<double>{50.0, 50.0}));
+    EXPECT_EQ(paid(0), (std::vector<double>{50.0, 50.0}));
+}
+
+// A cancelled choice of the statement file, or a statement with nothing the
+// entry takes (no credit for an income, no record at all), leaves the dialog
+// exactly as it was: no turnover panel opened or emptied, the option to stay
+// open as the person had it, the same size; an empty statement is told.
+TEST_P(EntryImport, ACancelledOrEmptyStatementChoiceLeavesTheDialogAsItWas)
+{
+    const auto write = [&](const QString& name, const std::vector<fixtures::StatementItem>& items) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31), items));
+        return path;
+    };
+    const QString debitsOnly = write(QStringLiteral("vydavky.gpc"), {turnover(1230, 1, "0000000000", 6, "Teplaren")});
+    const QString noRecords = write(QStringLiteral("prazdny.gpc"), {});
+    const QString noCredit = QStringLiteral("Vybraný výpis neobsahuje žiadny vklad.");
+
+    TFAddDel d;
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
+    auto* popis = namedChild<QLineEdit>(d, "Popis");
+    popis->setFocus();
+    fixtures::typeText(popis, QStringLiteral("Hotovosť"));
+    ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
+    const QSize narrow = d.size();
+    auto* keepOpen = namedChild<QCheckBox>(d, "cbClose");
+    auto* turnoverPanel = namedChild<QWidget>(d, "UcetObratDataPanel");
+    auto* bankChoice = namedChild<QWidget>(d, "bankaSelect");
+    auto* fromFile = namedChild<QToolButton>(d, "BtAddFromFile");
+
+    // The choice made (an empty name: cancelled); what was said, if anything.
+    const auto choose = [&](const QString& file) {
+        mesgo::ScriptedDialogs answers;
+        filedialogs::Scripted choice;
+        choice.choose(file);
+        pressKey(fromFile);
+        EXPECT_TRUE(bankChoice->isVisible());
+        pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
+        EXPECT_EQ(choice.remaining(), 0);
+        EXPECT_TRUE(fixtures::waitUntilLaidOut(d));
+        EXPECT_LE(answers.shown().size(), 1u);
+        if (answers.shown().empty())
+            return QString();
+        EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Informácia"));
+        return answers.shown()[0].text;
+    };
+    const struct {
+        QString file;
+        QString told;
+    } choices[] = {{QString(), QString()}, {debitsOnly, noCredit}, {noRecords, noCredit}};
+
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.file.toStdString());
+        EXPECT_EQ(choose(c.file), c.told);
+        EXPECT_FALSE(turnoverPanel->isVisible());
+        EXPECT_FALSE(bankChoice->isVisible());
+        EXPECT_FALSE(namedChild<QLabel>(d, "Label32")->isVisible());
+        EXPECT_FALSE(namedChild<QLabel>(d, "LBanka")->isVisible());
+        EXPECT_FALSE(keepOpen->isChecked());
+        EXPECT_EQ(d.size(), narrow);
+        EXPECT_TRUE(fromFile->isEnabled());
+        EXPECT_TRUE(namedChild<QToolButton>(d, "BtAddFromWeb")->isEnabled());
+        EXPECT_EQ(popis->text(), QStringLiteral("Hotovosť"));
+        EXPECT_TRUE(namedChild<QLineEdit>(d, "Suma")->text().isEmpty());
+        EXPECT_TRUE(fromFile->hasFocus());
+    }
+
+    // After a good statement, with the option cleared by hand: neither
+    // choice drops the shown turnover, its counter or the option.
+    importStatement(d);
+    ASSERT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
+    pressKey(keepOpen);
+    ASSERT_FALSE(keepOpen->isChecked());
+    const QSize wide = d.size();
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.file.toStdString());
+        EXPECT_EQ(choose(c.file), c.told);
+        EXPECT_TRUE(turnoverPanel->isVisible());
+        EXPECT_FALSE(bankChoice->isVisible());
+        EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));
+        EXPECT_EQ(namedChild<QLabel>(d, "LSuma")->text(), money(QStringLiteral("50,00 €")));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
+        EXPECT_EQ(namedChild<QComboBox>(d, "CBMeno")->currentText(), QStringLiteral("03-000101-001 Kováč"));
+        EXPECT_TRUE(namedChild<QToolButton>(d, "SelNext")->isEnabled());
+        EXPECT_FALSE(keepOpen->isChecked());
+        EXPECT_EQ(d.size(), wide);
+    }
+    EXPECT_EQ(kasor::context().DennikList->Count(), 0);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, EntryImport,
                          ::testing::Values(QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()),
                          [](const auto& info) { return info.index == 0 ? std::string("Slovak") : std::string("C"); });

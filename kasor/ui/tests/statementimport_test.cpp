@@ -647,22 +647,29 @@ TEST(StatementImportPanel, ADamagedOrCancelledFileLeavesNoTurnover)
         EXPECT_EQ(answers.shown()[0].text, QStringLiteral("Súbor výpisu sa nedá otvoriť na čítanie."));
     }
     {
-        // A good file, then a cancelled choice: the panel stays, empty and
-        // with the counter it had.
+        // A good file, then a cancelled choice: the turnovers shown stay as
+        // they were, the shown one with them, and nothing is said.
         mesgo::ScriptedDialogs answers;
         filedialogs::Scripted choice;
         choice.choose(folder.march()).cancel();
         host.press(host.find<QToolButton>("BtAddFromFile"));
         host.press(host.find<QLabel>("Label45"));
         EXPECT_EQ(host.counter(), QStringLiteral("1/3"));
+        const QString shown = host.find<QLabel>("LSuma")->text();
+        EXPECT_FALSE(shown.isEmpty());
+        const int opened = host.opened;
         host.press(host.find<QToolButton>("BtAddFromFile"));
         host.press(host.find<QLabel>("Label45"));
         EXPECT_TRUE(answers.shown().empty());
+        EXPECT_EQ(host.opened, opened);
         EXPECT_TRUE(host.find<QWidget>("UcetObratDataPanel")->isVisible());
+        EXPECT_FALSE(host.find<QWidget>("bankaSelect")->isVisible());
+        EXPECT_EQ(host.panel->turnovers().count(), 3);
         EXPECT_EQ(host.counter(), QStringLiteral("1/3"));
-        EXPECT_TRUE(host.find<QLabel>("LSuma")->text().isEmpty());
-        EXPECT_FALSE(host.find<QToolButton>("SelNext")->isEnabled());
+        EXPECT_EQ(host.find<QLabel>("LSuma")->text(), shown);
+        EXPECT_TRUE(host.find<QToolButton>("SelNext")->isEnabled());
         EXPECT_FALSE(host.find<QToolButton>("SelPrew")->isEnabled());
+        EXPECT_TRUE(host.find<QToolButton>("BtAddFromFile")->isEnabled());
     }
     // "Zatvoriť" of the bank choice gives both import buttons back.
     host.press(host.find<QToolButton>("BtAddFromFile"));

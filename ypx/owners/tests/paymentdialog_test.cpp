@@ -11,6 +11,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/tnajomnik.h"
+#include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
@@ -334,6 +335,41 @@ TEST_F(PaymentDialogTest, AmountThatIsNoNumberIsRefused)
     EXPECT_EQ(main.monthRedraws, 0);
 }
 
+TEST_F(PaymentDialogTest, APurposeChosenAfterTheAmountNeverRecordsNothing)
+{
+    // The purpose proposes its own amount over the typed one, 0 for a purpose
+    // with nothing to propose: "Použiť" then refuses, on either desktop.
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        model->PlatbyList.Items(0)->setPlatby({});
+        model->najomnik.index = -1;
+        dialog = std::make_unique<TPlatby>(main);
+        openFor(0);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QLineEdit* amount = suma()->lineEdit();
+        QTest::mouseClick(amount, Qt::LeftButton);
+        QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(amount, QStringLiteral("50"));
+        const int second = komentar()->findText(texts[1]);
+        ASSERT_GE(second, 0);
+        komentar()->setCurrentIndex(second);
+        EXPECT_EQ(numfmt::parse(suma()->currentText()), 0.0) << desktop.name().toStdString();
+        const std::size_t shownBefore = answers.shown().size();
+        QTest::mouseClick(find<QPushButton>("BtOk"), Qt::LeftButton);
+        EXPECT_TRUE(account(0).platby.empty()) << desktop.name().toStdString();
+        EXPECT_TRUE(model->najomnik.platby.empty());
+        ASSERT_EQ(answers.shown().size(), shownBefore + 1);
+        EXPECT_EQ(answers.shown().back().text,
+                  QStringLiteral("Suma platby je 0,00. Zadajte sumu platby. Platba sa nezapísala."));
+        EXPECT_EQ(suma()->palette().color(QPalette::Base), QColor(255, 128, 128));
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->hide();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(PaymentDialogTest, OwnerWithoutAccountGetsNoPayment)
 {
     model->NajomniciList.Items(4)->pozicia = -1;
@@ -404,6 +440,14 @@ TEST_F(PaymentDialogTest, PurposeOutsideTheListIsMarkedAndOverviewReachable)
     EXPECT_EQ(account(0).platby[0].popis, QStringLiteral("Fond opráv"));
 }
 
+#define AMBIGUOUS_AMOUNT(typed)                                                                                     \
+    "„" typed "“ v poli „Suma“ nie je jednoznačné: bodka pred tromi číslicami môže oddeľovať tisíce. Zadajte číslo " \
+    "bez bodky medzi tisícmi a desatinné miesta za čiarkou, napríklad 1000, 1 000,50 alebo 2,50. Platba sa nezapísala."
+constexpr const char* kAmbiguous1000 = AMBIGUOUS_AMOUNT("1.000");
+constexpr const char* kAmbiguous2500 = AMBIGUOUS_AMOUNT("2.500");
+constexpr const char* kAmbiguous10000 = AMBIGUOUS_AMOUNT("10.000");
+#undef AMBIGUOUS_AMOUNT
+
 TEST_F(PaymentDialogTest, DatesAndAmountsReadAsTypedOnEveryDesktop)
 {
     // Typed key by key over the selected date and amount, under the
@@ -424,6 +468,15 @@ TEST_F(PaymentDialogTest, DatesAndAmountsReadAsTypedOnEveryDesktop)
         {"31.2", "10", 0, 0, "„31.2“ nie je platný dátum. Zadajte dátum v tvare deň.mesiac.rok, napríklad 15.3.2026."},
         {"15.13.2016", "10", 0, 0, "„15.13.2016“ nie je platný dátum. Zadajte dátum v tvare deň.mesiac.rok, napríklad 15.3.2026."},
         {"15.3.2016", "2,5x", 0, 0, "Suma platby nie je číslo. Platba sa nezapísala."},
+        // A point before three digits groups thousands to a Slovak reader:
+        // never read as a small amount.
+        {"15.3.2016", "1.000", 0, 0, kAmbiguous1000},
+        {"15.3.2016", "2.500", 0, 0, kAmbiguous2500},
+        {"15.3.2016", "10.000", 0, 0, kAmbiguous10000},
+        {"15.3.2016", "12.5", day(2016, 3, 15), 12.5, nullptr},
+        {"15.3.2016", "123,45", day(2016, 3, 15), 123.45, nullptr},
+        {"15.3.2016", "1 000,50", day(2016, 3, 15), 1000.5, nullptr},
+        {"15.3.2016", "0,00", 0, 0, "Suma platby je 0,00. Zadajte sumu platby. Platba sa nezapísala."},
     };
     const QLocale before;
     for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {

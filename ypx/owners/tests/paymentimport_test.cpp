@@ -375,6 +375,33 @@ TEST_F(ImportWindowTest, UndecodableSymbolOffersNoOwner)
     EXPECT_FALSE(add()->isEnabled());
 }
 
+TEST_F(ImportWindowTest, ASymbolNamingNoOwnerIsToldAndTheTypedFlatTakesItsOwner)
+{
+    // Flat 99 has no owner; flat 12 of entrance 1 has.
+    open(statementFile({credit("0000000199", 8000, 2), credit("0000000112", 5000, 3)}));
+    auto* notice = find<QLabel>("LBezVlastnika");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(find<QLineEdit>("ENumBytu")->text(), QStringLiteral("99"));
+    EXPECT_EQ(owners()->count(), 0);
+    EXPECT_FALSE(add()->isEnabled());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Zadajte číslo bytu a vyberte vlastníka")));
+    // The flat typed by hand: its owners are offered and the notice goes.
+    auto* flat = find<QLineEdit>("ENumBytu");
+    flat->setFocus();
+    QTest::keyClick(flat, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(flat, QStringLiteral("12"));
+    window->ChangeNajTimer();
+    EXPECT_GT(owners()->count(), 0);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(add()->isEnabled());
+    // The next turnover names its owner: no notice.
+    window->SelNextClick();
+    EXPECT_EQ(owners()->currentText(), QStringLiteral("07-000105-001 Nagyová"));
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(answers.shown().empty());
+}
+
 // A refused file leaves nothing to import: after the message the window
 // closes instead of standing empty with commands that do nothing.
 TEST_F(ImportWindowTest, BadStatementIsReportedAndTheWindowCloses)
