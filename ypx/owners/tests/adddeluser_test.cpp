@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -165,6 +166,47 @@ TEST_F(ChangeTest, CopiesThePrescriptionInForceWithConsumptionAtZero)
     EXPECT_DOUBLE_EQ(account.mesiace[4].predpis, 0.0);
     EXPECT_DOUBLE_EQ(account.mesiace[5].predpis, 60.0);
     EXPECT_DOUBLE_EQ(account.mesiace[11].predpis, 60.0);
+}
+
+// Prescriptions are stored in the order they were made: one dated before a
+// later-dated one but made after it is still the one in force.
+TEST_F(ChangeTest, ThePrescriptionInForceIsFoundPastALaterDatedOne)
+{
+    addPrescription(day(2016, 1, 1), 50.0);
+    addPrescription(day(2016, 9, 1), 80.0);
+    addPrescription(day(2016, 3, 1), 60.0);
+    open();
+    typeNewOwner();
+    child<QCheckBox>(*window, "CopyPredpis")->setChecked(true);
+    child<QPushButton>(*window, "ButtonOK")->click();
+    ASSERT_EQ(model.PredpisyList.Count(), 4);
+    const Predpis& copy = *model.PredpisyList.Items(3);
+    EXPECT_EQ(copy.datum, day(2016, 6, 1));
+    ASSERT_EQ(copy.skupiny.size(), 1u);
+    EXPECT_DOUBLE_EQ(copy.skupiny[0].polozky[0].suma, 60.0);
+}
+
+TEST_F(ChangeTest, TheCoOwnersBirthDateIsCaptionedShort)
+{
+    open();
+    auto* caption = window->coOwners()->findChild<QLabel*>(QStringLiteral("LDatum"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Dátum nar.:"));
+}
+
+TEST_F(ChangeTest, TheFlatsFirstOwnerIsOfferedWhoeverTheMainWindowShows)
+{
+    Najomnik& second = fixtures::addFlatOwner(model, 50201, 2, 5, 2, 1, QStringLiteral("Peter"),
+                                              QStringLiteral("Malý"), day(2010, 3, 1));
+    second.odhlasenyK = -1.0;
+    main = std::make_unique<fixtures::FakeMainForm>(model);
+    main->selectOwner(1);
+    window = std::make_unique<TAddDelUser>(*main);
+    window->show();
+    auto* lines = child<QComboBox>(*window, "OrigNaj");
+    ASSERT_EQ(lines->count(), 2);
+    EXPECT_EQ(lines->currentIndex(), 0);
+    EXPECT_EQ(window->origNajIndex(), 0);
 }
 
 TEST_F(ChangeTest, NoPrescriptionInForceCopiesNothing)
