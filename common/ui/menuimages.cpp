@@ -71,7 +71,13 @@ QPixmap list()
 
 const TImageList& programImages()
 {
-    static const TImageList images{check(), cross(), link(), list()};
+    static const TImageList images{check(), cross()};
+    return images;
+}
+
+const TImageList& editorImages()
+{
+    static const TImageList images{link(), list()};
     return images;
 }
 

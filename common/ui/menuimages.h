@@ -7,9 +7,13 @@
 
 namespace menuimages {
 
-enum Index { kCheck = 0, kDelete = 1, kLink = 2, kList = 3 };
-
-// The list the windows' popup menus draw from, 16 × 16 pixels each.
+// The main window's list, which the windows' popup menus draw from (image 0
+// marks a checked item); 16 × 16 pixels each.
+enum ProgramImage { kCheck = 0, kDelete = 1 };
 const TImageList& programImages();
+
+// The prescription editor's own list for its grid's menu.
+enum EditorImage { kLink = 0, kList = 1 };
+const TImageList& editorImages();
 
 } // namespace menuimages

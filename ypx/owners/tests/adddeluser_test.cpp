@@ -19,6 +19,10 @@
 #include "testsupport/widgets/desktoplocale.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <QMenu>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -192,6 +196,33 @@ TEST_F(ChangeTest, TheCoOwnersBirthDateIsCaptionedShort)
     auto* caption = window->coOwners()->findChild<QLabel*>(QStringLiteral("LDatum"));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), QStringLiteral("Dátum nar.:"));
+}
+
+// "Odstrániť dátum" of a date's menu shows the main window's picture of a
+// removal beside it.
+TEST_F(ChangeTest, RemovingTheDateIsOfferedWithItsPicture)
+{
+    open();
+    auto* field = child<mesgo::TDateField>(*window, "DatumNar");
+    QIcon shown;
+    bool seen = false;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (auto* remove = menu->findChild<QAction*>(QStringLiteral("Odstrnidtum1"))) {
+            shown = remove->icon();
+            seen = true;
+        }
+        menu->close();
+        look.stop();
+    });
+    look.start();
+    Q_EMIT field->customContextMenuRequested(QPoint(2, 2));
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(shown.isNull());
 }
 
 TEST_F(ChangeTest, TheFlatsFirstOwnerIsOfferedWhoeverTheMainWindowShows)
