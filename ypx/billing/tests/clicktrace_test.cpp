@@ -16,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -25,6 +26,11 @@ struct TracedWindow {
     const char* caption;
     std::function<std::unique_ptr<QDialog>(fixtures::FakeMainForm&)> make;
 };
+
+void PrintTo(const TracedWindow& w, std::ostream* os)
+{
+    *os << w.window;
+}
 
 class BillingClickTrace : public ::testing::TestWithParam<TracedWindow> {
 protected:
