@@ -113,6 +113,14 @@ void TAddDelUser::showEvent(QShowEvent* event)
     const QDate today = tdate::toQDate(ypxclock::today());
     DateChange->setValue(tdate::fromQDate(QDate(today.year(), today.month(), 1).addDays(-1)));
     numBytuChange();
+    // The owner chosen in the main window is offered when he lives in that
+    // flat, not the first line: a flat number repeats in every entrance, so
+    // the first line may be another entrance's owner, and "Pridať" would
+    // move out someone the person never chose.
+    if (hasOwner)
+        for (std::size_t line = 0; line < lines_.size(); ++line)
+            if (lines_[line].index == selected)
+                OrigNaj->setCurrentIndex(int(line));
     DatumNar->setValue(-1.0);
     coOwners_->Datum->setValue(-1.0);
     QDialog::showEvent(event);

@@ -225,19 +225,22 @@ TEST_F(ChangeTest, RemovingTheDateIsOfferedWithItsPicture)
     EXPECT_FALSE(shown.isNull());
 }
 
-TEST_F(ChangeTest, TheFlatsFirstOwnerIsOfferedWhoeverTheMainWindowShows)
+// A flat number repeats in every entrance: the owner chosen in the main
+// window is the one offered, not the first owner of that number.
+TEST_F(ChangeTest, TheOwnerChosenInTheMainWindowIsOfferedNotTheFirstOfHisFlatNumber)
 {
-    Najomnik& second = fixtures::addFlatOwner(model, 50201, 2, 5, 2, 1, QStringLiteral("Peter"),
-                                              QStringLiteral("Malý"), day(2010, 3, 1));
-    second.odhlasenyK = -1.0;
+    Najomnik& other = fixtures::addFlatOwner(model, 50203, 1, 5, 2, 3, QStringLiteral("Peter"),
+                                             QStringLiteral("Malý"), day(2010, 3, 1));
+    other.odhlasenyK = -1.0;
     main = std::make_unique<fixtures::FakeMainForm>(model);
     main->selectOwner(1);
     window = std::make_unique<TAddDelUser>(*main);
     window->show();
     auto* lines = child<QComboBox>(*window, "OrigNaj");
     ASSERT_EQ(lines->count(), 2);
-    EXPECT_EQ(lines->currentIndex(), 0);
-    EXPECT_EQ(window->origNajIndex(), 0);
+    EXPECT_EQ(lines->currentIndex(), 1);
+    EXPECT_EQ(window->origNajIndex(), 1);
+    EXPECT_TRUE(lines->currentText().endsWith(QStringLiteral("Peter Malý"))) << lines->currentText().toStdString();
 }
 
 TEST_F(ChangeTest, NoPrescriptionInForceCopiesNothing)
