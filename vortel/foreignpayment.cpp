@@ -5,7 +5,6 @@
 #include "vortel/replyreader.h"
 #include "common/text/bankamount.h"
 
-
 namespace vortel {
 
 TQuery foreignPaymentQuery(const TForeignPayment& p, int64_t cents)
