@@ -5,8 +5,6 @@
 #include "vortel/replyreader.h"
 #include "common/text/bankamount.h"
 
-#include <QRegularExpression>
-
 namespace vortel {
 
 TQuery foreignPaymentQuery(const TForeignPayment& p, int64_t cents)
@@ -97,91 +95,12 @@ QString withoutEntities(QString text)
 
 namespace {
 
-QString compact(const QString& text)
-{
-    QString out;
-    for (QChar c : text)
-        if (!c.isSpace())
-            out += c;
-    return out.toUpper();
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 QString filledIn(const QString& field)
 {
     return QStringLiteral("Pole „%1“ nie je vyplnené. Banka platbu bez neho neprijme.").arg(field);
 }
 
-QString typedIn(const QString& text, const QString& field)
-{
-    return QStringLiteral("„%1“ v poli „%2“ ").arg(text.trimmed(), field);
-}
-
-std::optional<TForeignFieldProblem> accountProblem(const QString& typed)
-{
-    const QString field = QStringLiteral("Číslo účtu/IBAN");
-    const QString account = compact(typed);
-    if (account.isEmpty())
-        return TForeignFieldProblem{QStringLiteral("CisloUct"), 1, filledIn(field)};
-    if (isAsciiLetter(account.front()) || account.front().isLetter()) {
-        if (ibanIsValid(account))
-            return std::nullopt;
-        static const QRegularExpression form(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]{11,30}$"));
-        const QString why = form.match(account).hasMatch()
-                              ? QStringLiteral("nie je platný IBAN: jeho kontrolné číslice nesedia. Skontrolujte, "
-                                               "či je správne opísaný.")
-                              : QStringLiteral("nie je platný IBAN. IBAN sa začína kódom štátu (dve písmená) a dvomi "
-                                               "kontrolnými číslicami, napríklad DE89 3704 0044 0532 0130 00.");
-        return TForeignFieldProblem{QStringLiteral("CisloUct"), 1, typedIn(typed, field) + why};
-    }
-    static const QRegularExpression number(QStringLiteral("^[0-9]([0-9/-]{0,32}[0-9])?$"));
-    if (number.match(account).hasMatch())
-        return std::nullopt;
-    return TForeignFieldProblem{QStringLiteral("CisloUct"), 1,
-                                typedIn(typed, field)
-                                    + QStringLiteral("nie je číslo účtu ani IBAN. Číslo účtu tvoria číslice (oddelené "
-                                                     "najviac pomlčkou alebo lomkou), IBAN sa začína kódom štátu, "
-                                                     "napríklad DE89 3704 0044 0532 0130 00.")};
-}
-
 } // namespace
-
-bool ibanIsValid(const QString& text)
-{
-    const QString iban = compact(text);
-    if (iban.size() < 15 || iban.size() > 34)
-        return false;
-    for (int i = 0; i < iban.size(); ++i) {
-        const QChar c = iban[i];
-        const bool ok = i < 2 ? isAsciiLetter(c) : (i < 4 ? isAsciiDigit(c) : isAsciiLetter(c) || isAsciiDigit(c));
-        if (!ok)
-            return false;
-    }
-    // The country and the check digits go to the end; letters count 10 to 35.
-    const QString moved = iban.mid(4) + iban.left(4);
-    int remainder = 0;
-    for (QChar c : moved) {
-        const int value = isAsciiDigit(c) ? c.unicode() - '0' : c.unicode() - 'A' + 10;
-        remainder = (value >= 10 ? remainder * 100 : remainder * 10) + value;
-        remainder %= 97;
-    }
-    return remainder == 1;
-}
-
-bool bicIsValid(const QString& text)
-{
-    static const QRegularExpression form(QStringLiteral("^[A-Z]{4}[A-Z]{2}[A-Z0-9]{2}([A-Z0-9]{3})?$"));
-    return form.match(text.trimmed().toUpper()).hasMatch();
-}
 
 std::optional<TForeignFieldProblem> foreignPaymentProblem(const TForeignPayment& p, int lastStep)
 {
@@ -191,20 +110,18 @@ std::optional<TForeignFieldProblem> foreignPaymentProblem(const TForeignPayment&
             return TForeignFieldProblem{QLatin1String(control), step, filledIn(field)};
         return std::nullopt;
     };
+    // What is typed goes to the bank as it is: the form of an account, an
+    // IBAN, a BIC or a payment title is the bank's to judge, and it tells
+    // what it refuses. A check here could only be right for some countries
+    // (an account of digits is right in one, wrong where IBANs are the rule).
     if (auto problem = required(p.name, "KlMeno", 1, QStringLiteral("Meno príjemcu")))
         return problem;
-    if (auto problem = accountProblem(p.account))
+    if (auto problem = required(p.account, "CisloUct", 1, QStringLiteral("Číslo účtu/IBAN")))
         return problem;
     if (auto problem = required(p.bankName, "BnkNazov", 1, QStringLiteral("Názov banky príjemcu")))
         return problem;
     if (auto problem = required(p.bic, "BnkBIC", 1, QStringLiteral("BIC kód")))
         return problem;
-    if (!bicIsValid(p.bic))
-        return TForeignFieldProblem{
-            QStringLiteral("BnkBIC"), 1,
-            typedIn(p.bic, QStringLiteral("BIC kód"))
-                + QStringLiteral("nie je BIC kód banky. BIC má 8 alebo 11 znakov: 4 písmená banky, 2 písmená štátu, "
-                                 "2 znaky miesta a prípadne 3 znaky pobočky, napríklad GIBASKBX.")};
     if (auto problem = required(p.bankTown, "BnkMesto", 1, QStringLiteral("Mesto banky príjemcu")))
         return problem;
     if (p.bankCountry.trimmed().isEmpty())
@@ -213,12 +130,6 @@ std::optional<TForeignFieldProblem> foreignPaymentProblem(const TForeignPayment&
         return TForeignFieldProblem{QStringLiteral("Mena"), 1, QStringLiteral("Vyberte menu platby.")};
     if (auto problem = required(p.title, "PlTitul", 1, QStringLiteral("Platobný titul")))
         return problem;
-    static const QRegularExpression title(QStringLiteral("^\\s*[0-9]{3}\\s*$"));
-    if (!title.match(p.title).hasMatch())
-        return TForeignFieldProblem{QStringLiteral("PlTitul"), 1,
-                                    typedIn(p.title, QStringLiteral("Platobný titul"))
-                                        + QStringLiteral("nie je kód platobného titulu. Zadajte trojmiestny kód "
-                                                         "alebo ho vyberte zo zoznamu.")};
     if (lastStep < 2)
         return std::nullopt;
     if (auto problem = required(p.contact, "KOsoba", 2, QStringLiteral("Kontaktná osoba")))

@@ -44,19 +44,10 @@ struct TForeignFieldProblem {
 };
 
 // The first such field of the steps up to `lastStep` (1 or 2), in the
-// order of the page: the fields the page marks as required filled, the
-// account an IBAN with good check digits (a text that begins with a letter
-// is read as one) or else an account number of digits, the BIC of the form
-// a BIC has, a currency chosen and the payment title a three-digit code.
-// The amount and the due date are read by their own fields.
+// order of the page: a field the page marks as required left empty, or the
+// bank's country or the currency not chosen. The amount and the due date are
+// read by their own fields.
 std::optional<TForeignFieldProblem> foreignPaymentProblem(const TForeignPayment& payment, int lastStep);
-// An IBAN: a country's two letters, two check digits and 11 to 30 letters
-// or digits (blanks between groups allowed, either case), its check digits
-// right (ISO 13616, the remainder 1 modulo 97).
-bool ibanIsValid(const QString& text);
-// A BIC: four letters of the bank, two of the country, two letters or
-// digits of the place and optionally three of the branch.
-bool bicIsValid(const QString& text);
 
 // The 22 rows of the bank's summary: label and the value read from the
 // reply's "fpayment-info".

@@ -249,15 +249,12 @@ TEST_P(PaymentInput, TheForeignWizardRefusesEachFieldOnItsStep)
         const char* typed;   // typed over the good value; "-" chooses nothing
         const char* refusal; // the message begins so
     } cases[] = {
-        {"CisloUct", "E00 1234 abc", "„E00 1234 abc“ v poli „Číslo účtu/IBAN“ nie je platný IBAN."},
-        {"CisloUct", "DE89 3704 0044 0532 0130 01", "„DE89 3704 0044 0532 0130 01“ v poli „Číslo účtu/IBAN“ nie je "
-                                                    "platný IBAN: jeho kontrolné číslice nesedia."},
-        {"CisloUct", "12-34x", "„12-34x“ v poli „Číslo účtu/IBAN“ nie je číslo účtu ani IBAN."},
-        {"BnkBIC", "AB1", "„AB1“ v poli „BIC kód“ nie je BIC kód banky."},
+        {"CisloUct", "", "Pole „Číslo účtu/IBAN“ nie je vyplnené."},
+        {"BnkBIC", "", "Pole „BIC kód“ nie je vyplnené."},
         {"BnkMesto", "", "Pole „Mesto banky príjemcu“ nie je vyplnené."},
         {"BnkStat", "-", "Vyberte štát banky príjemcu."},
         {"Mena", "-", "Vyberte menu platby."},
-        {"PlTitul", "11", "„11“ v poli „Platobný titul“ nie je kód platobného titulu."},
+        {"PlTitul", "", "Pole „Platobný titul“ nie je vyplnené."},
         {"Suma", "abc", "„abc“ v poli „Suma“ nie je číslo."},
         {"Suma", "-5", "„-5“ v poli „Suma“ nesmie byť záporné číslo."},
         {"Suma", "99999999999", "„99999999999“ v poli „Suma“ má priveľa číslic"},
@@ -300,8 +297,8 @@ TEST_P(PaymentInput, TheForeignWizardRefusesEachFieldOnItsStep)
     EXPECT_TRUE(lastShown().startsWith(QStringLiteral("Pole „Telefónne číslo (medzinárodné)“")));
     EXPECT_TRUE(requestsTo(kForeign).isEmpty());
 
-    // A field of step 1 the bank would refuse takes the user back to it.
-    child<QLineEdit>(*page, "BnkBIC")->setText(QStringLiteral("AB1"));
+    // A field of step 1 emptied meanwhile takes the user back to it.
+    child<QLineEdit>(*page, "BnkBIC")->setText(QString());
     retype(*page, "TelCislo", QStringLiteral("+421 2 1234"));
     click(*page, "BtNext");
     EXPECT_EQ(page->visibleStep(), 1);
@@ -316,6 +313,41 @@ TEST_P(PaymentInput, TheForeignWizardRefusesEachFieldOnItsStep)
     ASSERT_EQ(requestsTo(kForeign).size(), 1);
     EXPECT_EQ(requestsTo(kForeign)[0].queryValue(QStringLiteral("zps_suma")), QStringLiteral("99.90"));
     EXPECT_EQ(page->visibleStep(), 3);
+}
+
+// The account, the BIC and the payment title go to the bank as they are
+// typed, whatever their form: the bank judges them and tells what it refuses.
+TEST_P(PaymentInput, TheForeignWizardSendsTheAccountTheBicAndTheTitleAsTyped)
+{
+    const struct {
+        const char* account;
+        const char* bic;
+        const char* title;
+    } cases[] = {
+        {"0532013000", "COBADEFF", "110"},                   // a plain number to a German bank
+        {"DE89 3704 0044 0532 0130 01", "cobadeff", "110"},  // an IBAN whose check digits are wrong
+        {"12-34x", "AB1", "11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        auto window = openOn(3);
+        TFrZPlatba* page = window->foreignPage();
+        typeForeignStep1(*page);
+        retype(*page, "CisloUct", QString::fromUtf8(c.account));
+        retype(*page, "BnkBIC", QString::fromUtf8(c.bic));
+        retype(*page, "PlTitul", QString::fromUtf8(c.title));
+        const qsizetype before = requestsTo(kForeign).size();
+        click(*page, "BtNext");
+        ASSERT_EQ(page->visibleStep(), 2) << lastShown().toStdString();
+        retype(*page, "KOsoba", QStringLiteral("Ján"));
+        retype(*page, "TelCislo", QStringLiteral("+421 2 1234"));
+        click(*page, "BtNext");
+        ASSERT_EQ(requestsTo(kForeign).size(), before + 1);
+        const auto& sent = requestsTo(kForeign).back();
+        EXPECT_EQ(sent.queryValue(QStringLiteral("zps_ucetprijemcu")), QString::fromUtf8(c.account));
+        EXPECT_EQ(sent.queryValue(QStringLiteral("zps_bic")), QString::fromUtf8(c.bic));
+        EXPECT_EQ(sent.queryValue(QStringLiteral("zps_platobnytitul")), QString::fromUtf8(c.title));
+    }
 }
 
 TEST_P(PaymentInput, AnEmptyCertificationCodeIsNeverSent)

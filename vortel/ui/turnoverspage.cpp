@@ -102,7 +102,7 @@ TFrObraty::TFrObraty(QWidget* parent)
         symbols->addWidget(control);
     }
     symbols->addStretch(1);
-    symbols->addWidget(new QLabel(QStringLiteral("Číslo účtu"), this));
+    symbols->addWidget(new QLabel(QStringLiteral("Ćislo účtu"), this));
     symbols->addWidget(predcislo_);
     symbols->addWidget(new QLabel(QStringLiteral("-"), this));
     symbols->addWidget(cislo_);

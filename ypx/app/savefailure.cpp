@@ -11,11 +11,17 @@ QString text()
     return QStringLiteral("Údaje sa nepodarilo uložiť.");
 }
 
-QString detail(const QString& fileName, const QString& reason)
+QString detail(const QString& fileName, const QString& reason, bool oldFileKept)
 {
+    // The file that was there before is written only through a temporary
+    // file that replaces it at the end, so a failed save leaves it whole.
+    const QString kept = oldFileKept ? QStringLiteral("Pôvodný súbor zostal bez zmeny.") : QString();
     if (reason.isEmpty())
-        return {};
-    return QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + reason;
+        return kept;
+    QString line = QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + reason;
+    if (!line.endsWith(QLatin1Char('.')))
+        line += QLatin1Char('.');
+    return kept.isEmpty() ? line : line + QLatin1Char(' ') + kept;
 }
 
 QString message(const QString& detail)

@@ -13,8 +13,9 @@ namespace savefailure {
 QString text();
 
 // The file and the reason on one line ("C:\...\dom.ypx: na disku nie je
-// dosť miesta"); empty without a reason.
-QString detail(const QString& fileName, const QString& reason);
+// dosť miesta."), followed, when a file of that name was there before the
+// save, by "Pôvodný súbor zostal bez zmeny."; empty without either.
+QString detail(const QString& fileName, const QString& reason, bool oldFileKept);
 
 // The sentence, and the detail on the next line when there is one.
 QString message(const QString& detail);

@@ -8,6 +8,7 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/filedialogs.h"
+#include "common/ui/dbgloger.h"
 #include "mesgo/mesgo.h"
 #include "printout/printframe.h"
 #include "printout/richedit.h"
@@ -141,6 +142,7 @@ TFormSprievodca::TFormSprievodca(TMainFormLink& main, QWidget* parent) : QDialog
     connect(btSaveLog_, &QPushButton::clicked, this, &TFormSprievodca::BtSaveLogClick);
     connect(btPrint_, &QPushButton::clicked, this, &TFormSprievodca::BtPrintClick);
     connect(start_, &TFrVyuctStart::periodChanged, this, [this]() { lObdobie_->setText(start_->periodText()); });
+    new DbgLoger(this, kOwner);
     main.splashStepProgress();
 }
 

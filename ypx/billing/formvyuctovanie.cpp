@@ -9,6 +9,8 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/elidedlabel.h"
+#include "common/ui/headerboxtitle.h"
+#include "common/ui/dbgloger.h"
 #include "folo/tfolo.h"
 #include "mesgo/placement.h"
 #include "oplex/billinghelpers.h"
@@ -142,6 +144,8 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
     for (int c = 0; c < 8; ++c)
         tabVyuct_->setColumnWidth(c, widths[c]);
     tabVyuct_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The billing group stands in the box at the right end of an item's name.
+    addHeaderBoxTitle(tabVyuct_->horizontalHeader(), 1, 25, QStringLiteral("FS"), QStringLiteral("LabelFS"));
     tabVyuct_->setMinimumHeight(200);
     layout->addWidget(tabVyuct_, 1);
 
@@ -225,6 +229,7 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
             return PocetPageVyuct(1, ownerIndex, k, data);
         });
     ShowView(1);
+    new DbgLoger(this, kOwner);
     main.splashStepProgress();
 }
 

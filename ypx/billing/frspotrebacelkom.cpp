@@ -43,8 +43,9 @@ public:
         // An empty cell leaves the house total as it is.
         setNumberColumn(2, {QStringLiteral("Náklady"), decimalCell(2, false), {}});
         setNumberColumn(3, {QStringLiteral("Spotreba"), decimalCell(3, false), {}});
-        setNumberColumn(4, {QStringLiteral("Pl."),
-                            wholeCell(2, 1.0, 12.0), {}});
+        // Any whole count of months is taken: one outside 1 to 12 stands for
+        // the whole year (the write-back makes it 12).
+        setNumberColumn(4, {QStringLiteral("Pl."), wholeCell(2), {}});
     }
     void setHouse(const TPredpis* house) { house_ = house; }
 
@@ -321,8 +322,12 @@ void TFrSpotrebaCelkom::TabSpotrebaExit()
                 item.zaloha = *number;
             else if (*number >= 1.0 && *number <= 12.0)
                 item.kluc = int(*number);
-            else
+            else {
+                // Months outside the year count as the whole year, and the
+                // cell shows the 12 that is used.
+                item.kluc = 12;
                 rewrite = true;
+            }
         }
     }
     if (rewrite) {

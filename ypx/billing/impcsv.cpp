@@ -4,6 +4,7 @@
 #include "common/trace/dbglog.h"
 #include "ypx/app/mainformlink.h"
 #include "common/ui/filedialogs.h"
+#include "common/ui/dbgloger.h"
 #include "ypx/billing/heatcostfile.h"
 
 #include <QComboBox>
@@ -83,6 +84,7 @@ TImpCSV::TImpCSV(const NajomnikList& owners, QWidget* parent) : QDialog(parent),
     connect(browse_, &QPushButton::clicked, this, &TImpCSV::Button1Click);
     connect(btOk_, &QPushButton::clicked, this, &TImpCSV::BtOkClick);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    new DbgLoger(this, kOwner);
 }
 
 TImpCSV::TImpCSV(TMainFormLink& main, QWidget* parent) : TImpCSV(main.model().NajomniciList, parent)

@@ -4,6 +4,7 @@
 #include "common/platform/wincolor.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
+#include "common/ui/dbgloger.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/placement.h"
 #include "ypx/app/mainformlink.h"
@@ -123,6 +124,7 @@ TMoznostVyuct::TMoznostVyuct(TMainFormLink& main, QWidget* parent) : QDialog(par
     connect(moznSelect_, &TButtonGroup::buttonClicked, this, &TMoznostVyuct::applyOperation);
     connect(buttonOK_, &QPushButton::clicked, this, &TMoznostVyuct::ButtonOKClick);
     connect(buttonStorno_, &QPushButton::clicked, this, &QDialog::reject);
+    new DbgLoger(this, kOwner);
     main.splashStepProgress();
 }
 

@@ -9,6 +9,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/leastsize.h"
+#include "common/ui/menuimages.h"
 #include "common/ui/ownerdraw.h"
 #include "common/ui/plainbutton.h"
 #include "common/ui/popupmenustyle.h"
@@ -229,7 +230,7 @@ void TFEMeracov::buildMenus()
     Moznosti->addSeparator();
     Vymazariadok1 = item(Moznosti, "Vymazariadok1", QStringLiteral("Vymazať riadok"));
     Vymazariadok1->setShortcut(QKeySequence(Qt::Key_Delete));
-    Vymazariadok1->setProperty("imageIndex", 1);
+    Vymazariadok1->setProperty(kImageIndexProperty, int(menuimages::kDelete));
 
     SelectTyp = new QMenu(this);
     SelectTyp->setObjectName(QStringLiteral("SelectTyp"));
@@ -251,8 +252,13 @@ void TFEMeracov::buildMenus()
     Odstrnikorekciu1 = Moznosti3->addMenu(QStringLiteral("Odstrániť korekciu"));
     Odstrnikorekciu1->setObjectName(QStringLiteral("Odstrnikorekciu1"));
 
+    // The options menus draw the program's pictures by their items' indexes;
+    // the type menu and its take-off points have none.
     auto* style = new TPopupMenuStyle(
-        draw_.get(), [](const QMenu*) -> const TImageList* { return nullptr; },
+        draw_.get(),
+        [this](const QMenu* menu) -> const TImageList* {
+            return menu == Moznosti || menu == Moznosti3 ? &menuimages::programImages() : nullptr;
+        },
         [this]() { return main_.setup().prechody.prechodMenu; });
     style->setParent(this);
     for (QMenu* menu : {Moznosti, SelectTyp, Nastaviodbernmiesto1, Moznosti3, Odstrnikorekciu1})

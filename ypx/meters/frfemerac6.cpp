@@ -2,6 +2,8 @@
 
 #include "ypx/meters/metergrid.h"
 
+#include "common/ui/headerboxtitle.h"
+
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -18,5 +20,7 @@ TFrFEMerac6::TFrFEMerac6(QWidget* parent) : QWidget(parent)
     TabSpDomu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabSpDomu->setColumnWidths({150, 70, 80, 100});
     TabSpDomu->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The billing group stands in the box at the right end of a period's cell.
+    addHeaderBoxTitle(TabSpDomu->horizontalHeader(), 0, 25, QStringLiteral("FS"), QStringLiteral("LabelFS"));
     v->addWidget(TabSpDomu);
 }

@@ -72,6 +72,7 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     form->addRow(CopyPredpis);
     pages_->addTab(page1, QStringLiteral("Prihlasovaný vlastník"));
     coOwners_ = new TFrNewNaj2(TFrNewNaj2::Use::Wizard, zmenaSpoluB_, pages_);
+    coOwners_->setDateCaption(QStringLiteral("Dátum nar.:"));
     pages_->addTab(coOwners_, QStringLiteral("Spoluvlastník"));
     layout->addWidget(pages_, 1);
 
@@ -112,8 +113,10 @@ void TAddDelUser::showEvent(QShowEvent* event)
     const QDate today = tdate::toQDate(ypxclock::today());
     DateChange->setValue(tdate::fromQDate(QDate(today.year(), today.month(), 1).addDays(-1)));
     numBytuChange();
-    // The owner chosen in the main window is offered first when he lives in
-    // that flat.
+    // The owner chosen in the main window is offered when he lives in that
+    // flat, not the first line: a flat number repeats in every entrance, so
+    // the first line may be another entrance's owner, and "Pridať" would
+    // move out someone the person never chose.
     if (hasOwner)
         for (std::size_t line = 0; line < lines_.size(); ++line)
             if (lines_[line].index == selected)

@@ -38,7 +38,9 @@ TFrNewNaj2::TFrNewNaj2(Use use, TNajomnik& workingSet, QWidget* parent)
                        QStringLiteral("iný")});
     form->addRow(label(box, QStringLiteral("Meno :")), Meno);
     form->addRow(label(box, QStringLiteral("Priezvisko :")), Priezvisko);
-    form->addRow(label(box, QStringLiteral("Dátum narodenia :")), Datum);
+    dateCaption_ = label(box, QStringLiteral("Dátum narodenia :"));
+    dateCaption_->setObjectName(QStringLiteral("LDatum"));
+    form->addRow(dateCaption_, Datum);
     form->addRow(label(box, QStringLiteral("Vzťah :")), Vztah);
     fields->addLayout(form);
     auto* buttons = new QHBoxLayout;
@@ -203,3 +205,5 @@ void TFrNewNaj2::AktualizujSpoluB()
     BtZamen->setEnabled(false);
     Q_EMIT changed();
 }
+
+void TFrNewNaj2::setDateCaption(const QString& caption) { dateCaption_->setText(caption); }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -26,6 +27,8 @@ public:
     void clearView();
     // Selects the line of the co-owner at that position and shows it.
     void selectEntry(int position);
+    // The caption of the birth date: the change of owner names it shorter.
+    void setDateCaption(const QString& caption);
 
     // "Pridať", "Odstrániť", "Aktualizovať".
     void PridajSpoluB();
@@ -53,4 +56,5 @@ private:
 
     Use use_;
     TNajomnik& set_;
+    QLabel* dateCaption_ = nullptr;
 };

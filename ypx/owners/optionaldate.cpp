@@ -1,10 +1,12 @@
 #include "ypx/owners/optionaldate.h"
 
 #include "common/time/tdatetime.h"
+#include "common/ui/menuimages.h"
 #include "mesgo/datefield.h"
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMenu>
 
 TOptionalDate::TOptionalDate(const QString& pickerName, const QString&, QWidget* parent) : QWidget(parent)
@@ -66,6 +68,7 @@ void TOptionalDate::popupMenu(const QPoint& at)
     menu->addSeparator();
     QAction* remove = menu->addAction(QStringLiteral("Odstrániť dátum"));
     remove->setObjectName(QStringLiteral("Odstrnidtum1"));
+    remove->setIcon(QIcon(menuimages::programImages()[menuimages::kDelete]));
     if (menu->exec(field_->mapToGlobal(at)) == remove)
         removeDate();
     delete menu;

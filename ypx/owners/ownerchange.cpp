@@ -36,6 +36,11 @@ void copyLastPrescription(YpxModel& model, const Najomnik& outgoing, const Najom
     for (std::size_t i = 1; i < list.size(); ++i) {
         const Predpis& p = *model.PredpisyList.Items(list[i]);
         const int from = tdate::wholeDay(p.datum);
+        // A prescription that starts after the moving-in day is passed over
+        // and the scan goes on: prescriptions are stored in the order they
+        // were made, not by date, so ending the scan there would miss the
+        // one in force when an earlier-dated prescription was made later,
+        // and the new owner would get an old prescription or none.
         if (from > tdate::wholeDay(incoming.prihlasenyOd))
             continue;
         if (from > best) {

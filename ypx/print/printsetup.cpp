@@ -5,6 +5,7 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
+#include "common/ui/dbgloger.h"
 #include "mesgo/datefield.h"
 #include "mesgo/placement.h"
 #include "printout/printframe.h"
@@ -62,6 +63,7 @@ TPrintSetup::TPrintSetup(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     dbgLog(kOwner, QStringLiteral("create"), "()");
     buildWidgets();
     NajMoznostClick();
+    new DbgLoger(this, kOwner);
     main.splashStepProgress();
 }
 

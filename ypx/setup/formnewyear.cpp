@@ -443,6 +443,7 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
     bundle.login = main_.setup().dbMeno;
 
     TBoundLibraries& libs = main_.libraries();
+    const bool existed = QFileInfo::exists(fileName);
     QString written;
     if (libs.UlozitAko.bound)
         written = libs.UlozitAko.fn(fileName, bundle, year->ypx, main_.mainWindow()->findChild<QStatusBar*>(),
@@ -450,7 +451,7 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
     if (written.isEmpty()) {
         doneWorking();
         MyMessage(QStringLiteral("Chyba!"),
-                  savefailure::message(savefailure::detail(fileName, savefailure::writerReason(libs))),
+                  savefailure::message(savefailure::detail(fileName, savefailure::writerReason(libs), existed)),
                   mesgo::kNotice);
         return false;
     }

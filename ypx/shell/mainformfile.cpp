@@ -282,6 +282,7 @@ TMainForm::SaveResult TMainForm::saveData(bool askName)
     // with it: its name, folder and caption are kept for the next "Uložiť".
     const QString keptName = model_.fileName;
     const QString keptDir = setup_->saveDir;
+    const bool existed = QFileInfo::exists(name);
     saveError_.clear();
     try {
         if (!SaveAsF1(name, 1).isEmpty())
@@ -291,7 +292,7 @@ TMainForm::SaveResult TMainForm::saveData(bool askName)
         saveError_ = QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
-    saveError_ = savefailure::detail(name, saveError_);
+    saveError_ = savefailure::detail(name, saveError_, existed);
     model_.fileName = keptName;
     setup_->saveDir = keptDir;
     SetMainCaption(keptName);

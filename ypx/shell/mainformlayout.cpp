@@ -347,8 +347,13 @@ void TMainForm::buildCard(QWidget* area)
         int r = firstRow;
         for (const Field& f : fields) {
             auto* caption = makeLabel(panel, QString(), QString::fromUtf8(f.caption), f.captionPx);
-            auto* value = makeLabel(panel, QString::fromLatin1(f.name), QString(), f.valuePx, true);
             const QLatin1String name(f.name);
+            // The e-mail and the post office are texts; the others are
+            // figures (a date, an account, a symbol, phone numbers), read
+            // whole or not at all.
+            const bool text = name == QLatin1String("LeMail") || name == QLatin1String("LPosta");
+            auto* value = text ? makeLabel(panel, QString::fromLatin1(f.name), QString(), f.valuePx, true)
+                               : makeFigureLabel(panel, QString::fromLatin1(f.name), f.valuePx, true);
             if (name == QLatin1String("LeMail") || name == QLatin1String("LPosta")) {
                 auto* row = new QHBoxLayout;
                 row->setSpacing(5);
@@ -377,7 +382,7 @@ void TMainForm::buildCard(QWidget* area)
                {"Tel. Práca/Domov:", "LTelPraca", 11, 11}, {"Mobil:", "LTelMobil", 11, 11}});
     auto* phones = new QHBoxLayout;
     phones->addWidget(makeLabel(panel2, QStringLiteral("Label50"), QStringLiteral("/"), 11));
-    phones->addWidget(makeLabel(panel2, QStringLiteral("LTelDomov"), QString(), 11, true));
+    phones->addWidget(makeFigureLabel(panel2, QStringLiteral("LTelDomov"), 11, true));
     phones->addStretch();
     g2->addLayout(phones, 6, 2);
     auto* panel3 = makePanel(area, QStringLiteral("Panel3"), QColor(253, 251, 247));

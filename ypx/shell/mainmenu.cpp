@@ -10,7 +10,7 @@ namespace {
 // a sub-menu is an item whose following lines have a greater depth.
 struct Item {
     int depth;
-    const char* name;   // objectName; "-" a separator
+    const char* name;   // objectName; "-" a separator without a name of its own
     const char* caption;
     const char* shortcut;
     bool enabled;
@@ -27,8 +27,13 @@ std::size_t fill(QMenu* menu, const Item* items, std::size_t count, std::size_t 
     while (pos < count && items[pos].depth >= depth) {
         const Item& it = items[pos];
         const bool hasChildren = pos + 1 < count && items[pos + 1].depth > it.depth;
-        if (QLatin1String(it.name) == QLatin1String("-")) {
+        // A line whose caption is "-" is a separator too, whatever its name: as an
+        // item it would be drawn as a line, yet the mouse would highlight it and
+        // the keyboard stop on it.
+        if (QLatin1String(it.name) == QLatin1String("-") || QLatin1String(it.caption) == QLatin1String("-")) {
             QAction* sep = menu->addSeparator();
+            if (QLatin1String(it.name) != QLatin1String("-"))
+                sep->setObjectName(QString::fromLatin1(it.name));
             sep->setVisible(it.visible);
             ++pos;
             continue;

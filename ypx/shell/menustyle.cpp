@@ -1,9 +1,11 @@
 #include "ypx/shell/menustyle.h"
 
+#include "common/ui/menuimages.h"
 #include "common/ui/ownerdraw.h"
 #include "common/ui/ownermenuitem.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyleOption>
 
@@ -42,7 +44,9 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
                              const QWidget* widget) const
 {
     if (ownerDraw_ && element == CE_MenuItem
-        && drawOwnerMenuItem(*proxy(), *ownerDraw_, option, painter, widget, {}, gradient_))
+        && drawOwnerMenuItem(
+            *proxy(), *ownerDraw_, option, painter, widget,
+            [](const QMenu*) -> const TImageList* { return &menuimages::programImages(); }, gradient_))
         return;
     if (ownerDraw_ && element == CE_MenuBarItem) {
         if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {

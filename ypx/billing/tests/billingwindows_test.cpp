@@ -329,14 +329,16 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Upratovanie"));
     const Group& services = wizard.session()->house().skupiny[0];
     {
-        // Letters and a thirteenth month are refused, the months kept.
+        // Letters are refused, the months kept; a fifteenth month stands for
+        // the whole year.
         mesgo::ScriptedDialogs dialogs;
         ASSERT_TRUE(fixtures::typeInCell(grid, 1, 4, QStringLiteral("ab")));
         ASSERT_TRUE(fixtures::typeInCell(grid, 2, 4, QStringLiteral("15")));
-        ASSERT_EQ(dialogs.shown().size(), 2u);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].text,
                   QStringLiteral("„ab“ v poli „Pl.“ nie je číslo. Zadajte celé číslo, napríklad 12."));
-        EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("„15“ v poli „Pl.“ nesmie byť väčšie ako 12."));
+        EXPECT_EQ(grid->item(2, 4)->text(), QStringLiteral("12"));
+        EXPECT_EQ(services.polozky[2].kluc, 12);
     }
     ASSERT_TRUE(fixtures::typeInCell(grid, 1, 2, QStringLiteral("300")));
     ASSERT_TRUE(fixtures::typeInCell(grid, 1, 3, QStringLiteral("60")));

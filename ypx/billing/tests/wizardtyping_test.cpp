@@ -183,11 +183,20 @@ TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
     ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 3, QStringLiteral("2,50")));
     EXPECT_EQ(water.zaloha, 2.5);
     ASSERT_NO_FATAL_FAILURE(expectRefused(totals, 1, 4,
-                  kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50"), QStringLiteral("13"),
-                                            QStringLiteral("0")},
+                  kNeverTaken + QStringList{QStringLiteral("-5"), QStringLiteral("2,50")},
                   QStringLiteral("Pl."), [&] { return double(water.kluc); }));
     ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 4, QStringLiteral("6")));
     EXPECT_EQ(water.kluc, 6);
+    // Months outside the year stand for the whole year: the cell shows the
+    // 12 that is used, with no message.
+    for (const QString& outside : {QStringLiteral("13"), QStringLiteral("15"), QStringLiteral("0")}) {
+        mesgo::ScriptedDialogs dialogs;
+        ASSERT_TRUE(fixtures::typeInCell(totals, 1, 4, outside));
+        EXPECT_TRUE(dialogs.shown().empty()) << outside.toStdString();
+        EXPECT_EQ(cellText(totals, 1, 4), QStringLiteral("12")) << outside.toStdString();
+        EXPECT_EQ(water.kluc, 12) << outside.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 4, QStringLiteral("6")));
+    }
 
     next(); // step 6
     TOwnerAmountGrid* previous = wizard.previousYearPage()->grid();

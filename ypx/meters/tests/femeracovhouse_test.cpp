@@ -10,17 +10,20 @@
 #include "common/ui/popupmenustyle.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/waterhouse.h"
+#include "testsupport/widgets/paintedtexts.h"
 #include "ypx/meters/frfemerac6.h"
 #include "ypx/meters/waterrecompute.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <map>
 
 using fixtures::day;
 
@@ -53,6 +56,31 @@ protected:
         window->FrFEMerac41->TabSh->setCurrentIndex(TFrFEMerac4::kTabKorekcia);
     }
 };
+
+// The page's header as it is drawn: every column's title, and "FS" over the
+// box at the right end of the period where the billing group stands.
+TEST_F(HouseRegister, HouseConsumptionHeaderTitlesTheBillingGroup)
+{
+    window->SetMode(TFEMeracov::kVyuctovanie);
+    window->SBtOnClick(6);
+    TMeterGrid* grid = window->FrFEMerac61->TabSpDomu;
+    QHeaderView* header = grid->horizontalHeader();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    fixtures::PaintedTexts painted(header->size());
+    header->render(&painted);
+    std::map<QString, QRectF> drawn;
+    for (const fixtures::PaintedText& t : painted.texts())
+        drawn[t.text] = t.box;
+    for (const char* title : {"Obdobie", "FS", "Cena", "Spotreba", "Náklady"})
+        EXPECT_TRUE(drawn.count(QString::fromUtf8(title))) << title;
+    ASSERT_TRUE(drawn.count(QStringLiteral("FS")));
+    const QRectF fs = drawn[QStringLiteral("FS")];
+    const int periodRight = header->sectionViewportPosition(0) + header->sectionSize(0);
+    EXPECT_GE(fs.left(), periodRight - 25);
+    EXPECT_LE(fs.right(), periodRight);
+    EXPECT_GT(fs.left(), drawn[QStringLiteral("Obdobie")].right());
+    EXPECT_EQ(fixtures::describe(fixtures::cutTexts(painted.texts())), QString());
+}
 
 TEST_F(HouseRegister, HouseConsumptionPage)
 {
@@ -303,4 +331,26 @@ TEST_F(MeterRegister, MenusAreDrawnInTheProgramsLookWithTheGradientSwitch)
     const auto shaded = iconStrip(true);
     EXPECT_EQ(flat.first, flat.second);
     EXPECT_NE(shaded.first, shaded.second);
+}
+
+// "Vymazať riadok" shows its picture in the icon strip; the items without one
+// show the bare strip.
+TEST_F(MeterRegister, TheOptionsMenuDrawsItsItemsPictures)
+{
+    auto reddish = [this](QAction* item) {
+        window->Moznosti->popup(QPoint(0, 0));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window->Moznosti));
+        const QImage image = window->Moznosti->grab().toImage();
+        window->Moznosti->hide();
+        const QRect at = window->Moznosti->actionGeometry(item);
+        int count = 0;
+        for (int x = at.left() + 4; x < at.left() + 20; ++x)
+            for (int y = at.top() + 2; y < std::min(at.top() + 18, at.bottom()); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+            }
+        return count;
+    };
+    EXPECT_GT(reddish(window->Vymazariadok1), 8);
+    EXPECT_EQ(reddish(window->Novmera1), 0);
 }

@@ -19,8 +19,13 @@
 #include "testsupport/widgets/desktoplocale.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <QMenu>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -165,6 +170,77 @@ TEST_F(ChangeTest, CopiesThePrescriptionInForceWithConsumptionAtZero)
     EXPECT_DOUBLE_EQ(account.mesiace[4].predpis, 0.0);
     EXPECT_DOUBLE_EQ(account.mesiace[5].predpis, 60.0);
     EXPECT_DOUBLE_EQ(account.mesiace[11].predpis, 60.0);
+}
+
+// Prescriptions are stored in the order they were made: one dated before a
+// later-dated one but made after it is still the one in force.
+TEST_F(ChangeTest, ThePrescriptionInForceIsFoundPastALaterDatedOne)
+{
+    addPrescription(day(2016, 1, 1), 50.0);
+    addPrescription(day(2016, 9, 1), 80.0);
+    addPrescription(day(2016, 3, 1), 60.0);
+    open();
+    typeNewOwner();
+    child<QCheckBox>(*window, "CopyPredpis")->setChecked(true);
+    child<QPushButton>(*window, "ButtonOK")->click();
+    ASSERT_EQ(model.PredpisyList.Count(), 4);
+    const Predpis& copy = *model.PredpisyList.Items(3);
+    EXPECT_EQ(copy.datum, day(2016, 6, 1));
+    ASSERT_EQ(copy.skupiny.size(), 1u);
+    EXPECT_DOUBLE_EQ(copy.skupiny[0].polozky[0].suma, 60.0);
+}
+
+TEST_F(ChangeTest, TheCoOwnersBirthDateIsCaptionedShort)
+{
+    open();
+    auto* caption = window->coOwners()->findChild<QLabel*>(QStringLiteral("LDatum"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Dátum nar.:"));
+}
+
+// "Odstrániť dátum" of a date's menu shows the main window's picture of a
+// removal beside it.
+TEST_F(ChangeTest, RemovingTheDateIsOfferedWithItsPicture)
+{
+    open();
+    auto* field = child<mesgo::TDateField>(*window, "DatumNar");
+    QIcon shown;
+    bool seen = false;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (auto* remove = menu->findChild<QAction*>(QStringLiteral("Odstrnidtum1"))) {
+            shown = remove->icon();
+            seen = true;
+        }
+        menu->close();
+        look.stop();
+    });
+    look.start();
+    Q_EMIT field->customContextMenuRequested(QPoint(2, 2));
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(shown.isNull());
+}
+
+// A flat number repeats in every entrance: the owner chosen in the main
+// window is the one offered, not the first owner of that number.
+TEST_F(ChangeTest, TheOwnerChosenInTheMainWindowIsOfferedNotTheFirstOfHisFlatNumber)
+{
+    Najomnik& other = fixtures::addFlatOwner(model, 50203, 1, 5, 2, 3, QStringLiteral("Peter"),
+                                             QStringLiteral("Malý"), day(2010, 3, 1));
+    other.odhlasenyK = -1.0;
+    main = std::make_unique<fixtures::FakeMainForm>(model);
+    main->selectOwner(1);
+    window = std::make_unique<TAddDelUser>(*main);
+    window->show();
+    auto* lines = child<QComboBox>(*window, "OrigNaj");
+    ASSERT_EQ(lines->count(), 2);
+    EXPECT_EQ(lines->currentIndex(), 1);
+    EXPECT_EQ(window->origNajIndex(), 1);
+    EXPECT_TRUE(lines->currentText().endsWith(QStringLiteral("Peter Malý"))) << lines->currentText().toStdString();
 }
 
 TEST_F(ChangeTest, NoPrescriptionInForceCopiesNothing)

@@ -10,6 +10,7 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
+#include "common/ui/menuimages.h"
 #include "common/ui/ownerdraw.h"
 #include "common/ui/plainbutton.h"
 #include "common/ui/popupmenustyle.h"
@@ -287,7 +288,10 @@ void TPredpisCreate::styleMenus()
 {
     // The editor's three popup menus in the program's look, items widened.
     auto* style = new TPopupMenuStyle(
-        ownerDraw_, [](const QMenu*) -> const TImageList* { return nullptr; },
+        ownerDraw_,
+        [this](const QMenu* menu) -> const TImageList* {
+            return menu == VyberPopUp ? &menuimages::editorImages() : nullptr;
+        },
         [this]() { return main_.setup().prechody.prechodMenu; });
     style->setParent(this);
     for (QMenu* menu : {VyberPopUp, Vloisumuzlohy1, Typ, MJMernjendotka1, Fakturanskupina1, Nastavi1,

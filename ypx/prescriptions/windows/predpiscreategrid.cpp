@@ -5,6 +5,7 @@
 #include "common/model/model.h"
 #include "common/model/predpis.h"
 #include "common/trace/dbglog.h"
+#include "common/ui/menuimages.h"
 #include "mesgo/mesgo.h"
 #include "ypx/calc/taberror.h"
 #include "ypx/prescriptions/predpisgrid.h"
@@ -122,6 +123,10 @@ void TPredpisCreate::buildGridMenu()
     }
     MJMernjendotka1->addSeparator();
     entry(MJMernjendotka1, "VymazatMJ1", QStringLiteral("Vymazat MJ"), [this]() { setRowUnit(QString()); });
+    // The pictures of the editor's own list beside the grid menu's entries.
+    Prepojenieskontantami1->setProperty(kImageIndexProperty, int(menuimages::kLink));
+    Typ->menuAction()->setProperty(kImageIndexProperty, int(menuimages::kList));
+    MJMernjendotka1->menuAction()->setProperty(kImageIndexProperty, int(menuimages::kList));
 
     Fakturanskupina1 = submenu(VyberPopUp, "Fakturanskupina1", QStringLiteral("Fakturačná skupina"));
     Nastavi1 = submenu(Fakturanskupina1, "Nastavi1", QStringLiteral("Nastaviť skupinu aktuálnej položke"));

@@ -5,6 +5,7 @@
 #include "common/model/model.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
+#include "common/trace/dbglog.h"
 #include "common/ui/filedialogs.h"
 #include "folo/tfolo.h"
 #include "mesgo/datefield.h"
@@ -308,4 +309,24 @@ TEST(PrintSetup, PrintingWritesThePdfAndClosesTheDialog)
     // Printing keeps the choice for the next opening.
     d.dialog.show();
     EXPECT_EQ(d.list()->currentRow(), int(kVyuctovanieVody));
+}
+
+// A click on the dialog's buttons is traced before the click's own handler.
+TEST(PrintSetupTrace, AClickOnAButtonIsTracedWithTheWindowsName)
+{
+    std::unique_ptr<YpxModel> model = fixtures::billingHouse({.owners = 3});
+    fixtures::FakeMainForm main(*model);
+    TPrintSetup dialog(main);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* storno = dialog.findChild<QPushButton*>(QStringLiteral("ButtonStorno"));
+    ASSERT_NE(storno, nullptr);
+    dbgtrace::clear();
+    QTest::mouseClick(storno, Qt::LeftButton);
+    const QStringList lines = dbgtrace::lines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(">> PrintSetup::ButtonStorno - ") + storno->text()
+                                       + QStringLiteral("() ")))
+        << lines.first().toStdString();
+    dbgtrace::clear();
 }

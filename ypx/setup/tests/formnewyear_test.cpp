@@ -263,7 +263,7 @@ TEST_F(YearTransferWindow, AFullDiskIsToldWithItsReasonAndTheFile)
         ASSERT_EQ(told.shown().size(), 1u) << locale;
         EXPECT_EQ(told.shown()[0].caption, QStringLiteral("Chyba!"));
         EXPECT_EQ(told.shown()[0].text, QStringLiteral("Údaje sa nepodarilo uložiť.\n") + QDir::toNativeSeparators(target)
-                                            + QStringLiteral(": ") + fileerror::reason(EFBIG))
+                                            + QStringLiteral(": ") + fileerror::reason(EFBIG) + QStringLiteral("."))
             << locale;
         EXPECT_FALSE(QFileInfo::exists(target));
         EXPECT_TRUE(g_journal.empty());

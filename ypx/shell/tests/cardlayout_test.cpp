@@ -279,3 +279,42 @@ TEST(CardLayout, ALongSurnameIsShortenedAndTheWindowStaysOnTheScreen)
     }
     EXPECT_TRUE(shortened);
 }
+
+TEST(CardLayout, TheAccountAndThePhoneNumbersAreShownWhole)
+{
+    // Figures are read whole or not at all: a long account number and long
+    // phone numbers stand whole on the card, as the ID does, at the size
+    // the window opens with and on a screen 1,280 pixels wide.
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    const struct {
+        const char* label;
+        QString value;
+    } figures[] = {
+        {"LUcet", QStringLiteral("SK31 1200 0000 1987 4263 7541/1100")},
+        {"LTelPraca", QStringLiteral("+421 2 5678 9012 kl. 345")},
+        {"LTelDomov", QStringLiteral("+421 2 1234 5678")},
+        {"LTelMobil", QStringLiteral("+421 905 123 456 / +421 908 765 432")},
+    };
+    for (int i = 0; i < p.program->model().NajomniciList.Count(); ++i) {
+        Najomnik& o = *p.program->model().NajomniciList.Items(i);
+        o.banka.cisloUctu = QStringLiteral("SK31 1200 0000 1987 4263 7541");
+        o.banka.kodBanky = QStringLiteral("1100");
+        o.telPraca = figures[1].value;
+        o.telDomov = figures[2].value;
+        o.telMobil = figures[3].value;
+    }
+    for (const QSize size : {p.main()->size(), QSize(1280, 900)}) {
+        p.main()->resize(size);
+        p.main()->ZobrazRec();
+        settle();
+        for (const auto& f : figures) {
+            auto* label = p.find<QLabel>(QString::fromLatin1(f.label));
+            ASSERT_TRUE(label) << f.label;
+            EXPECT_EQ(label->text(), f.value) << f.label;
+            EXPECT_FALSE(dynamic_cast<TElidedLabel*>(label)) << f.label;
+            EXPECT_GE(label->width(), label->sizeHint().width()) << f.label << ' ' << size.width();
+        }
+    }
+}

@@ -111,8 +111,8 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
     ASSERT_EQ(p.main()->SaveAsF1(file, 1), file);
     p.main()->showLoadedModel();
     const QByteArray saved = bytesOf(file);
-    const QString reason = savefailure::message(savefailure::detail(file, fileerror::reason(EFBIG)));
-    ASSERT_FALSE(reason.endsWith(QLatin1Char('.')));
+    const QString reason = savefailure::message(savefailure::detail(file, fileerror::reason(EFBIG), true));
+    ASSERT_TRUE(reason.endsWith(QStringLiteral(". Pôvodný súbor zostal bez zmeny.")));
 
     // A change not yet saved.
     p.program->model().NajomniciList.Items(0)->priezvisko = QStringLiteral("Zmenený");
@@ -148,13 +148,13 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
     };
     const Case cases[] = {
         {"closing the program", QStringLiteral("Uložiť údaje pred ukončením programu?"),
-         reason + QStringLiteral(". Zatvoriť program aj napriek tomu?"),
+         reason + QStringLiteral(" Zatvoriť program aj napriek tomu?"),
          [&] { EXPECT_FALSE(p.main()->close()); }},
         {"closing the file", QStringLiteral("Uložiť údaje pred zatvorením súboru?"),
-         reason + QStringLiteral(". Zatvoriť súbor aj napriek tomu?"),
+         reason + QStringLiteral(" Zatvoriť súbor aj napriek tomu?"),
          [&] { p.find<QAction>("Nov1")->trigger(); }},
         {"opening another file", QStringLiteral("Uložiť pôvodné údaje pred otvorením súboru?"),
-         reason + QStringLiteral(". Otvoriť iný súbor aj napriek tomu?"),
+         reason + QStringLiteral(" Otvoriť iný súbor aj napriek tomu?"),
          [&] {
              filedialogs::Scripted files;
              files.choose(other);
@@ -162,7 +162,7 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
              EXPECT_TRUE(files.requests().empty()) << "no file is chosen once the person kept the data";
          }},
         {"opening a recent file", QStringLiteral("Uložiť pôvodné údaje pred otvorením súboru?"),
-         reason + QStringLiteral(". Otvoriť iný súbor aj napriek tomu?"),
+         reason + QStringLiteral(" Otvoriť iný súbor aj napriek tomu?"),
          [&] { p.main()->openRecentFile(1); }},
         // The export asks nothing about an existing name: it takes the next
         // free one, and the full disk is told with that name.

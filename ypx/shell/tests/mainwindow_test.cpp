@@ -514,8 +514,10 @@ TEST(MainWindow, AReadOnlyDataFileIsNotReplaced)
     p.find<QAction>("Uloi1")->trigger();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, "Chyba");
+    // The reason ends the sentence, and the file that was there is told to
+    // have stayed as it was.
     EXPECT_EQ(dialogs.shown()[0].text, TMainForm::saveFailedText() + "\n" + QDir::toNativeSeparators(file) + ": "
-                                           + safesave::readOnlyReason());
+                                           + safesave::readOnlyReason() + ". Pôvodný súbor zostal bez zmeny.");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), before);
     EXPECT_EQ(p.program->model().fileName, file);
@@ -576,6 +578,9 @@ TEST(MainWindow, SaveAsAsksForTheNameFirst)
         EXPECT_EQ(dialogs.shown()[0].caption, "Chyba");
         const QString text = dialogs.shown()[0].text;
         EXPECT_TRUE(text.startsWith(failed + "\n" + QDir::toNativeSeparators(bad) + ": ")) << text.toStdString();
+        // No file was there: none is told to have stayed.
+        EXPECT_TRUE(text.endsWith(QLatin1Char('.'))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Pôvodný súbor"))) << text.toStdString();
         EXPECT_GT(text.size(), failed.size() + bad.size() + 3);
         EXPECT_EQ(p.program->model().NajomniciList.Count(), 6);
         EXPECT_EQ(p.program->model().fileName, data.filePath("iny.ypx"));

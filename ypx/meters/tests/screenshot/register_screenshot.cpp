@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 
 namespace {
@@ -69,6 +70,12 @@ bool draw(const QDir& folder)
     QApplication::processEvents();
     window.FrFEMerac11->tab->setCurrentCell(4, 1);
     bool ok = fixtures::saveWindow(window, folder, QStringLiteral("meter-register.png"));
+
+    // The options menu with the pictures of its items.
+    window.Moznosti->popup(window.mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    ok = window.Moznosti->grab().save(folder.filePath(QStringLiteral("menu-images.png"))) && ok;
+    window.Moznosti->hide();
 
     window.BtSet1->setItemIndex(2);
     window.SBtOnClick(4);
