@@ -167,7 +167,7 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
         // The export asks nothing about an existing name: it takes the next
         // free one, and the full disk is told with that name.
         {"the new year's export", QString(),
-         savefailure::message(savefailure::detail(data.filePath("rok 2017 1.ypx"), fileerror::reason(EFBIG))),
+         savefailure::message(savefailure::detail(data.filePath("rok 2017 1.ypx"), fileerror::reason(EFBIG), false)),
          [&] {
              // The window is answered as a person does: the name typed, then
              // "Exportovať"; after the question it is closed with Esc.
