@@ -114,6 +114,10 @@ std::optional<TForeignFieldProblem> foreignPaymentProblem(const TForeignPayment&
     // IBAN, a BIC or a payment title is the bank's to judge, and it tells
     // what it refuses. A check here could only be right for some countries
     // (an account of digits is right in one, wrong where IBANs are the rule).
+    // A field left empty is told here all the same, on the step that holds
+    // it: no bank takes a foreign order without it, whatever the country,
+    // and the person learns it before anything is sent rather than from a
+    // refusal after the order went out.
     if (auto problem = required(p.name, "KlMeno", 1, QStringLiteral("Meno príjemcu")))
         return problem;
     if (auto problem = required(p.account, "CisloUct", 1, QStringLiteral("Číslo účtu/IBAN")))
