@@ -81,7 +81,7 @@ int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx&
     const int index = ypx.getAdresaIndex(ypx.adresaId);
     if (index >= 0 && index < int(ypx.adresy.size())) {
         const TAdresa& a = ypx.adresy[size_t(index)];
-        first = ypx.nazovPlny + QStringLiteral(", ") + a.ulica + QStringLiteral(", ") + PscToText(a.psc)
+        first = associationName(ypx) + QStringLiteral(", ") + a.ulica + QStringLiteral(", ") + PscToText(a.psc)
                 + QLatin1Char(' ') + a.mesto;
         second = a.ine;
     }
@@ -101,8 +101,6 @@ int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx&
         canvas->textOutRight(x + w, y, lower);
     return y;
 }
-
-QString associationName(const TYpx& ypx) { return ypx.nazovPlny.isEmpty() ? ypx.nazov : ypx.nazovPlny; }
 
 const TAdresa* ownerAddress(const Najomnik& owner, const TYpx& ypx, int kind)
 {

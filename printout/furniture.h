@@ -20,11 +20,6 @@ struct TAdresa;
 // below. Returns the y of the last address line. Leaves the font bold.
 int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx& ypx);
 
-// The association's name as its settings show it and the print-outs'
-// addresses print it: the full name, the short one where the full one is
-// empty (a file never saved from the settings).
-QString associationName(const TYpx& ypx);
-
 // The address-book entry printed for an owner on a document of the kind
 // (0 prescription documents, 1 billing statements): the owner's own print
 // address, else the first entry of that kind, else the first for both
