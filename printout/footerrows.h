@@ -6,8 +6,10 @@
 // and the row prints smaller, down to two thirds of the footer's font. A row
 // that does not fit even so takes a line position for each line that would
 // run into its neighbour, and a single line too wide for the page in two
-// thirds goes on over further line positions, broken between words: nothing
-// runs into another line and nothing runs off the paper.
+// thirds goes on over further line positions, broken between words. Left at
+// the footer's own places, a long line would print over its neighbour or
+// past the paper's edge, and what it says (an account number, say) would be
+// lost without anyone seeing it before the letters are out.
 #include "printout/canvas.h"
 
 #include <QString>
