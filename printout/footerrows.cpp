@@ -24,12 +24,13 @@ int columnX(int column, int w, int left, int width)
 }
 
 // The x of each of the n cells standing side by side in one line position
-// in the font, a blank's width at least between neighbours and all within
-// the width; empty when they do not.
+// in the font, all within the width and neighbours a font's height apart at
+// least: a blank's width would let the end of one line (an account number)
+// read on into the next one (a page number).
 std::vector<int> placeTogether(const TFooterCell* cells, size_t n, const TFontSpec& font, int left, int width)
 {
     const int right = left + width;
-    const int gap = n > 1 ? printfonts::textWidth(font, QStringLiteral(" ")) : 0;
+    const int gap = font.height;
     std::vector<int> w(n);
     std::vector<int> x(n);
     for (size_t i = 0; i < n; ++i) {

@@ -2,7 +2,7 @@
 // Where the lines of one footer row stand on the paper. The left, centre and
 // right lines of a row share the page's width: they stand where the footer
 // puts them (left at the edge, centre centred, right ending at the edge)
-// while they keep clear of each other; otherwise the centre line moves aside
+// while they keep a font's height clear of each other; otherwise the centre line moves aside
 // and the row prints smaller, down to two thirds of the footer's font. A row
 // that does not fit even so takes a line position for each line that would
 // run into its neighbour, and a single line too wide for the page in two

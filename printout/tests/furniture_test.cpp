@@ -292,8 +292,9 @@ TEST_F(ClockFixed, CentreLineStepsAsideOfALongLeftLine)
     EXPECT_EQ(l->font.height, 70);
     EXPECT_EQ(c->font.height, 70);
     EXPECT_EQ(l->x, 300);
-    EXPECT_GT(c->x, l->x + l->width());
-    EXPECT_LT(c->x + c->width(), r->x);
+    // A font's height apart, so that the one does not read on into the other.
+    EXPECT_GE(c->x, l->x + l->width() + 70);
+    EXPECT_GE(r->x, c->x + c->width() + 70);
     EXPECT_EQ(c->y, l->y);
     EXPECT_EQ(r->x + r->width(), 4600 - 750);
 }
