@@ -9,6 +9,7 @@
 #include "printout/canvas.h"
 #include "printout/fontmetrics.h"
 #include "printout/footerline.h"
+#include "printout/footerrows.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -81,7 +82,7 @@ int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx&
     const int index = ypx.getAdresaIndex(ypx.adresaId);
     if (index >= 0 && index < int(ypx.adresy.size())) {
         const TAdresa& a = ypx.adresy[size_t(index)];
-        first = ypx.nazovPlny + QStringLiteral(", ") + a.ulica + QStringLiteral(", ") + PscToText(a.psc)
+        first = associationName(ypx) + QStringLiteral(", ") + a.ulica + QStringLiteral(", ") + PscToText(a.psc)
                 + QLatin1Char(' ') + a.mesto;
         second = a.ine;
     }
@@ -101,8 +102,6 @@ int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx&
         canvas->textOutRight(x + w, y, lower);
     return y;
 }
-
-QString associationName(const TYpx& ypx) { return ypx.nazovPlny.isEmpty() ? ypx.nazov : ypx.nazovPlny; }
 
 const TAdresa* ownerAddress(const Najomnik& owner, const TYpx& ypx, int kind)
 {
@@ -170,48 +169,47 @@ void PrintPata(int kind, const Najomnik& owner, const TPos& pos, const TInfo& in
         billing ? &footer->stredVLines : &footer->stredPLines,
         billing ? &footer->rightVLines : &footer->rightPLines,
     };
+    const TFontSpec footerFont = canvas->font();
+    const int ascent = printfonts::metrics(footerFont).ascent();
+    const int cellHeight = canvas->textHeight();
     size_t longest = 0;
-    for (int column = 0; column < 3; ++column) {
-        const std::vector<QString>& lines = *columns[column];
-        longest = std::max(longest, lines.size());
-        for (size_t r = 0; r < lines.size(); ++r) {
-            const TFooterLine line = expandFooterLine(lines[r], values);
-            const int h = canvas->textHeight(line.text);
-            const int l = line.signatureLine ? signature : 0;
-            // A line wider than the page would run off the paper, its end
-            // (an account number, say) lost: it prints smaller, on the
-            // baseline of the others, and from the left edge on when even
-            // that is too wide.
-            const TFontSpec footerFont = canvas->font();
-            const TFontSpec lineFont = footerLineFont(footerFont, line.text, pos.width - l);
-            canvas->setFont(lineFont);
-            const int y = y0 + pos.lineStep * int(r) + printfonts::metrics(footerFont).ascent()
-                          - printfonts::metrics(lineFont).ascent();
-            const int w = canvas->textWidth(line.text);
-            int textX = pos.left;
-            if (column == 1)
-                textX = pos.left + pos.width / 2 - (w + l) / 2;
-            else if (column == 2)
-                textX = pos.left + pos.width - w - l;
-            textX = std::max(textX, pos.left);
-            const int lineX = textX + w;
-            canvas->textOut(textX, y, line.text);
-            canvas->setFont(footerFont);
-            if (l > 0)
-                canvas->line(lineX, y0 + pos.lineStep * int(r) + h, lineX + l, y0 + pos.lineStep * int(r) + h);
+    for (const std::vector<QString>* lines : columns)
+        longest = std::max(longest, lines->size());
+    // The line positions taken so far: one a row, more for a row whose
+    // lines could not stand side by side.
+    int slot = 0;
+    for (size_t r = 0; r < longest; ++r) {
+        std::vector<TFooterCell> cells;
+        for (int column = 0; column < 3; ++column) {
+            if (r >= columns[column]->size())
+                continue;
+            const TFooterLine line = expandFooterLine((*columns[column])[r], values);
+            cells.push_back(TFooterCell{column, line.text, line.signatureLine ? signature : 0});
         }
+        const TFooterRow row = layOutFooterRow(cells, footerFont, pos.left, pos.width);
+        for (const TFooterPiece& piece : row.pieces) {
+            const int top = y0 + pos.lineStep * (slot + piece.slot);
+            // A smaller font stands on the baseline of the footer's own.
+            canvas->setFont(piece.font);
+            canvas->textOut(piece.x, top + ascent - printfonts::metrics(piece.font).ascent(), piece.text);
+            const int lineX = piece.x + canvas->textWidth(piece.text);
+            canvas->setFont(footerFont);
+            if (piece.signature > 0)
+                canvas->line(lineX, top + cellHeight, lineX + piece.signature, top + cellHeight);
+        }
+        slot += row.slots;
     }
 
     TInfo stamp;
     stamp.x = pos.left;
-    stamp.y = y0 + pos.lineStep * int(std::max<size_t>(1, longest));
+    stamp.y = y0 + pos.lineStep * std::max(1, slot);
     PrintVytlacene(stamp, footer, canvas);
 }
 
 TFontSpec footerLineFont(const TFontSpec& font, const QString& text, int room)
 {
     TFontSpec fitted = font;
-    const int smallest = std::max(1, font.height * 2 / 3);
+    const int smallest = smallestFooterHeight(font);
     while (fitted.height > smallest && printfonts::textWidth(fitted, text) > room)
         --fitted.height;
     return fitted;

@@ -20,11 +20,6 @@ struct TAdresa;
 // below. Returns the y of the last address line. Leaves the font bold.
 int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx& ypx);
 
-// The association's name as its settings show it and the print-outs'
-// addresses print it: the full name, the short one where the full one is
-// empty (a file never saved from the settings).
-QString associationName(const TYpx& ypx);
-
 // The address-book entry printed for an owner on a document of the kind
 // (0 prescription documents, 1 billing statements): the owner's own print
 // address, else the first entry of that kind, else the first for both
@@ -33,14 +28,17 @@ const TAdresa* ownerAddress(const Najomnik& owner, const TYpx& ypx, int kind);
 
 // The footer of kind 1 (prescription) or 2 (billing) at the foot of a page:
 // the separator, the left, centre and right lines with their field codes
-// filled in, then the print stamp on the line below the longest column.
+// filled in, then the print stamp on the line below the footer. The lines
+// of a row keep clear of each other and of the paper's edges, smaller or
+// over more line positions where they must (footerrows.h).
 // The caller sets the font face and height.
 void PrintPata(int kind, const Najomnik& owner, const TPos& pos, const TInfo& info, const TFolo* footer,
                TCanvas* canvas);
 
 // The font a footer line prints in within `room` pixels: the footer's
 // font, or the largest smaller one in which the line fits, down to two
-// thirds of its height. A line too wide even then keeps two thirds.
+// thirds of its height. A line too wide even then keeps two thirds and
+// goes on in the line position below.
 TFontSpec footerLineFont(const TFontSpec& font, const QString& text, int room);
 
 // Whether a footer line of the kind (1 prescription, 2 billing), its field

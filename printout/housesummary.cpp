@@ -32,7 +32,7 @@ int drawHouseHeading(TCanvas& c, const THouseSummaryLayout& L, const TYpx& ypx, 
     font(c, L.fLabel, true);
     const int y2 = y1 + L.big + 60;
     c.textOutRight(L.x0 + L.W, y2,
-                   ypx.nazovPlny + QStringLiteral(", ") + ypx.ulica + QStringLiteral(", ") + houseCityLine(ypx));
+                   associationName(ypx) + QStringLiteral(", ") + ypx.ulica + QStringLiteral(", ") + houseCityLine(ypx));
 
     font(c, L.fHeading, true);
     const int y3 = y2 + L.big + 50;

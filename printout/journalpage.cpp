@@ -8,7 +8,6 @@
 #include "oplex/oplex.h"
 #include "printout/canvas.h"
 #include "printout/fontmetrics.h"
-#include "printout/furniture.h"
 #include "printout/units.h"
 
 #include <QDateTime>

@@ -67,7 +67,7 @@ int firstPageTop(TCanvas& c, const Layout& L, const TSumarZaloh& d)
     c.setBrushClear();
     c.textOut(frameLeft, E, QStringLiteral("Adresát:"));
     // The addressee stays inside its frame: a long name gets a smaller font.
-    const QStringList addressee{ypx.nazovPlny, ypx.ulica + QLatin1Char(' '), cityLine};
+    const QStringList addressee{associationName(ypx), ypx.ulica + QLatin1Char(' '), cityLine};
     fitAddresseeFont(c, L, addressee, L.fPeriod, frameRight - 20 - frameLeft);
     const int J = E + int(1.5 * L.big);
     for (int i = 0; i < addressee.size(); ++i)

@@ -160,7 +160,7 @@ int firstPageTop(TCanvas& c, const Layout& L, const TVyuctDom& d, double date)
     c.setBrushClear();
     font(c, L.fTitle, true);
     c.textOut(frameLeft, boxTop, QStringLiteral("Adresát:"));
-    const QStringList addressee{ypx.nazovPlny, ypx.ulica, cityLine};
+    const QStringList addressee{associationName(ypx), ypx.ulica, cityLine};
     fitAddresseeFont(c, L, addressee, L.fTitle, frameRight - 20 - frameLeft);
     for (int i = 0; i < addressee.size(); ++i)
         c.textOut(frameLeft, boxTop + (i + 1) * L.big + L.big / 2, addressee[i]);

@@ -255,6 +255,10 @@ void WaterListWriter::house()
     if (items.vyuct.empty())
         return;
     const int h = VyskaVodaDom(c_.dpiY(), items);
+    // A flat list that printed no row left its page blank, without the
+    // letterhead: the house starts that page as it starts one of its own,
+    // so that it is not printed without the association's heading and page
+    // number.
     const bool ownPage = y_ + h >= s_.y(6150) || options_.byEntrance || !options_.flatConsumption || !flatsPrinted_;
     if (ownPage) {
         if (flatsPrinted_)

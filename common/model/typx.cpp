@@ -26,6 +26,8 @@ QString TYpx::getMenaText() const
     return hlavnaMena == 1 ? QStringLiteral("€") : QStringLiteral("Sk");
 }
 
+QString associationName(const TYpx& ypx) { return ypx.nazovPlny.isEmpty() ? ypx.nazov : ypx.nazovPlny; }
+
 void TYpx::AddFS(int32_t id)
 {
     fs.push_back(id);

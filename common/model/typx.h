@@ -90,3 +90,8 @@ public:
     std::vector<TAdresa> adresy;
     int32_t pocetAdries = 0;
 };
+
+// The association's name as its settings show it and the print-outs'
+// addresses print it: the full name, the short one where the full one is
+// empty (a file never saved from the settings).
+QString associationName(const TYpx& ypx);

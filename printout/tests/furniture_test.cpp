@@ -264,3 +264,37 @@ TEST_F(ClockFixed, EmptyFooterDrawsOnlyTheStampOneStepDown)
     ASSERT_EQ(page.ops.size(), 1u);
     EXPECT_EQ(page.ops[0].y, 1020 + 90);
 }
+
+// A centre line that would run into a long left line steps aside to the
+// right and keeps the footer's font; the right line and its writing line
+// stay where the footer puts them.
+TEST_F(ClockFixed, CentreLineStepsAsideOfALongLeftLine)
+{
+    const QString left = QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom, Hájová 12, 010 01 Žilina, IČO 42123456");
+    TFolo footer;
+    footer.dateMode = 0;
+    footer.AddLeftVLine(left);
+    footer.AddStredVLine(QStringLiteral("Strana ##PG z ##CPG"));
+    footer.AddRightVLine(QStringLiteral("Prevzal: ##LN"));
+    TRecordingCanvas canvas;
+    canvas.setFontHeight(70);
+    TInfo info;
+    info.page = 1;
+    info.pageCount = 3;
+    PrintPata(2, Najomnik(), TPos{300, 4300, 6000, 80}, info, &footer, &canvas);
+    const TRecordedPage& page = canvas.pages().at(0);
+    const TRecordedOp* l = page.find(left);
+    const TRecordedOp* c = page.find(QStringLiteral("Strana 1 z 3"));
+    const TRecordedOp* r = page.find(QStringLiteral("Prevzal: "));
+    ASSERT_TRUE(l && c && r);
+    // Where the footer centres it, it would begin inside the left line.
+    ASSERT_LT(300 + 2150 - c->width() / 2, l->x + l->width());
+    EXPECT_EQ(l->font.height, 70);
+    EXPECT_EQ(c->font.height, 70);
+    EXPECT_EQ(l->x, 300);
+    // A font's height apart, so that the one does not read on into the other.
+    EXPECT_GE(c->x, l->x + l->width() + 70);
+    EXPECT_GE(r->x, c->x + c->width() + 70);
+    EXPECT_EQ(c->y, l->y);
+    EXPECT_EQ(r->x + r->width(), 4600 - 750);
+}

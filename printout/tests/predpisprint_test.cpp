@@ -197,6 +197,85 @@ TEST(PredpisPrint, LongFooterLinePrintsSmallerWithinThePage)
     EXPECT_TRUE(footerLineFitsPage(2, QStringLiteral("Strana ##PG z ##CPG"), QStringLiteral("1.6.2016")));
 }
 
+// The lines of one footer row never print over each other, and a line too
+// wide for the page even in two thirds of the footer's font goes on in the
+// line below rather than past the paper's edge: every word of every line is
+// on the paper, within the footer's width, no word's box in another's, and
+// the print stamp below them all.
+TEST(PredpisPrint, FooterRowsKeepTheirLinesApartAndWithinThePage)
+{
+    const QString account = QStringLiteral("IBAN SK31 1100 0000 0026 2001 2345");
+    const QString association = QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom, Hájová 12, 010 01 Žilina");
+    const QString wide = association + QStringLiteral(", IČO 42123456, bankové spojenie: ") + account;
+    const QString tooLong = association + QStringLiteral(", IČO 42123456, DIČ 2023123456, zapísané v registri "
+                                                         "Okresného úradu Žilina, bankové spojenie: Tatra banka, ")
+                            + account;
+    const QString page = QStringLiteral("Strana ##PG z ##CPG");
+    const QString made = QStringLiteral("Vypracoval: správca");
+    struct Case {
+        const char* name;
+        QString left, centre, right;
+    };
+    const Case cases[] = {
+        {"wide left", wide, page, made},
+        {"wide right", made, QString(), wide},
+        {"wide centre", made, association + QStringLiteral(", správca Bytservis s.r.o."), page},
+        {"too long alone", tooLong, QString(), QString()},
+        {"too long beside the page number", page, QString(), tooLong},
+    };
+    // The footer's block in points from the sheet's corner: the printable
+    // area starts 100 units (1/6 inch) in, the block spans 300 to 4600
+    // units across and starts at 6300 units down.
+    const auto points = [](int units) { return (units + 100) * 72.0 / 600.0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PredpisHouse house(0, false, false);
+        house.footer.dateMode = 1;
+        QStringList expected;
+        for (const auto& [line, add] : {std::pair{c.left, &TFolo::AddLeftPLine}, std::pair{c.centre, &TFolo::AddStredPLine},
+                                        std::pair{c.right, &TFolo::AddRightPLine}}) {
+            if (line.isEmpty())
+                continue;
+            (house.footer.*add)(line);
+            expected += QString(line).replace(QStringLiteral("##PG"), QStringLiteral("1"))
+                            .replace(QStringLiteral("##CPG"), QStringLiteral("1"))
+                            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
+        const TPredpisPrintData d = house.data();
+        ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) { drawPredpis(job, 0, 1, kDate, d); }));
+        const pdftext::Document pdf = pdftext::read(file);
+        ASSERT_TRUE(pdf.loaded);
+        ASSERT_EQ(pdf.pages.size(), 1);
+        const pdftext::Word* stamp = nullptr;
+        for (const pdftext::Word& w : pdf.words[0])
+            if (w.text == QStringLiteral("Vytlačené:"))
+                stamp = &w;
+        ASSERT_TRUE(stamp);
+        std::vector<pdftext::Word> footer;
+        for (const pdftext::Word& w : pdf.words[0]) {
+            const bool stampLine = std::abs(w.box.top() - stamp->box.top()) < 1.0 && w.box.left() >= stamp->box.left();
+            if (w.box.center().y() > points(6300) && !stampLine)
+                footer.push_back(w);
+        }
+        QStringList printed;
+        for (size_t i = 0; i < footer.size(); ++i) {
+            const pdftext::Word& w = footer[i];
+            printed += w.text;
+            EXPECT_GE(w.box.left(), points(300) - 0.5) << w.text.toStdString();
+            EXPECT_LE(w.box.right(), points(4600) + 0.5) << w.text.toStdString();
+            EXPECT_LT(w.box.bottom(), stamp->box.top() + 0.5) << w.text.toStdString();
+            for (size_t k = i + 1; k < footer.size(); ++k)
+                EXPECT_FALSE(w.box.adjusted(0.2, 0.2, -0.2, -0.2).intersects(footer[k].box.adjusted(0.2, 0.2, -0.2, -0.2)))
+                    << w.text.toStdString() << " / " << footer[k].text.toStdString();
+        }
+        printed.sort();
+        expected.sort();
+        EXPECT_EQ(printed.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+    }
+}
+
 TEST(PredpisPrint, PageCountIsThePagesOfTheSameLayout)
 {
     struct Case {

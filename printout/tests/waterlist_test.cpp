@@ -146,15 +146,21 @@ TEST(WaterListPrint, HouseSectionListsTheHouseRowsAndTheirTotals)
 
 // The house section on a page of its own carries the page's number: 1 when
 // the house is listed alone, else the number after the flat list's pages.
+// The house on a page of its own carries the page number; so does a house
+// after a flat list that printed no flat, and it has the letterhead.
 TEST(WaterListPrint, HouseOnAPageOfItsOwnIsNumbered)
 {
-    ListHouse house;
     struct Case {
         bool flats;
         bool byEntrance;
         int pages;
+        bool owners;
     };
-    for (const Case& c : {Case{false, false, 1}, Case{true, true, 3}}) {
+    for (const Case& c : {Case{false, false, 1, true}, Case{true, true, 3, true}, Case{true, false, 1, false}}) {
+        ListHouse house;
+        house.model->ypx.nazov = QStringLiteral("SVB Pod Hájom");
+        if (!c.owners)
+            house.model->NajomniciList.Clear();
         TDelit options;
         options.houseConsumption = true;
         options.flatConsumption = c.flats;
@@ -172,6 +178,7 @@ TEST(WaterListPrint, HouseOnAPageOfItsOwnIsNumbered)
             EXPECT_TRUE(pdf.pages[p].contains(QRegularExpression(QStringLiteral("-\\s*%1\\s*-\\s*$").arg(p + 1))))
                 << c.flats << " page " << p << ": " << pdf.pages[p].right(120).toStdString();
         EXPECT_TRUE(pdf.pages.back().contains(QStringLiteral("Dom"))) << c.flats;
+        EXPECT_TRUE(pdf.pages.back().contains(QStringLiteral("SVB Pod Hájom"))) << c.flats;
     }
 }
 

@@ -59,8 +59,8 @@ QString TFrPataPrew::shownText(int section, int line) const
 
 QString TFrPataPrew::tooWideText()
 {
-    return QStringLiteral("Riadok je širší ako strana: ani zmenšeným písmom sa celý nevytlačí. Skráťte ho alebo "
-                          "ho rozdeľte na dva riadky.");
+    return QStringLiteral("Riadok je širší ako strana aj zmenšeným písmom: vytlačí sa zalomený na ďalší riadok "
+                          "päty. Skráťte ho alebo ho rozdeľte na dva riadky.");
 }
 
 void TFrPataPrew::setTooWide(int section, int line, bool tooWide)

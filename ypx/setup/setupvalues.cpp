@@ -17,7 +17,7 @@ TYpxSetupValues loadSetupValues(const YpxModel& model, const TProgSetup& setup, 
     TYpxSetupValues v;
     v.poplatky = y.poplatky;
     v.autoAktual = model.omesk ? model.omesk->AutoAktual : true;
-    v.menoYpx = y.nazovPlny.isEmpty() ? y.nazov : y.nazovPlny;
+    v.menoYpx = associationName(y);
     v.zhodneAdresy = y.zhodneAdresy == 1;
     v.adresaId = y.adresaId;
     v.kod = associationCodeText(y.kod);
