@@ -146,6 +146,7 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
     tabVyuct_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     // The billing group stands in the box at the right end of an item's name.
     addHeaderBoxTitle(tabVyuct_->horizontalHeader(), 1, 25, QStringLiteral("FS"), QStringLiteral("LabelFS"));
+    addHeaderSpanTitle(tabVyuct_->horizontalHeader(), 5, 6, QStringLiteral("Náklady"), QStringLiteral("LabelNaklady"));
     tabVyuct_->setMinimumHeight(200);
     layout->addWidget(tabVyuct_, 1);
 
