@@ -147,6 +147,10 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
     // The billing group stands in the box at the right end of an item's name.
     addHeaderBoxTitle(tabVyuct_->horizontalHeader(), 1, 25, QStringLiteral("FS"), QStringLiteral("LabelFS"));
     addHeaderSpanTitle(tabVyuct_->horizontalHeader(), 5, 6, QStringLiteral("Náklady"), QStringLiteral("LabelNaklady"));
+    // "Rozdiel" in white on the dark-red block over its column.
+    QTableWidgetItem* rozdiel = tabVyuct_->horizontalHeaderItem(7);
+    rozdiel->setBackground(wincolor::toQColor(0x000082));
+    rozdiel->setForeground(Qt::white);
     tabVyuct_->setMinimumHeight(200);
     layout->addWidget(tabVyuct_, 1);
 

@@ -10,6 +10,7 @@
 #include "ypx/billing/wizardmode.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -123,4 +124,30 @@ TEST_F(ResultGridHeader, CostsStandOverTheAdvancesAndTheRealCosts)
     window.resize(window.width() - 80, window.height());
     ASSERT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(1) < wide; }));
     expectCostsTitleOverBothColumns(header);
+}
+
+TEST_F(ResultGridHeader, TheDifferenceIsWhiteOnDarkRed)
+{
+    main.selectOwner(0);
+    TFormVyuctovanie window(main);
+    window.setRezim({0, tdate::format(housebilling::billingDate())});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QHeaderView* header = window.tabVyuct()->horizontalHeader();
+    fixtures::PaintedTexts painted(header->size());
+    header->render(&painted);
+    bool found = false;
+    for (const fixtures::PaintedText& t : painted.texts())
+        if (t.text == QStringLiteral("Rozdiel")) {
+            found = true;
+            EXPECT_EQ(t.colour, QColor(Qt::white));
+        }
+    EXPECT_TRUE(found);
+    // The block behind it: the middle of the section, left of the caption.
+    const QImage image = header->grab().toImage();
+    const int x = header->sectionViewportPosition(7) + 4;
+    const QColor behind = image.pixelColor(x, header->height() / 2);
+    EXPECT_GT(behind.red(), 100);
+    EXPECT_LT(behind.green(), 40);
+    EXPECT_LT(behind.blue(), 40);
 }
