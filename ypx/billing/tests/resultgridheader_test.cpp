@@ -9,6 +9,7 @@
 #include "ypx/billing/formvyuctovanie.h"
 #include "ypx/billing/wizardmode.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QTableWidget>
@@ -30,7 +31,7 @@ std::map<QString, QRectF> drawnTexts(QHeaderView* header)
 {
     fixtures::PaintedTexts painted(header->size());
     header->render(&painted);
-    EXPECT_EQ(fixtures::describe(fixtures::cutTexts(painted.texts())), QString());
+    EXPECT_EQ(fixtures::describe(fixtures::cutTexts(painted.texts())).toStdString(), "");
     std::map<QString, QRectF> drawn;
     for (const fixtures::PaintedText& t : painted.texts())
         drawn[t.text] = t.box;
@@ -124,6 +125,28 @@ TEST_F(ResultGridHeader, CostsStandOverTheAdvancesAndTheRealCosts)
     window.resize(window.width() - 80, window.height());
     ASSERT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(1) < wide; }));
     expectCostsTitleOverBothColumns(header);
+}
+
+// At 150 % every bold caption still shows whole, the costs' title too.
+TEST_F(ResultGridHeader, CaptionsStayWholeWithLargerFonts)
+{
+    const QFont normal = QApplication::font();
+    QFont larger = normal;
+    larger.setPointSizeF(normal.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    {
+        main.selectOwner(0);
+        TFormVyuctovanie window(main);
+        window.setRezim({0, tdate::format(housebilling::billingDate())});
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QHeaderView* header = window.tabVyuct()->horizontalHeader();
+        ASSERT_NO_FATAL_FAILURE(expectCostsTitleOverBothColumns(header));
+        std::map<QString, QRectF> drawn = drawnTexts(header);
+        for (const char* title : {"P.č.", "Názov", "FS", "MJ", "Počet MJ"})
+            EXPECT_TRUE(drawn.count(QString::fromUtf8(title))) << title;
+    }
+    QApplication::setFont(normal);
 }
 
 TEST_F(ResultGridHeader, TheDifferenceIsWhiteOnDarkRed)
