@@ -1,8 +1,10 @@
 #pragma once
-// A title over the box a grid draws at the right end of a column's cells (the
-// billing group beside a name or a period): a label on the column's header,
-// kept over the column's last pixels however the column is resized or
-// scrolled.
+// Titles a grid's header carries besides its sections' own captions, kept in
+// place however the columns are resized or scrolled:
+// - a title over the box a grid draws at the right end of a column's cells
+//   (the billing group beside a name or a period);
+// - a title over several columns, on a first line of the header above their
+//   own captions (costs above the advances and the real costs).
 #include <QString>
 
 class QHeaderView;
@@ -12,3 +14,9 @@ class QLabel;
 // `boxWidth` pixels of `section`.
 QLabel* addHeaderBoxTitle(QHeaderView* header, int section, int boxWidth, const QString& title,
                           const QString& objectName);
+
+// The label is a child of `header`, named `objectName`, centred over the
+// sections `first` to `last` on the header's first line; the header grows
+// to two lines and those sections' captions move to the second.
+QLabel* addHeaderSpanTitle(QHeaderView* header, int first, int last, const QString& title,
+                           const QString& objectName);

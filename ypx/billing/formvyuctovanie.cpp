@@ -134,6 +134,9 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
                                           QStringLiteral("Zálohové"), QStringLiteral("Skutočné"),
                                           QStringLiteral("Rozdiel")});
     tabVyuct_->verticalHeader()->hide();
+    QFont captions = tabVyuct_->horizontalHeader()->font();
+    captions.setBold(true);
+    tabVyuct_->horizontalHeader()->setFont(captions);
     tabVyuct_->verticalHeader()->setDefaultSectionSize(TVyuctGridDelegate::rowHeight(main.model().ypx.dualne));
     tabVyuct_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabVyuct_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -141,11 +144,17 @@ TFormVyuctovanie::TFormVyuctovanie(TMainFormLink& main, QWidget* parent)
     tabVyuct_->setShowGrid(false);
     tabVyuct_->setItemDelegate(new TVyuctGridDelegate(main.model(), tabVyuct_));
     const int widths[8] = {32, 225, std::max(44, TVyuctGridDelegate::unitColumnWidth()), 64, 64, 95, 95, 90};
+    // A column is never narrower than its bold caption at the desktop's scale.
     for (int c = 0; c < 8; ++c)
-        tabVyuct_->setColumnWidth(c, widths[c]);
+        tabVyuct_->setColumnWidth(c, std::max(widths[c], tabVyuct_->horizontalHeader()->sectionSizeHint(c)));
     tabVyuct_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     // The billing group stands in the box at the right end of an item's name.
     addHeaderBoxTitle(tabVyuct_->horizontalHeader(), 1, 25, QStringLiteral("FS"), QStringLiteral("LabelFS"));
+    addHeaderSpanTitle(tabVyuct_->horizontalHeader(), 5, 6, QStringLiteral("Náklady"), QStringLiteral("LabelNaklady"));
+    // "Rozdiel" in white on the dark-red block over its column.
+    QTableWidgetItem* rozdiel = tabVyuct_->horizontalHeaderItem(7);
+    rozdiel->setBackground(wincolor::toQColor(0x000082));
+    rozdiel->setForeground(Qt::white);
     tabVyuct_->setMinimumHeight(200);
     layout->addWidget(tabVyuct_, 1);
 

@@ -101,7 +101,7 @@ public:
             break;
         }
         case 4:
-            TOwnerDraw::WriteText(p, QString::number(item->kluc), r.adjusted(0, 0, -3, 0), 1);
+            TOwnerDraw::WriteText(p, QString::number(housetotals::shownMonths(item->kluc)), r.adjusted(0, 0, -3, 0), 1);
             marker(p, r, selected, 10, housetotals::isFieldRequire(3, item->typ, item->mj, law, automatic));
             break;
         case 5:
@@ -281,7 +281,8 @@ void TFrSpotrebaCelkom::refreshRow(int row)
     const PolozkaPredpisu& item = group.polozky[std::size_t(row)];
     const bool own = housetotals::isOwnValueItem(item);
     const QString cells[6] = {QString(), item.nazov, item.suma == -1.0 ? QString() : numfmt::floatToStr(item.suma),
-                              numfmt::floatToStr(item.zaloha), QString::number(item.kluc), QString::number(item.fs)};
+                              numfmt::floatToStr(item.zaloha), QString::number(housetotals::shownMonths(item.kluc)),
+                              QString::number(item.fs)};
     for (int c = 0; c < 6; ++c) {
         auto* cell = new QTableWidgetItem(cells[c]);
         const bool editable = !own && c >= 2 && c <= 4;

@@ -28,6 +28,11 @@ bool isOwnValueItem(const PolozkaPredpisu& item)
     return item.typ == 2 && item.mj == 10;
 }
 
+int shownMonths(int months)
+{
+    return months < 1 || months > 12 ? 12 : months;
+}
+
 int withHouseUnit(int unitCode, int typ)
 {
     if (unitCode < 0)

@@ -38,6 +38,10 @@ void aktualTabFaktura(TPredpis& house, double key, const OwningList<Najomnik>* o
 // does. Returns the number of items changed.
 int applyJournalCosts(TPredpis& house, const TPredpis& journal);
 
+// The months a house item's cost covers as the page shows them: a count
+// outside 1 to 12, typed or stored, stands for the whole year.
+int shownMonths(int months);
+
 // Whether a house cell must be filled (column 1 cost, 2 consumption, 3
 // months) and whether the item's house value is filled automatically.
 bool isAutoPol(int typ, int unitCode);

@@ -229,6 +229,27 @@ TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
     EXPECT_EQ(model.VyuctovaniaList.Items(second)->odpocet, 2.5);
 }
 
+// Months stored outside the year (an older file's house totals) show as the
+// 12 that stands for them, and leaving the grid keeps that 12.
+TEST_P(WizardTyping, HouseMonthsStoredOutsideTheYearShowAndStayTwelve)
+{
+    stepTo(5);
+    TFrSpotrebaCelkom* page = wizard.houseTotalsPage();
+    QTableWidget* totals = page->grid();
+    PolozkaPredpisu& water = wizard.session()->house().skupiny[0].polozky[1];
+    ASSERT_EQ(water.nazov, QStringLiteral("Studená voda"));
+    for (const int stored : {15, 0, -3}) {
+        water.kluc = stored;
+        page->PonukaSkupinChange();
+        EXPECT_EQ(cellText(totals, 1, 4), QStringLiteral("12")) << stored;
+        page->TabSpotrebaExit();
+        EXPECT_EQ(water.kluc, 12) << stored;
+    }
+    water.kluc = 7;
+    page->PonukaSkupinChange();
+    EXPECT_EQ(cellText(totals, 1, 4), QStringLiteral("7"));
+}
+
 TEST_P(WizardTyping, ThePeriodIsTypedAndAnImpossibleDayIsRefused)
 {
     auto* od = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateOd"));
