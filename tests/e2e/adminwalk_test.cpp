@@ -25,6 +25,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <functional>
@@ -128,18 +131,52 @@ protected:
 
     // "Zapísať platbu" for the selected owner: the day, the purpose and the
     // amount typed, "Použiť".
-    void pay(const QDate& day, const QString& amount) const
+    void pay(const QDate& day, const QString& amount, int purpose = 0) const
     {
         mesgo::ScriptedDialogs dialogs;
         road::withModal(
             QStringLiteral("Platby"), [this]() { road::command(main(), QStringLiteral("Zapsaplatbu1")); },
             [&](QWidget& dialog) {
                 road::pickDate(dialog, QStringLiteral("Date"), day);
-                road::choose(dialog, QStringLiteral("Komentar"), model().plText[0]);
+                road::choose(dialog, QStringLiteral("Komentar"), model().plText[purpose]);
                 road::typeCombo(dialog, QStringLiteral("Suma"), amount);
                 road::click(dialog, QStringLiteral("BtOk"));
             });
         road::requireNoMessages(dialogs, QStringLiteral("the payment dialog"));
+    }
+
+    // "Export celej databázy pre nové obdobie" with the billing, and the
+    // new year's file opened.
+    void newYear() const
+    {
+        const QString next = folder.filePath(QStringLiteral("rok2027.ypx"));
+        {
+            mesgo::ScriptedDialogs dialogs;
+            road::withModal(
+                QStringLiteral("FormNewYear"),
+                [this]() { road::command(main(), QStringLiteral("Exportcelejdatabzynovobdobie1")); },
+                [&](QWidget& wizard) {
+                    road::type(wizard, QStringLiteral("LFileName"), next);
+                    auto& parts = road::find<QListWidget>(wizard, QStringLiteral("SelectionExport"));
+                    for (int i = 0; i < parts.count(); ++i)
+                        if (parts.item(i)->text() == QStringLiteral("Údaje posledného vyúčtovania")) {
+                            QTest::mouseClick(parts.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                              parts.visualItemRect(parts.item(i)).center());
+                            QTest::keyClick(parts.viewport(), Qt::Key_Space);
+                            road::require(parts.item(i)->checkState() == Qt::Checked,
+                                          QStringLiteral("the billing is not chosen for the new year"));
+                        }
+                    road::click(wizard, QStringLiteral("ButtonOK"));
+                });
+            road::requireNoMessages(dialogs, QStringLiteral("the new-year export"), 1);
+        }
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kNo);
+        filedialogs::Scripted files;
+        files.choose(next);
+        road::command(main(), QStringLiteral("Otvori1"));
+        road::requireNoMessages(dialogs, QStringLiteral("opening the new year"), 1);
+        road::requireText(model().fileName, next, QStringLiteral("the file opened"));
     }
 
     QTemporaryDir folder;
@@ -261,6 +298,256 @@ TEST_F(ExampleYear, PaymentsOfAnOwnerAsTheCardTheFeesAndTheAccountOverviewShowTh
         EXPECT_TRUE(lines.contains(sk(line)) || std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
                         return l.contains(sk(line));
                     })) << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+
+// What the year end carries: the billing of 2026 (done in January 2027 and
+// stored in the example) becomes the previous year's settlement of every
+// owner in the new year's file. Kováčová overpaid 300,22 €: the card says
+// it is to be paid back, and paying it back (a payment of -300,22 with the
+// settlement purpose) settles it. Horváth's arrear of 150,15 €: the card
+// says it is unpaid; 100,00 paid against it leaves 50,15; the account
+// overview says the same. Their advances go on as in 2026: 163,83 and
+// 89,81 € a month.
+TEST_F(ExampleYear, TheNewYearCarriesEachOwnersBillingAsTheSettlementStillOpen)
+{
+    ypxclock::setFixed(QDateTime(QDate(2027, 2, 20), QTime(9, 0)));
+    ASSERT_TRUE(act([this]() { newYear(); }));
+    ASSERT_EQ(model().ypx.rok, 2027);
+    const int kovacova = ownerIndex(1, 2, sk("Kováčová"));
+    const int horvath = ownerIndex(1, 3, sk("Horváth"));
+    ASSERT_GE(kovacova, 0);
+    ASSERT_GE(horvath, 0);
+
+    const struct {
+        int owner;
+        const char* predpis;
+        const char* vysledok;
+        const char* zostava;
+        const char* stav;
+    } carried[] = {{kovacova, "163,83 €", "(PREPLATOK)", "300,22 €", "Treba vrátiť"},
+                   {horvath, "89,81 €", "(NEDOPLATOK)", "150,15 €", "Neuhradená suma"}};
+    for (const auto& c : carried) {
+        SCOPED_TRACE(c.zostava);
+        ASSERT_TRUE(act([&]() { select(c.owner); }));
+        ASSERT_TRUE(act([&]() { month(1); }));
+        EXPECT_EQ(label("Label37"), sk("Vyúčtovanie roku 2026"));
+        EXPECT_EQ(label("LPredpis"), sk(c.predpis));
+        EXPECT_EQ(label("Label38"), sk(c.vysledok));
+        EXPECT_EQ(label("Label28"), sk(c.stav));
+        EXPECT_EQ(label("RRozdielV"), sk(c.zostava));
+    }
+
+    ASSERT_TRUE(act([&]() { select(kovacova); }));
+    ASSERT_TRUE(act([&]() { pay(QDate(2027, 2, 5), QStringLiteral("-300,22"), 3); }));
+    ASSERT_TRUE(act([&]() { month(2); }));
+    EXPECT_EQ(label("Label28"), sk("Vyúčtovanie vyrovnané"));
+    EXPECT_EQ(label("RSpoluV"), sk("-300,22 €"));
+
+    ASSERT_TRUE(act([&]() { select(horvath); }));
+    ASSERT_TRUE(act([&]() { pay(QDate(2027, 2, 5), QStringLiteral("100,00"), 3); }));
+    ASSERT_TRUE(act([&]() { month(2); }));
+    EXPECT_EQ(label("Label28"), sk("Neuhradená suma"));
+    EXPECT_EQ(label("RRozdielV"), sk("50,15 €"));
+    // The settlement is no advance: February's advance is still unpaid.
+    EXPECT_EQ(label("Spolu"), sk("0,00 €"));
+    EXPECT_EQ(label("Rozdiel"), sk("-89,81 €"));
+
+    QMap<QString, QString> overview;
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("PlForm"), [this]() { road::command(main(), QStringLiteral("Prehadtu1")); },
+            [&](QWidget& form) {
+                for (const char* name : {"Label2", "Label3", "LVyuctPredpis", "LVyuctPrij", "LVyuctRozdiel", "Label4",
+                                         "LNajPredpis", "LNajPrijate", "Label19"})
+                    overview[QString::fromLatin1(name)] = road::find<QLabel>(form, QString::fromLatin1(name)).text();
+                road::click(form, QStringLiteral("BtStorno"));
+            });
+    }));
+    EXPECT_EQ(overview.value("Label4"), sk("Rok 2026"));
+    EXPECT_EQ(overview.value("Label2"), sk("Nedoplatok"));
+    EXPECT_EQ(overview.value("Label3"), sk("Úhrada nedoplatku"));
+    EXPECT_EQ(overview.value("LVyuctPredpis"), sk("150,15 €"));
+    EXPECT_EQ(overview.value("LVyuctPrij"), sk("100,00 €"));
+    EXPECT_EQ(overview.value("LVyuctRozdiel"), sk("50,15 €"));
+    // January and February of 2027 asked, nothing paid towards them.
+    EXPECT_EQ(overview.value("LNajPredpis"), sk("179,62 €"));
+    EXPECT_EQ(overview.value("LNajPrijate"), sk("0,00 €"));
+    EXPECT_EQ(overview.value("Label19"), sk("Nedoplatok na platbách"));
+}
+
+// Every line of a PDF with its blanks made single.
+QStringList pdfLines(const QString& file)
+{
+    QStringList all;
+    for (const QString& page : pdftext::read(file).pages)
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            all << line.simplified();
+    return all;
+}
+
+// The house's advances of a period ("Sumár záloh") and the list of what each
+// flat paid against them ("Sumár platieb"), checked against the owners'
+// prescriptions and payments worked out by hand.
+TEST_F(ExampleYear, TheHouseSumsAreTheSumsOfTheOwners)
+{
+    // The twelve flats have 799,50 m2 of floor area and 328 person-months
+    // (25 persons all year and, in flat 3/4, Šimková 1 x 4 months and Šimko
+    // 3 x 8). The year's advances: Teplo 0,80 x 799,50 x 12 = 7 675,20,
+    // Teplá voda 11,50 x 328 = 3 772,00, Studená voda 7,80 x 328 =
+    // 2 558,40, Výťah 1,20 x 328 = 393,60, Fond opráv 0,50 x 799,50 x 12 =
+    // 4 797,00, Správa domu 6,00 x 12 x 12 = 864,00: 20 060,20. July to
+    // December (168 person-months): 3 837,60 + 1 932,00 + 1 310,40 + 201,60
+    // + 2 398,50 + 432,00 = 10 112,10.
+    QStringList totals;
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("StatDomu"), [this]() { road::command(main(), QStringLiteral("Sumrzloh1")); },
+            [&](QWidget& overview) {
+                const QWidget& busy = road::find<QWidget>(overview, QStringLiteral("workShape"));
+                const QLabel& total = road::find<QLabel>(overview, QStringLiteral("LNedoplatky"));
+                for (const QDate& from : {QDate(2026, 1, 1), QDate(2026, 7, 1)}) {
+                    const QString before = total.text();
+                    road::pickDate(overview, QStringLiteral("DatumOd"), from);
+                    road::pickDate(overview, QStringLiteral("DatumDo"), QDate(2026, 12, 31));
+                    road::require(QTest::qWaitFor([&]() { return !busy.isVisible() && total.text() != before; }, 5000),
+                                  QStringLiteral("the advances of the period were not computed"));
+                    totals << total.text();
+                }
+                road::click(overview, QStringLiteral("ButtonStorno"));
+            });
+    }));
+    EXPECT_EQ(totals, (QStringList{QStringLiteral("20\u00a0060,20 €"), QStringLiteral("10\u00a0112,10 €")}));
+
+    // "Sumár platieb" of the year to today (28 December), the flats in
+    // arrears: Kováčová 12 x 163,83 = 1 965,96 asked, 11 paid = 1 802,13;
+    // December unpaid 13 days: 163,83 x 0,0005 x 13 = 1,06 of fees. The
+    // house: 14 919,12 asked, 12 759,92 paid, 2 159,20 short, 43,17 of fees
+    // (7,80 + 32,46 + 2,91 by entrance).
+    const QString pdf = folder.filePath(QStringLiteral("sumar-platieb.pdf"));
+    ASSERT_TRUE(act([&]() {
+        filedialogs::Scripted files;
+        files.choose(pdf);
+        road::withModal(
+            QStringLiteral("PrintSetup"), [this]() { road::command(main(), QStringLiteral("la1")); },
+            [&](QWidget& setup) {
+                auto& list = road::find<QListWidget>(setup, QStringLiteral("NajMoznost"));
+                const auto found = list.findItems(sk("Sumár platieb"), Qt::MatchExactly);
+                road::require(!found.isEmpty(), QStringLiteral("no \"Sumár platieb\" to print"));
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list.visualItemRect(found.front()).center());
+                road::click(setup, QStringLiteral("ButtonOK"));
+            });
+    }));
+    const QStringList lines = pdfLines(pdf);
+    for (const char* line : {"2 20101-1 Mária Kováčová 1965,96 € 1802,13 € -163,83 € 1,06 €",
+                             "3 30201-1 Peter Horváth 1077,72 € 808,29 € -269,43 € 5,84 €",
+                             "4 40202-1 Zuzana Molnárová 1832,28 € 1068,83 € -763,45 € 28,17 €",
+                             "Spolu: 5367,96 € 4796,01 € -571,95 € 7,80 €",
+                             "Spolu: 14919,12 € 12759,92 € -2159,20 € 43,17 €"})
+        EXPECT_TRUE(lines.contains(sk(line))) << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The cash and bank journal of December: an opening cash balance of 500,00
+// typed in; 128,12 in (Novák's advance) and 90,00 out (the entrance door)
+// leave 538,12 in the cash box; the bank took Tóth's and Szabó's 2 x 128,12
+// = 256,24 from an opening balance of 0. The journal book prints the same
+// running balances.
+TEST_F(ExampleYear, TheJournalsBalancesAreOpeningPlusIncomeLessExpense)
+{
+    mesgo::ScriptedDialogs dialogs;
+    QMap<QString, QString> sums;
+    const QString pdf = folder.filePath(QStringLiteral("dennik.pdf"));
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("FDennik"), [this]() { road::command(main(), QStringLiteral("Peandennk1")); },
+            [&](QWidget& journal) {
+                road::withModal(
+                    QStringLiteral("FPociatok"),
+                    [&journal]() { road::command(journal, QStringLiteral("Poiatonzostatky2")); },
+                    [&](QWidget& balances) {
+                        road::type(balances, QStringLiteral("EKorunova"), QStringLiteral("500"));
+                        road::click(balances, QStringLiteral("BtUse"));
+                        road::click(balances, QStringLiteral("BtClose"));
+                    });
+                for (const char* name : {"LPokladna", "poklP", "poklV", "LUcet", "ucetP", "ucetV"})
+                    sums[QString::fromLatin1(name)] =
+                        road::find<QLabel>(journal, QString::fromLatin1(name)).text().trimmed();
+                filedialogs::Scripted files;
+                files.choose(pdf);
+                // The journal's print dialog has no name of its own.
+                road::withModal(
+                    QString(), [&journal]() { road::command(journal, QStringLiteral("la1")); },
+                    [&](QWidget& setup) {
+                        auto& list = road::find<QListWidget>(setup, QStringLiteral("printMoznost"));
+                        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                          list.visualItemRect(list.item(0)).center());
+                        road::click(setup, QStringLiteral("ButtonOK"));
+                        // It stays open for the next print-out.
+                        road::click(setup, QStringLiteral("ButtonStorno"));
+                    });
+                road::click(journal, QStringLiteral("ButtonStorno"));
+            });
+    }));
+    EXPECT_EQ(sums.value("LPokladna"), sk("538,12 €"));
+    EXPECT_EQ(sums.value("poklP"), sk("128,12"));
+    EXPECT_EQ(sums.value("poklV"), sk("90,00"));
+    EXPECT_EQ(sums.value("LUcet"), sk("256,24 €"));
+    EXPECT_EQ(sums.value("ucetP"), sk("256,24"));
+    EXPECT_EQ(sums.value("ucetV"), sk("0,00"));
+    const QStringList lines = pdfLines(pdf);
+    for (const char* line : {"1. 10.12.2026 P-1 Novák Platba podľa predpisu 128,12 € 628,12 €",
+                             "2. 10.12.2026 V-1 Oprava vchodových dverí -90,00 € 538,12 €",
+                             "4. 14.12.2026 0000000000002 Szabó Platba podľa predpisu 128,12 € 256,24 €"})
+        EXPECT_TRUE(lines.contains(sk(line))) << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The main currency turned from the euro to the crown at the settings'
+// rate of 31,25 Sk: Novák's advance 128,12 € is 4 003,75 Sk, prescribed
+// as 4 004 Sk (a crown prescription is rounded up to the whole crown); the
+// months he paid in full stay paid in full. Horváth's fees are computed
+// again in crowns: 89,81 € = 2 806,5625 Sk, prescribed 2 807 Sk, 130 days
+// unpaid at 0,05 %: 2 807 x 0,0005 x 130 = 182,455, 182,46 Sk.
+TEST_F(ExampleYear, AConversionToCrownsKeepsPaidMonthsPaidAndFeesInProportion)
+{
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kYes);
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("YpxSetup"), [this]() { road::command(main(), QStringLiteral("Parametrespoloenstva1")); },
+            [&](QWidget& setup) {
+                road::choosePage(setup, 7);
+                road::choose(setup, QStringLiteral("mainM"), QStringLiteral("SKK"));
+                road::require(road::find<QCheckBox>(setup, QStringLiteral("cbKonverzia")).isChecked(),
+                              QStringLiteral("the conversion is not offered"));
+                road::withModal(
+                    QStringLiteral("LogForm"), [&setup]() { road::click(setup, QStringLiteral("ButtonOK")); },
+                    [&](QWidget& log) { log.close(); });
+                road::click(setup, QStringLiteral("ButtonStorno"));
+            });
+    }));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const struct {
+        int owner;
+        int month;
+        const char* spolu;
+        const char* predpis;
+        const char* rozdiel;
+        const char* rok;
+        const char* poplatok;
+    } cards[] = {{ownerIndex(1, 1, sk("Novák")), 3, "4004,00 Sk", "4004,00 Sk", "0 Sk", "0 Sk", "0,00 Sk"},
+                 {ownerIndex(1, 3, sk("Horváth")), 10, "0,00 Sk", "2807,00 Sk", "-2807,00 Sk", "-8421,00 Sk",
+                  "182,46 Sk"}};
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.predpis);
+        ASSERT_TRUE(act([&]() { select(c.owner); }));
+        ASSERT_TRUE(act([&]() { month(c.month); }));
+        EXPECT_EQ(label("Spolu"), sk(c.spolu));
+        EXPECT_EQ(label("LPredpis"), sk(c.predpis));
+        EXPECT_EQ(label("Rozdiel"), sk(c.rozdiel));
+        EXPECT_EQ(label("RRozdiel"), sk(c.rok));
+        EXPECT_EQ(label("PoplOmesk").left(QString::fromUtf8(c.poplatok).size()), sk(c.poplatok));
+    }
 }
 
 } // namespace
