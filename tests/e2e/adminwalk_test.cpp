@@ -9,6 +9,7 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
+#include "common/model/predpis.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/filedialogs.h"
@@ -548,6 +549,71 @@ TEST_F(ExampleYear, AConversionToCrownsKeepsPaidMonthsPaidAndFeesInProportion)
         EXPECT_EQ(label("RRozdiel"), sk(c.rok));
         EXPECT_EQ(label("PoplOmesk").left(QString::fromUtf8(c.poplatok).size()), sk(c.poplatok));
     }
+}
+
+
+// A prescription changed in the middle of the year: Novák's "Správa domu"
+// goes from 6,00 to 8,00 € a month from 1 July, so his advance goes from
+// 128,12 to 130,12 €. He goes on paying 128,12: the year asks 6 x 128,12 +
+// 6 x 130,12 = 1 549,44 and he paid 12 x 128,12 = 1 537,44, 12,00 short,
+// 2,00 a month from July. Each month's shortfall is charged until the next
+// payment settles it, the next month's advance then short by 2,00 more:
+// 0,05 % a day of 2,00 from 15 July to 10 August (26 days), 4,00 from 15
+// August to 10 September (26), 6,00 (25), 8,00 (26), 10,00 (25) and 12,00
+// from 15 December to today, 28 December (13): 0,0005 x 920 = 0,46. The
+// house's advances of July to December grow by 6 x 2,00 = 12,00.
+TEST_F(ExampleYear, APrescriptionChangedMidYearAsksTheNewAdvanceFromItsMonth)
+{
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kYes);
+    const int novak = ownerIndex(1, 1, sk("Novák"));
+    ASSERT_TRUE(act([&]() { select(novak); }));
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("PredpisCreate"),
+            [this]() { road::command(main(), QStringLiteral("Vytvoreniepredpisu1")); },
+            [&](QWidget& editor) {
+                road::choose(editor, QStringLiteral("PonukaSkupin"), sk("Správa"));
+                auto& grid = road::find<QTableWidget>(editor, QStringLiteral("TabPredpis"));
+                road::requireText(grid.item(0, 1)->text(), sk("Správa domu"), QStringLiteral("the item"));
+                road::typeInCell(grid, 0, 3, QStringLiteral("8"));
+                road::pickDate(editor, QStringLiteral("PlatiOd"), QDate(2026, 7, 1));
+                road::check(editor, QStringLiteral("CheckBox1"), false);
+                road::click(editor, QStringLiteral("ButtonOK"));
+                road::click(editor, QStringLiteral("ButtonStorno"));
+            });
+    }));
+    ASSERT_TRUE(act([&]() { select(novak); }));
+    const CardMonth months[] = {{6, "128,12 €", "128,12 €", "0 €", false}, {7, "128,12 €", "130,12 €", "-2,00 €", true}};
+    for (const CardMonth& c : months) {
+        SCOPED_TRACE(c.month);
+        ASSERT_TRUE(act([&]() { month(c.month); }));
+        EXPECT_EQ(label("Spolu"), sk(c.spolu));
+        EXPECT_EQ(label("LPredpis"), sk(c.predpis));
+        EXPECT_EQ(label("Rozdiel"), sk(c.rozdiel));
+        EXPECT_EQ(label("RSpolu"), sk("1537,44 €"));
+        EXPECT_EQ(label("RPredpis"), sk("1549,44 €"));
+        EXPECT_EQ(label("RRozdiel"), sk("-12,00 €"));
+    }
+    EXPECT_EQ(label("PoplOmesk").left(6), sk("0,46 €"));
+
+    QString total;
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("StatDomu"), [this]() { road::command(main(), QStringLiteral("Sumrzloh1")); },
+            [&](QWidget& overview) {
+                const QWidget& busy = road::find<QWidget>(overview, QStringLiteral("workShape"));
+                const QLabel& sum = road::find<QLabel>(overview, QStringLiteral("LNedoplatky"));
+                const QString before = sum.text();
+                road::pickDate(overview, QStringLiteral("DatumOd"), QDate(2026, 7, 1));
+                road::pickDate(overview, QStringLiteral("DatumDo"), QDate(2026, 12, 31));
+                road::require(QTest::qWaitFor([&]() { return !busy.isVisible() && sum.text() != before; }, 5000),
+                              QStringLiteral("the advances of the period were not computed"));
+                total = sum.text();
+                road::click(overview, QStringLiteral("ButtonStorno"));
+            });
+    }));
+    EXPECT_EQ(total, QStringLiteral("10\u00a0124,10 €"));
 }
 
 } // namespace
