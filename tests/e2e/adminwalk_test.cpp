@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRadioButton>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -178,6 +180,26 @@ protected:
         road::command(main(), QStringLiteral("Otvori1"));
         road::requireNoMessages(dialogs, QStringLiteral("opening the new year"), 1);
         road::requireText(model().fileName, next, QStringLiteral("the file opened"));
+    }
+
+    // The print dialog's list entry printed for every owner (and, where the
+    // dialog asks for one, the prescription day chosen) into a PDF file.
+    void printList(const QString& entry, const QString& day, const QString& pdf) const
+    {
+        filedialogs::Scripted files;
+        files.choose(pdf);
+        road::withModal(
+            QStringLiteral("PrintSetup"), [this]() { road::command(main(), QStringLiteral("la1")); },
+            [&](QWidget& setup) {
+                auto& list = road::find<QListWidget>(setup, QStringLiteral("NajMoznost"));
+                const auto found = list.findItems(entry, Qt::MatchExactly);
+                road::require(!found.isEmpty(), QStringLiteral("no \"%1\" to print").arg(entry));
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list.visualItemRect(found.front()).center());
+                if (!day.isEmpty())
+                    road::choose(setup, QStringLiteral("DateSelect"), day);
+                road::click(setup, QStringLiteral("ButtonOK"));
+            });
     }
 
     QTemporaryDir folder;
@@ -426,20 +448,7 @@ TEST_F(ExampleYear, TheHouseSumsAreTheSumsOfTheOwners)
     // house: 14 919,12 asked, 12 759,92 paid, 2 159,20 short, 43,17 of fees
     // (7,80 + 32,46 + 2,91 by entrance).
     const QString pdf = folder.filePath(QStringLiteral("sumar-platieb.pdf"));
-    ASSERT_TRUE(act([&]() {
-        filedialogs::Scripted files;
-        files.choose(pdf);
-        road::withModal(
-            QStringLiteral("PrintSetup"), [this]() { road::command(main(), QStringLiteral("la1")); },
-            [&](QWidget& setup) {
-                auto& list = road::find<QListWidget>(setup, QStringLiteral("NajMoznost"));
-                const auto found = list.findItems(sk("Sumár platieb"), Qt::MatchExactly);
-                road::require(!found.isEmpty(), QStringLiteral("no \"Sumár platieb\" to print"));
-                QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  list.visualItemRect(found.front()).center());
-                road::click(setup, QStringLiteral("ButtonOK"));
-            });
-    }));
+    ASSERT_TRUE(act([&]() { printList(sk("Sumár platieb"), QString(), pdf); }));
     const QStringList lines = pdfLines(pdf);
     for (const char* line : {"2 20101-1 Mária Kováčová 1965,96 € 1802,13 € -163,83 € 1,06 €",
                              "3 30201-1 Peter Horváth 1077,72 € 808,29 € -269,43 € 5,84 €",
@@ -447,6 +456,17 @@ TEST_F(ExampleYear, TheHouseSumsAreTheSumsOfTheOwners)
                              "Spolu: 5367,96 € 4796,01 € -571,95 € 7,80 €",
                              "Spolu: 14919,12 € 12759,92 € -2159,20 € 43,17 €"})
         EXPECT_TRUE(lines.contains(sk(line))) << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+
+    // "Sumár predpisov" of 1 January: the monthly advances of each
+    // entrance's four flats (128,12 + 163,83 + 89,81 + 193,69 = 575,45;
+    // 128,12 + 122,83 + 130,81 + 152,69 = 534,45; 128,12 + 143,33 + 130,81 +
+    // 132,19 = 534,45) and the house's 1 644,35.
+    const QString prescriptions = folder.filePath(QStringLiteral("sumar-predpisov.pdf"));
+    ASSERT_TRUE(act([&]() { printList(sk("Sumár predpisov"), QStringLiteral("1.1.2026"), prescriptions); }));
+    const QStringList listed = pdfLines(prescriptions);
+    for (const char* line : {"4 040201-001 Eva Vargová 193,69 €", "Spolu: 575,45 €", "Spolu: 534,45 €",
+                             "Spolu za dom: 1644,35 €"})
+        EXPECT_TRUE(listed.contains(sk(line))) << line << "\n" << listed.join(QLatin1Char('\n')).toStdString();
 }
 
 // The cash and bank journal of December: an opening cash balance of 500,00
@@ -615,5 +635,6 @@ TEST_F(ExampleYear, APrescriptionChangedMidYearAsksTheNewAdvanceFromItsMonth)
     }));
     EXPECT_EQ(total, QStringLiteral("10\u00a0124,10 €"));
 }
+
 
 } // namespace
