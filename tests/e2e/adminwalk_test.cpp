@@ -278,6 +278,29 @@ TEST_F(ExampleYear, PaymentsOfAnOwnerAsTheCardTheFeesAndTheAccountOverviewShowTh
     // 0,224525 + 0,34867 = 0,573195.
     EXPECT_EQ(label("PoplOmesk").left(8), sk("0,57 €"));
 
+    // The penalty details list the two cases with those figures: due,
+    // prescribed, paid, unpaid, settled on, days, rate, fee, discount, total.
+    QStringList cases;
+    QString total;
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("OmeskForm"), [this]() { road::command(main(), QStringLiteral("Poplatkyzomekania1")); },
+            [&](QWidget& form) {
+                const auto& grid = road::find<QTableWidget>(form, QStringLiteral("TabPrehlad"));
+                for (int r = 1; r < grid.rowCount(); ++r) {
+                    QStringList cells;
+                    for (int c = 1; c < grid.columnCount(); ++c)
+                        cells << (grid.item(r, c) ? grid.item(r, c)->text() : QString());
+                    cases << cells.join(QLatin1Char(' '));
+                }
+                total = road::find<QLabel>(form, QStringLiteral("LSpolu")).text();
+                form.close();
+            });
+    }));
+    EXPECT_EQ(cases, (QStringList{QStringLiteral("15.10.2026 89,81 0 -89,81 20.10.2026 5 0,05 0,22 0,00 0,22"),
+                                  QStringLiteral("15.10.2026 89,81 40 -49,81 03.11.2026 14 0,05 0,35 0,00 0,35")}));
+    EXPECT_EQ(total, sk("0,57€"));
+
     // The account overview of the year to today: 1 077,72 asked, 1 087,91
     // received, 10,19 over; no billing of 2025.
     mesgo::ScriptedDialogs dialogs;
@@ -635,6 +658,7 @@ TEST_F(ExampleYear, APrescriptionChangedMidYearAsksTheNewAdvanceFromItsMonth)
     }));
     EXPECT_EQ(total, QStringLiteral("10\u00a0124,10 €"));
 }
+
 
 
 } // namespace
