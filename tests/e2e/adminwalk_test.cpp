@@ -12,6 +12,7 @@
 #include "common/model/predpis.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "common/platform/wincolor.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/printout/pdftext.h"
@@ -660,5 +661,59 @@ TEST_F(ExampleYear, APrescriptionChangedMidYearAsksTheNewAdvanceFromItsMonth)
 }
 
 
+
+
+// Kováčová pays December's 163,83 € in three parts of 54,61 €: the month is
+// paid to the cent. The card shows no difference and nothing blinks; no
+// late fee is charged for December, so only what the example already held
+// stays; the account overview calls the year even (12 x 163,83 asked,
+// 11 x 163,83 + 3 x 54,61 paid).
+TEST_F(ExampleYear, AnAdvancePaidInPartsToTheCentIsPaid)
+{
+    const int kovacova = ownerIndex(1, 2, sk("Kováčová"));
+    ASSERT_GE(kovacova, 0);
+    ASSERT_TRUE(act([&]() { select(kovacova); }));
+    for (int part = 0; part < 3; ++part)
+        ASSERT_TRUE(act([&]() { pay(QDate(2026, 12, 10), QStringLiteral("54,61")); }));
+    ASSERT_TRUE(act([&]() { month(12); }));
+    EXPECT_EQ(label("Spolu"), sk("163,83 €"));
+    EXPECT_EQ(label("Rozdiel"), sk("0 €"));
+    EXPECT_EQ(label("RRozdiel"), sk("0 €"));
+    EXPECT_NE(road::find<QLabel>(main(), QStringLiteral("Rozdiel")).palette().color(QPalette::WindowText),
+              QColor(233, 52, 7));
+    EXPECT_NE(road::find<QLabel>(main(), QStringLiteral("Rozdiel")).palette().color(QPalette::WindowText),
+              wincolor::toQColor(472297));
+    EXPECT_EQ(label("PoplOmesk").left(6), sk("0,00 €"));
+
+    int cases = -1;
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("OmeskForm"), [this]() { road::command(main(), QStringLiteral("Poplatkyzomekania1")); },
+            [&](QWidget& form) {
+                const auto& grid = road::find<QTableWidget>(form, QStringLiteral("TabPrehlad"));
+                cases = 0;
+                for (int r = 1; r < grid.rowCount(); ++r)
+                    if (grid.item(r, 1) && !grid.item(r, 1)->text().isEmpty())
+                        ++cases;
+                form.close();
+            });
+    }));
+    EXPECT_EQ(cases, 0);
+
+    QMap<QString, QString> overview;
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("PlForm"), [this]() { road::command(main(), QStringLiteral("Prehadtu1")); },
+            [&](QWidget& form) {
+                for (const char* name : {"LNajPredpis", "LNajPrijate", "Label19", "LNajRozdiel"})
+                    overview[QString::fromLatin1(name)] = road::find<QLabel>(form, QString::fromLatin1(name)).text();
+                road::click(form, QStringLiteral("BtStorno"));
+            });
+    }));
+    EXPECT_EQ(overview.value("LNajPredpis"), sk("1965,96 €"));
+    EXPECT_EQ(overview.value("LNajPrijate"), sk("1965,96 €"));
+    EXPECT_EQ(overview.value("Label19"), sk("Rozdiel"));
+    EXPECT_EQ(overview.value("LNajRozdiel"), sk("0,00 €"));
+}
 
 } // namespace
