@@ -641,6 +641,22 @@ TEST_F(ExampleYear, APrescriptionChangedMidYearAsksTheNewAdvanceFromItsMonth)
     }
     EXPECT_EQ(label("PoplOmesk").left(6), sk("0,46 €"));
 
+    // The year's prescriptions beside the card: June under the old one,
+    // July under the new one, and their sum.
+    ASSERT_TRUE(act([this]() { road::command(main(), QStringLiteral("Ronprehadpredpisov1")); }));
+    const QWidget& side = road::find<QWidget>(main(), QStringLiteral("FrMainFormSideBar1"));
+    const auto& prescribed = road::find<QTableWidget>(side, QStringLiteral("TabPredpis"));
+    ASSERT_GE(prescribed.rowCount(), 12);
+    QStringList juneJuly;
+    for (int r : {5, 6}) {
+        QStringList cells;
+        for (int c = 0; c < prescribed.columnCount(); ++c)
+            cells << (prescribed.item(r, c) ? prescribed.item(r, c)->text() : QString());
+        juneJuly << cells.join(QLatin1Char(' '));
+    }
+    EXPECT_EQ(juneJuly, (QStringList{sk("Jún 01.01.2026 128,12"), sk("Júl 01.07.2026 130,12")}));
+    EXPECT_EQ(road::find<QLabel>(side, QStringLiteral("Predpis")).text(), sk("1549,44 €"));
+
     QString total;
     ASSERT_TRUE(act([&]() {
         road::withModal(
