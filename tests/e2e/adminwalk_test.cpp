@@ -732,4 +732,5 @@ TEST_F(ExampleYear, AnAdvancePaidInPartsToTheCentIsPaid)
     EXPECT_EQ(overview.value("LNajRozdiel"), sk("0,00 €"));
 }
 
+
 } // namespace
