@@ -62,6 +62,16 @@ QString sk(const char* text)
     return QString::fromUtf8(text);
 }
 
+// Every line of a PDF with its blanks made single.
+QStringList pdfLines(const QString& file)
+{
+    QStringList all;
+    for (const QString& page : pdftext::read(file).pages)
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            all << line.simplified();
+    return all;
+}
+
 // A copy of the committed example (its data file and journal), opened in
 // the program as the administrator opens a file, on a day of December of
 // its year.
@@ -400,7 +410,13 @@ TEST_F(ExampleYear, TheNewYearCarriesEachOwnersBillingAsTheSettlementStillOpen)
     EXPECT_EQ(label("Spolu"), sk("0,00 €"));
     EXPECT_EQ(label("Rozdiel"), sk("-89,81 €"));
 
+    // His fees of 2027: January's 89,81 unpaid from 15 January to today,
+    // 20 February (36 days), February's from the 15th (5 days): 89,81 x
+    // 0,0005 x 41 = 1,841105.
+    EXPECT_EQ(label("PoplOmesk").left(6), sk("1,84 €"));
+
     QMap<QString, QString> overview;
+    const QString statement = folder.filePath(QStringLiteral("vypis-horvath.pdf"));
     ASSERT_TRUE(act([&]() {
         road::withModal(
             QStringLiteral("PlForm"), [this]() { road::command(main(), QStringLiteral("Prehadtu1")); },
@@ -408,6 +424,9 @@ TEST_F(ExampleYear, TheNewYearCarriesEachOwnersBillingAsTheSettlementStillOpen)
                 for (const char* name : {"Label2", "Label3", "LVyuctPredpis", "LVyuctPrij", "LVyuctRozdiel", "Label4",
                                          "LNajPredpis", "LNajPrijate", "Label19"})
                     overview[QString::fromLatin1(name)] = road::find<QLabel>(form, QString::fromLatin1(name)).text();
+                filedialogs::Scripted files;
+                files.choose(statement);
+                road::click(form, QStringLiteral("BtPrint"));
                 road::click(form, QStringLiteral("BtStorno"));
             });
     }));
@@ -421,17 +440,18 @@ TEST_F(ExampleYear, TheNewYearCarriesEachOwnersBillingAsTheSettlementStillOpen)
     EXPECT_EQ(overview.value("LNajPredpis"), sk("179,62 €"));
     EXPECT_EQ(overview.value("LNajPrijate"), sk("0,00 €"));
     EXPECT_EQ(overview.value("Label19"), sk("Nedoplatok na platbách"));
+    // The statement printed from it: the same, and all that is owed
+    // together: 50,15 of the billing and 179,62 of advances, 229,77 (the
+    // overview prints the statement without its section of fees, so the
+    // fees are not in its total).
+    const QStringList lines = pdfLines(statement);
+    for (const char* line : {"Predpisané platby : 179,62 €", "Nedoplatok : 150,15 €", "Prijaté platby : 0,00 €",
+                             "Úhrada nedoplatku : 100,00 €", "Nedoplatok na platbách : 179,62 €",
+                             "Zostáva uhradiť : 50,15 €", "Nedoplatok celkom : 229,77 €"})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(sk(line)); }))
+            << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
 }
 
-// Every line of a PDF with its blanks made single.
-QStringList pdfLines(const QString& file)
-{
-    QStringList all;
-    for (const QString& page : pdftext::read(file).pages)
-        for (const QString& line : page.split(QLatin1Char('\n')))
-            all << line.simplified();
-    return all;
-}
 
 // The house's advances of a period ("Sumár záloh") and the list of what each
 // flat paid against them ("Sumár platieb"), checked against the owners'
