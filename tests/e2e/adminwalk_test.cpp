@@ -753,4 +753,60 @@ TEST_F(ExampleYear, AnAdvancePaidInPartsToTheCentIsPaid)
 }
 
 
+
+// The new year's fees on last year's arrear: the association settings get a
+// rule for the billing, due on the 31st (31 January 2027 for the arrear),
+// 0,05 % a day of what is unpaid, counting the settlement payments. Horváth owes 150,15 €;
+// he pays 100,00 on 5 February. By hand: 150,15 x 0,0005 x 5 days (31
+// January to 5 February) = 0,375375, then 50,15 x 0,0005 x 15 days (to
+// today, 20 February) = 0,376125: 0,7515 for the billing. His advances of
+// 2027 are unpaid: 89,81 x 0,0005 x (36 + 5) = 1,841105. Together 2,592605.
+TEST_F(ExampleYear, ANewYearsFeeOnLastYearsArrearRunsFromItsDueDay)
+{
+    ypxclock::setFixed(QDateTime(QDate(2027, 2, 20), QTime(9, 0)));
+    ASSERT_TRUE(act([this]() { newYear(); }));
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("YpxSetup"), [this]() { road::command(main(), QStringLiteral("Parametrespoloenstva1")); },
+            [&](QWidget& setup) {
+                road::choosePage(setup, 6);
+                road::check(setup, QStringLiteral("CB2"), true);
+                road::choose(setup, QStringLiteral("PlTyp2"), model().plText[3]);
+                road::typeCombo(setup, QStringLiteral("CBDen2"), QStringLiteral("31"));
+                road::type(setup, QStringLiteral("EHodnota2"), QStringLiteral("0,05"));
+                road::click(setup, QStringLiteral("ButtonOK"));
+                road::click(setup, QStringLiteral("ButtonStorno"));
+            });
+    }));
+    road::requireNoMessages(dialogs, QStringLiteral("the association settings"));
+    const int horvath = ownerIndex(1, 3, sk("Horváth"));
+    ASSERT_TRUE(act([&]() { select(horvath); }));
+    ASSERT_TRUE(act([&]() { pay(QDate(2027, 2, 5), QStringLiteral("100,00"), 3); }));
+    EXPECT_EQ(label("PoplOmesk").left(6), sk("2,59 €"));
+
+    // The penalty details: due day, settled on, days and fee of each case
+    // (the grid paints its amounts from the plain numbers it holds).
+    QStringList cases;
+    QString total;
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("OmeskForm"), [this]() { road::command(main(), QStringLiteral("Poplatkyzomekania1")); },
+            [&](QWidget& form) {
+                const auto& grid = road::find<QTableWidget>(form, QStringLiteral("TabPrehlad"));
+                const auto cell = [&grid](int r, int c) { return grid.item(r, c) ? grid.item(r, c)->text() : QString(); };
+                for (int r = 0; r < grid.rowCount(); ++r)
+                    cases << (cell(r, 0) == QStringLiteral("#N")
+                                  ? cell(r, 1)
+                                  : QStringList{cell(r, 1), cell(r, 5), cell(r, 6), cell(r, 8)}.join(QLatin1Char(' ')));
+                total = road::find<QLabel>(form, QStringLiteral("LSpolu")).text();
+                form.close();
+            });
+    }));
+    EXPECT_EQ(cases, (QStringList{sk("Predpis záloh a poplatkov"), sk("15.01.2027 - 36 1,62"), sk("15.02.2027 - 5 0,22"),
+                                  sk("VYÚČTOVANIE - skutočných nákladov za služby spojené s bývaním"),
+                                  sk("31.01.2027 05.02.2027 5 0,38"), sk("31.01.2027 - 15 0,38")}));
+    EXPECT_EQ(total, sk("2,59€"));
+}
+
 } // namespace
