@@ -467,6 +467,7 @@ TEST_F(ExampleYear, TheHouseSumsAreTheSumsOfTheOwners)
     // December (168 person-months): 3 837,60 + 1 932,00 + 1 310,40 + 201,60
     // + 2 398,50 + 432,00 = 10 112,10.
     QStringList totals;
+    const QString yearPdf = folder.filePath(QStringLiteral("sumar-zaloh.pdf"));
     ASSERT_TRUE(act([&]() {
         road::withModal(
             QStringLiteral("StatDomu"), [this]() { road::command(main(), QStringLiteral("Sumrzloh1")); },
@@ -480,11 +481,22 @@ TEST_F(ExampleYear, TheHouseSumsAreTheSumsOfTheOwners)
                     road::require(QTest::qWaitFor([&]() { return !busy.isVisible() && total.text() != before; }, 5000),
                                   QStringLiteral("the advances of the period were not computed"));
                     totals << total.text();
+                    if (from.month() == 1) {
+                        filedialogs::Scripted files;
+                        files.choose(yearPdf);
+                        road::click(overview, QStringLiteral("BtPrint"));
+                    }
                 }
                 road::click(overview, QStringLiteral("ButtonStorno"));
             });
     }));
     EXPECT_EQ(totals, (QStringList{QStringLiteral("20\u00a0060,20 €"), QStringLiteral("10\u00a0112,10 €")}));
+    // The year's advances printed from the window, item by item.
+    const QStringList advances = pdfLines(yearPdf);
+    for (const char* line : {"1. Teplo m (UP) 7675,20 €", "2. Teplá voda osm 3772,00 €", "3. Studená voda osm 2558,40 €",
+                             "4. Výťah osm 393,60 €", "5. Fond opráv 4797,00 €", "6. Správa domu 864,00 €",
+                             "Zálohy spolu 20 060,20 €"})
+        EXPECT_TRUE(advances.contains(sk(line))) << line << "\n" << advances.join(QLatin1Char('\n')).toStdString();
 
     // "Sumár platieb" of the year to today (28 December), the flats in
     // arrears: Kováčová 12 x 163,83 = 1 965,96 asked, 11 paid = 1 802,13;
@@ -808,5 +820,7 @@ TEST_F(ExampleYear, ANewYearsFeeOnLastYearsArrearRunsFromItsDueDay)
                                   sk("31.01.2027 05.02.2027 5 0,38"), sk("31.01.2027 - 15 0,38")}));
     EXPECT_EQ(total, sk("2,59€"));
 }
+
+
 
 } // namespace
