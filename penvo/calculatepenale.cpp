@@ -157,6 +157,9 @@ private:
 
         const double owed = amountDue();
         Charge charge = Charge::None;
+        // Paid is a sum of payments: three of 54,61 are a hair below 163,83
+        // as doubles. Compared exactly, the month would open a case of 0,00
+        // and take the next month's payment to settle it.
         if (amountnoise::exceeds(owed, paid_))
             charge = chargeShortfall(owed);
         endOfPass(owed, charge);
