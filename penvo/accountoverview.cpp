@@ -6,6 +6,7 @@
 #include "common/model/predpis.h"
 #include "common/model/pltext.h"
 #include "common/model/typx.h"
+#include "common/text/amountnoise.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
@@ -141,7 +142,9 @@ Overview compute(int ownerIndex, const NajomnikList& owners, const PlatbaList& a
         + twoDigits(v.lastMonth) + QLatin1Char('/') + QString::number(year);
     v.najPredpis = amountLabel(v.prescribed, mena);
     v.najPrijate = amountLabel(v.received, mena);
-    const double balance = v.received - v.prescribed;
+    // Even to the cent is even: what the sums of binary amounts leave over
+    // would otherwise name an overpayment or an arrear of 0,00.
+    const double balance = amountnoise::clean(v.received - v.prescribed);
     v.najRozdiel = amountLabel(std::fabs(balance), mena);
     v.najRozdielCaption = balance > 0   ? QStringLiteral("Preplatok na platbách")
                           : balance < 0 ? QStringLiteral("Nedoplatok na platbách")

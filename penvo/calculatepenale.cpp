@@ -5,6 +5,7 @@
 #include "common/model/pltext.h"
 #include "common/model/predpis.h"
 #include "common/model/typx.h"
+#include "common/text/amountnoise.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
@@ -156,7 +157,10 @@ private:
 
         const double owed = amountDue();
         Charge charge = Charge::None;
-        if (owed > paid_)
+        // Paid is a sum of payments: three of 54,61 are a hair below 163,83
+        // as doubles. Compared exactly, the month would open a case of 0,00
+        // and take the next month's payment to settle it.
+        if (amountnoise::exceeds(owed, paid_))
             charge = chargeShortfall(owed);
         endOfPass(owed, charge);
     }
@@ -234,7 +238,7 @@ private:
 
     void endOfPass(double owed, Charge charge)
     {
-        double surplus = paid_ - owed;
+        double surplus = amountnoise::clean(paid_ - owed);
         // Using up the last row is not running out of payments: what it left
         // unpaid is charged on by the next pass.
         const bool ranOut = exhausted() && charge != Charge::UntilPayment;
@@ -248,7 +252,7 @@ private:
             } else {
                 done_ = true;
             }
-        } else if (owed <= paid_) {
+        } else if (!amountnoise::exceeds(owed, paid_)) {
             advance = true;
         }
 

@@ -81,6 +81,22 @@ TEST(AccountOverview, periodAndSumsOfOwnersPayingOnTimeLatePartlyAndMovedOut)
     }
 }
 
+// Three months of 163,83 paid as 3 x 54,61 each: the sums differ by what
+// binary fractions leave over, and the account is even, not in arrear.
+TEST(AccountOverview, advancesPaidToTheCentInPartsAreEven)
+{
+    Association a;
+    const int owner = a.addOwner(163.83);
+    for (int month = 1; month <= 3; ++month)
+        for (int part = 0; part < 3; ++part)
+            a.pay(owner, d(2023, month, 10), 54.61);
+    const ao::Overview v = overviewOf(a, owner, d(2023, 3, 20));
+    EXPECT_EQ(v.najPredpis, "491,49 Sk");
+    EXPECT_EQ(v.najPrijate, "491,49 Sk");
+    EXPECT_EQ(v.najRozdielCaption, "Rozdiel");
+    EXPECT_EQ(v.najRozdiel, "0,00 Sk");
+}
+
 TEST(AccountOverview, rowsListEveryMonthWithItsPaymentsAndThirteenthPaymentsLast)
 {
     Association a;

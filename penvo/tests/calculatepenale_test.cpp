@@ -444,3 +444,46 @@ TEST(CalculatePenale, AppendsSortsAndIgnoresNoOwner)
     EXPECT_EQ(rows[0].datum, d(2023, 1, 10));
     EXPECT_EQ(rows[1].datum, d(2023, 1, 20));
 }
+
+// An advance paid to the cent, in parts or against a prescription summed
+// from its items, leaves nothing unpaid: the sums of the binary amounts
+// (3 x 54,61 is a hair below 163,83) must not open a case of 0,00.
+TEST(CalculatePenale, AnAdvancePaidToTheCentInPartsIsPaid)
+{
+    struct Split {
+        const char* what;
+        double monthly;
+        std::vector<double> parts;
+    };
+    const Split splits[] = {
+        {"163,83 paid as 3 x 54,61", 163.83, {54.61, 54.61, 54.61}},
+        {"the prescription 0,10 + 0,20 paid as 0,30", 0.1 + 0.2, {0.30}},
+        {"128,12 paid as 100,00 + 20,00 + 8,12", 128.12, {100.0, 20.0, 8.12}},
+    };
+    for (const Split& s : splits) {
+        SCOPED_TRACE(s.what);
+        FixedToday today(d(2023, 4, 20));
+        Association a(2023);
+        const int owner = a.addOwner(s.monthly);
+        a.addRule(0, 15, 0.1);
+        for (int month = 1; month <= 4; ++month)
+            for (double part : s.parts)
+                a.pay(owner, d(2023, month, 10), part);
+        CalculatePenale(owner, {}, &a.owners, a.ypx, &a.accounts, &a.prescriptions, &a.billings, a.cases,
+                        &a.settings, a.paymentTexts, a.penaltyTexts);
+        EXPECT_EQ(a.cases.Count(), 0);
+        for (int i = 0; i < a.cases.Count(); ++i)
+            ADD_FAILURE() << "case from " << tdate::format(a.cases.Items(i).DatumOd).toStdString() << " owes "
+                          << a.cases.Items(i).SumaPredpis - a.cases.Items(i).SumaZaplatene;
+    }
+    // A real shortfall of a cent is still charged.
+    FixedToday today(d(2023, 1, 20));
+    Association a(2023);
+    const int owner = a.addOwner(163.83);
+    a.addRule(0, 15, 0.1);
+    a.pay(owner, d(2023, 1, 10), 163.82);
+    CalculatePenale(owner, {}, &a.owners, a.ypx, &a.accounts, &a.prescriptions, &a.billings, a.cases,
+                    &a.settings, a.paymentTexts, a.penaltyTexts);
+    ASSERT_EQ(a.cases.Count(), 1);
+    EXPECT_NEAR(a.cases.Items(0).Poplatok, 0.01 * 0.1 * 0.01 * 5, 1e-12);
+}

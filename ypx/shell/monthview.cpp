@@ -5,6 +5,7 @@
 #include "common/model/pltext.h"
 #include "common/model/tnajomnik.h"
 #include "common/model/typx.h"
+#include "common/text/amountnoise.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
@@ -74,7 +75,10 @@ MonthView computeMonthView(const MonthViewInput& in)
     const double prescribed = in.account ? in.account->mesiace[std::size_t(m - 1)].predpis : 0.0;
     v.spolu = numfmt::formatFloat(QStringLiteral("0.00 "), received) + ypx.getMenaText();
     v.lPredpis = amountWithCurrency(zeroBlank, prescribed, ypx);
-    const double monthDifference = received - prescribed;
+    // Not rounded to cents (a shortfall of part of a cent still shows), but
+    // what the sums of binary amounts leave over is no shortfall: a month
+    // paid to the cent in parts must not blink as an arrear.
+    const double monthDifference = amountnoise::clean(received - prescribed);
     v.rozdiel = amountWithCurrency(zeroBlank, monthDifference, ypx);
     v.rozdielNegative = monthDifference < 0;
 

@@ -461,3 +461,20 @@ TEST(AmountCells, NumberCurrencyOrDash)
     EXPECT_EQ(amountCellText("1234,5", "Sk"), "1234,50 Sk");
     EXPECT_EQ(amountCellText("-", "€"), "- €");
 }
+
+// A month's 163,83 paid as 3 x 54,61: the parts add up to a hair below the
+// prescription, and the month is paid, not in arrear (nothing blinks).
+TEST(MonthView, AdvancePaidToTheCentInPartsIsNoArrear)
+{
+    MonthFixture f;
+    for (auto& month : f.account.mesiace)
+        month.predpis = 163.83;
+    for (int part = 0; part < 3; ++part)
+        f.pay(1, d(2016, 1, 10 + part), 54.61, "Platba");
+    const MonthView v = f.view(0, std::nullopt, 0, 0);
+    EXPECT_EQ(v.spolu, "163,83 €");
+    EXPECT_EQ(v.rozdiel, "0 €");
+    EXPECT_FALSE(v.rozdielNegative);
+    EXPECT_EQ(v.rRozdiel, "0 €");
+    EXPECT_FALSE(v.rRozdielNegative);
+}
