@@ -9,6 +9,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/model/vspdomu.h"
+#include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
@@ -20,12 +21,15 @@
 #include "testsupport/widgets/desktoplocale.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/frlastconst.h"
 #include "ypx/billing/frminulvyuct.h"
 #include "ypx/billing/frspotrebacelkom.h"
 #include "ypx/billing/frsppenale.h"
 #include "ypx/billing/frvyuctpoznamka.h"
+#include "ypx/billing/frvypocet.h"
 #include "ypx/billing/frvyuctstart.h"
 #include "ypx/billing/owneramountgrid.h"
+#include "ypx/billing/ownergrid.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -36,6 +40,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -211,9 +216,12 @@ protected:
                                   wizard.previousYearPage()->grid()->cell(r, 4)});
         pages.poznamka = wizard.notePage()->lines();
         next();
-        // A run that logged lines waits on "Zobraziť".
-        if (wizard.isVisible() && button("ButtonOK")->text() == QStringLiteral("Zobraziť"))
+        // A run that logged lines waits on "Zobraziť"; what it logged is kept.
+        shownLog.clear();
+        if (wizard.isVisible() && button("ButtonOK")->text() == QStringLiteral("Zobraziť")) {
+            shownLog = wizard.computePage()->log()->toPlainText();
             next();
+        }
         return pages;
     }
     QString decimal(const QString& whole, const QString& cents) const
@@ -225,6 +233,7 @@ protected:
     fixtures::FakeMainForm main;
     TFormSprievodca wizard;
     std::vector<Figures> before;
+    QString shownLog;
 };
 
 } // namespace
@@ -446,6 +455,75 @@ TEST_P(WizardEdit, AfterANewBillingWasPreparedAnEditOffersItsTypes)
     EXPECT_TRUE(type(0)->isChecked());
     QTest::mouseClick(button("ButtonStorno"), Qt::LeftButton);
     EXPECT_EQ(billingsOf(model, day(2027, 1, 25)), before);
+}
+
+// Step 3 of an edit: Horváth's person-months typed from 12 to 24. His
+// lines of the water billed per person-month bill 24 at the unit price the
+// house's costs over the 346 person-months the flats are billed for give
+// (hot water 1336,00 / 346 = 3,861; 24 x 3,861 = 92,66), the house record the
+// statements print holds 346, and every item but the two whose costs the log
+// names as not distributed adds up over the flats to the house's cost.
+TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
+{
+    const double edited = day(2027, 1, 25);
+    const int horvath = 2;
+    ASSERT_EQ(model.NajomniciList.Items(horvath)->priezvisko, QStringLiteral("Horváth"));
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
+    next();
+    next();
+    ASSERT_EQ(wizard.iKrok(), 3);
+    TOwnerGrid* grid = wizard.personMonthsPage()->grid();
+    ASSERT_EQ(grid->item(horvath, 2)->text(), QStringLiteral("12"));
+    ASSERT_TRUE(fixtures::typeInCell(grid, horvath, 2, QStringLiteral("24")));
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("LOsmDom"))->text(), QStringLiteral("346"));
+    finish();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+    const QString log = shownLog;
+
+    const std::vector<int> billings = billingOfEachOwner(edited, &model.NajomniciList, &model.VyuctovaniaList);
+    ASSERT_EQ(billings.size(), 13u);
+    const Predpis& his = *model.VyuctovaniaList.Items(billings[std::size_t(horvath)]);
+    EXPECT_EQ(his.pocetMes, 24);
+    QMap<QString, double> flats;
+    for (int index : billings)
+        for (const Group& g : model.VyuctovaniaList.Items(index)->skupiny)
+            for (const PolozkaPredpisu& p : g.polozky)
+                flats[p.nazov] += numfmt::roundByFormat(p.naklady, QStringLiteral("0.00"));
+    for (const Group& g : his.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            if (p.typ == 3 || p.typ == 4) {
+                SCOPED_TRACE(p.nazov.toStdString());
+                EXPECT_EQ(p.zaloha, 24.0);
+                EXPECT_DOUBLE_EQ(p.naklady, numfmt::roundByFormat(24.0 * p.datum, QStringLiteral("0.00")));
+            }
+    const PolozkaPredpisu* hot = nullptr;
+    for (const Group& g : his.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == QStringLiteral("Teplá voda"))
+                hot = &p;
+    ASSERT_NE(hot, nullptr);
+    EXPECT_DOUBLE_EQ(hot->datum, 3.861);
+    EXPECT_DOUBLE_EQ(hot->naklady, 92.66);
+
+    const VSpDomu& house = *model.SpDomuList.Items(RetSpDomuIndex(edited, &model.SpDomuList));
+    int items = 0;
+    for (const Group& g : house.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky) {
+            SCOPED_TRACE(p.nazov.toStdString());
+            ++items;
+            if (p.typ == 3 || p.typ == 4)
+                EXPECT_EQ(p.houseConsumption(), 346.0);
+            const bool told = log.contains(QStringLiteral(">> [Info! - ") + p.nazov + QStringLiteral("] Náklady domu"));
+            if (p.nazov == QStringLiteral("Teplo") || p.nazov == QStringLiteral("Výťah"))
+                EXPECT_TRUE(told) << log.toStdString();
+            else {
+                EXPECT_FALSE(told) << log.toStdString();
+                EXPECT_NEAR(flats.value(p.nazov), p.houseCost(), 0.0005 * 346 + 0.005 * 13);
+            }
+        }
+    EXPECT_EQ(items, 4);
 }
 
 YPX_IN_BOTH_LOCALES(WizardEdit);
