@@ -28,6 +28,7 @@
 #include "ypx/billing/frvyuctpoznamka.h"
 #include "ypx/billing/frvypocet.h"
 #include "ypx/billing/frvyuctstart.h"
+#include "ypx/billing/houseoverviewcalc.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/ownergrid.h"
 
@@ -524,6 +525,28 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
             }
         }
     EXPECT_EQ(items, 4);
+
+    // The house overview, on screen and on paper, shows for each water item
+    // the flats' 346 person-months and the unit price they were billed at;
+    // the lift no flat has, none.
+    TPredpis overview;
+    CalcStatDomu(edited, model, overview);
+    int rows = 0;
+    for (const Group& g : overview.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky) {
+            SCOPED_TRACE(p.nazov.toStdString());
+            if (p.typ == 3 || p.typ == 4) {
+                ++rows;
+                EXPECT_EQ(p.zaloha, 346.0);
+                EXPECT_DOUBLE_EQ(p.datum, p.typ == 4 ? 3.861 : 2.413);
+                EXPECT_NEAR(p.naklady, p.typ == 4 ? 1336.0 : 835.0, 0.0005 * 346 + 0.005 * 13);
+            } else if (p.typ == 9) {
+                ++rows;
+                EXPECT_EQ(p.zaloha, 0.0);
+                EXPECT_EQ(p.naklady, 0.0);
+            }
+        }
+    EXPECT_EQ(rows, 3);
 }
 
 YPX_IN_BOTH_LOCALES(WizardEdit);
