@@ -14,9 +14,13 @@
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
+#include "folo/tfolo.h"
 #include "oplex/oplex.h"
+#include "printout/billingstatement.h"
+#include "printout/printframe.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/storedfile.h"
+#include "testsupport/printout/pdftext.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
 #include "ypx/billing/billingsession.h"
@@ -547,6 +551,29 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
             }
         }
     EXPECT_EQ(rows, 3);
+
+    // His statement's house table prints the 346 person-months and his lines
+    // the 24 at 3,861.
+    TFolo footer;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vyuctovanie.pdf"));
+    const TStatementData printed{model, &footer, NPrintSetup{false}};
+    ASSERT_TRUE(printframe::printToPdf(
+        file, [&](TPrintJob& job) { drawBillingStatements(job, horvath, horvath + 1, edited, printed); }));
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    const QString text = pdf.pages.join(QLatin1Char('\n'));
+    const int houseTable = text.indexOf(QStringLiteral("ÚDAJE ZA CELÝ DOM"));
+    ASSERT_GE(houseTable, 0);
+    for (const QString& water : {QStringLiteral("Teplá voda"), QStringLiteral("Studená voda")}) {
+        const int row = text.indexOf(water, houseTable);
+        ASSERT_GE(row, 0) << water.toStdString();
+        const QString line = text.mid(row, text.indexOf(QLatin1Char('\n'), row) - row);
+        EXPECT_TRUE(line.contains(numfmt::formatFloat(QStringLiteral("##0.00"), 346.0))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("334"))) << line.toStdString();
+    }
+    EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("0.000"), 3.861))) << text.toStdString();
+    EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("##0.00"), 92.66))) << text.toStdString();
 }
 
 YPX_IN_BOTH_LOCALES(WizardEdit);
