@@ -7,6 +7,7 @@
 // were. Run on a Slovak desktop and on one in the C locale.
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
+#include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"
@@ -49,6 +50,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -574,6 +576,47 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
     }
     EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("0.000"), 3.861))) << text.toStdString();
     EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("##0.00"), 92.66))) << text.toStdString();
+}
+
+// A new billing of the example's first half year counts, for every owner,
+// what was paid for January to June; his result, which the year end carries
+// and returns, is built from it. By hand for Novák: six payments of 128,12
+// for January to June, 768,72.
+TEST(HalfYearOfTheExample, PaidIsWhatWasPaidForThePeriodsMonths)
+{
+    ypxclock::setFixed(QDateTime(QDate(2027, 2, 1), QTime(9, 0)));
+    YpxModel model;
+    ASSERT_NO_FATAL_FAILURE(readExample(model));
+    TBillingSession session(model, {1, QString()});
+    session.datumOd = day(2026, 1, 1);
+    session.datumDo = day(2026, 6, 30);
+    session.prepare(-1);
+    const TBehVysledok result = session.run({});
+    ypxclock::reset();
+    ASSERT_FALSE(result.odmietnuty);
+    const std::vector<int> billings = billingOfEachOwner(result.datum, &model.NajomniciList, &model.VyuctovaniaList);
+    ASSERT_EQ(billings.size(), 13u);
+    for (std::size_t i = 0; i < billings.size(); ++i) {
+        const Najomnik& owner = *model.NajomniciList.Items(int(i));
+        SCOPED_TRACE(owner.priezvisko.toStdString());
+        ASSERT_GE(billings[i], 0);
+        const Predpis& b = *model.VyuctovaniaList.Items(billings[i]);
+        double paid = 0.0;
+        std::array<double, 12> months{};
+        for (const PlatbaLine& row : model.PlatbyList.Items(int(i))->platby) {
+            const int month = row.mesiac >= 1 && row.mesiac <= 12 ? row.mesiac : tdate::monthOf(row.datum);
+            if (IsVyuctText(row.popis, model.plText) || tdate::yearOf(row.datum) != 2026 || month > 6)
+                continue;
+            paid += row.suma;
+            months[std::size_t(month - 1)] += row.suma;
+        }
+        EXPECT_NEAR(b.zaplatene, paid, 0.005);
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_NEAR(b.mesiace[std::size_t(m - 1)].a, months[std::size_t(m - 1)], 0.005) << m;
+        EXPECT_NEAR(b.zostatok, b.zaplatene - b.naklady + b.zostatokMinuly + b.vyrovnanie - b.odpocet, 0.005);
+        if (owner.priezvisko == QStringLiteral("Novák"))
+            EXPECT_NEAR(b.zaplatene, 6 * 128.12, 0.005);
+    }
 }
 
 YPX_IN_BOTH_LOCALES(WizardEdit);
