@@ -26,6 +26,7 @@ namespace statement {
 namespace {
 
 const QString kNotePlaceholder = QStringLiteral("Miesto pre vloženie poznámky");
+constexpr int kPersonMonths = 6; // the unit "osm"
 
 } // namespace
 
@@ -235,8 +236,18 @@ void Writer::houseData()
             room();
             c_.textOut(L + g.cellPad, b, QString::number(item.fs));
             c_.textOut(L + 2 * g.cellPad + w999, b, item.nazov);
-            if (item.houseConsumption() != 0.0) {
-                c_.textOutRight(qtyRight, b, numfmt::formatFloat(QStringLiteral("##0.00"), item.houseConsumption()));
+            // A service, water or lift item billed per person-month prints
+            // the person-months its unit price was divided by, which the
+            // flats' lines add up to and the house overview shows: the count
+            // typed for the house before a flat's count changed, or the
+            // whole house's for a lift only some flats use, would not make
+            // up the flats' costs. Heat per person-month is divided by the
+            // house's typed quantity and prints it.
+            const bool billedPerPerson = item.mj % 100 == kPersonMonths
+                                         && (item.typ == 2 || item.typ == 3 || item.typ == 4 || item.typ == 9);
+            const double quantity = billedPerPerson ? house_.billedPersonMonths(item) : item.houseConsumption();
+            if (quantity != 0.0) {
+                c_.textOutRight(qtyRight, b, numfmt::formatFloat(QStringLiteral("##0.00"), quantity));
                 PrintMJ(item.mj, qtyX, b, &c_);
             }
             if (item.houseCost() != 0.0)

@@ -3,6 +3,7 @@
 #include "printout/metersort.h"
 
 #include "common/model/model.h"
+#include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
 #include "hydrel/housetotals.h"
 #include "hydrel/meterlookup.h"
@@ -60,6 +61,25 @@ const VodaItems& HouseFigures::meterRows()
         ZoradMeracVyuct(meterRows_.get(), true);
     }
     return *meterRows_;
+}
+
+double HouseFigures::billedPersonMonths(const PolozkaPredpisu& houseItem)
+{
+    const auto key = std::make_tuple(houseItem.nazov, houseItem.typ, houseItem.mj % 100, houseItem.fs);
+    if (const auto found = personMonths_.find(key); found != personMonths_.end())
+        return found->second;
+    double sum = 0.0;
+    for (int index : billingOfEachOwner()) {
+        if (index < 0)
+            continue;
+        for (const Group& group : model_.VyuctovaniaList.Items(index)->skupiny)
+            for (const PolozkaPredpisu& item : group.polozky)
+                if (item.nazov == houseItem.nazov && item.typ == houseItem.typ && item.mj % 100 == houseItem.mj % 100
+                    && item.fs == houseItem.fs && item.zaloha > 0.0)
+                    sum += item.zaloha;
+    }
+    personMonths_.emplace(key, sum);
+    return sum;
 }
 
 } // namespace statement

@@ -7,10 +7,13 @@
 // runs of the same print-out, so that laying the statements out again from
 // an owner in the middle costs that owner's pages, not the whole house.
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
+class PolozkaPredpisu;
 class VodaItems;
 class YpxModel;
 
@@ -32,6 +35,9 @@ public:
     int waterOf(int ownerIndex);
     // The house's meter billing rows, sorted as the statement lists them.
     const VodaItems& meterRows();
+    // The person-months the flats' billings of the date are billed for
+    // under a house item of that name, type, unit and billing group.
+    double billedPersonMonths(const PolozkaPredpisu& houseItem);
 
 private:
     const YpxModel& model_;
@@ -42,6 +48,7 @@ private:
     std::optional<std::vector<int>> previousBilling_;
     std::optional<std::vector<int>> water_;
     std::unique_ptr<VodaItems> meterRows_;
+    std::map<std::tuple<QString, int, int, int>, double> personMonths_;
 };
 
 } // namespace statement

@@ -553,6 +553,52 @@ TEST(BillingStatement, RowsAddUpToTheTotalsWithTheLiftAndTheCesspool)
     }
 }
 
+// The house table of a statement prints for an item billed per
+// person-month the person-months the flats are billed for, not a count typed
+// for the house before a flat's count changed; a flat that the item bills
+// nothing (a lift it does not use) adds none. Heat per person-month, divided
+// by the house's typed quantity, prints that quantity.
+TEST(BillingStatement, HouseTablePrintsThePersonMonthsTheFlatsAreBilledFor)
+{
+    for (const int typ : {2, 5}) {
+        SCOPED_TRACE(typ);
+        const House house;
+        const QString name = QStringLiteral("Upratovanie");
+        for (Group& g : house.model->SpDomuList.Items(0)->skupiny)
+            for (PolozkaPredpisu& p : g.polozky)
+                if (p.nazov == name) {
+                    ASSERT_EQ(p.mj, 6);
+                    p.zaloha = 999.0;
+                    p.typ = typ;
+                }
+        for (int owner : {0, 1, 2})
+            for (Group& g : house.billing(owner).skupiny)
+                for (PolozkaPredpisu& p : g.polozky)
+                    if (p.nazov == name) {
+                        p.typ = typ;
+                        if (owner == 2)
+                            p.zaloha = 0.0;
+                    }
+        double billed = 0.0;
+        for (int owner : {0, 1})
+            for (const Group& g : house.billing(owner).skupiny)
+                for (const PolozkaPredpisu& p : g.polozky)
+                    if (p.nazov == name)
+                        billed += p.zaloha;
+        // By hand: the first two owners' person-months, the third's none.
+        EXPECT_EQ(billed, double(house.billing(0).pocetMes + house.billing(1).pocetMes));
+        const pdftext::Document pdf = house.pdf(0, 1);
+        ASSERT_TRUE(pdf.loaded);
+        const QString text = allText(pdf);
+        const int row = text.indexOf(name, text.indexOf(QStringLiteral("ÚDAJE ZA CELÝ DOM")));
+        ASSERT_GE(row, 0) << text.toStdString();
+        const QString line = text.mid(row, text.indexOf(QLatin1Char('\n'), row) - row);
+        const double printed = typ == 5 ? 999.0 : billed;
+        EXPECT_TRUE(line.contains(numfmt::formatFloat(QStringLiteral("##0.00"), printed))) << line.toStdString();
+        EXPECT_EQ(line.contains(QStringLiteral("999")), typ == 5) << line.toStdString();
+    }
+}
+
 // An item whose cost the billing could not compute keeps the marker -1,
 // which the billing's totals leave out: its row says so and leaves it out
 // as well, so that the rows still add up to "Spolu", on a Slovak desktop

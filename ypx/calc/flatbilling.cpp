@@ -80,12 +80,16 @@ void setPersonMonths(const Najomnik& owner, Predpis& billing)
 // costs and the prescribed advances are those of the period: a payment counts
 // in the month it was paid for (its own date's month where it names none).
 // The months are the billing's, not the flat's: what an owner paid for a
-// month of the billing outside his tenure is still his money.
+// month of the billing outside his tenure is still his money. A month is
+// taken with the year of the payment's date, so that in a period across a
+// year end July of one year is not July of the other.
 void setPayments(const TVyuctData& data, const Platba* account, Predpis& billing)
 {
     billing.zaplatene = 0.0;
-    const std::array<bool, 12> inPeriod = mesiaceVObdobi(billing.obdobieOd, billing.obdobieDo);
-    const std::array<bool, 12> paidFor = mesiaceVObdobi(data.datumOd, data.datumDo);
+    const auto monthIndex = [](int year, int month) { return year * 12 + month - 1; };
+    const auto monthOfDay = [&](double day) { return monthIndex(tdate::yearOf(day), tdate::monthOf(day)); };
+    const int paidFrom = data.datumOd < 0.0 ? 0 : monthOfDay(data.datumOd);
+    const int paidTo = data.datumDo < 0.0 ? -1 : monthOfDay(data.datumDo);
     for (auto& month : billing.mesiace)
         month = PredpisMesiac{};
     const auto [firstYear, lastYear] = rokyObdobia(billing.obdobieOd, billing.obdobieDo);
@@ -95,13 +99,14 @@ void setPayments(const TVyuctData& data, const Platba* account, Predpis& billing
             if (year < firstYear || year > lastYear || IsVyuctText(row.popis, data.plText))
                 continue;
             const int month = row.mesiac >= 1 && row.mesiac <= 12 ? row.mesiac : tdate::monthOf(row.datum);
-            if (month < 1 || month > 12 || !paidFor[std::size_t(month - 1)])
+            if (month < 1 || month > 12 || monthIndex(year, month) < paidFrom || monthIndex(year, month) > paidTo)
                 continue;
             billing.zaplatene += row.suma;
             if (row.mesiac >= 1 && row.mesiac <= 12)
                 billing.mesiace[std::size_t(row.mesiac - 1)].a += row.suma;
         }
     }
+    const std::array<bool, 12> inPeriod = mesiaceVObdobi(billing.obdobieOd, billing.obdobieDo);
     for (int m = 1; m <= 12; ++m)
         billing.mesiace[std::size_t(m - 1)].b =
             account && inPeriod[std::size_t(m - 1)] ? account->mesiace[std::size_t(m - 1)].predpis : 0.0;

@@ -424,6 +424,58 @@ TEST_F(Wizard, ItemShownAndNothingTypedChangesNoFigure)
             << logs[1].join(QLatin1Char('\n')).toStdString();
 }
 
+// The same for every kind of item the consumption step shows: heating by
+// area (the flats' areas filled in, 1500,00 over 150 m2 is 10,00 a m2) or per
+// flat, water per m3, per flat or per person-month: a click with nothing
+// typed bills what the billing without the click bills, flat by flat.
+TEST(ItemShownAndNothingTyped, EveryKindBillsAsWithoutTheClick)
+{
+    struct Case {
+        const char* name;
+        const char* item;
+        int mj;
+        double houseCost, houseQuantity;
+    };
+    const Case cases[] = {
+        {"heating by area", "Kúrenie", 3, 1500.0, 150.0},
+        {"heating per flat", "Kúrenie", 5, 1500.0, 0.0},
+        {"hot water per m3", "Teplá voda", 4, 3000.0, 300.0},
+        {"hot water per flat", "Teplá voda", 5, 3000.0, 0.0},
+        {"hot water per person-month", "Teplá voda", 6, 3000.0, 54.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.item);
+        std::vector<double> costs[2];
+        for (int run = 0; run < 2; ++run) {
+            Association a;
+            for (const auto& p : a.model.PredpisyList)
+                for (Group& g : p->skupiny)
+                    for (PolozkaPredpisu& item : g.polozky)
+                        if (item.nazov == name)
+                            item.mj = c.mj;
+            TBillingSession session(a.model, newBilling());
+            session.prepare(0);
+            ASSERT_NO_FATAL_FAILURE(fillSteps(session));
+            ASSERT_NO_FATAL_FAILURE(setHouseCost(session, name, c.houseCost, c.houseQuantity));
+            if (run == 1)
+                spotreba::showItem(session, name);
+            session.run({});
+            for (const auto& b : a.model.VyuctovaniaList) {
+                costs[run].push_back(b->naklady);
+                costs[run].push_back(itemOf(*b, name).naklady);
+                EXPECT_GE(itemOf(*b, name).naklady, 0.0) << run;
+            }
+        }
+        EXPECT_EQ(costs[1], costs[0]);
+        if (c.mj == 3) {
+            // Kováčová's 40 m2 at 10,00, the heat-linked first flat apart.
+            ASSERT_EQ(costs[1].size(), 6u);
+            EXPECT_DOUBLE_EQ(costs[1][3], 400.0);
+        }
+    }
+}
+
 // An edit that changes one owner's person-months bills him for the new count
 // wherever the unit price counts it, and the flats add up to the house.
 TEST_F(Wizard, EditedPersonMonthsReachTheOwnersLines)

@@ -7,25 +7,35 @@
 // were. Run on a Slovak desktop and on one in the C locale.
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
+#include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/model/vspdomu.h"
+#include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
+#include "folo/tfolo.h"
 #include "oplex/oplex.h"
+#include "printout/billingstatement.h"
+#include "printout/printframe.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/storedfile.h"
+#include "testsupport/printout/pdftext.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
+#include "ypx/billing/frlastconst.h"
 #include "ypx/billing/frminulvyuct.h"
 #include "ypx/billing/frspotrebacelkom.h"
 #include "ypx/billing/frsppenale.h"
 #include "ypx/billing/frvyuctpoznamka.h"
+#include "ypx/billing/frvypocet.h"
 #include "ypx/billing/frvyuctstart.h"
+#include "ypx/billing/houseoverviewcalc.h"
 #include "ypx/billing/owneramountgrid.h"
+#include "ypx/billing/ownergrid.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -36,9 +46,11 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -211,9 +223,12 @@ protected:
                                   wizard.previousYearPage()->grid()->cell(r, 4)});
         pages.poznamka = wizard.notePage()->lines();
         next();
-        // A run that logged lines waits on "Zobraziť".
-        if (wizard.isVisible() && button("ButtonOK")->text() == QStringLiteral("Zobraziť"))
+        // A run that logged lines waits on "Zobraziť"; what it logged is kept.
+        shownLog.clear();
+        if (wizard.isVisible() && button("ButtonOK")->text() == QStringLiteral("Zobraziť")) {
+            shownLog = wizard.computePage()->log()->toPlainText();
             next();
+        }
         return pages;
     }
     QString decimal(const QString& whole, const QString& cents) const
@@ -225,6 +240,7 @@ protected:
     fixtures::FakeMainForm main;
     TFormSprievodca wizard;
     std::vector<Figures> before;
+    QString shownLog;
 };
 
 } // namespace
@@ -446,6 +462,161 @@ TEST_P(WizardEdit, AfterANewBillingWasPreparedAnEditOffersItsTypes)
     EXPECT_TRUE(type(0)->isChecked());
     QTest::mouseClick(button("ButtonStorno"), Qt::LeftButton);
     EXPECT_EQ(billingsOf(model, day(2027, 1, 25)), before);
+}
+
+// Step 3 of an edit: Horváth's person-months typed from 12 to 24. His
+// lines of the water billed per person-month bill 24 at the unit price the
+// house's costs over the 346 person-months the flats are billed for give
+// (hot water 1336,00 / 346 = 3,861; 24 x 3,861 = 92,66), the house record the
+// statements print holds 346, and every item but the two whose costs the log
+// names as not distributed adds up over the flats to the house's cost.
+TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
+{
+    const double edited = day(2027, 1, 25);
+    const int horvath = 2;
+    ASSERT_EQ(model.NajomniciList.Items(horvath)->priezvisko, QStringLiteral("Horváth"));
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
+    next();
+    next();
+    ASSERT_EQ(wizard.iKrok(), 3);
+    TOwnerGrid* grid = wizard.personMonthsPage()->grid();
+    ASSERT_EQ(grid->item(horvath, 2)->text(), QStringLiteral("12"));
+    ASSERT_TRUE(fixtures::typeInCell(grid, horvath, 2, QStringLiteral("24")));
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("LOsmDom"))->text(), QStringLiteral("346"));
+    finish();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+    const QString log = shownLog;
+
+    const std::vector<int> billings = billingOfEachOwner(edited, &model.NajomniciList, &model.VyuctovaniaList);
+    ASSERT_EQ(billings.size(), 13u);
+    const Predpis& his = *model.VyuctovaniaList.Items(billings[std::size_t(horvath)]);
+    EXPECT_EQ(his.pocetMes, 24);
+    QMap<QString, double> flats;
+    for (int index : billings)
+        for (const Group& g : model.VyuctovaniaList.Items(index)->skupiny)
+            for (const PolozkaPredpisu& p : g.polozky)
+                flats[p.nazov] += numfmt::roundByFormat(p.naklady, QStringLiteral("0.00"));
+    for (const Group& g : his.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            if (p.typ == 3 || p.typ == 4) {
+                SCOPED_TRACE(p.nazov.toStdString());
+                EXPECT_EQ(p.zaloha, 24.0);
+                EXPECT_DOUBLE_EQ(p.naklady, numfmt::roundByFormat(24.0 * p.datum, QStringLiteral("0.00")));
+            }
+    const PolozkaPredpisu* hot = nullptr;
+    for (const Group& g : his.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == QStringLiteral("Teplá voda"))
+                hot = &p;
+    ASSERT_NE(hot, nullptr);
+    EXPECT_DOUBLE_EQ(hot->datum, 3.861);
+    EXPECT_DOUBLE_EQ(hot->naklady, 92.66);
+
+    const VSpDomu& house = *model.SpDomuList.Items(RetSpDomuIndex(edited, &model.SpDomuList));
+    int items = 0;
+    for (const Group& g : house.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky) {
+            SCOPED_TRACE(p.nazov.toStdString());
+            ++items;
+            if (p.typ == 3 || p.typ == 4)
+                EXPECT_EQ(p.houseConsumption(), 346.0);
+            const bool told = log.contains(QStringLiteral(">> [Info! - ") + p.nazov + QStringLiteral("] Náklady domu"));
+            if (p.nazov == QStringLiteral("Teplo") || p.nazov == QStringLiteral("Výťah"))
+                EXPECT_TRUE(told) << log.toStdString();
+            else {
+                EXPECT_FALSE(told) << log.toStdString();
+                EXPECT_NEAR(flats.value(p.nazov), p.houseCost(), 0.0005 * 346 + 0.005 * 13);
+            }
+        }
+    EXPECT_EQ(items, 4);
+
+    // The house overview, on screen and on paper, shows for each water item
+    // the flats' 346 person-months and the unit price they were billed at;
+    // the lift no flat has, none.
+    TPredpis overview;
+    CalcStatDomu(edited, model, overview);
+    int rows = 0;
+    for (const Group& g : overview.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky) {
+            SCOPED_TRACE(p.nazov.toStdString());
+            if (p.typ == 3 || p.typ == 4) {
+                ++rows;
+                EXPECT_EQ(p.zaloha, 346.0);
+                EXPECT_DOUBLE_EQ(p.datum, p.typ == 4 ? 3.861 : 2.413);
+                EXPECT_NEAR(p.naklady, p.typ == 4 ? 1336.0 : 835.0, 0.0005 * 346 + 0.005 * 13);
+            } else if (p.typ == 9) {
+                ++rows;
+                EXPECT_EQ(p.zaloha, 0.0);
+                EXPECT_EQ(p.naklady, 0.0);
+            }
+        }
+    EXPECT_EQ(rows, 3);
+
+    // His statement's house table prints the 346 person-months and his lines
+    // the 24 at 3,861.
+    TFolo footer;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vyuctovanie.pdf"));
+    const TStatementData printed{model, &footer, NPrintSetup{false}};
+    ASSERT_TRUE(printframe::printToPdf(
+        file, [&](TPrintJob& job) { drawBillingStatements(job, horvath, horvath + 1, edited, printed); }));
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    const QString text = pdf.pages.join(QLatin1Char('\n'));
+    const int houseTable = text.indexOf(QStringLiteral("ÚDAJE ZA CELÝ DOM"));
+    ASSERT_GE(houseTable, 0);
+    for (const QString& water : {QStringLiteral("Teplá voda"), QStringLiteral("Studená voda")}) {
+        const int row = text.indexOf(water, houseTable);
+        ASSERT_GE(row, 0) << water.toStdString();
+        const QString line = text.mid(row, text.indexOf(QLatin1Char('\n'), row) - row);
+        EXPECT_TRUE(line.contains(numfmt::formatFloat(QStringLiteral("##0.00"), 346.0))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("334"))) << line.toStdString();
+    }
+    EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("0.000"), 3.861))) << text.toStdString();
+    EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("##0.00"), 92.66))) << text.toStdString();
+}
+
+// A new billing of the example's first half year counts, for every owner,
+// what was paid for January to June; his result, which the year end carries
+// and returns, is built from it. By hand for Novák: six payments of 128,12
+// for January to June, 768,72.
+TEST(HalfYearOfTheExample, PaidIsWhatWasPaidForThePeriodsMonths)
+{
+    ypxclock::setFixed(QDateTime(QDate(2027, 2, 1), QTime(9, 0)));
+    YpxModel model;
+    ASSERT_NO_FATAL_FAILURE(readExample(model));
+    TBillingSession session(model, {1, QString()});
+    session.datumOd = day(2026, 1, 1);
+    session.datumDo = day(2026, 6, 30);
+    session.prepare(-1);
+    const TBehVysledok result = session.run({});
+    ypxclock::reset();
+    ASSERT_FALSE(result.odmietnuty);
+    const std::vector<int> billings = billingOfEachOwner(result.datum, &model.NajomniciList, &model.VyuctovaniaList);
+    ASSERT_EQ(billings.size(), 13u);
+    for (std::size_t i = 0; i < billings.size(); ++i) {
+        const Najomnik& owner = *model.NajomniciList.Items(int(i));
+        SCOPED_TRACE(owner.priezvisko.toStdString());
+        ASSERT_GE(billings[i], 0);
+        const Predpis& b = *model.VyuctovaniaList.Items(billings[i]);
+        double paid = 0.0;
+        std::array<double, 12> months{};
+        for (const PlatbaLine& row : model.PlatbyList.Items(int(i))->platby) {
+            const int month = row.mesiac >= 1 && row.mesiac <= 12 ? row.mesiac : tdate::monthOf(row.datum);
+            if (IsVyuctText(row.popis, model.plText) || tdate::yearOf(row.datum) != 2026 || month > 6)
+                continue;
+            paid += row.suma;
+            months[std::size_t(month - 1)] += row.suma;
+        }
+        EXPECT_NEAR(b.zaplatene, paid, 0.005);
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_NEAR(b.mesiace[std::size_t(m - 1)].a, months[std::size_t(m - 1)], 0.005) << m;
+        EXPECT_NEAR(b.zostatok, b.zaplatene - b.naklady + b.zostatokMinuly + b.vyrovnanie - b.odpocet, 0.005);
+        if (owner.priezvisko == QStringLiteral("Novák"))
+            EXPECT_NEAR(b.zaplatene, 6 * 128.12, 0.005);
+    }
 }
 
 YPX_IN_BOTH_LOCALES(WizardEdit);

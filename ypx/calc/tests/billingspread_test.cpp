@@ -132,6 +132,39 @@ TEST(HalfYearBilling, PaymentsOfThePeriodsMonthsOnly)
     }
 }
 
+// A billing from July to June of the data year's file: the payments of the
+// data year count for January to June only; a payment dated in July of the
+// data year names a month after the period even though July of the year
+// before is in it.
+TEST(YearEndBilling, PaymentsOfThePeriodsMonthsInTheirYears)
+{
+    Association a;
+    Najomnik& n = a.owner(1, 1);
+    a.billing(n, {group(kGroup, {Association::billed(QStringLiteral("Fond opráv"), 6, 5)})});
+    Platba& account = *a.model.PlatbyList.Items(0);
+    std::vector<PlatbaLine> rows;
+    for (int m = 1; m <= 12; ++m) {
+        account.mesiace[std::size_t(m - 1)].predpis = 100.0;
+        rows.push_back(fixtures::paymentRow(m, d(2010, m, 10), 100.0, QStringLiteral("Platba")));
+    }
+    // Paid in the year before for its December: in the period.
+    rows.push_back(fixtures::paymentRow(12, d(2009, 12, 15), 40.0, QStringLiteral("Platba")));
+    // Paid in the year before for its March: before the period.
+    rows.push_back(fixtures::paymentRow(3, d(2009, 3, 15), 70.0, QStringLiteral("Platba")));
+    account.setPlatby(rows);
+    a.data.datumOd = d(2009, 7, 1);
+    a.data.datumDo = d(2010, 6, 30);
+    a.calc(0);
+    const Predpis& b = a.billingOf(0);
+    // By hand: 6 x 100.00 for January to June 2010 and 40.00 for December
+    // 2009: 640.00.
+    EXPECT_DOUBLE_EQ(b.zaplatene, 640.0);
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_DOUBLE_EQ(b.mesiace[std::size_t(m - 1)].a, m <= 6 ? 100.0 : m == 12 ? 40.0 : 0.0) << m;
+    }
+    EXPECT_DOUBLE_EQ(b.zostatok, b.zaplatene - b.naklady);
+}
+
 // Heat for hot water, and an item spread by the house's water, divided by
 // the house's water of a billing period other than the data year: every
 // flat's lines are of that period before the house total is taken, whatever
