@@ -33,7 +33,8 @@ std::vector<int> ownersOfFlat(int32_t flat, const NajomnikList& owners);
 // The first owner whose line equals the text; -1 when none.
 int ownerOfLine(const QString& line, int32_t kodYpx, const NajomnikList& owners);
 
-// The list indexes of the owner's prescriptions, in list order.
+// The list indexes of the owner's prescriptions, by their valid-from days
+// (those of one day in list order).
 std::vector<int> ownerPrescriptions(uint32_t najID, uint32_t najIDpor, const PredpisList& predpisy);
 // "dd.MM.yyyy - 0.00 €": a prescription as the prescription box lists it.
 QString prescriptionLine(const Predpis& predpis, const QString& mena);

@@ -54,6 +54,14 @@ QString handedOverLeftText(const TOfflineList& sent, const QString& oldFilePath)
         .arg(handedOverCount(sent), QDir::toNativeSeparators(oldFilePath));
 }
 
+QString listKeptWhileHandedOverText(const TOfflineList& sent)
+{
+    return QStringLiteral("Zoznam teraz nemožno vymazať: vymazaný zoznam by nahradil súbor „%1“, v ktorom sú príkazy "
+                          "odovzdané banke do nedokončenej hromadnej platby (%2). Najprv ju dokončite alebo sa "
+                          "odhláste.")
+        .arg(TOffLineFile::oldListFileName(), handedOverCount(sent));
+}
+
 TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent)
 {
     const TListLoad waiting = file.load();

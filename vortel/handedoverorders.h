@@ -29,6 +29,10 @@ QString returnHandedOverQuestion(const TOfflineList& sent);
 // ends it, so it is shown uncut.
 QString handedOverLeftText(const TOfflineList& sent, const QString& oldFilePath);
 
+// Told instead of deleting the whole list while the orders handed over wait
+// in the old generation, which the deleted list would replace.
+QString listKeptWhileHandedOverText(const TOfflineList& sent);
+
 // Appends `sent` to the waiting orders of `file` (a file that cannot be read
 // is never overwritten).
 TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent);

@@ -2,6 +2,7 @@
 
 #include "vortel/replyreader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vortel {
@@ -120,9 +121,21 @@ QString unknownOutcomeText(const QString& error)
 
 QString refusedAfterLostReplyText(const QString& refusal)
 {
-    return refusal
-         + QStringLiteral(" Na predchádzajúcu certifikáciu banka neodpovedala: platba mohla byť vykonaná už vtedy. "
-                          "Overte ju na stránke \u201EPríkazy EB\u201C alebo v obratoch účtu.");
+    const QString advice =
+        QStringLiteral(" Na predchádzajúcu certifikáciu banka neodpovedala: platba mohla byť vykonaná už vtedy. "
+                       "Overte ju na stránke \u201EPríkazy EB\u201C alebo v obratoch účtu.");
+    return reasonWithAdvice(refusal, advice);
+}
+
+QString reasonWithAdvice(const QString& reason, const QString& advice)
+{
+    // A message holds 255 characters: a long reason of the bank gives way
+    // to the advice, which is what the person must not miss.
+    constexpr int kMessage = 255;
+    QString told = reason;
+    if (told.size() + advice.size() > kMessage)
+        told = told.left(std::max<qsizetype>(0, kMessage - advice.size() - 1)) + QChar(0x2026);
+    return told + advice;
 }
 
 bool TSentOrderGuard::mayBeSent(const TQuery& query) const

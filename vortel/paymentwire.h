@@ -58,7 +58,11 @@ QString unrecognisedOrderReplyText();
 QString unknownOutcomeText(const QString& error);
 // Added to the bank's refusal of a certification repeated after one whose
 // reply was lost: the refusal may only mean that the first one went through.
+// A refusal too long for one message is shortened, never the advice.
 QString refusedAfterLostReplyText(const QString& refusal);
+// The bank's reason followed by the program's advice, within the 255
+// characters a message holds: a long reason is shortened, never the advice.
+QString reasonWithAdvice(const QString& reason, const QString& advice);
 
 // Remembers the order the bank took last. The same order (the same query
 // but its "pa") is not sent again once the bank confirmed it; an order that

@@ -1,5 +1,6 @@
 #include "common/text/numberinput.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,4 +120,48 @@ TEST(NumberInput, AReasonForAListThatNamesTheFieldItself)
     EXPECT_EQ(reason("99999999999", kAmount),
               QStringLiteral("„99999999999“ má priveľa číslic: pred desatinnou čiarkou najviac 9 číslic"));
     EXPECT_TRUE(reason("12", kAmount).isEmpty());
+}
+
+TEST(NumberInput, APriceOfAnyPrecisionIsStillMoney)
+{
+    // A unit price or a constant holds more than two decimals, but "1.000"
+    // typed into it is a thousand to a Slovak reader all the same.
+    struct Case { const char* text; std::optional<double> value; Problem problem; };
+    const Case cases[] = {
+        {"1.000", std::nullopt, Problem::Ambiguous},
+        {"2.500", std::nullopt, Problem::Ambiguous},
+        {"10.000", std::nullopt, Problem::Ambiguous},
+        {"1.125", std::nullopt, Problem::Ambiguous},
+        {"12.5", 12.5, Problem::None},
+        {"123,45", 123.45, Problem::None},
+        {"1 000,50", 1000.5, Problem::None},
+        {"0,0332", 0.0332, Problem::None},
+        {"0.500", 0.5, Problem::None},
+        {"3,8610", 3.861, Problem::None},
+        {"-2,25", -2.25, Problem::None},
+        {"12a", std::nullopt, Problem::NotANumber},
+    };
+    for (const Case& c : cases) {
+        const numinput::Reading reading = numinput::read(QString::fromUtf8(c.text), numinput::anyAmount());
+        EXPECT_EQ(reading.value, c.value) << c.text;
+        EXPECT_EQ(reading.problem, c.problem) << c.text;
+    }
+}
+
+TEST(NumberInput, TheProgramsOwnTextOfAValueReadsAsItWasWritten)
+{
+    // A grid that shows 1,125 writes "1.125" on a desktop with a decimal
+    // point and reads it back on every take-over: that text is the value.
+    // "1.000" is never the program's text (it writes "1"), so it stays
+    // refused on every desktop.
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(numinput::readWritten(QStringLiteral("1.125"), numinput::anyAmount()).value, 1.125);
+    EXPECT_EQ(numinput::readWritten(QStringLiteral("1.000"), numinput::anyAmount()).problem, Problem::Ambiguous);
+    EXPECT_EQ(numinput::readWritten(QStringLiteral("2.500"), numinput::anyAmount()).problem, Problem::Ambiguous);
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    EXPECT_EQ(numinput::readWritten(QStringLiteral("1.125"), numinput::anyAmount()).problem, Problem::Ambiguous);
+    EXPECT_EQ(numinput::readWritten(QStringLiteral("1,125"), numinput::anyAmount()).value, 1.125);
+    EXPECT_EQ(numinput::readWritten(QStringLiteral("1.000"), numinput::anyAmount()).problem, Problem::Ambiguous);
+    QLocale::setDefault(before);
 }

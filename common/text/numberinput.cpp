@@ -49,7 +49,7 @@ Digits countDigits(const QString& text)
 // only one to three digits led by 1-9 count as a group.
 bool pointMayGroupThousands(const QString& text, const Limits& limits)
 {
-    if (limits.decimals >= 3)
+    if (limits.decimals >= 3 && !limits.amount)
         return false;
     QString digits = text;
     if (digits.startsWith(u'-') || digits.startsWith(u'+'))
@@ -84,9 +84,9 @@ QString digitCount(int count)
     return QStringLiteral("%1 číslic").arg(count);
 }
 
-} // namespace
-
-Reading read(const QString& text, const Limits& limits)
+// `pointMayGroup` false reads a point before three digits as a decimal
+// point (the program's own text).
+Reading readText(const QString& text, const Limits& limits, bool pointMayGroup)
 {
     QString typed = text;
     while (!typed.isEmpty() && isBlank(typed.front()))
@@ -108,7 +108,7 @@ Reading read(const QString& text, const Limits& limits)
     const double value = *parsed == 0.0 ? 0.0 : *parsed; // no "-0"
     if (value < 0.0 && !limits.negative)
         return {std::nullopt, Problem::Negative};
-    if (pointMayGroupThousands(typed, limits))
+    if (pointMayGroup && pointMayGroupThousands(typed, limits))
         return {std::nullopt, Problem::Ambiguous};
     const Digits digits = countDigits(typed);
     if (digits.decimals > limits.decimals)
@@ -122,6 +122,24 @@ Reading read(const QString& text, const Limits& limits)
     if (limits.maximum && value > *limits.maximum)
         return {std::nullopt, Problem::AboveMaximum};
     return {value, Problem::None};
+}
+
+} // namespace
+
+Reading read(const QString& text, const Limits& limits)
+{
+    return readText(text, limits, true);
+}
+
+Reading readWritten(const QString& text, const Limits& limits)
+{
+    const Reading reading = read(text, limits);
+    if (reading.problem != Problem::Ambiguous)
+        return reading;
+    const std::optional<double> written = numfmt::parse(text.trimmed());
+    if (written && numfmt::floatToStr(*written) == text.trimmed())
+        return readText(text, limits, false);
+    return reading;
 }
 
 namespace {

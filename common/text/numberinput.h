@@ -25,7 +25,23 @@ struct Limits {
     bool aboveZero = false;
     // What an empty text reads as; without it an empty field is refused.
     std::optional<double> empty;
+    // A sum of money held to any number of decimals (a unit price, a
+    // constant): "1.000" is still a thousand to a Slovak reader, so a point
+    // before three digits is refused here as in a field of two decimals.
+    bool amount = false;
 };
+
+// A sum of money or a price of any precision, either sign, as a grid of
+// prices or constants holds it.
+constexpr Limits anyAmount()
+{
+    Limits limits;
+    limits.decimals = 15;
+    limits.integerDigits = 15;
+    limits.negative = true;
+    limits.amount = true;
+    return limits;
+}
 
 enum class Problem {
     None,
@@ -50,6 +66,13 @@ struct Reading {
 };
 
 Reading read(const QString& text, const Limits& limits);
+
+// As read, for a cell the program fills with the value written in full
+// (numfmt::floatToStr) and reads back whenever its grid is taken over: on
+// a desktop with a decimal point a price of 1,125 stands there as "1.125",
+// and that text of the program's own reads as the value it was written
+// from. Every other text is read as read() reads it.
+Reading readWritten(const QString& text, const Limits& limits);
 
 // The message that refuses `text` typed into the field called `fieldName`,
 // naming both and saying what the field takes, e.g. „abc“ v poli „Suma“

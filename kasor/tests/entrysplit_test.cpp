@@ -190,6 +190,13 @@ TEST_P(EntrySplit, OwnersOfAFlatAndTheirPrescriptions)
     EXPECT_EQ(entrysplit::prescriptionOnDate(mine, predpisy, fixtures::day(2023, 12, 31)), -1);
     EXPECT_EQ(entrysplit::prescriptionOnDate(mine, predpisy, fixtures::day(2024, 7, 1) + 0.7), 1);
     EXPECT_EQ(entrysplit::prescriptionOnDate(mine, predpisy, fixtures::day(2024, 6, 30)), 0);
+    // An older prescription imported after the newer one: the payment of
+    // July still takes July's prescription, one of March the older one.
+    fixtures::addPrescription(predpisy, 123, 1, fixtures::day(2024, 3, 1), {});
+    const std::vector<int> imported = entrysplit::ownerPrescriptions(123, 1, predpisy);
+    EXPECT_EQ(imported, (std::vector<int>{0, 3, 2}));
+    EXPECT_EQ(imported[std::size_t(entrysplit::prescriptionOnDate(imported, predpisy, fixtures::day(2024, 7, 15)))], 2);
+    EXPECT_EQ(imported[std::size_t(entrysplit::prescriptionOnDate(imported, predpisy, fixtures::day(2024, 3, 15)))], 3);
     EXPECT_EQ(entrysplit::prescriptionLine(*predpisy.Items(2), QStringLiteral("€")),
               QStringLiteral("01.07.2024 - 85") + GetParam().decimalPoint() + QStringLiteral("50 €"));
 }

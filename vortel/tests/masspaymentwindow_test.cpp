@@ -582,6 +582,32 @@ TEST_P(MassPaymentWindow, DeletingNeedsThePasswordAndEscCancelsIt)
     EXPECT_TRUE(mass.received().isEmpty());
 }
 
+// The whole list deleted while a batch holds orders of the list: the
+// deleted list would replace the file the handed-over orders wait in, so
+// it is refused and said why; nothing moves.
+TEST_P(MassPaymentWindow, TheListIsNotDeletedOverOrdersHandedToAnUnfinishedBatch)
+{
+    const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    ASSERT_TRUE(window->massPaymentPending());
+    ASSERT_EQ(variableSymbols(sent()), all);
+    // One more order typed into the list meanwhile.
+    ASSERT_TRUE(file().add(sent().at(0)));
+    auto* menu = child<TButtonGroup>(*window, "menuOffline");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+    const std::size_t told = dialogs.shown().size();
+    click(offlinePage(*window), "SpeedButton2");
+    ASSERT_EQ(dialogs.shown().size(), told + 1);
+    const QString text = dialogs.shown().back().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Zoznam teraz nemožno vymazať"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("OldData.bnk")));
+    EXPECT_TRUE(text.contains(QStringLiteral("5 príkazov")));
+    EXPECT_LE(text.size(), 255);
+    EXPECT_EQ(variableSymbols(sent()), all);
+    EXPECT_EQ(variableSymbols(waiting()), QStringList{"1001"});
+}
+
 TEST_P(MassPaymentWindow, ARecordThatCannotBeWrittenIsToldAndTheListIsStillHandedOver)
 {
     QFile blocker(folder.filePath(QStringLiteral("Rtf")));

@@ -217,6 +217,28 @@ TEST(CertifReply, ConfirmsOnlyOnAConfirmationElement)
     EXPECT_EQ(r.texts.value(0), QStringLiteral("[ID: 30] Zlý kód"));
 }
 
+TEST(LostReply, TheAdviceThatThePaymentMayHaveBeenMadeIsNeverCut)
+{
+    // A message holds 255 characters; a long reason of the bank or of the
+    // connection gives way, the advice stays whole.
+    const QString longReason(300, QLatin1Char('x'));
+    const QString unknown = QStringLiteral("[ID: 31] Neznáma transakcia");
+    for (const QString& told : {refusedAfterLostReplyText(longReason), refusedAfterLostReplyText(unknown)}) {
+        EXPECT_LE(told.size(), 255) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(QStringLiteral("platba mohla byť vykonaná už vtedy. Overte ju na stránke „Príkazy EB“ "
+                                                 "alebo v obratoch účtu.")))
+            << told.toStdString();
+    }
+    EXPECT_TRUE(refusedAfterLostReplyText(unknown).startsWith(unknown + QStringLiteral(" Na")));
+    EXPECT_TRUE(unknownOutcomeText(longReason).left(255).contains(QStringLiteral("v obratoch účtu.")));
+    const QString advice = QStringLiteral(" Ak prihlásenie v banke vypršalo, odhláste sa a prihláste sa znova.");
+    const QString ended = QStringLiteral("Relácia skončila.");
+    EXPECT_EQ(reasonWithAdvice(ended, advice), ended + advice);
+    const QString cut = reasonWithAdvice(longReason, advice);
+    EXPECT_EQ(cut.size(), 255);
+    EXPECT_TRUE(cut.endsWith(advice));
+}
+
 TEST(SentOrderGuard, KeepsAnOrderTheBankTookFromGoingOutTwice)
 {
     TDomesticOrder order;

@@ -771,9 +771,9 @@ bool TFBanking::SimpleRequest(const QString& busy, const QString& step, const QS
         // (a long pause) needs a new one.
         if (ReplyHasElement(QStringLiteral("error"), reply.text))
             notice(QStringLiteral("Chyba!"),
-                   ReplyErrorText(reply.text)
-                       + QStringLiteral(" Ak prihlásenie v banke vypršalo (napríklad po dlhšej nečinnosti), "
-                                        "odhláste sa a prihláste sa znova."));
+                   reasonWithAdvice(ReplyErrorText(reply.text),
+                                    QStringLiteral(" Ak prihlásenie v banke vypršalo (napríklad po dlhšej nečinnosti), "
+                                                   "odhláste sa a prihláste sa znova.")));
         return false;
     }
     SetStatus(kDone);

@@ -174,7 +174,15 @@ void TFBanking::FrOfflineZoz1SpeedButton1Click()
 
 void TFBanking::FrOfflineZoz1SpeedButton2Click()
 {
-    if (busy_ > 0 || !askProtectedPassword(this, setup_))
+    if (busy_ > 0)
+        return;
+    // The deleted list becomes the old generation, where the orders of an
+    // unfinished batch wait: they would leave the person's sight unsaid.
+    if (const std::optional<TOfflineList> sent = handedOverOrders()) {
+        notice(QStringLiteral("Upozornenie"), listKeptWhileHandedOverText(*sent));
+        return;
+    }
+    if (!askProtectedPassword(this, setup_))
         return;
     if (MyMessage(QStringLiteral("DATABANKING"), QStringLiteral("Naozaj VYMAZAŤ VŠETKY položky zoznamu?"),
                   mesgo::kQuestion, mesgo::DefaultAnswer::No)

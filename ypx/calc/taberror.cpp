@@ -20,11 +20,18 @@ void setTabErrorSelector(int col, TabErrorCellSelector selector)
 
 void tabError(int col, int row)
 {
+    tabError(col, row, QString());
+}
+
+void tabError(int col, int row, const QString& reason)
+{
     CALC_TRACE("tabError", "(col:%d, row:%d)", col, row);
     const auto found = selectors().find(col);
     if (found != selectors().end() && found->second)
         found->second(col, row);
     MyMessage(QStringLiteral("Chyba!"),
-                      QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená."),
-                      mesgo::kNotice);
+              reason.isEmpty()
+                  ? QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená.")
+                  : QStringLiteral("Vyznačená položka obsahuje chybu. ") + reason,
+              mesgo::kNotice);
 }

@@ -1,5 +1,6 @@
 #include "ypx/meters/cellproblems.h"
 
+#include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
 #include "ypx/meters/meterdates.h"
 
@@ -37,6 +38,38 @@ std::optional<double> requiredNumber(const QString& cell, const QString& what, i
     if (!value)
         problems.push_back({row, column, notANumber(cell)});
     return value;
+}
+
+QString amountProblem(const QString& cell)
+{
+    const numinput::Reading reading = numinput::readWritten(cell, numinput::anyAmount());
+    if (reading.ok())
+        return {};
+    if (reading.problem == numinput::Problem::NotANumber || reading.problem == numinput::Problem::Empty)
+        return notANumber(cell);
+    return numinput::reason(cell, numinput::anyAmount(), reading.problem);
+}
+
+std::optional<double> amount(const QString& cell, int row, int column, std::vector<CellProblem>& problems)
+{
+    if (cell.trimmed().isEmpty())
+        return std::nullopt;
+    const QString reason = amountProblem(cell);
+    if (!reason.isEmpty()) {
+        problems.push_back({row, column, reason});
+        return std::nullopt;
+    }
+    return numinput::readWritten(cell, numinput::anyAmount()).value;
+}
+
+std::optional<double> requiredAmount(const QString& cell, const QString& what, int row, int column,
+                                     std::vector<CellProblem>& problems)
+{
+    if (cell.trimmed().isEmpty()) {
+        problems.push_back({row, column, missing(what)});
+        return std::nullopt;
+    }
+    return amount(cell, row, column, problems);
 }
 
 bool isBlankNumber(const QString& cell)

@@ -29,6 +29,18 @@ std::optional<double> requiredDate(const QString& cell, int row, int column, std
 std::optional<double> requiredNumber(const QString& cell, const QString& what, int row, int column,
                                      std::vector<CellProblem>& problems);
 
+// A cell that holds a price or a sum of money, read by the fields' number
+// reader: "1.000" is a thousand to a Slovak reader, so it is refused with
+// how to write it, while the grid's own text of a value ("1.125" on a
+// desktop with a decimal point) reads as it was written. The value, or
+// nullopt once the reason is added to problems; an empty cell is "chýba
+// <what>" for requiredAmount and nullopt with no problem for amount.
+std::optional<double> amount(const QString& cell, int row, int column, std::vector<CellProblem>& problems);
+std::optional<double> requiredAmount(const QString& cell, const QString& what, int row, int column,
+                                     std::vector<CellProblem>& problems);
+// The reason alone, empty when the cell reads as an amount.
+QString amountProblem(const QString& cell);
+
 // A number cell nobody filled in: nothing, or 0.
 bool isBlankNumber(const QString& cell);
 

@@ -76,13 +76,8 @@ Parsed parse(const std::vector<CorrectionRowText>& rows, const VodaItems& item, 
         } else {
             row.od = row.do_ = kNoPeriod;
             double cena = 0.0;
-            if (!text.cena.trimmed().isEmpty()) {
-                const auto typed = numfmt::parse(text.cena);
-                if (!typed || !std::isfinite(*typed))
-                    problem(kCena, cellproblems::notANumber(text.cena));
-                else
-                    cena = *typed;
-            }
+            if (const auto typed = cellproblems::amount(text.cena, r, kCena, parsed.problems))
+                cena = *typed;
             row.naklady = row.spotreba * cena;
         }
         parsed.rows.push_back(row);

@@ -2,6 +2,7 @@
 
 #include "common/model/model.h"
 #include "common/trace/dbglog.h"
+#include "mesgo/mesgo.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergridrows.h"
 #include "ypx/meters/meterdates.h"
@@ -267,6 +268,8 @@ void TFrFEMerac7::BtOkClick()
     markWrong(CBfs, checked.fsWrong);
     markWrong(Suma, checked.sumaWrong);
     markWrong(Mnozstvo, checked.mnozstvoWrong);
+    if (!checked.sumaReason.isEmpty())
+        MyMessage(QStringLiteral("Chyba!"), checked.sumaReason, mesgo::kNotice);
     if (!checked.ok())
         return;
     PForm->hide();

@@ -42,7 +42,7 @@ Parsed parse(const std::vector<HeatPriceRowText>& rows)
             line.od = *day;
         if (const auto day = cellproblems::requiredDate(text.do_, r, kDo, parsed.problems))
             line.do_ = *day;
-        if (const auto value = cellproblems::requiredNumber(text.cena, QStringLiteral("cena"), r, kCena, parsed.problems))
+        if (const auto value = cellproblems::requiredAmount(text.cena, QStringLiteral("cena"), r, kCena, parsed.problems))
             line.cena = *value;
         if (!text.fs.trimmed().isEmpty()) {
             bool ok = false;

@@ -1,5 +1,6 @@
 #include "ypx/meters/priceentry.h"
 
+#include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "ypx/calc/readingqueries.h"
@@ -27,6 +28,13 @@ std::optional<double> number(const QString& text)
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
+}
+
+// The sum typed for a period is money: "1.000" is a thousand to a Slovak
+// reader and is refused, the field's own text of a value reads as written.
+std::optional<double> money(const QString& text)
+{
+    return numinput::readWritten(text, numinput::anyAmount()).value;
 }
 
 } // namespace
@@ -60,7 +68,12 @@ Checked check(const Fields& fields, int dataYear)
     Checked checked;
     checked.odWrong = !meterdates::parse(fields.od).has_value();
     checked.doWrong = !meterdates::parse(fields.do_).has_value();
-    checked.sumaWrong = !number(fields.suma).has_value();
+    const numinput::Reading suma = numinput::readWritten(fields.suma, numinput::anyAmount());
+    checked.sumaWrong = !suma.ok();
+    if (suma.problem != numinput::Problem::None && suma.problem != numinput::Problem::NotANumber
+        && suma.problem != numinput::Problem::Empty)
+        checked.sumaReason = numinput::refusal(dataYear < kCostsFrom ? QStringLiteral("Cena za m3") : QStringLiteral("Náklady"),
+                                               fields.suma, numinput::anyAmount(), suma.problem);
     if (dataYear >= kCostsFrom)
         checked.mnozstvoWrong = !number(fields.mnozstvo).has_value();
     checked.fsWrong = fields.fs.trimmed().isEmpty();
@@ -73,7 +86,7 @@ PriceRowText row(const Fields& fields, int dataYear, const PriceRowText& present
     text.od = fields.od;
     text.do_ = fields.do_;
     text.typ = fields.typ;
-    const double amount = number(fields.suma).value_or(0.0);
+    const double amount = money(fields.suma).value_or(0.0);
     if (dataYear < kCostsFrom) {
         text.cena = numfmt::floatToStr(amount);
     } else {

@@ -40,6 +40,10 @@ struct Checked {
     bool sumaWrong = false;
     bool mnozstvoWrong = false;
     bool fsWrong = false;
+    // Why the amount was refused where it is a number that cannot be taken
+    // as it stands ("1.000"): the red field alone would not say how to write
+    // it. Empty otherwise.
+    QString sumaReason;
     bool ok() const { return !odWrong && !doWrong && !sumaWrong && !mnozstvoWrong && !fsWrong; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/model/tcenav.h"
 #include "common/text/numfmt.h"
+#include "ypx/meters/cellproblems.h"
 #include "ypx/meters/meterdates.h"
 #include "ypx/meters/pricelines.h"
 
@@ -79,8 +80,18 @@ Parsed parse(const std::vector<PriceRowText>& rows)
             else
                 out = *value;
         };
-        amount(text.cena, kCena, line.cena);
-        amount(text.naklady, kNaklady, line.naklady);
+        // The price and the costs are money, read as the money fields read
+        // them; the quantity is not.
+        auto money = [&](QString& cell, int column, double& out) {
+            if (cell.trimmed().isEmpty()) {
+                amount(cell, column, out);
+                return;
+            }
+            if (const auto value = cellproblems::amount(cell, r, column, parsed.problems))
+                out = *value;
+        };
+        money(text.cena, kCena, line.cena);
+        money(text.naklady, kNaklady, line.naklady);
         amount(text.mnozstvo, kMnozstvo, line.mnozstvo);
 
         if (text.fs.trimmed().isEmpty()) {

@@ -3,6 +3,7 @@
 #include "common/model/konstanty.h"
 #include "common/model/model.h"
 #include "common/model/predpis.h"
+#include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
@@ -16,7 +17,17 @@ std::optional<double> readValue(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return 0.0;
-    return numfmt::parse(text);
+    return numinput::readWritten(text, numinput::anyAmount()).value;
+}
+
+QString refusedReason(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const numinput::Reading reading = numinput::readWritten(text, numinput::anyAmount());
+    if (reading.ok() || reading.problem == numinput::Problem::NotANumber)
+        return {};
+    return numinput::refusal(QStringLiteral("Hodnota"), text, numinput::anyAmount(), reading.problem);
 }
 
 QString valueText(double value)
@@ -39,8 +50,10 @@ TakeOverResult takeOver(TKonstanty& table, int group, const std::vector<Row>& ro
             if (row.hodnota != valueText(k.hodnota)) {
                 if (const std::optional<double> value = readValue(row.hodnota))
                     k.hodnota = *value;
-                else
+                else {
                     result.badRows.push_back(r);
+                    result.badReasons.push_back(refusedReason(row.hodnota));
+                }
             }
             continue;
         }
@@ -49,6 +62,7 @@ TakeOverResult takeOver(TKonstanty& table, int group, const std::vector<Row>& ro
         const std::optional<double> value = readValue(row.hodnota);
         if (!value) {
             result.badRows.push_back(r);
+            result.badReasons.push_back(refusedReason(row.hodnota));
             break;
         }
         table.AddKonstanta(group, Konstanta{GetFreeID(&table), row.nazov.left(255), *value});

@@ -20,8 +20,14 @@ struct Row {
 };
 
 // A value as typed, read by the program's number reader (a decimal comma
-// or point, whatever the desktop's locale); an empty cell is 0.
+// or point, whatever the desktop's locale); an empty cell is 0. "1.000" is
+// a thousand to a Slovak reader and 1 to the reader, so it does not read,
+// unless it is the grid's own text of the value.
 std::optional<double> readValue(const QString& text);
+// Why a value that does not read was refused, where the text is a number
+// that cannot be taken as it stands ("1.000"); empty for letters and for a
+// value that reads.
+QString refusedReason(const QString& text);
 // A value as the grid shows it for editing.
 QString valueText(double value);
 
@@ -29,6 +35,8 @@ struct TakeOverResult {
     // Rows whose value is no number (row index, from 0); nothing of their
     // value was taken.
     std::vector<int> badRows;
+    // refusedReason of each bad row's value, in the same order.
+    std::vector<QString> badReasons;
     int added = 0;
 };
 

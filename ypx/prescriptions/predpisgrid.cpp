@@ -3,6 +3,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/model/typx.h"
+#include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/codetexts.h"
@@ -147,17 +148,23 @@ Row newItemRow(int rowCount)
 namespace {
 
 // The price cell: empty counts as 0 and is filled in; a text that is no
-// number gives 0 and is reported.
+// number gives 0 and is reported. "1.000" is a thousand to a Slovak reader
+// and a unit to the number reader, so it is refused the same way, with how
+// to write the price.
 double readPrice(Row& row, int r, std::vector<CellError>& errors)
 {
     if (row[kColCena].isEmpty())
         row[kColCena] = QStringLiteral("0");
-    const std::optional<double> price = numfmt::parse(row[kColCena]);
-    if (!price) {
-        errors.push_back({kColCena, r});
+    const numinput::Limits limits = numinput::anyAmount();
+    const numinput::Reading price = numinput::readWritten(row[kColCena], limits);
+    if (!price.ok()) {
+        errors.push_back({kColCena, r,
+                          price.problem == numinput::Problem::NotANumber
+                              ? QString()
+                              : numinput::refusal(QStringLiteral("Cena za JM"), row[kColCena], limits, price.problem)});
         return 0.0;
     }
-    return *price;
+    return *price.value;
 }
 
 void appendLastRow(Group& group, Rows& rows, CommitResult& result)
@@ -212,7 +219,7 @@ void writeRow(PolozkaPredpisu& item, Row& row, int r, const std::vector<int>& re
     } else {
         shown = readInt(row[kColJM]);
         if (!shown) {
-            errors.push_back({kColJM, r});
+            errors.push_back({kColJM, r, {}});
             quantityRead = false;
         } else if (r < int(remembered.size()) && remembered[std::size_t(r)] < 0) {
             item.kluc = remembered[std::size_t(r)];

@@ -65,6 +65,9 @@ Row newItemRow(int rowCount);
 struct CellError {
     int col = 0;
     int row = 0;
+    // Why the cell was refused, where it holds no letters ("1.000"); empty
+    // for a text that is no number, told in the grid's own words.
+    QString reason;
 };
 
 struct CommitResult {

@@ -1,9 +1,12 @@
 #include "ypx/print/printdispatch.h"
 
 #include "common/model/model.h"
+#include "common/text/numberinput.h"
+#include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
+#include "mesgo/mesgo.h"
 #include "penvo/calculatepenale.h"
 #include "common/model/penaltyrecords.h"
 #include "printout/accountprintdata.h"
@@ -85,11 +88,24 @@ TSetPopl setPoplOf(const TPrintChoice& choice)
 
 double readNumber(const QString& text, double fallback)
 {
-    bool ok = false;
-    double value = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(value) ? value : fallback;
+    const std::optional<double> value = numfmt::parse(text.trimmed());
+    return value && std::isfinite(*value) ? *value : fallback;
+}
+
+QString thresholdRefusal(const TPrintChoice& choice)
+{
+    if (choice.printout != kSumarPlatieb || !choice.onlyArrears || choice.thresholdText.trimmed().isEmpty())
+        return {};
+    numinput::Limits limits;
+    limits.decimals = 2;
+    limits.integerDigits = 9;
+    const numinput::Reading reading = numinput::read(choice.thresholdText, limits);
+    if (reading.ok())
+        return {};
+    // Letters could be read as 0 without a word, but a list of every debtor
+    // from 0 € when the person asked for those above some sum is a wrong
+    // print-out told as a right one: the text is told like any other sum.
+    return numinput::refusal(QStringLiteral("Nedoplatok od"), choice.thresholdText, limits, reading.problem);
 }
 
 std::optional<QString> billingListDateText(const QString& entry)
@@ -109,6 +125,10 @@ bool dispatch(int mode, int stampMode, const TPrintChoice& choice, const TPrintT
         model.pata->dateMode = stampMode;
     if (!isAvailable(choice.printout))
         return false;
+    if (const QString refused = thresholdRefusal(choice); !refused.isEmpty()) {
+        MyMessage(QStringLiteral("Chyba!"), refused, mesgo::kNotice);
+        return false;
+    }
 
     std::optional<TOwnerRange> range;
     if (takesOwnerScope(choice.printout)) {

@@ -24,9 +24,15 @@ struct TPrintTarget {
 TSetPrint setPrintOf(const TPrintChoice& choice);
 TDelit delitOf(const TPrintChoice& choice);
 TSetPopl setPoplOf(const TPrintChoice& choice);
-// A number typed in the locale's form (the C form is taken too); the
-// fallback when the text is no number.
+// A number typed, read by the program's number reader (a decimal comma or
+// point, blanks between groups); the fallback when the text is no number.
 double readNumber(const QString& text, double fallback);
+// "Nedoplatok od" of the payments summary limited to owners in arrears is
+// a sum of money: a text the fields' reader refuses ("1.000", a thousand to
+// a Slovak reader and 1 to the number reader; letters) is told here and
+// nothing is printed, rather than a list drawn from 1 € or 0 €. Empty when
+// the text reads, is empty (0) or is not used.
+QString thresholdRefusal(const TPrintChoice& choice);
 // The date text "Sumár vyúčtovaní" passes for a list entry: the day as
 // "dd.MM.yyyy", "Rok 2008" as the day of the number -2008 (how a billing
 // taken over from the previous year is stored); nullopt for neither.

@@ -166,7 +166,10 @@ TEST_P(EntryInput, EachFieldTakesWhatItHoldsAndNamesWhatItDoesNot)
     // The amount: never negative, two decimals, nine digits before the comma.
     auto* suma = namedChild<mesgo::TNumberField>(d, "Suma");
     typeAndLeave(suma, QStringLiteral("100"));
+    // "1.000" is a thousand to a Slovak reader and 1 to the number reader:
+    // refused, never taken as 1,00.
     for (const Typed& t : {Typed{"abc", {}}, Typed{"-5", {}}, Typed{"99999999999", {}}, Typed{"12,345", {}},
+                           Typed{"1.000", {}}, Typed{"2.500", {}}, Typed{"10.000", {}},
                            Typed{"2,50", 2.5}, Typed{"2.50", 2.5}, Typed{"100", 100.0}}) {
         const double before = suma->value();
         const std::size_t told = dialogs.shown().size();
@@ -215,7 +218,7 @@ TEST_P(EntryInput, EachFieldTakesWhatItHoldsAndNamesWhatItDoesNot)
     // A part of the split: as the amount; a refused one gives way to the
     // part it replaced.
     auto* table = namedChild<QTableWidget>(d, "TabClen");
-    for (const char* text : {"abc", "-5", "99999999999"}) {
+    for (const char* text : {"abc", "-5", "99999999999", "1.000"}) {
         const std::size_t told = dialogs.shown().size();
         ASSERT_NO_FATAL_FAILURE(typePart(table, 0, QString::fromUtf8(text)));
         ASSERT_NO_FATAL_FAILURE(refusedOnce(told, text, "Suma – Fond opráv"));

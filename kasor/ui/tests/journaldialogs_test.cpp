@@ -122,6 +122,11 @@ TEST_P(OpeningBalances, TypedAmountsAreReadByTheirFieldsAndAppliedOnlyWithPouzit
         {"Edit1", "99999999999", std::nullopt, "Suma účtu"},
         {"Edit1", "-5", -5.0, nullptr},
         {"Edit1", "300.5", 300.5, nullptr},
+        // A point before three digits groups thousands to a Slovak reader:
+        // never a balance of 1 or 2,50.
+        {"EKorunova", "1.000", std::nullopt, "Suma – Korunová pokladnica"},
+        {"EPriebezna", "-2.500", std::nullopt, "Suma – Priebežná položka"},
+        {"Edit1", "10.000", std::nullopt, "Suma účtu"},
     };
     const auto stored = [&](const char* field) {
         const QString name = QString::fromLatin1(field);

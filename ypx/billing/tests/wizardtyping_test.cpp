@@ -46,6 +46,9 @@ PolozkaPredpisu& itemOf(Predpis& billing, const QString& name)
 
 // The texts no number field of the wizard takes as they stand.
 const QStringList kNeverTaken = {QStringLiteral("abc"), QStringLiteral("99999999999"), QStringLiteral("31.2.2026")};
+// A point before three digits groups thousands to a Slovak reader: a sum
+// of money never takes "1.000" as 1.
+const QStringList kThousands = {QStringLiteral("1.000"), QStringLiteral("2.500"), QStringLiteral("10.000")};
 
 class WizardTyping : public fixtures::DesktopLocaleTest, public Association {
 protected:
@@ -160,7 +163,7 @@ TEST_P(WizardTyping, ConsumptionIsAQuantityOrALinkAndExtraItemsAreAmounts)
     }
     QTableWidget* extra = page->gridB();
     const auto roof = [this] { return itemOf(billing(0), QStringLiteral("Oprava strechy")).naklady; };
-    ASSERT_NO_FATAL_FAILURE(expectRefused(extra, 0, 2, kNeverTaken + QStringList{QStringLiteral("2,505")}, QStringLiteral("Hodnota"), roof));
+    ASSERT_NO_FATAL_FAILURE(expectRefused(extra, 0, 2, kNeverTaken + kThousands + QStringList{QStringLiteral("2,505")}, QStringLiteral("Hodnota"), roof));
     ASSERT_NO_FATAL_FAILURE(expectTaken(extra, 0, 2, QStringLiteral("2,50")));
     EXPECT_EQ(roof(), 2.5);
     // A flat may be credited.
@@ -174,7 +177,7 @@ TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
     QTableWidget* totals = wizard.houseTotalsPage()->grid();
     const PolozkaPredpisu& water = wizard.session()->house().skupiny[0].polozky[1];
     ASSERT_EQ(water.nazov, QStringLiteral("Studená voda"));
-    ASSERT_NO_FATAL_FAILURE(expectRefused(totals, 1, 2, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Náklady"),
+    ASSERT_NO_FATAL_FAILURE(expectRefused(totals, 1, 2, kNeverTaken + kThousands + QStringList{QStringLiteral("-5")}, QStringLiteral("Náklady"),
                   [&] { return water.suma; }));
     ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 2, QStringLiteral("2,50")));
     EXPECT_EQ(water.suma, 2.5);
@@ -200,7 +203,7 @@ TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
 
     next(); // step 6
     TOwnerAmountGrid* previous = wizard.previousYearPage()->grid();
-    ASSERT_NO_FATAL_FAILURE(expectRefused(previous, 0, 3, kNeverTaken + QStringList{QStringLiteral("2,505")}, QStringLiteral("Vyúčtovanie"),
+    ASSERT_NO_FATAL_FAILURE(expectRefused(previous, 0, 3, kNeverTaken + kThousands + QStringList{QStringLiteral("2,505")}, QStringLiteral("Vyúčtovanie"),
                   [] { return 0.0; }));
     // An arrear is negative.
     ASSERT_NO_FATAL_FAILURE(expectTaken(previous, 0, 3, QStringLiteral("-5")));
@@ -210,7 +213,7 @@ TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
     next(); // step 7
     TOwnerAmountGrid* fees = wizard.feesPage()->grid();
     ASSERT_NO_FATAL_FAILURE(expectTaken(fees, 0, 4, QStringLiteral("4,09")));
-    ASSERT_NO_FATAL_FAILURE(expectRefused(fees, 0, 4, kNeverTaken + QStringList{QStringLiteral("-5")}, QStringLiteral("Použitá suma"),
+    ASSERT_NO_FATAL_FAILURE(expectRefused(fees, 0, 4, kNeverTaken + kThousands + QStringList{QStringLiteral("-5")}, QStringLiteral("Použitá suma"),
                   [] { return 0.0; }));
     ASSERT_NO_FATAL_FAILURE(expectTaken(fees, 1, 4, QStringLiteral("2,50")));
 

@@ -104,6 +104,9 @@ TEST(HeatPriceRows, EveryFilledRowMustReadWhole)
         {{"01.01.2024", "", "10", "1"}, {heatprices::kDo}, false},  // confirmed with no end day to choose
         {{"", "", "10", "1"}, {heatprices::kOd, heatprices::kDo}, false},
         {{"01.01.2024", "31.12.2024", "10", "x"}, {heatprices::kFs}, false},
+        // A thousand to a Slovak reader, 1 to the number reader: refused.
+        {{"01.01.2024", "31.12.2024", "1.000", "1"}, {heatprices::kCena}, false},
+        {{"01.01.2024", "31.12.2024", "0,0332", "1"}, {}, true},
     };
     for (const Case& c : cases) {
         const heatprices::Parsed parsed = heatprices::parse({c.row});
@@ -113,6 +116,10 @@ TEST(HeatPriceRows, EveryFilledRowMustReadWhole)
         EXPECT_EQ(refused, c.refused) << c.row.cena.toStdString();
         EXPECT_EQ(parsed.lines.size(), c.stored ? 1u : 0u) << c.row.cena.toStdString();
     }
+    const heatprices::Parsed thousand = heatprices::parse({{"01.01.2024", "31.12.2024", "2.500", "1"}});
+    ASSERT_EQ(thousand.problems.size(), 1u);
+    EXPECT_TRUE(thousand.problems[0].reason.startsWith(QStringLiteral("„2.500“ nie je jednoznačné")))
+        << thousand.problems[0].reason.toStdString();
     // An empty billing group is the first one.
     const heatprices::Parsed parsed = heatprices::parse({{"01.01.2024", "31.12.2024", "12,5", ""}});
     ASSERT_EQ(parsed.lines.size(), 1u);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -196,4 +197,31 @@ TEST_F(WaterPrices, RemovingRowsMovesTheOthersUp)
     window->ButtonOKClick();
     ASSERT_EQ(model->CenyList.Count(), 1);
     EXPECT_EQ(model->CenyList.Items(0)->cena, 2.0);
+}
+
+TEST_F(WaterPrices, AThousandWrittenWithAPointIsNeverTakenAsOneEuro)
+{
+    // "1.000" is a thousand to a Slovak reader and 1 to the number reader:
+    // the costs typed in the panel or the grid are refused with how to write
+    // them, on a desktop with a decimal comma and with a point.
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        page->Button2Click();
+        enter(QStringLiteral("01.01.2008"), QStringLiteral("31.12.2008"), 1, QStringLiteral("1.000"), QStringLiteral("4"));
+        EXPECT_FALSE(page->PForm->isHidden()) << desktop.name().toStdString();
+        EXPECT_TRUE(wrong(page->Suma));
+        EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("„1.000“ v poli „Náklady“ nie je jednoznačné")))
+            << lastMessage().toStdString();
+        EXPECT_EQ(prices->rowCount(), 2);
+        page->BtStornoClick();
+
+        prices->setText(1, 5, QStringLiteral("2.500"));
+        window->ButtonOKClick();
+        EXPECT_TRUE(lastMessage().contains(QStringLiteral("Cena vody, riadok 2, Náklady: „2.500“ nie je jednoznačné")))
+            << lastMessage().toStdString();
+        EXPECT_EQ(model->CenyList.Items(1)->naklady, 0.0) << "nothing stored";
+        prices->setText(1, 5, QStringLiteral("0"));
+    }
+    QLocale::setDefault(before);
 }

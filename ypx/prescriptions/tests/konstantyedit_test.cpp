@@ -32,6 +32,29 @@ TEST(KonstantyEdit, ValuesAsTyped)
     }
     QLocale::setDefault(before);
     EXPECT_EQ(valueText(0.5), QStringLiteral("0,5"));
+
+    // "1.000" is a thousand to a Slovak reader: never a constant of 1, and
+    // the person is told how to write it. The table's own text of 1,125 on
+    // a desktop with a decimal point still reads.
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        for (const char* typed : {"1.000", "2.500", "10.000"}) {
+            EXPECT_EQ(readValue(QString::fromUtf8(typed)), std::nullopt) << typed << " " << desktop.name().toStdString();
+            EXPECT_TRUE(refusedReason(QString::fromUtf8(typed)).contains(QStringLiteral("nie je jednoznačné"))) << typed;
+        }
+        EXPECT_EQ(readValue(valueText(1.125)), 1.125) << desktop.name().toStdString();
+        EXPECT_TRUE(refusedReason(QStringLiteral("12a")).isEmpty());
+    }
+    QLocale::setDefault(before);
+    auto model = fixtures::prescriptionAssociation();
+    TKonstanty work = *model->konstanty;
+    const double kept = work.skupiny[0].konstanty[0].hodnota;
+    const TakeOverResult refused =
+        takeOver(work, 0, {{work.skupiny[0].konstanty[0].nazov, QStringLiteral("1.000")}, {work.skupiny[0].konstanty[1].nazov, valueText(work.skupiny[0].konstanty[1].hodnota)}});
+    EXPECT_EQ(refused.badRows, std::vector<int>{0});
+    ASSERT_EQ(refused.badReasons.size(), 1u);
+    EXPECT_TRUE(refused.badReasons[0].startsWith(QStringLiteral("„1.000“ v poli „Hodnota“ nie je jednoznačné")));
+    EXPECT_DOUBLE_EQ(work.skupiny[0].konstanty[0].hodnota, kept);
 }
 
 TEST(KonstantyEdit, EveryRowIsTakenOverAndOnlyNewRowsAddConstants)

@@ -5,6 +5,7 @@
 #include "common/model/predpis.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
 #include "testsupport/fixtures/records.h"
+#include "common/text/numfmt.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 
 #include <QLocale>
@@ -144,6 +145,33 @@ TEST_F(GridRows, TheNewLastRowBecomesAnItemWhenItHasAName)
     }
     QLocale::setDefault(before);
 
+    // "1.000" is a thousand to a Slovak reader: on no desktop is it a price
+    // of 1. Refused with how to write it, as a price with letters is; the
+    // program's own text of 1,125 on a desktop with a decimal point reads.
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        for (const QString typed : {QStringLiteral("1.000"), QStringLiteral("2.500"), QStringLiteral("10.000")}) {
+            Group priced = fixtures::group(QStringLiteral("Iné"));
+            Rows row{newItemRow(1)};
+            row[0][kColCena] = typed;
+            const CommitResult read = commitRows(priced, row, {});
+            ASSERT_EQ(read.errors.size(), 1u) << typed.toStdString() << " " << desktop.name().toStdString();
+            EXPECT_EQ(read.errors[0].col, kColCena);
+            EXPECT_TRUE(read.errors[0].reason.contains(QStringLiteral("„%1“ v poli „Cena za JM“ nie je jednoznačné").arg(typed)))
+                << read.errors[0].reason.toStdString();
+            EXPECT_TRUE(read.errors[0].reason.contains(QStringLiteral("1 000,50")));
+            ASSERT_EQ(priced.polozky.size(), 1u);
+            EXPECT_NE(priced.polozky[0].suma, 1.0);
+        }
+        Group priced = fixtures::group(QStringLiteral("Iné"));
+        Rows row{newItemRow(1)};
+        row[0][kColCena] = numfmt::floatToStr(1.125);
+        EXPECT_TRUE(commitRows(priced, row, {}).errors.empty()) << desktop.name().toStdString();
+        ASSERT_EQ(priced.polozky.size(), 1u);
+        EXPECT_DOUBLE_EQ(priced.polozky[0].suma, 1.125);
+    }
+    QLocale::setDefault(before);
+
     // A price with letters: reported, the item gets 0.
     Group other = fixtures::group(QStringLiteral("Iné"));
     Rows one{newItemRow(1)};
@@ -152,6 +180,7 @@ TEST_F(GridRows, TheNewLastRowBecomesAnItemWhenItHasAName)
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0].col, kColCena);
     EXPECT_EQ(result.errors[0].row, 0);
+    EXPECT_TRUE(result.errors[0].reason.isEmpty()) << "letters are told in the grid's own words";
     ASSERT_EQ(other.polozky.size(), 1u);
     EXPECT_EQ(other.polozky[0].nazov, QStringLiteral("Nová položka"));
     EXPECT_EQ(other.polozky[0].typ, 1);

@@ -198,7 +198,7 @@ void TPredpisCreate::TabPredpisExit()
 void TPredpisCreate::reportCellErrors(const std::vector<CellError>& errors)
 {
     for (const CellError& error : errors)
-        tabError(error.col, error.row);
+        tabError(error.col, error.row, error.reason);
 }
 
 void TPredpisCreate::rewriteSpolu()

@@ -2,6 +2,7 @@
 
 #include "common/model/typx.h"
 #include "common/platform/fonts.h"
+#include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
 #include "ypx/calc/mjdraw.h"
 #include "ypx/prescriptions/predpisgrid.h"
@@ -57,7 +58,8 @@ QStringList amountLines(const QString& text, const TYpx& ypx)
     if (text.isEmpty())
         return {};
     const QString currency = ypx.getMenaText();
-    const std::optional<double> amount = numfmt::parse(text);
+    // Read as the commit reads it, so "1.000" never shows as 1,00 €.
+    const std::optional<double> amount = numinput::readWritten(text, numinput::anyAmount()).value;
     if (!amount)
         return {QStringLiteral("- ") + currency};
     if (!ypx.dualne)

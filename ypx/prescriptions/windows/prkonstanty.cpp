@@ -406,8 +406,8 @@ void TPrKonstanty::TabKonstantyExit()
     for (int r = 0; r < TabKonstanty->rowCount(); ++r)
         rows.push_back({cell(TabKonstanty, r, kColNazov), cell(TabKonstanty, r, kColHodnota)});
     const konstantyedit::TakeOverResult result = konstantyedit::takeOver(*work_, g, rows);
-    for (int row : result.badRows)
-        tabError(kColHodnota, row);
+    for (std::size_t i = 0; i < result.badRows.size(); ++i)
+        tabError(kColHodnota, result.badRows[i], result.badReasons[i]);
     for (int r = 0; r < TabKonstanty->rowCount(); ++r)
         if (cell(TabKonstanty, r, kColCislo).isEmpty())
             setCell(TabKonstanty, r, kColCislo, QString::number(r + 1) + QLatin1Char('.'));

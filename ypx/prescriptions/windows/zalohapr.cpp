@@ -3,6 +3,7 @@
 #include "common/model/model.h"
 #include "common/platform/fonts.h"
 #include "common/platform/wincolor.h"
+#include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/dbgloger.h"
@@ -33,6 +34,22 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
     l->setObjectName(QString::fromLatin1(name));
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+// "Zaplatená suma" and "Základ pre výpočet" are sums of money: "1.000" is
+// a thousand to a Slovak reader, never read as 1.
+constexpr numinput::Limits kSumLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 2;
+    limits.integerDigits = 9;
+    limits.negative = true;
+    return limits;
+}();
+
+// A sum as the preview takes it: 0 when it does not read.
+double sum(const QLineEdit* edit)
+{
+    return numinput::read(edit->text(), kSumLimits).value.value_or(0.0);
 }
 
 void setBase(QWidget* widget, const QColor& colour)
@@ -252,8 +269,8 @@ double TZalohaPr::Prepocitaj()
 {
     TZalohaData data;
     data.mesiace = numfmt::toDouble(EMesiace->text(), 0.0);
-    data.zaplatene = numfmt::toDouble(EZaplatene->text(), 0.0);
-    data.zaklad = numfmt::toDouble(EVyuct->text(), 0.0);
+    data.zaplatene = sum(EZaplatene);
+    data.zaklad = sum(EVyuct);
     data.koeficient = 1.0;
     LZalohaPrew->setText(amount(NewZaloha(data)));
     data.koeficient = numfmt::toDouble(EKoef->text(), 1.0);
@@ -276,11 +293,25 @@ bool TZalohaPr::refuseLinked(int row)
     return true;
 }
 
+bool TZalohaPr::refuseSum(QLineEdit* edit, const QString& fieldName)
+{
+    // The preview counts a sum that does not read as 0; the advance written
+    // into the prescription never does.
+    const numinput::Reading reading = numinput::read(edit->text(), kSumLimits);
+    if (reading.ok())
+        return false;
+    MyMessage(QStringLiteral("Chyba!"), numinput::refusal(fieldName, edit->text(), kSumLimits, reading.problem),
+              mesgo::kNotice);
+    edit->setFocus();
+    return true;
+}
+
 void TZalohaPr::BtOkClick()
 {
     const int row = editor_.currentRow ? editor_.currentRow() : -1;
     if (mode_ == 1) {
-        if (row < 0 || refuseLinked(row))
+        if (row < 0 || refuseLinked(row) || refuseSum(EZaplatene, QStringLiteral("Zaplatená suma"))
+            || refuseSum(EVyuct, QStringLiteral("Základ pre výpočet")))
             return;
         const double units = numfmt::toDouble(EMJ->text(), 1.0);
         const double zaloha = Prepocitaj();

@@ -56,6 +56,8 @@ private:
     QLineEdit* numberEdit(const char* name);
     QString amount(double value) const;
     bool refuseLinked(int row);
+    // Tells a sum that does not read and puts the cursor in it.
+    bool refuseSum(QLineEdit* edit, const QString& fieldName);
 
     TMainFormLink& main_;
     TZalohaEditor editor_;

@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace printsetup;
@@ -201,6 +202,42 @@ TEST(Dispatch, NumbersInEitherForm)
     EXPECT_EQ(readNumber(QStringLiteral(""), -1.0), -1.0);
     EXPECT_EQ(readNumber(QStringLiteral("x1"), 0.0), 0.0);
     EXPECT_EQ(readNumber(QStringLiteral("nan"), 0.0), 0.0);
+}
+
+TEST(Dispatch, TheArrearsThresholdIsASumOfMoney)
+{
+    // "1.000" is a thousand to a Slovak reader: the list of owners in
+    // arrears from 1 € is never printed for it, nor one from 0 € for
+    // letters; the person is told how to write the sum.
+    House house;
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        for (const char* typed : {"1.000", "2.500", "1O0"}) {
+            TPrintChoice choice = choiceOf(kSumarPlatieb, false);
+            choice.onlyArrears = true;
+            choice.thresholdText = QString::fromUtf8(typed);
+            mesgo::ScriptedDialogs dialogs;
+            int closings = 0;
+            EXPECT_FALSE(dispatch(printframe::kPreview, 0, choice, TPrintTarget{*house.model}, [&] { ++closings; }))
+                << typed;
+            EXPECT_EQ(closings, 0);
+            ASSERT_EQ(dialogs.shown().size(), 1u) << typed;
+            EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„%1“ v poli „Nedoplatok od“").arg(typed)))
+                << dialogs.shown()[0].text.toStdString();
+        }
+        TPrintChoice choice = choiceOf(kSumarPlatieb, false);
+        choice.onlyArrears = true;
+        for (const char* typed : {"1 000,50", "12.5", ""})
+            EXPECT_TRUE(thresholdRefusal((choice.thresholdText = QString::fromUtf8(typed), choice)).isEmpty()) << typed;
+        choice.thresholdText = QStringLiteral("1 000,50");
+        EXPECT_EQ(delitOf(choice).threshold, 1000.5);
+        // Not limited to owners in arrears: the field is not used.
+        choice.onlyArrears = false;
+        choice.thresholdText = QStringLiteral("1.000");
+        EXPECT_TRUE(thresholdRefusal(choice).isEmpty());
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(Dispatch, BillingListDateTexts)

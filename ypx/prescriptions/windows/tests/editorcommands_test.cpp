@@ -2,6 +2,7 @@
 #include "ypx/app/logform.h"
 #include "common/ui/popupmenustyle.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/widgets/typetext.h"
 #include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/windows/tests/editorfixture.h"
 #include "ypx/prescriptions/windows/zalohapr.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
@@ -231,6 +233,38 @@ TEST_F(Editor, TheCalculatorForTheShownOwner)
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("Položka je prepojená s tabuľkou konštánt")));
     EXPECT_DOUBLE_EQ(TPredpisCreate::rememberedKoeficient, 1.0);
+}
+
+TEST_F(Editor, TheCalculatorNeverTakesAThousandForOne)
+{
+    // "1.000" paid is a thousand to a Slovak reader: the advance is not
+    // written from 1,00 €, the person is told how to write the sum, on a
+    // desktop with a decimal comma and with a point.
+    fixtures::addLastYearsBilling(*model, 0, 300.0);
+    grid()->setCurrentCell(1, kColNazov);
+    const QString price = grid()->cellText(1, kColCena);
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        const qsizetype told = messages().size();
+        editor->execDialog = [](QDialog& dialog) {
+            auto& calc = static_cast<TZalohaPr&>(dialog);
+            calc.FormShow();
+            fixtures::typeOver(calc.edit("EZaplatene"), QStringLiteral("1.000"), Qt::Key_Tab);
+            calc.BtOkClick();
+            fixtures::typeOver(calc.edit("EZaplatene"), QStringLiteral("80"), Qt::Key_Tab);
+            fixtures::typeOver(calc.edit("EVyuct"), QStringLiteral("2.500"), Qt::Key_Tab);
+            calc.BtOkClick();
+            return 0;
+        };
+        editor->Aktulnypredpis1Click();
+        ASSERT_EQ(messages().size(), told + 2) << desktop.name().toStdString();
+        EXPECT_TRUE(messages()[told].startsWith(QStringLiteral("„1.000“ v poli „Zaplatená suma“ nie je jednoznačné")))
+            << messages()[told].toStdString();
+        EXPECT_TRUE(messages()[told + 1].startsWith(QStringLiteral("„2.500“ v poli „Základ pre výpočet“ nie je jednoznačné")));
+        EXPECT_EQ(grid()->cellText(1, kColCena), price) << "no advance written";
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(Editor, TheCalculatorForEveryOwner)

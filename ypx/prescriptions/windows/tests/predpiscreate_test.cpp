@@ -591,6 +591,54 @@ TEST_P(EditorTyped, AValidFromDayThatIsNoDayIsRefusedAndTheDayHeldStays)
     EXPECT_EQ(dialogs.shown().size(), before + 2);
 }
 
+// "1.000" typed as a price is a thousand to a Slovak reader and 1 to the
+// number reader: on either desktop it is refused with how to write it,
+// never taken as 1,00 €.
+TEST_P(EditorTyped, APriceWhosePointMayGroupThousandsIsRefused)
+{
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    TPredpisTable* table = grid();
+    for (const char* typed : {"1.000", "2.500", "10.000"}) {
+        // A refused text stays in its cell and is told again at every
+        // commit; each case starts from a price that reads.
+        type(1, kColCena, QStringLiteral("11"));
+        const std::size_t before = dialogs.shown().size();
+        table->setFocus();
+        table->setCurrentCell(1, kColCena);
+        QTest::keyClick(table, Qt::Key_1);
+        QWidget* cell = QApplication::focusWidget();
+        ASSERT_NE(cell, table) << typed;
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        fixtures::typeText(cell, QString::fromLatin1(typed));
+        QTest::keyClick(cell, Qt::Key_Return);  // Enter commits the price
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), before + 1) << typed;
+        EXPECT_EQ(lastMessage(), QStringLiteral("Vyznačená položka obsahuje chybu. „%1“ v poli „Cena za JM“ nie je "
+                                                "jednoznačné: bodka pred tromi číslicami môže oddeľovať tisíce. Zadajte "
+                                                "číslo bez bodky medzi tisícmi a desatinné miesta za čiarkou, napríklad "
+                                                "1000, 1 000,50 alebo 2,50.")
+                                     .arg(QString::fromLatin1(typed)));
+        EXPECT_NE(editor->working().skupiny[0].polozky[1].suma, 1.0) << typed;
+        EXPECT_EQ(table->currentRow(), 1);
+        EXPECT_EQ(table->currentColumn(), int(kColCena));
+    }
+    // Written with a comma, the thousand is taken.
+    type(1, kColCena, QStringLiteral("11"));
+    table->setCurrentCell(1, kColCena);
+    QTest::keyClick(table, Qt::Key_1);
+    QWidget* cell = QApplication::focusWidget();
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    const std::size_t before = dialogs.shown().size();
+    fixtures::typeText(cell, QStringLiteral("1 000,50"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.shown().size(), before);
+    EXPECT_DOUBLE_EQ(editor->working().skupiny[0].polozky[1].suma, 1000.5);
+    editor->hide();
+}
+
 // The new prescription's day is typed in its dialog, refused there when it
 // is no day, and goes through the editor's checks before it is stored with.
 TEST_P(EditorTyped, TheNewPrescriptionsDayIsTypedAndChecked)

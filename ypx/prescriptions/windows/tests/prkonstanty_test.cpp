@@ -91,11 +91,22 @@ TEST_F(Constants, RowsEditedAnywhereAreTakenOverAndAppliedToThePrescriptions)
     EXPECT_EQ(table->currentColumn(), 2);
     EXPECT_DOUBLE_EQ(work[1].hodnota, 3.0);
 
+    // "1.000" is a thousand to a Slovak reader: refused with how to write it.
+    set(1, 2, QStringLiteral("1.000"));
+    konstanty->TabKonstantyExit();
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages()[1].startsWith(QStringLiteral("Vyznačená položka obsahuje chybu. „1.000“ v poli „Hodnota“ nie "
+                                                        "je jednoznačné")))
+        << messages()[1].toStdString();
+    EXPECT_DOUBLE_EQ(work[1].hodnota, 3.0);
+    set(1, 2, QStringLiteral("3"));
+    konstanty->TabKonstantyExit();
+
     // A constant a prescription links stays; an unused one goes.
     table->setCurrentCell(0, 1);
     konstanty->ButtonDelLineClick();
-    ASSERT_EQ(messages().size(), 2);
-    EXPECT_EQ(messages()[1], QStringLiteral("Označená konštanta je použitá [predpis pre ID: 010101-001 platnosť od: "
+    ASSERT_EQ(messages().size(), 3);
+    EXPECT_EQ(messages()[2], QStringLiteral("Označená konštanta je použitá [predpis pre ID: 010101-001 platnosť od: "
                                             "01.01.2016] Konštanta nebola vymazaná !!!"));
     table->setCurrentCell(2, 1);
     konstanty->ButtonDelLineClick();
