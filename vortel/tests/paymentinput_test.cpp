@@ -343,7 +343,7 @@ TEST_P(PaymentInput, TheForeignWizardSendsTheAccountTheBicAndTheTitleAsTyped)
         retype(*page, "TelCislo", QStringLiteral("+421 2 1234"));
         click(*page, "BtNext");
         ASSERT_EQ(requestsTo(kForeign).size(), before + 1);
-        const auto& sent = requestsTo(kForeign).back();
+        const TRecordedRequest sent = requestsTo(kForeign).back();
         EXPECT_EQ(sent.queryValue(QStringLiteral("zps_ucetprijemcu")), QString::fromUtf8(c.account));
         EXPECT_EQ(sent.queryValue(QStringLiteral("zps_bic")), QString::fromUtf8(c.bic));
         EXPECT_EQ(sent.queryValue(QStringLiteral("zps_platobnytitul")), QString::fromUtf8(c.title));
