@@ -81,6 +81,17 @@ private:
     bool allSettlements_ = false;
 };
 
+// More is owed than was paid. Amounts are whole cents, but their sums in
+// binary are not: three months of 6.53 paid at once as 19.59 leave the third
+// month a few units of the last bit short, and an exact comparison charged a
+// fee (under a fixed amount a day a whole one) on what was paid in full. A
+// shortfall of less than half a cent is no shortfall; the amounts themselves
+// stay unrounded.
+bool owes(double owed, double paid)
+{
+    return owed - paid >= 0.005;
+}
+
 RuleKind kindOf(const TDefOmesk& rule)
 {
     switch (rule.TypPlatby) {
@@ -156,7 +167,7 @@ private:
 
         const double owed = amountDue();
         Charge charge = Charge::None;
-        if (owed > paid_)
+        if (owes(owed, paid_))
             charge = chargeShortfall(owed);
         endOfPass(owed, charge);
     }
@@ -248,7 +259,7 @@ private:
             } else {
                 done_ = true;
             }
-        } else if (owed <= paid_) {
+        } else if (!owes(owed, paid_)) {
             advance = true;
         }
 

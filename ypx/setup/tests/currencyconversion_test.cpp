@@ -19,6 +19,7 @@
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
 #include "common/time/clock.h"
+#include "common/text/numfmt.h"
 #include "oplex/oplex.h"
 #include "ravel/datafilewriter.h"
 #include "testsupport/fixtures/records.h"
@@ -452,5 +453,42 @@ TEST(CurrencyConversion, TheExampleThereAndBack)
     expectSameFile(before, written(m));
 }
 
-} // namespace
+// Every owner of the example paying each quarter at its start: no fee
+// before, none after a conversion either way and back.
+TEST(CurrencyConversion, TheExamplePaidByQuartersThereAndBack)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("pod-hajom.ypx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YPX_EXAMPLE_FILE), copy));
+    YpxModel m;
+    fixtures::readStoredFile(m, copy);
+    const FixedToday today(QDate(m.ypx.rok + 1, 1, 20));
+    const int owners = std::min(m.NajomniciList.Count(), m.PlatbyList.Count());
+    ASSERT_GT(owners, 2);
+    for (int o = 0; o < owners; ++o) {
+        Platba& account = *m.PlatbyList.Items(o);
+        std::vector<PlatbaLine> rows;
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            double sum = 0.0;
+            for (int k = 0; k < 3; ++k)
+                sum += account.mesiace[std::size_t(3 * quarter + k)].predpis;
+            const int month = 3 * quarter + 1;
+            rows.push_back(fixtures::paymentRow(month, fixtures::day(m.ypx.rok, month, 1),
+                                                numfmt::roundDecimals(sum, 2), m.plText[0]));
+        }
+        account.setPlatby(rows);
+    }
+    recomputeAllOwnersPenalties(m);
+    const auto expectNoCases = [&](const char* when) {
+        for (int o = 0; o < owners; ++o)
+            EXPECT_EQ(casesOf(m, o), 0) << when << ", owner " << o;
+    };
+    expectNoCases("before");
+    const Direction there = m.ypx.hlavnaMena == 1 ? Direction::ToCrown : Direction::ToEuro;
+    convertTo(m, there);
+    expectNoCases("there");
+    convertTo(m, there == Direction::ToEuro ? Direction::ToCrown : Direction::ToEuro);
+    expectNoCases("back");
+}
 
+} // namespace
