@@ -327,6 +327,53 @@ TEST(CurrencyConversion, PaymentsThatMeetThePrescriptionsTogetherStillMeetThem)
     EXPECT_EQ(casesOf(*m, 0), 0);
 }
 
+// Last year's billing left the first owner an arrear of 602.52 Sk, paid in
+// two settlements before it fell due. Converted one by one, the two come to
+// a few units of the last bit less than the converted arrear: it stays paid,
+// without a case or a fee, there and back.
+TEST(CurrencyConversion, LastYearsArrearPaidInPartsStaysPaid)
+{
+    const FixedToday today(QDate(2024, 1, 20));
+    const auto m = setuptest::association();
+    const QString settlement = m->plText[3];
+    ASSERT_EQ(settlement, m->plText2[3]);
+    const Predpis& lastYear = *m->VyuctovaniaList.Items(0);
+    ASSERT_EQ(lastYear.zostatok, -602.52);
+    TDefOmesk rule;
+    rule.Intenzita = 1;
+    rule.Den = int(fixtures::day(2023, 3, 1));
+    rule.Hodnota = 1.0;
+    rule.TypVypoctu = 1;
+    rule.TypPlatby = 1;
+    m->omesk->AddDefNastavenie(rule);
+    m->PlatbyList.Items(0)->setPlatby({fixtures::paymentRow(2, fixtures::day(2023, 2, 10), 100.0, settlement),
+                                       fixtures::paymentRow(2, fixtures::day(2023, 2, 20), 502.52, settlement)});
+    const auto billingCases = [&] {
+        int n = 0;
+        for (int i = 0; i < m->omeskList->Count(); ++i)
+            n += m->omeskList->Items(i).Typ == 2;
+        return n;
+    };
+    const auto unsettled = [&] {
+        const accountoverview::Overview v = accountoverview::compute(
+            0, m->NajomniciList, m->PlatbyList, m->VyuctovaniaList, m->ypx, m->plText, fixtures::day(2023, 12, 31));
+        return v.billing - v.settled;
+    };
+    recomputeAllOwnersPenalties(*m);
+    ASSERT_EQ(billingCases(), 0);
+    ASSERT_EQ(unsettled(), 0.0);
+    // Converted one by one the parts fall short of the converted arrear.
+    ASSERT_LT(100.0 / kRate + 502.52 / kRate, 602.52 / kRate);
+
+    for (const Direction direction : {Direction::ToEuro, Direction::ToCrown}) {
+        convertTo(*m, direction);
+        SCOPED_TRACE(direction == Direction::ToEuro ? "to euro" : "back");
+        EXPECT_EQ(billingCases(), 0);
+        EXPECT_NEAR(unsettled(), 0.0, 1e-9);
+    }
+    EXPECT_NEAR(m->PlatbyList.Items(0)->platby[1].suma, 502.52, 1e-9);
+}
+
 QByteArray written(YpxModel& m)
 {
     QByteArray bytes;
