@@ -158,6 +158,43 @@ TEST(CalculatePenale, OverpaymentCarriesArrearDoesNot)
     }));
 }
 
+// Amounts in cents whose sums in binary fall a few units of the last bit
+// short of what they add up to: paid in full is paid in full, under either
+// rate mode (a fixed amount a day charged a whole day's fee on nothing).
+TEST(CalculatePenale, CentsPaidInFullOweNothing)
+{
+    const auto monthly = [](double amount) {
+        return [amount](Association& a, int owner) {
+            for (PlatbaMesiac& m : a.accounts.Items(owner)->mesiace)
+                m.predpis = amount;
+        };
+    };
+    // 19.59 - 6.53 - 6.53 < 6.53 in doubles.
+    ASSERT_LT(19.59 - 6.53 - 6.53, 6.53);
+    // The rule, and its fee for a cent unpaid from 15 to 31 January.
+    const std::vector<std::pair<Change, double>> rules = {
+        {addDefaultRule, 0.01 * 17 * 0.001},
+        {[](Association& a, int) { a.addRule(0, 15, 0.5, 1); }, 17 * 0.5}};
+    for (const auto& [rule, centFee] : rules)
+        ASSERT_NO_FATAL_FAILURE(runScenarios(
+            {{"a quarter of 6.53 paid at once as 19.59",
+              d(2023, 6, 10),
+              {{d(2023, 1, 3), 19.59}, {d(2023, 4, 3), 19.59}},
+              {},
+              monthly(6.53)},
+             {"0.30 a month paid as 0.10 and 0.20, then 0.60 for two months",
+              d(2023, 4, 10),
+              {{d(2023, 1, 3), 0.1}, {d(2023, 1, 4), 0.2}, {d(2023, 2, 3), 0.6}},
+              {},
+              monthly(0.3)},
+             {"a cent short is still short",
+              d(2023, 2, 1),
+              {{d(2023, 1, 3), 6.52}},
+              {{1, jan15, jan15, -d(2023, 2, 1), 6.53, 6.52, centFee}},
+              monthly(6.53)}},
+            rule));
+}
+
 // What a partial payment leaves unpaid stays charged until it is paid: also
 // when that payment is the last one, when it comes in December, and when it
 // comes after the next month's due date (then together with that month).

@@ -83,20 +83,20 @@ public:
             break;
         case 2:
             TOwnerDraw::WriteText(p,
-                                  item->suma == -1.0
+                                  item->houseCost() == -1.0
                                       ? QStringLiteral("- ") + mena
-                                      : numfmt::formatFloat(QStringLiteral("##0.00"), item->suma) + QLatin1Char(' ') + mena,
+                                      : numfmt::formatFloat(QStringLiteral("##0.00"), item->houseCost()) + QLatin1Char(' ') + mena,
                                   r.adjusted(0, 0, -3, 0), 1);
-            if (item->suma == -1.0 || item->suma == 0.0)
+            if (item->houseCost() == -1.0 || item->houseCost() == 0.0)
                 marker(p, r, selected, 15, housetotals::isFieldRequire(1, item->typ, item->mj, law, automatic));
             break;
         case 3: {
             const int unit = item->mj >= 100 ? item->mj / 100 : item->mj;
             TOwnerDraw::WriteText(p,
-                                  numfmt::formatFloat(QStringLiteral("0.##"), item->zaloha) + QLatin1Char(' ')
+                                  numfmt::formatFloat(QStringLiteral("0.##"), item->houseConsumption()) + QLatin1Char(' ')
                                       + RetMJText(unit),
                                   r.adjusted(0, 0, -3, 0), 1);
-            if (item->zaloha == 0.0)
+            if (item->houseConsumption() == 0.0)
                 marker(p, r, selected, 15, housetotals::isFieldRequire(2, item->typ, item->mj, law, automatic));
             break;
         }
@@ -280,8 +280,9 @@ void TFrSpotrebaCelkom::refreshRow(int row)
     const Group& group = session_->house().skupiny[std::size_t(selectedGroup())];
     const PolozkaPredpisu& item = group.polozky[std::size_t(row)];
     const bool own = housetotals::isOwnValueItem(item);
-    const QString cells[6] = {QString(), item.nazov, item.suma == -1.0 ? QString() : numfmt::floatToStr(item.suma),
-                              numfmt::floatToStr(item.zaloha), QString::number(housetotals::shownMonths(item.kluc)),
+    const QString cells[6] = {QString(), item.nazov,
+                              item.houseCost() == -1.0 ? QString() : numfmt::floatToStr(item.houseCost()),
+                              numfmt::floatToStr(item.houseConsumption()), QString::number(housetotals::shownMonths(item.kluc)),
                               QString::number(item.fs)};
     for (int c = 0; c < 6; ++c) {
         auto* cell = new QTableWidgetItem(cells[c]);
@@ -318,9 +319,9 @@ void TFrSpotrebaCelkom::TabSpotrebaExit()
                 continue;
             }
             if (c == 2)
-                item.suma = *number;
+                item.houseCost() = *number;
             else if (c == 3)
-                item.zaloha = *number;
+                item.houseConsumption() = *number;
             else if (*number >= 1.0 && *number <= 12.0)
                 item.kluc = int(*number);
             else {

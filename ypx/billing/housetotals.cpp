@@ -71,7 +71,7 @@ void aktualTabFaktura(TPredpis& house, double key, const OwningList<Najomnik>* o
         for (PolozkaPredpisu& houseItem : houseGroup.polozky) {
             if (!isOwnValueItem(houseItem))
                 continue;
-            houseItem.suma = 0.0;
+            houseItem.houseCost() = 0.0;
             for (Predpis* billing : ofOwner) {
                 if (!billing)
                     continue;
@@ -79,12 +79,13 @@ void aktualTabFaktura(TPredpis& house, double key, const OwningList<Najomnik>* o
                     for (PolozkaPredpisu& item : group.polozky) {
                         if (item.nazov != houseItem.nazov || item.typ != houseItem.typ || item.mj != houseItem.mj)
                             continue;
-                        if (item.zaloha != 0.0 || item.datum != -1.0) {
-                            houseItem.suma += item.zaloha;
+                        // A flat's own value is typed as its quantity.
+                        if (item.quantity() != 0.0 || item.unitPrice() != -1.0) {
+                            houseItem.houseCost() += item.quantity();
                         } else {
-                            if (item.naklady == -1.0)
-                                item.naklady = 0.0;
-                            houseItem.suma += item.naklady;
+                            if (item.cost() == -1.0)
+                                item.cost() = 0.0;
+                            houseItem.houseCost() += item.cost();
                         }
                     }
             }
@@ -99,12 +100,12 @@ int applyJournalCosts(TPredpis& house, const TPredpis& journal)
         const Group& booked = journal.skupiny[g];
         for (std::size_t i = 0; i < group.polozky.size() && i < booked.polozky.size(); ++i) {
             PolozkaPredpisu& item = group.polozky[i];
-            const double total = booked.polozky[i].suma;
+            const double total = booked.polozky[i].houseCost();
             // The journal gives 0 both for a column it lacks and for one
             // without expenses: a typed cost is kept in both cases.
-            if (isOwnValueItem(item) || total == 0.0 || item.suma == total)
+            if (isOwnValueItem(item) || total == 0.0 || item.houseCost() == total)
                 continue;
-            item.suma = total;
+            item.houseCost() = total;
             ++changed;
         }
     }

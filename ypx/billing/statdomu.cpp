@@ -500,7 +500,7 @@ void TStatDomu::fillGrid(bool billing, double date)
             set(row, 1, p.nazov);
             set(row, 2, QString::number(p.mj));
             if (billing) {
-                set(row, 3, shortest(p.datum));
+                set(row, 3, shortest(p.unitPrice()));
                 const int unit = p.mj % 100;
                 QString quantity = QStringLiteral("-1");
                 // A person-month item shows what its flats were billed for,
@@ -510,13 +510,13 @@ void TStatDomu::fillGrid(bool billing, double date)
                 // lift showed the whole house's person-months on screen and
                 // 0 on paper.
                 if (unit >= 1 && unit <= 7)
-                    quantity = shortest(p.zaloha);
+                    quantity = shortest(p.quantity());
                 set(row, 4, quantity);
-                set(row, 5, shortest(p.suma));
-                set(row, 6, shortest(p.naklady));
-                set(row, 7, shortest(p.suma - p.naklady));
+                set(row, 5, shortest(p.advances()));
+                set(row, 6, shortest(p.cost()));
+                set(row, 7, shortest(p.advances() - p.cost()));
             } else {
-                set(row, 7, shortest(p.suma));
+                set(row, 7, shortest(p.advances()));
             }
             ++row;
         }

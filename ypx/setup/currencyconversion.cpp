@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -119,16 +120,42 @@ PrescribedMonths prescribedMonths(const YpxModel& m)
     return out;
 }
 
-// Converts an account's payments as exact products, but for the months they
-// paid exactly. The months' prescriptions are computed again from the
-// converted items and rounded as the new currency wants (up to a whole
-// crown, to a cent), so the exact product of a payment that met its month's
-// prescription no longer meets it: the month would show a difference and a
-// late-payment fee from the conversion alone. The payments of such a month
-// therefore come to the month's new prescription; its last ordinary payment
-// takes up the rounding. A round trip gives them back, because the
-// prescriptions come back. Every other payment is a sum received and keeps
-// its exact product.
+// The ordinary payments of an account (those of a month, not those settling
+// a billing) up to and including a month, added up as the account overview
+// adds them: month by month, each month's rows in their order.
+double paidThrough(const Platba& account, int lastMonth, const TPlText& texts)
+{
+    double sum = 0.0;
+    for (int month = 1; month <= lastMonth; ++month)
+        for (const PlatbaLine& row : account.platby)
+            if (row.mesiac == month && !IsVyuctText(row.popis, texts))
+                sum += row.suma;
+    return sum;
+}
+
+// Raises an amount by the last bits it lacks, so that the rows added up as
+// the overview adds them never fall one rounding short of the target.
+void reachTarget(double& amount, const std::function<double()>& total, double target)
+{
+    for (int step = 0; step < 64 && total() < target; ++step)
+        amount = std::nextafter(amount, std::numeric_limits<double>::infinity());
+}
+
+// Converts an account's payments as exact products, but for what was paid
+// exactly. The months' prescriptions are computed again from the converted
+// items and rounded as the new currency wants (up to a whole crown, to a
+// cent), so the exact product of a payment that met its prescription no
+// longer meets it: the month would show a difference, and the owner's
+// balance an arrear and a late-payment fee, from the conversion alone.
+// Therefore:
+// - a month paid exactly is paid exactly after it: its last ordinary payment
+//   takes up the rounding;
+// - where the payments up to a month met the prescriptions up to it (a
+//   quarter paid at once, a short month made up by the next one), they meet
+//   them after it: the last ordinary payment up to that month of a month not
+//   paid exactly on its own takes up the rounding.
+// A round trip gives them back, because the prescriptions come back. Every
+// other payment is a sum received and keeps its exact product.
 void convertPayments(Platba& account, const std::array<double, 12>* before, const TPlText& texts,
                      const Converter& c)
 {
@@ -149,20 +176,50 @@ void convertPayments(Platba& account, const std::array<double, 12>* before, cons
         c.convert(row.suma);
     if (!before)
         return;
+
+    const auto settled = [](double paidSum, double prescribedSum) {
+        return numfmt::roundDecimals(paidSum - prescribedSum, 2) == 0.0;
+    };
+    std::array<bool, 12> monthExact{};
+    for (std::size_t k = 0; k < 12; ++k)
+        monthExact[k] = last[k] >= 0 && settled(paid[k], (*before)[k]);
+
+    double paidSoFar = 0.0;
+    double prescribedSoFar = 0.0;
+    double prescribedNow = 0.0;
     for (std::size_t k = 0; k < 12; ++k) {
-        if (last[k] < 0 || numfmt::roundDecimals(paid[k] - (*before)[k], 2) != 0.0)
+        paidSoFar += paid[k];
+        prescribedSoFar += (*before)[k];
+        prescribedNow += account.mesiace[k].predpis;
+        if (monthExact[k]) {
+            double& rest = account.platby[std::size_t(last[k])].suma;
+            double others = 0.0;
+            for (int r = 0; r < last[k]; ++r)
+                if (account.platby[std::size_t(r)].mesiac == int(k) + 1 && ordinary(account.platby[std::size_t(r)]))
+                    others += account.platby[std::size_t(r)].suma;
+            const double prescribed = account.mesiace[k].predpis;
+            rest = prescribed - others;
+            reachTarget(rest, [&] { return others + rest; }, prescribed);
             continue;
-        double others = 0.0;
-        for (int r = 0; r < last[k]; ++r)
-            if (account.platby[std::size_t(r)].mesiac == int(k) + 1 && ordinary(account.platby[std::size_t(r)]))
-                others += account.platby[std::size_t(r)].suma;
-        const double prescribed = account.mesiace[k].predpis;
-        double rest = prescribed - others;
-        // Added up as the month view adds them, the rows meet the prescription
-        // and never fall one rounding short of it.
-        while (others + rest < prescribed)
-            rest = std::nextafter(rest, std::numeric_limits<double>::infinity());
-        account.platby[std::size_t(last[k])].suma = rest;
+        }
+        if (!settled(paidSoFar, prescribedSoFar))
+            continue;
+        // The latest payment up to here of a month not paid exactly on its
+        // own; the months paid exactly keep their exact sums.
+        int taker = -1;
+        for (std::size_t j = 0; j <= k; ++j)
+            if (!monthExact[j] && last[j] >= 0)
+                taker = last[j];
+        if (taker < 0)
+            continue;
+        double& rest = account.platby[std::size_t(taker)].suma;
+        const double othersBefore = paidThrough(account, int(k) + 1, texts) - rest;
+        const double wanted = prescribedNow - othersBefore;
+        // A rounding only: never a payment turned into nothing or a refund.
+        if ((wanted > 0.0) != (rest > 0.0))
+            continue;
+        rest = wanted;
+        reachTarget(rest, [&] { return paidThrough(account, int(k) + 1, texts); }, prescribedNow);
     }
 }
 

@@ -3,7 +3,8 @@
 // to the other by the conversion rate: constants, prescriptions, billings
 // and house records, payments, energy prices and heat costs, and the penalty
 // rules of a fixed amount a day; then the totals that derive from them are
-// computed again. A month paid exactly stays paid exactly.
+// computed again. What was paid exactly, a month on its own or the months
+// up to one together, stays paid exactly.
 #include <QString>
 #include <optional>
 

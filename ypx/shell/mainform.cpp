@@ -353,7 +353,9 @@ void TMainForm::repaintWindow()
 void TMainForm::ClearMainForm()
 {
     dbgLog(kOwner, QStringLiteral("MF clear"), "()");
-    // The data a conversion was waiting to be saved with are gone.
+    // The data a conversion was waiting to be saved with are gone; a data
+    // file saved with converted amounts takes its journal along now.
+    settleJournalBehind();
     journalConversion_.clear();
     busy_ = true;
     for (const char* name : {"LDateStav", "LMenoYpx", "MenoNaj", "LByt", "LVchod", "LPoschodie", "VPlocha",

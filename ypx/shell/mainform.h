@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -290,7 +291,17 @@ private:
     // The association record a currency conversion left for the journal,
     // converted with the next save; empty when none waits.
     TPendingJournalConversion journalConversion_;
+    // The data file last saved with converted amounts whose journal did not
+    // follow (the journal's conversion failed then), and the conversions it
+    // holds: its journal is brought in line when the data are left, saved
+    // again or not.
+    struct JournalBehind {
+        QString dataFile;
+        TPendingJournalConversion conversion;
+    };
+    std::optional<JournalBehind> journalBehind_;
     void convertJournal(const QString& savedFile);
+    void settleJournalBehind();
     std::unique_ptr<TProgSetup> setup_;
     // The labels and commands found by name so far (mainform.cpp).
     struct NamedControls;

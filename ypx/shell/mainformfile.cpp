@@ -230,6 +230,10 @@ bool TMainForm::journalReady()
 
 void TMainForm::convertJournal(const QString& savedFile)
 {
+    // This save replaced what the file held: its journal now follows what
+    // waits (or nothing, when the conversions cancelled out).
+    if (journalBehind_ && journalBehind_->dataFile == savedFile)
+        journalBehind_.reset();
     const std::optional<TYpx> ypx = journalConversion_.composed();
     if (!ypx)
         return;
@@ -246,11 +250,38 @@ void TMainForm::convertJournal(const QString& savedFile)
     }
     // The journal kept its file whole: it still waits, and the next save of
     // the data file tries again, so that it is converted once and never
-    // shown in the old currency meanwhile.
+    // shown in the old currency meanwhile. The data file on the disk holds
+    // the converted amounts already: if the data are left without another
+    // save, its journal is converted then.
+    journalBehind_ = JournalBehind{savedFile, journalConversion_};
     MyMessage(QStringLiteral("Chyba"),
               QStringLiteral("Súbor spoločenstva je uložený s prepočítanými sumami, ale prepočet peňažného "
                              "denníka sa nepodaril (chyba %1). Sumy v peňažnom denníku ostali v pôvodnej mene; "
                              "prepočet sa zopakuje pri ďalšom uložení súboru spoločenstva.")
+                  .arg(result),
+              mesgo::kNotice);
+}
+
+void TMainForm::settleJournalBehind()
+{
+    if (!journalBehind_)
+        return;
+    const JournalBehind behind = *journalBehind_;
+    journalBehind_.reset();
+    const std::optional<TYpx> ypx = behind.conversion.composed();
+    if (!ypx || !libs_.prepocKonverzMena.bound)
+        return;
+    int result = -1;
+    libs_.prepocKonverzMena.fn(result, behind.dataFile, *ypx);
+    if (result == kasorresult::kHotovo || result == kasorresult::kBezCestyDennika)
+        return;
+    // Nothing is left to try it again with: the person is told which
+    // journal stays in the old currency.
+    MyMessage(QStringLiteral("Chyba"),
+              QStringLiteral("Súbor spoločenstva „%1“ je uložený s prepočítanými sumami, ale prepočet jeho "
+                             "peňažného denníka sa nepodaril ani teraz (chyba %2). Sumy v peňažnom denníku "
+                             "ostali v pôvodnej mene.")
+                  .arg(QDir::toNativeSeparators(behind.dataFile))
                   .arg(result),
               mesgo::kNotice);
 }
@@ -413,6 +444,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    settleJournalBehind();
     stopUpdateCheck();
     Q_EMIT closed();
 }

@@ -4,6 +4,7 @@
 // back gives every figure of the data file back.
 #include "setupfixture.h"
 
+#include "penvo/accountoverview.h"
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 #include "ypx/setup/currencyconversion.h"
@@ -18,6 +19,7 @@
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
 #include "common/time/clock.h"
+#include "common/text/numfmt.h"
 #include "oplex/oplex.h"
 #include "ravel/datafilewriter.h"
 #include "testsupport/fixtures/records.h"
@@ -251,6 +253,127 @@ TEST(CurrencyConversion, AMonthPaidExactlyStaysPaidExactly)
     EXPECT_EQ(casesOf(*m, 1), 0);
 }
 
+// Payments that meet the prescriptions only together: a quarter paid at once
+// at its start, and a short month made up by the next one. What the owner's
+// account shows as paid against prescribed (the overview's balance) stays
+// settled, and no fee comes from the conversion.
+TEST(CurrencyConversion, PaymentsThatMeetThePrescriptionsTogetherStillMeetThem)
+{
+    const FixedToday today(QDate(2024, 1, 20));
+    const auto m = associationInEuro();
+    const QString advance = m->plText2[0];
+    const double monthly = m->PlatbyList.Items(0)->mesiace[0].predpis;
+    ASSERT_DOUBLE_EQ(monthly, 6.5);
+    const auto setRows = [&](int owner, const std::vector<std::pair<int, double>>& monthAndAmount) {
+        std::vector<PlatbaLine> rows;
+        for (const auto& [month, amount] : monthAndAmount)
+            rows.push_back(fixtures::paymentRow(month, fixtures::day(2023, month, 5), amount, advance));
+        m->PlatbyList.Items(owner)->setPlatby(rows);
+    };
+    // Owner 0 pays each quarter on its first month.
+    setRows(0, {{1, 3 * monthly}, {4, 3 * monthly}, {7, 3 * monthly}, {10, 3 * monthly}});
+    // Owner 1 pays February short and makes it up in March, the other months
+    // exactly; April comes in two parts.
+    std::vector<std::pair<int, double>> catchingUp;
+    for (int month = 1; month <= 12; ++month)
+        catchingUp.push_back({month, month == 2 ? 4.0 : month == 3 ? 2 * monthly - 4.0 : monthly});
+    catchingUp.insert(catchingUp.begin() + 4, {4, 1.5});
+    catchingUp[3].second = monthly - 1.5;
+    setRows(1, catchingUp);
+    recomputeAllOwnersPenalties(*m);
+    const auto balance = [&](int owner) {
+        const accountoverview::Overview v =
+            accountoverview::compute(owner, m->NajomniciList, m->PlatbyList, m->VyuctovaniaList, m->ypx, m->plText,
+                                     fixtures::day(2023, 12, 31));
+        return v.received - v.prescribed;
+    };
+    ASSERT_EQ(balance(0), 0.0);
+    ASSERT_NEAR(balance(1), 0.0, 1e-12);
+    ASSERT_EQ(casesOf(*m, 0), 0);
+    const int catchUpCases = casesOf(*m, 1);
+    const std::vector<PlatbaLine> quarters = m->PlatbyList.Items(0)->platby;
+    const std::vector<PlatbaLine> catching = m->PlatbyList.Items(1)->platby;
+
+    convertTo(*m, Direction::ToCrown);
+    ASSERT_DOUBLE_EQ(m->PlatbyList.Items(0)->mesiace[0].predpis, 196.0);
+    // Without the rule a quarter's 19.50 € would be 587.457 Sk against 588 Sk.
+    EXPECT_EQ(m->PlatbyList.Items(0)->platby[0].suma, 588.0);
+    for (int owner : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "owner " << owner);
+        EXPECT_GE(balance(owner), 0.0);
+        EXPECT_NEAR(balance(owner), 0.0, 1e-9);
+    }
+    EXPECT_EQ(casesOf(*m, 0), 0);
+    EXPECT_EQ(SumaOmesk(0, &m->NajomniciList, m->omeskList.get()), 0.0);
+    EXPECT_EQ(casesOf(*m, 1), catchUpCases);
+    // The short month is a sum received; March, which made it up, takes the
+    // rounding; the months paid exactly stay so.
+    const std::vector<PlatbaLine>& rows = m->PlatbyList.Items(1)->platby;
+    EXPECT_NEAR(rows[1].suma, 4.0 * kRate, 1e-9);
+    EXPECT_NEAR(rows[1].suma + rows[2].suma, 2 * 196.0, 1e-9);
+    EXPECT_NEAR(rows[3].suma, 5.0 * kRate, 1e-9);
+    EXPECT_NEAR(rows[3].suma + rows[4].suma, 196.0, 1e-9);
+    for (int month : {1, 5, 12})
+        EXPECT_EQ(monthDifference(*m, 1, month), 0.0) << month;
+
+    convertTo(*m, Direction::ToEuro);
+    for (const auto& [owner, was] : {std::pair(0, &quarters), std::pair(1, &catching)}) {
+        const std::vector<PlatbaLine>& now = m->PlatbyList.Items(owner)->platby;
+        ASSERT_EQ(now.size(), was->size());
+        for (std::size_t r = 0; r < now.size(); ++r)
+            EXPECT_TRUE(near(now[r].suma, (*was)[r].suma)) << "owner " << owner << " row " << r << ": " << now[r].suma;
+        EXPECT_NEAR(balance(owner), 0.0, 1e-9);
+    }
+    EXPECT_EQ(casesOf(*m, 0), 0);
+}
+
+// Last year's billing left the first owner an arrear of 602.52 Sk, paid in
+// two settlements before it fell due. Converted one by one, the two come to
+// a few units of the last bit less than the converted arrear: it stays paid,
+// without a case or a fee, there and back.
+TEST(CurrencyConversion, LastYearsArrearPaidInPartsStaysPaid)
+{
+    const FixedToday today(QDate(2024, 1, 20));
+    const auto m = setuptest::association();
+    const QString settlement = m->plText[3];
+    ASSERT_EQ(settlement, m->plText2[3]);
+    const Predpis& lastYear = *m->VyuctovaniaList.Items(0);
+    ASSERT_EQ(lastYear.zostatok, -602.52);
+    TDefOmesk rule;
+    rule.Intenzita = 1;
+    rule.Den = int(fixtures::day(2023, 3, 1));
+    rule.Hodnota = 1.0;
+    rule.TypVypoctu = 1;
+    rule.TypPlatby = 1;
+    m->omesk->AddDefNastavenie(rule);
+    m->PlatbyList.Items(0)->setPlatby({fixtures::paymentRow(2, fixtures::day(2023, 2, 10), 100.0, settlement),
+                                       fixtures::paymentRow(2, fixtures::day(2023, 2, 20), 502.52, settlement)});
+    const auto billingCases = [&] {
+        int n = 0;
+        for (int i = 0; i < m->omeskList->Count(); ++i)
+            n += m->omeskList->Items(i).Typ == 2;
+        return n;
+    };
+    const auto unsettled = [&] {
+        const accountoverview::Overview v = accountoverview::compute(
+            0, m->NajomniciList, m->PlatbyList, m->VyuctovaniaList, m->ypx, m->plText, fixtures::day(2023, 12, 31));
+        return v.billing - v.settled;
+    };
+    recomputeAllOwnersPenalties(*m);
+    ASSERT_EQ(billingCases(), 0);
+    ASSERT_EQ(unsettled(), 0.0);
+    // Converted one by one the parts fall short of the converted arrear.
+    ASSERT_LT(100.0 / kRate + 502.52 / kRate, 602.52 / kRate);
+
+    for (const Direction direction : {Direction::ToEuro, Direction::ToCrown}) {
+        convertTo(*m, direction);
+        SCOPED_TRACE(direction == Direction::ToEuro ? "to euro" : "back");
+        EXPECT_EQ(billingCases(), 0);
+        EXPECT_NEAR(unsettled(), 0.0, 1e-9);
+    }
+    EXPECT_NEAR(m->PlatbyList.Items(0)->platby[1].suma, 502.52, 1e-9);
+}
+
 QByteArray written(YpxModel& m)
 {
     QByteArray bytes;
@@ -375,6 +498,44 @@ TEST(CurrencyConversion, TheExampleThereAndBack)
     expectSameItems(items, everyItem(m));
     expectStillSettled(settled, m);
     expectSameFile(before, written(m));
+}
+
+// Every owner of the example paying each quarter at its start: no fee
+// before, none after a conversion either way and back.
+TEST(CurrencyConversion, TheExamplePaidByQuartersThereAndBack)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("pod-hajom.ypx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YPX_EXAMPLE_FILE), copy));
+    YpxModel m;
+    fixtures::readStoredFile(m, copy);
+    const FixedToday today(QDate(m.ypx.rok + 1, 1, 20));
+    const int owners = std::min(m.NajomniciList.Count(), m.PlatbyList.Count());
+    ASSERT_GT(owners, 2);
+    for (int o = 0; o < owners; ++o) {
+        Platba& account = *m.PlatbyList.Items(o);
+        std::vector<PlatbaLine> rows;
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            double sum = 0.0;
+            for (int k = 0; k < 3; ++k)
+                sum += account.mesiace[std::size_t(3 * quarter + k)].predpis;
+            const int month = 3 * quarter + 1;
+            rows.push_back(fixtures::paymentRow(month, fixtures::day(m.ypx.rok, month, 1),
+                                                numfmt::roundDecimals(sum, 2), m.plText[0]));
+        }
+        account.setPlatby(rows);
+    }
+    recomputeAllOwnersPenalties(m);
+    const auto expectNoCases = [&](const char* when) {
+        for (int o = 0; o < owners; ++o)
+            EXPECT_EQ(casesOf(m, o), 0) << when << ", owner " << o;
+    };
+    expectNoCases("before");
+    const Direction there = m.ypx.hlavnaMena == 1 ? Direction::ToCrown : Direction::ToEuro;
+    convertTo(m, there);
+    expectNoCases("there");
+    convertTo(m, there == Direction::ToEuro ? Direction::ToCrown : Direction::ToEuro);
+    expectNoCases("back");
 }
 
 } // namespace

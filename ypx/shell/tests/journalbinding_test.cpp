@@ -11,6 +11,7 @@
 #include "common/model/model.h"
 #include "common/model/typx.h"
 #include "common/settings/progsetup.h"
+#include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 #include "ypx/app/journalconversion.h"
@@ -237,4 +238,109 @@ TEST_F(JournalConversion, ADataFileClosedUnsavedLeavesItsJournalAsItWas)
     command("Uloi1");
     EXPECT_TRUE(QFileInfo::exists(dataFile()));
     EXPECT_EQ(bytesOf(journalFile()), original);
+}
+
+namespace {
+
+// The journal file made read-only by its owner, so that its conversion
+// fails while the data file saves.
+bool makeReadOnly(const QString& path, bool readOnly)
+{
+    return QFile::setPermissions(path, readOnly ? QFileDevice::ReadOwner
+                                                : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
+// The data file saved with converted amounts while its journal could not be
+// converted: leaving the data without another save converts the journal
+// then, once; saving the data file again afterwards changes it no more.
+TEST_F(JournalConversion, AJournalLeftBehindBySavedDataFollowsWhenTheyAreLeft)
+{
+    p.main()->setup().autoCloseSave = true;
+    p.main()->setup().saveAsk = true;
+    ASSERT_TRUE(makeReadOnly(journalFile(), true));
+    convert(kEuro);
+    {
+        mesgo::ScriptedDialogs dialogs;
+        command("Uloi1");
+        // The journal's own reason, then what it means for the data file.
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("súbor je len na čítanie")));
+        EXPECT_TRUE(dialogs.shown()[1].text.startsWith(
+            QStringLiteral("Súbor spoločenstva je uložený s prepočítanými sumami, ale prepočet peňažného denníka")));
+    }
+    EXPECT_TRUE(QFileInfo::exists(dataFile()));
+    EXPECT_EQ(bytesOf(journalFile()), original);
+    EXPECT_TRUE(p.main()->journalConversionWaits());
+    ASSERT_TRUE(makeReadOnly(journalFile(), false));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kNo);
+        p.main()->OpenNew();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Uložiť údaje pred zatvorením súboru?"));
+    }
+    EXPECT_FALSE(p.main()->journalConversionWaits());
+    const QByteArray converted = bytesOf(journalFile());
+    EXPECT_DOUBLE_EQ(journalIn(journalFile()).balances.pokladnica, 150.5 / 30.126);
+
+    openAssociation();
+    mesgo::ScriptedDialogs dialogs;
+    command("Uloi1");
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(bytesOf(journalFile()), converted);
+}
+
+// A journal that still cannot be converted when the data are left is named
+// as staying in the old currency.
+TEST_F(JournalConversion, AJournalThatCannotFollowIsToldWhenTheDataAreLeft)
+{
+    p.main()->setup().autoCloseSave = false;
+    ASSERT_TRUE(makeReadOnly(journalFile(), true));
+    convert(kEuro);
+    {
+        mesgo::ScriptedDialogs dialogs;
+        command("Uloi1");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+    }
+    mesgo::ScriptedDialogs dialogs;
+    p.main()->OpenNew();
+    // The journal's own reason, then which journal stays as it was.
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("súbor je len na čítanie")));
+    const mesgo::ShownDialog& told = dialogs.shown()[1];
+    EXPECT_EQ(told.caption, QStringLiteral("Chyba"));
+    EXPECT_TRUE(told.text.startsWith(QStringLiteral("Súbor spoločenstva „") + QDir::toNativeSeparators(dataFile())
+                                     + QStringLiteral("“ je uložený s prepočítanými sumami")))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.endsWith(QStringLiteral("Sumy v peňažnom denníku ostali v pôvodnej mene.")));
+    EXPECT_EQ(bytesOf(journalFile()), original);
+    ASSERT_TRUE(makeReadOnly(journalFile(), false));
+}
+
+// "Uložiť ako" under a new name while a conversion waits: the converted data
+// go to the new file, the file they came from keeps its old amounts and so
+// does its journal; nothing waits afterwards and the journal opens.
+TEST_F(JournalConversion, SavedUnderANewNameTheOldFilesJournalStaysAsItWas)
+{
+    put(dataFile(), QByteArray("stary subor"));
+    convert(kEuro);
+    const QString other = data.filePath(QStringLiteral("nove.ypx"));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        files.choose(other);
+        command("Uloiako1");
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_EQ(p.program->model().fileName, other);
+    EXPECT_EQ(bytesOf(dataFile()), QByteArray("stary subor"));
+    EXPECT_EQ(bytesOf(journalFile()), original);
+    EXPECT_FALSE(p.main()->journalConversionWaits());
+    mesgo::ScriptedDialogs dialogs;
+    command("Peandennk1");
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(journalsShown, 1);
 }

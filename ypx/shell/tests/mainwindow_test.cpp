@@ -1313,11 +1313,25 @@ TEST(MainWindow, TheJournalConvertsWithTheNextSaveOfTheDataFile)
     EXPECT_EQ(convertedJournals, (QStringList{name + " €", data.filePath("zlyhanie.ypx") + " €", name + " €"}));
     EXPECT_FALSE(p.main()->journalConversionWaits());
 
-    // Opening other data drops a waiting conversion.
+    // Opening other data drops a waiting conversion. The file saved with
+    // converted amounts whose journal did not follow gets its journal tried
+    // once more, and a second failure told.
     p.main()->convertJournalOnSave(euro);
-    p.main()->ClearMainForm();
+    {
+        mesgo::ScriptedDialogs dialogs;
+        p.main()->ClearMainForm();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains("chyba 11"));
+    }
+    ASSERT_EQ(convertedJournals.size(), 4);
+    EXPECT_EQ(convertedJournals.back(), data.filePath("zlyhanie.ypx") + " €");
     ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
-    EXPECT_EQ(convertedJournals.size(), 3);
+    EXPECT_EQ(convertedJournals.size(), 4);
+    // Tried once: leaving again asks nothing.
+    mesgo::ScriptedDialogs dialogs;
+    p.main()->ClearMainForm();
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(convertedJournals.size(), 4);
 }
 
 TEST(MainWindow, MeterCommandsOpenTheRegisterInItsModes)
