@@ -84,6 +84,11 @@ int ownerIndex(uint32_t najID, uint32_t najIDpor, const NajomnikList* owners)
     return -1;
 }
 
+bool writesOwnerRow(const EntryInput& in, const PaymentRow& corrected, const Posting& posting, const TDataFile& bundle)
+{
+    return posting.zapisat && in.smer == Smer::Prijem && bundle.platby && (corrected.found() || posting.najomnik >= 0);
+}
+
 bool alreadyRecorded(const EntryInput& in, const Posting& posting, const TDennikList& entries, const TDataFile& bundle)
 {
     const bool prijem = in.smer == Smer::Prijem;
@@ -190,9 +195,7 @@ Outcome recordEntry(const EntryInput& in, int opravaIndex, const PaymentRow& cor
             return out;
         }
     }
-    const bool writesRow = posting.zapisat && in.smer == Smer::Prijem && bundle.platby
-                           && (corrected.found() || posting.najomnik >= 0);
-    if (writesRow && posting.ucel.trimmed().isEmpty()) {
+    if (writesOwnerRow(in, corrected, posting, bundle) && posting.ucel.trimmed().isEmpty()) {
         out.status = Outcome::Status::PurposeMissing;
         return out;
     }

@@ -95,6 +95,12 @@ TDennik buildEntry(const EntryInput& input, const TDefHlavickaDennik& def, QStri
 Outcome recordEntry(const EntryInput& input, int opravaIndex, const PaymentRow& corrected, const Posting& posting,
                     const TDefHlavickaDennik& def, TDennikList& entries, TDataFile& bundle);
 
+// Whether recording the entry writes (or rewrites) a payment row on an
+// owner's account: an income with the posting asked for, for a chosen owner
+// or for the row a correction found.
+bool writesOwnerRow(const EntryInput& input, const PaymentRow& corrected, const Posting& posting,
+                    const TDataFile& bundle);
+
 // Whether what the entry would record is there already, as a statement
 // brought in twice would make it: an entry of the journal in the same book,
 // direction and bank account, of the same day and amount and for the same

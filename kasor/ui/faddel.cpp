@@ -7,6 +7,7 @@
 #include "kasor/ui/statementimportpanel.h"
 
 #include "common/model/najomnik.h"
+#include "common/model/paymentyear.h"
 #include "common/model/predpis.h"
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
@@ -1383,6 +1384,31 @@ bool TFAddDel::BtUseClick()
     posting.ucel = cbType->currentIndex() >= 0 ? cbType->currentText() : QString();
 
     const bool correction = opravaDruh_ != -1 && opravaIndex_ >= 0;
+    // The owner's payment row keeps only the date's month, counted in that
+    // month of the data year: a payment of another year is never put there
+    // without a word, whatever the journal itself takes.
+    if (rok > 0
+        && journalposting::writesOwnerRow(in, correction ? platba_ : journalposting::PaymentRow{}, posting,
+                                          c.DennikDataFile)) {
+        switch (paymentyear::fit(in.datum, rok)) {
+        case paymentyear::Fit::DataYear:
+            break;
+        case paymentyear::Fit::NextYear:
+            if (MyMessage(QStringLiteral("Upozornenie!"), paymentyear::nextYearQuestion(in.datum, rok),
+                          mesgo::kQuestion, mesgo::DefaultAnswer::No)
+                != mesgo::kYes)
+                return false;
+            break;
+        case paymentyear::Fit::OtherYear:
+            MyMessage(QStringLiteral("Chyba!"),
+                      paymentyear::notInDataYear(in.datum, rok)
+                          + QStringLiteral(" Na osobný účet vlastníka ju zapíšte v údajoch jej roka, alebo zrušte "
+                                           "„%1“. Položka nebola zapísaná.")
+                                .arg(cbAutoAktualOsUcet->text().trimmed()),
+                      mesgo::kNotice);
+            return false;
+        }
+    }
     // A statement brought in again would post its turnovers twice: asked as
     // the owners' payment import asks, Enter keeping what is there.
     if (!correction && turnoverShown_

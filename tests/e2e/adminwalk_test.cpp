@@ -358,6 +358,115 @@ TEST_F(ExampleYear, PaymentsOfAnOwnerAsTheCardTheFeesAndTheAccountOverviewShowTh
 }
 
 
+// Horváth's payment of the next January typed into the 2026 data: a row keeps
+// only its month, so it would count as January 2026 paid (179,62 instead of
+// 89,81, the year 898,10 instead of 808,29, his fees 6,11 instead of 5,84).
+// The dialog asks first, Enter recording nothing; a payment of 2025 it
+// refuses. Said "Áno", it is January's as the question told.
+TEST_F(ExampleYear, APaymentOfAnotherYearIsAskedOrRefusedNeverBookedSilently)
+{
+    const int horvath = ownerIndex(1, 3, sk("Horváth"));
+    ASSERT_GE(horvath, 0);
+    ASSERT_TRUE(act([&]() { select(horvath); }));
+    const auto expectJanuary = [&](const char* paid, const char* difference, const char* year, const char* fees) {
+        ASSERT_TRUE(act([&]() { month(1); }));
+        EXPECT_EQ(label("Spolu"), sk(paid));
+        EXPECT_EQ(label("LPredpis"), sk("89,81 €"));
+        EXPECT_EQ(label("Rozdiel"), sk(difference));
+        EXPECT_EQ(label("RSpolu"), sk(year));
+        EXPECT_EQ(label("PoplOmesk").left(8), sk(fees));
+    };
+    expectJanuary("89,81 €", "0 €", "808,29 €", "5,84 €");
+
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("Platby"), [this]() { road::command(main(), QStringLiteral("Zapsaplatbu1")); },
+            [&](QWidget& dialog) {
+                for (const QDate& day : {QDate(2027, 1, 5), QDate(2025, 12, 31)}) {
+                    road::pickDate(dialog, QStringLiteral("Date"), day);
+                    road::choose(dialog, QStringLiteral("Komentar"), model().plText[0]);
+                    road::typeCombo(dialog, QStringLiteral("Suma"), QStringLiteral("89,81"));
+                    road::click(dialog, QStringLiteral("BtOk"));
+                    road::require(dialog.isVisible(), QStringLiteral("the dialog closed on %1").arg(day.toString()));
+                }
+                road::click(dialog, QStringLiteral("BtStorno"));
+            });
+    }));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].caption, sk("Upozornenie!"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              sk("Dátum platby 5.1.2027 nie je v roku 2026, za ktorý sú vedené údaje.\n\nV týchto údajoch sa platba "
+                 "zaradí do mesiaca január 2026 a započíta sa medzi jeho platby; do údajov roku 2027 ju prenesie "
+                 "prechod do nového roka s voľbou „Platby patriace na rok 2027“.\n\nZapísať platbu aj tak?"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No);
+    EXPECT_EQ(dialogs.shown()[1].caption, sk("Chyba"));
+    EXPECT_EQ(dialogs.shown()[1].text,
+              sk("Dátum platby 31.12.2025 nie je v roku 2026, za ktorý sú vedené údaje. Zapíšte ju do údajov jej roka "
+                 "alebo opravte dátum. Platba sa nezapísala."));
+    expectJanuary("89,81 €", "0 €", "808,29 €", "5,84 €");
+
+    // "Áno": January 2026 now holds 89,81 + 89,81 = 179,62, 89,81 over; the
+    // year 808,29 + 89,81 = 898,10.
+    mesgo::ScriptedDialogs yes;
+    yes.answer(mesgo::kYes);
+    ASSERT_TRUE(act([&]() {
+        road::withModal(
+            QStringLiteral("Platby"), [this]() { road::command(main(), QStringLiteral("Zapsaplatbu1")); },
+            [&](QWidget& dialog) {
+                road::pickDate(dialog, QStringLiteral("Date"), QDate(2027, 1, 5));
+                road::choose(dialog, QStringLiteral("Komentar"), model().plText[0]);
+                road::typeCombo(dialog, QStringLiteral("Suma"), QStringLiteral("89,81"));
+                road::click(dialog, QStringLiteral("BtOk"));
+            });
+    }));
+    ASSERT_EQ(yes.shown().size(), 1u);
+    ASSERT_TRUE(act([&]() { month(1); }));
+    EXPECT_EQ(label("Spolu"), sk("179,62 €"));
+    EXPECT_EQ(label("RSpolu"), sk("898,10 €"));
+}
+
+// Šimková handed flat 3/4 to Šimko on 1 May 2026. Her advance, 1 person on
+// 81,3 m2: 0,80 x 81,3 = 65,04 + 11,50 + 7,80 + 1,20 + 0,50 x 81,3 = 40,65
+// + 6,00 = 132,19 € a month, paid January to April. Her card asks it for
+// those four months only (4 x 132,19 = 528,76, paid): May to December show
+// no prescription and no arrear, nothing red. Šimko's card is the other way
+// round: nothing before May, his advance from May.
+TEST_F(ExampleYear, AFormerOwnersCardAsksNothingAfterSheLeftNorTheNewOnesBeforeHeCame)
+{
+    const int simkova = ownerIndex(3, 4, sk("Šimková"));
+    const int simko = ownerIndex(3, 4, sk("Šimko"));
+    ASSERT_GE(simkova, 0);
+    ASSERT_GE(simko, 0);
+    const QColor red = wincolor::toQColor(472297);
+    const auto rozdielColour = [&] {
+        return road::find<QLabel>(main(), QStringLiteral("Rozdiel")).palette().color(QPalette::WindowText);
+    };
+
+    ASSERT_TRUE(act([&]() { select(simkova); }));
+    ASSERT_TRUE(act([&]() { month(4); }));
+    EXPECT_EQ(label("LPredpis"), sk("132,19 €"));
+    EXPECT_EQ(label("Spolu"), sk("132,19 €"));
+    for (int m : {5, 8, 12}) {
+        SCOPED_TRACE(m);
+        ASSERT_TRUE(act([&]() { month(m); }));
+        EXPECT_EQ(label("Spolu"), sk("0,00 €"));
+        EXPECT_EQ(label("LPredpis"), sk("0 €"));
+        EXPECT_EQ(label("Rozdiel"), sk("0 €"));
+        EXPECT_NE(rozdielColour(), red);
+        EXPECT_EQ(label("RPredpis"), sk("528,76 €"));
+        EXPECT_EQ(label("RRozdiel"), sk("0 €"));
+    }
+
+    ASSERT_TRUE(act([&]() { select(simko); }));
+    ASSERT_TRUE(act([&]() { month(4); }));
+    EXPECT_EQ(label("LPredpis"), sk("0 €"));
+    EXPECT_EQ(label("Rozdiel"), sk("0 €"));
+    EXPECT_NE(rozdielColour(), red);
+    ASSERT_TRUE(act([&]() { month(5); }));
+    EXPECT_NE(label("LPredpis"), sk("0 €"));
+}
+
 // What the year end carries: the billing of 2026 (done in January 2027 and
 // stored in the example) becomes the previous year's settlement of every
 // owner in the new year's file. Kováčová overpaid 300,22 €: the card says

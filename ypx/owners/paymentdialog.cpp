@@ -9,6 +9,7 @@
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
+#include "common/model/paymentyear.h"
 #include "common/model/platba.h"
 #include "common/model/tnajomnik.h"
 #include "common/platform/fonts.h"
@@ -534,6 +535,25 @@ bool TPlatby::readPayment(PlatbaLine& row)
     const double date = dateValue();
     if (tdate::wholeDay(date) <= 0) {
         refuse(Date, QStringLiteral("Dátum platby nie je zadaný. Platba sa nezapísala."));
+        return false;
+    }
+    // The row keeps only the date's month, counted in that month of the data
+    // year: a payment of another year is never put there without a word.
+    const int rok = main_.model().ypx.rok;
+    switch (paymentyear::fit(date, rok)) {
+    case paymentyear::Fit::DataYear:
+        break;
+    case paymentyear::Fit::NextYear:
+        if (MyMessage(QStringLiteral("Upozornenie!"), paymentyear::nextYearQuestion(date, rok), mesgo::kQuestion,
+                      mesgo::DefaultAnswer::No)
+            != mesgo::kYes) {
+            Date->setFocus();
+            return false;
+        }
+        break;
+    case paymentyear::Fit::OtherYear:
+        refuse(Date, paymentyear::notInDataYear(date, rok)
+                           + QStringLiteral(" Zapíšte ju do údajov jej roka alebo opravte dátum. Platba sa nezapísala."));
         return false;
     }
     row.mesiac = tdate::monthOf(date);

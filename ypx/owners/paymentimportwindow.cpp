@@ -12,6 +12,7 @@
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
+#include "common/model/paymentyear.h"
 #include "common/model/tgetobratysetup.h"
 #include "common/model/timpplatba.h"
 #include "common/platform/fonts.h"
@@ -637,6 +638,24 @@ void TImportPenvo::AddPayment()
     }
     if (owner < 0)
         return;
+    // The row keeps only the date's month, counted in that month of the data
+    // year: a turnover of another year is never put there without a word.
+    switch (paymentyear::fit(turnover.datum, model.ypx.rok)) {
+    case paymentyear::Fit::DataYear:
+        break;
+    case paymentyear::Fit::NextYear:
+        if (MyMessage(QStringLiteral("Upozornenie!"), paymentyear::nextYearQuestion(turnover.datum, model.ypx.rok),
+                      mesgo::kQuestion, mesgo::DefaultAnswer::No)
+            != mesgo::kYes)
+            return;
+        break;
+    case paymentyear::Fit::OtherYear:
+        MyMessage(QStringLiteral("Chyba"),
+                  paymentyear::notInDataYear(turnover.datum, model.ypx.rok)
+                      + QStringLiteral(" Pridajte ju v údajoch jej roka. Platba sa nepridala."),
+                  mesgo::kNotice);
+        return;
+    }
     if (ExistPlatba(owner, turnover.datum, turnover.amount(), &model.PlatbyList)
         && MyMessage(QStringLiteral("Platba existuje"),
                      QStringLiteral("Platba s dátumom a sumou, ktorú sa chystáte pridať existuje. Naozaj platbu "

@@ -72,7 +72,19 @@ MonthView computeMonthView(const MonthViewInput& in)
         list(in.working->platby13, false);
     }
 
-    const double prescribed = in.account ? in.account->mesiace[std::size_t(m - 1)].predpis : 0.0;
+    // A month outside the owner's tenure is not his to pay. The account keeps
+    // the flat's prescription for all twelve months, and the month column
+    // would show it as his arrear, blinking, for the months after he left or
+    // before he came; the period column beside it, the side bar, the account
+    // overview, the penalties and the billing all count only his months, so
+    // the month column does too: no prescription there, hence no arrear (what
+    // he paid then still shows).
+    bool owned = true;
+    if (in.owner) {
+        const MonthRange tenure = usedMonths(*in.owner, ypx.rok, MonthRange{});
+        owned = tenure.from <= m - 1 && m - 1 <= tenure.to;
+    }
+    const double prescribed = in.account && owned ? in.account->mesiace[std::size_t(m - 1)].predpis : 0.0;
     v.spolu = numfmt::formatFloat(QStringLiteral("0.00 "), received) + ypx.getMenaText();
     v.lPredpis = amountWithCurrency(zeroBlank, prescribed, ypx);
     // Not rounded to cents (a shortfall of part of a cent still shows), but

@@ -321,10 +321,24 @@ TEST_P(EntryImport, ATurnoverNeverKeepsTheOwnerOfTheOneBeforeAndOneOfAnotherYear
     EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No);
     EXPECT_EQ(kasor::context().DennikList->Count(), 1);
     EXPECT_EQ(paid(1), std::vector<double>{});
+    // Taken into the journal, it would still not go into December of this
+    // year on Malý's account: that is refused, naming the data year, and
+    // nothing is recorded until the posting is left out.
+    dialogs.answer(mesgo::kYes);
+    pressKey(ok);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[2].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(dialogs.shown()[2].text,
+              QStringLiteral("Dátum platby 15.12.2023 nie je v roku 2024, za ktorý sú vedené údaje. Na osobný účet "
+                             "vlastníka ju zapíšte v údajoch jej roka, alebo zrušte „Zapísať aj na osobný účet "
+                             "vlastníka“. Položka nebola zapísaná."));
+    EXPECT_EQ(kasor::context().DennikList->Count(), 1);
+    EXPECT_EQ(paid(1), std::vector<double>{});
+    pressKey(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet"));
     dialogs.answer(mesgo::kYes);
     pressKey(ok);
     ASSERT_EQ(kasor::context().DennikList->Count(), 2);
-    EXPECT_EQ(paid(1), (std::vector<double>{100.0}));
+    EXPECT_EQ(paid(1), std::vector<double>{});
 }
 
 TEST_P(EntryImport, TakingTheTurnoversTextsKeepsTheOwnerChosenForIt)

@@ -326,4 +326,85 @@ TEST_P(EntryInput, WhatVlozitWaitsForIsSaidUnderIt)
     EXPECT_TRUE(ok->isEnabled());
 }
 
+// The owner's row keeps only the month of the entry's date, and the data
+// year's views count it in that month: a payment of another year never lands
+// there without a word. The next year's is asked about ("Nie" on Enter
+// records neither the entry nor the payment), any other year's refused with
+// the data year named; without the posting the journal takes the entry.
+TEST_P(EntryInput, AnOwnersPaymentOfAnotherYearIsNeverBookedIntoTheDataYearSilently)
+{
+    model.ypx.rok = 2026;
+    kasor::context().DennikYpx.rok = 2026;
+    struct Case {
+        const char* date;
+        bool posted;  // "Zapísať aj na osobný účet vlastníka" left ticked
+        int answer;   // to the question; 0: none scripted, as Enter
+        bool entryStored;
+        int rowMonth;  // 0: no row written
+        const char* caption;  // of the message shown, none when empty
+    };
+    const Case cases[] = {
+        {"31.12.2025", true, 0, false, 0, "Chyba!"},
+        {"1.1.2026", true, 0, true, 1, ""},
+        {"31.12.2026", true, 0, true, 12, ""},
+        {"1.1.2027", true, 0, false, 0, "Upozornenie!"},
+        {"1.1.2027", true, mesgo::kYes, true, 1, "Upozornenie!"},
+        {"31.12.2025", false, 0, true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.date) + (c.posted ? " posted " : " not posted ") + std::to_string(c.answer);
+        model.PlatbyList.Items(0)->setPlatby({});
+        const int entriesBefore = kasor::context().DennikList->Count();
+        TFAddDel& d = open();
+        typeAndLeave(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-9"));
+        typeAndLeave(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+        typeAndLeave(namedChild<mesgo::TDateField>(d, "Datum"), QString::fromUtf8(c.date));
+        typeAndLeave(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("100"));
+        typeAndLeave(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+        ASSERT_TRUE(ownerListed(d)) << what;
+        auto* post = namedChild<QCheckBox>(d, "cbAutoAktualOsUcet");
+        ASSERT_TRUE(post->isChecked()) << what;
+        if (!c.posted)
+            fixtures::pressKey(post);
+        const std::size_t shownBefore = dialogs.shown().size();
+        if (c.answer)
+            dialogs.answer(c.answer);
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
+        ASSERT_TRUE(ok->isEnabled()) << what;
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        if (*c.caption) {
+            ASSERT_EQ(dialogs.shown().size(), shownBefore + 1) << what;
+            const mesgo::ShownDialog& shown = dialogs.shown().back();
+            EXPECT_EQ(shown.caption, QString::fromUtf8(c.caption)) << what;
+            EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Dátum platby %1 nie je v roku 2026, za ktorý sú vedené "
+                                                             "údaje.")
+                                                  .arg(QString::fromUtf8(c.date))))
+                << shown.text.toStdString();
+            if (shown.caption == QStringLiteral("Upozornenie!")) {
+                EXPECT_EQ(shown.enter, mesgo::DefaultAnswer::No) << what;
+                EXPECT_TRUE(shown.text.contains(QStringLiteral("mesiaca január 2026"))) << shown.text.toStdString();
+            } else {
+                EXPECT_TRUE(shown.text.contains(QStringLiteral("„Zapísať aj na osobný účet vlastníka“")))
+                    << shown.text.toStdString();
+            }
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), shownBefore) << what;
+        }
+        EXPECT_EQ(kasor::context().DennikList->Count(), entriesBefore + (c.entryStored ? 1 : 0)) << what;
+        const std::vector<PlatbaLine>& rows = model.PlatbyList.Items(0)->platby;
+        if (c.rowMonth) {
+            ASSERT_EQ(rows.size(), 1u) << what;
+            EXPECT_EQ(rows[0].mesiac, c.rowMonth) << what;
+            EXPECT_EQ(tdate::format(rows[0].datum), QString::fromUtf8(c.date)) << what;
+            EXPECT_DOUBLE_EQ(rows[0].suma, 100.0) << what;
+        } else {
+            EXPECT_TRUE(rows.empty()) << what;
+        }
+        EXPECT_EQ(d.isVisible(), !c.entryStored) << "a refused entry keeps the dialog with what was typed: " << what;
+        dialog.reset();
+    }
+}
+
 YPX_IN_BOTH_LOCALES(EntryInput);

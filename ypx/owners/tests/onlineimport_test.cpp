@@ -11,14 +11,18 @@
 #include "testsupport/fixtures/fakemainform.h"
 
 #include "common/model/model.h"
+#include "common/model/platba.h"
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -109,6 +113,61 @@ TEST_F(OnlineImportTest, TheChosenAccountsCreditsOfThePeriodAreImported)
     EXPECT_EQ(query.queryValue(QStringLiteral("no_c_kreditne")), QStringLiteral("1"));
     EXPECT_EQ(query.queryValue(QStringLiteral("currency")),
               model->ypx.hlavnaMena == 0 ? QStringLiteral("SKK") : QStringLiteral("EUR"));
+}
+
+// The online bank's credits are added as a statement's are: one of the
+// next year is asked about ("Nie" on Enter adds nothing), one of an earlier
+// year refused with the data year named; none lands in a month of 2016.
+TEST_F(OnlineImportTest, ACreditOfAnotherYearIsAskedOrRefusedNeverBookedSilently)
+{
+    TStandInAccount account = TBankStandIn::sampleAccounts().value(0);
+    account.turnovers = {counterTurnover("80.00", "0000000101", "31.12.2015"),
+                         counterTurnover("81.00", "0000000101", "31.12.2016"),
+                         counterTurnover("82.00", "0000000101", "5.1.2017")};
+    bank.setAccounts({account});
+    bindBankingLibrary();
+    window->prepareBank(2);
+    window->show();
+    fixtures::typeOver(find<mesgo::TDateField>("DateTo"), QStringLiteral("5.1.2017"));
+    fixtures::typeOver(find<mesgo::TDateField>("DateFrom"), QStringLiteral("31.12.2015"));
+    find<QListWidget>("CBAccount")->setCurrentRow(0);
+    QTest::mouseClick(find<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    ASSERT_EQ(window->turnoverCount(), 3);
+    // No mask decodes the symbol here: the flat number is typed, and the
+    // owner box lists Novák of flat 1 after its pause.
+    const auto add = [&] {
+        auto* flat = find<QLineEdit>("ENumBytu");
+        flat->setFocus();
+        QTest::keyClick(flat, Qt::Key_A, Qt::ControlModifier);
+        fixtures::typeText(flat, QStringLiteral("1"));
+        auto* button = find<QPushButton>("BtAdd");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); }, 3000));
+        ASSERT_EQ(find<QComboBox>("CBMeno")->currentText(), QStringLiteral("07-000101-001 Novák"));
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    // The account is replaced by each add: looked up afresh.
+    const auto rows = [&]() -> const std::vector<PlatbaLine>& { return model->PlatbyList.Items(0)->platby; };
+
+    ASSERT_EQ(find<QLabel>("LDate")->text(), QStringLiteral("31.12.2015"));
+    ASSERT_NO_FATAL_FAILURE(add());  // 31.12.2015
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Chyba"));
+    EXPECT_EQ(answers.shown()[0].text, QStringLiteral("Dátum platby 31.12.2015 nie je v roku 2016, za ktorý sú vedené "
+                                                      "údaje. Pridajte ju v údajoch jej roka. Platba sa nepridala."));
+    EXPECT_TRUE(rows().empty());
+
+    ASSERT_NO_FATAL_FAILURE(add());  // 31.12.2016
+    EXPECT_EQ(answers.shown().size(), 1u);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].mesiac, 12);
+
+    ASSERT_NO_FATAL_FAILURE(add());  // 5.1.2017, Enter
+    ASSERT_EQ(answers.shown().size(), 2u);
+    EXPECT_EQ(answers.shown()[1].caption, QStringLiteral("Upozornenie!"));
+    EXPECT_TRUE(answers.shown()[1].text.startsWith(
+        QStringLiteral("Dátum platby 5.1.2017 nie je v roku 2016, za ktorý sú vedené údaje.")));
+    EXPECT_EQ(answers.shown()[1].enter, mesgo::DefaultAnswer::No);
+    EXPECT_EQ(rows().size(), 1u);
 }
 
 TEST_F(OnlineImportTest, AFailedOrBrokenDownloadIsReported)

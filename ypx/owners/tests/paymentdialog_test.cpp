@@ -522,6 +522,96 @@ TEST_F(PaymentDialogTest, DatesAndAmountsReadAsTypedOnEveryDesktop)
     QLocale::setDefault(before);
 }
 
+// A row keeps only the month of its date, and the data year's views count
+// it in that month: a payment of another year never lands there without a
+// word. The next year's payment is asked about ("Nie" on Enter records
+// nothing); any other year's is refused with the data year named.
+TEST_F(PaymentDialogTest, APaymentOutsideTheDataYearIsNeverBookedSilently)
+{
+    model->ypx.rok = 2026;
+    struct Case {
+        const char* date;
+        int answer;  // to the question; 0: none scripted, as Enter
+        double expectedDay;  // 0: nothing recorded
+        int expectedMonth;
+        const char* caption;  // of the message shown, none when empty
+        const char* message;
+    };
+    const char* const refused2025 = "Dátum platby 31.12.2025 nie je v roku 2026, za ktorý sú vedené údaje. Zapíšte ju "
+                                    "do údajov jej roka alebo opravte dátum. Platba sa nezapísala.";
+    const char* const asked2027 =
+        "Dátum platby 1.1.2027 nie je v roku 2026, za ktorý sú vedené údaje.\n\nV týchto údajoch sa platba zaradí do "
+        "mesiaca január 2026 a započíta sa medzi jeho platby; do údajov roku 2027 ju prenesie prechod do nového roka "
+        "s voľbou „Platby patriace na rok 2027“.\n\nZapísať platbu aj tak?";
+    const Case cases[] = {
+        {"31.12.2025", 0, 0, 0, "Chyba", refused2025},
+        {"31.12.2025", mesgo::kYes, 0, 0, "Chyba", refused2025},  // a notice: no answer records it
+        {"1.1.2026", 0, day(2026, 1, 1), 1, "", ""},
+        {"31.12.2026", 0, day(2026, 12, 31), 12, "", ""},
+        {"1.1.2027", 0, 0, 0, "Upozornenie!", asked2027},
+        {"1.1.2027", mesgo::kYes, day(2027, 1, 1), 1, "Upozornenie!", asked2027},
+        {"5.1.2028", mesgo::kYes, 0, 0, "Chyba", nullptr},
+    };
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        dialog = std::make_unique<TPlatby>(main);
+        for (const Case& c : cases) {
+            const std::string what = desktop.name().toStdString() + " " + c.date + " " + std::to_string(c.answer);
+            model->PlatbyList.Items(0)->setPlatby({});
+            model->najomnik.index = -1;
+            check("CBClose")->setChecked(false);
+            openFor(0);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            komentar()->setEditText(texts[0]);
+            auto* date = find<QLineEdit>("Date");
+            date->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(date, QString::fromUtf8(c.date));
+            QLineEdit* amount = suma()->lineEdit();
+            QTest::mouseClick(amount, Qt::LeftButton);
+            QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(amount, QStringLiteral("89,81"));
+            const std::size_t shownBefore = answers.shown().size();
+            if (c.answer)
+                answers.answer(c.answer);
+            QTest::keyClick(amount, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            const auto& rows = account(0).platby;
+            if (*c.caption) {
+                ASSERT_EQ(answers.shown().size(), shownBefore + 1) << what;
+                const mesgo::ShownDialog& shown = answers.shown().back();
+                EXPECT_EQ(shown.caption, QString::fromUtf8(c.caption)) << what;
+                if (c.message)
+                    EXPECT_EQ(shown.text, QString::fromUtf8(c.message)) << what;
+                else
+                    EXPECT_TRUE(shown.text.contains(QStringLiteral("nie je v roku 2026"))) << what;
+                if (shown.caption == QStringLiteral("Upozornenie!"))
+                    EXPECT_EQ(shown.enter, mesgo::DefaultAnswer::No) << what;
+            } else {
+                EXPECT_EQ(answers.shown().size(), shownBefore) << what;
+            }
+            if (c.expectedDay > 0) {
+                ASSERT_EQ(rows.size(), 1u) << what;
+                EXPECT_DOUBLE_EQ(rows[0].datum, c.expectedDay) << what;
+                EXPECT_EQ(rows[0].mesiac, c.expectedMonth) << what;
+                EXPECT_DOUBLE_EQ(rows[0].suma, 89.81) << what;
+            } else {
+                EXPECT_TRUE(rows.empty()) << what;
+                EXPECT_TRUE(model->najomnik.platby.empty()) << what;
+                EXPECT_TRUE(dialog->isVisible()) << what;
+            }
+            while (answers.remaining() > 0) {  // a notice takes a scripted answer too
+                mesgo::ScriptedAnswer unused;
+                answers.take(unused);
+            }
+            dialog->hide();
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(PaymentDialogTest, OpensCentredOverItsOwnerEveryTime)
 {
     QWidget owner;

@@ -40,6 +40,8 @@
 #include "testsupport/widgets/desktoplocale.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 
 using fixtures::day;
 using fixtures::paymentRow;
@@ -294,6 +296,83 @@ TEST_F(ImportWindowTest, DuplicateOfADayAndAmountIsAskedFor)
     window->BtAddClick();
     EXPECT_EQ(answers.shown().size(), 2u);
     EXPECT_EQ(account(0).platby.size(), 2u);
+}
+
+// A row keeps only the month of its date, and the data year's views count
+// it in that month: a turnover of another year never lands there without a
+// word. The next year's is asked about ("Nie" on Enter adds nothing), any
+// other year's refused with the data year named. (The online bank's
+// turnovers are added by the same step.)
+TEST_F(ImportWindowTest, ATurnoverOutsideTheDataYearIsNeverBookedSilently)
+{
+    model->ypx.rok = 2026;
+    struct Case {
+        QDate date;
+        int64_t centy;
+        int answer;  // to the question; 0: none scripted, as Enter
+        int rowMonth;  // 0: nothing added
+        const char* caption;  // of the message shown, none when empty
+        const char* message;  // its whole text, when given
+    };
+    const Case cases[] = {
+        {QDate(2025, 12, 31), 8981, 0, 0, "Chyba",
+         "Dátum platby 31.12.2025 nie je v roku 2026, za ktorý sú vedené údaje. Pridajte ju v údajoch jej roka. "
+         "Platba sa nepridala."},
+        {QDate(2026, 1, 1), 8982, 0, 1, "", nullptr},
+        {QDate(2026, 12, 31), 8983, 0, 12, "", nullptr},
+        {QDate(2027, 1, 1), 8984, 0, 0, "Upozornenie!",
+         "Dátum platby 1.1.2027 nie je v roku 2026, za ktorý sú vedené údaje.\n\nV týchto údajoch sa platba zaradí do "
+         "mesiaca január 2026 a započíta sa medzi jeho platby; do údajov roku 2027 ju prenesie prechod do nového roka "
+         "s voľbou „Platby patriace na rok 2027“.\n\nZapísať platbu aj tak?"},
+        {QDate(2027, 1, 1), 8985, mesgo::kYes, 1, "Upozornenie!", nullptr},
+    };
+    std::vector<fixtures::StatementItem> items;
+    for (const Case& c : cases) {
+        fixtures::StatementItem item = credit("0000000101", c.centy, 1);
+        item.datum = c.date;
+        items.push_back(item);
+    }
+    const QString name = dir.filePath(QStringLiteral("prelom.gpc"));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(fixtures::statementFile(1, QDate(2025, 12, 31), QDate(2027, 1, 1), items));
+    file.close();
+    open(name);
+    ASSERT_EQ(window->turnoverCount(), int(std::size(cases)));
+
+    std::size_t added = 0;
+    for (const Case& c : cases) {
+        const std::string what = c.date.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.answer);
+        ASSERT_EQ(owners()->currentText(), QStringLiteral("07-000101-001 Novák")) << what;
+        ASSERT_TRUE(add()->isEnabled()) << what;
+        const std::size_t shownBefore = answers.shown().size();
+        if (c.answer)
+            answers.answer(c.answer);
+        QTest::mouseClick(add(), Qt::LeftButton);
+        if (*c.caption) {
+            ASSERT_EQ(answers.shown().size(), shownBefore + 1) << what;
+            const mesgo::ShownDialog& shown = answers.shown().back();
+            EXPECT_EQ(shown.caption, QString::fromUtf8(c.caption)) << what;
+            if (c.message)
+                EXPECT_EQ(shown.text, QString::fromUtf8(c.message)) << what;
+            if (shown.caption == QStringLiteral("Upozornenie!"))
+                EXPECT_EQ(shown.enter, mesgo::DefaultAnswer::No) << what;
+        } else {
+            EXPECT_EQ(answers.shown().size(), shownBefore) << what;
+        }
+        const std::vector<PlatbaLine>& rows = account(0).platby;
+        if (c.rowMonth) {
+            ++added;
+            ASSERT_EQ(rows.size(), added) << what;
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&](const PlatbaLine& r) { return std::llround(r.suma * 100) == c.centy; });
+            ASSERT_NE(row, rows.end()) << what;
+            EXPECT_EQ(row->mesiac, c.rowMonth) << what;
+            EXPECT_DOUBLE_EQ(row->datum, day(c.date.year(), c.date.month(), c.date.day())) << what;
+        } else {
+            EXPECT_EQ(rows.size(), added) << what;
+        }
+    }
 }
 
 TEST_F(ImportWindowTest, SettlementAboveTheArrearIsSplit)

@@ -166,23 +166,26 @@ TEST(CardLayout, TheWarningStopsBlinkingOnceTheDifferenceIsMadeGood)
     StartedProgram p;
     ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
     p.find<QListWidget>("ZoznamNaj")->setCurrentRow(0);
-    p.find<QListWidget>("Mesiac")->setCurrentRow(2);  // March: 10 short
+    // The owner moved in on 10 April: July asks his 85, nothing paid.
+    p.find<QListWidget>("Mesiac")->setCurrentRow(6);
     auto* timer = p.find<QTimer>("TimerPozor");
     ASSERT_TRUE(timer->isActive());
-    // March is paid up, but the year's part the owner lives in (April to
-    // December) is still 595 short: that difference blinks on.
+    EXPECT_EQ(p.text("Rozdiel"), QStringLiteral("-85,00 €"));
+    // July is paid up, but the year's part the owner lives in (April to
+    // December, 9 x 85 asked, April and May paid) is still 510 short: that
+    // difference blinks on.
     YpxModel& m = p.program->model();
     const int owner = m.najomnik.index;
     std::vector<PlatbaLine> rows = m.PlatbyList.Items(owner)->platby;
-    rows.push_back({3, rows[0].datum, 100.0, m.plText[0]});
+    rows.push_back({7, rows[0].datum, 85.0, m.plText[0]});
     m.PlatbyList.Items(owner)->setPlatby(rows);
     p.main()->ZobrazRec();
-    EXPECT_EQ(p.text("Rozdiel"), QStringLiteral("90,00 €"));
-    EXPECT_EQ(p.text("RRozdiel"), QStringLiteral("-595,00 €"));
+    EXPECT_EQ(p.text("Rozdiel"), QStringLiteral("0 €"));
+    EXPECT_EQ(p.text("RRozdiel"), QStringLiteral("-510,00 €"));
     EXPECT_TRUE(timer->isActive());
     // The year paid up too: after the next redraw no difference is negative
     // and the timer stops at its tick.
-    rows.push_back({4, rows[0].datum, 595.0, m.plText[0]});
+    rows.push_back({8, rows[0].datum, 510.0, m.plText[0]});
     m.PlatbyList.Items(owner)->setPlatby(rows);
     p.main()->ZobrazRec();
     EXPECT_EQ(p.text("RRozdiel"), QStringLiteral("0 €"));

@@ -192,10 +192,12 @@ TEST(MainWindow, OpeningShowsSortedOwnersTheCardAndTheMonthView)
     // Moved in on 10 April: the period starts in April.
     EXPECT_EQ(p.text("UsedPeriod"), "Obdobie výpočtu 04 - 12/2016");
 
-    // March: one payment 10 short.
+    // March, before he moved in: one payment 10 short of the flat's advance,
+    // but nothing of it was his to pay, so it shows as paid over.
     months->setCurrentRow(2);
     EXPECT_EQ(p.text("Spolu"), QString("%1,00 €").arg(70 + k));
-    EXPECT_EQ(p.text("Rozdiel"), "-10,00 €");
+    EXPECT_EQ(p.text("LPredpis"), "0 €");
+    EXPECT_EQ(p.text("Rozdiel"), QString("%1,00 €").arg(70 + k));
     // July: no payments.
     months->setCurrentRow(6);
     EXPECT_EQ(grid->item(1, 0)->text(), "");
@@ -852,7 +854,8 @@ TEST(MainWindow, NegativeDifferencesBlinkUntilTheWindowIsCleared)
     FixedToday today;
     StartedProgram p;
     ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
-    p.find<QListWidget>("Mesiac")->setCurrentRow(2);  // March: 10 short
+    // The owner moved in on 10 April: July asks his advance, nothing paid.
+    p.find<QListWidget>("Mesiac")->setCurrentRow(6);
     auto* timer = p.find<QTimer>("TimerPozor");
     EXPECT_TRUE(timer->isActive());
     const QColor red(233, 52, 7);

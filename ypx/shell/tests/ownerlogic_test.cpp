@@ -478,3 +478,56 @@ TEST(MonthView, AdvancePaidToTheCentInPartsIsNoArrear)
     EXPECT_EQ(v.rRozdiel, "0 €");
     EXPECT_FALSE(v.rRozdielNegative);
 }
+
+// The flat's prescription stands in the account for all twelve months; an
+// owner who left on 30.4. (or came on 1.5.) owes nothing for the months he
+// did not hold the flat: the month column shows no prescription and no
+// arrear there, as the period column does, while what he paid still shows.
+TEST(MonthView, MonthsOutsideTheTenureOweNothing)
+{
+    struct Case {
+        const char* what;
+        double movedIn;
+        double movedOut;
+        int month;  // 0-11
+        const char* prescribed;
+        const char* difference;
+        bool arrear;
+    };
+    const double left = d(2016, 4, 30);
+    const double came = d(2016, 5, 1);
+    const double before = d(2000, 1, 1);
+    const Case cases[] = {
+        {"left: January", before, left, 0, "100,00 €", "-100,00 €", true},
+        {"left: April, her last month", before, left, 3, "100,00 €", "-100,00 €", true},
+        {"left: May", before, left, 4, "0 €", "0 €", false},
+        {"left: December", before, left, 11, "0 €", "0 €", false},
+        {"came: April", came, -1.0, 3, "0 €", "0 €", false},
+        {"came: May, his first month", came, -1.0, 4, "100,00 €", "-100,00 €", true},
+        {"came: December", came, -1.0, 11, "100,00 €", "-100,00 €", true},
+        {"all year: June", before, -1.0, 5, "100,00 €", "-100,00 €", true},
+    };
+    for (const Case& c : cases) {
+        MonthFixture f;
+        f.owner.prihlasenyOd = c.movedIn;
+        f.owner.odhlasenyK = c.movedOut;
+        const MonthView v = f.view(c.month);
+        EXPECT_EQ(v.lPredpis, c.prescribed) << c.what;
+        EXPECT_EQ(v.rozdiel, c.difference) << c.what;
+        EXPECT_EQ(v.rozdielNegative, c.arrear) << c.what;
+        EXPECT_EQ(v.spolu, "0,00 €") << c.what;
+    }
+
+    // Paid in May after leaving: the money shows, as a surplus, never an arrear.
+    MonthFixture f;
+    f.owner.odhlasenyK = left;
+    f.pay(5, d(2016, 5, 12), 30.0, "Platba");
+    const MonthView may = f.view(4);
+    EXPECT_EQ(may.spolu, "30,00 €");
+    EXPECT_EQ(may.lPredpis, "0 €");
+    EXPECT_EQ(may.rozdiel, "30,00 €");
+    EXPECT_FALSE(may.rozdielNegative);
+    // The year column of the same view counts her four months only.
+    EXPECT_EQ(may.usedPeriod, "Obdobie výpočtu 01 - 04/2016");
+    EXPECT_EQ(may.rPredpis, "400,00 €");
+}
