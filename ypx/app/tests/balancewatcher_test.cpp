@@ -28,8 +28,11 @@ TEST(BalanceWatcher, ANewLoginIsTriedAtOnce)
     }, timing);
     QStringList last;
     QObject::connect(&watcher, &TBalanceWatcher::balances, &watcher, [&last](const QStringList& e) { last = e; });
-    watcher.start();
+    // The data are ready before the thread starts: a thread that found them
+    // not ready would look again only after its idle rest, which is long
+    // here, and the first pass would depend on which thread came first.
     watcher.setDataReady(true, TProgSetup());
+    watcher.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls.load() == 1 && !last.isEmpty(); }, 5000));
     EXPECT_TRUE(last.value(0).contains(QStringLiteral("Nezadané")));
 
