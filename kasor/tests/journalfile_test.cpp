@@ -2,6 +2,7 @@
 // journal: the path beside the data file, the messages for files that
 // cannot be read, the refusal to write over them, and the safe save.
 #include "kasor/journalfile.h"
+#include "testsupport/fixtures/filebytes.h"
 #include "kasor/journalformat.h"
 #include "kasor/journalpath.h"
 
@@ -23,18 +24,6 @@
 #include <cmath>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 class JournalFile : public ::testing::Test {
 protected:
@@ -85,7 +74,7 @@ TEST(JournalPath, RescueCopiesNeverReplaceAnEarlierCopy)
 TEST_F(JournalFile, ReadsTheJournalAndKeepsTheClearingItem)
 {
     const auto sample = fixtures::sampleJournal();
-    ASSERT_TRUE(put(journal, fixtures::journalFileBytes(*sample, 2.01)));
+    ASSERT_TRUE(fixtures::writeBytes(journal, fixtures::journalFileBytes(*sample, 2.01)));
     kasor::context().PocZostatky.priebezna = 77.0;
     QStatusBar status;
     QProgressBar bar;
@@ -104,7 +93,7 @@ TEST_F(JournalFile, ReadsTheJournalAndKeepsTheClearingItem)
 
     // Writing gives version 2.02 of the same journal.
     ASSERT_TRUE(kasor::SaveDennikFile(dataFile));
-    EXPECT_EQ(bytesOf(journal), fixtures::journalFileBytes(*sample, 2.02));
+    EXPECT_EQ(fixtures::bytesOf(journal), fixtures::journalFileBytes(*sample, 2.02));
 }
 
 TEST_F(JournalFile, NoJournalFileLeavesTheJournalAsSetUp)
@@ -114,7 +103,7 @@ TEST_F(JournalFile, NoJournalFileLeavesTheJournalAsSetUp)
     EXPECT_TRUE(dialogs.shown().empty());
     // A new journal may be written.
     ASSERT_TRUE(kasor::SaveDennikFile(dataFile));
-    EXPECT_TRUE(journalformat::read(bytesOf(journal)).ok());
+    EXPECT_TRUE(journalformat::read(fixtures::bytesOf(journal)).ok());
 }
 
 TEST_F(JournalFile, AFileThatCannotBeReadIsToldAndNeverWrittenOver)
@@ -132,7 +121,7 @@ TEST_F(JournalFile, AFileThatCannotBeReadIsToldAndNeverWrittenOver)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         mesgo::ScriptedDialogs shown;
-        ASSERT_TRUE(put(journal, c.bytes));
+        ASSERT_TRUE(fixtures::writeBytes(journal, c.bytes));
         kasor::context().startCall();
         kasor::context().newJournal();
         EXPECT_EQ(kasor::LoadDennikFile(dataFile), kasor::JournalState::Unreadable);
@@ -143,7 +132,7 @@ TEST_F(JournalFile, AFileThatCannotBeReadIsToldAndNeverWrittenOver)
         EXPECT_EQ(kasor::context().DefDennik->penazneCount(), 0);
         EXPECT_EQ(kasor::context().DennikList->Count(), 0);
         EXPECT_FALSE(kasor::SaveDennikFile(dataFile));
-        EXPECT_EQ(bytesOf(journal), c.bytes);
+        EXPECT_EQ(fixtures::bytesOf(journal), c.bytes);
         EXPECT_EQ(shown.shown().size(), 2u);
     }
 }
@@ -151,7 +140,7 @@ TEST_F(JournalFile, AFileThatCannotBeReadIsToldAndNeverWrittenOver)
 TEST_F(JournalFile, RefusedVersionMessageNamesTheVersionRead)
 {
     const auto sample = fixtures::sampleJournal();
-    ASSERT_TRUE(put(journal, fixtures::journalFileBytes(*sample, 2.015)));
+    ASSERT_TRUE(fixtures::writeBytes(journal, fixtures::journalFileBytes(*sample, 2.015)));
     kasor::LoadDennikFile(dataFile);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     const QString text = dialogs.shown()[0].text;
@@ -160,7 +149,7 @@ TEST_F(JournalFile, RefusedVersionMessageNamesTheVersionRead)
 
     // Bytes that were never written as a version are not shown as a number.
     for (const double damaged : {std::nan(""), 1.36728881426102e+139, -7.5, 1e-300}) {
-        ASSERT_TRUE(put(journal, fixtures::journalFileBytes(*sample, damaged)));
+        ASSERT_TRUE(fixtures::writeBytes(journal, fixtures::journalFileBytes(*sample, damaged)));
         mesgo::ScriptedDialogs told;
         kasor::LoadDennikFile(dataFile);
         ASSERT_EQ(told.shown().size(), 1u);
@@ -195,7 +184,7 @@ TEST_F(JournalFile, AFailedWriteIsReportedAndTheOldFileStays)
 {
     const auto sample = fixtures::sampleJournal();
     const QByteArray old = fixtures::journalFileBytes(*sample, 2.0);
-    ASSERT_TRUE(put(journal, old));
+    ASSERT_TRUE(fixtures::writeBytes(journal, old));
     ASSERT_EQ(kasor::LoadDennikFile(dataFile), kasor::JournalState::Read);
     // The disk fills up part-way through the new file.
     bool saved = true;
@@ -205,7 +194,7 @@ TEST_F(JournalFile, AFailedWriteIsReportedAndTheOldFileStays)
         saved = kasor::SaveDennikFile(dataFile);
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(bytesOf(journal), old);
+    EXPECT_EQ(fixtures::bytesOf(journal), old);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("sa nepodarilo uložiť")));
     // The reason in Slovak, the sentence closed once.
@@ -221,7 +210,7 @@ TEST_F(JournalFile, EntriesOnMissingAccountsAreWarnedAboutOnce)
         1.0, {fixtures::journalValue(dennikid::kBankaPrijem, dennikskupina::kBanka, 5.0, true, 1, 4)}));
     j.entries.Add(fixtures::journalEntry(
         2.0, {fixtures::journalValue(dennikid::kBankaPrijem, dennikskupina::kBanka, 5.0, true, 1, 4)}));
-    ASSERT_TRUE(put(journal, fixtures::journalFileBytes(j, 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(journal, fixtures::journalFileBytes(j, 2.02)));
     EXPECT_EQ(kasor::LoadDennikFile(dataFile), kasor::JournalState::Read);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Upozornenie!"));

@@ -3,6 +3,7 @@
 // journal of the new year. A journal that cannot be read is never written
 // over, and a data file without a journal never gets another one's accounts.
 #include "kasor/journalformat.h"
+#include "testsupport/fixtures/filebytes.h"
 #include "kasor/serviceresult.h"
 #include "kasor/services.h"
 
@@ -22,18 +23,6 @@ using fixtures::journalEntry;
 using fixtures::journalValue;
 using namespace dennikid;
 using namespace dennikskupina;
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 std::unique_ptr<TDennik> expenses(std::vector<TDennikStlpec> values)
 {
@@ -88,7 +77,7 @@ TEST_F(Services, HouseCostsAreTheExpensesOfEachItemAndBillingGroup)
     // whether present or not.
     j.entries.Add(expenses({journalValue(7, -1, 40.0, false, 1), journalValue(7, -1, 9.0, true, 1)}));
     j.entries.Add(expenses({journalValue(7, -1, 2.5, true, 1)}));
-    ASSERT_TRUE(put(data("dom.acc"), fixtures::journalFileBytes(j, 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(data("dom.acc"), fixtures::journalFileBytes(j, 2.02)));
 
     TPredpis costs = costItems({{QStringLiteral("Výťah"), 2},
                                 {QStringLiteral("Výťah"), 1},
@@ -100,15 +89,15 @@ TEST_F(Services, HouseCostsAreTheExpensesOfEachItemAndBillingGroup)
     EXPECT_EQ(amountOf(costs, 2), 42.5);
     EXPECT_EQ(amountOf(costs, 3), 0.0);
     // Nothing is written.
-    EXPECT_EQ(bytesOf(data("dom.acc")), fixtures::journalFileBytes(j, 2.02));
+    EXPECT_EQ(fixtures::bytesOf(data("dom.acc")), fixtures::journalFileBytes(j, 2.02));
 }
 
 TEST_F(Services, HouseCostsLeaveTheItemsWhenThereIsNothingToRead)
 {
     fixtures::SampleJournal noExpenseColumns;
     noExpenseColumns.def = newDefinitionWithMoneySection();
-    ASSERT_TRUE(put(data("bez.acc"), fixtures::journalFileBytes(noExpenseColumns, 2.02)));
-    ASSERT_TRUE(put(data("zla.acc"), fixtures::journalFileBytes(noExpenseColumns, 2.03)));
+    ASSERT_TRUE(fixtures::writeBytes(data("bez.acc"), fixtures::journalFileBytes(noExpenseColumns, 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(data("zla.acc"), fixtures::journalFileBytes(noExpenseColumns, 2.03)));
     struct Case {
         const char* dataFile;
         int result;
@@ -131,12 +120,12 @@ TEST_F(Services, HouseCostsLeaveTheItemsWhenThereIsNothingToRead)
 TEST_F(Services, ConversionMultipliesIntoCrownsAndDividesIntoEuros)
 {
     const auto sample = fixtures::sampleJournal();
-    ASSERT_TRUE(put(data("dom.acc"), fixtures::journalFileBytes(*sample, 2.01)));
+    ASSERT_TRUE(fixtures::writeBytes(data("dom.acc"), fixtures::journalFileBytes(*sample, 2.01)));
     TYpx ypx;
     ypx.hlavnaMena = 0; // "Sk"
     ypx.kurz = 30.126;
     ASSERT_EQ(kasor::prepocKonverzMena(data("dom.ypx"), ypx), kasorresult::kHotovo);
-    journalformat::ReadResult crowns = journalformat::read(bytesOf(data("dom.acc")));
+    journalformat::ReadResult crowns = journalformat::read(fixtures::bytesOf(data("dom.acc")));
     ASSERT_TRUE(crowns.ok());
     EXPECT_EQ(crowns.version, 2.02);
     const TDennik& payment = *crowns.journal.entries.Items(1);
@@ -148,7 +137,7 @@ TEST_F(Services, ConversionMultipliesIntoCrownsAndDividesIntoEuros)
 
     ypx.hlavnaMena = 1; // "€"
     ASSERT_EQ(kasor::prepocKonverzMena(data("dom.ypx"), ypx), kasorresult::kHotovo);
-    journalformat::ReadResult euros = journalformat::read(bytesOf(data("dom.acc")));
+    journalformat::ReadResult euros = journalformat::read(fixtures::bytesOf(data("dom.acc")));
     ASSERT_TRUE(euros.ok());
     EXPECT_DOUBLE_EQ(euros.journal.entries.Items(1)->vydavky.at(0).suma, 1000.0);
     EXPECT_EQ(euros.journal.entries.Items(1)->penazne.at(0).suma, 45300.0);
@@ -158,23 +147,23 @@ TEST_F(Services, ConversionOfAnExpenseOfOneCrown)
 {
     fixtures::SampleJournal j;
     j.entries.Add(expenses({journalValue(0, -1, 1.0)}));
-    ASSERT_TRUE(put(data("dom.acc"), fixtures::journalFileBytes(j, 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(data("dom.acc"), fixtures::journalFileBytes(j, 2.02)));
     TYpx ypx;
     ypx.hlavnaMena = 0;
     ypx.kurz = 30.126;
     ASSERT_EQ(kasor::prepocKonverzMena(data("dom.ypx"), ypx), kasorresult::kHotovo);
-    EXPECT_EQ(journalformat::read(bytesOf(data("dom.acc"))).journal.entries.Items(0)->vydavky.at(0).suma, 30.126);
+    EXPECT_EQ(journalformat::read(fixtures::bytesOf(data("dom.acc"))).journal.entries.Items(0)->vydavky.at(0).suma, 30.126);
     ypx.hlavnaMena = 1;
     ASSERT_EQ(kasor::prepocKonverzMena(data("dom.ypx"), ypx), kasorresult::kHotovo);
-    EXPECT_EQ(journalformat::read(bytesOf(data("dom.acc"))).journal.entries.Items(0)->vydavky.at(0).suma, 1.0);
+    EXPECT_EQ(journalformat::read(fixtures::bytesOf(data("dom.acc"))).journal.entries.Items(0)->vydavky.at(0).suma, 1.0);
 }
 
 TEST_F(Services, ConversionWritesNothingWithoutAReadableJournal)
 {
     const auto sample = fixtures::sampleJournal();
     const QByteArray refused = fixtures::journalFileBytes(*sample, 2.03);
-    ASSERT_TRUE(put(data("zla.acc"), refused));
-    ASSERT_TRUE(put(data("dom.acc"), fixtures::journalFileBytes(*sample, 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(data("zla.acc"), refused));
+    ASSERT_TRUE(fixtures::writeBytes(data("dom.acc"), fixtures::journalFileBytes(*sample, 2.02)));
     TYpx ypx;
     ypx.kurz = 30.126;
     // A journal with accounts is read first: its accounts must not reach
@@ -184,11 +173,11 @@ TEST_F(Services, ConversionWritesNothingWithoutAReadableJournal)
     EXPECT_EQ(kasor::prepocKonverzMena(data("novy.ypx"), ypx), kasorresult::kHotovo);
     EXPECT_FALSE(QFile::exists(data("novy.acc")));
     EXPECT_EQ(kasor::prepocKonverzMena(data("zla.ypx"), ypx), kasorresult::kDennikNecitatelny);
-    EXPECT_EQ(bytesOf(data("zla.acc")), refused);
+    EXPECT_EQ(fixtures::bytesOf(data("zla.acc")), refused);
     ypx.kurz = 0.0;
-    const QByteArray before = bytesOf(data("dom.acc"));
+    const QByteArray before = fixtures::bytesOf(data("dom.acc"));
     EXPECT_EQ(kasor::prepocKonverzMena(data("dom.ypx"), ypx), kasorresult::kZlyKurz);
-    EXPECT_EQ(bytesOf(data("dom.acc")), before);
+    EXPECT_EQ(fixtures::bytesOf(data("dom.acc")), before);
 }
 
 TEST_F(Services, NewYearStartsFromTheClosingBalancesWithTheSameColumns)
@@ -199,10 +188,10 @@ TEST_F(Services, NewYearStartsFromTheClosingBalancesWithTheSameColumns)
     j->entries.Add(journalEntry(1.0, {journalValue(kPokladnicaPrijem, kHotovost, 50.0),
                                       journalValue(kPokladnicaVydavok, kHotovost, 30.0),
                                       journalValue(kBankaPrijem, kBanka, 1000.0, true, 1, 0)}));
-    ASSERT_TRUE(put(data("2024.acc"), fixtures::journalFileBytes(*j, 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(data("2024.acc"), fixtures::journalFileBytes(*j, 2.02)));
     ASSERT_EQ(kasor::exportForNewYear(data("2024.ypx"), data("2025.ypx"), nullptr), kasorresult::kHotovo);
 
-    const journalformat::ReadResult next = journalformat::read(bytesOf(data("2025.acc")));
+    const journalformat::ReadResult next = journalformat::read(fixtures::bytesOf(data("2025.acc")));
     ASSERT_TRUE(next.ok());
     EXPECT_EQ(next.journal.balances.pokladnica, 120.0);
     ASSERT_EQ(next.journal.balances.uctyCount(), 2);
@@ -213,14 +202,14 @@ TEST_F(Services, NewYearStartsFromTheClosingBalancesWithTheSameColumns)
     EXPECT_EQ(next.journal.def, j->def);
     EXPECT_EQ(next.journal.entries.Count(), 0);
     // The current journal is not touched.
-    EXPECT_EQ(bytesOf(data("2024.acc")), fixtures::journalFileBytes(*j, 2.02));
+    EXPECT_EQ(fixtures::bytesOf(data("2024.acc")), fixtures::journalFileBytes(*j, 2.02));
 }
 
 TEST_F(Services, NewYearWritesNothingWithoutAReadableJournal)
 {
     const auto sample = fixtures::sampleJournal();
-    ASSERT_TRUE(put(data("dom.acc"), fixtures::journalFileBytes(*sample, 2.02)));
-    ASSERT_TRUE(put(data("zla.acc"), fixtures::journalFileBytes(*sample, 1.9)));
+    ASSERT_TRUE(fixtures::writeBytes(data("dom.acc"), fixtures::journalFileBytes(*sample, 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(data("zla.acc"), fixtures::journalFileBytes(*sample, 1.9)));
     TPredpis costs = costItems({{QStringLiteral("Fond opráv"), 1}});
     ASSERT_EQ(kasor::getNaklady(data("dom.ypx"), nullptr, nullptr, costs), kasorresult::kHotovo);
     EXPECT_EQ(kasor::exportForNewYear(data("ziadny.ypx"), data("novy.ypx"), nullptr), kasorresult::kBezDennika);

@@ -4,6 +4,7 @@
 // journal whose file could not be read, and the file after closing: written
 // only when something changed, byte for byte as expected.
 #include "kasor/ui/fdennik.h"
+#include "testsupport/fixtures/filebytes.h"
 #include "kasor/journalcontext.h"
 #include "kasor/journalformat.h"
 #include "kasor/ui/journalgridmodel.h"
@@ -32,18 +33,6 @@
 using namespace dennikid;
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 // The amount as the label shows it in the locale.
 QString amount(QString text, const QString& decimalPoint)
@@ -126,7 +115,7 @@ TEST_F(JournalWindow, ShowsEveryEntryAndFiltersOnlyHideRows)
         kasor::context().startCall();
         kasor::context().DennikSubor = dir.filePath(QStringLiteral("dom.ypx"));
         kasor::context().DennikYpx.hlavnaMena = 1;
-        ASSERT_TRUE(put(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
+        ASSERT_TRUE(fixtures::writeBytes(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
         auto w = open();
         const QString sep = locale.decimalPoint();
         EXPECT_EQ(model->rowCount(), 4) << "three entries and the totals row";
@@ -138,7 +127,7 @@ TEST_F(JournalWindow, ShowsEveryEntryAndFiltersOnlyHideRows)
         const QByteArray stored = journalInMemory();
         // Reading the file left nothing to store: the balances were the journal's own.
         EXPECT_FALSE(w->isChanged());
-        put(journalFile(), kUntouched);
+        fixtures::writeBytes(journalFile(), kUntouched);
 
         click(*w, "cbActiveUcet");
         EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("cbAllUcet"))->isChecked());
@@ -154,7 +143,7 @@ TEST_F(JournalWindow, ShowsEveryEntryAndFiltersOnlyHideRows)
 
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
         EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(bytesOf(journalFile()), kUntouched) << "an unchanged journal is not written";
+        EXPECT_EQ(fixtures::bytesOf(journalFile()), kUntouched) << "an unchanged journal is not written";
     }
 }
 
@@ -162,7 +151,7 @@ TEST_F(JournalWindow, ClosingWritesTheChangedJournal)
 {
     // A journal whose bank balance followed an old view gets the balance
     // over all accounts, and the date sort reverses its entries.
-    ASSERT_TRUE(put(journalFile(), fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.01)));
+    ASSERT_TRUE(fixtures::writeBytes(journalFile(), fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.01)));
     auto w = open();
     EXPECT_TRUE(w->isChanged());
     w->findChild<QAction*>(QStringLiteral("Zoradizostupne1"))->trigger();
@@ -175,13 +164,13 @@ TEST_F(JournalWindow, ClosingWritesTheChangedJournal)
     for (int i = expected->entries.Count() - 1; i >= 0; --i)
         reversed.Add(expected->entries.Take(i));
     expected->entries = std::move(reversed);
-    EXPECT_EQ(bytesOf(journalFile()), fixtures::journalFileBytes(*expected, 2.02));
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), fixtures::journalFileBytes(*expected, 2.02));
 }
 
 TEST_F(JournalWindow, AJournalThatCouldNotBeReadIsReadOnly)
 {
     const QByteArray refused = fixtures::journalFileBytes(*consistentSample(), 2.03);
-    ASSERT_TRUE(put(journalFile(), refused));
+    ASSERT_TRUE(fixtures::writeBytes(journalFile(), refused));
     auto w = open();
     EXPECT_TRUE(w->isReadOnly());
     ASSERT_FALSE(dialogs.shown().empty());
@@ -190,7 +179,7 @@ TEST_F(JournalWindow, AJournalThatCouldNotBeReadIsReadOnly)
     EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("Zatvori1"))->isEnabled());
     EXPECT_FALSE(w->save());
     w->close();
-    EXPECT_EQ(bytesOf(journalFile()), refused);
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), refused);
 }
 
 TEST_F(JournalWindow, AJournalWithoutAFileIsWrittenOnlyOnceItHoldsSomething)
@@ -223,12 +212,12 @@ TEST_F(JournalWindow, AJournalWithoutAFileIsWrittenOnlyOnceItHoldsSomething)
     fixtures::SampleJournal expected;
     expected.def = newDefinitionWithMoneySection();
     expected.balances.pokladnica = 12.5;
-    EXPECT_EQ(bytesOf(journalFile()), fixtures::journalFileBytes(expected, 2.02));
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), fixtures::journalFileBytes(expected, 2.02));
 }
 
 TEST_F(JournalWindow, TheSelectedRowKeepsItsEntryAndTheTotalsRowCannotBeSelected)
 {
-    ASSERT_TRUE(put(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
     auto w = open();
     auto* grid = w->findChild<QTableView*>(QStringLiteral("TabPrehlad"));
     grid->setFocus();
@@ -243,7 +232,7 @@ TEST_F(JournalWindow, TheSelectedRowKeepsItsEntryAndTheTotalsRowCannotBeSelected
 
 TEST_F(JournalWindow, TheLineMenuOpensOnItsOwnRow)
 {
-    ASSERT_TRUE(put(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
     auto w = open();
     auto* grid = w->findChild<QTableView*>(QStringLiteral("TabPrehlad"));
     auto* menu = w->findChild<QWidget*>(QStringLiteral("Panel2"));
@@ -276,7 +265,7 @@ TEST(JournalLibrary, TheProgramsJournalCommandShowsTheJournalWindow)
     ASSERT_TRUE(show);
     QTemporaryDir dir;
     mesgo::ScriptedDialogs dialogs;
-    ASSERT_TRUE(put(dir.filePath(QStringLiteral("dom.acc")), fixtures::journalFileBytes(*consistentSample(), 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(dir.filePath(QStringLiteral("dom.acc")), fixtures::journalFileBytes(*consistentSample(), 2.02)));
     QString shown;
     int rows = -1;
     QObject context;
@@ -298,7 +287,7 @@ TEST(JournalLibrary, TheProgramsJournalCommandShowsTheJournalWindow)
 
 TEST_F(JournalWindow, NoTextIsCutAt1024x768)
 {
-    ASSERT_TRUE(put(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(journalFile(), fixtures::journalFileBytes(*consistentSample(), 2.02)));
     auto w = open();
     QApplication::processEvents();
     EXPECT_EQ(w->width(), 1024);

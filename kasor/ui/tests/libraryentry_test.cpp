@@ -3,6 +3,7 @@
 // entry, which starts every call afresh and hands the window what the
 // program gave it.
 #include "kasor/journalentry.h"
+#include "testsupport/fixtures/filebytes.h"
 #include "kasor/journalfile.h"
 #include "kasor/serviceresult.h"
 
@@ -21,18 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 // The program's binding table's signatures.
 using GetNaklady = void (*)(int& result, const QString& fileName, QStatusBar* status, QProgressBar* progress,
@@ -57,7 +46,7 @@ TEST(KasorLibrary, ExportsTheServicesTheProgramBinds)
     QTemporaryDir dir;
     mesgo::ScriptedDialogs dialogs;
     const auto sample = fixtures::sampleJournal();
-    ASSERT_TRUE(put(dir.filePath("dom.acc"), fixtures::journalFileBytes(*sample, 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(dir.filePath("dom.acc"), fixtures::journalFileBytes(*sample, 2.02)));
 
     TPredpis costs;
     Group g;
@@ -89,11 +78,11 @@ TEST(KasorLibrary, ExportsTheServicesTheProgramBinds)
 
     // An unreadable journal is reported, not written over.
     const QByteArray refused = fixtures::journalFileBytes(*sample, 2.03);
-    ASSERT_TRUE(put(dir.filePath("zla.acc"), refused));
+    ASSERT_TRUE(fixtures::writeBytes(dir.filePath("zla.acc"), refused));
     result = -1;
     prepoc(result, dir.filePath("zla.ypx"), ypx);
     EXPECT_EQ(result, kasorresult::kDennikNecitatelny);
-    EXPECT_EQ(bytesOf(dir.filePath("zla.acc")), refused);
+    EXPECT_EQ(fixtures::bytesOf(dir.filePath("zla.acc")), refused);
 
     // Owner index -1: nothing happens to the program's data.
     int32_t flag = 0;
@@ -142,7 +131,7 @@ TEST(JournalEntry, EveryCallStartsAfreshAndShowsOnlyItsOwnJournal)
     QTemporaryDir dir;
     mesgo::ScriptedDialogs dialogs;
     const auto sample = fixtures::sampleJournal();
-    ASSERT_TRUE(put(dir.filePath("prvy.acc"), fixtures::journalFileBytes(*sample, 2.02)));
+    ASSERT_TRUE(fixtures::writeBytes(dir.filePath("prvy.acc"), fixtures::journalFileBytes(*sample, 2.02)));
     SeenByWindow seen;
     kasor::setJournalWindowFactory([&seen](QWidget*) { return std::make_unique<StandInWindow>(seen); });
     TDataFile bundle;

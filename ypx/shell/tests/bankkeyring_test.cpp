@@ -4,6 +4,7 @@
 // program neither waits for it (its windows paint and the opening goes on)
 // nor falls over when the answer comes, whenever it comes.
 #include "startedprogram.h"
+#include "testsupport/fixtures/filebytes.h"
 
 #include "ravel/datafilewriter.h"
 #include "ypx/setup/ypxsetup.h"
@@ -61,12 +62,6 @@ void writeFileWithPassword(YpxModel& model, const QString& fileName, const QStri
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ASSERT_TRUE(fixtures::holdsSecret(file.readAll(), password));
-}
-
-QByteArray bytesOfFile(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -301,7 +296,7 @@ TEST(BankKeyring, AnOlderFilesPasswordTheKeyringDidNotTakeIsToldAndHeldForTheRun
         // Saved: the file holds the login without its password, and the
         // bank login still has the password in this run.
         p.find<QAction>(QStringLiteral("Uloi1"))->trigger();
-        const QByteArray saved = bytesOfFile(file);
+        const QByteArray saved = fixtures::bytesOf(file);
         EXPECT_TRUE(saved.contains("svb12"));
         EXPECT_FALSE(fixtures::holdsSecret(saved, password));
         EXPECT_EQ(p.main()->setup().dbHeslo, password);

@@ -2,6 +2,7 @@
 // handler, "err.rpt" is written, and on request the open data are saved as a
 // rescue copy that never replaces the data file or an earlier copy.
 #include "startedprogram.h"
+#include "testsupport/fixtures/filebytes.h"
 
 #include "ypx/shell/guardedapplication.h"
 #include "ypx/shell/rescuecopy.h"
@@ -65,12 +66,6 @@ void answerReport(const char* button, QString* shownError, const QObject* contex
     });
 }
 
-QByteArray bytesOf(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(RescueCopy, NamesNeverReplaceAnEarlierCopy)
@@ -115,7 +110,7 @@ TEST(ErrorHandler, WritesTheReportAndSavesARescueCopyBesideTheUntouchedFile)
     const QString file = data.filePath("dom.ypx");
     ASSERT_EQ(p.main()->SaveAsF1(file, 1), file);
     p.main()->showLoadedModel();
-    const QByteArray original = bytesOf(file);
+    const QByteArray original = fixtures::bytesOf(file);
     ASSERT_FALSE(original.isEmpty());
     // An earlier rescue copy stays as it is.
     {
@@ -156,8 +151,8 @@ TEST(ErrorHandler, WritesTheReportAndSavesARescueCopyBesideTheUntouchedFile)
     }
     const QString rescue = data.filePath("ZACHRANENE_1_dom.ypx");
     EXPECT_TRUE(QFile::exists(rescue));
-    EXPECT_EQ(bytesOf(file), original);
-    EXPECT_EQ(bytesOf(data.filePath("ZACHRANENE_dom.ypx")), QByteArray("starsia kopia"));
+    EXPECT_EQ(fixtures::bytesOf(file), original);
+    EXPECT_EQ(fixtures::bytesOf(data.filePath("ZACHRANENE_dom.ypx")), QByteArray("starsia kopia"));
     // The copy holds the open data: it opens with the same owners.
     StartedProgram q{StartedProgram::Real{}};
     ASSERT_TRUE(q.main()->openDataFile(rescue));
@@ -200,7 +195,7 @@ TEST(ErrorHandler, NoFileTheProgramWritesHoldsTheBankPassword)
     EXPECT_TRUE(QFile::exists(p.dir.filePath("setypx.sda")));
     for (const char* name : {"dom.ypx", "kopia.ypx", "ZACHRANENE_kopia.ypx"}) {
         EXPECT_TRUE(QFile::exists(data.filePath(name))) << name;
-        EXPECT_TRUE(bytesOf(data.filePath(name)).contains("svb12")) << name;
+        EXPECT_TRUE(fixtures::bytesOf(data.filePath(name)).contains("svb12")) << name;
     }
     EXPECT_TRUE(QFile::exists(dbgtrace::reportPath()));
     for (const QString& folder : {data.path(), p.dir.path(), apppaths::userDataDir()}) {

@@ -3,6 +3,7 @@
 // the data file: the journal refused meanwhile, conversions that cancel out
 // leaving it as it was, a file closed unsaved leaving it untouched.
 #include "fixtureassociation.h"
+#include "testsupport/fixtures/filebytes.h"
 #include "startedprogram.h"
 
 #include "kasor/journalformat.h"
@@ -69,21 +70,9 @@ TEST(JournalLibrary, TheJournalIsConvertedWithTheNextSaveOfTheDataFile)
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
 journalformat::Journal journalIn(const QString& path)
 {
-    journalformat::ReadResult read = journalformat::read(bytesOf(path));
+    journalformat::ReadResult read = journalformat::read(fixtures::bytesOf(path));
     EXPECT_TRUE(read.ok()) << path.toStdString();
     return std::move(read.journal);
 }
@@ -104,8 +93,8 @@ protected:
     JournalConversion()
     {
         journalsShown = 0;
-        EXPECT_TRUE(put(journalFile(), fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02)));
-        original = bytesOf(journalFile());
+        EXPECT_TRUE(fixtures::writeBytes(journalFile(), fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02)));
+        original = fixtures::bytesOf(journalFile());
         openAssociation();
         p.main()->libraries().ShowDennik = {&countJournal, true};
     }
@@ -154,7 +143,7 @@ TEST_F(JournalConversion, AConversionAndItsWayBackLeaveTheJournalAsItWas)
     command("Uloi1");
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_TRUE(QFileInfo::exists(dataFile()));
-    EXPECT_EQ(bytesOf(journalFile()), original);
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), original);
 }
 
 // The journal in the old currency is refused until the data file's save
@@ -177,7 +166,7 @@ TEST_F(JournalConversion, TheJournalWaitsForTheSaveAndIsDividedOnce)
         command("Uloi1");
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Údaje sa nepodarilo uložiť.")));
-        EXPECT_EQ(bytesOf(journalFile()), original);
+        EXPECT_EQ(fixtures::bytesOf(journalFile()), original);
         EXPECT_TRUE(p.main()->journalConversionWaits());
         ASSERT_TRUE(QDir(data.path()).rmdir(QStringLiteral("dom.ypx")));
     }
@@ -200,7 +189,7 @@ TEST_F(JournalConversion, TheJournalWaitsForTheSaveAndIsDividedOnce)
     auto entry = fixtures::journalEntry(45310.0, {});
     entry->AddVydavok(expense);
     journal.entries.Add(std::move(entry));
-    ASSERT_TRUE(put(journalFile(), journalformat::toBytes(journal.def, journal.entries, journal.balances)));
+    ASSERT_TRUE(fixtures::writeBytes(journalFile(), journalformat::toBytes(journal.def, journal.entries, journal.balances)));
     const int added = journal.entries.Count() - 1;
 
     {
@@ -230,14 +219,14 @@ TEST_F(JournalConversion, ADataFileClosedUnsavedLeavesItsJournalAsItWas)
         EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Uložiť údaje pred zatvorením súboru?"));
     }
     EXPECT_FALSE(QFileInfo::exists(dataFile()));
-    EXPECT_EQ(bytesOf(journalFile()), original);
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), original);
     EXPECT_FALSE(p.main()->journalConversionWaits());
 
     openAssociation();
     mesgo::ScriptedDialogs dialogs;
     command("Uloi1");
     EXPECT_TRUE(QFileInfo::exists(dataFile()));
-    EXPECT_EQ(bytesOf(journalFile()), original);
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), original);
 }
 
 namespace {
@@ -271,7 +260,7 @@ TEST_F(JournalConversion, AJournalLeftBehindBySavedDataFollowsWhenTheyAreLeft)
             QStringLiteral("Súbor spoločenstva je uložený s prepočítanými sumami, ale prepočet peňažného denníka")));
     }
     EXPECT_TRUE(QFileInfo::exists(dataFile()));
-    EXPECT_EQ(bytesOf(journalFile()), original);
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), original);
     EXPECT_TRUE(p.main()->journalConversionWaits());
     ASSERT_TRUE(makeReadOnly(journalFile(), false));
     {
@@ -282,14 +271,14 @@ TEST_F(JournalConversion, AJournalLeftBehindBySavedDataFollowsWhenTheyAreLeft)
         EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Uložiť údaje pred zatvorením súboru?"));
     }
     EXPECT_FALSE(p.main()->journalConversionWaits());
-    const QByteArray converted = bytesOf(journalFile());
+    const QByteArray converted = fixtures::bytesOf(journalFile());
     EXPECT_DOUBLE_EQ(journalIn(journalFile()).balances.pokladnica, 150.5 / 30.126);
 
     openAssociation();
     mesgo::ScriptedDialogs dialogs;
     command("Uloi1");
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(bytesOf(journalFile()), converted);
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), converted);
 }
 
 // A journal that still cannot be converted when the data are left is named
@@ -315,7 +304,7 @@ TEST_F(JournalConversion, AJournalThatCannotFollowIsToldWhenTheDataAreLeft)
                                      + QStringLiteral("“ je uložený s prepočítanými sumami")))
         << told.text.toStdString();
     EXPECT_TRUE(told.text.endsWith(QStringLiteral("Sumy v peňažnom denníku ostali v pôvodnej mene.")));
-    EXPECT_EQ(bytesOf(journalFile()), original);
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), original);
     ASSERT_TRUE(makeReadOnly(journalFile(), false));
 }
 
@@ -324,7 +313,7 @@ TEST_F(JournalConversion, AJournalThatCannotFollowIsToldWhenTheDataAreLeft)
 // does its journal; nothing waits afterwards and the journal opens.
 TEST_F(JournalConversion, SavedUnderANewNameTheOldFilesJournalStaysAsItWas)
 {
-    put(dataFile(), QByteArray("stary subor"));
+    fixtures::writeBytes(dataFile(), QByteArray("stary subor"));
     convert(kEuro);
     const QString other = data.filePath(QStringLiteral("nove.ypx"));
     {
@@ -336,8 +325,8 @@ TEST_F(JournalConversion, SavedUnderANewNameTheOldFilesJournalStaysAsItWas)
     }
     EXPECT_TRUE(QFileInfo::exists(other));
     EXPECT_EQ(p.program->model().fileName, other);
-    EXPECT_EQ(bytesOf(dataFile()), QByteArray("stary subor"));
-    EXPECT_EQ(bytesOf(journalFile()), original);
+    EXPECT_EQ(fixtures::bytesOf(dataFile()), QByteArray("stary subor"));
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), original);
     EXPECT_FALSE(p.main()->journalConversionWaits());
     mesgo::ScriptedDialogs dialogs;
     command("Peandennk1");

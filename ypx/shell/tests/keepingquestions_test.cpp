@@ -3,6 +3,7 @@
 // their changes and no file is written over. The program's settings that
 // cannot be written as the program closes are told the same way.
 #include "fixtureassociation.h"
+#include "testsupport/fixtures/filebytes.h"
 #include "startedprogram.h"
 
 #include "common/io/fileerror.h"
@@ -90,12 +91,6 @@ private:
     QTimer timer_;
 };
 
-QByteArray bytesOf(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class KeepingQuestions : public fixtures::DesktopLocaleTest {};
 
 // The failed save before closing the program, before closing the file,
@@ -110,7 +105,7 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
     const QString file = data.filePath("pod-hajom.ypx");
     ASSERT_EQ(p.main()->SaveAsF1(file, 1), file);
     p.main()->showLoadedModel();
-    const QByteArray saved = bytesOf(file);
+    const QByteArray saved = fixtures::bytesOf(file);
     const QString reason = savefailure::message(savefailure::detail(file, fileerror::reason(EFBIG), true));
     ASSERT_TRUE(reason.endsWith(QStringLiteral(". Pôvodný súbor zostal bez zmeny.")));
 
@@ -226,8 +221,8 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
             EXPECT_EQ(p.main()->windowTitle(), QStringLiteral("Ypx Menvor - pod-hajom.ypx")) << at;
             EXPECT_TRUE(p.main()->isVisible()) << at;
             // Nothing written over.
-            EXPECT_EQ(bytesOf(file), saved) << at;
-            EXPECT_EQ(bytesOf(existing), QByteArray("stary subor")) << at;
+            EXPECT_EQ(fixtures::bytesOf(file), saved) << at;
+            EXPECT_EQ(fixtures::bytesOf(existing), QByteArray("stary subor")) << at;
             EXPECT_EQ(QDir(data.path()).entryList(QDir::Files).size(), 3) << at << ": no other file left behind";
         }
     }
