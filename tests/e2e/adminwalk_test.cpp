@@ -3,6 +3,7 @@
 // month, the rest in the next month, the month exact, more than asked), the
 // owner card's month and year figures and late fees after each, the account
 // overview and its print-out. Every figure is worked out by hand beside it.
+#include "roadchecks.h"
 #include "roaddriver.h"
 #include "roadprogram.h"
 
@@ -38,24 +39,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Failed comparisons of texts show the texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
-bool act(const std::function<void()>& part)
-{
-    try {
-        part();
-        return true;
-    } catch (const road::StepFailed& failed) {
-        ADD_FAILURE() << failed.message().toStdString();
-        return false;
-    }
-}
+using road::act;
 
 QString sk(const char* text)
 {

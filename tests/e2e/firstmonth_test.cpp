@@ -1,6 +1,7 @@
 // An administrator's first month with a new association, through the
 // program's own windows, and every figure of the file opened again checked
 // against values worked out by hand below.
+#include "roadchecks.h"
 #include "firstmonth.h"
 #include "roaddriver.h"
 #include "roadprogram.h"
@@ -31,13 +32,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// Failed comparisons of texts show the texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
+
+using road::act;
 
 using road::OwnerEntry;
 
@@ -139,18 +136,6 @@ road::Scenario lipova()
                {1, QStringLiteral("32"), QStringLiteral("13")}};
     s.prehladOwner = 0;
     return s;
-}
-
-// Runs part of the road; a failure is reported with the step it names.
-bool act(const std::function<void()>& part)
-{
-    try {
-        part();
-        return true;
-    } catch (const road::StepFailed& failed) {
-        ADD_FAILURE() << failed.message().toStdString();
-        return false;
-    }
 }
 
 // The saved file, read on its own, holds what the program had open.

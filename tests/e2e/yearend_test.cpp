@@ -1,6 +1,7 @@
 // An administrator's year end on the example association, through the
 // program's own windows, every figure checked against values worked out by
 // hand below.
+#include "roadchecks.h"
 #include "firstmonth.h"
 #include "podhajom.h"
 #include "roaddriver.h"
@@ -28,24 +29,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// Failed comparisons of texts show the texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
-bool act(const std::function<void()>& part)
-{
-    try {
-        part();
-        return true;
-    } catch (const road::StepFailed& failed) {
-        ADD_FAILURE() << failed.message().toStdString();
-        return false;
-    }
-}
+using road::act;
 
 // The owners of Pod Hájom 12 in the order of the example's scenario.
 enum Owner { kNovak, kKovacova, kHorvath, kVargova, kToth, kNagyova, kBalaz, kMolnarova, kSzabo, kLukacova, kKollar,
