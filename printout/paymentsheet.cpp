@@ -53,7 +53,11 @@ public:
           nameWidth_(s_.y(700)), step_(double(s_.y(190)) - 1.9 * double(s_.y(30))),
           now_(ypxclock::now())
     {
-        // All twelve months fit: the columns share what the name leaves.
+        // All twelve months fit: the columns share what the name leaves, and
+        // every month is drawn. A rule that drew a column only when its right
+        // edge stayed strictly left of the margin would drop December, and
+        // with it the year's last payments, whenever the width divides by
+        // twelve; the columns end at the margin at most, so none is left out.
         columnWidth_ = std::max((right_ - nameWidth_ - x0_) / 12, 1);
         y_ = y0_;
     }
