@@ -103,6 +103,27 @@ protected:
     TOffLineFile file() const { return TOffLineFile(folder.path()); }
     TOfflineList waiting() const { return file().load().list; }
     TOfflineList sent() const { return loadListFile(file().oldFilePath()).list; }
+    // The files that keep the orders of a batch not yet finished, and the
+    // marks of those the person was not yet told of.
+    QStringList records() const
+    {
+        return QDir(folder.path()).entryList({QStringLiteral("Odovzdane_banke_*.bnk")}, QDir::Files, QDir::Name);
+    }
+    QStringList marks() const
+    {
+        return QDir(folder.path()).entryList({QStringLiteral("*.nepotvrdene")}, QDir::Files, QDir::Name);
+    }
+    TOfflineList recorded(const QString& name) const { return loadListFile(folder.filePath(name)).list; }
+    void openOfflineList(TFBanking& window)
+    {
+        auto* menu = child<TButtonGroup>(window, "menuOffline");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+    }
+    void openMassPayment(TFBanking& window)
+    {
+        auto* menu = child<TButtonGroup>(window, "menu");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(4).center());
+    }
 
     std::unique_ptr<TFBanking> openLoggedIn()
     {
@@ -198,12 +219,21 @@ protected:
         if (giveBack) {
             EXPECT_EQ(variableSymbols(waiting()), all);
             EXPECT_EQ(dialogs.shown()[4].text, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+            EXPECT_TRUE(records().isEmpty()) << records().join(' ').toStdString();
+            EXPECT_TRUE(marks().isEmpty());
         } else {
             EXPECT_EQ(waiting().count(), 0);
             EXPECT_EQ(variableSymbols(sent()), all);
-            EXPECT_TRUE(dialogs.shown()[4].text.endsWith("„" + QDir::toNativeSeparators(file().oldFilePath()) + "“."))
+            // Told where they stay: in a file of their own, which no later
+            // send replaces as it replaces the old generation.
+            ASSERT_EQ(records().size(), 1);
+            EXPECT_EQ(variableSymbols(recorded(records()[0])), all);
+            EXPECT_TRUE(
+                dialogs.shown()[4].text.endsWith("„" + QDir::toNativeSeparators(folder.filePath(records()[0])) + "“."))
                 << dialogs.shown()[4].text.toStdString();
             EXPECT_TRUE(dialogs.shown()[4].text.contains(QStringLiteral("Import")));
+            // Told once: the next opening says nothing of them.
+            EXPECT_TRUE(marks().isEmpty());
         }
         // None was sent twice, and none was confirmed.
         EXPECT_EQ(variableSymbols(mass.received()), all);
@@ -243,6 +273,10 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     EXPECT_FALSE(QFile::exists(file().filePath()));
     EXPECT_EQ(variableSymbols(sent()), all);
     EXPECT_TRUE(window->massPaymentPending());
+    // Kept apart too until the batch is finished.
+    ASSERT_EQ(records().size(), 1);
+    EXPECT_EQ(variableSymbols(recorded(records()[0])), all);
+    EXPECT_EQ(marks(), QStringList{records()[0] + ".nepotvrdene"});
     // The record of what was sent.
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("Rtf"))).entryList({QStringLiteral("*.rtf")}).size(), 1);
 
@@ -287,6 +321,9 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Informácia"));
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
+    // Finished: no file keeps the orders apart any more.
+    EXPECT_TRUE(records().isEmpty()) << records().join(' ').toStdString();
+    EXPECT_TRUE(marks().isEmpty());
     // Finished: the list page no longer speaks of orders handed over.
     auto* offlineMenu = child<TButtonGroup>(*window, "menuOffline");
     QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
