@@ -17,6 +17,7 @@
 #include "common/settings/progsetup.h"
 #include "common/settings/secrethash.h"
 #include "common/ui/buttongroup.h"
+#include "common/ui/filedialogs.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
@@ -114,6 +115,24 @@ protected:
         return QDir(folder.path()).entryList({QStringLiteral("*.nepotvrdene")}, QDir::Files, QDir::Name);
     }
     TOfflineList recorded(const QString& name) const { return loadListFile(folder.filePath(name)).list; }
+    // The protected password asked before a deletion, typed once the
+    // dialog is up (Esc instead when `escape`).
+    static void answerPassword(const QString& password, bool escape)
+    {
+        QTimer::singleShot(0, [=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("EName"));
+            typeText(name, QStringLiteral("spravca"));
+            if (escape) {
+                QTest::keyClick(name, Qt::Key_Escape);
+                return;
+            }
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("EPasswd"));
+            typeText(field, password);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
     void openOfflineList(TFBanking& window)
     {
         auto* menu = child<TButtonGroup>(window, "menuOffline");
@@ -244,6 +263,7 @@ protected:
     TMassPaymentStandIn mass;
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
 };
 
 } // namespace
@@ -580,21 +600,6 @@ TEST_P(MassPaymentWindow, DeletingNeedsThePasswordAndEscCancelsIt)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 3)).center());
     ASSERT_EQ(window->offlinePage()->selectedOrder(), 1);
 
-    auto answerPassword = [](const QString& password, bool escape) {
-        QTimer::singleShot(0, [=] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("EName"));
-            typeText(name, QStringLiteral("spravca"));
-            if (escape) {
-                QTest::keyClick(name, Qt::Key_Escape);
-                return;
-            }
-            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("EPasswd"));
-            typeText(field, password);
-            QTest::keyClick(field, Qt::Key_Return);
-        });
-    };
     ASSERT_NO_FATAL_FAILURE(answerPassword(QString(), true));
     click(offlinePage(*window), "SpeedButton1");
     EXPECT_EQ(waiting().count(), 5);
@@ -643,6 +648,103 @@ TEST_P(MassPaymentWindow, TheListIsNotDeletedOverOrdersHandedToAnUnfinishedBatch
     EXPECT_LE(text.size(), 255);
     EXPECT_EQ(variableSymbols(sent()), all);
     EXPECT_EQ(variableSymbols(waiting()), QStringList{"1001"});
+}
+
+// The person kept the orders of an unfinished batch out of the list at the
+// logout; a new batch sent later, and the whole list deleted, replace the
+// old generation, never the file the person was sent to.
+TEST_P(MassPaymentWindow, OrdersLeftOutAtTheLogoutStayInTheirOwnFileThroughANewBatchAndADeletedList)
+{
+    const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
+    {
+        auto window = openLoggedIn();
+        click(offlinePage(*window), "BtObnov");
+        ASSERT_EQ(mass.batch().size(), 5);
+        dialogs.answer(mesgo::kYes).answer(mesgo::kNo);
+        click(*window, "BtLogout");
+        ASSERT_FALSE(window->loggedIn());
+    }
+    ASSERT_EQ(records().size(), 1);
+    const QString first = records()[0];
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_TRUE(dialogs.shown().back().text.endsWith("„" + QDir::toNativeSeparators(folder.filePath(first)) + "“."))
+        << dialogs.shown().back().text.toStdString();
+
+    // A new order, sent after a new login in a batch of its own, which is
+    // confirmed and certified. The opening says nothing more of the first
+    // orders: the person was told at the logout.
+    ASSERT_TRUE(file().add(order("6006", 3.0f, "Ďalší")));
+    const std::size_t before = dialogs.shown().size();
+    auto window = openLoggedIn();
+    EXPECT_EQ(dialogs.shown().size(), before);
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_EQ(mass.initialisations(), 2);
+    EXPECT_EQ(variableSymbols(sent()), QStringList{"6006"});
+    EXPECT_EQ(records().size(), 2);
+    click(massPage(*window), "BtObnov");
+    typeText(child<QLineEdit>(massPage(*window), "CERTIF"), QStringLiteral("112233"));
+    click(massPage(*window), "BtCertif");
+    ASSERT_TRUE(mass.certified());
+    EXPECT_EQ(records(), QStringList{first});
+    EXPECT_EQ(variableSymbols(recorded(first)), all);
+
+    // The whole list deleted: it replaces the old generation only.
+    ASSERT_TRUE(file().add(order("7007", 4.0f, "Zrušený")));
+    openOfflineList(*window);
+    dialogs.answer(mesgo::kYes);
+    answerPassword(QStringLiteral("heslo"), false);
+    click(offlinePage(*window), "SpeedButton2");
+    EXPECT_EQ(variableSymbols(sent()), QStringList{"7007"});
+    EXPECT_EQ(records(), QStringList{first});
+    EXPECT_EQ(variableSymbols(recorded(first)), all);
+    EXPECT_TRUE(marks().isEmpty());
+    // None was sent twice.
+    EXPECT_EQ(variableSymbols(mass.received()), all + QStringList{"6006"});
+}
+
+// The run ended (killed, a crash, the power) after the bank took the batch
+// and before it was confirmed: nothing asked the person. The next opening
+// of the window says where the orders are and how to load them, once; the
+// import it names brings them back.
+TEST_P(MassPaymentWindow, ABatchLeftByARunThatEndedIsToldOnceAtTheNextOpening)
+{
+    const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
+    {
+        auto window = openLoggedIn();
+        click(offlinePage(*window), "BtObnov");
+        ASSERT_EQ(mass.batch().size(), 5);
+        ASSERT_TRUE(window->massPaymentPending());
+        // Gone without its closing path.
+    }
+    ASSERT_EQ(records().size(), 1);
+    const QString path = QDir::toNativeSeparators(folder.filePath(records()[0]));
+    EXPECT_EQ(waiting().count(), 0);
+
+    const std::size_t before = dialogs.shown().size();
+    auto window = openLoggedIn();
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    const mesgo::ShownDialog& told = dialogs.shown().back();
+    EXPECT_EQ(told.caption, QStringLiteral("Upozornenie"));
+    const QString total = QLocale().toString(180.84, 'f', 2) + " EUR";
+    EXPECT_TRUE(told.text.startsWith(QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr")))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains("Banka dostala 5 príkazov (spolu " + total + ")")) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(QStringLiteral("„Import“")));
+    EXPECT_TRUE(told.text.endsWith("„" + path + "“.")) << told.text.toStdString();
+    EXPECT_TRUE(marks().isEmpty());
+
+    // Loaded back with "Import" from the file named.
+    files.choose(folder.filePath(records()[0]));
+    click(offlinePage(*window), "SBImport");
+    EXPECT_EQ(variableSymbols(waiting()), all);
+
+    // Told once only.
+    window.reset();
+    const std::size_t again = dialogs.shown().size();
+    window = openLoggedIn();
+    EXPECT_EQ(dialogs.shown().size(), again);
+    // Nothing was sent twice.
+    EXPECT_EQ(variableSymbols(mass.received()), all);
 }
 
 TEST_P(MassPaymentWindow, ARecordThatCannotBeWrittenIsToldAndTheListIsStillHandedOver)
