@@ -79,6 +79,13 @@ QString unreadableHandedOverText(const QString& recordPath, const QString& reaso
         .arg(QDir::toNativeSeparators(recordPath), reason);
 }
 
+QString handedOverNotRecordedText(const QString& oldFilePath, const QString& problem)
+{
+    return QStringLiteral("Príkazy odovzdané banke sú len v súbore „%1“, ktorý ďalšie odoslanie zoznamu nahradí; "
+                          "do vlastného súboru sa ich nepodarilo uložiť. %2")
+        .arg(QDir::toNativeSeparators(oldFilePath), problem);
+}
+
 TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent)
 {
     const TListLoad waiting = file.load();

@@ -41,6 +41,10 @@ QString handedOverByEarlierRunText(const TOfflineList& sent, const QString& reco
 // The same when that file cannot be read.
 QString unreadableHandedOverText(const QString& recordPath, const QString& reason);
 
+// Told after a send whose orders could not all be kept in the batch's own
+// file: they are only in the old generation, which the next send replaces.
+QString handedOverNotRecordedText(const QString& oldFilePath, const QString& problem);
+
 // Appends `sent` to the waiting orders of `file` (a file that cannot be read
 // is never overwritten).
 TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent);

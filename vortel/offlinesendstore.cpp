@@ -41,11 +41,12 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     for (int i = 1; i < waiting_.count(); ++i)
         rest.add(waiting_.at(i));
     // The record before the list: a run that ends in between leaves the
-    // order in both, never in neither. One that cannot be written does not
-    // keep the order in the list (the bank has it), it stops the send.
+    // order in both, never in neither. Each keep writes the whole batch, so
+    // a later one that succeeds makes the record whole again.
     TOfflineList handed = sent_;
     handed.add(waiting_.at(0));
     const TListResult recorded = record_.keep(handed);
+    recordProblem_ = recorded ? QString() : recorded.message;
     if (const TListResult saved = file_.save(rest); !saved) {
         *problem = QStringLiteral("Príkaz sa však nepodarilo vyradiť zo zoznamu čakajúcich platieb; pred ďalším "
                                   "odoslaním ho zo zoznamu vymažte. ")
@@ -58,12 +59,6 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
         *problem = QStringLiteral("Zo zoznamu čakajúcich platieb bol vyradený, no do súboru „%1“ sa ho nepodarilo "
                                   "zapísať.")
                        .arg(QDir::toNativeSeparators(file_.oldFilePath()));
-        return false;
-    }
-    if (!recorded) {
-        *problem = QStringLiteral("Zo zoznamu čakajúcich platieb bol vyradený a je v súbore „%1“. ")
-                       .arg(QDir::toNativeSeparators(file_.oldFilePath()))
-                 + recorded.message;
         return false;
     }
     return true;

@@ -18,8 +18,12 @@ public:
     TOfflineFileSendStore(const TOffLineFile& file, bool continuing);
 
     // The batch's orders are kept in `record` too, each before it leaves
-    // the list file.
+    // the list file. A record that cannot be written does not stop the
+    // send (the old generation has the orders): why is in recordProblem.
     void keepRecordIn(const THandOverRecord& record) { record_ = record; }
+    // Why the record does not hold every order handed over; empty when it
+    // does.
+    QString recordProblem() const { return recordProblem_; }
 
     // Reads the waiting orders; false, with the message, when the list file
     // cannot be read.
@@ -41,6 +45,7 @@ private:
     TOfflineList waiting_;
     TOfflineList sent_;
     THandOverRecord record_;
+    QString recordProblem_;
 };
 
 } // namespace vortel

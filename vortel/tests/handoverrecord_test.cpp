@@ -132,7 +132,7 @@ TEST(HandOverRecord, ASendKeepsEachOrderInTheRecordBeforeItLeavesTheList)
     EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2", "3"}));
 }
 
-TEST(HandOverRecord, ARecordThatCannotBeWrittenStopsTheSendWithoutKeepingTheOrderInTheList)
+TEST(HandOverRecord, ARecordThatCannotBeWrittenIsSaidAndTheSendGoesOn)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
@@ -144,10 +144,17 @@ TEST(HandOverRecord, ARecordThatCannotBeWrittenStopsTheSendWithoutKeepingTheOrde
     store.keepRecordIn(record);
     QString message;
     ASSERT_TRUE(store.open(&message));
-    EXPECT_FALSE(store.handOverFirst(&message));
-    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(record.filePath()))) << message.toStdString();
+    EXPECT_TRUE(store.handOverFirst(&message)) << message.toStdString();
+    EXPECT_TRUE(store.recordProblem().contains(QDir::toNativeSeparators(record.filePath())))
+        << store.recordProblem().toStdString();
     // The bank has the order: it is not offered again, and it is in the old
     // generation.
     EXPECT_EQ(symbolsOf(file.load().list), QStringList{"2"});
     EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList{"1"});
+
+    // Once the record can be written it holds the whole batch again.
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QFileInfo(record.filePath()).fileName()));
+    EXPECT_TRUE(store.handOverFirst(&message)) << message.toStdString();
+    EXPECT_TRUE(store.recordProblem().isEmpty());
+    EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2"}));
 }

@@ -747,6 +747,32 @@ TEST_P(MassPaymentWindow, ABatchLeftByARunThatEndedIsToldOnceAtTheNextOpening)
     EXPECT_EQ(variableSymbols(mass.received()), all);
 }
 
+// What an earlier run left, written by hand: a mark whose orders never
+// left the list (the run ended before the first hand-over) is dropped
+// unsaid; a kept file that cannot be read is named with the reason, and
+// stays.
+TEST_P(MassPaymentWindow, AnEarlierRunsMarkWithoutOrdersIsDroppedAndADamagedFileIsNamed)
+{
+    auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile out(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    };
+    ASSERT_NO_FATAL_FAILURE(write("Odovzdane_banke_2026-12-15_08-00-00.bnk.nepotvrdene", QByteArray()));
+    ASSERT_NO_FATAL_FAILURE(write("Odovzdane_banke_2026-12-16_09-50-33.bnk.nepotvrdene", QByteArray()));
+    ASSERT_NO_FATAL_FAILURE(write("Odovzdane_banke_2026-12-16_09-50-33.bnk", QByteArray("\x05zlé")));
+
+    auto window = openLoggedIn();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const QString text = dialogs.shown()[0].text;
+    EXPECT_TRUE(text.contains(
+        "„" + QDir::toNativeSeparators(folder.filePath("Odovzdane_banke_2026-12-16_09-50-33.bnk")) + "“, ten sa však nedá prečítať"))
+        << text.toStdString();
+    EXPECT_TRUE(marks().isEmpty());
+    EXPECT_EQ(records(), QStringList{"Odovzdane_banke_2026-12-16_09-50-33.bnk"});
+    EXPECT_EQ(waiting().count(), 5);
+}
+
 TEST_P(MassPaymentWindow, ARecordThatCannotBeWrittenIsToldAndTheListIsStillHandedOver)
 {
     QFile blocker(folder.filePath(QStringLiteral("Rtf")));

@@ -319,6 +319,10 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
     const TOfflineSendResult result = sendOfflineOrders(
         store, [this](const TQuery& query) { return client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query); },
         progress);
+    // Not cut as other notices are: the paths are what the person needs.
+    if (!store.recordProblem().isEmpty())
+        MyMessage(QStringLiteral("Chyba!"), handedOverNotRecordedText(file.oldFilePath(), store.recordProblem()),
+                  mesgo::kNotice);
     if (!result.commError.isEmpty()) {
         ReportCommError(kAddStep, kCommPrefix, result.commError);
         frOfflineZoz_->addMessage(kCommPrefix + result.commError);
