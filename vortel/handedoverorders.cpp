@@ -62,6 +62,30 @@ QString listKeptWhileHandedOverText(const TOfflineList& sent)
         .arg(TOffLineFile::oldListFileName(), handedOverCount(sent));
 }
 
+QString handedOverByEarlierRunText(const TOfflineList& sent, const QString& recordPath)
+{
+    return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr, ako bola hromadná platba "
+                          "potvrdená a certifikovaná. Banka dostala %1 zo zoznamu OFFLINE, v zozname na odoslanie nie "
+                          "sú. Ak ich banka nevykonala (Príkazy EB, obraty), do zoznamu ich možno načítať tlačidlom "
+                          "„Import“ zo súboru „%2“.")
+        .arg(handedOverCount(sent), QDir::toNativeSeparators(recordPath));
+}
+
+QString unreadableHandedOverText(const QString& recordPath, const QString& reason)
+{
+    return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr, ako bola hromadná platba "
+                          "potvrdená a certifikovaná. Príkazy zo zoznamu OFFLINE, ktoré banka dostala, sú v súbore "
+                          "„%1“, ten sa však nedá prečítať: %2")
+        .arg(QDir::toNativeSeparators(recordPath), reason);
+}
+
+QString handedOverNotRecordedText(const QString& oldFilePath, const QString& problem)
+{
+    return QStringLiteral("Príkazy odovzdané banke sú len v súbore „%1“, ktorý ďalšie odoslanie zoznamu nahradí; "
+                          "do vlastného súboru sa ich nepodarilo uložiť. %2")
+        .arg(QDir::toNativeSeparators(oldFilePath), problem);
+}
+
 TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent)
 {
     const TListLoad waiting = file.load();

@@ -33,6 +33,18 @@ QString handedOverLeftText(const TOfflineList& sent, const QString& oldFilePath)
 // in the old generation, which the deleted list would replace.
 QString listKeptWhileHandedOverText(const TOfflineList& sent);
 
+// Told at the opening of the banking window about orders an earlier run
+// handed to the bank in a batch it did not finish, with the whole path of
+// the file that keeps them (not cut to a notice's length: the path is what
+// the person needs).
+QString handedOverByEarlierRunText(const TOfflineList& sent, const QString& recordPath);
+// The same when that file cannot be read.
+QString unreadableHandedOverText(const QString& recordPath, const QString& reason);
+
+// Told after a send whose orders could not all be kept in the batch's own
+// file: they are only in the old generation, which the next send replaces.
+QString handedOverNotRecordedText(const QString& oldFilePath, const QString& problem);
+
 // Appends `sent` to the waiting orders of `file` (a file that cannot be read
 // is never overwritten).
 TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent);

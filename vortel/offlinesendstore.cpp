@@ -40,6 +40,13 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     TOfflineList rest;
     for (int i = 1; i < waiting_.count(); ++i)
         rest.add(waiting_.at(i));
+    // The record before the list: a run that ends in between leaves the
+    // order in both, never in neither. Each keep writes the whole batch, so
+    // a later one that succeeds makes the record whole again.
+    TOfflineList handed = sent_;
+    handed.add(waiting_.at(0));
+    const TListResult recorded = record_.keep(handed);
+    recordProblem_ = recorded ? QString() : recorded.message;
     if (const TListResult saved = file_.save(rest); !saved) {
         *problem = QStringLiteral("Príkaz sa však nepodarilo vyradiť zo zoznamu čakajúcich platieb; pred ďalším "
                                   "odoslaním ho zo zoznamu vymažte. ")

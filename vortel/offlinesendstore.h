@@ -5,6 +5,7 @@
 // open batch. The list file is rewritten first, so an order the bank has is
 // never left waiting to be sent again.
 #include "vortel/masspayment.h"
+#include "vortel/handoverrecord.h"
 #include "vortel/offlinelistfile.h"
 
 namespace vortel {
@@ -15,6 +16,14 @@ public:
     // generation holds what was sent into it; new orders join them.
     // Otherwise the first accepted order starts a new old generation.
     TOfflineFileSendStore(const TOffLineFile& file, bool continuing);
+
+    // The batch's orders are kept in `record` too, each before it leaves
+    // the list file. A record that cannot be written does not stop the
+    // send (the old generation has the orders): why is in recordProblem.
+    void keepRecordIn(const THandOverRecord& record) { record_ = record; }
+    // Why the record does not hold every order handed over; empty when it
+    // does.
+    QString recordProblem() const { return recordProblem_; }
 
     // Reads the waiting orders; false, with the message, when the list file
     // cannot be read.
@@ -35,6 +44,8 @@ private:
     bool continuing_;
     TOfflineList waiting_;
     TOfflineList sent_;
+    THandOverRecord record_;
+    QString recordProblem_;
 };
 
 } // namespace vortel

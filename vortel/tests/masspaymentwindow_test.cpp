@@ -17,6 +17,7 @@
 #include "common/settings/progsetup.h"
 #include "common/settings/secrethash.h"
 #include "common/ui/buttongroup.h"
+#include "common/ui/filedialogs.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
@@ -103,6 +104,45 @@ protected:
     TOffLineFile file() const { return TOffLineFile(folder.path()); }
     TOfflineList waiting() const { return file().load().list; }
     TOfflineList sent() const { return loadListFile(file().oldFilePath()).list; }
+    // The files that keep the orders of a batch not yet finished, and the
+    // marks of those the person was not yet told of.
+    QStringList records() const
+    {
+        return QDir(folder.path()).entryList({QStringLiteral("Odovzdane_banke_*.bnk")}, QDir::Files, QDir::Name);
+    }
+    QStringList marks() const
+    {
+        return QDir(folder.path()).entryList({QStringLiteral("*.nepotvrdene")}, QDir::Files, QDir::Name);
+    }
+    TOfflineList recorded(const QString& name) const { return loadListFile(folder.filePath(name)).list; }
+    // The protected password asked before a deletion, typed once the
+    // dialog is up (Esc instead when `escape`).
+    static void answerPassword(const QString& password, bool escape)
+    {
+        QTimer::singleShot(0, [=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("EName"));
+            typeText(name, QStringLiteral("spravca"));
+            if (escape) {
+                QTest::keyClick(name, Qt::Key_Escape);
+                return;
+            }
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("EPasswd"));
+            typeText(field, password);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
+    void openOfflineList(TFBanking& window)
+    {
+        auto* menu = child<TButtonGroup>(window, "menuOffline");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+    }
+    void openMassPayment(TFBanking& window)
+    {
+        auto* menu = child<TButtonGroup>(window, "menu");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(4).center());
+    }
 
     std::unique_ptr<TFBanking> openLoggedIn()
     {
@@ -198,12 +238,21 @@ protected:
         if (giveBack) {
             EXPECT_EQ(variableSymbols(waiting()), all);
             EXPECT_EQ(dialogs.shown()[4].text, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+            EXPECT_TRUE(records().isEmpty()) << records().join(' ').toStdString();
+            EXPECT_TRUE(marks().isEmpty());
         } else {
             EXPECT_EQ(waiting().count(), 0);
             EXPECT_EQ(variableSymbols(sent()), all);
-            EXPECT_TRUE(dialogs.shown()[4].text.endsWith("„" + QDir::toNativeSeparators(file().oldFilePath()) + "“."))
+            // Told where they stay: in a file of their own, which no later
+            // send replaces as it replaces the old generation.
+            ASSERT_EQ(records().size(), 1);
+            EXPECT_EQ(variableSymbols(recorded(records()[0])), all);
+            EXPECT_TRUE(
+                dialogs.shown()[4].text.endsWith("„" + QDir::toNativeSeparators(folder.filePath(records()[0])) + "“."))
                 << dialogs.shown()[4].text.toStdString();
             EXPECT_TRUE(dialogs.shown()[4].text.contains(QStringLiteral("Import")));
+            // Told once: the next opening says nothing of them.
+            EXPECT_TRUE(marks().isEmpty());
         }
         // None was sent twice, and none was confirmed.
         EXPECT_EQ(variableSymbols(mass.received()), all);
@@ -214,6 +263,7 @@ protected:
     TMassPaymentStandIn mass;
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
+    filedialogs::Scripted files;
 };
 
 } // namespace
@@ -243,6 +293,10 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     EXPECT_FALSE(QFile::exists(file().filePath()));
     EXPECT_EQ(variableSymbols(sent()), all);
     EXPECT_TRUE(window->massPaymentPending());
+    // Kept apart too until the batch is finished.
+    ASSERT_EQ(records().size(), 1);
+    EXPECT_EQ(variableSymbols(recorded(records()[0])), all);
+    EXPECT_EQ(marks(), QStringList{records()[0] + ".nepotvrdene"});
     // The record of what was sent.
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("Rtf"))).entryList({QStringLiteral("*.rtf")}).size(), 1);
 
@@ -287,6 +341,9 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Informácia"));
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
+    // Finished: no file keeps the orders apart any more.
+    EXPECT_TRUE(records().isEmpty()) << records().join(' ').toStdString();
+    EXPECT_TRUE(marks().isEmpty());
     // Finished: the list page no longer speaks of orders handed over.
     auto* offlineMenu = child<TButtonGroup>(*window, "menuOffline");
     QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
@@ -543,21 +600,6 @@ TEST_P(MassPaymentWindow, DeletingNeedsThePasswordAndEscCancelsIt)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 3)).center());
     ASSERT_EQ(window->offlinePage()->selectedOrder(), 1);
 
-    auto answerPassword = [](const QString& password, bool escape) {
-        QTimer::singleShot(0, [=] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("EName"));
-            typeText(name, QStringLiteral("spravca"));
-            if (escape) {
-                QTest::keyClick(name, Qt::Key_Escape);
-                return;
-            }
-            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("EPasswd"));
-            typeText(field, password);
-            QTest::keyClick(field, Qt::Key_Return);
-        });
-    };
     ASSERT_NO_FATAL_FAILURE(answerPassword(QString(), true));
     click(offlinePage(*window), "SpeedButton1");
     EXPECT_EQ(waiting().count(), 5);
@@ -606,6 +648,129 @@ TEST_P(MassPaymentWindow, TheListIsNotDeletedOverOrdersHandedToAnUnfinishedBatch
     EXPECT_LE(text.size(), 255);
     EXPECT_EQ(variableSymbols(sent()), all);
     EXPECT_EQ(variableSymbols(waiting()), QStringList{"1001"});
+}
+
+// The person kept the orders of an unfinished batch out of the list at the
+// logout; a new batch sent later, and the whole list deleted, replace the
+// old generation, never the file the person was sent to.
+TEST_P(MassPaymentWindow, OrdersLeftOutAtTheLogoutStayInTheirOwnFileThroughANewBatchAndADeletedList)
+{
+    const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
+    {
+        auto window = openLoggedIn();
+        click(offlinePage(*window), "BtObnov");
+        ASSERT_EQ(mass.batch().size(), 5);
+        dialogs.answer(mesgo::kYes).answer(mesgo::kNo);
+        click(*window, "BtLogout");
+        ASSERT_FALSE(window->loggedIn());
+    }
+    ASSERT_EQ(records().size(), 1);
+    const QString first = records()[0];
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_TRUE(dialogs.shown().back().text.endsWith("„" + QDir::toNativeSeparators(folder.filePath(first)) + "“."))
+        << dialogs.shown().back().text.toStdString();
+
+    // A new order, sent after a new login in a batch of its own, which is
+    // confirmed and certified. The opening says nothing more of the first
+    // orders: the person was told at the logout.
+    ASSERT_TRUE(file().add(order("6006", 3.0f, "Ďalší")));
+    const std::size_t before = dialogs.shown().size();
+    auto window = openLoggedIn();
+    EXPECT_EQ(dialogs.shown().size(), before);
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_EQ(mass.initialisations(), 2);
+    EXPECT_EQ(variableSymbols(sent()), QStringList{"6006"});
+    EXPECT_EQ(records().size(), 2);
+    click(massPage(*window), "BtObnov");
+    typeText(child<QLineEdit>(massPage(*window), "CERTIF"), QStringLiteral("112233"));
+    click(massPage(*window), "BtCertif");
+    ASSERT_TRUE(mass.certified());
+    EXPECT_EQ(records(), QStringList{first});
+    EXPECT_EQ(variableSymbols(recorded(first)), all);
+
+    // The whole list deleted: it replaces the old generation only.
+    ASSERT_TRUE(file().add(order("7007", 4.0f, "Zrušený")));
+    openOfflineList(*window);
+    dialogs.answer(mesgo::kYes);
+    answerPassword(QStringLiteral("heslo"), false);
+    click(offlinePage(*window), "SpeedButton2");
+    EXPECT_EQ(variableSymbols(sent()), QStringList{"7007"});
+    EXPECT_EQ(records(), QStringList{first});
+    EXPECT_EQ(variableSymbols(recorded(first)), all);
+    EXPECT_TRUE(marks().isEmpty());
+    // None was sent twice.
+    EXPECT_EQ(variableSymbols(mass.received()), all + QStringList{"6006"});
+}
+
+// The run ended (killed, a crash, the power) after the bank took the batch
+// and before it was confirmed: nothing asked the person. The next opening
+// of the window says where the orders are and how to load them, once; the
+// import it names brings them back.
+TEST_P(MassPaymentWindow, ABatchLeftByARunThatEndedIsToldOnceAtTheNextOpening)
+{
+    const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
+    {
+        auto window = openLoggedIn();
+        click(offlinePage(*window), "BtObnov");
+        ASSERT_EQ(mass.batch().size(), 5);
+        ASSERT_TRUE(window->massPaymentPending());
+        // Gone without its closing path.
+    }
+    ASSERT_EQ(records().size(), 1);
+    const QString path = QDir::toNativeSeparators(folder.filePath(records()[0]));
+    EXPECT_EQ(waiting().count(), 0);
+
+    const std::size_t before = dialogs.shown().size();
+    auto window = openLoggedIn();
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    const mesgo::ShownDialog& told = dialogs.shown().back();
+    EXPECT_EQ(told.caption, QStringLiteral("Upozornenie"));
+    const QString total = QLocale().toString(180.84, 'f', 2) + " EUR";
+    EXPECT_TRUE(told.text.startsWith(QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr")))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains("Banka dostala 5 príkazov (spolu " + total + ")")) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(QStringLiteral("„Import“")));
+    EXPECT_TRUE(told.text.endsWith("„" + path + "“.")) << told.text.toStdString();
+    EXPECT_TRUE(marks().isEmpty());
+
+    // Loaded back with "Import" from the file named.
+    files.choose(folder.filePath(records()[0]));
+    click(offlinePage(*window), "SBImport");
+    EXPECT_EQ(variableSymbols(waiting()), all);
+
+    // Told once only.
+    window.reset();
+    const std::size_t again = dialogs.shown().size();
+    window = openLoggedIn();
+    EXPECT_EQ(dialogs.shown().size(), again);
+    // Nothing was sent twice.
+    EXPECT_EQ(variableSymbols(mass.received()), all);
+}
+
+// What an earlier run left, written by hand: a mark whose orders never
+// left the list (the run ended before the first hand-over) is dropped
+// unsaid; a kept file that cannot be read is named with the reason, and
+// stays.
+TEST_P(MassPaymentWindow, AnEarlierRunsMarkWithoutOrdersIsDroppedAndADamagedFileIsNamed)
+{
+    auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile out(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    };
+    ASSERT_NO_FATAL_FAILURE(write("Odovzdane_banke_2026-12-15_08-00-00.bnk.nepotvrdene", QByteArray()));
+    ASSERT_NO_FATAL_FAILURE(write("Odovzdane_banke_2026-12-16_09-50-33.bnk.nepotvrdene", QByteArray()));
+    ASSERT_NO_FATAL_FAILURE(write("Odovzdane_banke_2026-12-16_09-50-33.bnk", QByteArray("\x05zlé")));
+
+    auto window = openLoggedIn();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const QString text = dialogs.shown()[0].text;
+    EXPECT_TRUE(text.contains(
+        "„" + QDir::toNativeSeparators(folder.filePath("Odovzdane_banke_2026-12-16_09-50-33.bnk")) + "“, ten sa však nedá prečítať"))
+        << text.toStdString();
+    EXPECT_TRUE(marks().isEmpty());
+    EXPECT_EQ(records(), QStringList{"Odovzdane_banke_2026-12-16_09-50-33.bnk"});
+    EXPECT_EQ(waiting().count(), 5);
 }
 
 TEST_P(MassPaymentWindow, ARecordThatCannotBeWrittenIsToldAndTheListIsStillHandedOver)

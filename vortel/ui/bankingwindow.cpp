@@ -350,6 +350,7 @@ void TFBanking::FormShow()
         }
     }
     menuItemClick(0);
+    tellHandOversLeftUntold();
 }
 
 void TFBanking::offerPassword(const QString& password)
@@ -567,6 +568,9 @@ void TFBanking::logoutSequence()
             clearLoginView();
             if (handedOver)
                 offerHandedOverBack(*handedOver);
+            // Unless the person was asked, its mark stays and the next
+            // opening tells where the orders are.
+            batchRecord_ = THandOverRecord();
         }
         // The login button only once the login at the bank is closed.
         if (!loggedIn_) {

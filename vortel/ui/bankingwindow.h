@@ -12,6 +12,7 @@
 #include "vortel/bankclient.h"
 #include "vortel/bankendpoint.h"
 #include "vortel/certifyrequest.h"
+#include "vortel/handoverrecord.h"
 #include "vortel/paymentwire.h"
 #include "vortel/ordersigning.h"
 #include "vortel/masspayment.h"
@@ -228,6 +229,13 @@ private:
     // The batch that held them is gone unconfirmed: they go back into the
     // list when the person says so, else the person is told where they are.
     void offerHandedOverBack(const TOfflineList& sent);
+    // Where the person now finds the orders handed over to the open batch:
+    // the batch's own record, else the old generation.
+    QString handedOverPath() const;
+    // The open batch is finished, or its orders are back in the list.
+    void dropBatchRecord();
+    // Orders an earlier run handed to a batch it never finished, told once.
+    void tellHandOversLeftUntold();
     // A request whose reply was lost may have been carried out: the text
     // with the reason, for the step `step`.
     void reportUnknownOutcome(const QString& step, const QString& error);
@@ -246,6 +254,10 @@ private:
     TMassPaymentState massPayment_;
     // The row of the account the open batch was begun on; -1 none.
     int batchAccountRow_ = -1;
+    // The file that keeps the orders of the list handed to the open batch,
+    // which no later send or deletion replaces; null before the batch took
+    // one.
+    THandOverRecord batchRecord_;
     // A certification went out and no reply came back: a refusal of the
     // next one may mean the bank had already carried it out.
     bool certificationUnanswered_ = false;

@@ -17,6 +17,7 @@
 #include "vortel/ui/passworddialog.h"
 
 #include "common/text/numfmt.h"
+#include "common/time/clock.h"
 #include "mesgo/mesgo.h"
 
 #include <QDir>
@@ -126,17 +127,54 @@ void TFBanking::offerHandedOverBack(const TOfflineList& sent)
     if (MyMessage(QStringLiteral("DATABANKING"), returnHandedOverQuestion(sent), mesgo::kQuestion,
                   mesgo::DefaultAnswer::No)
         != mesgo::kYes) {
-        // Not cut as other notices are: the path is what the person needs.
-        MyMessage(kInformation, handedOverLeftText(sent, file.oldFilePath()), mesgo::kNotice);
+        // The old generation is replaced by the next send: the person is
+        // sent to the batch's own record. Not cut as other notices are: the
+        // path is what the person needs.
+        MyMessage(kInformation, handedOverLeftText(sent, handedOverPath()), mesgo::kNotice);
+        batchRecord_.told();
         return;
     }
     const TListResult returned = returnHandedOverOrders(file, sent);
-    if (returned)
+    if (returned) {
         notice(kInformation, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
-    else
+        dropBatchRecord();
+    } else {
         notice(QStringLiteral("Chyba!"), QStringLiteral("Príkazy sa nepodarilo vrátiť do zoznamu. ") + returned.message);
+        MyMessage(kInformation, handedOverLeftText(sent, handedOverPath()), mesgo::kNotice);
+        batchRecord_.told();
+    }
     if (pages_->currentWidget() == frOfflineZoz_)
         reloadOfflinePage();
+}
+
+QString TFBanking::handedOverPath() const
+{
+    return batchRecord_.exists() ? batchRecord_.filePath() : offlineFile().oldFilePath();
+}
+
+void TFBanking::dropBatchRecord()
+{
+    batchRecord_.drop();
+    batchRecord_ = THandOverRecord();
+}
+
+void TFBanking::tellHandOversLeftUntold()
+{
+    for (const THandOverRecord& record : THandOverRecord::untold(offlineFile().folder())) {
+        const TListLoad kept = loadListFile(record.filePath());
+        if (kept.state == TListLoad::State::Read && kept.list.count() > 0)
+            MyMessage(QStringLiteral("Upozornenie"), handedOverByEarlierRunText(kept.list, record.filePath()),
+                      mesgo::kNotice);
+        else if (!kept.ok())
+            MyMessage(QStringLiteral("Upozornenie"), unreadableHandedOverText(record.filePath(), kept.message),
+                      mesgo::kNotice);
+        // A mark without orders was left before the first order left the
+        // list: nothing is out of the person's sight.
+        if (kept.state == TListLoad::State::Absent)
+            record.drop();
+        else
+            record.told();
+    }
 }
 
 bool TFBanking::refuseNewBatch()
@@ -249,7 +287,13 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
     const TOffLineFile file = offlineFile();
     // Only a batch that already took orders of a list has them in the old
     // generation; else that file holds an earlier, finished hand-over.
-    TOfflineFileSendStore store(file, continuing && massPayment_.offlineOrdersAccepted() > 0);
+    const bool gathering = continuing && massPayment_.offlineOrdersAccepted() > 0;
+    TOfflineFileSendStore store(file, gathering);
+    // A batch's first order of a list begins its record; later sends into
+    // the same batch add theirs to it.
+    if (!gathering || batchRecord_.isNull())
+        batchRecord_ = THandOverRecord::begin(file.folder(), ypxclock::now());
+    store.keepRecordIn(batchRecord_);
     QString problem;
     if (!store.open(&problem)) {
         frOfflineZoz_->addMessage(problem);
@@ -275,6 +319,10 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
     const TOfflineSendResult result = sendOfflineOrders(
         store, [this](const TQuery& query) { return client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query); },
         progress);
+    // Not cut as other notices are: the paths are what the person needs.
+    if (!store.recordProblem().isEmpty())
+        MyMessage(QStringLiteral("Chyba!"), handedOverNotRecordedText(file.oldFilePath(), store.recordProblem()),
+                  mesgo::kNotice);
     if (!result.commError.isEmpty()) {
         ReportCommError(kAddStep, kCommPrefix, result.commError);
         frOfflineZoz_->addMessage(kCommPrefix + result.commError);
@@ -418,6 +466,9 @@ void TFBanking::FrHrCertif1BtObnovClick()
         return;
     const bool wasPending = massPayment_.pending();
     runOnOpenBatch(QStringLiteral("Potvrdenie"), QStringLiteral("Chyba !!!"), &TFBanking::ConfirmMassPayment);
+    // Confirmed with nothing left to certify: the batch is the bank's.
+    if (wasPending && !massPayment_.pending() && massPayment_.offlineOrdersAwaitingCertification() < 1)
+        dropBatchRecord();
     // A batch still open after its confirmation holds the list's orders
     // out of the list: the person learns where they are.
     if (wasPending && massPayment_.pending())
@@ -436,6 +487,7 @@ void TFBanking::FrHrCertif1BtCertifClick()
             return;
         }
         massPayment_.certified();
+        dropBatchRecord();
         frHrCertif_->clearRows();
         frHrCertif_->clearCertificationFields();
     });

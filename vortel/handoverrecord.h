@@ -1,0 +1,53 @@
+#pragma once
+// The orders of the offline list handed to the bank in a batch that is not
+// yet confirmed and certified, kept in a file of their own beside the list.
+// The old generation ("OldData.bnk") holds them too, but the next send of a
+// list or a deleted list replaces that file; this one nothing replaces, so
+// orders the person chose not to put back, or that a program killed before
+// the confirmation left out of the list, stay where the person was told.
+// It is in the list's format (and ends in ".bnk"), so "Import" loads it, and
+// is named with the moment the batch took its first order of the list.
+//
+// A mark beside it says the person has not yet been told where the orders
+// are: it is made before the first order is kept and goes once the person
+// was told. A mark still there when the banking window opens was left by a
+// run that ended before the batch was finished.
+#include "vortel/offlinelistfile.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace vortel {
+
+class THandOverRecord {
+public:
+    // No record.
+    THandOverRecord() = default;
+    // A new record in `folder` named after `moment`; nothing is written
+    // until it keeps orders. A name a record already has gets a number.
+    static THandOverRecord begin(const QString& folder, const QDateTime& moment);
+
+    bool isNull() const { return path_.isEmpty(); }
+    QString filePath() const { return path_; }
+    QString markPath() const;
+    bool exists() const;
+
+    // Writes the mark, then the orders sent into the batch so far.
+    TListResult keep(const TOfflineList& sent) const;
+    // The batch is finished or its orders are back in the list: the record
+    // and its mark go.
+    void drop() const;
+    // The person was told where the orders are: the mark goes, the record
+    // stays.
+    void told() const;
+
+    // The records whose mark an earlier run left in `folder`, oldest first.
+    static QList<THandOverRecord> untold(const QString& folder);
+
+private:
+    explicit THandOverRecord(const QString& path) : path_(path) {}
+    QString path_;
+};
+
+} // namespace vortel

@@ -1,0 +1,160 @@
+// The file that keeps the orders of the list a batch took until the batch
+// is finished: named with the moment, never shared by two batches, owner
+// only, its mark gone once the person was told and both gone once the
+// batch is finished; a send keeps every order in it before the order
+// leaves the list.
+#include "vortel/handoverrecord.h"
+#include "vortel/offlinesendstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vortel;
+
+namespace {
+
+const QDateTime kMoment(QDate(2026, 12, 16), QTime(9, 50, 33));
+
+TOfflineList listOf(const QStringList& symbols)
+{
+    TOfflineList list;
+    for (const QString& vs : symbols) {
+        TPlatbaData order;
+        order.VS = vs;
+        order.Suma = 2.5f;
+        order.Mena = QStringLiteral("EUR");
+        list.add(order);
+    }
+    return list;
+}
+
+QStringList symbolsOf(const TOfflineList& list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.at(i).VS;
+    return out;
+}
+
+QStringList paths(const QList<THandOverRecord>& records)
+{
+    QStringList out;
+    for (const THandOverRecord& record : records)
+        out << record.filePath();
+    return out;
+}
+
+} // namespace
+
+TEST(HandOverRecord, IsNamedWithTheMomentAndNeverSharedByTwoBatches)
+{
+    QTemporaryDir dir;
+    const THandOverRecord first = THandOverRecord::begin(dir.path(), kMoment);
+    EXPECT_EQ(first.filePath(), dir.filePath(QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33.bnk")));
+    // Nothing is written before an order is kept.
+    EXPECT_FALSE(first.exists());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    ASSERT_TRUE(first.keep(listOf({"1"})));
+
+    const THandOverRecord second = THandOverRecord::begin(dir.path(), kMoment);
+    EXPECT_EQ(second.filePath(), dir.filePath(QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33_2.bnk")));
+    ASSERT_TRUE(second.keep(listOf({"2"})));
+    EXPECT_EQ(symbolsOf(loadListFile(first.filePath()).list), QStringList{"1"});
+    EXPECT_EQ(symbolsOf(loadListFile(second.filePath()).list), QStringList{"2"});
+    // A record told of (its mark gone) still keeps its name.
+    first.told();
+    EXPECT_EQ(THandOverRecord::begin(dir.path(), kMoment).filePath(),
+              dir.filePath(QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33_3.bnk")));
+}
+
+TEST(HandOverRecord, KeepsTheOrdersOwnerOnlyUntilTheBatchIsFinished)
+{
+    QTemporaryDir dir;
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    ASSERT_TRUE(record.keep(listOf({"1", "2"})));
+    ASSERT_TRUE(record.keep(listOf({"1", "2", "3"})));
+    EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2", "3"}));
+    constexpr auto modeBits = QFileDevice::Permissions(0x7077);
+    constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    EXPECT_EQ(QFile::permissions(record.filePath()) & modeBits, ownerOnly);
+    EXPECT_EQ(QFile::permissions(record.markPath()) & modeBits, ownerOnly);
+    EXPECT_EQ(paths(THandOverRecord::untold(dir.path())), QStringList{record.filePath()});
+
+    record.drop();
+    EXPECT_FALSE(QFile::exists(record.filePath()));
+    EXPECT_FALSE(QFile::exists(record.markPath()));
+    EXPECT_TRUE(THandOverRecord::untold(dir.path()).isEmpty());
+}
+
+TEST(HandOverRecord, OnlyRecordsNotYetToldAreFoundOldestFirst)
+{
+    QTemporaryDir dir;
+    const THandOverRecord later = THandOverRecord::begin(dir.path(), kMoment.addDays(1));
+    const THandOverRecord told = THandOverRecord::begin(dir.path(), kMoment.addSecs(60));
+    const THandOverRecord earlier = THandOverRecord::begin(dir.path(), kMoment);
+    for (const THandOverRecord* record : {&later, &told, &earlier})
+        ASSERT_TRUE(record->keep(listOf({"1"})));
+    told.told();
+    // Files of other names in the folder are never taken for records.
+    ASSERT_TRUE(saveListFile(dir.filePath(QStringLiteral("OldData.bnk")), listOf({"9"})));
+    QFile stray(dir.filePath(QStringLiteral("Odovzdane_banke_x.nepotvrdene")));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+
+    EXPECT_EQ(paths(THandOverRecord::untold(dir.path())), QStringList({earlier.filePath(), later.filePath()}));
+    EXPECT_TRUE(QFile::exists(told.filePath()));
+}
+
+TEST(HandOverRecord, ASendKeepsEachOrderInTheRecordBeforeItLeavesTheList)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    ASSERT_TRUE(file.save(listOf({"1", "2", "3"})));
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    TOfflineFileSendStore store(file, false);
+    store.keepRecordIn(record);
+    QString message;
+    ASSERT_TRUE(store.open(&message));
+    ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
+    ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
+    EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2"}));
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList{"3"});
+    EXPECT_TRUE(QFile::exists(record.markPath()));
+
+    // The next send of the same batch adds to the same record.
+    TOfflineFileSendStore more(file, true);
+    more.keepRecordIn(record);
+    ASSERT_TRUE(more.open(&message));
+    ASSERT_TRUE(more.handOverFirst(&message)) << message.toStdString();
+    EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2", "3"}));
+}
+
+TEST(HandOverRecord, ARecordThatCannotBeWrittenIsSaidAndTheSendGoesOn)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    ASSERT_TRUE(file.save(listOf({"1", "2"})));
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    // A folder in the record's place: it cannot be written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(record.filePath()).fileName()));
+    TOfflineFileSendStore store(file, false);
+    store.keepRecordIn(record);
+    QString message;
+    ASSERT_TRUE(store.open(&message));
+    EXPECT_TRUE(store.handOverFirst(&message)) << message.toStdString();
+    EXPECT_TRUE(store.recordProblem().contains(QDir::toNativeSeparators(record.filePath())))
+        << store.recordProblem().toStdString();
+    // The bank has the order: it is not offered again, and it is in the old
+    // generation.
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList{"2"});
+    EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList{"1"});
+
+    // Once the record can be written it holds the whole batch again.
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QFileInfo(record.filePath()).fileName()));
+    EXPECT_TRUE(store.handOverFirst(&message)) << message.toStdString();
+    EXPECT_TRUE(store.recordProblem().isEmpty());
+    EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2"}));
+}
