@@ -346,6 +346,7 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         EXPECT_TRUE(QFile::exists(apppaths::userFile(QStringLiteral("OldData.bnk"))));
         EXPECT_EQ(end.bankingStatus, "Hotovo ...");
         const QString added = QStringLiteral("Platobný príkaz bol úspešne pridaný do zoznamu na odoslanie.");
+        const QString kept = apppaths::userFile(QStringLiteral("Odovzdane_banke_2027-01-25_09-00-00.bnk"));
         // No keyring runs on the road's desktop: the password the login was
         // to keep is told as held for the run. The batch left unconfirmed
         // hands its two orders back only on the person's word: Enter keeps
@@ -361,9 +362,11 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
                                "Banka dostala 2 príkazy (spolu 892,34 EUR) zo zoznamu OFFLINE. Vrátiť ich do zoznamu? "
                                "Ak ich banka predsa vykonala (Príkazy EB, obraty), odpovedzte Nie.",
                                "Príkazy odovzdané banke (2 príkazy (spolu 892,34 EUR)) nie sú v zozname na odoslanie. Do "
-                               "zoznamu ich možno načítať tlačidlom „Import“ zo súboru „"
-                                   + QDir::toNativeSeparators(apppaths::userFile(QStringLiteral("OldData.bnk")))
+                               "zoznamu ich možno načítať tlačidlom „Import“ zo súboru „" + QDir::toNativeSeparators(kept)
                                    + "“."}));
+        // The file of their own, named by the moment of the hand-over, stays
+        // whatever the next send does to the list's previous generation.
+        EXPECT_TRUE(QFile::exists(kept));
     }
     const bool overviewShown = act([&end]() { end.houseOverview(); });
     {
