@@ -252,7 +252,7 @@ void SheetWriter::row(int pass, const Najomnik& owner, const Predpis& billing, c
     }
     for (size_t k = slice.first; k < slice.end; ++k, ++c) {
         const PolozkaPredpisu* item = sheetCellItem(billing, columns_[k].group->name, *columns_[k].item);
-        const double value = !item ? 0.0 : pass == 1 ? item->suma : item->naklady;
+        const double value = !item ? 0.0 : pass == 1 ? item->advances() : item->cost();
         c_.textOutRight(L.columnRight(x, c) - L.dx, y, numfmt::formatFloat(QStringLiteral("0.00"), value));
         c_.line(L.columnLeft(x, c), y + L.cell, L.columnRight(x, c), y + L.cell);
         c_.line(L.columnRight(x, c), y + L.dy, L.columnRight(x, c), y + L.cell);

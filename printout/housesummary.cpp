@@ -63,6 +63,6 @@ std::array<THouseItemSection, 4> houseItemSections(const TYpx& ypx)
         {ypx.nadpisy[4], [](const PolozkaPredpisu& p) { return p.typ == 6; }, false},
         {ypx.nadpisy[5], [](const PolozkaPredpisu& p) { return p.typ == 7 || p.typ == 1; }, false},
         {ypx.nadpisy[6],
-         [](const PolozkaPredpisu& p) { return p.typ == 100 && !(isZero(p.suma) && isZero(p.naklady)); }, false},
+         [](const PolozkaPredpisu& p) { return p.typ == 100 && !(isZero(p.advances()) && isZero(p.cost())); }, false},
     }};
 }

@@ -75,8 +75,8 @@ double HouseFigures::billedPersonMonths(const PolozkaPredpisu& houseItem)
         for (const Group& group : model_.VyuctovaniaList.Items(index)->skupiny)
             for (const PolozkaPredpisu& item : group.polozky)
                 if (item.nazov == houseItem.nazov && item.typ == houseItem.typ && item.mj % 100 == houseItem.mj % 100
-                    && item.fs == houseItem.fs && item.zaloha > 0.0)
-                    sum += item.zaloha;
+                    && item.fs == houseItem.fs && item.quantity() > 0.0)
+                    sum += item.quantity();
     }
     personMonths_.emplace(key, sum);
     return sum;

@@ -99,7 +99,7 @@ int priceBand(TCanvas& c, const Layout& L, const TPredpis& items, const QString&
                 continue;
             if (!first[std::size_t(col)])
                 first[std::size_t(col)] = &p;
-            else if (numfmt::formatFloat(QStringLiteral("##0.00##"), first[std::size_t(col)]->datum)
+            else if (numfmt::formatFloat(QStringLiteral("##0.00##"), first[std::size_t(col)]->unitPrice())
                      != numfmt::formatFloat(QStringLiteral("##0.00##"), p.unitPrice()))
                 more[std::size_t(col)] = true;
         }

@@ -84,12 +84,12 @@ PolozkaPredpisu newRow(const PolozkaPredpisu& item, int position, const QString&
     row.nazov = name;
     row.text = item.text;
     row.kluc = 1;
-    row.suma = 0.0;
+    row.advances() = 0.0;
     row.typ = item.typ;
     row.mj = item.mj;
-    row.datum = item.datum;
-    row.zaloha = 0.0;
-    row.naklady = 0.0;
+    row.unitPrice() = item.unitPrice();
+    row.quantity() = 0.0;
+    row.cost() = 0.0;
     return row;
 }
 
@@ -159,16 +159,16 @@ void accumulate(PolozkaPredpisu& row, bool& houseWaterTaken, const PolozkaPredpi
         item.typ == kTypZ || item.typ == kTypSV || item.typ == kTypTUV || item.typ == kTypTTV;
     if (consumptionType && item.mj == kMjUP) {
         if (item.typ == kTypZ)
-            row.zaloha = double(model.ypx.plochaUP);
+            row.quantity() = double(model.ypx.plochaUP);
     } else if (consumptionType && item.mj == kMjCP) {
         if (item.typ == kTypZ)
-            row.zaloha = double(model.ypx.plochaCP);
+            row.quantity() = double(model.ypx.plochaCP);
     } else if (consumptionType && item.mj == kMjM3) {
         double q = 0.0;
         double c = 0.0;
         bool takeHouseWater = false;
         bool skip = false;
-        const int m = marker(item.zaloha);
+        const int m = marker(item.quantity());
         if (!model.VodaList.isEmpty()) {
             const int kind = item.typ == kTypSV ? 1 : item.typ == kTypTUV ? 2 : item.typ == kTypTTV ? 4 : 0;
             const bool metered = hasMeterRowOfKind(billing, kind);
@@ -184,13 +184,13 @@ void accumulate(PolozkaPredpisu& row, bool& houseWaterTaken, const PolozkaPredpi
                     q += r.spotreba;
                     c += r.naklady;
                     handled = true;
-                    row.naklady += r.naklady;
+                    row.cost() += r.naklady;
                     if (basic) {
-                        row.suma += basicShare * item.suma;
+                        row.advances() += basicShare * item.advances();
                         if (row.mj < 100)
                             row.mj += houseUnitOfBasicRow(r);
                     } else {
-                        row.suma += (100 - model.ypx.zakladnaZlozka) * 0.01 * item.suma;
+                        row.advances() += (100 - model.ypx.zakladnaZlozka) * 0.01 * item.advances();
                     }
                 }
             } else if (metered) {
@@ -215,19 +215,19 @@ void accumulate(PolozkaPredpisu& row, bool& houseWaterTaken, const PolozkaPredpi
         if (skip) {
             // The row already holds the house total.
         } else if (m == -30 || m == -40 || q != 0.0 || handled) {
-            row.zaloha += q;
-            row.datum = q != 0.0 ? c / q : 0.0;
-        } else if (isQuantity(item.zaloha)) {
-            row.zaloha += item.zaloha;
-            if (item.zaloha != 0.0 && item.naklady / item.zaloha != 0.0)
-                row.datum = item.naklady / item.zaloha;
+            row.quantity() += q;
+            row.unitPrice() = q != 0.0 ? c / q : 0.0;
+        } else if (isQuantity(item.quantity())) {
+            row.quantity() += item.quantity();
+            if (item.quantity() != 0.0 && item.cost() / item.quantity() != 0.0)
+                row.unitPrice() = item.cost() / item.quantity();
         }
-    } else if (isQuantity(item.zaloha)) {
-        row.zaloha += item.zaloha;
+    } else if (isQuantity(item.quantity())) {
+        row.quantity() += item.quantity();
     }
     if (!handled) {
-        row.suma += item.suma;
-        row.naklady += item.naklady;
+        row.advances() += item.advances();
+        row.cost() += item.cost();
     }
 }
 
@@ -350,12 +350,12 @@ double CalcSumarZaloh(double from, double to, const YpxModel& model, TPredpis& w
     double total = 0.0;
     for (Group& wg : work.skupiny)
         for (PolozkaPredpisu& row : wg.polozky) {
-            row.suma = 0.0;
-            row.naklady = 0.0;
+            row.advances() = 0.0;
+            row.cost() = 0.0;
             for (std::size_t i = 0; i < lists.size(); ++i)
-                row.suma += SumZalohaPolozky(int(i), from, to, lists[i], wg.nazov, row.nazov, row.typ, row.mj,
+                row.advances() += SumZalohaPolozky(int(i), from, to, lists[i], wg.nazov, row.nazov, row.typ, row.mj,
                                              &model.NajomniciList, prescriptions);
-            total += row.suma;
+            total += row.advances();
         }
     if (progress)
         progress(40);

@@ -46,7 +46,7 @@ std::vector<TNerozuctovane> nerozuctovaneNaklady(const TPredpis& house, const Na
             // a name and billing group is the one they were billed from.
             if (!seen.insert({houseItem.nazov, houseItem.fs}).second)
                 continue;
-            if (houseItem.suma == -1.0 || !distributed(houseItem))
+            if (houseItem.houseCost() == -1.0 || !distributed(houseItem))
                 continue;
             double billed = 0.0;
             double quantities = 0.0;
@@ -61,18 +61,18 @@ std::vector<TNerozuctovane> nerozuctovaneNaklady(const TPredpis& house, const Na
                         if (item.nazov != houseItem.nazov || item.fs != houseItem.fs)
                             continue;
                         ++flats;
-                        if (item.naklady != -1.0)
-                            billed += numberRound(2, item.naklady);
-                        if (item.zaloha > 0.0)
-                            quantities += item.zaloha;
+                        if (item.cost() != -1.0)
+                            billed += numberRound(2, item.cost());
+                        if (item.quantity() > 0.0)
+                            quantities += item.quantity();
                     }
                 }
             }
             // A unit price is rounded to three decimals and each flat's cost
             // to two; what stays within that is no cost left out.
             const double rounding = 0.0005 * quantities + 0.005 * flats + 1e-6;
-            if (std::fabs(houseItem.suma - billed) > rounding)
-                out.push_back({houseItem.nazov, houseItem.fs, houseItem.suma, numberRound(2, billed)});
+            if (std::fabs(houseItem.houseCost() - billed) > rounding)
+                out.push_back({houseItem.nazov, houseItem.fs, houseItem.houseCost(), numberRound(2, billed)});
         }
     return out;
 }
