@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <map>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct Expected {
     qsizetype columns = 0;
     std::vector<int> badLines;  // every one, by number
     int unplaced = 0;
+    // Lines of a known owner whose amount is no number: left out.
+    int notANumber = 0;
     std::vector<heatcost::Amount> amounts;
 };
 
@@ -78,8 +81,13 @@ Expected readPlainly(const QByteArray& bytes, int idColumn, int amountColumn, co
             continue;
         }
         const QByteArray amount = fields[amountColumn - 1].left(heatcost::kMaxFieldLength);
-        const double value =
-            numfmt::parse(cp1250::toUnicode(amount.constData(), int(amount.size())), locale).value_or(0.0);
+        const std::optional<double> parsed =
+            numfmt::parse(cp1250::toUnicode(amount.constData(), int(amount.size())), locale);
+        if (!parsed) {
+            ++out.notANumber;
+            continue;
+        }
+        const double value = *parsed;
         const auto placed = std::find_if(out.amounts.begin(), out.amounts.end(),
                                          [owner](const heatcost::Amount& a) { return a.owner == owner; });
         if (placed == out.amounts.end())
@@ -128,7 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::size_t listed = std::min<std::size_t>(expected.badLines.size(), heatcost::kMaxListedLines);
     if (in.badLines != std::vector<int>(expected.badLines.begin(), expected.badLines.begin() + listed))
         std::abort();
-    if (in.unplaced != expected.unplaced)
+    if (in.unplaced != expected.unplaced || int(in.unplacedRecords.size()) > heatcost::kMaxListedLines)
+        std::abort();
+    // An amount that is no number is named and placed nowhere.
+    if (in.notANumberCount != expected.notANumber
+        || in.notANumber.size() != std::min<std::size_t>(std::size_t(expected.notANumber), heatcost::kMaxListedLines))
         std::abort();
     // Each amount on the owner its line names, in the order they are named.
     if (in.amounts.size() != expected.amounts.size())
