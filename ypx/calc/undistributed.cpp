@@ -15,19 +15,7 @@ namespace {
 // entered per flat ("byt,Vh") only adds the flats' amounts up.
 bool distributed(const PolozkaPredpisu& item)
 {
-    switch (item.typ) {
-    case 2:
-        return item.mj % 100 != 10;
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 9:
-    case 10:
-        return true;
-    default:
-        return false;
-    }
+    return isEnabledForFaktur(item.typ) && !(item.typ == 2 && item.mj % 100 == 10);
 }
 
 } // namespace
