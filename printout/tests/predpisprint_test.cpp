@@ -74,6 +74,17 @@ struct PredpisHouse {
         return printframe::layOut([&](TPrintJob& job) { drawPredpis(job, first, end, kDate, d); }, dpi, dpi,
                                   printframe::a4PrintableSize(dpi, dpi));
     }
+    // The first owner's prescription printed to a PDF file and read back;
+    // a file not written reads back as not loaded.
+    pdftext::Document printed() const
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
+        const TPredpisPrintData d = data();
+        const bool written = printframe::printToPdf(file, [&](TPrintJob& job) { drawPredpis(job, 0, 1, kDate, d); });
+        EXPECT_TRUE(written);
+        return written ? pdftext::read(file) : pdftext::Document{};
+    }
     std::unique_ptr<YpxModel> model;
     TFolo footer;
 };
@@ -83,11 +94,7 @@ struct PredpisHouse {
 TEST(PredpisPrint, PdfReadsBackEveryRowAndTheStoredTotal)
 {
     PredpisHouse house(3, true);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
-    const TPredpisPrintData d = house.data();
-    ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) { drawPredpis(job, 0, 1, kDate, d); }));
-    const pdftext::Document pdf = pdftext::read(file);
+    const pdftext::Document pdf = house.printed();
     ASSERT_TRUE(pdf.loaded);
     ASSERT_EQ(pdf.pages.size(), 1);
     const QString text = pdf.pages.join(QLatin1Char('\n'));
@@ -167,11 +174,7 @@ TEST(PredpisPrint, LongFooterLinePrintsSmallerWithinThePage)
         PredpisHouse house;
         // Under the first line, clear of the right column's page number.
         house.footer.AddLeftPLine(line);
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
-        const TPredpisPrintData d = house.data();
-        ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) { drawPredpis(job, 0, 1, kDate, d); }));
-        const pdftext::Document pdf = pdftext::read(file);
+        const pdftext::Document pdf = house.printed();
         ASSERT_TRUE(pdf.loaded);
         ASSERT_EQ(pdf.pages.size(), 1);
         const std::vector<pdftext::Word> pageNumber = lineWith(pdf.words[0], QStringLiteral("Strana"));
@@ -241,11 +244,7 @@ TEST(PredpisPrint, FooterRowsKeepTheirLinesApartAndWithinThePage)
                             .replace(QStringLiteral("##CPG"), QStringLiteral("1"))
                             .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         }
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("predpis.pdf"));
-        const TPredpisPrintData d = house.data();
-        ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) { drawPredpis(job, 0, 1, kDate, d); }));
-        const pdftext::Document pdf = pdftext::read(file);
+        const pdftext::Document pdf = house.printed();
         ASSERT_TRUE(pdf.loaded);
         ASSERT_EQ(pdf.pages.size(), 1);
         const pdftext::Word* stamp = nullptr;
