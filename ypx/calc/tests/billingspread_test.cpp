@@ -25,6 +25,20 @@ double totalOf(const Association& a, const QString& name)
     return sum;
 }
 
+// One flat billed the repair fund, 100.00 prescribed for each month of 2010
+// and paid on its 10th; the payment rows are the caller's to change and set.
+std::vector<PlatbaLine> monthlyPayments(Association& a)
+{
+    a.billing(a.owner(1, 1), {group(kGroup, {Association::billed(QStringLiteral("Fond opráv"), 6, 5)})});
+    Platba& account = *a.model.PlatbyList.Items(0);
+    std::vector<PlatbaLine> rows;
+    for (int m = 1; m <= 12; ++m) {
+        account.mesiace[std::size_t(m - 1)].predpis = 100.0;
+        rows.push_back(fixtures::paymentRow(m, d(2010, m, 10), 100.0, QStringLiteral("Platba")));
+    }
+    return rows;
+}
+
 } // namespace
 
 // The consumption step turns a fresh item's cost -1 into its quantity when
@@ -108,17 +122,10 @@ TEST(PersonMonthWater, FlatsAddUpToTheHouseCosts)
 TEST(HalfYearBilling, PaymentsOfThePeriodsMonthsOnly)
 {
     Association a;
-    Najomnik& n = a.owner(1, 1);
-    a.billing(n, {group(kGroup, {Association::billed(QStringLiteral("Fond opráv"), 6, 5)})});
-    Platba& account = *a.model.PlatbyList.Items(0);
-    std::vector<PlatbaLine> rows;
-    for (int m = 1; m <= 12; ++m) {
-        account.mesiace[std::size_t(m - 1)].predpis = 100.0;
-        rows.push_back(fixtures::paymentRow(m, d(2010, m, 10), 100.0, QStringLiteral("Platba")));
-    }
+    std::vector<PlatbaLine> rows = monthlyPayments(a);
     // What was paid in July for June still counts for June.
     rows[6].mesiac = 6;
-    account.setPlatby(rows);
+    a.model.PlatbyList.Items(0)->setPlatby(rows);
     a.data.datumOd = d(2010, 1, 1);
     a.data.datumDo = d(2010, 6, 30);
     a.calc(0);
@@ -139,19 +146,12 @@ TEST(HalfYearBilling, PaymentsOfThePeriodsMonthsOnly)
 TEST(YearEndBilling, PaymentsOfThePeriodsMonthsInTheirYears)
 {
     Association a;
-    Najomnik& n = a.owner(1, 1);
-    a.billing(n, {group(kGroup, {Association::billed(QStringLiteral("Fond opráv"), 6, 5)})});
-    Platba& account = *a.model.PlatbyList.Items(0);
-    std::vector<PlatbaLine> rows;
-    for (int m = 1; m <= 12; ++m) {
-        account.mesiace[std::size_t(m - 1)].predpis = 100.0;
-        rows.push_back(fixtures::paymentRow(m, d(2010, m, 10), 100.0, QStringLiteral("Platba")));
-    }
+    std::vector<PlatbaLine> rows = monthlyPayments(a);
     // Paid in the year before for its December: in the period.
     rows.push_back(fixtures::paymentRow(12, d(2009, 12, 15), 40.0, QStringLiteral("Platba")));
     // Paid in the year before for its March: before the period.
     rows.push_back(fixtures::paymentRow(3, d(2009, 3, 15), 70.0, QStringLiteral("Platba")));
-    account.setPlatby(rows);
+    a.model.PlatbyList.Items(0)->setPlatby(rows);
     a.data.datumOd = d(2009, 7, 1);
     a.data.datumDo = d(2010, 6, 30);
     a.calc(0);
