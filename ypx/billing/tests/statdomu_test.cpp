@@ -76,6 +76,19 @@ protected:
     // The period's computation that a changed date starts a moment later has
     // run (or none was started).
     bool computed() { return QTest::qWaitFor([this] { return !child<QTimer>("StartVypocet")->isActive(); }, 5000); }
+    // "BtPrint" with a PDF file chosen in the save dialog, read back; no
+    // question is asked on the way.
+    pdftext::Document printToPdf()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("dom.pdf"));
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        files.choose(file);
+        QTest::mouseClick(child<QPushButton>("BtPrint"), Qt::LeftButton);
+        EXPECT_TRUE(dialogs.shown().empty());
+        return pdftext::read(file);
+    }
     // Digits and the separators only: the thousands blank may be a no-break one.
     static QString plain(QString s) { return s.replace(QChar(0x00a0), QLatin1Char(' ')); }
 
@@ -228,14 +241,7 @@ TEST_F(HouseOverviewWindow, PrintsTheBillingSummaryToAPdfFile)
         GTEST_SKIP() << "this machine has printers";
     window.prepare(TStatDomu::Mode::Billing);
     window.show();
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("dom.pdf"));
-    mesgo::ScriptedDialogs dialogs;
-    filedialogs::Scripted files;
-    files.choose(file);
-    QTest::mouseClick(child<QPushButton>("BtPrint"), Qt::LeftButton);
-    EXPECT_TRUE(dialogs.shown().empty());
-    const pdftext::Document pdf = pdftext::read(file);
+    const pdftext::Document pdf = printToPdf();
     ASSERT_TRUE(pdf.loaded);
     ASSERT_EQ(pdf.pages.size(), 1);
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("SUMÁR DOMU")));
@@ -264,13 +270,7 @@ TEST_F(HouseOverviewWindow, APersonMonthItemNoFlatIsBilledForShowsTheSameQuantit
     EXPECT_EQ(cell(lift, 4), QStringLiteral("0"));
     EXPECT_EQ(text("Losm"), QStringLiteral("48")); // the house's person-months stay in the head
 
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("dom.pdf"));
-    mesgo::ScriptedDialogs dialogs;
-    filedialogs::Scripted files;
-    files.choose(file);
-    QTest::mouseClick(child<QPushButton>("BtPrint"), Qt::LeftButton);
-    const pdftext::Document pdf = pdftext::read(file);
+    const pdftext::Document pdf = printToPdf();
     ASSERT_TRUE(pdf.loaded);
     ASSERT_FALSE(pdf.words.empty());
     // The words on the printed row of the lift.
@@ -296,13 +296,7 @@ TEST_F(HouseOverviewWindow, PrintsTheAdvancesOfThePeriodToAPdfFile)
     window.show();
     ASSERT_TRUE(computed());
     ASSERT_TRUE(child<QPushButton>("BtPrint")->isEnabled());
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("zalohy.pdf"));
-    mesgo::ScriptedDialogs dialogs;
-    filedialogs::Scripted files;
-    files.choose(file);
-    QTest::mouseClick(child<QPushButton>("BtPrint"), Qt::LeftButton);
-    const pdftext::Document pdf = pdftext::read(file);
+    const pdftext::Document pdf = printToPdf();
     ASSERT_TRUE(pdf.loaded);
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("SUMÁR ZÁLOH POLOŽIEK PREDPISU")));
     EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("1.1.2010 - 31.3.2010")));
