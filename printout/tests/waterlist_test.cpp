@@ -60,6 +60,19 @@ std::vector<TRecordedPage> layOut(const ListHouse& house, const TDelit& options,
     return printframe::layOut([&](TPrintJob& job) { drawWaterList(job, options, layout, {}, house.data()); });
 }
 
+// The list printed to a PDF file and read back; a file not written reads
+// back as not loaded.
+pdftext::Document printed(const ListHouse& house, const TDelit& options)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zoznam.pdf"));
+    const bool written = printframe::printToPdf(file, [&](TPrintJob& job) {
+        drawWaterList(job, options, {}, {}, house.data());
+    });
+    EXPECT_TRUE(written);
+    return written ? pdftext::read(file) : pdftext::Document{};
+}
+
 } // namespace
 
 TEST(WaterListPrint, FlatRowsAndPageSumsEqualTheFlatsTotals)
@@ -165,12 +178,7 @@ TEST(WaterListPrint, HouseOnAPageOfItsOwnIsNumbered)
         options.houseConsumption = true;
         options.flatConsumption = c.flats;
         options.byEntrance = c.byEntrance;
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("zoznam.pdf"));
-        ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) {
-            drawWaterList(job, options, {}, {}, house.data());
-        }));
-        const pdftext::Document pdf = pdftext::read(file);
+        const pdftext::Document pdf = printed(house, options);
         ASSERT_TRUE(pdf.loaded);
         ASSERT_EQ(pdf.pages.size(), c.pages) << c.flats;
         // The number ends the page ("- 3 -", read back without its blanks).
@@ -212,12 +220,7 @@ TEST(WaterListPrint, PrintedToPdfReadsBack)
     ListHouse house;
     TDelit options;
     options.flatConsumption = options.houseConsumption = true;
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("zoznam.pdf"));
-    ASSERT_TRUE(printframe::printToPdf(file, [&](TPrintJob& job) {
-        drawWaterList(job, options, {}, {}, house.data());
-    }));
-    const pdftext::Document pdf = pdftext::read(file);
+    const pdftext::Document pdf = printed(house, options);
     ASSERT_TRUE(pdf.loaded);
     const QString text = pdf.pages.join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("VYÚČTOVANIE VODY")));
