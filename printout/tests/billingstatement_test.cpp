@@ -489,7 +489,7 @@ TEST(BillingStatement, HeatRowsByMetersShowTheHeatComponentsFigures)
     const auto heatItem = [&billing]() -> const PolozkaPredpisu* {
         for (const Group& group : billing.skupiny)
             for (const PolozkaPredpisu& item : group.polozky)
-                if (int(item.zaloha) == -50)
+                if (int(item.quantity()) == -50)
                     return &item;
         return nullptr;
     };
@@ -568,7 +568,7 @@ TEST(BillingStatement, HouseTablePrintsThePersonMonthsTheFlatsAreBilledFor)
             for (PolozkaPredpisu& p : g.polozky)
                 if (p.nazov == name) {
                     ASSERT_EQ(p.mj, 6);
-                    p.zaloha = 999.0;
+                    p.quantity() = 999.0;
                     p.typ = typ;
                 }
         for (int owner : {0, 1, 2})
@@ -577,14 +577,14 @@ TEST(BillingStatement, HouseTablePrintsThePersonMonthsTheFlatsAreBilledFor)
                     if (p.nazov == name) {
                         p.typ = typ;
                         if (owner == 2)
-                            p.zaloha = 0.0;
+                            p.quantity() = 0.0;
                     }
         double billed = 0.0;
         for (int owner : {0, 1})
             for (const Group& g : house.billing(owner).skupiny)
                 for (const PolozkaPredpisu& p : g.polozky)
                     if (p.nazov == name)
-                        billed += p.zaloha;
+                        billed += p.quantity();
         // By hand: the first two owners' person-months, the third's none.
         EXPECT_EQ(billed, double(house.billing(0).pocetMes + house.billing(1).pocetMes));
         const pdftext::Document pdf = house.pdf(0, 1);

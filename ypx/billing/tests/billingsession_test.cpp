@@ -89,11 +89,11 @@ TEST(PersonMonths, ChangedCountCarriesIntoThePersonMonthWater)
         Predpis billing;
         billing.pocetMes = c.before;
         PolozkaPredpisu p = item(QStringLiteral("Voda"), c.typ, c.mj, 0.0);
-        p.zaloha = c.quantity;
+        p.quantity() = c.quantity;
         billing.skupiny.push_back(fixtures::group(kSluzby, {p}));
         setBillingPersonMonths(billing, 24);
         EXPECT_EQ(billing.pocetMes, 24) << c.name;
-        EXPECT_EQ(billing.skupiny.front().polozky.front().zaloha, c.after) << c.name;
+        EXPECT_EQ(billing.skupiny.front().polozky.front().quantity(), c.after) << c.name;
     }
 }
 
@@ -412,8 +412,8 @@ TEST_F(Wizard, ItemShownAndNothingTypedChangesNoFigure)
         logs[run] = session.run({}).log;
         for (const auto& b : models[run]->VyuctovaniaList) {
             costs[run].push_back(b->naklady);
-            costs[run].push_back(itemOf(*b, QStringLiteral("Teplá voda")).naklady);
-            EXPECT_EQ(itemOf(*b, QStringLiteral("Teplá voda")).naklady, 0.0) << run;
+            costs[run].push_back(itemOf(*b, QStringLiteral("Teplá voda")).cost());
+            EXPECT_EQ(itemOf(*b, QStringLiteral("Teplá voda")).cost(), 0.0) << run;
         }
     }
     EXPECT_EQ(costs[1], costs[0]);
@@ -463,8 +463,8 @@ TEST(ItemShownAndNothingTyped, EveryKindBillsAsWithoutTheClick)
             session.run({});
             for (const auto& b : a.model.VyuctovaniaList) {
                 costs[run].push_back(b->naklady);
-                costs[run].push_back(itemOf(*b, name).naklady);
-                EXPECT_GE(itemOf(*b, name).naklady, 0.0) << run;
+                costs[run].push_back(itemOf(*b, name).cost());
+                EXPECT_GE(itemOf(*b, name).cost(), 0.0) << run;
             }
         }
         EXPECT_EQ(costs[1], costs[0]);
@@ -491,7 +491,7 @@ TEST_F(Wizard, EditedPersonMonthsReachTheOwnersLines)
         ASSERT_NO_FATAL_FAILURE(setHouseCost(first, QStringLiteral("Teplá voda"), 1080.0, 54.0));
         first.run({});
     }
-    ASSERT_DOUBLE_EQ(itemOf(billingOfOwner(model, 3), QStringLiteral("Teplá voda")).zaloha, 18.0);
+    ASSERT_DOUBLE_EQ(itemOf(billingOfOwner(model, 3), QStringLiteral("Teplá voda")).quantity(), 18.0);
 
     TBillingSession edit(model, {4, QStringLiteral("20.1.2011")});
     edit.prepare(-1);
@@ -503,12 +503,12 @@ TEST_F(Wizard, EditedPersonMonthsReachTheOwnersLines)
     ASSERT_NO_FATAL_FAILURE(setHouseCost(edit, QStringLiteral("Teplá voda"), 1320.0, 54.0));
     const TBehVysledok result = edit.run({});
     const PolozkaPredpisu& horvath = itemOf(billingOfOwner(model, 3), QStringLiteral("Teplá voda"));
-    EXPECT_DOUBLE_EQ(horvath.zaloha, 30.0);
-    EXPECT_DOUBLE_EQ(horvath.datum, 20.0);
-    EXPECT_DOUBLE_EQ(horvath.naklady, 600.0);
+    EXPECT_DOUBLE_EQ(horvath.quantity(), 30.0);
+    EXPECT_DOUBLE_EQ(horvath.unitPrice(), 20.0);
+    EXPECT_DOUBLE_EQ(horvath.cost(), 600.0);
     double total = 0.0;
     for (uint32_t id = 1; id <= 3; ++id)
-        total += itemOf(billingOfOwner(model, id), QStringLiteral("Teplá voda")).naklady;
+        total += itemOf(billingOfOwner(model, id), QStringLiteral("Teplá voda")).cost();
     EXPECT_DOUBLE_EQ(total, 1320.0);
     // The statements print the house's person-months of the item as the
     // unit price counted them, and the log says it changed.

@@ -260,8 +260,8 @@ TEST_F(HouseOverviewWindow, APersonMonthItemNoFlatIsBilledForShowsTheSameQuantit
             for (PolozkaPredpisu& item : group.polozky)
                 if (item.nazov == QStringLiteral("Výťah")) {
                     item.mj = 6;
-                    item.zaloha = 0.0;
-                    item.datum = -1.0;
+                    item.quantity() = 0.0;
+                    item.unitPrice() = -1.0;
                 }
     window.prepare(TStatDomu::Mode::Billing);
     window.show();

@@ -497,13 +497,13 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
     for (int index : billings)
         for (const Group& g : model.VyuctovaniaList.Items(index)->skupiny)
             for (const PolozkaPredpisu& p : g.polozky)
-                flats[p.nazov] += numfmt::roundByFormat(p.naklady, QStringLiteral("0.00"));
+                flats[p.nazov] += numfmt::roundByFormat(p.cost(), QStringLiteral("0.00"));
     for (const Group& g : his.skupiny)
         for (const PolozkaPredpisu& p : g.polozky)
             if (p.typ == 3 || p.typ == 4) {
                 SCOPED_TRACE(p.nazov.toStdString());
-                EXPECT_EQ(p.zaloha, 24.0);
-                EXPECT_DOUBLE_EQ(p.naklady, numfmt::roundByFormat(24.0 * p.datum, QStringLiteral("0.00")));
+                EXPECT_EQ(p.quantity(), 24.0);
+                EXPECT_DOUBLE_EQ(p.cost(), numfmt::roundByFormat(24.0 * p.unitPrice(), QStringLiteral("0.00")));
             }
     const PolozkaPredpisu* hot = nullptr;
     for (const Group& g : his.skupiny)
@@ -511,8 +511,8 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
             if (p.nazov == QStringLiteral("Teplá voda"))
                 hot = &p;
     ASSERT_NE(hot, nullptr);
-    EXPECT_DOUBLE_EQ(hot->datum, 3.861);
-    EXPECT_DOUBLE_EQ(hot->naklady, 92.66);
+    EXPECT_DOUBLE_EQ(hot->unitPrice(), 3.861);
+    EXPECT_DOUBLE_EQ(hot->cost(), 92.66);
 
     const VSpDomu& house = *model.SpDomuList.Items(RetSpDomuIndex(edited, &model.SpDomuList));
     int items = 0;
@@ -543,13 +543,13 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
             SCOPED_TRACE(p.nazov.toStdString());
             if (p.typ == 3 || p.typ == 4) {
                 ++rows;
-                EXPECT_EQ(p.zaloha, 346.0);
-                EXPECT_DOUBLE_EQ(p.datum, p.typ == 4 ? 3.861 : 2.413);
-                EXPECT_NEAR(p.naklady, p.typ == 4 ? 1336.0 : 835.0, 0.0005 * 346 + 0.005 * 13);
+                EXPECT_EQ(p.quantity(), 346.0);
+                EXPECT_DOUBLE_EQ(p.unitPrice(), p.typ == 4 ? 3.861 : 2.413);
+                EXPECT_NEAR(p.cost(), p.typ == 4 ? 1336.0 : 835.0, 0.0005 * 346 + 0.005 * 13);
             } else if (p.typ == 9) {
                 ++rows;
-                EXPECT_EQ(p.zaloha, 0.0);
-                EXPECT_EQ(p.naklady, 0.0);
+                EXPECT_EQ(p.quantity(), 0.0);
+                EXPECT_EQ(p.cost(), 0.0);
             }
         }
     EXPECT_EQ(rows, 3);

@@ -20,8 +20,8 @@ double totalOf(const Association& a, const QString& name)
     for (const auto& b : a.model.VyuctovaniaList)
         for (const Group& g : b->skupiny)
             for (const PolozkaPredpisu& p : g.polozky)
-                if (p.nazov == name && p.naklady != -1.0)
-                    sum += p.naklady;
+                if (p.nazov == name && p.cost() != -1.0)
+                    sum += p.cost();
     return sum;
 }
 
@@ -71,8 +71,8 @@ TEST(NotEnteredQuantity, BillsNothingAndIsTold)
             for (int i = 0; i < 3; ++i) {
                 const Predpis& b = a.billingOf(i);
                 const PolozkaPredpisu& p = Association::itemOf(b, name);
-                EXPECT_EQ(p.naklady, 0.0) << c.name << ' ' << quantity << ' ' << i;
-                EXPECT_EQ(p.zaloha, 0.0) << c.name << ' ' << quantity << ' ' << i;
+                EXPECT_EQ(p.cost(), 0.0) << c.name << ' ' << quantity << ' ' << i;
+                EXPECT_EQ(p.quantity(), 0.0) << c.name << ' ' << quantity << ' ' << i;
                 EXPECT_EQ(b.naklady, 0.0) << c.name << ' ' << quantity << ' ' << i;
                 EXPECT_TRUE(a.log.lines.contains(QStringLiteral("- [Info-Byt %1] Položka ").arg(i + 1) + name + kNotEntered))
                     << c.name << ' ' << quantity << ' ' << i << ' ' << a.log.lines.join(QLatin1Char('\n')).toStdString();
@@ -91,9 +91,9 @@ TEST(NotEnteredQuantity, WaterShareCountsItAsNoWater)
     a.houseItem(QStringLiteral("Ohrev"), 10, 4, 300.0, 12);
     a.calcAll();
     // 300.00 over the 100 m3 entered: 3.00 a m3; the flat without water 0.
-    EXPECT_EQ(Association::itemOf(a.billingOf(0), QStringLiteral("Ohrev")).naklady, 0.0);
-    EXPECT_DOUBLE_EQ(Association::itemOf(a.billingOf(1), QStringLiteral("Ohrev")).naklady, 90.0);
-    EXPECT_DOUBLE_EQ(Association::itemOf(a.billingOf(2), QStringLiteral("Ohrev")).naklady, 210.0);
+    EXPECT_EQ(Association::itemOf(a.billingOf(0), QStringLiteral("Ohrev")).cost(), 0.0);
+    EXPECT_DOUBLE_EQ(Association::itemOf(a.billingOf(1), QStringLiteral("Ohrev")).cost(), 90.0);
+    EXPECT_DOUBLE_EQ(Association::itemOf(a.billingOf(2), QStringLiteral("Ohrev")).cost(), 210.0);
 }
 
 // Water billed per person-month: each flat's quantity is what the unit price
@@ -111,8 +111,8 @@ TEST(PersonMonthWater, FlatsAddUpToTheHouseCosts)
     // By hand: 600.00 / (10 + 20 + 30) = 10.000 a person-month.
     for (int i = 0; i < 3; ++i) {
         const PolozkaPredpisu& p = Association::itemOf(a.billingOf(i), QStringLiteral("Teplá voda"));
-        EXPECT_DOUBLE_EQ(p.datum, 10.0) << i;
-        EXPECT_DOUBLE_EQ(p.naklady, 10.0 * quantities[i]) << i;
+        EXPECT_DOUBLE_EQ(p.unitPrice(), 10.0) << i;
+        EXPECT_DOUBLE_EQ(p.cost(), 10.0 * quantities[i]) << i;
     }
     EXPECT_DOUBLE_EQ(totalOf(a, QStringLiteral("Teplá voda")), 600.0);
 }
@@ -207,9 +207,9 @@ TEST(HotWaterOfThePeriod, EveryFlatTheSameUnitPrice)
         // 10.000 a m3 of the item spread by the house's water.
         for (int i : order) {
             const PolozkaPredpisu& p = Association::itemOf(a.billingOf(i), ttv);
-            EXPECT_DOUBLE_EQ(p.datum, 20.0) << i;
-            EXPECT_DOUBLE_EQ(p.zaloha, halfYear[i]) << i;
-            EXPECT_DOUBLE_EQ(p.naklady, 20.0 * halfYear[i]) << i;
+            EXPECT_DOUBLE_EQ(p.unitPrice(), 20.0) << i;
+            EXPECT_DOUBLE_EQ(p.quantity(), halfYear[i]) << i;
+            EXPECT_DOUBLE_EQ(p.cost(), 20.0 * halfYear[i]) << i;
             const PolozkaPredpisu& share = Association::itemOf(a.billingOf(i), tz);
             EXPECT_DOUBLE_EQ(share.datum, 10.0) << i;
             EXPECT_DOUBLE_EQ(share.naklady, 10.0 * halfYear[i]) << i;
@@ -248,7 +248,7 @@ TEST(UndistributedCosts, ItemsTheFlatsMiss)
         Association a;
         for (uint32_t i = 0; i < 3; ++i) {
             PolozkaPredpisu p = Association::billed(name, c.typ, c.mj, c.quantities[i]);
-            p.naklady = c.flats[i];
+            p.cost() = c.flats[i];
             a.billing(a.owner(i + 1, int(i + 1)), {group(kGroup, {p})});
         }
         a.houseItem(name, c.typ, c.mj, c.house, 12);
@@ -280,7 +280,7 @@ TEST(CostPerFlat, KeptWhenComputedAgain)
         for (int run = 1; run <= 2; ++run) {
             a.calcAll();
             const PolozkaPredpisu& p = Association::itemOf(a.billingOf(0), name);
-            EXPECT_DOUBLE_EQ(p.naklady, 900.0) << c.name << " run " << run;
+            EXPECT_DOUBLE_EQ(p.cost(), 900.0) << c.name << " run " << run;
             EXPECT_DOUBLE_EQ(a.billingOf(0).naklady, 900.0) << c.name << " run " << run;
         }
     }
