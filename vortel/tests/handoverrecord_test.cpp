@@ -5,6 +5,7 @@
 // leaves the list.
 #include "vortel/handoverrecord.h"
 #include "vortel/offlinesendstore.h"
+#include "testsupport/fixtures/offlineorders.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,31 +14,12 @@
 #include <gtest/gtest.h>
 
 using namespace vortel;
+using fixtures::offlineListOf;
+using fixtures::symbolsOf;
 
 namespace {
 
 const QDateTime kMoment(QDate(2026, 12, 16), QTime(9, 50, 33));
-
-TOfflineList listOf(const QStringList& symbols)
-{
-    TOfflineList list;
-    for (const QString& vs : symbols) {
-        TPlatbaData order;
-        order.VS = vs;
-        order.Suma = 2.5f;
-        order.Mena = QStringLiteral("EUR");
-        list.add(order);
-    }
-    return list;
-}
-
-QStringList symbolsOf(const TOfflineList& list)
-{
-    QStringList out;
-    for (int i = 0; i < list.count(); ++i)
-        out << list.at(i).VS;
-    return out;
-}
 
 QStringList paths(const QList<THandOverRecord>& records)
 {
@@ -57,11 +39,11 @@ TEST(HandOverRecord, IsNamedWithTheMomentAndNeverSharedByTwoBatches)
     // Nothing is written before an order is kept.
     EXPECT_FALSE(first.exists());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    ASSERT_TRUE(first.keep(listOf({"1"})));
+    ASSERT_TRUE(first.keep(offlineListOf({"1"})));
 
     const THandOverRecord second = THandOverRecord::begin(dir.path(), kMoment);
     EXPECT_EQ(second.filePath(), dir.filePath(QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33_2.bnk")));
-    ASSERT_TRUE(second.keep(listOf({"2"})));
+    ASSERT_TRUE(second.keep(offlineListOf({"2"})));
     EXPECT_EQ(symbolsOf(loadListFile(first.filePath()).list), QStringList{"1"});
     EXPECT_EQ(symbolsOf(loadListFile(second.filePath()).list), QStringList{"2"});
     // A record told of (its mark gone) still keeps its name.
@@ -74,8 +56,8 @@ TEST(HandOverRecord, KeepsTheOrdersOwnerOnlyUntilTheBatchIsFinished)
 {
     QTemporaryDir dir;
     const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
-    ASSERT_TRUE(record.keep(listOf({"1", "2"})));
-    ASSERT_TRUE(record.keep(listOf({"1", "2", "3"})));
+    ASSERT_TRUE(record.keep(offlineListOf({"1", "2"})));
+    ASSERT_TRUE(record.keep(offlineListOf({"1", "2", "3"})));
     EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2", "3"}));
     constexpr auto modeBits = QFileDevice::Permissions(0x7077);
     constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -96,10 +78,10 @@ TEST(HandOverRecord, OnlyRecordsNotYetToldAreFoundOldestFirst)
     const THandOverRecord told = THandOverRecord::begin(dir.path(), kMoment.addSecs(60));
     const THandOverRecord earlier = THandOverRecord::begin(dir.path(), kMoment);
     for (const THandOverRecord* record : {&later, &told, &earlier})
-        ASSERT_TRUE(record->keep(listOf({"1"})));
+        ASSERT_TRUE(record->keep(offlineListOf({"1"})));
     told.told();
     // Files of other names in the folder are never taken for records.
-    ASSERT_TRUE(saveListFile(dir.filePath(QStringLiteral("OldData.bnk")), listOf({"9"})));
+    ASSERT_TRUE(saveListFile(dir.filePath(QStringLiteral("OldData.bnk")), offlineListOf({"9"})));
     QFile stray(dir.filePath(QStringLiteral("Odovzdane_banke_x.nepotvrdene")));
     ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     stray.close();
@@ -112,7 +94,7 @@ TEST(HandOverRecord, ASendKeepsEachOrderInTheRecordBeforeItLeavesTheList)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    ASSERT_TRUE(file.save(listOf({"1", "2", "3"})));
+    ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
     const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
     TOfflineFileSendStore store(file, false);
     store.keepRecordIn(record);
@@ -136,7 +118,7 @@ TEST(HandOverRecord, ARecordThatCannotBeWrittenIsSaidAndTheSendGoesOn)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    ASSERT_TRUE(file.save(listOf({"1", "2"})));
+    ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
     const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
     // A folder in the record's place: it cannot be written.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(record.filePath()).fileName()));

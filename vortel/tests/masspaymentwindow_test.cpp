@@ -200,8 +200,7 @@ protected:
         EXPECT_EQ(waiting().count(), 0);
 
         // The list page says where the orders are.
-        auto* menu = child<TButtonGroup>(*window, "menuOffline");
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+        openOfflineList(*window);
         const QString total = QLocale().toString(180.84, 'f', 2) + " EUR";
         const QString note = window->offlinePage()->handedOverNote();
         EXPECT_TRUE(note.contains("5 príkazov (spolu " + total + ")")) << note.toStdString();
@@ -209,8 +208,7 @@ protected:
         EXPECT_TRUE(child<QLabel>(offlinePage(*window), "LOdovzdane")->isVisible());
 
         // The bank takes the confirmation, its reply never comes.
-        auto* bankMenu = child<TButtonGroup>(*window, "menu");
-        QTest::mouseClick(bankMenu, Qt::LeftButton, {}, bankMenu->itemRect(4).center());
+        openMassPayment(*window);
         bank.server().setReply(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"), TScriptedReply::dropped());
         click(massPage(*window), "BtObnov");
         EXPECT_TRUE(window->massPaymentPending());
@@ -345,11 +343,9 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     EXPECT_TRUE(records().isEmpty()) << records().join(' ').toStdString();
     EXPECT_TRUE(marks().isEmpty());
     // Finished: the list page no longer speaks of orders handed over.
-    auto* offlineMenu = child<TButtonGroup>(*window, "menuOffline");
-    QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
+    openOfflineList(*window);
     EXPECT_EQ(window->offlinePage()->handedOverNote(), QString());
-    auto* bankMenu = child<TButtonGroup>(*window, "menu");
-    QTest::mouseClick(bankMenu, Qt::LeftButton, {}, bankMenu->itemRect(4).center());
+    openMassPayment(*window);
 
     // With no open batch the page sends nothing and says why.
     const int sentBefore = int(bank.server().requests().size());
@@ -501,11 +497,9 @@ TEST_P(MassPaymentWindow, AnUncertifiedBatchKeepsItsOrdersInSight)
     click(massPage(*window), "BtObnov");
     ASSERT_FALSE(window->massPaymentPending());
     ASSERT_EQ(mass.confirmed().size(), 1);
-    auto* offlineMenu = child<TButtonGroup>(*window, "menuOffline");
-    QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
+    openOfflineList(*window);
     EXPECT_TRUE(window->offlinePage()->handedOverNote().contains(QStringLiteral("5 príkazov")));
-    auto* bankMenu = child<TButtonGroup>(*window, "menu");
-    QTest::mouseClick(bankMenu, Qt::LeftButton, {}, bankMenu->itemRect(4).center());
+    openMassPayment(*window);
 
     typeText(child<QLineEdit>(massPage(*window), "CERTIF"), QStringLiteral("999999"));
     click(massPage(*window), "BtCertif");
@@ -517,7 +511,7 @@ TEST_P(MassPaymentWindow, AnUncertifiedBatchKeepsItsOrdersInSight)
 
     // No new batch meanwhile: it would replace the one waiting.
     ASSERT_TRUE(file().add(order("6006", 3.0f, "Ďalší")));
-    QTest::mouseClick(offlineMenu, Qt::LeftButton, {}, offlineMenu->itemRect(0).center());
+    openOfflineList(*window);
     click(offlinePage(*window), "BtObnov");
     EXPECT_EQ(mass.initialisations(), 1);
     EXPECT_EQ(mass.received().size(), 5);
@@ -636,8 +630,7 @@ TEST_P(MassPaymentWindow, TheListIsNotDeletedOverOrdersHandedToAnUnfinishedBatch
     ASSERT_EQ(variableSymbols(sent()), all);
     // One more order typed into the list meanwhile.
     ASSERT_TRUE(file().add(sent().at(0)));
-    auto* menu = child<TButtonGroup>(*window, "menuOffline");
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(0).center());
+    openOfflineList(*window);
     const std::size_t told = dialogs.shown().size();
     click(offlinePage(*window), "SpeedButton2");
     ASSERT_EQ(dialogs.shown().size(), told + 1);

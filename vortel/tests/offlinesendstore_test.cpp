@@ -3,35 +3,17 @@
 // generation only with its first accepted order, a batch still open at the
 // bank gathers all its orders there.
 #include "vortel/offlinesendstore.h"
+#include "testsupport/fixtures/offlineorders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vortel;
+using fixtures::offlineListOf;
+using fixtures::symbolsOf;
 
 namespace {
-
-TOfflineList listOf(const QStringList& symbols)
-{
-    TOfflineList list;
-    for (const QString& vs : symbols) {
-        TPlatbaData order;
-        order.VS = vs;
-        order.Suma = 1.0f;
-        order.Mena = QStringLiteral("EUR");
-        list.add(order);
-    }
-    return list;
-}
-
-QStringList symbolsOf(const TOfflineList& list)
-{
-    QStringList out;
-    for (int i = 0; i < list.count(); ++i)
-        out << list.at(i).VS;
-    return out;
-}
 
 QString valueOf(const TQuery& query, const char* key)
 {
@@ -47,8 +29,8 @@ TEST(OfflineSendStore, EachHandOverIsOnTheDiskBeforeTheNextOrder)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    ASSERT_TRUE(file.save(listOf({"1", "2", "3"})));
-    ASSERT_TRUE(saveListFile(file.oldFilePath(), listOf({"old"})));
+    ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
+    ASSERT_TRUE(saveListFile(file.oldFilePath(), offlineListOf({"old"})));
 
     TOfflineFileSendStore store(file, false);
     QString message;
@@ -73,7 +55,7 @@ TEST(OfflineSendStore, EachHandOverIsOnTheDiskBeforeTheNextOrder)
     EXPECT_FALSE(QFile::exists(file.filePath()));
 
     // Orders sent later into the same open batch join the old generation.
-    ASSERT_TRUE(file.save(listOf({"4"})));
+    ASSERT_TRUE(file.save(offlineListOf({"4"})));
     TOfflineFileSendStore more(file, true);
     ASSERT_TRUE(more.open(&message));
     ASSERT_TRUE(more.handOverFirst(&problem));

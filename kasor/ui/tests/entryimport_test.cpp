@@ -153,6 +153,57 @@ protected:
 
     QString money(const QString& amount) const { return QString(amount).replace(QLatin1Char(','), dp); }
 
+    // Chooses a statement file for the import (an empty name cancels the
+    // choice); the one message said about it, or none.
+    mesgo::ShownDialog chooseStatementFile(TFAddDel& d, const QString& file)
+    {
+        mesgo::ScriptedDialogs answers;
+        filedialogs::Scripted choice;
+        choice.choose(file);
+        pressKey(namedChild<QToolButton>(d, "BtAddFromFile"));
+        EXPECT_TRUE(namedChild<QWidget>(d, "bankaSelect")->isVisible());
+        pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
+        EXPECT_EQ(choice.remaining(), 0);
+        EXPECT_TRUE(fixtures::waitUntilLaidOut(d));
+        EXPECT_LE(answers.shown().size(), 1u);
+        return answers.shown().empty() ? mesgo::ShownDialog{} : answers.shown()[0];
+    }
+
+    // The dialog as it was before any statement, with "Hotovosť" typed as
+    // its description: no bank choice nor turnover panel, the option to stay
+    // open cleared, its narrow size, and the keyboard on the button the
+    // import began with.
+    void expectNoTurnoverShown(TFAddDel& d, const QSize& narrow)
+    {
+        EXPECT_FALSE(namedChild<QWidget>(d, "UcetObratDataPanel")->isVisible());
+        EXPECT_FALSE(namedChild<QWidget>(d, "bankaSelect")->isVisible());
+        EXPECT_FALSE(namedChild<QLabel>(d, "Label32")->isVisible());
+        EXPECT_FALSE(namedChild<QLabel>(d, "LBanka")->isVisible());
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbClose")->isChecked());
+        EXPECT_EQ(d.size(), narrow);
+        auto* fromFile = namedChild<QToolButton>(d, "BtAddFromFile");
+        EXPECT_TRUE(fromFile->isEnabled());
+        EXPECT_TRUE(namedChild<QToolButton>(d, "BtAddFromWeb")->isEnabled());
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Popis")->text(), QStringLiteral("Hotovosť"));
+        EXPECT_TRUE(namedChild<QLineEdit>(d, "Suma")->text().isEmpty());
+        EXPECT_TRUE(fromFile->hasFocus());
+    }
+
+    // The statement's first turnover still shown, Kováč's 50,00, with the
+    // option to stay open cleared and the dialog as wide as it was.
+    void expectFirstTurnoverStillShown(TFAddDel& d, const QSize& wide)
+    {
+        EXPECT_TRUE(namedChild<QWidget>(d, "UcetObratDataPanel")->isVisible());
+        EXPECT_FALSE(namedChild<QWidget>(d, "bankaSelect")->isVisible());
+        EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));
+        EXPECT_EQ(namedChild<QLabel>(d, "LSuma")->text(), money(QStringLiteral("50,00 €")));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
+        EXPECT_EQ(namedChild<QComboBox>(d, "CBMeno")->currentText(), QStringLiteral("03-000101-001 Kováč"));
+        EXPECT_TRUE(namedChild<QToolButton>(d, "SelNext")->isEnabled());
+        EXPECT_FALSE(namedChild<QCheckBox>(d, "cbClose")->isChecked());
+        EXPECT_EQ(d.size(), wide);
+    }
+
     std::vector<double> bankIncomes() const
     {
         std::vector<double> sums;
@@ -446,39 +497,16 @@ TEST_P(EntryImport, ARefusedStatementLeavesTheDialogAsItWas)
     ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
     const QSize narrow = d.size();
     auto* keepOpen = namedChild<QCheckBox>(d, "cbClose");
-    auto* turnoverPanel = namedChild<QWidget>(d, "UcetObratDataPanel");
-    auto* bankChoice = namedChild<QWidget>(d, "bankaSelect");
-    auto* fromFile = namedChild<QToolButton>(d, "BtAddFromFile");
 
     // The refused file, told with the record and the day.
     const auto importRefused = [&] {
-        mesgo::ScriptedDialogs answers;
-        filedialogs::Scripted choice;
-        choice.choose(impossible);
-        pressKey(fromFile);
-        EXPECT_TRUE(bankChoice->isVisible());
-        pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
-        EXPECT_EQ(choice.remaining(), 0);
-        EXPECT_TRUE(fixtures::waitUntilLaidOut(d));
-        if (answers.shown().size() != 1u)
-            return QString();
-        EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Chyba formátu súboru"));
-        return answers.shown()[0].text;
+        const mesgo::ShownDialog told = chooseStatementFile(d, impossible);
+        EXPECT_EQ(told.caption, QStringLiteral("Chyba formátu súboru"));
+        return told.text;
     };
     const QString told = importRefused();
     EXPECT_TRUE(told.contains(QStringLiteral("Záznam č. 3: Neplatný dátum: 31.2.2024"))) << told.toStdString();
-    EXPECT_FALSE(turnoverPanel->isVisible());
-    EXPECT_FALSE(bankChoice->isVisible());
-    EXPECT_FALSE(namedChild<QLabel>(d, "Label32")->isVisible());
-    EXPECT_FALSE(namedChild<QLabel>(d, "LBanka")->isVisible());
-    EXPECT_FALSE(keepOpen->isChecked());
-    EXPECT_EQ(d.size(), narrow);
-    EXPECT_TRUE(fromFile->isEnabled());
-    EXPECT_TRUE(namedChild<QToolButton>(d, "BtAddFromWeb")->isEnabled());
-    EXPECT_EQ(popis->text(), QStringLiteral("Hotovosť"));
-    EXPECT_TRUE(namedChild<QLineEdit>(d, "Suma")->text().isEmpty());
-    // Still taken by the keyboard, from the button the import began with.
-    EXPECT_TRUE(fromFile->hasFocus());
+    expectNoTurnoverShown(d, narrow);
 
     // After a good statement, with the option cleared again by hand: the
     // refused one changes neither its turnover nor the option.
@@ -490,19 +518,12 @@ TEST_P(EntryImport, ARefusedStatementLeavesTheDialogAsItWas)
     const QSize wide = d.size();
     EXPECT_GT(wide.width(), narrow.width());
     EXPECT_FALSE(importRefused().isEmpty());
-    EXPECT_TRUE(turnoverPanel->isVisible());
-    EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));
-    EXPECT_EQ(namedChild<QLabel>(d, "LSuma")->text(), money(QStringLiteral("50,00 €")));
-    EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
-    EXPECT_EQ(namedChild<QComboBox>(d, "CBMeno")->currentText(), QStringLiteral("03-000101-001 Kováč"));
-    EXPECT_TRUE(namedChild<QToolButton>(d, "SelNext")->isEnabled());
-    EXPECT_FALSE(keepOpen->isChecked());
-    EXPECT_EQ(d.size(), wide);
+    expectFirstTurnoverStillShown(d, wide);
 
     // "Zatvoriť" of the import: the narrow dialog again.
     pressKey(namedChild<QLabel>(d, "Label32"), Qt::Key_Return);
     ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
-    EXPECT_FALSE(turnoverPanel->isVisible());
+    EXPECT_FALSE(namedChild<QWidget>(d, "UcetObratDataPanel")->isVisible());
     EXPECT_EQ(d.size(), narrow);
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -596,25 +617,13 @@ TEST_P(EntryImport, ACancelledOrEmptyStatementChoiceLeavesTheDialogAsItWas)
     ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
     const QSize narrow = d.size();
     auto* keepOpen = namedChild<QCheckBox>(d, "cbClose");
-    auto* turnoverPanel = namedChild<QWidget>(d, "UcetObratDataPanel");
-    auto* bankChoice = namedChild<QWidget>(d, "bankaSelect");
-    auto* fromFile = namedChild<QToolButton>(d, "BtAddFromFile");
 
     // The choice made (an empty name: cancelled); what was said, if anything.
     const auto choose = [&](const QString& file) {
-        mesgo::ScriptedDialogs answers;
-        filedialogs::Scripted choice;
-        choice.choose(file);
-        pressKey(fromFile);
-        EXPECT_TRUE(bankChoice->isVisible());
-        pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
-        EXPECT_EQ(choice.remaining(), 0);
-        EXPECT_TRUE(fixtures::waitUntilLaidOut(d));
-        EXPECT_LE(answers.shown().size(), 1u);
-        if (answers.shown().empty())
-            return QString();
-        EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Informácia"));
-        return answers.shown()[0].text;
+        const mesgo::ShownDialog told = chooseStatementFile(d, file);
+        if (!told.caption.isEmpty())
+            EXPECT_EQ(told.caption, QStringLiteral("Informácia"));
+        return told.text;
     };
     const struct {
         QString file;
@@ -624,17 +633,7 @@ TEST_P(EntryImport, ACancelledOrEmptyStatementChoiceLeavesTheDialogAsItWas)
     for (const auto& c : choices) {
         SCOPED_TRACE(c.file.toStdString());
         EXPECT_EQ(choose(c.file), c.told);
-        EXPECT_FALSE(turnoverPanel->isVisible());
-        EXPECT_FALSE(bankChoice->isVisible());
-        EXPECT_FALSE(namedChild<QLabel>(d, "Label32")->isVisible());
-        EXPECT_FALSE(namedChild<QLabel>(d, "LBanka")->isVisible());
-        EXPECT_FALSE(keepOpen->isChecked());
-        EXPECT_EQ(d.size(), narrow);
-        EXPECT_TRUE(fromFile->isEnabled());
-        EXPECT_TRUE(namedChild<QToolButton>(d, "BtAddFromWeb")->isEnabled());
-        EXPECT_EQ(popis->text(), QStringLiteral("Hotovosť"));
-        EXPECT_TRUE(namedChild<QLineEdit>(d, "Suma")->text().isEmpty());
-        EXPECT_TRUE(fromFile->hasFocus());
+        expectNoTurnoverShown(d, narrow);
     }
 
     // After a good statement, with the option cleared by hand: neither
@@ -648,15 +647,7 @@ TEST_P(EntryImport, ACancelledOrEmptyStatementChoiceLeavesTheDialogAsItWas)
     for (const auto& c : choices) {
         SCOPED_TRACE(c.file.toStdString());
         EXPECT_EQ(choose(c.file), c.told);
-        EXPECT_TRUE(turnoverPanel->isVisible());
-        EXPECT_FALSE(bankChoice->isVisible());
-        EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));
-        EXPECT_EQ(namedChild<QLabel>(d, "LSuma")->text(), money(QStringLiteral("50,00 €")));
-        EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("50,00")));
-        EXPECT_EQ(namedChild<QComboBox>(d, "CBMeno")->currentText(), QStringLiteral("03-000101-001 Kováč"));
-        EXPECT_TRUE(namedChild<QToolButton>(d, "SelNext")->isEnabled());
-        EXPECT_FALSE(keepOpen->isChecked());
-        EXPECT_EQ(d.size(), wide);
+        expectFirstTurnoverStillShown(d, wide);
     }
     EXPECT_EQ(kasor::context().DennikList->Count(), 0);
     EXPECT_TRUE(dialogs.shown().empty());
