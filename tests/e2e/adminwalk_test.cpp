@@ -35,6 +35,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <initializer_list>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -48,14 +49,35 @@ QString sk(const char* text)
     return QString::fromUtf8(text);
 }
 
-// Every line of a PDF with its blanks made single.
-QStringList pdfLines(const QString& file)
+// Every line of a read PDF with its blanks made single.
+QStringList pageLines(const pdftext::Document& document)
 {
     QStringList all;
-    for (const QString& page : pdftext::read(file).pages)
+    for (const QString& page : document.pages)
         for (const QString& line : page.split(QLatin1Char('\n')))
             all << line.simplified();
     return all;
+}
+
+QStringList pdfLines(const QString& file)
+{
+    return pageLines(pdftext::read(file));
+}
+
+// Each wanted line is a whole line of the print-out; a missing one is named
+// with the print-out beside it.
+void expectLines(const QStringList& lines, std::initializer_list<const char*> wanted)
+{
+    for (const char* line : wanted)
+        EXPECT_TRUE(lines.contains(sk(line))) << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// Each wanted text stands within a line of the print-out.
+void expectLinesHolding(const QStringList& lines, std::initializer_list<const char*> wanted)
+{
+    for (const char* line : wanted)
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(sk(line)); }))
+            << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // A copy of the committed example (its data file and journal), opened in
@@ -332,15 +354,8 @@ TEST_F(ExampleYear, PaymentsOfAnOwnerAsTheCardTheFeesAndTheAccountOverviewShowTh
     // Its print-out: the same sums for the whole year.
     const pdftext::Document statement = pdftext::read(pdf);
     ASSERT_TRUE(statement.loaded);
-    QStringList lines;
-    for (const QString& page : statement.pages)
-        for (const QString& line : page.split(QLatin1Char('\n')))
-            lines << line.simplified();
-    for (const char* line : {"Predpisané platby : 1077,72 €", "Prijaté platby : 1087,91 €",
-                             "Preplatok na platbách : 10,19 €"})
-        EXPECT_TRUE(lines.contains(sk(line)) || std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
-                        return l.contains(sk(line));
-                    })) << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+    expectLinesHolding(pageLines(statement), {"Predpisané platby : 1077,72 €", "Prijaté platby : 1087,91 €",
+                                              "Preplatok na platbách : 10,19 €"});
 }
 
 
@@ -539,12 +554,10 @@ TEST_F(ExampleYear, TheNewYearCarriesEachOwnersBillingAsTheSettlementStillOpen)
     // together: 50,15 of the billing and 179,62 of advances, 229,77 (the
     // overview prints the statement without its section of fees, so the
     // fees are not in its total).
-    const QStringList lines = pdfLines(statement);
-    for (const char* line : {"Predpisané platby : 179,62 €", "Nedoplatok : 150,15 €", "Prijaté platby : 0,00 €",
-                             "Úhrada nedoplatku : 100,00 €", "Nedoplatok na platbách : 179,62 €",
-                             "Zostáva uhradiť : 50,15 €", "Nedoplatok celkom : 229,77 €"})
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(sk(line)); }))
-            << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+    expectLinesHolding(pdfLines(statement),
+                       {"Predpisané platby : 179,62 €", "Nedoplatok : 150,15 €", "Prijaté platby : 0,00 €",
+                        "Úhrada nedoplatku : 100,00 €", "Nedoplatok na platbách : 179,62 €",
+                        "Zostáva uhradiť : 50,15 €", "Nedoplatok celkom : 229,77 €"});
 }
 
 
@@ -587,11 +600,9 @@ TEST_F(ExampleYear, TheHouseSumsAreTheSumsOfTheOwners)
     }));
     EXPECT_EQ(totals, (QStringList{QStringLiteral("20\u00a0060,20 €"), QStringLiteral("10\u00a0112,10 €")}));
     // The year's advances printed from the window, item by item.
-    const QStringList advances = pdfLines(yearPdf);
-    for (const char* line : {"1. Teplo m (UP) 7675,20 €", "2. Teplá voda osm 3772,00 €", "3. Studená voda osm 2558,40 €",
-                             "4. Výťah osm 393,60 €", "5. Fond opráv 4797,00 €", "6. Správa domu 864,00 €",
-                             "Zálohy spolu 20 060,20 €"})
-        EXPECT_TRUE(advances.contains(sk(line))) << line << "\n" << advances.join(QLatin1Char('\n')).toStdString();
+    expectLines(pdfLines(yearPdf), {"1. Teplo m (UP) 7675,20 €", "2. Teplá voda osm 3772,00 €",
+                                    "3. Studená voda osm 2558,40 €", "4. Výťah osm 393,60 €", "5. Fond opráv 4797,00 €",
+                                    "6. Správa domu 864,00 €", "Zálohy spolu 20 060,20 €"});
 
     // "Sumár platieb" of the year to today (28 December), the flats in
     // arrears: Kováčová 12 x 163,83 = 1 965,96 asked, 11 paid = 1 802,13;
@@ -600,13 +611,11 @@ TEST_F(ExampleYear, TheHouseSumsAreTheSumsOfTheOwners)
     // (7,80 + 32,46 + 2,91 by entrance).
     const QString pdf = folder.filePath(QStringLiteral("sumar-platieb.pdf"));
     ASSERT_TRUE(act([&]() { printList(sk("Sumár platieb"), QString(), pdf); }));
-    const QStringList lines = pdfLines(pdf);
-    for (const char* line : {"2 20101-1 Mária Kováčová 1965,96 € 1802,13 € -163,83 € 1,06 €",
-                             "3 30201-1 Peter Horváth 1077,72 € 808,29 € -269,43 € 5,84 €",
-                             "4 40202-1 Zuzana Molnárová 1832,28 € 1068,83 € -763,45 € 28,17 €",
-                             "Spolu: 5367,96 € 4796,01 € -571,95 € 7,80 €",
-                             "Spolu: 14919,12 € 12759,92 € -2159,20 € 43,17 €"})
-        EXPECT_TRUE(lines.contains(sk(line))) << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+    expectLines(pdfLines(pdf), {"2 20101-1 Mária Kováčová 1965,96 € 1802,13 € -163,83 € 1,06 €",
+                                "3 30201-1 Peter Horváth 1077,72 € 808,29 € -269,43 € 5,84 €",
+                                "4 40202-1 Zuzana Molnárová 1832,28 € 1068,83 € -763,45 € 28,17 €",
+                                "Spolu: 5367,96 € 4796,01 € -571,95 € 7,80 €",
+                                "Spolu: 14919,12 € 12759,92 € -2159,20 € 43,17 €"});
 
     // "Sumár predpisov" of 1 January: the monthly advances of each
     // entrance's four flats (128,12 + 163,83 + 89,81 + 193,69 = 575,45;
@@ -614,10 +623,8 @@ TEST_F(ExampleYear, TheHouseSumsAreTheSumsOfTheOwners)
     // 132,19 = 534,45) and the house's 1 644,35.
     const QString prescriptions = folder.filePath(QStringLiteral("sumar-predpisov.pdf"));
     ASSERT_TRUE(act([&]() { printList(sk("Sumár predpisov"), QStringLiteral("1.1.2026"), prescriptions); }));
-    const QStringList listed = pdfLines(prescriptions);
-    for (const char* line : {"4 040201-001 Eva Vargová 193,69 €", "Spolu: 575,45 €", "Spolu: 534,45 €",
-                             "Spolu za dom: 1644,35 €"})
-        EXPECT_TRUE(listed.contains(sk(line))) << line << "\n" << listed.join(QLatin1Char('\n')).toStdString();
+    expectLines(pdfLines(prescriptions),
+                {"4 040201-001 Eva Vargová 193,69 €", "Spolu: 575,45 €", "Spolu: 534,45 €", "Spolu za dom: 1644,35 €"});
 }
 
 // The cash and bank journal of December: an opening cash balance of 500,00
@@ -667,11 +674,9 @@ TEST_F(ExampleYear, TheJournalsBalancesAreOpeningPlusIncomeLessExpense)
     EXPECT_EQ(sums.value("LUcet"), sk("256,24 €"));
     EXPECT_EQ(sums.value("ucetP"), sk("256,24"));
     EXPECT_EQ(sums.value("ucetV"), sk("0,00"));
-    const QStringList lines = pdfLines(pdf);
-    for (const char* line : {"1. 10.12.2026 P-1 Novák Platba podľa predpisu 128,12 € 628,12 €",
-                             "2. 10.12.2026 V-1 Oprava vchodových dverí -90,00 € 538,12 €",
-                             "4. 14.12.2026 0000000000002 Szabó Platba podľa predpisu 128,12 € 256,24 €"})
-        EXPECT_TRUE(lines.contains(sk(line))) << line << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+    expectLines(pdfLines(pdf), {"1. 10.12.2026 P-1 Novák Platba podľa predpisu 128,12 € 628,12 €",
+                                "2. 10.12.2026 V-1 Oprava vchodových dverí -90,00 € 538,12 €",
+                                "4. 14.12.2026 0000000000002 Szabó Platba podľa predpisu 128,12 € 256,24 €"});
 }
 
 // The main currency turned from the euro to the crown at the settings'

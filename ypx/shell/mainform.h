@@ -302,6 +302,9 @@ private:
     std::optional<JournalBehind> journalBehind_;
     void convertJournal(const QString& savedFile);
     void settleJournalBehind();
+    // Converts a data file's journal by the waiting record: kHotovo when it
+    // followed or has nothing to follow, else the journal's error.
+    int convertJournalOf(const QString& dataFile, const TYpx& ypx);
     std::unique_ptr<TProgSetup> setup_;
     // The labels and commands found by name so far (mainform.cpp).
     struct NamedControls;

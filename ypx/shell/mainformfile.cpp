@@ -228,6 +228,17 @@ bool TMainForm::journalReady()
     return false;
 }
 
+int TMainForm::convertJournalOf(const QString& dataFile, const TYpx& ypx)
+{
+    // Without the journal's library there is no journal to convert.
+    if (!libs_.prepocKonverzMena.bound)
+        return kasorresult::kHotovo;
+    int result = -1;
+    libs_.prepocKonverzMena.fn(result, dataFile, ypx);
+    // A data file without a journal path has no journal to follow it.
+    return result == kasorresult::kBezCestyDennika ? kasorresult::kHotovo : result;
+}
+
 void TMainForm::convertJournal(const QString& savedFile)
 {
     // This save replaced what the file held: its journal now follows what
@@ -237,14 +248,8 @@ void TMainForm::convertJournal(const QString& savedFile)
     const std::optional<TYpx> ypx = journalConversion_.composed();
     if (!ypx)
         return;
-    if (!libs_.prepocKonverzMena.bound) {
-        journalConversion_.clear();
-        return;
-    }
-    int result = -1;
-    libs_.prepocKonverzMena.fn(result, savedFile, *ypx);
-    // A data file without a journal path has no journal to follow it.
-    if (result == kasorresult::kHotovo || result == kasorresult::kBezCestyDennika) {
+    const int result = convertJournalOf(savedFile, *ypx);
+    if (result == kasorresult::kHotovo) {
         journalConversion_.clear();
         return;
     }
@@ -269,11 +274,10 @@ void TMainForm::settleJournalBehind()
     const JournalBehind behind = *journalBehind_;
     journalBehind_.reset();
     const std::optional<TYpx> ypx = behind.conversion.composed();
-    if (!ypx || !libs_.prepocKonverzMena.bound)
+    if (!ypx)
         return;
-    int result = -1;
-    libs_.prepocKonverzMena.fn(result, behind.dataFile, *ypx);
-    if (result == kasorresult::kHotovo || result == kasorresult::kBezCestyDennika)
+    const int result = convertJournalOf(behind.dataFile, *ypx);
+    if (result == kasorresult::kHotovo)
         return;
     // Nothing is left to try it again with: the person is told which
     // journal stays in the old currency.

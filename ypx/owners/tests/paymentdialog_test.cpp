@@ -66,6 +66,25 @@ protected:
         dialog->setDateValue(0.0);
         dialog->show();
     }
+    // The dialog opened for the first owner, none of his payments recorded
+    // and "Zatvárať okno" off, active for typing.
+    void openActiveForFirstOwner()
+    {
+        model->PlatbyList.Items(0)->setPlatby({});
+        model->najomnik.index = -1;
+        check("CBClose")->setChecked(false);
+        openFor(0);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+    // The amount typed as a person does over what the box held.
+    void typeAmount(const QString& text)
+    {
+        QLineEdit* amount = suma()->lineEdit();
+        QTest::mouseClick(amount, Qt::LeftButton);
+        QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(amount, text);
+    }
     void enter(const QString& purpose, const QString& amount)
     {
         komentar()->setEditText(purpose);
@@ -348,10 +367,7 @@ TEST_F(PaymentDialogTest, APurposeChosenAfterTheAmountNeverRecordsNothing)
         openFor(0);
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        QLineEdit* amount = suma()->lineEdit();
-        QTest::mouseClick(amount, Qt::LeftButton);
-        QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(amount, QStringLiteral("50"));
+        typeAmount(QStringLiteral("50"));
         const int second = komentar()->findText(texts[1]);
         ASSERT_GE(second, 0);
         komentar()->setCurrentIndex(second);
@@ -484,12 +500,7 @@ TEST_F(PaymentDialogTest, DatesAndAmountsReadAsTypedOnEveryDesktop)
         dialog = std::make_unique<TPlatby>(main);
         for (const Case& c : cases) {
             const std::string what = desktop.name().toStdString() + " " + c.date + " " + c.amount;
-            model->PlatbyList.Items(0)->setPlatby({});
-            model->najomnik.index = -1;
-            check("CBClose")->setChecked(false);
-            openFor(0);
-            dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            ASSERT_NO_FATAL_FAILURE(openActiveForFirstOwner()) << what;
             dialog->setDateValue(day(2016, 3, 10));
             komentar()->setEditText(texts[0]);
             auto* date = find<QLineEdit>("Date");
@@ -497,12 +508,9 @@ TEST_F(PaymentDialogTest, DatesAndAmountsReadAsTypedOnEveryDesktop)
             QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);  // the date selected
             EXPECT_EQ(date->selectedText(), QStringLiteral("10.3.2016")) << what;
             QTest::keyClicks(date, QString::fromUtf8(c.date));
-            QLineEdit* amount = suma()->lineEdit();
-            QTest::mouseClick(amount, Qt::LeftButton);
-            QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(amount, QString::fromUtf8(c.amount));
+            typeAmount(QString::fromUtf8(c.amount));
             const std::size_t shownBefore = answers.shown().size();
-            QTest::keyClick(amount, Qt::Key_Return);
+            QTest::keyClick(suma()->lineEdit(), Qt::Key_Return);
             QCoreApplication::processEvents();
             const auto& rows = account(0).platby;
             if (c.expectedDay > 0) {
@@ -558,25 +566,17 @@ TEST_F(PaymentDialogTest, APaymentOutsideTheDataYearIsNeverBookedSilently)
         dialog = std::make_unique<TPlatby>(main);
         for (const Case& c : cases) {
             const std::string what = desktop.name().toStdString() + " " + c.date + " " + std::to_string(c.answer);
-            model->PlatbyList.Items(0)->setPlatby({});
-            model->najomnik.index = -1;
-            check("CBClose")->setChecked(false);
-            openFor(0);
-            dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            ASSERT_NO_FATAL_FAILURE(openActiveForFirstOwner()) << what;
             komentar()->setEditText(texts[0]);
             auto* date = find<QLineEdit>("Date");
             date->setFocus(Qt::TabFocusReason);
             QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(date, QString::fromUtf8(c.date));
-            QLineEdit* amount = suma()->lineEdit();
-            QTest::mouseClick(amount, Qt::LeftButton);
-            QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(amount, QStringLiteral("89,81"));
+            typeAmount(QStringLiteral("89,81"));
             const std::size_t shownBefore = answers.shown().size();
             if (c.answer)
                 answers.answer(c.answer);
-            QTest::keyClick(amount, Qt::Key_Return);
+            QTest::keyClick(suma()->lineEdit(), Qt::Key_Return);
             QCoreApplication::processEvents();
             const auto& rows = account(0).platby;
             if (*c.caption) {

@@ -470,15 +470,20 @@ void expectStillSettled(const Settled& before, const YpxModel& m)
             << "owner " << owner << ": " << SumaOmesk(owner, &m.NajomniciList, m.omeskList.get());
 }
 
-// The example association converted to the other currency and back, as the
-// program reads it from a copy of its own.
-TEST(CurrencyConversion, TheExampleThereAndBack)
+// The example association as the program reads it, from a copy of its own.
+void readExample(YpxModel& m)
 {
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("pod-hajom.ypx"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(YPX_EXAMPLE_FILE), copy));
-    YpxModel m;
     fixtures::readStoredFile(m, copy);
+}
+
+// The example association converted to the other currency and back.
+TEST(CurrencyConversion, TheExampleThereAndBack)
+{
+    YpxModel m;
+    ASSERT_NO_FATAL_FAILURE(readExample(m));
     ASSERT_GT(m.NajomniciList.Count(), 2);
     const FixedToday today(QDate(m.ypx.rok + 1, 1, 20));
     recomputeAllOwnersPenalties(m);
@@ -504,11 +509,8 @@ TEST(CurrencyConversion, TheExampleThereAndBack)
 // before, none after a conversion either way and back.
 TEST(CurrencyConversion, TheExamplePaidByQuartersThereAndBack)
 {
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("pod-hajom.ypx"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(YPX_EXAMPLE_FILE), copy));
     YpxModel m;
-    fixtures::readStoredFile(m, copy);
+    ASSERT_NO_FATAL_FAILURE(readExample(m));
     const FixedToday today(QDate(m.ypx.rok + 1, 1, 20));
     const int owners = std::min(m.NajomniciList.Count(), m.PlatbyList.Count());
     ASSERT_GT(owners, 2);
