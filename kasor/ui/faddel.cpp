@@ -6,6 +6,7 @@
 #include "kasor/ownerpayments.h"
 #include "kasor/ui/statementimportpanel.h"
 
+#include "common/model/duplicatepayment.h"
 #include "common/model/najomnik.h"
 #include "common/model/paymentyear.h"
 #include "common/model/predpis.h"
@@ -1413,10 +1414,8 @@ bool TFAddDel::BtUseClick()
     // the owners' payment import asks, Enter keeping what is there.
     if (!correction && turnoverShown_
         && journalposting::alreadyRecorded(in, posting, *c.DennikList, c.DennikDataFile)
-        && MyMessage(QStringLiteral("Platba existuje"),
-                     QStringLiteral("Platba s dátumom a sumou, ktorú sa chystáte pridať existuje. Naozaj platbu "
-                                    "pridať?"),
-                     mesgo::kExistsQuestion, mesgo::DefaultAnswer::No)
+        && MyMessage(duplicatepayment::caption(), duplicatepayment::question(), mesgo::kExistsQuestion,
+                     mesgo::DefaultAnswer::No)
                != mesgo::kYes)
         return false;
     const journalposting::Outcome out = journalposting::recordEntry(

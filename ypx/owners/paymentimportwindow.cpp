@@ -10,6 +10,7 @@
 #include "ypx/app/mainformlink.h"
 #include "ypx/calc/listmaintenance.h"
 
+#include "common/model/duplicatepayment.h"
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/paymentyear.h"
@@ -657,10 +658,8 @@ void TImportPenvo::AddPayment()
         return;
     }
     if (ExistPlatba(owner, turnover.datum, turnover.amount(), &model.PlatbyList)
-        && MyMessage(QStringLiteral("Platba existuje"),
-                     QStringLiteral("Platba s dátumom a sumou, ktorú sa chystáte pridať existuje. Naozaj platbu "
-                                    "pridať?"),
-                     mesgo::kExistsQuestion, mesgo::DefaultAnswer::No)
+        && MyMessage(duplicatepayment::caption(), duplicatepayment::question(), mesgo::kExistsQuestion,
+                     mesgo::DefaultAnswer::No)
                != mesgo::kYes)
         return;
     if (!paymentimport::addTurnover(model, owner, turnover, Komentar->currentText())) {
