@@ -30,7 +30,8 @@ QString TNumberField::take()
 {
     const numinput::Reading reading = numinput::read(text(), limits_);
     if (!reading.ok())
-        return numinput::refusal(fieldName_, text(), limits_, reading.problem);
+        return numinput::refusal(fieldName_, text(), limits_, reading.problem)
+             + (note_ ? note_(reading.problem) : QString());
     // An empty text the field allows stays empty, and without a pattern
     // the text stays as typed.
     const bool keepText = pattern_.isEmpty() || text().trimmed().isEmpty();

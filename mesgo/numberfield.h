@@ -7,6 +7,7 @@
 #include "common/text/numberinput.h"
 #include "mesgo/typedfield.h"
 
+#include <functional>
 #include <optional>
 
 namespace mesgo {
@@ -19,6 +20,9 @@ public:
     // The field's name in its messages ("Suma") and what it takes.
     void setLimits(const QString& fieldName, const numinput::Limits& limits);
     const numinput::Limits& limits() const { return limits_; }
+    // Added to the field's refusal of a text, for the problems where the
+    // field's own words are not enough (an example of how to write it).
+    void setRefusalNote(std::function<QString(numinput::Problem)> note) { note_ = std::move(note); }
     // The pattern a taken value is written back with ("0.00"); without one
     // the text stays as typed.
     void setPattern(const QString& pattern) { pattern_ = pattern; }
@@ -45,6 +49,7 @@ private:
     QString fieldName_;
     numinput::Limits limits_;
     QString pattern_;
+    std::function<QString(numinput::Problem)> note_;
     double value_ = 0.0;
 };
 

@@ -29,8 +29,18 @@ ScriptedDialogs& ScriptedDialogs::dateMemo(double date, const QString& memo)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerBy(std::function<int(const ShownDialog&)> person)
+{
+    person_ = std::move(person);
+    return *this;
+}
+
 bool ScriptedDialogs::take(ScriptedAnswer& out)
 {
+    if (queue_.empty() && person_ && !shown_.empty() && shown_.back().function.startsWith(QLatin1String("MyMessage"))) {
+        out = {person_(shown_.back()), QString(), -1.0};
+        return true;
+    }
     if (queue_.empty())
         return false;
     out = queue_.front();

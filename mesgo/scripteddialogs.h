@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     ScriptedDialogs& answer(int result);                          // MyMessage
     ScriptedDialogs& text(const QString& entered);                // TextInDialog
     ScriptedDialogs& dateMemo(double date, const QString& memo);  // DateMemoDlg
+    // Answers MyMessage by what it shows once the scripted answers are used
+    // up: a test that plays a person who reads each question.
+    ScriptedDialogs& answerBy(std::function<int(const ShownDialog&)> person);
 
     const std::vector<ShownDialog>& shown() const { return shown_; }
     int remaining() const { return int(queue_.size()); }
@@ -51,6 +55,7 @@ public:
 private:
     std::deque<ScriptedAnswer> queue_;
     std::vector<ShownDialog> shown_;
+    std::function<int(const ShownDialog&)> person_;
     ScriptedDialogs* previous_ = nullptr;
 };
 

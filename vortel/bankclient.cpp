@@ -91,8 +91,10 @@ TBankReply TBankClient::get(const QString& path, const TQuery& query)
     if (!reply.whole) {
         result.error = withoutQueries(reply.error);
     } else if (reply.status < 200 || reply.status > 299) {
+        result.answered = true;
         result.error = httpStatusText(reply.status);
     } else {
+        result.answered = true;
         result.ok = true;
         result.text = decodeReply(reply.body);
     }

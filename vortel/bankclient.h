@@ -30,6 +30,9 @@ struct TBankReply {
     bool ok = false;
     QString text;   // the decoded reply (ok)
     QString error;  // what went wrong (not ok), without any query
+    // The service answered, if with an error status: the request did not
+    // get lost on its way back.
+    bool answered = false;
 };
 
 using TQuery = QList<std::pair<QString, QString>>;

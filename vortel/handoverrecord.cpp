@@ -80,4 +80,32 @@ QList<THandOverRecord> THandOverRecord::untold(const QString& folder)
     return records;
 }
 
+THandOverRecord THandOverRecord::newest(const QString& folder)
+{
+    // Named after the moment each batch began: the last by name is the newest.
+    const QDir dir(folder);
+    const QStringList records = dir.entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name);
+    return records.isEmpty() ? THandOverRecord() : THandOverRecord(dir.filePath(records.last()));
+}
+
+bool THandOverRecord::isRecordName(const QString& fileName)
+{
+    return fileName.startsWith(kPrefix) && fileName.endsWith(kSuffix);
+}
+
+void THandOverRecord::removeLeftovers(const QString& folder)
+{
+    const QDir dir(folder);
+    const QString mark = QStringLiteral(".ukladanie-");
+    QStringList bases;
+    for (const QString& name : dir.entryList({kPrefix + QLatin1Char('*') + mark + QLatin1Char('*')}, QDir::Files)) {
+        // What the save named after the file it was writing.
+        const qsizetype at = name.lastIndexOf(mark);
+        if (safesave::isTemporaryName(name) && !bases.contains(name.left(at)))
+            bases << name.left(at);
+    }
+    for (const QString& base : bases)
+        safesave::removeLeftovers(dir.filePath(base));
+}
+
 } // namespace vortel

@@ -44,6 +44,14 @@ public:
 
     // The records whose mark an earlier run left in `folder`, oldest first.
     static QList<THandOverRecord> untold(const QString& folder);
+    // The newest record in `folder`, told or not; null when there is none.
+    static THandOverRecord newest(const QString& folder);
+    // Whether a file of that name (without its folder) is a record.
+    static bool isRecordName(const QString& fileName);
+    // Removes the temporary files that saves of records or marks killed
+    // before their rename left in `folder` (each record has a name of its
+    // own, so no later save of it would).
+    static void removeLeftovers(const QString& folder);
 
 private:
     explicit THandOverRecord(const QString& path) : path_(path) {}

@@ -212,6 +212,35 @@ QString noOpenBatchText()
                           "príkaz“ alebo odošlite OFFLINE zoznam tlačidlom „Zadať hromadný príkaz“.");
 }
 
+QString lostConfirmationUnconfirmedText(int waiting)
+{
+    return QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala. Podľa jej zoznamu hromadná platba "
+                          "potvrdená nebola, príkazov v nej je %1. Potvrďte ju znova.")
+        .arg(waiting);
+}
+
+QString lostConfirmationText(bool bySms, const QString& error)
+{
+    return QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala a v jej zozname už nie je otvorená: "
+                          "potvrdenie mohla prijať, platba teda mohla byť vykonaná. Znova sa preto neodošle.")
+         + (bySms ? QStringLiteral(" Ak vám banka poslala SMS s kódom, certifikujte platbu ním.") : QString())
+         + QStringLiteral(" Overte ju na stránke „Príkazy EB“ alebo v obratoch účtu. Komunikačná chyba: ") + error;
+}
+
+QString batchMayBeConfirmedText()
+{
+    return QStringLiteral("Na predchádzajúce potvrdenie hromadnej platby banka neodpovedala a v jej zozname už nie je "
+                          "otvorená: potvrdenie mohla prijať. Znova sa preto neodošle. Overte platbu na stránke "
+                          "„Príkazy EB“ alebo v obratoch účtu.");
+}
+
+QString lostAddUnknownText()
+{
+    return QStringLiteral("Banka na pridanie príkazu neodpovedala a jej zoznam hromadnej platby sa nepodarilo načítať: "
+                          "príkaz mohla do hromadnej platby prijať. Znova sa nepridá, kým ho nezmeníte alebo "
+                          "nevymažete; overte ho v zozname hromadnej platby („Obnov zoznam“).");
+}
+
 QString offlineSendingText(int number, int count)
 {
     return QStringLiteral("Pridáva sa platba %1/%2").arg(number).arg(count);
@@ -235,35 +264,67 @@ TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store, const std::functi
             progress.sending(number, count);
         if (store.count() < 1)
             break;
+        const QString which = QStringLiteral("%1/%2").arg(number).arg(count);
+        QString problem;
+        if (!store.recordFirst(&problem)) {
+            line(QStringLiteral("Príkaz %1 sa neodoslal: ").arg(which) + problem);
+            return result;
+        }
         TQuery query = store.firstQuery();
         query.append({QStringLiteral("pa"), QStringLiteral("1")});
         const TBankReply reply = send(query);
-        if (!reply.ok) {
-            result.commError = reply.error;
-            return result;
-        }
-        const TMassAddReply added = readMassAddReply(reply.text);
+        const TMassAddReply added = reply.ok ? readMassAddReply(reply.text) : TMassAddReply();
         if (added.kind == TMassAddReply::Refused) {
+            store.withdrawFirst();
             line(added.error);
             return result;
         }
-        if (added.kind != TMassAddReply::Added) {
-            line(QStringLiteral("Banka na príkaz %1/%2 neodpovedala. Pred ďalším odoslaním skontrolujte zoznam "
-                                "hromadnej platby v banke.")
-                     .arg(number)
-                     .arg(count));
+        // An error status is the service's answer: it did not take the order.
+        if (!reply.ok && reply.answered) {
+            store.withdrawFirst();
+            result.commError = reply.error;
             return result;
         }
-        QString problem;
-        if (!store.handOverFirst(&problem)) {
-            line(QStringLiteral("Banka príkaz %1/%2 prijala. ").arg(number).arg(count) + problem);
-            ++result.accepted;
-            return result;
+        QString addedText = added.addedText;
+        if (added.kind != TMassAddReply::Added) {
+            // Lost on its way back, or unreadable: the request may have been
+            // carried out. The bank's list of the batch tells which.
+            result.commError = reply.ok ? QString() : reply.error;
+            switch (progress.lostReply ? progress.lostReply() : TLostAddOutcome::Unknown) {
+            case TLostAddOutcome::NotAdded:
+                store.withdrawFirst();
+                line(QStringLiteral("Banka na príkaz %1 neodpovedala; v jej zozname hromadnej platby nie je, "
+                                    "zostáva v zozname na odoslanie.")
+                         .arg(which));
+                return result;
+            case TLostAddOutcome::Unknown:
+                // Taken out of the list as if the bank had it: a second send
+                // must not offer it again unseen.
+                result.uncertain = 1;
+                if (!store.handOverFirst(&problem))
+                    line(problem);
+                line(QStringLiteral("Banka na príkaz %1 neodpovedala a jej zoznam hromadnej platby sa nepodarilo "
+                                    "načítať: príkaz mohla prijať. Zo zoznamu na odoslanie bol preto vyradený; pred "
+                                    "ďalším odoslaním ho overte v zozname hromadnej platby („Obnov zoznam“).")
+                         .arg(which));
+                return result;
+            case TLostAddOutcome::Added:
+                // The bank shows it: the send goes on as after any order taken.
+                result.commError.clear();
+                addedText = QStringLiteral("Príkaz %1 banka prijala (odpoveď sa stratila, ukazuje ho jej zoznam "
+                                           "hromadnej platby).")
+                                .arg(which);
+                break;
+            }
         }
         ++result.accepted;
         if (progress.added)
-            progress.added(added.addedText);
-        line(added.addedText);
+            progress.added(addedText);
+        if (!store.handOverFirst(&problem)) {
+            line(QStringLiteral("Banka príkaz %1 prijala. ").arg(which) + problem);
+            return result;
+        }
+        line(addedText);
     }
     result.ok = true;
     return result;

@@ -81,6 +81,8 @@ public:
     bool pending() const { return pending_; }
     // How many orders of offline lists the bank accepted into the open batch.
     int offlineOrdersAccepted() const { return offlineAccepted_; }
+    // How many orders the open batch holds, typed or of lists.
+    int ordersAccepted() const { return ordersAccepted_; }
     // The open batch holds orders the bank accepted: leaving it unsigned
     // loses them (a batch opened but refused every order loses nothing).
     bool holdsOrders() const { return pending_ && ordersAccepted_ > 0; }
@@ -93,7 +95,9 @@ public:
     // An order typed on the payment page was added to the open batch.
     void orderAdded() { ++ordersAccepted_; }
     void confirmed(const TMassConfirmReply& reply);
-    void certified() { offlineAwaitingCertification_ = 0; }
+    // The batch is the bank's: nothing of it waits any more (also after a
+    // confirmation whose reply was lost).
+    void certified() { newLogin(); }
     void newLogin();
     void loggedOut() { newLogin(); }
     // Another account was chosen while the open batch held nothing: it is
@@ -113,6 +117,19 @@ QString massResendWarning(int offlineOrdersAccepted);
 // Why the mass-payment page can neither list nor confirm anything: no batch
 // is open at the bank, and how one is opened.
 QString noOpenBatchText();
+// Told when the reply to a confirmation was lost and the bank's list shows
+// the batch still open with `waiting` orders: it was not confirmed.
+QString lostConfirmationUnconfirmedText(int waiting);
+// Told when the reply to a confirmation was lost and the bank's list does
+// not show the batch still open: the bank may have taken it. `bySms`: the
+// code the bank sends by SMS may certify it. `error` says how it was lost.
+QString lostConfirmationText(bool bySms, const QString& error);
+// Told instead of confirming again after a confirmation whose reply was
+// lost, when the bank's list does not show the batch still open.
+QString batchMayBeConfirmedText();
+// Told when the reply to an order added to the batch was lost and the
+// bank's list of the batch could not show whether it is there.
+QString lostAddUnknownText();
 
 // Where the orders of a list wait while they are sent.
 class TOfflineSendStore {
@@ -122,16 +139,32 @@ public:
     virtual int count() const = 0;
     // The query of the first waiting order (without "pa").
     virtual TQuery firstQuery() const = 0;
-    // The bank accepted the first waiting order: it leaves the waiting
-    // orders and joins the sent ones, both on the disk. False, with what
-    // went wrong for the user, when that could not be written.
+    // The first waiting order is about to go to the bank: it is written down
+    // as one the bank may hold, before the request leaves. False, with what
+    // went wrong for the user, when that could not be written: the order is
+    // then not sent.
+    virtual bool recordFirst(QString* problem) = 0;
+    // The bank has the first waiting order (or may have it, and nothing can
+    // show otherwise): it leaves the waiting orders. False, with what went
+    // wrong, when the list could not be rewritten: the order is still waiting
+    // there, and recorded as the bank's.
     virtual bool handOverFirst(QString* problem) = 0;
+    // The bank refused the first waiting order or never got it: it stays
+    // waiting and is no longer written down as the bank's.
+    virtual void withdrawFirst() = 0;
 };
+
+// What the bank's list of the open batch says of an order whose reply was
+// lost: it is there, it is not, or the list could not show it.
+enum class TLostAddOutcome { Added, NotAdded, Unknown };
 
 // How a send of a list ended.
 struct TOfflineSendResult {
     bool ok = false;
-    int accepted = 0;      // orders the bank accepted in this send
+    int accepted = 0;      // orders the bank took in this send, each told through `added`
+    // 1 when the reply to the last order sent was lost and nothing showed
+    // whether the bank has it: it left the list as if the bank had it.
+    int uncertain = 0;
     QString commError;     // the request failed (without any query)
 };
 
@@ -140,13 +173,17 @@ struct TOfflineSendProgress {
     std::function<void(int number, int count)> sending;
     // A line for the message box of the progress view.
     std::function<void(const QString& line)> line;
-    // The text of the order just added.
+    // The bank took an order: the text of the order added.
     std::function<void(const QString& text)> added;
+    // The reply to an order was lost or unreadable: what the bank's list
+    // of the batch shows (Unknown when there is no way to ask).
+    std::function<TLostAddOutcome()> lostReply;
 };
 
 // Sends the waiting orders one by one ("pa" = 1) and stops at the first
-// that is refused or unanswered; each accepted order is handed over before
-// the next is sent. An order whose hand-over could not be written stops the
+// that is refused or unanswered; each order is recorded before it is sent
+// and handed over before the next is sent. An order that cannot be
+// recorded is not sent; one whose hand-over could not be written stops the
 // send too. An empty list sends nothing.
 TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store,
                                      const std::function<TBankReply(const TQuery&)>& send,

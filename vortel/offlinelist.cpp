@@ -82,6 +82,27 @@ bool TOfflineList::sameOrders(const TOfflineList& other) const
                       [](const Entry& a, const Entry& b) { return a.order == b.order; });
 }
 
+TOfflineList TOfflineList::without(const TOfflineList& other, int* removed) const
+{
+    std::vector<bool> used(other.entries_.size(), false);
+    TOfflineList rest;
+    int gone = 0;
+    for (const Entry& entry : entries_) {
+        std::size_t i = 0;
+        while (i < used.size() && (used[i] || !(other.entries_[i].order == entry.order)))
+            ++i;
+        if (i < used.size()) {
+            used[i] = true;
+            ++gone;
+        } else {
+            rest.add(entry.order);
+        }
+    }
+    if (removed)
+        *removed = gone;
+    return rest;
+}
+
 std::vector<TCurrencyTotal> TOfflineList::totals() const
 {
     std::vector<TCurrencyTotal> out;

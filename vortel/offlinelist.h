@@ -78,6 +78,11 @@ public:
     // decimal separator); "0,00 EUR" for an empty list.
     QString totalsText() const;
 
+    // This list without one equal order for each order of `other`, in list
+    // order: an order twice here and once there stays once. `removed` gets
+    // how many went.
+    TOfflineList without(const TOfflineList& other, int* removed = nullptr) const;
+
     // The same orders in the same order, whatever the marks.
     bool sameOrders(const TOfflineList& other) const;
     bool operator==(const TOfflineList&) const = default;

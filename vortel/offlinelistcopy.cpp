@@ -3,11 +3,15 @@
 #include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
+#include "vortel/handedoverorders.h"
 #include "vortel/offlinelistfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <optional>
 
 namespace vortel {
 
@@ -33,12 +37,27 @@ bool sameFile(const QString& a, const QString& b)
 
 bool readBytes(const QString& path, QByteArray& bytes, QString& why)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly) || !readWholeFile(in, bytes)) {
-        why = fileerror::reason(in);
+    // Only an ordinary file of a list's size: a FIFO or a device chosen by
+    // mistake is refused at once instead of being waited on or read on.
+    const BoundedRead read = readRegularFile(path, kMaxListFileBytes);
+    switch (read.state) {
+    case BoundedRead::State::Read:
+        bytes = read.bytes;
+        return true;
+    case BoundedRead::State::Absent:
+        why = fileerror::reason(ENOENT);
         return false;
+    case BoundedRead::State::NotRegular:
+        why = QStringLiteral("nie je to obyčajný súbor");
+        return false;
+    case BoundedRead::State::TooLarge:
+        why = QStringLiteral("súbor je príliš veľký na zoznam platobných príkazov");
+        return false;
+    case BoundedRead::State::Failed:
+        break;
     }
-    return true;
+    why = read.reason;
+    return false;
 }
 
 } // namespace
@@ -68,33 +87,82 @@ TCopyResult exportOfflineList(const TOffLineFile& file, const QString& target)
     return done(QStringLiteral("Dáta neodoslaných platobných príkazov boli prekopírované."));
 }
 
+namespace {
+
+// The orders of a file chosen for import, read and checked; a failure
+// with the message for the user otherwise.
+std::optional<TOfflineList> chosenList(const TOffLineFile& file, const QString& source, TCopyResult* refusal,
+                                       QByteArray* bytes = nullptr)
+{
+    if (source.isEmpty()) {
+        *refusal = failed(QStringLiteral("Nie je zadaný súbor na import."));
+        return std::nullopt;
+    }
+    if (sameFile(source, file.filePath())) {
+        *refusal = failed(QStringLiteral("Vybraný súbor je samotný zoznam príkazov na odoslanie. Zvoľte zálohu alebo "
+                                         "zoznam z iného počítača."));
+        return std::nullopt;
+    }
+    if (!QFileInfo::exists(source)) {
+        *refusal = failed(
+            QStringLiteral("Súbor „%1“ nebol nájdený. Zoznam príkazov zostal bez zmeny.").arg(shown(source)));
+        return std::nullopt;
+    }
+    QByteArray read;
+    QString why;
+    if (!readBytes(source, read, why)) {
+        *refusal = failed(QStringLiteral("Súbor „%1“ sa nedá prečítať (%2). Zoznam príkazov zostal bez zmeny.")
+                              .arg(shown(source), why));
+        return std::nullopt;
+    }
+    TListLoad checked = listFromFileBytes(read, source);
+    if (checked.state != TListLoad::State::Read) {
+        *refusal = failed(checked.message + QStringLiteral(" Import sa nevykonal, zoznam príkazov zostal bez zmeny."));
+        return std::nullopt;
+    }
+    if (bytes)
+        *bytes = read;
+    return std::move(checked.list);
+}
+
+} // namespace
+
 TCopyResult importOfflineList(const TOffLineFile& file, const QString& source)
 {
-    if (source.isEmpty())
-        return failed(QStringLiteral("Nie je zadaný súbor na import."));
-    if (sameFile(source, file.filePath()))
-        return failed(QStringLiteral("Vybraný súbor je samotný zoznam príkazov na odoslanie. Zvoľte zálohu alebo "
-                                     "zoznam z iného počítača."));
-    if (!QFileInfo::exists(source))
-        return failed(QStringLiteral("Súbor „%1“ nebol nájdený. Zoznam príkazov zostal bez zmeny.").arg(shown(source)));
-    if (QFileInfo(source).size() > kMaxListFileBytes)
-        return failed(QStringLiteral("Súbor „%1“ je príliš veľký na zoznam platobných príkazov. Zoznam príkazov "
-                                     "zostal bez zmeny.")
-                          .arg(shown(source)));
+    TCopyResult refusal;
     QByteArray bytes;
-    QString why;
-    if (!readBytes(source, bytes, why))
-        return failed(QStringLiteral("Súbor „%1“ sa nedá prečítať (%2). Zoznam príkazov zostal bez zmeny.")
-                          .arg(shown(source), why));
-    const TListLoad checked = listFromFileBytes(bytes, source);
-    if (checked.state != TListLoad::State::Read)
-        return failed(checked.message + QStringLiteral(" Import sa nevykonal, zoznam príkazov zostal bez zmeny."));
+    if (!chosenList(file, source, &refusal, &bytes))
+        return refusal;
     QDir().mkpath(file.folder());
     if (const safesave::Result saved = safesave::save(file.filePath(), bytes); !saved)
         return failed(QStringLiteral("Príkazy sa nepodarilo zapísať do súboru „%1“ (%2). Zoznam príkazov zostal bez "
                                      "zmeny.")
                           .arg(shown(file.filePath()), saved.error));
     return done(QStringLiteral("Príkazy boli úspešne importované. Odošlete ich tlačidlom Zadať hromadný príkaz."));
+}
+
+TCopyResult addOfflineListOrders(const TOffLineFile& file, const QString& source)
+{
+    TCopyResult refusal;
+    const std::optional<TOfflineList> chosen = chosenList(file, source, &refusal);
+    if (!chosen)
+        return refusal;
+    const TListLoad waiting = file.load();
+    if (!waiting.ok())
+        return failed(waiting.message + QStringLiteral(" Import sa nevykonal."));
+    int listed = 0;
+    const TOfflineList missing = chosen->without(waiting.list, &listed);
+    TOfflineList list = waiting.list;
+    for (int i = 0; i < missing.count(); ++i)
+        list.add(missing.at(i));
+    if (missing.count() > 0)
+        if (const TListResult saved = file.save(list); !saved)
+            return failed(saved.message + QStringLiteral(" Import sa nevykonal."));
+    QString text = QStringLiteral("Pridané do zoznamu na odoslanie zo súboru „%1“: %2.")
+                       .arg(QFileInfo(source).fileName(), orderCount(missing.count()));
+    if (listed > 0)
+        text += QStringLiteral(" Už v zozname boli, a preto sa nepridali druhýkrát: %1.").arg(orderCount(listed));
+    return done(text + QStringLiteral(" Odošlete ich tlačidlom Zadať hromadný príkaz."));
 }
 
 } // namespace vortel

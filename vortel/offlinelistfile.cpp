@@ -1,6 +1,5 @@
 #include "vortel/offlinelistfile.h"
 
-#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 #include "common/platform/apppaths.h"
@@ -43,25 +42,29 @@ bool renameOver(const QString& from, const QString& to)
 TListLoad loadListFile(const QString& path)
 {
     TListLoad result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    const BoundedRead read = readRegularFile(path, kMaxListFileBytes);
+    switch (read.state) {
+    case BoundedRead::State::Read:
+        return listFromFileBytes(read.bytes, path);
+    case BoundedRead::State::Absent:
         result.state = TListLoad::State::Absent;
         return result;
-    }
-    QFile file(path);
-    QByteArray bytes;
-    if (info.size() > kMaxListFileBytes) {
+    case BoundedRead::State::NotRegular:
+        result.state = TListLoad::State::Unreadable;
+        result.message = QStringLiteral("„%1“ nie je obyčajný súbor, zoznam platobných príkazov v ňom nie je. Súbor "
+                                        "zostáva bez zmeny.")
+                             .arg(shown(path));
+        return result;
+    case BoundedRead::State::TooLarge:
         result.state = TListLoad::State::Unreadable;
         result.message = QStringLiteral("Súbor „%1“ je príliš veľký na zoznam platobných príkazov.").arg(shown(path));
         return result;
+    case BoundedRead::State::Failed:
+        break;
     }
-    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, bytes)) {
-        result.state = TListLoad::State::Unreadable;
-        result.message = QStringLiteral("Súbor s príkazmi „%1“ sa nedá prečítať (%2).")
-                             .arg(shown(path), fileerror::reason(file));
-        return result;
-    }
-    return listFromFileBytes(bytes, path);
+    result.state = TListLoad::State::Unreadable;
+    result.message = QStringLiteral("Súbor s príkazmi „%1“ sa nedá prečítať (%2).").arg(shown(path), read.reason);
+    return result;
 }
 
 TListLoad listFromFileBytes(const QByteArray& bytes, const QString& path)
@@ -143,6 +146,11 @@ TListResult TOffLineFile::moveToOld() const
 {
     if (!QFileInfo::exists(filePath()))
         return failure(QStringLiteral("Súbor s príkazmi nebol nájdený."));
+    // The rename would replace a file its owner made read-only, which every
+    // save refuses to do.
+    if (QFileInfo::exists(oldFilePath()) && !(QFile::permissions(oldFilePath()) & QFileDevice::WriteOwner))
+        return failure(QStringLiteral("Súbor „%1“ nemožno nahradiť (%2). Zoznam zostal bez zmeny.")
+                           .arg(shown(oldFilePath()), safesave::readOnlyReason()));
     if (!renameOver(filePath(), oldFilePath()))
         return failure(QStringLiteral("Súbor s príkazmi „%1“ sa nepodarilo presunúť na „%2“. Zoznam zostal bez zmeny.")
                            .arg(shown(filePath()), shown(oldFilePath())));

@@ -7,9 +7,23 @@
 
 namespace vortel {
 
-TOfflineFileSendStore::TOfflineFileSendStore(const TOffLineFile& file, bool continuing)
+namespace {
+
+TOfflineList withoutFirst(const TOfflineList& list)
+{
+    TOfflineList rest;
+    for (int i = 1; i < list.count(); ++i)
+        rest.add(list.at(i));
+    return rest;
+}
+
+} // namespace
+
+TOfflineFileSendStore::TOfflineFileSendStore(const TOffLineFile& file, const THandOverRecord& record,
+                                             const TOfflineList& handed)
     : file_(file)
-    , continuing_(continuing)
+    , record_(record)
+    , handed_(handed)
 {
 }
 
@@ -21,12 +35,6 @@ bool TOfflineFileSendStore::open(QString* message)
         return false;
     }
     waiting_ = waiting.list;
-    sent_ = TOfflineList();
-    if (continuing_) {
-        const TListLoad old = loadListFile(file_.oldFilePath());
-        if (old.state == TListLoad::State::Read)
-            sent_ = old.list;
-    }
     return true;
 }
 
@@ -35,33 +43,40 @@ TQuery TOfflineFileSendStore::firstQuery() const
     return offlinePaymentQuery(waiting_.at(0));
 }
 
-bool TOfflineFileSendStore::handOverFirst(QString* problem)
+bool TOfflineFileSendStore::recordFirst(QString* problem)
 {
-    TOfflineList rest;
-    for (int i = 1; i < waiting_.count(); ++i)
-        rest.add(waiting_.at(i));
-    // The record before the list: a run that ends in between leaves the
-    // order in both, never in neither. Each keep writes the whole batch, so
-    // a later one that succeeds makes the record whole again.
-    TOfflineList handed = sent_;
-    handed.add(waiting_.at(0));
-    const TListResult recorded = record_.keep(handed);
-    recordProblem_ = recorded ? QString() : recorded.message;
-    if (const TListResult saved = file_.save(rest); !saved) {
-        *problem = QStringLiteral("Príkaz sa však nepodarilo vyradiť zo zoznamu čakajúcich platieb; pred ďalším "
-                                  "odoslaním ho zo zoznamu vymažte. ")
-                 + saved.message;
-        return false;
-    }
-    sent_.add(waiting_.at(0));
-    waiting_ = rest;
-    if (!saveListFile(file_.oldFilePath(), sent_)) {
-        *problem = QStringLiteral("Zo zoznamu čakajúcich platieb bol vyradený, no do súboru „%1“ sa ho nepodarilo "
-                                  "zapísať.")
-                       .arg(QDir::toNativeSeparators(file_.oldFilePath()));
+    TOfflineList mayHave = handed_;
+    mayHave.add(waiting_.at(0));
+    if (const TListResult kept = record_.keep(mayHave); !kept) {
+        *problem = kept.message;
         return false;
     }
     return true;
+}
+
+bool TOfflineFileSendStore::handOverFirst(QString* problem)
+{
+    handed_.add(waiting_.at(0));
+    const TOfflineList rest = withoutFirst(waiting_);
+    waiting_ = rest;
+    if (const TListResult saved = file_.save(rest); !saved) {
+        *problem = QStringLiteral("Zo zoznamu na odoslanie ho však nebolo možné vyradiť. %1 Príkaz je zapísaný v "
+                                  "súbore „%2“; pred ďalším odoslaním ho zo zoznamu vymažte, aby ho banka nedostala "
+                                  "dvakrát.")
+                       .arg(saved.message, QDir::toNativeSeparators(record_.filePath()));
+        return false;
+    }
+    return true;
+}
+
+void TOfflineFileSendStore::withdrawFirst()
+{
+    // Should this write fail, the record names one order more than the bank
+    // has: the safe side, since the order is still in the list.
+    if (handed_.isEmpty())
+        record_.drop();
+    else
+        record_.keep(handed_);
 }
 
 bool TOfflineFileSendStore::finish() const

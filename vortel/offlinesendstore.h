@@ -1,29 +1,23 @@
 #pragma once
-// The orders of the offline list while they are sent as a mass payment:
-// each order the bank accepts leaves the list file at once and joins the
-// old generation ("OldData.bnk"), which then holds every order sent into the
-// open batch. The list file is rewritten first, so an order the bank has is
-// never left waiting to be sent again.
-#include "vortel/masspayment.h"
+// The orders of the offline list while they are sent as a mass payment.
+// Each order is written into the batch's record (its own file beside the
+// list, which no later send replaces) before its request leaves, so that
+// whatever ends the run, the record holds every order the bank may have;
+// once the bank has it, it leaves the list file. An order whose record
+// cannot be written is not sent, and the order the bank refused leaves the
+// record again. An order is therefore never in neither file: at worst, in a
+// run that ended between the two writes, it is in both.
 #include "vortel/handoverrecord.h"
+#include "vortel/masspayment.h"
 #include "vortel/offlinelistfile.h"
 
 namespace vortel {
 
 class TOfflineFileSendStore : public TOfflineSendStore {
 public:
-    // `continuing`: the batch at the bank is already open and the old
-    // generation holds what was sent into it; new orders join them.
-    // Otherwise the first accepted order starts a new old generation.
-    TOfflineFileSendStore(const TOffLineFile& file, bool continuing);
-
-    // The batch's orders are kept in `record` too, each before it leaves
-    // the list file. A record that cannot be written does not stop the
-    // send (the old generation has the orders): why is in recordProblem.
-    void keepRecordIn(const THandOverRecord& record) { record_ = record; }
-    // Why the record does not hold every order handed over; empty when it
-    // does.
-    QString recordProblem() const { return recordProblem_; }
+    // `handed`: the orders of lists the open batch holds already (earlier
+    // sends into it), which the record keeps together with the new ones.
+    TOfflineFileSendStore(const TOffLineFile& file, const THandOverRecord& record, const TOfflineList& handed = {});
 
     // Reads the waiting orders; false, with the message, when the list file
     // cannot be read.
@@ -31,21 +25,21 @@ public:
 
     int count() const override { return waiting_.count(); }
     TQuery firstQuery() const override;
+    bool recordFirst(QString* problem) override;
     bool handOverFirst(QString* problem) override;
+    void withdrawFirst() override;
 
-    // The orders of the old generation: those sent into the batch.
-    const TOfflineList& sent() const { return sent_; }
-    // After every order was sent: the empty list file goes, as a list
-    // handed over has none. False when it could not be removed.
+    // The orders of lists the batch holds (or may hold) after this send.
+    const TOfflineList& handedOver() const { return handed_; }
+    // After a send that took every order: the empty list file goes, as a
+    // list handed over has none. False when it could not be removed.
     bool finish() const;
 
 private:
     TOffLineFile file_;
-    bool continuing_;
-    TOfflineList waiting_;
-    TOfflineList sent_;
     THandOverRecord record_;
-    QString recordProblem_;
+    TOfflineList waiting_;
+    TOfflineList handed_;
 };
 
 } // namespace vortel

@@ -175,4 +175,14 @@ TOrderCertification readOrderCertification(QStringView reply)
     return out;
 }
 
+QString unknownOrderOperationText(TOrderOperation operation, const QString& error)
+{
+    return (operation == TOrderOperation::Sign
+                ? QStringLiteral("Banka na certifikáciu neodpovedala, príkaz však mohol byť podpísaný. ")
+                : QStringLiteral("Banka na certifikáciu neodpovedala, príkaz však mohol byť zrušený. "))
+         + QStringLiteral("Stav príkazu ukazuje stránka „Príkazy EB“, ktorá sa práve načítala z banky. Komunikačná "
+                          "chyba: ")
+         + error;
+}
+
 } // namespace vortel

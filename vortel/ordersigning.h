@@ -73,5 +73,8 @@ struct TOrderCertification {
     QString error;           // the bank's error message, when it sent one
 };
 TOrderCertification readOrderCertification(QStringView reply);
+// Told when the certification of a signing or a cancellation went out and
+// its reply was lost (`error` says how): the bank may have carried it out.
+QString unknownOrderOperationText(TOrderOperation operation, const QString& error);
 
 } // namespace vortel

@@ -69,8 +69,18 @@ QString amountRefusedText(const QString& typed)
     const numinput::Limits limits = orderAmountLimits();
     const numinput::Problem problem =
         typed.trimmed().isEmpty() ? numinput::Problem::Empty : numinput::read(typed, limits).problem;
-    return numinput::refusal(QStringLiteral("Suma"), typed, limits,
-                             problem == numinput::Problem::None ? numinput::Problem::NotAboveZero : problem);
+    const numinput::Problem told = problem == numinput::Problem::None ? numinput::Problem::NotAboveZero : problem;
+    return numinput::refusal(QStringLiteral("Suma"), typed, limits, told) + amountRefusalNote(told);
+}
+
+QString amountRefusalNote(numinput::Problem problem)
+{
+    // "-2.500" is refused for its sign before its point is looked at: the
+    // example says how it is written all the same.
+    if (problem != numinput::Problem::Negative && problem != numinput::Problem::NotAboveZero)
+        return {};
+    return QStringLiteral(" Zadajte sumu na úhradu bez znamienka, bez bodky medzi tisícmi a s desatinnými miestami za "
+                          "čiarkou, napríklad 2500, 1 000,50 alebo 2,50.");
 }
 
 QString wireAmount(int64_t cents)
@@ -132,7 +142,12 @@ QString reasonWithAdvice(const QString& reason, const QString& advice)
     // A message holds 255 characters: a long reason of the bank gives way
     // to the advice, which is what the person must not miss.
     constexpr int kMessage = 255;
-    QString told = reason;
+    // The bank's text often ends without a full stop; the advice is a
+    // sentence of its own.
+    QString told = reason.trimmed();
+    static const QString kEnds = QStringLiteral(".!?\u2026");
+    if (!told.isEmpty() && !kEnds.contains(told.back()))
+        told += QLatin1Char('.');
     if (told.size() + advice.size() > kMessage)
         told = told.left(std::max<qsizetype>(0, kMessage - advice.size() - 1)) + QChar(0x2026);
     return told + advice;

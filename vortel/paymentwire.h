@@ -33,6 +33,10 @@ std::optional<int64_t> typedAmountCents(const QString& text);
 int64_t amountToCents(double amount);
 // The message for a typed text that is no amount, naming the field "Suma".
 QString amountRefusedText(const QString& typed);
+// What follows the refusal of an amount field's text for that problem: for
+// a sign or a zero, which say nothing of how an amount is written, the
+// example the other refusals give; nothing otherwise.
+QString amountRefusalNote(numinput::Problem problem);
 // "1234.50".
 QString wireAmount(int64_t cents);
 // Day.month.year without leading zeros: "5.3.2009".

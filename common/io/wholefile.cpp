@@ -1,7 +1,16 @@
 #include "common/io/wholefile.h"
 
+#include "common/io/fileerror.h"
+
 #include <QByteArray>
 #include <QFile>
+
+#include <algorithm>
+#include <memory>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -55,4 +64,55 @@ bool readWholeFile(QFile& file, QByteArray& bytes)
     // ...or longer: the rest is read as it comes.
     bytes += file.readAll();
     return file.error() == QFileDevice::NoError;
+}
+
+BoundedRead readRegularFile(const QString& path, qint64 maxBytes)
+{
+    BoundedRead result;
+    auto refused = [&result](BoundedRead::State state, int error = 0) {
+        result.state = state;
+        if (state == BoundedRead::State::Failed)
+            result.reason = fileerror::reason(error);
+        return result;
+    };
+    // Without O_NONBLOCK a FIFO would hold the open until something writes
+    // into it; a regular file reads the same either way.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refused(errno == ENOENT ? BoundedRead::State::Absent : BoundedRead::State::Failed, errno);
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { ::close(*f); });
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0)
+        return refused(BoundedRead::State::Failed, errno);
+    // A device or a FIFO says size 0 and never ends: its size tells nothing
+    // of what a read would bring.
+    if (!S_ISREG(info.st_mode))
+        return refused(BoundedRead::State::NotRegular);
+    if (info.st_size > maxBytes)
+        return refused(BoundedRead::State::TooLarge);
+    // One byte more than the file had: a read that fills it finds a file
+    // that grew meanwhile, which is read on only up to the bound.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxBytes)
+                return refused(BoundedRead::State::TooLarge);
+            bytes.resize(qsizetype(std::min<qint64>(maxBytes + 1, std::max<qint64>(4096, done * 2))));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return refused(BoundedRead::State::Failed, errno);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    if (done > maxBytes)
+        return refused(BoundedRead::State::TooLarge);
+    bytes.truncate(qsizetype(done));
+    result.state = BoundedRead::State::Read;
+    result.bytes = std::move(bytes);
+    return result;
 }

@@ -38,7 +38,33 @@ struct TBankStandIn::State {
     int sessions = 0;
     int selected = -1;
     QList<TService> services;
-    QStringList lostReplies;  // paths whose next reply never comes back
+    // Faults armed for a path: each strikes once `skip` requests to it
+    // went through.
+    struct Armed {
+        QString path;
+        int skip = 0;
+        QString text;
+    };
+    QList<Armed> lostReplies;     // the reply never comes back
+    QList<Armed> heldReplies;     // ... and the connection stays open meanwhile
+    QList<Armed> cutConnections;  // the request is not carried out
+    QList<Armed> refusals;        // ... but refused, with the text
+
+    // The armed fault of `faults` that strikes this request, counting the
+    // request against the others of its path.
+    static std::optional<Armed> strikes(QList<Armed>& faults, const QString& path)
+    {
+        std::optional<Armed> struck;
+        for (qsizetype i = 0; i < faults.size(); ++i) {
+            if (faults[i].path != path)
+                continue;
+            if (faults[i].skip-- == 0 && !struck) {
+                struck = faults.takeAt(i);
+                --i;
+            }
+        }
+        return struck;
+    }
 
     TStandInEbOrder* findOrder(const QString& id);
     std::optional<TScriptedReply> answerOrders(const TRecordedRequest& request);
@@ -207,10 +233,19 @@ TBankStandIn::TBankStandIn()
 {
     std::shared_ptr<State> state = m_state;
     m_server.setHandler([state](const TRecordedRequest& request) -> std::optional<TScriptedReply> {
+        {
+            QMutexLocker lock(&state->mutex);
+            if (State::strikes(state->cutConnections, request.path))
+                return TScriptedReply::dropped();
+            if (const auto refusal = State::strikes(state->refusals, request.path))
+                return TScriptedReply::text(errorReply(QStringLiteral("process"), QStringLiteral("299"), refusal->text));
+        }
         std::optional<TScriptedReply> reply = state->answer(request);
         QMutexLocker lock(&state->mutex);
-        if (reply && state->lostReplies.removeOne(request.path))
+        if (reply && State::strikes(state->lostReplies, request.path))
             return TScriptedReply::dropped();
+        if (reply && State::strikes(state->heldReplies, request.path))
+            return TScriptedReply::silent();
         return reply;
     });
 }
@@ -291,10 +326,28 @@ void TBankStandIn::setAccounts(const QList<TStandInAccount>& accounts)
     m_state->accounts = accounts;
 }
 
-void TBankStandIn::loseNextReplyTo(const QString& path)
+void TBankStandIn::loseNextReplyTo(const QString& path, int after)
 {
     QMutexLocker lock(&m_state->mutex);
-    m_state->lostReplies.append(path);
+    m_state->lostReplies.append({path, after, {}});
+}
+
+void TBankStandIn::holdNextReplyTo(const QString& path, int after)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->heldReplies.append({path, after, {}});
+}
+
+void TBankStandIn::cutNextConnectionTo(const QString& path, int after)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->cutConnections.append({path, after, {}});
+}
+
+void TBankStandIn::refuseNextRequestTo(const QString& path, const QString& text, int after)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->refusals.append({path, after, text});
 }
 
 void TBankStandIn::addService(TService service)

@@ -103,9 +103,21 @@ public:
     // Two accounts of an association with a few turnovers each.
     static QList<TStandInAccount> sampleAccounts();
 
-    // The next request to that path is carried out as usual, but its reply
-    // is lost: the connection closes without one (lost on its way back).
-    void loseNextReplyTo(const QString& path);
+    // Each of these faults strikes the next request to that path once
+    // `after` more requests to it went through as usual.
+    //
+    // The request is carried out as usual, but its reply is lost: the
+    // connection closes without one (lost on its way back).
+    void loseNextReplyTo(const QString& path, int after = 0);
+    // The request is carried out, and its reply never comes: the
+    // connection stays open (the program is killed meanwhile).
+    void holdNextReplyTo(const QString& path, int after = 0);
+    // The request is not carried out: the connection is cut before the
+    // service sees it.
+    void cutNextConnectionTo(const QString& path, int after = 0);
+    // The request is not carried out but refused with the service's error
+    // reply ("[ID: 299] " and the text).
+    void refuseNextRequestTo(const QString& path, const QString& text, int after = 0);
 
     // A further part of the service (payments, for instance): asked, on the
     // server's thread, for every request of a logged-in client before the

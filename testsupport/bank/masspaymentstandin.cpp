@@ -44,6 +44,10 @@ struct TMassPaymentStandIn::State {
     QList<TStandInOrder> batch;
     QList<QList<TStandInOrder>> confirmed;
     QList<TStandInOrder> awaitingCode;  // confirmed by SMS or EOK, not yet certified
+    QList<QList<TStandInOrder>> certifiedBatches;
+    // The login the batch lives in: a batch, open or confirmed, is not
+    // reached from another login (a program killed, a new login).
+    QByteArray session;
     bool open = false;
     bool certified = false;
     int initialisations = 0;
@@ -53,6 +57,11 @@ struct TMassPaymentStandIn::State {
     {
         QMutexLocker lock(&mutex);
         const QString path = request.path;
+        if (request.header("cookie") != session) {
+            open = false;
+            batch.clear();
+            awaitingCode.clear();
+        }
         if (path == QLatin1String("/ebanking/logout/ibxlogoutyes.xml")) {
             // The batch lives in the login.
             open = false;
@@ -61,6 +70,7 @@ struct TMassPaymentStandIn::State {
         }
         if (path == QLatin1String("/ebanking/payment/ibxpay.xml")) {
             ++initialisations;
+            session = request.header("cookie");
             open = true;
             batch.clear();
             return TScriptedReply::text(TBankStandIn::okReply());
@@ -112,6 +122,7 @@ struct TMassPaymentStandIn::State {
                 return refusal("213", QStringLiteral("Nie je čo certifikovať"));
             if (request.queryValue(QStringLiteral("sign_1")) != certificationCode)
                 return refusal("214", QStringLiteral("Nesprávny certifikačný kód"));
+            certifiedBatches.append(awaitingCode);
             awaitingCode.clear();
             certified = true;
             return TScriptedReply::text(kHead + "<result><reply-masspayment-conf>"
@@ -177,6 +188,12 @@ int TMassPaymentStandIn::initialisations() const
 {
     QMutexLocker lock(&m_state->mutex);
     return m_state->initialisations;
+}
+
+QList<QList<TStandInOrder>> TMassPaymentStandIn::certifiedBatches() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->certifiedBatches;
 }
 
 bool TMassPaymentStandIn::certified() const

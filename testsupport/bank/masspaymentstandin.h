@@ -4,7 +4,8 @@
 // list, its confirmation (the code calculator's data for SMS and EOK, a
 // plain result for "prepared for signing") and its certification with a
 // code. It remembers every order it was sent and the batch it holds, and it
-// refuses an order whose variable symbol it was told to refuse:
+// refuses an order whose variable symbol it was told to refuse. A batch lives
+// in the login that opened it:
 //
 //   TBankStandIn bank;
 //   TMassPaymentStandIn mass;
@@ -45,6 +46,8 @@ public:
     QList<TStandInOrder> batch() const;
     // Batches confirmed so far, each with its orders.
     QList<QList<TStandInOrder>> confirmed() const;
+    // Batches certified so far, each with its orders: what the bank carries out.
+    QList<QList<TStandInOrder>> certifiedBatches() const;
     int initialisations() const;
     bool certified() const;
 

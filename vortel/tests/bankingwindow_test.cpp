@@ -173,6 +173,24 @@ TEST_P(BankingWindow, APasswordLoginShowsTheAccountsAndTheFirstAccountsTurnovers
     EXPECT_EQ(cell(*window, 3, 2), decimal("-120.00") + QStringLiteral(" EUR"));
 }
 
+// Enter in the password logs in, once, and presses no button of the window
+// (the turnovers' "Obnoviť údaje" would choose the account and load the
+// turnovers again).
+TEST_P(BankingWindow, EnterInThePasswordLogsInAndPressesNothingElse)
+{
+    auto window = open();
+    typeLogin(*window, QStringLiteral("heslo"), true);
+    QTest::keyClick(child<QLineEdit>(*window, "Heslo"), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->loggedIn() && !window->isBusy(); }));
+    // Nothing else queued behind the login runs later either.
+    QTest::qWait(0);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text.toStdString();
+    EXPECT_EQ(requestsTo(kLogin).size(), 1);
+    EXPECT_EQ(requestsTo(kSelect).size(), 1);
+    EXPECT_EQ(requestsTo(kTurnovers).size(), 1);
+    EXPECT_EQ(statusOf(*window), QStringLiteral("Hotovo ..."));
+}
+
 TEST_P(BankingWindow, AnEokLoginSendsTheCodeAndNoPassword)
 {
     auto window = open();

@@ -90,53 +90,27 @@ TEST(HandOverRecord, OnlyRecordsNotYetToldAreFoundOldestFirst)
     EXPECT_TRUE(QFile::exists(told.filePath()));
 }
 
-TEST(HandOverRecord, ASendKeepsEachOrderInTheRecordBeforeItLeavesTheList)
+// Saves killed before their rename leave temporary files named after the
+// record or its mark; a record has a name of its own, so no later save of it
+// would remove them: the opening of the window does. Nothing else goes.
+TEST(HandOverRecord, TemporaryFilesKillsLeftAreRemoved)
 {
     QTemporaryDir dir;
-    const TOffLineFile file(dir.path());
-    ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
-    TOfflineFileSendStore store(file, false);
-    store.keepRecordIn(record);
-    QString message;
-    ASSERT_TRUE(store.open(&message));
-    ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
-    ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
-    EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2"}));
-    EXPECT_EQ(symbolsOf(file.load().list), QStringList{"3"});
-    EXPECT_TRUE(QFile::exists(record.markPath()));
-
-    // The next send of the same batch adds to the same record.
-    TOfflineFileSendStore more(file, true);
-    more.keepRecordIn(record);
-    ASSERT_TRUE(more.open(&message));
-    ASSERT_TRUE(more.handOverFirst(&message)) << message.toStdString();
-    EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2", "3"}));
-}
-
-TEST(HandOverRecord, ARecordThatCannotBeWrittenIsSaidAndTheSendGoesOn)
-{
-    QTemporaryDir dir;
-    const TOffLineFile file(dir.path());
-    ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
-    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
-    // A folder in the record's place: it cannot be written.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(record.filePath()).fileName()));
-    TOfflineFileSendStore store(file, false);
-    store.keepRecordIn(record);
-    QString message;
-    ASSERT_TRUE(store.open(&message));
-    EXPECT_TRUE(store.handOverFirst(&message)) << message.toStdString();
-    EXPECT_TRUE(store.recordProblem().contains(QDir::toNativeSeparators(record.filePath())))
-        << store.recordProblem().toStdString();
-    // The bank has the order: it is not offered again, and it is in the old
-    // generation.
-    EXPECT_EQ(symbolsOf(file.load().list), QStringList{"2"});
-    EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList{"1"});
-
-    // Once the record can be written it holds the whole batch again.
-    ASSERT_TRUE(QDir(dir.path()).rmdir(QFileInfo(record.filePath()).fileName()));
-    EXPECT_TRUE(store.handOverFirst(&message)) << message.toStdString();
-    EXPECT_TRUE(store.recordProblem().isEmpty());
-    EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2"}));
+    const QStringList left = {"Odovzdane_banke_2026-12-16_09-50-33.bnk.ukladanie-a1B2c3",
+                              "Odovzdane_banke_2026-12-16_09-50-33.bnk.nepotvrdene.ukladanie-Zz09aB",
+                              "Odovzdane_banke_2026-12-17_10-00-00.bnk.ukladanie-Qq1234"};
+    const QStringList kept = {"Odovzdane_banke_2026-12-16_09-50-33.bnk", "Odovzdane_banke_x.bnk.ukladanie-abc",
+                              "OffData.bnk.zaloha", "Odovzdane_banke_2026-12-16_09-50-33.bnk.nepotvrdene"};
+    for (const QString& name : left + kept) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    THandOverRecord::removeLeftovers(dir.path());
+    QStringList after = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(after, expected);
+    EXPECT_TRUE(THandOverRecord::isRecordName(kept[0]));
+    EXPECT_FALSE(THandOverRecord::isRecordName(QStringLiteral("OldData.bnk")));
+    EXPECT_EQ(THandOverRecord::newest(dir.path()).filePath(), dir.filePath(kept[0]));
 }

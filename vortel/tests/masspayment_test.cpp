@@ -172,22 +172,35 @@ TEST(MassPayment, TheCertificationReply)
 
 namespace {
 
-// Waiting orders kept in memory; each is known by its variable symbol.
+// Waiting orders kept in memory; each is known by its variable symbol. The
+// record holds what the bank may have: the sent orders and the one on its way.
 class MemoryStore : public TOfflineSendStore {
 public:
-    QStringList waiting, sent;
+    QStringList waiting, sent, record;
+    bool failRecord = false;
     bool failHandOver = false;
     int count() const override { return int(waiting.size()); }
     TQuery firstQuery() const override { return {{QStringLiteral("vs"), waiting.first()}}; }
-    bool handOverFirst(QString* problem) override
+    bool recordFirst(QString* problem) override
     {
-        if (failHandOver) {
+        if (failRecord) {
             *problem = QStringLiteral("Disk je plný.");
             return false;
         }
-        sent << waiting.takeFirst();
+        record = sent + QStringList{waiting.first()};
         return true;
     }
+    bool handOverFirst(QString* problem) override
+    {
+        sent << waiting.first();
+        if (failHandOver) {
+            *problem = QStringLiteral("Zoznam sa nedá zapísať.");
+            return false;
+        }
+        waiting.removeFirst();
+        return true;
+    }
+    void withdrawFirst() override { record = sent; }
 };
 
 QString added(const QString& vs)
@@ -198,58 +211,92 @@ QString added(const QString& vs)
 
 } // namespace
 
-TEST(MassPayment, EachAcceptedOrderIsHandedOverBeforeTheNextIsSent)
+TEST(MassPayment, EachOrderIsRecordedBeforeItIsSentAndHandedOverBeforeTheNext)
 {
+    enum Reply { Refused, Unreadable, Lost };
     struct Case {
         const char* name;
-        QString refusedVs;   // the bank refuses this order
-        bool silent;         // ... or answers it with no mass-payment reply
-        bool failHandOver;
+        QString faultyVs;  // the bank answers this order with `reply`
+        Reply reply;
+        TLostAddOutcome shown;  // what the bank's list shows of a lost one
+        bool failRecord, failHandOver;
         bool ok;
         QStringList waiting, sent, lines;
+        int accepted, uncertain;
     };
     const QStringList five = {"1", "2", "3", "4", "5"};
+    auto addedLine = [](int id) { return QStringLiteral("Príkaz s ID %1, sumou 1,00 Pripravovaný").arg(id); };
+    const QStringList all = {addedLine(1), addedLine(2), addedLine(3), addedLine(4), addedLine(5)};
+    const QString lostAdded = QStringLiteral("Príkaz 3/5 banka prijala (odpoveď sa stratila, ukazuje ho jej zoznam "
+                                             "hromadnej platby).");
+    const QString lostNotAdded = QStringLiteral("Banka na príkaz 3/5 neodpovedala; v jej zozname hromadnej platby nie "
+                                                "je, zostáva v zozname na odoslanie.");
+    const QString lostUnknown = QStringLiteral("Banka na príkaz 3/5 neodpovedala a jej zoznam hromadnej platby sa "
+                                               "nepodarilo načítať: príkaz mohla prijať. Zo zoznamu na odoslanie bol "
+                                               "preto vyradený; pred ďalším odoslaním ho overte v zozname hromadnej "
+                                               "platby („Obnov zoznam“).");
     const Case cases[] = {
-        {"all accepted", {}, false, false, true, {}, five,
-         {"Príkaz s ID 1, sumou 1,00 Pripravovaný", "Príkaz s ID 2, sumou 1,00 Pripravovaný",
-          "Príkaz s ID 3, sumou 1,00 Pripravovaný", "Príkaz s ID 4, sumou 1,00 Pripravovaný",
-          "Príkaz s ID 5, sumou 1,00 Pripravovaný"}},
-        {"third refused", "3", false, false, false, {"3", "4", "5"}, {"1", "2"},
-         {"Príkaz s ID 1, sumou 1,00 Pripravovaný", "Príkaz s ID 2, sumou 1,00 Pripravovaný", "[ID: 9] Zlý účet"}},
-        {"third unanswered", "3", true, false, false, {"3", "4", "5"}, {"1", "2"},
-         {"Príkaz s ID 1, sumou 1,00 Pripravovaný", "Príkaz s ID 2, sumou 1,00 Pripravovaný",
-          "Banka na príkaz 3/5 neodpovedala. Pred ďalším odoslaním skontrolujte zoznam hromadnej platby v banke."}},
-        {"hand-over not written", {}, false, true, false, five, {},
-         {"Banka príkaz 1/5 prijala. Disk je plný."}},
+        {"all accepted", {}, Refused, {}, false, false, true, {}, five, all, 5, 0},
+        {"third refused", "3", Refused, {}, false, false, false, {"3", "4", "5"}, {"1", "2"},
+         {addedLine(1), addedLine(2), "[ID: 9] Zlý účet"}, 2, 0},
+        {"third lost, the list shows it", "3", Lost, TLostAddOutcome::Added, false, false, true, {}, five,
+         {addedLine(1), addedLine(2), lostAdded, addedLine(4), addedLine(5)}, 5, 0},
+        {"third lost, not in the list", "3", Lost, TLostAddOutcome::NotAdded, false, false, false, {"3", "4", "5"},
+         {"1", "2"}, {addedLine(1), addedLine(2), lostNotAdded}, 2, 0},
+        {"third lost, the list unread", "3", Lost, TLostAddOutcome::Unknown, false, false, false, {"4", "5"},
+         {"1", "2", "3"}, {addedLine(1), addedLine(2), lostUnknown}, 2, 1},
+        {"third unreadable, the list unread", "3", Unreadable, TLostAddOutcome::Unknown, false, false, false,
+         {"4", "5"}, {"1", "2", "3"}, {addedLine(1), addedLine(2), lostUnknown}, 2, 1},
+        {"record not written", {}, Refused, {}, true, false, false, five, {}, {"Príkaz 1/5 sa neodoslal: Disk je plný."},
+         0, 0},
+        {"hand-over not written", {}, Refused, {}, false, true, false, five, {"1"},
+         {"Banka príkaz 1/5 prijala. Zoznam sa nedá zapísať."}, 1, 0},
     };
     for (const Case& c : cases) {
         MemoryStore store;
         store.waiting = five;
+        store.failRecord = c.failRecord;
         store.failHandOver = c.failHandOver;
-        QStringList sentToBank, lines, progress;
+        QStringList sentToBank, lines, progress, told;
+        TOfflineSendProgress report;
+        report.sending = [&](int n, int count) { progress << offlineSendingText(n, count); };
+        report.line = [&](const QString& line) { lines << line; };
+        report.added = [&](const QString& text) { told << text; };
+        report.lostReply = [&] { return c.shown; };
         const TOfflineSendResult result = sendOfflineOrders(
             store,
             [&](const TQuery& query) {
                 EXPECT_EQ(query.last(), std::make_pair(QStringLiteral("pa"), QStringLiteral("1")));
                 const QString vs = query.first().second;
+                // Never sent before it is recorded as the bank's.
+                EXPECT_EQ(store.record.value(store.record.size() - 1), vs) << c.name;
                 sentToBank << vs;
                 TBankReply reply;
                 reply.ok = true;
-                reply.text = vs != c.refusedVs ? added(vs)
-                           : c.silent          ? QStringLiteral("<html/>")
-                                               : QStringLiteral("<error><process><id>9</id><text>Zlý účet</text></process></error>");
+                if (vs != c.faultyVs)
+                    reply.text = added(vs);
+                else if (c.reply == Refused)
+                    reply.text = QStringLiteral("<error><process><id>9</id><text>Zlý účet</text></process></error>");
+                else if (c.reply == Unreadable)
+                    reply.text = QStringLiteral("<html/>");
+                else
+                    reply = TBankReply{false, {}, QStringLiteral("Connection closed")};
                 return reply;
             },
-            {[&](int n, int count) { progress << offlineSendingText(n, count); },
-             [&](const QString& line) { lines << line; }, {}});
+            report);
         EXPECT_EQ(result.ok, c.ok) << c.name;
         EXPECT_EQ(store.waiting, c.waiting) << c.name;
         EXPECT_EQ(store.sent, c.sent) << c.name;
         EXPECT_EQ(lines, c.lines) << c.name;
-        EXPECT_EQ(result.accepted, c.failHandOver ? 1 : int(c.sent.size())) << c.name;
+        EXPECT_EQ(result.accepted, c.accepted) << c.name;
+        // Every order the bank took is told as added, none other.
+        EXPECT_EQ(told.size(), c.accepted) << c.name;
+        EXPECT_EQ(result.uncertain, c.uncertain) << c.name;
+        // The record holds exactly what the bank has or may have.
+        EXPECT_EQ(store.record, c.failRecord ? QStringList() : c.sent) << c.name;
         // Nothing is offered to the bank twice.
         EXPECT_EQ(sentToBank.removeDuplicates(), 0) << c.name;
-        EXPECT_EQ(progress.last(), offlineSendingText(int(sentToBank.size()), 5)) << c.name;
+        EXPECT_EQ(progress.last(), offlineSendingText(std::max<int>(1, int(sentToBank.size())), 5)) << c.name;
     }
     EXPECT_EQ(offlineSendingText(3, 12), QStringLiteral("Pridáva sa platba 3/12"));
 }
@@ -265,18 +312,24 @@ TEST(MassPayment, AnEmptyListOrABrokenConnectionSendsNoMore)
         reply.error = QStringLiteral("Connection closed");
         return reply;
     };
-    TOfflineSendResult result = sendOfflineOrders(empty, send, {{}, [&](const QString& l) { lines << l; }, {}});
+    TOfflineSendProgress report;
+    report.line = [&](const QString& l) { lines << l; };
+    TOfflineSendResult result = sendOfflineOrders(empty, send, report);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(lines, QStringList({QStringLiteral("Chyba, nie sú zadané žiadne platby.")}));
     EXPECT_EQ(requests, 0);
 
+    // Without a way to ask the bank's list, a lost reply is one the bank
+    // may have: out of the list, and no more is sent.
     MemoryStore store;
     store.waiting = {"1", "2"};
     result = sendOfflineOrders(store, send, {});
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.commError, QStringLiteral("Connection closed"));
+    EXPECT_EQ(result.uncertain, 1);
     EXPECT_EQ(requests, 1);
-    EXPECT_EQ(store.waiting.size(), 2);
+    EXPECT_EQ(store.waiting, QStringList{"2"});
+    EXPECT_EQ(store.record, QStringList{"1"});
 }
 
 TEST(MassPayment, TheTypedOrderAsAnOfflineRecordAndAsAnOnlineAdd)

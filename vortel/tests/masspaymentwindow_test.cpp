@@ -186,11 +186,12 @@ protected:
         return item ? item->text() : QString();
     }
 
-    // The batch took the whole list, then the bank went silent at the
-    // confirmation: the orders are out of the list (so that no send offers
-    // them twice), and the person sees where they are at every step; they
-    // go back into the list only on the person's word, once the batch is
-    // lost with the login. Nothing reaches the bank twice.
+    // The batch took the whole list, then the confirmation never reached
+    // the bank: the orders are out of the list (so that no send offers
+    // them twice), and the person sees where they are at every step; the
+    // bank's list shows the batch still unconfirmed, so they go back into
+    // the list on the person's word once the batch is lost with the login.
+    // Nothing reaches the bank twice.
     void sendAndLoseTheConfirmation(bool giveBack)
     {
         const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
@@ -198,44 +199,47 @@ protected:
         click(offlinePage(*window), "BtObnov");
         ASSERT_EQ(mass.batch().size(), 5);
         EXPECT_EQ(waiting().count(), 0);
+        ASSERT_EQ(records().size(), 1);
+        const QString record = QDir::toNativeSeparators(folder.filePath(records()[0]));
 
         // The list page says where the orders are.
         openOfflineList(*window);
         const QString total = QLocale().toString(180.84, 'f', 2) + " EUR";
         const QString note = window->offlinePage()->handedOverNote();
-        EXPECT_TRUE(note.contains("5 príkazov (spolu " + total + ")")) << note.toStdString();
-        EXPECT_TRUE(note.contains(QDir::toNativeSeparators(file().oldFilePath()))) << note.toStdString();
+        EXPECT_TRUE(note.contains("5 príkazov v sume " + total + " z tohto zoznamu")) << note.toStdString();
+        EXPECT_TRUE(note.contains(record)) << note.toStdString();
         EXPECT_TRUE(child<QLabel>(offlinePage(*window), "LOdovzdane")->isVisible());
 
-        // The bank takes the confirmation, its reply never comes.
+        // The confirmation is cut on its way: the bank's list shows the
+        // batch open with its five orders.
         openMassPayment(*window);
-        bank.server().setReply(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"), TScriptedReply::dropped());
+        bank.cutNextConnectionTo(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"));
         click(massPage(*window), "BtObnov");
         EXPECT_TRUE(window->massPaymentPending());
-        ASSERT_EQ(dialogs.shown().size(), 2u);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
-        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
-            QStringLiteral("Banka na požiadavku neodpovedala, platba však mohla byť vykonaná.")))
-            << dialogs.shown()[0].text.toStdString();
-        EXPECT_TRUE(dialogs.shown()[1].text.startsWith(
-            "Hromadná platba nebola potvrdená. Banka má z nej 5 príkazov (spolu " + total + ") zo zoznamu OFFLINE"))
-            << dialogs.shown()[1].text.toStdString();
-        EXPECT_TRUE(dialogs.shown()[1].text.contains(QStringLiteral("OldData.bnk")));
-        EXPECT_LE(dialogs.shown()[1].text.size(), 255);
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala. Podľa jej zoznamu hromadná platba "
+                                 "potvrdená nebola, príkazov v nej je 5. Potvrďte ju znova."));
+        EXPECT_EQ(child<QTableWidget>(massPage(*window), "TabUcet1")->rowCount(), 6);
 
-        // The logout ends the batch at the bank: "yes" to the logout, then
-        // the person's word on the orders.
+        // The logout, from the list page, ends the batch at the bank: "yes"
+        // to the logout, then the person's word on the orders.
+        openOfflineList(*window);
+        EXPECT_FALSE(window->offlinePage()->handedOverNote().isEmpty());
         dialogs.answer(mesgo::kYes).answer(giveBack ? mesgo::kYes : mesgo::kNo);
         click(*window, "BtLogout");
         EXPECT_FALSE(window->loggedIn());
-        ASSERT_EQ(dialogs.shown().size(), 5u);
-        const mesgo::ShownDialog& question = dialogs.shown()[3];
-        EXPECT_TRUE(question.text.contains("Banka dostala 5 príkazov (spolu " + total + ")")) << question.text.toStdString();
+        ASSERT_EQ(dialogs.shown().size(), 4u);
+        const mesgo::ShownDialog& question = dialogs.shown()[2];
+        EXPECT_TRUE(question.text.contains("Banka dostala 5 príkazov v sume " + total + " zo zoznamu OFFLINE. Vrátiť "
+                                           "ich do zoznamu?"))
+            << question.text.toStdString();
         EXPECT_LE(question.text.size(), 255);
         EXPECT_EQ(question.enter, mesgo::DefaultAnswer::No);
         if (giveBack) {
             EXPECT_EQ(variableSymbols(waiting()), all);
-            EXPECT_EQ(dialogs.shown()[4].text, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+            EXPECT_EQ(dialogs.shown()[3].text, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
             EXPECT_TRUE(records().isEmpty()) << records().join(' ').toStdString();
             EXPECT_TRUE(marks().isEmpty());
         } else {
@@ -245,13 +249,15 @@ protected:
             // send replaces as it replaces the old generation.
             ASSERT_EQ(records().size(), 1);
             EXPECT_EQ(variableSymbols(recorded(records()[0])), all);
-            EXPECT_TRUE(
-                dialogs.shown()[4].text.endsWith("„" + QDir::toNativeSeparators(folder.filePath(records()[0])) + "“."))
-                << dialogs.shown()[4].text.toStdString();
-            EXPECT_TRUE(dialogs.shown()[4].text.contains(QStringLiteral("Import")));
+            EXPECT_TRUE(dialogs.shown()[3].text.endsWith("„" + record + "“.")) << dialogs.shown()[3].text.toStdString();
+            EXPECT_TRUE(dialogs.shown()[3].text.contains(QStringLiteral("Import")));
             // Told once: the next opening says nothing of them.
             EXPECT_TRUE(marks().isEmpty());
         }
+        // The page shows the list as it is now, without the batch's note.
+        EXPECT_TRUE(window->offlinePage()->isVisible());
+        EXPECT_TRUE(window->offlinePage()->handedOverNote().isEmpty());
+        EXPECT_EQ(child<QTableWidget>(offlinePage(*window), "TabUcet1")->rowCount(), giveBack ? 6 : 1);
         // None was sent twice, and none was confirmed.
         EXPECT_EQ(variableSymbols(mass.received()), all);
         EXPECT_TRUE(mass.confirmed().isEmpty());
@@ -468,7 +474,7 @@ TEST_P(MassPaymentWindow, AConfirmationWithoutTheExpectedElementKeepsTheBatchOpe
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Banka nepotvrdila zoznam platieb."));
     // The list's orders are out of the list while the batch waits: told.
     EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Hromadná platba nebola potvrdená. Banka má z nej "
-                                                                  "5 príkazov (spolu ")))
+                                                                  "5 príkazov v sume ")))
         << dialogs.shown()[1].text.toStdString();
 }
 
@@ -506,7 +512,7 @@ TEST_P(MassPaymentWindow, AnUncertifiedBatchKeepsItsOrdersInSight)
     EXPECT_FALSE(mass.certified());
     ASSERT_GE(dialogs.shown().size(), 2u);
     EXPECT_TRUE(dialogs.shown().back().text.startsWith(
-        QStringLiteral("Hromadná platba nebola certifikovaná. Banka má z nej 5 príkazov (spolu ")))
+        QStringLiteral("Hromadná platba nebola certifikovaná. Banka má z nej 5 príkazov v sume ")))
         << dialogs.shown().back().text.toStdString();
 
     // No new batch meanwhile: it would replace the one waiting.
@@ -557,6 +563,13 @@ TEST_P(MassPaymentWindow, AnotherAccountChosenWhileABatchHoldsOrdersIsTold)
     QTest::mouseClick(accounts->viewport(), Qt::LeftButton, {},
                       accounts->visualItemRect(accounts->item(1)).center());
     EXPECT_EQ(accounts->currentRow(), 0);
+    // The list shows the account the requests go from, once the click is through.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QModelIndexList chosen = accounts->selectionModel()->selectedRows();
+        return chosen.size() == 1 && chosen[0].row() == 0;
+    }));
+    EXPECT_EQ(accounts->currentRow(), 0);
+    EXPECT_EQ(child<QLabel>(*window, "AccName")->text().left(first.size() + 7), "000000-" + first);
     ASSERT_EQ(dialogs.shown().size(), before + 1);
     EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Hromadná platba z účtu ")))
         << dialogs.shown().back().text.toStdString();
@@ -721,7 +734,9 @@ TEST_P(MassPaymentWindow, ABatchLeftByARunThatEndedIsToldOnceAtTheNextOpening)
     const QString total = QLocale().toString(180.84, 'f', 2) + " EUR";
     EXPECT_TRUE(told.text.startsWith(QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr")))
         << told.text.toStdString();
-    EXPECT_TRUE(told.text.contains("Banka dostala 5 príkazov (spolu " + total + ")")) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains("Banka dostala alebo mohla dostať 5 príkazov v sume " + total + " zo zoznamu OFFLINE. "
+                                   "V zozname na odoslanie nie sú."))
+        << told.text.toStdString();
     EXPECT_TRUE(told.text.contains(QStringLiteral("„Import“")));
     EXPECT_TRUE(told.text.endsWith("„" + path + "“.")) << told.text.toStdString();
     EXPECT_TRUE(marks().isEmpty());

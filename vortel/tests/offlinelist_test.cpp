@@ -221,7 +221,9 @@ TEST(OfflineList, AnAmountOverTheListsLimitIsToldAsSuch)
                       "sumu zadajte priamo tlačidlom „Zadať platbu“."},
         {" 131072,01 ", "„131072,01“ v poli „Suma“ je viac, ako môže mať príkaz v zozname: najviac 131 071,99. Väčšiu "
                         "sumu zadajte priamo tlačidlom „Zadať platbu“."},
-        {"0", "„0“ v poli „Suma“ musí byť väčšie ako 0. Suma príkazu v zozname môže byť najviac 131 071,99."},
+        {"0", "„0“ v poli „Suma“ musí byť väčšie ako 0. Zadajte sumu na úhradu bez znamienka, bez bodky medzi tisícmi "
+              "a s desatinnými miestami za čiarkou, napríklad 2500, 1 000,50 alebo 2,50. Suma príkazu v zozname môže byť "
+              "najviac 131 071,99."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(amountFromText(QString::fromUtf8(c.typed)), std::nullopt) << c.typed;

@@ -1,11 +1,13 @@
-// The list files while a list is sent: each accepted order leaves the list
-// file and joins the old generation at once; a new batch starts a new old
-// generation only with its first accepted order, a batch still open at the
-// bank gathers all its orders there.
+// The list files while a list is sent: each order is in the batch's record
+// before its request leaves, and leaves the list file once the bank has it;
+// a refused one leaves the record again. Whatever fails on the way, an order
+// is never in neither file.
 #include "vortel/offlinesendstore.h"
 #include "testsupport/fixtures/offlineorders.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@ using fixtures::symbolsOf;
 
 namespace {
 
+const QDateTime kMoment(QDate(2026, 12, 16), QTime(9, 50, 33));
+
 QString valueOf(const TQuery& query, const char* key)
 {
     for (const auto& [k, v] : query)
@@ -23,44 +27,91 @@ QString valueOf(const TQuery& query, const char* key)
     return {};
 }
 
+QStringList recorded(const THandOverRecord& record) { return symbolsOf(loadListFile(record.filePath()).list); }
+
 } // namespace
 
-TEST(OfflineSendStore, EachHandOverIsOnTheDiskBeforeTheNextOrder)
+TEST(OfflineSendStore, EachOrderIsRecordedBeforeItIsSentAndLeavesTheListOnceTheBankHasIt)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
     ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-    ASSERT_TRUE(saveListFile(file.oldFilePath(), offlineListOf({"old"})));
-
-    TOfflineFileSendStore store(file, false);
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    TOfflineFileSendStore store(file, record);
     QString message;
     ASSERT_TRUE(store.open(&message));
     ASSERT_EQ(store.count(), 3);
     EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("1"));
-    // Nothing accepted yet: the former old generation is untouched.
-    EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList({"old"}));
 
-    QString problem;
-    ASSERT_TRUE(store.handOverFirst(&problem)) << problem.toStdString();
+    // Before the request: in the record and still in the list.
+    ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
+    EXPECT_EQ(recorded(record), QStringList{"1"});
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(QFile::exists(record.markPath()));
+    // The bank has it: out of the list.
+    ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
     EXPECT_EQ(symbolsOf(file.load().list), QStringList({"2", "3"}));
-    EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList({"1"}));
     EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("2"));
+
+    // The bank refuses the next one: it stays in the list, leaves the record.
+    ASSERT_TRUE(store.recordFirst(&message));
+    EXPECT_EQ(recorded(record), QStringList({"1", "2"}));
+    store.withdrawFirst();
+    EXPECT_EQ(recorded(record), QStringList{"1"});
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList({"2", "3"}));
+    EXPECT_EQ(symbolsOf(store.handedOver()), QStringList{"1"});
     EXPECT_FALSE(store.finish());
 
-    ASSERT_TRUE(store.handOverFirst(&problem));
-    ASSERT_TRUE(store.handOverFirst(&problem));
-    EXPECT_EQ(store.count(), 0);
-    EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList({"1", "2", "3"}));
-    EXPECT_TRUE(store.finish());
-    EXPECT_FALSE(QFile::exists(file.filePath()));
-
-    // Orders sent later into the same open batch join the old generation.
-    ASSERT_TRUE(file.save(offlineListOf({"4"})));
-    TOfflineFileSendStore more(file, true);
+    // A later send into the same batch adds to the same record.
+    TOfflineFileSendStore more(file, record, store.handedOver());
     ASSERT_TRUE(more.open(&message));
-    ASSERT_TRUE(more.handOverFirst(&problem));
-    EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList({"1", "2", "3", "4"}));
-    EXPECT_EQ(symbolsOf(more.sent()), QStringList({"1", "2", "3", "4"}));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(more.recordFirst(&message));
+        ASSERT_TRUE(more.handOverFirst(&message));
+    }
+    EXPECT_EQ(recorded(record), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(symbolsOf(more.handedOver()), QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(more.finish());
+    EXPECT_FALSE(QFile::exists(file.filePath()));
+}
+
+// The record cannot be written: the order is not sent (recordFirst says
+// so) and stays in the list. The list cannot be rewritten after the bank took
+// the order: it is in both, and the message names the record.
+TEST(OfflineSendStore, NoOrderIsEverInNeitherFile)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    // A folder in the record's place: it cannot be written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(record.filePath()).fileName()));
+    TOfflineFileSendStore store(file, record);
+    QString message;
+    ASSERT_TRUE(store.open(&message));
+    EXPECT_FALSE(store.recordFirst(&message));
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(record.filePath()))) << message.toStdString();
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList({"1", "2"}));
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QFileInfo(record.filePath()).fileName()));
+
+    // The list file made read-only after the order was recorded.
+    ASSERT_TRUE(store.recordFirst(&message));
+    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+    message.clear();
+    EXPECT_FALSE(store.handOverFirst(&message));
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(record.filePath()))) << message.toStdString();
+    EXPECT_EQ(recorded(record), QStringList{"1"});
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList({"1", "2"}));
+    EXPECT_EQ(symbolsOf(store.handedOver()), QStringList{"1"});
+
+    // A refusal of the first order of a batch leaves no record behind.
+    const THandOverRecord other = THandOverRecord::begin(dir.path(), kMoment.addDays(1));
+    TOfflineFileSendStore refused(TOffLineFile(dir.path()), other);
+    ASSERT_TRUE(refused.open(&message));
+    ASSERT_TRUE(refused.recordFirst(&message));
+    refused.withdrawFirst();
+    EXPECT_FALSE(QFile::exists(other.filePath()));
+    EXPECT_FALSE(QFile::exists(other.markPath()));
 }
 
 TEST(OfflineSendStore, ADamagedListIsNotSent)
@@ -71,7 +122,7 @@ TEST(OfflineSendStore, ADamagedListIsNotSent)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray::fromHex("CDCCCCCCCCCC0040FFFFFF7F"));
     damaged.close();
-    TOfflineFileSendStore store(file, false);
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment));
     QString message;
     EXPECT_FALSE(store.open(&message));
     EXPECT_FALSE(message.isEmpty());

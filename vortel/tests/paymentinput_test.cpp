@@ -84,6 +84,10 @@ constexpr const char* kAmbiguous2500 = AMBIGUOUS_AMOUNT("2.500");
 constexpr const char* kAmbiguous10000 = AMBIGUOUS_AMOUNT("10.000");
 #undef AMBIGUOUS_AMOUNT
 
+#define AMOUNT_EXAMPLE                                                                                             \
+    " Zadajte sumu na úhradu bez znamienka, bez bodky medzi tisícmi a s desatinnými miestami za čiarkou, napríklad " \
+    "2500, 1 000,50 alebo 2,50."
+
 // What each typed amount does: refused with its message, or read.
 struct AmountCase {
     const char* typed;
@@ -92,10 +96,13 @@ struct AmountCase {
 };
 const AmountCase kAmounts[] = {
     {"abc", "„abc“ v poli „Suma“ nie je číslo. Zadajte číslo, napríklad 1250,50.", nullptr},
-    {"-5", "„-5“ v poli „Suma“ nesmie byť záporné číslo.", nullptr},
+    {"-5", "„-5“ v poli „Suma“ nesmie byť záporné číslo." AMOUNT_EXAMPLE, nullptr},
+    // Refused for its sign before its point is looked at: the example says
+    // how an amount is written all the same.
+    {"-2.500", "„-2.500“ v poli „Suma“ nesmie byť záporné číslo." AMOUNT_EXAMPLE, nullptr},
     {"99999999999", "„99999999999“ v poli „Suma“ má priveľa číslic: pred desatinnou čiarkou najviac 9 číslic.",
      nullptr},
-    {"0", "„0“ v poli „Suma“ musí byť väčšie ako 0.", nullptr},
+    {"0", "„0“ v poli „Suma“ musí byť väčšie ako 0." AMOUNT_EXAMPLE, nullptr},
     {"1,255", "„1,255“ v poli „Suma“ má viac ako 2 desatinné miesta.", nullptr},
     {"", "Pole „Suma“ nie je vyplnené. Zadajte číslo.", nullptr},
     {"2,50", nullptr, "2.50"},
@@ -159,7 +166,7 @@ TEST_P(PaymentInput, TheOfflineListTakesNoAmountWhosePointMayGroupThousands)
         QLineEdit* amount = retype(*page, "Suma", QString::fromUtf8(c.typed));
         click(*page, "BtAddOffLine");
         ASSERT_EQ(dialogs.shown().size(), shown + 1);
-        EXPECT_EQ(lastShown(), QString::fromUtf8(c.refusal));
+        EXPECT_TRUE(lastShown().startsWith(QString::fromUtf8(c.refusal))) << lastShown().toStdString();
         EXPECT_FALSE(QFile::exists(file.filePath()));
         EXPECT_TRUE(amount->hasFocus());
     }

@@ -37,21 +37,8 @@ namespace {
 
 class PaymentPages : public bankpages::LoggedInBankTest {
 protected:
-    static void type(QWidget& parent, const char* name, const QString& text)
-    {
-        QWidget* w = child<QWidget>(parent, name);
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-            w = combo->lineEdit();
-        typeText(w, text);
-    }
-    // A fixed list chosen from the keyboard: the list focused, its first
-    // letters typed.
-    static void choose(QWidget& parent, const char* name, const QString& start)
-    {
-        auto* list = child<QComboBox>(parent, name);
-        list->setFocus();
-        typeText(list, start);
-    }
+    static void type(QWidget& parent, const char* name, const QString& text) { typeInto(parent, name, text); }
+    static void choose(QWidget& parent, const char* name, const QString& start) { chooseIn(parent, name, start); }
     static QString text(QWidget& parent, const char* name) { return child<QLineEdit>(parent, name)->text(); }
     static QString status(QWidget& window) { return child<QLabel>(window, "Status")->text(); }
 
@@ -61,20 +48,6 @@ protected:
         for (const mesgo::ShownDialog& d : dialogs.shown())
             out += d.caption + QStringLiteral(": ") + d.text + QLatin1Char('\n');
         return out;
-    }
-
-    // The order typed on the domestic page, values with "&", "=", "#" and
-    // Slovak letters among them.
-    void typeDomesticOrder(QWidget& page)
-    {
-        type(page, "Cislo", QStringLiteral("2611223344"));
-        choose(page, "CBBankaVyber", QStringLiteral("09"));
-        choose(page, "CBKonstSvyber", QStringLiteral("0308"));
-        type(page, "VariabS", QStringLiteral("101&pa=9"));
-        child<QLineEdit>(page, "SpecS")->selectAll();
-        type(page, "SpecS", QStringLiteral("7#8"));
-        type(page, "Suma", QStringLiteral("1 250,5"));
-        type(page, "Poznamka", QStringLiteral("Záloha Ľubomír & syn = č. 5 #2"));
     }
 };
 
@@ -267,39 +240,6 @@ TEST_P(PaymentPages, ASecondClickDuringTheSendingSendsNothing)
     EXPECT_EQ(bank.payments().size(), 1);
 }
 
-namespace {
-
-void typeForeignStep1(QWidget& page)
-{
-    auto type = [&page](const char* name, const QString& text) { typeText(page.findChild<QWidget*>(name), text); };
-    type("KlMeno", QStringLiteral("Müller & Söhne = GmbH"));
-    type("CisloUct", QStringLiteral("DE89 3704 0044 0532 0130 00"));
-    type("KlUlica", QStringLiteral("Hauptstraße 5#b"));
-    type("KlMesto", QStringLiteral("Köln"));
-    auto choose = [&page](const char* name, const QString& start) {
-        auto* list = page.findChild<QComboBox*>(name);
-        list->setFocus();
-        typeText(list, start);
-    };
-    choose("CBKlStat", QStringLiteral("DE"));
-    type("BnkNazov", QStringLiteral("Commerzbank AG"));
-    type("BnkBIC", QStringLiteral("COBADEFFXXX"));
-    type("BnkMesto", QStringLiteral("Frankfurt"));
-    choose("BnkStat", QStringLiteral("DE"));
-    type("Suma", QStringLiteral("99,9"));
-    choose("Mena", QStringLiteral("EUR"));
-    choose("CBPlTitul", QStringLiteral("380"));
-}
-
-// The contact person step 2 asks for.
-void typeForeignStep2(QWidget& page)
-{
-    typeText(page.findChild<QWidget*>("KOsoba"), QStringLiteral("Ján"));
-    typeText(page.findChild<QWidget*>("TelCislo"), QStringLiteral("+421 2 1234"));
-}
-
-} // namespace
-
 TEST_P(PaymentPages, AForeignPaymentGoesThroughTheThreeStepsAndIsCertifiedBySms)
 {
     auto window = openOn(3);
@@ -460,7 +400,7 @@ TEST_P(PaymentPages, ThePaymentInitialisationNeedsTheBanksOk)
     EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Výber účtu)"));
     // The bank's reason is told, and what to do when the login has expired.
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("[ID: 5] Nie ")));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("[ID: 5] Nie. ")));
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("odhláste sa a prihláste sa znova")));
 }
 
@@ -539,7 +479,7 @@ TEST_P(PaymentPages, AnExpiredLoginIsToldWithANewLoginToDo)
     EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Výber účtu)"));
     ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
     EXPECT_EQ(dialogs.shown()[0].text,
-              QStringLiteral("[ID: 100] Nie ste prihlásený Ak prihlásenie v banke vypršalo (napríklad po dlhšej "
+              QStringLiteral("[ID: 100] Nie ste prihlásený. Ak prihlásenie v banke vypršalo (napríklad po dlhšej "
                              "nečinnosti), odhláste sa a prihláste sa znova."));
 }
 

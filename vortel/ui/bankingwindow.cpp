@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -325,6 +326,18 @@ void TFBanking::showEvent(QShowEvent* event)
     }
 }
 
+void TFBanking::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no default button: Enter belongs to the field that has
+    // it (in the password it logs in) and presses nothing else, such as the
+    // turnovers' "Obnoviť údaje", which would send requests of its own.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TFBanking::FormShow()
 {
     status_->clear();
@@ -562,15 +575,27 @@ void TFBanking::logoutSequence()
                                 == mesgo::kYes;
         if (logout) {
             const std::optional<TOfflineList> handedOver = handedOverOrders();
+            // A confirmation whose reply was lost: the bank's list may still
+            // show that it did not go through, while the login lasts.
+            if (handedOver && massConfirmationUnknown_)
+                unconfirmedAtBank();
+            const bool mayBeDone = batchOutcome() == TBatchOutcome::Unknown;
             LogoutFromBank();
             massPayment_.loggedOut();
             batchAccountRow_ = -1;
+            batchOrders_ = TOfflineList();
+            massConfirmationUnknown_ = false;
+            massCertificationUnknown_ = false;
+            onlineAdded_.clear();
             clearLoginView();
             if (handedOver)
-                offerHandedOverBack(*handedOver);
-            // Unless the person was asked, its mark stays and the next
+                offerHandedOverBack(*handedOver, mayBeDone);
+            // Unless the person was told, its mark stays and the next
             // opening tells where the orders are.
             batchRecord_ = THandOverRecord();
+            // What the page said of the batch is over, whatever the answer.
+            if (pages_->currentWidget() == frOfflineZoz_)
+                reloadOfflinePage();
         }
         // The login button only once the login at the bank is closed.
         if (!loggedIn_) {
@@ -726,10 +751,16 @@ void TFBanking::CBAccountClick()
     // batch that holds nothing is left, and the next order begins its own.
     if (accountTag_ == 0 && massPayment_.pending() && cbAccount_->currentRow() != batchAccountRow_) {
         if (massPayment_.holdsOrders() && batchAccountRow_ >= 0 && batchAccountRow_ < accounts_.size()) {
-            {
+            const int kept = batchAccountRow_;
+            auto keepRow = [this, kept] {
                 const QSignalBlocker block(cbAccount_);
-                cbAccount_->setCurrentRow(batchAccountRow_);
-            }
+                cbAccount_->setCurrentRow(kept, QItemSelectionModel::ClearAndSelect);
+            };
+            keepRow();
+            // A click selects its row after this handler returns: the row
+            // of the batch is chosen again once the click is through, so
+            // that the list shows the account the requests go from.
+            QMetaObject::invokeMethod(this, keepRow, Qt::QueuedConnection);
             notice(QStringLiteral("Upozornenie"),
                    QStringLiteral("Hromadná platba z účtu %1 ešte nebola potvrdená. Iný účet vyberiete, až keď ju "
                                   "potvrdíte na stránke „Hromadná certifikácia“ alebo sa odhlásite.")
@@ -1028,7 +1059,15 @@ bool TFBanking::CertifyOrderOperation()
                                 panel->certifItem()));
     showPage(frPrikazEB_);
     if (!reply.ok) {
-        ReportCommError(QStringLiteral("Certifikácia"), kCommPrefix, reply.error);
+        // The bank may have signed or cancelled the order: the prepared
+        // operation is not sent again, and the orders page shows what the
+        // bank holds now.
+        const TOrderOperation operation = pendingOrder_->operation;
+        pendingOrder_.reset();
+        panel->certifyButton()->setEnabled(false);
+        SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
+        notice(QStringLiteral("Chyba!"), unknownOrderOperationText(operation, reply.error));
+        LoadOrderList();
         return false;
     }
     const TOrderCertification result = readOrderCertification(reply.text);

@@ -12,6 +12,7 @@
 #include "vortel/bankclient.h"
 #include "vortel/bankendpoint.h"
 #include "vortel/certifyrequest.h"
+#include "vortel/handedoverorders.h"
 #include "vortel/handoverrecord.h"
 #include "vortel/paymentwire.h"
 #include "vortel/ordersigning.h"
@@ -150,6 +151,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildWindow();
@@ -223,17 +225,35 @@ private:
     // Shows the offline list page with the orders of the list file.
     void reloadOfflinePage();
     TOffLineFile offlineFile() const;
-    // The orders of the offline list the open batch holds and that are no
-    // longer in the list: nothing when the batch holds none.
+    // The orders of the offline list the open batch holds (or may hold) and
+    // that are no longer in the list: nothing when the batch holds none.
     std::optional<TOfflineList> handedOverOrders() const;
+    TBatchOutcome batchOutcome() const;
+    // Asks the bank what the open batch holds, shows it on the mass-payment
+    // page and gives the number of its orders; 0 when the bank has no open
+    // batch, nothing when it could not be asked or read. Tells nothing.
+    std::optional<int> batchOrdersAtBank();
+    // The orders of the open batch when the bank's list shows it still open
+    // and unconfirmed (a confirmation whose reply was lost did not go
+    // through); nothing when nothing shows that.
+    std::optional<int> unconfirmedAtBank();
+    // After a confirmation or certification the bank refused: where the
+    // list's orders of the batch are.
+    void tellUnfinishedBatch(bool confirmed);
+    // What the bank's list says of an order added to the open batch whose
+    // reply was lost, `before` being the orders the batch held until then.
+    TLostAddOutcome lostAddOutcome(int before);
     // The batch that held them is gone unconfirmed: they go back into the
     // list when the person says so, else the person is told where they are.
-    void offerHandedOverBack(const TOfflineList& sent);
+    // `mayBeDone`: the bank may have carried the batch out unseen; then they
+    // are not offered back.
+    void offerHandedOverBack(const TOfflineList& sent, bool mayBeDone);
     // Where the person now finds the orders handed over to the open batch:
     // the batch's own record, else the old generation.
     QString handedOverPath() const;
-    // The open batch is finished, or its orders are back in the list.
-    void dropBatchRecord();
+    // The open batch is finished: its record and what the window kept of
+    // it go.
+    void finishBatch();
     // Orders an earlier run handed to a batch it never finished, told once.
     void tellHandOversLeftUntold();
     // A request whose reply was lost may have been carried out: the text
@@ -261,6 +281,17 @@ private:
     // A certification went out and no reply came back: a refusal of the
     // next one may mean the bank had already carried it out.
     bool certificationUnanswered_ = false;
+    // The orders of offline lists the open batch holds or may hold, as its
+    // record keeps them; empty when it holds none.
+    TOfflineList batchOrders_;
+    // The confirmation or the certification of the open batch went out and
+    // its reply was lost, and nothing the bank showed since says whether it
+    // was carried out: its orders are not put back into the list unseen.
+    bool massConfirmationUnknown_ = false;
+    bool massCertificationUnknown_ = false;
+    // The online order added last whose reply was lost: not added again
+    // unseen.
+    TSentOrderGuard onlineAdded_;
     QString offlineFolder_;
     // The list index of the offline order open on the payment page; -1 none.
     int offlineEditIndex_ = -1;

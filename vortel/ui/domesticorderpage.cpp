@@ -63,6 +63,7 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     variabS_ = formEdit(this, "VariabS");
     specS_ = formEdit(this, "SpecS", QStringLiteral("0"));
     suma_ = formNumber(this, "Suma", QStringLiteral("Suma"), orderAmountLimits());
+    suma_->setRefusalNote(amountRefusalNote);
     suma_->setPattern(QStringLiteral("0.00"));
     mena_ = formList(this, "Mena", domesticCurrencies());
     poznamka_ = formEdit(this, "Poznamka");

@@ -153,6 +153,7 @@ QWidget* TFrZPlatba::buildStep1()
     bnkMesto_ = requiredEdit(step, "BnkMesto");
     bnkStat_ = formList(step, "BnkStat", countryItems());
     suma_ = formNumber(step, "Suma", QStringLiteral("Suma"), orderAmountLimits());
+    suma_->setRefusalNote(amountRefusalNote);
     suma_->setPattern(QStringLiteral("0.00"));
     markRequired(suma_);
     mena_ = formList(step, "Mena", foreignCurrencies());

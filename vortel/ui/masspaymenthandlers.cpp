@@ -101,80 +101,131 @@ void TFBanking::reloadOfflinePage()
         rows.append(offlineRow(loaded.list.at(i)));
     frOfflineZoz_->showRows(rows, loaded.list.totalsText());
     const std::optional<TOfflineList> handedOver = handedOverOrders();
-    frOfflineZoz_->showHandedOver(handedOver ? handedOverNote(*handedOver, file.oldFilePath()) : QString());
+    frOfflineZoz_->showHandedOver(handedOver ? handedOverNote(*handedOver, handedOverPath(), batchOutcome()) : QString());
     if (!loaded.ok())
         notice(QStringLiteral("Chyba!"), loaded.message);
 }
 
 std::optional<TOfflineList> TFBanking::handedOverOrders() const
 {
-    const bool open = massPayment_.pending() && massPayment_.offlineOrdersAccepted() > 0;
-    if (!open && massPayment_.offlineOrdersAwaitingCertification() < 1)
+    if (batchOrders_.isEmpty())
         return std::nullopt;
-    // Until the batch is finished the old generation holds exactly the
-    // orders sent into it.
-    const TListLoad sent = loadListFile(offlineFile().oldFilePath());
-    if (sent.state != TListLoad::State::Read || sent.list.count() < 1)
-        return std::nullopt;
-    return sent.list;
+    return batchOrders_;
 }
 
-void TFBanking::offerHandedOverBack(const TOfflineList& sent)
+TBatchOutcome TFBanking::batchOutcome() const
+{
+    if (massConfirmationUnknown_ || massCertificationUnknown_)
+        return TBatchOutcome::Unknown;
+    return massPayment_.pending() ? TBatchOutcome::Open : TBatchOutcome::AwaitingCertification;
+}
+
+void TFBanking::offerHandedOverBack(const TOfflineList& sent, bool mayBeDone)
 {
     const TOffLineFile file = offlineFile();
-    // The bank may have confirmed a batch whose reply was lost: only the
-    // person puts them back, Enter leaves them where they are.
-    if (MyMessage(QStringLiteral("DATABANKING"), returnHandedOverQuestion(sent), mesgo::kQuestion,
-                  mesgo::DefaultAnswer::No)
-        != mesgo::kYes) {
-        // The old generation is replaced by the next send: the person is
-        // sent to the batch's own record. Not cut as other notices are: the
-        // path is what the person needs.
-        MyMessage(kInformation, handedOverLeftText(sent, handedOverPath()), mesgo::kNotice);
+    const QString path = handedOverPath();
+    // Not cut as other notices are: the path is what the person needs.
+    auto leftOut = [this, &sent, &path] {
+        MyMessage(kInformation, handedOverLeftText(sent, path), mesgo::kNotice);
         batchRecord_.told();
-        return;
-    }
-    const TListResult returned = returnHandedOverOrders(file, sent);
-    if (returned) {
-        notice(kInformation, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
-        dropBatchRecord();
+    };
+    if (mayBeDone) {
+        // The bank may have carried the batch out unseen: the orders are not
+        // offered back; the person learns where to look and where they are.
+        MyMessage(kInformation, handedOverMayBeDoneText(sent, path), mesgo::kNotice);
+        batchRecord_.told();
+    } else if (MyMessage(QStringLiteral("DATABANKING"), returnHandedOverQuestion(sent), mesgo::kQuestion,
+                         mesgo::DefaultAnswer::No)
+               != mesgo::kYes) {
+        // The bank may have confirmed a batch whose reply was lost: only
+        // the person puts them back, Enter leaves them where they are.
+        leftOut();
+    } else if (const TListResult returned = returnHandedOverOrders(file, sent); returned) {
+        notice(kInformation, sent.count() == 1 ? QStringLiteral("Príkaz bol vrátený do zoznamu na odoslanie.")
+                                               : QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+        batchRecord_.drop();
     } else {
         notice(QStringLiteral("Chyba!"), QStringLiteral("Príkazy sa nepodarilo vrátiť do zoznamu. ") + returned.message);
-        MyMessage(kInformation, handedOverLeftText(sent, handedOverPath()), mesgo::kNotice);
-        batchRecord_.told();
+        leftOut();
     }
-    if (pages_->currentWidget() == frOfflineZoz_)
-        reloadOfflinePage();
+    batchRecord_ = THandOverRecord();
 }
 
 QString TFBanking::handedOverPath() const
 {
-    return batchRecord_.exists() ? batchRecord_.filePath() : offlineFile().oldFilePath();
+    return batchRecord_.filePath();
 }
 
-void TFBanking::dropBatchRecord()
+void TFBanking::finishBatch()
 {
     batchRecord_.drop();
     batchRecord_ = THandOverRecord();
+    batchOrders_ = TOfflineList();
+    massConfirmationUnknown_ = false;
+    massCertificationUnknown_ = false;
 }
 
 void TFBanking::tellHandOversLeftUntold()
 {
-    for (const THandOverRecord& record : THandOverRecord::untold(offlineFile().folder())) {
+    const TOffLineFile file = offlineFile();
+    THandOverRecord::removeLeftovers(file.folder());
+    for (const THandOverRecord& record : THandOverRecord::untold(file.folder())) {
         const TListLoad kept = loadListFile(record.filePath());
-        if (kept.state == TListLoad::State::Read && kept.list.count() > 0)
-            MyMessage(QStringLiteral("Upozornenie"), handedOverByEarlierRunText(kept.list, record.filePath()),
+        // A mark without orders was left before the first order was sent:
+        // nothing is out of the person's sight.
+        if (kept.ok() && kept.list.isEmpty()) {
+            record.drop();
+            continue;
+        }
+        if (kept.ok()) {
+            const TEarlierHandOver list = takeEarlierHandOverOutOfList(file, kept.list);
+            MyMessage(QStringLiteral("Upozornenie"), handedOverByEarlierRunText(kept.list, list, record.filePath()),
                       mesgo::kNotice);
-        else if (!kept.ok())
+        } else {
             MyMessage(QStringLiteral("Upozornenie"), unreadableHandedOverText(record.filePath(), kept.message),
                       mesgo::kNotice);
-        // A mark without orders was left before the first order left the
-        // list: nothing is out of the person's sight.
-        if (kept.state == TListLoad::State::Absent)
-            record.drop();
-        else
-            record.told();
+        }
+        record.told();
     }
+}
+
+std::optional<int> TFBanking::batchOrdersAtBank()
+{
+    if (!connected_)
+        return std::nullopt;
+    SetStatus(QStringLiteral("Aktualizácia zoznamu ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspaylist.xml"));
+    if (!reply.ok)
+        return std::nullopt;
+    const TMassPaymentList list = readMassPaymentList(reply.text);
+    // The bank keeps no batch to list: none is open.
+    if (list.kind == TMassPaymentList::Refused) {
+        frHrCertif_->clearRows();
+        return 0;
+    }
+    if (list.kind != TMassPaymentList::Listed || !list.whole)
+        return std::nullopt;
+    frHrCertif_->showRows(list.rows);
+    return int(list.rows.size());
+}
+
+std::optional<int> TFBanking::unconfirmedAtBank()
+{
+    const std::optional<int> held = batchOrdersAtBank();
+    if (!held || *held < 1)
+        return std::nullopt;
+    massConfirmationUnknown_ = false;
+    return held;
+}
+
+TLostAddOutcome TFBanking::lostAddOutcome(int before)
+{
+    const std::optional<int> held = batchOrdersAtBank();
+    if (held && *held == before + 1)
+        return TLostAddOutcome::Added;
+    if (held && *held == before)
+        return TLostAddOutcome::NotAdded;
+    return TLostAddOutcome::Unknown;
 }
 
 bool TFBanking::refuseNewBatch()
@@ -285,15 +336,12 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
     if (!connected_)
         return false;
     const TOffLineFile file = offlineFile();
-    // Only a batch that already took orders of a list has them in the old
-    // generation; else that file holds an earlier, finished hand-over.
-    const bool gathering = continuing && massPayment_.offlineOrdersAccepted() > 0;
-    TOfflineFileSendStore store(file, gathering);
     // A batch's first order of a list begins its record; later sends into
     // the same batch add theirs to it.
-    if (!gathering || batchRecord_.isNull())
+    const bool gathering = continuing && !batchOrders_.isEmpty() && !batchRecord_.isNull();
+    if (!gathering)
         batchRecord_ = THandOverRecord::begin(file.folder(), ypxclock::now());
-    store.keepRecordIn(batchRecord_);
+    TOfflineFileSendStore store(file, batchRecord_, gathering ? batchOrders_ : TOfflineList());
     QString problem;
     if (!store.open(&problem)) {
         frOfflineZoz_->addMessage(problem);
@@ -316,24 +364,36 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
         frOfflineZoz_->setProgress(++accepted, count);
         frOfflineZoz_->setSending(text);
     };
+    progress.lostReply = [this] { return lostAddOutcome(massPayment_.ordersAccepted()); };
     const TOfflineSendResult result = sendOfflineOrders(
         store, [this](const TQuery& query) { return client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query); },
         progress);
-    // Not cut as other notices are: the paths are what the person needs.
-    if (!store.recordProblem().isEmpty())
-        MyMessage(QStringLiteral("Chyba!"), handedOverNotRecordedText(file.oldFilePath(), store.recordProblem()),
-                  mesgo::kNotice);
-    if (!result.commError.isEmpty()) {
-        ReportCommError(kAddStep, kCommPrefix, result.commError);
-        frOfflineZoz_->addMessage(kCommPrefix + result.commError);
+    // An order whose reply was lost unseen counts as the batch's: the
+    // logout asks before the batch goes.
+    if (result.uncertain > 0)
+        massPayment_.offlineOrderAccepted();
+    batchOrders_ = store.handedOver();
+    if (batchOrders_.isEmpty()) {
+        batchRecord_ = THandOverRecord();
+    } else if (!saveListFile(file.oldFilePath(), batchOrders_)) {
+        // The record keeps them; the old generation is only the list as it
+        // was handed over last.
+        frOfflineZoz_->addMessage(QStringLiteral("Odoslané príkazy sa nepodarilo zapísať do súboru „%1“; sú v súbore "
+                                                 "„%2“.")
+                                      .arg(QDir::toNativeSeparators(file.oldFilePath()),
+                                           QDir::toNativeSeparators(batchRecord_.filePath())));
     }
+    // A reply lost unseen is told on the page's lines: the order may be the
+    // bank's, which a communication error alone would not say.
+    if (!result.commError.isEmpty() && result.uncertain == 0)
+        ReportCommError(kAddStep, kCommPrefix, result.commError);
     if (!result.ok)
         return false;
     if (!store.finish())
         frOfflineZoz_->addMessage(QStringLiteral("Prázdny zoznam čakajúcich platieb sa nepodarilo odstrániť."));
     // The record of what went to the bank; the orders are handed over
     // whether or not it can be written.
-    const TRtfExport record = exportRtf(store.sent(), QDir(file.folder()).filePath(QStringLiteral("Rtf")));
+    const TRtfExport record = exportRtf(store.handedOver(), QDir(file.folder()).filePath(QStringLiteral("Rtf")));
     if (!record)
         notice(QStringLiteral("Chyba!"), record.message);
     SetStatus(kDone);
@@ -386,24 +446,43 @@ bool TFBanking::LoadMassPaymentList()
 
 bool TFBanking::ConfirmMassPayment()
 {
-    const std::optional<QString> reply =
-        massPaymentReply(QStringLiteral("Potvrdzuje sa zoznam ..."), QStringLiteral("Potvrdenie"),
-                         QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
-                         massConfirmQuery(frHrCertif_->certification()), true);
-    if (!reply)
+    if (!connected_)
         return false;
-    const TMassConfirmReply confirmed = readMassConfirmReply(*reply);
+    const QString step = QStringLiteral("Potvrdenie");
+    SetStatus(QStringLiteral("Potvrdzuje sa zoznam ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
+                                          massConfirmQuery(frHrCertif_->certification()));
+    if (!reply.ok) {
+        // Whether the bank took it, its list of the batch shows: a batch
+        // still open with its orders was not confirmed.
+        if (const std::optional<int> waiting = unconfirmedAtBank()) {
+            SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+            notice(QStringLiteral("Chyba!"), lostConfirmationUnconfirmedText(*waiting));
+        } else {
+            massConfirmationUnknown_ = true;
+            // The SMS with the code comes whatever became of the reply.
+            const bool bySms = frHrCertif_->certification() == 0;
+            frHrCertif_->setCertifyEnabled(bySms);
+            SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+            notice(QStringLiteral("Chyba!"), lostConfirmationText(bySms, reply.error));
+        }
+        return false;
+    }
+    const TMassConfirmReply confirmed = readMassConfirmReply(reply.text);
     massPayment_.confirmed(confirmed);
     switch (confirmed.kind) {
     case TMassConfirmReply::Refused:
         notice(kInformation, confirmed.error);
+        tellUnfinishedBatch(false);
         return false;
     case TMassConfirmReply::Unrecognised:
         notice(QStringLiteral("Chyba!"), QStringLiteral("Banka nepotvrdila zoznam platieb."));
+        tellUnfinishedBatch(false);
         return false;
     case TMassConfirmReply::Confirmed:
         break;
     }
+    massConfirmationUnknown_ = false;
     if (!confirmed.result.isEmpty())
         notice(kInformation, confirmed.result);
     if (confirmed.hasEokInfo) {
@@ -412,6 +491,17 @@ bool TFBanking::ConfirmMassPayment()
     }
     SetStatus(kDone);
     return true;
+}
+
+void TFBanking::tellUnfinishedBatch(bool confirmed)
+{
+    // The list's orders are out of the list while the batch waits: the
+    // person learns where they are. Not while the bank may have carried
+    // the batch out: that was told, and "try again" would be no advice.
+    if (batchOutcome() == TBatchOutcome::Unknown)
+        return;
+    if (const std::optional<TOfflineList> sent = handedOverOrders())
+        notice(QStringLiteral("Upozornenie"), unfinishedBatchText(*sent, handedOverPath(), confirmed));
 }
 
 bool TFBanking::CertifyMassPayment()
@@ -424,18 +514,25 @@ bool TFBanking::CertifyMassPayment()
         massCertifyQuery(frHrCertif_->certificationCode(), meno_->text(), frHrCertif_->certification()), true);
     if (!reply) {
         certificationUnanswered_ = connected_;
+        massCertificationUnknown_ = massCertificationUnknown_ || connected_;
         return false;
     }
     const TMassCertifyReply certified = readMassCertifyReply(*reply);
     if (certified.kind == TMassCertifyReply::Refused) {
         SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
-        notice(QStringLiteral("Chyba!"), certificationUnanswered_ ? refusedAfterLostReplyText(certified.error)
-                                                                  : certified.error);
+        if (certificationUnanswered_) {
+            // The refusal may only mean that the unanswered one went through.
+            notice(QStringLiteral("Chyba!"), refusedAfterLostReplyText(certified.error));
+        } else {
+            notice(QStringLiteral("Chyba!"), certified.error);
+            tellUnfinishedBatch(true);
+        }
         return false;
     }
     if (certified.kind != TMassCertifyReply::Certified)
         return false;
     certificationUnanswered_ = false;
+    massCertificationUnknown_ = false;
     notice(QStringLiteral("Informácia"), certified.text);
     frHrCertif_->setCertifyEnabled(false);
     SetStatus(kDone);
@@ -465,15 +562,22 @@ void TFBanking::FrHrCertif1BtObnovClick()
     if (busy_ > 0)
         return;
     const bool wasPending = massPayment_.pending();
+    // A confirmation whose reply was lost goes again only once the bank
+    // shows the batch still open and unconfirmed.
+    if (massConfirmationUnknown_) {
+        bool unconfirmed = false;
+        guarded(QStringLiteral("Potvrdenie"), [this, &unconfirmed] { unconfirmed = unconfirmedAtBank().has_value(); });
+        if (!unconfirmed) {
+            SetStatus(QStringLiteral("Chyba !!!"));
+            notice(QStringLiteral("Upozornenie"), batchMayBeConfirmedText());
+            return;
+        }
+    }
     runOnOpenBatch(QStringLiteral("Potvrdenie"), QStringLiteral("Chyba !!!"), &TFBanking::ConfirmMassPayment);
     // Confirmed with nothing left to certify: the batch is the bank's.
-    if (wasPending && !massPayment_.pending() && massPayment_.offlineOrdersAwaitingCertification() < 1)
-        dropBatchRecord();
-    // A batch still open after its confirmation holds the list's orders
-    // out of the list: the person learns where they are.
-    if (wasPending && massPayment_.pending())
-        if (const std::optional<TOfflineList> sent = handedOverOrders())
-            notice(QStringLiteral("Upozornenie"), unfinishedBatchText(*sent, false));
+    if (wasPending && !massPayment_.pending() && massPayment_.offlineOrdersAwaitingCertification() < 1
+        && !massConfirmationUnknown_)
+        finishBatch();
 }
 
 void TFBanking::FrHrCertif1BtCertifClick()
@@ -481,13 +585,10 @@ void TFBanking::FrHrCertif1BtCertifClick()
     if (busy_ > 0 || refuseEmptyCode(frHrCertif_->certificationCode(), frHrCertif_))
         return;
     guarded(QStringLiteral("Certifikácia"), [this] {
-        if (!CertifyMassPayment()) {
-            if (const std::optional<TOfflineList> sent = handedOverOrders())
-                notice(QStringLiteral("Upozornenie"), unfinishedBatchText(*sent, true));
+        if (!CertifyMassPayment())
             return;
-        }
         massPayment_.certified();
-        dropBatchRecord();
+        finishBatch();
         frHrCertif_->clearRows();
         frHrCertif_->clearCertificationFields();
     });
@@ -544,13 +645,41 @@ bool TFBanking::AddToMassPayment()
 {
     if (!connected_ || !frPlatba_->confirmOrder())
         return false;
-    const std::optional<QString> reply =
-        massPaymentReply(QStringLiteral("Pridáva sa platba ..."), kAddStep,
-                         QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"),
-                         onlineMassAddQuery(frPlatba_->order(), frPlatba_->amountCents()));
-    if (!reply)
+    const TQuery query = onlineMassAddQuery(frPlatba_->order(), frPlatba_->amountCents());
+    if (!onlineAdded_.mayBeSent(query)) {
+        SetStatus(QStringLiteral("Chyba! (") + kAddStep + QLatin1Char(')'));
+        notice(kInformation, alreadySentText());
         return false;
-    const TMassAddReply added = readMassAddReply(*reply);
+    }
+    SetStatus(QStringLiteral("Pridáva sa platba ..."));
+    const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query);
+    if (!reply.ok && reply.answered) {
+        ReportCommError(kAddStep, kCommPrefix, reply.error);
+        return false;
+    }
+    if (!reply.ok) {
+        // Lost on its way back, perhaps: the bank's list of the batch says.
+        switch (lostAddOutcome(massPayment_.ordersAccepted())) {
+        case TLostAddOutcome::Added:
+            massPayment_.orderAdded();
+            notice(kInformation, QStringLiteral("Banka na pridanie príkazu neodpovedala, podľa jej zoznamu hromadnej "
+                                                "platby ho však do hromadnej platby prijala."));
+            SetStatus(kDone);
+            return true;
+        case TLostAddOutcome::NotAdded:
+            ReportCommError(kAddStep, kCommPrefix, reply.error);
+            return false;
+        case TLostAddOutcome::Unknown:
+            // Counted as the batch's, and not added again until its data
+            // change or the page is cleared.
+            massPayment_.orderAdded();
+            onlineAdded_.taken(query, true);
+            SetStatus(QStringLiteral("Chyba! (") + kAddStep + QLatin1Char(')'));
+            notice(QStringLiteral("Chyba!"), lostAddUnknownText());
+            return false;
+        }
+    }
+    const TMassAddReply added = readMassAddReply(reply.text);
     if (!added.paymentResult.isEmpty())
         notice(kInformation, added.paymentResult);
     if (added.kind == TMassAddReply::Refused) {

@@ -81,7 +81,10 @@ TFrHrCertif::TFrHrCertif(QWidget* parent)
                                        {"Label20", "KÓD OPERÁCIE"}};
     auto* grid = new QGridLayout(box2);
     grid->setHorizontalSpacing(1);
+    // Its own spacing: inherited from the grid it would be 1 pixel, and the
+    // caption would run into the ID ("ID:HP4726").
     auto* head = new QHBoxLayout;
+    head->setSpacing(6);
     head->addWidget(label24);
     head->addSpacing(20);
     head->addWidget(formLabel(box2, QStringLiteral("ID:"), "Label15"));

@@ -2,6 +2,7 @@
 
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
+#include "vortel/handoverrecord.h"
 #include "vortel/offlinelistcopy.h"
 #include "vortel/offlinelistfile.h"
 
@@ -40,15 +41,27 @@ void exportOfflineListClick(QWidget* parent, const TOffLineFile& file)
 
 bool importOfflineListClick(QWidget* parent, const TOffLineFile& file)
 {
+    filedialogs::Request request = listFileRequest(QStringLiteral("Import - vyberte databázu príkazov na úhradu"));
+    // The messages about orders handed to the bank name the file that keeps
+    // them, beside the list: the dialog opens there, on the newest one.
+    if (const THandOverRecord kept = THandOverRecord::newest(file.folder()); !kept.isNull())
+        request.dir = kept.filePath();
+    // The file is chosen before the warning, unlike the dialog's order of
+    // old: a file of orders handed to the bank is added to the list, never
+    // put in its place, so only a replacing import has anything to warn of.
+    const QString source = filedialogs::openFileName(parent, request);
+    if (source.isEmpty())
+        return false;
+    if (THandOverRecord::isRecordName(QFileInfo(source).fileName())) {
+        const TCopyResult result = addOfflineListOrders(file, source);
+        tell(result);
+        return result.ok;
+    }
     if (QFileInfo::exists(file.filePath())
         && MyMessage(QStringLiteral("Upozornenie"),
                      QStringLiteral("Databáza príkazov na úhradu nie je pravdepodobne prázdna. Pokiaľ budete "
                                     "pokračovať pôvodné príkazy sa nenávratne stratia. Pokračovať?"),
                      mesgo::kExistsQuestion, mesgo::DefaultAnswer::No) != mesgo::kYes)
-        return false;
-    const QString source =
-        filedialogs::openFileName(parent, listFileRequest(QStringLiteral("Import - vyberte databázu príkazov na úhradu")));
-    if (source.isEmpty())
         return false;
     const TCopyResult result = importOfflineList(file, source);
     tell(result);

@@ -37,7 +37,10 @@ void TFBanking::connectPaymentPages()
     connect(frPlatba_->certifyButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtCertifClick(); });
     // Clearing the page begins a new order.
     connect(frPlatba_->findChild<QPushButton*>(QStringLiteral("SpeedButton1")), &QPushButton::clicked, this,
-            [this] { domesticSent_.clear(); });
+            [this] {
+                domesticSent_.clear();
+                onlineAdded_.clear();
+            });
     connect(frZPlatba_->nextButton(), &QPushButton::clicked, this, [this] { FrZPlatba1BtNextClick(); });
     connect(frZPlatba_->findChild<QPushButton*>(QStringLiteral("SpeedButton1")), &QPushButton::clicked, this,
             [this] { foreignSent_.clear(); });
