@@ -348,7 +348,13 @@ protected:
             out += d.caption + QStringLiteral(": ") + d.text + QLatin1Char('\n');
         return out;
     }
-    bool told(const QString& part) const { return shown().contains(part); }
+    // In a message, or among the lines of the list's send.
+    bool told(const QString& part) const
+    {
+        return shown().contains(part) || (person && child<QPlainTextEdit>(*person->window->offlinePage(), "ErrMesg")
+                                                        ->toPlainText()
+                                                        .contains(part));
+    }
     static QStringList symbols(const QList<TStandInOrder>& orders)
     {
         QStringList out;
@@ -373,10 +379,12 @@ protected:
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
     filedialogs::Scripted files;
+    Person* person = nullptr;  // the window the person works in now
 };
 
 void BankFaults::followTheAdvice(Person& person)
 {
+    this->person = &person;
     const bool refused = fault() == Fault::Refused;
     if (refused) {
         EXPECT_TRUE(told(QStringLiteral("[ID: 299] Služba je dočasne nedostupná"))) << shown().toStdString();
@@ -393,9 +401,14 @@ void BankFaults::followTheAdvice(Person& person)
         if (bank.payments().isEmpty()) {
             // Not at the bank: entered again on the person's word (typed
             // anew after the page was cleared, or sent again after a refusal).
-            if (fault() == Fault::Cut)
+            // The page cleared (the domestic one) or a datum changed (the
+            // foreign one, where the wizard keeps its step): a new order
+            // as far as the program knows, on the person's word.
+            if (fault() == Fault::Cut && domestic)
                 click(page, "SpeedButton1");
-            const bool anew = fault() != Fault::Refused;
+            if (fault() == Fault::Cut && !domestic)
+                typeInto(page, "TelCislo", QStringLiteral("5"));
+            const bool anew = fault() == Fault::Cut && domestic;
             domestic ? person.enterDomestic(anew) : person.enterForeign(anew);
         } else if (domestic && fault() == Fault::LostReply) {
             // At the bank: the same order does not go again as it stands.
@@ -543,7 +556,8 @@ void BankFaults::followTheAdvice(Person& person)
     if (!refused) {
         // Nothing the bank may have carried out is told as failed, nor
         // advised to be tried again.
-        for (const QString& wrong : {QStringLiteral("nebola potvrdená"), QStringLiteral("nebola certifikovaná"),
+        for (const QString& wrong : {QStringLiteral("Hromadná platba nebola potvrdená"),
+                                     QStringLiteral("Hromadná platba nebola certifikovaná"),
                                      QStringLiteral("Skúste to znova")})
             EXPECT_FALSE(told(wrong)) << wrong.toStdString() << "\n" << shown().toStdString();
     }
