@@ -229,7 +229,8 @@ TEST(LostReply, TheAdviceThatThePaymentMayHaveBeenMadeIsNeverCut)
                                                  "alebo v obratoch účtu.")))
             << told.toStdString();
     }
-    EXPECT_TRUE(refusedAfterLostReplyText(unknown).startsWith(unknown + QStringLiteral(" Na")));
+    // The bank's text ends as a sentence before the advice begins.
+    EXPECT_TRUE(refusedAfterLostReplyText(unknown).startsWith(unknown + QStringLiteral(". Na")));
     EXPECT_TRUE(unknownOutcomeText(longReason).left(255).contains(QStringLiteral("v obratoch účtu.")));
     const QString advice = QStringLiteral(" Ak prihlásenie v banke vypršalo, odhláste sa a prihláste sa znova.");
     const QString ended = QStringLiteral("Relácia skončila.");
