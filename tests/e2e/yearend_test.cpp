@@ -359,9 +359,9 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
                                "POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte podpísaná. Naozaj sa chcete "
                                "odhlásiť?",
                                "Hromadná platba nebola dokončená; po odhlásení ju už nemožno potvrdiť ani certifikovať. "
-                               "Banka dostala 2 príkazy (spolu 892,34 EUR) zo zoznamu OFFLINE. Vrátiť ich do zoznamu? "
+                               "Banka dostala 2 príkazy v sume 892,34 EUR zo zoznamu OFFLINE. Vrátiť ich do zoznamu? "
                                "Ak ich banka predsa vykonala (Príkazy EB, obraty), odpovedzte Nie.",
-                               "Príkazy odovzdané banke (2 príkazy (spolu 892,34 EUR)) nie sú v zozname na odoslanie. Do "
+                               "Odovzdané banke a nevrátené do zoznamu na odoslanie: 2 príkazy v sume 892,34 EUR. Do "
                                "zoznamu ich možno načítať tlačidlom „Import“ zo súboru „" + QDir::toNativeSeparators(kept)
                                    + "“."}));
         // The file of their own, named by the moment of the hand-over, stays

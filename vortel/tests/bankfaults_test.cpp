@@ -169,13 +169,7 @@ public:
             typeDomesticOrder(*window->domesticPage());
         click(*window->domesticPage(), "BtObnov");
     }
-    void certifyDomestic()
-    {
-        QWidget& page = *window->domesticPage();
-        child<QLineEdit>(page, "CERTIF")->clear();
-        typeInto(page, "CERTIF", QStringLiteral("sms4711"));
-        click(page, "BtCertif");
-    }
+    void certifyDomestic() { typeCode(*window->domesticPage(), QStringLiteral("sms4711"), "BtCertif"); }
     // Anew from the menu, or again from step 2 where it stands.
     void enterForeign(bool typeAnew = true)
     {
@@ -187,13 +181,7 @@ public:
         }
         click(*window->foreignPage(), "BtNext");
     }
-    void certifyForeign()
-    {
-        QWidget& page = *window->foreignPage();
-        child<QLineEdit>(page, "CERTIF")->clear();
-        typeInto(page, "CERTIF", QStringLiteral("sms4711"));
-        click(page, "BtNext");
-    }
+    void certifyForeign() { typeCode(*window->foreignPage(), QStringLiteral("sms4711"), "BtNext"); }
     void addOnline(bool typeAnew = true)
     {
         menu(*window, "menu", 2);
@@ -216,13 +204,7 @@ public:
         menu(*window, "menu", 4);
         click(*window->massPaymentPage(), "BtObnov");
     }
-    void certifyBatch()
-    {
-        QWidget& page = *window->massPaymentPage();
-        child<QLineEdit>(page, "CERTIF")->clear();
-        typeInto(page, "CERTIF", QStringLiteral("112233"));
-        click(page, "BtCertif");
-    }
+    void certifyBatch() { typeCode(*window->massPaymentPage(), QStringLiteral("112233"), "BtCertif"); }
     void prepareOrder(bool sign)
     {
         menu(*window, "menu", 1);
@@ -232,14 +214,17 @@ public:
                           grid->visualRect(grid->model()->index(1, 1)).center());
         click(*window->ordersPage(), sign ? "SpeedButton2" : "SpeedButton1");
     }
-    void certifyOrder()
-    {
-        QWidget& page = *window->signingPage();
-        child<QLineEdit>(page, "CERTIF")->clear();
-        typeInto(page, "CERTIF", QStringLiteral("AB12CD"));
-        click(page, "BtCertif");
-    }
+    void certifyOrder() { typeCode(*window->signingPage(), QStringLiteral("AB12CD"), "BtCertif"); }
     void logOut() { click(*window, "BtLogout"); }
+
+    // The certification code typed anew into the page's field, then its
+    // button clicked.
+    static void typeCode(QWidget& page, const QString& code, const char* button)
+    {
+        child<QLineEdit>(page, "CERTIF")->clear();
+        typeInto(page, "CERTIF", code);
+        click(page, button);
+    }
 
     // The road up to and including the request the fault strikes.
     void walk(Road road)

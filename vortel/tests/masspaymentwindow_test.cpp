@@ -322,6 +322,12 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     auto* certify = child<QPushButton>(massPage(*window), "BtCertif");
     EXPECT_TRUE(certify->isEnabled());
     EXPECT_EQ(child<QLabel>(massPage(*window), "Label21")->text(), QStringLiteral("Vložte SMS kód"));
+    // The batch's ID stands apart from its caption ("ID: HP4716").
+    auto* caption = child<QLabel>(massPage(*window), "Label15");
+    auto* id = child<QLabel>(massPage(*window), "IDOperacie");
+    EXPECT_TRUE(id->text().startsWith(QStringLiteral("HP"))) << id->text().toStdString();
+    const int captionEnd = caption->mapTo(window.get(), QPoint(caption->fontMetrics().horizontalAdvance(caption->text()), 0)).x();
+    EXPECT_GE(id->mapTo(window.get(), QPoint(0, 0)).x() - captionEnd, 4);
     auto* code = child<QLineEdit>(massPage(*window), "CERTIF");
     // No code typed: nothing goes to the bank.
     const qsizetype requests = bank.server().requests().size();

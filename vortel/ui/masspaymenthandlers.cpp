@@ -374,6 +374,9 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
         massPayment_.offlineOrderAccepted();
     batchOrders_ = store.handedOver();
     if (batchOrders_.isEmpty()) {
+        // Nothing went: a mark written before a record that could not be
+        // is no news for the next opening.
+        batchRecord_.drop();
         batchRecord_ = THandOverRecord();
     } else if (!saveListFile(file.oldFilePath(), batchOrders_)) {
         // The record keeps them; the old generation is only the list as it
