@@ -21,7 +21,8 @@ TJournalConversionRecord sampleRecord()
     r.dennik = kJournalHash;
     r.udaje = kDataHash;
     r.predUlozenim = TOwedConversion{1, 30.126, {}};
-    r.poUlozeni = TOwedConversion{0, 30.126 / 30.0, {{120004, 1, 46366.0, 128.12, 3860.0}, {4294967295u, 7, 46001.5, 0.1, -0.3}}};
+    r.poUlozeni = TOwedConversion{
+        0, 30.126 / 30.0, {{120004, 1, 46366.0, 128.12, 3860.0}, {4294967295u, 7, 46001.5, 0.1, -0.3}}};
     return r;
 }
 

@@ -146,13 +146,20 @@ void reachTarget(double& amount, const std::function<double()>& total, double ta
         amount = std::nextafter(amount, std::numeric_limits<double>::infinity());
 }
 
-// Converts an account's payments as exact products, but for what was paid
-// exactly. The months' prescriptions are computed again from the converted
-// items and rounded as the new currency wants (up to a whole crown, to a
-// cent), so the exact product of a payment that met its prescription no
-// longer meets it: the month would show a difference, and the owner's
-// balance an arrear and a late-payment fee, from the conversion alone.
-// Therefore:
+// A payment of a month, not one settling a billing.
+bool isOrdinary(const PlatbaLine& row, const TPlText& texts)
+{
+    return row.mesiac >= 1 && row.mesiac <= 12 && !IsVyuctText(row.popis, texts);
+}
+
+// The payments of an account are converted as exact products (`exact`, from
+// the amounts they `were`); this gives the rounding of the months'
+// prescriptions to those that met them. The prescriptions are computed
+// again from the converted items and rounded as the new currency wants (up
+// to a whole crown, to a cent), so the exact product of a payment that met
+// its prescription no longer meets it: the month would show a difference,
+// and the owner's balance an arrear and a late-payment fee, from the
+// conversion alone. Therefore:
 // - a month paid exactly is paid exactly after it: its last ordinary payment
 //   takes up the rounding;
 // - where the payments up to a month met the prescriptions up to it (a
@@ -165,101 +172,104 @@ void reachTarget(double& amount, const std::function<double()>& total, double ta
 // stored prescription its items no longer give, the difference is no
 // rounding: the payment keeps its exact product and the month shows what is
 // true. A round trip gives them back, because the prescriptions come back.
-// Every other payment keeps its exact product.
-// Returns the ordinary payments as changed, for the journal's entries that
-// posted them.
-std::vector<TConvertedPayment> convertPayments(Platba& account, const Najomnik* owner, const MonthsBefore* before,
-                                               const TPlText& texts, const Converter& c)
+void takeUpRoundings(Platba& account, const std::vector<double>& were, const std::vector<double>& exact,
+                     const MonthsBefore& before, const TPlText& texts, const Converter& c)
 {
-    const auto ordinary = [&](const PlatbaLine& row) {
-        return row.mesiac >= 1 && row.mesiac <= 12 && !IsVyuctText(row.popis, texts);
-    };
     std::array<double, 12> paid{};
     std::array<int, 12> last;
     last.fill(-1);
-    std::vector<double> was(account.platby.size());
-    for (std::size_t r = 0; r < account.platby.size(); ++r) {
-        was[r] = account.platby[r].suma;
-        if (ordinary(account.platby[r])) {
-            paid[std::size_t(account.platby[r].mesiac - 1)] += account.platby[r].suma;
+    for (std::size_t r = 0; r < account.platby.size(); ++r)
+        if (isOrdinary(account.platby[r], texts)) {
+            paid[std::size_t(account.platby[r].mesiac - 1)] += were[r];
             last[std::size_t(account.platby[r].mesiac - 1)] = int(r);
         }
+    const auto settled = [](double paidSum, double prescribedSum) {
+        return numfmt::roundDecimals(paidSum - prescribedSum, 2) == 0.0;
+    };
+    // By how much each month's prescription moved with its rounding.
+    std::array<double, 12> rounding{};
+    for (std::size_t k = 0; k < 12; ++k)
+        rounding[k] = std::fabs(account.mesiace[k].predpis - c(before.itemsGave[k]));
+    const auto withinRounding = [&](double wanted, int row, double allowed) {
+        return std::fabs(wanted - exact[std::size_t(row)]) <= allowed + amountnoise::kRemainder;
+    };
+    std::array<bool, 12> monthExact{};
+    for (std::size_t k = 0; k < 12; ++k)
+        monthExact[k] = last[k] >= 0 && settled(paid[k], before.stored[k]);
+
+    double paidSoFar = 0.0;
+    double prescribedSoFar = 0.0;
+    double prescribedNow = 0.0;
+    double roundingSoFar = 0.0;
+    for (std::size_t k = 0; k < 12; ++k) {
+        paidSoFar += paid[k];
+        prescribedSoFar += before.stored[k];
+        prescribedNow += account.mesiace[k].predpis;
+        roundingSoFar += rounding[k];
+        if (monthExact[k]) {
+            double& rest = account.platby[std::size_t(last[k])].suma;
+            double others = 0.0;
+            for (int r = 0; r < last[k]; ++r) {
+                const PlatbaLine& row = account.platby[std::size_t(r)];
+                if (row.mesiac == int(k) + 1 && isOrdinary(row, texts))
+                    others += row.suma;
+            }
+            const double prescribed = account.mesiace[k].predpis;
+            if (!withinRounding(prescribed - others, last[k], rounding[k]))
+                continue;
+            rest = prescribed - others;
+            reachTarget(rest, [&] { return others + rest; }, prescribed);
+            continue;
+        }
+        if (!settled(paidSoFar, prescribedSoFar))
+            continue;
+        // The latest payment up to here of a month not paid exactly on its
+        // own; the months paid exactly keep their exact sums.
+        int taker = -1;
+        for (std::size_t j = 0; j <= k; ++j)
+            if (!monthExact[j] && last[j] >= 0)
+                taker = last[j];
+        if (taker < 0)
+            continue;
+        double& rest = account.platby[std::size_t(taker)].suma;
+        const double othersBefore = paidThrough(account, int(k) + 1, texts) - rest;
+        const double wanted = prescribedNow - othersBefore;
+        // A rounding only: never a payment turned into nothing or a refund,
+        // never one moved further than the prescriptions it met.
+        if ((wanted > 0.0) != (rest > 0.0) || !withinRounding(wanted, taker, roundingSoFar))
+            continue;
+        rest = wanted;
+        reachTarget(rest, [&] { return paidThrough(account, int(k) + 1, texts); }, prescribedNow);
     }
-    for (PlatbaLine& row : account.platby)
-        c.convert(row.suma);
+}
+
+// Converts an account's payments, and its 13th payments, as exact products,
+// but for the roundings a month's prescription gives its payments (above;
+// only with the months as they were, for an account that is its owner's).
+// Returns the owner's ordinary payments as changed, for the journal's
+// entries that posted them.
+std::vector<TConvertedPayment> convertPayments(Platba& account, const Najomnik* owner, const MonthsBefore* before,
+                                               const TPlText& texts, const Converter& c)
+{
+    std::vector<double> were(account.platby.size());
+    std::vector<double> exact(account.platby.size());
+    for (std::size_t r = 0; r < account.platby.size(); ++r) {
+        were[r] = account.platby[r].suma;
+        exact[r] = c(were[r]);
+        account.platby[r].suma = exact[r];
+    }
     for (PlatbaLine& row : account.platby13)
         c.convert(row.suma);
-    // The exact products, which a rounding is measured from.
-    std::vector<double> exact(account.platby.size());
-    for (std::size_t r = 0; r < account.platby.size(); ++r)
-        exact[r] = account.platby[r].suma;
-
-    if (before) {
-        const auto settled = [](double paidSum, double prescribedSum) {
-            return numfmt::roundDecimals(paidSum - prescribedSum, 2) == 0.0;
-        };
-        // By how much each month's prescription moved with its rounding.
-        std::array<double, 12> rounding{};
-        for (std::size_t k = 0; k < 12; ++k)
-            rounding[k] = std::fabs(account.mesiace[k].predpis - c(before->itemsGave[k]));
-        const auto withinRounding = [&](double wanted, int row, double allowed) {
-            return std::fabs(wanted - exact[std::size_t(row)]) <= allowed + amountnoise::kRemainder;
-        };
-        std::array<bool, 12> monthExact{};
-        for (std::size_t k = 0; k < 12; ++k)
-            monthExact[k] = last[k] >= 0 && settled(paid[k], before->stored[k]);
-
-        double paidSoFar = 0.0;
-        double prescribedSoFar = 0.0;
-        double prescribedNow = 0.0;
-        double roundingSoFar = 0.0;
-        for (std::size_t k = 0; k < 12; ++k) {
-            paidSoFar += paid[k];
-            prescribedSoFar += before->stored[k];
-            prescribedNow += account.mesiace[k].predpis;
-            roundingSoFar += rounding[k];
-            if (monthExact[k]) {
-                double& rest = account.platby[std::size_t(last[k])].suma;
-                double others = 0.0;
-                for (int r = 0; r < last[k]; ++r)
-                    if (account.platby[std::size_t(r)].mesiac == int(k) + 1 && ordinary(account.platby[std::size_t(r)]))
-                        others += account.platby[std::size_t(r)].suma;
-                const double prescribed = account.mesiace[k].predpis;
-                if (!withinRounding(prescribed - others, last[k], rounding[k]))
-                    continue;
-                rest = prescribed - others;
-                reachTarget(rest, [&] { return others + rest; }, prescribed);
-                continue;
-            }
-            if (!settled(paidSoFar, prescribedSoFar))
-                continue;
-            // The latest payment up to here of a month not paid exactly on its
-            // own; the months paid exactly keep their exact sums.
-            int taker = -1;
-            for (std::size_t j = 0; j <= k; ++j)
-                if (!monthExact[j] && last[j] >= 0)
-                    taker = last[j];
-            if (taker < 0)
-                continue;
-            double& rest = account.platby[std::size_t(taker)].suma;
-            const double othersBefore = paidThrough(account, int(k) + 1, texts) - rest;
-            const double wanted = prescribedNow - othersBefore;
-            // A rounding only: never a payment turned into nothing or a
-            // refund, never one moved further than the prescriptions it met.
-            if ((wanted > 0.0) != (rest > 0.0) || !withinRounding(wanted, taker, roundingSoFar))
-                continue;
-            rest = wanted;
-            reachTarget(rest, [&] { return paidThrough(account, int(k) + 1, texts); }, prescribedNow);
-        }
-    }
+    if (before)
+        takeUpRoundings(account, were, exact, *before, texts, c);
 
     std::vector<TConvertedPayment> changed;
     if (!owner)
         return changed;
     for (std::size_t r = 0; r < account.platby.size(); ++r) {
         const PlatbaLine& row = account.platby[r];
-        if (ordinary(row))
-            changed.push_back({owner->id, owner->idPor, row.datum, was[r], row.suma, row.suma != exact[r]});
+        if (isOrdinary(row, texts))
+            changed.push_back({owner->id, owner->idPor, row.datum, were[r], row.suma, row.suma != exact[r]});
     }
     return changed;
 }
