@@ -10,6 +10,7 @@
 #include "common/model/model.h"
 #include "common/settings/progsetup.h"
 #include "common/text/cp1250.h"
+#include "kasor/conversionrecord.h"
 #include "ravel/datafilewriter.h"
 #include "testsupport/fixtures/journalfiles.h"
 #include "testsupport/bank/bankstandin.h"
@@ -143,6 +144,17 @@ int main(int argc, char** argv)
         ok &= put("fuzz_journal_file", QStringLiteral("sample-%1.acc").arg(version, 0, 'f', 2),
                   fixtures::journalFileBytes(*journal, version));
     ok &= put("fuzz_journal_file", QStringLiteral("empty.acc"), fixtures::journalFileBytes(fixtures::SampleJournal(), 2.02));
+    // The record of a conversion the journal owes: one before and after a
+    // save with rounded payments, and one of a single conversion.
+    TJournalConversionRecord record;
+    record.dennik = QByteArray(64, 'a');
+    record.udaje = QByteArray(64, 'b');
+    record.predUlozenim = TOwedConversion{1, 30.126, {}};
+    record.poUlozeni = TOwedConversion{0, 30.126, {{120004, 1, 46366.0, 128.12, 3860.0}}};
+    ok &= put("fuzz_conversion_record", QStringLiteral("before-and-after.prepocet"), conversionrecord::toBytes(record));
+    record.predUlozenim.reset();
+    record.udaje.clear();
+    ok &= put("fuzz_conversion_record", QStringLiteral("new-file.prepocet"), conversionrecord::toBytes(record));
     // Bank replies: the stand-in bank's own, and an error.
     const QList<TStandInAccount> accounts = TBankStandIn::sampleAccounts();
     ok &= put("fuzz_bank_reply", QStringLiteral("accounts"), TBankStandIn::accountListReply(accounts));

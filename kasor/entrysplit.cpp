@@ -4,6 +4,7 @@
 
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
+#include "common/model/predpisorder.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 
@@ -65,13 +66,8 @@ std::vector<int> ownerPrescriptions(uint32_t najID, uint32_t najIDpor, const Pre
         if (predpisy.Items(i)->id == najID && predpisy.Items(i)->idPor == najIDpor)
             found.push_back(i);
     // The last one listed that is valid by the payment's day is the
-    // payment's prescription, as in the program's own month walks: an
-    // import appends an older prescription after a newer one, and in stored
-    // order it would take the newer one's days. Those of one day keep their
-    // stored order.
-    std::stable_sort(found.begin(), found.end(), [&predpisy](int a, int b) {
-        return tdate::compareDays(predpisy.Items(a)->datum, predpisy.Items(b)->datum) < 0;
-    });
+    // payment's prescription, as in the program's own month walks.
+    predpisorder::sortByValidFrom(found.begin(), found.end(), predpisy);
     return found;
 }
 

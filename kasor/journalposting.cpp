@@ -67,12 +67,46 @@ PaymentRow addRow(int najomnik, const PlatbaLine& line, bool thirteenth, PlatbaL
 int findByDayAndCents(const std::vector<PlatbaLine>& rows, double datum, double suma)
 {
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (tdate::sameDay(rows[i].datum, datum) && cents(rows[i].suma) == cents(suma))
+        if (samePayment(datum, suma, rows[i].datum, rows[i].suma))
             return int(i);
     return -1;
 }
 
+bool isIncome(const TDennikStlpec& v)
+{
+    return v.platna && (v.id == kPokladnicaPrijem || v.id == kBankaPrijem || v.id == kInternyPrijem);
+}
+
 } // namespace
+
+bool samePayment(double datum, double suma, double otherDatum, double otherSuma)
+{
+    return tdate::sameDay(datum, otherDatum) && cents(suma) == cents(otherSuma);
+}
+
+TDennikStlpec* postedIncome(TDennik& entry)
+{
+    // The last one, should an entry hold more than one.
+    TDennikStlpec* income = nullptr;
+    for (TDennikStlpec& v : entry.penazne)
+        if (isIncome(v))
+            income = &v;
+    return income;
+}
+
+const TDennikStlpec* postedIncome(const TDennik& entry)
+{
+    return postedIncome(const_cast<TDennik&>(entry));
+}
+
+double entryDate(const TDennik& entry)
+{
+    double datum = 0.0;
+    for (const TDennikStlpec& v : entry.penazne)
+        if (v.id == kDatum)
+            datum = v.suma;
+    return datum;
+}
 
 int ownerIndex(uint32_t najID, uint32_t najIDpor, const NajomnikList* owners)
 {
@@ -252,23 +286,14 @@ PaymentRow findPostedPayment(const TDennik& entry, const TDataFile& bundle)
     const int owner = ownerIndex(entry.najID, entry.najIDpor, bundle.najomnici);
     if (owner < 0 || !bundle.platby || owner >= bundle.platby->Count())
         return at;
-    double datum = 0.0;
-    double suma = 0.0;
-    bool income = false;
-    for (const TDennikStlpec& v : entry.penazne) {
-        if (v.id == kDatum)
-            datum = v.suma;
-        if (v.platna && (v.id == kPokladnicaPrijem || v.id == kBankaPrijem || v.id == kInternyPrijem)) {
-            suma = v.suma;
-            income = true;
-        }
-    }
+    const TDennikStlpec* income = postedIncome(entry);
     if (!income)
         return at;
+    const double datum = entryDate(entry);
     const Platba& p = *bundle.platby->Items(owner);
-    at.riadok = findByDayAndCents(p.platby, datum, suma);
+    at.riadok = findByDayAndCents(p.platby, datum, income->suma);
     if (at.riadok < 0)
-        at.riadok13 = findByDayAndCents(p.platby13, datum, suma);
+        at.riadok13 = findByDayAndCents(p.platby13, datum, income->suma);
     if (at.riadok >= 0 || at.riadok13 >= 0)
         at.najomnik = owner;
     return at;

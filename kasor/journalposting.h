@@ -112,6 +112,17 @@ bool alreadyRecorded(const EntryInput& input, const Posting& posting, const TDen
 // The owner's index by the two-part id; -1 when none.
 int ownerIndex(uint32_t najID, uint32_t najIDpor, const NajomnikList* owners);
 
+// Whether two amounts, each of its day, are the same payment: the same day,
+// the same amount in cents.
+bool samePayment(double datum, double suma, double otherDatum, double otherSuma);
+// The value holding what an entry received, which is the amount of the
+// payment it posted: its valid cash, bank or internal income; null when it
+// has none.
+TDennikStlpec* postedIncome(TDennik& entry);
+const TDennikStlpec* postedIncome(const TDennik& entry);
+// The entry's date (with the time of day).
+double entryDate(const TDennik& entry);
+
 // The payment the entry posted to its owner's account: its cash, bank or
 // internal income on its date; not found when it has none.
 PaymentRow findPostedPayment(const TDennik& entry, const TDataFile& bundle);

@@ -1,6 +1,8 @@
 #include "kasor/journalservices.h"
 
+#include "kasor/conversionrecord.h"
 #include "kasor/journalbalances.h"
+#include "kasor/journalposting.h"
 
 #include "common/model/predpis.h"
 
@@ -43,6 +45,55 @@ void convertValues(std::vector<TDennikStlpec>& values, bool multiply, double kur
             convert(v.suma, multiply, kurz);
 }
 
+// The entry that posted a followed payment, with the amount it is to hold.
+struct Follower {
+    TDennik* entry = nullptr;
+    double amount = 0.0;
+};
+
+// Found before the conversion, while the entries hold the amounts the
+// payments were listed with.
+std::vector<Follower> followersOf(TDennikList& entries, const std::vector<TFollowedPayment>& followed)
+{
+    std::vector<Follower> found;
+    std::vector<bool> taken(followed.size(), false);
+    for (const auto& entry : entries) {
+        const TDennikStlpec* income = journalposting::postedIncome(*entry);
+        if (!income)
+            continue;
+        const double datum = journalposting::entryDate(*entry);
+        for (std::size_t i = 0; i < followed.size(); ++i) {
+            const TFollowedPayment& p = followed[i];
+            if (!taken[i] && p.najID == entry->najID && p.najIDpor == entry->najIDpor
+                && journalposting::samePayment(p.datum, p.journalAmount, datum, income->suma)) {
+                taken[i] = true;
+                found.push_back({entry.get(), p.amount});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The entry receives the payment's amount. What it received went through
+// the clearing item, or into its income columns, with the same amount: the
+// rounding goes there too, to the last column part, so that the entry's
+// parts still add up to what it received.
+void follow(TDennik& entry, double amount)
+{
+    TDennikStlpec* income = journalposting::postedIncome(entry);
+    const double rounding = amount - income->suma;
+    income->suma = amount;
+    for (TDennikStlpec& v : entry.penazne)
+        if (v.platna && v.id == dennikid::kPriebeznaVydavok)
+            v.suma += rounding;
+    for (auto part = entry.prijmy.rbegin(); part != entry.prijmy.rend(); ++part)
+        if (part->platna) {
+            part->suma += rounding;
+            break;
+        }
+}
+
 } // namespace
 
 void vydavkyPodlaPoloziek(TDefHlavickaDennik& def, const TDennikList& entries, TPredpis& costs)
@@ -55,8 +106,10 @@ void vydavkyPodlaPoloziek(TDefHlavickaDennik& def, const TDennikList& entries, T
             item.suma = expenseTotal(entries, expenseColumnId(def, item.nazov), item.fs);
 }
 
-void prepocitajMenu(TPocZostatky& balances, TDennikList& entries, const QString& mena, double kurz)
+void prepocitajMenu(TPocZostatky& balances, TDennikList& entries, const QString& mena, double kurz,
+                    const std::vector<TFollowedPayment>& followed)
 {
+    const std::vector<Follower> followers = followersOf(entries, followed);
     const bool multiply = mena == QLatin1String("Sk");
     convert(balances.pokladnica, multiply, kurz);
     convert(balances.priebezna, multiply, kurz);
@@ -68,6 +121,8 @@ void prepocitajMenu(TPocZostatky& balances, TDennikList& entries, const QString&
         convertValues(entry->vydavky, multiply, kurz, false);
         convertValues(entry->ostatne, multiply, kurz, false);
     }
+    for (const Follower& f : followers)
+        follow(*f.entry, f.amount);
 }
 
 void zostatkyDoNovehoRoka(TPocZostatky& balances, const TDennikList& entries)

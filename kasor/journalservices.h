@@ -5,6 +5,9 @@
 #include "kasor/journalrecords.h"
 
 #include <QString>
+#include <vector>
+
+struct TFollowedPayment;
 
 class TPredpis;
 
@@ -20,8 +23,12 @@ void vydavkyPodlaPoloziek(TDefHlavickaDennik& def, const TDennikList& entries, T
 // Converts every amount of the journal by the rate: multiplied when the
 // currency is "Sk", divided otherwise ("€"). The opening balances (cash,
 // clearing item, every account) and every value of every entry change, the
-// entries' dates excepted. Nothing is rounded.
-void prepocitajMenu(TPocZostatky& balances, TDennikList& entries, const QString& mena, double kurz);
+// entries' dates excepted. Nothing is rounded, but for the entries that
+// posted a payment the data's conversion rounded (`followed`): such an
+// entry takes the payment's new amount, so that the two still agree to the
+// cent. Each followed payment is taken by one entry at most.
+void prepocitajMenu(TPocZostatky& balances, TDennikList& entries, const QString& mena, double kurz,
+                    const std::vector<TFollowedPayment>& followed = {});
 
 // The closing balances become the opening ones: the cash box and each bank
 // account (ids, numbers and names kept). The clearing item is not carried.

@@ -1,5 +1,6 @@
 #include "kasor/services.h"
 
+#include "kasor/conversionrecord.h"
 #include "kasor/journalfile.h"
 #include "kasor/journalpath.h"
 #include "kasor/journalservices.h"
@@ -42,6 +43,22 @@ int readFailure(JournalState state)
     }
 }
 
+// The payments the data's conversion rounded, which the journal's entries
+// that posted them follow: those of the conversion the record beside the
+// journal says it owes, when that is the conversion asked for.
+std::vector<TFollowedPayment> followedPayments(const QString& dataFile, const TYpx& ypx)
+{
+    const conversionrecord::Standing standing = conversionrecord::standingOf(dataFile);
+    if (standing.kind != conversionrecord::Standing::Kind::Owes)
+        return {};
+    const int32_t mena = ypx.hlavnaMena == 1 ? 1 : 0;
+    if (standing.owed.hlavnaMena != mena || standing.owed.kurz != ypx.kurz) {
+        dbgLog(kOwner, QStringLiteral("followedPayments"), "(the record owes another conversion)");
+        return {};
+    }
+    return standing.owed.platby;
+}
+
 // Ends a service call: no journal stays in memory.
 struct ReleaseAtEnd {
     ~ReleaseAtEnd() { context().releaseJournal(); }
@@ -77,7 +94,8 @@ int prepocKonverzMena(const QString& dataFile, const TYpx& ypx)
     const JournalState state = LoadDennikFile(dataFile);
     if (state != JournalState::Read)
         return readFailure(state);
-    journalservices::prepocitajMenu(c.PocZostatky, *c.DennikList, ypx.getMenaText(), ypx.kurz);
+    journalservices::prepocitajMenu(c.PocZostatky, *c.DennikList, ypx.getMenaText(), ypx.kurz,
+                                    followedPayments(dataFile, ypx));
     return SaveDennikFile(dataFile) ? kasorresult::kHotovo : kasorresult::kZapisZlyhal;
 }
 

@@ -1,5 +1,6 @@
 #include "printout/printframe.h"
 
+#include "common/io/recordedwrites.h"
 #include "common/io/safesave.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
@@ -50,28 +51,6 @@ QPrinter& sharedPrinter()
 }
 
 bool havePrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
-
-// Passes the PDF writer's bytes on to the file being saved and remembers a
-// write that did not take them all: the writer itself does not look.
-class TCheckedWrites : public QIODevice {
-public:
-    explicit TCheckedWrites(QIODevice& target) : target_(target) {}
-    bool failed() const { return failed_; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        const qint64 written = target_.write(data, size);
-        if (written != size)
-            failed_ = true;
-        return written;
-    }
-
-private:
-    QIODevice& target_;
-    bool failed_ = false;
-};
 
 // Replays the pages on a paged device as they come: the painter begins
 // with the first page, every further page starts with newPage().
@@ -302,9 +281,9 @@ bool printToPdf(const QString& fileName, const TDocument& document, const QStrin
     const safesave::Result saved = safesave::save(
         fileName,
         [&](QIODevice& file) {
-            TCheckedWrites out(file);
-            if (!out.open(QIODevice::WriteOnly))
-                return false;
+            // The PDF writer does not look whether its writes were taken;
+            // this device remembers one that was not.
+            RecordedWrites out(file);
             QPdfWriter writer(&out);
             writer.setResolution(600);
             writer.setCreator(QStringLiteral("Ypx Menvor"));

@@ -5,7 +5,9 @@
 // the window sets errno anew, and the reason read after the writer returns
 // would be theirs. This device stands between the writer and the file being
 // saved: it passes every write on and keeps the system's reason of the first
-// write that failed, taken right where it failed.
+// write that failed, taken right where it failed. It also tells a writer
+// that never looks at its writes' results (the PDF writer) whether one was
+// refused.
 #include <QIODevice>
 
 class RecordedWrites : public QIODevice {

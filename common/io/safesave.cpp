@@ -116,6 +116,18 @@ bool syncFolder(const QString& fileName, QString& why)
 #endif
 }
 
+std::function<void(Moment, const QString&)>& momentObserver()
+{
+    static std::function<void(Moment, const QString&)> observer;
+    return observer;
+}
+
+void reach(Moment moment, const QString& fileName)
+{
+    if (momentObserver())
+        momentObserver()(moment, fileName);
+}
+
 // Puts the temporary file in the target's place in one step.
 bool replace(const QString& temporary, const QString& target, QString& why)
 {
@@ -205,6 +217,7 @@ Result save(const QString& fileName, const Writer& write, const Check& check, Ac
         if (!why.isEmpty())
             return failed(fileName, why);
     }
+    reach(Moment::Written, target);
     if (!replace(temporary, target, why))
         return failed(fileName, why);
     // The temporary name is gone with the rename; nothing is left to remove.
@@ -218,7 +231,13 @@ Result save(const QString& fileName, const Writer& write, const Check& check, Ac
                qUtf8Printable(why));
         done.unsynced = why;
     }
+    reach(Moment::Replaced, target);
     return done;
+}
+
+void setMomentObserver(std::function<void(Moment moment, const QString& fileName)> observer)
+{
+    momentObserver() = std::move(observer);
 }
 
 int removeLeftovers(const QString& fileName)

@@ -73,6 +73,15 @@ Result save(const QString& fileName, const QByteArray& bytes, Access access = Ac
 // The reason a save gives for a file its owner may not write.
 QString readOnlyReason();
 
+// The two moments of a save where a program that ends leaves something
+// else behind: the new content complete in the temporary file, the old file
+// still in place; and the new file in place.
+enum class Moment { Written, Replaced };
+// Called at both moments of every save with the file's name. A seam for the
+// tests that end the program there to see what the next run finds; none is
+// set in the program.
+void setMomentObserver(std::function<void(Moment moment, const QString& fileName)> observer);
+
 // Removes the temporary files of an earlier save of that file that never
 // reached its rename; returns how many were removed.
 int removeLeftovers(const QString& fileName);

@@ -26,6 +26,11 @@ QSet<QString> g_notKept;
 // Those passwords, held for the run: the person was told that the program
 // keeps them until it closes, so every later read gives them back.
 QHash<QString, QString> g_held;
+// The latest request to keep a password, by client ID: a keyring may answer
+// an older request after a newer one (a prompt the person answers late),
+// and only the newest password handed over is the one to hold.
+QHash<QString, quint64> g_latestKeep;
+quint64 g_keepRequests = 0;
 
 QString keyOf(const QString& clientId)
 {
@@ -193,7 +198,17 @@ void keepBankPassword(const QString& clientId, const QString& password, AskedBy 
                       std::function<void(Answer answer)> done)
 {
     auto answer = guarded<Answer>(context, std::move(done));
-    auto told = [answer, clientId, password](Answer a) {
+    const quint64 request = ++g_keepRequests;
+    g_latestKeep.insert(clientId, request);
+    // An older request's answer that comes after a newer one was made says
+    // nothing of the password the person handed over last, nor of how the
+    // keyring took it: the caller hears it, nothing else changes.
+    const auto latest = [clientId, request] { return g_latestKeep.value(clientId) == request; };
+    auto told = [answer, clientId, password, latest](Answer a) {
+        if (!latest()) {
+            answer(a);
+            return;
+        }
         const bool kept = !password.isEmpty();
         if (kept && declines(a))
             g_notKept.insert(clientId);
@@ -215,8 +230,9 @@ void keepBankPassword(const QString& clientId, const QString& password, AskedBy 
         told(*now);
         return;
     }
-    auto remembered = [told](Answer a) {
-        remember(a);
+    auto remembered = [told, latest](Answer a) {
+        if (latest())
+            remember(a);
         told(a);
     };
     if (password.isEmpty())

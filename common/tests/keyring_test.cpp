@@ -108,6 +108,47 @@ TEST(Keyring, AMissingKeyringIsAskedNoMore)
     EXPECT_FALSE(keyring::passwordNotKept(QStringLiteral("12345678")));
 }
 
+// Two passwords handed over one after the other, the keyring answering the
+// later request first (the person answered its prompts out of order): what
+// the program holds and reads is the later password, whatever the earlier
+// request's answer says when it comes.
+TEST(Keyring, ThePasswordHeldIsTheLatestRequestsWhateverOrderTheAnswersCome)
+{
+    struct Case {
+        const char* name;
+        Answer newest;
+        Answer older;
+        bool notKept;
+    };
+    const Case cases[] = {
+        {"both declined", Answer::Cancelled, Answer::Cancelled, true},
+        {"the later kept", Answer::Done, Answer::Refused, false},
+        {"the later declined, the earlier kept", Answer::Failed, Answer::Done, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::StandInKeyring standIn;
+        std::vector<Answer> told;
+        auto tell = [&told](Answer answer) { told.push_back(answer); };
+        keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("staré"), keyring::AskedBy::Person,
+                                  nullptr, tell);
+        keyring::keepBankPassword(QStringLiteral("12345678"), QStringLiteral("nové"), keyring::AskedBy::Person,
+                                  nullptr, tell);
+        ASSERT_EQ(standIn.waiting(), 2);
+        standIn.answerNewest(c.newest);
+        standIn.answerNewest(c.older);
+        // Each caller hears its own request's answer.
+        EXPECT_EQ(told, (std::vector<Answer>{c.newest, c.older}));
+        EXPECT_EQ(keyring::passwordNotKept(QStringLiteral("12345678")), c.notKept);
+
+        standIn.answerAtOnce();
+        QString read = QStringLiteral("-");
+        keyring::readBankPassword(QStringLiteral("12345678"), nullptr,
+                                  [&read](const QString& password) { read = password; });
+        EXPECT_EQ(read, QStringLiteral("nové"));
+    }
+}
+
 // Each answer is told in its own words, none as another's; none holds the
 // password it is about.
 TEST(Keyring, EachAnswerIsToldInItsOwnWords)

@@ -2,6 +2,7 @@
 // house costs per prescription item, the currency conversion and the
 // journal of the new year. A journal that cannot be read is never written
 // over, and a data file without a journal never gets another one's accounts.
+#include "kasor/conversionrecord.h"
 #include "kasor/journalformat.h"
 #include "testsupport/fixtures/filebytes.h"
 #include "kasor/serviceresult.h"
@@ -156,6 +157,66 @@ TEST_F(Services, ConversionOfAnExpenseOfOneCrown)
     ypx.hlavnaMena = 1;
     ASSERT_EQ(kasor::prepocKonverzMena(data("dom.ypx"), ypx), kasorresult::kHotovo);
     EXPECT_EQ(journalformat::read(fixtures::bytesOf(data("dom.acc"))).journal.entries.Items(0)->vydavky.at(0).suma, 1.0);
+}
+
+// The data's conversion rounded Novák's cash receipt of 85.00 € to 2 561 Sk
+// (85 x 30.126 = 2 560.71) and says so in the record beside the journal:
+// the entry that posted it takes 2 561, its last column part the rounding,
+// so that the entry and the payment agree to the cent and the parts still
+// add up. A second entry of that day and amount finds no payment left and
+// is converted exactly, as is every other entry. A record of another
+// conversion is not followed.
+TEST_F(Services, ConversionFollowsThePaymentsTheDataRoundedEachOnce)
+{
+    auto j = fixtures::sampleJournal();
+    const TDennik& receipt = *j->entries.Items(0);
+    auto twice = std::make_unique<TDennik>(receipt);
+    // The same owner's receipt through the clearing item.
+    auto cleared = journalEntry(45292.0, {journalValue(kPokladnicaPrijem, kHotovost, 10.0),
+                                          journalValue(kPriebeznaVydavok, kPriebezna, 10.0)});
+    cleared->najID = receipt.najID;
+    cleared->najIDpor = receipt.najIDpor;
+    j->entries.Add(std::move(twice));
+    j->entries.Add(std::move(cleared));
+    const QByteArray journal = fixtures::journalFileBytes(*j, 2.02);
+
+    const auto convertWith = [&](const TOwedConversion& owed) {
+        EXPECT_TRUE(fixtures::writeBytes(data("dom.acc"), journal));
+        EXPECT_TRUE(fixtures::writeBytes(data("dom.ypx"), "uz ulozene"));
+        TJournalConversionRecord record;
+        record.dennik = conversionrecord::stateOf(data("dom.acc")).sha256;
+        record.udaje = QByteArray(64, '0');
+        record.poUlozeni = owed;
+        EXPECT_TRUE(conversionrecord::write(*conversionrecord::pathFor(data("dom.ypx")), record));
+        TYpx ypx;
+        ypx.hlavnaMena = 0;
+        ypx.kurz = 30.126;
+        EXPECT_EQ(kasor::prepocKonverzMena(data("dom.ypx"), ypx), kasorresult::kHotovo);
+        journalformat::ReadResult read = journalformat::read(fixtures::bytesOf(data("dom.acc")));
+        EXPECT_TRUE(read.ok());
+        return std::move(read.journal);
+    };
+    const std::vector<TFollowedPayment> rounded{{receipt.najID, receipt.najIDpor, 45292.0, 85.0, 2561.0},
+                                                {receipt.najID, receipt.najIDpor, 45292.0, 10.0, 302.0}};
+
+    const journalformat::Journal followed = convertWith({0, 30.126, rounded});
+    const TDennik& first = *followed.entries.Items(0);
+    EXPECT_EQ(first.penazne.at(3).suma, 2561.0);
+    EXPECT_EQ(first.prijmy.at(0).suma, 60.0 * 30.126);
+    EXPECT_NEAR(first.prijmy.at(1).suma, 25.0 * 30.126 + (2561.0 - 85.0 * 30.126), 1e-9);
+    EXPECT_NEAR(first.prijmy.at(0).suma + first.prijmy.at(1).suma, 2561.0, 1e-9);
+    EXPECT_EQ(first.penazne.at(5).suma, 235.5 * 30.126);
+    EXPECT_EQ(followed.entries.Items(3)->penazne.at(3).suma, 85.0 * 30.126);
+    const TDennik& throughClearing = *followed.entries.Items(4);
+    EXPECT_EQ(throughClearing.penazne.at(1).suma, 302.0);
+    EXPECT_EQ(throughClearing.penazne.at(2).suma, 302.0);
+    EXPECT_EQ(followed.entries.Items(1)->vydavky.at(0).suma, 1000.0 * 30.126);
+    EXPECT_EQ(followed.balances.pokladnica, 150.5 * 30.126);
+
+    // A record of the conversion to euros does not lead this one.
+    const journalformat::Journal exact = convertWith({1, 30.126, rounded});
+    EXPECT_EQ(exact.entries.Items(0)->penazne.at(3).suma, 85.0 * 30.126);
+    EXPECT_EQ(exact.entries.Items(4)->penazne.at(1).suma, 10.0 * 30.126);
 }
 
 TEST_F(Services, ConversionWritesNothingWithoutAReadableJournal)

@@ -15,6 +15,7 @@ class QTableWidget;
 class QWidget;
 class TBoundLibraries;
 class TYpx;
+struct TConvertedPayment;
 struct TImportChoice;
 class YpxModel;
 struct TProgSetup;
@@ -80,9 +81,12 @@ public:
     virtual void splashStepProgress() = 0;
     // After the data's amounts were converted to another currency: the
     // journal converts its amounts (with this association record) when the
-    // data file is next saved, so that both files change together. Opening
-    // or creating another data file drops the request.
-    virtual void convertJournalOnSave(const TYpx& ypx) = 0;
+    // data file is next saved, so that both files change together, and its
+    // entries that posted the payments the conversion rounded follow them.
+    // Opening or creating another data file drops the request. True when the
+    // journal waits for the save; false when the conversions so far cancel
+    // out and leave it nothing to do.
+    virtual bool convertJournalOnSave(const TYpx& ypx, const std::vector<TConvertedPayment>& payments) = 0;
     // False while a conversion waits for the data file's save: the journal
     // still holds the old currency, so it is told and the caller leaves the
     // journal alone (no window, no costs read, no journal carried over).

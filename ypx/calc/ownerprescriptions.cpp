@@ -3,26 +3,13 @@
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"
 #include "common/model/predpis.h"
+#include "common/model/predpisorder.h"
 #include "common/time/tdatetime.h"
-
-#include <algorithm>
 
 namespace {
 quint64 ownerKey(uint32_t id, uint32_t idPor)
 {
     return (quint64(id) << 32) | quint64(idPor);
-}
-
-// The walks over an owner's list let each prescription rule the months from
-// its valid-from day on, so the list goes by that day. The stored list need
-// not: an import appends an older prescription after a newer one, and in
-// stored order it would rule the newer one's months. Prescriptions of the
-// same day keep their stored order, the later one still ruling.
-void sortByValidFrom(PredpisIndexList& list, const OwningList<Predpis>& prescriptions)
-{
-    std::stable_sort(list.begin() + 1, list.end(), [&](int a, int b) {
-        return tdate::compareDays(prescriptions.Items(a)->datum, prescriptions.Items(b)->datum) < 0;
-    });
 }
 } // namespace
 
@@ -44,7 +31,9 @@ PredpisIndexList ownerPredpisList(const Najomnik& owner, const OwningList<Predpi
         result.push_back(i);
     }
     result[0] = int(result.size()) - 1;
-    sortByValidFrom(result, *prescriptions);
+    // The walks over an owner's list let each prescription rule the months
+    // from its valid-from day on.
+    predpisorder::sortByValidFrom(result.begin() + 1, result.end(), *prescriptions);
     return result;
 }
 
@@ -72,6 +61,6 @@ PredpisIndexList OwnerPredpisIndex::listFor(const Najomnik& owner) const
             result.push_back(index);
     }
     result[0] = int(result.size()) - 1;
-    sortByValidFrom(result, *prescriptions_);
+    predpisorder::sortByValidFrom(result.begin() + 1, result.end(), *prescriptions_);
     return result;
 }

@@ -7,12 +7,14 @@
 #include "common/model/konstanty.h"
 #include "common/model/kurenie.h"
 #include "common/model/model.h"
+#include "common/model/najomnik.h"
 #include "common/model/penaltyrecords.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
 #include "common/model/vspdomu.h"
+#include "common/text/amountnoise.h"
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "oplex/oplex.h"
@@ -77,13 +79,16 @@ void convertPrescriptionItems(std::vector<Group>& groups, const Converter& c)
             }
 }
 
-// A billing item's money: its advances, its unit price and its cost. Its
-// quantity is the flat's consumption and the negative ones link the item to
-// the flat's meters; neither is money. A -1.0 is the "none" the billing
-// wizard leaves in an item it has not priced yet, and every reader of a
-// billing takes it so; it stays, so that a conversion never turns a "none"
-// into an amount.
-void convertBillingItems(std::vector<Group>& groups, const Converter& c)
+// The money of an item of a billing, of a house consumption record or of the
+// billing wizard's house item table: its advances (a house record's cost),
+// its unit price and its cost; these records read the same three fields so.
+// Its quantity (the house's consumption) is no money, and the negative ones
+// link a billing item to the flat's meters. A -1.0 is the "none" the wizard
+// leaves in an item it has not priced or a cost not entered yet, and every
+// reader takes it so; it stays, so that a conversion never turns a "none"
+// into an amount, and the next billing of the day spreads no costs of the
+// old currency.
+void convertItemMoney(std::vector<Group>& groups, const Converter& c)
 {
     for (Group& g : groups)
         for (PolozkaPredpisu& item : g.polozky) {
@@ -93,30 +98,30 @@ void convertBillingItems(std::vector<Group>& groups, const Converter& c)
         }
 }
 
-// The house's cost of an item of the billing wizard's house item table or of
-// a house consumption record ("none" -1.0 until entered), and the money the
-// record shares with a billing item; never the house's consumption. Without
-// this the next billing of the day would spread costs of the old currency.
-void convertHouseItems(std::vector<Group>& groups, const Converter& c)
-{
-    for (Group& g : groups)
-        for (PolozkaPredpisu& item : g.polozky) {
-            c.convertUnlessNone(item.houseCost());
-            c.convertUnlessNone(item.unitPrice());
-            c.convertUnlessNone(item.cost());
-        }
-}
+// Every owner's twelve months before the conversion, by payment account:
+// what the account stored, and what the prescription items gave, each
+// rounded as the old currency rounds a total.
+struct MonthsBefore {
+    std::array<double, 12> stored{};
+    std::array<double, 12> itemsGave{};
+};
 
-// The prescribed amounts of every owner's twelve months as they were before
-// the conversion, by payment account.
-using PrescribedMonths = std::vector<std::array<double, 12>>;
-
-PrescribedMonths prescribedMonths(const YpxModel& m)
+std::vector<MonthsBefore> monthsBefore(YpxModel& m, Direction direction)
 {
-    PrescribedMonths out(std::size_t(m.PlatbyList.Count()));
+    std::vector<MonthsBefore> out(std::size_t(m.PlatbyList.Count()));
     for (int a = 0; a < m.PlatbyList.Count(); ++a)
         for (std::size_t k = 0; k < 12; ++k)
-            out[std::size_t(a)][k] = m.PlatbyList.Items(a)->mesiace[k].predpis;
+            out[std::size_t(a)].stored[k] = m.PlatbyList.Items(a)->mesiace[k].predpis;
+    // The main currency stored already is the new one.
+    TYpx old = m.ypx;
+    old.hlavnaMena = direction == Direction::ToEuro ? 0 : 1;
+    PrescriptionTotals totals(&m.NajomniciList, &m.PredpisyList, m.konstanty.get(), old);
+    const int count = std::min(m.NajomniciList.Count(), m.PlatbyList.Count());
+    for (int a = 0; a < count; ++a) {
+        const MesacnyPredpis months = totals.SumaCelk2(a);
+        for (std::size_t k = 0; k < 12; ++k)
+            out[std::size_t(a)].itemsGave[k] = months[k].predpis;
+    }
     return out;
 }
 
@@ -141,63 +146,77 @@ void reachTarget(double& amount, const std::function<double()>& total, double ta
         amount = std::nextafter(amount, std::numeric_limits<double>::infinity());
 }
 
-// Converts an account's payments as exact products, but for what was paid
-// exactly. The months' prescriptions are computed again from the converted
-// items and rounded as the new currency wants (up to a whole crown, to a
-// cent), so the exact product of a payment that met its prescription no
-// longer meets it: the month would show a difference, and the owner's
-// balance an arrear and a late-payment fee, from the conversion alone.
-// Therefore:
+// A payment of a month, not one settling a billing.
+bool isOrdinary(const PlatbaLine& row, const TPlText& texts)
+{
+    return row.mesiac >= 1 && row.mesiac <= 12 && !IsVyuctText(row.popis, texts);
+}
+
+// The payments of an account are converted as exact products (`exact`, from
+// the amounts they `were`); this gives the rounding of the months'
+// prescriptions to those that met them. The prescriptions are computed
+// again from the converted items and rounded as the new currency wants (up
+// to a whole crown, to a cent), so the exact product of a payment that met
+// its prescription no longer meets it: the month would show a difference,
+// and the owner's balance an arrear and a late-payment fee, from the
+// conversion alone. Therefore:
 // - a month paid exactly is paid exactly after it: its last ordinary payment
 //   takes up the rounding;
 // - where the payments up to a month met the prescriptions up to it (a
 //   quarter paid at once, a short month made up by the next one), they meet
 //   them after it: the last ordinary payment up to that month of a month not
 //   paid exactly on its own takes up the rounding.
-// A round trip gives them back, because the prescriptions come back. Every
-// other payment is a sum received and keeps its exact product.
-void convertPayments(Platba& account, const std::array<double, 12>* before, const TPlText& texts,
-                     const Converter& c)
+// A payment is a sum received, though: it moves by no more than the rounding
+// of the prescriptions it met (what their items give now against the exact
+// product of what they gave before). Where the month was paid against a
+// stored prescription its items no longer give, the difference is no
+// rounding: the payment keeps its exact product and the month shows what is
+// true. A round trip gives them back, because the prescriptions come back.
+void takeUpRoundings(Platba& account, const std::vector<double>& were, const std::vector<double>& exact,
+                     const MonthsBefore& before, const TPlText& texts, const Converter& c)
 {
-    const auto ordinary = [&](const PlatbaLine& row) {
-        return row.mesiac >= 1 && row.mesiac <= 12 && !IsVyuctText(row.popis, texts);
-    };
     std::array<double, 12> paid{};
     std::array<int, 12> last;
     last.fill(-1);
     for (std::size_t r = 0; r < account.platby.size(); ++r)
-        if (ordinary(account.platby[r])) {
-            paid[std::size_t(account.platby[r].mesiac - 1)] += account.platby[r].suma;
+        if (isOrdinary(account.platby[r], texts)) {
+            paid[std::size_t(account.platby[r].mesiac - 1)] += were[r];
             last[std::size_t(account.platby[r].mesiac - 1)] = int(r);
         }
-    for (PlatbaLine& row : account.platby)
-        c.convert(row.suma);
-    for (PlatbaLine& row : account.platby13)
-        c.convert(row.suma);
-    if (!before)
-        return;
-
     const auto settled = [](double paidSum, double prescribedSum) {
         return numfmt::roundDecimals(paidSum - prescribedSum, 2) == 0.0;
     };
+    // By how much each month's prescription moved with its rounding.
+    std::array<double, 12> rounding{};
+    for (std::size_t k = 0; k < 12; ++k)
+        rounding[k] = std::fabs(account.mesiace[k].predpis - c(before.itemsGave[k]));
+    const auto withinRounding = [&](double wanted, int row, double allowed) {
+        return std::fabs(wanted - exact[std::size_t(row)]) <= allowed + amountnoise::kRemainder;
+    };
     std::array<bool, 12> monthExact{};
     for (std::size_t k = 0; k < 12; ++k)
-        monthExact[k] = last[k] >= 0 && settled(paid[k], (*before)[k]);
+        monthExact[k] = last[k] >= 0 && settled(paid[k], before.stored[k]);
 
     double paidSoFar = 0.0;
     double prescribedSoFar = 0.0;
     double prescribedNow = 0.0;
+    double roundingSoFar = 0.0;
     for (std::size_t k = 0; k < 12; ++k) {
         paidSoFar += paid[k];
-        prescribedSoFar += (*before)[k];
+        prescribedSoFar += before.stored[k];
         prescribedNow += account.mesiace[k].predpis;
+        roundingSoFar += rounding[k];
         if (monthExact[k]) {
             double& rest = account.platby[std::size_t(last[k])].suma;
             double others = 0.0;
-            for (int r = 0; r < last[k]; ++r)
-                if (account.platby[std::size_t(r)].mesiac == int(k) + 1 && ordinary(account.platby[std::size_t(r)]))
-                    others += account.platby[std::size_t(r)].suma;
+            for (int r = 0; r < last[k]; ++r) {
+                const PlatbaLine& row = account.platby[std::size_t(r)];
+                if (row.mesiac == int(k) + 1 && isOrdinary(row, texts))
+                    others += row.suma;
+            }
             const double prescribed = account.mesiace[k].predpis;
+            if (!withinRounding(prescribed - others, last[k], rounding[k]))
+                continue;
             rest = prescribed - others;
             reachTarget(rest, [&] { return others + rest; }, prescribed);
             continue;
@@ -215,12 +234,44 @@ void convertPayments(Platba& account, const std::array<double, 12>* before, cons
         double& rest = account.platby[std::size_t(taker)].suma;
         const double othersBefore = paidThrough(account, int(k) + 1, texts) - rest;
         const double wanted = prescribedNow - othersBefore;
-        // A rounding only: never a payment turned into nothing or a refund.
-        if ((wanted > 0.0) != (rest > 0.0))
+        // A rounding only: never a payment turned into nothing or a refund,
+        // never one moved further than the prescriptions it met.
+        if ((wanted > 0.0) != (rest > 0.0) || !withinRounding(wanted, taker, roundingSoFar))
             continue;
         rest = wanted;
         reachTarget(rest, [&] { return paidThrough(account, int(k) + 1, texts); }, prescribedNow);
     }
+}
+
+// Converts an account's payments, and its 13th payments, as exact products,
+// but for the roundings a month's prescription gives its payments (above;
+// only with the months as they were, for an account that is its owner's).
+// Returns the owner's ordinary payments as changed, for the journal's
+// entries that posted them.
+std::vector<TConvertedPayment> convertPayments(Platba& account, const Najomnik* owner, const MonthsBefore* before,
+                                               const TPlText& texts, const Converter& c)
+{
+    std::vector<double> were(account.platby.size());
+    std::vector<double> exact(account.platby.size());
+    for (std::size_t r = 0; r < account.platby.size(); ++r) {
+        were[r] = account.platby[r].suma;
+        exact[r] = c(were[r]);
+        account.platby[r].suma = exact[r];
+    }
+    for (PlatbaLine& row : account.platby13)
+        c.convert(row.suma);
+    if (before)
+        takeUpRoundings(account, were, exact, *before, texts, c);
+
+    std::vector<TConvertedPayment> changed;
+    if (!owner)
+        return changed;
+    for (std::size_t r = 0; r < account.platby.size(); ++r) {
+        const PlatbaLine& row = account.platby[r];
+        if (isOrdinary(row, texts))
+            changed.push_back({owner->id, owner->idPor, row.datum, were[r], row.suma, row.suma != exact[r]});
+    }
+    return changed;
 }
 
 } // namespace
@@ -234,9 +285,11 @@ std::optional<Direction> directionOf(int oldMainCurrency, int newMainCurrency)
     return newEuro ? Direction::ToEuro : Direction::ToCrown;
 }
 
-void convert(YpxModel& m, Direction direction, double rate, Log& log)
+std::vector<TConvertedPayment> convert(YpxModel& m, Direction direction, double rate, Log& log)
 {
     Converter c(direction, rate, log);
+    // Before any constant or item changes.
+    const std::vector<MonthsBefore> before = monthsBefore(m, direction);
     log.add(direction == Direction::ToEuro ? QStringLiteral("Prepočet z SKK na EUR")
                                            : QStringLiteral("Prepočet z EUR na SKK"));
     log.add(QString(72, QLatin1Char('-')));
@@ -249,7 +302,6 @@ void convert(YpxModel& m, Direction direction, double rate, Log& log)
         });
     }
 
-    const PrescribedMonths before = prescribedMonths(m);
     c.section(QStringLiteral("Prepočet položiek predpisu..."), m.PredpisyList.Count(),
               [&](int p) { convertPrescriptionItems(m.PredpisyList.Items(p)->skupiny, c); });
     // Linked items take their constants' new values; the owners' monthly
@@ -262,7 +314,7 @@ void convert(YpxModel& m, Direction direction, double rate, Log& log)
         for (double* total : {&billing.celkom, &billing.naklady, &billing.zaplatene, &billing.odpocet,
                               &billing.zostatokMinuly, &billing.vyrovnanie, &billing.zostatok})
             c.convert(*total);
-        convertBillingItems(billing.skupiny, c);
+        convertItemMoney(billing.skupiny, c);
         // The billing's months (what was paid and prescribed) and its meter
         // rows' costs are money of the billing too; the statement and the
         // result window show them beside the converted totals.
@@ -274,14 +326,20 @@ void convert(YpxModel& m, Direction direction, double rate, Log& log)
             c.convert(row.naklady);
     });
     for (int h = 0; h < m.SpDomuList.Count(); ++h)
-        convertHouseItems(m.SpDomuList.Items(h)->skupiny, c);
+        convertItemMoney(m.SpDomuList.Items(h)->skupiny, c);
     if (m.SpDomuPredpis)
-        convertHouseItems(m.SpDomuPredpis->skupiny, c);
+        convertItemMoney(m.SpDomuPredpis->skupiny, c);
 
-    // Only the accounts whose months were computed again above.
+    // Only the accounts whose months were computed again above; each is its
+    // owner's, at the owner's index.
     const int recomputed = std::min(m.NajomniciList.Count(), m.PlatbyList.Count());
+    std::vector<TConvertedPayment> payments;
     c.section(QStringLiteral("Prepočet platieb..."), m.PlatbyList.Count(), [&](int a) {
-        convertPayments(*m.PlatbyList.Items(a), a < recomputed ? &before[std::size_t(a)] : nullptr, m.plText, c);
+        const bool owned = a < recomputed;
+        const std::vector<TConvertedPayment> changed =
+            convertPayments(*m.PlatbyList.Items(a), owned ? m.NajomniciList.Items(a) : nullptr,
+                            owned ? &before[std::size_t(a)] : nullptr, m.plText, c);
+        payments.insert(payments.end(), changed.begin(), changed.end());
     });
 
     log.add(QStringLiteral("Prepočet cien energií..."));
@@ -320,6 +378,7 @@ void convert(YpxModel& m, Direction direction, double rate, Log& log)
         recomputeAllOwnersPenalties(m);
         log.add(QStringLiteral("- Hotovo"));
     }
+    return payments;
 }
 
 } // namespace currencyconversion

@@ -4,9 +4,13 @@
 // and house records, payments, energy prices and heat costs, and the penalty
 // rules of a fixed amount a day; then the totals that derive from them are
 // computed again. What was paid exactly, a month on its own or the months
-// up to one together, stays paid exactly.
+// up to one together, stays paid exactly, as far as the prescriptions'
+// rounding reaches.
+#include "ypx/app/journalconversion.h"
+
 #include <QString>
 #include <optional>
+#include <vector>
 
 class YpxModel;
 
@@ -30,6 +34,8 @@ public:
 
 // Converts the model's amounts; the rate is crowns for one euro (> 0).
 // Writes the direction line, a rule and one section after the other.
-void convert(YpxModel& model, Direction direction, double rate, Log& log);
+// Returns the owners' ordinary payments as it changed them, which the
+// journal's entries that posted them are to follow.
+std::vector<TConvertedPayment> convert(YpxModel& model, Direction direction, double rate, Log& log);
 
 } // namespace currencyconversion

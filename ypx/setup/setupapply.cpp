@@ -157,11 +157,12 @@ bool applySetupValues(YpxModel& m, TProgSetup& setup, const TYpxSetupValues& v, 
                == mesgo::kYes) {
         if (env.prepareLog)
             env.prepareLog();
-        currencyconversion::convert(m, *direction, y.kurz, *env.log);
+        const std::vector<TConvertedPayment> payments = currencyconversion::convert(m, *direction, y.kurz, *env.log);
         if (env.convertJournalOnSave) {
             env.log->add(QStringLiteral("Prepočet položiek peňažného denníku..."));
-            env.log->add(QStringLiteral("- prebehne pri uložení súboru spoločenstva"));
-            env.convertJournalOnSave(y);
+            env.log->add(env.convertJournalOnSave(y, payments)
+                             ? QStringLiteral("- prebehne pri uložení súboru spoločenstva")
+                             : QStringLiteral("- nie je potrebný, sumy sa vrátili do meny peňažného denníka"));
         }
         converted = true;
         if (env.showLog)

@@ -4,8 +4,11 @@
 // program settings; payment texts are renamed in the recorded payments on
 // request, penalties computed again, the amounts converted to the new main
 // currency on request, and the address book replaced.
+#include "ypx/app/journalconversion.h"
+
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TYpx;
 class YpxModel;
@@ -24,9 +27,11 @@ struct SetupApplyEnv {
     // The main window's data-year label.
     std::function<void(const QString&)> showDataYear;
     // The journal converts with the data file: it is handed the converted
-    // association and converts when the data file is saved. Empty when the
-    // journal library is not bound.
-    std::function<void(const TYpx&)> convertJournalOnSave;
+    // association and the payments as converted, and converts when the data
+    // file is saved; true when it waits for that (conversions that cancel
+    // out leave it nothing to do). Empty when the journal library is not
+    // bound.
+    std::function<bool(const TYpx&, const std::vector<TConvertedPayment>&)> convertJournalOnSave;
     // Keeps a changed bank-service login (name, password) in the keyring.
     std::function<void(const QString&, const QString&)> keepBankLogin;
     // Whether the keyring did not take the password last handed over for

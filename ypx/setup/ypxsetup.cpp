@@ -243,7 +243,9 @@ void TYpxSetup::ButtonOKClick()
     env.keepBankLogin = [this](const QString& meno, const QString& heslo) { main_.keepBankLogin(meno, heslo); };
     env.bankPasswordNotKept = [this](const QString& meno) { return main_.bankPasswordNotKept(meno); };
     if (main_.libraries().prepocKonverzMena.bound)
-        env.convertJournalOnSave = [this](const TYpx& ypx) { main_.convertJournalOnSave(ypx); };
+        env.convertJournalOnSave = [this](const TYpx& ypx, const std::vector<TConvertedPayment>& payments) {
+            return main_.convertJournalOnSave(ypx, payments);
+        };
     applySetupValues(m, main_.setup(), v, env);
 
     main_.ZoznamNajClick();

@@ -357,6 +357,7 @@ void TMainForm::ClearMainForm()
     // file saved with converted amounts takes its journal along now.
     settleJournalBehind();
     journalConversion_.clear();
+    convertedSinceSave_ = false;
     busy_ = true;
     for (const char* name : {"LDateStav", "LMenoYpx", "MenoNaj", "LByt", "LVchod", "LPoschodie", "VPlocha",
                              "NPlocha", "PoplOmesk", "CP", "UP", "PocetMeracov", "LRokPlatn", "IDCislo", "Spolu",

@@ -8,6 +8,7 @@
 #include "ypx/shell/ownersort.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -160,7 +161,7 @@ public:
     bool& opravaPlatby() override { return opravaPlatby_; }
     void ToolButton15Click() override;
     void splashStepProgress() override;
-    void convertJournalOnSave(const TYpx& ypx) override;
+    bool convertJournalOnSave(const TYpx& ypx, const std::vector<TConvertedPayment>& payments) override;
     bool journalReady() override;
     // A conversion waits for the journal (the next save applies it).
     bool journalConversionWaits() const { return journalConversion_.pending(); }
@@ -288,21 +289,38 @@ private:
     TBoundLibraries& libs_;
     TMainFormOptions options_;
     std::unique_ptr<TOwnerDraw> ownerDraw_;
-    // The association record a currency conversion left for the journal,
-    // converted with the next save; empty when none waits.
+    // The journal's side of a currency conversion (mainformjournal.cpp).
+    // What the journal of the open data still owes, from the conversions in
+    // memory (converted with the next save) or from a data file saved or
+    // opened while its journal lagged; empty when nothing waits.
     TPendingJournalConversion journalConversion_;
-    // The data file last saved with converted amounts whose journal did not
-    // follow (the journal's conversion failed then), and the conversions it
-    // holds: its journal is brought in line when the data are left, saved
-    // again or not.
-    struct JournalBehind {
-        QString dataFile;
-        TPendingJournalConversion conversion;
-    };
-    std::optional<JournalBehind> journalBehind_;
+    // A conversion came after the last save of the data file: what waits has
+    // not all reached the disk yet.
+    bool convertedSinceSave_ = false;
+    // The data files saved or opened in this run whose journals still owe a
+    // conversion (the record beside each says which): they are tried again
+    // when the data are left.
+    QStringList journalsBehind_;
+    // Before the data file `target` is replaced: records beside its journal
+    // what the journal will owe, so that a program ended before the journal
+    // follows leaves it for the next opening. False, with `why`, when the
+    // record could not be written: the save must not go on.
+    bool recordJournalConversion(const QString& target, QString& why);
+    // After the data file was saved: the journal follows what waits.
     void convertJournal(const QString& savedFile);
+    // A record by which the journal owes nothing to the data file as it is
+    // now (the save failed and the file stayed, or nothing waited) goes.
+    void dropServedRecord(const QString& dataFile);
+    // After a data file was opened: completes a conversion its journal still
+    // owes, or tells which file is in which currency.
+    void followJournalOnOpening();
+    // The journals left behind are tried once more as the data are left.
     void settleJournalBehind();
-    // Converts a data file's journal by the waiting record: kHotovo when it
+    // Brings a data file's journal in line with it by its record: kHotovo
+    // when it followed or had nothing to follow, else the journal's error
+    // (-1 when whether it followed cannot be told).
+    int settleJournalOf(const QString& dataFile);
+    // Converts a data file's journal by the record given: kHotovo when it
     // followed or has nothing to follow, else the journal's error.
     int convertJournalOf(const QString& dataFile, const TYpx& ypx);
     std::unique_ptr<TProgSetup> setup_;

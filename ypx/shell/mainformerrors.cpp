@@ -41,7 +41,9 @@ bool TMainForm::saveRescueCopy()
     const QString rescue = rescuecopy::fileName(model_.fileName, apppaths::userDataDir());
     // The copy is no data file a journal belongs to: a conversion waiting
     // for the save stays with the data file, which keeps its old amounts, and
-    // so does its journal.
+    // so does its journal. A journal that lags behind its saved data file is
+    // not touched on the way out: the record beside it has the next opening
+    // of the file complete it.
     journalConversion_.clear();
     try {
         SaveAsF1(rescue, 1);

@@ -8,7 +8,6 @@
 
 #include "ypx/app/boundlibs.h"
 #include "ypx/app/savefailure.h"
-#include "kasor/serviceresult.h"
 #include "ypx/shell/commandline.h"
 #include "ypx/shell/guardedapplication.h"
 #include "ypx/shell/prgsetupdialog.h"
@@ -98,6 +97,8 @@ bool TMainForm::openDataFile(const QString& fileName)
     reading_ = true;
     const bool ok = readDataFile(fileName, saveStatus_);
     reading_ = false;
+    if (ok)
+        followJournalOnOpening();
     return ok;
 }
 
@@ -185,8 +186,17 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
     bundle.priecinok = setup_->saveDir;
     bundle.login = setup_->dbMeno;
     QString result;
-    if (libs_.UlozitAko.bound)
+    // A conversion the journal owes is on the disk before the data file
+    // changes; without that record the data file is not replaced.
+    QString why;
+    if (!recordJournalConversion(QFileInfo(fileName).absoluteFilePath(), why))
+        saveError_ = why;
+    else if (libs_.UlozitAko.bound)
         result = libs_.UlozitAko.fn(fileName, bundle, model_.ypx, statusBar(), saveStatus_);
+    // The old file stayed: what the record says of the file before the save
+    // holds, and nothing else.
+    if (result.isEmpty())
+        dropServedRecord(QFileInfo(fileName).absoluteFilePath());
     setup_->saveDir = result.isEmpty() ? QString() : QFileInfo(result).absolutePath() + QLatin1Char('/');
     SetMainCaption(result);
     model_.fileName = result;
@@ -213,81 +223,6 @@ void TMainForm::keepBankLogin(const QString& meno, const QString& heslo)
 bool TMainForm::bankPasswordNotKept(const QString& meno) const
 {
     return keyring::passwordNotKept(meno);
-}
-
-void TMainForm::convertJournalOnSave(const TYpx& ypx)
-{
-    journalConversion_.add(ypx);
-}
-
-bool TMainForm::journalReady()
-{
-    if (!journalConversion_.pending())
-        return true;
-    MyMessage(QStringLiteral("Upozornenie"), journalconversion::waitsForSaveMessage(), mesgo::kNotice);
-    return false;
-}
-
-int TMainForm::convertJournalOf(const QString& dataFile, const TYpx& ypx)
-{
-    // Without the journal's library there is no journal to convert.
-    if (!libs_.prepocKonverzMena.bound)
-        return kasorresult::kHotovo;
-    int result = -1;
-    libs_.prepocKonverzMena.fn(result, dataFile, ypx);
-    // A data file without a journal path has no journal to follow it.
-    return result == kasorresult::kBezCestyDennika ? kasorresult::kHotovo : result;
-}
-
-void TMainForm::convertJournal(const QString& savedFile)
-{
-    // This save replaced what the file held: its journal now follows what
-    // waits (or nothing, when the conversions cancelled out).
-    if (journalBehind_ && journalBehind_->dataFile == savedFile)
-        journalBehind_.reset();
-    const std::optional<TYpx> ypx = journalConversion_.composed();
-    if (!ypx)
-        return;
-    const int result = convertJournalOf(savedFile, *ypx);
-    if (result == kasorresult::kHotovo) {
-        journalConversion_.clear();
-        return;
-    }
-    // The journal kept its file whole: it still waits, and the next save of
-    // the data file tries again, so that it is converted once and never
-    // shown in the old currency meanwhile. The data file on the disk holds
-    // the converted amounts already: if the data are left without another
-    // save, its journal is converted then.
-    journalBehind_ = JournalBehind{savedFile, journalConversion_};
-    MyMessage(QStringLiteral("Chyba"),
-              QStringLiteral("Súbor spoločenstva je uložený s prepočítanými sumami, ale prepočet peňažného "
-                             "denníka sa nepodaril (chyba %1). Sumy v peňažnom denníku ostali v pôvodnej mene; "
-                             "prepočet sa zopakuje pri ďalšom uložení súboru spoločenstva.")
-                  .arg(result),
-              mesgo::kNotice);
-}
-
-void TMainForm::settleJournalBehind()
-{
-    if (!journalBehind_)
-        return;
-    const JournalBehind behind = *journalBehind_;
-    journalBehind_.reset();
-    const std::optional<TYpx> ypx = behind.conversion.composed();
-    if (!ypx)
-        return;
-    const int result = convertJournalOf(behind.dataFile, *ypx);
-    if (result == kasorresult::kHotovo)
-        return;
-    // Nothing is left to try it again with: the person is told which
-    // journal stays in the old currency.
-    MyMessage(QStringLiteral("Chyba"),
-              QStringLiteral("Súbor spoločenstva „%1“ je uložený s prepočítanými sumami, ale prepočet jeho "
-                             "peňažného denníka sa nepodaril ani teraz (chyba %2). Sumy v peňažnom denníku "
-                             "ostali v pôvodnej mene.")
-                  .arg(QDir::toNativeSeparators(behind.dataFile))
-                  .arg(result),
-              mesgo::kNotice);
 }
 
 QString TMainForm::settingsFile() const
@@ -322,7 +257,9 @@ TMainForm::SaveResult TMainForm::saveData(bool askName)
     try {
         if (!SaveAsF1(name, 1).isEmpty())
             return SaveResult::Saved;
-        saveError_ = savefailure::writerReason(libs_);
+        // The save told its own reason when it stopped before the writer.
+        if (saveError_.isEmpty())
+            saveError_ = savefailure::writerReason(libs_);
     } catch (const std::exception& e) {
         saveError_ = QString::fromLocal8Bit(e.what());
     } catch (...) {

@@ -253,6 +253,68 @@ TEST(CurrencyConversion, AMonthPaidExactlyStaysPaidExactly)
     EXPECT_EQ(casesOf(*m, 1), 0);
 }
 
+// A month paid exactly against a stored prescription its items no longer
+// give: 200 Sk stored, the items give 195.819 Sk (196 rounded up). The
+// payment is a sum received; rounding it to the items' 6.50 € would move it
+// by 0.14 €, far beyond the prescription's rounding (6.50 against
+// 196 / 30.126 = 6.506): it keeps its exact product 6.6388 € and the month
+// shows what is true, an overpayment. A month whose stored prescription is
+// what its items give is rounded as before; the conversion says which
+// payments it rounded.
+TEST(CurrencyConversion, APaymentMovesNoFurtherThanItsPrescriptionsRounding)
+{
+    const FixedToday today(QDate(2024, 1, 20));
+    const auto m = setuptest::association();
+    const QString advance = m->plText2[0];
+    Platba& againstStored = *m->PlatbyList.Items(0);
+    againstStored.setPlatby({fixtures::paymentRow(1, fixtures::day(2023, 1, 10), 200.0, advance)});
+    Platba& againstItems = *m->PlatbyList.Items(1);
+    againstItems.mesiace[0].predpis = 196.0;
+    againstItems.setPlatby({fixtures::paymentRow(1, fixtures::day(2023, 1, 10), 196.0, advance)});
+
+    m->ypx.hlavnaMena = 1;
+    NoLog log;
+    const std::vector<TConvertedPayment> payments = currencyconversion::convert(*m, Direction::ToEuro, kRate, log);
+    EXPECT_EQ(againstStored.mesiace[0].predpis, 6.5);
+    EXPECT_EQ(againstStored.platby[0].suma, 200.0 / kRate);
+    EXPECT_NEAR(monthDifference(*m, 0, 1), 0.1388, 1e-4);
+    EXPECT_EQ(againstItems.platby[0].suma, 6.5);
+    EXPECT_EQ(monthDifference(*m, 1, 1), 0.0);
+
+    ASSERT_EQ(payments.size(), 2u + 2u);
+    const auto of = [&](uint32_t owner) {
+        return *std::find_if(payments.begin(), payments.end(), [owner](const TConvertedPayment& p) {
+            return p.najID == owner && p.datum == fixtures::day(2023, 1, 10);
+        });
+    };
+    const TConvertedPayment stored = of(m->NajomniciList.Items(0)->id);
+    EXPECT_FALSE(stored.rounded);
+    EXPECT_EQ(stored.before, 200.0);
+    const TConvertedPayment rounded = of(m->NajomniciList.Items(1)->id);
+    EXPECT_TRUE(rounded.rounded);
+    EXPECT_EQ(rounded.before, 196.0);
+    EXPECT_EQ(rounded.after, 6.5);
+    EXPECT_EQ(rounded.najIDpor, m->NajomniciList.Items(1)->idPor);
+}
+
+// The same in euros: the items give 6.50 €, the month stored 7.00 € and
+// paid so. In crowns the items give 196 Sk; the payment keeps 7 x 30.126.
+TEST(CurrencyConversion, AMonthPaidAgainstAStoredPrescriptionOfHalfAEuroMoreKeepsItsExactProduct)
+{
+    const FixedToday today(QDate(2024, 1, 20));
+    const auto m = associationInEuro();
+    const QString advance = m->plText2[0];
+    Platba& account = *m->PlatbyList.Items(0);
+    ASSERT_DOUBLE_EQ(account.mesiace[2].predpis, 6.5);
+    account.mesiace[2].predpis = 7.0;
+    account.setPlatby({fixtures::paymentRow(3, fixtures::day(2023, 3, 10), 7.0, advance)});
+
+    convertTo(*m, Direction::ToCrown);
+    EXPECT_EQ(account.mesiace[2].predpis, 196.0);
+    EXPECT_EQ(account.platby[0].suma, 7.0 * kRate);
+    EXPECT_NEAR(monthDifference(*m, 0, 3), 7.0 * kRate - 196.0, 1e-9);
+}
+
 // Payments that meet the prescriptions only together: a quarter paid at once
 // at its start, and a short month made up by the next one. What the owner's
 // account shows as paid against prescribed (the overview's balance) stays
@@ -470,6 +532,40 @@ void expectStillSettled(const Settled& before, const YpxModel& m)
             << "owner " << owner << ": " << SumaOmesk(owner, &m.NajomniciList, m.omeskList.get());
 }
 
+// Converts, and checks that no payment moved from its exact product by more
+// than the prescriptions of its owner moved with their rounding.
+void expectWithinRounding(YpxModel& m, Direction direction)
+{
+    std::vector<std::array<double, 12>> prescribed;
+    for (int a = 0; a < m.PlatbyList.Count(); ++a) {
+        std::array<double, 12> months{};
+        for (std::size_t k = 0; k < 12; ++k)
+            months[k] = m.PlatbyList.Items(a)->mesiace[k].predpis;
+        prescribed.push_back(months);
+    }
+    m.ypx.hlavnaMena = direction == Direction::ToEuro ? 1 : 0;
+    NoLog log;
+    const std::vector<TConvertedPayment> payments = currencyconversion::convert(m, direction, kRate, log);
+    const auto exact = [&](double amount) { return direction == Direction::ToEuro ? amount / kRate : amount * kRate; };
+    int rounded = 0;
+    for (const TConvertedPayment& p : payments) {
+        int owner = 0;
+        while (owner < m.NajomniciList.Count() && (m.NajomniciList.Items(owner)->id != p.najID
+                                                   || m.NajomniciList.Items(owner)->idPor != p.najIDpor))
+            ++owner;
+        ASSERT_LT(owner, m.PlatbyList.Count());
+        double rounding = 0.0;
+        for (std::size_t k = 0; k < 12; ++k)
+            rounding += std::fabs(m.PlatbyList.Items(owner)->mesiace[k].predpis - exact(prescribed[std::size_t(owner)][k]));
+        EXPECT_LE(std::fabs(p.after - exact(p.before)), rounding + 1e-6)
+            << "owner " << owner << ", payment of " << p.before;
+        EXPECT_EQ(p.rounded, p.after != exact(p.before));
+        rounded += p.rounded;
+    }
+    // The example's settled months take their rounding.
+    EXPECT_GT(rounded, 0);
+}
+
 // The example association as the program reads it, from a copy of its own.
 void readExample(YpxModel& m)
 {
@@ -495,11 +591,11 @@ TEST(CurrencyConversion, TheExampleThereAndBack)
     ASSERT_FALSE(settled.withoutFee.empty());
     const QByteArray before = written(m);
 
-    convertTo(m, there);
+    expectWithinRounding(m, there);
     expectConvertedItems(items, everyItem(m), there);
     expectStillSettled(settled, m);
 
-    convertTo(m, back);
+    expectWithinRounding(m, back);
     expectSameItems(items, everyItem(m));
     expectStillSettled(settled, m);
     expectSameFile(before, written(m));

@@ -300,6 +300,37 @@ TEST_F(SetupFixture, AmountsConvertToEuroAndBackOnlyWhenTheCurrencyChanges)
     EXPECT_NEAR(model->PlatbyList.Items(0)->platby[0].suma, 10.0, 1e-9);
 }
 
+// The conversion's report says what the journal will do: converted with the
+// next save, or nothing at all once a conversion back has cancelled the
+// first before the data file was saved.
+TEST_F(SetupFixture, TheReportTellsWhetherTheJournalIsLeftAConversion)
+{
+    main.libraries().prepocKonverzMena.bound = true;
+    TYpxSetup dialog(main);
+    dialog.FormShow();
+    const QString waits = QStringLiteral("- prebehne pri uložení súboru spoločenstva");
+    const QString nothing = QStringLiteral("- nie je potrebný, sumy sa vrátili do meny peňažného denníka");
+    struct Step {
+        const char* list;
+        int index;
+        const QString& told;
+        const QString& notTold;
+    };
+    for (const Step& step : {Step{"mainM", 1, waits, nothing}, Step{"dualM", 1, nothing, waits}}) {
+        SCOPED_TRACE(step.list);
+        choose(child<QComboBox>(dialog, step.list), step.index);
+        ASSERT_TRUE(child<QCheckBox>(dialog, "cbKonverzia")->isChecked());
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kYes);
+        ModalCloser closer;
+        child<QPushButton>(dialog, "ButtonOK")->click();
+        ASSERT_EQ(closer.closed, 1);
+        EXPECT_TRUE(closer.logLines.contains(step.told)) << closer.logLines.join('\n').toStdString();
+        EXPECT_FALSE(closer.logLines.contains(step.notTold));
+    }
+    EXPECT_FALSE(main.pendingJournal.pending());
+}
+
 TEST_F(SetupFixture, ADeletedBillingGroupHandsItsItemsToTheChosenGroup)
 {
     TYpxSetup dialog(main);

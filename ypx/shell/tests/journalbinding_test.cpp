@@ -53,7 +53,7 @@ TEST(JournalLibrary, TheJournalIsConvertedWithTheNextSaveOfTheDataFile)
     TYpx euro = p.program->model().ypx;
     euro.hlavnaMena = 1;
     euro.kurz = 30.126;
-    p.main()->convertJournalOnSave(euro);
+    p.main()->convertJournalOnSave(euro, {});
     mesgo::ScriptedDialogs dialogs;
     const QString name = data.filePath("dom.ypx");
     ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
@@ -113,7 +113,7 @@ protected:
         TYpx ypx = p.program->model().ypx;
         ypx.hlavnaMena = mainCurrency;
         ypx.kurz = 30.126;
-        p.main()->convertJournalOnSave(ypx);
+        p.main()->convertJournalOnSave(ypx, {});
     }
     void command(const char* name)
     {
@@ -303,7 +303,8 @@ TEST_F(JournalConversion, AJournalThatCannotFollowIsToldWhenTheDataAreLeft)
     EXPECT_TRUE(told.text.startsWith(QStringLiteral("Súbor spoločenstva „") + QDir::toNativeSeparators(dataFile())
                                      + QStringLiteral("“ je uložený s prepočítanými sumami")))
         << told.text.toStdString();
-    EXPECT_TRUE(told.text.endsWith(QStringLiteral("Sumy v peňažnom denníku ostali v pôvodnej mene.")));
+    EXPECT_TRUE(told.text.endsWith(QStringLiteral("Sumy v peňažnom denníku ostali v pôvodnej mene. Prepočet sa "
+                                                  "zopakuje pri ďalšom otvorení súboru spoločenstva.")));
     EXPECT_EQ(fixtures::bytesOf(journalFile()), original);
     ASSERT_TRUE(makeReadOnly(journalFile(), false));
 }

@@ -2,6 +2,7 @@
 #include "startedprogram.h"
 
 #include "common/io/safesave.h"
+#include "testsupport/fixtures/filebytes.h"
 
 #include "ypx/shell/commandline.h"
 #include "ypx/shell/datafilehost.h"
@@ -1292,9 +1293,13 @@ TEST(MainWindow, TheJournalConvertsWithTheNextSaveOfTheDataFile)
     fillFixtureAssociation(p.program->model(), 3);
     p.main()->libraries().prepocKonverzMena = {&recordJournalConversion, true};
     convertedJournals.clear();
+    // Journals beside the data files: a conversion waits only for a journal
+    // there is.
+    ASSERT_TRUE(fixtures::writeBytes(data.filePath("dom.acc"), "dennik"));
+    ASSERT_TRUE(fixtures::writeBytes(data.filePath("zlyhanie.acc"), "dennik"));
     TYpx euro;
     euro.hlavnaMena = 1;
-    p.main()->convertJournalOnSave(euro);
+    p.main()->convertJournalOnSave(euro, {});
     EXPECT_TRUE(convertedJournals.isEmpty());
     const QString name = data.filePath("dom.ypx");
     ASSERT_EQ(p.main()->SaveAsF1(name, 1), name);
@@ -1304,7 +1309,7 @@ TEST(MainWindow, TheJournalConvertsWithTheNextSaveOfTheDataFile)
     EXPECT_EQ(convertedJournals.size(), 1);
 
     // A failure is told, and the conversion waits for the next save.
-    p.main()->convertJournalOnSave(euro);
+    p.main()->convertJournalOnSave(euro, {});
     {
         mesgo::ScriptedDialogs dialogs;
         ASSERT_EQ(p.main()->SaveAsF1(data.filePath("zlyhanie.ypx"), 1), data.filePath("zlyhanie.ypx"));
@@ -1319,7 +1324,7 @@ TEST(MainWindow, TheJournalConvertsWithTheNextSaveOfTheDataFile)
     // Opening other data drops a waiting conversion. The file saved with
     // converted amounts whose journal did not follow gets its journal tried
     // once more, and a second failure told.
-    p.main()->convertJournalOnSave(euro);
+    p.main()->convertJournalOnSave(euro, {});
     {
         mesgo::ScriptedDialogs dialogs;
         p.main()->ClearMainForm();
