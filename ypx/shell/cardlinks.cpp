@@ -31,6 +31,7 @@ void connectCardLinks(TMainForm& window)
             auto* editor = window.windowOf<TEditOsUdaje>(QStringLiteral("EditOsUdaje"));
             if (editor && window.selectedOwner() >= 0)
                 editor->showOwner(page);
+            window.dataChanged();
         });
     }
 }

@@ -15,4 +15,12 @@ void onCommand(TMainForm& window, const QString& name, std::function<void()> han
         QObject::connect(b, &QToolButton::clicked, &window, [handler]() { handler(); });
 }
 
+void onDataCommand(TMainForm& window, const QString& name, std::function<void()> handler)
+{
+    onCommand(window, name, [&window, handler]() {
+        handler();
+        window.dataChanged();
+    });
+}
+
 } // namespace mainform

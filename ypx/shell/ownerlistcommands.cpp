@@ -74,8 +74,8 @@ namespace mainform {
 void connectOwnerListCommands(TMainForm& window)
 {
     for (const char* name : {"Zmazakartuvlastnka1", "ToolButton14"})
-        onCommand(window, QString::fromLatin1(name), [&window]() { deleteSelectedOwner(window); });
-    onCommand(window, QStringLiteral("Znovuprihls1"), [&window]() { reRegisterSelectedOwner(window); });
+        onDataCommand(window, QString::fromLatin1(name), [&window]() { deleteSelectedOwner(window); });
+    onDataCommand(window, QStringLiteral("Znovuprihls1"), [&window]() { reRegisterSelectedOwner(window); });
     onCommand(window, QStringLiteral("Hada1"), [&window]() {
         if (auto* find = window.windowOf<TFindForm>(QStringLiteral("FindForm")))
             find->exec();
