@@ -30,15 +30,19 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -54,9 +58,13 @@ QString sk(const char* text)
 class ReopenCheck : public ExampleYear {
 protected:
     // Every figure derived from the data as the program holds them after
-    // the action, against the same data written and opened again.
+    // the action, and the selected owner's card as the main window shows it
+    // (read first: the differences blink), against the same data written
+    // and opened again.
     void expectAsReopened(const QString& action)
     {
+        const road::Figures card = cardShown();
+        const road::Figures figures = road::derivedFigures(model());
         QTemporaryDir written;
         std::unique_ptr<YpxModel> reopened;
         {
@@ -66,10 +74,45 @@ protected:
                 road::requireNoMessages(dialogs, QStringLiteral("opening the written data"));
             }));
         }
-        const QStringList differ = road::differences(road::derivedFigures(model()), road::derivedFigures(*reopened));
+        const road::Figures again = road::derivedFigures(*reopened);
+        QStringList differ = road::differences(figures, again);
+        for (const auto& [name, shown] : card) {
+            const auto other = again.find(name);
+            const QString expected = other == again.end() ? QStringLiteral("(nič)") : other->second;
+            if (shown != expected)
+                differ << QStringLiteral("%1, on the card: shown \"%2\", after reopening \"%3\"").arg(name, shown, expected);
+        }
         EXPECT_TRUE(differ.isEmpty()) << "after " << action.toStdString() << ":\n"
                                       << differ.join(QLatin1Char('\n')).toStdString();
-        ++checked;
+    }
+
+    // The card of the selected owner as the main window shows it, under the
+    // names of the figures (a difference drawn red marked so).
+    road::Figures cardShown() const
+    {
+        road::Figures card;
+        const int owner = main().selectedOwner();
+        const int m = road::find<QListWidget>(main(), QStringLiteral("Mesiac")).currentRow() + 1;
+        if (owner < 0 || m < 1)
+            return card;
+        const QString who = road::ownerTitle(model(), owner);
+        const QString month = who + QStringLiteral(": karta, ") + tdate::monthName(m) + QStringLiteral(": ");
+        const QString year = who + QStringLiteral(": karta, rok: ");
+        const struct {
+            const char* label;
+            QString figure;
+        } shown[] = {{"Spolu", month + QStringLiteral("Príjaté platby")},
+                     {"LPredpis", month + QStringLiteral("Predpísané platby")},
+                     {"Rozdiel", month + QStringLiteral("Rozdiel")},
+                     {"RSpolu", year + QStringLiteral("Príjaté platby")},
+                     {"RPredpis", year + QStringLiteral("Predpísané platby")},
+                     {"RRozdiel", year + QStringLiteral("Rozdiel")},
+                     {"PoplOmesk", who + QStringLiteral(": karta, Poplatky z omeškania")}};
+        for (const auto& s : shown) {
+            const QLabel& l = road::find<QLabel>(main(), QString::fromLatin1(s.label));
+            card[s.figure] = road::drawnRed(l.text(), l.palette().color(QPalette::WindowText) == kRed);
+        }
+        return card;
     }
 
     // A statement file of one credit to the owner's symbol.
@@ -156,6 +199,198 @@ protected:
             });
     }
 
+    // The payment row of the shown month in the payments grid, clicked.
+    void clickPaymentRow(int row)
+    {
+        auto& grid = road::find<QTableWidget>(main(), QStringLiteral("TabPlatby"));
+        road::require(row < grid.rowCount() && grid.item(row, 1) && !grid.item(row, 1)->text().isEmpty(),
+                      QStringLiteral("the month shows no payment in row %1").arg(row));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualItemRect(grid.item(row, 1)).center());
+        road::require(grid.currentRow() == row, QStringLiteral("a click did not select payment row %1").arg(row));
+    }
+
+    // The selected owner's payment of the shown month in the grid's row,
+    // corrected to the amount in the payment dialog.
+    void correctPayment(int row, const QString& amount)
+    {
+        clickPaymentRow(row);
+        mesgo::ScriptedDialogs dialogs;
+        road::withModal(
+            QStringLiteral("Platby"), [this]() { road::command(main(), QStringLiteral("Opraviplatbu1")); },
+            [&](QWidget& dialog) {
+                road::typeCombo(dialog, QStringLiteral("Suma"), amount);
+                road::click(dialog, QStringLiteral("BtOk"));
+            });
+        road::requireNoMessages(dialogs, QStringLiteral("the payment's correction"));
+    }
+
+    // The statement's one credit given to the owner the import proposes,
+    // through the payment import of the bank type's command.
+    void importPayments(const QString& command, const std::function<bool(const QWidget&)>& atRest = {})
+    {
+        mesgo::ScriptedDialogs dialogs;
+        road::withModal(
+            QStringLiteral("ImportPenvo"), [&]() { road::command(main(), command); },
+            [&](QWidget& import) {
+                // The online bank lists the association's accounts first:
+                // the first chosen, "Pokračovať".
+                if (auto* accounts = import.findChild<QListWidget*>(QStringLiteral("CBAccount"));
+                    accounts && accounts->isVisible()) {
+                    accounts->setFocus();
+                    QTest::keyClick(accounts, Qt::Key_Home);
+                    road::click(import, QStringLiteral("SpeedButton1"));
+                }
+                // The statement holds one credit.
+                auto& add = road::find<QAbstractButton>(import, QStringLiteral("BtAdd"));
+                road::require(add.isEnabled(), QStringLiteral("the import offers no payment"));
+                road::click(add);
+                QTest::keyClick(&import, Qt::Key_Escape);
+            },
+            atRest);
+        road::requireNoMessages(dialogs, QStringLiteral("the payment import"));
+    }
+
+    // The journal's row whose description is the text.
+    static QModelIndex journalRow(QWidget& journal, const QString& description)
+    {
+        auto& grid = road::find<QTableView>(journal, QStringLiteral("TabPrehlad"));
+        for (int r = 0; r < grid.model()->rowCount(); ++r)
+            if (grid.model()->index(r, 2).data().toString() == description)
+                return grid.model()->index(r, 1);
+        throw road::StepFailed(QStringLiteral("the journal lists no \"%1\"").arg(description));
+    }
+    static void clickJournalRow(QWidget& journal, const QModelIndex& cell, bool twice = false)
+    {
+        auto& grid = road::find<QTableView>(journal, QStringLiteral("TabPrehlad"));
+        grid.setFocus();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(cell).center());
+        if (twice)
+            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(cell).center());
+    }
+
+    // "Prihlásenie/Odhlásenie vlastníka": the selected owner leaves the flat
+    // the day before the new owner, who takes his prescription over.
+    void changeOfOwner(const QDate& newOwnerFrom, const QString& meno, const QString& priezvisko)
+    {
+        mesgo::ScriptedDialogs dialogs;
+        road::withModal(
+            QStringLiteral("AddDelUser"),
+            [this]() { road::command(main(), QStringLiteral("PrihlsenieOdhlsenievlastnka1")); },
+            [&](QWidget& change) {
+                road::pickDate(change, QStringLiteral("DateChange"), newOwnerFrom.addDays(-1));
+                road::type(change, QStringLiteral("EditMeno"), meno);
+                road::type(change, QStringLiteral("EditPriezvisko"), priezvisko);
+                road::type(change, QStringLiteral("EditPocetOsob"), QStringLiteral("2"));
+                road::check(change, QStringLiteral("CopyPredpis"), true);
+                road::click(change, QStringLiteral("ButtonOK"));
+            });
+        road::requireNoMessages(dialogs, QStringLiteral("the change of owner"));
+    }
+
+    // "Hromadný odpis stavu": a reading day of cold water added (its note
+    // asked as it is added) and the owners' readings typed into its grid.
+    void coldWaterReadings(const QDate& day, const std::vector<std::pair<int, QString>>& readings)
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.dateMemo(tdate::fromQDate(day), QStringLiteral("Odpis december"));
+        road::withModal(
+            QStringLiteral("FVoda"), [this]() { road::command(main(), QStringLiteral("Hromadnodpisstavu1")); },
+            [&](QWidget& bulk) {
+                road::choosePage(bulk, 0);
+                road::click(bulk, QStringLiteral("BtMoznosti"));
+                road::menuEntry(program->window(QStringLiteral("FEMeracov")), QStringLiteral("Odpis stavu vody"));
+                auto& days = road::find<QListWidget>(bulk, QStringLiteral("DatumOdpisu"));
+                road::require(days.currentItem() && days.currentItem()->text() == day.toString(QStringLiteral("dd.MM.yyyy")),
+                              QStringLiteral("the reading day was not added"));
+                auto& grid = road::find<QTableWidget>(road::find<QWidget>(bulk, QStringLiteral("FrHrOdpisSV1")),
+                                                      QStringLiteral("TabSV"));
+                for (const auto& [owner, state] : readings)
+                    road::typeInCell(grid, owner, 3, state);
+                // The example's water prices end in June: the window lists
+                // the periods no price covers, and the readings stay.
+                road::withModal(
+                    QStringLiteral("LogForm"), [&bulk]() { road::click(bulk, QStringLiteral("ButtonOK")); },
+                    [](QWidget& log) { log.close(); });
+                road::click(bulk, QStringLiteral("ButtonStorno"));
+            });
+        road::requireNoMessages(dialogs, QStringLiteral("the bulk readings"), 1);
+    }
+
+    // The billing options of "Sprievodca vyúčtovaním": the operation (in
+    // the order listed) on the billing day, the wizard walked with what it
+    // proposes ("Ďalej" to "Dokončiť", `onHouseTotals` on step 5), and its
+    // result window closed.
+    void billingWizard(int operation, const QString& day,
+                       const std::function<void(QWidget&)>& onHouseTotals = {})
+    {
+        mesgo::ScriptedDialogs dialogs;
+        road::withModal(
+            QStringLiteral("MoznostVyuct"), [this]() { road::command(main(), QStringLiteral("Sprievodcavytovanm1")); },
+            [&](QWidget& options) {
+                if (!day.isEmpty()) {
+                    auto& days = road::find<QListWidget>(options, QStringLiteral("DateSelect"));
+                    const auto found = days.findItems(day, Qt::MatchExactly);
+                    road::require(!found.isEmpty(), QStringLiteral("the options list no billing of %1").arg(day));
+                    QTest::mouseClick(days.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      days.visualItemRect(found.front()).center());
+                }
+                auto& operations = road::find<TButtonGroup>(options, QStringLiteral("MoznSelect"));
+                QTest::mouseClick(&operations, Qt::LeftButton, Qt::NoModifier, operations.itemRect(operation).center());
+                road::withModal(
+                    QStringLiteral("FormSprievodca"), [&options]() { road::click(options, QStringLiteral("ButtonOK")); },
+                    [&](QWidget& wizard) {
+                        auto& ok = road::find<QAbstractButton>(wizard, QStringLiteral("ButtonOK"));
+                        for (int step = 0; step < 12 && ok.text() != QStringLiteral("Dokončiť"); ++step) {
+                            road::click(ok);
+                            if (onHouseTotals && road::find<QWidget>(wizard, QStringLiteral("FrSpotrebaCelkom1")).isVisible())
+                                onHouseTotals(wizard);
+                        }
+                        road::requireText(ok.text(), QStringLiteral("Dokončiť"), QStringLiteral("the last step's button"));
+                        road::withModal(
+                            QStringLiteral("FormVyuctovanie"),
+                            [&]() {
+                                road::click(ok);
+                                // A run that logged lines shows them first.
+                                if (wizard.isVisible() && ok.text() == QStringLiteral("Zobraziť"))
+                                    road::click(ok);
+                            },
+                            [](QWidget& result) { road::click(result, QStringLiteral("ButtonStorno")); });
+                    },
+                    wizardAtRest);
+                if (options.isVisible())
+                    road::click(options, QStringLiteral("ButtonStorno"));
+            });
+        road::requireNoMessages(dialogs, QStringLiteral("the billing wizard"));
+    }
+
+    // The wizard checks the prescriptions by itself once it shows, letting
+    // events through while it runs.
+    static bool wizardAtRest(const QWidget& wizard)
+    {
+        const auto* page = wizard.findChild<QWidget*>(QStringLiteral("FrTestPr1"));
+        const auto* check = page ? page->findChild<QWidget*>(QStringLiteral("VyuctPos")) : nullptr;
+        return !check || !check->isVisible();
+    }
+
+    // "Parametre spoločenstva", the main currency turned to the crown at the
+    // settings' rate; the conversion's log closed.
+    void toCrowns()
+    {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kYes);
+        road::withModal(
+            QStringLiteral("YpxSetup"), [this]() { road::command(main(), QStringLiteral("Parametrespoloenstva1")); },
+            [&](QWidget& setup) {
+                road::choosePage(setup, 7);
+                road::choose(setup, QStringLiteral("mainM"), QStringLiteral("SKK"));
+                road::withModal(
+                    QStringLiteral("LogForm"), [&setup]() { road::click(setup, QStringLiteral("ButtonOK")); },
+                    [](QWidget& log) { log.close(); });
+                road::click(setup, QStringLiteral("ButtonStorno"));
+            });
+        road::requireNoMessages(dialogs, QStringLiteral("the conversion"), 1);
+    }
+
     // The prescription editor on the selected owner: "Správa domu" at the
     // price from the day, stored as a new prescription of his alone.
     void newManagementPrice(const QString& price, const QDate& from, QWidget& editor)
@@ -195,16 +430,20 @@ protected:
             });
     }
 
-    // "Import predpisu záloh" of the prescriptions of the entry's day from
-    // the file.
-    void importPrescription(const QString& from, const QString& entry)
+    // An import from another data file (the year-transfer window of the
+    // command): the entry ticked, "Importovať". The billing import tells
+    // that the billings were recomputed (`told` notices).
+    void importFromFile(const QString& command, const QString& from, const QString& entry, int told = 0,
+                        const std::function<void(QWidget&)>& before = {})
     {
         mesgo::ScriptedDialogs dialogs;
         filedialogs::Scripted files;
         files.choose(from);
         road::withModal(
-            QStringLiteral("FormNewYear"), [this]() { road::command(main(), QStringLiteral("Importpredpisuzloh1")); },
+            QStringLiteral("FormNewYear"), [&]() { road::command(main(), command); },
             [&](QWidget& import) {
+                if (before)
+                    before(import);
                 auto& entries = road::find<QListWidget>(import, QStringLiteral("SelectionExport"));
                 const auto found = entries.findItems(entry, Qt::MatchExactly);
                 road::require(!found.isEmpty(), QStringLiteral("the import does not offer \"%1\"").arg(entry));
@@ -218,10 +457,11 @@ protected:
                 const auto* entries = import.findChild<QListWidget*>(QStringLiteral("SelectionExport"));
                 return entries && entries->count() > 0;
             });
-        road::requireNoMessages(dialogs, QStringLiteral("the prescription import"));
+        road::requireNoMessages(dialogs, QStringLiteral("the import from %1").arg(from), told);
     }
 
-    int checked = 0;
+    // The colour of a negative difference.
+    const QColor kRed{233, 52, 7};
 };
 
 // Kováčová's December advance, 163,83 €, arrives on 15 December, her due
@@ -265,12 +505,196 @@ TEST_F(ReopenCheck, AnImportedPrescriptionReachesTheOwnersMonthsAtOnce)
     EXPECT_EQ(label("LPredpis"), sk("0 €"));
     EXPECT_EQ(label("RPredpis"), sk("132,12 €"));
 
-    ASSERT_TRUE(act([&]() { importPrescription(file, QStringLiteral("Predpis od 01.01.2026")); }));
+    ASSERT_TRUE(act([&]() { importFromFile(QStringLiteral("Importpredpisuzloh1"), file, QStringLiteral("Predpis od 01.01.2026")); }));
     EXPECT_EQ(label("LPredpis"), sk("128,12 €"));
     EXPECT_EQ(label("RPredpis"), sk("1541,44 €"));
     ASSERT_TRUE(act([&]() { month(12); }));
     EXPECT_EQ(label("LPredpis"), sk("132,12 €"));
     expectAsReopened(QStringLiteral("the prescription import"));
+}
+
+// Every road by which a payment reaches an owner's account, one after the
+// other on one copy of the example: the payment dialog, a payment corrected
+// and deleted in the month view, a bank's statement file and the online
+// bank imported, and a bank income of the journal posted, corrected and
+// deleted.
+TEST_F(ReopenCheck, EveryRoadOfAPayment)
+{
+    const int horvath = ownerIndex(1, 3, sk("Horváth"));
+    const int nagyova = ownerIndex(2, 2, sk("Nagyová"));
+    const int molnarova = ownerIndex(2, 4, sk("Molnárová"));
+    ASSERT_TRUE(horvath >= 0 && nagyova >= 0 && molnarova >= 0);
+
+    ASSERT_TRUE(act([&]() { select(horvath); }));
+    ASSERT_TRUE(act([&]() { pay(QDate(2026, 10, 20), QStringLiteral("40,00")); }));
+    expectAsReopened(QStringLiteral("the payment dialog"));
+    ASSERT_TRUE(act([&]() {
+        month(10);
+        correctPayment(1, QStringLiteral("89,81"));
+    }));
+    expectAsReopened(QStringLiteral("a payment corrected"));
+    ASSERT_TRUE(act([&]() {
+        clickPaymentRow(1);
+        road::command(main(), QStringLiteral("Vymazaplatbu1"));
+    }));
+    expectAsReopened(QStringLiteral("a payment deleted"));
+
+    ASSERT_TRUE(act([&]() {
+        const QString statement = statementOf(nagyova, QStringLiteral("nagyova.gpc"), 12283, QDate(2026, 11, 20));
+        filedialogs::Scripted files;
+        files.choose(statement);
+        importPayments(QStringLiteral("VBasOFFLINE1"));
+    }));
+    expectAsReopened(QStringLiteral("the owners' statement import"));
+
+    {
+        TBankStandIn bank;
+        ASSERT_TRUE(bank.start());
+        TStandInAccount account = TBankStandIn::sampleAccounts().value(0);
+        account.turnovers = {fixtures::counterTurnover("152.69", "0000000204", "10.12.2026")};
+        bank.setAccounts({account});
+        const fixtures::StandInBankSettings settings(bank);
+        main().setup().dbMeno = QStringLiteral("12345678");
+        main().setup().dbHeslo = QStringLiteral("heslo");
+        ASSERT_TRUE(act([&]() {
+            importPayments(QStringLiteral("SlspasONLINE1"), [](const QWidget& import) {
+                const auto* next = import.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+                return next && next->isEnabled();
+            });
+        }));
+    }
+    EXPECT_EQ(model().PlatbyList.Items(molnarova)->platby.back().suma, 152.69);
+    expectAsReopened(QStringLiteral("the online import"));
+
+    const QString entry = sk("Horváth ") + model().plText[0];
+    ASSERT_TRUE(act([&]() {
+        select(horvath);
+        const QString statement = statementOf(horvath, QStringLiteral("horvath.gpc"), 8981, QDate(2026, 11, 15));
+        inJournal([&](QWidget& journal) { journalIncomeFromStatement(journal, horvath, statement); }, 0);
+    }));
+    expectAsReopened(QStringLiteral("the journal's posting"));
+    ASSERT_TRUE(act([&]() {
+        inJournal([&](QWidget& journal) {
+            road::withModal(
+                QStringLiteral("FAddDel"), [&]() { clickJournalRow(journal, journalRow(journal, entry), true); },
+                [&](QWidget& dialog) {
+                    road::type(dialog, QStringLiteral("Suma"), QStringLiteral("50"));
+                    road::click(dialog, QStringLiteral("BtUse"));
+                });
+        }, 0);
+    }));
+    expectAsReopened(QStringLiteral("the journal's correction"));
+    ASSERT_TRUE(act([&]() {
+        inJournal([&](QWidget& journal) {
+            clickJournalRow(journal, journalRow(journal, entry));
+            QTest::keyClick(&road::find<QTableView>(journal, QStringLiteral("TabPrehlad")), Qt::Key_Delete);
+        }, 2);
+    }));
+    expectAsReopened(QStringLiteral("the journal's deletion"));
+}
+
+// What changes the owners' months, tenure and water: the prescription
+// editor, a change of owner and the meter readings of a day, one after the
+// other on one copy of the example. (The prescription import is walked
+// above.)
+TEST_F(ReopenCheck, PrescriptionsOwnersAndMeters)
+{
+    const int novak = ownerIndex(1, 1, sk("Novák"));
+    const int horvath = ownerIndex(1, 3, sk("Horváth"));
+    ASSERT_TRUE(novak >= 0 && horvath >= 0);
+
+    ASSERT_TRUE(act([&]() {
+        select(novak);
+        mesgo::ScriptedDialogs dialogs;
+        road::withModal(
+            QStringLiteral("PredpisCreate"),
+            [this]() { road::command(main(), QStringLiteral("Vytvoreniepredpisu1")); },
+            [&](QWidget& editor) {
+                newManagementPrice(QStringLiteral("8"), QDate(2026, 7, 1), editor);
+                road::click(editor, QStringLiteral("ButtonStorno"));
+            });
+    }));
+    expectAsReopened(QStringLiteral("the prescription editor"));
+
+    ASSERT_TRUE(act([&]() {
+        select(horvath);
+        changeOfOwner(QDate(2026, 11, 1), QStringLiteral("Igor"), QStringLiteral("Novotný"));
+    }));
+    ASSERT_GE(ownerIndex(1, 3, QStringLiteral("Novotný")), 0);
+    expectAsReopened(QStringLiteral("a change of owner"));
+
+    ASSERT_TRUE(act([&]() {
+        coldWaterReadings(QDate(2026, 12, 28), {{ownerIndex(1, 1, sk("Novák")), QStringLiteral("400")},
+                                                {ownerIndex(1, 2, sk("Kováčová")), QStringLiteral("410")}});
+    }));
+    expectAsReopened(QStringLiteral("meter readings"));
+}
+
+// A new billing of every owner and its edit with the house's heat cost
+// typed over, then the currency turned to the crown, one after the other
+// on one copy of the example.
+TEST_F(ReopenCheck, BillingsAndTheCurrency)
+{
+    ASSERT_TRUE(act([&]() { select(0); }));
+    const int stored = model().VyuctovaniaList.Count();
+    ASSERT_TRUE(act([&]() { billingWizard(1, QString()); }));
+    EXPECT_EQ(model().VyuctovaniaList.Count(), stored + model().NajomniciList.Count());
+    expectAsReopened(QStringLiteral("a billing run"));
+    ASSERT_TRUE(act([&]() {
+        billingWizard(4, QStringLiteral("28.12.2026"), [](QWidget& wizard) {
+            auto& totals = road::find<QTableWidget>(wizard, QStringLiteral("TabSpotreba"));
+            for (int r = 0; r < totals.rowCount(); ++r)
+                if (totals.item(r, 1) && totals.item(r, 1)->text() == QStringLiteral("Teplo"))
+                    road::typeInCell(totals, r, 2, QStringLiteral("8000"));
+        });
+    }));
+    expectAsReopened(QStringLiteral("the billing's edit"));
+    ASSERT_TRUE(act([&]() { toCrowns(); }));
+    EXPECT_EQ(model().ypx.getMenaText(), QStringLiteral("Sk"));
+    expectAsReopened(QStringLiteral("a currency conversion"));
+}
+
+// The new year's file: the example exported without its billing and
+// opened on 20 February 2027; a fee on last year's arrear set in the
+// association's settings (due on the 31st, 0,05 % a day); the billing of
+// 2026 and the cold-water readings of 30 June 2026 imported from the
+// example's file.
+TEST_F(ReopenCheck, TheNewYearsImports)
+{
+    ypxclock::setFixed(QDateTime(QDate(2027, 2, 20), QTime(9, 0)));
+    ASSERT_TRUE(act([this]() { newYear(false); }));
+    ASSERT_EQ(model().ypx.rok, 2027);
+    ASSERT_TRUE(act([&]() {
+        select(0);
+        mesgo::ScriptedDialogs dialogs;
+        road::withModal(
+            QStringLiteral("YpxSetup"), [this]() { road::command(main(), QStringLiteral("Parametrespoloenstva1")); },
+            [&](QWidget& setup) {
+                road::choosePage(setup, 6);
+                road::check(setup, QStringLiteral("CB2"), true);
+                road::choose(setup, QStringLiteral("PlTyp2"), model().plText[3]);
+                road::typeCombo(setup, QStringLiteral("CBDen2"), QStringLiteral("31"));
+                road::type(setup, QStringLiteral("EHodnota2"), QStringLiteral("0,05"));
+                road::click(setup, QStringLiteral("ButtonOK"));
+                road::click(setup, QStringLiteral("ButtonStorno"));
+            });
+        road::requireNoMessages(dialogs, QStringLiteral("the association settings"));
+    }));
+    expectAsReopened(QStringLiteral("the association's penalty rules"));
+
+    ASSERT_TRUE(act([&]() {
+        importFromFile(QStringLiteral("Importdajovvytovania1"), file, QStringLiteral("Vyúčtovanie z 25.01.2027"), 1);
+    }));
+    ASSERT_EQ(model().VyuctovaniaList.Count(), model().NajomniciList.Count());
+    expectAsReopened(QStringLiteral("the new year's billing import"));
+
+    ASSERT_TRUE(act([&]() {
+        importFromFile(QStringLiteral("Studenvoda2"), file, QStringLiteral("Stav SV ku 30.06.2026"), 0,
+                       [](QWidget& import) {
+                           road::choose(import, QStringLiteral("cbDateSel"), sk("vložiť s dátumom 31.12."));
+                       });
+    }));
+    expectAsReopened(QStringLiteral("the readings' import"));
 }
 
 } // namespace

@@ -42,19 +42,6 @@ QString day(double value)
     return value < 0.0 ? QStringLiteral("-") : tdate::format(value);
 }
 
-QString ownerName(const Najomnik& owner, int kod)
-{
-    return QStringLiteral("%1 %2-%3-%4")
-        .arg(owner.priezvisko)
-        .arg(kod, 2, 10, QLatin1Char('0'))
-        .arg(owner.id, 6, 10, QLatin1Char('0'))
-        .arg(owner.idPor, 3, 10, QLatin1Char('0'));
-}
-
-QString red(const QString& text, bool negative)
-{
-    return negative ? text + QStringLiteral(" (červené)") : text;
-}
 
 // The rows of the owner's account as the card loads them: sorted by day.
 TNajomnik workingSet(const Platba& account, int index)
@@ -97,18 +84,18 @@ void cardFigures(const YpxModel& m, int i, const QString& who, Figures& out)
         out[where + QStringLiteral("platby")] = rows.join(QStringLiteral(" | "));
         out[where + QStringLiteral("Príjaté platby")] = v.spolu;
         out[where + QStringLiteral("Predpísané platby")] = v.lPredpis;
-        out[where + QStringLiteral("Rozdiel")] = red(v.rozdiel, v.rozdielNegative);
+        out[where + QStringLiteral("Rozdiel")] = drawnRed(v.rozdiel, v.rozdielNegative);
         if (month > 1)
             continue;
         // The year's and the settlement's columns are the same for every month.
         const QString year = who + QStringLiteral(": karta, rok: ");
         out[year + QStringLiteral("Príjaté platby")] = v.rSpolu;
         out[year + QStringLiteral("Predpísané platby")] = v.rPredpis;
-        out[year + QStringLiteral("Rozdiel")] = red(v.rRozdiel, v.rRozdielNegative);
+        out[year + QStringLiteral("Rozdiel")] = drawnRed(v.rRozdiel, v.rRozdielNegative);
         out[year + QStringLiteral("obdobie")] = v.usedPeriod;
         out[year + QStringLiteral("vyúčtovanie")] =
             QStringList{v.settlementTitle.value_or(QString()), v.rPredpisV, v.settlementResult, v.settlementState,
-                        v.rSpoluV, v.rRozdielVVisible ? red(v.rRozdielV, v.rRozdielVNegative) : QString()}
+                        v.rSpoluV, v.rRozdielVVisible ? drawnRed(v.rRozdielV, v.rRozdielVNegative) : QString()}
                 .join(QStringLiteral(" | "));
     }
 }
@@ -165,7 +152,7 @@ QString waterRows(const VodaItems& item)
 void ownerFigures(const YpxModel& m, int i, Figures& out)
 {
     const Najomnik& owner = *m.NajomniciList.Items(i);
-    const QString who = ownerName(owner, m.ypx.kod);
+    const QString who = ownerTitle(m, i);
     if (i < m.PlatbyList.Count()) {
         const Platba& account = *m.PlatbyList.Items(i);
         for (int k = 0; k < 12; ++k)
@@ -202,6 +189,21 @@ void houseFigures(const YpxModel& m, Figures& out)
 }
 
 } // namespace
+
+QString ownerTitle(const YpxModel& model, int ownerIndex)
+{
+    const Najomnik& owner = *model.NajomniciList.Items(ownerIndex);
+    return QStringLiteral("%1 %2-%3-%4")
+        .arg(owner.priezvisko)
+        .arg(model.ypx.kod, 2, 10, QLatin1Char('0'))
+        .arg(owner.id, 6, 10, QLatin1Char('0'))
+        .arg(owner.idPor, 3, 10, QLatin1Char('0'));
+}
+
+QString drawnRed(const QString& text, bool red)
+{
+    return red ? text + QStringLiteral(" (červené)") : text;
+}
 
 Figures derivedFigures(const YpxModel& model)
 {

@@ -23,6 +23,10 @@ namespace road {
 // ID, so the order of the owner list does not matter.
 using Figures = std::map<QString, QString>;
 Figures derivedFigures(const YpxModel& model);
+// The name of the owner's figures.
+QString ownerTitle(const YpxModel& model, int ownerIndex);
+// A difference as the figures write one drawn red.
+QString drawnRed(const QString& text, bool red);
 
 // The model written to a file in the folder by the data-file writer and
 // opened again as the program opens a stored file, on the same day.
