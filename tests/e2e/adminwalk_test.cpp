@@ -731,21 +731,7 @@ TEST_F(ExampleYear, ANewYearsFeeOnLastYearsArrearRunsFromItsDueDay)
 {
     ypxclock::setFixed(QDateTime(QDate(2027, 2, 20), QTime(9, 0)));
     ASSERT_TRUE(act([this]() { newYear(); }));
-    mesgo::ScriptedDialogs dialogs;
-    ASSERT_TRUE(act([&]() {
-        road::withModal(
-            QStringLiteral("YpxSetup"), [this]() { road::command(main(), QStringLiteral("Parametrespoloenstva1")); },
-            [&](QWidget& setup) {
-                road::choosePage(setup, 6);
-                road::check(setup, QStringLiteral("CB2"), true);
-                road::choose(setup, QStringLiteral("PlTyp2"), model().plText[3]);
-                road::typeCombo(setup, QStringLiteral("CBDen2"), QStringLiteral("31"));
-                road::type(setup, QStringLiteral("EHodnota2"), QStringLiteral("0,05"));
-                road::click(setup, QStringLiteral("ButtonOK"));
-                road::click(setup, QStringLiteral("ButtonStorno"));
-            });
-    }));
-    road::requireNoMessages(dialogs, QStringLiteral("the association settings"));
+    ASSERT_TRUE(act([this]() { feeOnLastYearsArrear(); }));
     const int horvath = ownerIndex(1, 3, sk("Horváth"));
     ASSERT_TRUE(act([&]() { select(horvath); }));
     ASSERT_TRUE(act([&]() { pay(QDate(2027, 2, 5), QStringLiteral("100,00"), 3); }));

@@ -125,6 +125,23 @@ void ExampleYear::newYear(bool withBilling) const
     road::requireText(model().fileName, next, QStringLiteral("the file opened"));
 }
 
+void ExampleYear::feeOnLastYearsArrear() const
+{
+    mesgo::ScriptedDialogs dialogs;
+    road::withModal(
+        QStringLiteral("YpxSetup"), [this]() { road::command(main(), QStringLiteral("Parametrespoloenstva1")); },
+        [&](QWidget& setup) {
+            road::choosePage(setup, 6);
+            road::check(setup, QStringLiteral("CB2"), true);
+            road::choose(setup, QStringLiteral("PlTyp2"), model().plText[3]);
+            road::typeCombo(setup, QStringLiteral("CBDen2"), QStringLiteral("31"));
+            road::type(setup, QStringLiteral("EHodnota2"), QStringLiteral("0,05"));
+            road::click(setup, QStringLiteral("ButtonOK"));
+            road::click(setup, QStringLiteral("ButtonStorno"));
+        });
+    road::requireNoMessages(dialogs, QStringLiteral("the association settings"));
+}
+
 void ExampleYear::printList(const QString& entry, const QString& day, const QString& pdf) const
 {
     filedialogs::Scripted files;

@@ -36,6 +36,10 @@ protected:
     // "Export celej databázy pre nové obdobie", with the billing when asked,
     // and the new year's file opened.
     void newYear(bool withBilling = true) const;
+    // "Parametre spoločenstva": a fee on last year's arrear, due on the
+    // 31st, 0,05 % a day of what is unpaid, counting the settlement
+    // payments.
+    void feeOnLastYearsArrear() const;
     // The print dialog's list entry printed for every owner (and, where the
     // dialog asks for one, the prescription day chosen) into a PDF file.
     void printList(const QString& entry, const QString& day, const QString& pdf) const;

@@ -666,19 +666,7 @@ TEST_F(ReopenCheck, TheNewYearsImports)
     ASSERT_EQ(model().ypx.rok, 2027);
     ASSERT_TRUE(act([&]() {
         select(0);
-        mesgo::ScriptedDialogs dialogs;
-        road::withModal(
-            QStringLiteral("YpxSetup"), [this]() { road::command(main(), QStringLiteral("Parametrespoloenstva1")); },
-            [&](QWidget& setup) {
-                road::choosePage(setup, 6);
-                road::check(setup, QStringLiteral("CB2"), true);
-                road::choose(setup, QStringLiteral("PlTyp2"), model().plText[3]);
-                road::typeCombo(setup, QStringLiteral("CBDen2"), QStringLiteral("31"));
-                road::type(setup, QStringLiteral("EHodnota2"), QStringLiteral("0,05"));
-                road::click(setup, QStringLiteral("ButtonOK"));
-                road::click(setup, QStringLiteral("ButtonStorno"));
-            });
-        road::requireNoMessages(dialogs, QStringLiteral("the association settings"));
+        feeOnLastYearsArrear();
     }));
     expectAsReopened(QStringLiteral("the association's penalty rules"));
 

@@ -18,6 +18,7 @@
 #include "roaddriver.h"
 #include "testsupport/fixtures/storedfile.h"
 #include "ypx/billing/houseoverviewcalc.h"
+#include "ypx/owners/paymentaccount.h"
 #include "ypx/shell/monthview.h"
 #include "ypx/shell/ownercard.h"
 
@@ -43,25 +44,13 @@ QString day(double value)
 }
 
 
-// The rows of the owner's account as the card loads them: sorted by day.
-TNajomnik workingSet(const Platba& account, int index)
-{
-    TNajomnik working;
-    working.index = index;
-    for (const PlatbaLine& row : account.platby)
-        working.AddPlatba(row);
-    working.ZoradPlatby(1);
-    for (const PlatbaLine& row : account.platby13)
-        working.Add13Platba(row);
-    working.Zorad13Platby(1);
-    return working;
-}
-
 void cardFigures(const YpxModel& m, int i, const QString& who, Figures& out)
 {
     const Najomnik& owner = *m.NajomniciList.Items(i);
     const Platba& account = *m.PlatbyList.Items(i);
-    const TNajomnik working = workingSet(account, i);
+    // The rows of the owner's account as the card loads them.
+    TNajomnik working;
+    paymentaccount::loadWorkingSet(working, account, i);
     MonthViewInput in;
     in.working = &working;
     in.account = &account;
