@@ -20,10 +20,7 @@ void connectOwnerCommands(TMainForm& window)
     onDataCommand(window, QStringLiteral("ToolButton13"), wizard);
     // The start panel's "Spustiť sprievodcu vytvorením nového súboru".
     for (TLinkLabel* link : window.findChildren<TLinkLabel*>(QStringLiteral("Label32")))
-        QObject::connect(link, &TLinkLabel::clicked, &window, [&window, wizard]() {
-            wizard();
-            window.dataChanged();
-        });
+        QObject::connect(link, &TLinkLabel::clicked, &window, changingData(window, wizard));
 
     auto editor = [&window](int page) {
         return [&window, page]() {

@@ -46,11 +46,10 @@ void deleteSelectedOwner(TMainForm& window)
         window.OpenNew();
         return;
     }
-    // The list keeps a valid selection, and the card and the working set
-    // follow the owner now selected.
+    // The list keeps a valid selection; the card and the working set follow
+    // the owner now selected once the command is done.
     window.fillOwnerList();
     window.ownerList()->setCurrentRow(std::min(index, model.NajomniciList.Count() - 1));
-    window.ZobrazRec();
 }
 
 void reRegisterSelectedOwner(TMainForm& window)
@@ -64,7 +63,6 @@ void reRegisterSelectedOwner(TMainForm& window)
                                  "prihlásený iný vlastník."),
                   mesgo::kNotice);
     window.fillOwnerList();
-    window.ZoznamNajClick();
 }
 
 } // namespace

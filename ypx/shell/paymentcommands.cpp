@@ -83,10 +83,8 @@ void connectPaymentCommands(TMainForm& window)
     for (const char* name : {"Vymazaplatbu1", "MenuItem15", "ToolButton9"})
         onDataCommand(window, QString::fromLatin1(name), [&window]() { deletePayment(window); });
     if (QTableWidget* grid = window.paymentsGrid())
-        QObject::connect(grid, &QTableWidget::cellDoubleClicked, &window, [&window]() {
-            correctPayment(window);
-            window.dataChanged();
-        });
+        QObject::connect(grid, &QTableWidget::cellDoubleClicked, &window,
+                         changingData(window, [&window]() { correctPayment(window); }));
 }
 
 } // namespace mainform
