@@ -26,6 +26,7 @@
 #include "ypx/calc/waterbilling.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/datafilereader.h"
+#include "ypx/model/derivedfigures.h"
 #include "ypx/model/loadcompletion.h"
 #include "ypx/model/openf.h"
 #include "ypx/model/programmodel.h"

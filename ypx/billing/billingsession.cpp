@@ -370,7 +370,7 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
     for (Group& group : house_.skupiny)
         for (PolozkaPredpisu& item : group.polozky)
             normalizeTtvUnit(item);
-    personMonthWater(out.log);
+    personMonthWater(&out.log);
     const double today = double(tdate::wholeDay(ypxclock::today()));
     double runDate = key_;
     if (rezim_.novy()) {
@@ -460,11 +460,9 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
     return out;
 }
 
-// Water billed per person-month is divided by the person-months the flats
-// are billed for; the house's consumption stored with the billing, which the
-// statements print, is that figure, not one typed before a flat's count
-// changed.
-void TBillingSession::personMonthWater(QStringList& log)
+// The house's consumption stored with the billing, which the statements
+// print, is that figure, not one typed before a flat's count changed.
+void TBillingSession::personMonthWater(QStringList* log)
 {
     constexpr int kOsm = 6;
     const std::vector<Predpis*> wizard = wizardBillings();
@@ -478,9 +476,11 @@ void TBillingSession::personMonthWater(QStringList& log)
                     flats += itemQuantityOf(*billing, item.nazov, item.typ, item.mj, item.fs);
             if (flats <= 0.0 || flats == item.zaloha)
                 continue;
-            log << QStringLiteral(">> [Info! - ") + item.nazov + QStringLiteral("] Spotreba domu ")
-                       + numfmt::floatToStr(item.zaloha) + QStringLiteral(" osm nahradená osobomesiacmi bytov: ")
-                       + numfmt::floatToStr(flats) + QStringLiteral(" osm.");
+            if (log)
+                *log << QStringLiteral(">> [Info! - ") + item.nazov + QStringLiteral("] Spotreba domu ")
+                            + numfmt::floatToStr(item.zaloha)
+                            + QStringLiteral(" osm nahradená osobomesiacmi bytov: ") + numfmt::floatToStr(flats)
+                            + QStringLiteral(" osm.");
             item.zaloha = flats;
         }
 }

@@ -114,6 +114,12 @@ public:
     // The person-months of the house (OsmDom of the house date).
     int osmDom() const;
 
+    // Water billed per person-month is divided by the person-months the
+    // flats are billed for: such an item's house consumption becomes their
+    // sum. The house totals' step shows it so as it is entered; the run sets
+    // it again (over a figure typed there) and logs each change.
+    void personMonthWater(QStringList* log = nullptr);
+
     // Computes the billings and, unless refused, puts the working copy into
     // the model.
     TBehVysledok run(const TBehVolby& volby);
@@ -131,7 +137,6 @@ public:
 private:
     int copySource(int ownerIndex) const;
     void linkHeat(TPripravaVysledok& out);
-    void personMonthWater(QStringList& log);
 
     YpxModel& model_;
     TSprievodcaRezim rezim_;

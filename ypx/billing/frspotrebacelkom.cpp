@@ -257,6 +257,8 @@ void TFrSpotrebaCelkom::enter()
         return;
     housetotals::aktualTabFaktura(session_->house(), session_->key(), &session_->model().NajomniciList,
                                   &session_->billings());
+    // The person-months of step 3 reach the water billed by them.
+    session_->personMonthWater();
     PonukaSkupinChange();
 }
 

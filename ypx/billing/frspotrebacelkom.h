@@ -23,7 +23,8 @@ public:
     void clear();
     // The cost column's caption in the association's currency.
     void showCurrency();
-    // Entering the page from step 4: own-value totals, the group again.
+    // Entering the page from step 4: own-value totals and the person-months
+    // of the water billed by them, the group again.
     void enter();
     // Shows the selected group's items (FrSpotrebaCelkom1PonukaSkupinChange).
     void PonukaSkupinChange();

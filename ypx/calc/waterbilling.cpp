@@ -199,10 +199,11 @@ TExMerac CalcVoda(int ind, double dtFrom, double dtTo, const NajomnikList* owner
     if (result.IDcislo != -1 || result.IDpor != -1)
         return result;
     if (rebuildLines(item, dtFrom, dtTo, priceList, rules, context)) {
-        MyMessage(QStringLiteral("Chyba!"),
-                          QStringLiteral("Predpis záloh nemá nastavený typ položky pre SV alebo TUV. Upravte "
-                                         "nastavenie predpisu aby bol výpočet dokončený."),
-                          mesgo::kNotice);
+        if (context.tellMissingType)
+            MyMessage(QStringLiteral("Chyba!"),
+                      QStringLiteral("Predpis záloh nemá nastavený typ položky pre SV alebo TUV. Upravte "
+                                     "nastavenie predpisu aby bol výpočet dokončený."),
+                      mesgo::kNotice);
         result.chybaPredpisu = true;
     }
     return result;
@@ -248,7 +249,7 @@ TExMerac CalcVodaDom(int fs, double dtFrom, double dtTo, YpxModel& model, std::v
     return CalcVodaDom(fs, dtFrom, dtTo, &model.VodaList, &model.CenyList, context);
 }
 
-VodaSweep::VodaSweep(YpxModel& model, std::vector<VodaProblem>* problems)
+VodaSweep::VodaSweep(YpxModel& model, std::vector<VodaProblem>* problems, bool tellMissingType)
     : model_(model), serials_(std::make_unique<TExMeracIndex>(model.VodaList, model.NajomniciList)),
       prescriptions_(std::make_unique<OwnerPredpisIndex>(&model.PredpisyList))
 {
@@ -259,6 +260,7 @@ VodaSweep::VodaSweep(YpxModel& model, std::vector<VodaProblem>* problems)
     context_.ownerPrescriptions = prescriptions_.get();
     context_.waterOfOwner = &waterOfOwner_;
     context_.problems = problems;
+    context_.tellMissingType = tellMissingType;
 }
 
 VodaSweep::~VodaSweep() = default;
@@ -273,10 +275,11 @@ void VodaSweep::house(int fs, double dtFrom, double dtTo)
     CalcVodaDom(fs, dtFrom, dtTo, &model_.VodaList, &model_.CenyList, context_);
 }
 
-VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool stopAtSharedSerial)
+VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool stopAtSharedSerial,
+                               bool tellMissingType)
 {
     VodaSweepResult sweep;
-    VodaSweep flats(model, &sweep.problems);
+    VodaSweep flats(model, &sweep.problems, tellMissingType);
     for (int i = 0; i < model.NajomniciList.Count(); ++i) {
         const TExMerac result = flats.flat(i, dtFrom, dtTo);
         const bool shared = result.IDcislo != -1 || result.IDpor != -1;

@@ -43,6 +43,10 @@ struct VodaCalcContext {
     const std::vector<int>* waterOfOwner = nullptr; // water item per owner index
     // Where the problems met are added; may be null.
     std::vector<VodaProblem>* problems = nullptr;
+    // A flat stopped for want of a water item type in its prescription is
+    // told with a message; a recalculation after another change leaves it
+    // to the opening and the meter windows, which tell it.
+    bool tellMissingType = true;
 };
 
 TExMerac CalcVoda(int ind, double dtFrom, double dtTo, const NajomnikList* owners, VodaList_t* waterItems,
@@ -62,7 +66,7 @@ TExMerac CalcVodaDom(int fs, double dtFrom, double dtTo, YpxModel& model,
 class VodaSweep {
 public:
     // `problems` may be null.
-    VodaSweep(YpxModel& model, std::vector<VodaProblem>* problems);
+    VodaSweep(YpxModel& model, std::vector<VodaProblem>* problems, bool tellMissingType = true);
     ~VodaSweep();
     VodaSweep(const VodaSweep&) = delete;
     VodaSweep& operator=(const VodaSweep&) = delete;
@@ -91,7 +95,8 @@ struct VodaSweepResult {
     int firstSharedAt = -1;
     std::vector<VodaProblem> problems;
 };
-VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool stopAtSharedSerial);
+VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool stopAtSharedSerial,
+                               bool tellMissingType = true);
 
 // Prices one heat consumption row; returns the unit price (0 none). A period
 // without consumption costs nothing.

@@ -3,18 +3,11 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/time/clock.h"
-#include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
-#include "penvo/calculatepenale.h"
-#include "common/model/penaltyrecords.h"
 #include "ypx/calc/billingrefresh.h"
-#include "ypx/calc/listmaintenance.h"
-#include "ypx/calc/waterbilling.h"
+#include "ypx/model/derivedfigures.h"
 #include "ypx/model/repairlog.h"
-#include "ypx/prescriptions/prescriptiontotals.h"
-
-#include <vector>
 
 namespace {
 
@@ -39,43 +32,6 @@ void notice(const QString& text, const QString& caption)
     MyMessage(caption, text, mesgo::kNotice);
 }
 
-bool isAdvancesRule(int typPlatby)
-{
-    return typPlatby == 0 || typPlatby == 10 || typPlatby == 20;
-}
-
-// Advances rules without a start day count from the first day of the month.
-bool repairRuleStartDays(TPoplatkyOmesk& settings)
-{
-    std::vector<TDefOmesk> rules;
-    bool changed = false;
-    for (int i = 0; i < settings.DefCount(); ++i) {
-        TDefOmesk rule = settings.DefNastavenie(i);
-        if (isAdvancesRule(rule.TypPlatby) && rule.Den <= 0) {
-            rule.Den = 1;
-            changed = true;
-        }
-        rules.push_back(rule);
-    }
-    if (changed) {
-        settings.ClearDefNastavenie();
-        for (const TDefOmesk& rule : rules)
-            settings.AddDefNastavenie(rule);
-    }
-    return changed;
-}
-
-void computePenalties(YpxModel& model)
-{
-    if (!model.omesk)
-        model.omesk = std::make_shared<TPoplatkyOmesk>();
-    if (repairRuleStartDays(*model.omesk))
-        notice(QStringLiteral("CHYBA: Výpočet poplatkov z omeškania má nesprávny deň začiatku výpočtu. "
-                                   "Automaticky sa nastavuje výpočet od prvého dňa v mesiaci"),
-                    kInformacia);
-    computeAllPenalties(model);
-}
-
 void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
 {
     host.updatingData(QStringLiteral("Aktualizácia dát ..."));
@@ -89,29 +45,6 @@ void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
 
 } // namespace
 
-void computeAllPenalties(YpxModel& model)
-{
-    // Every owner's open cases run to the same day, read once.
-    const ypxclock::Frozen today;
-    if (!model.omeskList)
-        model.omeskList = std::make_shared<TOmeskList>();
-    if (!model.omesk)
-        model.omesk = std::make_shared<TPoplatkyOmesk>();
-    const TObdobieDat period;
-    model.omeskList->ClearAll();
-    // About a case a month and rule for each owner; the room no case takes
-    // is never touched.
-    model.omeskList->Reserve(model.NajomniciList.Count() * 24);
-    // A billing rule reads each owner's billing of the previous year: found
-    // for all owners in one walk, not by a search of the billings per owner.
-    const std::vector<int> previousYearBillings =
-        billingOfEachOwner(1.0 - model.ypx.rok, &model.NajomniciList, &model.VyuctovaniaList);
-    for (int i = 0; i < model.NajomniciList.Count(); ++i)
-        CalculatePenale(i, period, &model.NajomniciList, model.ypx, &model.PlatbyList, &model.PredpisyList,
-                        &model.VyuctovaniaList, *model.omeskList, model.omesk.get(), model.plText, model.plText2,
-                        &previousYearBillings);
-}
-
 void completeLoad(YpxModel& model, double verzia, RepairLog& log, LoadCompletionHost& host)
 {
     // Totals, water rows and penalties all take the same day, read once.
@@ -119,26 +52,10 @@ void completeLoad(YpxModel& model, double verzia, RepairLog& log, LoadCompletion
     assignMissingIds(model, log);
     host.showOpenedFile(model.fileName);
 
-    if (!model.PredpisyList.isEmpty())
-        SumaCelk2Vsetci(model);
-
-    const int rok = model.ypx.rok;
-    const double yearFrom = tdate::encode(rok, 1, 1);
-    const double yearTo = tdate::encode(rok, 12, 31);
-    DelVodaBezNaj(&model.VodaList, &model.NajomniciList);
-    // Stops after the first flat whose prescription has no water item type;
-    // the calculation tells the user itself.
-    CalcVodaVsetko(model, yearFrom, yearTo, /*stopAtSharedSerial=*/false);
-
-    if (model.ypx.poplatky)
-        computePenalties(model);
+    refreshDerivedFigures(model, DerivedFiguresFor::Opening);
 
     if (verzia <= 1.7)
         refreshOldBillings(model, host);
-
-    const auto [plochaCP, plochaUP] = CountPlochaDomu(&model.NajomniciList, rok);
-    model.ypx.plochaCP = plochaCP;
-    model.ypx.plochaUP = plochaUP;
 
     host.completionFinished();
 }

@@ -26,9 +26,6 @@ public:
     virtual void completionFinished() {}
 };
 
-// The late-payment cases of every owner, the list made anew.
-void computeAllPenalties(YpxModel& model);
-
 // Completes the opening of a file of version `verzia` whose content is now
 // the model's.
 void completeLoad(YpxModel& model, double verzia, RepairLog& log, LoadCompletionHost& host);

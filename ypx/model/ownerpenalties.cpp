@@ -1,6 +1,6 @@
 #include "ypx/model/ownerpenalties.h"
 
-#include "ypx/model/loadcompletion.h"
+#include "ypx/model/derivedfigures.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"

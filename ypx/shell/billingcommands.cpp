@@ -15,7 +15,7 @@ namespace mainform {
 void connectBillingCommands(TMainForm& window)
 {
     for (const char* name : {"Sprievodcavytovanm1", "ToolButton11"}) {
-        mainform::onCommand(window, QString::fromLatin1(name), [&window]() {
+        mainform::onDataCommand(window, QString::fromLatin1(name), [&window]() {
             YpxModel& model = window.model();
             if (model.PredpisyList.isEmpty()) {
                 MyMessage(QStringLiteral("Chyba!"),
@@ -34,14 +34,14 @@ void connectBillingCommands(TMainForm& window)
             if (auto* wizard = window.windowOf<TFormSprievodca>(QStringLiteral("FormSprievodca"))) {
                 wizard->start({1, tdate::format(ypxclock::today())});
                 wizard->exec();
-                window.ZobrazRec();
             }
         });
     }
     // The house overview, in the mode of its command.
     for (const auto& [name, mode] : {std::pair{"tatistikadomu1", TStatDomu::Mode::Billing},
                                      std::pair{"Sumrzloh1", TStatDomu::Mode::Period}}) {
-        mainform::onCommand(window, QString::fromLatin1(name), [&window, mode = mode]() {
+        // The overview stores the balances it computes into the billings.
+        mainform::onDataCommand(window, QString::fromLatin1(name), [&window, mode = mode]() {
             if (auto* overview = window.windowOf<TStatDomu>(QStringLiteral("StatDomu"))) {
                 overview->prepare(mode);
                 overview->exec();

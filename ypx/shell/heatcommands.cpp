@@ -9,7 +9,7 @@ namespace mainform {
 void connectHeatCommands(TMainForm& window)
 {
     for (const char* name : {"Vytovaniebytu1", "ToolButton25"}) {
-        mainform::onCommand(window, QString::fromLatin1(name), [&window]() {
+        mainform::onDataCommand(window, QString::fromLatin1(name), [&window]() {
             if (auto* heat = window.windowOf<TFormSpKurenie>(QStringLiteral("FormSpKurenie")))
                 heat->exec();
         });

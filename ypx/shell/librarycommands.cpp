@@ -47,7 +47,8 @@ void showJournal(TMainForm& window)
                        m.ypx, window.setup(), libs.GetObratList.fn, libs.AktualStavUctu.fn);
     if (paymentsWritten == 0)
         return;
-    window.ZobrazRec();
+    // The rows the journal wrote into owners' accounts change their fees.
+    window.dataChanged();
     const int answer = MyMessage(
         QStringLiteral("Výstraha !"),
         QStringLiteral("V peňažnom denníku ste zapísali platby vlastníkov aj na ich osobný účet. Aby ostalo aktívne "

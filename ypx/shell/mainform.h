@@ -62,6 +62,10 @@ public:
     void FormCreate();
 
     void ZobrazRec() override;
+    // After a command that may have changed the association's data: every
+    // figure derived from it is computed again as an opening computes it,
+    // and the card shows them.
+    void dataChanged();
     void ZoradByt(bool ascending) override;
     void ClearMainForm();
     void SetMainCaption(const QString& fileName);

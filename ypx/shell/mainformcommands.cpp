@@ -15,4 +15,17 @@ void onCommand(TMainForm& window, const QString& name, std::function<void()> han
         QObject::connect(b, &QToolButton::clicked, &window, [handler]() { handler(); });
 }
 
+std::function<void()> changingData(TMainForm& window, std::function<void()> handler)
+{
+    return [&window, handler = std::move(handler)]() {
+        handler();
+        window.dataChanged();
+    };
+}
+
+void onDataCommand(TMainForm& window, const QString& name, std::function<void()> handler)
+{
+    onCommand(window, name, changingData(window, std::move(handler)));
+}
+
 } // namespace mainform

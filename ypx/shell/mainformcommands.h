@@ -13,6 +13,12 @@ namespace mainform {
 // Connects the menu entry or pop-up entry (a QAction) and the tool button
 // named `name`, whichever exist, to the handler.
 void onCommand(TMainForm& window, const QString& name, std::function<void()> handler);
+// A handler whose window may change the association's data, followed by
+// TMainForm::dataChanged: every figure derived from the data is computed
+// again and the card shows them, whatever the window changed.
+std::function<void()> changingData(TMainForm& window, std::function<void()> handler);
+// onCommand with such a handler.
+void onDataCommand(TMainForm& window, const QString& name, std::function<void()> handler);
 
 // Recording a payment, correcting and deleting the selected one
 // (paymentcommands.cpp).

@@ -47,6 +47,7 @@
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "ypx/shell/prgsetupfile.h"
+#include "ypx/model/derivedfigures.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -223,6 +224,12 @@ void TMainForm::ZobrazRec()
     }
     updateMinimumSize();
     FormResize();
+}
+
+void TMainForm::dataChanged()
+{
+    refreshDerivedFigures(model_, DerivedFiguresFor::Change);
+    ZobrazRec();
 }
 
 void TMainForm::enableCommandsForOwner()

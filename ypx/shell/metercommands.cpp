@@ -42,8 +42,8 @@ void showRegister(TMainForm& window, Opened opened)
 void mainform::connectMeterCommands(TMainForm& window)
 {
     for (const char* name : {"Dennkmeraov1", "ToolButton22"})
-        mainform::onCommand(window, QString::fromLatin1(name), [&window]() { showRegister(window, Opened::Journal); });
+        mainform::onDataCommand(window, QString::fromLatin1(name), [&window]() { showRegister(window, Opened::Journal); });
     for (const char* name : {"Byty1", "ToolButton23"})
-        mainform::onCommand(window, QString::fromLatin1(name), [&window]() { showRegister(window, Opened::Flats); });
-    mainform::onCommand(window, QStringLiteral("Dom1"), [&window]() { showRegister(window, Opened::House); });
+        mainform::onDataCommand(window, QString::fromLatin1(name), [&window]() { showRegister(window, Opened::Flats); });
+    mainform::onDataCommand(window, QStringLiteral("Dom1"), [&window]() { showRegister(window, Opened::House); });
 }

@@ -16,11 +16,11 @@ void connectOwnerCommands(TMainForm& window)
         if (auto* w = window.windowOf<TPridajNajomnika>(QStringLiteral("PridajNajomnika")))
             w->exec();
     };
-    onCommand(window, QStringLiteral("Novkartavlastnka1"), wizard);
-    onCommand(window, QStringLiteral("ToolButton13"), wizard);
+    onDataCommand(window, QStringLiteral("Novkartavlastnka1"), wizard);
+    onDataCommand(window, QStringLiteral("ToolButton13"), wizard);
     // The start panel's "Spustiť sprievodcu vytvorením nového súboru".
     for (TLinkLabel* link : window.findChildren<TLinkLabel*>(QStringLiteral("Label32")))
-        QObject::connect(link, &TLinkLabel::clicked, &window, wizard);
+        QObject::connect(link, &TLinkLabel::clicked, &window, changingData(window, wizard));
 
     auto editor = [&window](int page) {
         return [&window, page]() {
@@ -30,18 +30,18 @@ void connectOwnerCommands(TMainForm& window)
         };
     };
     for (const char* name : {"Osobndaje1", "Ostatndaje2", "ToolButton3"})
-        onCommand(window, QString::fromLatin1(name), editor(TEditOsUdaje::kZakladneUdaje));
+        onDataCommand(window, QString::fromLatin1(name), editor(TEditOsUdaje::kZakladneUdaje));
     for (const char* name : {"SpoluvlastnkSpolubvajci1", "Spolubvajci2", "ToolButton4"})
-        onCommand(window, QString::fromLatin1(name), editor(TEditOsUdaje::kSpoluvlastnik));
+        onDataCommand(window, QString::fromLatin1(name), editor(TEditOsUdaje::kSpoluvlastnik));
     for (const char* name : {"Miestnosti1", "Miestnosti2", "ToolButton7"})
-        onCommand(window, QString::fromLatin1(name), editor(TEditOsUdaje::kVykurovane));
+        onDataCommand(window, QString::fromLatin1(name), editor(TEditOsUdaje::kVykurovane));
 
     auto change = [&window]() {
         if (auto* w = window.windowOf<TAddDelUser>(QStringLiteral("AddDelUser")))
             w->exec();
     };
-    onCommand(window, QStringLiteral("PrihlsenieOdhlsenievlastnka1"), change);
-    onCommand(window, QStringLiteral("SBAddDelUser"), change);
+    onDataCommand(window, QStringLiteral("PrihlsenieOdhlsenievlastnka1"), change);
+    onDataCommand(window, QStringLiteral("SBAddDelUser"), change);
 }
 
 } // namespace mainform

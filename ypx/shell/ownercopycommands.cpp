@@ -26,7 +26,7 @@ void connectOwnerCopyCommands(TMainForm& window)
             if (auto* paste = window.findChild<QAction*>(QString::fromLatin1(name)))
                 paste->setEnabled(m.CopyMemList.Count() > 0);
     });
-    onCommand(window, QStringLiteral("Vloi1"), [&window]() {
+    onDataCommand(window, QStringLiteral("Vloi1"), [&window]() {
         auto* dialog = window.windowOf<TCopyForm>(QStringLiteral("CopyForm"));
         if (!dialog || window.model().CopyMemList.Count() == 0)
             return;
@@ -35,7 +35,7 @@ void connectOwnerCopyCommands(TMainForm& window)
         else
             dialog->exec();
     });
-    onCommand(window, QStringLiteral("Vloiinak1"), [&window]() {
+    onDataCommand(window, QStringLiteral("Vloiinak1"), [&window]() {
         auto* dialog = window.windowOf<TCopyForm>(QStringLiteral("CopyForm"));
         if (dialog && window.model().CopyMemList.Count() > 0)
             dialog->exec();

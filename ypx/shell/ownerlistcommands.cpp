@@ -46,11 +46,10 @@ void deleteSelectedOwner(TMainForm& window)
         window.OpenNew();
         return;
     }
-    // The list keeps a valid selection, and the card and the working set
-    // follow the owner now selected.
+    // The list keeps a valid selection; the card and the working set follow
+    // the owner now selected once the command is done.
     window.fillOwnerList();
     window.ownerList()->setCurrentRow(std::min(index, model.NajomniciList.Count() - 1));
-    window.ZobrazRec();
 }
 
 void reRegisterSelectedOwner(TMainForm& window)
@@ -64,7 +63,6 @@ void reRegisterSelectedOwner(TMainForm& window)
                                  "prihlásený iný vlastník."),
                   mesgo::kNotice);
     window.fillOwnerList();
-    window.ZoznamNajClick();
 }
 
 } // namespace
@@ -74,8 +72,8 @@ namespace mainform {
 void connectOwnerListCommands(TMainForm& window)
 {
     for (const char* name : {"Zmazakartuvlastnka1", "ToolButton14"})
-        onCommand(window, QString::fromLatin1(name), [&window]() { deleteSelectedOwner(window); });
-    onCommand(window, QStringLiteral("Znovuprihls1"), [&window]() { reRegisterSelectedOwner(window); });
+        onDataCommand(window, QString::fromLatin1(name), [&window]() { deleteSelectedOwner(window); });
+    onDataCommand(window, QStringLiteral("Znovuprihls1"), [&window]() { reRegisterSelectedOwner(window); });
     onCommand(window, QStringLiteral("Hada1"), [&window]() {
         if (auto* find = window.windowOf<TFindForm>(QStringLiteral("FindForm")))
             find->exec();

@@ -60,8 +60,7 @@ void correctPayment(TMainForm& window)
     dialog->exec();
 }
 
-// Deletes the payment under the grid's selection without asking; the month
-// view shows the rebuilt account.
+// Deletes the payment under the grid's selection without asking.
 void deletePayment(TMainForm& window)
 {
     if (window.selectedOwner() < 0)
@@ -70,7 +69,6 @@ void deletePayment(TMainForm& window)
     if (!selected)
         return;
     deleteShownPayment(window.model(), selected->gridRow, selected->key);
-    window.MesiacChange();
 }
 
 } // namespace
@@ -80,12 +78,13 @@ namespace mainform {
 void connectPaymentCommands(TMainForm& window)
 {
     for (const char* name : {"Zapsaplatbu1", "ToolButton8", "Zapsanieplatby1", "Zapsaplatbu2"})
-        onCommand(window, QString::fromLatin1(name), [&window]() { recordPayment(window); });
-    onCommand(window, QStringLiteral("Opraviplatbu1"), [&window]() { correctPayment(window); });
+        onDataCommand(window, QString::fromLatin1(name), [&window]() { recordPayment(window); });
+    onDataCommand(window, QStringLiteral("Opraviplatbu1"), [&window]() { correctPayment(window); });
     for (const char* name : {"Vymazaplatbu1", "MenuItem15", "ToolButton9"})
-        onCommand(window, QString::fromLatin1(name), [&window]() { deletePayment(window); });
+        onDataCommand(window, QString::fromLatin1(name), [&window]() { deletePayment(window); });
     if (QTableWidget* grid = window.paymentsGrid())
-        QObject::connect(grid, &QTableWidget::cellDoubleClicked, &window, [&window]() { correctPayment(window); });
+        QObject::connect(grid, &QTableWidget::cellDoubleClicked, &window,
+                         changingData(window, [&window]() { correctPayment(window); }));
 }
 
 } // namespace mainform

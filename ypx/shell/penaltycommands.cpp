@@ -49,8 +49,8 @@ void showPenaltyDetails(TMainForm& window)
         bundle.nazovYpx = name->text();
     OmeskPrehlad(&window, window.selectedOwner(), bundle, *m.omeskList, *m.omesk, &window.setup(), m.ypx, m.plText,
                  m.plText2);
-    // The card shows the owner's new penalty total.
-    window.ZoznamNajClick();
+    // The discounts given there change the fees the card shows.
+    window.dataChanged();
 }
 
 bool penaltyButtonEnabled(TMainForm& window)

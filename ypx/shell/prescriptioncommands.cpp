@@ -14,9 +14,9 @@ void connectPrescriptionCommands(TMainForm& window)
         if (auto* editor = window.windowOf<TPredpisCreate>(QStringLiteral("PredpisCreate")))
             editor->exec();
     };
-    onCommand(window, QStringLiteral("Vytvoreniepredpisu1"), showEditor);
-    onCommand(window, QStringLiteral("ToolButton10"), showEditor);
-    onCommand(window, QStringLiteral("Kontanty1"), [&window]() {
+    onDataCommand(window, QStringLiteral("Vytvoreniepredpisu1"), showEditor);
+    onDataCommand(window, QStringLiteral("ToolButton10"), showEditor);
+    onDataCommand(window, QStringLiteral("Kontanty1"), [&window]() {
         if (auto* table = window.windowOf<TPrKonstanty>(QStringLiteral("PrKonstanty")))
             table->exec();
     });

@@ -15,8 +15,8 @@ void connectSetupCommands(TMainForm& window)
         if (auto* dialog = window.windowOf<TYpxSetup>(QStringLiteral("YpxSetup")))
             dialog->exec();
     };
-    onCommand(window, QStringLiteral("Kartadomu1"), settings);
-    onCommand(window, QStringLiteral("Parametrespoloenstva1"), settings);
+    onDataCommand(window, QStringLiteral("Kartadomu1"), settings);
+    onDataCommand(window, QStringLiteral("Parametrespoloenstva1"), settings);
     onCommand(window, QStringLiteral("Vzhadstrnky1"), [&window]() {
         if (auto* dialog = window.windowOf<TPageSetup>(QStringLiteral("PageSetup")))
             dialog->exec();

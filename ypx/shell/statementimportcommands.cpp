@@ -25,7 +25,7 @@ void connectStatementImportCommands(TMainForm& window)
     };
     for (const Entry& entry : entries) {
         const int bankType = entry.bankType;
-        onCommand(window, QString::fromLatin1(entry.name), [&window, bankType]() {
+        onDataCommand(window, QString::fromLatin1(entry.name), [&window, bankType]() {
             if (TImportPenvo* import = window.windowOf<TImportPenvo>(QStringLiteral("ImportPenvo")))
                 import->ShowBanka(bankType);
         });

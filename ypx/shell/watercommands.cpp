@@ -8,7 +8,7 @@ namespace mainform {
 
 void connectWaterCommands(TMainForm& window)
 {
-    onCommand(window, QStringLiteral("Hromadnodpisstavu1"), [&window]() {
+    onDataCommand(window, QStringLiteral("Hromadnodpisstavu1"), [&window]() {
         if (auto* bulk = window.windowOf<TFVoda>(QStringLiteral("FVoda")))
             bulk->exec();
     });

@@ -32,7 +32,7 @@ void connectYearTransferCommands(TMainForm& window)
         {"eplvoda1", kTagTeplaVoda},
     };
     for (const auto& command : commands)
-        onCommand(window, QString::fromLatin1(command.name), show(command.tag));
+        onDataCommand(window, QString::fromLatin1(command.name), show(command.tag));
 }
 
 } // namespace mainform

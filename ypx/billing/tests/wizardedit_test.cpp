@@ -41,6 +41,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -464,7 +465,8 @@ TEST_P(WizardEdit, AfterANewBillingWasPreparedAnEditOffersItsTypes)
     EXPECT_EQ(billingsOf(model, day(2027, 1, 25)), before);
 }
 
-// Step 3 of an edit: Horváth's person-months typed from 12 to 24. His
+// Step 3 of an edit: Horváth's person-months typed from 12 to 24. Step 5
+// shows the house's 346 person-months for that water at once. His
 // lines of the water billed per person-month bill 24 at the unit price the
 // house's costs over the 346 person-months the flats are billed for give
 // (hot water 1336,00 / 346 = 3,861; 24 x 3,861 = 92,66), the house record the
@@ -484,10 +486,35 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
     ASSERT_EQ(grid->item(horvath, 2)->text(), QStringLiteral("12"));
     ASSERT_TRUE(fixtures::typeInCell(grid, horvath, 2, QStringLiteral("24")));
     EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("LOsmDom"))->text(), QStringLiteral("346"));
+
+    // Step 5 shows the house's consumption of the water billed per
+    // person-month as the 346 the flats are billed for now, not the 334
+    // stored with the billing; every group clicked in turn.
+    while (wizard.iKrok() < 5)
+        next();
+    TFrSpotrebaCelkom* totals = wizard.houseTotalsPage();
+    QListWidget* groups = totals->groups();
+    QStringList water;
+    for (int g = 0; g < groups->count(); ++g) {
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          groups->visualItemRect(groups->item(g)).center());
+        ASSERT_EQ(groups->currentRow(), g);
+        const QTableWidget* cells = totals->grid();
+        for (int r = 0; r < cells->rowCount(); ++r) {
+            const QString name = cells->item(r, 1) ? cells->item(r, 1)->text() : QString();
+            if (name == QStringLiteral("Teplá voda") || name == QStringLiteral("Studená voda"))
+                water << name + QLatin1Char(' ') + cells->item(r, 3)->text();
+        }
+    }
+    water.sort();
+    EXPECT_EQ(water.join(QStringLiteral(", ")).toStdString(), "Studená voda 346, Teplá voda 346");
+
     finish();
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_TRUE(dialogs.shown().empty());
     const QString log = shownLog;
+    // The run found the figure the step showed: nothing to replace.
+    EXPECT_FALSE(log.contains(QStringLiteral("nahradená osobomesiacmi"))) << log.toStdString();
 
     const std::vector<int> billings = billingOfEachOwner(edited, &model.NajomniciList, &model.VyuctovaniaList);
     ASSERT_EQ(billings.size(), 13u);
