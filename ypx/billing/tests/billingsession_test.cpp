@@ -198,16 +198,27 @@ TEST_F(Wizard, RunForAllOwnersComputesAndCommits)
     EXPECT_TRUE(session.committed());
 }
 
-TEST_F(Wizard, RunForOneOwnerComputesOnlyHim)
+namespace {
+
+// Steps 3 to 5 filled as above and the run for Kováčová (owner 1) alone.
+void runForKovacova(TBillingSession& session, TBehVysledok& result)
 {
-    TBillingSession session(model, newBilling());
     session.prepare(1);
     ASSERT_NO_FATAL_FAILURE(fillSteps(session));
     TBehVolby volby;
     volby.typ = 1;
     volby.vybratyVlastnik = 1;
-    const TBehVysledok result = session.run(volby);
+    result = session.run(volby);
     ASSERT_FALSE(result.odmietnuty);
+}
+
+} // namespace
+
+TEST_F(Wizard, RunForOneOwnerComputesOnlyHim)
+{
+    TBillingSession session(model, newBilling());
+    TBehVysledok result;
+    ASSERT_NO_FATAL_FAILURE(runForKovacova(session, result));
     ASSERT_EQ(model.VyuctovaniaList.Count(), 3);
     for (const auto& b : model.VyuctovaniaList)
         EXPECT_EQ(b->datum, d(2011, 1, 20));
@@ -225,13 +236,8 @@ TEST_F(Wizard, RunForOneOwnerComputesOnlyHim)
 TEST_F(Wizard, OneOwnerStatementsHouseTableCountsWhatHerPriceWasDividedBy)
 {
     TBillingSession session(model, newBilling());
-    session.prepare(1);
-    ASSERT_NO_FATAL_FAILURE(fillSteps(session));
-    TBehVolby volby;
-    volby.typ = 1;
-    volby.vybratyVlastnik = 1;
-    const TBehVysledok result = session.run(volby);
-    ASSERT_FALSE(result.odmietnuty);
+    TBehVysledok result;
+    ASSERT_NO_FATAL_FAILURE(runForKovacova(session, result));
     const PolozkaPredpisu& hers = itemOf(*model.VyuctovaniaList.Items(1), QStringLiteral("Upratovanie"));
     ASSERT_EQ(hers.zaloha, 12.0);
     ASSERT_NEAR(hers.datum, 20.0, 0.0005);

@@ -122,6 +122,14 @@ protected:
         ASSERT_TRUE(main.libraries().ShowDennik.fn && main.libraries().exportForNewYear.fn);
     }
 
+    // The open file's journal beside it.
+    void writeOpenJournal()
+    {
+        QFile file(dir.filePath(QStringLiteral("dom.acc")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
+    }
+
     QLibrary kasor{QStringLiteral(KASOR_LIBRARY)};
     QTemporaryDir dir;
     mesgo::ScriptedDialogs dialogs;
@@ -279,11 +287,7 @@ TEST_F(YearTransferWindow, AFullDiskIsToldWithItsReasonAndTheFile)
 TEST_F(YearTransferWindow, AnExistingFileOrJournalIsNeverWrittenOver)
 {
     ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
-    {
-        QFile file(dir.filePath(QStringLiteral("dom.acc")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeOpenJournal());
     struct Case {
         const char* folder;
         QStringList existing;
@@ -356,11 +360,7 @@ TEST_F(YearTransferWindow, AnExistingFileOrJournalIsNeverWrittenOver)
 TEST_F(YearTransferWindow, ANameTypedWithoutTheExtensionGetsItAndItsJournal)
 {
     ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
-    {
-        QFile file(dir.filePath(QStringLiteral("dom.acc")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeOpenJournal());
     struct Case {
         const char* typed;
         bool chosenInDialog;
@@ -412,11 +412,7 @@ TEST_F(YearTransferWindow, ANameTypedWithoutTheExtensionGetsItAndItsJournal)
 TEST_F(YearTransferWindow, AJournalWaitingForItsConversionIsNotCarried)
 {
     ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
-    {
-        QFile file(dir.filePath(QStringLiteral("dom.acc")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeOpenJournal());
     main.journalConversion = std::make_unique<TYpx>();
     showWith(kTagExport);
     const QString target = dir.filePath(QStringLiteral("novy.ypx"));
@@ -481,11 +477,7 @@ TEST_F(YearTransferWindow, TheNewYearsFilesHoldNoBankPassword)
     main.setup().dbMeno = QStringLiteral("svb12");
     main.setup().dbHeslo = password;
     ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
-    {
-        QFile file(dir.filePath(QStringLiteral("dom.acc")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeOpenJournal());
     showWith(kTagExport);
     const QString target = dir.filePath(QStringLiteral("novy.ypx"));
     child<QLineEdit>("LFileName")->setText(target);
