@@ -21,15 +21,16 @@
 namespace statement {
 
 Geometry::Geometry(const TScale& scale)
-    : s(scale), left(s.x(300)), top(s.y(50)), textWidth(s.x(4300)), footerTop(s.y(6350)), lineStep(s.y(150)),
-      bandRow(s.y(110)), rowStep(s.y(95)), payRowStep(s.y(80)), fontTitle(s.y(170)), fontSub(s.y(120)),
-      fontNormal(s.y(90)), fontSmall(s.y(80)), fontPay(s.y(70)), fontSection(s.y(110)), barThick(s.y(10)),
+    : s(scale), left(s.x(300)), top(s.y(50)), textWidth(s.x(4300)), footerTop(s.y(footerPlace(2).top)),
+      lineStep(s.y(150)), bandRow(s.y(110)), rowStep(s.y(95)), payRowStep(s.y(80)), fontTitle(s.y(170)),
+      fontSub(s.y(120)), fontNormal(s.y(90)), fontSmall(s.y(80)), fontPay(s.y(70)), fontSection(s.y(110)), barThick(s.y(10)),
       cellPad(s.x(20)), valueCol1(s.x(1100)), valueCol2(s.x(1700)), bandWidth(s.x(2200)), bandColHeat(s.x(20)),
       bandColHeatTuv(s.x(600)), bandColTuv(s.x(1140)), bandColSv(s.x(1700)), colName(s.x(200)),
       colUnit(s.x(1720)), colPriceRight(s.x(2420)), colQtyRight(s.x(2770)), colAdvRight(s.x(3280)),
       colCostRight(s.x(3770)), colDiffRight(s.x(4270)), recapIndent(s.x(80)), payPrescRight1(s.x(875)),
       payPaidRight1(s.x(1422)), houseQtyRight(s.x(1810)), payPrescRight2(s.x(2318)), payPaidRight2(s.x(2865)),
-      payRuleStart(s.x(3800))
+      payRuleStart(s.x(3800)), footerStep(s.y(footerPlace(2).lineStep)),
+      footerFont(s.y(footerPlace(2).fontHeight))
 {
 }
 
@@ -90,12 +91,15 @@ void Writer::statement(int ownerIndex, const Predpis& billing)
     // An owner's statement starts on a page of its own, sets everything it
     // draws with and reads nothing of the owners before it, so the preview
     // may skip the owners whose pages it has.
-    const bool drawn = job_.startSkippableSection([owner, g, footer, date](TCanvas& fc, const TPageEnd& end) {
+    const int pageBottom = job_.pageSize().height();
+    const bool drawn = job_.startSkippableSection([owner, g, footer, date, pageBottom](TCanvas& fc,
+                                                                                       const TPageEnd& end) {
         TPos pos;
         pos.left = g.left;
         pos.width = g.textWidth;
         pos.top = g.footerTop;
-        pos.lineStep = g.bandRow;
+        pos.lineStep = g.footerStep;
+        pos.bottom = pageBottom;
         TInfo info;
         info.scaleX = g.s.sx;
         info.scaleY = g.s.sy;
@@ -104,7 +108,7 @@ void Writer::statement(int ownerIndex, const Predpis& billing)
         info.page = end.page;
         info.pageCount = end.pageCount;
         info.date = date;
-        fc.setFont(TFontSpec{kArial, g.fontSmall});
+        fc.setFont(TFontSpec{kArial, g.footerFont});
         PrintPata(2, *owner, pos, info, footer, &fc);
     });
     if (!drawn)

@@ -26,11 +26,22 @@ int32_t PrintAdresa(int measure, const TInfo& info, TCanvas* canvas, const TYpx&
 // kinds; null when there is none.
 const TAdresa* ownerAddress(const Najomnik& owner, const TYpx& ypx, int kind);
 
+// Where the owner documents print their footer, in 1/600 inch: kind 1
+// the prescription, 2 the billing statement.
+struct TFooterPlace {
+    int top;         // the separator line, from the printable area's top
+    int lineStep;    // between the footer's lines
+    int fontHeight;
+    int width;       // of the block, from the left margin
+};
+TFooterPlace footerPlace(int kind);
+
 // The footer of kind 1 (prescription) or 2 (billing) at the foot of a page:
 // the separator, the left, centre and right lines with their field codes
 // filled in, then the print stamp on the line below the footer. The lines
 // of a row keep clear of each other and of the paper's edges, smaller or
-// over more line positions where they must (footerrows.h).
+// over more line positions where they must (footerrows.h). A footer that
+// would reach below pos.bottom even so prints smaller as a whole.
 // The caller sets the font face and height.
 void PrintPata(int kind, const Najomnik& owner, const TPos& pos, const TInfo& info, const TFolo* footer,
                TCanvas* canvas);
@@ -46,6 +57,18 @@ TFontSpec footerLineFont(const TFontSpec& font, const QString& text, int room);
 // the date given for both dates, "Meno Priezvisko"), fits the page's width
 // in that kind's footer font, shrunk to two thirds at most.
 bool footerLineFitsPage(int kind, const QString& line, const QString& dateText);
+
+// The line positions the footer of the kind takes at its own size (its
+// field codes filled in as the editor's preview fills them), and how many
+// an A4 page holds below the footer's top, besides the line of the print
+// stamp. A footer that fits prints whole at no less than two thirds of its
+// size.
+struct TFooterRoom {
+    int lines = 0;
+    int room = 0;
+    bool fits() const { return lines <= room; }
+};
+TFooterRoom footerRoom(int kind, const TFolo& footer, const QString& dateText);
 
 // "Vytlačené: " with the date, the time or both (the footer's stamp mode)
 // at (info.x, info.y) in the canvas's current font; nothing when the canvas

@@ -23,4 +23,6 @@ struct TPos {
     int32_t width = 0;      // the right column ends at left + width
     int32_t top = 0;        // y of the separator line
     int32_t lineStep = 0;   // distance between footer lines
+    int32_t bottom = 0;     // the lowest y the footer may reach (the printable
+                            // area's foot); 0 when not known
 };

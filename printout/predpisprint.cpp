@@ -31,12 +31,13 @@ struct Geometry {
         : L(s.x(300)), top(s.y(100)), W(s.x(4300)), valueCol(s.x(1500)), lineStep(s.y(150)), bandRow(s.y(110)),
           rowBand(s.y(95)), fTitle(s.y(170)), fSub(s.y(120)), fNormal(s.y(90)), fSmall(s.y(80)), fHead(s.y(100)),
           fTotal(s.y(125)), bar(s.y(10)), pad(s.x(20)), colName(s.x(200)), colBasis(s.x(2300)),
-          colPriceRight(s.x(3475)), colQtyRight(s.x(3770)), colTotalHeadRight(s.x(4270)), footerTop(s.y(6300)),
-          sx(s.sx), sy(s.sy)
+          colPriceRight(s.x(3475)), colQtyRight(s.x(3770)), colTotalHeadRight(s.x(4270)),
+          footerTop(s.y(footerPlace(1).top)), footerStep(s.y(footerPlace(1).lineStep)),
+          footerFont(s.y(footerPlace(1).fontHeight)), sx(s.sx), sy(s.sy)
     {
     }
     int L, top, W, valueCol, lineStep, bandRow, rowBand, fTitle, fSub, fNormal, fSmall, fHead, fTotal, bar, pad;
-    int colName, colBasis, colPriceRight, colQtyRight, colTotalHeadRight, footerTop;
+    int colName, colBasis, colPriceRight, colQtyRight, colTotalHeadRight, footerTop, footerStep, footerFont;
     float sx, sy;
 };
 
@@ -94,9 +95,10 @@ public:
         const Geometry g = g_;
         const Najomnik* owner = &owner_;
         const TFolo* footer = data_.footer;
-        job_.startSection([g, owner, footer](TCanvas& fc, const TPageEnd& end) {
-            fc.setFont(TFontSpec{kArial, g.fNormal, false});
-            TPos pos{g.L, g.W, g.footerTop, g.bandRow};
+        const int pageBottom = job_.pageSize().height();
+        job_.startSection([g, owner, footer, pageBottom](TCanvas& fc, const TPageEnd& end) {
+            fc.setFont(TFontSpec{kArial, g.footerFont, false});
+            TPos pos{g.L, g.W, g.footerTop, g.footerStep, pageBottom};
             TInfo info{g.sx, g.sy, g.L, g.top + g.lineStep, end.page, end.pageCount, -1.0};
             PrintPata(1, *owner, pos, info, footer, &fc);
         });

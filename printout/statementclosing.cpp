@@ -237,12 +237,12 @@ void Writer::houseData()
             c_.textOut(L + g.cellPad, b, QString::number(item.fs));
             c_.textOut(L + 2 * g.cellPad + w999, b, item.nazov);
             // A service, water or lift item billed per person-month prints
-            // the person-months its unit price was divided by, which the
-            // flats' lines add up to and the house overview shows: the count
-            // typed for the house before a flat's count changed, or the
-            // whole house's for a lift only some flats use, would not make
-            // up the flats' costs. Heat per person-month is divided by the
-            // house's typed quantity and prints it.
+            // the person-months its unit price was divided by, so that the
+            // count times the flats' unit price is the house's cost: not the
+            // count typed for the house before a flat's count changed, nor
+            // the whole house's for a lift only some flats use, nor after a
+            // run for one owner only his. Heat per person-month is divided
+            // by the house's typed quantity and prints it.
             const bool billedPerPerson = item.mj % 100 == kPersonMonths
                                          && (item.typ == 2 || item.typ == 3 || item.typ == 4 || item.typ == 9);
             const double quantity = billedPerPerson ? house_.billedPersonMonths(item) : item.houseConsumption();

@@ -14,6 +14,7 @@
 #include <vector>
 
 class PolozkaPredpisu;
+class TDomVyuctSumy;
 class VodaItems;
 class YpxModel;
 
@@ -35,8 +36,11 @@ public:
     int waterOf(int ownerIndex);
     // The house's meter billing rows, sorted as the statement lists them.
     const VodaItems& meterRows();
-    // The person-months the flats' billings of the date are billed for
-    // under a house item of that name, type, unit and billing group.
+    // The person-months a house item billed per person-month divides its
+    // costs by: for a service or the lift the person-months of the billings
+    // of the date that hold the item (the lift's only of the flats that use
+    // it), computed in the run or not; for water the quantities the flats'
+    // billings are billed for under that name, type, unit and billing group.
     double billedPersonMonths(const PolozkaPredpisu& houseItem);
 
 private:
@@ -48,6 +52,7 @@ private:
     std::optional<std::vector<int>> previousBilling_;
     std::optional<std::vector<int>> water_;
     std::unique_ptr<VodaItems> meterRows_;
+    std::unique_ptr<TDomVyuctSumy> sums_;
     std::map<std::tuple<QString, int, int, int>, double> personMonths_;
 };
 

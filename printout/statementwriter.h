@@ -38,6 +38,7 @@ struct Geometry {
     int valueCol1, valueCol2, bandWidth, bandColHeat, bandColHeatTuv, bandColTuv, bandColSv;
     int colName, colUnit, colPriceRight, colQtyRight, colAdvRight, colCostRight, colDiffRight, recapIndent;
     int payPrescRight1, payPaidRight1, houseQtyRight, payPrescRight2, payPaidRight2, payRuleStart;
+    int footerStep, footerFont;
     // Nothing of the body may reach below it: the footer starts there.
     int bottom() const { return footerTop - 2 * cellPad; }
 };

@@ -254,8 +254,8 @@ QString notKeptMessage(Answer answer)
     const QString notKept = answer == Answer::NoKeyring ? QStringLiteral("Heslo k banke sa neuložilo: ")
                                                         : QStringLiteral("Kľúčenka systému heslo k banke neuložila: ");
     return notKept + reason
-           + QStringLiteral(". Program si ho pamätá len do svojho zatvorenia; pri ďalšom prihlásení do banky ho "
-                            "zadajte znova.");
+           + QStringLiteral(". Program si ho pamätá len do svojho zatvorenia; po novom spustení programu ho pri "
+                            "prihlásení do banky zadajte znova.");
 }
 
 QString fileNotKeptMessage(Answer answer)

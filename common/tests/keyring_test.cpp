@@ -174,6 +174,10 @@ TEST(Keyring, EachAnswerIsToldInItsOwnWords)
             }
         }
         EXPECT_TRUE(keyring::fileNotKeptMessage(c.answer).contains(QStringLiteral("pri prihlásení do banky")));
+        // Held for the run: the next login of this run has it, only a new
+        // start of the program asks for it again.
+        EXPECT_TRUE(keyring::notKeptMessage(c.answer).contains(QStringLiteral("po novom spustení programu")));
+        EXPECT_FALSE(keyring::notKeptMessage(c.answer).contains(QStringLiteral("pri ďalšom prihlásení")));
         EXPECT_TRUE(keyring::fileNotKeptMessage(c.answer).contains(QStringLiteral("„Nastavenie spoločenstva“")));
     }
     for (const Answer kept : {Answer::Done, Answer::NotFound}) {

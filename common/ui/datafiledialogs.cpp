@@ -2,6 +2,15 @@
 
 namespace datafiledialogs {
 
+namespace {
+const QString kExtension = QStringLiteral("ypx");
+}
+
+QString withDataFileExtension(const QString& fileName)
+{
+    return filedialogs::withDefaultSuffix(fileName, kExtension, true);
+}
+
 filedialogs::Request saveRequest(const QString& folder)
 {
     filedialogs::Request request;
@@ -9,7 +18,8 @@ filedialogs::Request saveRequest(const QString& folder)
     request.dir = folder;
     request.filter = QStringLiteral("Súbory spoločenstva (*.ypx)|*.ypx|Všetky súbory (*.*)|*.*");
     request.filterIndex = 1;
-    request.defaultSuffix = QStringLiteral("ypx");
+    request.defaultSuffix = kExtension;
+    request.suffixRequired = true;
     request.confirmOverwrite = true;
     return request;
 }

@@ -7,8 +7,13 @@ class QWidget;
 
 namespace datafiledialogs {
 
-// "Uložiť ako", data files first, starting in `folder`; asks before
-// replacing a file and adds ".ypx" to a name typed without an extension.
+// The name of a data file as typed, with ".ypx" added unless it ends in
+// it already (in any case): the open dialog lists data files by it, and
+// the journal beside a data file is named after it.
+QString withDataFileExtension(const QString& fileName);
+
+// "Uložiť ako", data files first, starting in `folder`; adds ".ypx" to a
+// name typed without it and asks before replacing a file of the name then.
 filedialogs::Request saveRequest(const QString& folder);
 // The chosen name; empty when cancelled.
 QString askSaveName(QWidget* parent, const QString& folder);

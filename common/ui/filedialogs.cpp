@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace filedialogs {
@@ -9,14 +10,47 @@ namespace {
 
 Scripted* current = nullptr;
 
+// A save dialog whose name must end in its default suffix: a name typed
+// with another extension gets the suffix before the dialog takes it, so
+// that the question before replacing a file is asked of the name written.
+class RequiredSuffixDialog : public QFileDialog {
+public:
+    RequiredSuffixDialog(QWidget* parent, const QString& title, const QString& dir, bool required)
+        : QFileDialog(parent, title, dir), required_(required)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (required_ && files.size() == 1 && !QFileInfo(files.first()).isDir()) {
+            const QString named = withDefaultSuffix(files.first(), defaultSuffix(), true);
+            // selectFile leaves alone a name field that has the focus, as it
+            // has when Enter was pressed in it.
+            auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (named != files.first()) {
+                if (field)
+                    field->setText(named);
+                else
+                    selectFile(named);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool required_;
+};
+
 QString ask(QWidget* parent, Request request)
 {
     if (Scripted* script = Scripted::active()) {
         const QString chosen = script->take(request);
-        return request.save && !chosen.isEmpty() ? withDefaultSuffix(chosen, request.defaultSuffix)
-                                                  : chosen;
+        return request.save && !chosen.isEmpty()
+                   ? withDefaultSuffix(chosen, request.defaultSuffix, request.suffixRequired)
+                   : chosen;
     }
-    QFileDialog dialog(parent, request.title, request.dir);
+    RequiredSuffixDialog dialog(parent, request.title, request.dir, request.save && request.suffixRequired);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -31,7 +65,7 @@ QString ask(QWidget* parent, Request request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog.selectedFiles().first();
-    return request.save ? withDefaultSuffix(chosen, request.defaultSuffix) : chosen;
+    return request.save ? withDefaultSuffix(chosen, request.defaultSuffix, request.suffixRequired) : chosen;
 }
 
 } // namespace
@@ -64,11 +98,15 @@ QStringList nameFilters(const QString& windowsFilter)
     return out;
 }
 
-QString withDefaultSuffix(const QString& fileName, const QString& suffix)
+QString withDefaultSuffix(const QString& fileName, const QString& suffix, bool required)
 {
-    if (suffix.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+    const QFileInfo info(fileName);
+    if (suffix.isEmpty() || info.fileName().isEmpty())
         return fileName;
-    return fileName + u'.' + suffix;
+    const QString own = info.suffix();
+    if (!own.isEmpty() && (!required || own.compare(suffix, Qt::CaseInsensitive) == 0))
+        return fileName;
+    return fileName.endsWith(u'.') ? fileName + suffix : fileName + u'.' + suffix;
 }
 
 Scripted::Scripted() : previous_(current) { current = this; }

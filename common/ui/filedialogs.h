@@ -18,6 +18,9 @@ struct Request {
     QString filter;         // Windows form: "Všetky súbory|*.*|Textové súbory|*.txt"
     int filterIndex = 1;    // 1 = the first pair
     QString defaultSuffix;  // added to a name typed without an extension
+    // The name must end in the default suffix: one typed with another
+    // extension gets it as well ("dom.2027" becomes "dom.2027.ypx").
+    bool suffixRequired = false;
     bool confirmOverwrite = true;
     bool save = false;      // filled in by the service
 };
@@ -28,8 +31,11 @@ QString saveFileName(QWidget* parent, Request request);
 
 // "Name|pattern|Name|pattern" -> Qt's "Name (pattern);;Name (pattern)".
 QStringList nameFilters(const QString& windowsFilter);
-// The name with the default suffix when it has no extension of its own.
-QString withDefaultSuffix(const QString& fileName, const QString& suffix);
+// The name with the default suffix when it has no extension of its own,
+// or, with `required`, when its extension is another one (in any case).
+// A name that ends in a dot takes the suffix after it; a name that names
+// no file (empty, or a folder ending in a separator) stays as it is.
+QString withDefaultSuffix(const QString& fileName, const QString& suffix, bool required = false);
 
 class Scripted {
 public:

@@ -78,8 +78,9 @@ public:
     // The import's bank choice opens: the dialog's size is kept, and, the
     // first time, as the size it has without the import.
     void keepSizeBeforeChoice();
-    // The bank choice closed with nothing changed: the size it had before
-    // the choice opened; `narrow`: the import shows nothing now.
+    // The bank choice closed: the size it had before the choice opened,
+    // grown as the controls now need; `narrow`: the import shows nothing
+    // now.
     void restoreSizeBeforeChoice(bool narrow);
     // The import closed: the size the dialog had without it.
     void restoreNarrowSize();

@@ -708,7 +708,13 @@ TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
     QObject::connect(panel, &TStatementImportPanel::importChoiceDropped, &dialog,
                      [&dialog](bool narrow) { dialog.restoreSizeBeforeChoice(narrow); });
     QObject::connect(panel, &TStatementImportPanel::importClosed, &dialog, [&dialog] { dialog.restoreNarrowSize(); });
-    QObject::connect(panel, &TStatementImportPanel::importOpened, &dialog, [&dialog] { dialog.setKeepOpen(true); });
+    QObject::connect(panel, &TStatementImportPanel::importOpened, &dialog, [&dialog] {
+        dialog.setKeepOpen(true);
+        // The bank choice closed: the dialog takes back the size it had
+        // before it, grown only as the turnovers need, so that a second
+        // import does not leave it taller by the choice's room.
+        dialog.restoreSizeBeforeChoice(false);
+    });
     QObject::connect(panel, &TStatementImportPanel::turnoverShown, &dialog,
                      [&dialog](const statementimport::TurnoverFill& fill) {
                          dialog.fillFromTurnover(tdate::toQDate(fill.datum), fill.centy, fill.prijem,

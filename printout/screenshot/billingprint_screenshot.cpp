@@ -1,6 +1,8 @@
 // Draws the docs' pictures of the billing print-outs: the pages of an
-// owner's billing statement (and of a long one whose cost table runs on),
-// the first page of the billing list and of the billing sheet of a house.
+// owner's billing statement (and of a long one whose cost table runs on, and
+// one printed with the longest footer the footer editor takes and with a
+// footer longer than the page holds, as a data file may bring), the first
+// page of the billing list and of the billing sheet of a house.
 // Usage: billingprint_screenshot FOLDER
 #include "common/model/model.h"
 #include "folo/tfolo.h"
@@ -14,6 +16,23 @@
 #include "testsupport/printout/pagepicture.h"
 
 #include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+// Words of a footer line, `length` characters long.
+QString footerWords(int length, const QString& first)
+{
+    const QString words = QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom, Hájová 12, 010 01 Žilina, "
+                                         "IČO 42123456, DIČ 2023123456, bankové spojenie SK31 1100 0000 0026 2001 "
+                                         "2345, správca Bytservis s.r.o., ");
+    QString text = first;
+    while (text.size() < length)
+        text += QLatin1Char(' ') + words;
+    return text.left(length).trimmed();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -50,6 +69,33 @@ int main(int argc, char** argv)
         ok = pagepicture::save(statement(longData, 1).at(1), paper,
                                folder.filePath(QStringLiteral("billing-statement-continued-page.png")))
              && ok;
+        // The first page printed to PDF with a long footer, as the file shows it.
+        const auto footerPage = [&](const TFolo& long_, const QString& name) {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("vyuctovanie.pdf"));
+            const TStatementData printed{*model, &long_, NPrintSetup{true}};
+            return printframe::printToPdf(
+                       pdf, [&](TPrintJob& job) { drawBillingStatements(job, 0, 1, date, printed); })
+                   && pagepicture::savePdfPage(pdf, 0, folder.filePath(name));
+        };
+        TFolo longest;
+        longest.ciaraV = 1;
+        longest.AddLeftVLine(footerWords(255, QStringLiteral("Vyúčtovanie vypracoval:")));
+        longest.AddLeftVLine(QStringLiteral("Vypracoval: správca"));
+        longest.AddStredVLine(QString());
+        longest.AddStredVLine(QStringLiteral("Tel. 041 123 45 67"));
+        longest.AddRightVLine(QString());
+        longest.AddRightVLine(QStringLiteral("Strana ##PG z ##CPG"));
+        ok = footerPage(longest, QStringLiteral("billing-statement-long-footer.png")) && ok;
+        TFolo tooLong;
+        tooLong.ciaraV = 1;
+        for (const auto& [first, add] : {std::pair{QStringLiteral("Ľavý"), &TFolo::AddLeftVLine},
+                                         {QStringLiteral("Stredný"), &TFolo::AddStredVLine},
+                                         {QStringLiteral("Pravý"), &TFolo::AddRightVLine}})
+            (tooLong.*add)(footerWords(200, first));
+        tooLong.AddRightVLine(QStringLiteral("Strana ##PG z ##CPG"));
+        ok = footerPage(tooLong, QStringLiteral("billing-statement-footer-too-long.png")) && ok;
+
         const TBillingListData list{*model, &footer};
         TSetPrint byEntrance;
         byEntrance.byEntrance = true;

@@ -554,13 +554,14 @@ TEST(BillingStatement, RowsAddUpToTheTotalsWithTheLiftAndTheCesspool)
 }
 
 // The house table of a statement prints for an item billed per
-// person-month the person-months the flats are billed for, not a count typed
-// for the house before a flat's count changed; a flat that the item bills
-// nothing (a lift it does not use) adds none. Heat per person-month, divided
-// by the house's typed quantity, prints that quantity.
+// person-month the person-months its unit price was divided by: the flats'
+// billings holding the item, not a count typed for the house before a
+// flat's count changed; for the lift only the flats that use it (a flat
+// that does not is billed nothing). Heat per person-month, divided by the
+// house's typed quantity, prints that quantity.
 TEST(BillingStatement, HouseTablePrintsThePersonMonthsTheFlatsAreBilledFor)
 {
-    for (const int typ : {2, 5}) {
+    for (const int typ : {2, 9, 5}) {
         SCOPED_TRACE(typ);
         const House house;
         const QString name = QStringLiteral("Upratovanie");
@@ -571,22 +572,23 @@ TEST(BillingStatement, HouseTablePrintsThePersonMonthsTheFlatsAreBilledFor)
                     p.quantity() = 999.0;
                     p.typ = typ;
                 }
-        for (int owner : {0, 1, 2})
+        double billed = 0.0;
+        for (int owner = 0; owner < house.model->NajomniciList.Count(); ++owner) {
+            const bool lift = house.model->NajomniciList.Items(owner)->vytah;
             for (Group& g : house.billing(owner).skupiny)
                 for (PolozkaPredpisu& p : g.polozky)
                     if (p.nazov == name) {
                         p.typ = typ;
-                        if (owner == 2)
+                        // As the billing bills the lift: nothing to a flat without it.
+                        if (typ == 9 && !lift)
                             p.quantity() = 0.0;
                     }
-        double billed = 0.0;
-        for (int owner : {0, 1})
-            for (const Group& g : house.billing(owner).skupiny)
-                for (const PolozkaPredpisu& p : g.polozky)
-                    if (p.nazov == name)
-                        billed += p.quantity();
-        // By hand: the first two owners' person-months, the third's none.
-        EXPECT_EQ(billed, double(house.billing(0).pocetMes + house.billing(1).pocetMes));
+            if (typ != 9 || lift)
+                billed += house.billing(owner).pocetMes;
+        }
+        // By hand: every owner's person-months, for the lift those of the
+        // flats that use it.
+        EXPECT_GT(billed, 0.0);
         const pdftext::Document pdf = house.pdf(0, 1);
         ASSERT_TRUE(pdf.loaded);
         const QString text = allText(pdf);

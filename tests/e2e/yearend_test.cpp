@@ -354,7 +354,8 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         // program says where they are.
         EXPECT_EQ(end.bankingMessages,
                   (QStringList{"Heslo k banke sa neuložilo: v systéme nebeží kľúčenka, ktorá by ho uchovala. Program si "
-                               "ho pamätá len do svojho zatvorenia; pri ďalšom prihlásení do banky ho zadajte znova.",
+                               "ho pamätá len do svojho zatvorenia; po novom spustení programu ho pri prihlásení do banky zadajte "
+                               "znova.",
                                added, added,
                                "POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte podpísaná. Naozaj sa chcete "
                                "odhlásiť?",

@@ -1,7 +1,11 @@
 #include "ypx/billing/frostatne.h"
 
 #include "common/ui/buttongroup.h"
+#include "common/ui/menuimages.h"
+#include "common/ui/ownerdraw.h"
+#include "common/ui/popupmenustyle.h"
 #include "common/model/model.h"
+#include "common/settings/progsetup.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
 #include "ypx/app/mainformlink.h"
@@ -137,6 +141,7 @@ TFrOstatne::TFrOstatne(TMainFormLink& main, TFrLastConst& personMonths, QWidget*
     QAction* osm = moznosti_->addAction(QStringLiteral("Vložiť osobomesiace"));
     osm->setObjectName(QStringLiteral("VloiosobomesiacepreTV1"));
     connect(osm, &QAction::triggered, this, [this]() { insertPersonMonths(); });
+    styleOptions(import);
 
     // View B.
     auto* sideB = new QWidget(this);
@@ -246,6 +251,26 @@ void TFrOstatne::updateWaterChecks()
     const Column cells = tabNaj_->column();
     links_[0]->setChecked(hasLink(cells, kTepla));
     links_[1]->setChecked(hasLink(cells, kStudena));
+}
+
+void TFrOstatne::styleOptions(QMenu* import)
+{
+    // The menu in the program's own look: the main window's pictures (image
+    // 0 marks a linked item), the gradient as the settings say when it is
+    // drawn; the file command without pictures, in the default look.
+    auto* draw = new TOwnerDraw(this);
+    auto* options = new TPopupMenuStyle(
+        draw, [](const QMenu*) -> const TImageList* { return &menuimages::programImages(); },
+        [this]() { return main_.setup().prechody.prechodMenu; });
+    options->setParent(this);
+    moznosti_->setStyle(options);
+    auto* file = new TPopupMenuStyle(draw, [](const QMenu*) -> const TImageList* { return nullptr; }, {});
+    file->setParent(this);
+    import->setStyle(file);
+    // The first link, the import and the file command measure 40 pixels more.
+    TPopupMenuStyle::setWidened(links_[0], true);
+    TPopupMenuStyle::setWidened(import->menuAction(), true);
+    TPopupMenuStyle::setWidened(import, true);
 }
 
 void TFrOstatne::openOptions()

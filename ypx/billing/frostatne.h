@@ -52,6 +52,8 @@ private:
     void showExtra();
     void storeExtra();
     void updateWaterChecks();
+    // "Možnosti" drawn and measured in the program's look.
+    void styleOptions(QMenu* import);
     void openOptions();
     QString selected(const QListWidget* list) const;
 

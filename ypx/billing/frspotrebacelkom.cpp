@@ -356,13 +356,8 @@ void TFrSpotrebaCelkom::ZapisCelkTyp(int typ)
 void TFrSpotrebaCelkom::Button1Click()
 {
     TBoundLibraries& libraries = main_.libraries();
+    // The label beside the button asks the question: the click is the answer.
     if (!session_ || !libraries.getNaklady.bound || !main_.journalReady())
-        return;
-    if (MyMessage(QStringLiteral("Otázka?"),
-                  QStringLiteral("Aktualizovať náklady podľa faktúr v peňažnom denníku? Zmenia sa len náklady položiek, "
-                                 "ku ktorým denník eviduje výdavky."),
-                  mesgo::kQuestion, mesgo::DefaultAnswer::No)
-        != mesgo::kYes)
         return;
     TabSpotrebaExit();
     dbgLog(kOwner, QStringLiteral("exgetNaklady s01"), "()");

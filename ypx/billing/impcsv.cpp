@@ -15,6 +15,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,11 +67,19 @@ TImpCSV::TImpCSV(const NajomnikList& owners, QWidget* parent) : QDialog(parent),
         c->setMinimumWidth(180);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
-    label2_ = label(QString(), QStringLiteral("Label2"), this);
+    report_ = new QScrollArea(this);
+    report_->setObjectName(QStringLiteral("Report"));
+    report_->setFrameShape(QFrame::NoFrame);
+    report_->setWidgetResizable(true);
+    report_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label2_ = label(QString(), QStringLiteral("Label2"), report_);
     label2_->setWordWrap(true);
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // It names IDs and amounts as the file writes them.
     label2_->setTextFormat(Qt::PlainText);
-    layout->addWidget(label2_, 5, 0, 1, 3);
+    report_->setWidget(label2_);
+    report_->setFixedHeight(label2_->fontMetrics().lineSpacing());
+    layout->addWidget(report_, 5, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* storno = new QPushButton(QStringLiteral("Zatvoriť"), this);
@@ -98,7 +110,9 @@ void TImpCSV::showEvent(QShowEvent* event)
     findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("Import nákladov z externého súboru"));
     cbId_->clear();
     cbSuma_->clear();
-    label2_->clear();
+    showStatus(QString());
+    // The room a report of the last import took is given back.
+    resize(width(), sizeHint().height());
     QDialog::showEvent(event);
 }
 
@@ -117,6 +131,31 @@ void TImpCSV::Button1Click()
     readColumns(name);
 }
 
+void TImpCSV::showStatus(const QString& text)
+{
+    label2_->setText(text);
+    layout()->activate();
+    const int lines = label2_->fontMetrics().lineSpacing();
+    const int across = report_->viewport()->width();
+    const int needed = across > 0 ? std::max(lines, label2_->heightForWidth(across)) : lines;
+    int room = needed;
+    if (const QScreen* screen = this->screen()) {
+        const int frame = frameGeometry().height() - height();
+        room = std::max(lines, screen->availableGeometry().height() - frame - (height() - report_->height()));
+    }
+    report_->setFixedHeight(std::min(needed, room));
+    layout()->activate();
+    if (height() < minimumSizeHint().height())
+        resize(width(), minimumSizeHint().height());
+    // Grown downwards past the screen's foot: the window moves up.
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (frame.bottom() > area.bottom())
+            move(x(), std::max(area.top(), y() - (frame.bottom() - area.bottom())));
+    }
+}
+
 void TImpCSV::readColumns(const QString& fileName)
 {
     cbId_->clear();
@@ -124,7 +163,7 @@ void TImpCSV::readColumns(const QString& fileName)
     columns_ = 0;
     const heatcost::Columns columns = heatcost::readColumns(fileName);
     if (!columns.opened) {
-        label2_->setText(heatcost::cannotOpenText(fileName));
+        showStatus(heatcost::cannotOpenText(fileName));
         return;
     }
     columns_ = int(columns.names.size());
@@ -134,7 +173,7 @@ void TImpCSV::readColumns(const QString& fileName)
         cbId_->setCurrentIndex(0);
     if (cbSuma_->count() > 1)
         cbSuma_->setCurrentIndex(1);
-    label2_->setText(QStringLiteral("Údaje do tabuľky vložíte kliknutím na tlačidlo vložiť."));
+    showStatus(QStringLiteral("Údaje do tabuľky vložíte kliknutím na tlačidlo vložiť."));
 }
 
 void TImpCSV::BtOkClick()
@@ -144,11 +183,11 @@ void TImpCSV::BtOkClick()
     const int idColumn = cbId_->currentIndex() + 1;
     const int amountColumn = cbSuma_->currentIndex() + 1;
     if (idColumn == amountColumn || idColumn < 1 || amountColumn < 1) {
-        label2_->setText(QStringLiteral("Chybne vybraté stĺpce"));
+        showStatus(QStringLiteral("Chybne vybraté stĺpce"));
         return;
     }
     setImporting(true);
-    label2_->setText(QStringLiteral("Preberám hodnoty, počkajte prosím ..."));
+    showStatus(QStringLiteral("Preberám hodnoty, počkajte prosím ..."));
     // The owners are looked up in an index made here, once per import; the
     // import itself runs off the window thread.
     const heatcost::Import in = run_.run(
@@ -158,7 +197,7 @@ void TImpCSV::BtOkClick()
             if (amount.owner < int(cells_->size()))
                 (*cells_)[std::size_t(amount.owner)] = spotreba::cellText(amount.value);
     setImporting(false);
-    label2_->setText(in.status);
+    showStatus(in.status);
     if (closeAfterImport_) {
         closeAfterImport_ = false;
         QDialog::reject();

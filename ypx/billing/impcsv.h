@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class TMainFormLink;
 
 class TImpCSV : public QDialog {
@@ -40,6 +41,9 @@ protected:
 private:
     void readColumns(const QString& fileName);
     void setImporting(bool importing);
+    // The status line; a report of several refused rows grows the window
+    // to show it whole, within the screen, and scrolls beyond that.
+    void showStatus(const QString& text);
 
     const NajomnikList& owners_;
     spotreba::Column* cells_ = nullptr;
@@ -48,6 +52,7 @@ private:
     QComboBox* cbId_ = nullptr;
     QComboBox* cbSuma_ = nullptr;
     QLabel* label2_ = nullptr;
+    QScrollArea* report_ = nullptr;
     QPushButton* btOk_ = nullptr;
     QPushButton* browse_ = nullptr;
     THeatCostRun run_{this};

@@ -75,6 +75,32 @@ QStringList dateEntries(int printout, bool allOwners, int selectedOwner, const Y
     }
 }
 
+int chosenEntry(int printout, const QStringList& entries, const QString& chosenBefore)
+{
+    if (!chosenBefore.isEmpty() && entries.contains(chosenBefore))
+        return int(entries.indexOf(chosenBefore));
+    if (entries.size() == 1)
+        return 0;
+    // A billing is printed once it is computed, mostly the last one; which
+    // prescription is wanted depends on the month, so none is chosen for it.
+    if (printout != kVyuctovanie && printout != kSumarVyuctovani && printout != kPrehladVyuctovani)
+        return -1;
+    int latest = -1;
+    QDate latestDay;
+    for (int i = 0; i < entries.size(); ++i) {
+        QDate day;
+        if (entries[i].startsWith(QStringLiteral("Rok ")))
+            day = QDate(entries[i].mid(4).toInt(), 12, 31);
+        else if (const std::optional<double> parsed = tdate::parse(entries[i]))
+            day = tdate::toQDate(*parsed);
+        if (day.isValid() && (latest < 0 || day > latestDay)) {
+            latest = i;
+            latestDay = day;
+        }
+    }
+    return latest;
+}
+
 TPeriod openingPeriod(int dataYear, const QDate& today)
 {
     TPeriod period{QDate(dataYear, 1, 1), today};

@@ -16,6 +16,12 @@ namespace printsetup {
 // owners or the print-out has no date list.
 QStringList dateEntries(int printout, bool allOwners, int selectedOwner, const YpxModel& model);
 
+// The entry chosen in a date list made anew (-1: none): the one chosen
+// before, when the new list holds it; else the only entry; else, for the
+// billing print-outs, the latest billing ("Rok NNNN" counting as the end of
+// that year).
+int chosenEntry(int printout, const QStringList& entries, const QString& chosenBefore);
+
 struct TPeriod {
     QDate from;
     QDate to;

@@ -329,10 +329,14 @@ void TPrintSetup::rebuildDateList()
 {
     const int printout = najMoznost_->currentRow();
     const QSignalBlocker block(dateSelect_);
+    // A date chosen stays chosen while the list made anew still has it (the
+    // billing's date when "Všetky" is clicked).
+    const QString before = dateSelect_->currentIndex() >= 0 ? dateSelect_->currentText() : QString();
     dateSelect_->clear();
-    dateSelect_->addItems(dateEntries(printout, perOwnerScope_ && vsetky_->isChecked(), main_.selectedOwner(), main_.model()));
-    // A choice among several dates is the user's; a single one is chosen.
-    dateSelect_->setCurrentIndex(dateSelect_->count() == 1 ? 0 : -1);
+    const QStringList entries =
+        dateEntries(printout, perOwnerScope_ && vsetky_->isChecked(), main_.selectedOwner(), main_.model());
+    dateSelect_->addItems(entries);
+    dateSelect_->setCurrentIndex(chosenEntry(printout, entries, before));
     lDate_->setText(dateCaption(printout));
 }
 

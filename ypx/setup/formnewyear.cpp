@@ -391,6 +391,7 @@ void TFormNewYear::Button1Click()
     request.filter = QStringLiteral("Všetky súbory|*.*|Súbory spoločenstva|*.ypx");
     request.filterIndex = 2;
     request.defaultSuffix = QStringLiteral("ypx");
+    request.suffixRequired = true;
     // An existing file is never written over, so the dialog asks nothing
     // about it: a chosen existing name becomes the next free one.
     request.confirmOverwrite = false;

@@ -10,6 +10,7 @@
 #include "common/model/vspdomu.h"
 #include "common/text/shortstringlist.h"
 #include "common/time/tdatetime.h"
+#include "common/ui/datafiledialogs.h"
 #include "folo/tfolo.h"
 #include "kasor/journalpath.h"
 #include "ypx/calc/listmaintenance.h"
@@ -237,10 +238,11 @@ std::unique_ptr<YpxModel> buildNewYearModel(const YpxModel& open, const TNewYear
     return year;
 }
 
-QString freeNewYearName(const QString& fileName)
+QString freeNewYearName(const QString& typed)
 {
-    if (fileName.isEmpty())
-        return fileName;
+    if (typed.isEmpty())
+        return typed;
+    const QString fileName = datafiledialogs::withDataFileExtension(typed);
     return CompareFileName(fileName, [](const QString& name) {
         if (QFileInfo::exists(name))
             return true;

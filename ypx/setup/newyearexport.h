@@ -37,9 +37,11 @@ std::unique_ptr<YpxModel> buildNewYearModel(const YpxModel& open, const TNewYear
 // The progress bar's maximum for the steps above.
 int newYearStepCount(const YpxModel& open);
 
-// The name the new year's file is written under: the given one when neither
-// it nor its journal exists, else the first free numbered one as
-// CompareFileName makes them, free for the data file and its journal both,
-// so that the export never writes over a file nor hands a journal that is
-// there already to the new data file. An empty name stays empty.
-QString freeNewYearName(const QString& fileName);
+// The name the new year's file is written under: the name typed or chosen,
+// with the data file's extension ".ypx" added when it lacks it (without it
+// the open dialog would not list the file, nor would a journal follow it),
+// when neither it nor its journal exists, else the first free numbered one
+// as CompareFileName makes them, free for the data file and its journal
+// both, so that the export never writes over a file nor hands a journal
+// that is there already to the new data file. An empty name stays empty.
+QString freeNewYearName(const QString& typed);

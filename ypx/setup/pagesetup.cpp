@@ -9,6 +9,7 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
+#include "mesgo/mesgo.h"
 #include "printout/furniture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -62,6 +63,23 @@ void fitRows(QPlainTextEdit* memo)
     memo->setVerticalScrollBarPolicy(rows < kMostRows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     memo->setFixedHeight(memo->fontMetrics().lineSpacing() * rows + 2 * memo->frameWidth()
                          + int(2 * memo->document()->documentMargin()) + 4);
+}
+
+QString linesText(int n)
+{
+    return QString::number(n)
+           + (n == 1   ? QStringLiteral(" riadok")
+              : n < 5 ? QStringLiteral(" riadky")
+                      : QStringLiteral(" riadkov"));
+}
+
+QString footerTooLongText(int kind, const TFooterRoom& room)
+{
+    return (kind == 2 ? QStringLiteral("Päta stránky vyúčtovania") : QStringLiteral("Päta stránky predpisu"))
+           + QStringLiteral(" sa nezmestí na stranu: vytlačená by mala ") + linesText(room.lines)
+           + QStringLiteral(", pod textom strany je miesto pre ") + linesText(room.room)
+           + QStringLiteral(" a riadok „Vytlačené:“. Skráťte jej riadky; riadok, ktorý sa nezmestí na šírku strany, "
+                            "je v náhľade červený.");
 }
 
 QComboBox* lineStyles(const QString& name, QWidget* parent)
@@ -291,12 +309,26 @@ void TPageSetup::FormShow()
 
 void TPageSetup::ButtonOKClick()
 {
+    footeredit::Sections sections;
+    for (int s = 0; s < footeredit::kSections; ++s)
+        sections[std::size_t(s)] = memos_[std::size_t(s)]->toPlainText().split(QLatin1Char('\n'));
+    // A footer that the page cannot hold below its text at a size still
+    // read is refused here, where it can be shortened: printed, it would
+    // shrink until it fits.
+    TFolo typed;
+    footeredit::store(typed, sections, ciaraPataP_->currentIndex(), ciaraPataV_->currentIndex());
+    const QString today = tdate::format(ypxclock::today());
+    for (int kind : {1, 2}) {
+        const TFooterRoom room = footerRoom(kind, typed, today);
+        if (!room.fits()) {
+            pages_->setCurrentIndex(kind - 1);
+            MyMessage(QStringLiteral("Chyba!"), footerTooLongText(kind, room), mesgo::kNotice);
+            return;
+        }
+    }
     buttonOK_->setEnabled(false);
     YpxModel& m = main_.model();
     if (!m.pata)
         m.pata = std::make_shared<TFolo>();
-    footeredit::Sections sections;
-    for (int s = 0; s < footeredit::kSections; ++s)
-        sections[std::size_t(s)] = memos_[std::size_t(s)]->toPlainText().split(QLatin1Char('\n'));
     footeredit::store(*m.pata, sections, ciaraPataP_->currentIndex(), ciaraPataV_->currentIndex());
 }

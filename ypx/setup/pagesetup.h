@@ -23,7 +23,8 @@ public:
 
     // Loads the shared footer into the sections.
     void FormShow();
-    // "Použiť": the sections go into the shared footer.
+    // "Použiť": the sections go into the shared footer; a footer the page
+    // cannot hold below its text is refused with a message, nothing stored.
     void ButtonOKClick();
     // The section whose menu was opened last (0 to 5) takes the code at its caret.
     void InsertCode(const QString& code);

@@ -290,6 +290,10 @@ void TMainForm::FormCreate()
         menyZajtra_ = names.tomorrow;
     }
     prgSetupDialog_->OpenPrgSetup();
+    // With no folder of their own yet the open and save dialogs start in the
+    // home folder, where the user's files are, not in the program's folder:
+    // that one holds no data file and is not writable on this platform, so a
+    // save begun there would fail.
     if (setup_->openDir.isEmpty())
         setup_->openDir = QDir::homePath() + QLatin1Char('/');
     if (setup_->saveDir.isEmpty())

@@ -592,6 +592,30 @@ TEST_P(EntryImport, TheSameStatementAgainIsAskedAboutAndNoPostsNothing)
     EXPECT_EQ(paid(0), (std::vector<double>{50.0, 50.0}));
 }
 
+// A second and a third statement imported while the turnovers are shown
+// leave the dialog the size the first one gave it: the bank choice that
+// opened in between gives its room back.
+TEST_P(EntryImport, AnotherStatementKeepsTheDialogsSize)
+{
+    TFAddDel d;
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
+    ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
+    const QSize narrow = d.size();
+    importStatement(d);
+    const QSize wide = d.size();
+    EXPECT_GT(wide.width(), narrow.width());
+    for (int again = 0; again < 2; ++again) {
+        importStatement(d);
+        EXPECT_EQ(d.size(), wide) << again;
+        EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));
+        EXPECT_FALSE(namedChild<QWidget>(d, "bankaSelect")->isVisible());
+    }
+    // "Zatvoriť" of the import: the narrow dialog again.
+    pressKey(namedChild<QLabel>(d, "Label32"), Qt::Key_Return);
+    ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
+    EXPECT_EQ(d.size(), narrow);
+}
+
 // A cancelled choice of the statement file, or a statement with nothing the
 // entry takes (no credit for an income, no record at all), leaves the dialog
 // exactly as it was: no turnover panel opened or emptied, the option to stay

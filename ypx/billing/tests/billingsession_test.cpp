@@ -6,10 +6,15 @@
 
 #include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"
+#include "folo/tfolo.h"
+#include "printout/billingstatement.h"
+#include "printout/printframe.h"
+#include "testsupport/printout/pdftext.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/consumptionstep.h"
 #include "ypx/billing/personmonths.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace wizardfixture;
@@ -193,16 +198,27 @@ TEST_F(Wizard, RunForAllOwnersComputesAndCommits)
     EXPECT_TRUE(session.committed());
 }
 
-TEST_F(Wizard, RunForOneOwnerComputesOnlyHim)
+namespace {
+
+// Steps 3 to 5 filled as above and the run for Kováčová (owner 1) alone.
+void runForKovacova(TBillingSession& session, TBehVysledok& result)
 {
-    TBillingSession session(model, newBilling());
     session.prepare(1);
     ASSERT_NO_FATAL_FAILURE(fillSteps(session));
     TBehVolby volby;
     volby.typ = 1;
     volby.vybratyVlastnik = 1;
-    const TBehVysledok result = session.run(volby);
+    result = session.run(volby);
     ASSERT_FALSE(result.odmietnuty);
+}
+
+} // namespace
+
+TEST_F(Wizard, RunForOneOwnerComputesOnlyHim)
+{
+    TBillingSession session(model, newBilling());
+    TBehVysledok result;
+    ASSERT_NO_FATAL_FAILURE(runForKovacova(session, result));
     ASSERT_EQ(model.VyuctovaniaList.Count(), 3);
     for (const auto& b : model.VyuctovaniaList)
         EXPECT_EQ(b->datum, d(2011, 1, 20));
@@ -210,6 +226,40 @@ TEST_F(Wizard, RunForOneOwnerComputesOnlyHim)
     EXPECT_NEAR(itemOf(*model.VyuctovaniaList.Items(1), QStringLiteral("Oprava strechy")).naklady, 50.0, 0.005);
     // The others are dated but not computed.
     EXPECT_EQ(itemOf(*model.VyuctovaniaList.Items(0), QStringLiteral("Upratovanie")).naklady, -1.0);
+}
+
+// After a run for Kováčová alone her statement's house table prints, for
+// the cleaning billed per person-month, the house's 54 person-months her
+// unit price was divided by (1080,00 / 54 = 20,000; her 12 x 20,000 =
+// 240,00), not her own 12: the count times the unit price is the house's
+// cost.
+TEST_F(Wizard, OneOwnerStatementsHouseTableCountsWhatHerPriceWasDividedBy)
+{
+    TBillingSession session(model, newBilling());
+    TBehVysledok result;
+    ASSERT_NO_FATAL_FAILURE(runForKovacova(session, result));
+    const PolozkaPredpisu& hers = itemOf(*model.VyuctovaniaList.Items(1), QStringLiteral("Upratovanie"));
+    ASSERT_EQ(hers.zaloha, 12.0);
+    ASSERT_NEAR(hers.datum, 20.0, 0.0005);
+
+    TFolo footer;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vyuctovanie.pdf"));
+    const TStatementData printed{model, &footer, NPrintSetup{false}};
+    ASSERT_TRUE(printframe::printToPdf(
+        file, [&](TPrintJob& job) { drawBillingStatements(job, 1, 2, result.datum, printed); }));
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    const QString text = pdf.pages.join(QLatin1Char('\n'));
+    const int houseTable = text.indexOf(QStringLiteral("ÚDAJE ZA CELÝ DOM"));
+    ASSERT_GE(houseTable, 0) << text.toStdString();
+    const int row = text.indexOf(QStringLiteral("Upratovanie"), houseTable);
+    ASSERT_GE(row, 0) << text.toStdString();
+    const QString line = text.mid(row, text.indexOf(QLatin1Char('\n'), row) - row);
+    EXPECT_TRUE(line.contains(numfmt::formatFloat(QStringLiteral("##0.00"), 54.0) + QStringLiteral(" osm")))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains(numfmt::formatFloat(QStringLiteral("##0.00"), 1080.0))) << line.toStdString();
+    EXPECT_FALSE(line.contains(numfmt::formatFloat(QStringLiteral("##0.00"), 12.0))) << line.toStdString();
 }
 
 TEST_F(Wizard, OneOwnerRunWithoutSelectionIsRefused)

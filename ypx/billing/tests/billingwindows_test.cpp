@@ -366,10 +366,11 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
         EXPECT_EQ(services.polozky[0].suma, before);
     }
     {
-        // The journal: asked first, then only cleaning has invoices.
+        // The journal, at once: the label beside the button is the only
+        // question. Only cleaning has invoices; the typed cost stays.
         mesgo::ScriptedDialogs dialogs;
-        dialogs.answer(mesgo::kYes);
         QTest::mouseClick(totals->updateButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_EQ(fakeJournalCalls, 1);
         EXPECT_EQ(services.polozky[0].suma, 1080.0);
         EXPECT_EQ(services.polozky[1].suma, 300.0);

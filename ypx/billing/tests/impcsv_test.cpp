@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +143,40 @@ TEST_P(HeatCostDialog, ImportRunToItsEndPlacesTheAmounts)
     EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("Import dokončený."));
     EXPECT_EQ(column, (spotreba::Column{QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("3")}));
     EXPECT_FALSE(dialog->findChild<QProgressDialog*>(QStringLiteral("ImportProgress")));
+}
+
+// A file with many rows the import cannot place: the report names them in
+// lines of their own, and the window grows to show every line, within the
+// screen, without scrolling.
+TEST_P(HeatCostDialog, AReportOfManyRefusedRowsIsShownWhole)
+{
+    const QString name = dir.filePath(QStringLiteral("chyby.csv"));
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray rows = "ID;Suma\n";
+        for (int n = 0; n < 12; ++n)
+            rows += "000099-0" + QByteArray::number(10 + n) + ";5\n";
+        rows += "000001-001;abc\n000002-001;12x\n000003-001;7\n";
+        f.write(rows);
+    }
+    QLineEdit* fText = child<QLineEdit>("fText");
+    fText->setFocus();
+    fText->selectAll();
+    fixtures::typeText(fText, name);
+    const int before = dialog->height();
+    QTest::mouseClick(child<QPushButton>("BtOk"), Qt::LeftButton);
+    auto* report = child<QLabel>("Label2");
+    const QStringList lines = report->text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 14) << report->text().toStdString();
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Riadok 15 (ID 000002-001)"))) << lines.last().toStdString();
+    EXPECT_EQ(column, (spotreba::Column{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("7")}));
+    auto* area = child<QScrollArea>("Report");
+    ASSERT_TRUE(area);
+    EXPECT_GT(dialog->height(), before);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(report->heightForWidth(area->viewport()->width()), area->viewport()->height());
+    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 }
 
 YPX_IN_BOTH_LOCALES(HeatCostDialog);

@@ -16,6 +16,9 @@
 #include "ypx/billing/ownergrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QStyleOptionMenuItem>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -170,6 +173,81 @@ TEST_P(LinkCommands, RemovingALinkWhileEditingKeepsTheNoteTypedOnTheLastPage)
 
     stepTo(8);
     EXPECT_EQ(note->toPlainText(), QStringLiteral("Platba do 31.3."));
+}
+
+// "Možnosti" is drawn in the program's look: the icon strip plain grey or a
+// gradient as the settings say at the moment it is drawn, a linked item
+// marked by the main window's check picture, the items on the program's
+// menu colour; the first link, the import and its file command measure 40
+// pixels more than their text, the other items as they are.
+TEST_P(LinkCommands, TheOptionsMenuIsDrawnInTheProgramsLook)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    stepTo(4);
+    ASSERT_NO_FATAL_FAILURE(show(kHeating));
+    QAction* heat = command(kHeatCommand);
+    choose(heat);
+    ASSERT_TRUE(heat->isChecked());
+    QMenu* menu = page()->optionsMenu();
+    QAction* cold = command("PrepojiSVstabukouspotrebyvody1");
+    const auto drawn = [&](bool gradient) {
+        main.setup().prechody.prechodMenu = gradient;
+        QTest::mouseClick(page()->findChild<QPushButton*>(QStringLiteral("BtMoznosti")), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QImage image = menu->grab().toImage();
+        menu->hide();
+        return image;
+    };
+    const QColor strip(209, 209, 209);
+    const QRect coldAt = menu->actionGeometry(cold);
+    const QRect heatAt = menu->actionGeometry(heat);
+    {
+        const QImage plain = drawn(false);
+        EXPECT_EQ(plain.pixelColor(5, coldAt.center().y()), strip);
+        EXPECT_EQ(plain.pixelColor(coldAt.right() - 4, coldAt.center().y()), QColor(242, 242, 255));
+        int marked = 0;
+        for (int x = heatAt.left() + 2; x < heatAt.left() + 18; ++x)
+            for (int y = heatAt.top() + 2; y < std::min(heatAt.top() + 18, heatAt.bottom()); ++y)
+                marked += plain.pixelColor(x, y) != strip;
+        EXPECT_GT(marked, 8);
+    }
+    {
+        const QImage gradient = drawn(true);
+        EXPECT_LT(gradient.pixelColor(1, coldAt.center().y()).lightness(),
+                  gradient.pixelColor(22, coldAt.center().y()).lightness());
+    }
+
+    QAction* import = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->menu())
+            import = action;
+    ASSERT_NE(import, nullptr);
+    const auto widening = [](QMenu* in, QAction* item) {
+        QStyleOptionMenuItem option;
+        option.text = item->text();
+        option.menuItemType = item->menu() ? QStyleOptionMenuItem::SubMenu : QStyleOptionMenuItem::Normal;
+        option.fontMetrics = in->fontMetrics();
+        const QSize size(120, 20);
+        return in->style()->sizeFromContents(QStyle::CT_MenuItem, &option, size, in).width()
+               - QApplication::style()->sizeFromContents(QStyle::CT_MenuItem, &option, size, in).width();
+    };
+    for (QAction* item : menu->actions())
+        if (!item->isSeparator())
+            EXPECT_EQ(widening(menu, item), item == menu->actions().at(0) || item == import ? 40 : 0)
+                << item->text().toStdString();
+    QAction* file = import->menu()->actions().value(0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->objectName(), QStringLiteral("Vloidajenkladovzavykurovanie1"));
+    EXPECT_EQ(widening(import->menu(), file), 40);
+    // The file command in the default look: the gradient, whatever the
+    // settings say.
+    main.setup().prechody.prechodMenu = false;
+    import->menu()->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(import->menu()));
+    const QImage fileDrawn = import->menu()->grab().toImage();
+    import->menu()->hide();
+    const int y = import->menu()->actionGeometry(file).center().y();
+    EXPECT_LT(fileDrawn.pixelColor(1, y).lightness(), fileDrawn.pixelColor(22, y).lightness());
 }
 
 YPX_IN_BOTH_LOCALES(LinkCommands);

@@ -106,7 +106,6 @@ TMenuConst::TMenuConst(TMainFormLink& main, TPredpisCreate& editor)
     buttons->addWidget(BtUse);
     buttons->addWidget(BtClose);
     layout->addLayout(buttons);
-    clickLogger_ = new DbgLoger(this, kName);
 
     // FormCreate.
     if (QScreen* screen = editor.screen())
@@ -120,6 +119,8 @@ TMenuConst::TMenuConst(TMainFormLink& main, TPredpisCreate& editor)
     connect(Ponuka, &QTreeWidget::itemDoubleClicked, this, [this]() { BtUseClick(); });
     connect(BtEdit, &QPushButton::clicked, this, [this]() { BtEditClick(); });
     connect(BtClose, &QPushButton::clicked, this, [this]() { BtCloseClick(); });
+    // After the handlers: the logger traces only controls that have one.
+    clickLogger_ = new DbgLoger(this, kName);
 }
 
 void TMenuConst::showEvent(QShowEvent* event)

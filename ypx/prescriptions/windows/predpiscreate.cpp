@@ -106,8 +106,9 @@ TPredpisCreate::TPredpisCreate(TMainFormLink& main, QWidget* parent)
     buildControls();
     buildGridMenu();
     styleMenus();
-    clickLogger_ = new DbgLoger(this, kName);
     connectControls();
+    // After the handlers: the logger traces only controls that have one.
+    clickLogger_ = new DbgLoger(this, kName);
 
     // FormCreate.
     dbgLog(kName, QStringLiteral("create"), "()");

@@ -155,7 +155,6 @@ TZalohaPr::TZalohaPr(TMainFormLink& main, TZalohaEditor editor, QWidget* parent)
     buttons->addWidget(BtOk);
     buttons->addWidget(BtStorno);
     layout->addLayout(buttons);
-    clickLogger_ = new DbgLoger(this, kName);
 
     for (QLineEdit* e : {EZaplatene, EMesiace, EVyuct, EKoef, EMJ})
         connect(e, &QLineEdit::textChanged, this, [this]() {
@@ -164,6 +163,8 @@ TZalohaPr::TZalohaPr(TMainFormLink& main, TZalohaEditor editor, QWidget* parent)
         });
     connect(BtOk, &QPushButton::clicked, this, [this]() { BtOkClick(); });
     connect(BtStorno, &QPushButton::clicked, this, [this]() { close(); });
+    // After the handlers: the logger traces only controls that have one.
+    clickLogger_ = new DbgLoger(this, kName);
 }
 
 QLineEdit* TZalohaPr::numberEdit(const char* name)

@@ -70,6 +70,36 @@ TEST(PrintDates, PreviousYearBillingOnlyInTheBillingSummary)
     EXPECT_EQ(dateEntries(kPrehladVyuctovani, false, -1, house.model), QStringList{QStringLiteral("15.3.2009")});
 }
 
+// The entry a list made anew opens with: the one chosen before while the
+// list holds it, the only one, or the latest billing; no prescription date
+// among several.
+TEST(PrintDates, ChosenEntryOfAListMadeAnew)
+{
+    const QStringList billings{QStringLiteral("Rok 2009"), QStringLiteral("15.3.2009"), QStringLiteral("20.1.2011"),
+                               QStringLiteral("2.2.2010")};
+    const QStringList prescriptions{QStringLiteral("1.1.2008"), QStringLiteral("1.7.2008")};
+    struct Case {
+        int printout;
+        QStringList entries;
+        const char* before;
+        int chosen;
+    };
+    const Case cases[] = {
+        {kSumarVyuctovani, billings, "", 2},
+        {kVyuctovanie, billings, "", 2},
+        {kPrehladVyuctovani, billings, "15.3.2009", 1},
+        {kVyuctovanie, billings, "1.1.2000", 2},
+        {kSumarVyuctovani, {QStringLiteral("Rok 2008"), QStringLiteral("Rok 2009")}, "", 1},
+        {kPredpisZaloh, prescriptions, "", -1},
+        {kSumarPredpisov, prescriptions, "1.7.2008", 1},
+        {kPrehladPredpisov, {QStringLiteral("1.1.2008")}, "", 0},
+        {kVyuctovanie, {}, "", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chosenEntry(c.printout, c.entries, QString::fromLatin1(c.before)), c.chosen)
+            << c.printout << ' ' << c.before;
+}
+
 TEST(PrintDates, NoListsWithoutOwnersOrForUndatedPrintouts)
 {
     DatedHouse house;

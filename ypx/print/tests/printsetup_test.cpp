@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,7 +86,11 @@ TEST(PrintSetup, HeadingShowsTheMarkedOwner)
     EXPECT_EQ(d.find<QLabel>("NumBytu")->text(), QString::number(owner.cisloBytu));
 }
 
-TEST(PrintSetup, ASingleDateIsChosenAndAmongSeveralThePrintoutWaitsForOne)
+// A single date is chosen. Among several billing dates the latest billing
+// is, and a date the person chose stays chosen when "Všetky" or "Označený"
+// makes the list anew; among several prescription dates the print-out waits
+// for one.
+TEST(PrintSetup, TheLatestBillingIsChosenAndAChosenDateStays)
 {
     Dialog d;
     d.dialog.show();
@@ -99,13 +104,48 @@ TEST(PrintSetup, ASingleDateIsChosenAndAmongSeveralThePrintoutWaitsForOne)
     EXPECT_TRUE(d.preview()->isEnabled());
     EXPECT_EQ(d.dialog.choice().dateText, dates->itemText(0));
 
-    // A second billing date: the user picks one first.
-    auto earlier = std::make_unique<Predpis>(*d.model->VyuctovaniaList.Items(0));
-    earlier->datum = tdate::encode(2010, 3, 1);
-    d.model->VyuctovaniaList.Add(std::move(earlier));
+    // An earlier billing: the latest, listed first, is chosen all the same.
+    const QString latest = tdate::format(fixtures::billingHouseDate());
+    const QString earlier = QStringLiteral("1.3.2010");
+    auto before = std::make_unique<Predpis>(*d.model->VyuctovaniaList.Items(0));
+    before->datum = tdate::encode(2010, 3, 1);
+    d.model->VyuctovaniaList.Add(std::move(before));
     d.choose(kVyuctovanieVody);
-    d.choose(kSumarVyuctovani);
-    EXPECT_EQ(dates->count(), 2);
+    d.choose(kVyuctovanie);
+    ASSERT_EQ(dates->count(), 2);
+    EXPECT_EQ(dates->currentText(), latest);
+    EXPECT_TRUE(d.print()->isEnabled());
+    EXPECT_TRUE(d.preview()->isEnabled());
+
+    // The earlier one picked: it stays through "Všetky" and "Označený".
+    dates->setFocus();
+    QTest::keyClick(dates, dates->findText(earlier) > dates->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(dates->currentText(), earlier);
+    QRadioButton* all = nullptr;
+    QRadioButton* marked = nullptr;
+    for (QRadioButton* r : d.dialog.findChildren<QRadioButton*>()) {
+        if (r->text() == QStringLiteral("Všetky"))
+            all = r;
+        if (r->text() == QStringLiteral("Označený"))
+            marked = r;
+    }
+    ASSERT_TRUE(all && marked);
+    fixtures::pressKey(all);
+    ASSERT_TRUE(all->isChecked());
+    EXPECT_EQ(dates->currentText(), earlier);
+    EXPECT_EQ(d.dialog.choice().dateText, earlier);
+    EXPECT_TRUE(d.dialog.choice().allOwners);
+    fixtures::pressKey(marked);
+    ASSERT_TRUE(marked->isChecked());
+    EXPECT_EQ(dates->currentText(), earlier);
+    EXPECT_TRUE(d.print()->isEnabled());
+
+    // Two prescription dates: the person picks one first.
+    auto later = std::make_unique<Predpis>(*d.model->PredpisyList.Items(0));
+    later->datum = tdate::encode(2010, 7, 1);
+    d.model->PredpisyList.Add(std::move(later));
+    d.choose(kSumarPredpisov);
+    ASSERT_EQ(dates->count(), 2);
     EXPECT_EQ(dates->currentIndex(), -1);
     EXPECT_FALSE(d.print()->isEnabled());
     EXPECT_FALSE(d.preview()->isEnabled());

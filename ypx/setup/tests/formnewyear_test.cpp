@@ -19,6 +19,7 @@
 #include "testsupport/fixtures/secretsearch.h"
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
 #include "common/io/fileerror.h"
 
 #include <QCoreApplication>
@@ -119,6 +120,14 @@ protected:
         main.libraries().exportForNewYear = {
             reinterpret_cast<boundfn::exportForNewYear>(kasor.resolve("exportForNewYear")), true};
         ASSERT_TRUE(main.libraries().ShowDennik.fn && main.libraries().exportForNewYear.fn);
+    }
+
+    // The open file's journal beside it.
+    void writeOpenJournal()
+    {
+        QFile file(dir.filePath(QStringLiteral("dom.acc")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
     }
 
     QLibrary kasor{QStringLiteral(KASOR_LIBRARY)};
@@ -278,11 +287,7 @@ TEST_F(YearTransferWindow, AFullDiskIsToldWithItsReasonAndTheFile)
 TEST_F(YearTransferWindow, AnExistingFileOrJournalIsNeverWrittenOver)
 {
     ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
-    {
-        QFile file(dir.filePath(QStringLiteral("dom.acc")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeOpenJournal());
     struct Case {
         const char* folder;
         QStringList existing;
@@ -348,17 +353,66 @@ TEST_F(YearTransferWindow, AnExistingFileOrJournalIsNeverWrittenOver)
     }
 }
 
+// A name typed without the data file's extension, or with another one, gets
+// ".ypx": the file is listed by the open dialog, its journal goes beside it,
+// and the one message names the file written. The save dialog's choice
+// goes the same way.
+TEST_F(YearTransferWindow, ANameTypedWithoutTheExtensionGetsItAndItsJournal)
+{
+    ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
+    ASSERT_NO_FATAL_FAILURE(writeOpenJournal());
+    struct Case {
+        const char* typed;
+        bool chosenInDialog;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"novy", false, "novy.ypx"},
+        {"rok.2024", false, "rok.2024.ypx"},
+        {"Velky.YPX", false, "Velky.YPX"},
+        {"vybrany", true, "vybrany.ypx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = dir.filePath(QLatin1String(c.typed));
+        const QString written = dir.filePath(QLatin1String(c.written));
+        mesgo::ScriptedDialogs told;
+        showWith(kTagExport);
+        auto* field = child<QLineEdit>("LFileName");
+        if (c.chosenInDialog) {
+            filedialogs::Scripted files;
+            files.choose(typed);
+            window.Button1Click();
+            ASSERT_EQ(files.requests().size(), 1u);
+            EXPECT_TRUE(files.requests()[0].suffixRequired);
+            EXPECT_EQ(field->text(), written);
+        } else {
+            fixtures::typeOver(field, typed, Qt::Key_Tab);
+            EXPECT_EQ(field->text(), typed);
+        }
+        check(TFormNewYear::kPartJournal);
+        window.ButtonOKClick();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(field->text(), written);
+        ASSERT_EQ(told.shown().size(), 1u);
+        EXPECT_EQ(told.shown()[0].text, QStringLiteral("Údaje pre rok 2024 boli uložené do súboru:\n")
+                                            + QDir::toNativeSeparators(written)
+                                            + QStringLiteral("\nPeňažný denník nového obdobia je uložený vedľa neho."));
+        EXPECT_FALSE(QFileInfo::exists(typed) && typed != written);
+        EXPECT_EQ(reopen(written)->ypx.rok, 2024);
+        QFile journal(dir.filePath(QFileInfo(written).completeBaseName() + QStringLiteral(".acc")));
+        ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(journalformat::read(journal.readAll()).ok());
+    }
+}
+
 // A currency conversion of the open data that waits for the data file's
 // save: the journal, still in the old currency, must not start the new
 // year's; the export says so and writes nothing until the save.
 TEST_F(YearTransferWindow, AJournalWaitingForItsConversionIsNotCarried)
 {
     ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
-    {
-        QFile file(dir.filePath(QStringLiteral("dom.acc")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeOpenJournal());
     main.journalConversion = std::make_unique<TYpx>();
     showWith(kTagExport);
     const QString target = dir.filePath(QStringLiteral("novy.ypx"));
@@ -423,11 +477,7 @@ TEST_F(YearTransferWindow, TheNewYearsFilesHoldNoBankPassword)
     main.setup().dbMeno = QStringLiteral("svb12");
     main.setup().dbHeslo = password;
     ASSERT_NO_FATAL_FAILURE(bindJournalLibrary());
-    {
-        QFile file(dir.filePath(QStringLiteral("dom.acc")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(fixtures::journalFileBytes(*fixtures::sampleJournal(), 2.02));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeOpenJournal());
     showWith(kTagExport);
     const QString target = dir.filePath(QStringLiteral("novy.ypx"));
     child<QLineEdit>("LFileName")->setText(target);

@@ -6,6 +6,7 @@
 #include "common/model/model.h"
 #include "common/time/clock.h"
 #include "folo/tfolo.h"
+#include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/widgets/desktoplocale.h"
 #include "testsupport/widgets/laidout.h"
@@ -340,6 +341,63 @@ TEST_P(FooterTyping, ATypedLineStaysWholeInItsBox)
             EXPECT_LE(left->geometry().bottom(), editor.height());
         }
     }
+}
+
+// A footer the page cannot hold below its text, typed key by key (three
+// lines of two hundred characters side by side and the page number below),
+// is refused at "Použiť" with the reason, the shared footer left as it was
+// and "Použiť" still offered; shortened to what the page holds, it is taken.
+TEST_P(FooterTyping, AFooterThePageCannotHoldIsRefusedAtApply)
+{
+    model.pata = std::make_shared<TFolo>();
+    model.pata->AddRightVLine(QStringLiteral("Strana ##PG"));
+    mesgo::ScriptedDialogs dialogs;
+    TPageSetup editor(main);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    QString words;
+    while (words.size() < 200)
+        words += QStringLiteral("Spoločenstvo vlastníkov bytov Pod Hájom, účet SK31 1100 0000 0026 2001 2345, ");
+    words = words.left(200).trimmed();
+    for (const char* name : {"LeftPrew", "StredPrew", "RightPrew"}) {
+        auto* memo = FooterFixture::memo(editor, name);
+        ASSERT_TRUE(memo);
+        memo->setFocus();
+        fixtures::typeText(memo, words);
+    }
+    auto* right = FooterFixture::memo(editor, "RightPrew");
+    QTest::keyClick(right, Qt::Key_Return);
+    fixtures::typeText(right, QStringLiteral("Strana ##PG z ##CPG"));
+    ASSERT_TRUE(FooterFixture::apply(editor)->isEnabled());
+
+    QTest::mouseClick(FooterFixture::apply(editor), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Päta stránky predpisu sa nezmestí na stranu")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("miesto pre 3 riadky"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(model.pata->rightVLines, std::vector<QString>{QStringLiteral("Strana ##PG")});
+    EXPECT_TRUE(model.pata->leftPLines.empty());
+    EXPECT_TRUE(model.pata->rightPLines.empty());
+    EXPECT_TRUE(FooterFixture::apply(editor)->isEnabled());
+
+    // The centre and the right line emptied: the left one wraps over two
+    // lines, the page number below it; the page holds that.
+    for (const char* name : {"StredPrew", "RightPrew"}) {
+        auto* memo = FooterFixture::memo(editor, name);
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::Start);
+        memo->moveCursor(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+    }
+    EXPECT_EQ(right->toPlainText(), QStringLiteral("\nStrana ##PG z ##CPG"));
+    QTest::mouseClick(FooterFixture::apply(editor), Qt::LeftButton);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(model.pata->leftPLines, (std::vector<QString>{words, QString()}));
+    EXPECT_EQ(model.pata->rightPLines, (std::vector<QString>{QString(), QStringLiteral("Strana ##PG z ##CPG")}));
+    EXPECT_EQ(model.pata->rightVLines, (std::vector<QString>{QStringLiteral("Strana ##PG"), QString()}));
+    EXPECT_FALSE(FooterFixture::apply(editor)->isEnabled());
 }
 
 YPX_IN_BOTH_LOCALES(FooterTyping);

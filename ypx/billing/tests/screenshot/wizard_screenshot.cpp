@@ -1,9 +1,10 @@
 // Takes the pictures of the billing wizard's steps the docs show, at
 // 1024 x 768, over the three-flat association of the wizard's tests: the
 // period, the billing type with the preparation's log, the person-months,
-// both views of the consumption step, the later steps, the note, the run's
-// log, the heating-cost import, the integrity test's log, the result window
-// of the computed billing and the billing options. Usage:
+// both views of the consumption step with its "Možnosti" menu open, the
+// later steps, the note, the run's log, the heating-cost import (also with
+// a report of refused rows), the integrity test's log, the result window of
+// the computed billing and the billing options. Usage:
 // billing_wizard_screenshot FOLDER
 #include "../wizardassociation.h"
 
@@ -26,13 +27,29 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
+
+// The window with its popup menu drawn over it where the menu opened.
+bool saveWithMenu(QWidget& window, QMenu& menu, const QDir& folder, const QString& name)
+{
+    QApplication::processEvents();
+    QImage picture = window.grab().toImage();
+    {
+        QPainter painter(&picture);
+        painter.drawImage(menu.pos() - window.mapToGlobal(QPoint(0, 0)), menu.grab().toImage());
+    }
+    menu.hide();
+    return picture.save(folder.filePath(name));
+}
 
 // Last year's results: flat 1 an arrear settled in February, flat 2 an
 // overpayment. Flat 1's advances of the year: 89.83 a month, paid monthly,
@@ -140,6 +157,13 @@ bool draw(const QDir& folder)
     TFrOstatne* page = wizard.consumptionPage();
     page->items()->setCurrentRow(2);
     save(QStringLiteral("billing-wizard-4a-consumption.png"));
+    // "Možnosti" over the heating, which flat 1 has linked to its heat table.
+    for (int row = 0; row < page->items()->count(); ++row)
+        if (page->items()->item(row)->text() == QStringLiteral("Kúrenie"))
+            page->items()->setCurrentRow(row);
+    page->findChild<QPushButton*>(QStringLiteral("BtMoznosti"))->click();
+    ok = saveWithMenu(wizard, *page->optionsMenu(), folder, QStringLiteral("billing-wizard-4a-options-menu.png")) && ok;
+    page->items()->setCurrentRow(2);
     {
         mesgo::ScriptedDialogs dialogs;
         dialogs.text(QStringLiteral("Oprava strechy"));
@@ -193,6 +217,26 @@ bool draw(const QDir& folder)
     import.BtOkClick();
     QApplication::processEvents();
     ok = fixtures::saveWindow(import, folder, QStringLiteral("billing-wizard-heating-cost-import.png")) && ok;
+
+    // A file with rows of owners the association does not have and amounts
+    // that are no numbers: the report names each of them.
+    const QString refused = dir.filePath(QStringLiteral("teplo-chyby.csv"));
+    QFile g(refused);
+    g.open(QIODevice::WriteOnly);
+    QByteArray rows = "ID;Suma\n000001-001;412,50\n";
+    for (int n = 0; n < 12; ++n)
+        rows += "000099-0" + QByteArray::number(10 + n) + ";100,00\n";
+    rows += "000002-001;3O5,20\n000003-001;288,1O\n";
+    g.write(rows);
+    g.close();
+    TImpCSV report(a.model.NajomniciList);
+    report.setColumn(&cells);
+    report.show();
+    files.choose(refused);
+    report.Button1Click();
+    report.BtOkClick();
+    QApplication::processEvents();
+    ok = fixtures::saveWindow(report, folder, QStringLiteral("billing-wizard-heating-cost-import-report.png")) && ok;
     return ok;
 }
 

@@ -751,4 +751,42 @@ TEST_P(EditorTyped, TheTotalFollowsEveryCommittedPriceAndALinkedPriceIsRefused)
     editor->hide();
 }
 
+// A refused "1.000" corrected to 0, by Enter or by the click on
+// "Zatvoriť" itself: the correction is what is taken, nothing is refused
+// again, and the editor closes at the first "Zatvoriť".
+TEST_P(EditorTyped, ARefusedPriceCorrectedIsNotRefusedAgainOnClosing)
+{
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "the click");
+        editor->FormShow();
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        TPredpisTable* table = grid();
+        const auto typePrice = [&](const QString& price, bool commit) {
+            table->setFocus();
+            table->setCurrentCell(1, kColCena);
+            QTest::keyClick(table, Qt::Key_F2);
+            QWidget* cell = QApplication::focusWidget();
+            ASSERT_NE(cell, table);
+            QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+            fixtures::typeText(cell, price);
+            if (commit)
+                QTest::keyClick(cell, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        const std::size_t before = dialogs.shown().size();
+        ASSERT_NO_FATAL_FAILURE(typePrice(QStringLiteral("1.000"), true));
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        ASSERT_TRUE(lastMessage().contains(QStringLiteral("„1.000“")));
+        ASSERT_NO_FATAL_FAILURE(typePrice(QStringLiteral("0"), enter));
+        QTest::mouseClick(child<QPushButton>("ButtonStorno"), Qt::LeftButton);
+        QApplication::processEvents();
+        for (std::size_t i = before + 1; i < dialogs.shown().size(); ++i)
+            EXPECT_FALSE(dialogs.shown()[i].text.contains(QStringLiteral("1.000"))) << dialogs.shown()[i].text.toStdString();
+        EXPECT_EQ(editor->working().skupiny[0].polozky[1].suma, 0.0);
+        EXPECT_FALSE(editor->isVisible());
+    }
+}
+
 YPX_IN_BOTH_LOCALES(EditorTyped);
