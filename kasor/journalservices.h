@@ -2,12 +2,11 @@
 // What the journal's services for the program compute, on a journal in
 // memory: house costs per prescription item, the currency conversion and
 // the opening balances of the next year.
+#include "kasor/conversionrecord.h"
 #include "kasor/journalrecords.h"
 
 #include <QString>
 #include <vector>
-
-struct TFollowedPayment;
 
 class TPredpis;
 
