@@ -204,6 +204,13 @@ void TMainForm::connectCommands()
         if (!busy_)
             MesiacChange();
     });
+    // A click on the month already chosen computes the view again as well:
+    // a click on another month is already its row change.
+    mesiac_->viewport()->installEventFilter(this);
+    connect(mesiac_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!busy_ && mesiac_->row(item) == monthRowAtPress_)
+            MesiacChange();
+    });
     connect(monthFrom_, &QComboBox::activated, this, [this]() { MesiacChange(); });
     connect(monthTo_, &QComboBox::activated, this, [this]() { MesiacChange(); });
     if (auto* reset = findChild<TLinkLabel*>(QStringLiteral("Label34")))

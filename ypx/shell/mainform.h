@@ -360,6 +360,7 @@ private:
 
     QListWidget* zoznamNaj_ = nullptr;
     QListWidget* mesiac_ = nullptr;
+    int monthRowAtPress_ = -1;  // the chosen month when the list was last pressed
     QTableWidget* tabOsob_ = nullptr;
     QTableWidget* tabPlatby_ = nullptr;
     QComboBox* monthFrom_ = nullptr;

@@ -66,6 +66,8 @@ void scaleDataPanel(QWidget* panel, double designWidth)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && mesiac_ && watched == mesiac_->viewport())
+        monthRowAtPress_ = mesiac_->currentRow();
     if (event->type() == QEvent::Resize) {
         const QString name = watched->objectName();
         if (name == QLatin1String("Panel2"))

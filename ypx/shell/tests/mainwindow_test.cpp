@@ -662,6 +662,30 @@ TEST(MainWindow, SortingReloadsTheCardOfTheOwnerNowSelected)
     EXPECT_EQ(p.program->model().NajomniciList.Items(0)->vchod, 1);
 }
 
+TEST(MainWindow, AClickOnTheChosenMonthComputesItAgain)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/pod hajom.ypx"));
+    auto* months = p.find<QListWidget>("Mesiac");
+    ASSERT_EQ(months->currentRow(), 4);
+    YpxModel& m = p.program->model();
+    Platba& account = *m.PlatbyList.Items(m.najomnik.index);
+    const double before = account.mesiace[4].predpis;
+    EXPECT_EQ(p.text("LPredpis"), QString("%1,00 €").arg(int(before)));
+
+    // Changed behind the view, so that only the click can show it.
+    account.mesiace[4].predpis = before + 7;
+    QTest::mouseClick(months->viewport(), Qt::LeftButton, {}, months->visualItemRect(months->item(4)).center());
+    EXPECT_EQ(months->currentRow(), 4);
+    EXPECT_EQ(p.text("LPredpis"), QString("%1,00 €").arg(int(before) + 7));
+
+    // Another month is computed by the change of the chosen row.
+    QTest::mouseClick(months->viewport(), Qt::LeftButton, {}, months->visualItemRect(months->item(6)).center());
+    EXPECT_EQ(months->currentRow(), 6);
+    EXPECT_EQ(p.text("LPredpis"), QString("%1,00 €").arg(int(account.mesiace[6].predpis)));
+}
+
 TEST(MainWindow, SideBarMonthRange)
 {
     FixedToday today;
