@@ -757,14 +757,16 @@ void TFBanking::CBAccountClick()
                 cbAccount_->setCurrentRow(kept, QItemSelectionModel::ClearAndSelect);
             };
             keepRow();
-            // A click selects its row after this handler returns: the row
-            // of the batch is chosen again once the click is through, so
-            // that the list shows the account the requests go from.
-            QMetaObject::invokeMethod(this, keepRow, Qt::QueuedConnection);
             notice(QStringLiteral("Upozornenie"),
                    QStringLiteral("Hromadná platba z účtu %1 ešte nebola potvrdená. Iný účet vyberiete, až keď ju "
                                   "potvrdíte na stránke „Hromadná certifikácia“ alebo sa odhlásite.")
                        .arg(accountNumberText(accounts_[batchAccountRow_])));
+            // A click selects its row after this handler returns: the row
+            // of the batch is chosen again once the click is through, so
+            // that the list shows the account the requests go from. Queued
+            // only after the notice, whose own event loop would otherwise
+            // run it while the click is still under way.
+            QMetaObject::invokeMethod(this, keepRow, Qt::QueuedConnection);
             return;
         }
         massPayment_.abandoned();
