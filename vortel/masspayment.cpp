@@ -164,9 +164,18 @@ void TMassPaymentState::initialised(bool ok)
     if (ok && !pending_) {
         offlineAccepted_ = 0;
         ordersAccepted_ = 0;
+        countKnown_ = true;
         offlineAwaitingCertification_ = 0;
     }
     pending_ = ok;
+}
+
+void TMassPaymentState::listedAtBank(int orders)
+{
+    if (!pending_)
+        return;
+    ordersAccepted_ = orders;
+    countKnown_ = true;
 }
 
 void TMassPaymentState::offlineOrderAccepted()
@@ -185,6 +194,7 @@ void TMassPaymentState::confirmed(const TMassConfirmReply& reply)
     pending_ = false;
     offlineAccepted_ = 0;
     ordersAccepted_ = 0;
+    countKnown_ = true;
 }
 
 void TMassPaymentState::newLogin()
@@ -192,6 +202,7 @@ void TMassPaymentState::newLogin()
     pending_ = false;
     offlineAccepted_ = 0;
     ordersAccepted_ = 0;
+    countKnown_ = true;
     offlineAwaitingCertification_ = 0;
 }
 

@@ -14,6 +14,7 @@
 #include <QStringView>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace vortel {
 
@@ -83,6 +84,12 @@ public:
     int offlineOrdersAccepted() const { return offlineAccepted_; }
     // How many orders the open batch holds, typed or of lists.
     int ordersAccepted() const { return ordersAccepted_; }
+    // The same count while it is known to be the bank's: after an add whose
+    // outcome stayed unknown only the bank's list of the batch can say.
+    std::optional<int> knownOrders() const
+    {
+        return countKnown_ ? std::optional<int>(ordersAccepted_) : std::nullopt;
+    }
     // The open batch holds orders the bank accepted: leaving it unsigned
     // loses them (a batch opened but refused every order loses nothing).
     bool holdsOrders() const { return pending_ && ordersAccepted_ > 0; }
@@ -94,6 +101,11 @@ public:
     void offlineOrderAccepted();
     // An order typed on the payment page was added to the open batch.
     void orderAdded() { ++ordersAccepted_; }
+    // An add went unanswered and the bank's list could not settle it: the
+    // order is counted as the batch's, the count is no longer the bank's.
+    void outcomeUnknown() { countKnown_ = false; }
+    // The bank's whole list of the open batch holds this many orders.
+    void listedAtBank(int orders);
     void confirmed(const TMassConfirmReply& reply);
     // The batch is the bank's: nothing of it waits any more (also after a
     // confirmation whose reply was lost).
@@ -108,6 +120,7 @@ private:
     bool pending_ = false;
     int offlineAccepted_ = 0;
     int ordersAccepted_ = 0;
+    bool countKnown_ = true;
     int offlineAwaitingCertification_ = 0;
 };
 

@@ -568,6 +568,34 @@ TEST_P(BankFaults, EachOrderReachesTheBankOnceAndEveryMessageTellsWhatIsTrue)
     followTheAdvice(person);
 }
 
+// Two faults in a row: the first order never reached the bank and its
+// list could not be read, so the program counts it as the batch's; the
+// second was taken and its reply lost. The bank's list then holds as many
+// orders as the program counted before the second, which must not read as
+// "not taken", or the order the bank holds would stay in the list to go
+// again.
+class BankFaultsInARow : public BankFaults {};
+
+TEST_F(BankFaultsInARow, ALostReplyAfterAnUnsettledOneIsNotJudgedByTheCount)
+{
+    Person person(setup, endpoint, folder.path());
+    person.logIn();
+    bank.cutNextConnectionTo(kMassAdd);
+    bank.cutNextConnectionTo(QStringLiteral("/ebanking/payment/ibxmasspaylist.xml"));
+    person.sendList();
+    person.closeProgress();
+    ASSERT_TRUE(mass.batch().isEmpty()) << shown().toStdString();
+
+    bank.loseNextReplyTo(kMassAdd);
+    person.sendList();
+    person.closeProgress();
+    ASSERT_EQ(symbols(mass.batch()), QStringList{QStringLiteral("2002")}) << shown().toStdString();
+    const TOfflineList left = waiting();
+    for (int i = 0; i < left.count(); ++i)
+        EXPECT_NE(left.at(i).VS, QStringLiteral("2002")) << "the order the bank holds waits to be sent again";
+    EXPECT_EQ(left.count(), 3);
+}
+
 std::vector<std::tuple<Road, Fault>> everyRoadAndFault()
 {
     std::vector<std::tuple<Road, Fault>> out;

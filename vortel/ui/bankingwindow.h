@@ -241,8 +241,8 @@ private:
     // list's orders of the batch are.
     void tellUnfinishedBatch(bool confirmed);
     // What the bank's list says of an order added to the open batch whose
-    // reply was lost, `before` being the orders the batch held until then.
-    TLostAddOutcome lostAddOutcome(int before);
+    // reply was lost, against the orders the batch held until then.
+    TLostAddOutcome lostAddOutcome();
     // The batch that held them is gone unconfirmed: they go back into the
     // list when the person says so, else the person is told where they are.
     // `mayBeDone`: the bank may have carried the batch out unseen; then they

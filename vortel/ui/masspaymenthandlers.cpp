@@ -218,12 +218,17 @@ std::optional<int> TFBanking::unconfirmedAtBank()
     return held;
 }
 
-TLostAddOutcome TFBanking::lostAddOutcome(int before)
+TLostAddOutcome TFBanking::lostAddOutcome()
 {
+    // Without a count the bank's list agrees with, the list cannot tell
+    // whether it grew by this order.
+    const std::optional<int> before = massPayment_.knownOrders();
+    if (!before)
+        return TLostAddOutcome::Unknown;
     const std::optional<int> held = batchOrdersAtBank();
-    if (held && *held == before + 1)
+    if (held && *held == *before + 1)
         return TLostAddOutcome::Added;
-    if (held && *held == before)
+    if (held && *held == *before)
         return TLostAddOutcome::NotAdded;
     return TLostAddOutcome::Unknown;
 }
@@ -364,14 +369,16 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
         frOfflineZoz_->setProgress(++accepted, count);
         frOfflineZoz_->setSending(text);
     };
-    progress.lostReply = [this] { return lostAddOutcome(massPayment_.ordersAccepted()); };
+    progress.lostReply = [this] { return lostAddOutcome(); };
     const TOfflineSendResult result = sendOfflineOrders(
         store, [this](const TQuery& query) { return client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query); },
         progress);
     // An order whose reply was lost unseen counts as the batch's: the
     // logout asks before the batch goes.
-    if (result.uncertain > 0)
+    if (result.uncertain > 0) {
         massPayment_.offlineOrderAccepted();
+        massPayment_.outcomeUnknown();
+    }
     batchOrders_ = store.handedOver();
     if (batchOrders_.isEmpty()) {
         // Nothing went: a mark written before a record that could not be
@@ -440,7 +447,9 @@ bool TFBanking::LoadMassPaymentList()
         notice(kInformation, list.error);
     } else {
         frHrCertif_->showRows(list.rows);
-        if (!list.whole)
+        if (list.whole)
+            massPayment_.listedAtBank(int(list.rows.size()));
+        else
             notice(QStringLiteral("Chyba!"), QStringLiteral("Zoznam platieb od banky nie je úplný."));
     }
     SetStatus(kDone);
@@ -662,7 +671,7 @@ bool TFBanking::AddToMassPayment()
     }
     if (!reply.ok) {
         // Lost on its way back, perhaps: the bank's list of the batch says.
-        switch (lostAddOutcome(massPayment_.ordersAccepted())) {
+        switch (lostAddOutcome()) {
         case TLostAddOutcome::Added:
             massPayment_.orderAdded();
             notice(kInformation, QStringLiteral("Banka na pridanie príkazu neodpovedala, podľa jej zoznamu hromadnej "
@@ -676,6 +685,7 @@ bool TFBanking::AddToMassPayment()
             // Counted as the batch's, and not added again until its data
             // change or the page is cleared.
             massPayment_.orderAdded();
+            massPayment_.outcomeUnknown();
             onlineAdded_.taken(query, true);
             SetStatus(QStringLiteral("Chyba! (") + kAddStep + QLatin1Char(')'));
             notice(QStringLiteral("Chyba!"), lostAddUnknownText());
