@@ -105,6 +105,13 @@ QString listKeptWhileHandedOverText(const TOfflineList& sent)
         .arg(TOffLineFile::oldListFileName(), handedOverCount(sent));
 }
 
+QString importWaitsWhileHandedOverText(const TOfflineList& sent)
+{
+    return QStringLiteral("Zoznam teraz nemožno načítať: príkazy odovzdané banke do nedokončenej hromadnej platby, %1, "
+                          "by sa mohli vrátiť do zoznamu a odoslať znova. Najprv ju dokončite alebo sa odhláste.")
+        .arg(handedOverCount(sent));
+}
+
 TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const TOfflineList& kept)
 {
     TEarlierHandOver out;

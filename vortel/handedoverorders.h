@@ -46,6 +46,10 @@ QString handedOverLeftText(const TOfflineList& sent, const QString& recordPath);
 // Told instead of deleting the whole list while the orders handed over wait
 // in the old generation, which the deleted list would replace.
 QString listKeptWhileHandedOverText(const TOfflineList& sent);
+// Told instead of an import while the open batch holds orders handed over:
+// their own record, imported, would put them back for the next send to add
+// again.
+QString importWaitsWhileHandedOverText(const TOfflineList& sent);
 
 // An earlier run that ended before its batch was finished left `kept`; the
 // orders of it still in the list (the run ended between recording an order

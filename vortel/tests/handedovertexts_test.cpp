@@ -54,6 +54,7 @@ TEST_P(HandedOverTexts, OneOrderAndFiveReadAsSentences)
                              handedOverLeftText(five, kRecord),
                              handedOverMayBeDoneText(five, kRecord),
                              listKeptWhileHandedOverText(five),
+                             importWaitsWhileHandedOverText(five),
                              unfinishedBatchText(one, kRecord, false),
                              unfinishedBatchText(five, kRecord, true),
                              handedOverNote(five, kRecord, TBatchOutcome::Open),

@@ -761,6 +761,24 @@ TEST_P(MassPaymentWindow, ABatchLeftByARunThatEndedIsToldOnceAtTheNextOpening)
     EXPECT_EQ(variableSymbols(mass.received()), all);
 }
 
+// While the open batch holds orders handed over, their record imported
+// would put them back into the list, from where the next send would add
+// them to the same batch again.
+TEST_P(MassPaymentWindow, ImportWaitsWhileTheBatchHoldsOrdersHandedOver)
+{
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    ASSERT_EQ(mass.batch().size(), 5);
+    ASSERT_EQ(records().size(), 1);
+    const std::size_t before = dialogs.shown().size();
+    files.choose(folder.filePath(records()[0]));
+    click(offlinePage(*window), "SBImport");
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Zoznam teraz nemožno načítať")))
+        << dialogs.shown().back().text.toStdString();
+    EXPECT_EQ(waiting().count(), 0);
+}
+
 // What an earlier run left, written by hand: a mark whose orders never
 // left the list (the run ended before the first hand-over) is dropped
 // unsaid; a kept file that cannot be read is named with the reason, and

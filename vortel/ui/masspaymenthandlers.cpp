@@ -70,7 +70,13 @@ void TFBanking::connectMassPaymentPages()
             exportOfflineListClick(this, offlineFile());
     });
     connect(frOfflineZoz_->importButton(), &QPushButton::clicked, this, [this] {
-        if (busy_ == 0 && importOfflineListClick(this, offlineFile()))
+        if (busy_ > 0)
+            return;
+        if (const std::optional<TOfflineList> sent = handedOverOrders()) {
+            notice(QStringLiteral("Upozornenie"), importWaitsWhileHandedOverText(*sent));
+            return;
+        }
+        if (importOfflineListClick(this, offlineFile()))
             reloadOfflinePage();
     });
     connect(frPlatba_->addOfflineButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtAddOffLineClick(); });
