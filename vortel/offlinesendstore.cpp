@@ -34,7 +34,13 @@ bool TOfflineFileSendStore::open(QString* message)
         *message = waiting.message;
         return false;
     }
-    waiting_ = waiting.list;
+    // An order the batch holds already stands in the list still when taking
+    // it out failed: it is not sent again, and the list gets another chance
+    // to lose it (failing, it stays where the person was told to delete it).
+    int standing = 0;
+    waiting_ = waiting.list.without(handed_, &standing);
+    if (standing > 0)
+        file_.save(waiting_);
     return true;
 }
 

@@ -19,8 +19,8 @@ public:
     // sends into it), which the record keeps together with the new ones.
     TOfflineFileSendStore(const TOffLineFile& file, const THandOverRecord& record, const TOfflineList& handed = {});
 
-    // Reads the waiting orders; false, with the message, when the list file
-    // cannot be read.
+    // Reads the waiting orders, without those the batch holds already;
+    // false, with the message, when the list file cannot be read.
     bool open(QString* message);
 
     int count() const override { return waiting_.count(); }

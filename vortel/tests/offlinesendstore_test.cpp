@@ -104,6 +104,19 @@ TEST(OfflineSendStore, NoOrderIsEverInNeitherFile)
     EXPECT_EQ(symbolsOf(file.load().list), QStringList({"1", "2"}));
     EXPECT_EQ(symbolsOf(store.handedOver()), QStringList{"1"});
 
+    // The next send into the same batch does not send it again, and takes
+    // it out of the list once the list can be written.
+    TOfflineFileSendStore next(file, record, store.handedOver());
+    ASSERT_TRUE(next.open(&message));
+    ASSERT_EQ(next.count(), 1);
+    EXPECT_EQ(valueOf(next.firstQuery(), "vs"), QStringLiteral("2"));
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList({"1", "2"}));
+    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    TOfflineFileSendStore writable(file, record, store.handedOver());
+    ASSERT_TRUE(writable.open(&message));
+    EXPECT_EQ(writable.count(), 1);
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList{"2"});
+
     // A refusal of the first order of a batch leaves no record behind.
     const THandOverRecord other = THandOverRecord::begin(dir.path(), kMoment.addDays(1));
     TOfflineFileSendStore refused(TOffLineFile(dir.path()), other);
