@@ -98,11 +98,15 @@ bool TMainForm::recordJournalConversion(const QString& target, QString& why)
     const std::optional<QString> journal = journalpath::forDataFile(target);
     if (!record || !journal || !libs_.prepocKonverzMena.bound)
         return true;
+    const std::optional<TOwedConversion> owed = journalConversion_.owed();
+    // Nothing waits and no record stands: an ordinary save reads neither
+    // file through its hash.
+    if (!owed && !QFile::exists(*record))
+        return true;
     const conversionrecord::FileState journalNow = conversionrecord::stateOf(*journal);
     // Without a journal the conversion has nothing to reach.
     if (!journalNow.exists)
         return true;
-    const std::optional<TOwedConversion> owed = journalConversion_.owed();
     const conversionrecord::FileState dataNow = conversionrecord::stateOf(target);
     TJournalConversionRecord next;
     next.dennik = journalNow.sha256;
@@ -117,10 +121,9 @@ bool TMainForm::recordJournalConversion(const QString& target, QString& why)
         const conversionrecord::Standing standing = conversionrecord::standing(earlier.record, dataNow, journalNow);
         if (standing.kind == conversionrecord::Standing::Kind::Unknown && !owed)
             return true;
-        if (standing.kind == conversionrecord::Standing::Kind::Owes) {
-            next.dennik = earlier.record.dennik;
+        // Owed only by a journal that is still the one recorded.
+        if (standing.kind == conversionrecord::Standing::Kind::Owes)
             next.predUlozenim = standing.owed;
-        }
     } else if (earlier.status == conversionrecord::ReadResult::Status::Damaged && !owed) {
         return true;
     }
