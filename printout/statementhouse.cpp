@@ -23,12 +23,14 @@ const std::vector<int>& HouseFigures::billingOfEachOwner()
     return *billings_;
 }
 
-int HouseFigures::months()
+const TDomVyuctSumy& HouseFigures::sums()
 {
-    if (!months_)
-        months_ = OsmDom(date_, &model_.NajomniciList, &model_.VyuctovaniaList);
-    return *months_;
+    if (!sums_)
+        sums_ = std::make_unique<TDomVyuctSumy>(date_, &model_.NajomniciList, &model_.VyuctovaniaList);
+    return *sums_;
 }
+
+int HouseFigures::months() { return sums().osmDom(); }
 
 const QString& HouseFigures::flatRange()
 {
@@ -65,19 +67,14 @@ const VodaItems& HouseFigures::meterRows()
 
 double HouseFigures::billedPersonMonths(const PolozkaPredpisu& houseItem)
 {
-    const auto key = std::make_tuple(houseItem.nazov, houseItem.typ, houseItem.mj % 100, houseItem.fs);
-    if (const auto found = personMonths_.find(key); found != personMonths_.end())
-        return found->second;
     // A run for one owner leaves the others' quantities out of the flats'
     // lines; the unit price was divided by the house's person-months all the
     // same.
-    if (houseItem.typ == 2 || houseItem.typ == 9) {
-        if (!sums_)
-            sums_ = std::make_unique<TDomVyuctSumy>(date_, &model_.NajomniciList, &model_.VyuctovaniaList);
-        const double months = sums_->osmDom(houseItem.fs, houseItem.nazov, houseItem.typ == 9);
-        personMonths_.emplace(key, months);
-        return months;
-    }
+    if (houseItem.typ == 2 || houseItem.typ == 9)
+        return sums().osmDom(houseItem.fs, houseItem.nazov, houseItem.typ == 9);
+    const auto key = std::make_tuple(houseItem.nazov, houseItem.typ, houseItem.mj % 100, houseItem.fs);
+    if (const auto found = personMonths_.find(key); found != personMonths_.end())
+        return found->second;
     double sum = 0.0;
     for (int index : billingOfEachOwner()) {
         if (index < 0)

@@ -44,10 +44,12 @@ public:
     double billedPersonMonths(const PolozkaPredpisu& houseItem);
 
 private:
+    // The house's sums of the billings of the date, made once.
+    const TDomVyuctSumy& sums();
+
     const YpxModel& model_;
     double date_;
     std::optional<std::vector<int>> billings_;
-    std::optional<int> months_;
     std::optional<QString> flatRange_;
     std::optional<std::vector<int>> previousBilling_;
     std::optional<std::vector<int>> water_;
