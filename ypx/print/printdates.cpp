@@ -4,6 +4,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
+#include "printout/billingdate.h"
 #include "ypx/calc/ownerprescriptions.h"
 #include "ypx/print/printchoice.h"
 
@@ -86,14 +87,14 @@ int chosenEntry(int printout, const QStringList& entries, const QString& chosenB
     if (printout != kVyuctovanie && printout != kSumarVyuctovani && printout != kPrehladVyuctovani)
         return -1;
     int latest = -1;
-    QDate latestDay;
+    double latestDay = 0.0;
     for (int i = 0; i < entries.size(); ++i) {
-        QDate day;
-        if (entries[i].startsWith(QStringLiteral("Rok ")))
-            day = QDate(entries[i].mid(4).toInt(), 12, 31);
-        else if (const std::optional<double> parsed = tdate::parse(entries[i]))
-            day = tdate::toQDate(*parsed);
-        if (day.isValid() && (latest < 0 || day > latestDay)) {
+        const std::optional<double> stored = billingDateOf(entries[i]);
+        if (!stored)
+            continue;
+        // A year's billings, stored under minus the year, count as its last day.
+        const double day = *stored < 0 ? tdate::encode(int(-*stored), 12, 31) : *stored;
+        if (latest < 0 || day > latestDay) {
             latest = i;
             latestDay = day;
         }
