@@ -305,8 +305,9 @@ void TMoznostVyuct::openWizard(int operation)
     if (!wizard)
         return;
     wizard->start(r);
+    // The billing command that opened these options redraws the card once
+    // the data may have changed.
     wizard->exec();
-    main_.ZobrazRec();
 }
 
 void TMoznostVyuct::openResult()

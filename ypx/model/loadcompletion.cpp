@@ -47,7 +47,7 @@ void refreshOldBillings(YpxModel& model, LoadCompletionHost& host)
 
 void completeLoad(YpxModel& model, double verzia, RepairLog& log, LoadCompletionHost& host)
 {
-    // Totals, water rows and penalties all take the same day, read once.
+    // The derived figures and the old billings' refresh read one day.
     const ypxclock::Frozen today;
     assignMissingIds(model, log);
     host.showOpenedFile(model.fileName);
