@@ -164,14 +164,7 @@ QString unreadableHandedOverText(const QString& recordPath, const QString& reaso
 
 TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent)
 {
-    const TListLoad waiting = file.load();
-    if (!waiting.ok())
-        return {false, waiting.message};
-    TOfflineList list = waiting.list;
-    const TOfflineList missing = sent.without(waiting.list);
-    for (int i = 0; i < missing.count(); ++i)
-        list.add(missing.at(i));
-    return file.save(list);
+    return file.addMissing(sent);
 }
 
 } // namespace vortel

@@ -147,19 +147,11 @@ TCopyResult addOfflineListOrders(const TOffLineFile& file, const QString& source
     const std::optional<TOfflineList> chosen = chosenList(file, source, &refusal);
     if (!chosen)
         return refusal;
-    const TListLoad waiting = file.load();
-    if (!waiting.ok())
-        return failed(waiting.message + QStringLiteral(" Import sa nevykonal."));
     int listed = 0;
-    const TOfflineList missing = chosen->without(waiting.list, &listed);
-    TOfflineList list = waiting.list;
-    for (int i = 0; i < missing.count(); ++i)
-        list.add(missing.at(i));
-    if (missing.count() > 0)
-        if (const TListResult saved = file.save(list); !saved)
-            return failed(saved.message + QStringLiteral(" Import sa nevykonal."));
+    if (const TListResult added = file.addMissing(*chosen, &listed); !added)
+        return failed(added.message + QStringLiteral(" Import sa nevykonal."));
     QString text = QStringLiteral("Pridané do zoznamu na odoslanie zo súboru „%1“: %2.")
-                       .arg(QFileInfo(source).fileName(), orderCount(missing.count()));
+                       .arg(QFileInfo(source).fileName(), orderCount(chosen->count() - listed));
     if (listed > 0)
         text += QStringLiteral(" Už v zozname boli, a preto sa nepridali druhýkrát: %1.").arg(orderCount(listed));
     return done(text + QStringLiteral(" Odošlete ich tlačidlom Zadať hromadný príkaz."));

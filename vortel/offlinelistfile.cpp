@@ -120,6 +120,19 @@ TListResult TOffLineFile::add(const TPlatbaData& order) const
     return save(loaded.list);
 }
 
+TListResult TOffLineFile::addMissing(const TOfflineList& orders, int* already) const
+{
+    TListLoad loaded = load();
+    if (!loaded.ok())
+        return failure(loaded.message);
+    const TOfflineList missing = orders.without(loaded.list, already);
+    if (missing.isEmpty())
+        return {true, {}};
+    for (int i = 0; i < missing.count(); ++i)
+        loaded.list.add(missing.at(i));
+    return save(loaded.list);
+}
+
 TListResult TOffLineFile::replace(int index, const TPlatbaData& order) const
 {
     TListLoad loaded = load();

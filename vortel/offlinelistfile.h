@@ -61,6 +61,10 @@ public:
     // Appends the order to what the file holds now (the file is made when
     // there is none). A file that cannot be read is never overwritten by it.
     TListResult add(const TPlatbaData& order) const;
+    // Appends the orders the file does not hold yet, each once (an order
+    // twice there and once here is not added); `already` gets how many it
+    // held. The file is rewritten only when one is added.
+    TListResult addMissing(const TOfflineList& orders, int* already = nullptr) const;
     // Overwrites the order at index (keeping its Klient and Doklad, see
     // TOfflineList::replace) and rewrites the file; the result is that of
     // the rewrite. False, with a message, for an index the list has not.

@@ -7,18 +7,6 @@
 
 namespace vortel {
 
-namespace {
-
-TOfflineList withoutFirst(const TOfflineList& list)
-{
-    TOfflineList rest;
-    for (int i = 1; i < list.count(); ++i)
-        rest.add(list.at(i));
-    return rest;
-}
-
-} // namespace
-
 TOfflineFileSendStore::TOfflineFileSendStore(const TOffLineFile& file, const THandOverRecord& record,
                                              const TOfflineList& handed)
     : file_(file)
@@ -63,9 +51,8 @@ bool TOfflineFileSendStore::recordFirst(QString* problem)
 bool TOfflineFileSendStore::handOverFirst(QString* problem)
 {
     handed_.add(waiting_.at(0));
-    const TOfflineList rest = withoutFirst(waiting_);
-    waiting_ = rest;
-    if (const TListResult saved = file_.save(rest); !saved) {
+    waiting_.remove(0);
+    if (const TListResult saved = file_.save(waiting_); !saved) {
         *problem = QStringLiteral("Zo zoznamu na odoslanie ho však nebolo možné vyradiť. %1 Príkaz je zapísaný v "
                                   "súbore „%2“; pred ďalším odoslaním ho zo zoznamu vymažte, aby ho banka nedostala "
                                   "dvakrát.")

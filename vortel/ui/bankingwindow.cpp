@@ -21,13 +21,13 @@
 #include "common/settings/progsetup.h"
 #include "common/time/clock.h"
 #include "common/ui/buttongroup.h"
+#include "common/ui/plainbutton.h"
 #include "mesgo/mesgo.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,6 +143,10 @@ void TFBanking::buildWindow()
     connect(frPrikazEB_->cancelButton(), &QPushButton::clicked, this, [this] { FrPrikazEB1SpeedButton1Click(); });
     connect(frPodpis_->certification(), &TCertificationPanel::certifyClicked, this, [this] { FrPodpis1BtCertifClick(); });
     connectMassPaymentPages();
+    // The window has no default button: Enter belongs to the field that has
+    // it (in the password it logs in) and presses nothing else, such as the
+    // turnovers' "Obnoviť údaje", which would send requests of its own.
+    plainButtons(this);
 }
 
 QWidget* TFBanking::buildTopBand()
@@ -324,18 +328,6 @@ void TFBanking::showEvent(QShowEvent* event)
         shown_ = true;
         FormShow();
     }
-}
-
-void TFBanking::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no default button: Enter belongs to the field that has
-    // it (in the password it logs in) and presses nothing else, such as the
-    // turnovers' "Obnoviť údaje", which would send requests of its own.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFBanking::FormShow()

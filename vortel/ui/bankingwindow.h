@@ -151,7 +151,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildWindow();
@@ -249,7 +248,7 @@ private:
     // are not offered back.
     void offerHandedOverBack(const TOfflineList& sent, bool mayBeDone);
     // Where the person now finds the orders handed over to the open batch:
-    // the batch's own record, else the old generation.
+    // the batch's own record.
     QString handedOverPath() const;
     // The open batch is finished: its record and what the window kept of
     // it go.
