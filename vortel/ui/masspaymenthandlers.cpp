@@ -72,6 +72,9 @@ void TFBanking::connectMassPaymentPages()
     connect(frOfflineZoz_->importButton(), &QPushButton::clicked, this, [this] {
         if (busy_ > 0)
             return;
+        // An import while the batch is open could bring the batch's
+        // own orders back for the next send into it: it waits until the
+        // batch is finished or the login ends.
         if (const std::optional<TOfflineList> sent = handedOverOrders()) {
             notice(QStringLiteral("Upozornenie"), importWaitsWhileHandedOverText(*sent));
             return;
