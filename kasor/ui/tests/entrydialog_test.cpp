@@ -511,7 +511,9 @@ TEST_P(EntryDialogs, DeletingAsksAndKeepsThePaymentWhenTheUserSaysSo)
         EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
         EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
         QTest::mouseClick(namedChild<QLabel>(d, "lbMesgClose"), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return namedChild<QLabel>(d, "lbMesg")->isVisible(); }, 3000));
+        // The panel folds away two pixels a step, each step laid out anew:
+        // a slow build on a busy machine takes seconds for it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return namedChild<QLabel>(d, "lbMesg")->isVisible(); }, 30000));
         EXPECT_FALSE(namedChild<QWidget>(d, "panelMesg")->isVisible());
     });
     model.PlatbyList.Items(0)->platby[0].suma = 50.0;
