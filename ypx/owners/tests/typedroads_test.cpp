@@ -5,10 +5,13 @@
 // when the command was given; on either desktop.
 #include "paymentfixture.h"
 
+#include "ypx/owners/ownerentry.h"
 #include "ypx/owners/paymentdialog.h"
+#include "ypx/owners/paymentimportwindow.h"
 
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/statementfile.h"
 #include "testsupport/widgets/desktoplocale.h"
 #include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/typetext.h"
@@ -17,17 +20,22 @@
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/penaltyrecords.h"
+#include "common/text/shortstringlist.h"
 #include "common/text/numberinput.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/time/typeddate.h"
+#include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -181,5 +189,160 @@ TEST_P(PaymentDialogRoads, EveryRoadRecordsWhatWasShown)
 }
 
 YPX_IN_BOTH_LOCALES(PaymentDialogRoads);
+
+// ----- "Import platieb" -----
+
+// The March statement: Novák 4.3. 11,11; Nagyová 10.3. 22,22; Kováčová
+// 15.3. 33,33, each named by its variable symbol (entrance, flat).
+QByteArray marchStatement()
+{
+    const auto credit = [](const char* vs, int64_t centy, int day) {
+        fixtures::StatementItem item;
+        item.vs = QString::fromLatin1(vs);
+        item.ss = QStringLiteral("0000000000");
+        item.centy = centy;
+        item.datum = QDate(2016, 3, day);
+        item.text = QStringLiteral("PLATBA %1").arg(day);
+        return item;
+    };
+    return fixtures::statementFile(1, QDate(2016, 3, 1), QDate(2016, 3, 31),
+                                   {credit("0000000101", 1111, 4), credit("0000000112", 2222, 10),
+                                    credit("0000000102", 3333, 15)});
+}
+
+struct ImportCase {
+    const char* what;
+    // Typed on the first payment shown before the road's field: another
+    // owner chosen through his flat (and the pause after it), a comment.
+    const char* otherFlat;
+    int ownerDown;  // Down presses in "Meno" after the flat's owners came
+    const char* comment;
+    // The field the road leaves: "Výpis od" typed, or "Byt č." typed.
+    const char* fromDate;
+    const char* flat;
+    // What every road adds: day, amount, owner, comment.
+    QStringList added;
+};
+
+class ImportRoads : public fixtures::DesktopLocaleTest {
+protected:
+    fixtures::RoadOutcome walk(const ImportCase& c, Road road)
+    {
+        auto model = paymentfixture::association();
+        model->ypx.masky = std::make_shared<TShortStringList>();
+        model->ypx.masky->Add(QStringLiteral("vvbb"));
+        model->ypx.masky->Add(QStringLiteral("000000vvbb"));
+        model->ypx.maska = 1;
+        model->omeskList = std::make_shared<TOmeskList>();
+        model->omesk = std::make_shared<TPoplatkyOmesk>();
+        fixtures::FakeMainForm main(*model);
+        TImportPenvo window(main);
+        const QString name = dir.filePath(QStringLiteral("marec.gpc"));
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(marchStatement());
+        file.close();
+        filedialogs::Scripted chosen;
+        chosen.choose(name);
+        window.prepareBank(1);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+
+        const auto label = [&](const char* n) { return window.findChild<QLabel*>(QString::fromLatin1(n))->text(); };
+        auto* owners = window.findChild<QComboBox*>(QStringLiteral("CBMeno"));
+        auto* comment = window.findChild<QComboBox*>(QStringLiteral("Komentar"));
+        auto* flat = window.findChild<QLineEdit*>(QStringLiteral("ENumBytu"));
+        auto* from = window.findChild<QLineEdit*>(QStringLiteral("DateFrom"));
+        auto* pause = window.findChild<QTimer*>(QStringLiteral("ChangeNaj"));
+        EXPECT_EQ(label("LDate"), QStringLiteral("04.03.2016"));
+
+        if (c.otherFlat) {
+            typeInto(flat, QString::fromUtf8(c.otherFlat));
+            // The owners of the flat are listed after the pause.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !pause->isActive(); }));
+            owners->setFocus(Qt::MouseFocusReason);
+            for (int i = 0; i < c.ownerDown; ++i)
+                QTest::keyClick(owners, Qt::Key_Down);
+        }
+        if (c.comment)
+            typeInto(comment->lineEdit(), QString::fromUtf8(c.comment));
+        if (c.fromDate)
+            typeInto(from, QString::fromUtf8(c.fromDate));
+        if (c.flat)
+            typeInto(flat, QString::fromUtf8(c.flat));
+
+        const YpxModel& m = *model;
+        fixtures::RoadWindow roads;
+        roads.field = c.flat ? static_cast<QWidget*>(flat) : static_cast<QWidget*>(from);
+        roads.command = window.findChild<QPushButton*>(QStringLiteral("BtAdd"));
+        roads.shown = [&] {
+            const QString amount = label("LSuma").section(QLatin1Char(' '), 0, 0);
+            return QStringList{label("LDate"), amountShown(amount), owners->currentText(), comment->currentText()};
+        };
+        roads.recorded = [&]() -> std::optional<QStringList> {
+            for (int i = 0; i < m.PlatbyList.Count(); ++i)
+                for (const PlatbaLine& row : m.PlatbyList.Items(i)->platby)
+                    return QStringList{tdate::format(row.datum, QStringLiteral("dd.MM.yyyy")), cents(row.suma),
+                                       ownerEntryText(m.ypx, *m.NajomniciList.Items(i)), row.popis};
+            return std::nullopt;
+        };
+        const fixtures::RoadOutcome out = fixtures::giveCommand(road, roads);
+        int rows = 0;
+        for (int i = 0; i < m.PlatbyList.Count(); ++i)
+            rows += int(m.PlatbyList.Items(i)->platby.size());
+        EXPECT_EQ(rows, 1) << "one payment added";
+        window.close();
+        return out;
+    }
+
+    void SetUp() override
+    {
+        DesktopLocaleTest::SetUp();
+        ypxclock::setFixed(QDateTime(QDate(2016, 4, 20), QTime(9, 0)));
+    }
+    void TearDown() override
+    {
+        ypxclock::reset();
+        DesktopLocaleTest::TearDown();
+    }
+
+    QTemporaryDir dir;
+    mesgo::ScriptedDialogs answers;
+};
+
+TEST_P(ImportRoads, EveryRoadAddsThePaymentShownToTheOwnerShown)
+{
+    const QString rule = QStringLiteral("Platba podľa predpisu");
+    const ImportCase cases[] = {
+        // Novák's payment given to Tóthová with a comment, then "Výpis od"
+        // typed: its day's payment is the one shown, and stays as set.
+        {"another owner and a comment, then the day shown", "12", 0, "Oprava Toth", "2.3.2016", nullptr,
+         {"04.03.2016", "11.11", "07-000104-001 Tóthová", "Oprava Toth"}},
+        // "Výpis od" typed while Novák's payment is shown: the payment of
+        // that day is shown as it is typed whole, or taken by the click or
+        // Enter, which then adds nothing; never Novák's of 4.3., nor the
+        // payment not yet seen.
+        {"a later day typed whole", nullptr, 0, nullptr, "5.3.2016", nullptr,
+         {"10.03.2016", "22.22", "07-000105-001 Nagyová", rule}},
+        {"a later day and month", nullptr, 0, nullptr, "5.3", nullptr,
+         {"10.03.2016", "22.22", "07-000105-001 Nagyová", rule}},
+        // "Byt č." typed and "Pridať" given before its owners were listed:
+        // the owner of the flat typed is shown first, nothing skipped.
+        {"another flat typed", nullptr, 0, nullptr, nullptr, "2",
+         {"04.03.2016", "11.11", "07-000102-001 Kováčová", rule}},
+    };
+    for (const ImportCase& c : cases) {
+        for (Road road : fixtures::kRoads) {
+            SCOPED_TRACE(std::string(c.what) + ", " + fixtures::roadName(road));
+            const fixtures::RoadOutcome out = walk(c, road);
+            ASSERT_TRUE(out.recorded.has_value());
+            EXPECT_EQ(*out.recorded, c.added);
+        }
+    }
+    EXPECT_TRUE(answers.shown().empty());
+}
+
+YPX_IN_BOTH_LOCALES(ImportRoads);
 
 } // namespace
