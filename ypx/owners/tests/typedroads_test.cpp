@@ -5,9 +5,13 @@
 // when the command was given; on either desktop.
 #include "paymentfixture.h"
 
+#include "ypx/owners/editosudaje.h"
+#include "ypx/owners/frnewnaj1.h"
+#include "ypx/owners/optionaldate.h"
 #include "ypx/owners/ownerentry.h"
 #include "ypx/owners/paymentdialog.h"
 #include "ypx/owners/paymentimportwindow.h"
+#include "ypx/owners/pridajnajomnika.h"
 
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
@@ -26,6 +30,7 @@
 #include "common/time/tdatetime.h"
 #include "common/time/typeddate.h"
 #include "common/ui/filedialogs.h"
+#include "mesgo/datefield.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QComboBox>
@@ -346,3 +351,104 @@ TEST_P(ImportRoads, EveryRoadAddsThePaymentShownToTheOwnerShown)
 YPX_IN_BOTH_LOCALES(ImportRoads);
 
 } // namespace
+
+// ----- The owner's date of birth: "Nová karta" and "Editovať údaje" -----
+
+// "Dátum nar." shows a date (typed, or the owner's); "Dekodér dátumu"
+// typed last, then the command: the date saved is the date shown when the
+// command was given.
+class BirthDateRoads : public fixtures::DesktopLocaleTest {
+protected:
+    void SetUp() override
+    {
+        DesktopLocaleTest::SetUp();
+        ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0)));
+        model.ypx.kod = 1;
+        model.ypx.rok = 2016;
+        model.ypx.AddAdresa(TAdresa{0, 0, QStringLiteral("Hlavná 1"), QStringLiteral("Žilina"), 1001, QString()});
+        Najomnik& anna = fixtures::addFlatOwner(model, 120302, 1, 12, 3, 2, QStringLiteral("Anna"),
+                                                QStringLiteral("Nová"), day(2010, 1, 1));
+        anna.datumNar = day(1955, 5, 5);
+        anna.adresaId = 0;
+        model.omesk = std::make_shared<TPoplatkyOmesk>();
+        model.omeskList = std::make_shared<TOmeskList>();
+    }
+    void TearDown() override
+    {
+        ypxclock::reset();
+        DesktopLocaleTest::TearDown();
+    }
+
+    fixtures::RoadOutcome walk(QDialog& window, TFrNewNaj1& page, const QString& birthNumber, Road road,
+                               const std::function<double()> saved)
+    {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        typeInto(page.RodneCislo, birthNumber);
+        fixtures::RoadWindow roads;
+        roads.field = page.RodneCislo;
+        roads.command = window.findChild<QPushButton*>(QStringLiteral("ButtonOK"));
+        roads.shown = [&] { return QStringList{dateShown(page.DatumNar->picker()->text(), 2016)}; };
+        roads.recorded = [&]() -> std::optional<QStringList> {
+            const double date = saved();
+            if (date < 1.0)
+                return std::nullopt;
+            return QStringList{tdate::format(date)};
+        };
+        return fixtures::giveCommand(road, roads);
+    }
+
+    YpxModel model;
+    mesgo::ScriptedDialogs answers;
+};
+
+TEST_P(BirthDateRoads, TheNewOwnerIsSavedBornOnTheDateShown)
+{
+    for (Road road : fixtures::kRoads) {
+        SCOPED_TRACE(fixtures::roadName(road));
+        while (model.NajomniciList.Count() > 1)
+            model.NajomniciList.Delete(1);
+        fixtures::FakeMainForm main(model);
+        TPridajNajomnika w(main);
+        TFrNewNaj1& p1 = *w.page1();
+        p1.EditMeno->setText(QStringLiteral("Ján"));
+        p1.EditPriezvisko->setText(QStringLiteral("Kováč"));
+        p1.EditBytu->setText(QStringLiteral("14"));
+        p1.EditPoschodie->setText(QStringLiteral("3"));
+        p1.EditVchod->setText(QStringLiteral("2"));
+        p1.EditPocetOsob->setText(QStringLiteral("2"));
+        w.show();
+        typeInto(p1.DatumNar->picker(), QStringLiteral("1.1.1970"));
+        const fixtures::RoadOutcome out = walk(w, p1, QStringLiteral("810202"), road, [this] {
+            return model.NajomniciList.Count() > 1 ? model.NajomniciList.Items(1)->datumNar : -1.0;
+        });
+        ASSERT_TRUE(out.recorded.has_value());
+        EXPECT_EQ(*out.recorded, QStringList{QStringLiteral("2.2.1981")});
+    }
+    EXPECT_TRUE(answers.shown().empty());
+}
+
+TEST_P(BirthDateRoads, TheEditorSavesTheDateShown)
+{
+    for (Road road : fixtures::kRoads) {
+        SCOPED_TRACE(fixtures::roadName(road));
+        Najomnik& owner = *model.NajomniciList.Items(0);
+        owner.datumNar = day(1955, 5, 5);
+        fixtures::FakeMainForm main(model);
+        main.selectOwner(0);
+        TEditOsUdaje editor(main);
+        TFrNewNaj1& p1 = *editor.page1();
+        editor.show();
+        EXPECT_EQ(p1.DatumNar->picker()->text(), QStringLiteral("5.5.1955"));
+        const fixtures::RoadOutcome out = walk(editor, p1, QStringLiteral("660606"), road, [&] {
+            return tdate::sameDay(owner.datumNar, day(1955, 5, 5)) ? -1.0 : owner.datumNar;
+        });
+        ASSERT_TRUE(out.recorded.has_value());
+        EXPECT_EQ(*out.recorded, QStringList{QStringLiteral("6.6.1966")});
+    }
+    for (const auto& d : answers.shown())
+        ADD_FAILURE() << d.caption.toStdString() << ": " << d.text.toStdString();
+}
+
+YPX_IN_BOTH_LOCALES(BirthDateRoads);
