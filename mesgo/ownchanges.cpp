@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -46,6 +47,11 @@ public:
     int settling = 0;
     // The field the window changed first, while either goes on.
     QPointer<QWidget> changed;
+    // An Enter on its way through a field (which may take its text and
+    // change others) to the window's default button, and the field changed
+    // first meanwhile.
+    QEvent* enterKey = nullptr;
+    QPointer<QWidget> changedByEnter;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -64,6 +70,19 @@ protected:
                 });
             }
             break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // The same key travels from the field to its window: seen once.
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event != enterKey) {
+                enterKey = event;
+                changedByEnter = nullptr;
+                QTimer::singleShot(0, this, [this] {
+                    enterKey = nullptr;
+                    changedByEnter = nullptr;
+                });
+            }
+            break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (pressLeaving) {
@@ -105,8 +124,12 @@ Q_COREAPP_STARTUP_FUNCTION(installWatch)
 void changedOnItsOwn(QWidget* field)
 {
     Watch* w = watch();
-    if (w && field && (w->pressLeaving || w->settling > 0) && !w->changed)
+    if (!w || !field)
+        return;
+    if ((w->pressLeaving || w->settling > 0) && !w->changed)
         w->changed = field;
+    if (w->enterKey && w->settling == 0 && !w->changedByEnter)
+        w->changedByEnter = field;
 }
 
 bool settled(const std::function<bool()>& settle)
@@ -114,6 +137,13 @@ bool settled(const std::function<bool()>& settle)
     Watch* w = watch();
     if (!w)
         return settle();
+    // The Enter that gives the command took a field's text on its way, and
+    // that changed what the window shows.
+    if (w->enterKey && w->changedByEnter) {
+        showChanged(w->changedByEnter);
+        w->changedByEnter = nullptr;
+        return false;
+    }
     const QPointer<QWidget> outer = w->changed;
     w->changed = nullptr;
     ++w->settling;

@@ -9,8 +9,9 @@
 //  - a change told while a mouse press on a button is leaving a field stops
 //    that press: the button is not clicked;
 //  - a command settles its window first (its typed fields confirmed, its
-//    pending lookups run) through settled(): a change told meanwhile stops
-//    the command.
+//    pending lookups run) through settled(): a change told meanwhile, or
+//    told by the Enter that gives the command on its way through a field
+//    (to the window's default button), stops the command.
 // Either way nothing is done, and the field changed first is shown, focused,
 // its text selected; the next click or Enter gives the command on what is
 // on the screen.
