@@ -71,20 +71,25 @@ protected:
             }
             break;
         case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            // A key is no mouse press leaving a field.
+            pressLeaving = false;
             // The same key travels from the field to its window: seen once.
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event != enterKey) {
-                enterKey = event;
-                changedByEnter = nullptr;
-                QTimer::singleShot(0, this, [this] {
-                    enterKey = nullptr;
-                    changedByEnter = nullptr;
-                });
-            }
+            if (event == enterKey)
+                break;
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            enterKey = key == Qt::Key_Return || key == Qt::Key_Enter ? event : nullptr;
+            changedByEnter = nullptr;
             break;
         }
+        case QEvent::KeyRelease:
+            // The Enter has given its command, if any, on its press.
+            enterKey = nullptr;
+            changedByEnter = nullptr;
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            enterKey = nullptr;
+            changedByEnter = nullptr;
             if (pressLeaving) {
                 pressLeaving = false;
                 QPointer<QWidget> field = changed;
