@@ -161,7 +161,7 @@ TEST_F(HouseRegister, EveryRoadCorrectsToTheTargetShown)
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        // The editor opens with the cell's text selected: typed over.
         fixtures::typeText(editor, QStringLiteral("60"));
         EXPECT_FALSE(window->BtPrepocet->isHidden()) << "Použiť shown as the target is typed";
         fixtures::RoadWindow roads;
