@@ -464,9 +464,7 @@ TEST_P(EntryDialogs, EveryRoadRecordsTheOwnerShown)
             meno->setFocus(Qt::MouseFocusReason);
             QTest::keyClick(meno, Qt::Key_Down);
             ASSERT_EQ(meno->currentText(), QStringLiteral("03-000102-001 Hrubá"));
-            QTest::mouseClick(flat, Qt::LeftButton);
-            QTest::keyClick(flat, Qt::Key_A, Qt::ControlModifier);
-            fixtures::typeText(flat, QStringLiteral("7"));
+            fixtures::clickAndTypeOver(flat, QStringLiteral("7"));
             fixtures::RoadWindow window;
             window.field = flat;
             window.command = namedChild<QPushButton>(d, "BtUse");

@@ -173,11 +173,8 @@ TEST_P(JournalPrintRange, EveryRoadPrintsTheRangeShown)
         auto* from = child<QLineEdit>(dialog, "lbFrom");
         auto* to = child<QLineEdit>(dialog, "lbTo");
         QTest::mouseClick(child<QRadioButton>(dialog, "sel2"), Qt::LeftButton);
-        for (auto [field, text] : {std::pair{to, "1"}, std::pair{from, "2"}}) {
-            QTest::mouseClick(field, Qt::LeftButton);
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            fixtures::typeText(field, QString::fromLatin1(text));
-        }
+        fixtures::clickAndTypeOver(to, QStringLiteral("1"));
+        fixtures::clickAndTypeOver(from, QStringLiteral("2"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("dennik.pdf"));
         mesgo::ScriptedDialogs dialogs;

@@ -229,9 +229,7 @@ TEST_P(OverviewTyped, EveryRoadPrintsTheStatementOfTheOwnerShown)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         auto* edit = form.findChild<QLineEdit*>(QStringLiteral("ENumBytu"));
         auto* owners = form.findChild<QListWidget*>(QStringLiteral("CBMeno"));
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        fixtures::typeText(edit, QStringLiteral("5"));
+        fixtures::clickAndTypeOver(edit, QStringLiteral("5"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("vypis.pdf"));
         filedialogs::Scripted scripted;

@@ -423,9 +423,7 @@ TEST_P(HouseOverviewDates, EveryRoadPrintsThePeriodShown)
         SCOPED_TRACE(fixtures::roadName(road));
         to->setValue(tdate::fromQDate(QDate(2010, 3, 31)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !pending->isActive(); }, 5000));
-        QTest::mouseClick(to, Qt::LeftButton);
-        QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
-        fixtures::typeText(to, QStringLiteral("30.6.2010"));
+        fixtures::clickAndTypeOver(to, QStringLiteral("30.6.2010"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("dom.pdf"));
         mesgo::ScriptedDialogs dialogs;

@@ -331,11 +331,8 @@ TEST_P(WizardTyping, EveryRoadGoesOnWithThePeriodShown)
             wizard.TestPrTimer();
         auto* od = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateOd"));
         auto* to = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateDo"));
-        for (auto [field, text] : {std::pair{to, "31.3.2010"}, std::pair{od, "30.6.2010"}}) {
-            QTest::mouseClick(field, Qt::LeftButton);
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            fixtures::typeText(field, QString::fromLatin1(text));
-        }
+        fixtures::clickAndTypeOver(to, QStringLiteral("31.3.2010"));
+        fixtures::clickAndTypeOver(od, QStringLiteral("30.6.2010"));
         fixtures::RoadWindow window;
         window.field = od;
         window.command = wizard.findChild<QPushButton*>(QStringLiteral("ButtonOK"));

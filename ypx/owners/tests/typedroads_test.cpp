@@ -49,15 +49,6 @@ using fixtures::Road;
 
 namespace {
 
-// A typed field, then the next: each typed over as a person does, the
-// field reached with the mouse.
-void typeInto(QWidget* field, const QString& text)
-{
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    fixtures::typeText(field, text);
-}
-
 // An amount compared as its value, whatever the desktop writes.
 QString cents(double value)
 {
@@ -120,11 +111,11 @@ protected:
         EXPECT_EQ(amountShown(suma->currentText()), QStringLiteral("80.00"));
 
         if (c.flat)
-            typeInto(flat, QString::fromUtf8(c.flat));
+            fixtures::clickAndTypeOver(flat, QString::fromUtf8(c.flat));
         if (c.amount)
-            typeInto(suma->lineEdit(), QString::fromUtf8(c.amount));
+            fixtures::clickAndTypeOver(suma->lineEdit(), QString::fromUtf8(c.amount));
         if (c.date)
-            typeInto(date, QString::fromUtf8(c.date));
+            fixtures::clickAndTypeOver(date, QString::fromUtf8(c.date));
 
         const YpxModel& m = *model;
         fixtures::RoadWindow window;
@@ -263,7 +254,7 @@ protected:
         EXPECT_EQ(label("LDate"), QStringLiteral("04.03.2016"));
 
         if (c.otherFlat) {
-            typeInto(flat, QString::fromUtf8(c.otherFlat));
+            fixtures::clickAndTypeOver(flat, QString::fromUtf8(c.otherFlat));
             // The owners of the flat are listed after the pause.
             EXPECT_TRUE(QTest::qWaitFor([&] { return !pause->isActive(); }));
             owners->setFocus(Qt::MouseFocusReason);
@@ -271,11 +262,11 @@ protected:
                 QTest::keyClick(owners, Qt::Key_Down);
         }
         if (c.comment)
-            typeInto(comment->lineEdit(), QString::fromUtf8(c.comment));
+            fixtures::clickAndTypeOver(comment->lineEdit(), QString::fromUtf8(c.comment));
         if (c.fromDate)
-            typeInto(from, QString::fromUtf8(c.fromDate));
+            fixtures::clickAndTypeOver(from, QString::fromUtf8(c.fromDate));
         if (c.flat)
-            typeInto(flat, QString::fromUtf8(c.flat));
+            fixtures::clickAndTypeOver(flat, QString::fromUtf8(c.flat));
 
         const YpxModel& m = *model;
         fixtures::RoadWindow roads;
@@ -385,7 +376,7 @@ protected:
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        typeInto(page.RodneCislo, birthNumber);
+        fixtures::clickAndTypeOver(page.RodneCislo, birthNumber);
         fixtures::RoadWindow roads;
         roads.field = page.RodneCislo;
         roads.command = window.findChild<QPushButton*>(QStringLiteral("ButtonOK"));
@@ -419,7 +410,7 @@ TEST_P(BirthDateRoads, TheNewOwnerIsSavedBornOnTheDateShown)
         p1.EditVchod->setText(QStringLiteral("2"));
         p1.EditPocetOsob->setText(QStringLiteral("2"));
         w.show();
-        typeInto(p1.DatumNar->picker(), QStringLiteral("1.1.1970"));
+        fixtures::clickAndTypeOver(p1.DatumNar->picker(), QStringLiteral("1.1.1970"));
         const fixtures::RoadOutcome out = walk(w, p1, QStringLiteral("810202"), road, [this] {
             return model.NajomniciList.Count() > 1 ? model.NajomniciList.Items(1)->datumNar : -1.0;
         });

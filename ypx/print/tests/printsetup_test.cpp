@@ -350,12 +350,8 @@ TEST_P(PrintSetupPeriod, EveryRoadPrintsThePeriodShown)
         const int year = d.model->ypx.rok;
         auto* from = d.find<mesgo::TDateField>("DtFrom");
         auto* to = d.find<mesgo::TDateField>("DtTo");
-        for (auto [field, text] : {std::pair{from, QStringLiteral("1.9.%1").arg(year)},
-                                   std::pair{to, QStringLiteral("10.5.%1").arg(year)}}) {
-            QTest::mouseClick(field, Qt::LeftButton);
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            fixtures::typeText(field, text);
-        }
+        fixtures::clickAndTypeOver(from, QStringLiteral("1.9.%1").arg(year));
+        fixtures::clickAndTypeOver(to, QStringLiteral("10.5.%1").arg(year));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("vypis.pdf"));
         filedialogs::Scripted files;
