@@ -4,12 +4,33 @@
 #include "common/time/tdatetime.h"
 #include "common/time/typeddate.h"
 
+#include <QRegularExpression>
+
 namespace mesgo {
 
 TDateField::TDateField(QWidget* parent) : TTypedField(parent)
 {
     setMaxLength(20);
     setPlaceholderText(QStringLiteral("d.m.rrrr"));
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (takenWhenWhole_)
+            takeWholeDate();
+    });
+}
+
+void TDateField::takeWholeDate()
+{
+    // Whole: with the year's four digits. A year of two digits or a day and
+    // month alone may be the start of a longer date.
+    static const QRegularExpression whole(QStringLiteral("^\\s*\\d{1,2}\\s*\\.\\s*\\d{1,2}\\s*\\.\\s*\\d{4}\\s*$"));
+    if (!whole.match(text()).hasMatch())
+        return;
+    const std::optional<double> date = value();
+    if (!date || tdate::sameDay(*date, shown_))
+        return;
+    clearMark();
+    shown_ = *date;
+    Q_EMIT valueChanged(shown_);
 }
 
 void TDateField::setValue(double value)

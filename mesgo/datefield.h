@@ -24,6 +24,13 @@ public:
     // emptied, it shows the date taken last again.
     void setKeepsDate(bool keeps) { keepsDate_ = keeps; }
 
+    // A date typed whole (day, month and a four-digit year) is taken as its
+    // last digit is typed, as a date picker takes the day chosen, so that
+    // what the window does with it (a proposal, a lookup) is seen before
+    // any command reads it. The text stays as typed until the field is left
+    // or confirmed; a shorter form ("15.3") is taken then.
+    void setTakenWhenWhole(bool taken) { takenWhenWhole_ = taken; }
+
     // Shows a date ("d.M.yyyy"); a value below 1 (no date) empties the field.
     void setValue(double value);
     // The date the text reads as: tdate::kNoDate for an empty field,
@@ -50,10 +57,13 @@ private:
     int yearForDayAndMonth() const;
     // Takes a date read from the text: written back in the program's form.
     void accept(double date);
+    // Typing made the text a whole date: taken, the text left as typed.
+    void takeWholeDate();
 
     int defaultYear_ = 0;
     double shown_ = -1.0;
     bool keepsDate_ = false;
+    bool takenWhenWhole_ = false;
 };
 
 } // namespace mesgo

@@ -18,6 +18,7 @@
 #include "common/ui/leastsize.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/ownchanges.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/placement.h"
 
@@ -947,6 +948,7 @@ void TFAddDel::ChangeNajTimer()
         return;
     const int32_t byt = flat();
     const kasor::TJournalContext& c = journal();
+    const QString before = CBMeno->currentText();
     updating_ = true;
     CBMeno->clear();
     if (c.DennikDataFile.najomnici && byt >= 0)
@@ -961,6 +963,10 @@ void TFAddDel::ChangeNajTimer()
     } else {
         TestVstup();
     }
+    // Another owner looked up for the flat number typed, as "Vložiť" is
+    // given: the entry is not recorded, the owner is shown.
+    if (CBMeno->currentText() != before)
+        mesgo::changedOnItsOwn(CBMeno);
 }
 
 void TFAddDel::CBMenoChange()
@@ -1317,8 +1323,15 @@ bool TFAddDel::BtUseClick()
     if (!c.DefDennik || !c.DennikList)
         return false;
     // Each typed value is read first: a text that is none is named and
-    // nothing is recorded.
-    if (!Datum->confirm() || !Suma->confirm() || !ENumBytu->confirm())
+    // nothing is recorded. The owners of a flat number typed are looked up
+    // first, never read from the list of the flat typed before it; another
+    // owner so found is shown, and nothing is recorded.
+    if (!mesgo::settled([this] {
+            if (!Datum->confirm() || !Suma->confirm() || !ENumBytu->confirm())
+                return false;
+            mesgo::runPending(ChangeNaj, [this] { ChangeNajTimer(); });
+            return true;
+        }))
         return false;
     const std::optional<double> den = Datum->value();
     if (!den || *den < 1.0) {

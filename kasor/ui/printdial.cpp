@@ -3,6 +3,7 @@
 #include "kasor/journalcontext.h"
 #include "kasor/journalinput.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/ownchanges.h"
 #include "printout/journalbooks.h"
 #include "printout/journalentries.h"
 
@@ -178,6 +179,9 @@ void TuctPrintSetup::lbFromExit()
     if (to < from) {
         lbFrom_->setText(QString::number(to));
         lbTo_->setText(QString::number(from));
+        // The pages swapped as the click on "Tlač" left the field: that
+        // click prints nothing, the range it would print is shown.
+        mesgo::changedOnItsOwn(lbFrom_);
     }
 }
 
@@ -215,8 +219,15 @@ void TuctPrintSetup::print(int mode)
     kasor::TJournalContext& journal = kasor::context();
     if (!journal.DefDennik || !journal.DennikList)
         return;
-    // A page typed as no page number is named, and nothing is printed.
-    if (sel2_->isChecked() && (!lbFrom_->confirm() || !lbTo_->confirm()))
+    // A page typed as no page number is named, and nothing is printed; the
+    // range is put in order as leaving its fields does ("Náhľad" takes no
+    // focus), and a range so changed is shown before anything is printed.
+    if (sel2_->isChecked() && !mesgo::settled([this] {
+            if (!lbFrom_->confirm() || !lbTo_->confirm())
+                return false;
+            lbFromExit();
+            return true;
+        }))
         return;
     const TPrintDennikSetup setup = makeSetup();
     QWidget* owner = dennikForm ? dennikForm : this;

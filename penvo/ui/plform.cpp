@@ -16,6 +16,7 @@
 #include "common/ui/listlinedelegate.h"
 #include "common/ui/plainbutton.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/ownchanges.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -286,6 +287,7 @@ void TPlForm::ChangeNajTimer()
     // An empty edit waits for a number: the timer keeps running.
     if (eNumBytu_->text().isEmpty())
         return;
+    const QString before = cbMeno_->currentItem() ? cbMeno_->currentItem()->text() : QString();
     cbMeno_->clear();
     if (owners_)
         for (int i : accountoverview::ownersOfFlat(typedFlatNumber(), *owners_))
@@ -295,6 +297,9 @@ void TPlForm::ChangeNajTimer()
         CBMenodChange();
     }
     changeNaj_->stop();
+    // Another owner shown as a print is given: that print waits for a look.
+    if ((cbMeno_->currentItem() ? cbMeno_->currentItem()->text() : QString()) != before)
+        mesgo::changedOnItsOwn(cbMeno_);
 }
 
 void TPlForm::CBMenodChange()
@@ -333,6 +338,13 @@ void TPlForm::showOverview(int ownerIndex)
 
 void TPlForm::PrintVypis(int mode)
 {
+    // The owner of a flat number just typed is looked up before anything is
+    // printed, and shown; the statement printed is the owner's on the screen.
+    if (!mesgo::settled([this] {
+            mesgo::runPending(changeNaj_, [this] { ChangeNajTimer(); });
+            return true;
+        }))
+        return;
     if (eNumBytu_->text().isEmpty() || !cbMeno_->currentItem() || !owners_ || !accounts_ || !billings_)
         return;
     const int owner = accountoverview::ownerOfEntry(cbMeno_->currentItem()->text(), ypx_.kod, *owners_);

@@ -25,6 +25,13 @@ void typeOver(QWidget* field, const QString& text, Qt::Key end)
     QTest::keyClick(field, end);
 }
 
+void clickAndTypeOver(QWidget* field, const QString& text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    typeText(field, text);
+}
+
 void pressKey(QWidget* widget, Qt::Key key)
 {
     widget->setFocus();

@@ -16,5 +16,9 @@ void pressKey(QWidget* widget, Qt::Key key = Qt::Key_Space);
 // A field typed over: the focus, its text selected, the new text key by key
 // and the key that ends the typing (Enter, Tab).
 void typeOver(QWidget* field, const QString& text, Qt::Key end = Qt::Key_Return);
+// A field reached with the mouse (a click that moves the focus there), its
+// text selected and typed over key by key; the typing is not ended, so that
+// a road of its own (a click elsewhere, Enter, Tab) can end it.
+void clickAndTypeOver(QWidget* field, const QString& text);
 
 } // namespace fixtures

@@ -10,6 +10,7 @@
 #include "common/ui/filedialogs.h"
 #include "common/ui/dbgloger.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/ownchanges.h"
 #include "printout/printframe.h"
 #include "printout/richedit.h"
 #include "ypx/app/mainformlink.h"
@@ -321,7 +322,9 @@ void TFormSprievodca::setStepCaption(int step)
 
 void TFormSprievodca::leaveStep1()
 {
-    if (!start_->confirmPeriod())
+    // The period goes on as shown: one that taking the typed days moves
+    // into the data year or puts in order is shown first.
+    if (!mesgo::settled([this] { return start_->confirmPeriod(); }))
         return;
     stepsEntered_ = true;
     iKrok_ = 2;

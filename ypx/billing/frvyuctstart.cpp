@@ -3,6 +3,7 @@
 #include "common/platform/wincolor.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/datefield.h"
+#include "mesgo/ownchanges.h"
 #include "mesgo/mesgo.h"
 
 #include <QButtonGroup>
@@ -217,8 +218,12 @@ void TFrVyuctStart::DateChange()
     // in its field for the administrator to mend.
     for (auto [field, date] : {std::pair{dateOd_, od_}, std::pair{dateDo_, do__}}) {
         const std::optional<double> shown = field->value();
-        if (shown && (!tdate::sameDay(*shown, date) || (*shown < 0) != (date < 0)))
+        if (shown && (!tdate::sameDay(*shown, date) || (*shown < 0) != (date < 0))) {
             field->setValue(date);
+            // Moved as the click on "Ďalej" left the field: that click goes
+            // nowhere, and the period moved is shown.
+            mesgo::changedOnItsOwn(field);
+        }
     }
     changing_ = false;
     Q_EMIT periodChanged();

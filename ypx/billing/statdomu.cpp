@@ -1,6 +1,7 @@
 #include "ypx/billing/statdomu.h"
 
 #include "mesgo/datefield.h"
+#include "mesgo/ownchanges.h"
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/platform/fonts.h"
@@ -599,6 +600,8 @@ void TStatDomu::StartVypocetTimer()
             sumy_.suma2 = total;
             computedPeriod_ = tdate::format(days->first) + QStringLiteral(" - ") + tdate::format(days->second);
             fillGrid(false, 0.0);
+            // Computed as "Tlač" is given: that print waits for the rows.
+            mesgo::changedOnItsOwn(grid_);
             delPos_->start();
             if (grid_->rowCount() > 1)
                 btPrint_->setEnabled(true);
@@ -656,6 +659,16 @@ void TStatDomu::currentCellChanged(int row, int, int previousRow, int)
 
 void TStatDomu::BtPrintClick()
 {
+    // A period typed and not yet computed (the computation waits a moment
+    // after typing) is computed first; rows so changed are shown, and
+    // nothing is printed until they have been seen.
+    if (!billingMode() && !mesgo::settled([this] {
+            if (!datumOd_->confirm() || !datumDo_->confirm())
+                return false;
+            mesgo::runPending(startVypocet_, [this] { StartVypocetTimer(); });
+            return true;
+        }))
+        return;
     const TYpx& ypx = model_.ypx;
     if (billingMode()) {
         PrintVyuctDom(dateSelect_->currentText(), &work_, ypx, &model_.NajomniciList, &model_.VyuctovaniaList, sumy_,

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -147,6 +148,19 @@ void TMeterGrid::keyPressEvent(QKeyEvent* event)
 {
     Q_EMIT keyTyped();
     QTableWidget::keyPressEvent(event);
+}
+
+bool TMeterGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!QTableWidget::edit(index, trigger, event))
+        return false;
+    // Typing into a cell opened by a double click is typing in the grid: the
+    // window shows the command that stores it as the key is typed, not
+    // only when the cell is left, where the click that leaves it would
+    // find its button gone.
+    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index)))
+        connect(editor, &QLineEdit::textEdited, this, &TMeterGrid::keyTyped, Qt::UniqueConnection);
+    return true;
 }
 
 void TMeterGrid::mousePressEvent(QMouseEvent* event)

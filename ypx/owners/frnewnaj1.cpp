@@ -3,6 +3,7 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/ownchanges.h"
 #include "ypx/owners/birthnumber.h"
 #include "ypx/owners/optionaldate.h"
 #include "mesgo/datefield.h"
@@ -110,6 +111,11 @@ void TFrNewNaj1::decodeBirthNumber()
         MyMessage(QStringLiteral("Chyba!"), kRodneCisloChyba, mesgo::kNotice);
         return;
     }
+    const double shown = DatumNar->value();
     DatumNar->setValue(*date);
+    // A decoder left by the click on "Pridať" or "Použiť" must not save a
+    // date of birth nobody saw: the new date stops that click.
+    if (DatumNar->value() != shown)
+        mesgo::changedOnItsOwn(DatumNar->picker());
     Q_EMIT DatumNar->edited();
 }

@@ -23,6 +23,7 @@
 #include "common/ui/ownerdraw.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/ownchanges.h"
 #include "mesgo/placement.h"
 
 #include <QCheckBox>
@@ -167,6 +168,9 @@ void TPlatby::buildWindow()
     pCislo->setAlignment(Qt::AlignCenter);
     Date = new mesgo::TDateField(body);
     Date->setObjectName(QStringLiteral("Date"));
+    // The amount of the date's month is proposed as the date is typed, in
+    // sight, as a date picker proposes it when a day is chosen.
+    Date->setTakenWhenWhole(true);
     Date->setMinimumWidth(110);
     Suma = new QComboBox(body);
     Suma->setObjectName(QStringLiteral("Suma"));
@@ -256,7 +260,7 @@ void TPlatby::connectControls()
     connect(CBOpakDate, &QCheckBox::toggled, this, &TPlatby::CBOpakDateClick);
     connect(CBClose, &QCheckBox::toggled, this, &TPlatby::CBOpakDateClick);
     connect(Komentar, &QComboBox::currentTextChanged, this, &TPlatby::KomentarChange);
-    connect(Date, &mesgo::TDateField::valueChanged, this, &TPlatby::KomentarChange);
+    connect(Date, &mesgo::TDateField::valueChanged, this, &TPlatby::DateChange);
     connect(ChangeNaj, &QTimer::timeout, this, &TPlatby::ChangeNajTimer);
     connect(CBMeno, &QComboBox::activated, this, &TPlatby::CBMenoChange);
     // Only typing chooses an owner: the flat number the window fills in
@@ -271,7 +275,9 @@ void TPlatby::connectControls()
     connect(Suma->lineEdit(), &QLineEdit::textEdited, this, [this, typed]() {
         typed();
         resetFieldColour(Suma);
+        amountChosen_ = true;
     });
+    connect(Suma, &QComboBox::activated, this, [this]() { amountChosen_ = true; });
     connect(Date, &mesgo::TDateField::valueChanged, this, [this]() { resetFieldColour(Date); });
 }
 
@@ -489,11 +495,29 @@ void TPlatby::FormShow()
 
 void TPlatby::KomentarChange()
 {
+    proposeAmount(true);
+}
+
+void TPlatby::DateChange()
+{
+    // A date proposes its month's amount only over an amount the window
+    // proposed itself: typing the amount and then correcting the proposed
+    // date to the bank's is the ordinary order of work, and the amount typed
+    // (or chosen from the list) is what the person means to record.
+    proposeAmount(!amountChosen_);
+}
+
+void TPlatby::proposeAmount(bool overChosen)
+{
     const int owner = selectedOwner();
-    if (owner >= 0 && !correcting()) {
-        const double amount =
-            paymentproposal::proposedAmount(main_.model(), owner, Komentar->currentText(), dateValue());
-        Suma->setEditText(amountText(amount));
+    if (owner >= 0 && !correcting() && overChosen) {
+        const QString amount = amountText(
+            paymentproposal::proposedAmount(main_.model(), owner, Komentar->currentText(), dateValue()));
+        if (Suma->currentText() != amount) {
+            Suma->setEditText(amount);
+            mesgo::changedOnItsOwn(Suma);
+        }
+        amountChosen_ = false;
         resetFieldColour(Suma);
     }
     resetFieldColour(ECU);
@@ -528,10 +552,7 @@ bool TPlatby::readPayment(PlatbaLine& row)
         refuse(Suma, QStringLiteral("Suma platby je 0,00. Zadajte sumu platby. Platba sa nezapísala."));
         return false;
     }
-    // A typed date is read as the field reads it when left: one that is no
-    // date is refused there, marked and named.
-    if (!Date->confirm())
-        return false;
+    // The typed date was read by the command's first step.
     const double date = dateValue();
     if (tdate::wholeDay(date) <= 0) {
         refuse(Date, QStringLiteral("Dátum platby nie je zadaný. Platba sa nezapísala."));
@@ -644,6 +665,16 @@ void TPlatby::BtOkClick()
         bool& flag;
         ~Done() { flag = false; }
     } done{recording_};
+
+    // What was on the screen is recorded: the owner lookup still waiting
+    // after a typed flat number and the typed date are taken first, and
+    // when that changes what the window shows (another owner, the amount
+    // a date proposes) nothing is recorded and the change is shown.
+    if (!mesgo::settled([this] {
+            mesgo::runPending(ChangeNaj, [this] { ChangeNajTimer(); });
+            return Date->confirm();
+        }))
+        return;
 
     YpxModel& model = main_.model();
     TNajomnik& working = model.najomnik;
@@ -791,6 +822,8 @@ void TPlatby::CBMenoChange()
     QListWidget* owners = main_.ownerList();
     if (!owners || chosen >= owners->count())
         return;
+    if (chosen != selectedOwner())
+        mesgo::changedOnItsOwn(CBMeno);
     owners->setCurrentRow(chosen);
     main_.ZobrazRec();
     FormShow();

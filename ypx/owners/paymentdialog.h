@@ -53,6 +53,7 @@ public:
     void SelNextClick();
     void CBOpakDateClick();
     void KomentarChange();
+    void DateChange();
     void ENumBytuChange();
     void ChangeNajTimer();
     void CBMenoChange();
@@ -85,6 +86,9 @@ private:
     void storeBankData(int owner);
     void leaveCorrectionMode();
     void refuse(QWidget* field, const QString& text);
+    // The purpose's amount for the date shown; over an amount the person
+    // typed or chose only when `overChosen`.
+    void proposeAmount(bool overChosen);
     bool correcting() const;
 
     TMainFormLink& main_;
@@ -115,6 +119,9 @@ private:
     paymentproposal::DateMemory dateMemory_;
     int showCounter_ = 0;
     int okCounter_ = 0;
+    // The amount shown was typed or chosen by the person since the window
+    // last proposed one.
+    bool amountChosen_ = false;
     bool recording_ = false;
     bool dragging_ = false;
     QPoint dragFrom_;

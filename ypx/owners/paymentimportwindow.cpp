@@ -27,6 +27,7 @@
 #include "common/ui/shape.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/ownchanges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,8 +141,12 @@ void TImportPenvo::buildWindow()
     Label16 = label(this, QStringLiteral("do"), QStringLiteral("Label16"));
     DateTo = new mesgo::TDateField(this);
     DateTo->setObjectName(QStringLiteral("DateTo"));
-    for (mesgo::TDateField* field : {DateFrom, DateTo})
+    for (mesgo::TDateField* field : {DateFrom, DateTo}) {
         field->setMinimumWidth(110);
+        // The payment of a date is looked up as the date is typed whole, in
+        // sight, before "Pridať" can add one.
+        field->setTakenWhenWhole(true);
+    }
     ImZemNo = label(this, QString(), QStringLiteral("ImZemNo"));
     ImZemYes = label(this, QString(), QStringLiteral("ImZemYes"));
     for (QLabel* image : {ImZemNo, ImZemYes}) {
@@ -547,19 +552,18 @@ void TImportPenvo::ShowNextPayment()
         ENumBytu->setText(QString::number(where.byt));
         decodedEntrance_ = where.vchod;
         fillOwners(paymentimport::ownersOfFlat(main_.model().NajomniciList, where.byt, where.vchod), 0);
-        if (CBMeno->count() > 0) {
+        if (CBMeno->count() > 0)
             CBMenoChange();
-            setAddEnabled(true);
-            beyondPeriod_ = false;
-        } else {
-            setAddEnabled(false);
-        }
-        if (tdate::wholeDay(t.datum) > tdate::wholeDay(toDate())) {
-            setAddEnabled(false);
-            beyondPeriod_ = true;
-        }
+        showPeriodLimit(t);
     }
     ++position_;
+}
+
+void TImportPenvo::showPeriodLimit(const TImpPlatba& turnover)
+{
+    // A turnover after the period's end is not added.
+    beyondPeriod_ = tdate::wholeDay(turnover.datum) > tdate::wholeDay(toDate());
+    setAddEnabled(CBMeno->count() > 0 && !beyondPeriod_);
 }
 
 void TImportPenvo::ChangeNajTimer()
@@ -567,6 +571,7 @@ void TImportPenvo::ChangeNajTimer()
     ChangeNaj->stop();
     if (ENumBytu->text().isEmpty())
         return;
+    const QString before = CBMeno->currentText();
     bool isNumber = false;
     int flat = ENumBytu->text().trimmed().toInt(&isNumber);
     if (!isNumber)
@@ -579,9 +584,17 @@ void TImportPenvo::ChangeNajTimer()
             select = int(k);
     fillOwners(found, select);
     if (CBMeno->count() > 0) {
-        CBMenoChange();
+        // The owner shown stays with his purposes and the one chosen of
+        // them; another owner gets his own (a change the person must see
+        // before "Pridať" adds anything).
+        if (CBMeno->currentText() != before) {
+            mesgo::changedOnItsOwn(CBMeno);
+            CBMenoChange();
+        }
         setAddEnabled(!beyondPeriod_);
     } else {
+        if (!before.isEmpty())
+            mesgo::changedOnItsOwn(CBMeno);
         setAddEnabled(false);
     }
 }
@@ -603,8 +616,18 @@ void TImportPenvo::CBMenoChange()
 
 void TImportPenvo::BtAddClick()
 {
-    AddPayment();
-    ShowNextPayment();
+    // The payment and the owner on the screen are what is added: the owners
+    // of a flat number typed are listed first, and the typed dates taken;
+    // when that shows another owner or payment, nothing is added.
+    if (!mesgo::settled([this] {
+            mesgo::runPending(ChangeNaj, [this] { ChangeNajTimer(); });
+            return DateFrom->confirm() && DateTo->confirm();
+        }))
+        return;
+    // A payment not added is shown until the person adds it or passes it
+    // over: never skipped without a word.
+    if (AddPayment() != AddOutcome::Stays)
+        ShowNextPayment();
 }
 
 void TImportPenvo::SelNextClick()
@@ -612,20 +635,17 @@ void TImportPenvo::SelNextClick()
     ShowNextPayment();
 }
 
-void TImportPenvo::AddPayment()
+TImportPenvo::AddOutcome TImportPenvo::AddPayment()
 {
     const int count = int(turnovers_.size());
     if (position_ > count || position_ == -1 || position_ == lastAdded_) {
         if (position_ == lastAdded_)
             MyMessage(QStringLiteral("Informácia"), QStringLiteral("Koniec výpisu platieb."), mesgo::kNotice);
-        return;
+        return AddOutcome::LeftOut;
     }
-    lastAdded_ = position_;
     if (position_ < 1)
-        return;
+        return AddOutcome::LeftOut;
     const TImpPlatba& turnover = *turnovers_[std::size_t(position_ - 1)];
-    if (ENumBytu->text().isEmpty())
-        return;
     YpxModel& model = main_.model();
     bool isNumber = false;
     int flat = ENumBytu->text().trimmed().toInt(&isNumber);
@@ -637,8 +657,17 @@ void TImportPenvo::AddPayment()
         if (o.cisloBytu == flat && ownerEntryText(model.ypx, o) == CBMeno->currentText())
             owner = i;
     }
-    if (owner < 0)
-        return;
+    // "Byt č." and "Meno" name no one owner (the flat emptied, or typed
+    // since the owners were listed): the payment stays, and the person is
+    // told what to choose.
+    if (owner < 0) {
+        MyMessage(QStringLiteral("Chyba"),
+                  QStringLiteral("Zadajte číslo bytu a vyberte vlastníka tohto bytu. Platba sa nepridala."),
+                  mesgo::kNotice);
+        ENumBytu->setFocus();
+        return AddOutcome::Stays;
+    }
+    lastAdded_ = position_;
     // The row keeps only the date's month, counted in that month of the data
     // year: a turnover of another year is never put there without a word.
     switch (paymentyear::fit(turnover.datum, model.ypx.rok)) {
@@ -648,24 +677,24 @@ void TImportPenvo::AddPayment()
         if (MyMessage(QStringLiteral("Upozornenie!"), paymentyear::nextYearQuestion(turnover.datum, model.ypx.rok),
                       mesgo::kQuestion, mesgo::DefaultAnswer::No)
             != mesgo::kYes)
-            return;
+            return AddOutcome::LeftOut;
         break;
     case paymentyear::Fit::OtherYear:
         MyMessage(QStringLiteral("Chyba"),
                   paymentyear::notInDataYear(turnover.datum, model.ypx.rok)
                       + QStringLiteral(" Pridajte ju v údajoch jej roka. Platba sa nepridala."),
                   mesgo::kNotice);
-        return;
+        return AddOutcome::LeftOut;
     }
     if (ExistPlatba(owner, turnover.datum, turnover.amount(), &model.PlatbyList)
         && MyMessage(duplicatepayment::caption(), duplicatepayment::question(), mesgo::kExistsQuestion,
                      mesgo::DefaultAnswer::No)
                != mesgo::kYes)
-        return;
+        return AddOutcome::LeftOut;
     if (!paymentimport::addTurnover(model, owner, turnover, Komentar->currentText())) {
         MyMessage(QStringLiteral("Chyba"), QStringLiteral("Vlastník nemá účet platieb. Platba sa nezapísala."),
                   mesgo::kNotice);
-        return;
+        return AddOutcome::LeftOut;
     }
     dbgLog(kOwner, QStringLiteral("AddPayment"), "(i:%d)", owner);
     recomputeOwnerPenalties(model, owner);
@@ -676,6 +705,7 @@ void TImportPenvo::AddPayment()
     if (QListWidget* months = main_.monthList())
         months->setCurrentRow(tdate::monthOf(turnover.datum) - 1);
     main_.MesiacChange();
+    return AddOutcome::Added;
 }
 
 double TImportPenvo::fromDate() const
@@ -746,9 +776,16 @@ void TImportPenvo::DateFromChange()
 void TImportPenvo::searchFromDate()
 {
     const paymentimport::DateSearch found = paymentimport::searchFromDate(turnovers_, fromDate(), fromMaximum_);
-    position_ = found.position;
     if (!tdate::sameDay(found.fromDate, fromDate()))
         showDate(DateFrom, found.fromDate);
+    // The payment shown already stays as the person set it (owner, comment).
+    if (found.position == position_ - 1 && found.position < int(turnovers_.size())) {
+        showPeriodLimit(*turnovers_[std::size_t(found.position)]);
+        return;
+    }
+    position_ = found.position;
+    if (position_ < int(turnovers_.size()))
+        mesgo::changedOnItsOwn(CBMeno);
     ShowNextPayment();
 }
 

@@ -48,7 +48,11 @@ public:
 
     // Operations of the window.
     void ShowNextPayment();
-    void AddPayment();
+    // What became of the payment shown: added; left out with a word (a
+    // question answered, or a message that says why); or it stays shown,
+    // nothing added, for the person to mend what kept it out.
+    enum class AddOutcome { Added, LeftOut, Stays };
+    AddOutcome AddPayment();
     void ClearPayment();
 
     // The turnovers of the reading (credits, in statement order) and the
@@ -68,6 +72,9 @@ private:
     void buildWindow();
     void connectControls();
     void showTurnover(const TImpPlatba& turnover);
+    // "Pridať" for the turnover shown: enabled with an owner to add it to,
+    // unless it lies after the period's end.
+    void showPeriodLimit(const TImpPlatba& turnover);
     void fillOwners(const std::vector<int>& owners, int select);
     void setAddEnabled(bool enabled);
     void releaseTurnovers();

@@ -7,6 +7,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "mesgo/datefield.h"
+#include "mesgo/ownchanges.h"
 #include "mesgo/placement.h"
 #include "printout/printframe.h"
 #include "ypx/app/mainformlink.h"
@@ -276,8 +277,15 @@ void TPrintSetup::setPeriod(const TPeriod& period)
 {
     period_ = period;
     settingPeriod_ = true;
-    dtFrom_->setValue(tdate::fromQDate(period.from));
-    dtTo_->setValue(tdate::fromQDate(period.to));
+    for (auto [field, day] : {std::pair{dtFrom_, period.from}, std::pair{dtTo_, period.to}}) {
+        const double shown = field->taken();
+        field->setValue(tdate::fromQDate(day));
+        // A typed day made the first or last of its month, or the other end
+        // moved: a print given by the click that left the field must not
+        // cover a period nobody saw.
+        if (!tdate::sameDay(shown, field->taken()))
+            mesgo::changedOnItsOwn(field);
+    }
     settingPeriod_ = false;
 }
 
@@ -426,8 +434,9 @@ TPrintChoice TPrintSetup::choice() const
 void TPrintSetup::run(int mode)
 {
     // A day typed in the period and not yet read is read first; one that is
-    // no date stops the print-out with its message.
-    if (!confirmPeriod())
+    // no date stops the print-out with its message, and one that moves the
+    // period stops it too, the period shown as it will be printed.
+    if (!mesgo::settled([this] { return confirmPeriod(); }))
         return;
     const TPrintChoice c = choice();
     if (c.printout < 0)

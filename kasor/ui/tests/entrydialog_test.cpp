@@ -7,6 +7,7 @@
 #include "kasor/ui/faddel.h"
 #include "kasor/ui/fdennik.h"
 #include "kasor/journalcontext.h"
+#include "kasor/entrysplit.h"
 #include "kasor/journalformat.h"
 #include "kasor/ui/journalgridmodel.h"
 #include "kasor/ui/vydajprijemprint.h"
@@ -15,6 +16,7 @@
 #include "testsupport/fixtures/journalcontext.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/widgets/namedchild.h"
+#include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/model/model.h"
@@ -429,6 +431,64 @@ TEST_P(EntryDialogs, OwnersIncomesRecordedCorrectedMovedAndDeleted)
     EXPECT_EQ(entries().Count(), 0);
     EXPECT_TRUE(model.PlatbyList.Items(0)->platby13.empty());
     expectAgree(0, 101);
+}
+
+// A flat number typed over another and the entry given by every road
+// before the pause after typing has listed its owners: the entry is never
+// recorded for an owner looked up in the list of the flat typed before.
+// The owners of the new flat are listed first and shown; the entry and the
+// owner's payment then go to the owner shown.
+TEST_P(EntryDialogs, EveryRoadRecordsTheOwnerShown)
+{
+    // Every owner has a prescription that splits the amount.
+    for (uint32_t id : {102u, 103u}) {
+        PolozkaPredpisu fond = fixtures::item(QStringLiteral("Fond opráv"), 0, 0, 1, 30.0);
+        fond.fs = 2;
+        fixtures::addPrescription(model.PredpisyList, id, 1, fixtures::day(2024, 1, 1),
+                                  {fixtures::group(QStringLiteral("Zálohy"), {fond})})
+            .celkom = 30.0;
+    }
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (fixtures::Road road : fixtures::kRoads) {
+        SCOPED_TRACE(fixtures::roadName(road));
+        const int before = entries().Count();
+        withDialog([&] { clickGroup("BtSet2", 0); }, [&](TFAddDel& d) {
+            type(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-%1").arg(int(road)));
+            type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+            type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("30"));
+            auto* flat = namedChild<QLineEdit>(d, "ENumBytu");
+            type(flat, QStringLiteral("3"));
+            auto* meno = namedChild<QComboBox>(d, "CBMeno");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
+            // The flat's second owner chosen, then another flat typed.
+            meno->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(meno, Qt::Key_Down);
+            ASSERT_EQ(meno->currentText(), QStringLiteral("03-000102-001 Hrubá"));
+            fixtures::clickAndTypeOver(flat, QStringLiteral("7"));
+            fixtures::RoadWindow window;
+            window.field = flat;
+            window.command = namedChild<QPushButton>(d, "BtUse");
+            window.shown = [&] { return QStringList{meno->currentText()}; };
+            window.recorded = [&]() -> std::optional<QStringList> {
+                if (entries().Count() == before)
+                    return std::nullopt;
+                const TDennik& e = *entries().Items(entries().Count() - 1);
+                QStringList owners;
+                for (int i = 0; i < model.NajomniciList.Count(); ++i) {
+                    const Najomnik& o = *model.NajomniciList.Items(i);
+                    if (o.id == e.najID && o.idPor == e.najIDpor)
+                        owners << entrysplit::ownerLine(model.ypx.kod, o);
+                }
+                return owners;
+            };
+            const fixtures::RoadOutcome out = fixtures::giveCommand(road, window);
+            ASSERT_TRUE(out.recorded.has_value());
+            EXPECT_EQ(*out.recorded, QStringList{QStringLiteral("03-000103-001 Malý")});
+        });
+        // The owner's payment went to the same owner.
+        EXPECT_EQ(model.PlatbyList.Items(2)->platby.size(), std::size_t(int(road) + 1));
+        EXPECT_TRUE(model.PlatbyList.Items(1)->platby.empty());
+    }
 }
 
 TEST_P(EntryDialogs, ACorrectedEntryKeepsItsOwnDescription)

@@ -9,6 +9,7 @@
 #include "testsupport/fixtures/journalfiles.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/model/typx.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +153,52 @@ TEST_P(JournalPrintRange, PageRangeTypedKeyByKey)
     // Esc closes the dialog.
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// "od" typed after "do" and printed by every road: the pages printed are
+// the range shown when "Tlač" was given. Leaving the field puts the range
+// in order; the click or Enter that left it prints nothing then, and the
+// range put in order is printed by the next.
+TEST_P(JournalPrintRange, EveryRoadPrintsTheRangeShown)
+{
+    if (!noPrinters())
+        GTEST_SKIP() << "this machine has printers";
+    for (fixtures::Road road : fixtures::kRoads) {
+        SCOPED_TRACE(fixtures::roadName(road));
+        LoadedJournal journal(120);
+        TuctPrintSetup dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* from = child<QLineEdit>(dialog, "lbFrom");
+        auto* to = child<QLineEdit>(dialog, "lbTo");
+        QTest::mouseClick(child<QRadioButton>(dialog, "sel2"), Qt::LeftButton);
+        fixtures::clickAndTypeOver(to, QStringLiteral("1"));
+        fixtures::clickAndTypeOver(from, QStringLiteral("2"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("dennik.pdf"));
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        files.choose(file);
+        fixtures::RoadWindow window;
+        window.field = from;
+        window.command = child<QPushButton>(dialog, "ButtonOK");
+        window.enterGivesCommand = true;
+        // The range as the pages it names.
+        window.shown = [&] {
+            return QStringList{QStringLiteral("%1 strán").arg(to->text().toInt() - from->text().toInt() + 1)};
+        };
+        window.recorded = [&]() -> std::optional<QStringList> {
+            if (!QFile::exists(file))
+                return std::nullopt;
+            // The journal's three parts, each over the range.
+            return QStringList{QStringLiteral("%1 strán").arg(pdftext::read(file).pages.size() / 3)};
+        };
+        const fixtures::RoadOutcome out = fixtures::giveCommand(road, window);
+        ASSERT_TRUE(out.recorded.has_value());
+        EXPECT_EQ(*out.recorded, QStringList{QStringLiteral("2 strán")});
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
 }
 
 YPX_IN_BOTH_LOCALES(JournalPrintRange);

@@ -5,6 +5,7 @@
 #include "testsupport/fixtures/penaltyassociation.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/typetext.h"
 #include "mesgo/scripteddialogs.h"
 
@@ -211,6 +212,49 @@ TEST_P(OverviewTyped, aFlatNumberIsAWholeNumberAndEnterNeverClosesTheWindow)
     // Enter anywhere else in the window does not close it either.
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_TRUE(form.isVisible());
+}
+
+// Another flat number typed and the statement printed by every road before
+// the pause after typing has listed that flat's owners: the statement is
+// the owner's the window shows when "Tlač" is given. The owner of the flat
+// typed is looked up first and shown, and the next "Tlač" prints his.
+TEST_P(OverviewTyped, EveryRoadPrintsTheStatementOfTheOwnerShown)
+{
+    for (fixtures::Road road : fixtures::kRoads) {
+        SCOPED_TRACE(fixtures::roadName(road));
+        TPlForm form;
+        load(form, newcomer);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* edit = form.findChild<QLineEdit*>(QStringLiteral("ENumBytu"));
+        auto* owners = form.findChild<QListWidget*>(QStringLiteral("CBMeno"));
+        fixtures::clickAndTypeOver(edit, QStringLiteral("5"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("vypis.pdf"));
+        filedialogs::Scripted scripted;
+        scripted.choose(file);
+        fixtures::RoadWindow window;
+        window.field = edit;
+        window.command = form.findChild<QToolButton*>(QStringLiteral("BtPrint"));
+        window.shown = [&] {
+            return QStringList{owners->currentItem() ? owners->currentItem()->text().section(QLatin1Char(' '), 1)
+                                                     : QString()};
+        };
+        window.recorded = [&]() -> std::optional<QStringList> {
+            if (!QFile::exists(file))
+                return std::nullopt;
+            const QString text = pdftext::read(file).pages.join(QLatin1Char('\n'));
+            QStringList named;
+            for (const char* surname : {"Šťastný", "Nový", "Včasný"})
+                if (text.contains(QString::fromUtf8(surname)))
+                    named << QString::fromUtf8(surname);
+            return named;
+        };
+        const fixtures::RoadOutcome out = fixtures::giveCommand(road, window);
+        ASSERT_TRUE(out.recorded.has_value());
+        EXPECT_EQ(*out.recorded, QStringList{QStringLiteral("Včasný")});
+    }
 }
 
 YPX_IN_BOTH_LOCALES(OverviewTyped);

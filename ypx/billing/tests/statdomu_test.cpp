@@ -30,6 +30,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include "testsupport/widgets/roads.h"
+#include "testsupport/widgets/typetext.h"
+#include <QRegularExpression>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -395,6 +399,59 @@ TEST_P(HouseOverviewDates, AnImpossibleDayIsRefusedAndTheDataYearFilledIn)
     QTest::keyClick(from, Qt::Key_Tab);
     EXPECT_EQ(from->value(), tdate::encode(2010, 3, 15));
     EXPECT_EQ(from->text(), QStringLiteral("15.3.2010"));
+}
+
+// "Do" typed and "Tlač" given by every road before the computation that a
+// typed day starts a moment later has run: the print is of the period and
+// the total the window shows when it is given. The computation still
+// waiting runs first; the click or Enter that ran it prints nothing, and
+// the next prints what it showed.
+TEST_P(HouseOverviewDates, EveryRoadPrintsThePeriodShown)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    window.prepare(TStatDomu::Mode::Period);
+    auto* from = window.findChild<mesgo::TDateField*>(QStringLiteral("DatumOd"));
+    auto* to = window.findChild<mesgo::TDateField*>(QStringLiteral("DatumDo"));
+    auto* total = window.findChild<QLabel*>(QStringLiteral("LNedoplatky"));
+    auto* pending = window.findChild<QTimer*>(QStringLiteral("StartVypocet"));
+    from->setValue(tdate::fromQDate(QDate(2010, 1, 1)));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (fixtures::Road road : fixtures::kRoads) {
+        SCOPED_TRACE(fixtures::roadName(road));
+        to->setValue(tdate::fromQDate(QDate(2010, 3, 31)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pending->isActive(); }, 5000));
+        fixtures::clickAndTypeOver(to, QStringLiteral("30.6.2010"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("dom.pdf"));
+        mesgo::ScriptedDialogs dialogs;
+        filedialogs::Scripted files;
+        files.choose(file);
+        fixtures::RoadWindow roads;
+        roads.field = to;
+        roads.command = window.findChild<QPushButton*>(QStringLiteral("BtPrint"));
+        roads.shown = [&] {
+            QStringList days;
+            for (mesgo::TDateField* field : {from, to})
+                days << tdate::format(tdate::readTyped(field->text(), 2010).value_or(-1.0));
+            return QStringList{days.join(QStringLiteral(" - ")), QString(total->text()).replace(QChar(0x00a0), QLatin1Char(' '))};
+        };
+        roads.recorded = [&]() -> std::optional<QStringList> {
+            if (!QFile::exists(file))
+                return std::nullopt;
+            const QString page = pdftext::read(file).pages.value(0).replace(QChar(0x00a0), QLatin1Char(' '));
+            const QString shownTotal = QString(total->text()).replace(QChar(0x00a0), QLatin1Char(' '));
+            static const QRegularExpression period(QStringLiteral("\\d+\\.\\d+\\.\\d{4} - \\d+\\.\\d+\\.\\d{4}"));
+            return QStringList{period.match(page).captured(0),
+                               page.contains(shownTotal) ? shownTotal : QStringLiteral("another total")};
+        };
+        const fixtures::RoadOutcome out = fixtures::giveCommand(road, roads);
+        ASSERT_TRUE(out.recorded.has_value());
+        EXPECT_EQ(out.recorded->value(0), QStringLiteral("1.1.2010 - 30.6.2010"));
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
 }
 
 YPX_IN_BOTH_LOCALES(HouseOverviewDates);

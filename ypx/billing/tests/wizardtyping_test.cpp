@@ -15,6 +15,8 @@
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/roads.h"
+#include "testsupport/widgets/typetext.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/formsprievodca.h"
 #include "ypx/billing/frlastconst.h"
@@ -307,6 +309,49 @@ TEST_P(WizardTyping, ThePeriodIsTypedAndAnImpossibleDayIsRefused)
     EXPECT_EQ(wizard.iKrok(), 2);
     EXPECT_EQ(wizard.session()->datumOd, d(2010, 3, 15));
     EXPECT_EQ(wizard.session()->datumDo, d(2010, 6, 30));
+}
+
+// "Do:" typed, then an "Od:" after it, and the step left by every road: the
+// billing's period is the one shown when "Ďalej" was given. Taking the
+// later "Od:" puts the two days in order; the click or Enter that took it
+// goes nowhere, and the next goes on with the period shown.
+TEST_P(WizardTyping, EveryRoadGoesOnWithThePeriodShown)
+{
+    for (fixtures::Road road : fixtures::kRoads) {
+        SCOPED_TRACE(fixtures::roadName(road));
+        fixtures::FakeMainForm main(model);
+        main.selectOwner(0);
+        TFormSprievodca wizard(main);
+        wizard.resize(1024, 768);
+        wizard.start({1, QString()});
+        wizard.show();
+        wizard.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+        if (wizard.testPending())
+            wizard.TestPrTimer();
+        auto* od = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateOd"));
+        auto* to = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateDo"));
+        fixtures::clickAndTypeOver(to, QStringLiteral("31.3.2010"));
+        fixtures::clickAndTypeOver(od, QStringLiteral("30.6.2010"));
+        fixtures::RoadWindow window;
+        window.field = od;
+        window.command = wizard.findChild<QPushButton*>(QStringLiteral("ButtonOK"));
+        window.enterGivesCommand = true;
+        window.shown = [&] {
+            QStringList days;
+            for (mesgo::TDateField* field : {od, to})
+                days << tdate::format(tdate::readTyped(field->text(), 2010).value_or(-1.0));
+            return days;
+        };
+        window.recorded = [&]() -> std::optional<QStringList> {
+            if (wizard.iKrok() < 2)
+                return std::nullopt;
+            return QStringList{tdate::format(wizard.session()->datumOd), tdate::format(wizard.session()->datumDo)};
+        };
+        const fixtures::RoadOutcome out = fixtures::giveCommand(road, window);
+        ASSERT_TRUE(out.recorded.has_value());
+        EXPECT_EQ(*out.recorded, (QStringList{QStringLiteral("31.3.2010"), QStringLiteral("30.6.2010")}));
+    }
 }
 
 TEST_P(WizardTyping, APeriodOverTheYearsEndIsToldHowItWasMoved)

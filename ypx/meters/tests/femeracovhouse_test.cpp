@@ -17,6 +17,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include "testsupport/widgets/roads.h"
+#include "testsupport/widgets/typetext.h"
+#include <QApplication>
+#include <QLineEdit>
+#include "ypx/meters/housecorrection.h"
 #include <QImage>
 #include <QMenu>
 #include <QProgressBar>
@@ -136,6 +141,56 @@ TEST_F(HouseRegister, HouseCorrectionSpreadsTheHouseMeterOverTheFlats)
     EXPECT_TRUE(window->BtPrepocet->isHidden());
     EXPECT_FALSE(window->SBtMoznosti->isHidden());
     EXPECT_TRUE(log.shown.isEmpty());
+}
+
+// A target typed into a cell opened by a double click and confirmed by
+// every road: "Použiť" stands in its place as the target is typed, and the
+// correction spreads the target shown when it was given.
+TEST_F(HouseRegister, EveryRoadCorrectsToTheTargetShown)
+{
+    for (fixtures::Road road : fixtures::kRoads) {
+        SCOPED_TRACE(fixtures::roadName(road));
+        for (int i = 0; i < 4; ++i)
+            housecorrection::removeAutoCorrections(model->VodaList, 1, model->VodaList.Items(i)->fs);
+        showCorrections();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        TMeterGrid* grid = kor();
+        const QRect cell = grid->visualRect(grid->model()->index(0, 4));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        // The editor opens with the cell's text selected: typed over.
+        fixtures::typeText(editor, QStringLiteral("60"));
+        EXPECT_FALSE(window->BtPrepocet->isHidden()) << "Použiť shown as the target is typed";
+        fixtures::RoadWindow roads;
+        roads.field = editor;
+        roads.command = window->BtPrepocet;
+        // The target as the cell or its open editor shows it.
+        roads.shown = [&] {
+            auto* open = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(0, 4)));
+            return QStringList{open ? open->text() : grid->text(0, 4)};
+        };
+        // The target the flats were corrected to: their sum and the
+        // corrections of the first half.
+        roads.recorded = [&]() -> std::optional<QStringList> {
+            double corrected = 0.0;
+            bool any = false;
+            for (int i = 0; i < 4; ++i)
+                for (const TMeracVyuct& row : model->VodaList.Items(i)->vyuct)
+                    if (row.druh == 11 && row.do_ == -day(2008, 6, 30)) {
+                        corrected += row.spotreba;
+                        any = true;
+                    }
+            if (!any)
+                return std::nullopt;
+            return QStringList{QString::number(46.0 + corrected, 'f', 1).replace(QStringLiteral(".0"), QString())};
+        };
+        const fixtures::RoadOutcome out = fixtures::giveCommand(road, roads);
+        ASSERT_TRUE(out.recorded.has_value());
+        EXPECT_EQ(*out.recorded, QStringList{QStringLiteral("60")});
+    }
 }
 
 TEST_F(HouseRegister, AnUnreadableTargetRefusesTheCorrection)

@@ -5,6 +5,7 @@
 #include "common/model/model.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
+#include "common/time/typeddate.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/filedialogs.h"
 #include "folo/tfolo.h"
@@ -13,6 +14,7 @@
 #include "testsupport/fixtures/billinghouse.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/typetext.h"
 #include "testsupport/printout/pdftext.h"
 #include "ypx/print/printcatalog.h"
@@ -29,6 +31,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -329,6 +332,60 @@ TEST_P(PrintSetupPeriod, TypedDaysBecomeWholeMonthsAndImpossibleDaysAreRefused)
 }
 
 YPX_IN_BOTH_LOCALES(PrintSetupPeriod);
+
+// "od" and "do" typed, the period then printed by every road: the marked
+// owner's account statement covers the period the dialog showed when
+// "Tlač" was given. Here "do" before "od" moves "od" to the month of "do",
+// and the days become whole months: shown before anything is printed,
+// never only in the print.
+TEST_P(PrintSetupPeriod, EveryRoadPrintsThePeriodShown)
+{
+    for (fixtures::Road road : fixtures::kRoads) {
+        SCOPED_TRACE(fixtures::roadName(road));
+        Dialog d;
+        d.dialog.show();
+        d.dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+        d.choose(kPlatby);
+        const int year = d.model->ypx.rok;
+        auto* from = d.find<mesgo::TDateField>("DtFrom");
+        auto* to = d.find<mesgo::TDateField>("DtTo");
+        fixtures::clickAndTypeOver(from, QStringLiteral("1.9.%1").arg(year));
+        fixtures::clickAndTypeOver(to, QStringLiteral("10.5.%1").arg(year));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("vypis.pdf"));
+        filedialogs::Scripted files;
+        files.choose(file);
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::RoadWindow window;
+        window.field = to;
+        window.command = d.print();
+        window.shown = [&] {
+            QStringList months;
+            for (mesgo::TDateField* field : {from, to}) {
+                const std::optional<double> day = tdate::readTyped(field->text(), year);
+                months << (day ? tdate::format(*day, QStringLiteral("MM/yyyy")) : field->text());
+            }
+            return months;
+        };
+        window.recorded = [&]() -> std::optional<QStringList> {
+            if (!QFile::exists(file))
+                return std::nullopt;
+            const QString pages = pdftext::read(file).pages.join(QLatin1Char('\n'));
+            // "Platby spolu  (Obdobie 05 - 05/2010)"
+            static const QRegularExpression period(QStringLiteral("Obdobie (\\d\\d) - (\\d\\d)/(\\d{4})"));
+            const QRegularExpressionMatch m = period.match(pages);
+            if (!m.hasMatch())
+                return QStringList{pages};
+            return QStringList{m.captured(1) + QLatin1Char('/') + m.captured(3),
+                               m.captured(2) + QLatin1Char('/') + m.captured(3)};
+        };
+        const fixtures::RoadOutcome out = fixtures::giveCommand(road, window);
+        ASSERT_TRUE(out.recorded.has_value());
+        EXPECT_EQ(*out.recorded, (QStringList{QStringLiteral("05/%1").arg(year), QStringLiteral("05/%1").arg(year)}));
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
 
 TEST(PrintSetup, PrintingWritesThePdfAndClosesTheDialog)
 {
