@@ -1,5 +1,7 @@
 #include "testsupport/widgets/typetext.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -23,6 +25,12 @@ void typeOver(QWidget* field, const QString& text, Qt::Key end)
     QTest::keyClick(field, Qt::Key_Backspace);
     typeText(field, text);
     QTest::keyClick(field, end);
+}
+
+void pasteText(QWidget* widget, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 void pressKey(QWidget* widget, Qt::Key key)

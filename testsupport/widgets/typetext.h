@@ -16,5 +16,8 @@ void pressKey(QWidget* widget, Qt::Key key = Qt::Key_Space);
 // A field typed over: the focus, its text selected, the new text key by key
 // and the key that ends the typing (Enter, Tab).
 void typeOver(QWidget* field, const QString& text, Qt::Key end = Qt::Key_Return);
+// A text pasted as a person pastes it: put on the clipboard, then Ctrl+V
+// into the widget that has the focus.
+void pasteText(QWidget* widget, const QString& text);
 
 } // namespace fixtures

@@ -1,0 +1,45 @@
+#include "common/text/filetext.h"
+
+#include <gtest/gtest.h>
+
+TEST(FileText, WhatTheFileHoldsIsTakenAndTheRestIsRefusedByName)
+{
+    struct Case {
+        QString text;
+        int maxLength;
+        QString refusal; // empty: taken
+    };
+    const Case cases[] = {
+        {QStringLiteral("Ing. Ľubomír Šťastný \"úver\"\t"), 255, {}},
+        {QString(255, u'á'), 255, {}},
+        {QStringLiteral("Ing. 中"), 255,
+         QStringLiteral("Znak „中“ sa do súboru nedá uložiť: súbor ukladá len znaky stredoeurópskej kódovej stránky "
+                        "Windows-1250. Pole ho neprijalo.")},
+        {QStringLiteral("Fond Ωμέγα 中文 🏠 \"úver\""), 255,
+         QStringLiteral("Znaky „Ω“, „μ“, „έ“, „γ“, „α“ a ďalšie sa do súboru nedajú uložiť: súbor ukladá len znaky "
+                        "stredoeurópskej kódovej stránky Windows-1250. Pole ich neprijalo.")},
+        {QStringLiteral("a\u200Bb🏠"), 255,
+         QStringLiteral("Znaky U+200B a „🏠“ sa do súboru nedajú uložiť: súbor ukladá len znaky stredoeurópskej "
+                        "kódovej stránky Windows-1250. Pole ich neprijalo.")},
+        {QString(256, u'a'), 255,
+         QStringLiteral("Do poľa sa zmestí najviac 255 znakov – viac ich súbor neuloží. Dlhší text pole neprijalo.")},
+        {QStringLiteral("12345678901"), 10,
+         QStringLiteral("Do poľa sa zmestí najviac 10 znakov – viac ich súbor neuloží. Dlhší text pole neprijalo.")},
+        {QStringLiteral("abc"), 2,
+         QStringLiteral("Do poľa sa zmestí najviac 2 znaky – viac ich súbor neuloží. Dlhší text pole neprijalo.")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filetext::refusal(c.text, c.maxLength), c.refusal) << c.text.toStdString();
+}
+
+TEST(FileText, EveryLineOfANoteIsOneTextOfTheFile)
+{
+    const QString line255(255, u'x');
+    EXPECT_EQ(filetext::linesRefusal(line255 + QLatin1Char('\n') + line255), QString());
+    EXPECT_EQ(filetext::linesRefusal(QStringLiteral("prvý\n") + line255 + QLatin1Char('y')),
+              QStringLiteral("Riadok poľa má najviac 255 znakov – viac ich súbor neuloží. Dlhší riadok pole neprijalo."));
+    EXPECT_EQ(filetext::linesRefusal(QStringLiteral("a\nb"), 255, 2), QString());
+    EXPECT_EQ(filetext::linesRefusal(QStringLiteral("a\nb\n"), 255, 2),
+              QStringLiteral("Pole má najviac 2 riadky – viac ich súbor neuloží. Ďalší riadok pole neprijalo."));
+    EXPECT_TRUE(filetext::linesRefusal(QStringLiteral("Ωμ\nok")).startsWith(QStringLiteral("Znaky „Ω“ a „μ“ sa")));
+}

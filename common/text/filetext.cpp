@@ -1,0 +1,77 @@
+#include "common/text/filetext.h"
+
+#include "common/text/cp1250.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace filetext {
+
+namespace {
+
+// Slovak counts: 1 znak, 2 znaky, 5 znakov.
+QString counted(int n, const char* one, const char* few, const char* many)
+{
+    const char* word = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+// A character as the person can find it: itself in quotes, or its code
+// where it shows as nothing (a zero-width space, a control).
+QString shown(const QString& character)
+{
+    const char32_t code = character.toUcs4().value(0);
+    if (QChar::isPrint(code) && !QChar::isSpace(code))
+        return QStringLiteral("„%1“").arg(character);
+    return QStringLiteral("U+") + QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+QString missingRefusal(const QStringList& missing)
+{
+    // A pasted paragraph in another script is named by its first few.
+    constexpr qsizetype kNamed = 5;
+    QStringList names;
+    for (qsizetype i = 0; i < std::min(missing.size(), kNamed); ++i)
+        names << shown(missing.at(i));
+    if (missing.size() > kNamed)
+        names << QStringLiteral("ďalšie");
+    QString list = names.takeLast();
+    if (!names.isEmpty())
+        list = names.join(QStringLiteral(", ")) + QStringLiteral(" a ") + list;
+    const QString why = QStringLiteral("súbor ukladá len znaky stredoeurópskej kódovej stránky Windows-1250.");
+    if (missing.size() == 1)
+        return QStringLiteral("Znak %1 sa do súboru nedá uložiť: %2 Pole ho neprijalo.").arg(list, why);
+    return QStringLiteral("Znaky %1 sa do súboru nedajú uložiť: %2 Pole ich neprijalo.").arg(list, why);
+}
+
+} // namespace
+
+QString refusal(const QString& text, int maxLength)
+{
+    const QStringList missing = cp1250::missing(text);
+    if (!missing.isEmpty())
+        return missingRefusal(missing);
+    if (text.size() > maxLength)
+        return QStringLiteral("Do poľa sa zmestí najviac %1 – viac ich súbor neuloží. Dlhší text pole neprijalo.")
+            .arg(counted(maxLength, "znak", "znaky", "znakov"));
+    return {};
+}
+
+QString linesRefusal(const QString& text, int maxLineLength, int maxLines)
+{
+    const QStringList missing = cp1250::missing(text);
+    if (!missing.isEmpty())
+        return missingRefusal(missing);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (maxLines > 0 && lines.size() > maxLines)
+        return QStringLiteral("Pole má najviac %1 – viac ich súbor neuloží. Ďalší riadok pole neprijalo.")
+            .arg(counted(maxLines, "riadok", "riadky", "riadkov"));
+    for (const QString& line : lines)
+        if (line.size() > maxLineLength)
+            return QStringLiteral("Riadok poľa má najviac %1 – viac ich súbor neuloží. Dlhší riadok pole neprijalo.")
+                .arg(counted(maxLineLength, "znak", "znaky", "znakov"));
+    return {};
+}
+
+} // namespace filetext
