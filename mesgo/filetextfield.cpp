@@ -27,7 +27,8 @@ namespace {
 // Tells a refusal: the field is marked at once; the message waits until the
 // key, paste or drop that was refused has been handled, and while it is up
 // the field's focus-out is kept from the field and from whatever watches
-// it (a grid's delegate would close its editor).
+// it (a grid's delegate would close its editor). The field's text is one
+// it takes, so the mark goes once the message has been read.
 class TRefusalTeller : public QObject {
 public:
     // `focusHolders`: the widgets that receive the field's focus events
@@ -81,8 +82,15 @@ private:
         const QPointer<TRefusalTeller> alive(this);
         telling_ = true;
         MyMessage(QStringLiteral("Chyba"), why_, kNotice);
-        if (alive)
-            telling_ = false;
+        if (!alive)
+            return;
+        telling_ = false;
+        mark(false);
+        // The person goes on typing where the message found them. Without
+        // a window manager to give the window back its activation, a click
+        // in it would not move the focus as the window expects.
+        if (field_->isVisible())
+            field_->window()->activateWindow();
     }
 
     void mark(bool refused)

@@ -17,14 +17,17 @@ QString counted(int n, const char* one, const char* few, const char* many)
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
 }
 
-// A character as the person can find it: itself in quotes, or its code
-// where it shows as nothing (a zero-width space, a control).
+// A character as the person can find it: itself in quotes and its code,
+// which names it also where no font draws it (an empty box) or where it
+// shows as nothing (a zero-width space, a control).
 QString shown(const QString& character)
 {
     const char32_t code = character.toUcs4().value(0);
+    const QString number =
+        QStringLiteral("U+") + QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     if (QChar::isPrint(code) && !QChar::isSpace(code))
-        return QStringLiteral("„%1“").arg(character);
-    return QStringLiteral("U+") + QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        return QStringLiteral("„%1“ (%2)").arg(character, number);
+    return number;
 }
 
 QString missingRefusal(const QStringList& missing)
@@ -69,7 +72,8 @@ QString linesRefusal(const QString& text, int maxLineLength, int maxLines)
             .arg(counted(maxLines, "riadok", "riadky", "riadkov"));
     for (const QString& line : lines)
         if (line.size() > maxLineLength)
-            return QStringLiteral("Riadok poľa má najviac %1 – viac ich súbor neuloží. Dlhší riadok pole neprijalo.")
+            return QStringLiteral("Riadok poľa má najviac %1 – viac ich súbor neuloží. Dlhší riadok pole "
+                                  "neprijalo.")
                 .arg(counted(maxLineLength, "znak", "znaky", "znakov"));
     return {};
 }

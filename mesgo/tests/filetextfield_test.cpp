@@ -78,8 +78,11 @@ TEST_P(FileTextField, ALetterTheFileLacksIsRefusedAsItIsTypedAndNamed)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, QStringLiteral("Chyba"));
     EXPECT_EQ(shown[0].kind, mesgo::kNotice);
-    EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Znak „中“ sa do súboru nedá uložiť"))) << shown[0].text.toStdString();
-    // The field goes on taking what the file holds; the mark goes with it.
+    EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Znak „中“ (U+4E2D) sa do súboru nedá uložiť")))
+        << shown[0].text.toStdString();
+    // The text held is one the field takes: the mark goes with the message.
+    EXPECT_FALSE(refusedMarked(w.line));
+    // The field goes on taking what the file holds.
     fixtures::typeText(w.line, QStringLiteral("Šťastný"));
     EXPECT_EQ(w.line->text(), QStringLiteral("Ing. Šťastný"));
     EXPECT_FALSE(refusedMarked(w.line));
@@ -96,7 +99,8 @@ TEST_P(FileTextField, APasteWithALetterTheFileLacksIsRefusedWholeAndAGoodOneTake
     fixtures::pasteText(w.line, kGreek);
     EXPECT_EQ(w.line->text(), QStringLiteral("Názov "));
     const auto& shown = told(script, 1);
-    EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Znaky „Ω“, „μ“, „έ“, „γ“, „α“ a ďalšie sa do súboru nedajú")))
+    EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Znaky „Ω“ (U+03A9), „μ“ (U+03BC), „έ“ (U+03AD), „γ“ "
+                                                        "(U+03B3), „α“ (U+03B1) a ďalšie sa do súboru nedajú")))
         << shown[0].text.toStdString();
     fixtures::pasteText(w.line, QStringLiteral("Fond opráv \"úver\"\t"));
     EXPECT_EQ(w.line->text(), QStringLiteral("Názov Fond opráv \"úver\"\t"));
@@ -132,11 +136,11 @@ TEST_P(FileTextField, AnEditableComboBoxTakesOnlyWhatTheFileHolds)
     w.combo->setFocus();
     QTest::keyClick(w.combo, Qt::Key_A, Qt::ControlModifier);
     fixtures::typeText(w.combo, QStringLiteral("Dcéra Ω"));
-    EXPECT_TRUE(told(script, 1)[0].text.contains(QStringLiteral("„Ω“")));
+    EXPECT_TRUE(told(script, 1)[0].text.contains(QStringLiteral("„Ω“ (U+03A9)")));
     fixtures::pasteText(w.combo, QStringLiteral("中"));
     EXPECT_EQ(w.combo->currentText(), QStringLiteral("Dcéra "));
     ASSERT_EQ(told(script, 2).size(), 2u);
-    EXPECT_TRUE(script.shown()[1].text.contains(QStringLiteral("„中“")));
+    EXPECT_TRUE(script.shown()[1].text.contains(QStringLiteral("„中“ (U+4E2D)")));
 }
 
 TEST_P(FileTextField, ANoteRefusesALetterALongLineAndALineTooManyWhereTheyAreTyped)
@@ -147,9 +151,9 @@ TEST_P(FileTextField, ANoteRefusesALetterALongLineAndALineTooManyWhereTheyAreTyp
     fixtures::typeText(w.note, QStringLiteral("Prvý riadok"));
     QTest::keyClick(w.note, Qt::Key_Return);
     fixtures::typeText(w.note, QStringLiteral("Druhý Ω"));
-    EXPECT_TRUE(told(script, 1)[0].text.contains(QStringLiteral("„Ω“")));
+    EXPECT_TRUE(told(script, 1)[0].text.contains(QStringLiteral("„Ω“ (U+03A9)")));
     fixtures::pasteText(w.note, QStringLiteral("Ωμέγα 中文"));
-    EXPECT_TRUE(told(script, 2)[1].text.contains(QStringLiteral("„Ω“, „μ“")));
+    EXPECT_TRUE(told(script, 2)[1].text.contains(QStringLiteral("„Ω“ (U+03A9), „μ“ (U+03BC)")));
     fixtures::typeText(w.note, QStringLiteral("riadok"));
     EXPECT_EQ(w.note->toPlainText(), QStringLiteral("Prvý riadok\nDruhý riadok"));
     EXPECT_FALSE(refusedMarked(w.note));
@@ -184,20 +188,19 @@ TEST_P(FileTextField, AHeldGridColumnRefusesInItsCellEditorAndTheOthersTakeAnyTe
 }
 
 // Without the tests' seam: a real message box takes the focus while the
-// person reads it. A grid's cell editor stays open under it and the field
-// is not left (no end of editing is reported for it).
+// person reads it. A grid's cell editor stays open under it, the field is
+// not left (no end of editing is reported for it), and the focus is back in
+// it once the message is read.
 TEST_P(FileTextField, TheMessageTakesTheFocusWithoutTheFieldBeingLeft)
 {
     Window w;
     int boxes = 0;
     QTimer closer;
-    // The person reads it and presses OK; the window manager gives the
-    // window back its activation (the tests' platform has none to do it).
-    QObject::connect(&closer, &QTimer::timeout, [&boxes, &w] {
+    // The person reads it and presses OK.
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             ++boxes;
             box->accept();
-            QTimer::singleShot(0, &w.dialog, [&w] { w.dialog.activateWindow(); });
         }
     });
     closer.start(20);

@@ -80,7 +80,7 @@ TEST_P(OwnerTexts, ATitleAndASurnameTakeOnlyWhatTheDataFileHolds)
     TFrNewNaj1& page = *editor->page1();
     fixtures::typeOver(page.EditTitul, QStringLiteral("Ing. 中"), Qt::Key_Tab);
     EXPECT_EQ(page.EditTitul->text(), QStringLiteral("Ing. "));
-    EXPECT_TRUE(told(1).startsWith(QStringLiteral("Znak „中“ sa do súboru nedá uložiť")));
+    EXPECT_TRUE(told(1).startsWith(QStringLiteral("Znak „中“ (U+4E2D) sa do súboru nedá uložiť")));
 
     // A surname of 290 characters pasted, and one with Greek letters: both
     // refused whole; the surname typed next is taken.
@@ -94,7 +94,8 @@ TEST_P(OwnerTexts, ATitleAndASurnameTakeOnlyWhatTheDataFileHolds)
     surname->selectAll();
     fixtures::pasteText(surname, QStringLiteral("Fond Ωμέγα 中文 🏠 \"úver\""));
     EXPECT_EQ(surname->text(), QStringLiteral("Novák"));
-    EXPECT_TRUE(told(3).startsWith(QStringLiteral("Znaky „Ω“, „μ“, „έ“, „γ“, „α“ a ďalšie")));
+    EXPECT_TRUE(told(3).startsWith(QStringLiteral("Znaky „Ω“ (U+03A9), „μ“ (U+03BC), „έ“ (U+03AD), „γ“ (U+03B3), "
+                                                  "„α“ (U+03B1) a ďalšie")));
     surname->selectAll();
     fixtures::typeText(surname, QStringLiteral("Nováková-Šťastná \"st.\""));
     EXPECT_EQ(dialogs.shown().size(), 3u);

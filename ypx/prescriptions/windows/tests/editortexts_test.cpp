@@ -72,7 +72,8 @@ TEST_P(EditorTexts, ARowsNameIsRefusedAsItIsTypedAndStoredAsShown)
     cell->selectAll();
     fixtures::pasteText(cell, kForeign);
     EXPECT_EQ(cell->text(), QStringLiteral("Fond    \"úver\""));
-    EXPECT_TRUE(told(2).last().startsWith(QStringLiteral("Znaky „Ω“, „μ“, „έ“, „γ“, „α“ a ďalšie")));
+    EXPECT_TRUE(told(2).last().startsWith(QStringLiteral("Znaky „Ω“ (U+03A9), „μ“ (U+03BC), „έ“ (U+03AD), „γ“ "
+                                                         "(U+03B3), „α“ (U+03B1) a ďalšie")));
     cell->selectAll();
     fixtures::pasteText(cell, QStringLiteral("Fond opráv \"úver\" – Šťastná"));
     QTest::keyClick(cell, Qt::Key_Return);
@@ -82,7 +83,7 @@ TEST_P(EditorTexts, ARowsNameIsRefusedAsItIsTypedAndStoredAsShown)
     // The basis text is a text of the file too; a superscript two is not.
     ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColPrepocet, QStringLiteral("m² UP")));
     EXPECT_EQ(grid()->cellText(1, kColPrepocet), QStringLiteral("m UP"));
-    EXPECT_TRUE(told(3).last().startsWith(QStringLiteral("Znak „²“")));
+    EXPECT_TRUE(told(3).last().startsWith(QStringLiteral("Znak „²“ (U+00B2)")));
 
     // The note, typed and pasted.
     auto* note = child<QTextEdit>("Poznamka");
@@ -128,7 +129,7 @@ TEST_P(EditorTexts, AGroupsNameTypedIntoTheBoxTakesOnlyWhatTheFileHolds)
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     fixtures::typeText(box, QStringLiteral("Služby Ω"));
     EXPECT_EQ(box->currentText(), QStringLiteral("Služby "));
-    EXPECT_TRUE(told(1).last().startsWith(QStringLiteral("Znak „Ω“")));
+    EXPECT_TRUE(told(1).last().startsWith(QStringLiteral("Znak „Ω“ (U+03A9)")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EditorTexts, ::testing::Values("sk", "C"),
