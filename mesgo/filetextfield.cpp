@@ -72,6 +72,11 @@ private:
     void tell()
     {
         pending_ = false;
+        // A window closed meanwhile took nothing either: no message after it.
+        if (!field_->isVisible()) {
+            mark(false);
+            return;
+        }
         // Installed again, so that this filter sees the focus-out before
         // the filters installed after it (a grid's delegate installs its
         // own when it opens the editor).
@@ -89,8 +94,7 @@ private:
         // The person goes on typing where the message found them. Without
         // a window manager to give the window back its activation, a click
         // in it would not move the focus as the window expects.
-        if (field_->isVisible())
-            field_->window()->activateWindow();
+        field_->window()->activateWindow();
     }
 
     void mark(bool refused)
@@ -148,9 +152,9 @@ void holdLine(QLineEdit* line, const QList<QWidget*>& focusHolders, int maxLengt
 class TNoteGuard : public QObject {
 public:
     TNoteGuard(QAbstractScrollArea* note, QTextDocument* document, std::function<void(int)> placeCursor,
-               int maxLineLength, int maxLines)
+               int maxLineLength)
         : QObject(note), note_(note), document_(document), placeCursor_(std::move(placeCursor)),
-          maxLineLength_(maxLineLength), maxLines_(maxLines), held_(document->toPlainText()),
+          maxLineLength_(maxLineLength), held_(document->toPlainText()),
           teller_(new TRefusalTeller(note, {note}))
     {
         note->viewport()->installEventFilter(this);
@@ -180,7 +184,7 @@ private:
         if (text == held_)
             return;
         const bool byPerson = note_->hasFocus() || dropping_;
-        const QString why = filetext::linesRefusal(text, maxLineLength_, maxLines_);
+        const QString why = filetext::linesRefusal(text, maxLineLength_);
         if (why.isEmpty() || !byPerson) {
             held_ = text;
             if (byPerson)
@@ -202,7 +206,6 @@ private:
     QTextDocument* document_;
     std::function<void(int)> placeCursor_;
     int maxLineLength_;
-    int maxLines_;
     QString held_;
     TRefusalTeller* teller_;
     int changedAt_ = 0;
@@ -211,7 +214,7 @@ private:
 };
 
 template <typename Note>
-void holdNote(Note* note, int maxLineLength, int maxLines)
+void holdNote(Note* note, int maxLineLength)
 {
     new TNoteGuard(note, note->document(),
                    [note](int position) {
@@ -219,7 +222,7 @@ void holdNote(Note* note, int maxLineLength, int maxLines)
                        cursor.setPosition(position);
                        note->setTextCursor(cursor);
                    },
-                   maxLineLength, maxLines);
+                   maxLineLength);
 }
 
 // The grid's cell editors are made anew for every edit: each line edit is
@@ -274,14 +277,14 @@ void holdFileText(QAbstractItemView* grid, const QList<int>& columns, int maxLen
     new TCellEditorWatch(grid, columns, maxLength);
 }
 
-void holdFileLines(QTextEdit* note, int maxLineLength, int maxLines)
+void holdFileLines(QTextEdit* note, int maxLineLength)
 {
-    holdNote(note, maxLineLength, maxLines);
+    holdNote(note, maxLineLength);
 }
 
-void holdFileLines(QPlainTextEdit* note, int maxLineLength, int maxLines)
+void holdFileLines(QPlainTextEdit* note, int maxLineLength)
 {
-    holdNote(note, maxLineLength, maxLines);
+    holdNote(note, maxLineLength);
 }
 
 } // namespace mesgo

@@ -24,9 +24,8 @@ void holdFileText(QLineEdit* field, int maxLength = filetext::kMaxLength);
 void holdFileText(QComboBox* box, int maxLength = filetext::kMaxLength);
 // The cells of the grid's `columns`, as they are typed into.
 void holdFileText(QAbstractItemView* grid, const QList<int>& columns, int maxLength = filetext::kMaxLength);
-// A note each line of which is one text of the file, of at most `maxLines`
-// lines (0: any number).
-void holdFileLines(QTextEdit* note, int maxLineLength = filetext::kMaxLength, int maxLines = 0);
-void holdFileLines(QPlainTextEdit* note, int maxLineLength = filetext::kMaxLength, int maxLines = 0);
+// A note each line of which is one text of the file.
+void holdFileLines(QTextEdit* note, int maxLineLength = filetext::kMaxLength);
+void holdFileLines(QPlainTextEdit* note, int maxLineLength = filetext::kMaxLength);
 
 } // namespace mesgo

@@ -46,9 +46,9 @@ TEST(FileText, EveryLineOfANoteIsOneTextOfTheFile)
     EXPECT_EQ(filetext::linesRefusal(QStringLiteral("prvý\n") + line255 + QLatin1Char('y')),
               QStringLiteral("Riadok poľa má najviac 255 znakov – viac ich súbor neuloží. Dlhší riadok pole "
                              "neprijalo."));
-    EXPECT_EQ(filetext::linesRefusal(QStringLiteral("a\nb"), 255, 2), QString());
-    EXPECT_EQ(filetext::linesRefusal(QStringLiteral("a\nb\n"), 255, 2),
-              QStringLiteral("Pole má najviac 2 riadky – viac ich súbor neuloží. Ďalší riadok pole neprijalo."));
+    EXPECT_EQ(filetext::linesRefusal(QStringLiteral("12345\n1234567"), 5),
+              QStringLiteral("Riadok poľa má najviac 5 znakov – viac ich súbor neuloží. Dlhší riadok pole "
+                             "neprijalo."));
     EXPECT_TRUE(filetext::linesRefusal(QStringLiteral("Ωμ\nok"))
                     .startsWith(QStringLiteral("Znaky „Ω“ (U+03A9) a „μ“ (U+03BC) sa")));
 }

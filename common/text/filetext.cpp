@@ -11,10 +11,10 @@ namespace filetext {
 namespace {
 
 // Slovak counts: 1 znak, 2 znaky, 5 znakov.
-QString counted(int n, const char* one, const char* few, const char* many)
+QString characters(int n)
 {
-    const char* word = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+    const char* word = n == 1 ? "znak" : (n >= 2 && n <= 4 ? "znaky" : "znakov");
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(word));
 }
 
 // A character as the person can find it: itself in quotes and its code,
@@ -57,24 +57,20 @@ QString refusal(const QString& text, int maxLength)
         return missingRefusal(missing);
     if (text.size() > maxLength)
         return QStringLiteral("Do poľa sa zmestí najviac %1 – viac ich súbor neuloží. Dlhší text pole neprijalo.")
-            .arg(counted(maxLength, "znak", "znaky", "znakov"));
+            .arg(characters(maxLength));
     return {};
 }
 
-QString linesRefusal(const QString& text, int maxLineLength, int maxLines)
+QString linesRefusal(const QString& text, int maxLineLength)
 {
     const QStringList missing = cp1250::missing(text);
     if (!missing.isEmpty())
         return missingRefusal(missing);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    if (maxLines > 0 && lines.size() > maxLines)
-        return QStringLiteral("Pole má najviac %1 – viac ich súbor neuloží. Ďalší riadok pole neprijalo.")
-            .arg(counted(maxLines, "riadok", "riadky", "riadkov"));
-    for (const QString& line : lines)
+    for (const QString& line : text.split(QLatin1Char('\n')))
         if (line.size() > maxLineLength)
             return QStringLiteral("Riadok poľa má najviac %1 – viac ich súbor neuloží. Dlhší riadok pole "
                                   "neprijalo.")
-                .arg(counted(maxLineLength, "znak", "znaky", "znakov"));
+                .arg(characters(maxLineLength));
     return {};
 }
 

@@ -14,8 +14,7 @@ constexpr int kMaxLength = 255;
 // Why `text` cannot be one text of the file of at most `maxLength`
 // characters; empty when it can.
 QString refusal(const QString& text, int maxLength = kMaxLength);
-// The same for a note each line of which is one text of the file, of at
-// most `maxLines` lines (0: any number of lines).
-QString linesRefusal(const QString& text, int maxLineLength = kMaxLength, int maxLines = 0);
+// The same for a note each line of which is one text of the file.
+QString linesRefusal(const QString& text, int maxLineLength = kMaxLength);
 
 } // namespace filetext

@@ -54,7 +54,7 @@ struct Window {
         mesgo::holdFileText(line);
         mesgo::holdFileText(combo);
         mesgo::holdFileLines(note);
-        mesgo::holdFileLines(plain, 10, 2);
+        mesgo::holdFileLines(plain, 10);
         mesgo::holdFileText(grid, {1});
         dialog.show();
         dialog.activateWindow();
@@ -143,7 +143,7 @@ TEST_P(FileTextField, AnEditableComboBoxTakesOnlyWhatTheFileHolds)
     EXPECT_TRUE(script.shown()[1].text.contains(QStringLiteral("„中“ (U+4E2D)")));
 }
 
-TEST_P(FileTextField, ANoteRefusesALetterALongLineAndALineTooManyWhereTheyAreTyped)
+TEST_P(FileTextField, ANoteRefusesALetterAndALongLineWhereTheyAreTyped)
 {
     mesgo::ScriptedDialogs script;
     Window w;
@@ -158,17 +158,16 @@ TEST_P(FileTextField, ANoteRefusesALetterALongLineAndALineTooManyWhereTheyAreTyp
     EXPECT_EQ(w.note->toPlainText(), QStringLiteral("Prvý riadok\nDruhý riadok"));
     EXPECT_FALSE(refusedMarked(w.note));
 
-    // Ten characters a line and two lines at most.
+    // Ten characters a line: typed, and pasted as a second line.
     w.plain->setFocus();
     fixtures::typeText(w.plain, QStringLiteral("0123456789X"));
     EXPECT_TRUE(told(script, 3)[2].text.startsWith(QStringLiteral("Riadok poľa má najviac 10 znakov")));
     QTest::keyClick(w.plain, Qt::Key_Return);
     fixtures::typeText(w.plain, QStringLiteral("abc"));
-    QTest::keyClick(w.plain, Qt::Key_Return);
-    EXPECT_TRUE(told(script, 4)[3].text.startsWith(QStringLiteral("Pole má najviac 2 riadky")));
+    fixtures::pasteText(w.plain, QStringLiteral("defghijk\nlm"));
+    EXPECT_TRUE(told(script, 4)[3].text.startsWith(QStringLiteral("Riadok poľa má najviac 10 znakov")));
     fixtures::pasteText(w.plain, QStringLiteral("de\nfg"));
-    EXPECT_TRUE(told(script, 5)[4].text.startsWith(QStringLiteral("Pole má najviac 2 riadky")));
-    EXPECT_EQ(w.plain->toPlainText(), QStringLiteral("0123456789\nabc"));
+    EXPECT_EQ(w.plain->toPlainText(), QStringLiteral("0123456789\nabcde\nfg"));
     // A text the window sets is the text it loaded: never taken back.
     w.other->setFocus();
     w.plain->setPlainText(QStringLiteral("jeden\ndva\ntri"));

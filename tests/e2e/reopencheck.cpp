@@ -204,7 +204,8 @@ Figures derivedFigures(const YpxModel& model)
 std::unique_ptr<YpxModel> savedAndReopened(YpxModel& model, const QString& folder)
 {
     QString why;
-    auto reopened = fixtures::savedAndReopened(model, QDir(folder).filePath(QStringLiteral("znovu-otvorene.ypx")), &why);
+    auto reopened =
+        fixtures::savedAndReopened(model, QDir(folder).filePath(QStringLiteral("znovu-otvorene.ypx")), &why);
     require(reopened != nullptr, why);
     return reopened;
 }

@@ -99,8 +99,10 @@ TEST_P(EditorTexts, ARowsNameIsRefusedAsItIsTypedAndStoredAsShown)
     // "Použiť" clicked with the mouse, which takes the focus from the note.
     auto* apply = child<QPushButton>("ButtonOK");
     bool noteLeft = false;
-    QObject::connect(apply, &QPushButton::clicked, apply, [&noteLeft, note] { noteLeft = !note->hasFocus(); });
+    const auto seen =
+        QObject::connect(apply, &QPushButton::clicked, apply, [&noteLeft, note] { noteLeft = !note->hasFocus(); });
     QTest::mouseClick(apply, Qt::LeftButton);
+    QObject::disconnect(seen);
     EXPECT_TRUE(noteLeft);
     EXPECT_EQ(dialogs.shown().size(), 5u) << messages().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(predpisyOf(0).size(), 3u);
