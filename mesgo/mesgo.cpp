@@ -4,6 +4,7 @@
 #include "common/time/tdatetime.h"
 #include "common/time/typeddate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/placement.h"
 #include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
@@ -158,7 +159,8 @@ QString TextInDialog(const QString& caption, const QString& prompt, const QStrin
     layout->addWidget(plainLabel(prompt, &dialog));
     auto* edit = new QLineEdit(initial, &dialog);
     edit->setObjectName(QStringLiteral("EText"));
-    edit->setMaxLength(kMaxText);
+    // Every caller keeps the text as a name in one of the files.
+    mesgo::holdFileText(edit);
     edit->selectAll();
     layout->addWidget(edit);
     layout->addWidget(okCancel(&dialog));

@@ -85,6 +85,26 @@ char fromUnicode(QChar c)
     return it == table.end() ? '?' : static_cast<char>(it->second);
 }
 
+bool holds(QChar c)
+{
+    return c.unicode() < 0x80 || reverseTable().count(c.unicode()) != 0;
+}
+
+QStringList missing(const QString& text)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (holds(text.at(i)))
+            continue;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (!found.contains(character))
+            found << character;
+        i += pair ? 1 : 0;
+    }
+    return found;
+}
+
 QByteArray fromUnicode(const QString& text)
 {
     QByteArray out;

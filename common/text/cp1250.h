@@ -4,6 +4,7 @@
 // so reading and writing a file gives back its own bytes.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace cp1250 {
 
@@ -13,5 +14,11 @@ QString toUnicode(const char* data, int length);
 QByteArray fromUnicode(const QString& text);
 char fromUnicode(QChar c);
 QChar toUnicode(unsigned char byte);
+// The code page has a byte for the character.
+bool holds(QChar c);
+// The characters of the text that the code page lacks (each of them would
+// be written as '?'), every one once, in the order they first appear; a
+// character beyond the 16-bit range as one.
+QStringList missing(const QString& text);
 
 } // namespace cp1250

@@ -17,6 +17,7 @@
 #include "common/ui/drawprims.h"
 #include "common/ui/leastsize.h"
 #include "mesgo/datefield.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/numberfield.h"
@@ -308,7 +309,7 @@ QWidget* TFAddDel::buildEntryFields()
     Suma->setLimits(QStringLiteral("Suma"), journalinput::amount());
     Suma->setPattern(QStringLiteral("0.00"));
     for (QLineEdit* e : {CisloDok, Popis})
-        e->setMaxLength(kMaxText);
+        mesgo::holdFileText(e, kMaxText);
     Suma->setAlignment(Qt::AlignRight);
     CBfs = named(new QComboBox(box), QStringLiteral("CBfs"));
     CBfs->setMinimumContentsLength(3);

@@ -5,6 +5,7 @@
 
 #include "common/trace/dbglog.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
 
@@ -32,7 +33,7 @@ QLineEdit* edit(const QString& name, QWidget* parent, int minimumWidth)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(kMaxText);
+    mesgo::holdFileText(e, kMaxText);
     e->setMinimumWidth(minimumWidth);
     return e;
 }

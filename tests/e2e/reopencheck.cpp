@@ -14,7 +14,6 @@
 #include "oplex/oplex.h"
 #include "penvo/accountoverview.h"
 #include "penvo/penaltydetails.h"
-#include "ravel/savedatafile.h"
 #include "roaddriver.h"
 #include "testsupport/fixtures/storedfile.h"
 #include "ypx/billing/houseoverviewcalc.h"
@@ -23,7 +22,6 @@
 #include "ypx/shell/ownercard.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <array>
 
@@ -205,14 +203,10 @@ Figures derivedFigures(const YpxModel& model)
 
 std::unique_ptr<YpxModel> savedAndReopened(YpxModel& model, const QString& folder)
 {
-    const QString file = QDir(folder).filePath(QStringLiteral("znovu-otvorene.ypx"));
-    QFile::remove(file);
     QString why;
-    require(!ravel::saveDataFile(file, model.bundle(), model.ypx, {}, &why).isEmpty(),
-            QStringLiteral("the data could not be written to %1: %2").arg(file, why));
-    auto reopened = std::make_unique<YpxModel>();
-    fixtures::readStoredFile(*reopened, file);
-    require(reopened->fileName == file, QStringLiteral("%1 could not be opened again").arg(file));
+    auto reopened =
+        fixtures::savedAndReopened(model, QDir(folder).filePath(QStringLiteral("znovu-otvorene.ypx")), &why);
+    require(reopened != nullptr, why);
     return reopened;
 }
 

@@ -1,5 +1,7 @@
 #include "testsupport/widgets/typetext.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -30,6 +32,12 @@ void clickAndTypeOver(QWidget* field, const QString& text)
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     typeText(field, text);
+}
+
+void pasteText(QWidget* widget, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 void pressKey(QWidget* widget, Qt::Key key)

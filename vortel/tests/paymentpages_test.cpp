@@ -17,10 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QToolTip>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -483,8 +480,8 @@ TEST_P(PaymentPages, AnExpiredLoginIsToldWithANewLoginToDo)
                              "nečinnosti), odhláste sa a prihláste sa znova."));
 }
 
-// A note longer than what goes to the bank is not taken beyond it, and the
-// field says so: what is sent is what the person sees.
+// A note longer than what goes to the bank and into the offline list is
+// not taken, and the field says so: what is sent is what the person sees.
 TEST_P(PaymentPages, ANoteLongerThanWhatIsSentIsToldAndNotTaken)
 {
     auto window = openOn(2);
@@ -493,15 +490,17 @@ TEST_P(PaymentPages, ANoteLongerThanWhatIsSentIsToldAndNotTaken)
     auto* note = child<QLineEdit>(*page, "Poznamka");
     note->setFocus();
     note->selectAll();
+    const QString typed = note->text();
     const QString longNote = QString(QStringLiteral("Záloha č. 5 ")).repeated(28).left(330);
     ASSERT_EQ(longNote.size(), 330);
-    QGuiApplication::clipboard()->setText(longNote);
-    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    fixtures::pasteText(note, longNote);
+    EXPECT_EQ(note->text(), typed);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.shown().empty(); }, 5000));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Do poľa sa zmestí najviac 255 znakov – viac ich súbor neuloží. Dlhší text pole neprijalo."));
+    note->selectAll();
+    fixtures::pasteText(note, longNote.left(255));
     EXPECT_EQ(note->text(), longNote.left(255));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Pole „Správa pre prijímateľa“ má najviac 255 znakov, viac sa neodošle; "
-                                               "ďalší text sa neprijal."));
-    QToolTip::hideText();
     click(*page, "BtObnov");
     ASSERT_EQ(requestsTo(kDomestic).size(), 1);
     EXPECT_EQ(requestsTo(kDomestic)[0].queryValue("poznamka"), longNote.left(255));

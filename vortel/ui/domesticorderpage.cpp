@@ -8,6 +8,7 @@
 #include "common/platform/fonts.h"
 #include "common/time/clock.h"
 #include "mesgo/datefield.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/numberfield.h"
 
 #include <QCheckBox>
@@ -67,7 +68,10 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     suma_->setPattern(QStringLiteral("0.00"));
     mena_ = formList(this, "Mena", domesticCurrencies());
     poznamka_ = formEdit(this, "Poznamka");
-    tellWhenFull(poznamka_, QStringLiteral("Správa pre prijímateľa"));
+    // What the page holds is also what the offline list keeps.
+    for (QLineEdit* text : {predcislo_, cislo_, cbKonstS_, variabS_, specS_, poznamka_})
+        mesgo::holdFileText(text);
+    mesgo::holdFileText(kod_);
     typ_ = formList(this, "Typ", {QStringLiteral("Aktuálny"), QStringLiteral("Budúci")});
     label13_ = formLabel(this, QStringLiteral("Dátum úhrady:"), "Label13");
     dateValuta_ = formDate(this, "DateValuta");

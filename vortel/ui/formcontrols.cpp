@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolTip>
 #include <QPushButton>
 
 namespace vortel {
@@ -38,19 +37,6 @@ QLineEdit* formEdit(QWidget* parent, const char* name, const QString& text)
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(255);
     return edit;
-}
-
-void tellWhenFull(QLineEdit* edit, const QString& fieldName)
-{
-    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, fieldName] {
-        if (edit->maxLength() <= 0 || edit->text().size() < edit->maxLength())
-            return;
-        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
-                           QStringLiteral("Pole „%1“ má najviac %2 znakov, viac sa neodošle; ďalší text sa neprijal.")
-                               .arg(fieldName)
-                               .arg(edit->maxLength()),
-                           edit);
-    });
 }
 
 QLineEdit* filterEdit(QWidget* parent, const char* name, int minimumWidth)

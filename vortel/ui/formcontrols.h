@@ -25,9 +25,6 @@ QLabel* formLabel(QWidget* parent, const QString& text, const char* name = nullp
 // Sizes in pixels.
 QLabel* headingLabel(QWidget* parent, const QString& text, int pixelSize = 13);
 QLineEdit* formEdit(QWidget* parent, const char* name, const QString& text = QString());
-// Typing or a paste beyond what the field holds (which is what goes to the
-// bank and into the list) is told beside the field: the rest is not taken.
-void tellWhenFull(QLineEdit* edit, const QString& fieldName);
 // A field of a page's filter bar.
 QLineEdit* filterEdit(QWidget* parent, const char* name, int minimumWidth);
 // A field the bank wants filled: a red bar at its left edge, a tinted face.

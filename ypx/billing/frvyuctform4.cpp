@@ -1,5 +1,7 @@
 #include "ypx/billing/frvyuctform4.h"
 
+#include "mesgo/filetextfield.h"
+
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -10,6 +12,7 @@ TFrVyuctForm4::TFrVyuctForm4(QWidget* parent) : QWidget(parent)
     poznamka_ = new QTextEdit(this);
     poznamka_->setObjectName(QStringLiteral("Poznamka"));
     poznamka_->setAcceptRichText(false);
+    mesgo::holdFileLines(poznamka_);
     poznamka_->setToolTip(QStringLiteral("Miesto pre vloženie poznámky."));
     poznamka_->setPlainText(QStringLiteral("Miesto na vloženie poznámky"));
     layout->addWidget(poznamka_);

@@ -2,6 +2,8 @@
 
 #include "ypx/billing/billingsession.h"
 
+#include "mesgo/filetextfield.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QTextEdit>
@@ -21,6 +23,7 @@ TFrVyuctPoznamka::TFrVyuctPoznamka(QWidget* parent) : QWidget(parent)
     poznamka_->setObjectName(QStringLiteral("Poznamka"));
     poznamka_->setAcceptRichText(false);
     poznamka_->installEventFilter(this);
+    mesgo::holdFileLines(poznamka_);
     layout->addWidget(poznamka_, 1);
     setLines({});
 }

@@ -3,6 +3,8 @@
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergriddelegates.h"
 
+#include "mesgo/filetextfield.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +22,7 @@ TMeterGrid* readingsGrid(const QString& name, QWidget* parent)
                                 parent);
     grid->setObjectName(name);
     grid->setItemDelegate(new TReadingGridDelegate(TReadingGridDelegate::House, grid));
+    mesgo::holdFileText(grid, {2});
     grid->setColumnWidths({25, 75, 85, 85, 77});
     grid->setAdaptiveColumn(4, 77, 59);
     grid->setLockedColumns({0, 4});

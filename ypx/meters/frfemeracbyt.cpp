@@ -3,6 +3,8 @@
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergriddelegates.h"
 
+#include "mesgo/filetextfield.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -63,6 +65,7 @@ TFrFEMeracByt::TFrFEMeracByt(int medium, QWidget* parent) : QWidget(parent), med
                          this);
     tab->setObjectName(named(medium, "TabSV", "TabTV"));
     tab->setItemDelegate(new TReadingGridDelegate(TReadingGridDelegate::Flat, tab));
+    mesgo::holdFileText(tab, {2});
     tab->setColumnWidths({30, 100, 110, 110, 100});
     // The serial takes the room the others leave.
     tab->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);

@@ -4,6 +4,7 @@
 #include "common/model/najomnik.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "mesgo/filetextfield.h"
 #include "ypx/meters/bulkgriddelegate.h"
 #include "ypx/meters/metergrid.h"
 
@@ -32,6 +33,7 @@ TFrHrOdpis::TFrHrOdpis(int medium, QWidget* parent) : QWidget(parent), medium_(m
                          this);
     tab->setObjectName(medium == 1 ? QStringLiteral("TabSV") : QStringLiteral("TabTV"));
     tab->setItemDelegate(new TBulkGridDelegate(tab));
+    mesgo::holdFileText(tab, {bulkreadings::kSerial});
     tab->setLockedColumns({0, 1});
     tab->setColumnWidths({34, 129, 85, 95});
     tab->horizontalHeader()->setHighlightSections(false);

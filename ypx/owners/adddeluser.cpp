@@ -7,6 +7,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "mesgo/datefield.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "ypx/owners/frnewnaj2.h"
 #include "ypx/owners/optionaldate.h"
@@ -56,6 +57,8 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     EditTitul = edit(page1, QStringLiteral("EditTitul"));
     EditMeno = edit(page1, QStringLiteral("EditMeno"));
     EditPriezvisko = edit(page1, QStringLiteral("EditPriezvisko"));
+    for (QLineEdit* text : {EditTitul, EditMeno, EditPriezvisko})
+        mesgo::holdFileText(text);
     DatumNar = new TOptionalDate(QStringLiteral("DatumNar"), QStringLiteral("EDate"), page1);
     EditPocetOsob = edit(page1, QStringLiteral("EditPocetOsob"));
     LIDcislo = edit(page1, QStringLiteral("LIDcislo"), 13);

@@ -7,6 +7,7 @@
 #include "ypx/owners/birthnumber.h"
 #include "ypx/owners/optionaldate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/filetextfield.h"
 #include "ypx/owners/ownerid.h"
 #include "ypx/owners/ownerwidgets.h"
 
@@ -94,6 +95,9 @@ TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
     auto* f3 = new QFormLayout(inkaso);
     EInkaso = edit(inkaso, QStringLiteral("EInkaso"), 10);
     f3->addRow(label(inkaso, QStringLiteral("Evidenčné číslo (max 10 znakov)")), EInkaso);
+    for (QLineEdit* text : {EditTitul, EditMeno, EditPriezvisko, VS})
+        mesgo::holdFileText(text);
+    mesgo::holdFileText(EInkaso, 10);
     layout->addWidget(inkaso);
     layout->addStretch(1);
 

@@ -2,6 +2,7 @@
 
 #include "common/model/tnajomnik.h"
 #include "common/trace/dbglog.h"
+#include "mesgo/filetextfield.h"
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/ownerwidgets.h"
 
@@ -36,6 +37,9 @@ TFrNewNaj2::TFrNewNaj2(Use use, TNajomnik& workingSet, QWidget* parent)
                       {QStringLiteral("syn"), QStringLiteral("dcéra"), QStringLiteral("manželka"),
                        QStringLiteral("manžel"), QStringLiteral("brat"), QStringLiteral("sestra"),
                        QStringLiteral("iný")});
+    mesgo::holdFileText(Meno);
+    mesgo::holdFileText(Priezvisko);
+    mesgo::holdFileText(Vztah);
     form->addRow(label(box, QStringLiteral("Meno :")), Meno);
     form->addRow(label(box, QStringLiteral("Priezvisko :")), Priezvisko);
     dateCaption_ = label(box, QStringLiteral("Dátum narodenia :"));

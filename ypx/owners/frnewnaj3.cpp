@@ -3,6 +3,7 @@
 #include "common/model/tnajomnik.h"
 #include "common/text/numfmt.h"
 #include "common/trace/dbglog.h"
+#include "mesgo/filetextfield.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/owners/roomentry.h"
 
@@ -57,6 +58,7 @@ TFrNewNaj3::TFrNewNaj3(TNajomnik& workingSet, QWidget* parent) : QWidget(parent)
                         QStringLiteral("Kúpelňa"), QStringLiteral("Pivnica"), QStringLiteral("Predsieň"),
                         QStringLiteral("Spoločná časť"), QStringLiteral("Šatník "), QStringLiteral("Špajza"),
                         QStringLiteral("WC")});
+    mesgo::holdFileText(IdIzba);
     PlochaEdit = edit(box, QStringLiteral("PlochaEdit"));
     CheckBox1 = new QCheckBox(QStringLiteral("Vykurovaná miestnosť"), box);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

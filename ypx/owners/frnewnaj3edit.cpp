@@ -3,6 +3,7 @@
 #include "common/model/tnajomnik.h"
 #include "common/text/numfmt.h"
 #include "common/trace/dbglog.h"
+#include "mesgo/filetextfield.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/owners/roomentry.h"
 
@@ -61,6 +62,7 @@ TFrNewNaj3Edit::TFrNewNaj3Edit(bool heated, TNajomnik& workingSet, QWidget* pare
                       QStringLiteral("Pivnica"), QStringLiteral("Predsieň"), QStringLiteral("Šatník "),
                       QStringLiteral("Špajza")};
     IDIzba = freeCombo(box, heated ? QStringLiteral("IDIzbaV") : QStringLiteral("IDIzba"), names);
+    mesgo::holdFileText(IDIzba);
     Plocha = edit(box, heated ? QStringLiteral("Plocha2") : QStringLiteral("Plocha"));
     form->addRow(label(box, QStringLiteral("Názov:")), IDIzba);
     form->addRow(label(box, QStringLiteral("Plocha:")), Plocha);

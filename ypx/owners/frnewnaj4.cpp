@@ -4,6 +4,7 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/datefield.h"
+#include "mesgo/filetextfield.h"
 #include "ypx/owners/ownerwidgets.h"
 
 #include <QComboBox>
@@ -67,6 +68,9 @@ TFrNewNaj4::TFrNewNaj4(Use use, QWidget* parent) : QWidget(parent)
     DTMeracTUV = datePicker(GBMerace, QStringLiteral("DTMeracTUV"));
     EditVTepla = edit(GBMerace, QStringLiteral("EditVTepla"));
     EPociatokTUV = edit(GBMerace, QStringLiteral("EPociatokTUV"));
+    // The serial numbers are texts of the meters' readings.
+    mesgo::holdFileText(EditVStudena);
+    mesgo::holdFileText(EditVTepla);
     m->addWidget(label(GBMerace, QStringLiteral("Studená voda")), 1, 0);
     m->addWidget(DTMeracSV, 1, 1);
     m->addWidget(EditVStudena, 1, 2);

@@ -1,6 +1,7 @@
 #include "ypx/owners/frnewnaj5.h"
 
 #include "common/model/typx.h"
+#include "mesgo/filetextfield.h"
 #include "ypx/owners/banklist.h"
 #include "ypx/owners/ownerwidgets.h"
 
@@ -42,6 +43,10 @@ TFrNewNaj5::TFrNewNaj5(Use use, QWidget* parent) : QWidget(parent)
     CBBankMeno = freeCombo(bank, QStringLiteral("CBBankMeno"), bankList());
     ECisloUctu = edit(bank, QStringLiteral("ECisloUctu"));
     CBKodBanky = freeCombo(bank, QStringLiteral("CBKodBanky"), {});
+    for (QLineEdit* text : {ETelDomov, ETelPraca, ETelMobil, EPosta, EeMail, ECisloUctu})
+        mesgo::holdFileText(text);
+    mesgo::holdFileText(CBBankMeno);
+    mesgo::holdFileText(CBKodBanky);
     f3->addRow(label(bank, QStringLiteral("Banka")), CBBankMeno);
     auto* account = new QHBoxLayout;
     account->addWidget(ECisloUctu, 3);

@@ -22,6 +22,7 @@
 #include "common/ui/elidedlabel.h"
 #include "common/ui/ownerdraw.h"
 #include "mesgo/datefield.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/placement.h"
@@ -188,9 +189,12 @@ void TPlatby::buildWindow()
     Komentar->setObjectName(QStringLiteral("Komentar"));
     Komentar->setEditable(true);
     Komentar->setInsertPolicy(QComboBox::NoInsert);
-    Komentar->lineEdit()->setMaxLength(255);
     Komentar->setMinimumWidth(320);
     Komentar->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The owner's bank data and the purpose go into the data file.
+    mesgo::holdFileText(ECU);
+    mesgo::holdFileText(EKodBank);
+    mesgo::holdFileText(Komentar);
     grid->addWidget(label(body, QStringLiteral("Účel platby")), 6, 0, 1, 4);
     grid->addWidget(Komentar, 7, 0, 1, 4);
 

@@ -26,6 +26,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/shape.h"
 #include "mesgo/datefield.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 
@@ -213,7 +214,7 @@ void TImportPenvo::buildWindow()
     Komentar->setObjectName(QStringLiteral("Komentar"));
     Komentar->setEditable(true);
     Komentar->setInsertPolicy(QComboBox::NoInsert);
-    Komentar->lineEdit()->setMaxLength(255);
+    mesgo::holdFileText(Komentar);
     Komentar->setMinimumWidth(220);
     Komentar->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     a->addWidget(ENumBytu, 1, 0);

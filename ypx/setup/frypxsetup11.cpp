@@ -4,6 +4,8 @@
 #include "ypx/setup/setupvalues.h"
 #include "ypx/setup/setupwidgets.h"
 
+#include "mesgo/filetextfield.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -32,6 +34,8 @@ TFrYPXSetup011::TFrYPXSetup011(QWidget* parent) : TSetupPage(parent)
     edPSC_->setMaximumWidth(edPSC_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     mesto_ = edit(QStringLiteral("mesto"), this);
     poznamka_ = edit(QStringLiteral("poznamka"), this);
+    for (QLineEdit* text : {ulica_, mesto_, poznamka_})
+        mesgo::holdFileText(text);
     const QColor maroon(128, 0, 0);
     auto display = [this, maroon](const char* name) {
         QLabel* label = caption(QString(), this, QString::fromLatin1(name));

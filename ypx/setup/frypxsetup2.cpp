@@ -6,6 +6,7 @@
 
 #include "common/model/typx.h"
 #include "mesgo/digitsfield.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/numberfield.h"
 
 #include <QCheckBox>
@@ -82,6 +83,8 @@ TFrYPXSetup2::TFrYPXSetup2(QWidget* parent) : TSetupPage(parent)
     eIco_->setObjectName(QStringLiteral("EIco"));
     eIco_->setLimits(QStringLiteral("IČO"), setupvalues::kIcoDigits);
     eDic_ = edit(QStringLiteral("EDic"), this);
+    mesgo::holdFileText(editMenoYpx_);
+    mesgo::holdFileText(eDic_);
     cbPodielMJ_ = combo(QStringLiteral("cbPodielMJ"), {QStringLiteral("%"), QStringLiteral("podiel")}, this);
     row(grid, 0, QStringLiteral("Kód spoločenstva"), kodYpx_);
     row(grid, 1, QStringLiteral("Rok platnosti  údajov"), rokPlatn_);

@@ -3,6 +3,8 @@
 #include "ypx/setup/setupvalues.h"
 #include "ypx/setup/setupwidgets.h"
 
+#include "mesgo/filetextfield.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -44,6 +46,9 @@ TFrYPXSetup6::TFrYPXSetup6(QWidget* parent) : TSetupPage(parent)
     dbMeno_ = edit(QStringLiteral("DBMeno"), this);
     dbHeslo_ = edit(QStringLiteral("DBHeslo"), this);
     dbHeslo_->setEchoMode(QLineEdit::Password);
+    // The login name is kept in the data file; the password is not.
+    mesgo::holdFileText(eMaska_);
+    mesgo::holdFileText(dbMeno_);
     row(bank, 0, QStringLiteral("Prihlasovacie meno:"), dbMeno_);
     row(bank, 1, QStringLiteral("Heslo:"), dbHeslo_);
     bank->setColumnStretch(1, 1);

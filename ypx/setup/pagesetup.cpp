@@ -9,6 +9,7 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "folo/tfolo.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "printout/furniture.h"
 
@@ -178,6 +179,8 @@ QWidget* TPageSetup::makePage(bool billing)
         });
         connect(memo, &QPlainTextEdit::textChanged, this, [this, section]() { memoChanged(section); });
         memo->installEventFilter(this);
+        // Each of the two lines is a text of the data file.
+        mesgo::holdFileLines(memo);
         grid->addWidget(memo, 1, c);
         memos_[std::size_t(section)] = memo;
     }

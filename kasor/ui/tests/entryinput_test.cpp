@@ -6,6 +6,7 @@
 #include "kasor/ui/faddel.h"
 #include "kasor/entrysplit.h"
 #include "kasor/journalcontext.h"
+#include "kasor/journalfile.h"
 
 #include "testsupport/fixtures/journalcontext.h"
 #include "testsupport/fixtures/records.h"
@@ -30,6 +31,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -253,6 +255,47 @@ TEST_P(EntryInput, ThePersonalAccountPreviewKeepsTheLastDateAndAmountTaken)
     typeAndLeave(suma, QStringLiteral("abc"));
     EXPECT_TRUE(suma->refused());
     EXPECT_EQ(shownAmount->text(), money("100,00"));
+}
+
+// The voucher number and the description are texts of the journal file:
+// what the file cannot hold is refused where it is typed or pasted, and the
+// file gives back what was shown.
+TEST_P(EntryInput, TheVoucherAndTheDescriptionTakeOnlyWhatTheJournalFileHolds)
+{
+    TFAddDel& d = open();
+    auto* doklad = namedChild<QLineEdit>(d, "CisloDok");
+    auto* popis = namedChild<QLineEdit>(d, "Popis");
+    typeAndLeave(doklad, QStringLiteral("P-Ω1"));
+    EXPECT_EQ(doklad->text(), QStringLiteral("P-1"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Znak „Ω“ (U+03A9)")));
+    popis->setFocus();
+    fixtures::pasteText(popis, QString(256, u'x'));
+    EXPECT_EQ(popis->text(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs.shown().size() == 2; }));
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Do poľa sa zmestí najviac 255 znakov")));
+    typeAndLeave(popis, QStringLiteral("Záloha „marec“ – 中"));
+    EXPECT_EQ(popis->text(), QStringLiteral("Záloha „marec“ – "));
+    EXPECT_EQ(dialogs.shown().size(), 3u);
+    typeAndLeave(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("100"));
+    typeAndLeave(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+    ASSERT_TRUE(ownerListed(d));
+    auto* ok = namedChild<QPushButton>(d, "BtUse");
+    ASSERT_TRUE(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_EQ(kasor::context().DennikList->Count(), 1);
+
+    QTemporaryDir folder;
+    const QString dataFile = folder.filePath(QStringLiteral("dom.ypx"));
+    ASSERT_TRUE(kasor::SaveDennikFile(dataFile));
+    kasor::context().newJournal();
+    ASSERT_EQ(kasor::LoadDennikFile(dataFile), kasor::JournalState::Read);
+    ASSERT_EQ(kasor::context().DennikList->Count(), 1);
+    QStringList texts;
+    for (const TDennikStlpec& value : kasor::context().DennikList->Items(0)->penazne)
+        if (value.id == kDoklad || value.id == kPopis)
+            texts << value.text;
+    EXPECT_EQ(texts, QStringList({QStringLiteral("P-1"), QStringLiteral("Záloha „marec“ – ")}));
 }
 
 TEST_P(EntryInput, AnAmountThatIsNoAmountLeavesACorrectedSplitAsItWas)

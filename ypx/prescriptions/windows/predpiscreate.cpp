@@ -17,6 +17,7 @@
 #include "folo/tfolo.h"
 #include "common/settings/progsetup.h"
 #include "mesgo/datefield.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "printout/predpisprint.h"
@@ -179,6 +180,8 @@ void TPredpisCreate::buildControls()
     PonukaSkupin->setEditable(true);
     PonukaSkupin->setInsertPolicy(QComboBox::NoInsert);
     PonukaSkupin->setMinimumContentsLength(28);
+    // What is typed here is offered as a new group's name.
+    mesgo::holdFileText(PonukaSkupin);
     BtAddSkupina = plainButton(this, QStringLiteral("BtAddSkupina"), QStringLiteral("Pridať"));
     BtDelSkupina = plainButton(this, QStringLiteral("BtDelSkupina"), QStringLiteral("Odstrániť"));
     BtDelSkupina->setEnabled(false);
@@ -197,6 +200,7 @@ void TPredpisCreate::buildControls()
     TabPredpis->setContextMenuPolicy(Qt::DefaultContextMenu);
     TabPredpis->setRows(1);
     TabPredpis->setCellText(0, kColCislo, QStringLiteral("0."));
+    mesgo::holdFileText(TabPredpis, {kColNazov, kColPrepocet});
     FrPredpisSprievodca1 = new TFrPredpisSprievodca(this);
     // The guide scrolls when the window is low.
     guideScroll_ = new QScrollArea(this);
@@ -234,6 +238,7 @@ void TPredpisCreate::buildControls()
                                         "predpisu."));
     Poznamka->setFixedHeight(QFontMetrics(Poznamka->font()).lineSpacing() * 3 + 12);
     Poznamka->setEnabled(false);
+    mesgo::holdFileLines(Poznamka);
     Poznamka->setContextMenuPolicy(Qt::CustomContextMenu);
     PataPopup = new QMenu(this);
     PataPopup->setObjectName(QStringLiteral("PataPopup"));

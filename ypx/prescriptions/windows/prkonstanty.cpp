@@ -9,6 +9,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "ypx/calc/taberror.h"
 #include "ypx/model/ownerpenalties.h"
@@ -200,6 +201,7 @@ void TPrKonstanty::buildControls()
     TabKonstanty->setItemDelegate(new TKonstantyCellDelegate(
         [this](int row) { return constantUnused(row); }, [this]() { return main_.model().ypx.getMenaText(); },
         TabKonstanty));
+    mesgo::holdFileText(TabKonstanty, {kColNazov});
     QHeaderView* header = TabKonstanty->horizontalHeader();
     header->resizeSection(kColCislo, 44);
     header->resizeSection(kColHodnota, 120);
