@@ -52,3 +52,14 @@ TEST(FileText, EveryLineOfANoteIsOneTextOfTheFile)
     EXPECT_TRUE(filetext::linesRefusal(QStringLiteral("Ωμ\nok"))
                     .startsWith(QStringLiteral("Znaky „Ω“ (U+03A9) a „μ“ (U+03BC) sa")));
 }
+
+TEST(FileText, ATextFromElsewhereIsShownAsTheFileWillHoldIt)
+{
+    EXPECT_EQ(filetext::asStored(QStringLiteral("Záloha Señor Ødegård")), QStringLiteral("Záloha Se?or ?deg?rd"));
+    // The writer gives each half of a character beyond 16 bits its own '?'.
+    EXPECT_EQ(filetext::asStored(QStringLiteral("dom 🏠")), QStringLiteral("dom ??"));
+    EXPECT_EQ(filetext::asStored(QStringLiteral("Šťastný"), 3), QStringLiteral("Šťa"));
+    const QString stored = filetext::asStored(QString(300, u'ž'));
+    EXPECT_EQ(stored, QString(255, u'ž'));
+    EXPECT_TRUE(filetext::refusal(stored).isEmpty());
+}

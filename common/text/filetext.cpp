@@ -74,4 +74,9 @@ QString linesRefusal(const QString& text, int maxLineLength)
     return {};
 }
 
+QString asStored(const QString& text, int maxLength)
+{
+    return cp1250::toUnicode(cp1250::fromUnicode(text).left(maxLength));
+}
+
 } // namespace filetext

@@ -17,4 +17,10 @@ QString refusal(const QString& text, int maxLength = kMaxLength);
 // The same for a note each line of which is one text of the file.
 QString linesRefusal(const QString& text, int maxLineLength = kMaxLength);
 
+// `text` as one text of the file holds it: cut to `maxLength`, each
+// character the code page lacks as '?'. For a text the program puts into a
+// field itself (a bank's description of a turnover), so that the field
+// shows what the file will keep rather than what it cannot.
+QString asStored(const QString& text, int maxLength = kMaxLength);
+
 } // namespace filetext

@@ -10,6 +10,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/paymentyear.h"
 #include "common/model/predpis.h"
+#include "common/text/filetext.h"
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
@@ -1485,9 +1486,9 @@ void TFAddDel::fillFromTurnover(const QDate& date, qint64 amountCents, bool cred
     updating_ = true;
     Datum->setValue(tdate::fromQDate(date));
     if (!voucherNo.isEmpty())
-        CisloDok->setText(voucherNo.left(kMaxText));
+        CisloDok->setText(filetext::asStored(voucherNo, kMaxText));
     if (!description.isEmpty())
-        Popis->setText(description.left(kMaxText));
+        Popis->setText(filetext::asStored(description, kMaxText));
     const qint64 positive = amountCents < 0 ? -amountCents : amountCents;
     Suma->setValue(double(positive) / 100.0);
     splitAmount_ = Suma->reading();
@@ -1510,9 +1511,9 @@ void TFAddDel::fillFromTurnover(const QDate& date, qint64 amountCents, bool cred
 void TFAddDel::takeTurnoverTexts(const QString& voucherNo, const QString& description)
 {
     if (!voucherNo.isEmpty())
-        CisloDok->setText(voucherNo.left(kMaxText));
+        CisloDok->setText(filetext::asStored(voucherNo, kMaxText));
     if (!description.isEmpty())
-        Popis->setText(description.left(kMaxText));
+        Popis->setText(filetext::asStored(description, kMaxText));
     AutoPopis();
     TestVstup();
 }

@@ -729,7 +729,10 @@ TEST_P(EntryDialogs, TurnoverFillsTheEntryAndSplitsByTheFlatsOwner)
         EXPECT_TRUE(d.isIncome());
         ASSERT_NE(d.importPanelHost(), nullptr);
         d.setKeepOpen(true);
-        d.fillFromTurnover(QDate(2024, 3, 2), 10000, true, QStringLiteral("VS0103"), QStringLiteral("Záloha 3/24"), 3);
+        // The bank's voucher number carries a letter the journal's file
+        // cannot hold: the field shows it as the file will keep it.
+        d.fillFromTurnover(QDate(2024, 3, 2), 10000, true, QStringLiteral("VS0103/Ø"), QStringLiteral("Záloha 3/24"), 3);
+        EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("VS0103/?"));
         EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("100,00")));
         auto* meno = namedChild<QComboBox>(d, "CBMeno");
         ASSERT_TRUE(QTest::qWaitFor([&] { return meno->count() == 2; }, 3000));
@@ -742,12 +745,17 @@ TEST_P(EntryDialogs, TurnoverFillsTheEntryAndSplitsByTheFlatsOwner)
         // A debit: no split, nothing written to an owner's account.
         d.fillFromTurnover(QDate(2024, 3, 3), -2550, false, QString(), QString(), -1);
         EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("25,50")));
-        EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("VS0103"));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("VS0103/?"));
         EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());
     });
     ASSERT_EQ(entries().Count(), 1);
     EXPECT_EQ(entries().Items(0)->najID, 101u);
     EXPECT_DOUBLE_EQ(entries().Items(0)->prijmy[0].suma, 60.0);
+    for (const TDennikStlpec& v : entries().Items(0)->penazne) {
+        if (v.id == kDoklad) {
+            EXPECT_EQ(v.text, QStringLiteral("VS0103/?"));
+        }
+    }
     expectAgree(0, 101);
 }
 
