@@ -1,6 +1,6 @@
 #include "kasor/postingrecord.h"
 
-#include "kasor/journalpath.h"
+#include "kasor/recordfile.h"
 #include "kasor/journalposting.h"
 
 #include "common/io/fileerror.h"
@@ -12,26 +12,17 @@
 #include <QList>
 
 #include <algorithm>
-#include <cmath>
 
 namespace postingrecord {
 
 namespace {
 
-// The first line names the file for a person who finds it beside the
-// journal; the last one shows that nothing was cut off.
 const QByteArray kHeading = QByteArrayLiteral("Ypx Menvor: platby penazneho dennika, ktore subor spolocenstva nema");
-const QByteArray kEnd = QByteArrayLiteral("koniec");
 const QByteArray kPosting = QByteArrayLiteral("platba=");
 const QByteArray kNoRow = QByteArrayLiteral("-");
 const QString kSuffix = QStringLiteral(".platby");
 // Owner (2), voucher, description, the row before (3) and after (3).
 constexpr qsizetype kFields = 10;
-
-QByteArray number(double value)
-{
-    return QByteArray::number(value, 'g', 17);
-}
 
 QByteArray text(const QString& value)
 {
@@ -46,14 +37,7 @@ void putRow(QByteArray& out, const std::optional<TPostedRow>& row)
         out += ' ' + kNoRow + ' ' + kNoRow + ' ' + kNoRow;
         return;
     }
-    out += ' ' + number(row->datum) + ' ' + number(row->suma) + ' ' + text(row->ucel);
-}
-
-bool readDouble(const QByteArray& field, double& value)
-{
-    bool ok = false;
-    value = field.toDouble(&ok);
-    return ok && std::isfinite(value);
+    out += ' ' + recordfile::number(row->datum) + ' ' + recordfile::number(row->suma) + ' ' + text(row->ucel);
 }
 
 bool readText(const QByteArray& field, QString& value)
@@ -72,7 +56,7 @@ bool readRow(const QList<QByteArray>& fields, qsizetype at, std::optional<TPoste
         return true;
     }
     TPostedRow r;
-    if (!readDouble(fields[at], r.datum) || !readDouble(fields[at + 1], r.suma) || !readText(fields[at + 2], r.ucel))
+    if (!recordfile::readNumber(fields[at], r.datum) || !recordfile::readNumber(fields[at + 1], r.suma) || !readText(fields[at + 2], r.ucel))
         return false;
     row = r;
     return true;
@@ -121,15 +105,12 @@ bool hasPayment(int owner, const TPostedRow& row, const PlatbaList& accounts)
 
 std::optional<QString> pathFor(const QString& dataFile)
 {
-    const std::optional<QString> journal = journalpath::forDataFile(dataFile);
-    if (!journal)
-        return std::nullopt;
-    return *journal + kSuffix;
+    return recordfile::besideJournal(dataFile, kSuffix);
 }
 
 QByteArray toBytes(const std::vector<TJournalPosting>& postings)
 {
-    QByteArray out = kHeading + '\n';
+    QByteArray out;
     for (const TJournalPosting& p : postings) {
         out += kPosting + QByteArray::number(p.najID) + ' ' + QByteArray::number(p.najIDpor) + ' ' + text(p.doklad)
                + ' ' + text(p.popis);
@@ -137,24 +118,19 @@ QByteArray toBytes(const std::vector<TJournalPosting>& postings)
         putRow(out, p.po);
         out += '\n';
     }
-    out += kEnd + '\n';
-    return out;
+    return recordfile::framed(kHeading, out);
 }
 
 std::optional<std::vector<TJournalPosting>> parse(const QByteArray& bytes)
 {
-    QList<QByteArray> lines = bytes.split('\n');
-    // The last line ends with its line feed: an empty piece follows it.
-    if (lines.size() < 3 || !lines.last().isEmpty())
-        return std::nullopt;
-    lines.removeLast();
-    if (lines.first() != kHeading || lines.last() != kEnd)
+    const std::optional<QList<QByteArray>> lines = recordfile::body(bytes, kHeading);
+    if (!lines)
         return std::nullopt;
     std::vector<TJournalPosting> postings;
-    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
-        if (!lines[i].startsWith(kPosting))
+    for (const QByteArray& line : *lines) {
+        if (!line.startsWith(kPosting))
             return std::nullopt;
-        const std::optional<TJournalPosting> posting = postingOf(lines[i].mid(kPosting.size()));
+        const std::optional<TJournalPosting> posting = postingOf(line.mid(kPosting.size()));
         if (!posting)
             return std::nullopt;
         postings.push_back(*posting);
@@ -165,26 +141,15 @@ std::optional<std::vector<TJournalPosting>> parse(const QByteArray& bytes)
 ReadResult read(const QString& path)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.exists())
-        return result;
-    result.status = ReadResult::Status::Damaged;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = fileerror::reason(file);
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = fileerror::reason(file);
-        return result;
-    }
-    std::optional<std::vector<TJournalPosting>> postings = parse(bytes);
-    if (!postings) {
-        result.error = QStringLiteral("záznam je poškodený");
-        return result;
-    }
-    result.status = ReadResult::Status::Read;
-    result.postings = std::move(*postings);
+    result.status = recordfile::read(
+        path,
+        [&result](const QByteArray& bytes) {
+            std::optional<std::vector<TJournalPosting>> read = parse(bytes);
+            if (read)
+                result.postings = std::move(*read);
+            return read.has_value();
+        },
+        result.error);
     return result;
 }
 

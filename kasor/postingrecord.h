@@ -17,6 +17,8 @@
 // is not owed.
 #include "kasor/journalrecords.h"
 
+#include "kasor/recordfile.h"
+
 #include "common/io/safesave.h"
 #include "common/model/modellists.h"
 
@@ -59,7 +61,7 @@ QByteArray toBytes(const std::vector<TJournalPosting>& postings);
 std::optional<std::vector<TJournalPosting>> parse(const QByteArray& bytes);
 
 struct ReadResult {
-    enum class Status { Missing, Read, Damaged };
+    using Status = recordfile::Status;
     Status status = Status::Missing;
     std::vector<TJournalPosting> postings;
     // Why a record that is there could not be taken, in the user's words.

@@ -19,32 +19,7 @@ using namespace journalposting;
 
 namespace {
 
-struct Association {
-    NajomnikList owners;
-    PlatbaList accounts;
-    int32_t flag = 0;
-    TDataFile bundle;
-    TDefHlavickaDennik def = newDefinitionWithMoneySection();
-    TDennikList entries;
-
-    Association()
-    {
-        for (uint32_t id : {101u, 102u}) {
-            fixtures::addOwner(owners, id, 1);
-            fixtures::addAccount(accounts, id);
-        }
-        bundle.najomnici = &owners;
-        bundle.platby = &accounts;
-        bundle.zmenaPlatieb = &flag;
-        for (const auto& [id, name] : {std::pair{0, QStringLiteral("Fond opráv")}, {1, QStringLiteral("Kúrenie")},
-                                       {2, QStringLiteral("Výťah")}}) {
-            def.AddPrijem(id, kZiadna, name, name);
-            def.AddVydavok(id, kZiadna, name, name);
-        }
-    }
-
-    const Platba& account(int owner) const { return *accounts.Items(owner); }
-
+struct Association : fixtures::PostingAssociation {
     // The owner's payments as the account overview adds them up.
     double paid(int owner) const
     {

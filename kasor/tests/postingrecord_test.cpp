@@ -7,7 +7,7 @@
 #include "kasor/journalposting.h"
 
 #include "testsupport/fixtures/filebytes.h"
-#include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/journalfiles.h"
 
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
@@ -36,24 +36,7 @@ TJournalPosting written(double suma, const QString& ucel = QStringLiteral("Platb
     return p;
 }
 
-struct Association {
-    NajomnikList owners;
-    PlatbaList accounts;
-    int32_t flag = 0;
-    TDataFile bundle;
-    TDefHlavickaDennik def = newDefinitionWithMoneySection();
-    TDennikList entries;
-
-    Association()
-    {
-        for (uint32_t id : {101u, 102u}) {
-            fixtures::addOwner(owners, id, 1);
-            fixtures::addAccount(accounts, id);
-        }
-        bundle.najomnici = &owners;
-        bundle.platby = &accounts;
-        bundle.zmenaPlatieb = &flag;
-    }
+struct Association : fixtures::PostingAssociation {
     // A cash income of owner 101 recorded by the journal and posted.
     Outcome record(double suma, int corrected = -1, const PaymentRow& row = {})
     {
@@ -69,7 +52,7 @@ struct Association {
         return recordEntry(in, corrected, row, Posting{true, 0, QStringLiteral("Platba podľa predpisu")}, def,
                            entries, bundle);
     }
-    const Platba& account() const { return *accounts.Items(0); }
+    const Platba& account() const { return PostingAssociation::account(0); }
 };
 
 } // namespace

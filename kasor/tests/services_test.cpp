@@ -58,6 +58,17 @@ double amountOf(const TPredpis& costs, int item)
 class Services : public ::testing::Test {
 protected:
     QString data(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    // The data file saved since the journal was as it is now, and the record
+    // of the conversion the journal owes it beside the journal.
+    void recordOwed(const TOwedConversion& owed)
+    {
+        ASSERT_TRUE(fixtures::writeBytes(data("dom.ypx"), "uz ulozene"));
+        TJournalConversionRecord record;
+        record.dennik = conversionrecord::stateOf(data("dom.acc")).sha256;
+        record.udaje = QByteArray(64, '0');
+        record.poUlozeni = owed;
+        ASSERT_TRUE(conversionrecord::write(*conversionrecord::pathFor(data("dom.ypx")), record));
+    }
 
     QTemporaryDir dir;
     mesgo::ScriptedDialogs dialogs;
@@ -183,12 +194,7 @@ TEST_F(Services, ConversionFollowsThePaymentsTheDataRoundedEachOnce)
 
     const auto convertWith = [&](const TOwedConversion& owed) {
         EXPECT_TRUE(fixtures::writeBytes(data("dom.acc"), journal));
-        EXPECT_TRUE(fixtures::writeBytes(data("dom.ypx"), "uz ulozene"));
-        TJournalConversionRecord record;
-        record.dennik = conversionrecord::stateOf(data("dom.acc")).sha256;
-        record.udaje = QByteArray(64, '0');
-        record.poUlozeni = owed;
-        EXPECT_TRUE(conversionrecord::write(*conversionrecord::pathFor(data("dom.ypx")), record));
+        recordOwed(owed);
         TYpx ypx;
         ypx.hlavnaMena = 0;
         ypx.kurz = 30.126;
@@ -231,12 +237,8 @@ TEST_F(Services, AConvertedJournalStoresTheBalancesItsWindowShows)
     const auto sample = fixtures::sampleJournal();
     const TDennik& receipt = *sample->entries.Items(0);
     ASSERT_TRUE(fixtures::writeBytes(data("dom.acc"), fixtures::journalFileBytes(*sample, 2.02)));
-    ASSERT_TRUE(fixtures::writeBytes(data("dom.ypx"), "uz ulozene"));
-    TJournalConversionRecord record;
-    record.dennik = conversionrecord::stateOf(data("dom.acc")).sha256;
-    record.udaje = QByteArray(64, '0');
-    record.poUlozeni = TOwedConversion{0, 30.126, {{receipt.najID, receipt.najIDpor, 45292.0, 85.0, 2561.0}}};
-    ASSERT_TRUE(conversionrecord::write(*conversionrecord::pathFor(data("dom.ypx")), record));
+    ASSERT_NO_FATAL_FAILURE(
+        recordOwed(TOwedConversion{0, 30.126, {{receipt.najID, receipt.najIDpor, 45292.0, 85.0, 2561.0}}}));
     TYpx ypx;
     ypx.hlavnaMena = 0;
     ypx.kurz = 30.126;

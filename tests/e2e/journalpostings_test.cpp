@@ -113,6 +113,12 @@ protected:
                           QStringLiteral("the question after the journal"));
     }
     const Najomnik& owner() const { return *model().NajomniciList.Items(kovacova); }
+    // Her card on December.
+    void showHerDecember() const
+    {
+        select(kovacova);
+        month(12);
+    }
 
     // The program closed as the person closes it; the question whether to
     // save answered `answer`. What the question said.
@@ -147,10 +153,7 @@ protected:
     // rows of that day and amount, as the files hold them.
     void expectJournalAndAccountAgree(bool paid)
     {
-        ASSERT_TRUE(act([&]() {
-            select(kovacova);
-            month(12);
-        }));
+        ASSERT_TRUE(act([&]() { showHerDecember(); }));
         const std::optional<journalformat::Journal> journal = journalformat::readFile(journalFile());
         ASSERT_TRUE(journal.has_value());
         TDataFile bundle = model().bundle();
@@ -168,10 +171,7 @@ protected:
     // them are kept in `data` and `journal`.
     void postDeclineAndClose()
     {
-        ASSERT_TRUE(act([&]() {
-            select(kovacova);
-            month(12);
-        }));
+        ASSERT_TRUE(act([&]() { showHerDecember(); }));
         EXPECT_EQ(label("Spolu"), sk("0,00 €"));
         ASSERT_TRUE(act([&]() { postInJournal(); }));
         EXPECT_EQ(label("Spolu"), sk("64,06 €"));
@@ -250,8 +250,7 @@ TEST_F(JournalPostings, APostingTheDataFileNeverTookIsPostedAgain)
 TEST_F(JournalPostings, AProgramEndedWithoutClosingLeavesTheQuestionToTheNextOpening)
 {
     ASSERT_TRUE(act([&]() {
-        select(kovacova);
-        month(12);
+        showHerDecember();
         postInJournal();
     }));
     data = fixtures::bytesOf(file);
@@ -267,8 +266,7 @@ TEST_F(JournalPostings, AProgramEndedWithoutClosingLeavesTheQuestionToTheNextOpe
 TEST_F(JournalPostings, APaymentDeletedOnPurposeIsNotAskedAbout)
 {
     ASSERT_TRUE(act([&]() {
-        select(kovacova);
-        month(12);
+        showHerDecember();
         postInJournal();
     }));
     ASSERT_TRUE(act([&]() {
@@ -292,8 +290,7 @@ TEST_F(JournalPostings, APaymentDeletedOnPurposeIsNotAskedAbout)
 TEST_F(JournalPostings, SavedUnderANewNameTheJournalGoesAlongButNeverOverAnother)
 {
     ASSERT_TRUE(act([&]() {
-        select(kovacova);
-        month(12);
+        showHerDecember();
         postInJournal();
     }));
     const QByteArray journal = fixtures::bytesOf(journalFile());
@@ -335,10 +332,7 @@ TEST_F(JournalPostings, SavedUnderANewNameTheJournalGoesAlongButNeverOverAnother
     // The first new file: opened with its journal, which shows the receipt.
     closeProgram(mesgo::kNo);
     EXPECT_TRUE(openAgain(a1).empty());
-    ASSERT_TRUE(act([&]() {
-        select(kovacova);
-        month(12);
-    }));
+    ASSERT_TRUE(act([&]() { showHerDecember(); }));
     EXPECT_EQ(label("Spolu"), sk("64,06 €"));
     bool listed = false;
     ASSERT_TRUE(act([&]() {
