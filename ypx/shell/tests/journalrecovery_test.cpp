@@ -10,6 +10,7 @@
 
 #include "kasor/conversionrecord.h"
 #include "kasor/journalformat.h"
+#include "kasor/journaloverview.h"
 #include "kasor/journalposting.h"
 #include "testsupport/fixtures/filebytes.h"
 #include "ypx/setup/currencyconversion.h"
@@ -486,6 +487,11 @@ TEST(JournalRecovery, TheExampleThereAndBackKeepsEveryPostedPaymentWithItsEntry)
         opened.command("Uloi1");
         EXPECT_TRUE(dialogs.shown().empty());
         expectEveryEntryFindsItsPayment(step);
+        // What the file stores is what the journal window shows: its running
+        // balances are those the window computes, so opening it would
+        // change nothing.
+        journalformat::Journal stored = journalIn(copy.journalFile());
+        EXPECT_FALSE(journaloverview::updateRunningBalances(stored.entries, stored.balances)) << step;
         if (std::string_view(step) == "there") {
             // Some of them only because the entry followed its rounded
             // payment (Novák's 128,12 € of December: 3 860 Sk, not 3 859,74).
