@@ -1,24 +1,18 @@
 #include "kasor/conversionrecord.h"
 
 #include "kasor/journalpath.h"
-
-#include "common/io/fileerror.h"
+#include "kasor/recordfile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 
-#include <cmath>
-
 namespace conversionrecord {
 
 namespace {
 
-// The first line names the file for a person who finds it beside the
-// journal; the last one shows that nothing was cut off.
 const QByteArray kHeading = QByteArrayLiteral("Ypx Menvor: prepocet penazneho dennika");
-const QByteArray kEnd = QByteArrayLiteral("koniec");
 const QByteArray kJournal = QByteArrayLiteral("dennik");
 const QByteArray kDataFile = QByteArrayLiteral("udaje");
 const QByteArray kBefore = QByteArrayLiteral("pred");
@@ -27,19 +21,15 @@ const QByteArray kPaymentSuffix = QByteArrayLiteral("-platba");
 const QString kSuffix = QStringLiteral(".prepocet");
 constexpr int kShaHexLength = 64;
 
-QByteArray number(double value)
-{
-    return QByteArray::number(value, 'g', 17);
-}
-
 void putConversion(QByteArray& out, const QByteArray& key, const std::optional<TOwedConversion>& owed)
 {
     if (!owed)
         return;
-    out += key + '=' + QByteArray::number(owed->hlavnaMena) + ' ' + number(owed->kurz) + '\n';
+    out += key + '=' + QByteArray::number(owed->hlavnaMena) + ' ' + recordfile::number(owed->kurz) + '\n';
     for (const TFollowedPayment& p : owed->platby)
         out += key + kPaymentSuffix + '=' + QByteArray::number(p.najID) + ' ' + QByteArray::number(p.najIDpor) + ' '
-               + number(p.datum) + ' ' + number(p.journalAmount) + ' ' + number(p.amount) + '\n';
+               + recordfile::number(p.datum) + ' ' + recordfile::number(p.journalAmount) + ' '
+               + recordfile::number(p.amount) + '\n';
 }
 
 bool isHash(const QByteArray& text)
@@ -54,13 +44,6 @@ bool isHash(const QByteArray& text)
     return true;
 }
 
-bool readDouble(const QByteArray& text, double& value)
-{
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
 std::optional<TOwedConversion> conversionOf(const QByteArray& value)
 {
     const QList<QByteArray> fields = value.split(' ');
@@ -71,7 +54,7 @@ std::optional<TOwedConversion> conversionOf(const QByteArray& value)
     owed.hlavnaMena = fields[0].toInt(&ok);
     if (!ok || (owed.hlavnaMena != 0 && owed.hlavnaMena != 1))
         return std::nullopt;
-    if (!readDouble(fields[1], owed.kurz) || !(owed.kurz > 0.0))
+    if (!recordfile::readNumber(fields[1], owed.kurz) || !(owed.kurz > 0.0))
         return std::nullopt;
     return owed;
 }
@@ -86,8 +69,8 @@ std::optional<TFollowedPayment> paymentOf(const QByteArray& value)
     bool porOk = false;
     p.najID = fields[0].toUInt(&idOk);
     p.najIDpor = fields[1].toUInt(&porOk);
-    if (!idOk || !porOk || !readDouble(fields[2], p.datum) || !readDouble(fields[3], p.journalAmount)
-        || !readDouble(fields[4], p.amount))
+    if (!idOk || !porOk || !recordfile::readNumber(fields[2], p.datum) || !recordfile::readNumber(fields[3], p.journalAmount)
+        || !recordfile::readNumber(fields[4], p.amount))
         return std::nullopt;
     return p;
 }
@@ -96,10 +79,7 @@ std::optional<TFollowedPayment> paymentOf(const QByteArray& value)
 
 std::optional<QString> pathFor(const QString& dataFile)
 {
-    const std::optional<QString> journal = journalpath::forDataFile(dataFile);
-    if (!journal)
-        return std::nullopt;
-    return *journal + kSuffix;
+    return recordfile::besideJournal(dataFile, kSuffix);
 }
 
 FileState stateOf(const QString& path)
@@ -117,31 +97,24 @@ FileState stateOf(const QString& path)
 
 QByteArray toBytes(const TJournalConversionRecord& record)
 {
-    QByteArray out = kHeading + '\n';
-    out += kJournal + '=' + record.dennik + '\n';
+    QByteArray out = kJournal + '=' + record.dennik + '\n';
     out += kDataFile + '=' + record.udaje + '\n';
     putConversion(out, kBefore, record.predUlozenim);
     putConversion(out, kAfter, record.poUlozeni);
-    out += kEnd + '\n';
-    return out;
+    return recordfile::framed(kHeading, out);
 }
 
 std::optional<TJournalConversionRecord> parse(const QByteArray& bytes)
 {
-    QList<QByteArray> lines = bytes.split('\n');
-    // The last line ends with its line feed: an empty piece follows it.
-    if (lines.size() < 4 || !lines.last().isEmpty())
-        return std::nullopt;
-    lines.removeLast();
-    if (lines.first() != kHeading || lines.last() != kEnd)
+    const std::optional<QList<QByteArray>> lines = recordfile::body(bytes, kHeading);
+    if (!lines)
         return std::nullopt;
     TJournalConversionRecord record;
     bool journalSeen = false;
     bool dataSeen = false;
     std::optional<TOwedConversion>* current = nullptr;
     QByteArray currentKey;
-    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
-        const QByteArray& line = lines[i];
+    for (const QByteArray& line : *lines) {
         const qsizetype equals = line.indexOf('=');
         if (equals <= 0)
             return std::nullopt;
@@ -176,26 +149,15 @@ std::optional<TJournalConversionRecord> parse(const QByteArray& bytes)
 ReadResult read(const QString& path)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.exists())
-        return result;
-    result.status = ReadResult::Status::Damaged;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = fileerror::reason(file);
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = fileerror::reason(file);
-        return result;
-    }
-    const std::optional<TJournalConversionRecord> record = parse(bytes);
-    if (!record) {
-        result.error = QStringLiteral("záznam je poškodený");
-        return result;
-    }
-    result.status = ReadResult::Status::Read;
-    result.record = *record;
+    result.status = recordfile::read(
+        path,
+        [&result](const QByteArray& bytes) {
+            std::optional<TJournalConversionRecord> read = parse(bytes);
+            if (read)
+                result.record = std::move(*read);
+            return read.has_value();
+        },
+        result.error);
     return result;
 }
 

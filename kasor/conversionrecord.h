@@ -23,6 +23,8 @@
 // A conversion also lists the payments it rounded to keep a settled month
 // settled: the journal's entry that posted such a payment takes the
 // payment's new amount, so that the two agree to the cent.
+#include "kasor/recordfile.h"
+
 #include "common/io/safesave.h"
 
 #include <QByteArray>
@@ -82,7 +84,7 @@ QByteArray toBytes(const TJournalConversionRecord& record);
 std::optional<TJournalConversionRecord> parse(const QByteArray& bytes);
 
 struct ReadResult {
-    enum class Status { Missing, Read, Damaged };
+    using Status = recordfile::Status;
     Status status = Status::Missing;
     TJournalConversionRecord record;
     // Why a record that is there could not be taken, in the user's words.

@@ -13,6 +13,7 @@ void TJournalContext::startCall()
     OknoProgressBar.clear();
     stav = JournalState::None;
     necitanySubor.clear();
+    zapisy.clear();
 }
 
 void TJournalContext::newJournal()

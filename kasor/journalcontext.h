@@ -7,6 +7,7 @@
 // starts it afresh with `startCall`, so a data file without a journal never
 // shows or writes another journal's accounts or balances.
 #include "kasor/journalrecords.h"
+#include "kasor/postingrecord.h"
 
 #include "common/model/datafile.h"
 #include "common/model/typx.h"
@@ -67,12 +68,18 @@ struct TJournalContext {
     QPointer<QStatusBar> OknoStatusBar;
     QPointer<QProgressBar> OknoProgressBar;
 
+    // What the journal changed on owners' accounts in this call and has not
+    // yet added to the record of what the data file lacks: added before the
+    // journal's file is written (postingrecord.h).
+    std::vector<TJournalPosting> zapisy;
+
     JournalState stav = JournalState::None;
     // The journal file the last read refused; writing to it is refused.
     QString necitanySubor;
 
     // Starts a call: no definition and no entry list, no bars,
-    // empty opening balances (clearing item included), nothing refused.
+    // empty opening balances (clearing item included), nothing refused,
+    // no posting to record.
     void startCall();
     // A new definition with the money section and an empty entry list, as
     // a journal without a file starts.

@@ -4,6 +4,7 @@
 #include "kasor/journalformat.h"
 #include "kasor/journalpath.h"
 #include "kasor/journalprogress.h"
+#include "kasor/postingrecord.h"
 
 #include "common/io/fileerror.h"
 #include "common/io/safesave.h"
@@ -119,6 +120,28 @@ JournalState LoadDennikFile(const QString& dataFile)
     c.stav = JournalState::Read;
     warnAboutMissingAccounts(c);
     return c.stav;
+}
+
+bool recordPostings()
+{
+    TJournalContext& c = context();
+    const std::optional<QString> path = postingrecord::pathFor(c.DennikSubor);
+    const std::optional<QString> journal = journalpath::forDataFile(c.DennikSubor);
+    // Without a journal path the journal's own save tells why it is not
+    // written.
+    if (c.zapisy.empty() || !path || !journal)
+        return true;
+    const safesave::Result added = postingrecord::add(*path, c.zapisy);
+    if (!added) {
+        tell(QStringLiteral("Peňažný denník sa nepodarilo uložiť do súboru \"%1\": pred ním sa musí zapísať "
+                            "záznam \"%2\" o platbách, ktoré denník zapísal na osobné účty vlastníkov, a ten sa "
+                            "zapísať nepodarilo (%3). Bez neho by sa, keby sa súbor spoločenstva neuložil, nedalo "
+                            "zistiť, ktoré z nich mu chýbajú. Pôvodný súbor peňažného denníka zostal nezmenený.")
+                 .arg(*journal, *path, added.error));
+        return false;
+    }
+    c.zapisy.clear();
+    return true;
 }
 
 bool saveJournalFile(const QString& journalFile)

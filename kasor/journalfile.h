@@ -25,6 +25,13 @@ JournalState LoadDennikFile(const QString& dataFile);
 // failed.
 bool SaveDennikFile(const QString& dataFile);
 
+// Adds what the journal changed on owners' accounts in this call to the
+// record beside the journal of what the data file lacks (postingrecord.h),
+// before the journal's file takes the entries. False, with a message, when
+// the record could not be written: the journal's file must not be written
+// then either.
+bool recordPostings();
+
 // Writes the context's journal to exactly this file (the rescue copy);
 // false, with a message, when the write failed.
 bool saveJournalFile(const QString& journalFile);

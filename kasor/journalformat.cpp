@@ -2,8 +2,10 @@
 
 #include "common/io/binaryreader.h"
 #include "common/io/binarywriter.h"
+#include "common/io/wholefile.h"
 
 #include <QBuffer>
+#include <QFile>
 
 namespace journalformat {
 
@@ -240,6 +242,18 @@ QByteArray toBytes(const TDefHlavickaDennik& def, const TDennikList& entries, co
     write(buffer, def, entries, balances);
     buffer.close();
     return bytes;
+}
+
+std::optional<Journal> readFile(const QString& path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, bytes))
+        return std::nullopt;
+    ReadResult result = read(bytes);
+    if (!result.ok())
+        return std::nullopt;
+    return std::move(result.journal);
 }
 
 } // namespace journalformat

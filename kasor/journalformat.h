@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
@@ -60,6 +61,9 @@ struct ReadResult {
 };
 
 ReadResult read(const QByteArray& bytes, const Progress& progress = {});
+// The journal file at that path as it is on the disk, read without a word to
+// anyone; none when there is none or it cannot be read.
+std::optional<Journal> readFile(const QString& path);
 
 // Writes version 2.02; false when the device refused a write.
 bool write(QIODevice& device, const TDefHlavickaDennik& def, const TDennikList& entries,

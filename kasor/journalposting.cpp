@@ -33,9 +33,24 @@ qint64 cents(double amount)
     return qint64(std::llround(amount * 100.0));
 }
 
-bool isThirteenth(const QString& ucel, const TDataFile& bundle)
+int findByDayAndCents(const std::vector<PlatbaLine>& rows, double datum, double suma)
 {
-    return ucel == bundle.plText[kTrinastaText];
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (samePayment(datum, suma, rows[i].datum, rows[i].suma))
+            return int(i);
+    return -1;
+}
+
+bool isIncome(const TDennikStlpec& v)
+{
+    return v.platna && (v.id == kPokladnicaPrijem || v.id == kBankaPrijem || v.id == kInternyPrijem);
+}
+
+} // namespace
+
+bool isThirteenth(const QString& ucel, const TPlText& texts)
+{
+    return ucel == texts[kTrinastaText];
 }
 
 PlatbaLine row(double datum, double suma, const QString& ucel)
@@ -48,7 +63,6 @@ PlatbaLine row(double datum, double suma, const QString& ucel)
     return line;
 }
 
-// Appends the row; returns where it went.
 PaymentRow addRow(int najomnik, const PlatbaLine& line, bool thirteenth, PlatbaList& platby)
 {
     PaymentRow at;
@@ -64,20 +78,51 @@ PaymentRow addRow(int najomnik, const PlatbaLine& line, bool thirteenth, PlatbaL
     return at;
 }
 
-int findByDayAndCents(const std::vector<PlatbaLine>& rows, double datum, double suma)
+const PlatbaLine* rowAt(const PaymentRow& at, const PlatbaList& platby)
 {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (samePayment(datum, suma, rows[i].datum, rows[i].suma))
-            return int(i);
-    return -1;
+    if (!at.found() || at.najomnik >= platby.Count())
+        return nullptr;
+    const Platba& p = *platby.Items(at.najomnik);
+    const std::vector<PlatbaLine>& rows = at.riadok >= 0 ? p.platby : p.platby13;
+    const int index = at.riadok >= 0 ? at.riadok : at.riadok13;
+    return index < int(rows.size()) ? &rows[std::size_t(index)] : nullptr;
 }
 
-bool isIncome(const TDennikStlpec& v)
+bool removeRow(const PaymentRow& at, PlatbaList& platby)
 {
-    return v.platna && (v.id == kPokladnicaPrijem || v.id == kBankaPrijem || v.id == kInternyPrijem);
+    return rowAt(at, platby)
+           && DelPlatbaOsUcet(at.najomnik, at.riadok >= 0 ? at.riadok : at.riadok13,
+                              at.riadok >= 0 ? platbaosucet::kPlatby : platbaosucet::kPlatby13, platby);
 }
 
-} // namespace
+PaymentRow rewriteRow(const PaymentRow& at, const PlatbaLine& line, bool thirteenth, PlatbaList& platby)
+{
+    if (!rowAt(at, platby))
+        return {};
+    const bool was13 = at.riadok < 0;
+    Platba& p = *platby.Items(at.najomnik);
+    // Where it stays a payment of the same kind, in its place.
+    if (was13 == thirteenth) {
+        (was13 ? p.platby13 : p.platby)[std::size_t(was13 ? at.riadok13 : at.riadok)] = line;
+        return at;
+    }
+    removeRow(at, platby);
+    return addRow(at.najomnik, line, thirteenth, platby);
+}
+
+PaymentRow findPayment(int najomnik, double datum, double suma, const PlatbaList& platby)
+{
+    PaymentRow at;
+    if (najomnik < 0 || najomnik >= platby.Count())
+        return at;
+    const Platba& p = *platby.Items(najomnik);
+    at.riadok = findByDayAndCents(p.platby, datum, suma);
+    if (at.riadok < 0)
+        at.riadok13 = findByDayAndCents(p.platby13, datum, suma);
+    if (at.riadok >= 0 || at.riadok13 >= 0)
+        at.najomnik = najomnik;
+    return at;
+}
 
 bool samePayment(double datum, double suma, double otherDatum, double otherSuma)
 {
@@ -253,62 +298,62 @@ Outcome recordEntry(const EntryInput& in, int opravaIndex, const PaymentRow& cor
     if (!posting.zapisat || in.smer != Smer::Prijem || !bundle.platby)
         return out;
     PlatbaList& platby = *bundle.platby;
-    const bool thirteenth = isThirteenth(posting.ucel, bundle);
+    const bool thirteenth = isThirteenth(posting.ucel, bundle.plText);
     const PlatbaLine line = row(in.datum, in.suma, posting.ucel);
     PaymentRow now;
+    TJournalPosting zapis;
+    zapis.doklad = in.doklad.left(kMaxText);
+    zapis.popis = in.popis.left(kMaxText);
+    zapis.po = TPostedRow{line.datum, line.suma, line.popis};
     if (!corrected.found()) {
         now = addRow(posting.najomnik, line, thirteenth, platby);
-    } else if (corrected.najomnik < platby.Count()) {
-        Platba& p = *platby.Items(corrected.najomnik);
-        const bool was13 = corrected.riadok < 0;
-        std::vector<PlatbaLine>& rows = was13 ? p.platby13 : p.platby;
-        const int at = was13 ? corrected.riadok13 : corrected.riadok;
-        if (at < int(rows.size())) {
-            if (was13 == thirteenth) {
-                rows[std::size_t(at)] = line;
-                now = corrected;
-            } else {
-                DelPlatbaOsUcet(corrected.najomnik, at, was13 ? platbaosucet::kPlatby13 : platbaosucet::kPlatby,
-                                platby);
-                now = addRow(corrected.najomnik, line, thirteenth, platby);
-            }
-        }
+    } else if (const PlatbaLine* was = rowAt(corrected, platby)) {
+        zapis.pred = TPostedRow{was->datum, was->suma, was->popis};
+        now = rewriteRow(corrected, line, thirteenth, platby);
     }
     out.platba = now;
-    if (now.found() && bundle.zmenaPlatieb)
+    if (!now.found())
+        return out;
+    if (bundle.zmenaPlatieb)
         *bundle.zmenaPlatieb = 1;
+    if (bundle.najomnici && now.najomnik < bundle.najomnici->Count()) {
+        const Najomnik& owner = *bundle.najomnici->Items(now.najomnik);
+        zapis.najID = owner.id;
+        zapis.najIDpor = owner.idPor;
+        out.zapis = zapis;
+    }
     return out;
 }
 
 PaymentRow findPostedPayment(const TDennik& entry, const TDataFile& bundle)
 {
-    PaymentRow at;
-    const int owner = ownerIndex(entry.najID, entry.najIDpor, bundle.najomnici);
-    if (owner < 0 || !bundle.platby || owner >= bundle.platby->Count())
-        return at;
     const TDennikStlpec* income = postedIncome(entry);
-    if (!income)
-        return at;
-    const double datum = entryDate(entry);
-    const Platba& p = *bundle.platby->Items(owner);
-    at.riadok = findByDayAndCents(p.platby, datum, income->suma);
-    if (at.riadok < 0)
-        at.riadok13 = findByDayAndCents(p.platby13, datum, income->suma);
-    if (at.riadok >= 0 || at.riadok13 >= 0)
-        at.najomnik = owner;
-    return at;
+    if (!income || !bundle.platby)
+        return {};
+    return findPayment(ownerIndex(entry.najID, entry.najIDpor, bundle.najomnici), entryDate(entry), income->suma,
+                       *bundle.platby);
 }
 
-bool removePostedPayment(const PaymentRow& row, TDataFile& bundle)
+std::optional<TJournalPosting> removePostedPayment(const PaymentRow& at, const TDennik& entry, TDataFile& bundle)
 {
-    if (!row.found() || !bundle.platby)
-        return false;
-    const bool removed = row.riadok >= 0
-                             ? DelPlatbaOsUcet(row.najomnik, row.riadok, platbaosucet::kPlatby, *bundle.platby)
-                             : DelPlatbaOsUcet(row.najomnik, row.riadok13, platbaosucet::kPlatby13, *bundle.platby);
-    if (removed && bundle.zmenaPlatieb)
+    const PlatbaLine* removed = bundle.platby ? rowAt(at, *bundle.platby) : nullptr;
+    if (!removed)
+        return std::nullopt;
+    TJournalPosting zapis;
+    zapis.najID = entry.najID;
+    zapis.najIDpor = entry.najIDpor;
+    for (const TDennikStlpec& v : entry.penazne) {
+        if (v.id == kDoklad)
+            zapis.doklad = v.text;
+        else if (v.id == kPopis)
+            zapis.popis = v.text;
+    }
+    zapis.pred = TPostedRow{removed->datum, removed->suma, removed->popis};
+    if (!removeRow(at, *bundle.platby))
+        return std::nullopt;
+    if (bundle.zmenaPlatieb)
         *bundle.zmenaPlatieb = 1;
-    return removed;
+    return zapis;
 }
 
 QString getPlatbaText(int najomnik, int riadok, int druh, const PlatbaList& platby)

@@ -9,8 +9,10 @@
 // its amount compared in cents; its amount is the entry's cash, bank or
 // internal income.
 #include "kasor/journalrecords.h"
+#include "kasor/postingrecord.h"
 
 #include "common/model/datafile.h"
+#include "common/model/platba.h"
 
 #include <QString>
 #include <vector>
@@ -79,6 +81,9 @@ struct Outcome {
     // Where the payment now is on the owner's account (for a dialog kept
     // open, so that a next correction never rewrites another row).
     PaymentRow platba;
+    // What changed on the owner's account, for the record of what the data
+    // file does not hold yet; none when no account changed.
+    std::optional<TJournalPosting> zapis;
     bool stored() const { return status == Status::Stored; }
 };
 
@@ -126,9 +131,29 @@ double entryDate(const TDennik& entry);
 // The payment the entry posted to its owner's account: its cash, bank or
 // internal income on its date; not found when it has none.
 PaymentRow findPostedPayment(const TDennik& entry, const TDataFile& bundle);
-// Removes that payment row and raises the journal flag; false when nothing
-// was removed.
-bool removePostedPayment(const PaymentRow& row, TDataFile& bundle);
+// Removes that payment row of the entry and raises the journal flag; what
+// changed on the owner's account, none when nothing was removed.
+std::optional<TJournalPosting> removePostedPayment(const PaymentRow& row, const TDennik& entry, TDataFile& bundle);
+
+// The row of the owner's account (the payment rows first, then the 13th
+// payments) of that day and amount in cents; not found when none.
+PaymentRow findPayment(int najomnik, double datum, double suma, const PlatbaList& platby);
+// Whether the purpose puts a payment among the 13th payments.
+bool isThirteenth(const QString& ucel, const TPlText& texts);
+// A payment row as the journal writes one: its month, day, amount and
+// purpose (cut to a short string).
+PlatbaLine row(double datum, double suma, const QString& ucel);
+// Appends the row to the owner's payment rows or 13th-payment rows; where it
+// went (not found for an owner outside the list).
+PaymentRow addRow(int najomnik, const PlatbaLine& line, bool thirteenth, PlatbaList& platby);
+// The row at that place; null when there is none.
+const PlatbaLine* rowAt(const PaymentRow& at, const PlatbaList& platby);
+// Puts the line in place of the row: in its place while it stays a payment
+// of the same kind, else moved to the end of the other kind's rows. Where it
+// now is; not found when there was no row.
+PaymentRow rewriteRow(const PaymentRow& at, const PlatbaLine& line, bool thirteenth, PlatbaList& platby);
+// Removes the row; false when there is none.
+bool removeRow(const PaymentRow& at, PlatbaList& platby);
 
 // The purpose of the owner's row (kind 100 payment rows, 101 13th-payment
 // rows); empty when out of range.

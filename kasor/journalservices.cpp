@@ -2,6 +2,7 @@
 
 #include "kasor/conversionrecord.h"
 #include "kasor/journalbalances.h"
+#include "kasor/journaloverview.h"
 #include "kasor/journalposting.h"
 
 #include "common/model/predpis.h"
@@ -123,6 +124,10 @@ void prepocitajMenu(TPocZostatky& balances, TDennikList& entries, const QString&
     }
     for (const Follower& f : followers)
         follow(*f.entry, f.amount);
+    // The running balances the entries store are the window's, computed
+    // from what the entries now hold (the followed payments' roundings
+    // included), not their own old figures converted.
+    journaloverview::updateRunningBalances(entries, balances);
 }
 
 void zostatkyDoNovehoRoka(TPocZostatky& balances, const TDennikList& entries)

@@ -25,7 +25,9 @@ void vydavkyPodlaPoloziek(TDefHlavickaDennik& def, const TDennikList& entries, T
 // entries' dates excepted. Nothing is rounded, but for the entries that
 // posted a payment the data's conversion rounded (`followed`): such an
 // entry takes the payment's new amount, so that the two still agree to the
-// cent. Each followed payment is taken by one entry at most.
+// cent. Each followed payment is taken by one entry at most. The running
+// balances the entries store are computed again from the converted amounts,
+// as the journal window computes them.
 void prepocitajMenu(TPocZostatky& balances, TDennikList& entries, const QString& mena, double kurz,
                     const std::vector<TFollowedPayment>& followed = {});
 

@@ -44,9 +44,17 @@ CaseRow caseRow(int number, const TEvPoplOmesk& c)
     row[5] = c.Vyrovnane < 0.0 ? QStringLiteral("-") : gridDate(c.Vyrovnane);
     row[6] = numfmt::floatToStr(std::fabs(c.Vyrovnane) - c.DatumOd);
     row[7] = numfmt::floatToStr(c.Sadzba);
-    row[8] = numfmt::formatFloat(QStringLiteral("0.00"), c.Poplatok);
-    row[9] = numfmt::formatFloat(QStringLiteral("0.00"), c.ZlavaSuma);
-    row[10] = numfmt::formatFloat(QStringLiteral("0.00"), c.toPay());
+    // Each of the three is shown to the cent, and the row must add up as it
+    // is shown: "Spolu" is what the owner pays (the figure the total and the
+    // owner's card add up), so it and the fee are rounded, and the discount
+    // shown is what lies between the two (5,568 - 2,784 = 2,784 shows as
+    // 5,57 - 2,79 = 2,78). It is never a cent further from the exact
+    // discount than a rounded one would be.
+    const qint64 poplatok = std::llround(c.Poplatok * 100.0);
+    const qint64 spolu = std::llround(c.toPay() * 100.0);
+    row[8] = numfmt::formatFloat(QStringLiteral("0.00"), double(poplatok) / 100.0);
+    row[9] = numfmt::formatFloat(QStringLiteral("0.00"), double(poplatok - spolu) / 100.0);
+    row[10] = numfmt::formatFloat(QStringLiteral("0.00"), double(spolu) / 100.0);
     return row;
 }
 

@@ -181,7 +181,13 @@ Result save(const QString& fileName, const Writer& write, const Check& check, Ac
     if (!file.open())
         return failed(fileName, fileerror::reason(file, errno));
     // The name is asked for at once: the rename below needs a named file.
+    // Where the system makes the file without a name first, asking for it
+    // links it into the folder, which a full disk can refuse: the reason is
+    // that refusal, not the missing file a rename of no name would report.
+    errno = 0;
     const QString temporary = file.fileName();
+    if (temporary.isEmpty())
+        return failed(fileName, errno != 0 ? systemError("link") : fileerror::writeFailed());
     // The temporary file takes the permissions before any byte is written;
     // the rename carries them over to the new file.
     const QFileDevice::Permissions permissions =

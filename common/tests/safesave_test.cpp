@@ -28,7 +28,27 @@ struct SyncFailure {
     ~SyncFailure() { g_failingSync = FailingSync::None; }
 };
 
+// Whether linking a file made without a name into its folder fails as on a
+// full disk, and whether a link was asked for while it did.
+std::atomic<bool> g_linkFails{false};
+std::atomic<bool> g_linkRefused{false};
+
 } // namespace
+
+// The system's linkat, failing as a full disk makes it while g_linkFails
+// says so: the temporary file Qt makes without a name first is given its
+// name through it.
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    using Linkat = int (*)(int, const char*, int, const char*, int);
+    static const auto system = reinterpret_cast<Linkat>(dlsym(RTLD_NEXT, "linkat"));
+    if (g_linkFails) {
+        g_linkRefused = true;
+        errno = ENOSPC;
+        return -1;
+    }
+    return system(fromFolder, from, toFolder, to, flags);
+}
 
 // The system's fsync, failing for a folder or a file while a SyncFailure
 // says so; the program's code in this test binary calls this one.
@@ -393,4 +413,23 @@ TEST_F(SafeSaveTest, ASyncThatFailsIsToldForWhatItIs)
     const safesave::Result synced = safesave::save(target, old);
     EXPECT_TRUE(synced.ok);
     EXPECT_TRUE(synced.unsynced.isEmpty());
+}
+
+// A full disk that refuses the temporary file its name (Qt makes it without
+// one first and links it into the folder when the name is asked for): the
+// save fails with the disk's reason, not with a missing file, and the old
+// file stays.
+TEST_F(SafeSaveTest, ATemporaryFileTheDiskCannotNameIsToldAsAFullDisk)
+{
+    ASSERT_NO_FATAL_FAILURE(writeOld(old));
+    g_linkRefused = false;
+    g_linkFails = true;
+    const safesave::Result result = safesave::save(target, QByteArray("nový obsah"));
+    g_linkFails = false;
+    if (!g_linkRefused)
+        GTEST_SKIP() << "this folder's file system names a temporary file when it is made";
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, fileerror::reason(ENOSPC));
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("subor.dat")});
 }

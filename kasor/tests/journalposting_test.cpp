@@ -19,32 +19,7 @@ using namespace journalposting;
 
 namespace {
 
-struct Association {
-    NajomnikList owners;
-    PlatbaList accounts;
-    int32_t flag = 0;
-    TDataFile bundle;
-    TDefHlavickaDennik def = newDefinitionWithMoneySection();
-    TDennikList entries;
-
-    Association()
-    {
-        for (uint32_t id : {101u, 102u}) {
-            fixtures::addOwner(owners, id, 1);
-            fixtures::addAccount(accounts, id);
-        }
-        bundle.najomnici = &owners;
-        bundle.platby = &accounts;
-        bundle.zmenaPlatieb = &flag;
-        for (const auto& [id, name] : {std::pair{0, QStringLiteral("Fond opráv")}, {1, QStringLiteral("Kúrenie")},
-                                       {2, QStringLiteral("Výťah")}}) {
-            def.AddPrijem(id, kZiadna, name, name);
-            def.AddVydavok(id, kZiadna, name, name);
-        }
-    }
-
-    const Platba& account(int owner) const { return *accounts.Items(owner); }
-
+struct Association : fixtures::PostingAssociation {
     // The owner's payments as the account overview adds them up.
     double paid(int owner) const
     {
@@ -177,7 +152,9 @@ TEST(JournalPosting, RecordCorrectMoveAndDeleteKeepJournalAndAccountInStep)
     }
     EXPECT_EQ(a.flag, 1);
     a.flag = 0;
-    EXPECT_TRUE(recordEntry(income(Kniha::Pokladnica, 7.0, 999), -1, {}, post(-1), a.def, a.entries, a.bundle).stored());
+    const Outcome unposted = recordEntry(income(Kniha::Pokladnica, 7.0, 999), -1, {}, post(-1), a.def, a.entries, a.bundle);
+    EXPECT_TRUE(unposted.stored());
+    EXPECT_FALSE(unposted.zapis.has_value());
     EXPECT_EQ(a.flag, 0) << "no owner found, nothing changed on an account";
     EXPECT_EQ(a.account(0).platby.size(), 3u);
     EXPECT_EQ(a.account(0).platby[0].mesiac, 3);
@@ -189,6 +166,13 @@ TEST(JournalPosting, RecordCorrectMoveAndDeleteKeepJournalAndAccountInStep)
     EntryInput corrected = income(Kniha::Banka, 55.0);
     Outcome out = recordEntry(corrected, 1, found, post(0, a.bundle.plText[10]), a.def, a.entries, a.bundle);
     ASSERT_TRUE(out.stored());
+    // What changed on the account, as the record of what the data file
+    // lacks keeps it: the row before and after, and whose it is.
+    ASSERT_TRUE(out.zapis && out.zapis->pred && out.zapis->po);
+    EXPECT_EQ(out.zapis->najID, a.owners.Items(0)->id);
+    EXPECT_DOUBLE_EQ(out.zapis->pred->suma, 40.0);
+    EXPECT_DOUBLE_EQ(out.zapis->po->suma, 55.0);
+    EXPECT_EQ(out.zapis->po->ucel, a.bundle.plText[10]);
     EXPECT_EQ(a.entries.Count(), 4);
     EXPECT_EQ(a.account(0).platby.size(), 2u);
     ASSERT_EQ(a.account(0).platby13.size(), 1u);
@@ -209,7 +193,10 @@ TEST(JournalPosting, RecordCorrectMoveAndDeleteKeepJournalAndAccountInStep)
     ASSERT_TRUE(found.found());
     EXPECT_EQ(found.riadok, 0);
     a.flag = 0;
-    EXPECT_TRUE(removePostedPayment(found, a.bundle));
+    const std::optional<TJournalPosting> removed = removePostedPayment(found, *a.entries.Items(2), a.bundle);
+    ASSERT_TRUE(removed.has_value());
+    EXPECT_TRUE(removed->pred && !removed->po) << "the removal is recorded with the row as it was";
+    EXPECT_DOUBLE_EQ(removed->pred->suma, 40.004);
     a.entries.Delete(2);
     EXPECT_EQ(a.flag, 1);
     EXPECT_EQ(a.paid(0), a.posted(101));

@@ -4,6 +4,7 @@
 // over, and a data file without a journal never gets another one's accounts.
 #include "kasor/conversionrecord.h"
 #include "kasor/journalformat.h"
+#include "kasor/journaloverview.h"
 #include "testsupport/fixtures/filebytes.h"
 #include "kasor/serviceresult.h"
 #include "kasor/services.h"
@@ -57,6 +58,17 @@ double amountOf(const TPredpis& costs, int item)
 class Services : public ::testing::Test {
 protected:
     QString data(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    // The data file saved since the journal was as it is now, and the record
+    // of the conversion the journal owes it beside the journal.
+    void recordOwed(const TOwedConversion& owed)
+    {
+        ASSERT_TRUE(fixtures::writeBytes(data("dom.ypx"), "uz ulozene"));
+        TJournalConversionRecord record;
+        record.dennik = conversionrecord::stateOf(data("dom.acc")).sha256;
+        record.udaje = QByteArray(64, '0');
+        record.poUlozeni = owed;
+        ASSERT_TRUE(conversionrecord::write(*conversionrecord::pathFor(data("dom.ypx")), record));
+    }
 
     QTemporaryDir dir;
     mesgo::ScriptedDialogs dialogs;
@@ -182,12 +194,7 @@ TEST_F(Services, ConversionFollowsThePaymentsTheDataRoundedEachOnce)
 
     const auto convertWith = [&](const TOwedConversion& owed) {
         EXPECT_TRUE(fixtures::writeBytes(data("dom.acc"), journal));
-        EXPECT_TRUE(fixtures::writeBytes(data("dom.ypx"), "uz ulozene"));
-        TJournalConversionRecord record;
-        record.dennik = conversionrecord::stateOf(data("dom.acc")).sha256;
-        record.udaje = QByteArray(64, '0');
-        record.poUlozeni = owed;
-        EXPECT_TRUE(conversionrecord::write(*conversionrecord::pathFor(data("dom.ypx")), record));
+        recordOwed(owed);
         TYpx ypx;
         ypx.hlavnaMena = 0;
         ypx.kurz = 30.126;
@@ -205,7 +212,9 @@ TEST_F(Services, ConversionFollowsThePaymentsTheDataRoundedEachOnce)
     EXPECT_EQ(first.prijmy.at(0).suma, 60.0 * 30.126);
     EXPECT_NEAR(first.prijmy.at(1).suma, 25.0 * 30.126 + (2561.0 - 85.0 * 30.126), 1e-9);
     EXPECT_NEAR(first.prijmy.at(0).suma + first.prijmy.at(1).suma, 2561.0, 1e-9);
-    EXPECT_EQ(first.penazne.at(5).suma, 235.5 * 30.126);
+    // The running balance stored with it is the window's: the opening
+    // balance converted and the payment as rounded.
+    EXPECT_EQ(first.penazne.at(5).suma, 150.5 * 30.126 + 2561.0);
     EXPECT_EQ(followed.entries.Items(3)->penazne.at(3).suma, 85.0 * 30.126);
     const TDennik& throughClearing = *followed.entries.Items(4);
     EXPECT_EQ(throughClearing.penazne.at(1).suma, 302.0);
@@ -217,6 +226,42 @@ TEST_F(Services, ConversionFollowsThePaymentsTheDataRoundedEachOnce)
     const journalformat::Journal exact = convertWith({1, 30.126, rounded});
     EXPECT_EQ(exact.entries.Items(0)->penazne.at(3).suma, 85.0 * 30.126);
     EXPECT_EQ(exact.entries.Items(4)->penazne.at(1).suma, 10.0 * 30.126);
+}
+
+// What the converted journal's file stores is what its window shows: every
+// running balance of the cash box and the bank is the one the window
+// computes from the converted entries, with the followed payments'
+// roundings, so opening the window changes nothing in it.
+TEST_F(Services, AConvertedJournalStoresTheBalancesItsWindowShows)
+{
+    const auto sample = fixtures::sampleJournal();
+    const TDennik& receipt = *sample->entries.Items(0);
+    ASSERT_TRUE(fixtures::writeBytes(data("dom.acc"), fixtures::journalFileBytes(*sample, 2.02)));
+    ASSERT_NO_FATAL_FAILURE(
+        recordOwed(TOwedConversion{0, 30.126, {{receipt.najID, receipt.najIDpor, 45292.0, 85.0, 2561.0}}}));
+    TYpx ypx;
+    ypx.hlavnaMena = 0;
+    ypx.kurz = 30.126;
+    ASSERT_EQ(kasor::prepocKonverzMena(data("dom.ypx"), ypx), kasorresult::kHotovo);
+
+    journalformat::ReadResult stored = journalformat::read(fixtures::bytesOf(data("dom.acc")));
+    ASSERT_TRUE(stored.ok());
+    TDennikList shown;
+    for (const auto& entry : stored.journal.entries)
+        shown.Add(std::make_unique<TDennik>(*entry));
+    EXPECT_FALSE(journaloverview::updateRunningBalances(shown, stored.journal.balances));
+    int balances = 0;
+    for (int e = 0; e < shown.Count(); ++e)
+        for (std::size_t v = 0; v < shown.Items(e)->penazne.size(); ++v) {
+            const TDennikStlpec& was = stored.journal.entries.Items(e)->penazne[v];
+            if (was.id != kPokladnicaZostatok && was.id != kBankaZostatok)
+                continue;
+            ++balances;
+            EXPECT_EQ(was.suma, shown.Items(e)->penazne[v].suma) << "entry " << e;
+            EXPECT_TRUE(was.platna) << "entry " << e;
+        }
+    EXPECT_GE(balances, 2);
+    EXPECT_EQ(stored.journal.entries.Items(0)->penazne.at(5).suma, 150.5 * 30.126 + 2561.0);
 }
 
 TEST_F(Services, ConversionWritesNothingWithoutAReadableJournal)

@@ -1458,6 +1458,8 @@ bool TFAddDel::BtUseClick()
     case journalposting::Outcome::Status::Stored:
         break;
     }
+    if (out.zapis)
+        c.zapisy.push_back(*out.zapis);
     insertedText->setText(in.doklad + QStringLiteral(" - ") + in.popis);
     if (correction) {
         // A dialog kept open corrects the same entry and the row where the

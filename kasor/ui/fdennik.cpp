@@ -507,7 +507,7 @@ bool TFDennik::save()
     dbgLog(kOwner, QStringLiteral("Zatvori1Click"), "()");
     if (readOnly_)
         return false;
-    if (!kasor::SaveDennikFile(journal().DennikSubor))
+    if (!kasor::recordPostings() || !kasor::SaveDennikFile(journal().DennikSubor))
         return false;
     rememberSaved();
     return true;
@@ -771,7 +771,9 @@ void TFDennik::btLineMenuItems1Click()
                                     "účtu?"),
                      mesgo::kQuestion, mesgo::DefaultAnswer::No)
                == mesgo::kYes)
-        journalposting::removePostedPayment(posted, c.DennikDataFile);
+        if (const std::optional<TJournalPosting> removed =
+                journalposting::removePostedPayment(posted, *c.DennikList->Items(entry), c.DennikDataFile))
+            c.zapisy.push_back(*removed);
     c.DennikList->Delete(entry);
     FillPrehlad();
     reselect(current.row());

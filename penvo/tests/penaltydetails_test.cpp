@@ -56,6 +56,39 @@ TEST(PenaltyDetails, caseGridHeadsPrescriptionAndBillingCasesAndNumbersRunOn)
     EXPECT_DOUBLE_EQ(grid.total, 1.5 + 1.5 + 3.25);
 }
 
+// Each row adds up as it is shown: the fee less the discount is the total
+// to pay, both to the cent, whatever the exact figures round to; the total
+// to pay is the exact one rounded (the figure the card and the window's
+// total add up), the discount takes what lies between.
+TEST(PenaltyDetails, theFeeLessTheDiscountShownIsTheTotalShown)
+{
+    const struct {
+        double poplatok;
+        double zlava;
+        const char* fee;
+        const char* discount;
+        const char* total;
+    } cases[] = {
+        {5.568, 2.784, "5,57", "2,79", "2,78"},    // half of 5,568 off
+        {1.067, 0.0, "1,07", "0,00", "1,07"},      // no discount
+        {3.333, 3.333, "3,33", "3,33", "0,00"},    // all of it off
+        {10.004, 0.005, "10,00", "0,00", "10,00"}, // a discount below half a cent
+        {2.346, 1.116, "2,35", "1,12", "1,23"},
+    };
+    for (const auto& c : cases) {
+        Association a;
+        a.cases.Add(penaltyCase(0, 1, c.poplatok, c.zlava));
+        const pd::CaseGrid grid = pd::caseGrid(100101, 1, a.cases, a.ypx);
+        ASSERT_EQ(grid.rows.size(), 2u);
+        const pd::CaseRow& row = grid.rows[1];
+        EXPECT_EQ(row[8], QString::fromLatin1(c.fee)) << c.poplatok;
+        EXPECT_EQ(row[9], QString::fromLatin1(c.discount)) << c.poplatok;
+        EXPECT_EQ(row[10], QString::fromLatin1(c.total)) << c.poplatok;
+        const auto cents = [](const QString& text) { return QString(text).remove(QLatin1Char(',')).toLongLong(); };
+        EXPECT_EQ(cents(row[8]) - cents(row[9]), cents(row[10])) << c.poplatok;
+    }
+}
+
 TEST(PenaltyDetails, billingCasesWithoutPrescriptionCasesGetNoHeadingAndNoCaseLeavesOneEmptyRow)
 {
     Association a;

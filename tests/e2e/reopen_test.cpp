@@ -468,7 +468,8 @@ protected:
 // day, and is booked in the journal from the bank's statement. Before, it
 // was unpaid 13 days to today (28 December): 163,83 x 0,0005 x 13 =
 // 1,06479 €. Paid on the due day it costs nothing: the card shows 0,00 €
-// and December paid as soon as the journal closes.
+// and December paid as soon as the journal closes; the entry deleted with
+// her payment brings the 1,06 € back as soon.
 TEST_F(ReopenCheck, TheJournalsPaymentTakesItsFeeAwayAtOnce)
 {
     const int kovacova = ownerIndex(1, 2, sk("Kováčová"));
@@ -487,6 +488,19 @@ TEST_F(ReopenCheck, TheJournalsPaymentTakesItsFeeAwayAtOnce)
     EXPECT_EQ(label("Rozdiel"), sk("0 €"));
     EXPECT_EQ(label("RRozdiel"), sk("0 €"));
     expectAsReopened(QStringLiteral("the journal's posting"));
+
+    // The entry deleted again with her payment: December is unpaid and its
+    // fee of 1,06 € is back at once, where a card not computed again would
+    // still show the 0,00 € of the payment.
+    ASSERT_TRUE(act([&]() {
+        inJournal([&](QWidget& journal) {
+            clickJournalRow(journal, journalRow(journal, sk("Kováčová ") + model().plText[0]));
+            QTest::keyClick(&road::find<QTableView>(journal, QStringLiteral("TabPrehlad")), Qt::Key_Delete);
+        }, 2);
+    }));
+    EXPECT_EQ(label("PoplOmesk").left(6), sk("1,06 €"));
+    EXPECT_EQ(label("Rozdiel"), sk("-163,83 €"));
+    expectAsReopened(QStringLiteral("the journal's deletion"));
 }
 
 // Novák keeps only a prescription valid from 1 December 2026, with "Správa

@@ -83,9 +83,7 @@ TFrLastConst::TFrLastConst(const YpxModel& model, QWidget* parent) : QWidget(par
     connect(tabNaj_, &TOwnerGrid::valueEdited, this, [this]() { store(); });
     connect(tabNaj_, &QTableWidget::currentCellChanged, this, [this, &model](int row) {
         const bool any = !model.NajomniciList.isEmpty() && row >= 0 && row < model.NajomniciList.Count();
-        btUse_->setEnabled(any);
-        if (any)
-            btUse_->setText(QStringLiteral("Použiť-") + model.NajomniciList.Items(row)->priezvisko);
+        showUseFor(any ? model.NajomniciList.Items(row)->priezvisko : std::optional<QString>());
     });
 
     auto* helper = new QVBoxLayout;
@@ -117,8 +115,9 @@ TFrLastConst::TFrLastConst(const YpxModel& model, QWidget* parent) : QWidget(par
     lSumaOsm_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sum->addWidget(lSumaOsm_, 1);
     helper->addLayout(sum);
-    btUse_ = new QPushButton(QStringLiteral("Použiť"), this);
+    btUse_ = new QPushButton(this);
     btUse_->setObjectName(QStringLiteral("BTUse"));
+    showUseFor(std::nullopt);
     connect(btUse_, &QPushButton::clicked, this, [this]() { use(); });
     helper->addWidget(btUse_);
     auto* button1 = new QPushButton(QStringLiteral("Nastaviť východzie osobomesiace"), this);
@@ -157,6 +156,14 @@ void TFrLastConst::clear()
     tabNaj_->setRowCount(0);
     tabHelp_->clearContents();
     lSumaOsm_->clear();
+    // No owner of a run before stays named on the button.
+    showUseFor(std::nullopt);
+}
+
+void TFrLastConst::showUseFor(const std::optional<QString>& priezvisko)
+{
+    btUse_->setEnabled(priezvisko.has_value());
+    btUse_->setText(priezvisko ? QStringLiteral("Použiť-") + *priezvisko : QStringLiteral("Použiť"));
 }
 
 void TFrLastConst::setWarning(bool visible)

@@ -3,6 +3,8 @@
 // calculator of persons x months, and the person-months of the house.
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -28,6 +30,9 @@ private:
     void sumCalculator();
     void use();
     void defaults();
+    // "Použiť-" and the owner of the selected row, enabled; without one the
+    // plain "Použiť", disabled.
+    void showUseFor(const std::optional<QString>& priezvisko);
 
     TBillingSession* session_ = nullptr;
     TOwnerGrid* tabNaj_ = nullptr;

@@ -13,7 +13,7 @@ namespace mainform {
 
 void connectAssociationNameCommand(TMainForm& window)
 {
-    onCommand(window, QStringLiteral("Zmenanzvu1"), [&window]() {
+    onDataCommand(window, QStringLiteral("Zmenanzvu1"), [&window]() {
         QLabel* name = window.findChild<QLabel*>(QStringLiteral("LMenoYpx"));
         const QString answer = TextInDialog(QStringLiteral("Zmena názvu spoločenstva"),
                                             QStringLiteral("Názov spoločenstva"), name->text());

@@ -27,11 +27,11 @@ void connectCardLinks(TMainForm& window)
         if (!link)
             continue;
         const int page = l.page;
-        QObject::connect(link, &TLinkLabel::clicked, &window, changingData(window, [&window, page]() {
+        onDataLink(window, link, [&window, page]() {
             auto* editor = window.windowOf<TEditOsUdaje>(QStringLiteral("EditOsUdaje"));
             if (editor && window.selectedOwner() >= 0)
                 editor->showOwner(page);
-        }));
+        });
     }
 }
 

@@ -24,13 +24,13 @@ namespace mainform {
 
 void connectHelpCommands(TMainForm& window)
 {
-    onCommand(window, QStringLiteral("NpovedapreYpxMenvora1"), [&window]() {
+    onReadingCommand(window, QStringLiteral("NpovedapreYpxMenvora1"), [&window]() {
         const QString help = helpFilePath();
         if (!QFileInfo(help).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
             QMessageBox::critical(&window, QStringLiteral("Chyba"), QStringLiteral("Súbor nápovedy nebol nájdený !!!"),
                                   QMessageBox::Ok);
     });
-    onCommand(window, QStringLiteral("OPrograme1"), [&window]() {
+    onReadingCommand(window, QStringLiteral("OPrograme1"), [&window]() {
         if (auto* about = window.windowOf<TAboutBox>(QStringLiteral("AboutBox")))
             about->exec();
     });

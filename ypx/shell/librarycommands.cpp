@@ -47,7 +47,9 @@ void showJournal(TMainForm& window)
                        m.ypx, window.setup(), libs.GetObratList.fn, libs.AktualStavUctu.fn);
     if (paymentsWritten == 0)
         return;
-    // The rows the journal wrote into owners' accounts change their fees.
+    // The rows the journal wrote into owners' accounts change their fees:
+    // shown before the question to save them (the command computes them
+    // again as it ends, as every data command does).
     window.dataChanged();
     const int answer = MyMessage(
         QStringLiteral("Výstraha !"),
@@ -75,7 +77,7 @@ void showBanking(TMainForm& window)
 
 void mainform::connectLibraryCommands(TMainForm& window)
 {
-    mainform::onCommand(window, QStringLiteral("Peandennk1"), [&window]() { showJournal(window); });
-    mainform::onCommand(window, QStringLiteral("ToolButton1"), [&window]() { showJournal(window); });
-    mainform::onCommand(window, QStringLiteral("Slovensksporitena1"), [&window]() { showBanking(window); });
+    mainform::onDataCommand(window, QStringLiteral("Peandennk1"), [&window]() { showJournal(window); });
+    mainform::onDataCommand(window, QStringLiteral("ToolButton1"), [&window]() { showJournal(window); });
+    mainform::onDataCommand(window, QStringLiteral("Slovensksporitena1"), [&window]() { showBanking(window); });
 }

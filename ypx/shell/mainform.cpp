@@ -167,33 +167,30 @@ void TMainForm::setEnabledByName(const QString& name, bool enabled)
 
 void TMainForm::connectCommands()
 {
-    auto onTrigger = [this](const char* name, auto handler) {
-        if (QAction* a = action(QString::fromLatin1(name)))
-            connect(a, &QAction::triggered, this, handler);
+    // The file commands open, leave or write data files (an opening computes
+    // the figures of what it opens), the others change what is shown: none
+    // changes the open data. Sorting reorders the owners, which is data.
+    const auto reading = [this](const char* name, std::function<void()> handler) {
+        mainform::onReadingCommand(*this, QString::fromLatin1(name), std::move(handler));
     };
-    auto onClick = [this](const char* name, auto handler) {
-        if (QToolButton* b = toolButton(QString::fromLatin1(name)))
-            connect(b, &QToolButton::clicked, this, handler);
-    };
-    onTrigger("Nov1", [this]() { OpenNew(); });
-    onClick("ToolButton16", [this]() { OpenNew(); });
-    onTrigger("Otvori1", [this]() { openCommand(); });
-    onClick("ToolButton17", [this]() { openCommand(); });
-    onTrigger("MenuItem3", [this]() { openCommand(); });
-    onTrigger("Uloi1", [this]() { saveCommand(false); });
-    onClick("ToolButton18", [this]() { saveCommand(false); });
-    onTrigger("Uloiako1", [this]() { saveCommand(true); });
-    onTrigger("Koniec1", [this]() { close(); });
-    onTrigger("Monosti1", [this]() {
+    for (const char* name : {"Nov1", "ToolButton16"})
+        reading(name, [this]() { OpenNew(); });
+    for (const char* name : {"Otvori1", "ToolButton17", "MenuItem3"})
+        reading(name, [this]() { openCommand(); });
+    for (const char* name : {"Uloi1", "ToolButton18"})
+        reading(name, [this]() { saveCommand(false); });
+    reading("Uloiako1", [this]() { saveCommand(true); });
+    reading("Koniec1", [this]() { close(); });
+    reading("Monosti1", [this]() {
         if (prgSetupDialog_)
             prgSetupDialog_->exec();
     });
-    onTrigger("Zoradivzostupne1", [this]() { ZoradByt(true); });
-    onClick("ToolButton19", [this]() { ZoradByt(true); });
-    onTrigger("Zoradizostupne1", [this]() { ZoradByt(false); });
-    onClick("ToolButton20", [this]() { ZoradByt(false); });
-    onTrigger("Ronprehadpredpisov1", [this]() { toggleSideBar(); });
-    onTrigger("SumaPredpisu", [this]() { toggleSideBar(); });
+    for (const char* name : {"Zoradivzostupne1", "ToolButton19"})
+        mainform::onDataCommand(*this, QString::fromLatin1(name), [this]() { ZoradByt(true); });
+    for (const char* name : {"Zoradizostupne1", "ToolButton20"})
+        mainform::onDataCommand(*this, QString::fromLatin1(name), [this]() { ZoradByt(false); });
+    for (const char* name : {"Ronprehadpredpisov1", "SumaPredpisu"})
+        reading(name, [this]() { toggleSideBar(); });
 
     connect(zoznamNaj_, &QListWidget::itemClicked, this, [this]() { ZobrazRec(); });
     connect(zoznamNaj_, &QListWidget::currentRowChanged, this, [this](int) {
@@ -213,15 +210,14 @@ void TMainForm::connectCommands()
     });
     connect(monthFrom_, &QComboBox::activated, this, [this]() { MesiacChange(); });
     connect(monthTo_, &QComboBox::activated, this, [this]() { MesiacChange(); });
-    if (auto* reset = findChild<TLinkLabel*>(QStringLiteral("Label34")))
-        connect(reset, &TLinkLabel::clicked, this, [this]() { resetPeriod(); });
+    mainform::onReadingLink(*this, findChild<TLinkLabel*>(QStringLiteral("Label34")), [this]() { resetPeriod(); });
     connect(sideBar_, &TFrMainFormSideBar::rangeChanged, this, [this]() { ZobrazRec(); });
 
     const char* const recentSlots[][5] = {{"Zoznamjeprzdny1", "N21", "N31", "N41", "N51"},
                                           {"MenuItem10", "MenuItem11", "MenuItem12", "MenuItem13", "MenuItem14"}};
     for (const auto& slots : recentSlots)
         for (int k = 0; k < 5; ++k)
-            onTrigger(slots[k], [this, k]() { openRecentFile(k + 1); });
+            reading(slots[k], [this, k]() { openRecentFile(k + 1); });
 
     // Each subsystem's commands (mainformcommands.h) are connected here.
     mainform::connectPaymentCommands(*this);

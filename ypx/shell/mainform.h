@@ -72,8 +72,9 @@ public:
     void MesiacChange() override;
 
     // Saving: writes through ravel's UlozitAko; the result is the name
-    // written (empty when nothing was written).
-    QString SaveAsF1(const QString& fileName, int mode);
+    // written (empty when nothing was written). With `journalOf`, the data
+    // file the data came from, its journal goes along to the new name.
+    QString SaveAsF1(const QString& fileName, int mode, const QString& journalOf = QString());
     void OpenNew();
     // Opens a data file and shows its owners: the named one, or with an
     // empty name the one chosen in the open dialog.
@@ -318,8 +319,36 @@ private:
     // After a data file was opened: completes a conversion its journal still
     // owes, or tells which file is in which currency.
     void followJournalOnOpening();
+    // A record of a conversion that cannot be read: the person is told what
+    // is known of the data file and its journal and chooses whether the
+    // journal is converted to the data file's currency or left as it is;
+    // either choice ends the record. False when the journal could not be
+    // converted (the record stays).
+    bool settleUnreadableRecord(const QString& dataFile, const QString& reason);
+    // A journal just copied beside the data file saved: what the conversion
+    // waiting in memory owes is recorded for it, as for any journal the save
+    // reaches.
+    void recordCarriedJournalConversion(const QString& dataFile);
     // The journals left behind are tried once more as the data are left.
     void settleJournalBehind();
+    // The payments the journal wrote into owners' accounts that the data
+    // file lacks (mainformpostings.cpp). The words the question before the
+    // data are left adds about them; empty when the data file lacks none of
+    // those the data in memory hold.
+    QString postingsMissedText() const;
+    // The data are left unsaved: the record keeps only the postings the
+    // data in memory hold (a payment deleted on purpose is not owed).
+    void keepPostingsHeldInMemory();
+    // The data file was saved: it holds them all, the record has served.
+    void dropPostingsRecord(const QString& dataFile);
+    // After a data file was opened: the postings it lacks while its journal
+    // holds them are named and offered to be posted again.
+    void followPostingsOnOpening();
+    // After the data were saved under another name than the file they came
+    // from: the old file's journal is copied beside the new file, or, where
+    // the new file has a journal of its own, the person is asked first; the
+    // person is told what became of the journal (mainformjournalcopy.cpp).
+    void carryJournal(const QString& fromDataFile, const QString& toDataFile);
     // Brings a data file's journal in line with it by its record: kHotovo
     // when it followed or had nothing to follow, else the journal's error
     // (-1 when whether it followed cannot be told).

@@ -3,22 +3,44 @@
 // subsystem's commands are connected in a file of their own beside the main
 // window (ownercommands.cpp, metercommands.cpp, ...), declared here and
 // called once from TMainForm::connectCommands.
+//
+// Every command of the main window (its menu and pop-up entries, tool
+// buttons and the links of the owner card) is connected through the
+// functions below and is one of two kinds, which it carries as its property
+// kCommandKind:
+// - a data command (kChangesData): its window may change the association's
+//   data, so TMainForm::dataChanged follows it and every figure derived from
+//   the data is computed again and shown, whatever the window changed;
+// - a command declared as only reading (kOnlyReads): it shows, prints or
+//   finds, or it computes the figures of what it opens itself (a data file
+//   opened or left), and nothing follows it.
+// There is no other way to connect a command, so none can change data and
+// skip the figures; a test lists every command of the window and its kind.
 #include <QString>
 #include <functional>
 
+class QObject;
+class TLinkLabel;
 class TMainForm;
 
 namespace mainform {
 
+inline constexpr char kCommandKind[] = "ypxCommand";
+inline constexpr char kChangesData[] = "data";
+inline constexpr char kOnlyReads[] = "reading";
+
 // Connects the menu entry or pop-up entry (a QAction) and the tool button
-// named `name`, whichever exist, to the handler.
-void onCommand(TMainForm& window, const QString& name, std::function<void()> handler);
-// A handler whose window may change the association's data, followed by
-// TMainForm::dataChanged: every figure derived from the data is computed
-// again and the card shows them, whatever the window changed.
-std::function<void()> changingData(TMainForm& window, std::function<void()> handler);
-// onCommand with such a handler.
+// named `name`, whichever exist, to the handler, followed by
+// TMainForm::dataChanged.
 void onDataCommand(TMainForm& window, const QString& name, std::function<void()> handler);
+// The same for a command declared as only reading: the handler alone.
+void onReadingCommand(TMainForm& window, const QString& name, std::function<void()> handler);
+// A link of the window, clicked: the same two kinds.
+void onDataLink(TMainForm& window, TLinkLabel* link, std::function<void()> handler);
+void onReadingLink(TMainForm& window, TLinkLabel* link, std::function<void()> handler);
+// A handler followed by TMainForm::dataChanged, for a signal that is no
+// command (the payments grid's double click).
+std::function<void()> changingData(TMainForm& window, std::function<void()> handler);
 
 // Recording a payment, correcting and deleting the selected one
 // (paymentcommands.cpp).

@@ -97,8 +97,10 @@ bool TMainForm::openDataFile(const QString& fileName)
     reading_ = true;
     const bool ok = readDataFile(fileName, saveStatus_);
     reading_ = false;
-    if (ok)
+    if (ok) {
         followJournalOnOpening();
+        followPostingsOnOpening();
+    }
     return ok;
 }
 
@@ -126,15 +128,21 @@ void TMainForm::openCommand()
 
 bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQuestion)
 {
-    if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0)
+    if (!setup_->autoCloseSave || model_.NajomniciList.Count() == 0) {
+        keepPostingsHeldInMemory();
         return true;
+    }
     if (setup_->saveAsk) {
         // Esc and the close box take the way back: the command is dropped,
-        // the data stay open and unsaved. Only "Nie" drops the data.
-        const int answer =
-            MyMessageCancel(QStringLiteral("Ypx Menvor"), question, mesgo::kQuestion, mesgo::DefaultAnswer::Yes);
-        if (answer == mesgo::kNo)
+        // the data stay open and unsaved. Only "Nie" drops the data. What
+        // the journal wrote into owners' accounts and the data file would
+        // miss is said with the question.
+        const int answer = MyMessageCancel(QStringLiteral("Ypx Menvor"), question + postingsMissedText(),
+                                           mesgo::kQuestion, mesgo::DefaultAnswer::Yes);
+        if (answer == mesgo::kNo) {
+            keepPostingsHeldInMemory();
             return true;
+        }
         if (answer != mesgo::kYes)
             return false;
     }
@@ -147,9 +155,13 @@ bool TMainForm::saveBeforeLeaving(const QString& question, const QString& goOnQu
         return false;
     // The failed save kept the data open under the file they came from;
     // Enter, Esc and the close box keep them open.
-    return MyMessage(QStringLiteral("Ypx Menvor"), mesgo::reasonThenQuestion(saveFailedMessage(), goOnQuestion),
-                     mesgo::kQuestion, mesgo::DefaultAnswer::No)
-           == mesgo::kYes;
+    const bool goOn = MyMessage(QStringLiteral("Ypx Menvor"),
+                                mesgo::reasonThenQuestion(saveFailedMessage() + postingsMissedText(), goOnQuestion),
+                                mesgo::kQuestion, mesgo::DefaultAnswer::No)
+                      == mesgo::kYes;
+    if (goOn)
+        keepPostingsHeldInMemory();
+    return goOn;
 }
 
 void TMainForm::SetMainCaption(const QString& fileName)
@@ -177,7 +189,7 @@ QString TMainForm::saveFailedMessage() const
     return savefailure::message(saveError_);
 }
 
-QString TMainForm::SaveAsF1(const QString& fileName, int mode)
+QString TMainForm::SaveAsF1(const QString& fileName, int mode, const QString& journalOf)
 {
     dbgLog(QStringLiteral("m.c"), QStringLiteral("SaveAsF1"), "(%s)", qUtf8Printable(fileName));
     TDataFile bundle = model_.bundle();
@@ -200,8 +212,12 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode)
     setup_->saveDir = result.isEmpty() ? QString() : QFileInfo(result).absolutePath() + QLatin1Char('/');
     SetMainCaption(result);
     model_.fileName = result;
-    if (!result.isEmpty())
-        convertJournal(result);
+    if (result.isEmpty())
+        return result;
+    dropPostingsRecord(result);
+    if (!journalOf.isEmpty())
+        carryJournal(journalOf, result);
+    convertJournal(result);
     return result;
 }
 
@@ -253,9 +269,11 @@ TMainForm::SaveResult TMainForm::saveData(bool askName)
     const QString keptName = model_.fileName;
     const QString keptDir = setup_->saveDir;
     const bool existed = QFileInfo::exists(name);
+    // Saved under another name, the data take their journal along.
+    const bool elsewhere = !keptName.isEmpty() && QFileInfo(name) != QFileInfo(keptName);
     saveError_.clear();
     try {
-        if (!SaveAsF1(name, 1).isEmpty())
+        if (!SaveAsF1(name, 1, elsewhere ? keptName : QString()).isEmpty())
             return SaveResult::Saved;
         // The save told its own reason when it stopped before the writer.
         if (saveError_.isEmpty())

@@ -8,11 +8,15 @@
 #include "ypx/shell/mainform.h"
 
 #include "kasor/conversionrecord.h"
+#include "kasor/journalbalances.h"
+#include "kasor/journalformat.h"
 #include "kasor/journalpath.h"
 #include "kasor/serviceresult.h"
 
 #include "common/model/model.h"
 #include "common/model/typx.h"
+#include "common/text/numfmt.h"
+#include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
 
 #include <QDir>
@@ -41,6 +45,34 @@ void removeRecordOf(const QString& dataFile)
         QFile::remove(*record);
 }
 
+QString figure(double value)
+{
+    return numfmt::formatFloat(QStringLiteral("#,##0.00"), value);
+}
+
+// The currency the association does not keep its data in.
+QString otherCurrency(const TYpx& ypx)
+{
+    TYpx other = ypx;
+    other.hlavnaMena = ypx.hlavnaMena == 1 ? 0 : 1;
+    return other.getMenaText();
+}
+
+// What the journal's figures say, for a person who must judge which
+// currency they are in: its cash balance as it stands and as the conversion
+// to the data file's currency would make it.
+QString journalFigures(const QString& journal, const TYpx& ypx)
+{
+    const std::optional<journalformat::Journal> j = journalformat::readFile(journal);
+    if (!j)
+        return QStringLiteral("Peňažný denník sa nedá prečítať.");
+    const double cash = GetZostatok(0, dennikzostatok::kPokladnica, j->entries, j->balances);
+    const double converted = ypx.hlavnaMena == 1 ? cash / ypx.kurz : cash * ypx.kurz;
+    return QStringLiteral("Zostatok pokladnice v peňažnom denníku je %1; ak je denník ešte v mene %2, po prepočte "
+                          "na %3 bude %4.")
+        .arg(figure(cash), otherCurrency(ypx), ypx.getMenaText(), figure(converted));
+}
+
 } // namespace
 
 bool TMainForm::convertJournalOnSave(const TYpx& ypx, const std::vector<TConvertedPayment>& payments)
@@ -52,9 +84,17 @@ bool TMainForm::convertJournalOnSave(const TYpx& ypx, const std::vector<TConvert
 
 bool TMainForm::journalReady()
 {
+    const QString file = model_.fileName;
+    // A record that cannot be read leaves the journal's currency unknown:
+    // the journal is shown only once the person has chosen.
+    if (libs_.prepocKonverzMena.bound) {
+        QString unreadable;
+        if (conversionrecord::standingOf(file, &unreadable).kind == conversionrecord::Standing::Kind::Unknown
+            && !unreadable.isEmpty() && !settleUnreadableRecord(file, unreadable))
+            return false;
+    }
     if (!journalConversion_.pending())
         return true;
-    const QString file = model_.fileName;
     // The data file holds all that waits; only the journal lags behind it.
     if (!convertedSinceSave_ && journalsBehind_.contains(file)) {
         const std::optional<TOwedConversion> owed = journalConversion_.owed();
@@ -228,13 +268,17 @@ void TMainForm::followJournalOnOpening()
         removeRecordOf(file);
         return;
     case conversionrecord::Standing::Kind::Unknown:
+        if (!unreadable.isEmpty()) {
+            settleUnreadableRecord(file, unreadable);
+            return;
+        }
+        // The record is whole, but a file it compares could not be read.
         MyMessage(QStringLiteral("Upozornenie"),
                   QStringLiteral("Pri súbore spoločenstva „%1“ je záznam o prepočte jeho peňažného denníka na inú "
-                                 "menu („%2“), ale nedá sa z neho určiť, či sa peňažný denník „%3“ už prepočítal%4. "
-                                 "Skontrolujte sumy v peňažnom denníku: súbor spoločenstva je v mene %5.")
-                      .arg(shown(file), shown(*record), journal,
-                           unreadable.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unreadable),
-                           model_.ypx.getMenaText()),
+                                 "menu („%2“), ale nedá sa z neho určiť, či sa peňažný denník „%3“ už prepočítal "
+                                 "(súbor spoločenstva alebo peňažný denník sa nedá prečítať). Skontrolujte sumy v "
+                                 "peňažnom denníku: súbor spoločenstva je v mene %4.")
+                      .arg(shown(file), shown(*record), journal, model_.ypx.getMenaText()),
                   mesgo::kNotice);
         return;
     case conversionrecord::Standing::Kind::Owes:
@@ -264,4 +308,57 @@ void TMainForm::followJournalOnOpening()
                   .arg(shown(file), model_.ypx.getMenaText(), journal, journalIsIn(standing.owed))
                   .arg(result),
               mesgo::kNotice);
+}
+
+bool TMainForm::settleUnreadableRecord(const QString& dataFile, const QString& reason)
+{
+    const TYpx& ypx = model_.ypx;
+    const QString journal = journalpath::forDataFile(dataFile).value_or(QString());
+    const QString record = conversionrecord::pathFor(dataFile).value_or(QString());
+    const QString question =
+        QStringLiteral("Záznam „%1“ o prepočte peňažného denníka na inú menu sa nedá prečítať (%2), preto nie je "
+                       "známe, či sa peňažný denník už prepočítal.\n\nSúbor spoločenstva „%3“ je v mene %4 (kurz "
+                       "%5). Peňažný denník „%6“ môže byť v mene %4 alebo ešte v mene %7. %8\n\nPrepočítať "
+                       "peňažný denník teraz z meny %7 na %4?\n\nÁno: sumy v peňažnom denníku sa prepočítajú "
+                       "kurzom %5 na %4. Nie: peňažný denník ostane, ako je, jeho sumy sa budú brať ako sumy v "
+                       "mene %4.\n\nPo oboch odpovediach sa záznam odstráni.")
+            .arg(shown(record), reason, shown(dataFile), ypx.getMenaText(), numfmt::floatToStr(ypx.kurz),
+                 shown(journal), otherCurrency(ypx), journalFigures(journal, ypx));
+    if (MyMessage(QStringLiteral("Chyba"), question, mesgo::kQuestion, mesgo::DefaultAnswer::No) == mesgo::kYes) {
+        const int result = convertJournalOf(dataFile, ypx);
+        if (result != kasorresult::kHotovo) {
+            MyMessage(QStringLiteral("Chyba"),
+                      QStringLiteral("Prepočet peňažného denníka „%1“ sa nepodaril (chyba %2); denník ostal, ako "
+                                     "bol. Záznam „%3“ ostáva a otázka sa zopakuje pri ďalšom otvorení súboru "
+                                     "spoločenstva alebo peňažného denníka.")
+                          .arg(shown(journal))
+                          .arg(result)
+                          .arg(shown(record)),
+                      mesgo::kNotice);
+            return false;
+        }
+    }
+    removeRecordOf(dataFile);
+    journalsBehind_.removeAll(dataFile);
+    return true;
+}
+
+void TMainForm::recordCarriedJournalConversion(const QString& dataFile)
+{
+    const std::optional<TOwedConversion> owed = journalConversion_.owed();
+    const std::optional<QString> record = conversionrecord::pathFor(dataFile);
+    const std::optional<QString> journal = journalpath::forDataFile(dataFile);
+    if (!owed || !record || !journal || !libs_.prepocKonverzMena.bound)
+        return;
+    TJournalConversionRecord next;
+    next.dennik = conversionrecord::stateOf(*journal).sha256;
+    // No data file before the save: the one in place is the one saved, and
+    // the copy owes it the conversion.
+    next.poUlozeni = owed;
+    const safesave::Result written = conversionrecord::write(*record, next);
+    // The conversion follows at once; only a program ended in between
+    // would miss the record.
+    if (!written)
+        dbgLog(QStringLiteral("MainForm"), QStringLiteral("carried journal's record"), "(%s: %s)",
+               qUtf8Printable(*record), qUtf8Printable(written.error));
 }

@@ -608,6 +608,10 @@ void TMainForm::buildMonthView(QWidget* box)
         item->setSizeHint(QSize(110, 17));
     }
     mesiac_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The twelve months fill the list: it never scrolls a month into view
+    // (a click on the last month, which a height may leave a pixel short,
+    // scrolled it a row a moment later and hid January).
+    mesiac_->setAutoScroll(false);
     h->addWidget(mesiac_, 114);
 }
 

@@ -20,7 +20,7 @@ void connectOwnerCommands(TMainForm& window)
     onDataCommand(window, QStringLiteral("ToolButton13"), wizard);
     // The start panel's "Spustiť sprievodcu vytvorením nového súboru".
     for (TLinkLabel* link : window.findChildren<TLinkLabel*>(QStringLiteral("Label32")))
-        QObject::connect(link, &TLinkLabel::clicked, &window, changingData(window, wizard));
+        onDataLink(window, link, wizard);
 
     auto editor = [&window](int page) {
         return [&window, page]() {

@@ -15,7 +15,7 @@ namespace mainform {
 
 void connectOwnerCopyCommands(TMainForm& window)
 {
-    onCommand(window, QStringLiteral("Koprova1"), [&window]() {
+    onReadingCommand(window, QStringLiteral("Koprova1"), [&window]() {
         YpxModel& m = window.model();
         const int index = window.selectedOwner();
         if (index < 0)

@@ -74,7 +74,7 @@ void connectOwnerListCommands(TMainForm& window)
     for (const char* name : {"Zmazakartuvlastnka1", "ToolButton14"})
         onDataCommand(window, QString::fromLatin1(name), [&window]() { deleteSelectedOwner(window); });
     onDataCommand(window, QStringLiteral("Znovuprihls1"), [&window]() { reRegisterSelectedOwner(window); });
-    onCommand(window, QStringLiteral("Hada1"), [&window]() {
+    onReadingCommand(window, QStringLiteral("Hada1"), [&window]() {
         if (auto* find = window.windowOf<TFindForm>(QStringLiteral("FindForm")))
             find->exec();
     });

@@ -49,8 +49,6 @@ void showPenaltyDetails(TMainForm& window)
         bundle.nazovYpx = name->text();
     OmeskPrehlad(&window, window.selectedOwner(), bundle, *m.omeskList, *m.omesk, &window.setup(), m.ypx, m.plText,
                  m.plText2);
-    // The discounts given there change the fees the card shows.
-    window.dataChanged();
 }
 
 bool penaltyButtonEnabled(TMainForm& window)
@@ -63,14 +61,15 @@ bool penaltyButtonEnabled(TMainForm& window)
 
 void mainform::connectPenaltyCommands(TMainForm& window)
 {
-    mainform::onCommand(window, QStringLiteral("Prehadtu1"), [&window]() { showAccountOverview(window); });
-    mainform::onCommand(window, QStringLiteral("ToolButton15"), [&window]() { showAccountOverview(window); });
-    mainform::onCommand(window, QStringLiteral("ToolButton24"), [&window]() { showPenaltyDetails(window); });
+    mainform::onReadingCommand(window, QStringLiteral("Prehadtu1"), [&window]() { showAccountOverview(window); });
+    mainform::onReadingCommand(window, QStringLiteral("ToolButton15"), [&window]() { showAccountOverview(window); });
+    // The discounts given in the details change the fees the card shows.
+    mainform::onDataCommand(window, QStringLiteral("ToolButton24"), [&window]() { showPenaltyDetails(window); });
     // The menu entry follows the tool button's state.
-    mainform::onCommand(window, QStringLiteral("Poplatkyzomekania1"), [&window]() {
+    mainform::onDataCommand(window, QStringLiteral("Poplatkyzomekania1"), [&window]() {
         if (penaltyButtonEnabled(window))
             showPenaltyDetails(window);
     });
-    if (auto* link = window.findChild<TLinkLabel*>(QStringLiteral("Label39")))
-        QObject::connect(link, &TLinkLabel::clicked, &window, [&window]() { showPenaltyDetails(window); });
+    mainform::onDataLink(window, window.findChild<TLinkLabel*>(QStringLiteral("Label39")),
+                         [&window]() { showPenaltyDetails(window); });
 }

@@ -17,7 +17,7 @@ void connectSetupCommands(TMainForm& window)
     };
     onDataCommand(window, QStringLiteral("Kartadomu1"), settings);
     onDataCommand(window, QStringLiteral("Parametrespoloenstva1"), settings);
-    onCommand(window, QStringLiteral("Vzhadstrnky1"), [&window]() {
+    onDataCommand(window, QStringLiteral("Vzhadstrnky1"), [&window]() {
         if (auto* dialog = window.windowOf<TPageSetup>(QStringLiteral("PageSetup")))
             dialog->exec();
     });
@@ -25,8 +25,8 @@ void connectSetupCommands(TMainForm& window)
         if (auto* dialog = window.windowOf<TPrintSetup>(QStringLiteral("PrintSetup")))
             dialog->exec();
     };
-    onCommand(window, QStringLiteral("la1"), print);
-    onCommand(window, QStringLiteral("ToolButton21"), print);
+    onReadingCommand(window, QStringLiteral("la1"), print);
+    onReadingCommand(window, QStringLiteral("ToolButton21"), print);
 }
 
 } // namespace mainform

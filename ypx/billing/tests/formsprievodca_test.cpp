@@ -245,6 +245,42 @@ TEST_F(WizardWindow, EveryWayOutLeavesTheDataAsItWas)
     }
 }
 
+// Step 3's "Použiť" names the owner of the selected row; a run closed with
+// an owner chosen leaves no name behind for the next run, whose step 3
+// names its own selected owner or none.
+TEST_F(WizardWindow, StepThreesButtonNamesOnlyTheOwnerSelectedInThisRun)
+{
+    QPushButton* use = nullptr;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_NO_FATAL_FAILURE(start());
+        next();
+        next();
+        ASSERT_EQ(currentPage(), QStringLiteral("FrLastConst1"));
+        use = child<QPushButton>(QStringLiteral("BTUse"));
+        ASSERT_NE(use, nullptr);
+        QTableWidget* grid = wizard.personMonthsPage()->grid();
+        const int row = grid->currentRow();
+        if (row >= 0) {
+            EXPECT_TRUE(use->isEnabled()) << run;
+            EXPECT_EQ(use->text(), QStringLiteral("Použiť-") + model.NajomniciList.Items(row)->priezvisko) << run;
+        } else {
+            EXPECT_FALSE(use->isEnabled()) << run;
+            EXPECT_EQ(use->text(), QStringLiteral("Použiť")) << run;
+        }
+        if (run == 1)
+            break;
+        // The second owner clicked, then the wizard closed.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid->visualItemRect(grid->item(1, 1)).center());
+        ASSERT_EQ(grid->currentRow(), 1);
+        EXPECT_TRUE(use->isEnabled());
+        EXPECT_EQ(use->text(), QStringLiteral("Použiť-") + model.NajomniciList.Items(1)->priezvisko);
+        mesgo::ScriptedDialogs dialogs;
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+        ASSERT_FALSE(wizard.isVisible());
+    }
+}
+
 TEST_F(WizardWindow, EscAndTheCloseBoxKeepTheEntriesUnlessTheAdministratorAgrees)
 {
     ASSERT_NO_FATAL_FAILURE(start());

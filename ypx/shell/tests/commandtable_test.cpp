@@ -2,6 +2,12 @@
 // which mode where the window tells it.
 #include "startedprogram.h"
 
+#include "ypx/shell/mainformcommands.h"
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/penaltyrecords.h"
+#include "ypx/shell/shellwidgets.h"
+
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 
@@ -161,5 +167,121 @@ TEST(MainWindowCommands, EveryWindowCommandOpensItsWindow)
         if (c.mode >= 0 && shown.mode.isValid()) {
             EXPECT_EQ(shown.mode.toInt(), c.mode) << c.command;
         }
+    }
+}
+
+namespace {
+
+// The commands declared as only reading: they show, print or find, or they
+// open, leave or write a data file (an opening computes what it opens).
+// Every other command of the window is a data command, followed by the
+// computation of every derived figure. A command added to this list must
+// truly change no data.
+const char* const kOnlyReading[] = {
+    // Súbor
+    "Nov1", "ToolButton16", "Otvori1", "ToolButton17", "MenuItem3", "Uloi1", "ToolButton18", "Uloiako1", "Koniec1",
+    "Zoznamjeprzdny1", "N21", "N31", "N41", "N51", "MenuItem10", "MenuItem11", "MenuItem12", "MenuItem13",
+    "MenuItem14", "la1", "ToolButton21",
+    // Úpravy, Nastavenie, Nápoveda
+    "Koprova1", "Hada1", "Monosti1", "NpovedapreYpxMenvora1", "OPrograme1",
+    // The side bar's prescriptions and the account overview.
+    "Ronprehadpredpisov1", "SumaPredpisu", "Prehadtu1", "ToolButton15",
+    // The card's "Reset obdobia".
+    "Label34",
+};
+
+// Whether the object is the main window's own, not one of a window it owns
+// (the program's dialogs are its children too). Its menus are its own.
+bool ownedByTheWindow(const QObject* object, const TMainForm& window)
+{
+    for (const QObject* o = object->parent(); o; o = o->parent()) {
+        if (o == &window)
+            return true;
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && w->isWindow() && !qobject_cast<const QMenu*>(w))
+            return false;
+    }
+    return false;
+}
+
+bool named(const QObject* object)
+{
+    return !object->objectName().isEmpty() && !object->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// The window's commands: its menu and pop-up entries that are no submenu
+// (the five entries it never shows invoke nothing), its tool buttons, and
+// the links of the owner card.
+QList<QObject*> commandsOf(const TMainForm& window)
+{
+    QList<QObject*> commands;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (named(a) && a->isVisible() && !a->isSeparator() && !a->menu() && ownedByTheWindow(a, window))
+            commands << a;
+    for (QToolButton* b : window.findChildren<QToolButton*>())
+        if (named(b) && ownedByTheWindow(b, window))
+            commands << b;
+    for (TLinkLabel* link : window.findChild<QWidget*>(QStringLiteral("CardArea"))->findChildren<TLinkLabel*>())
+        commands << link;
+    return commands;
+}
+
+} // namespace
+
+// Every command of the main window is connected as one of the two kinds: a
+// command connected some other way (a new one that forgot the figures) fails
+// here, and so does a command declared as only reading that this list does
+// not know. (The recent-file entries are hidden while the list is short.)
+TEST(MainWindowCommands, EveryCommandChangesDataAndComputesTheFiguresUnlessDeclaredOnlyReading)
+{
+    FixedToday today;
+    StartedProgram p;
+    QStringList undeclared;
+    QStringList reading;
+    for (QObject* command : commandsOf(*p.main())) {
+        const QString kind = command->property(mainform::kCommandKind).toString();
+        if (kind == QLatin1String(mainform::kOnlyReads))
+            reading << command->objectName();
+        else if (kind != QLatin1String(mainform::kChangesData))
+            undeclared << command->objectName();
+    }
+    EXPECT_TRUE(undeclared.isEmpty()) << undeclared.join(QStringLiteral(", ")).toStdString();
+    QStringList known;
+    for (const char* name : kOnlyReading)
+        known << QString::fromLatin1(name);
+    for (const QString& name : reading)
+        EXPECT_TRUE(known.contains(name)) << name.toStdString() << " is declared as only reading";
+    EXPECT_GE(reading.size(), 20);
+}
+
+// By construction: a command connected as a data command is followed by the
+// computation of every derived figure (a stale late-payment case is gone),
+// one declared as only reading is not.
+TEST(MainWindowCommands, ADataCommandComputesTheFiguresAndAReadingOneLeavesThem)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/dom.ypx"));
+    YpxModel& m = p.program->model();
+    for (const bool changesData : {true, false}) {
+        SCOPED_TRACE(changesData ? "data command" : "only reading");
+        const QString name = changesData ? QStringLiteral("Skuska1") : QStringLiteral("Skuska2");
+        auto* command = new QAction(name, p.main());
+        command->setObjectName(name);
+        p.main()->addAction(command);
+        bool ran = false;
+        const auto handler = [&ran]() { ran = true; };
+        changesData ? mainform::onDataCommand(*p.main(), name, handler)
+                    : mainform::onReadingCommand(*p.main(), name, handler);
+        TEvPoplOmesk stale;
+        stale.IDcislo = int(m.NajomniciList.Items(0)->id);
+        stale.IDpor = int(m.NajomniciList.Items(0)->idPor);
+        stale.Poplatok = 12.34;
+        m.omeskList->Add(stale);
+        const int before = m.omeskList->Count();
+        command->trigger();
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(m.omeskList->Count(), changesData ? before - 1 : before);
+        m.omeskList->ClearAll();
     }
 }

@@ -312,22 +312,30 @@ TEST_F(JournalConversion, AJournalThatCannotFollowIsToldWhenTheDataAreLeft)
 // "Uložiť ako" under a new name while a conversion waits: the converted data
 // go to the new file, the file they came from keeps its old amounts and so
 // does its journal; nothing waits afterwards and the journal opens.
-TEST_F(JournalConversion, SavedUnderANewNameTheOldFilesJournalStaysAsItWas)
+// The journal goes along with "Uložiť ako" as a copy, which follows the
+// saved data's conversion; the old file and its journal stay as they were.
+TEST_F(JournalConversion, SavedUnderANewNameTheOldFilesJournalStaysAsItWasAndItsCopyFollows)
 {
     fixtures::writeBytes(dataFile(), QByteArray("stary subor"));
     convert(kEuro);
     const QString other = data.filePath(QStringLiteral("nove.ypx"));
+    const QString otherJournal = data.filePath(QStringLiteral("nove.acc"));
     {
         mesgo::ScriptedDialogs dialogs;
         filedialogs::Scripted files;
         files.choose(other);
         command("Uloiako1");
-        EXPECT_TRUE(dialogs.shown().empty());
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia"));
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QDir::toNativeSeparators(otherJournal)))
+            << dialogs.shown()[0].text.toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(other));
     EXPECT_EQ(p.program->model().fileName, other);
     EXPECT_EQ(fixtures::bytesOf(dataFile()), QByteArray("stary subor"));
     EXPECT_EQ(fixtures::bytesOf(journalFile()), original);
+    EXPECT_DOUBLE_EQ(journalIn(otherJournal).balances.pokladnica, 150.5 / 30.126);
+    EXPECT_FALSE(QFileInfo::exists(otherJournal + QStringLiteral(".prepocet")));
     EXPECT_FALSE(p.main()->journalConversionWaits());
     mesgo::ScriptedDialogs dialogs;
     command("Peandennk1");

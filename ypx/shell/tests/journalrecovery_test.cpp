@@ -10,6 +10,7 @@
 
 #include "kasor/conversionrecord.h"
 #include "kasor/journalformat.h"
+#include "kasor/journaloverview.h"
 #include "kasor/journalposting.h"
 #include "testsupport/fixtures/filebytes.h"
 #include "ypx/setup/currencyconversion.h"
@@ -325,6 +326,86 @@ TEST(JournalRecovery, AnOpeningThatCannotCompleteTellsWhichFileIsInWhichCurrency
     EXPECT_FALSE(again.p.main()->journalConversionWaits());
 }
 
+// A record that cannot be read (one byte changed) after a save whose journal
+// could not follow: the opening is an error that says the data file's
+// currency and what the journal's cash balance is in either, and asks. Enter
+// leaves the journal byte for byte, "Áno" converts it to the data file's
+// currency; after either the record is gone and nothing more is asked, at
+// the next opening or when the journal is asked for.
+TEST(JournalRecovery, AnUnreadableRecordAsksAndEitherAnswerEndsIt)
+{
+    for (const bool convert : {false, true}) {
+        SCOPED_TRACE(convert ? "converted" : "left as it is");
+        ExampleCopy copy;
+        const journalformat::Journal original = journalIn(copy.journalFile());
+        ASSERT_TRUE(QFile::setPermissions(copy.journalFile(), QFileDevice::ReadOwner));
+        {
+            OpenedExample opened(copy.dataFile());
+            opened.convert();
+            mesgo::ScriptedDialogs dialogs;
+            opened.command("Uloi1");
+        }
+        ASSERT_TRUE(QFile::setPermissions(copy.journalFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QByteArray record = fixtures::bytesOf(copy.recordFile());
+        ASSERT_GT(record.size(), 20);
+        record[10] = record[10] == 'x' ? 'y' : 'x';
+        ASSERT_TRUE(fixtures::writeBytes(copy.recordFile(), record));
+        const QByteArray journalBefore = fixtures::bytesOf(copy.journalFile());
+
+        FixedToday today;
+        StartedProgram p{StartedProgram::Real{}};
+        mesgo::ScriptedDialogs dialogs;
+        if (convert)
+            dialogs.answer(mesgo::kYes);
+        ASSERT_TRUE(p.main()->openDataFile(copy.dataFile()));
+        const YpxModel& m = p.program->model();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        const mesgo::ShownDialog& asked = dialogs.shown()[0];
+        EXPECT_EQ(asked.caption, QStringLiteral("Chyba"));
+        EXPECT_EQ(asked.enter, mesgo::DefaultAnswer::No);
+        const QString data = m.ypx.getMenaText();
+        const QString other = data == QStringLiteral("€") ? QStringLiteral("Sk") : QStringLiteral("€");
+        for (const QString& said : {QStringLiteral("sa nedá prečítať (záznam je poškodený)"),
+                                    QStringLiteral("je v mene ") + data,
+                                    QStringLiteral("môže byť v mene %1 alebo ešte v mene %2").arg(data, other),
+                                    QStringLiteral("Zostatok pokladnice v peňažnom denníku je 38,12"),
+                                    QStringLiteral("Prepočítať peňažný denník teraz z meny %1 na %2?").arg(other, data)})
+            EXPECT_TRUE(asked.text.contains(said)) << said.toStdString() << "\n" << asked.text.toStdString();
+        EXPECT_FALSE(QFile::exists(copy.recordFile()));
+        if (convert) {
+            const journalformat::Journal converted = journalIn(copy.journalFile());
+            EXPECT_DOUBLE_EQ(converted.balances.pokladnica, m.ypx.hlavnaMena == 1
+                                                                ? original.balances.pokladnica / kRate
+                                                                : original.balances.pokladnica * kRate);
+        } else {
+            EXPECT_EQ(fixtures::bytesOf(copy.journalFile()), journalBefore);
+        }
+        // Ended: the journal is shown without a question.
+        mesgo::ScriptedDialogs later;
+        EXPECT_TRUE(p.main()->journalReady());
+        EXPECT_TRUE(later.shown().empty());
+        OpenedExample again(copy.dataFile());
+        EXPECT_TRUE(again.told.empty());
+    }
+}
+
+// Asked for before the person chose (the record damaged while the file was
+// open), the journal is not shown until the choice is made.
+TEST(JournalRecovery, AJournalOfUnknownCurrencyIsShownOnlyAfterTheChoice)
+{
+    ExampleCopy copy;
+    OpenedExample opened(copy.dataFile());
+    ASSERT_TRUE(fixtures::writeBytes(copy.recordFile(), "Ypx Menvor: prepocet penazneho dennika\nx\n"));
+    const QByteArray journal = fixtures::bytesOf(copy.journalFile());
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kNo);
+    EXPECT_TRUE(opened.p.main()->journalReady());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba"));
+    EXPECT_FALSE(QFile::exists(copy.recordFile()));
+    EXPECT_EQ(fixtures::bytesOf(copy.journalFile()), journal);
+}
+
 // Without the record beside the journal the data file is not replaced.
 TEST(JournalRecovery, ASaveThatCannotRecordTheConversionReplacesNothing)
 {
@@ -406,6 +487,11 @@ TEST(JournalRecovery, TheExampleThereAndBackKeepsEveryPostedPaymentWithItsEntry)
         opened.command("Uloi1");
         EXPECT_TRUE(dialogs.shown().empty());
         expectEveryEntryFindsItsPayment(step);
+        // What the file stores is what the journal window shows: its running
+        // balances are those the window computes, so opening it would
+        // change nothing.
+        journalformat::Journal stored = journalIn(copy.journalFile());
+        EXPECT_FALSE(journaloverview::updateRunningBalances(stored.entries, stored.balances)) << step;
         if (std::string_view(step) == "there") {
             // Some of them only because the entry followed its rounded
             // payment (Novák's 128,12 € of December: 3 860 Sk, not 3 859,74).

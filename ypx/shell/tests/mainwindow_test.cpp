@@ -1455,3 +1455,38 @@ TEST(MainWindow, HeatCommandsOpenTheHeatBillingForTheSelectedFlat)
     EXPECT_EQ(shownFlats, (std::vector<int>{1, 1}));
     EXPECT_EQ(heat->windowTitle(), QStringLiteral("Vyúčtovanie tepla"));
 }
+
+// A click on a month leaves the month list where it is, also on the last
+// month where the window's height leaves it partly out of view: the list
+// scrolled its pressed month into view a moment after the press (once no
+// double click could follow), hiding January. All twelve months are meant
+// to be in view; scrolling would show nothing more.
+TEST(MainWindow, AClickOnAMonthDoesNotScrollTheList)
+{
+    FixedToday today;
+    StartedProgram p;
+    ASSERT_TRUE(p.main()->openDataFile("/data/pod hajom.ypx"));
+    p.main()->show();
+    p.main()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.main()));
+    auto* months = p.find<QListWidget>("Mesiac");
+    const auto decemberCut = [months]() {
+        return months->visualItemRect(months->item(11)).bottom() >= months->viewport()->height();
+    };
+    int height = p.main()->minimumHeight();
+    for (; height < p.main()->minimumHeight() + 60 && !decemberCut(); ++height) {
+        p.main()->resize(1024, height);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(decemberCut()) << "no height leaves December partly out of view";
+    const int top = months->visualItemRect(months->item(0)).top();
+    // December chosen, then clicked again; then another month.
+    for (int month : {11, 11, 3}) {
+        QTest::mouseClick(months->viewport(), Qt::LeftButton, {},
+                          months->visualItemRect(months->item(month)).center());
+        EXPECT_EQ(months->currentRow(), month);
+        EXPECT_FALSE(QTest::qWaitFor([&]() { return months->visualItemRect(months->item(0)).top() != top; },
+                                     QApplication::doubleClickInterval() + 300))
+            << "a click on month " << month + 1 << " at " << height << " px scrolled the list";
+    }
+}

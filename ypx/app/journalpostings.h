@@ -1,0 +1,32 @@
+#pragma once
+// The payments the journal wrote into owners' accounts that the data file
+// does not hold (kasor/postingrecord.h), as the program tells them: which
+// of those in the record the open data hold and a data file left unsaved
+// would miss, which a data file just opened lacks while its journal holds
+// their entries, and the lines that name them.
+#include "kasor/postingrecord.h"
+
+#include <QString>
+#include <vector>
+
+class YpxModel;
+
+namespace journalpostings {
+
+// Those the owners' accounts in memory hold: what the data file would miss
+// if it were left unsaved now (a payment deleted on purpose since is not
+// among them).
+std::vector<TJournalPosting> heldInMemory(const std::vector<TJournalPosting>& postings, const YpxModel& model);
+
+// Those a data file just read lacks while its journal still holds their
+// entries (`journal` null when the journal could not be read: then all the
+// data file lacks).
+std::vector<TJournalPosting> owedByDataFile(const std::vector<TJournalPosting>& postings, const YpxModel& model,
+                                            const TDennikList* journal);
+
+// One line per posting: the entry's voucher number and description, the
+// owner, the day and what became of the payment ("P-2 Záloha, Kováčová
+// Zuzana, 16.12.2026: platba 64,06 €").
+QString lines(const std::vector<TJournalPosting>& postings, const YpxModel& model);
+
+} // namespace journalpostings
