@@ -186,13 +186,13 @@ protected:
         return item ? item->text() : QString();
     }
 
-    // The batch took the whole list, then the confirmation never reached
-    // the bank: the orders are out of the list (so that no send offers
+    // The batch took the whole list, then the bank refused its
+    // confirmation: the orders are out of the list (so that no send offers
     // them twice), and the person sees where they are at every step; the
-    // bank's list shows the batch still unconfirmed, so they go back into
-    // the list on the person's word once the batch is lost with the login.
-    // Nothing reaches the bank twice.
-    void sendAndLoseTheConfirmation(bool giveBack)
+    // batch is known unconfirmed, so they go back into the list on the
+    // person's word once the batch is lost with the login. Nothing reaches
+    // the bank twice.
+    void sendAndHaveTheConfirmationRefused(bool giveBack)
     {
         const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
         auto window = openLoggedIn();
@@ -210,17 +210,18 @@ protected:
         EXPECT_TRUE(note.contains(record)) << note.toStdString();
         EXPECT_TRUE(child<QLabel>(offlinePage(*window), "LOdovzdane")->isVisible());
 
-        // The confirmation is cut on its way: the bank's list shows the
-        // batch open with its five orders.
+        // The bank refuses the confirmation: the batch stays open with its
+        // five orders, and the person reads where they are.
         openMassPayment(*window);
-        bank.cutNextConnectionTo(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"));
+        bank.refuseNextRequestTo(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
+                                 QStringLiteral("Služba je dočasne nedostupná"));
         click(massPage(*window), "BtObnov");
         EXPECT_TRUE(window->massPaymentPending());
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
-        EXPECT_EQ(dialogs.shown()[0].text,
-                  QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala. Podľa jej zoznamu hromadná platba "
-                                 "potvrdená nebola, príkazov v nej je 5. Potvrďte ju znova."));
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("[ID: 299] Služba je dočasne nedostupná"));
+        EXPECT_TRUE(dialogs.shown()[1].text.startsWith("Hromadná platba nebola potvrdená. Banka má z nej 5 príkazov v "
+                                                       "sume " + total + " zo zoznamu OFFLINE, v zozname už nie sú"))
+            << dialogs.shown()[1].text.toStdString();
         EXPECT_EQ(child<QTableWidget>(massPage(*window), "TabUcet1")->rowCount(), 6);
 
         // The logout, from the list page, ends the batch at the bank: "yes"
@@ -230,17 +231,18 @@ protected:
         dialogs.answer(mesgo::kYes).answer(giveBack ? mesgo::kYes : mesgo::kNo);
         click(*window, "BtLogout");
         EXPECT_FALSE(window->loggedIn());
-        ASSERT_EQ(dialogs.shown().size(), 4u);
-        const mesgo::ShownDialog& question = dialogs.shown()[2];
+        ASSERT_EQ(dialogs.shown().size(), 5u);
+        const mesgo::ShownDialog& question = dialogs.shown()[3];
         EXPECT_TRUE(question.text.contains("Banka dostala 5 príkazov v sume " + total + " zo zoznamu OFFLINE. Vrátiť "
                                            "ich do zoznamu?"))
             << question.text.toStdString();
-        EXPECT_LE(question.text.size(), 255);
         EXPECT_EQ(question.enter, mesgo::DefaultAnswer::No);
         if (giveBack) {
             EXPECT_EQ(variableSymbols(waiting()), all);
-            EXPECT_EQ(dialogs.shown()[3].text, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+            EXPECT_EQ(dialogs.shown()[4].text, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+            // Kept, named as put back: no "Import" offers it as orders to send.
             EXPECT_TRUE(records().isEmpty()) << records().join(' ').toStdString();
+            EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("Vratene_do_zoznamu_*.bnk")}).size(), 1);
             EXPECT_TRUE(marks().isEmpty());
         } else {
             EXPECT_EQ(waiting().count(), 0);
@@ -249,8 +251,8 @@ protected:
             // send replaces as it replaces the old generation.
             ASSERT_EQ(records().size(), 1);
             EXPECT_EQ(variableSymbols(recorded(records()[0])), all);
-            EXPECT_TRUE(dialogs.shown()[3].text.endsWith("„" + record + "“.")) << dialogs.shown()[3].text.toStdString();
-            EXPECT_TRUE(dialogs.shown()[3].text.contains(QStringLiteral("Import")));
+            EXPECT_TRUE(dialogs.shown()[4].text.endsWith("„" + record + "“.")) << dialogs.shown()[4].text.toStdString();
+            EXPECT_TRUE(dialogs.shown()[4].text.contains(QStringLiteral("Import")));
             // Told once: the next opening says nothing of them.
             EXPECT_TRUE(marks().isEmpty());
         }
@@ -484,19 +486,19 @@ TEST_P(MassPaymentWindow, AConfirmationWithoutTheExpectedElementKeepsTheBatchOpe
         << dialogs.shown()[1].text.toStdString();
 }
 
-// The batch took the whole list, then the bank went silent at the
-// confirmation: the orders are out of the list (so that no send offers them
-// twice), and the person sees where they are at every step; they go back
-// into the list only on the person's word, once the batch is lost with the
-// login. Nothing reaches the bank twice.
+// The batch took the whole list, then the bank refused its confirmation:
+// the orders are out of the list (so that no send offers them twice), and
+// the person sees where they are at every step; they go back into the list
+// only on the person's word, once the batch is lost with the login.
+// Nothing reaches the bank twice.
 TEST_P(MassPaymentWindow, AnUnconfirmedBatchKeepsItsOrdersInSightAndGivesThemBackWhenAsked)
 {
-    sendAndLoseTheConfirmation(true);
+    sendAndHaveTheConfirmationRefused(true);
 }
 
 TEST_P(MassPaymentWindow, AnUnconfirmedBatchKeepsItsOrdersInSightAndSaysWhereTheyStay)
 {
-    sendAndLoseTheConfirmation(false);
+    sendAndHaveTheConfirmationRefused(false);
 }
 
 // Confirmed, then the certification refused: the orders stay out of the

@@ -60,7 +60,9 @@ TEST(OfflineSendStore, EachOrderIsRecordedBeforeItIsSentAndLeavesTheListOnceTheB
     EXPECT_EQ(recorded(record), QStringList{"1"});
     EXPECT_EQ(symbolsOf(file.load().list), QStringList({"2", "3"}));
     EXPECT_EQ(symbolsOf(store.handedOver()), QStringList{"1"});
-    EXPECT_FALSE(store.finish());
+    // Orders wait still: the list file stays.
+    EXPECT_TRUE(store.finish());
+    EXPECT_TRUE(QFile::exists(file.filePath()));
 
     // A later send into the same batch adds to the same record.
     TOfflineFileSendStore more(file, record, store.handedOver());

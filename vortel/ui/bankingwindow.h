@@ -44,6 +44,7 @@ class TFrPrikazEB;
 class TFrOfflineZoz;
 class TOffLineFile;
 class TFrHrCertif;
+class TOfflineFileSendStore;
 struct TPlatbaData;
 
 // Where the window finds and keeps the bank password of a client ID outside
@@ -114,7 +115,9 @@ public:
     void FrHrCertif1SpeedButton1Click();
     void FrHrCertif1BtObnovClick();
     void FrHrCertif1BtCertifClick();
-    bool AddOfflineListToMassPayment(bool continuing);
+    // Sends the waiting orders `store` holds into the open batch, kept in
+    // `record`.
+    bool AddOfflineListToMassPayment(TOfflineFileSendStore& store, const THandOverRecord& record);
     bool LoadMassPaymentList();
     bool ConfirmMassPayment();
     bool CertifyMassPayment();
@@ -245,8 +248,14 @@ private:
     // The batch that held them is gone unconfirmed: they go back into the
     // list when the person says so, else the person is told where they are.
     // `mayBeDone`: the bank may have carried the batch out unseen; then they
-    // are not offered back.
-    void offerHandedOverBack(const TOfflineList& sent, bool mayBeDone);
+    // are not offered back. `mayHaveGot`: an order's add went unanswered.
+    void offerHandedOverBack(const TOfflineList& sent, bool mayBeDone, bool mayHaveGot);
+    // How many of the batch's orders stand in the list still, marked.
+    int batchOrdersStillListed() const;
+    // Asks about each order of the list that may be one the bank has, or
+    // another equal to it; true when every one of them may go (Enter
+    // sends nothing).
+    bool sendUnsureOrders(TOfflineFileSendStore& store);
     // Where the person now finds the orders handed over to the open batch:
     // the batch's own record.
     QString handedOverPath() const;
@@ -288,6 +297,9 @@ private:
     // was carried out: its orders are not put back into the list unseen.
     bool massConfirmationUnknown_ = false;
     bool massCertificationUnknown_ = false;
+    // The reply to an order of the list added to the open batch was lost
+    // and nothing showed whether the bank has it.
+    bool batchAddUnknown_ = false;
     // The online order added last whose reply was lost: not added again
     // unseen.
     TSentOrderGuard onlineAdded_;
