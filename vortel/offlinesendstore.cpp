@@ -161,11 +161,6 @@ void TOfflineFileSendStore::withdrawFirst()
     file_.saveMarks(list_);
 }
 
-int TOfflineFileSendStore::standing() const
-{
-    return list_.markedCount();
-}
-
 bool TOfflineFileSendStore::finish() const
 {
     if (!list_.isEmpty())

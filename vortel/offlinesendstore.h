@@ -47,9 +47,6 @@ public:
 
     // The orders of lists the batch holds (or may hold) after this send.
     const TOfflineList& handedOver() const { return handed_; }
-    // The orders of the batch that stand in the list still, marked (the
-    // list could not be rewritten without them).
-    int standing() const;
     // After a send that took every order: the empty list file goes, as a
     // list handed over has none. False when it could not be removed.
     bool finish() const;

@@ -143,3 +143,42 @@ TEST(OfflineSendStore, ADamagedListIsNotSent)
     EXPECT_FALSE(message.isEmpty());
     EXPECT_EQ(store.count(), 0);
 }
+
+// The list written anew where its marks could not follow (a run that ended
+// between the two writes): the order the bank has may be the entry equal to
+// it, or another. It is neither left out nor sent unasked; sent only on the
+// person's word.
+TEST(OfflineSendStore, AnOrderEqualToOneWhoseMarkWasLostIsSentOnlyWhenChosen)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    ASSERT_TRUE(record.keep(offlineListOf({"1"})));
+    TOfflineList list = offlineListOf({"1", "2"});
+    list.mark(0, {record.name(), 0});
+    ASSERT_TRUE(file.save(list));
+    EXPECT_EQ(file.load().list.markedCount(), 1);
+    // The same orders written by another hand: the marks no longer hold.
+    ASSERT_TRUE(saveListFile(file.filePath(), offlineListOf({"1", "2"})));
+    const TListLoad stale = file.load();
+    EXPECT_EQ(stale.list.markedCount(), 0);
+    ASSERT_EQ(stale.list.lostMarks().size(), 1u);
+
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment.addDays(1)));
+    QString message;
+    ASSERT_TRUE(store.open(&message));
+    EXPECT_TRUE(store.leftOut().isEmpty());
+    ASSERT_EQ(store.unsure().size(), 1);
+    EXPECT_EQ(store.unsure()[0].index, 0);
+    EXPECT_EQ(store.unsure()[0].recordPath, record.filePath());
+    EXPECT_EQ(store.count(), 1);
+    EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("2"));
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList({"1", "2"}));
+
+    store.sendAnyway(0);
+    EXPECT_EQ(store.count(), 2);
+    EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("1"));
+    ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
+    // Chosen once, the lost mark is gone for good.
+    EXPECT_TRUE(file.load().list.lostMarks().empty());
+}

@@ -596,7 +596,8 @@ void TFBanking::tellUnfinishedBatch(bool confirmed)
     if (batchOutcome() == TBatchOutcome::Unknown)
         return;
     if (const std::optional<TOfflineList> sent = handedOverOrders())
-        notice(QStringLiteral("Upozornenie"), unfinishedBatchText(*sent, handedOverPath(), confirmed));
+        notice(QStringLiteral("Upozornenie"),
+               unfinishedBatchText(*sent, handedOverPath(), confirmed, batchOrdersStillListed()));
 }
 
 bool TFBanking::CertifyMassPayment()
