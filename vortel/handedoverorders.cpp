@@ -214,9 +214,10 @@ QString handedOverByEarlierRunText(const TOfflineList& sent, const TEarlierHandO
     else
         text += QStringLiteral(" V zozname na odoslanie %1.").arg(areNot(sent.count()));
     if (list.unsure > 0)
-        text += QStringLiteral(" V zozname je však %1 rovnakých ako niektorý z nich; či ide o ten istý, program nevie, "
-                               "a pred odoslaním sa opýta.")
-                    .arg(orderCount(list.unsure));
+        text += QStringLiteral(" V zozname %1 však %2 %3 ako niektorý z nich; či ide o ten istý, program nevie, a pred "
+                               "odoslaním sa opýta.")
+                    .arg(byCount(list.unsure, "je", "sú", "je"), orderCount(list.unsure),
+                         byCount(list.unsure, "rovnaký", "rovnaké", "rovnakých"));
     return text
          + QStringLiteral(" Ak %1 banka nevykonala %2, do zoznamu %1 možno načítať tlačidlom „Import“ zo súboru „%3“.")
                .arg(them(sent), kVerify, shown(recordPath));

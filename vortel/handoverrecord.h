@@ -54,9 +54,9 @@ public:
     // stays.
     void told() const;
     // The bank carried the batch out, or its orders went back into the list
-    // (or, that failing, are in the batch again): the record takes the name
-    // that says so, and its mark goes. The record as it is named now; this
-    // one when the name could not be changed.
+    // (or, a return that failed, did not): the record takes the name that
+    // says so, and its mark goes. The record as it is named now; this one
+    // when the name could not be changed.
     THandOverRecord withState(State state) const;
 
     // The records whose mark an earlier run left in `folder`, oldest first.

@@ -128,10 +128,6 @@ bool renameOver(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-} // namespace
-
-namespace {
-
 TListLoad readListFile(const QString& path, QByteArray* bytes)
 {
     TListLoad result;

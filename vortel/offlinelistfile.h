@@ -10,7 +10,7 @@
 // the bank has or may have (offlinelist.h: a send that could not rewrite
 // the list, or a run that ended first, leaves them standing there). The
 // marks hold for the one version of the list file they were written with
-// (its bytes, and the file itself: its inode and time of change); a list
+// (its bytes, and the file itself: its inode and the time it was written); a list
 // file changed without them turns them into lost marks, whose orders can no
 // longer be told from other orders equal to them.
 #include "vortel/offlinelist.h"

@@ -45,6 +45,8 @@ public:
     bool handOverFirst(QString* problem) override;
     void withdrawFirst() override;
 
+    // The batch's record.
+    const THandOverRecord& record() const { return record_; }
     // The orders of lists the batch holds (or may hold) after this send.
     const TOfflineList& handedOver() const { return handed_; }
     // After a send that took every order: the empty list file goes, as a

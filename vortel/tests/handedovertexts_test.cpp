@@ -124,7 +124,7 @@ TEST_P(HandedOverTexts, OrdersStandingInTheListAreSaidToBeThere)
                                                   "mohla dostať (označené sivou); program nevie, či nejde o ten istý, a "
                                                   "pred ich odoslaním sa opýta."));
     EXPECT_TRUE(handedOverByEarlierRunText(five, {0, 0, {}, 1}, kRecord)
-                    .contains(QStringLiteral("V zozname je však 1 príkaz rovnakých ako niektorý z nich")));
+                    .contains(QStringLiteral("V zozname je však 1 príkaz rovnaký ako niektorý z nich")));
 }
 
 // After a confirmation whose reply was lost, neither the bank's list that

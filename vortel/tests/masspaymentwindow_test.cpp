@@ -971,8 +971,10 @@ TEST_P(MassPaymentWindow, TheCertificationPageIsClearedAtTheLogoutAndShowsOnlyTh
     EXPECT_EQ(code->text(), QString());
     EXPECT_EQ(child<QLineEdit>(massPage(*window), "CIASTKA")->text(), QString());
     const qsizetype sent = bank.server().requests().size();
+    const std::size_t told = dialogs.shown().size();
     window->FrHrCertif1BtCertifClick();
     EXPECT_EQ(bank.server().requests().size(), sent);
+    EXPECT_EQ(dialogs.shown().size(), told);
 
     // Logged in again, a new batch: nothing of the first until it is confirmed.
     ASSERT_TRUE(file().add(order("6006", 3.0f, "Ďalší")));

@@ -115,9 +115,8 @@ public:
     void FrHrCertif1SpeedButton1Click();
     void FrHrCertif1BtObnovClick();
     void FrHrCertif1BtCertifClick();
-    // Sends the waiting orders `store` holds into the open batch, kept in
-    // `record`.
-    bool AddOfflineListToMassPayment(TOfflineFileSendStore& store, const THandOverRecord& record);
+    // Sends the waiting orders `store` holds into the open batch.
+    bool AddOfflineListToMassPayment(TOfflineFileSendStore& store);
     bool LoadMassPaymentList();
     bool ConfirmMassPayment();
     bool CertifyMassPayment();
@@ -242,6 +241,10 @@ private:
     // After a confirmation or certification the bank refused: where the
     // list's orders of the batch are.
     void tellUnfinishedBatch(bool confirmed);
+    // After a confirmation that may have gone through unseen, the code the
+    // bank sent by SMS may certify the batch: offered with that method.
+    // True for it.
+    bool offerCertificationBySms();
     // What the bank's list says of an order added to the open batch whose
     // reply was lost, against the orders the batch held until then.
     TLostAddOutcome lostAddOutcome();

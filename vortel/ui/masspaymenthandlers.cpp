@@ -354,8 +354,15 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
     TOfflineFileSendStore store(file, record, gathering ? batchOrders_ : TOfflineList());
     QString problem;
     const bool opened = store.open(&problem);
+    // The page's lines go with the progress view: what the send left out
+    // is told on its own, whether or not anything is sent.
+    auto tellLeftOut = [this, &store] {
+        if (!store.leftOut().isEmpty())
+            notice(kInformation, store.leftOut().join(QLatin1Char('\n')));
+    };
     // Asked before anything goes to the bank, the batch's opening included.
     if (opened && !sendUnsureOrders(store)) {
+        tellLeftOut();
         reloadOfflinePage();
         return;
     }
@@ -379,7 +386,7 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
                                "zostali v zozname na odoslanie."));
             return;
         }
-        sent = AddOfflineListToMassPayment(store, record);
+        sent = AddOfflineListToMassPayment(store);
         if (sent) {
             LoadMassPaymentList();
             SetStatus(kDone);
@@ -390,10 +397,7 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
     });
     frOfflineZoz_->setCloseEnabled(true);
     if (sent) {
-        // The page's lines go with the progress view: what the send left
-        // out is told on its own.
-        if (!store.leftOut().isEmpty())
-            notice(kInformation, store.leftOut().join(QLatin1Char('\n')));
+        tellLeftOut();
         FrOfflineZoz1SpeedButton3Click();
         menuItemClick(4);
     }
@@ -418,12 +422,12 @@ bool TFBanking::sendUnsureOrders(TOfflineFileSendStore& store)
     return true;
 }
 
-bool TFBanking::AddOfflineListToMassPayment(TOfflineFileSendStore& store, const THandOverRecord& record)
+bool TFBanking::AddOfflineListToMassPayment(TOfflineFileSendStore& store)
 {
     if (!connected_)
         return false;
     const TOffLineFile file = offlineFile();
-    batchRecord_ = record;
+    batchRecord_ = store.record();
     // The bar counts the orders the bank took, so a send that stops never
     // shows as done.
     int count = 0;
@@ -537,8 +541,6 @@ bool TFBanking::ConfirmMassPayment()
     SetStatus(QStringLiteral("Potvrdzuje sa zoznam ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
                                           massConfirmQuery(frHrCertif_->certification()));
-    // The SMS with the code comes whatever became of the reply.
-    const bool bySms = frHrCertif_->certification() == 0;
     if (!reply.ok) {
         // However the reply was lost, the bank may have taken the
         // confirmation, and may be working on it still: a list that shows
@@ -547,12 +549,10 @@ bool TFBanking::ConfirmMassPayment()
         // orders are not offered back.
         massConfirmationUnknown_ = true;
         SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
-        if (const std::optional<int> waiting = unconfirmedAtBank()) {
+        if (const std::optional<int> waiting = unconfirmedAtBank())
             notice(QStringLiteral("Chyba!"), lostConfirmationOpenText(*waiting, reply.error));
-        } else {
-            frHrCertif_->setCertifyEnabled(bySms);
-            notice(QStringLiteral("Chyba!"), lostConfirmationText(bySms, reply.error));
-        }
+        else
+            notice(QStringLiteral("Chyba!"), lostConfirmationText(offerCertificationBySms(), reply.error));
         return false;
     }
     const TMassConfirmReply confirmed = readMassConfirmReply(reply.text);
@@ -563,8 +563,8 @@ bool TFBanking::ConfirmMassPayment()
             // A batch confirmed already is refused a second confirmation:
             // the refusal may only mean that the unanswered one went
             // through.
-            frHrCertif_->setCertifyEnabled(bySms);
-            notice(QStringLiteral("Chyba!"), refusedConfirmationAfterLostReplyText(confirmed.error, bySms));
+            notice(QStringLiteral("Chyba!"),
+                   refusedConfirmationAfterLostReplyText(confirmed.error, offerCertificationBySms()));
             return false;
         }
         notice(kInformation, confirmed.error);
@@ -586,6 +586,15 @@ bool TFBanking::ConfirmMassPayment()
     }
     SetStatus(kDone);
     return true;
+}
+
+bool TFBanking::offerCertificationBySms()
+{
+    // The SMS with the code comes whatever became of the confirmation's
+    // reply; the calculator's data came only with the reply.
+    const bool bySms = frHrCertif_->certification() == 0;
+    frHrCertif_->setCertifyEnabled(bySms);
+    return bySms;
 }
 
 void TFBanking::tellUnfinishedBatch(bool confirmed)
@@ -664,11 +673,8 @@ void TFBanking::FrHrCertif1BtObnovClick()
         bool unconfirmed = false;
         guarded(QStringLiteral("Potvrdenie"), [this, &unconfirmed] { unconfirmed = unconfirmedAtBank().has_value(); });
         if (!unconfirmed) {
-            // The SMS with the code comes whatever became of the reply.
-            const bool bySms = frHrCertif_->certification() == 0;
-            frHrCertif_->setCertifyEnabled(bySms);
             SetStatus(QStringLiteral("Chyba !!!"));
-            notice(QStringLiteral("Upozornenie"), batchMayBeConfirmedText(bySms));
+            notice(QStringLiteral("Upozornenie"), batchMayBeConfirmedText(offerCertificationBySms()));
             return;
         }
     }
@@ -681,7 +687,8 @@ void TFBanking::FrHrCertif1BtObnovClick()
 
 void TFBanking::FrHrCertif1BtCertifClick()
 {
-    if (busy_ > 0 || refuseEmptyCode(frHrCertif_->certificationCode(), frHrCertif_))
+    // A batch is certified in the login that confirmed it, never after it.
+    if (busy_ > 0 || !loggedIn_ || refuseEmptyCode(frHrCertif_->certificationCode(), frHrCertif_))
         return;
     guarded(QStringLiteral("Certifikácia"), [this] {
         if (!CertifyMassPayment())
