@@ -132,9 +132,16 @@ QString orderLine(const TPlatbaData& order)
     QString account = order.Cislo + QLatin1Char('/') + order.KodBanky;
     if (!order.Predcislo.isEmpty())
         account = order.Predcislo + QLatin1Char('-') + account;
-    return QStringLiteral("%1 %2 na účet %3, VS %4, KS %5, ŠS %6, poznámka „%7“")
-        .arg(numfmt::formatFloat(QStringLiteral("0.00"), double(amountCents(order.Suma)) / 100.0), order.Mena,
-             account, order.VS, order.KS, order.SS, order.Poznamka);
+    QString line = QStringLiteral("%1 %2 na účet %3")
+                       .arg(numfmt::formatFloat(QStringLiteral("0.00"), double(amountCents(order.Suma)) / 100.0),
+                            order.Mena, account);
+    // Only what the order holds: an empty symbol says nothing.
+    const std::pair<const char*, QString> parts[] = {
+        {"VS %1", order.VS}, {"KS %1", order.KS}, {"ŠS %1", order.SS}, {"poznámka „%1“", order.Poznamka}};
+    for (const auto& [form, value] : parts)
+        if (!value.isEmpty())
+            line += QStringLiteral(", ") + QString::fromUtf8(form).arg(value);
+    return line;
 }
 
 } // namespace vortel
