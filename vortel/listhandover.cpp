@@ -85,8 +85,10 @@ TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list)
             out.unsure.append({i, found.record.filePath(), std::nullopt});
             continue;
         }
-        const std::optional<TPlatbaData> order = markedOrder(found, mark->order);
-        if (order && *order == list.at(i))
+        // The record holds the order: it went (or was on its way). An edit
+        // of the entry since changes what the list holds, not what the bank
+        // got, so the entry stays the bank's until the person removes it.
+        if (markedOrder(found, mark->order))
             out.handed.append(i);
         else
             list.unmark(i);

@@ -37,10 +37,9 @@ struct TListHandOver {
 };
 
 // Checks the marks of `list`, read from `file`'s folder, against their
-// records. A mark whose record does not hold that very order (the run ended
-// before the order was recorded, so it never went) or whose orders went
-// back into the list leaves `list`, as does a lost mark whose order the list
-// does not hold; what stays is told.
+// records. A mark whose record does not hold its order (the run ended
+// before the order was recorded, so it never went) leaves `list`, as does a
+// lost mark whose order the list does not hold; what stays is told.
 TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list);
 
 // The person chose to send the unsure entry as an order of its own: its

@@ -182,3 +182,38 @@ TEST(OfflineSendStore, AnOrderEqualToOneWhoseMarkWasLostIsSentOnlyWhenChosen)
     // Chosen once, the lost mark is gone for good.
     EXPECT_TRUE(file.load().list.lostMarks().empty());
 }
+
+// An order the bank has stays the bank's in the list through an edit (the
+// bank still has what it got) until the person removes it; an order typed
+// after it, alike or not, is sent as any other.
+TEST(OfflineSendStore, AnOrderTheBankHasStaysItsThroughAnEditUntilRemoved)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    ASSERT_TRUE(record.keep(offlineListOf({"1"})));
+    TOfflineList list = offlineListOf({"1"});
+    list.mark(0, {record.name(), 0});
+    ASSERT_TRUE(file.save(list));
+    TPlatbaData edited = list.at(0);
+    edited.Suma = 2.0f;
+    ASSERT_TRUE(file.replace(0, edited));
+    ASSERT_TRUE(file.add(offlineListOf({"1"}).at(0)));
+
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment.addDays(1)));
+    QString message;
+    ASSERT_TRUE(store.open(&message));
+    EXPECT_EQ(store.leftOut().size(), 1);
+    EXPECT_TRUE(store.unsure().isEmpty());
+    ASSERT_EQ(store.count(), 1);
+    EXPECT_EQ(valueOf(store.firstQuery(), "suma"), QStringLiteral("1.00"));
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList{"1"});
+
+    // Removed by the person, the mark goes with it.
+    TOfflineList again = offlineListOf({"1"});
+    again.mark(0, {record.name(), 0});
+    ASSERT_TRUE(file.save(again));
+    ASSERT_TRUE(file.remove(0));
+    EXPECT_EQ(file.load().list.markedCount(), 0);
+    EXPECT_FALSE(QFile::exists(file.marksPath()));
+}

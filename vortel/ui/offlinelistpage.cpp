@@ -266,6 +266,9 @@ void TOfflineGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
     p->setClipRect(r);
     const QRect band = PaintCellBackground(p, r, selected);
     QFont font = fonts::font(QStringLiteral("Arial CE"), 11, row == 0);
+    // Unlike the list of old, which drew every order alike: an order the
+    // bank has that still stands in the list is drawn apart, so the person
+    // sees which one the next send leaves out.
     const bool marked = index.data(kMarkedRole).toBool();
     font.setItalic(marked);
     p->setFont(font);
