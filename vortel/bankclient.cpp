@@ -92,9 +92,11 @@ TBankReply TBankClient::get(const QString& path, const TQuery& query)
         result.error = withoutQueries(reply.error);
     } else if (reply.status < 200 || reply.status > 299) {
         result.answered = true;
+        result.status = reply.status;
         result.error = httpStatusText(reply.status);
     } else {
         result.answered = true;
+        result.status = reply.status;
         result.ok = true;
         result.text = decodeReply(reply.body);
     }

@@ -33,6 +33,13 @@ struct TBankReply {
     // The service answered, if with an error status: the request did not
     // get lost on its way back.
     bool answered = false;
+    int status = 0;  // the HTTP status, when answered
+
+    // A request that failed may still have been carried out: its reply was
+    // lost, or the error status came from a gateway or a server that had
+    // the request (5xx) and says nothing of what the service did with it.
+    // Only a refusal of the request itself (4xx and the like) says it was not.
+    bool mayHaveBeenCarriedOut() const { return !ok && (!answered || status >= 500); }
 };
 
 using TQuery = QList<std::pair<QString, QString>>;

@@ -1,5 +1,7 @@
 #include "vortel/handedoverorders.h"
 
+#include "vortel/listhandover.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,6 +16,12 @@ QString orderWord(int count)
     if (count >= 2 && count <= 4)
         return QStringLiteral("príkazy");
     return QStringLiteral("príkazov");
+}
+
+// The word for one order, for two to four, and for more.
+QString byCount(int count, const char* one, const char* few, const char* many)
+{
+    return QString::fromUtf8(count == 1 ? one : count >= 2 && count <= 4 ? few : many);
 }
 
 // "ho" for one order, "ich" for more.
@@ -33,6 +41,17 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 const QString kVerify = QStringLiteral("(Príkazy EB, obraty)");
 
+// Of the orders handed over, those that stand in the list still: where
+// they are and that no send takes them.
+QString stillListedClause(int listed)
+{
+    return QStringLiteral("v zozname %1 z nich ešte %2, %3 ako %4 banke: zoznam sa bez %5 nepodarilo uložiť a ďalšie "
+                          "odoslanie %6 vynechá")
+        .arg(byCount(listed, "je", "sú", "je"), orderCount(listed),
+             byCount(listed, "označený", "označené", "označených"), byCount(listed, "odovzdaný", "odovzdané", "odovzdané"),
+             byCount(listed, "neho", "nich", "nich"), byCount(listed, "ho", "ich", "ich"));
+}
+
 } // namespace
 
 QString orderCount(int count)
@@ -45,56 +64,90 @@ QString handedOverCount(const TOfflineList& sent)
     return orderCount(sent.count()) + QStringLiteral(" v sume ") + sent.totalsText();
 }
 
-QString handedOverNote(const TOfflineList& sent, const QString& recordPath, TBatchOutcome outcome)
+QString handedOverNote(const TOfflineList& sent, const QString& recordPath, TBatchOutcome outcome, int stillListed)
 {
     const int count = sent.count();
-    const QString where = QStringLiteral(" V zozname už %1, %2; %3 ").arg(areNot(count), notTwice(count), are(count));
+    const QString where = stillListed > 0
+                            ? (count == 1 ? QStringLiteral(" Je ") : QStringLiteral(" Všetky sú "))
+                            : QStringLiteral(" V zozname už %1, %2; %3 ").arg(areNot(count), notTwice(count), are(count));
+    QString listed;
+    if (stillListed > 0) {
+        listed = QLatin1Char(' ') + stillListedClause(stillListed) + QLatin1Char('.');
+        listed[1] = listed[1].toUpper();
+    }
     if (outcome == TBatchOutcome::Unknown)
         return QStringLiteral("Odovzdané banke do hromadnej platby: %1 z tohto zoznamu. Banka na jej potvrdenie alebo "
                               "certifikáciu neodpovedala, platbu teda mohla vykonať.")
                    .arg(handedOverCount(sent))
              + where
              + QStringLiteral("v súbore „%1“. Overte %2 na stránke „Príkazy EB“ alebo v obratoch účtu.")
-                   .arg(shown(recordPath), them(sent));
+                   .arg(shown(recordPath), them(sent))
+             + listed;
     return QStringLiteral("Odovzdané banke do hromadnej platby, ktorá ešte nie je %1: %2 z tohto zoznamu.")
                .arg(outcome == TBatchOutcome::Open ? QStringLiteral("potvrdená a certifikovaná")
                                                    : QStringLiteral("certifikovaná"),
                     handedOverCount(sent))
          + where
-         + QStringLiteral("v hromadnej platbe (stránka „Hromadná certifikácia“) a v súbore „%1“.").arg(shown(recordPath));
+         + QStringLiteral("v hromadnej platbe (stránka „Hromadná certifikácia“) a v súbore „%1“.").arg(shown(recordPath))
+         + listed;
 }
 
-QString unfinishedBatchText(const TOfflineList& sent, const QString& recordPath, bool confirmed)
+QString listMarksNote(int handed, int unsure)
 {
+    QString text;
+    if (handed > 0)
+        text += QStringLiteral("V zozname %1 %2, %3 banka už dostala do hromadnej platby (%4 sivou): ďalšie odoslanie "
+                               "%5 vynechá a zo zoznamu vyradí.")
+                    .arg(byCount(handed, "je", "sú", "je"), orderCount(handed), byCount(handed, "ktorý", "ktoré", "ktoré"),
+                         byCount(handed, "označený", "označené", "označené"), byCount(handed, "ho", "ich", "ich"));
+    if (unsure > 0)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" "))
+              + QStringLiteral("V zozname %1 %2 %3 ako príkaz, ktorý banka dostala alebo mohla dostať (%4 sivou); "
+                               "program nevie, či nejde o ten istý, a pred %5 odoslaním sa opýta.")
+                    .arg(byCount(unsure, "je", "sú", "je"), orderCount(unsure),
+                         byCount(unsure, "rovnaký", "rovnaké", "rovnakých"),
+                         byCount(unsure, "označený", "označené", "označené"), byCount(unsure, "jeho", "ich", "ich"));
+    return text;
+}
+
+QString unfinishedBatchText(const TOfflineList& sent, const QString& recordPath, bool confirmed, int stillListed)
+{
+    const QString name = QFileInfo(recordPath).fileName();
+    const QString where = stillListed > 0
+                            ? QStringLiteral(" Banka má z nej %1 zo zoznamu OFFLINE (súbor „%2“); %3.")
+                                  .arg(handedOverCount(sent), name, stillListedClause(stillListed))
+                            : QStringLiteral(" Banka má z nej %1 zo zoznamu OFFLINE, v zozname už %2 (súbor „%3“).")
+                                  .arg(handedOverCount(sent), areNot(sent.count()), name);
     return (confirmed ? QStringLiteral("Hromadná platba nebola certifikovaná.")
                       : QStringLiteral("Hromadná platba nebola potvrdená."))
-         + QStringLiteral(" Banka má z nej %1 zo zoznamu OFFLINE, v zozname už %2 (súbor „%3“). Skúste to znova; po "
-                          "odhlásení %4 program ponúkne vrátiť do zoznamu.")
-               .arg(handedOverCount(sent), areNot(sent.count()), QFileInfo(recordPath).fileName(), them(sent));
+         + where
+         + QStringLiteral(" Skúste to znova; po odhlásení %1 program ponúkne vrátiť do zoznamu.").arg(them(sent));
 }
 
-QString returnHandedOverQuestion(const TOfflineList& sent)
+QString returnHandedOverQuestion(const TOfflineList& sent, bool mayHaveGot)
 {
     return QStringLiteral("Hromadná platba nebola dokončená; po odhlásení ju už nemožno potvrdiť ani certifikovať. "
-                          "Banka dostala %1 zo zoznamu OFFLINE. Vrátiť %2 do zoznamu? Ak %2 banka predsa vykonala "
-                          "%3, odpovedzte Nie.")
-        .arg(handedOverCount(sent), them(sent), kVerify);
+                          "Banka dostala%1 %2 zo zoznamu OFFLINE. Vrátiť %3 do zoznamu? Ak %3 banka predsa vykonala "
+                          "%4, odpovedzte Nie.")
+        .arg(mayHaveGot ? QStringLiteral(" alebo mohla dostať") : QString(), handedOverCount(sent), them(sent), kVerify);
 }
 
-QString handedOverMayBeDoneText(const TOfflineList& sent, const QString& recordPath)
+QString handedOverMayBeDoneText(const TOfflineList& sent, const QString& recordPath, int stillListed)
 {
+    const QString listed = stillListed > 0 ? QStringLiteral("; ") + stillListedClause(stillListed) : QString();
     return QStringLiteral("Banka na potvrdenie alebo certifikáciu hromadnej platby neodpovedala, platbu teda mohla "
-                          "vykonať. Do zoznamu na odoslanie sa preto nevracia %1 zo zoznamu OFFLINE. Overte %2 na "
-                          "stránke „Príkazy EB“ alebo v obratoch účtu; ak %2 banka nevykonala, do zoznamu %2 možno "
-                          "načítať tlačidlom „Import“ zo súboru „%3“.")
-        .arg(handedOverCount(sent), them(sent), shown(recordPath));
+                          "vykonať. Do zoznamu na odoslanie sa preto nevracia %1 zo zoznamu OFFLINE%2. Overte %3 na "
+                          "stránke „Príkazy EB“ alebo v obratoch účtu; ak %3 banka nevykonala, do zoznamu %3 možno "
+                          "načítať tlačidlom „Import“ zo súboru „%4“.")
+        .arg(handedOverCount(sent), listed, them(sent), shown(recordPath));
 }
 
-QString handedOverLeftText(const TOfflineList& sent, const QString& recordPath)
+QString handedOverLeftText(const TOfflineList& sent, const QString& recordPath, int stillListed)
 {
-    return QStringLiteral("Odovzdané banke a nevrátené do zoznamu na odoslanie: %1. Do zoznamu %2 možno načítať "
-                          "tlačidlom „Import“ zo súboru „%3“.")
-        .arg(handedOverCount(sent), them(sent), shown(recordPath));
+    const QString listed = stillListed > 0 ? QStringLiteral("; ") + stillListedClause(stillListed) : QString();
+    return QStringLiteral("Odovzdané banke a nevrátené do zoznamu na odoslanie: %1%2. Do zoznamu %3 možno načítať "
+                          "tlačidlom „Import“ zo súboru „%4“.")
+        .arg(handedOverCount(sent), listed, them(sent), shown(recordPath));
 }
 
 QString listKeptWhileHandedOverText(const TOfflineList& sent)
@@ -112,14 +165,25 @@ QString importWaitsWhileHandedOverText(const TOfflineList& sent)
         .arg(handedOverCount(sent));
 }
 
-TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const TOfflineList& kept)
+TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const THandOverRecord& record)
 {
     TEarlierHandOver out;
     const TListLoad waiting = file.load();
     if (waiting.state != TListLoad::State::Read)
         return out;
+    TOfflineList list = waiting.list;
+    const TListHandOver state = checkHandOver(file, list);
+    for (const TUnsureOrder& unsure : state.unsure)
+        out.unsure += unsure.recordPath == record.filePath() ? 1 : 0;
+    TOfflineList rest = list;
     int listed = 0;
-    const TOfflineList rest = waiting.list.without(kept, &listed);
+    for (qsizetype k = state.handed.size() - 1; k >= 0; --k) {
+        const int index = state.handed[k];
+        if (THandOverRecord::find(file.folder(), list.markOf(index)->record).filePath() != record.filePath())
+            continue;
+        rest.remove(index);
+        ++listed;
+    }
     if (listed == 0)
         return out;
     if (const TListResult saved = file.save(rest); !saved) {
@@ -137,8 +201,8 @@ QString handedOverByEarlierRunText(const TOfflineList& sent, const TEarlierHandO
                                   "platba dokončená. Banka dostala alebo mohla dostať %1 zo zoznamu OFFLINE.")
                        .arg(handedOverCount(sent));
     if (list.stillListed > 0)
-        text += QStringLiteral(" V zozname na odoslanie %1 z nich ešte %2; vyradiť %3 sa nepodarilo: %4 Pred ďalším "
-                               "odoslaním %3 zo zoznamu vymažte.")
+        text += QStringLiteral(" V zozname na odoslanie %1 z nich ešte %2, označené ako odovzdané banke; vyradiť %3 sa "
+                               "nepodarilo: %4 Ďalšie odoslanie %3 vynechá.")
                     .arg(list.stillListed)
                     .arg(list.stillListed == 1 ? QStringLiteral("je") : QStringLiteral("sú"),
                          list.stillListed == 1 ? QStringLiteral("ho") : QStringLiteral("ich"), list.listProblem);
@@ -149,6 +213,11 @@ QString handedOverByEarlierRunText(const TOfflineList& sent, const TEarlierHandO
                          list.takenOut == 1 ? QStringLiteral("ho") : QStringLiteral("ich"), notTwice(list.takenOut));
     else
         text += QStringLiteral(" V zozname na odoslanie %1.").arg(areNot(sent.count()));
+    if (list.unsure > 0)
+        text += QStringLiteral(" V zozname %1 však %2 %3 ako niektorý z nich; či ide o ten istý, program nevie, a pred "
+                               "odoslaním sa opýta.")
+                    .arg(byCount(list.unsure, "je", "sú", "je"), orderCount(list.unsure),
+                         byCount(list.unsure, "rovnaký", "rovnaké", "rovnakých"));
     return text
          + QStringLiteral(" Ak %1 banka nevykonala %2, do zoznamu %1 možno načítať tlačidlom „Import“ zo súboru „%3“.")
                .arg(them(sent), kVerify, shown(recordPath));
@@ -162,9 +231,52 @@ QString unreadableHandedOverText(const QString& recordPath, const QString& reaso
         .arg(shown(recordPath), reason);
 }
 
-TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent)
+TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOverRecord& record,
+                                       const TOfflineList& sent)
 {
-    return file.addMissing(sent);
+    TReturnedOrders out;
+    out.record = record;
+    const TListLoad loaded = file.load();
+    if (!loaded.ok()) {
+        out.result = {false, loaded.message};
+        return out;
+    }
+    // Named first as returned: a run that ends before the list is written
+    // leaves a record that is asked about, never one that "Import" offers
+    // as new orders while they wait in the list already.
+    const THandOverRecord returned = record.state() == THandOverRecord::State::Waiting
+                                       ? record.withState(THandOverRecord::State::Returned)
+                                       : record;
+    TOfflineList list = loaded.list;
+    const TListHandOver state = checkHandOver(file, list);
+    auto ofRecord = [&file, &returned](const QString& name) {
+        return THandOverRecord::find(file.folder(), name).filePath() == returned.filePath();
+    };
+    std::vector<bool> inList(std::size_t(sent.count()), false);
+    for (int index : state.handed) {
+        const THandOverMark mark = *list.markOf(index);
+        if (!ofRecord(mark.record) || !sent.isIndex(mark.order))
+            continue;
+        inList[std::size_t(mark.order)] = true;
+        list.unmark(index);
+        ++out.alreadyListed;
+    }
+    for (const TUnsureOrder& unsure : state.unsure) {
+        if (!unsure.lostMark || !ofRecord(unsure.lostMark->record) || !sent.isIndex(unsure.lostMark->order)
+            || inList[std::size_t(unsure.lostMark->order)])
+            continue;
+        inList[std::size_t(unsure.lostMark->order)] = true;
+        ++out.unsure;
+    }
+    for (int i = 0; i < sent.count(); ++i) {
+        if (inList[std::size_t(i)])
+            continue;
+        list.add(sent.at(i));
+        ++out.added;
+    }
+    out.result = file.save(list);
+    out.record = out.result ? returned : returned.withState(record.state());
+    return out;
 }
 
 } // namespace vortel

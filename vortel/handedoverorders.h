@@ -7,6 +7,7 @@
 // at the bank) they can go back into the list, by the person's choice only,
 // and never while the bank may have carried the batch out unseen (a reply
 // lost on its way back).
+#include "vortel/handoverrecord.h"
 #include "vortel/offlinelistfile.h"
 
 #include <QString>
@@ -25,23 +26,35 @@ QString orderCount(int count);
 // "5 príkazov v sume 180,84 EUR".
 QString handedOverCount(const TOfflineList& sent);
 
+// In every text below, `stillListed` of the orders `sent` stand in the list
+// still, marked as the bank's (the list could not be rewritten without
+// them): the texts say so, and that no send offers them again.
+
 // The offline page's note while the batch holds orders of the list.
-QString handedOverNote(const TOfflineList& sent, const QString& recordPath, TBatchOutcome outcome);
+QString handedOverNote(const TOfflineList& sent, const QString& recordPath, TBatchOutcome outcome,
+                       int stillListed = 0);
+
+// The offline page's note of the orders in the list that the bank has
+// already from an earlier batch (`handed`, marked) and of those that may be
+// such orders or others equal to them (`unsure`); empty when there are none.
+QString listMarksNote(int handed, int unsure);
 
 // Told after a confirmation (`confirmed` false) or a certification of the
-// batch that the bank refused: where the orders are and what to do (within
-// the 255 characters of a notice).
-QString unfinishedBatchText(const TOfflineList& sent, const QString& recordPath, bool confirmed);
+// batch that the bank refused: where the orders are and what to do.
+QString unfinishedBatchText(const TOfflineList& sent, const QString& recordPath, bool confirmed,
+                            int stillListed = 0);
 
-// Asked once the unconfirmed batch is lost with the login.
-QString returnHandedOverQuestion(const TOfflineList& sent);
+// Asked once the unconfirmed batch is lost with the login. `mayHaveGot`:
+// the reply to an order added was lost and nothing showed whether the bank
+// has it.
+QString returnHandedOverQuestion(const TOfflineList& sent, bool mayHaveGot = false);
 // Told instead of that question when the bank may have carried the batch
 // out: its reply to the confirmation or the certification was lost. The
-// file's whole path ends it, so it is shown uncut.
-QString handedOverMayBeDoneText(const TOfflineList& sent, const QString& recordPath);
+// file's whole path ends it.
+QString handedOverMayBeDoneText(const TOfflineList& sent, const QString& recordPath, int stillListed = 0);
 // Told when the person keeps them out of the list; the file's whole path
-// ends it, so it is shown uncut.
-QString handedOverLeftText(const TOfflineList& sent, const QString& recordPath);
+// ends it.
+QString handedOverLeftText(const TOfflineList& sent, const QString& recordPath, int stillListed = 0);
 
 // Told instead of deleting the whole list while the orders handed over wait
 // in the old generation, which the deleted list would replace.
@@ -51,16 +64,19 @@ QString listKeptWhileHandedOverText(const TOfflineList& sent);
 // again.
 QString importWaitsWhileHandedOverText(const TOfflineList& sent);
 
-// An earlier run that ended before its batch was finished left `kept`; the
-// orders of it still in the list (the run ended between recording an order
-// and taking it out of the list) are taken out of it, so that no send offers
-// them again unseen.
+// An earlier run that ended before its batch was finished left `record`;
+// the orders of it still in the list, marked (the run ended between
+// recording an order and taking it out of the list), are taken out of it,
+// so that its "Import" brings each back once.
 struct TEarlierHandOver {
     int takenOut = 0;     // orders taken out of the list now
     int stillListed = 0;  // orders that should have been, but the list could not be rewritten
     QString listProblem;  // why, when stillListed
+    // Orders of the list equal to one of the record's that may be that one
+    // or another (listhandover.h): the next send asks about them.
+    int unsure = 0;
 };
-TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const TOfflineList& kept);
+TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const THandOverRecord& record);
 
 // Told at the opening of the banking window about orders an earlier run
 // handed to the bank in a batch it did not finish, with the whole path of
@@ -70,9 +86,23 @@ QString handedOverByEarlierRunText(const TOfflineList& sent, const TEarlierHandO
 // The same when that file cannot be read.
 QString unreadableHandedOverText(const QString& recordPath, const QString& reason);
 
-// Puts `sent` back into the list file after the orders it holds; an order
-// the list holds already (one the run could not take out of it) is not put
-// there twice. A file that cannot be read is never overwritten.
-TListResult returnHandedOverOrders(const TOffLineFile& file, const TOfflineList& sent);
+// Puts the orders `sent` of `record` back into the list file after the
+// orders it holds, and names the record as one whose orders went back (so
+// that a second import is asked about, never taken for new orders). An order
+// of the record that stands in the list still, marked (one the run could not
+// take out of it), is not put there twice: it only loses its mark and waits
+// to be sent as any other. An order that may be standing there under a lost
+// mark is not added either, and counted. A list file that cannot be read is
+// never overwritten, and the record keeps its name unless the list was
+// written.
+struct TReturnedOrders {
+    TListResult result;
+    THandOverRecord record;  // as it is named now
+    int added = 0;
+    int alreadyListed = 0;  // stood in the list, marked: now waiting there
+    int unsure = 0;         // an equal order stands in the list, maybe this one
+};
+TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOverRecord& record,
+                                       const TOfflineList& sent);
 
 } // namespace vortel

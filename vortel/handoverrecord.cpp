@@ -11,10 +11,37 @@ namespace vortel {
 namespace {
 
 const QString kPrefix = QStringLiteral("Odovzdane_banke_");
+const QString kDonePrefix = QStringLiteral("Vykonane_banke_");
+const QString kReturnedPrefix = QStringLiteral("Vratene_do_zoznamu_");
 const QString kSuffix = QStringLiteral(".bnk");
 const QString kMarkSuffix = QStringLiteral(".nepotvrdene");
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString prefixOf(THandOverRecord::State state)
+{
+    switch (state) {
+    case THandOverRecord::State::Done: return kDonePrefix;
+    case THandOverRecord::State::Returned: return kReturnedPrefix;
+    case THandOverRecord::State::Waiting: break;
+    }
+    return kPrefix;
+}
+
+const THandOverRecord::State kStates[] = {THandOverRecord::State::Waiting, THandOverRecord::State::Done,
+                                           THandOverRecord::State::Returned};
+
+// The moment and number a record's name holds, whatever its state; empty
+// for a name that is no record's.
+QString stampOf(const QString& fileName)
+{
+    if (!fileName.endsWith(kSuffix))
+        return {};
+    for (THandOverRecord::State state : kStates)
+        if (fileName.startsWith(prefixOf(state)) && fileName.size() > prefixOf(state).size() + kSuffix.size())
+            return fileName.mid(prefixOf(state).size(), fileName.size() - prefixOf(state).size() - kSuffix.size());
+    return {};
+}
 
 } // namespace
 
@@ -29,6 +56,8 @@ THandOverRecord THandOverRecord::begin(const QString& folder, const QDateTime& m
         path = dir.filePath(stem + QLatin1Char('_') + QString::number(n) + kSuffix);
     return THandOverRecord(path);
 }
+
+QString THandOverRecord::name() const { return QFileInfo(path_).fileName(); }
 
 QString THandOverRecord::markPath() const { return isNull() ? QString() : path_ + kMarkSuffix; }
 
@@ -67,6 +96,19 @@ void THandOverRecord::told() const
         QFile::remove(markPath());
 }
 
+THandOverRecord THandOverRecord::withState(State state) const
+{
+    if (isNull() || this->state() == state)
+        return *this;
+    const QFileInfo info(path_);
+    const QString target = info.dir().filePath(prefixOf(state) + stampOf(info.fileName()) + kSuffix);
+    // A file of that name is never replaced: the record keeps its name.
+    if (QFileInfo::exists(target) || !QFile::rename(path_, target))
+        return *this;
+    told();
+    return THandOverRecord(target);
+}
+
 QList<THandOverRecord> THandOverRecord::untold(const QString& folder)
 {
     const QDir dir(folder);
@@ -80,6 +122,18 @@ QList<THandOverRecord> THandOverRecord::untold(const QString& folder)
     return records;
 }
 
+THandOverRecord THandOverRecord::find(const QString& folder, const QString& name)
+{
+    const QString stamp = stampOf(name);
+    if (stamp.isEmpty() || stamp.contains(QLatin1Char('/')))
+        return {};
+    const QDir dir(folder);
+    for (State state : kStates)
+        if (const QString path = dir.filePath(prefixOf(state) + stamp + kSuffix); QFileInfo::exists(path))
+            return THandOverRecord(path);
+    return {};
+}
+
 THandOverRecord THandOverRecord::newest(const QString& folder)
 {
     // Named after the moment each batch began: the last by name is the newest.
@@ -90,7 +144,15 @@ THandOverRecord THandOverRecord::newest(const QString& folder)
 
 bool THandOverRecord::isRecordName(const QString& fileName)
 {
-    return fileName.startsWith(kPrefix) && fileName.endsWith(kSuffix);
+    return !stampOf(fileName).isEmpty();
+}
+
+THandOverRecord::State THandOverRecord::stateOfName(const QString& fileName)
+{
+    for (State state : kStates)
+        if (fileName.startsWith(prefixOf(state)))
+            return state;
+    return State::Waiting;
 }
 
 void THandOverRecord::removeLeftovers(const QString& folder)
@@ -98,7 +160,10 @@ void THandOverRecord::removeLeftovers(const QString& folder)
     const QDir dir(folder);
     const QString mark = QStringLiteral(".ukladanie-");
     QStringList bases;
-    for (const QString& name : dir.entryList({kPrefix + QLatin1Char('*') + mark + QLatin1Char('*')}, QDir::Files)) {
+    QStringList patterns;
+    for (State state : kStates)
+        patterns << prefixOf(state) + QLatin1Char('*') + mark + QLatin1Char('*');
+    for (const QString& name : dir.entryList(patterns, QDir::Files)) {
         // What the save named after the file it was writing.
         const qsizetype at = name.lastIndexOf(mark);
         if (safesave::isTemporaryName(name) && !bases.contains(name.left(at)))

@@ -12,6 +12,13 @@
 // are: it is made before the first order is kept and goes once the person
 // was told. A mark still there when the banking window opens was left by a
 // run that ended before the batch was finished.
+//
+// The record's name says where its orders stand: handed to a batch not
+// known to be finished ("Odovzdane_banke_..."), carried out by the bank
+// ("Vykonane_banke_..."), or put back into the list ("Vratene_do_zoznamu_...").
+// Only the first is what "Import" offers; the others are kept, so that what
+// was paid stays on record, and asked about before their orders go into the
+// list again.
 #include "vortel/offlinelistfile.h"
 
 #include <QDateTime>
@@ -22,6 +29,8 @@ namespace vortel {
 
 class THandOverRecord {
 public:
+    enum class State { Waiting, Done, Returned };
+
     // No record.
     THandOverRecord() = default;
     // A new record in `folder` named after `moment`; nothing is written
@@ -30,8 +39,11 @@ public:
 
     bool isNull() const { return path_.isEmpty(); }
     QString filePath() const { return path_; }
+    // The file's name without its folder.
+    QString name() const;
     QString markPath() const;
     bool exists() const;
+    State state() const { return stateOfName(name()); }
 
     // Writes the mark, then the orders sent into the batch so far.
     TListResult keep(const TOfflineList& sent) const;
@@ -41,13 +53,24 @@ public:
     // The person was told where the orders are: the mark goes, the record
     // stays.
     void told() const;
+    // The bank carried the batch out, or its orders went back into the list
+    // (or, a return that failed, did not): the record takes the name that
+    // says so, and its mark goes. The record as it is named now; this one
+    // when the name could not be changed.
+    THandOverRecord withState(State state) const;
 
     // The records whose mark an earlier run left in `folder`, oldest first.
     static QList<THandOverRecord> untold(const QString& folder);
-    // The newest record in `folder`, told or not; null when there is none.
+    // The newest record in `folder` whose batch is not known to be
+    // finished, told or not; null when there is none.
     static THandOverRecord newest(const QString& folder);
-    // Whether a file of that name (without its folder) is a record.
+    // The record that was named `name` in `folder`, under whatever name it
+    // has now; null when there is none.
+    static THandOverRecord find(const QString& folder, const QString& name);
+    // Whether a file of that name (without its folder) is a record, in any
+    // state, and which.
     static bool isRecordName(const QString& fileName);
+    static State stateOfName(const QString& fileName);
     // Removes the temporary files that saves of records or marks killed
     // before their rename left in `folder` (each record has a name of its
     // own, so no later save of it would).

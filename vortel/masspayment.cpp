@@ -1,6 +1,7 @@
 #include "vortel/masspayment.h"
 
 #include "vortel/codelists.h"
+#include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
 #include "common/text/bankamount.h"
 
@@ -223,26 +224,44 @@ QString noOpenBatchText()
                           "príkaz“ alebo odošlite OFFLINE zoznam tlačidlom „Zadať hromadný príkaz“.");
 }
 
-QString lostConfirmationUnconfirmedText(int waiting)
+namespace {
+
+const QString kVerifyBatch = QStringLiteral(" Overte ju na stránke „Príkazy EB“ alebo v obratoch účtu.");
+const QString kCertifyBySms = QStringLiteral(" Ak vám banka poslala SMS s kódom, certifikujte platbu ním.");
+
+} // namespace
+
+QString lostConfirmationOpenText(int waiting, const QString& error)
 {
-    return QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala. Podľa jej zoznamu hromadná platba "
-                          "potvrdená nebola, príkazov v nej je %1. Potvrďte ju znova.")
-        .arg(waiting);
+    return QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala. Podľa jej zoznamu je hromadná platba "
+                          "ešte otvorená, príkazov v nej je %1, banka však potvrdenie mohla ešte spracúvať. Potvrďte "
+                          "ju znova: ak ju banka odmietne, potvrdenie už prijala a platba mohla byť vykonaná. "
+                          "Komunikačná chyba: ")
+               .arg(waiting)
+         + error;
+}
+
+QString refusedConfirmationAfterLostReplyText(const QString& refusal, bool bySms)
+{
+    return reasonWithAdvice(refusal, QStringLiteral(" Na predchádzajúce potvrdenie banka neodpovedala: potvrdenie "
+                                                    "mohla prijať už vtedy a platba teda mohla byť vykonaná. Znova sa "
+                                                    "preto neodošle.")
+                                         + (bySms ? kCertifyBySms : QString()) + kVerifyBatch);
 }
 
 QString lostConfirmationText(bool bySms, const QString& error)
 {
     return QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala a v jej zozname už nie je otvorená: "
                           "potvrdenie mohla prijať, platba teda mohla byť vykonaná. Znova sa preto neodošle.")
-         + (bySms ? QStringLiteral(" Ak vám banka poslala SMS s kódom, certifikujte platbu ním.") : QString())
-         + QStringLiteral(" Overte ju na stránke „Príkazy EB“ alebo v obratoch účtu. Komunikačná chyba: ") + error;
+         + (bySms ? kCertifyBySms : QString()) + kVerifyBatch + QStringLiteral(" Komunikačná chyba: ") + error;
 }
 
-QString batchMayBeConfirmedText()
+QString batchMayBeConfirmedText(bool bySms)
 {
     return QStringLiteral("Na predchádzajúce potvrdenie hromadnej platby banka neodpovedala a v jej zozname už nie je "
-                          "otvorená: potvrdenie mohla prijať. Znova sa preto neodošle. Overte platbu na stránke "
-                          "„Príkazy EB“ alebo v obratoch účtu.");
+                          "otvorená: potvrdenie mohla prijať. Znova sa preto neodošle.")
+         + (bySms ? kCertifyBySms : QString())
+         + QStringLiteral(" Overte platbu na stránke „Príkazy EB“ alebo v obratoch účtu.");
 }
 
 QString lostAddUnknownText()
@@ -290,16 +309,18 @@ TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store, const std::functi
             line(added.error);
             return result;
         }
-        // An error status is the service's answer: it did not take the order.
-        if (!reply.ok && reply.answered) {
+        // A refusal of the request itself: the bank did not take the order.
+        // A gateway's error leaves that open, as a lost reply does.
+        if (!reply.ok && !reply.mayHaveBeenCarriedOut()) {
             store.withdrawFirst();
             result.commError = reply.error;
             return result;
         }
         QString addedText = added.addedText;
         if (added.kind != TMassAddReply::Added) {
-            // Lost on its way back, or unreadable: the request may have been
-            // carried out. The bank's list of the batch tells which.
+            // Lost on its way back, a gateway's error, or unreadable: the
+            // request may have been carried out. The bank's list of the batch
+            // tells which.
             result.commError = reply.ok ? QString() : reply.error;
             switch (progress.lostReply ? progress.lostReply() : TLostAddOutcome::Unknown) {
             case TLostAddOutcome::NotAdded:

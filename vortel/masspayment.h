@@ -82,10 +82,9 @@ public:
     bool pending() const { return pending_; }
     // How many orders of offline lists the bank accepted into the open batch.
     int offlineOrdersAccepted() const { return offlineAccepted_; }
-    // How many orders the open batch holds, typed or of lists.
-    int ordersAccepted() const { return ordersAccepted_; }
-    // The same count while it is known to be the bank's: after an add whose
-    // outcome stayed unknown only the bank's list of the batch can say.
+    // How many orders the open batch holds, typed or of lists, while that
+    // count is known to be the bank's: after an add whose outcome stayed
+    // unknown only the bank's list of the batch can say.
     std::optional<int> knownOrders() const
     {
         return countKnown_ ? std::optional<int>(ordersAccepted_) : std::nullopt;
@@ -131,15 +130,21 @@ QString massResendWarning(int offlineOrdersAccepted);
 // is open at the bank, and how one is opened.
 QString noOpenBatchText();
 // Told when the reply to a confirmation was lost and the bank's list shows
-// the batch still open with `waiting` orders: it was not confirmed.
-QString lostConfirmationUnconfirmedText(int waiting);
+// the batch still open with `waiting` orders: the bank may be working on the
+// confirmation still. `error` says how the reply was lost.
+QString lostConfirmationOpenText(int waiting, const QString& error);
+// Told when the bank refused a confirmation sent again after one whose reply
+// was lost (an empty batch, one confirmed already): the first may have gone
+// through. `bySms`: the code of its SMS may certify it.
+QString refusedConfirmationAfterLostReplyText(const QString& refusal, bool bySms);
 // Told when the reply to a confirmation was lost and the bank's list does
 // not show the batch still open: the bank may have taken it. `bySms`: the
 // code the bank sends by SMS may certify it. `error` says how it was lost.
 QString lostConfirmationText(bool bySms, const QString& error);
 // Told instead of confirming again after a confirmation whose reply was
-// lost, when the bank's list does not show the batch still open.
-QString batchMayBeConfirmedText();
+// lost, when the bank's list does not show the batch still open. `bySms`:
+// the code of its SMS may certify it.
+QString batchMayBeConfirmedText(bool bySms);
 // Told when the reply to an order added to the batch was lost and the
 // bank's list of the batch could not show whether it is there.
 QString lostAddUnknownText();

@@ -20,7 +20,7 @@ int64_t amountCents(float suma)
     return int64_t(std::llround(cents));
 }
 
-void TOfflineList::add(const TPlatbaData& order) { entries_.push_back({order, false}); }
+void TOfflineList::add(const TPlatbaData& order) { entries_.push_back({order, std::nullopt}); }
 
 bool TOfflineList::replace(int index, const TPlatbaData& order)
 {
@@ -30,7 +30,7 @@ bool TOfflineList::replace(int index, const TPlatbaData& order)
     TPlatbaData updated = order;
     updated.Klient = entry.order.Klient;
     updated.Doklad = entry.order.Doklad;
-    entry = {updated, false};
+    entry.order = updated;
     return true;
 }
 
@@ -42,11 +42,19 @@ bool TOfflineList::remove(int index)
     return true;
 }
 
-bool TOfflineList::mark(int index, bool marked)
+bool TOfflineList::mark(int index, const THandOverMark& mark)
 {
     if (!isIndex(index))
         return false;
-    entries_[std::size_t(index)].marked = marked;
+    entries_[std::size_t(index)].handedOver = mark;
+    return true;
+}
+
+bool TOfflineList::unmark(int index)
+{
+    if (!isIndex(index))
+        return false;
+    entries_[std::size_t(index)].handedOver.reset();
     return true;
 }
 
@@ -54,7 +62,7 @@ int TOfflineList::markedCount() const
 {
     int n = 0;
     for (const Entry& entry : entries_)
-        n += entry.marked ? 1 : 0;
+        n += entry.handedOver ? 1 : 0;
     return n;
 }
 
@@ -62,7 +70,7 @@ TOfflineList TOfflineList::marked() const
 {
     TOfflineList out;
     for (const Entry& entry : entries_)
-        if (entry.marked)
+        if (entry.handedOver)
             out.add(entry.order);
     return out;
 }
@@ -71,7 +79,7 @@ TOfflineList TOfflineList::unmarked() const
 {
     TOfflineList out;
     for (const Entry& entry : entries_)
-        if (!entry.marked)
+        if (!entry.handedOver)
             out.add(entry.order);
     return out;
 }
@@ -80,27 +88,6 @@ bool TOfflineList::sameOrders(const TOfflineList& other) const
 {
     return std::equal(entries_.begin(), entries_.end(), other.entries_.begin(), other.entries_.end(),
                       [](const Entry& a, const Entry& b) { return a.order == b.order; });
-}
-
-TOfflineList TOfflineList::without(const TOfflineList& other, int* removed) const
-{
-    std::vector<bool> used(other.entries_.size(), false);
-    TOfflineList rest;
-    int gone = 0;
-    for (const Entry& entry : entries_) {
-        std::size_t i = 0;
-        while (i < used.size() && (used[i] || !(other.entries_[i].order == entry.order)))
-            ++i;
-        if (i < used.size()) {
-            used[i] = true;
-            ++gone;
-        } else {
-            rest.add(entry.order);
-        }
-    }
-    if (removed)
-        *removed = gone;
-    return rest;
 }
 
 std::vector<TCurrencyTotal> TOfflineList::totals() const

@@ -45,6 +45,17 @@ struct TCurrencyTotal {
     bool operator==(const TCurrencyTotal&) const = default;
 };
 
+// An order of the list that the bank has, or may have: the order `order`
+// (from 0) of the hand-over record named `record` (handoverrecord.h), which
+// keeps the orders of the batch it went into. Only the list entry that was
+// sent carries it, never another order equal to it.
+struct THandOverMark {
+    QString record;  // the record's file name, without its folder
+    int order = -1;
+
+    bool operator==(const THandOverMark&) const = default;
+};
+
 class TOfflineList {
 public:
     int count() const { return int(entries_.size()); }
@@ -56,20 +67,35 @@ public:
     void add(const TPlatbaData& order);
     // Overwrites the order at index with everything of `order` except
     // Klient and Doklad, which keep what the list holds: the edit on the
-    // payment page cannot show them. False for an index out of range.
+    // payment page cannot show them. An order the bank has keeps its mark:
+    // the edit changes what the list holds, not what the bank got. False
+    // for an index out of range.
     bool replace(int index, const TPlatbaData& order);
     // False for an index out of range.
     bool remove(int index);
 
-    // A mark per order, held in memory only: a mass payment marks each order
-    // the bank accepted, so that a run stopped by a refusal knows which
-    // orders must not go out again. New and replaced orders are unmarked.
-    bool mark(int index, bool marked = true);
-    bool isMarked(int index) const { return isIndex(index) && entries_[std::size_t(index)].marked; }
+    // The orders a send handed to the bank (or may have) while they stand
+    // in the list still (the list could not be rewritten without them, or
+    // a run ended first) carry their mark until the list loses them or the
+    // person removes them. New orders are unmarked.
+    bool mark(int index, const THandOverMark& mark);
+    bool unmark(int index);
+    bool isMarked(int index) const { return isIndex(index) && entries_[std::size_t(index)].handedOver.has_value(); }
+    std::optional<THandOverMark> markOf(int index) const
+    {
+        return isIndex(index) ? entries_[std::size_t(index)].handedOver : std::nullopt;
+    }
     int markedCount() const;
     // The marked (or unmarked) orders, in list order, without marks.
     TOfflineList marked() const;
     TOfflineList unmarked() const;
+
+    // Marks whose entry can no longer be told: the list was changed where
+    // its marks could not follow (a run that ended between the two writes,
+    // the list written by another program). The order each names may stand
+    // in the list, or another equal to it.
+    const std::vector<THandOverMark>& lostMarks() const { return lost_; }
+    void setLostMarks(std::vector<THandOverMark> marks) { lost_ = std::move(marks); }
 
     // The sum of the orders per currency, in the order in which the currencies
     // first appear; each amount is taken in whole cents, so the total is exact.
@@ -78,11 +104,6 @@ public:
     // decimal separator); "0,00 EUR" for an empty list.
     QString totalsText() const;
 
-    // This list without one equal order for each order of `other`, in list
-    // order: an order twice here and once there stays once. `removed` gets
-    // how many went.
-    TOfflineList without(const TOfflineList& other, int* removed = nullptr) const;
-
     // The same orders in the same order, whatever the marks.
     bool sameOrders(const TOfflineList& other) const;
     bool operator==(const TOfflineList&) const = default;
@@ -90,10 +111,11 @@ public:
 private:
     struct Entry {
         TPlatbaData order;
-        bool marked = false;
+        std::optional<THandOverMark> handedOver;
         bool operator==(const Entry&) const = default;
     };
     std::vector<Entry> entries_;
+    std::vector<THandOverMark> lost_;
 };
 
 // The value date is stored in one fixed form, "d.M.yyyy" (15.1.2026). Lists

@@ -4,6 +4,7 @@
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 #include "vortel/handedoverorders.h"
+#include "vortel/handoverrecord.h"
 #include "vortel/offlinelistfile.h"
 
 #include <QDir>
@@ -138,6 +139,8 @@ TCopyResult importOfflineList(const TOffLineFile& file, const QString& source)
         return failed(QStringLiteral("Príkazy sa nepodarilo zapísať do súboru „%1“ (%2). Zoznam príkazov zostal bez "
                                      "zmeny.")
                           .arg(shown(file.filePath()), saved.error));
+    // The list in place is another: no mark of the one it replaced holds.
+    file.dropMarks();
     return done(QStringLiteral("Príkazy boli úspešne importované. Odošlete ich tlačidlom Zadať hromadný príkaz."));
 }
 
@@ -147,14 +150,23 @@ TCopyResult addOfflineListOrders(const TOffLineFile& file, const QString& source
     const std::optional<TOfflineList> chosen = chosenList(file, source, &refusal);
     if (!chosen)
         return refusal;
-    int listed = 0;
-    if (const TListResult added = file.addMissing(*chosen, &listed); !added)
-        return failed(added.message + QStringLiteral(" Import sa nevykonal."));
+    const QFileInfo info(source);
+    const THandOverRecord record = THandOverRecord::find(info.absolutePath(), info.fileName());
+    const TReturnedOrders returned = returnHandedOverOrders(file, record, *chosen);
+    if (!returned.result)
+        return failed(returned.result.message + QStringLiteral(" Import sa nevykonal."));
     QString text = QStringLiteral("Pridané do zoznamu na odoslanie zo súboru „%1“: %2.")
-                       .arg(QFileInfo(source).fileName(), orderCount(chosen->count() - listed));
-    if (listed > 0)
-        text += QStringLiteral(" Už v zozname boli, a preto sa nepridali druhýkrát: %1.").arg(orderCount(listed));
-    return done(text + QStringLiteral(" Odošlete ich tlačidlom Zadať hromadný príkaz."));
+                       .arg(info.fileName(), orderCount(returned.added));
+    if (returned.alreadyListed > 0)
+        text += QStringLiteral(" V zozname už boli, označené ako odovzdané banke, a teraz v ňom čakajú ako ostatné: "
+                               "%1.")
+                    .arg(orderCount(returned.alreadyListed));
+    if (returned.unsure > 0)
+        text += QStringLiteral(" Nepridané, lebo rovnaký príkaz v zozname už je a môže to byť ten istý: %1.")
+                    .arg(orderCount(returned.unsure));
+    if (returned.added + returned.alreadyListed > 0)
+        text += QStringLiteral(" Odošlite ich tlačidlom Zadať hromadný príkaz.");
+    return done(text);
 }
 
 } // namespace vortel

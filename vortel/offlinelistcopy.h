@@ -24,10 +24,11 @@ TCopyResult exportOfflineList(const TOffLineFile& file, const QString& target);
 // checked like the list file itself: a file that is damaged or no list of
 // this program is refused and the list stays as it was.
 TCopyResult importOfflineList(const TOffLineFile& file, const QString& source);
-// Adds the orders of `source` (checked like the list file) to those the list
-// holds, after them; an order of `source` the list holds already is not added
-// a second time (a record of orders handed to the bank loaded back after a
-// run that could not take one of them out of the list).
+// Adds the orders of `source`, a record of orders handed to the bank
+// (handoverrecord.h; checked like the list file), to those the list holds,
+// after them: an order of it that stands in the list still, marked as the
+// bank's, is not added a second time (handedoverorders.h). Its record is
+// named as returned afterwards.
 TCopyResult addOfflineListOrders(const TOffLineFile& file, const QString& source);
 
 } // namespace vortel

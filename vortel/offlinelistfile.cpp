@@ -5,10 +5,13 @@
 #include "common/platform/apppaths.h"
 #include "vortel/offlinelistformat.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace vortel {
 
@@ -30,6 +33,94 @@ TListResult notFound()
                                   "načítajte ho znova."));
 }
 
+// The first line of a marks file, and how large one may be read.
+const QByteArray kMarksHeading = "Ypx Menvor: odovzdane prikazy zoznamu 1";
+constexpr qint64 kMaxMarksFileBytes = 4 * 1024 * 1024;
+
+// The version of the list file its marks hold for: its bytes, and the file
+// itself, so that a list written anew with the very same orders (a second
+// payment typed where the first was sent from) is never taken for the one
+// the marks were written with.
+QByteArray listVersion(const QString& path, const QByteArray& bytes)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' '
+         + QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(quint64(info.st_ino)) + ' '
+         + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
+struct TStoredMarks {
+    QByteArray version;
+    QList<std::pair<int, THandOverMark>> placed;  // list index, mark
+    std::vector<THandOverMark> lost;
+};
+
+// One line: "<index> <order> <record>" for a placed mark, "- <order>
+// <record>" for a lost one. A line that is neither is left out.
+void readMarkLine(const QString& line, TStoredMarks& marks)
+{
+    const QStringList parts = line.split(QLatin1Char(' '));
+    if (parts.size() != 3)
+        return;
+    bool ok = false;
+    const int order = parts[1].toInt(&ok);
+    if (!ok || order < 0 || parts[2].isEmpty())
+        return;
+    const THandOverMark mark{parts[2], order};
+    if (parts[0] == QLatin1String("-")) {
+        marks.lost.push_back(mark);
+        return;
+    }
+    const int index = parts[0].toInt(&ok);
+    if (ok && index >= 0)
+        marks.placed.append({index, mark});
+}
+
+TStoredMarks readMarks(const QString& path)
+{
+    TStoredMarks marks;
+    const BoundedRead read = readRegularFile(path, kMaxMarksFileBytes);
+    if (read.state != BoundedRead::State::Read)
+        return marks;
+    const QList<QByteArray> lines = read.bytes.split('\n');
+    if (lines.size() < 2 || lines[0] != kMarksHeading)
+        return marks;
+    marks.version = lines[1];
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        readMarkLine(QString::fromUtf8(lines[i]), marks);
+    return marks;
+}
+
+QByteArray marksBytes(const TOfflineList& list, const QByteArray& version)
+{
+    QByteArray out = kMarksHeading + '\n' + version + '\n';
+    for (int i = 0; i < list.count(); ++i)
+        if (const std::optional<THandOverMark> mark = list.markOf(i))
+            out += QByteArray::number(i) + ' ' + QByteArray::number(mark->order) + ' ' + mark->record.toUtf8() + '\n';
+    for (const THandOverMark& mark : list.lostMarks())
+        out += "- " + QByteArray::number(mark.order) + ' ' + mark.record.toUtf8() + '\n';
+    return out;
+}
+
+// The marks read beside a list: on the entries of the version they were
+// written for, else all lost.
+void applyMarks(TOfflineList& list, const TStoredMarks& marks, const QByteArray& version)
+{
+    std::vector<THandOverMark> lost = marks.lost;
+    const bool holds = !marks.version.isEmpty() && marks.version == version;
+    for (const auto& [index, mark] : marks.placed) {
+        if (holds && list.isIndex(index))
+            list.mark(index, mark);
+        else
+            lost.push_back(mark);
+    }
+    list.setLostMarks(std::move(lost));
+}
+
+bool hasMarks(const TOfflineList& list) { return list.markedCount() > 0 || !list.lostMarks().empty(); }
+
 bool renameOver(const QString& from, const QString& to)
 {
     // One rename that replaces the target: the former target stays whole
@@ -37,14 +128,14 @@ bool renameOver(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-} // namespace
-
-TListLoad loadListFile(const QString& path)
+TListLoad readListFile(const QString& path, QByteArray* bytes)
 {
     TListLoad result;
     const BoundedRead read = readRegularFile(path, kMaxListFileBytes);
     switch (read.state) {
     case BoundedRead::State::Read:
+        if (bytes)
+            *bytes = read.bytes;
         return listFromFileBytes(read.bytes, path);
     case BoundedRead::State::Absent:
         result.state = TListLoad::State::Absent;
@@ -65,6 +156,21 @@ TListLoad loadListFile(const QString& path)
     result.state = TListLoad::State::Unreadable;
     result.message = QStringLiteral("Súbor s príkazmi „%1“ sa nedá prečítať (%2).").arg(shown(path), read.reason);
     return result;
+}
+
+TListResult writeListBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (const safesave::Result saved = safesave::save(path, bytes); !saved)
+        return saveFailure(path, saved.error);
+    return {true, QString()};
+}
+
+} // namespace
+
+TListLoad loadListFile(const QString& path)
+{
+    return readListFile(path, nullptr);
 }
 
 TListLoad listFromFileBytes(const QByteArray& bytes, const QString& path)
@@ -93,10 +199,7 @@ TListLoad listFromFileBytes(const QByteArray& bytes, const QString& path)
 
 TListResult saveListFile(const QString& path, const TOfflineList& list)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (const safesave::Result saved = safesave::save(path, offlinelistformat::toBytes(list)); !saved)
-        return saveFailure(path, saved.error);
-    return {true, QString()};
+    return writeListBytes(path, offlinelistformat::toBytes(list));
 }
 
 TOffLineFile::TOffLineFile() : folder_(apppaths::userDataDir()) {}
@@ -107,9 +210,60 @@ QString TOffLineFile::filePath() const { return QDir(folder_).filePath(listFileN
 
 QString TOffLineFile::oldFilePath() const { return QDir(folder_).filePath(oldListFileName()); }
 
-TListLoad TOffLineFile::load() const { return loadListFile(filePath()); }
+QString TOffLineFile::marksPath() const { return QDir(folder_).filePath(marksFileName()); }
 
-TListResult TOffLineFile::save(const TOfflineList& list) const { return saveListFile(filePath(), list); }
+TListLoad TOffLineFile::load() const
+{
+    QByteArray bytes;
+    TListLoad loaded = readListFile(filePath(), &bytes);
+    if (loaded.state == TListLoad::State::Read)
+        applyMarks(loaded.list, readMarks(marksPath()), listVersion(filePath(), bytes));
+    return loaded;
+}
+
+TListResult TOffLineFile::save(const TOfflineList& list) const
+{
+    const QByteArray bytes = offlinelistformat::toBytes(list);
+    if (TListResult written = writeListBytes(filePath(), bytes); !written)
+        return written;
+    // The list is written: marks that cannot follow it are lost marks at
+    // its next reading, which is the safe side.
+    if (!hasMarks(list))
+        QFile::remove(marksPath());
+    else
+        safesave::save(marksPath(), marksBytes(list, listVersion(filePath(), bytes)));
+    return {true, QString()};
+}
+
+TListResult TOffLineFile::saveMarks(const TOfflineList& list) const
+{
+    QByteArray bytes;
+    const TListLoad now = readListFile(filePath(), &bytes);
+    if (now.state != TListLoad::State::Read || !now.list.sameOrders(list))
+        return failure(QStringLiteral("Zoznam príkazov „%1“ sa medzitým zmenil alebo sa nedá prečítať; načítajte ho "
+                                      "znova.")
+                           .arg(shown(filePath())));
+    if (!hasMarks(list)) {
+        if (QFileInfo::exists(marksPath()) && !QFile::remove(marksPath()))
+            return failure(QStringLiteral("Súbor „%1“ sa nepodarilo odstrániť.").arg(shown(marksPath())));
+        return {true, QString()};
+    }
+    if (const safesave::Result saved = safesave::save(marksPath(), marksBytes(list, listVersion(filePath(), bytes)));
+        !saved)
+        return failure(QStringLiteral("Súbor „%1“ sa nepodarilo zapísať (%2).").arg(shown(marksPath()), saved.error));
+    return {true, QString()};
+}
+
+void TOffLineFile::dropMarks() const
+{
+    QFile::remove(marksPath());
+}
+
+void TOffLineFile::removeLeftovers() const
+{
+    for (const QString& path : {filePath(), oldFilePath(), marksPath()})
+        safesave::removeLeftovers(path);
+}
 
 TListResult TOffLineFile::add(const TPlatbaData& order) const
 {
@@ -117,19 +271,6 @@ TListResult TOffLineFile::add(const TPlatbaData& order) const
     if (!loaded.ok())
         return failure(loaded.message);
     loaded.list.add(order);
-    return save(loaded.list);
-}
-
-TListResult TOffLineFile::addMissing(const TOfflineList& orders, int* already) const
-{
-    TListLoad loaded = load();
-    if (!loaded.ok())
-        return failure(loaded.message);
-    const TOfflineList missing = orders.without(loaded.list, already);
-    if (missing.isEmpty())
-        return {true, {}};
-    for (int i = 0; i < missing.count(); ++i)
-        loaded.list.add(missing.at(i));
     return save(loaded.list);
 }
 
@@ -167,6 +308,7 @@ TListResult TOffLineFile::moveToOld() const
     if (!renameOver(filePath(), oldFilePath()))
         return failure(QStringLiteral("Súbor s príkazmi „%1“ sa nepodarilo presunúť na „%2“. Zoznam zostal bez zmeny.")
                            .arg(shown(filePath()), shown(oldFilePath())));
+    dropMarks();
     return {true, QString()};
 }
 

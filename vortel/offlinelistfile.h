@@ -5,6 +5,14 @@
 // generations live in the per-user data folder: "OffData.bnk", the orders
 // waiting to be sent, and "OldData.bnk", the list as it was last handed over
 // (sent, or deleted as a whole).
+//
+// Beside the list, "OffData.bnk.odovzdane" keeps the marks of its orders
+// the bank has or may have (offlinelist.h: a send that could not rewrite
+// the list, or a run that ended first, leaves them standing there). The
+// marks hold for the one version of the list file they were written with
+// (its bytes, and the file itself: its inode and the time it was written); a list
+// file changed without them turns them into lost marks, whose orders can no
+// longer be told from other orders equal to them.
 #include "vortel/offlinelist.h"
 
 #include <QByteArray>
@@ -45,6 +53,7 @@ class TOffLineFile {
 public:
     static QString listFileName() { return QStringLiteral("OffData.bnk"); }
     static QString oldListFileName() { return QStringLiteral("OldData.bnk"); }
+    static QString marksFileName() { return QStringLiteral("OffData.bnk.odovzdane"); }
 
     // The files in `folder`; by default the per-user data folder.
     TOffLineFile();
@@ -53,18 +62,27 @@ public:
     QString folder() const { return folder_; }
     QString filePath() const;
     QString oldFilePath() const;
+    QString marksPath() const;
 
+    // The list with the marks of its orders (see above).
     TListLoad load() const;
 
-    // Rewrites the list file with `list`, always in the current version.
+    // Rewrites the list file with `list`, always in the current version,
+    // then its marks. Should only the marks fail, the list is written and
+    // its marks are lost marks from then on: the result is still true.
     TListResult save(const TOfflineList& list) const;
+    // Rewrites only the marks of the list file, which must still hold the
+    // orders of `list` (false, with a message, when it does not or the
+    // marks cannot be written).
+    TListResult saveMarks(const TOfflineList& list) const;
+    // The list file was replaced as a whole (an import): no mark holds.
+    void dropMarks() const;
+    // Removes the temporary files that saves of the list, its old
+    // generation or its marks killed before their rename left.
+    void removeLeftovers() const;
     // Appends the order to what the file holds now (the file is made when
     // there is none). A file that cannot be read is never overwritten by it.
     TListResult add(const TPlatbaData& order) const;
-    // Appends the orders the file does not hold yet, each once (an order
-    // twice there and once here is not added); `already` gets how many it
-    // held. The file is rewritten only when one is added.
-    TListResult addMissing(const TOfflineList& orders, int* already = nullptr) const;
     // Overwrites the order at index (keeping its Klient and Doklad, see
     // TOfflineList::replace) and rewrites the file; the result is that of
     // the rewrite. False, with a message, for an index the list has not.

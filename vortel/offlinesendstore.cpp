@@ -7,6 +7,12 @@
 
 namespace vortel {
 
+namespace {
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
 TOfflineFileSendStore::TOfflineFileSendStore(const TOffLineFile& file, const THandOverRecord& record,
                                              const TOfflineList& handed)
     : file_(file)
@@ -17,65 +23,149 @@ TOfflineFileSendStore::TOfflineFileSendStore(const TOffLineFile& file, const THa
 
 bool TOfflineFileSendStore::open(QString* message)
 {
-    const TListLoad waiting = file_.load();
+    TListLoad waiting = file_.load();
     if (!waiting.ok()) {
         *message = waiting.message;
         return false;
     }
-    // An order the batch holds already stands in the list still when taking
-    // it out failed: it is not sent again, and the list gets another chance
-    // to lose it (failing, it stays where the person was told to delete it).
-    int standing = 0;
-    waiting_ = waiting.list.without(handed_, &standing);
-    if (standing > 0)
-        file_.save(waiting_);
+    list_ = waiting.list;
+    TListHandOver state = checkHandOver(file_, list_);
+    if (!state.handed.isEmpty()) {
+        // Orders the bank has stand in the list only when it could not be
+        // rewritten without them: it gets another chance now, and failing,
+        // they stay there marked and are left out all the same.
+        TOfflineList rest = list_;
+        for (qsizetype k = state.handed.size() - 1; k >= 0; --k)
+            rest.remove(state.handed[k]);
+        const TListResult saved = file_.save(rest);
+        for (int index : state.handed) {
+            const TPlatbaData& order = list_.at(index);
+            const QString record = THandOverRecord::find(file_.folder(), list_.markOf(index)->record).filePath();
+            leftOut_ << QStringLiteral("Príkaz %1 banka už dostala do hromadnej platby (súbor „%2“); znova sa "
+                                       "neodošle. %3")
+                            .arg(orderLine(order), shown(record),
+                                 saved ? QStringLiteral("Zo zoznamu na odoslanie bol vyradený.")
+                                       : QStringLiteral("V zozname zostáva označený ako odovzdaný banke."));
+        }
+        if (saved) {
+            list_ = rest;
+            state = checkHandOver(file_, list_);
+        }
+    }
+    unsure_ = state.unsure;
     return true;
+}
+
+void TOfflineFileSendStore::sendAnyway(int index)
+{
+    for (qsizetype k = unsure_.size() - 1; k >= 0; --k) {
+        if (unsure_[k].index != index)
+            continue;
+        clearUnsure(list_, unsure_[k]);
+        unsure_.removeAt(k);
+    }
+}
+
+bool TOfflineFileSendStore::sendable(int index) const
+{
+    for (const TUnsureOrder& u : unsure_)
+        if (u.index == index)
+            return false;
+    return !list_.isMarked(index);
+}
+
+int TOfflineFileSendStore::first() const
+{
+    if (inFlight_ >= 0)
+        return inFlight_;
+    for (int i = 0; i < list_.count(); ++i)
+        if (sendable(i))
+            return i;
+    return -1;
+}
+
+int TOfflineFileSendStore::count() const
+{
+    int n = inFlight_ >= 0 ? 1 : 0;
+    for (int i = 0; i < list_.count(); ++i)
+        n += sendable(i) ? 1 : 0;
+    return n;
 }
 
 TQuery TOfflineFileSendStore::firstQuery() const
 {
-    return offlinePaymentQuery(waiting_.at(0));
+    return offlinePaymentQuery(list_.at(first()));
 }
 
 bool TOfflineFileSendStore::recordFirst(QString* problem)
 {
+    const int index = first();
+    // The mark before the record: a run that ends between the two leaves a
+    // mark whose record does not hold the order, which then counts for
+    // nothing; the other way round, the record would name an order that
+    // also waits unmarked in the list, and its "Import" would add it twice.
+    TOfflineList marked = list_;
+    marked.mark(index, {record_.name(), handed_.count()});
+    if (const TListResult saved = file_.saveMarks(marked); !saved) {
+        *problem = saved.message;
+        return false;
+    }
     TOfflineList mayHave = handed_;
-    mayHave.add(waiting_.at(0));
+    mayHave.add(list_.at(index));
     if (const TListResult kept = record_.keep(mayHave); !kept) {
+        file_.saveMarks(list_);
         *problem = kept.message;
         return false;
     }
+    list_ = marked;
+    inFlight_ = index;
     return true;
 }
 
 bool TOfflineFileSendStore::handOverFirst(QString* problem)
 {
-    handed_.add(waiting_.at(0));
-    waiting_.remove(0);
-    if (const TListResult saved = file_.save(waiting_); !saved) {
-        *problem = QStringLiteral("Zo zoznamu na odoslanie ho však nebolo možné vyradiť. %1 Príkaz je zapísaný v "
-                                  "súbore „%2“; pred ďalším odoslaním ho zo zoznamu vymažte, aby ho banka nedostala "
-                                  "dvakrát.")
-                       .arg(saved.message, QDir::toNativeSeparators(record_.filePath()));
+    const int index = inFlight_;
+    inFlight_ = -1;
+    handed_.add(list_.at(index));
+    TOfflineList rest = list_;
+    rest.remove(index);
+    if (const TListResult saved = file_.save(rest); !saved) {
+        *problem = QStringLiteral("Zo zoznamu na odoslanie ho však nebolo možné vyradiť. %1 V zozname zostáva označený "
+                                  "ako odovzdaný banke (je zapísaný v súbore „%2“), ďalšie odoslanie ho vynechá.")
+                       .arg(saved.message, shown(record_.filePath()));
         return false;
     }
+    list_ = rest;
+    for (TUnsureOrder& u : unsure_)
+        if (u.index > index)
+            --u.index;
     return true;
 }
 
 void TOfflineFileSendStore::withdrawFirst()
 {
-    // Should this write fail, the record names one order more than the bank
-    // has: the safe side, since the order is still in the list.
-    if (handed_.isEmpty())
-        record_.drop();
-    else
-        record_.keep(handed_);
+    const int index = inFlight_;
+    inFlight_ = -1;
+    // The record first: a run that ends between the two leaves a mark whose
+    // record no longer holds the order, which counts for nothing.
+    const bool kept = handed_.isEmpty() ? (record_.drop(), true) : record_.keep(handed_).ok;
+    const std::optional<THandOverMark> mark = list_.markOf(index);
+    list_.unmark(index);
+    if (!kept && mark) {
+        // The record still names the order, which waits unmarked in the
+        // list: equal to a lost mark, it is asked about before it goes again.
+        std::vector<THandOverMark> lost = list_.lostMarks();
+        lost.push_back(*mark);
+        list_.setLostMarks(std::move(lost));
+    }
+    file_.saveMarks(list_);
 }
 
 bool TOfflineFileSendStore::finish() const
 {
-    if (waiting_.count() > 0)
-        return false;
+    if (!list_.isEmpty())
+        return true;
+    file_.dropMarks();
     return !QFile::exists(file_.filePath()) || QFile::remove(file_.filePath());
 }
 

@@ -1,34 +1,52 @@
 #pragma once
 // The orders of the offline list while they are sent as a mass payment.
-// Each order is written into the batch's record (its own file beside the
-// list, which no later send replaces) before its request leaves, so that
-// whatever ends the run, the record holds every order the bank may have;
-// once the bank has it, it leaves the list file. An order whose record
-// cannot be written is not sent, and the order the bank refused leaves the
-// record again. An order is therefore never in neither file: at worst, in a
-// run that ended between the two writes, it is in both.
+// Each order is marked in the list (listhandover.h) and written into the
+// batch's record (its own file beside the list, which no later send
+// replaces) before its request leaves, so that whatever ends the run, the
+// record holds every order the bank may have and the list knows which of
+// its entries that is; once the bank has it, it leaves the list file. An
+// order that cannot be marked and recorded is not sent, and the order the
+// bank refused leaves the record and loses its mark again. An order is
+// therefore never in neither file: at worst, when the list could not be
+// rewritten or the run ended between the two writes, it is in both, marked
+// in the list as the bank's, and no later send offers it again.
 #include "vortel/handoverrecord.h"
+#include "vortel/listhandover.h"
 #include "vortel/masspayment.h"
 #include "vortel/offlinelistfile.h"
+
+#include <QStringList>
 
 namespace vortel {
 
 class TOfflineFileSendStore : public TOfflineSendStore {
 public:
-    // `handed`: the orders of lists the open batch holds already (earlier
-    // sends into it), which the record keeps together with the new ones.
+    // `handed`: the orders the batch's record keeps already (earlier sends
+    // into the same batch), which it keeps together with the new ones.
     TOfflineFileSendStore(const TOffLineFile& file, const THandOverRecord& record, const TOfflineList& handed = {});
 
-    // Reads the waiting orders, without those the batch holds already;
-    // false, with the message, when the list file cannot be read.
+    // Reads the waiting orders. Those the bank has already (marked in the
+    // list) are not sent again, and leave the list now where it can be
+    // rewritten; `leftOut` tells of them. False, with the message, when the
+    // list file cannot be read.
     bool open(QString* message);
+    // What open left out: a line per order the bank has already.
+    const QStringList& leftOut() const { return leftOut_; }
+    // Orders that may be ones the bank has, or others equal to them: they
+    // go only when the person chose to send them (sendAnyway), and the
+    // send asks before anything goes.
+    const QList<TUnsureOrder>& unsure() const { return unsure_; }
+    const TOfflineList& list() const { return list_; }
+    void sendAnyway(int index);
 
-    int count() const override { return waiting_.count(); }
+    int count() const override;
     TQuery firstQuery() const override;
     bool recordFirst(QString* problem) override;
     bool handOverFirst(QString* problem) override;
     void withdrawFirst() override;
 
+    // The batch's record.
+    const THandOverRecord& record() const { return record_; }
     // The orders of lists the batch holds (or may hold) after this send.
     const TOfflineList& handedOver() const { return handed_; }
     // After a send that took every order: the empty list file goes, as a
@@ -36,10 +54,17 @@ public:
     bool finish() const;
 
 private:
+    // The entry sent now, or the next to be sent; -1 when none is left.
+    int first() const;
+    bool sendable(int index) const;
+
     TOffLineFile file_;
     THandOverRecord record_;
-    TOfflineList waiting_;
+    TOfflineList list_;  // what the list file holds, with its marks
     TOfflineList handed_;
+    QList<TUnsureOrder> unsure_;
+    QStringList leftOut_;
+    int inFlight_ = -1;  // the entry marked and recorded, whose request went out
 };
 
 } // namespace vortel

@@ -175,14 +175,15 @@ TOrderCertification readOrderCertification(QStringView reply)
     return out;
 }
 
-QString unknownOrderOperationText(TOrderOperation operation, const QString& error)
+QString unknownOrderOperationText(TOrderOperation operation, const QString& error, bool listed)
 {
     return (operation == TOrderOperation::Sign
                 ? QStringLiteral("Banka na certifikáciu neodpovedala, príkaz však mohol byť podpísaný. ")
                 : QStringLiteral("Banka na certifikáciu neodpovedala, príkaz však mohol byť zrušený. "))
-         + QStringLiteral("Stav príkazu ukazuje stránka „Príkazy EB“, ktorá sa práve načítala z banky. Komunikačná "
-                          "chyba: ")
-         + error;
+         + (listed ? QStringLiteral("Stav príkazu ukazuje stránka „Príkazy EB“, ktorá sa práve načítala z banky.")
+                   : QStringLiteral("Stav príkazu ukáže stránka „Príkazy EB“ po načítaní z banky tlačidlom „Obnoviť "
+                                    "údaje“."))
+         + QStringLiteral(" Komunikačná chyba: ") + error;
 }
 
 } // namespace vortel

@@ -75,6 +75,7 @@ struct TOrderCertification {
 TOrderCertification readOrderCertification(QStringView reply);
 // Told when the certification of a signing or a cancellation went out and
 // its reply was lost (`error` says how): the bank may have carried it out.
-QString unknownOrderOperationText(TOrderOperation operation, const QString& error);
+// `listed`: the orders page was read from the bank just before.
+QString unknownOrderOperationText(TOrderOperation operation, const QString& error, bool listed);
 
 } // namespace vortel

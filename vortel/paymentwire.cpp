@@ -139,17 +139,12 @@ QString refusedAfterLostReplyText(const QString& refusal)
 
 QString reasonWithAdvice(const QString& reason, const QString& advice)
 {
-    // A message holds 255 characters: a long reason of the bank gives way
-    // to the advice, which is what the person must not miss.
-    constexpr int kMessage = 255;
     // The bank's text often ends without a full stop; the advice is a
     // sentence of its own.
     QString told = reason.trimmed();
     static const QString kEnds = QStringLiteral(".!?\u2026");
     if (!told.isEmpty() && !kEnds.contains(told.back()))
         told += QLatin1Char('.');
-    if (told.size() + advice.size() > kMessage)
-        told = told.left(std::max<qsizetype>(0, kMessage - advice.size() - 1)) + QChar(0x2026);
     return told + advice;
 }
 

@@ -3,16 +3,11 @@
 // and a part of the road run so that its failure names the step.
 #include "roaddriver.h"
 
+#include "testsupport/qstringprint.h"
+
 #include <QString>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Failed comparisons of texts show the texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace road {
 

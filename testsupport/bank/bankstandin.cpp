@@ -49,6 +49,10 @@ struct TBankStandIn::State {
     QList<Armed> heldReplies;     // ... and the connection stays open meanwhile
     QList<Armed> cutConnections;  // the request is not carried out
     QList<Armed> refusals;        // ... but refused, with the text
+    QList<Armed> gatewayErrors;   // carried out, answered with the status in `text`
+    QList<Armed> slowRequests;    // carried out after `text` answers to other paths
+    std::optional<TRecordedRequest> workingOn;  // a slow request not yet carried out
+    int answersBeforeDone = 0;                  // ... and how many answers it waits for still
 
     // The armed fault of `faults` that strikes this request, counting the
     // request against the others of its path.
@@ -233,19 +237,33 @@ TBankStandIn::TBankStandIn()
 {
     std::shared_ptr<State> state = m_state;
     m_server.setHandler([state](const TRecordedRequest& request) -> std::optional<TScriptedReply> {
+        std::optional<TRecordedRequest> finished;
         {
             QMutexLocker lock(&state->mutex);
             if (State::strikes(state->cutConnections, request.path))
                 return TScriptedReply::dropped();
             if (const auto refusal = State::strikes(state->refusals, request.path))
                 return TScriptedReply::text(errorReply(QStringLiteral("process"), QStringLiteral("299"), refusal->text));
+            if (const auto slow = State::strikes(state->slowRequests, request.path)) {
+                state->workingOn = request;
+                state->answersBeforeDone = slow->text.toInt();
+                return TScriptedReply::silent();
+            }
+            if (state->workingOn && state->workingOn->path != request.path && --state->answersBeforeDone <= 0)
+                finished = std::exchange(state->workingOn, std::nullopt);
         }
         std::optional<TScriptedReply> reply = state->answer(request);
+        // Done with the slow one only after this answer was made.
+        if (finished)
+            state->answer(*finished);
         QMutexLocker lock(&state->mutex);
         if (reply && State::strikes(state->lostReplies, request.path))
             return TScriptedReply::dropped();
         if (reply && State::strikes(state->heldReplies, request.path))
             return TScriptedReply::silent();
+        if (reply)
+            if (const auto gateway = State::strikes(state->gatewayErrors, request.path))
+                return TScriptedReply::withStatus(gateway->text.toInt(), "<html><body>Gateway error</body></html>");
         return reply;
     });
 }
@@ -348,6 +366,18 @@ void TBankStandIn::refuseNextRequestTo(const QString& path, const QString& text,
 {
     QMutexLocker lock(&m_state->mutex);
     m_state->refusals.append({path, after, text});
+}
+
+void TBankStandIn::gatewayErrorOnNextReplyTo(const QString& path, int status, int after)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->gatewayErrors.append({path, after, QString::number(status)});
+}
+
+void TBankStandIn::workSlowlyOnNextRequestTo(const QString& path, int meanwhile, int after)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->slowRequests.append({path, after, QString::number(meanwhile)});
 }
 
 void TBankStandIn::addService(TService service)

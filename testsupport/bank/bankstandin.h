@@ -118,6 +118,15 @@ public:
     // The request is not carried out but refused with the service's error
     // reply ("[ID: 299] " and the text).
     void refuseNextRequestTo(const QString& path, const QString& text, int after = 0);
+    // The request is carried out, and a gateway before the service answers
+    // with that HTTP error status instead of its reply (502 Bad Gateway,
+    // 504 Gateway Timeout).
+    void gatewayErrorOnNextReplyTo(const QString& path, int status = 502, int after = 0);
+    // The service is slow with the request: no reply comes (the program's
+    // wait runs out), and the request is carried out only once the service
+    // has answered `meanwhile` requests to other paths (the program's looks
+    // at what it did, which therefore still show it undone).
+    void workSlowlyOnNextRequestTo(const QString& path, int meanwhile = 1, int after = 0);
 
     // A further part of the service (payments, for instance): asked, on the
     // server's thread, for every request of a logged-in client before the

@@ -3,78 +3,41 @@
 // batch by hand or from the offline list, the batch confirmed and
 // certified, an order signed or cancelled), under each fault the way to the
 // bank knows: the reply lost on its way back, a refusal, the connection cut
-// before the bank saw the request, the program killed while it waited. A
-// person then follows what the program told, to the end, looking at the
-// bank where the program sends them. The stand-in bank carries out each
-// order at most once, and takes one twice only where the person chose to
-// send it again after being told that the bank may hold it; no message says
-// that something failed, or advises to try again, while the bank may have
-// carried it out.
+// before the bank saw the request, a gateway's error status after the bank
+// carried it out, the bank still working on it when the program's wait ran
+// out, the program killed while it waited. A person then follows what the
+// program told, to the end, looking at the bank where the program sends
+// them. The stand-in bank carries out each order at most once, and takes
+// one twice only where the person chose to send it again after being told
+// that the bank may hold it; no message says that something failed, or
+// advises to try again, while the bank may have carried it out.
+#include "vortel/tests/bankfaultroads.h"
+
+#include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
-#include "vortel/tests/loggedinbanktest.h"
-#include "vortel/ui/bankingwindow.h"
-#include "vortel/ui/domesticorderpage.h"
-#include "vortel/ui/foreignpaymentwizard.h"
-#include "vortel/ui/masspaymentpage.h"
-#include "vortel/ui/offlinelistpage.h"
-#include "vortel/ui/orderspage.h"
-#include "vortel/ui/signingpage.h"
 
 #include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/fixtures/filesizelimit.h"
+#include "testsupport/fixtures/offlineorders.h"
 
-#include "common/settings/progsetup.h"
-#include "common/ui/buttongroup.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
-#include <memory>
 #include <tuple>
 
-using namespace vortel;
-using bankpages::chooseIn;
-using bankpages::typeDomesticOrder;
-using bankpages::typeForeignStep1;
-using bankpages::typeForeignStep2;
-using bankpages::typeInto;
+using namespace bankfaults;
 
 namespace {
 
-enum class Road { DomesticEntry, DomesticCertify, ForeignEntry, ForeignCertify, OnlineAdd, ListAdd, Confirm,
-                  Certify, Sign, Cancel };
-enum class Fault { LostReply, Refused, Cut, Killed };
-
-const Road kRoads[] = {Road::DomesticEntry, Road::DomesticCertify, Road::ForeignEntry, Road::ForeignCertify,
-                       Road::OnlineAdd,     Road::ListAdd,         Road::Confirm,      Road::Certify,
-                       Road::Sign,          Road::Cancel};
-
-const char* roadName(Road road)
-{
-    switch (road) {
-    case Road::DomesticEntry: return "DomesticEntry";
-    case Road::DomesticCertify: return "DomesticCertify";
-    case Road::ForeignEntry: return "ForeignEntry";
-    case Road::ForeignCertify: return "ForeignCertify";
-    case Road::OnlineAdd: return "OnlineAdd";
-    case Road::ListAdd: return "ListAdd";
-    case Road::Confirm: return "Confirm";
-    case Road::Certify: return "Certify";
-    case Road::Sign: return "Sign";
-    case Road::Cancel: return "Cancel";
-    }
-    return "";
-}
+enum class Fault { LostReply, Refused, Cut, Gateway, StillWorking, Killed };
 
 const char* faultName(Fault fault)
 {
@@ -82,177 +45,23 @@ const char* faultName(Fault fault)
     case Fault::LostReply: return "LostReply";
     case Fault::Refused: return "Refused";
     case Fault::Cut: return "Cut";
+    case Fault::Gateway: return "Gateway";
+    case Fault::StillWorking: return "StillWorking";
     case Fault::Killed: return "Killed";
     }
     return "";
 }
 
-const QString kMassAdd = QStringLiteral("/ebanking/payment/ibxmasspayadd.xml");
-const QString kMassConfirm = QStringLiteral("/ebanking/payment/ibxmasspayconf.xml");
-const QString kMassCertify = QStringLiteral("/ebanking/payment/ibxmasspayconf2.xml");
-const QString kOrderCertify = QStringLiteral("/ebanking/acctbpay/ibxtbpsign.xml");
-const QStringList kList = {"1001", "2002", "3003", "4004", "5005"};
+// The faults after which the bank has carried the request out although no
+// reply told the program so.
+bool carriedOutUnseen(Fault fault) { return fault == Fault::LostReply || fault == Fault::Gateway; }
+// The faults after which the program has no answer of the bank's own.
+bool unanswered(Fault fault) { return fault != Fault::Refused && fault != Fault::Killed; }
 
-// The request of the road the fault strikes, and how many requests to its
-// path go through before it (the list's third order).
-QString faultedPath(Road road)
-{
-    switch (road) {
-    case Road::DomesticEntry: return bankpages::kDomestic;
-    case Road::DomesticCertify: return bankpages::kDomesticCertify;
-    case Road::ForeignEntry: return bankpages::kForeign;
-    case Road::ForeignCertify: return bankpages::kForeignCertify;
-    case Road::OnlineAdd:
-    case Road::ListAdd: return kMassAdd;
-    case Road::Confirm: return kMassConfirm;
-    case Road::Certify: return kMassCertify;
-    case Road::Sign:
-    case Road::Cancel: return kOrderCertify;
-    }
-    return {};
-}
-int faultedAfter(Road road) { return road == Road::ListAdd ? 2 : 0; }
-
-bool isBatchRoad(Road road) { return road >= Road::OnlineAdd && road <= Road::Certify; }
-
-TPlatbaData refund(const QString& vs, float amount)
-{
-    TPlatbaData o;
-    o.Suma = amount;
-    o.Mena = QStringLiteral("EUR");
-    o.Predcislo = QStringLiteral("19");
-    o.Cislo = QStringLiteral("20001") + vs;
-    o.KodBanky = QStringLiteral("0900");
-    o.KS = QStringLiteral("0558");
-    o.VS = vs;
-    o.Poznamka = QStringLiteral("Preplatok ") + vs;
-    o.DatumValuty = QStringLiteral("15.1.2027");
-    return o;
-}
-
-template <typename W>
-W* child(QWidget& parent, const char* name)
-{
-    W* w = parent.findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-void click(QWidget& parent, const char* name) { QTest::mouseClick(child<QWidget>(parent, name), Qt::LeftButton); }
-void menu(TFBanking& window, const char* group, int item)
-{
-    auto* buttons = child<TButtonGroup>(window, group);
-    QTest::mouseClick(buttons, Qt::LeftButton, {}, buttons->itemRect(item).center());
-}
-
-// The banking window as a person uses it, in the folder of the offline
-// list: logged in, each step of a road a click.
-class Person {
-public:
-    Person(const TProgSetup& setup, const TBankEndpoint& endpoint, const QString& folder)
-        : window(std::make_unique<TFBanking>(setup, endpoint))
-    {
-        window->setOfflineFolder(folder);
-        window->show();
-    }
-    void logIn()
-    {
-        typeInto(*window, "Meno", QStringLiteral("12345678"));
-        click(*window, "CBHeslo");
-        typeInto(*window, "Heslo", QStringLiteral("heslo"));
-        click(*window, "BtLogin");
-        EXPECT_TRUE(window->loggedIn());
-    }
-    void enterDomestic(bool typeAnew = true)
-    {
-        menu(*window, "menu", 2);
-        if (typeAnew)
-            typeDomesticOrder(*window->domesticPage());
-        click(*window->domesticPage(), "BtObnov");
-    }
-    void certifyDomestic() { typeCode(*window->domesticPage(), QStringLiteral("sms4711"), "BtCertif"); }
-    // Anew from the menu, or again from step 2 where it stands.
-    void enterForeign(bool typeAnew = true)
-    {
-        if (typeAnew) {
-            menu(*window, "menu", 3);
-            typeForeignStep1(*window->foreignPage());
-            click(*window->foreignPage(), "BtNext");
-            typeForeignStep2(*window->foreignPage());
-        }
-        click(*window->foreignPage(), "BtNext");
-    }
-    void certifyForeign() { typeCode(*window->foreignPage(), QStringLiteral("sms4711"), "BtNext"); }
-    void addOnline(bool typeAnew = true)
-    {
-        menu(*window, "menu", 2);
-        if (typeAnew)
-            typeDomesticOrder(*window->domesticPage());
-        click(*window->domesticPage(), "BtHrAdd");
-    }
-    void sendList()
-    {
-        menu(*window, "menuOffline", 0);
-        click(*window->offlinePage(), "BtObnov");
-    }
-    void closeProgress()
-    {
-        if (window->offlinePage()->closeButton()->isVisible())
-            click(*window->offlinePage(), "BtClose");
-    }
-    void confirmBatch()
-    {
-        menu(*window, "menu", 4);
-        click(*window->massPaymentPage(), "BtObnov");
-    }
-    void certifyBatch() { typeCode(*window->massPaymentPage(), QStringLiteral("112233"), "BtCertif"); }
-    void prepareOrder(bool sign)
-    {
-        menu(*window, "menu", 1);
-        click(*window->ordersPage(), "BtObnov");
-        QTableWidget* grid = window->ordersPage()->grid();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(1, 1)).center());
-        click(*window->ordersPage(), sign ? "SpeedButton2" : "SpeedButton1");
-    }
-    void certifyOrder() { typeCode(*window->signingPage(), QStringLiteral("AB12CD"), "BtCertif"); }
-    void logOut() { click(*window, "BtLogout"); }
-
-    // The certification code typed anew into the page's field, then its
-    // button clicked.
-    static void typeCode(QWidget& page, const QString& code, const char* button)
-    {
-        child<QLineEdit>(page, "CERTIF")->clear();
-        typeInto(page, "CERTIF", code);
-        click(page, button);
-    }
-
-    // The road up to and including the request the fault strikes.
-    void walk(Road road)
-    {
-        switch (road) {
-        case Road::DomesticEntry: enterDomestic(); break;
-        case Road::DomesticCertify: enterDomestic(); certifyDomestic(); break;
-        case Road::ForeignEntry: enterForeign(); break;
-        case Road::ForeignCertify: enterForeign(); certifyForeign(); break;
-        case Road::OnlineAdd: addOnline(); break;
-        case Road::ListAdd: sendList(); break;
-        case Road::Confirm: sendList(); confirmBatch(); break;
-        case Road::Certify: sendList(); confirmBatch(); certifyBatch(); break;
-        case Road::Sign: prepareOrder(true); certifyOrder(); break;
-        case Road::Cancel: prepareOrder(false); certifyOrder(); break;
-        }
-    }
-
-    std::unique_ptr<TFBanking> window;
-};
-
-// The program killed while it waits: the same road walked by a child
-// process of this test program against the same bank, killed once the bank
-// has the request.
-constexpr const char* kChildRoad = "YPX_BANKFAULT_ROAD";
-constexpr const char* kChildFolder = "YPX_BANKFAULT_FOLDER";
-constexpr const char* kChildBank = "YPX_BANKFAULT_BANK";
-constexpr const char* kChildCa = "YPX_BANKFAULT_CA";
+// How long the program waits for a reply while the bank works slowly on a
+// request: long enough for every other request of a busy machine, short
+// enough for a test (the program's own wait is 80 s).
+constexpr int kShortWaitMs = 3000;
 
 class BankFaults : public fixtures::StandInBankTest,
                    public ::testing::WithParamInterface<std::tuple<Road, Fault>> {
@@ -295,6 +104,10 @@ protected:
         case Fault::LostReply: bank.loseNextReplyTo(path, after); break;
         case Fault::Refused: bank.refuseNextRequestTo(path, QStringLiteral("Služba je dočasne nedostupná"), after); break;
         case Fault::Cut: bank.cutNextConnectionTo(path, after); break;
+        case Fault::Gateway: bank.gatewayErrorOnNextReplyTo(path, 502, after); break;
+        // Still at work while the program looks at the batch twice (after
+        // the wait, and before it confirms again).
+        case Fault::StillWorking: bank.workSlowlyOnNextRequestTo(path, 2, after); break;
         case Fault::Killed: bank.holdNextReplyTo(path, after); break;
         }
     }
@@ -311,8 +124,9 @@ protected:
         env.insert(QLatin1String(kChildCa), TTestCertificates::shared().caFile());
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=BankFaultChild.WalksTheRoadUntilKilled")});
+        // A program of its own: no test of this one, so the test runner
+        // never lists the road that waits to be killed as a test.
+        run.start(QStringLiteral(VORTEL_BANKFAULT_CHILD), {});
         ASSERT_TRUE(run.waitForStarted());
         const QString path = faultedPath(road());
         const qsizetype before = requestsTo(path).size();
@@ -380,7 +194,7 @@ void BankFaults::followTheAdvice(Person& person)
         const bool domestic = road() == Road::DomesticEntry;
         QWidget& page = domestic ? static_cast<QWidget&>(*person.window->domesticPage())
                                  : static_cast<QWidget&>(*person.window->foreignPage());
-        if (fault() == Fault::LostReply || fault() == Fault::Cut) {
+        if (unanswered(fault())) {
             EXPECT_TRUE(told(QStringLiteral("platba však mohla byť vykonaná"))) << shown().toStdString();
         }
         if (bank.payments().isEmpty()) {
@@ -395,7 +209,7 @@ void BankFaults::followTheAdvice(Person& person)
                 typeInto(page, "TelCislo", QStringLiteral("5"));
             const bool anew = fault() == Fault::Cut && domestic;
             domestic ? person.enterDomestic(anew) : person.enterForeign(anew);
-        } else if (domestic && fault() == Fault::LostReply) {
+        } else if (domestic && carriedOutUnseen(fault())) {
             // At the bank: the same order does not go again as it stands.
             const qsizetype sent = requestsTo(faultedPath(road())).size();
             click(page, "BtObnov");
@@ -407,7 +221,7 @@ void BankFaults::followTheAdvice(Person& person)
     }
     case Road::DomesticCertify:
     case Road::ForeignCertify: {
-        if (fault() == Fault::LostReply || fault() == Fault::Cut) {
+        if (unanswered(fault())) {
             EXPECT_TRUE(told(QStringLiteral("platba však mohla byť vykonaná"))) << shown().toStdString();
         }
         ASSERT_EQ(bank.payments().size(), 1);
@@ -418,7 +232,7 @@ void BankFaults::followTheAdvice(Person& person)
         break;
     }
     case Road::OnlineAdd: {
-        if (fault() == Fault::LostReply) {
+        if (carriedOutUnseen(fault())) {
             EXPECT_TRUE(told(QStringLiteral("podľa jej zoznamu hromadnej platby ho však do hromadnej platby prijala")))
                 << shown().toStdString();
         }
@@ -465,7 +279,7 @@ void BankFaults::followTheAdvice(Person& person)
         }
         if (road() == Road::ListAdd) {
             // A lost reply the bank's list shows taken lets the send go on.
-            if (fault() == Fault::LostReply) {
+            if (carriedOutUnseen(fault())) {
                 EXPECT_EQ(mass.batch().size(), 5) << shown().toStdString();
             }
             if (mass.batch().size() < 5) {
@@ -477,23 +291,30 @@ void BankFaults::followTheAdvice(Person& person)
             person.confirmBatch();
             person.certifyBatch();
         } else if (road() == Road::Confirm) {
-            if (fault() == Fault::LostReply) {
+            if (carriedOutUnseen(fault())) {
                 EXPECT_TRUE(told(QStringLiteral("mohla byť vykonaná"))) << shown().toStdString();
                 // Confirming again sends nothing: the bank shows no open batch.
                 const qsizetype sent = requestsTo(kMassConfirm).size();
                 person.confirmBatch();
                 EXPECT_EQ(requestsTo(kMassConfirm).size(), sent);
             }
-            if (fault() == Fault::Cut) {
-                EXPECT_TRUE(told(QStringLiteral("Podľa jej zoznamu hromadná platba potvrdená nebola, príkazov v nej je 5")))
+            const QString open = QStringLiteral("Podľa jej zoznamu je hromadná platba ešte otvorená, príkazov v nej je 5");
+            if (fault() == Fault::Cut || fault() == Fault::StillWorking) {
+                EXPECT_TRUE(told(open)) << shown().toStdString();
+            }
+            // The person does as advised: confirms again (refused by a bank
+            // that meanwhile finished the first), then certifies with the
+            // code of the SMS the bank sent.
+            if (told(QStringLiteral("Potvrďte ju znova")) || told(QStringLiteral("Skúste to znova")))
+                person.confirmBatch();
+            if (fault() == Fault::StillWorking) {
+                EXPECT_TRUE(told(QStringLiteral("Hromadná platba neobsahuje žiadne príkazy. Na predchádzajúce potvrdenie "
+                                                "banka neodpovedala")))
                     << shown().toStdString();
             }
-            if (mass.confirmed().isEmpty())
-                person.confirmBatch();
-            // The code of the SMS the bank sent.
             person.certifyBatch();
         } else {
-            if (fault() == Fault::LostReply || fault() == Fault::Cut) {
+            if (unanswered(fault())) {
                 EXPECT_TRUE(told(QStringLiteral("platba však mohla byť vykonaná"))) << shown().toStdString();
             }
             if (carriedOut().isEmpty())
@@ -505,7 +326,7 @@ void BankFaults::followTheAdvice(Person& person)
     case Road::Cancel: {
         const bool sign = road() == Road::Sign;
         QStringList done = sign ? bank.signedOrders() : bank.cancelledOrders();
-        if (fault() == Fault::LostReply || fault() == Fault::Cut) {
+        if (unanswered(fault())) {
             EXPECT_TRUE(told(sign ? QStringLiteral("príkaz však mohol byť podpísaný")
                                   : QStringLiteral("príkaz však mohol byť zrušený")))
                 << shown().toStdString();
@@ -559,6 +380,9 @@ TEST_P(BankFaults, EachOrderReachesTheBankOnceAndEveryMessageTellsWhatIsTrue)
         followTheAdvice(person);
         return;
     }
+    // The program gives up its wait on a slow bank sooner than its 80 s.
+    if (fault() == Fault::StillWorking)
+        endpoint.timeoutMs = kShortWaitMs;
     Person person(setup, endpoint, folder.path());
     person.logIn();
     arm();
@@ -596,12 +420,153 @@ TEST_F(BankFaultsInARow, ALostReplyAfterAnUnsettledOneIsNotJudgedByTheCount)
     EXPECT_EQ(left.count(), 3);
 }
 
+// A second payment alike (the same account, amount and symbols: a second
+// payment to the same supplier) typed after the first went into the open
+// batch, and another after it: the next send into that batch sends both.
+// The order the bank has is known by its own mark, never by being equal.
+class BankFaultsAlike : public BankFaults {};
+
+TEST_F(BankFaultsAlike, ASecondPaymentAlikeReachesTheBankInTheSameBatch)
+{
+    Person person(setup, endpoint, folder.path());
+    person.logIn();
+    person.addOffline();
+    person.sendList();
+    const QString typed = QStringLiteral("101&pa=9");
+    ASSERT_EQ(symbols(mass.batch()), kList + QStringList{typed}) << shown().toStdString();
+    ASSERT_EQ(waiting().count(), 0);
+
+    // The page keeps what was typed: added again as it stands, then one more.
+    person.addOffline(false);
+    menu(*person.window, "menu", 2);
+    QLineEdit* vs = child<QLineEdit>(*person.window->domesticPage(), "VariabS");
+    vs->selectAll();
+    typeInto(*person.window->domesticPage(), "VariabS", QStringLiteral("202"));
+    click(*person.window->domesticPage(), "BtAddOffLine");
+    ASSERT_EQ(waiting().count(), 2);
+    EXPECT_EQ(waiting().at(0), loadListFile(TOffLineFile(folder.path()).oldFilePath()).list.at(5));
+
+    person.sendList();
+    EXPECT_EQ(symbols(mass.batch()), kList + QStringList({typed, typed, QStringLiteral("202")})) << shown().toStdString();
+    EXPECT_EQ(waiting().count(), 0);
+    for (const mesgo::ShownDialog& d : dialogs.shown())
+        EXPECT_FALSE(d.text.contains(QStringLiteral("program nevie"))) << d.text.toStdString();
+    person.confirmBatch();
+    person.certifyBatch();
+    QStringList all = carriedOut();
+    all.sort();
+    EXPECT_EQ(all, QStringList({"1001", "101&pa=9", "101&pa=9", "2002", "202", "3003", "4004", "5005"}));
+}
+
+// The disk full while the list is sent: the bank takes the first order,
+// the list cannot be rewritten without it, so it stands there, marked as
+// the bank's, in the record and on the page. However the person goes on
+// (the batch confirmed and certified, or lost with the logout and the
+// orders not taken back), the next session does not hand it over again.
+class BankFaultsFullDisk : public BankFaults {
+protected:
+    void sendOnAFullDisk(Person& person)
+    {
+        // Room for a record of one order and the marks, not for the list.
+        {
+            fixtures::FileSizeLimit limit{300};
+            ASSERT_TRUE(limit.ok());
+            person.sendList();
+        }
+        ASSERT_EQ(symbols(mass.batch()), QStringList{"1001"}) << shown().toStdString();
+        EXPECT_TRUE(told(QStringLiteral("V zozname zostáva označený ako odovzdaný banke"))) << shown().toStdString();
+        person.closeProgress();
+        ASSERT_EQ(fixtures::symbolsOf(waiting()), kList);
+        TFrOfflineZoz& page = *person.window->offlinePage();
+        EXPECT_TRUE(page.isMarkedRow(0));
+        EXPECT_FALSE(page.isMarkedRow(1));
+        const QString note = page.handedOverNote();
+        EXPECT_TRUE(note.contains(QStringLiteral("V zozname je z nich ešte 1 príkaz, označený ako odovzdaný banke")))
+            << note.toStdString();
+        EXPECT_FALSE(note.contains(QStringLiteral("už nie"))) << note.toStdString();
+    }
+
+    // A new opening of the window: the order the bank has is left out, the
+    // rest go, each once.
+    void sendTheRestInTheNextSession()
+    {
+        Person next(setup, endpoint, folder.path());
+        next.logIn();
+        menu(*next.window, "menuOffline", 0);
+        EXPECT_TRUE(next.window->offlinePage()->isMarkedRow(0));
+        EXPECT_TRUE(next.window->offlinePage()->handedOverNote().startsWith(
+            QStringLiteral("V zozname je 1 príkaz, ktorý banka už dostala do hromadnej platby")))
+            << next.window->offlinePage()->handedOverNote().toStdString();
+        this->person = &next;
+        next.sendList();
+        EXPECT_TRUE(told(QStringLiteral("banka už dostala do hromadnej platby"))) << shown().toStdString();
+        EXPECT_EQ(symbols(mass.batch()), kList.mid(1)) << shown().toStdString();
+        EXPECT_EQ(waiting().count(), 0);
+        next.confirmBatch();
+        next.certifyBatch();
+        this->person = nullptr;
+        // No order went to the bank twice.
+        EXPECT_EQ(symbols(mass.received()), kList) << shown().toStdString();
+    }
+};
+
+TEST_F(BankFaultsFullDisk, TheFirstBatchCarriedOutTheNextSessionLeavesItsOrderOut)
+{
+    {
+        Person person(setup, endpoint, folder.path());
+        person.logIn();
+        this->person = &person;
+        ASSERT_NO_FATAL_FAILURE(sendOnAFullDisk(person));
+        person.confirmBatch();
+        person.certifyBatch();
+        ASSERT_EQ(carriedOut(), QStringList{"1001"});
+        person.logOut();
+        this->person = nullptr;
+    }
+    // Kept, named as carried out: "Import" opens on none of it.
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("Vykonane_banke_*.bnk")}).size(), 1);
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("Odovzdane_banke_*.bnk")}).isEmpty());
+    sendTheRestInTheNextSession();
+    QStringList all = carriedOut();
+    all.sort();
+    EXPECT_EQ(all, kList);
+}
+
+TEST_F(BankFaultsFullDisk, TheFirstBatchLostUnconfirmedTheNextSessionLeavesItsOrderOut)
+{
+    {
+        Person person(setup, endpoint, folder.path());
+        person.logIn();
+        this->person = &person;
+        ASSERT_NO_FATAL_FAILURE(sendOnAFullDisk(person));
+        // The person does not take the order back: it may have been paid.
+        dialogs.answerBy([](const mesgo::ShownDialog& d) {
+            return d.text.contains(QStringLiteral("Vrátiť")) ? mesgo::kNo : d.kind == mesgo::kNotice ? mesgo::kOk : mesgo::kYes;
+        });
+        person.logOut();
+        ASSERT_FALSE(person.window->loggedIn());
+        const QString left = dialogs.shown().back().text;
+        EXPECT_TRUE(left.startsWith(QStringLiteral("Odovzdané banke a nevrátené do zoznamu na odoslanie: 1 príkaz")))
+            << left.toStdString();
+        EXPECT_TRUE(left.contains(QStringLiteral("v zozname je z nich ešte 1 príkaz, označený ako odovzdaný banke")))
+            << left.toStdString();
+        this->person = nullptr;
+    }
+    dialogs.answerBy([this](const mesgo::ShownDialog& d) { return answer(d); });
+    sendTheRestInTheNextSession();
+    EXPECT_EQ(symbols(mass.certifiedBatches().value(0)), kList.mid(1));
+}
+
 std::vector<std::tuple<Road, Fault>> everyRoadAndFault()
 {
     std::vector<std::tuple<Road, Fault>> out;
     for (Road road : kRoads)
-        for (Fault fault : {Fault::LostReply, Fault::Refused, Fault::Cut, Fault::Killed})
+        for (Fault fault : {Fault::LostReply, Fault::Refused, Fault::Cut, Fault::Gateway, Fault::Killed})
             out.emplace_back(road, fault);
+    // A bank still at work when the wait ran out: the batch's confirmation
+    // and certification, which the program reads the bank's state after.
+    out.emplace_back(Road::Confirm, Fault::StillWorking);
+    out.emplace_back(Road::Certify, Fault::StillWorking);
     return out;
 }
 
@@ -610,25 +575,5 @@ INSTANTIATE_TEST_SUITE_P(Roads, BankFaults, ::testing::ValuesIn(everyRoadAndFaul
                              return std::string(roadName(std::get<0>(info.param))) + "_"
                                   + faultName(std::get<1>(info.param));
                          });
-
-// The killed run: started only by BankFaults, with the road and the bank
-// in its environment; it walks the road until the bank holds its reply,
-// and waits there until it is killed.
-TEST(BankFaultChild, WalksTheRoadUntilKilled)
-{
-    if (qEnvironmentVariableIsEmpty(kChildRoad))
-        GTEST_SKIP() << "run by the fault test only";
-    TBankEndpoint endpoint;
-    endpoint.address = qEnvironmentVariable(kChildBank);
-    endpoint.extraCaCertificates = QSslCertificate::fromPath(qEnvironmentVariable(kChildCa));
-    endpoint.timeoutMs = 120000;
-    TProgSetup setup;
-    mesgo::ScriptedDialogs dialogs;
-    dialogs.answerBy([](const mesgo::ShownDialog& d) { return d.kind == mesgo::kNotice ? mesgo::kOk : mesgo::kYes; });
-    Person person(setup, endpoint, qEnvironmentVariable(kChildFolder));
-    person.logIn();
-    person.walk(Road(qEnvironmentVariableIntValue(kChildRoad)));
-    ADD_FAILURE() << "the road ended before the process was killed";
-}
 
 } // namespace

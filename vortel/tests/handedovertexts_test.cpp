@@ -3,6 +3,7 @@
 // sum and no bracket inside another, the word for one order and for more,
 // the bank's text and the advice as two sentences.
 #include "vortel/handedoverorders.h"
+#include "vortel/masspayment.h"
 #include "vortel/paymentwire.h"
 
 #include "testsupport/widgets/desktoplocale.h"
@@ -76,16 +77,79 @@ TEST_P(HandedOverTexts, OneOrderAndFiveReadAsSentences)
         QStringLiteral("v zozname už nie je (súbor „Odovzdane_banke_2026-12-16_09-50-33.bnk“). Skúste to znova; po "
                        "odhlásení ho program ponúkne vrátiť do zoznamu.")))
         << unfinishedBatchText(one, kRecord, false).toStdString();
-    for (const QString& notice : {unfinishedBatchText(five, kRecord, true), returnHandedOverQuestion(five)})
-        EXPECT_LE(notice.size(), 255) << notice.toStdString();
     // What an earlier run left in the list is said as it is.
     EXPECT_TRUE(handedOverByEarlierRunText(five, {1, 0, {}}, kRecord)
                     .contains(QStringLiteral("Banka dostala alebo mohla dostať 5 príkazov v sume ") + sum(180.84)
                               + QStringLiteral(" zo zoznamu OFFLINE. 1 z nich bol ešte v zozname na odoslanie; "
                                                "program ho z neho teraz vyradil, aby sa neodoslal dvakrát.")));
-    EXPECT_TRUE(handedOverByEarlierRunText(five, {0, 2, QStringLiteral("Disk je plný.")}, kRecord)
-                    .contains(QStringLiteral("V zozname na odoslanie 2 z nich ešte sú; vyradiť ich sa nepodarilo: Disk "
-                                             "je plný. Pred ďalším odoslaním ich zo zoznamu vymažte.")));
+    EXPECT_TRUE(handedOverByEarlierRunText(five, {0, 2, QStringLiteral("Disk je plný."), 0}, kRecord)
+                    .contains(QStringLiteral("V zozname na odoslanie 2 z nich ešte sú, označené ako odovzdané banke; "
+                                             "vyradiť ich sa nepodarilo: Disk je plný. Ďalšie odoslanie ich vynechá.")));
+}
+
+// An order the bank took that stands in the list still (its rewrite
+// failed) is said to be there, marked, and left out of the next send: no
+// text says it is out of the list. After an add whose reply was lost, the
+// logout's question says the bank got or may have got the orders.
+TEST_P(HandedOverTexts, OrdersStandingInTheListAreSaidToBeThere)
+{
+    const TOfflineList one = orders({12.5f});
+    const TOfflineList five = orders({12.5f, 40.0f, 7.35f, 120.0f, 0.99f});
+    const QString standingOne = QStringLiteral("v zozname je z nich ešte 1 príkaz, označený ako odovzdaný banke: zoznam "
+                                               "sa bez neho nepodarilo uložiť a ďalšie odoslanie ho vynechá");
+    const QString note = handedOverNote(five, kRecord, TBatchOutcome::Open, 1);
+    EXPECT_FALSE(note.contains(QStringLiteral("už nie"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("Všetky sú v hromadnej platbe"))) << note.toStdString();
+    EXPECT_TRUE(note.endsWith(QStringLiteral(" V") + standingOne.mid(1) + QLatin1Char('.'))) << note.toStdString();
+    EXPECT_TRUE(handedOverNote(one, kRecord, TBatchOutcome::Unknown, 1).contains(QStringLiteral(" Je v súbore „")));
+    for (const QString& text : {unfinishedBatchText(five, kRecord, false, 1), handedOverLeftText(five, kRecord, 1),
+                                handedOverMayBeDoneText(five, kRecord, 1)}) {
+        EXPECT_TRUE(text.contains(standingOne)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("už nie"))) << text.toStdString();
+    }
+    EXPECT_TRUE(handedOverLeftText(five, kRecord, 3).contains(
+        QStringLiteral("v zozname sú z nich ešte 3 príkazy, označené ako odovzdané banke: zoznam sa bez nich "
+                       "nepodarilo uložiť a ďalšie odoslanie ich vynechá")));
+    EXPECT_TRUE(handedOverLeftText(five, kRecord, 5).contains(
+        QStringLiteral("v zozname je z nich ešte 5 príkazov, označených ako odovzdané banke")));
+
+    EXPECT_TRUE(returnHandedOverQuestion(five, true)
+                    .contains("Banka dostala alebo mohla dostať 5 príkazov v sume " + sum(180.84) + " zo zoznamu OFFLINE."));
+    EXPECT_FALSE(returnHandedOverQuestion(five, false).contains(QStringLiteral("mohla dostať")));
+
+    EXPECT_EQ(listMarksNote(0, 0), QString());
+    EXPECT_EQ(listMarksNote(1, 0), QStringLiteral("V zozname je 1 príkaz, ktorý banka už dostala do hromadnej platby "
+                                                  "(označený sivou): ďalšie odoslanie ho vynechá a zo zoznamu vyradí."));
+    EXPECT_EQ(listMarksNote(0, 2), QStringLiteral("V zozname sú 2 príkazy rovnaké ako príkaz, ktorý banka dostala alebo "
+                                                  "mohla dostať (označené sivou); program nevie, či nejde o ten istý, a "
+                                                  "pred ich odoslaním sa opýta."));
+    EXPECT_TRUE(handedOverByEarlierRunText(five, {0, 0, {}, 1}, kRecord)
+                    .contains(QStringLiteral("V zozname je však 1 príkaz rovnaký ako niektorý z nich")));
+}
+
+// After a confirmation whose reply was lost, neither the bank's list that
+// shows the batch open nor its refusal of a second confirmation is told as
+// a failure: the bank may be working on the first, or have done it.
+TEST_P(HandedOverTexts, ALostConfirmationIsNeverToldAsFailed)
+{
+    const QString error = QStringLiteral("Spojenie s bankou sa prerušilo.");
+    const QString open = lostConfirmationOpenText(5, error);
+    EXPECT_TRUE(open.contains(QStringLiteral("Podľa jej zoznamu je hromadná platba ešte otvorená, príkazov v nej je 5, "
+                                             "banka však potvrdenie mohla ešte spracúvať.")))
+        << open.toStdString();
+    EXPECT_TRUE(open.endsWith(error));
+    const QString refused =
+        refusedConfirmationAfterLostReplyText(QStringLiteral("[ID: 212] Hromadná platba neobsahuje žiadne príkazy"), true);
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("[ID: 212] Hromadná platba neobsahuje žiadne príkazy. Na "
+                                                  "predchádzajúce potvrdenie banka neodpovedala")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("platba teda mohla byť vykonaná")));
+    EXPECT_TRUE(refused.contains(QStringLiteral("certifikujte platbu ním")));
+    EXPECT_TRUE(refused.endsWith(QStringLiteral("Overte ju na stránke „Príkazy EB“ alebo v obratoch účtu.")));
+    for (const QString& text : {open, refused, lostConfirmationText(true, error)}) {
+        EXPECT_FALSE(text.contains(QStringLiteral("Skúste to znova"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("nebola potvrdená"))) << text.toStdString();
+    }
 }
 
 // The bank's text and the program's advice are two sentences; a text that
@@ -101,10 +165,9 @@ TEST_P(HandedOverTexts, TheBanksTextAndTheAdviceAreTwoSentences)
     const QString told = refusedAfterLostReplyText(QStringLiteral("[ID: 213] Nie je čo certifikovať"));
     EXPECT_TRUE(told.startsWith(QStringLiteral("[ID: 213] Nie je čo certifikovať. Na predchádzajúcu certifikáciu")))
         << told.toStdString();
-    // A long text gives way to the advice within one message.
+    // A long text is kept whole, the advice after it: the message shows both.
     const QString longText = reasonWithAdvice(QString(300, u'x'), advice);
-    EXPECT_EQ(longText.size(), 255);
-    EXPECT_TRUE(longText.endsWith(QStringLiteral("x\u2026 Overte ju.")));
+    EXPECT_EQ(longText, QString(300, u'x') + QStringLiteral(". Overte ju."));
 }
 
 YPX_IN_BOTH_LOCALES(HandedOverTexts);

@@ -3,6 +3,8 @@
 // the menu, the send clicked, the batch confirmed and certified with a
 // typed code. Whatever the bank refuses on the way, no order reaches it
 // twice and no order it accepted waits in the list again.
+#include "vortel/handoverrecord.h"
+#include "vortel/masspayment.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/ui/bankingwindow.h"
 #include "vortel/ui/formcontrols.h"
@@ -29,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <new>
 
 using namespace vortel;
 using fixtures::typeText;
@@ -186,13 +191,13 @@ protected:
         return item ? item->text() : QString();
     }
 
-    // The batch took the whole list, then the confirmation never reached
-    // the bank: the orders are out of the list (so that no send offers
+    // The batch took the whole list, then the bank refused its
+    // confirmation: the orders are out of the list (so that no send offers
     // them twice), and the person sees where they are at every step; the
-    // bank's list shows the batch still unconfirmed, so they go back into
-    // the list on the person's word once the batch is lost with the login.
-    // Nothing reaches the bank twice.
-    void sendAndLoseTheConfirmation(bool giveBack)
+    // batch is known unconfirmed, so they go back into the list on the
+    // person's word once the batch is lost with the login. Nothing reaches
+    // the bank twice.
+    void sendAndHaveTheConfirmationRefused(bool giveBack)
     {
         const QStringList all = {"1001", "2002", "3003", "4004", "5005"};
         auto window = openLoggedIn();
@@ -210,17 +215,18 @@ protected:
         EXPECT_TRUE(note.contains(record)) << note.toStdString();
         EXPECT_TRUE(child<QLabel>(offlinePage(*window), "LOdovzdane")->isVisible());
 
-        // The confirmation is cut on its way: the bank's list shows the
-        // batch open with its five orders.
+        // The bank refuses the confirmation: the batch stays open with its
+        // five orders, and the person reads where they are.
         openMassPayment(*window);
-        bank.cutNextConnectionTo(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"));
+        bank.refuseNextRequestTo(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
+                                 QStringLiteral("Služba je dočasne nedostupná"));
         click(massPage(*window), "BtObnov");
         EXPECT_TRUE(window->massPaymentPending());
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
-        EXPECT_EQ(dialogs.shown()[0].text,
-                  QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala. Podľa jej zoznamu hromadná platba "
-                                 "potvrdená nebola, príkazov v nej je 5. Potvrďte ju znova."));
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("[ID: 299] Služba je dočasne nedostupná"));
+        EXPECT_TRUE(dialogs.shown()[1].text.startsWith("Hromadná platba nebola potvrdená. Banka má z nej 5 príkazov v "
+                                                       "sume " + total + " zo zoznamu OFFLINE, v zozname už nie sú"))
+            << dialogs.shown()[1].text.toStdString();
         EXPECT_EQ(child<QTableWidget>(massPage(*window), "TabUcet1")->rowCount(), 6);
 
         // The logout, from the list page, ends the batch at the bank: "yes"
@@ -230,17 +236,18 @@ protected:
         dialogs.answer(mesgo::kYes).answer(giveBack ? mesgo::kYes : mesgo::kNo);
         click(*window, "BtLogout");
         EXPECT_FALSE(window->loggedIn());
-        ASSERT_EQ(dialogs.shown().size(), 4u);
-        const mesgo::ShownDialog& question = dialogs.shown()[2];
+        ASSERT_EQ(dialogs.shown().size(), 5u);
+        const mesgo::ShownDialog& question = dialogs.shown()[3];
         EXPECT_TRUE(question.text.contains("Banka dostala 5 príkazov v sume " + total + " zo zoznamu OFFLINE. Vrátiť "
                                            "ich do zoznamu?"))
             << question.text.toStdString();
-        EXPECT_LE(question.text.size(), 255);
         EXPECT_EQ(question.enter, mesgo::DefaultAnswer::No);
         if (giveBack) {
             EXPECT_EQ(variableSymbols(waiting()), all);
-            EXPECT_EQ(dialogs.shown()[3].text, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+            EXPECT_EQ(dialogs.shown()[4].text, QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
+            // Kept, named as put back: no "Import" offers it as orders to send.
             EXPECT_TRUE(records().isEmpty()) << records().join(' ').toStdString();
+            EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("Vratene_do_zoznamu_*.bnk")}).size(), 1);
             EXPECT_TRUE(marks().isEmpty());
         } else {
             EXPECT_EQ(waiting().count(), 0);
@@ -249,8 +256,8 @@ protected:
             // send replaces as it replaces the old generation.
             ASSERT_EQ(records().size(), 1);
             EXPECT_EQ(variableSymbols(recorded(records()[0])), all);
-            EXPECT_TRUE(dialogs.shown()[3].text.endsWith("„" + record + "“.")) << dialogs.shown()[3].text.toStdString();
-            EXPECT_TRUE(dialogs.shown()[3].text.contains(QStringLiteral("Import")));
+            EXPECT_TRUE(dialogs.shown()[4].text.endsWith("„" + record + "“.")) << dialogs.shown()[4].text.toStdString();
+            EXPECT_TRUE(dialogs.shown()[4].text.contains(QStringLiteral("Import")));
             // Told once: the next opening says nothing of them.
             EXPECT_TRUE(marks().isEmpty());
         }
@@ -351,9 +358,13 @@ TEST_P(MassPaymentWindow, TheWholeListGoesIntoOneBatchWhichIsConfirmedAndCertifi
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Informácia"));
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
-    // Finished: no file keeps the orders apart any more.
+    // Finished: no file keeps the orders apart as orders to send any more;
+    // their record stays, named as carried out, which "Import" never offers.
     EXPECT_TRUE(records().isEmpty()) << records().join(' ').toStdString();
     EXPECT_TRUE(marks().isEmpty());
+    const QStringList done = QDir(folder.path()).entryList({QStringLiteral("Vykonane_banke_*.bnk")});
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(variableSymbols(recorded(done[0])), all);
     // Finished: the list page no longer speaks of orders handed over.
     openOfflineList(*window);
     EXPECT_EQ(window->offlinePage()->handedOverNote(), QString());
@@ -484,19 +495,19 @@ TEST_P(MassPaymentWindow, AConfirmationWithoutTheExpectedElementKeepsTheBatchOpe
         << dialogs.shown()[1].text.toStdString();
 }
 
-// The batch took the whole list, then the bank went silent at the
-// confirmation: the orders are out of the list (so that no send offers them
-// twice), and the person sees where they are at every step; they go back
-// into the list only on the person's word, once the batch is lost with the
-// login. Nothing reaches the bank twice.
+// The batch took the whole list, then the bank refused its confirmation:
+// the orders are out of the list (so that no send offers them twice), and
+// the person sees where they are at every step; they go back into the list
+// only on the person's word, once the batch is lost with the login.
+// Nothing reaches the bank twice.
 TEST_P(MassPaymentWindow, AnUnconfirmedBatchKeepsItsOrdersInSightAndGivesThemBackWhenAsked)
 {
-    sendAndLoseTheConfirmation(true);
+    sendAndHaveTheConfirmationRefused(true);
 }
 
 TEST_P(MassPaymentWindow, AnUnconfirmedBatchKeepsItsOrdersInSightAndSaysWhereTheyStay)
 {
-    sendAndLoseTheConfirmation(false);
+    sendAndHaveTheConfirmationRefused(false);
 }
 
 // Confirmed, then the certification refused: the orders stay out of the
@@ -934,6 +945,176 @@ TEST_P(MassPaymentWindow, AnEmptyListSendsNoOrder)
     EXPECT_TRUE(mass.received().isEmpty());
     EXPECT_EQ(messages(*window), QStringList({"Chyba, nie sú zadané žiadne platby.", "Zadávanie prerušené !!!"}));
     EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba ..."));
+}
+
+// Nothing of a batch stays on the mass-payment page once the login that
+// confirmed it is over: no ID, no code, no "Certifikovať platbu" to click
+// while logged out; a new batch shows its own ID only once it is confirmed.
+TEST_P(MassPaymentWindow, TheCertificationPageIsClearedAtTheLogoutAndShowsOnlyTheNewBatch)
+{
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    click(massPage(*window), "BtObnov");
+    ASSERT_EQ(mass.confirmed().size(), 1);
+    auto* certify = child<QPushButton>(massPage(*window), "BtCertif");
+    auto* id = child<QLabel>(massPage(*window), "IDOperacie");
+    auto* code = child<QLineEdit>(massPage(*window), "CERTIF");
+    ASSERT_TRUE(certify->isEnabled());
+    const QString first = id->text();
+    ASSERT_FALSE(first.isEmpty());
+    typeText(code, QStringLiteral("11"));
+
+    click(*window, "BtLogout");
+    ASSERT_FALSE(window->loggedIn());
+    EXPECT_FALSE(certify->isEnabled());
+    EXPECT_EQ(id->text(), QString());
+    EXPECT_EQ(code->text(), QString());
+    EXPECT_EQ(child<QLineEdit>(massPage(*window), "CIASTKA")->text(), QString());
+    const qsizetype sent = bank.server().requests().size();
+    const std::size_t told = dialogs.shown().size();
+    window->FrHrCertif1BtCertifClick();
+    EXPECT_EQ(bank.server().requests().size(), sent);
+    EXPECT_EQ(dialogs.shown().size(), told);
+
+    // Logged in again, a new batch: nothing of the first until it is confirmed.
+    ASSERT_TRUE(file().add(order("6006", 3.0f, "Ďalší")));
+    typeText(child<QLineEdit>(*window, "Heslo"), QStringLiteral("heslo"));
+    click(*window, "BtLogin");
+    ASSERT_TRUE(window->loggedIn());
+    openOfflineList(*window);
+    click(offlinePage(*window), "BtObnov");
+    ASSERT_TRUE(window->massPaymentPending());
+    EXPECT_EQ(id->text(), QString());
+    EXPECT_FALSE(certify->isEnabled());
+    click(massPage(*window), "BtObnov");
+    ASSERT_EQ(mass.confirmed().size(), 2);
+    EXPECT_FALSE(id->text().isEmpty());
+    EXPECT_NE(id->text(), first);
+    EXPECT_TRUE(certify->isEnabled());
+}
+
+// The saves of the list, its old generation and its marks that a killed
+// program left half done are gone once the window opens; nothing else is.
+TEST_P(MassPaymentWindow, TheLeftoversOfKilledSavesOfTheListGoWhenTheWindowOpens)
+{
+    const QStringList left = {"OffData.bnk.ukladanie-a1B2c3", "OldData.bnk.ukladanie-Zz09aB",
+                              "OffData.bnk.odovzdane.ukladanie-Qq1234"};
+    const QStringList kept = {"OffData.bnk.ukladanie-abc", "OldData.bnk.zaloha", "OffData.bnk.ukladanie-a1B2c3x"};
+    for (const QString& name : left + kept) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto window = openLoggedIn();
+    for (const QString& name : left)
+        EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name.toStdString();
+    EXPECT_EQ(waiting().count(), 5);
+}
+
+// The reply to the list's last order was lost and the bank's list of the
+// batch could not be read: the logout asks about orders the bank got or may
+// have got, as the opening after a killed run does.
+TEST_P(MassPaymentWindow, AnAddWhoseOutcomeStayedUnknownIsToldAtTheLogoutAsMaybeReceived)
+{
+    auto window = openLoggedIn();
+    bank.loseNextReplyTo(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), 4);
+    bank.cutNextConnectionTo(QStringLiteral("/ebanking/payment/ibxmasspaylist.xml"));
+    click(offlinePage(*window), "BtObnov");
+    ASSERT_EQ(mass.batch().size(), 5);
+    EXPECT_EQ(waiting().count(), 0);
+    click(offlinePage(*window), "BtClose");
+    const std::size_t before = dialogs.shown().size();
+    dialogs.answer(mesgo::kYes).answer(mesgo::kNo);
+    click(*window, "BtLogout");
+    ASSERT_FALSE(window->loggedIn());
+    ASSERT_GE(dialogs.shown().size(), before + 2);
+    const QString question = dialogs.shown()[before + 1].text;
+    const QString total = QLocale().toString(180.84, 'f', 2) + " EUR";
+    EXPECT_TRUE(question.contains("Banka dostala alebo mohla dostať 5 príkazov v sume " + total + " zo zoznamu OFFLINE."))
+        << question.toStdString();
+}
+
+// The notice of a confirmation whose reply was lost is the longest there
+// is, and its end says where to look and what went wrong: the message box
+// shows it whole, within the screen.
+TEST_P(MassPaymentWindow, TheLostConfirmationsNoticeIsShownWhole)
+{
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    ASSERT_TRUE(window->massPaymentPending());
+    bank.loseNextReplyTo(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"));
+    // The real message box, as the person sees it.
+    std::destroy_at(&dialogs);
+    QString boxText;
+    QRect boxPlace;
+    QRect screen;
+    // Each box the window shows is read once it is up, and closed.
+    QTimer person;
+    person.setInterval(20);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (boxText.isEmpty()) {
+            boxText = box->text();
+            boxPlace = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+        }
+        box->buttons().first()->click();
+    });
+    person.start();
+    click(massPage(*window), "BtObnov");
+    new (&dialogs) mesgo::ScriptedDialogs;
+    const QString expected = lostConfirmationText(true, QStringLiteral("Spojenie s bankou sa prerušilo."));
+    EXPECT_GT(boxText.size(), 303);
+    EXPECT_TRUE(boxText.startsWith(expected.left(300))) << boxText.toStdString();
+    EXPECT_TRUE(boxText.contains(QStringLiteral("Overte ju na stránke „Príkazy EB“ alebo v obratoch účtu. Komunikačná "
+                                                "chyba: ")))
+        << boxText.toStdString();
+    EXPECT_TRUE(screen.contains(boxPlace)) << boxPlace.width() << "x" << boxPlace.height();
+}
+
+// An order of the list equal to one the bank has, whose mark was lost (the
+// list written anew without it): the page marks it, and the send asks about
+// it, showing it, before anything goes to the bank; Enter sends nothing.
+TEST_P(MassPaymentWindow, AnOrderThatMayBeOneTheBankHasIsAskedAboutBeforeAnythingIsSent)
+{
+    const THandOverRecord record =
+        THandOverRecord::begin(folder.path(), QDateTime(QDate(2026, 12, 16), QTime(9, 50, 33)));
+    TOfflineList earlier;
+    earlier.add(refunds().at(0));
+    ASSERT_TRUE(record.keep(earlier));
+    record.told();
+    TOfflineList list = refunds();
+    list.mark(0, {record.name(), 0});
+    ASSERT_TRUE(file().save(list));
+    ASSERT_TRUE(saveListFile(file().filePath(), refunds()));
+
+    auto window = openLoggedIn();
+    EXPECT_TRUE(window->offlinePage()->isMarkedRow(0));
+    EXPECT_FALSE(window->offlinePage()->isMarkedRow(1));
+    EXPECT_TRUE(window->offlinePage()->handedOverNote().contains(QStringLiteral("V zozname je 1 príkaz rovnaký ako príkaz, "
+                                                                                "ktorý banka dostala alebo mohla dostať")))
+        << window->offlinePage()->handedOverNote().toStdString();
+    const std::size_t before = dialogs.shown().size();
+    click(offlinePage(*window), "BtObnov");
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    const mesgo::ShownDialog& asked = dialogs.shown().back();
+    EXPECT_EQ(asked.kind, mesgo::kWarningQuestion);
+    EXPECT_EQ(asked.enter, mesgo::DefaultAnswer::No);
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("príkaz č. 1: ") + QLocale().toString(12.5, 'f', 2)
+                                    + QStringLiteral(" EUR na účet 19-200011001/0900, VS 1001")))
+        << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.contains(QDir::toNativeSeparators(record.filePath()))) << asked.text.toStdString();
+    EXPECT_EQ(mass.initialisations(), 0);
+    EXPECT_TRUE(mass.received().isEmpty());
+    EXPECT_EQ(waiting().count(), 5);
+
+    dialogs.answer(mesgo::kYes);
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_EQ(variableSymbols(mass.batch()), QStringList({"1001", "2002", "3003", "4004", "5005"}));
+    EXPECT_EQ(waiting().count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, MassPaymentWindow, ::testing::Values("sk", "C"));

@@ -138,7 +138,8 @@ TEST(OfflineList, ReplaceKeepsClientAndVoucherAndEveryChangeChecksItsIndex)
     for (int bad : {-1, 2, 100}) {
         EXPECT_FALSE(list.replace(bad, edited)) << bad;
         EXPECT_FALSE(list.remove(bad)) << bad;
-        EXPECT_FALSE(list.mark(bad)) << bad;
+        EXPECT_FALSE(list.mark(bad, {QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33.bnk"), 0})) << bad;
+        EXPECT_FALSE(list.unmark(bad)) << bad;
     }
     EXPECT_TRUE(list.remove(0));
     ASSERT_EQ(list.count(), 1);
@@ -150,20 +151,28 @@ TEST(OfflineList, MarksSplitTheAcceptedFromTheWaitingOrders)
     TOfflineList list;
     for (const char* vs : {"1", "2", "3", "4"})
         list.add(order(vs, 1));
-    list.mark(0);
-    list.mark(2);
+    const THandOverMark first{QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33.bnk"), 0};
+    const THandOverMark second{QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33.bnk"), 1};
+    list.mark(0, first);
+    list.mark(2, second);
     EXPECT_EQ(list.markedCount(), 2);
     EXPECT_TRUE(list.isMarked(2));
+    EXPECT_EQ(list.markOf(2), second);
     EXPECT_FALSE(list.isMarked(1));
+    EXPECT_EQ(list.markOf(1), std::nullopt);
     EXPECT_EQ(list.marked().count(), 2);
     EXPECT_EQ(list.marked().at(1).VS, QStringLiteral("3"));
     EXPECT_EQ(list.unmarked().at(0).VS, QStringLiteral("2"));
     EXPECT_EQ(list.unmarked().markedCount(), 0);
-    // A replaced order is a new order: its mark goes.
+    // An order the bank has keeps its mark through an edit: the bank still
+    // has what it got, whatever the list now says of it.
     list.replace(0, order("5", 2));
-    EXPECT_FALSE(list.isMarked(0));
+    EXPECT_EQ(list.markOf(0), first);
+    // A removed order takes its mark along; the others keep theirs.
+    list.remove(1);
+    EXPECT_EQ(list.markOf(1), second);
     TOfflineList unmarkedCopy = list;
-    unmarkedCopy.mark(2, false);
+    unmarkedCopy.unmark(1);
     EXPECT_TRUE(unmarkedCopy.sameOrders(list));
     EXPECT_FALSE(unmarkedCopy == list);
     EXPECT_FALSE(list.unmarked().sameOrders(list));
@@ -518,8 +527,9 @@ TEST_F(OfflineListFile, AHandOverAfterARefusalKeepsOnlyTheOrdersNotAccepted)
     EXPECT_EQ(readAll(file.filePath()), before);
     EXPECT_FALSE(QFile::exists(file.oldFilePath()));
 
-    sent.mark(0);
-    sent.mark(1);
+    const THandOverMark mark{QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33.bnk"), 0};
+    sent.mark(0, mark);
+    sent.mark(1, mark);
     ASSERT_TRUE(file.handOverMarked(sent));
     ASSERT_EQ(stored().count(), 1);
     EXPECT_EQ(stored().at(0).VS, QStringLiteral("3"));
@@ -541,8 +551,8 @@ TEST_F(OfflineListFile, AHandOverAfterARefusalKeepsOnlyTheOrdersNotAccepted)
 
     // Every order accepted: the whole file becomes the old generation.
     TOfflineList all = stored();
-    all.mark(0);
-    all.mark(1);
+    all.mark(0, mark);
+    all.mark(1, mark);
     EXPECT_TRUE(file.handOverMarked(all));
     EXPECT_FALSE(QFile::exists(file.filePath()));
     EXPECT_EQ(readAll(file.oldFilePath()), changed);

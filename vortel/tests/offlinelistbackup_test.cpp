@@ -97,20 +97,30 @@ TEST_F(OfflineListBackup, ImportWarnsBeforeReplacingAList)
 
 // The file that keeps orders handed to the bank, loaded as the program
 // advises: its orders join those waiting in the list, without the warning
-// (nothing is replaced), each once (one the run could not take out of the
-// list stays once); the dialog opens on that file.
+// (nothing is replaced), each once: the one the run could not take out of
+// the list (marked there as the record's) only waits again, while another
+// equal to it that the person typed stays an order of its own. The dialog
+// opens on that file. Loaded a second time, it is asked about, and the
+// person reads what is true.
 TEST_F(OfflineListBackup, AKeptFileIsAddedToTheListEachOrderOnce)
 {
     ASSERT_NO_FATAL_FAILURE(addOrder("7"));
-    ASSERT_NO_FATAL_FAILURE(addOrder("3"));
     TOfflineList kept;
     for (const char* vs : {"1", "2", "3"}) {
         TPlatbaData o;
         o.VS = QString::fromLatin1(vs);
         kept.add(o);
     }
-    const QString record = path("Odovzdane_banke_2026-12-16_09-50-33.bnk");
+    const QString name = QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33.bnk");
+    const QString record = dir.filePath(name);
     ASSERT_TRUE(saveListFile(record, kept));
+    // The record's third order stands in the list, marked; a second
+    // payment alike was typed after it.
+    TOfflineList list = file.load().list;
+    list.add(kept.at(2));
+    list.mark(1, {name, 2});
+    list.add(kept.at(2));
+    ASSERT_TRUE(file.save(list));
     files.choose(record);
     EXPECT_TRUE(importOfflineListClick(nullptr, file));
     EXPECT_EQ(files.requests().back().dir, record);
@@ -118,13 +128,60 @@ TEST_F(OfflineListBackup, AKeptFileIsAddedToTheListEachOrderOnce)
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Informácia"));
     EXPECT_EQ(dialogs.shown()[0].text,
               QStringLiteral("Pridané do zoznamu na odoslanie zo súboru „Odovzdane_banke_2026-12-16_09-50-33.bnk“: 2 "
-                             "príkazy. Už v zozname boli, a preto sa nepridali druhýkrát: 1 príkaz. Odošlete ich "
-                             "tlačidlom Zadať hromadný príkaz."));
+                             "príkazy. V zozname už boli, označené ako odovzdané banke, a teraz v ňom čakajú ako "
+                             "ostatné: 1 príkaz. Odošlite ich tlačidlom Zadať hromadný príkaz."));
     QStringList symbols;
     const TOfflineList now = file.load().list;
     for (int i = 0; i < now.count(); ++i)
         symbols << now.at(i).VS;
-    EXPECT_EQ(symbols, QStringList({"7", "3", "1", "2"}));
-    // The record stays where the person was told it is.
-    EXPECT_EQ(loadListFile(record).list.count(), 3);
+    EXPECT_EQ(symbols, QStringList({"7", "3", "3", "1", "2"}));
+    EXPECT_EQ(now.markedCount(), 0);
+    // The record stays, named as one whose orders went back.
+    const QString returned = path("Vratene_do_zoznamu_2026-12-16_09-50-33.bnk");
+    EXPECT_FALSE(QFile::exists(record));
+    EXPECT_EQ(loadListFile(returned).list.count(), 3);
+
+    // Loaded again: asked first, Enter adds nothing.
+    files.choose(returned);
+    EXPECT_FALSE(importOfflineListClick(nullptr, file));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].kind, mesgo::kWarningQuestion);
+    EXPECT_EQ(dialogs.shown()[1].enter, mesgo::DefaultAnswer::No);
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(
+        QStringLiteral("Príkazy zo súboru „Vratene_do_zoznamu_2026-12-16_09-50-33.bnk“ už boli do zoznamu na "
+                       "odoslanie vrátené.")))
+        << dialogs.shown()[1].text.toStdString();
+    EXPECT_EQ(file.load().list.count(), 5);
+    // On "Áno" they go in once more, each told as added.
+    dialogs.answer(mesgo::kYes);
+    files.choose(returned);
+    EXPECT_TRUE(importOfflineListClick(nullptr, file));
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_TRUE(dialogs.shown()[3].text.startsWith(
+        QStringLiteral("Pridané do zoznamu na odoslanie zo súboru „Vratene_do_zoznamu_2026-12-16_09-50-33.bnk“: 3 "
+                       "príkazy.")))
+        << dialogs.shown()[3].text.toStdString();
+    EXPECT_EQ(file.load().list.count(), 8);
+}
+
+// A record whose batch the bank carried out is no file of orders to send:
+// the dialog never opens on it, and choosing it asks first.
+TEST_F(OfflineListBackup, ACarriedOutBatchsRecordIsNotOfferedAsOrdersToSend)
+{
+    TOfflineList paid;
+    TPlatbaData o;
+    o.VS = QStringLiteral("1");
+    paid.add(o);
+    const QString waiting = path("Odovzdane_banke_2026-12-15_08-00-00.bnk");
+    ASSERT_TRUE(saveListFile(waiting, paid));
+    const QString done = path("Vykonane_banke_2026-12-16_09-50-33.bnk");
+    ASSERT_TRUE(saveListFile(done, paid));
+    files.choose(done);
+    EXPECT_FALSE(importOfflineListClick(nullptr, file));
+    EXPECT_EQ(files.requests().back().dir, waiting);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("banka vykonala"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(file.filePath()));
+    EXPECT_TRUE(QFile::exists(done));
 }

@@ -63,6 +63,15 @@ TBankReply accepted(const QString& vs)
     return reply;
 }
 
+TBankReply refused()
+{
+    TBankReply reply;
+    reply.ok = true;
+    reply.answered = true;
+    reply.text = QStringLiteral("<result><error><process><id>210</id><text>Neplatný účet</text></process></error></result>");
+    return reply;
+}
+
 // The orders of the record (the first one in the folder), or none.
 QStringList recorded(const QString& folder)
 {
@@ -144,12 +153,42 @@ TEST(OfflineSendFaults, AFullDiskAtEverySizeLosesNoOrderAndEveryCountIsTheBanks)
         EXPECT_LE(twice.size(), 1);
         if (!twice.isEmpty()) {
             ASSERT_FALSE(lines.isEmpty());
-            EXPECT_TRUE(lines.last().contains(QStringLiteral("pred ďalším odoslaním ho zo zoznamu vymažte")))
+            EXPECT_TRUE(lines.last().contains(QStringLiteral("V zozname zostáva označený ako odovzdaný banke")))
                 << lines.last().toStdString();
+            // Marked in the list as the bank's: that very entry, by its mark.
+            TOfflineList listed = file.load().list;
+            const TListHandOver marks = checkHandOver(file, listed);
+            ASSERT_EQ(marks.handed.size(), 1);
+            EXPECT_EQ(listed.at(marks.handed[0]).VS, twice[0]);
         }
         // No temporary file is left behind.
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
             EXPECT_FALSE(safesave::isTemporaryName(name)) << name.toStdString();
+
+        // The next session, with room on the disk, sends what waits in a
+        // batch of its own, the first order first: the one that stood in
+        // the list is not among them, and leaves the list now.
+        if (waiting.size() == twice.size())
+            continue;
+        TOfflineFileSendStore next(file, THandOverRecord::begin(dir.path(), kMoment.addDays(1)));
+        ASSERT_TRUE(next.open(&message));
+        EXPECT_EQ(next.leftOut().size(), twice.size());
+        EXPECT_TRUE(next.unsure().isEmpty());
+        QStringList again;
+        sendOfflineOrders(
+            next,
+            [&again](const TQuery& query) {
+                again << vsOf(query);
+                // Two orders show which go; the bank refuses the third.
+                return again.size() < 3 ? accepted(vsOf(query)) : refused();
+            },
+            {});
+        ASSERT_FALSE(again.isEmpty());
+        EXPECT_EQ(again[0], waiting[twice.size()]);
+        for (const QString& vs : again)
+            EXPECT_FALSE(bank.contains(vs)) << vs.toStdString();
+        for (const QString& vs : twice)
+            EXPECT_FALSE(symbolsOf(file.load().list).contains(vs)) << vs.toStdString();
     }
     EXPECT_GT(cases, 60);
 }
@@ -243,7 +282,7 @@ TEST(OfflineSendFaults, AKillAtEveryWriteLeavesEveryOrderOnceAndTellsWhatTheBank
         ASSERT_EQ(untold.size(), 1);
         const TListLoad record = loadListFile(untold[0].filePath());
         ASSERT_EQ(record.state, TListLoad::State::Read);
-        const TEarlierHandOver list = takeEarlierHandOverOutOfList(file, record.list);
+        const TEarlierHandOver list = takeEarlierHandOverOutOfList(file, untold[0]);
         const QStringList waiting = symbolsOf(file.load().list);
         expectNoOrderLost(all, waiting, kept, bank);
         // Once looked at, no order is both waiting and handed over: "Import"
@@ -257,7 +296,7 @@ TEST(OfflineSendFaults, AKillAtEveryWriteLeavesEveryOrderOnceAndTellsWhatTheBank
         const QString told = handedOverByEarlierRunText(record.list, list, untold[0].filePath());
         EXPECT_TRUE(told.contains(QStringLiteral("Banka dostala alebo mohla dostať %1 ").arg(kept.size())))
             << told.toStdString();
-        EXPECT_EQ(returnHandedOverOrders(file, record.list).ok, true);
+        EXPECT_TRUE(returnHandedOverOrders(file, untold[0], record.list).result.ok);
         EXPECT_EQ(sorted(symbolsOf(file.load().list)), sorted(all));
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
             EXPECT_FALSE(safesave::isTemporaryName(name)) << name.toStdString();

@@ -60,7 +60,9 @@ TEST(OfflineSendStore, EachOrderIsRecordedBeforeItIsSentAndLeavesTheListOnceTheB
     EXPECT_EQ(recorded(record), QStringList{"1"});
     EXPECT_EQ(symbolsOf(file.load().list), QStringList({"2", "3"}));
     EXPECT_EQ(symbolsOf(store.handedOver()), QStringList{"1"});
-    EXPECT_FALSE(store.finish());
+    // Orders wait still: the list file stays.
+    EXPECT_TRUE(store.finish());
+    EXPECT_TRUE(QFile::exists(file.filePath()));
 
     // A later send into the same batch adds to the same record.
     TOfflineFileSendStore more(file, record, store.handedOver());
@@ -140,4 +142,78 @@ TEST(OfflineSendStore, ADamagedListIsNotSent)
     EXPECT_FALSE(store.open(&message));
     EXPECT_FALSE(message.isEmpty());
     EXPECT_EQ(store.count(), 0);
+}
+
+// The list written anew where its marks could not follow (a run that ended
+// between the two writes): the order the bank has may be the entry equal to
+// it, or another. It is neither left out nor sent unasked; sent only on the
+// person's word.
+TEST(OfflineSendStore, AnOrderEqualToOneWhoseMarkWasLostIsSentOnlyWhenChosen)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    ASSERT_TRUE(record.keep(offlineListOf({"1"})));
+    TOfflineList list = offlineListOf({"1", "2"});
+    list.mark(0, {record.name(), 0});
+    ASSERT_TRUE(file.save(list));
+    EXPECT_EQ(file.load().list.markedCount(), 1);
+    // The same orders written by another hand: the marks no longer hold.
+    ASSERT_TRUE(saveListFile(file.filePath(), offlineListOf({"1", "2"})));
+    const TListLoad stale = file.load();
+    EXPECT_EQ(stale.list.markedCount(), 0);
+    ASSERT_EQ(stale.list.lostMarks().size(), 1u);
+
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment.addDays(1)));
+    QString message;
+    ASSERT_TRUE(store.open(&message));
+    EXPECT_TRUE(store.leftOut().isEmpty());
+    ASSERT_EQ(store.unsure().size(), 1);
+    EXPECT_EQ(store.unsure()[0].index, 0);
+    EXPECT_EQ(store.unsure()[0].recordPath, record.filePath());
+    EXPECT_EQ(store.count(), 1);
+    EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("2"));
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList({"1", "2"}));
+
+    store.sendAnyway(0);
+    EXPECT_EQ(store.count(), 2);
+    EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("1"));
+    ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
+    // Chosen once, the lost mark is gone for good.
+    EXPECT_TRUE(file.load().list.lostMarks().empty());
+}
+
+// An order the bank has stays the bank's in the list through an edit (the
+// bank still has what it got) until the person removes it; an order typed
+// after it, alike or not, is sent as any other.
+TEST(OfflineSendStore, AnOrderTheBankHasStaysItsThroughAnEditUntilRemoved)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    ASSERT_TRUE(record.keep(offlineListOf({"1"})));
+    TOfflineList list = offlineListOf({"1"});
+    list.mark(0, {record.name(), 0});
+    ASSERT_TRUE(file.save(list));
+    TPlatbaData edited = list.at(0);
+    edited.Suma = 2.0f;
+    ASSERT_TRUE(file.replace(0, edited));
+    ASSERT_TRUE(file.add(offlineListOf({"1"}).at(0)));
+
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment.addDays(1)));
+    QString message;
+    ASSERT_TRUE(store.open(&message));
+    EXPECT_EQ(store.leftOut().size(), 1);
+    EXPECT_TRUE(store.unsure().isEmpty());
+    ASSERT_EQ(store.count(), 1);
+    EXPECT_EQ(valueOf(store.firstQuery(), "suma"), QStringLiteral("1.00"));
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList{"1"});
+
+    // Removed by the person, the mark goes with it.
+    TOfflineList again = offlineListOf({"1"});
+    again.mark(0, {record.name(), 0});
+    ASSERT_TRUE(file.save(again));
+    ASSERT_TRUE(file.remove(0));
+    EXPECT_EQ(file.load().list.markedCount(), 0);
+    EXPECT_FALSE(QFile::exists(file.marksPath()));
 }

@@ -256,6 +256,43 @@ TEST_P(OrdersPage, OneOrderIsSignedAndAnotherCancelledEachByItsOwnId)
     EXPECT_EQ(code->text(), QString());
 }
 
+// The reply to a signing is lost: the notice sends the person to the
+// orders page, which shows the bank's state by then, read before the notice
+// speaks of it.
+TEST_P(OrdersPage, ALostSigningReplyReadsTheOrdersBeforeTheNoticeSpeaksOfThem)
+{
+    auto window = openOrders();
+    click(window->ordersPage(), "BtObnov");
+    clickRow(*window, 1);
+    const QString waitsToBeSigned = QStringLiteral("Čakajúci na podpis");
+    ASSERT_TRUE(cell(grid(*window), 1, 3).contains(waitsToBeSigned));
+    click(window->ordersPage(), "SpeedButton2");
+    TFrPodpis* signing = window->signingPage();
+    ASSERT_TRUE(signing->isVisible());
+    typeText(child<QLineEdit>(signing, "CERTIF"), QStringLiteral("AB12CD"));
+    bank.loseNextReplyTo(kCertify);
+    const qsizetype listed = requestsTo(kOrders).size();
+    QString rowAtNotice;
+    qsizetype listedAtNotice = 0;
+    dialogs.answerBy([&](const mesgo::ShownDialog& d) {
+        if (d.text.contains(QStringLiteral("príkaz však mohol byť podpísaný"))) {
+            rowAtNotice = cell(grid(*window), 1, 3);
+            listedAtNotice = requestsTo(kOrders).size();
+        }
+        return mesgo::kOk;
+    });
+    click(signing, "BtCertif");
+    EXPECT_EQ(bank.signedOrders(), QStringList{QStringLiteral("5001")});
+    EXPECT_EQ(listedAtNotice, listed + 1);
+    // Signed at the bank: the row no longer waits to be signed.
+    EXPECT_FALSE(rowAtNotice.isEmpty());
+    EXPECT_FALSE(rowAtNotice.contains(waitsToBeSigned)) << rowAtNotice.toStdString();
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("„Príkazy EB“, ktorá sa práve načítala z banky")))
+        << dialogs.shown().back().text.toStdString();
+    EXPECT_TRUE(window->ordersPage()->isVisible());
+}
+
 TEST_P(OrdersPage, NoToTheCancelQuestionAndAWrongCodeChangeNothingAtTheBank)
 {
     auto window = openOrders();

@@ -219,25 +219,25 @@ TEST(CertifReply, ConfirmsOnlyOnAConfirmationElement)
 
 TEST(LostReply, TheAdviceThatThePaymentMayHaveBeenMadeIsNeverCut)
 {
-    // A message holds 255 characters; a long reason of the bank or of the
-    // connection gives way, the advice stays whole.
+    // Notices are shown whole: a long reason of the bank or of the
+    // connection is kept, and the advice follows it whole.
     const QString longReason(300, QLatin1Char('x'));
     const QString unknown = QStringLiteral("[ID: 31] Neznáma transakcia");
-    for (const QString& told : {refusedAfterLostReplyText(longReason), refusedAfterLostReplyText(unknown)}) {
-        EXPECT_LE(told.size(), 255) << told.toStdString();
+    for (const QString& reason : {longReason, unknown}) {
+        const QString told = refusedAfterLostReplyText(reason);
+        EXPECT_TRUE(told.startsWith(reason)) << told.toStdString();
         EXPECT_TRUE(told.endsWith(QStringLiteral("platba mohla byť vykonaná už vtedy. Overte ju na stránke „Príkazy EB“ "
                                                  "alebo v obratoch účtu.")))
             << told.toStdString();
     }
     // The bank's text ends as a sentence before the advice begins.
     EXPECT_TRUE(refusedAfterLostReplyText(unknown).startsWith(unknown + QStringLiteral(". Na")));
-    EXPECT_TRUE(unknownOutcomeText(longReason).left(255).contains(QStringLiteral("v obratoch účtu.")));
+    EXPECT_TRUE(unknownOutcomeText(longReason).contains(QStringLiteral("v obratoch účtu.")));
+    EXPECT_TRUE(unknownOutcomeText(longReason).endsWith(longReason));
     const QString advice = QStringLiteral(" Ak prihlásenie v banke vypršalo, odhláste sa a prihláste sa znova.");
     const QString ended = QStringLiteral("Relácia skončila.");
     EXPECT_EQ(reasonWithAdvice(ended, advice), ended + advice);
-    const QString cut = reasonWithAdvice(longReason, advice);
-    EXPECT_EQ(cut.size(), 255);
-    EXPECT_TRUE(cut.endsWith(advice));
+    EXPECT_EQ(reasonWithAdvice(longReason, advice), longReason + QLatin1Char('.') + advice);
 }
 
 TEST(SentOrderGuard, KeepsAnOrderTheBankTookFromGoingOutTwice)

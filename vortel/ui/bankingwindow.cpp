@@ -398,7 +398,10 @@ void TFBanking::SetBusy(int mode)
 
 void TFBanking::notice(const QString& caption, const QString& text)
 {
-    MyMessage(caption, text.left(255), mesgo::kNotice);
+    // Shown whole, not cut to the 255 characters of a notice of old: what
+    // matters most (where to look, the error itself) stands at the end of
+    // the longest notices. The message box wraps its text.
+    MyMessage(caption, text, mesgo::kNotice);
 }
 
 void TFBanking::ReportCommError(const QString& step, const QString& prefix, const QString& error)
@@ -567,21 +570,19 @@ void TFBanking::logoutSequence()
                                 == mesgo::kYes;
         if (logout) {
             const std::optional<TOfflineList> handedOver = handedOverOrders();
-            // A confirmation whose reply was lost: the bank's list may still
-            // show that it did not go through, while the login lasts.
-            if (handedOver && massConfirmationUnknown_)
-                unconfirmedAtBank();
             const bool mayBeDone = batchOutcome() == TBatchOutcome::Unknown;
+            const bool mayHaveGot = batchAddUnknown_;
             LogoutFromBank();
             massPayment_.loggedOut();
             batchAccountRow_ = -1;
             batchOrders_ = TOfflineList();
             massConfirmationUnknown_ = false;
             massCertificationUnknown_ = false;
+            batchAddUnknown_ = false;
             onlineAdded_.clear();
             clearLoginView();
             if (handedOver)
-                offerHandedOverBack(*handedOver, mayBeDone);
+                offerHandedOverBack(*handedOver, mayBeDone, mayHaveGot);
             // Unless the person was told, its mark stays and the next
             // opening tells where the orders are.
             batchRecord_ = THandOverRecord();
@@ -668,7 +669,10 @@ void TFBanking::clearLoginView()
     frZPlatba_->setFromAccount(QString());
     frObraty_->clearRows();
     clearOrders();
+    // Nothing is certified while logged out: a batch's ID and code belong to
+    // the login that confirmed it.
     frHrCertif_->clearRows();
+    frHrCertif_->clearCertification();
     // A send's progress belongs to the login it ran in; the page shows its
     // list again.
     if (frOfflineZoz_->progressViewShown())
@@ -1055,13 +1059,14 @@ bool TFBanking::CertifyOrderOperation()
     if (!reply.ok) {
         // The bank may have signed or cancelled the order: the prepared
         // operation is not sent again, and the orders page shows what the
-        // bank holds now.
+        // bank holds now, read before the notice that sends the person
+        // there.
         const TOrderOperation operation = pendingOrder_->operation;
         pendingOrder_.reset();
         panel->certifyButton()->setEnabled(false);
+        const bool listed = LoadOrderList();
         SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
-        notice(QStringLiteral("Chyba!"), unknownOrderOperationText(operation, reply.error));
-        LoadOrderList();
+        notice(QStringLiteral("Chyba!"), unknownOrderOperationText(operation, reply.error, listed));
         return false;
     }
     const TOrderCertification result = readOrderCertification(reply.text);

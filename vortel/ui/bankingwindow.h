@@ -44,6 +44,7 @@ class TFrPrikazEB;
 class TFrOfflineZoz;
 class TOffLineFile;
 class TFrHrCertif;
+class TOfflineFileSendStore;
 struct TPlatbaData;
 
 // Where the window finds and keeps the bank password of a client ID outside
@@ -114,7 +115,8 @@ public:
     void FrHrCertif1SpeedButton1Click();
     void FrHrCertif1BtObnovClick();
     void FrHrCertif1BtCertifClick();
-    bool AddOfflineListToMassPayment(bool continuing);
+    // Sends the waiting orders `store` holds into the open batch.
+    bool AddOfflineListToMassPayment(TOfflineFileSendStore& store);
     bool LoadMassPaymentList();
     bool ConfirmMassPayment();
     bool CertifyMassPayment();
@@ -239,14 +241,24 @@ private:
     // After a confirmation or certification the bank refused: where the
     // list's orders of the batch are.
     void tellUnfinishedBatch(bool confirmed);
+    // After a confirmation that may have gone through unseen, the code the
+    // bank sent by SMS may certify the batch: offered with that method.
+    // True for it.
+    bool offerCertificationBySms();
     // What the bank's list says of an order added to the open batch whose
     // reply was lost, against the orders the batch held until then.
     TLostAddOutcome lostAddOutcome();
     // The batch that held them is gone unconfirmed: they go back into the
     // list when the person says so, else the person is told where they are.
     // `mayBeDone`: the bank may have carried the batch out unseen; then they
-    // are not offered back.
-    void offerHandedOverBack(const TOfflineList& sent, bool mayBeDone);
+    // are not offered back. `mayHaveGot`: an order's add went unanswered.
+    void offerHandedOverBack(const TOfflineList& sent, bool mayBeDone, bool mayHaveGot);
+    // How many of the batch's orders stand in the list still, marked.
+    int batchOrdersStillListed() const;
+    // Asks about each order of the list that may be one the bank has, or
+    // another equal to it; true when every one of them may go (Enter
+    // sends nothing).
+    bool sendUnsureOrders(TOfflineFileSendStore& store);
     // Where the person now finds the orders handed over to the open batch:
     // the batch's own record.
     QString handedOverPath() const;
@@ -288,6 +300,9 @@ private:
     // was carried out: its orders are not put back into the list unseen.
     bool massConfirmationUnknown_ = false;
     bool massCertificationUnknown_ = false;
+    // The reply to an order of the list added to the open batch was lost
+    // and nothing showed whether the bank has it.
+    bool batchAddUnknown_ = false;
     // The online order added last whose reply was lost: not added again
     // unseen.
     TSentOrderGuard onlineAdded_;

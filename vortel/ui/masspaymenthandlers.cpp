@@ -4,6 +4,7 @@
 #include "vortel/ui/bankingwindow.h"
 
 #include "vortel/handedoverorders.h"
+#include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinertf.h"
 #include "vortel/masspaymententry.h"
@@ -105,14 +106,35 @@ void TFBanking::reloadOfflinePage()
         return;
     const TOffLineFile file = offlineFile();
     const TListLoad loaded = file.load();
+    TOfflineList list = loaded.list;
+    const TListHandOver state = checkHandOver(file, list);
     QList<TOfflineRow> rows;
-    for (int i = 0; i < loaded.list.count(); ++i)
-        rows.append(offlineRow(loaded.list.at(i)));
-    frOfflineZoz_->showRows(rows, loaded.list.totalsText());
-    const std::optional<TOfflineList> handedOver = handedOverOrders();
-    frOfflineZoz_->showHandedOver(handedOver ? handedOverNote(*handedOver, handedOverPath(), batchOutcome()) : QString());
+    QList<int> marked = state.handed;
+    for (const TUnsureOrder& unsure : state.unsure)
+        marked.append(unsure.index);
+    for (int i = 0; i < list.count(); ++i)
+        rows.append(offlineRow(list.at(i)));
+    frOfflineZoz_->showRows(rows, list.totalsText(), marked);
+    // What is said of the batch's orders and of the others the bank has is
+    // read from the list as it is now.
+    const int standing = batchRecord_.isNull() ? 0 : state.handedFor(list, batchRecord_.name());
+    QStringList notes;
+    if (const std::optional<TOfflineList> handedOver = handedOverOrders())
+        notes << handedOverNote(*handedOver, handedOverPath(), batchOutcome(), standing);
+    notes << listMarksNote(int(state.handed.size()) - standing, int(state.unsure.size()));
+    notes.removeAll(QString());
+    frOfflineZoz_->showHandedOver(notes.join(QLatin1Char(' ')));
     if (!loaded.ok())
         notice(QStringLiteral("Chyba!"), loaded.message);
+}
+
+int TFBanking::batchOrdersStillListed() const
+{
+    if (batchRecord_.isNull())
+        return 0;
+    const TOffLineFile file = offlineFile();
+    TOfflineList list = file.load().list;
+    return checkHandOver(file, list).handedFor(list, batchRecord_.name());
 }
 
 std::optional<TOfflineList> TFBanking::handedOverOrders() const
@@ -129,32 +151,32 @@ TBatchOutcome TFBanking::batchOutcome() const
     return massPayment_.pending() ? TBatchOutcome::Open : TBatchOutcome::AwaitingCertification;
 }
 
-void TFBanking::offerHandedOverBack(const TOfflineList& sent, bool mayBeDone)
+void TFBanking::offerHandedOverBack(const TOfflineList& sent, bool mayBeDone, bool mayHaveGot)
 {
     const TOffLineFile file = offlineFile();
     const QString path = handedOverPath();
-    // Not cut as other notices are: the path is what the person needs.
-    auto leftOut = [this, &sent, &path] {
-        MyMessage(kInformation, handedOverLeftText(sent, path), mesgo::kNotice);
+    const int standing = batchOrdersStillListed();
+    auto leftOut = [this, &sent, &path, standing] {
+        MyMessage(kInformation, handedOverLeftText(sent, path, standing), mesgo::kNotice);
         batchRecord_.told();
     };
     if (mayBeDone) {
         // The bank may have carried the batch out unseen: the orders are not
         // offered back; the person learns where to look and where they are.
-        MyMessage(kInformation, handedOverMayBeDoneText(sent, path), mesgo::kNotice);
+        MyMessage(kInformation, handedOverMayBeDoneText(sent, path, standing), mesgo::kNotice);
         batchRecord_.told();
-    } else if (MyMessage(QStringLiteral("DATABANKING"), returnHandedOverQuestion(sent), mesgo::kQuestion,
+    } else if (MyMessage(QStringLiteral("DATABANKING"), returnHandedOverQuestion(sent, mayHaveGot), mesgo::kQuestion,
                          mesgo::DefaultAnswer::No)
                != mesgo::kYes) {
         // The bank may have confirmed a batch whose reply was lost: only
         // the person puts them back, Enter leaves them where they are.
         leftOut();
-    } else if (const TListResult returned = returnHandedOverOrders(file, sent); returned) {
+    } else if (const TReturnedOrders returned = returnHandedOverOrders(file, batchRecord_, sent); returned.result) {
         notice(kInformation, sent.count() == 1 ? QStringLiteral("Príkaz bol vrátený do zoznamu na odoslanie.")
                                                : QStringLiteral("Príkazy boli vrátené do zoznamu na odoslanie."));
-        batchRecord_.drop();
     } else {
-        notice(QStringLiteral("Chyba!"), QStringLiteral("Príkazy sa nepodarilo vrátiť do zoznamu. ") + returned.message);
+        notice(QStringLiteral("Chyba!"),
+               QStringLiteral("Príkazy sa nepodarilo vrátiť do zoznamu. ") + returned.result.message);
         leftOut();
     }
     batchRecord_ = THandOverRecord();
@@ -167,8 +189,11 @@ QString TFBanking::handedOverPath() const
 
 void TFBanking::finishBatch()
 {
-    batchRecord_.drop();
+    // Kept, named as carried out: what was paid stays on record, apart from
+    // what "Import" offers.
+    batchRecord_.withState(THandOverRecord::State::Done);
     batchRecord_ = THandOverRecord();
+    batchAddUnknown_ = false;
     batchOrders_ = TOfflineList();
     massConfirmationUnknown_ = false;
     massCertificationUnknown_ = false;
@@ -177,6 +202,8 @@ void TFBanking::finishBatch()
 void TFBanking::tellHandOversLeftUntold()
 {
     const TOffLineFile file = offlineFile();
+    // Saves killed before their rename: the list's own and the records'.
+    file.removeLeftovers();
     THandOverRecord::removeLeftovers(file.folder());
     for (const THandOverRecord& record : THandOverRecord::untold(file.folder())) {
         const TListLoad kept = loadListFile(record.filePath());
@@ -187,7 +214,7 @@ void TFBanking::tellHandOversLeftUntold()
             continue;
         }
         if (kept.ok()) {
-            const TEarlierHandOver list = takeEarlierHandOverOutOfList(file, kept.list);
+            const TEarlierHandOver list = takeEarlierHandOverOutOfList(file, record);
             MyMessage(QStringLiteral("Upozornenie"), handedOverByEarlierRunText(kept.list, list, record.filePath()),
                       mesgo::kNotice);
         } else {
@@ -223,7 +250,6 @@ std::optional<int> TFBanking::unconfirmedAtBank()
     const std::optional<int> held = batchOrdersAtBank();
     if (!held || *held < 1)
         return std::nullopt;
-    massConfirmationUnknown_ = false;
     return held;
 }
 
@@ -261,6 +287,10 @@ void TFBanking::beginBatch()
 {
     massPayment_.initialised(SelectAccount() && InitPayment());
     batchAccountRow_ = massPayment_.pending() ? cbAccount_->currentRow() : -1;
+    // What the page showed of an earlier batch (its ID, its code) is no
+    // longer what a certification would send.
+    if (massPayment_.pending())
+        frHrCertif_->clearCertification();
 }
 
 void TFBanking::FrOfflineZoz1SpeedButton1Click()
@@ -316,10 +346,37 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
                      mesgo::kWarningQuestion, mesgo::DefaultAnswer::Yes)
                != mesgo::kYes)
         return;
+    // A batch's first order of a list begins its record; later sends into
+    // the same batch add theirs to it.
+    const TOffLineFile file = offlineFile();
+    const bool gathering = continuing && !batchOrders_.isEmpty() && !batchRecord_.isNull();
+    const THandOverRecord record = gathering ? batchRecord_ : THandOverRecord::begin(file.folder(), ypxclock::now());
+    TOfflineFileSendStore store(file, record, gathering ? batchOrders_ : TOfflineList());
+    QString problem;
+    const bool opened = store.open(&problem);
+    // The page's lines go with the progress view: what the send left out
+    // is told on its own, whether or not anything is sent.
+    auto tellLeftOut = [this, &store] {
+        if (!store.leftOut().isEmpty())
+            notice(kInformation, store.leftOut().join(QLatin1Char('\n')));
+    };
+    // Asked before anything goes to the bank, the batch's opening included.
+    if (opened && !sendUnsureOrders(store)) {
+        tellLeftOut();
+        reloadOfflinePage();
+        return;
+    }
     frOfflineZoz_->showProgressView();
     frOfflineZoz_->setCloseEnabled(false);
+    for (const QString& line : store.leftOut())
+        frOfflineZoz_->addMessage(line);
     bool sent = false;
-    guarded(kAddStep, [this, continuing, &sent] {
+    guarded(kAddStep, [&] {
+        if (!opened) {
+            SetStatus(kFailed);
+            frOfflineZoz_->showSendStopped(problem);
+            return;
+        }
         if (!continuing)
             beginBatch();
         if (!massPayment_.pending()) {
@@ -329,7 +386,7 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
                                "zostali v zozname na odoslanie."));
             return;
         }
-        sent = AddOfflineListToMassPayment(continuing);
+        sent = AddOfflineListToMassPayment(store);
         if (sent) {
             LoadMassPaymentList();
             SetStatus(kDone);
@@ -340,27 +397,37 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
     });
     frOfflineZoz_->setCloseEnabled(true);
     if (sent) {
+        tellLeftOut();
         FrOfflineZoz1SpeedButton3Click();
         menuItemClick(4);
     }
 }
 
-bool TFBanking::AddOfflineListToMassPayment(bool continuing)
+bool TFBanking::sendUnsureOrders(TOfflineFileSendStore& store)
+{
+    const QList<TUnsureOrder> unsure = store.unsure();
+    for (const TUnsureOrder& order : unsure) {
+        const QString text =
+            QStringLiteral("V zozname na odoslanie je príkaz č. %1: %2. Rovnaký príkaz banka dostala alebo mohla dostať "
+                           "do hromadnej platby (súbor „%3“) a program nevie, či je to ten istý príkaz, alebo ďalší, "
+                           "rovnaký. Odoslať ho banke? Ak je to ten istý, odpovedzte Nie a vymažte ho zo zoznamu; "
+                           "neodošle sa nič.")
+                .arg(order.index + 1)
+                .arg(orderLine(store.list().at(order.index)), QDir::toNativeSeparators(order.recordPath));
+        if (MyMessage(QStringLiteral("DATABANKING"), text, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
+            != mesgo::kYes)
+            return false;
+        store.sendAnyway(order.index);
+    }
+    return true;
+}
+
+bool TFBanking::AddOfflineListToMassPayment(TOfflineFileSendStore& store)
 {
     if (!connected_)
         return false;
     const TOffLineFile file = offlineFile();
-    // A batch's first order of a list begins its record; later sends into
-    // the same batch add theirs to it.
-    const bool gathering = continuing && !batchOrders_.isEmpty() && !batchRecord_.isNull();
-    if (!gathering)
-        batchRecord_ = THandOverRecord::begin(file.folder(), ypxclock::now());
-    TOfflineFileSendStore store(file, batchRecord_, gathering ? batchOrders_ : TOfflineList());
-    QString problem;
-    if (!store.open(&problem)) {
-        frOfflineZoz_->addMessage(problem);
-        return false;
-    }
+    batchRecord_ = store.record();
     // The bar counts the orders the bank took, so a send that stops never
     // shows as done.
     int count = 0;
@@ -383,10 +450,11 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
         store, [this](const TQuery& query) { return client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query); },
         progress);
     // An order whose reply was lost unseen counts as the batch's: the
-    // logout asks before the batch goes.
+    // logout asks before the batch goes, and says that the bank may have it.
     if (result.uncertain > 0) {
         massPayment_.offlineOrderAccepted();
         massPayment_.outcomeUnknown();
+        batchAddUnknown_ = true;
     }
     batchOrders_ = store.handedOver();
     if (batchOrders_.isEmpty()) {
@@ -412,9 +480,9 @@ bool TFBanking::AddOfflineListToMassPayment(bool continuing)
         frOfflineZoz_->addMessage(QStringLiteral("Prázdny zoznam čakajúcich platieb sa nepodarilo odstrániť."));
     // The record of what went to the bank; the orders are handed over
     // whether or not it can be written.
-    const TRtfExport record = exportRtf(store.handedOver(), QDir(file.folder()).filePath(QStringLiteral("Rtf")));
-    if (!record)
-        notice(QStringLiteral("Chyba!"), record.message);
+    const TRtfExport rtf = exportRtf(store.handedOver(), QDir(file.folder()).filePath(QStringLiteral("Rtf")));
+    if (!rtf)
+        notice(QStringLiteral("Chyba!"), rtf.message);
     SetStatus(kDone);
     return true;
 }
@@ -474,25 +542,31 @@ bool TFBanking::ConfirmMassPayment()
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
                                           massConfirmQuery(frHrCertif_->certification()));
     if (!reply.ok) {
-        // Whether the bank took it, its list of the batch shows: a batch
-        // still open with its orders was not confirmed.
-        if (const std::optional<int> waiting = unconfirmedAtBank()) {
-            SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
-            notice(QStringLiteral("Chyba!"), lostConfirmationUnconfirmedText(*waiting));
-        } else {
-            massConfirmationUnknown_ = true;
-            // The SMS with the code comes whatever became of the reply.
-            const bool bySms = frHrCertif_->certification() == 0;
-            frHrCertif_->setCertifyEnabled(bySms);
-            SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
-            notice(QStringLiteral("Chyba!"), lostConfirmationText(bySms, reply.error));
-        }
+        // However the reply was lost, the bank may have taken the
+        // confirmation, and may be working on it still: a list that shows
+        // the batch open cannot say that it will not be confirmed. Until a
+        // confirmation is answered, nothing is told as failed and the
+        // orders are not offered back.
+        massConfirmationUnknown_ = true;
+        SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+        if (const std::optional<int> waiting = unconfirmedAtBank())
+            notice(QStringLiteral("Chyba!"), lostConfirmationOpenText(*waiting, reply.error));
+        else
+            notice(QStringLiteral("Chyba!"), lostConfirmationText(offerCertificationBySms(), reply.error));
         return false;
     }
     const TMassConfirmReply confirmed = readMassConfirmReply(reply.text);
     massPayment_.confirmed(confirmed);
     switch (confirmed.kind) {
     case TMassConfirmReply::Refused:
+        if (massConfirmationUnknown_) {
+            // A batch confirmed already is refused a second confirmation:
+            // the refusal may only mean that the unanswered one went
+            // through.
+            notice(QStringLiteral("Chyba!"),
+                   refusedConfirmationAfterLostReplyText(confirmed.error, offerCertificationBySms()));
+            return false;
+        }
         notice(kInformation, confirmed.error);
         tellUnfinishedBatch(false);
         return false;
@@ -514,6 +588,15 @@ bool TFBanking::ConfirmMassPayment()
     return true;
 }
 
+bool TFBanking::offerCertificationBySms()
+{
+    // The SMS with the code comes whatever became of the confirmation's
+    // reply; the calculator's data came only with the reply.
+    const bool bySms = frHrCertif_->certification() == 0;
+    frHrCertif_->setCertifyEnabled(bySms);
+    return bySms;
+}
+
 void TFBanking::tellUnfinishedBatch(bool confirmed)
 {
     // The list's orders are out of the list while the batch waits: the
@@ -522,7 +605,8 @@ void TFBanking::tellUnfinishedBatch(bool confirmed)
     if (batchOutcome() == TBatchOutcome::Unknown)
         return;
     if (const std::optional<TOfflineList> sent = handedOverOrders())
-        notice(QStringLiteral("Upozornenie"), unfinishedBatchText(*sent, handedOverPath(), confirmed));
+        notice(QStringLiteral("Upozornenie"),
+               unfinishedBatchText(*sent, handedOverPath(), confirmed, batchOrdersStillListed()));
 }
 
 bool TFBanking::CertifyMassPayment()
@@ -590,7 +674,7 @@ void TFBanking::FrHrCertif1BtObnovClick()
         guarded(QStringLiteral("Potvrdenie"), [this, &unconfirmed] { unconfirmed = unconfirmedAtBank().has_value(); });
         if (!unconfirmed) {
             SetStatus(QStringLiteral("Chyba !!!"));
-            notice(QStringLiteral("Upozornenie"), batchMayBeConfirmedText());
+            notice(QStringLiteral("Upozornenie"), batchMayBeConfirmedText(offerCertificationBySms()));
             return;
         }
     }
@@ -603,7 +687,8 @@ void TFBanking::FrHrCertif1BtObnovClick()
 
 void TFBanking::FrHrCertif1BtCertifClick()
 {
-    if (busy_ > 0 || refuseEmptyCode(frHrCertif_->certificationCode(), frHrCertif_))
+    // A batch is certified in the login that confirmed it, never after it.
+    if (busy_ > 0 || !loggedIn_ || refuseEmptyCode(frHrCertif_->certificationCode(), frHrCertif_))
         return;
     guarded(QStringLiteral("Certifikácia"), [this] {
         if (!CertifyMassPayment())
@@ -674,12 +759,13 @@ bool TFBanking::AddToMassPayment()
     }
     SetStatus(QStringLiteral("Pridáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query);
-    if (!reply.ok && reply.answered) {
+    if (!reply.ok && !reply.mayHaveBeenCarriedOut()) {
         ReportCommError(kAddStep, kCommPrefix, reply.error);
         return false;
     }
     if (!reply.ok) {
-        // Lost on its way back, perhaps: the bank's list of the batch says.
+        // Lost on its way back, or a gateway's error, perhaps after the bank
+        // took it: the bank's list of the batch says.
         switch (lostAddOutcome()) {
         case TLostAddOutcome::Added:
             massPayment_.orderAdded();

@@ -202,6 +202,13 @@ void TFrHrCertif::clearCertificationFields()
     certif_->clear();
 }
 
+void TFrHrCertif::clearCertification()
+{
+    clearCertificationFields();
+    idOperacie_->clear();
+    btCertif_->setEnabled(false);
+}
+
 QString TFrHrCertif::certificationCode() const
 {
     return certif_->text();

@@ -34,6 +34,9 @@ public:
     void showEokInfo(const TMassEokInfo& eok);
     // Empties the five calculator fields and the code (not the ID).
     void clearCertificationFields();
+    // Nothing of a confirmed batch stays: the fields, the code and the ID
+    // are emptied and "Certifikovať platbu" is disabled.
+    void clearCertification();
     QString certificationCode() const;
     void setCertifyEnabled(bool enabled);
 

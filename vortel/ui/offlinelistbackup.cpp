@@ -25,7 +25,33 @@ filedialogs::Request listFileRequest(const QString& title)
     return request;
 }
 
-void tell(const TCopyResult& result) { MyMessage(result.caption, result.message.left(255), mesgo::kNotice); }
+// Shown whole: the file names and counts at its end are what the person
+// needs (a notice of 255 characters, as of old, cut them off).
+void tell(const TCopyResult& result) { MyMessage(result.caption, result.message, mesgo::kNotice); }
+
+// Orders of a record whose batch the bank carried out, or that went back
+// into the list already, go in again only when the person says so.
+bool mayAddAgain(const QString& fileName)
+{
+    QString text;
+    switch (THandOverRecord::stateOfName(fileName)) {
+    case THandOverRecord::State::Waiting:
+        return true;
+    case THandOverRecord::State::Done:
+        text = QStringLiteral("Príkazy zo súboru „%1“ banka vykonala: hromadnú platbu, do ktorej ich program odovzdal, "
+                              "banka potvrdila a certifikovala. Pridať ich do zoznamu na odoslanie aj tak? Banka by "
+                              "ich vykonala znova.")
+                   .arg(fileName);
+        break;
+    case THandOverRecord::State::Returned:
+        text = QStringLiteral("Príkazy zo súboru „%1“ už boli do zoznamu na odoslanie vrátené. Pridať ich do zoznamu "
+                              "ešte raz? Ak sú v ňom ešte, alebo ich banka medzitým dostala, dostala by ich dvakrát.")
+                   .arg(fileName);
+        break;
+    }
+    return MyMessage(QStringLiteral("Upozornenie"), text, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
+        == mesgo::kYes;
+}
 
 } // namespace
 
@@ -53,6 +79,8 @@ bool importOfflineListClick(QWidget* parent, const TOffLineFile& file)
     if (source.isEmpty())
         return false;
     if (THandOverRecord::isRecordName(QFileInfo(source).fileName())) {
+        if (!mayAddAgain(QFileInfo(source).fileName()))
+            return false;
         const TCopyResult result = addOfflineListOrders(file, source);
         tell(result);
         return result.ok;

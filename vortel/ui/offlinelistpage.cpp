@@ -28,6 +28,10 @@ const QStringList kHeaders = {QStringLiteral("P.č."),           QStringLiteral(
                               QStringLiteral("Prijaté od"),     QStringLiteral("Variabilný s."),
                               QStringLiteral("Konštantný s.")};
 constexpr int kRowHeight = 20;
+// Rows of orders the bank has or may have.
+constexpr int kMarkedRole = Qt::UserRole + 1;
+const QString kMarkedTip = QStringLiteral("Príkaz, ktorý banka dostala alebo mohla dostať do hromadnej platby (pozri "
+                                          "poznámku pod zoznamom)");
 const QString kWaiting = QStringLiteral("Prevodové príkazy sa pripravujú na podpis.  Čakajte prosím ....");
 
 QPushButton* flatButton(QWidget* parent, const QString& text, const char* name)
@@ -132,17 +136,30 @@ QString TFrOfflineZoz::handedOverNote() const
     return lOdovzdane_->isVisibleTo(listView_) ? lOdovzdane_->text() : QString();
 }
 
-void TFrOfflineZoz::showRows(const QList<TOfflineRow>& rows, const QString& total)
+void TFrOfflineZoz::showRows(const QList<TOfflineRow>& rows, const QString& total, const QList<int>& marked)
 {
     tabUcet1_->clearSelection();
     tabUcet1_->setRowCount(1 + int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
-        tabUcet1_->setItem(i + 1, 0, gridCell(QString::number(i + 1) + QLatin1Char('.')));
+        QList<QTableWidgetItem*> cells = {gridCell(QString::number(i + 1) + QLatin1Char('.'))};
         for (int c = 0; c < 6; ++c)
-            tabUcet1_->setItem(i + 1, c + 1, gridCell(rows[i][std::size_t(c)]));
+            cells.append(gridCell(rows[i][std::size_t(c)]));
+        for (int c = 0; c < cells.size(); ++c) {
+            if (marked.contains(i)) {
+                cells[c]->setData(kMarkedRole, true);
+                cells[c]->setToolTip(kMarkedTip);
+            }
+            tabUcet1_->setItem(i + 1, c, cells[c]);
+        }
     }
     lSpolu_->setText(total);
     fitColumns();
+}
+
+bool TFrOfflineZoz::isMarkedRow(int order) const
+{
+    const QTableWidgetItem* item = tabUcet1_->item(order + 1, 1);
+    return item && item->data(kMarkedRole).toBool();
 }
 
 int TFrOfflineZoz::selectedOrder() const
@@ -248,8 +265,14 @@ void TOfflineGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
     p->save();
     p->setClipRect(r);
     const QRect band = PaintCellBackground(p, r, selected);
-    p->setFont(fonts::font(QStringLiteral("Arial CE"), 11, row == 0));
-    p->setPen(Qt::black);
+    QFont font = fonts::font(QStringLiteral("Arial CE"), 11, row == 0);
+    // Unlike the list of old, which drew every order alike: an order the
+    // bank has that still stands in the list is drawn apart, so the person
+    // sees which one the next send leaves out.
+    const bool marked = index.data(kMarkedRole).toBool();
+    font.setItalic(marked);
+    p->setFont(font);
+    p->setPen(marked ? win(0x808080) : QColor(Qt::black));
     if (row == 0 || column == 0)
         p->fillRect(band, win(0xD1D1D1));
     const QString text = index.data().toString();

@@ -26,7 +26,10 @@ class TFrOfflineZoz : public QWidget {
 public:
     explicit TFrOfflineZoz(QWidget* parent = nullptr);
 
-    void showRows(const QList<TOfflineRow>& rows, const QString& total);
+    // `marked`: the list indices of orders the bank has or may have; they
+    // are drawn grey.
+    void showRows(const QList<TOfflineRow>& rows, const QString& total, const QList<int>& marked = {});
+    bool isMarkedRow(int order) const;
     // Below the list: where the orders the bank took into a batch not yet
     // confirmed are; empty hides it.
     void showHandedOver(const QString& note);

@@ -1,16 +1,11 @@
 #pragma once
 // Shared by the owner windows' tests: finding a control by its name, and
 // texts printed readably when a comparison fails.
+#include "testsupport/qstringprint.h"
+
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Failed comparisons of texts show the texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 template <class T>
 T* child(const QWidget& w, const char* name)

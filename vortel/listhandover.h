@@ -1,0 +1,53 @@
+#pragma once
+// Which orders of the offline list the bank has or may have, from their
+// marks (offlinelist.h) checked against the hand-over records they name. An
+// order the bank has stands in the list only where the list could not be
+// rewritten without it (a full disk, a run that ended first); it is
+// recognised by its own mark, never by being equal to another order, so a
+// second payment typed alike is sent as any other. Where a mark was lost
+// (offlinelistfile.h), an order equal to the one it names may be that very
+// order or another one: the program cannot tell, and the person is asked.
+#include "vortel/offlinelistfile.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace vortel {
+
+// An order of the list that may be one the bank has, or another equal to it.
+struct TUnsureOrder {
+    int index = -1;      // in the list
+    QString recordPath;  // the file that keeps the order the bank may have
+    // The lost mark the order is equal to; none when the entry is marked
+    // but its record cannot be read.
+    std::optional<THandOverMark> lostMark;
+};
+
+struct TListHandOver {
+    // The entries the bank has or may have: marked, and their record holds
+    // them.
+    QList<int> handed;
+    QList<TUnsureOrder> unsure;
+
+    bool isHanded(int index) const { return handed.contains(index); }
+    bool isUnsure(int index) const;
+    // The entries that stand in the list for the record of that name.
+    int handedFor(const TOfflineList& list, const QString& recordName) const;
+};
+
+// Checks the marks of `list`, read from `file`'s folder, against their
+// records. A mark whose record does not hold its order (the run ended
+// before the order was recorded, so it never went) leaves `list`, as does a
+// lost mark whose order the list does not hold; what stays is told.
+TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list);
+
+// The person chose to send the unsure entry as an order of its own: its
+// mark, or the lost mark it was taken for, goes from `list`.
+void clearUnsure(TOfflineList& list, const TUnsureOrder& unsure);
+
+// The order as the person recognises it in a question: the amount, the
+// account, the symbols and the note.
+QString orderLine(const TPlatbaData& order);
+
+} // namespace vortel
