@@ -136,6 +136,10 @@ protected:
     std::vector<mesgo::ShownDialog> openAgain(const QString& name, const std::vector<int>& answers = {})
     {
         std::vector<mesgo::ShownDialog> asked;
+        // One program at a time, as on the desktop: the one still running
+        // ends first, so the libraries it loaded are not unloaded under the
+        // next one that loaded them again.
+        program.reset();
         EXPECT_TRUE(act([&]() {
             program = std::make_unique<road::Program>(folder.path());
             mesgo::ScriptedDialogs dialogs;
