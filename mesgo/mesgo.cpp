@@ -53,7 +53,7 @@ mesgo::ScriptedDialogs* scripted(const char* function, const QString& caption, c
 {
     mesgo::ScriptedDialogs* script = mesgo::ScriptedDialogs::active();
     if (script)
-        script->record({QString::fromLatin1(function), caption, text, kind});
+        script->record({QString::fromLatin1(function), caption, text, kind, std::nullopt});
     return script;
 }
 

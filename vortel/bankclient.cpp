@@ -90,6 +90,7 @@ TBankReply TBankClient::get(const QString& path, const TQuery& query)
         m_cookies->setCookiesFromUrl(QNetworkCookie::parseCookies(setCookie), url);
     if (!reply.whole) {
         result.error = withoutQueries(reply.error);
+        result.waitEnded = reply.waitEnded;
     } else if (reply.status < 200 || reply.status > 299) {
         result.answered = true;
         result.status = reply.status;

@@ -40,6 +40,12 @@ struct TBankReply {
     // the request (5xx) and says nothing of what the service did with it.
     // Only a refusal of the request itself (4xx and the like) says it was not.
     bool mayHaveBeenCarriedOut() const { return !ok && (!answered || status >= 500); }
+    // The request went and nothing shows the bank was done with it: the
+    // wait for its reply ran out (or was cancelled), or a gateway answered
+    // in its place. The bank may still be at work on it, so a list of the
+    // bank's read now may not show it yet.
+    bool waitEnded = false;
+    bool bankMayStillWork() const { return !ok && (waitEnded || (answered && status >= 500)); }
 };
 
 using TQuery = QList<std::pair<QString, QString>>;

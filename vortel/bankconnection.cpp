@@ -63,6 +63,7 @@ TBankHttpReply sendOnce(const TBankRequest& request)
     idle.setSingleShot(true);
     idle.setInterval(request.timeoutMs);
     QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        result.waitEnded = sent && !over;
         end(QStringLiteral("Banka neodpovedala včas."));
         socket.abort();
     });
@@ -71,6 +72,7 @@ TBankHttpReply sendOnce(const TBankRequest& request)
         QObject::connect(&cancelWatch, &QTimer::timeout, &loop, [&] {
             if (!request.cancel->load())
                 return;
+            result.waitEnded = sent && !over;
             end(QStringLiteral("Prerušené."));
             socket.abort();
         });

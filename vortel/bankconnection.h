@@ -36,6 +36,10 @@ struct TBankHttpReply {
     QList<QByteArray> setCookies;  // the values of the Set-Cookie headers
     QByteArray body;
     QString error;                 // why there is no whole reply; no address in it
+    // The request was written and the wait for its reply ran out or was
+    // cancelled: unlike a connection the bank closed, this says nothing of
+    // whether the bank is done with it.
+    bool waitEnded = false;
 };
 
 // Blocks the calling thread in a local event loop until the reply is whole,

@@ -207,11 +207,13 @@ void TMassPaymentState::newLogin()
     offlineAwaitingCertification_ = 0;
 }
 
-QString massResendWarning(int offlineOrdersAccepted)
+QString massResendWarning(int offlineOrdersAccepted, bool countKnown)
 {
     QString text = QStringLiteral("Hromadná platba je v banke otvorená a ešte nebola potvrdená.");
     if (offlineOrdersAccepted > 0)
-        text += QStringLiteral(" Banka z nej už prijala %1 príkaz(y) zo zoznamu, tie sa znova neodošlú.")
+        text += (countKnown ? QStringLiteral(" Banka z nej už prijala %1 príkaz(y) zo zoznamu, tie sa znova neodošlú.")
+                            : QStringLiteral(" Banka z nej už dostala alebo mohla dostať %1 príkaz(y) zo zoznamu, tie "
+                                             "sa znova neodošlú."))
                     .arg(offlineOrdersAccepted);
     return text + QStringLiteral(" Príkazy, ktoré sú teraz v zozname, sa pridajú do tej istej hromadnej platby. "
                                  "Pokračovať?");
@@ -264,11 +266,24 @@ QString batchMayBeConfirmedText(bool bySms)
          + QStringLiteral(" Overte platbu na stránke „Príkazy EB“ alebo v obratoch účtu.");
 }
 
-QString lostAddUnknownText()
+namespace {
+
+// Why an order whose reply was lost may be at the bank although no list
+// showed it there.
+QString lostAddReason(bool listRead)
 {
-    return QStringLiteral("Banka na pridanie príkazu neodpovedala a jej zoznam hromadnej platby sa nepodarilo načítať: "
-                          "príkaz mohla do hromadnej platby prijať. Znova sa nepridá, kým ho nezmeníte alebo "
-                          "nevymažete; overte ho v zozname hromadnej platby („Obnov zoznam“).");
+    return listRead ? QStringLiteral("v jej zozname hromadnej platby zatiaľ nie je, banka ho však mohla ešte "
+                                     "spracúvať: príkaz mohla prijať.")
+                    : QStringLiteral("jej zoznam hromadnej platby sa nepodarilo načítať: príkaz mohla prijať.");
+}
+
+} // namespace
+
+QString lostAddUnknownText(bool listRead)
+{
+    return QStringLiteral("Banka na pridanie príkazu neodpovedala a ") + lostAddReason(listRead)
+         + QStringLiteral(" Znova sa nepridá, kým ho nezmeníte alebo nevymažete; overte ho v zozname hromadnej "
+                          "platby („Obnov zoznam“).");
 }
 
 QString offlineSendingText(int number, int count)
@@ -322,7 +337,11 @@ TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store, const std::functi
             // request may have been carried out. The bank's list of the batch
             // tells which.
             result.commError = reply.ok ? QString() : reply.error;
-            switch (progress.lostReply ? progress.lostReply() : TLostAddOutcome::Unknown) {
+            TLostAddOutcome outcome = progress.lostReply ? progress.lostReply() : TLostAddOutcome::Unknown;
+            const bool listRead = outcome == TLostAddOutcome::NotAdded;
+            if (listRead && reply.bankMayStillWork())
+                outcome = TLostAddOutcome::Unknown;
+            switch (outcome) {
             case TLostAddOutcome::NotAdded:
                 store.withdrawFirst();
                 line(QStringLiteral("Banka na príkaz %1 neodpovedala; v jej zozname hromadnej platby nie je, "
@@ -335,10 +354,9 @@ TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store, const std::functi
                 result.uncertain = 1;
                 if (!store.handOverFirst(&problem))
                     line(problem);
-                line(QStringLiteral("Banka na príkaz %1 neodpovedala a jej zoznam hromadnej platby sa nepodarilo "
-                                    "načítať: príkaz mohla prijať. Zo zoznamu na odoslanie bol preto vyradený; pred "
-                                    "ďalším odoslaním ho overte v zozname hromadnej platby („Obnov zoznam“).")
-                         .arg(which));
+                line(QStringLiteral("Banka na príkaz %1 neodpovedala a ").arg(which) + lostAddReason(listRead)
+                     + QStringLiteral(" Zo zoznamu na odoslanie bol preto vyradený; pred ďalším odoslaním ho overte v "
+                                      "zozname hromadnej platby („Obnov zoznam“)."));
                 return result;
             case TLostAddOutcome::Added:
                 // The bank shows it: the send goes on as after any order taken.

@@ -125,7 +125,8 @@ private:
 
 // The question asked before a list is sent into a batch that is already
 // open (after a send that stopped, or after orders added one by one).
-QString massResendWarning(int offlineOrdersAccepted);
+// `countKnown` false: a reply was lost and the bank may hold fewer.
+QString massResendWarning(int offlineOrdersAccepted, bool countKnown);
 // Why the mass-payment page can neither list nor confirm anything: no batch
 // is open at the bank, and how one is opened.
 QString noOpenBatchText();
@@ -146,8 +147,10 @@ QString lostConfirmationText(bool bySms, const QString& error);
 // the code of its SMS may certify it.
 QString batchMayBeConfirmedText(bool bySms);
 // Told when the reply to an order added to the batch was lost and the
-// bank's list of the batch could not show whether it is there.
-QString lostAddUnknownText();
+// bank's list of the batch did not show it there: `listRead` false when
+// the list could not be read, true when it was read without the order while
+// the bank may still have been at work on it.
+QString lostAddUnknownText(bool listRead);
 
 // Where the orders of a list wait while they are sent.
 class TOfflineSendStore {
@@ -173,7 +176,10 @@ public:
 };
 
 // What the bank's list of the open batch says of an order whose reply was
-// lost: it is there, it is not, or the list could not show it.
+// lost: it is there, it is not, or the list could not show it. An order
+// not there is not taken only where the bank was done with the request
+// (TBankReply::bankMayStillWork): a bank still at work adds it after its
+// list was read.
 enum class TLostAddOutcome { Added, NotAdded, Unknown };
 
 // How a send of a list ended.

@@ -56,7 +56,9 @@ Result failed(const QString& fileName, const QString& why)
 {
     dbgLog(QStringLiteral("safesave"), QStringLiteral("save"), "(%s: %s)", qUtf8Printable(fileName),
            qUtf8Printable(why));
-    return {false, why};
+    Result result;
+    result.error = why;
+    return result;
 }
 
 // The reason of the system call that just failed, in the user's words; the

@@ -66,9 +66,10 @@ void clickCommand(QAbstractButton* command)
     const LeftByMouse watch(typed);
     const QPoint at = command->rect().center();
     QTest::mousePress(command, Qt::LeftButton, Qt::NoModifier, at);
-    if (typed && typed != command && (command->focusPolicy() & Qt::ClickFocus))
+    if (typed && typed != command && (command->focusPolicy() & Qt::ClickFocus)) {
         EXPECT_TRUE(watch.left) << "the press on " << command->objectName().toStdString()
                                 << " did not move the focus out of " << typed->objectName().toStdString();
+    }
     QTest::mouseRelease(command, Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
 }
@@ -117,10 +118,11 @@ RoadOutcome giveCommand(Road road, const RoadWindow& window)
         out.recorded = window.recorded();
     }
     EXPECT_TRUE(out.recorded.has_value()) << road_ << ": nothing recorded, shown " << text(out.shownAtCommand);
-    if (out.recorded)
+    if (out.recorded) {
         EXPECT_EQ(*out.recorded, out.shownAtCommand)
             << road_ << ": recorded " << text(*out.recorded) << " while the screen showed "
             << text(out.shownAtCommand);
+    }
     return out;
 }
 

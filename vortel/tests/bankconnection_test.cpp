@@ -166,6 +166,8 @@ TEST_F(BankConnection, AConnectionCutBeforeTheReplyIsAnErrorAndTheRequestWentOnc
     EXPECT_FALSE(reply.whole);
     EXPECT_FALSE(reply.error.isEmpty());
     EXPECT_FALSE(reply.error.contains(QStringLiteral("secret")));
+    // The bank closed it: done with the request, whatever it did.
+    EXPECT_FALSE(reply.waitEnded);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].queryValue(QStringLiteral("pu_cislo")), QStringLiteral("7"));
     EXPECT_EQ(server.requests()[0].header("host"), QByteArray("127.0.0.1:") + QByteArray::number(server.port()));
@@ -208,6 +210,8 @@ TEST_F(BankConnection, ASilentBankEndsInTheTimeOutAndACancelEndsAtOnce)
     const vortel::TBankHttpReply late = vortel::sendOnce(request(QStringLiteral("/slow"), 1500));
     EXPECT_FALSE(late.whole);
     EXPECT_EQ(late.error, QStringLiteral("Banka neodpovedala včas."));
+    // The bank had the request and may still be at work on it.
+    EXPECT_TRUE(late.waitEnded);
     EXPECT_EQ(server.requests().size(), 1);
 
     std::atomic<bool> cancel{false};
@@ -221,6 +225,7 @@ TEST_F(BankConnection, ASilentBankEndsInTheTimeOutAndACancelEndsAtOnce)
     raiser.join();
     EXPECT_FALSE(stopped.whole);
     EXPECT_EQ(stopped.error, QStringLiteral("Prerušené."));
+    EXPECT_TRUE(stopped.waitEnded);
     EXPECT_EQ(server.requests().size(), 2);
 }
 

@@ -180,6 +180,12 @@ public:
         click(*window->massPaymentPage(), "BtObnov");
     }
     void certifyBatch() { typeCode(*window->massPaymentPage(), QStringLiteral("112233"), "BtCertif"); }
+    // The bank's list of the open batch read again ("Obnov zoznam").
+    void refreshBatch()
+    {
+        menu(*window, "menu", 4);
+        click(*window->massPaymentPage(), "SpeedButton1");
+    }
     void prepareOrder(bool sign)
     {
         menu(*window, "menu", 1);

@@ -236,6 +236,17 @@ void BankFaults::followTheAdvice(Person& person)
             EXPECT_TRUE(told(QStringLiteral("podľa jej zoznamu hromadnej platby ho však do hromadnej platby prijala")))
                 << shown().toStdString();
         }
+        if (fault() == Fault::StillWorking) {
+            // Not in the bank's list yet when it was read: told as maybe
+            // taken, and not added again as it stands.
+            EXPECT_TRUE(told(QStringLiteral("zatiaľ nie je, banka ho však mohla ešte spracúvať"))) << shown().toStdString();
+            const qsizetype sent = requestsTo(faultedPath(road())).size();
+            person.addOnline(false);
+            EXPECT_EQ(requestsTo(faultedPath(road())).size(), sent);
+            // The person looks at the batch as advised; the bank meanwhile
+            // has finished.
+            person.refreshBatch();
+        }
         if (fault() == Fault::Killed) {
             // The batch died with the killed run's login: never carried out.
             EXPECT_TRUE(carriedOut().isEmpty());
@@ -282,12 +293,28 @@ void BankFaults::followTheAdvice(Person& person)
             if (carriedOutUnseen(fault())) {
                 EXPECT_EQ(mass.batch().size(), 5) << shown().toStdString();
             }
+            if (fault() == Fault::StillWorking) {
+                // Not in the bank's list yet: out of the list to send, as
+                // one the bank may have.
+                EXPECT_TRUE(told(QStringLiteral("zatiaľ nie je, banka ho však mohla ešte spracúvať")))
+                    << shown().toStdString();
+                EXPECT_EQ(waiting().count(), 2);
+            }
             if (mass.batch().size() < 5) {
                 // The rest of the list joins the same batch.
                 person.closeProgress();
                 person.sendList();
             }
-            ASSERT_EQ(symbols(mass.batch()), kList) << shown().toStdString();
+            if (fault() == Fault::StillWorking) {
+                EXPECT_TRUE(told(QStringLiteral("Banka z nej už dostala alebo mohla dostať 3 príkaz(y) zo zoznamu")))
+                    << shown().toStdString();
+            }
+            // The slow one joins the batch when the bank is done with it,
+            // after an order sent meanwhile.
+            QStringList inBatch = symbols(mass.batch());
+            if (fault() == Fault::StillWorking)
+                inBatch.sort();
+            ASSERT_EQ(inBatch, kList) << shown().toStdString();
             person.confirmBatch();
             person.certifyBatch();
         } else if (road() == Road::Confirm) {
@@ -351,7 +378,10 @@ void BankFaults::followTheAdvice(Person& person)
         EXPECT_EQ(waiting().count(), 0);
         // Taken twice only after a killed run, on the person's word.
         if (fault() != Fault::Killed) {
-            EXPECT_EQ(symbols(mass.received()), kList) << shown().toStdString();
+            QStringList received = symbols(mass.received());
+            if (fault() == Fault::StillWorking)
+                received.sort();
+            EXPECT_EQ(received, kList) << shown().toStdString();
         }
     }
     // Logging out asks nothing that would send anything again.
@@ -563,8 +593,11 @@ std::vector<std::tuple<Road, Fault>> everyRoadAndFault()
     for (Road road : kRoads)
         for (Fault fault : {Fault::LostReply, Fault::Refused, Fault::Cut, Fault::Gateway, Fault::Killed})
             out.emplace_back(road, fault);
-    // A bank still at work when the wait ran out: the batch's confirmation
-    // and certification, which the program reads the bank's state after.
+    // A bank still at work when the wait ran out: an order added to the
+    // batch by hand or from the list, the batch's confirmation and its
+    // certification, each of which the program reads the bank's state after.
+    out.emplace_back(Road::OnlineAdd, Fault::StillWorking);
+    out.emplace_back(Road::ListAdd, Fault::StillWorking);
     out.emplace_back(Road::Confirm, Fault::StillWorking);
     out.emplace_back(Road::Certify, Fault::StillWorking);
     return out;

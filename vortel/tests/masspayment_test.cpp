@@ -213,7 +213,9 @@ QString added(const QString& vs)
 
 TEST(MassPayment, EachOrderIsRecordedBeforeItIsSentAndHandedOverBeforeTheNext)
 {
-    enum Reply { Refused, Unreadable, Lost };
+    // Lost: the bank closed the connection before its reply; Slow: the wait
+    // for the reply ran out; Gateway: a gateway's error status in its place.
+    enum Reply { Refused, Unreadable, Lost, Slow, Gateway };
     struct Case {
         const char* name;
         QString faultyVs;  // the bank answers this order with `reply`
@@ -235,6 +237,10 @@ TEST(MassPayment, EachOrderIsRecordedBeforeItIsSentAndHandedOverBeforeTheNext)
                                                "nepodarilo načítať: príkaz mohla prijať. Zo zoznamu na odoslanie bol "
                                                "preto vyradený; pred ďalším odoslaním ho overte v zozname hromadnej "
                                                "platby („Obnov zoznam“).");
+    const QString notShownYet = QStringLiteral("Banka na príkaz 3/5 neodpovedala a v jej zozname hromadnej platby "
+                                               "zatiaľ nie je, banka ho však mohla ešte spracúvať: príkaz mohla "
+                                               "prijať. Zo zoznamu na odoslanie bol preto vyradený; pred ďalším "
+                                               "odoslaním ho overte v zozname hromadnej platby („Obnov zoznam“).");
     const Case cases[] = {
         {"all accepted", {}, Refused, {}, false, false, true, {}, five, all, 5, 0},
         {"third refused", "3", Refused, {}, false, false, false, {"3", "4", "5"}, {"1", "2"},
@@ -243,6 +249,12 @@ TEST(MassPayment, EachOrderIsRecordedBeforeItIsSentAndHandedOverBeforeTheNext)
          {addedLine(1), addedLine(2), lostAdded, addedLine(4), addedLine(5)}, 5, 0},
         {"third lost, not in the list", "3", Lost, TLostAddOutcome::NotAdded, false, false, false, {"3", "4", "5"},
          {"1", "2"}, {addedLine(1), addedLine(2), lostNotAdded}, 2, 0},
+        // A bank that may still be at work on it adds it after its list was
+        // read: sent again, it could be there twice.
+        {"third slow, not in the list yet", "3", Slow, TLostAddOutcome::NotAdded, false, false, false, {"4", "5"},
+         {"1", "2", "3"}, {addedLine(1), addedLine(2), notShownYet}, 2, 1},
+        {"third behind a gateway, not in the list yet", "3", Gateway, TLostAddOutcome::NotAdded, false, false, false,
+         {"4", "5"}, {"1", "2", "3"}, {addedLine(1), addedLine(2), notShownYet}, 2, 1},
         {"third lost, the list unread", "3", Lost, TLostAddOutcome::Unknown, false, false, false, {"4", "5"},
          {"1", "2", "3"}, {addedLine(1), addedLine(2), lostUnknown}, 2, 1},
         {"third unreadable, the list unread", "3", Unreadable, TLostAddOutcome::Unknown, false, false, false,
@@ -279,8 +291,12 @@ TEST(MassPayment, EachOrderIsRecordedBeforeItIsSentAndHandedOverBeforeTheNext)
                     reply.text = QStringLiteral("<error><process><id>9</id><text>Zlý účet</text></process></error>");
                 else if (c.reply == Unreadable)
                     reply.text = QStringLiteral("<html/>");
-                else
+                else if (c.reply == Lost)
                     reply = TBankReply{false, {}, QStringLiteral("Connection closed")};
+                else if (c.reply == Slow)
+                    reply = TBankReply{false, {}, QStringLiteral("Banka neodpovedala včas."), false, 0, true};
+                else
+                    reply = TBankReply{false, {}, QStringLiteral("HTTP 504"), true, 504};
                 return reply;
             },
             report);

@@ -342,7 +342,8 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
     // those not sent, and they join the same batch.
     const bool continuing = massPayment_.pending();
     if (continuing
-        && MyMessage(QStringLiteral("DATABANKING"), massResendWarning(massPayment_.offlineOrdersAccepted()),
+        && MyMessage(QStringLiteral("DATABANKING"), massResendWarning(massPayment_.offlineOrdersAccepted(),
+                                                         massPayment_.knownOrders().has_value()),
                      mesgo::kWarningQuestion, mesgo::DefaultAnswer::Yes)
                != mesgo::kYes)
         return;
@@ -766,7 +767,11 @@ bool TFBanking::AddToMassPayment()
     if (!reply.ok) {
         // Lost on its way back, or a gateway's error, perhaps after the bank
         // took it: the bank's list of the batch says.
-        switch (lostAddOutcome()) {
+        TLostAddOutcome outcome = lostAddOutcome();
+        const bool listRead = outcome == TLostAddOutcome::NotAdded;
+        if (listRead && reply.bankMayStillWork())
+            outcome = TLostAddOutcome::Unknown;
+        switch (outcome) {
         case TLostAddOutcome::Added:
             massPayment_.orderAdded();
             notice(kInformation, QStringLiteral("Banka na pridanie príkazu neodpovedala, podľa jej zoznamu hromadnej "
@@ -783,7 +788,7 @@ bool TFBanking::AddToMassPayment()
             massPayment_.outcomeUnknown();
             onlineAdded_.taken(query, true);
             SetStatus(QStringLiteral("Chyba! (") + kAddStep + QLatin1Char(')'));
-            notice(QStringLiteral("Chyba!"), lostAddUnknownText());
+            notice(QStringLiteral("Chyba!"), lostAddUnknownText(listRead));
             return false;
         }
     }
