@@ -68,7 +68,6 @@ private:
     void floorChanged();
     void composeId();
     void monthChanged();
-    void decodeBirthNumber();
     void selectPending();
 
     TMainFormLink& main_;
