@@ -6,6 +6,8 @@
 #include "ypx/calc/billingdata.h"
 #include "ypx/calc/billinghouse.h"
 #include "ypx/calc/billingitems.h"
+#include "ypx/calc/heatpricing.h"
+#include "common/time/tdatetime.h"
 
 #include <cmath>
 #include <vector>
@@ -81,6 +83,18 @@ double houseWaterOfKinds(TVyuctDom& dom, int medium)
     return sum;
 }
 
+// The heat rows are billed at the heat prices of the moment, not at the
+// costs stored when their flat was last applied: a price period changed
+// since then would otherwise bill one period at two prices.
+void priceHeatRows(VyuctByt& flat)
+{
+    std::vector<heatpricing::Unpriced> unpriced;
+    heatpricing::priceRows(flat.billing.meracVyuct, flat.data.ceny, &unpriced);
+    for (const heatpricing::Unpriced& period : unpriced)
+        flat.error(QStringLiteral("] Kúrenie - Obdobie ") + tdate::format(period.od) + QStringLiteral(" - ")
+                   + tdate::format(period.do_) + QStringLiteral(" nepokrýva žiadna cena tepla, náklady 0 !!!"));
+}
+
 } // namespace
 
 void calcHeating(VyuctByt& flat, VyuctPolozka& ref)
@@ -102,6 +116,7 @@ void calcHeating(VyuctByt& flat, VyuctPolozka& ref)
         if (heatRows + others >= 1)
             replaceRows(flat.billing, heat ? heat->vyuct : std::vector<TMeracVyuct>{},
                         [](const TMeracVyuct& row) { return row.druh != 3; });
+        priceHeatRows(flat);
         double cost = 0.0;
         for (const TMeracVyuct& row : flat.billing.meracVyuct)
             if (row.druh == 3)
