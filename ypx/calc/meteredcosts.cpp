@@ -169,6 +169,12 @@ void calcWater(VyuctByt& flat, VyuctPolozka& ref)
         if (item.naklady < 0.0) {
             item.naklady = 0.0;
             flat.setResult(4);
+            // The rows of a medium that could not be billed count for
+            // nothing: copied into the billing they would print costs over
+            // an item of 0. The billing keeps none of them, and its
+            // statement says the water could not be billed instead.
+            replaceRows(flat.billing, {}, [medium](const TMeracVyuct& row) { return !isMediumKind(row.druh, medium); });
+            return;
         }
         int ownKinds = 0;
         for (const TMeracVyuct& row : flat.water->vyuct)
