@@ -8,7 +8,16 @@
 namespace heatpricing {
 
 namespace {
+
 constexpr int kHeatRow = 3;
+
+// "1 byt", "2 byty", "5 bytov".
+QString flatCount(int n)
+{
+    const QString word = n == 1 ? QStringLiteral("byt") : n >= 2 && n <= 4 ? QStringLiteral("byty") : QStringLiteral("bytov");
+    return QString::number(n) + QLatin1Char(' ') + word;
+}
+
 } // namespace
 
 bool priceRows(std::vector<TMeracVyuct>& rows, const CenyList_t* prices, std::vector<Unpriced>* unpriced)
@@ -61,12 +70,6 @@ Result repriceAll(KurenieList_t& heat, const CenyList_t& prices, const Costs* be
             result.unpriced.push_back(i);
     }
     return result;
-}
-
-QString flatCount(int n)
-{
-    const QString word = n == 1 ? QStringLiteral("byt") : n >= 2 && n <= 4 ? QStringLiteral("byty") : QStringLiteral("bytov");
-    return QString::number(n) + QLatin1Char(' ') + word;
 }
 
 QString notice(const Result& result, const NajomnikList& owners)

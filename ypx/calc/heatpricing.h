@@ -39,7 +39,4 @@ Result repriceAll(KurenieList_t& heat, const CenyList_t& prices, const Costs* be
 // nothing changed and every row is priced.
 QString notice(const Result& result, const NajomnikList& owners);
 
-// "1 byt", "2 byty", "5 bytov".
-QString flatCount(int n);
-
 } // namespace heatpricing

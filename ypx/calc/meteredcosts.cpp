@@ -2,12 +2,12 @@
 // the item carries a meter marker, otherwise by a key over the house costs.
 #include "common/model/kurenie.h"
 #include "common/model/predpis.h"
+#include "common/time/tdatetime.h"
 #include "oplex/billinghelpers.h"
 #include "ypx/calc/billingdata.h"
 #include "ypx/calc/billinghouse.h"
 #include "ypx/calc/billingitems.h"
 #include "ypx/calc/heatpricing.h"
-#include "common/time/tdatetime.h"
 
 #include <cmath>
 #include <vector>
