@@ -57,6 +57,25 @@ TWaterRowFigures heatRowFigures(const TMeracVyuct& row)
     return {row.spotreba == 0.0 ? 0.0 : row.naklady / row.spotreba, row.naklady};
 }
 
+// A water item billed by meters whose billing holds no meter row of its
+// kind and no cost: the flat's water could not be billed for the period (its
+// rows do not begin and end on the period's days, or their sum is negative),
+// and the billing keeps no rows that would count for nothing.
+bool waterNotBilled(const Predpis& billing, const PolozkaPredpisu& item, int kind)
+{
+    if (item.cost() != 0.0)
+        return false;
+    for (const TMeracVyuct& row : billing.meracVyuct)
+        if (ofKind(kind, row.druh))
+            return false;
+    return true;
+}
+
+QString notBilledWaterText()
+{
+    return QStringLiteral("Spotrebu nebolo možné vyúčtovať: nesprávne obdobie alebo záporná spotreba");
+}
+
 } // namespace
 
 QString Writer::amount(double value) const
@@ -175,12 +194,18 @@ void Writer::costRow(const PolozkaPredpisu& item)
         c_.textOutRight(L + g.colPriceRight - g.cellPad, t_, price);
     }
     const bool rows = !billing_->meracVyuct.empty();
+    bool notBilled = false;
     if (item.quantity() == -1.0) {
         c_.textOutRight(L + g.colQtyRight - g.cellPad, t_, QStringLiteral("-"));
     } else {
         switch (int(item.quantity())) {
         case -30:
         case -40:
+            if (waterNotBilled(*billing_, item, -int(item.quantity()) / 10 - 2)) {
+                c_.textOutRight(L + g.colQtyRight - g.cellPad, t_, QStringLiteral("-"));
+                notBilled = true;
+                break;
+            }
             if (!rows) {
                 c_.textOutRight(L + g.colQtyRight - g.cellPad, t_, QStringLiteral("-"));
                 break;
@@ -205,6 +230,12 @@ void Writer::costRow(const PolozkaPredpisu& item)
         }
     }
     itemAmounts(item.advances(), item.cost());
+    if (notBilled) {
+        tableRoom(int(1.2 * g.rowStep));
+        shadeDifference(t_, int(t_ + 1.2 * g.rowStep));
+        c_.textOut(L + g.colName, t_, notBilledWaterText());
+        t_ += g.rowStep;
+    }
 }
 
 void Writer::waterBreakdown(const PolozkaPredpisu& item, int kind)

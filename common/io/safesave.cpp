@@ -16,6 +16,7 @@
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -40,17 +41,88 @@ bool isTemporarySuffix(const QString& rest)
     return true;
 }
 
-// The file a save writes: the one a link names, else the name itself.
-QString finalName(const QString& fileName)
+// A link is followed link after link, up to as many as the system itself
+// follows.
+constexpr int kMostLinks = 40;
+
+QString quoted(const QString& name)
 {
-    const QFileInfo info(fileName);
-    if (info.isSymLink()) {
-        const QString linked = info.symLinkTarget();
-        if (!linked.isEmpty())
-            return linked;
-    }
-    return info.absoluteFilePath();
+    return QStringLiteral("„") + QDir::toNativeSeparators(name) + QStringLiteral("“");
 }
+
+#if defined(Q_OS_UNIX)
+// What a name that is no regular file is, in the user's words.
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("priečinok");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("zariadenie");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("rúra (FIFO)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("soket");
+    return QStringLiteral("špeciálny súbor");
+}
+
+// The link's own text, made absolute against the link's folder.
+QString linkTarget(const QString& link)
+{
+    const QByteArray name = QFile::encodeName(link);
+    QByteArray buffer(4096, '\0');
+    const ssize_t length = ::readlink(name.constData(), buffer.data(), std::size_t(buffer.size()));
+    if (length <= 0 || length >= buffer.size())
+        return {};
+    const QString linked = QFile::decodeName(buffer.left(length));
+    return QDir::cleanPath(QFileInfo(link).absoluteDir().absoluteFilePath(linked));
+}
+#endif
+
+// The file a save writes. A save replaces a regular file only: a link is
+// followed to the file it names (a setup may keep its file elsewhere through
+// a link), but whatever else stands under the name or at the link's end (a
+// device, a FIFO, a folder) is refused with its name, and never replaced by
+// a regular file; a name where nothing stands yet is made. `refusal` says
+// why the save must not go on.
+struct Target {
+    QString path;
+    QString refusal;
+};
+
+Target finalTarget(const QString& fileName)
+{
+    Target target{QFileInfo(fileName).absoluteFilePath(), {}};
+#if defined(Q_OS_UNIX)
+    for (int followed = 0; followed <= kMostLinks; ++followed) {
+        struct stat st {};
+        // Nothing there, or not to be looked at: the save itself finds out
+        // whether the file can be made.
+        if (::lstat(QFile::encodeName(target.path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+            return target;
+        if (!S_ISLNK(st.st_mode)) {
+            target.refusal = quoted(target.path) + QStringLiteral(" je ") + kindOf(st.st_mode)
+                             + QStringLiteral(", nie obyčajný súbor; uložením sa nenahradí");
+            if (target.path != QFileInfo(fileName).absoluteFilePath())
+                target.refusal = quoted(fileName) + QStringLiteral(" je odkaz na ") + target.refusal;
+            return target;
+        }
+        const QString linked = linkTarget(target.path);
+        if (linked.isEmpty())
+            break;
+        target.path = linked;
+    }
+    target.refusal = quoted(fileName) + QStringLiteral(" je odkaz, ktorý nevedie k obyčajnému súboru");
+#else
+    const QFileInfo info(fileName);
+    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
+        target.path = info.symLinkTarget();
+    if (QFileInfo(target.path).isDir())
+        target.refusal = quoted(target.path) + QStringLiteral(" je priečinok, nie obyčajný súbor; uložením sa nenahradí");
+#endif
+    return target;
+}
+
+QString finalName(const QString& fileName) { return finalTarget(fileName).path; }
 
 Result failed(const QString& fileName, const QString& why)
 {
@@ -165,10 +237,12 @@ Result save(const QString& fileName, const Writer& write, const Check& check, Ac
 {
     if (fileName.isEmpty())
         return failed(fileName, QStringLiteral("nie je zadaný názov súboru"));
-    // A link is saved through: the file it names takes the new content.
-    const QString target = finalName(fileName);
-    if (QFileInfo(target).isDir())
-        return failed(fileName, fileerror::reason(EISDIR));
+    // A link is saved through: the regular file it names takes the new
+    // content.
+    const Target resolved = finalTarget(fileName);
+    if (!resolved.refusal.isEmpty())
+        return failed(fileName, resolved.refusal);
+    const QString target = resolved.path;
     const bool isNew = !QFileInfo::exists(target);
     // The rename would replace a file its owner made read-only as easily as
     // any other; the owner's mark is respected instead.

@@ -716,3 +716,97 @@ TEST(BillingStatement, RecapitulationNeverReachesIntoTheFooter)
                             << op->text.toStdString() << " dual " << dual << " extra " << extra << " page " << p;
         }
 }
+
+namespace {
+
+// The lines of every page as the PDF lays its words out, left to right.
+QStringList pdfLines(const pdftext::Document& pdf)
+{
+    QStringList lines;
+    for (std::vector<pdftext::Word> words : pdf.words) {
+        std::sort(words.begin(), words.end(), [](const pdftext::Word& a, const pdftext::Word& b) {
+            return std::abs(a.box.center().y() - b.box.center().y()) >= 2.0 ? a.box.center().y() < b.box.center().y()
+                                                                            : a.box.left() < b.box.left();
+        });
+        QStringList line;
+        double y = -1000.0;
+        for (const pdftext::Word& w : words) {
+            if (std::abs(w.box.center().y() - y) >= 2.0 && !line.isEmpty()) {
+                lines << line.join(QLatin1Char(' '));
+                line.clear();
+            }
+            y = w.box.center().y();
+            line << w.text;
+        }
+        if (!line.isEmpty())
+            lines << line.join(QLatin1Char(' '));
+    }
+    return lines;
+}
+
+// The amounts in euro a line holds, left to right.
+std::vector<double> euros(const QString& line)
+{
+    std::vector<double> amounts;
+    const QStringList words = line.split(QLatin1Char(' '));
+    for (int i = 1; i < words.size(); ++i)
+        if (words[i] == QStringLiteral("€"))
+            amounts.push_back(QString(words[i - 1]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    return amounts;
+}
+
+} // namespace
+
+// A flat whose cold water cannot be billed for the period (its meter was
+// first read before the period, and that interval is left out) shows no
+// water rows that count for nothing: its statement says the water could not
+// be billed, and every breakdown that is printed adds up to its item's cost.
+TEST(BillingStatement, AFlatWhoseWaterCouldNotBeBilledSaysSoAndEveryBreakdownAddsUp)
+{
+    fixtures::BillingHouseOptions options;
+    options.lateColdWaterOwner = 0;
+    const House house(options);
+    house.model->ypx.pocetCasti = 0;
+    const Predpis& billing = house.billing(0);
+    for (const TMeracVyuct& row : billing.meracVyuct)
+        EXPECT_NE(row.druh, 1) << "a cold water row the billing does not count";
+
+    const pdftext::Document pdf = house.pdf(0, 1);
+    ASSERT_TRUE(pdf.loaded);
+    const QStringList lines = pdfLines(pdf);
+    const QString reason =
+        QStringLiteral("Spotrebu nebolo možné vyúčtovať: nesprávne obdobie alebo záporná spotreba");
+    const qsizetype said = lines.indexOf(reason);
+    ASSERT_GE(said, 1) << lines.join(QLatin1Char('\n')).toStdString();
+    // Right under the cold water's line, which bills nothing for it.
+    EXPECT_TRUE(lines[said - 1].contains(QStringLiteral("Studená voda"))) << lines[said - 1].toStdString();
+    const std::vector<double> cold = euros(lines[said - 1]);
+    ASSERT_EQ(cold.size(), 3u) << lines[said - 1].toStdString();
+    EXPECT_EQ(cold[1], 0.0);
+    EXPECT_FALSE(allText(pdf).contains(QStringLiteral("Obdobie: 30.6.2010 - 31.12.2010")));
+
+    // Every row shown as a cost is counted in its item's cost ("Spolu:").
+    int breakdowns = 0;
+    double rows = 0.0;
+    int rowCount = 0;
+    for (const QString& line : lines) {
+        // (The heading's "Obdobie:" line holds no amount.)
+        if ((line.startsWith(QStringLiteral("Obdobie:")) || line.startsWith(QStringLiteral("Korekcia spotreby")))
+            && line.endsWith(QStringLiteral("€"))) {
+            const std::vector<double> amounts = euros(line);
+            ASSERT_EQ(amounts.size(), 1u) << line.toStdString();
+            rows += amounts[0];
+            ++rowCount;
+        } else if (line.startsWith(QStringLiteral("Spolu:")) && rowCount > 0) {
+            const std::vector<double> amounts = euros(line);
+            ASSERT_EQ(amounts.size(), 3u) << line.toStdString();
+            EXPECT_NEAR(rows, amounts[1], 0.005) << line.toStdString();
+            ++breakdowns;
+            rows = 0.0;
+            rowCount = 0;
+        }
+    }
+    // Heat and hot water.
+    EXPECT_EQ(breakdowns, 2) << lines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectAdvancesAndDifferencesAddUp(pdf, billing, "water not billed"));
+}

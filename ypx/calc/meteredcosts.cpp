@@ -2,10 +2,12 @@
 // the item carries a meter marker, otherwise by a key over the house costs.
 #include "common/model/kurenie.h"
 #include "common/model/predpis.h"
+#include "common/time/tdatetime.h"
 #include "oplex/billinghelpers.h"
 #include "ypx/calc/billingdata.h"
 #include "ypx/calc/billinghouse.h"
 #include "ypx/calc/billingitems.h"
+#include "ypx/calc/heatpricing.h"
 
 #include <cmath>
 #include <vector>
@@ -81,6 +83,18 @@ double houseWaterOfKinds(TVyuctDom& dom, int medium)
     return sum;
 }
 
+// The heat rows are billed at the heat prices of the moment, not at the
+// costs stored when their flat was last applied: a price period changed
+// since then would otherwise bill one period at two prices.
+void priceHeatRows(VyuctByt& flat)
+{
+    std::vector<heatpricing::Unpriced> unpriced;
+    heatpricing::priceRows(flat.billing.meracVyuct, flat.data.ceny, &unpriced);
+    for (const heatpricing::Unpriced& period : unpriced)
+        flat.error(QStringLiteral("] Kúrenie - Obdobie ") + tdate::format(period.od) + QStringLiteral(" - ")
+                   + tdate::format(period.do_) + QStringLiteral(" nepokrýva žiadna cena tepla, náklady 0 !!!"));
+}
+
 } // namespace
 
 void calcHeating(VyuctByt& flat, VyuctPolozka& ref)
@@ -102,6 +116,7 @@ void calcHeating(VyuctByt& flat, VyuctPolozka& ref)
         if (heatRows + others >= 1)
             replaceRows(flat.billing, heat ? heat->vyuct : std::vector<TMeracVyuct>{},
                         [](const TMeracVyuct& row) { return row.druh != 3; });
+        priceHeatRows(flat);
         double cost = 0.0;
         for (const TMeracVyuct& row : flat.billing.meracVyuct)
             if (row.druh == 3)
@@ -154,6 +169,12 @@ void calcWater(VyuctByt& flat, VyuctPolozka& ref)
         if (item.naklady < 0.0) {
             item.naklady = 0.0;
             flat.setResult(4);
+            // The rows of a medium that could not be billed count for
+            // nothing: copied into the billing they would print costs over
+            // an item of 0. The billing keeps none of them, and its
+            // statement says the water could not be billed instead.
+            replaceRows(flat.billing, {}, [medium](const TMeracVyuct& row) { return !isMediumKind(row.druh, medium); });
+            return;
         }
         int ownKinds = 0;
         for (const TMeracVyuct& row : flat.water->vyuct)

@@ -17,8 +17,6 @@
 #include <functional>
 #include <optional>
 
-namespace {
-
 const TCenaV* coveringPrice(const TMeracVyuct& row, const CenyList_t& prices)
 {
     for (const auto& price : prices) {
@@ -29,6 +27,8 @@ const TCenaV* coveringPrice(const TMeracVyuct& row, const CenyList_t& prices)
     }
     return nullptr;
 }
+
+namespace {
 
 void removeMeterLines(VodaItems& item)
 {

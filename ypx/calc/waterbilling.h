@@ -98,6 +98,10 @@ struct VodaSweepResult {
 VodaSweepResult CalcVodaVsetko(YpxModel& model, double dtFrom, double dtTo, bool stopAtSharedSerial,
                                bool tellMissingType = true);
 
+// The first price line (in list order) of the row's kind and billing group
+// that covers its whole period, in whole days; none when no line does.
+const TCenaV* coveringPrice(const TMeracVyuct& row, const CenyList_t& prices);
+
 // Prices one heat consumption row; returns the unit price (0 none). A period
 // without consumption costs nothing.
 double NakladyMeracVyuct(TMeracVyuct& row, const CenyList_t* prices);

@@ -8,6 +8,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "mesgo/mesgo.h"
+#include "ypx/calc/heatpricing.h"
 #include "ypx/calc/itemqueries.h"
 #include "ypx/meters/flatlist.h"
 #include "ypx/meters/frteplo1.h"
@@ -323,6 +324,7 @@ bool TFormSpKurenie::storeAll()
         return false;
     }
 
+    const heatpricing::Costs costsBefore = heatpricing::costsOf(model.KurenieList);
     if (storePrices) {
         heatprices::replace(model.CenyList, prices.lines);
         pricesEdited_ = false;
@@ -334,6 +336,14 @@ bool TFormSpKurenie::storeAll()
             periodGrid->setText(periods.gridRows[i], heatperiods::kNaklady,
                                 numfmt::floatToStr(periods.periods[i].naklady));
         periodGrid->viewport()->update();
+    }
+    // The price periods are global: every flat's rows follow them, not only
+    // the flat shown, and the person learns which flats changed.
+    if (storePrices) {
+        const heatpricing::Result repriced =
+            heatpricing::repriceAll(model.KurenieList, model.CenyList, &costsBefore);
+        if (const QString told = heatpricing::notice(repriced, model.NajomniciList); !told.isEmpty())
+            MyMessage(QStringLiteral("Informácia"), told, mesgo::kNotice);
     }
     return true;
 }

@@ -42,6 +42,12 @@ TMeracVyuct heatRow(double od, double do_, double cost)
     return fixtures::meterRow(3, od, do_, QStringLiteral("K1"), 10.0, cost, 1, 1);
 }
 
+// A heat price period of billing group 1.
+void heatPrice(Association& a, double od, double do_, double cena)
+{
+    addPrice(a.model, od, do_, 3, cena, 1, 2);
+}
+
 } // namespace
 
 TEST(HeatingItem, FromHeatRowsOrByKey)
@@ -66,6 +72,8 @@ TEST(HeatingItem, FromHeatRowsOrByKey)
          [](Association& a) {
              a.model.KurenieList.Items(0)->AddVyuct(heatRow(d(2010, 1, 1), d(2010, 6, 30), 300.123));
              a.model.KurenieList.Items(0)->AddVyuct(heatRow(d(2010, 7, 1), d(2010, 12, 31), 200.0));
+             heatPrice(a, d(2010, 1, 1), d(2010, 6, 30), 30.0123);
+             heatPrice(a, d(2010, 7, 1), d(2010, 12, 31), 20.0);
          },
          -1.0, 500.12, -50.0, 2},
         {"heat rows, the flat has none", 1, -50.0, 0, 12, 0, noop, -1.0, 0.0, -50.0, 0},
@@ -75,6 +83,8 @@ TEST(HeatingItem, FromHeatRowsOrByKey)
              idle.spotreba = 0.0;
              a.model.KurenieList.Items(0)->AddVyuct(heatRow(d(2010, 1, 1), d(2010, 6, 30), 300.0));
              a.model.KurenieList.Items(0)->AddVyuct(idle);
+             heatPrice(a, d(2010, 1, 1), d(2010, 6, 30), 30.0);
+             heatPrice(a, d(2010, 7, 1), d(2010, 12, 31), 12.5);
          },
          -1.0, 300.0, -50.0, 2},
         {"only rows of zero consumption", 1, -50.0, 0, 12, 0,
@@ -82,6 +92,7 @@ TEST(HeatingItem, FromHeatRowsOrByKey)
              TMeracVyuct idle = heatRow(d(2010, 1, 1), d(2010, 12, 31), -12.5);
              idle.spotreba = 0.0;
              a.model.KurenieList.Items(0)->AddVyuct(idle);
+             heatPrice(a, d(2010, 1, 1), d(2010, 12, 31), 12.5);
          },
          -1.0, 0.0, -50.0, 1},
         {"by area, the whole year", 8, 60.0, 1200, 12, 100, noop, 12.0, 720.0, 60.0, 0},
@@ -127,6 +138,7 @@ TEST(HeatingItem, HeatRowsComeBeforeTheWaterRowsOfTheBilling)
     yearPrices(a);
     read(a, 0, QStringLiteral("S1"), 1, 100, 130);
     a.model.KurenieList.Items(0)->AddVyuct(heatRow(d(2010, 1, 1), d(2010, 12, 31), 250.0));
+    heatPrice(a, d(2010, 1, 1), d(2010, 12, 31), 25.0);
     a.billing(a.ownerAt(0), {group(kGroup, {Association::billed(QStringLiteral("Studená voda"), 3, 4, -30.0),
                                             Association::billed(QStringLiteral("Kúrenie"), 5, 1, -50.0)})});
     EXPECT_EQ(a.calc(0), 0);
@@ -271,4 +283,47 @@ TEST_F(WaterShare, EnteredConsumptionOfEveryFlatMakesTheHouseWater)
     houseItem(QStringLiteral("TÚV ohrev"), 10, 4, 300, 12);
     calc(0);
     EXPECT_DOUBLE_EQ(itemOf(billingOf(0), QStringLiteral("TÚV ohrev")).naklady, 100.0);
+}
+
+// The costs stored with the heat rows were priced when their flat was last
+// applied; the billing takes the price periods as they are now, for every
+// flat, and names a period that no price covers.
+TEST(HeatingItem, HeatRowsAreBilledAtTheCurrentPrices)
+{
+    Association a;
+    a.owner(1, 1);
+    a.owner(2, 2);
+    // Priced at 20,50 €/GJ, since changed to 25,00.
+    TMeracVyuct jan = heatRow(d(2010, 1, 1), d(2010, 12, 31), 215.25);
+    jan.spotreba = 10.5;
+    TMeracVyuct maria = heatRow(d(2010, 1, 1), d(2010, 12, 31), 251.13);
+    maria.spotreba = 12.25;
+    a.model.KurenieList.Items(0)->AddVyuct(jan);
+    a.model.KurenieList.Items(1)->AddVyuct(maria);
+    heatPrice(a, d(2010, 1, 1), d(2010, 12, 31), 25.0);
+    for (int i = 0; i < 2; ++i)
+        a.billing(a.ownerAt(i), {group(kGroup, {Association::billed(QStringLiteral("Kúrenie"), 5, 1, -50.0)})});
+    a.calc(0);
+    a.calc(1);
+    // 10,5 GJ x 25,00 = 262,50; 12,25 GJ x 25,00 = 306,25.
+    const double expected[] = {262.50, 306.25};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Predpis& b = a.billingOf(i);
+        EXPECT_DOUBLE_EQ(Association::itemOf(b, QStringLiteral("Kúrenie")).naklady, expected[i]);
+        ASSERT_EQ(b.meracVyuct.size(), 1u);
+        // The row the statement prints costs what the item bills.
+        EXPECT_DOUBLE_EQ(b.meracVyuct[0].naklady, expected[i]);
+    }
+    EXPECT_TRUE(a.log.lines.isEmpty()) << a.log.lines.join(QLatin1Char('\n')).toStdString();
+
+    // Without a price period covering it the row costs nothing, and the log
+    // says which period it is.
+    a.model.CenyList.Clear();
+    heatPrice(a, d(2010, 1, 1), d(2010, 6, 30), 25.0);
+    a.calc(0);
+    EXPECT_DOUBLE_EQ(Association::itemOf(a.billingOf(0), QStringLiteral("Kúrenie")).naklady, 0.0);
+    ASSERT_EQ(a.log.lines.size(), 1);
+    EXPECT_TRUE(a.log.lines[0].contains(QStringLiteral("Obdobie 1.1.2010 - 31.12.2010 nepokrýva žiadna cena tepla")))
+        << a.log.lines[0].toStdString();
 }

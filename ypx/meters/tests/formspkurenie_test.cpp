@@ -4,6 +4,7 @@
 
 #include "common/model/kurenie.h"
 #include "common/model/model.h"
+#include "common/model/predpis.h"
 #include "common/model/tcenav.h"
 #include "common/ui/buttongroup.h"
 #include "mesgo/mesgo.h"
@@ -22,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using heathouse::d;
@@ -47,11 +49,13 @@ class HeatWindow : public ::testing::Test {
 protected:
     void SetUp() override { open(0); }
 
-    void open(int owner)
+    void open(int owner, const std::function<void(YpxModel&)>& adjust = {})
     {
         window.reset();
         main.reset();
         model = heathouse::build();
+        if (adjust)
+            adjust(*model);
         main = std::make_unique<fixtures::FakeMainForm>(*model);
         main->selectOwner(owner);
         window = std::make_unique<TFormSpKurenie>(*main);
@@ -240,7 +244,13 @@ TEST_F(HeatWindow, PricesAreAddedAndCorrectedThroughTheEntryPanel)
     EXPECT_EQ(row(prices(), 0), (QStringList{"01.01.2024", "30.06.2024", "11", "1"}));
     ASSERT_EQ(prices()->rowCount(), 4);
 
+    mesgo::ScriptedDialogs dialogs;
     window->ButtonOK->click();
+    // Ján's first half year at 11 and Eva's year, which no price covers.
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Náklady na teplo boli prepočítané podľa platných cien: 2 byty.\n"
+                             "Niektoré obdobia nepokrýva žiadna cena tepla, ich náklady sú 0 (byt č. 2)."));
     EXPECT_EQ(priceLines(), (std::vector<Price>{{1, 1, d(2024, 1, 1), d(2024, 12, 31), 2.5, 1},
                                                {2, 3, d(2024, 1, 1), d(2024, 6, 30), 11.0, 1},
                                                {2, 3, d(2024, 7, 1), d(2024, 12, 31), 12.0, 1},
@@ -282,7 +292,9 @@ TEST_F(HeatWindow, ABadRowIsNamedAndNothingStoredChanges)
     pricePage()->Suma->setText(QStringLiteral("12,5"));
     pricePage()->BtOk->click();
     window->ButtonOK->click();
-    EXPECT_EQ(dialogs.shown().size(), 1u);
+    // The error, then the notice of the flats re-priced.
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].kind, mesgo::kNotice);
     EXPECT_EQ(model->CenyList.Items(2)->cena, 12.5);
     EXPECT_EQ(stored(0)[0].naklady, 13 * 12.5);
 }
@@ -300,7 +312,9 @@ TEST_F(HeatWindow, DeletionsAreApplied)
     window->FrTeplo11->BtDel->click();
     ASSERT_EQ(periods()->rowCount(), 1);
     EXPECT_EQ(row(periods(), 0), (QStringList{"01.01.2024", "30.06.2024", "20", "200"}));
+    mesgo::ScriptedDialogs dialogs;
     window->ButtonOK->click();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(priceLines(), (std::vector<Price>{{1, 1, d(2024, 1, 1), d(2024, 12, 31), 2.5, 1},
                                                {2, 3, d(2024, 1, 1), d(2024, 6, 30), 10.0, 1},
                                                {2, 3, d(2024, 1, 1), d(2024, 12, 31), 0.08, 2}}));
@@ -365,4 +379,82 @@ TEST_F(HeatWindow, SelectingARowMovesItsDaysIntoTheDataYear)
     ASSERT_NO_FATAL_FAILURE(type(periods(), 1, 1, QStringLiteral("31.4")));
     window->FrTeplo11TabTeploSelectCell(1);
     EXPECT_EQ(periods()->text(1, 1), QStringLiteral("31.4"));
+}
+
+// The heat price periods are global: changed with one flat selected, every
+// flat's rows take the new price, and the person is told how many flats.
+TEST_F(HeatWindow, AChangedPriceRepricesEveryFlat)
+{
+    // Ján 10,5 GJ and Mária 12,25 GJ over the year, both in group 1, priced
+    // at 20,50 €/GJ; Eva's periods have gone.
+    open(3, [](YpxModel& m) {
+        for (int i = m.CenyList.Count() - 1; i >= 0; --i)
+            if (m.CenyList.Items(i)->druh == 2)
+                m.CenyList.Delete(i);
+        auto price = std::make_unique<TCenaV>();
+        price->od = d(2024, 1, 1);
+        price->do_ = d(2024, 12, 31);
+        price->druh = 2;
+        price->typ = 3;
+        price->cena = 20.5;
+        price->fs = 1;
+        m.CenyList.Add(std::move(price));
+        for (const auto& p : m.PredpisyList)
+            if (p->id == m.NajomniciList.Items(3)->id)
+                for (PolozkaPredpisu& item : p->skupiny[0].polozky) {
+                    item.mj = 1;
+                    item.fs = 1;
+                }
+        const auto year = [](double spotreba, double naklady) {
+            TMeracVyuct row;
+            row.od = d(2024, 1, 1);
+            row.do_ = d(2024, 12, 31);
+            row.druh = 3;
+            row.spotreba = spotreba;
+            row.naklady = naklady;
+            row.fs = 1;
+            return row;
+        };
+        m.KurenieList.Items(0)->ClearVyuct();
+        m.KurenieList.Items(0)->AddVyuct(year(10.5, 215.25));
+        m.KurenieList.Items(1)->ClearVyuct();
+        m.KurenieList.Items(3)->AddVyuct(year(12.25, 251.13));
+    });
+    ASSERT_EQ(row(periods(), 0), (QStringList{"01.01.2024", "31.12.2024", "12,25", "251,13"}));
+
+    const auto changePrice = [&](const char* typed) {
+        window->BtSet1Items2Click();
+        prices()->setCurrentCell(0, 1);
+        pricePage()->BtOprav->click();
+        pricePage()->Suma->clear();
+        QTest::keyClicks(pricePage()->Suma, QString::fromUtf8(typed));
+        pricePage()->BtOk->click();
+        window->ButtonOK->click();
+    };
+    mesgo::ScriptedDialogs dialogs;
+    changePrice("25,00");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, mesgo::kNotice);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Náklady na teplo boli prepočítané podľa platných cien: 2 byty."));
+    // 10,5 GJ x 25,00 = 262,50 and 12,25 GJ x 25,00 = 306,25.
+    EXPECT_DOUBLE_EQ(model->KurenieList.Items(0)->vyuct[0].naklady, 262.5);
+    EXPECT_DOUBLE_EQ(model->KurenieList.Items(3)->vyuct[0].naklady, 306.25);
+    EXPECT_EQ(periods()->text(0, 4), QStringLiteral("306,25"));
+    ASSERT_NO_FATAL_FAILURE(selectFlat(0));
+    EXPECT_EQ(periods()->text(0, 4), QStringLiteral("262,5"));
+
+    // Again with Ján selected.
+    changePrice("30");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Náklady na teplo boli prepočítané podľa platných cien: 2 byty."));
+    EXPECT_DOUBLE_EQ(model->KurenieList.Items(0)->vyuct[0].naklady, 315.0);
+    EXPECT_DOUBLE_EQ(model->KurenieList.Items(3)->vyuct[0].naklady, 367.5);
+
+    // The consumption alone changed: no price changed, nothing to tell.
+    window->BtSet1Items1Click();
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 3, QStringLiteral("11")));
+    window->FrTeplo11TabTeploKeyPress();
+    window->ButtonOK->click();
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_DOUBLE_EQ(model->KurenieList.Items(0)->vyuct[0].naklady, 330.0);
 }
