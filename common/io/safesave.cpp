@@ -100,10 +100,11 @@ Target finalTarget(const QString& fileName)
         if (::lstat(QFile::encodeName(target.path).constData(), &st) != 0 || S_ISREG(st.st_mode))
             return target;
         if (!S_ISLNK(st.st_mode)) {
-            target.refusal = quoted(target.path) + QStringLiteral(" je ") + kindOf(st.st_mode)
-                             + QStringLiteral(", nie obyčajný súbor; uložením sa nenahradí");
-            if (target.path != QFileInfo(fileName).absoluteFilePath())
-                target.refusal = quoted(fileName) + QStringLiteral(" je odkaz na ") + target.refusal;
+            const QString what = kindOf(st.st_mode) + QStringLiteral(", nie obyčajný súbor; uložením sa nenahradí");
+            target.refusal = target.path == QFileInfo(fileName).absoluteFilePath()
+                                 ? quoted(target.path) + QStringLiteral(" je ") + what
+                                 : quoted(fileName) + QStringLiteral(" je odkaz na ") + quoted(target.path)
+                                       + QStringLiteral(", a to je ") + what;
             return target;
         }
         const QString linked = linkTarget(target.path);
