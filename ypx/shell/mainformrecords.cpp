@@ -46,6 +46,9 @@ void TMainForm::removeRecord(const QString& record, const QString& told)
             MyMessage(QStringLiteral("Chyba"), told + QStringLiteral(" Záznam sa odstránil."), mesgo::kNotice);
         return;
     }
+    // Remembered for this run: the program keeps no file of its own to
+    // remember it by across runs, and a record's name that cannot be written
+    // also stops the saves that need the record, which say so themselves.
     if (!recordsLeftBehind_.contains(record))
         recordsLeftBehind_.append(record);
     MyMessage(QStringLiteral("Chyba"),

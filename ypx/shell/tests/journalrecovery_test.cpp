@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -609,4 +610,29 @@ TEST(JournalRecovery, ASaveUnderANewNameBesideAJournalFromElsewhereAsks)
             EXPECT_EQ(fixtures::bytesOf(journal + QStringLiteral(".iny")), foreign);
         }
     }
+}
+
+// A folder where the conversion record goes: asked about once, then told it
+// could not be removed; the next opening in that run asks nothing.
+TEST(JournalRecovery, AConversionRecordThatCannotBeRemovedIsToldOnce)
+{
+    ExampleCopy copy;
+    ASSERT_TRUE(QDir(copy.dir.path()).mkdir(QFileInfo(copy.recordFile()).fileName()));
+    FixedToday today;
+    StartedProgram p{StartedProgram::Real{}};
+    {
+        mesgo::ScriptedDialogs dialogs;
+        ASSERT_TRUE(p.main()->openDataFile(copy.dataFile()));
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No);
+        EXPECT_TRUE(dialogs.shown()[1].text.contains(QStringLiteral("sa nepodarilo odstrániť")))
+            << dialogs.shown()[1].text.toStdString();
+        EXPECT_TRUE(dialogs.shown()[1].text.contains(QDir::toNativeSeparators(copy.recordFile())));
+    }
+    {
+        mesgo::ScriptedDialogs dialogs;
+        ASSERT_TRUE(p.main()->openDataFile(copy.dataFile()));
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    EXPECT_TRUE(QFileInfo(copy.recordFile()).isDir());
 }
