@@ -10,6 +10,7 @@
 #include "common/model/model.h"
 #include "common/settings/progsetup.h"
 #include "common/text/cp1250.h"
+#include "kasor/carryrecord.h"
 #include "kasor/conversionrecord.h"
 #include "kasor/postingrecord.h"
 #include "ravel/datafilewriter.h"
@@ -157,17 +158,21 @@ int main(int argc, char** argv)
     record.udaje.clear();
     ok &= put("fuzz_conversion_record", QStringLiteral("new-file.prepocet"), conversionrecord::toBytes(record));
     // The record of the journal's postings the data file lacks: a payment
-    // written, one corrected and one removed, with texts to encode.
+    // written beside an equal one, one corrected and one removed, with texts
+    // to encode.
     TJournalPosting written{120004, 1, QStringLiteral("P-2"), QStringLiteral("Kováčová záloha"), std::nullopt,
-                            TPostedRow{46382.5, 64.06, QStringLiteral("Platba podľa predpisu")}};
+                            TPostedRow{46382.5, 64.06, QStringLiteral("Platba podľa predpisu"), 2}, 46382.5, 1};
     TJournalPosting corrected = written;
-    corrected.pred = TPostedRow{46380.0, 89.81, QStringLiteral("13-ta platba")};
+    corrected.pred = TPostedRow{46380.0, 89.81, QStringLiteral("13-ta platba"), 0};
     TJournalPosting removed = written;
     removed.pred = removed.po;
     removed.po.reset();
     ok &= put("fuzz_posting_record", QStringLiteral("three.platby"),
               postingrecord::toBytes({written, corrected, removed}));
     ok &= put("fuzz_posting_record", QStringLiteral("none.platby"), postingrecord::toBytes({}));
+    // The record of a journal "Uložiť ako" had still to copy.
+    ok &= put("fuzz_carry_record", QStringLiteral("carry.kopia"),
+              carryrecord::toBytes({QStringLiteral("/data/pod hájom.acc"), QStringLiteral("/data/pod hájom.ypx")}));
     // Bank replies: the stand-in bank's own, and an error.
     const QList<TStandInAccount> accounts = TBankStandIn::sampleAccounts();
     ok &= put("fuzz_bank_reply", QStringLiteral("accounts"), TBankStandIn::accountListReply(accounts));

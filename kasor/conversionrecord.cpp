@@ -163,7 +163,10 @@ ReadResult read(const QString& path)
 
 safesave::Result write(const QString& path, const TJournalConversionRecord& record)
 {
-    return safesave::save(path, toBytes(record), safesave::Access::OwnerOnly);
+    const QByteArray bytes = toBytes(record);
+    if (!recordfile::fits(bytes))
+        return {false, recordfile::tooLarge(), {}};
+    return safesave::save(path, bytes, safesave::Access::OwnerOnly);
 }
 
 Standing standing(const TJournalConversionRecord& record, const FileState& dataFile, const FileState& journal)

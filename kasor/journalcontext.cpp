@@ -14,6 +14,7 @@ void TJournalContext::startCall()
     stav = JournalState::None;
     necitanySubor.clear();
     zapisy.clear();
+    zapisyVZazname = 0;
 }
 
 void TJournalContext::newJournal()

@@ -68,10 +68,13 @@ struct TJournalContext {
     QPointer<QStatusBar> OknoStatusBar;
     QPointer<QProgressBar> OknoProgressBar;
 
-    // What the journal changed on owners' accounts in this call and has not
-    // yet added to the record of what the data file lacks: added before the
-    // journal's file is written (postingrecord.h).
+    // What the journal changed on owners' accounts in this call since its
+    // file was last written: added to the record of what the data file
+    // lacks before the journal's file is written (postingrecord.h), and
+    // taken back off the accounts when the journal's changes are given up.
+    // The first `zapisyVZazname` of them are in the record already.
     std::vector<TJournalPosting> zapisy;
+    std::size_t zapisyVZazname = 0;
 
     JournalState stav = JournalState::None;
     // The journal file the last read refused; writing to it is refused.

@@ -63,6 +63,28 @@ void warnAboutMissingAccounts(const TJournalContext& c)
               mesgo::kNotice);
 }
 
+// Adds the postings not yet in the record beside the journal of the data
+// file; false, with a message, when the record could not be written.
+bool recordPostings(const QString& dataFile, const QString& journal)
+{
+    TJournalContext& c = context();
+    const std::optional<QString> path = postingrecord::pathFor(dataFile);
+    if (!path || c.zapisyVZazname >= c.zapisy.size())
+        return true;
+    const std::vector<TJournalPosting> pending(c.zapisy.begin() + std::ptrdiff_t(c.zapisyVZazname), c.zapisy.end());
+    const safesave::Result added = postingrecord::add(*path, pending);
+    if (!added) {
+        tell(QStringLiteral("Peňažný denník sa nepodarilo uložiť do súboru \"%1\": pred ním sa musí zapísať "
+                            "záznam \"%2\" o platbách, ktoré denník zapísal na osobné účty vlastníkov, a ten sa "
+                            "zapísať nepodarilo (%3). Bez neho by sa, keby sa súbor spoločenstva neuložil, nedalo "
+                            "zistiť, ktoré z nich mu chýbajú. Pôvodný súbor peňažného denníka zostal nezmenený.")
+                 .arg(journal, *path, added.error));
+        return false;
+    }
+    c.zapisyVZazname = c.zapisy.size();
+    return true;
+}
+
 } // namespace
 
 JournalState LoadDennikFile(const QString& dataFile)
@@ -122,28 +144,6 @@ JournalState LoadDennikFile(const QString& dataFile)
     return c.stav;
 }
 
-bool recordPostings()
-{
-    TJournalContext& c = context();
-    const std::optional<QString> path = postingrecord::pathFor(c.DennikSubor);
-    const std::optional<QString> journal = journalpath::forDataFile(c.DennikSubor);
-    // Without a journal path the journal's own save tells why it is not
-    // written.
-    if (c.zapisy.empty() || !path || !journal)
-        return true;
-    const safesave::Result added = postingrecord::add(*path, c.zapisy);
-    if (!added) {
-        tell(QStringLiteral("Peňažný denník sa nepodarilo uložiť do súboru \"%1\": pred ním sa musí zapísať "
-                            "záznam \"%2\" o platbách, ktoré denník zapísal na osobné účty vlastníkov, a ten sa "
-                            "zapísať nepodarilo (%3). Bez neho by sa, keby sa súbor spoločenstva neuložil, nedalo "
-                            "zistiť, ktoré z nich mu chýbajú. Pôvodný súbor peňažného denníka zostal nezmenený.")
-                 .arg(*journal, *path, added.error));
-        return false;
-    }
-    c.zapisy.clear();
-    return true;
-}
-
 bool saveJournalFile(const QString& journalFile)
 {
     dbgLog(kOwner, QStringLiteral("saveJournalFile"), "(%s)", qUtf8Printable(journalFile));
@@ -184,7 +184,44 @@ bool SaveDennikFile(const QString& dataFile)
         tell(QStringLiteral("Súbor peňažného denníka \"%1\" sa nepodarilo prečítať, preto sa neprepíše.").arg(*path));
         return false;
     }
-    return saveJournalFile(*path);
+    if (!recordPostings(dataFile, *path) || !saveJournalFile(*path))
+        return false;
+    c.zapisy.clear();
+    c.zapisyVZazname = 0;
+    return true;
+}
+
+int takeBackPostings()
+{
+    TJournalContext& c = context();
+    const TDataFile& bundle = c.DennikDataFile;
+    std::vector<TJournalPosting> undone;
+    if (bundle.najomnici && bundle.platby) {
+        for (auto it = c.zapisy.rbegin(); it != c.zapisy.rend(); ++it) {
+            TJournalPosting back = postingrecord::inverse(*it);
+            if (!postingrecord::postAgain(back, *bundle.najomnici, *bundle.platby, bundle.plText))
+                continue;
+            postingrecord::markAccount(back, *bundle.najomnici, *bundle.platby);
+            // Only those in the record need taking out of it.
+            if (std::size_t(c.zapisy.rend() - it) <= c.zapisyVZazname)
+                undone.push_back(back);
+        }
+        if (!c.zapisy.empty() && bundle.zmenaPlatieb)
+            *bundle.zmenaPlatieb = 1;
+    }
+    const int taken = int(c.zapisy.size());
+    c.zapisy.clear();
+    c.zapisyVZazname = 0;
+    const std::optional<QString> path = postingrecord::pathFor(c.DennikSubor);
+    if (!undone.empty() && path) {
+        const safesave::Result settled = postingrecord::add(*path, undone);
+        // The record keeps them: the journal's file does not hold their
+        // entries, so no opening offers them again.
+        if (!settled)
+            dbgLog(kOwner, QStringLiteral("takeBackPostings"), "(%s: %s)", qUtf8Printable(*path),
+                   qUtf8Printable(settled.error));
+    }
+    return taken;
 }
 
 } // namespace kasor

@@ -20,17 +20,19 @@ JournalState LoadDennikFile(const QString& dataFile);
 
 // Writes the context's journal to the journal file of the data file through
 // the safe save: the old file stays whole unless the new one was written
-// completely. False, with a message, when the data file has no journal
-// path, when its journal could not be read in this call, or when the write
-// failed.
+// completely. What the journal changed on owners' accounts since its file
+// was last written is added first to the record beside the journal of what
+// the data file lacks (postingrecord.h): a crash between the two leaves a
+// record, never a posting nobody is told of. False, with a message, when
+// the data file has no journal path, when its journal could not be read in
+// this call, when the record could not be written (the journal's file is
+// not written then either), or when the write failed.
 bool SaveDennikFile(const QString& dataFile);
 
-// Adds what the journal changed on owners' accounts in this call to the
-// record beside the journal of what the data file lacks (postingrecord.h),
-// before the journal's file takes the entries. False, with a message, when
-// the record could not be written: the journal's file must not be written
-// then either.
-bool recordPostings();
+// Takes what the journal changed on owners' accounts since its file was last
+// written back off them, as its changes are given up, and takes them out of
+// the record too where they were added to it; how many were taken back.
+int takeBackPostings();
 
 // Writes the context's journal to exactly this file (the rescue copy);
 // false, with a message, when the write failed.

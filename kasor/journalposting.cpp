@@ -33,12 +33,20 @@ qint64 cents(double amount)
     return qint64(std::llround(amount * 100.0));
 }
 
+// The row of that day and amount; of several, the one whose date is the
+// very date (with its time of day) the journal wrote, which is the entry's.
 int findByDayAndCents(const std::vector<PlatbaLine>& rows, double datum, double suma)
 {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (samePayment(datum, suma, rows[i].datum, rows[i].suma))
+    int first = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!samePayment(datum, suma, rows[i].datum, rows[i].suma))
+            continue;
+        if (rows[i].datum == datum)
             return int(i);
-    return -1;
+        if (first < 0)
+            first = int(i);
+    }
+    return first;
 }
 
 bool isIncome(const TDennikStlpec& v)
@@ -117,8 +125,12 @@ PaymentRow findPayment(int najomnik, double datum, double suma, const PlatbaList
         return at;
     const Platba& p = *platby.Items(najomnik);
     at.riadok = findByDayAndCents(p.platby, datum, suma);
-    if (at.riadok < 0)
-        at.riadok13 = findByDayAndCents(p.platby13, datum, suma);
+    at.riadok13 = findByDayAndCents(p.platby13, datum, suma);
+    // A 13th payment of the very date is taken before a payment of that day.
+    if (at.riadok >= 0 && at.riadok13 >= 0)
+        (p.platby13[std::size_t(at.riadok13)].datum == datum && p.platby[std::size_t(at.riadok)].datum != datum
+             ? at.riadok
+             : at.riadok13) = -1;
     if (at.riadok >= 0 || at.riadok13 >= 0)
         at.najomnik = najomnik;
     return at;
@@ -304,6 +316,7 @@ Outcome recordEntry(const EntryInput& in, int opravaIndex, const PaymentRow& cor
     TJournalPosting zapis;
     zapis.doklad = in.doklad.left(kMaxText);
     zapis.popis = in.popis.left(kMaxText);
+    zapis.datumZaznamu = in.datum;
     zapis.po = TPostedRow{line.datum, line.suma, line.popis};
     if (!corrected.found()) {
         now = addRow(posting.najomnik, line, thirteenth, platby);
@@ -320,6 +333,8 @@ Outcome recordEntry(const EntryInput& in, int opravaIndex, const PaymentRow& cor
         const Najomnik& owner = *bundle.najomnici->Items(now.najomnik);
         zapis.najID = owner.id;
         zapis.najIDpor = owner.idPor;
+        postingrecord::markAccount(zapis, *bundle.najomnici, platby);
+        postingrecord::markJournal(zapis, entries);
         out.zapis = zapis;
     }
     return out;
@@ -342,6 +357,7 @@ std::optional<TJournalPosting> removePostedPayment(const PaymentRow& at, const T
     TJournalPosting zapis;
     zapis.najID = entry.najID;
     zapis.najIDpor = entry.najIDpor;
+    zapis.datumZaznamu = entryDate(entry);
     for (const TDennikStlpec& v : entry.penazne) {
         if (v.id == kDoklad)
             zapis.doklad = v.text;
@@ -353,6 +369,8 @@ std::optional<TJournalPosting> removePostedPayment(const PaymentRow& at, const T
         return std::nullopt;
     if (bundle.zmenaPlatieb)
         *bundle.zmenaPlatieb = 1;
+    if (bundle.najomnici)
+        postingrecord::markAccount(zapis, *bundle.najomnici, *bundle.platby);
     return zapis;
 }
 

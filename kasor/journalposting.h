@@ -132,11 +132,14 @@ double entryDate(const TDennik& entry);
 // internal income on its date; not found when it has none.
 PaymentRow findPostedPayment(const TDennik& entry, const TDataFile& bundle);
 // Removes that payment row of the entry and raises the journal flag; what
-// changed on the owner's account, none when nothing was removed.
+// changed on the owner's account, none when nothing was removed. What the
+// journal holds without the entry is counted (postingrecord::markJournal)
+// once the caller has deleted it.
 std::optional<TJournalPosting> removePostedPayment(const PaymentRow& row, const TDennik& entry, TDataFile& bundle);
 
 // The row of the owner's account (the payment rows first, then the 13th
-// payments) of that day and amount in cents; not found when none.
+// payments) of that day and amount in cents, one of the very date (with the
+// time of day) before any other; not found when none.
 PaymentRow findPayment(int najomnik, double datum, double suma, const PlatbaList& platby);
 // Whether the purpose puts a payment among the 13th payments.
 bool isThirteenth(const QString& ucel, const TPlText& texts);

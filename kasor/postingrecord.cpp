@@ -21,8 +21,10 @@ const QByteArray kHeading = QByteArrayLiteral("Ypx Menvor: platby penazneho denn
 const QByteArray kPosting = QByteArrayLiteral("platba=");
 const QByteArray kNoRow = QByteArrayLiteral("-");
 const QString kSuffix = QStringLiteral(".platby");
-// Owner (2), voucher, description, the row before (3) and after (3).
-constexpr qsizetype kFields = 10;
+// Owner (2), voucher, description, the entry's date and count, the row
+// before (4) and after (4).
+constexpr qsizetype kFields = 14;
+constexpr qsizetype kRowFields = 4;
 
 QByteArray text(const QString& value)
 {
@@ -34,10 +36,12 @@ QByteArray text(const QString& value)
 void putRow(QByteArray& out, const std::optional<TPostedRow>& row)
 {
     if (!row) {
-        out += ' ' + kNoRow + ' ' + kNoRow + ' ' + kNoRow;
+        for (qsizetype i = 0; i < kRowFields; ++i)
+            out += ' ' + kNoRow;
         return;
     }
-    out += ' ' + recordfile::number(row->datum) + ' ' + recordfile::number(row->suma) + ' ' + text(row->ucel);
+    out += ' ' + recordfile::number(row->datum) + ' ' + recordfile::number(row->suma) + ' ' + text(row->ucel) + ' '
+           + QByteArray::number(row->naUcte);
 }
 
 bool readText(const QByteArray& field, QString& value)
@@ -48,15 +52,27 @@ bool readText(const QByteArray& field, QString& value)
     return text(value) == field;
 }
 
-// The three fields of a row; false when they are neither a row nor "none".
+// A count as this program writes it: digits only, no sign, no leading zero.
+bool readCount(const QByteArray& field, uint32_t& value)
+{
+    bool ok = false;
+    value = field.toUInt(&ok);
+    return ok && QByteArray::number(value) == field;
+}
+
+// The four fields of a row; false when they are neither a row nor "none".
 bool readRow(const QList<QByteArray>& fields, qsizetype at, std::optional<TPostedRow>& row)
 {
-    if (fields[at] == kNoRow && fields[at + 1] == kNoRow && fields[at + 2] == kNoRow) {
+    bool none = true;
+    for (qsizetype i = 0; i < kRowFields; ++i)
+        none = none && fields[at + i] == kNoRow;
+    if (none) {
         row.reset();
         return true;
     }
     TPostedRow r;
-    if (!recordfile::readNumber(fields[at], r.datum) || !recordfile::readNumber(fields[at + 1], r.suma) || !readText(fields[at + 2], r.ucel))
+    if (!recordfile::readNumber(fields[at], r.datum) || !recordfile::readNumber(fields[at + 1], r.suma)
+        || !readText(fields[at + 2], r.ucel) || !readCount(fields[at + 3], r.naUcte))
         return false;
     row = r;
     return true;
@@ -73,22 +89,10 @@ std::optional<TJournalPosting> postingOf(const QByteArray& value)
     p.najID = fields[0].toUInt(&idOk);
     p.najIDpor = fields[1].toUInt(&porOk);
     if (!idOk || !porOk || !readText(fields[2], p.doklad) || !readText(fields[3], p.popis)
-        || !readRow(fields, 4, p.pred) || !readRow(fields, 7, p.po) || (!p.pred && !p.po))
+        || !recordfile::readNumber(fields[4], p.datumZaznamu) || !readCount(fields[5], p.zaznamov)
+        || !readRow(fields, 6, p.pred) || !readRow(fields, 6 + kRowFields, p.po) || (!p.pred && !p.po))
         return std::nullopt;
     return p;
-}
-
-bool sameRow(const std::optional<TPostedRow>& a, const std::optional<TPostedRow>& b)
-{
-    if (!a || !b)
-        return !a && !b;
-    return a->datum == b->datum && a->suma == b->suma && a->ucel == b->ucel;
-}
-
-bool samePosting(const TJournalPosting& a, const TJournalPosting& b)
-{
-    return a.najID == b.najID && a.najIDpor == b.najIDpor && a.doklad == b.doklad && a.popis == b.popis
-           && sameRow(a.pred, b.pred) && sameRow(a.po, b.po);
 }
 
 int ownerOf(const TJournalPosting& posting, const NajomnikList& owners)
@@ -96,9 +100,69 @@ int ownerOf(const TJournalPosting& posting, const NajomnikList& owners)
     return journalposting::ownerIndex(posting.najID, posting.najIDpor, &owners);
 }
 
-bool hasPayment(int owner, const TPostedRow& row, const PlatbaList& accounts)
+// The owner's payment rows (and 13th-payment rows) of the row's day and
+// amount in cents.
+uint32_t paymentsLike(int owner, const TPostedRow& row, const PlatbaList& accounts,
+                      const QString* withPurpose = nullptr)
 {
-    return journalposting::findPayment(owner, row.datum, row.suma, accounts).found();
+    if (owner < 0 || owner >= accounts.Count())
+        return 0;
+    const Platba& p = *accounts.Items(owner);
+    uint32_t count = 0;
+    for (const std::vector<PlatbaLine>* rows : {&p.platby, &p.platby13})
+        for (const PlatbaLine& line : *rows)
+            if (journalposting::samePayment(row.datum, row.suma, line.datum, line.suma)
+                && (!withPurpose || line.popis == *withPurpose))
+                ++count;
+    return count;
+}
+
+bool sameDayAndCents(const TPostedRow& a, const TPostedRow& b)
+{
+    return journalposting::samePayment(a.datum, a.suma, b.datum, b.suma);
+}
+
+// The very row a posting left: its date to the last bit and its cents.
+bool sameRowLeft(const TPostedRow& a, const TPostedRow& b)
+{
+    return a.datum == b.datum && journalposting::samePayment(a.datum, a.suma, b.datum, b.suma);
+}
+
+QString entryText(const TDennik& entry, int32_t id)
+{
+    for (const TDennikStlpec& v : entry.penazne)
+        if (v.id == id)
+            return v.text;
+    return {};
+}
+
+// Whether the entry is like the one behind the posting: its owner, its
+// date to the last bit, its voucher, description and posted amount.
+bool isEntryOf(const TDennik& entry, const TJournalPosting& posting)
+{
+    const TPostedRow& row = posting.po ? *posting.po : *posting.pred;
+    const TDennikStlpec* income = journalposting::postedIncome(entry);
+    return income && entry.najID == posting.najID && entry.najIDpor == posting.najIDpor
+           && journalposting::entryDate(entry) == posting.datumZaznamu
+           && journalposting::samePayment(row.datum, row.suma, row.datum, income->suma)
+           && entryText(entry, dennikid::kDoklad) == posting.doklad && entryText(entry, dennikid::kPopis) == posting.popis;
+}
+
+uint32_t entriesLike(const TJournalPosting& posting, const TDennikList& entries)
+{
+    uint32_t count = 0;
+    for (const auto& entry : entries)
+        if (isEntryOf(*entry, posting))
+            ++count;
+    return count;
+}
+
+bool sameRow(const std::optional<TPostedRow>& a, const std::optional<TPostedRow>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->datum == b->datum && journalposting::samePayment(a->datum, a->suma, b->datum, b->suma)
+           && a->ucel == b->ucel;
 }
 
 } // namespace
@@ -113,7 +177,7 @@ QByteArray toBytes(const std::vector<TJournalPosting>& postings)
     QByteArray out;
     for (const TJournalPosting& p : postings) {
         out += kPosting + QByteArray::number(p.najID) + ' ' + QByteArray::number(p.najIDpor) + ' ' + text(p.doklad)
-               + ' ' + text(p.popis);
+               + ' ' + text(p.popis) + ' ' + recordfile::number(p.datumZaznamu) + ' ' + QByteArray::number(p.zaznamov);
         putRow(out, p.pred);
         putRow(out, p.po);
         out += '\n';
@@ -155,15 +219,12 @@ ReadResult read(const QString& path)
 
 safesave::Result write(const QString& path, const std::vector<TJournalPosting>& postings)
 {
-    if (postings.empty()) {
-        if (!QFile::exists(path))
-            return {true, {}, {}};
-        QFile file(path);
-        if (file.remove())
-            return {true, {}, {}};
-        return {false, fileerror::reason(file), {}};
-    }
-    return safesave::save(path, toBytes(postings), safesave::Access::OwnerOnly);
+    if (postings.empty())
+        return recordfile::remove(path);
+    const QByteArray bytes = toBytes(postings);
+    if (!recordfile::fits(bytes))
+        return {false, recordfile::tooLarge(), {}};
+    return safesave::save(path, bytes, safesave::Access::OwnerOnly);
 }
 
 safesave::Result add(const QString& path, const std::vector<TJournalPosting>& postings)
@@ -171,9 +232,50 @@ safesave::Result add(const QString& path, const std::vector<TJournalPosting>& po
     ReadResult kept = read(path);
     std::vector<TJournalPosting> all = std::move(kept.postings);
     for (const TJournalPosting& p : postings)
-        if (std::none_of(all.begin(), all.end(), [&p](const TJournalPosting& k) { return samePosting(k, p); }))
-            all.push_back(p);
+        all = compose(std::move(all), p);
     return write(path, all);
+}
+
+std::vector<TJournalPosting> compose(std::vector<TJournalPosting> postings, const TJournalPosting& next)
+{
+    if (next.pred) {
+        // The latest posting that left the row this one changes.
+        for (auto it = postings.rbegin(); it != postings.rend(); ++it) {
+            if (it->najID != next.najID || it->najIDpor != next.najIDpor || !it->po
+                || !sameRowLeft(*it->po, *next.pred))
+                continue;
+            TJournalPosting both = next;
+            both.pred = it->pred;
+            postings.erase(std::next(it).base());
+            // Back to what the account held before the earlier one.
+            if (sameRow(both.pred, both.po))
+                return postings;
+            postings.push_back(both);
+            return postings;
+        }
+    }
+    postings.push_back(next);
+    return postings;
+}
+
+TJournalPosting inverse(const TJournalPosting& posting)
+{
+    TJournalPosting back = posting;
+    std::swap(back.pred, back.po);
+    return back;
+}
+
+void markAccount(TJournalPosting& posting, const NajomnikList& owners, const PlatbaList& accounts)
+{
+    const int owner = ownerOf(posting, owners);
+    for (std::optional<TPostedRow>* row : {&posting.pred, &posting.po})
+        if (*row)
+            (*row)->naUcte = paymentsLike(owner, **row, accounts);
+}
+
+void markJournal(TJournalPosting& posting, const TDennikList& entries)
+{
+    posting.zaznamov = entriesLike(posting, entries);
 }
 
 bool isOnAccount(const TJournalPosting& posting, const NajomnikList& owners, const PlatbaList& accounts)
@@ -181,22 +283,22 @@ bool isOnAccount(const TJournalPosting& posting, const NajomnikList& owners, con
     const int owner = ownerOf(posting, owners);
     if (owner < 0)
         return false;
-    if (posting.po)
-        return hasPayment(owner, *posting.po, accounts);
-    return !hasPayment(owner, *posting.pred, accounts);
+    if (posting.pred && posting.po && sameDayAndCents(*posting.pred, *posting.po)) {
+        // A correction of the purpose alone: the same count, one row with it.
+        return paymentsLike(owner, *posting.po, accounts) == posting.po->naUcte
+               && paymentsLike(owner, *posting.po, accounts, &posting.po->ucel) > 0;
+    }
+    if (posting.po && paymentsLike(owner, *posting.po, accounts) < posting.po->naUcte)
+        return false;
+    if (posting.pred && paymentsLike(owner, *posting.pred, accounts) > posting.pred->naUcte)
+        return false;
+    return true;
 }
 
 bool isInJournal(const TJournalPosting& posting, const TDennikList& entries)
 {
-    const TPostedRow& row = posting.po ? *posting.po : *posting.pred;
-    bool held = false;
-    for (const auto& entry : entries) {
-        const TDennikStlpec* income = journalposting::postedIncome(*entry);
-        if (income && entry->najID == posting.najID && entry->najIDpor == posting.najIDpor
-            && journalposting::samePayment(row.datum, row.suma, journalposting::entryDate(*entry), income->suma))
-            held = true;
-    }
-    return posting.po ? held : !held;
+    const uint32_t like = entriesLike(posting, entries);
+    return posting.po ? like >= posting.zaznamov && like > 0 : like <= posting.zaznamov;
 }
 
 bool postAgain(const TJournalPosting& posting, const NajomnikList& owners, PlatbaList& accounts,

@@ -14,7 +14,12 @@
 // Whether a posting is still owed is read from the files themselves, never
 // from the record alone: a posting the data file holds (it was saved after
 // all) or one whose entry the journal no longer holds (deleted on purpose)
-// is not owed.
+// is not owed. Neither file has a field to name a posting by, so a posting
+// is known by what it left: how many payments of its day and amount the
+// owner's account held with it, and how many entries like its own (the
+// owner, the date to the second, the voucher, the description, the amount)
+// the journal held with it. An equal payment already on the account, two
+// months paid at once, is never taken for it.
 #include "kasor/journalrecords.h"
 
 #include "kasor/recordfile.h"
@@ -35,6 +40,10 @@ struct TPostedRow {
     double datum = 0.0;
     double suma = 0.0;
     QString ucel;
+    // The owner's payments of this day and amount (in cents) the account
+    // held just after the posting: with the one written, without the one
+    // removed.
+    uint32_t naUcte = 0;
 };
 
 // One change the journal made to an owner's account: a payment written
@@ -48,6 +57,12 @@ struct TJournalPosting {
     QString popis;
     std::optional<TPostedRow> pred;
     std::optional<TPostedRow> po;
+    // The entry's date to the last bit (with the time of day) and how many
+    // entries like it (owner, date, voucher, description, the amount of the
+    // row after, or of the row removed) the journal held just after the
+    // posting.
+    double datumZaznamu = 0.0;
+    uint32_t zaznamov = 0;
 };
 
 namespace postingrecord {
@@ -70,24 +85,43 @@ struct ReadResult {
 ReadResult read(const QString& path);
 
 // Through the safe save, readable by its owner only (it lists payments); an
-// empty list removes the record. False with the reason when it failed.
+// empty list removes the record. False with the reason when it failed, also
+// when the record would be larger than a record may be (recordfile.h).
 safesave::Result write(const QString& path, const std::vector<TJournalPosting>& postings);
-// The postings added after those the record holds (a record that cannot be
-// read is replaced: what it held cannot be told any more).
+// The postings added after those the record holds, each settled against
+// them (compose); a record that cannot be read is replaced: what it held
+// cannot be told any more.
 safesave::Result add(const QString& path, const std::vector<TJournalPosting>& postings);
 
-// Whether the owner's account shows the posting done: the payment written or
-// corrected is there, the one removed is not (by day and cents).
+// The postings with `next` made after them. A posting that changes the very
+// payment an earlier one left (the same owner, the row's date to the last
+// bit and its cents) takes its place as one change from what the account
+// held before the earlier one: a payment written and then removed is no
+// change at all, written and then corrected is written as corrected.
+std::vector<TJournalPosting> compose(std::vector<TJournalPosting> postings, const TJournalPosting& next);
+// The posting that undoes it: the row after becomes the row before.
+TJournalPosting inverse(const TJournalPosting& posting);
+
+// Counts what the owner's account holds after the posting (TPostedRow::naUcte)
+// and what the journal holds (TJournalPosting::zaznamov).
+void markAccount(TJournalPosting& posting, const NajomnikList& owners, const PlatbaList& accounts);
+void markJournal(TJournalPosting& posting, const TDennikList& entries);
+
+// Whether the owner's account shows the posting done: it holds at least as
+// many payments of the day and amount written as it did with the posting,
+// at most as many of those removed as it did without it (and, when a
+// correction kept the day and amount, a row with the purpose written).
 bool isOnAccount(const TJournalPosting& posting, const NajomnikList& owners, const PlatbaList& accounts);
 // Whether the journal still holds the entry behind it: for a payment written
-// or corrected, an entry of the owner that received that amount that day;
-// for one removed, no such entry any more.
+// or corrected, at least as many entries like it as it held with it; for
+// one removed, at most as many as were left without it.
 bool isInJournal(const TJournalPosting& posting, const TDennikList& entries);
 
 // Posts it to the owner's account again: the payment written, the corrected
 // one rewritten (written when it is no longer there), the removed one
-// removed. The 13th-payment text puts a payment among the 13th payments.
-// False when the owner is not in the list.
+// removed; a row of the day and amount with the date to the last bit is
+// taken before any other. The 13th-payment text puts a payment among the
+// 13th payments. False when the owner is not in the list.
 bool postAgain(const TJournalPosting& posting, const NajomnikList& owners, PlatbaList& accounts,
                const TPlText& texts);
 

@@ -2,7 +2,11 @@
 
 #include "kasor/journalpath.h"
 
+#include "common/io/fileerror.h"
 #include "common/io/wholefile.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -10,8 +14,10 @@ namespace recordfile {
 
 namespace {
 
-// Far more than any record holds (a line per payment or posting).
-constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
+// A posting's line takes some 200 bytes, a rounded payment's some 60: ten
+// thousand postings or thirty thousand payments, read in well under a
+// second.
+constexpr qint64 kMaxBytes = 2 * 1024 * 1024;
 
 const QByteArray kEnd = QByteArrayLiteral("koniec");
 
@@ -56,6 +62,30 @@ bool readNumber(const QByteArray& text, double& value)
     return ok && std::isfinite(value);
 }
 
+bool fits(const QByteArray& bytes)
+{
+    return bytes.size() <= kMaxBytes;
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("súbor je väčší, než záznam môže byť");
+}
+
+safesave::Result remove(const QString& path)
+{
+    const QFileInfo info(path);
+    // A link that names nothing is there all the same.
+    if (!info.exists() && !info.isSymLink())
+        return {true, {}, {}};
+    QFile file(path);
+    if (file.remove())
+        return {true, {}, {}};
+    if (info.isDir() && !info.isSymLink())
+        return {false, QStringLiteral("pod jeho názvom je priečinok"), {}};
+    return {false, fileerror::reason(file), {}};
+}
+
 Status read(const QString& path, const std::function<bool(const QByteArray& bytes)>& take, QString& error)
 {
     const BoundedRead file = readRegularFile(path, kMaxBytes);
@@ -66,7 +96,7 @@ Status read(const QString& path, const std::function<bool(const QByteArray& byte
         error = QStringLiteral("pod jeho názvom nie je obyčajný súbor");
         return Status::Damaged;
     case BoundedRead::State::TooLarge:
-        error = QStringLiteral("súbor je väčší, než záznam môže byť");
+        error = tooLarge();
         return Status::Damaged;
     case BoundedRead::State::Failed:
         error = file.reason;

@@ -186,9 +186,12 @@ TEST(JournalPosting, RecordCorrectMoveAndDeleteKeepJournalAndAccountInStep)
     EXPECT_EQ(a.account(0).platby.size(), 2u);
     EXPECT_EQ(a.paid(0), a.posted(101));
 
-    // Deleting the internal income finds its row too, by day and cents.
+    // Deleting the internal income finds its row too, by day and cents,
+    // where no row keeps the entry's very date (a row of that date would be
+    // taken first).
     a.accounts.Items(0)->platby[0].datum = tdate::encode(2024, 3, 14) + 0.9;
     a.accounts.Items(0)->platby[0].suma = 40.004;
+    a.accounts.Items(0)->platby[1].datum = tdate::encode(2024, 3, 14) + 0.8;
     found = findPostedPayment(*a.entries.Items(2), a.bundle);
     ASSERT_TRUE(found.found());
     EXPECT_EQ(found.riadok, 0);

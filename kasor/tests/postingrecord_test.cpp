@@ -14,6 +14,7 @@
 #include "common/model/pltext.h"
 #include "common/time/tdatetime.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -91,9 +92,10 @@ TEST(PostingRecord, WhatIsWrittenIsReadBackAndDamageIsRefused)
     EXPECT_FALSE(postingrecord::parse(changed).has_value());
 }
 
-// Added to, postings already there are kept once; an empty list removes the
-// file; the file is its owner's only; one that cannot be read says so.
-TEST(PostingRecord, AddingKeepsEachPostingOnceAndNothingLeavesNoFile)
+// Added to, the postings follow those there; an empty list removes the
+// file; the file is its owner's only; one that cannot be read says so, and
+// one larger than a record may be is neither read nor written.
+TEST(PostingRecord, AddingFollowsThePostingsThereAndNothingLeavesNoFile)
 {
     QTemporaryDir dir;
     const QString data = dir.filePath(QStringLiteral("dom.ypx"));
@@ -104,7 +106,7 @@ TEST(PostingRecord, AddingKeepsEachPostingOnceAndNothingLeavesNoFile)
 
     EXPECT_EQ(postingrecord::read(*path).status, postingrecord::ReadResult::Status::Missing);
     ASSERT_TRUE(postingrecord::add(*path, {written(64.06)}));
-    ASSERT_TRUE(postingrecord::add(*path, {written(64.06), written(10.0)}));
+    ASSERT_TRUE(postingrecord::add(*path, {written(10.0)}));
     const postingrecord::ReadResult read = postingrecord::read(*path);
     ASSERT_EQ(read.status, postingrecord::ReadResult::Status::Read);
     ASSERT_EQ(read.postings.size(), 2u);
@@ -119,6 +121,23 @@ TEST(PostingRecord, AddingKeepsEachPostingOnceAndNothingLeavesNoFile)
     ASSERT_TRUE(postingrecord::write(*path, {}));
     EXPECT_FALSE(QFile::exists(*path));
     EXPECT_TRUE(postingrecord::write(*path, {}));
+
+    TJournalPosting wordy = written(1.0);
+    wordy.popis = QString(255, QLatin1Char('x'));
+    const std::vector<TJournalPosting> many(10000, wordy);
+    EXPECT_FALSE(postingrecord::write(*path, many));
+    EXPECT_FALSE(QFile::exists(*path));
+    ASSERT_TRUE(fixtures::writeBytes(*path, postingrecord::toBytes(many)));
+    const postingrecord::ReadResult large = postingrecord::read(*path);
+    EXPECT_EQ(large.status, postingrecord::ReadResult::Status::Damaged);
+    EXPECT_TRUE(large.postings.empty());
+
+    // A folder under its name is not removed, and says why.
+    ASSERT_TRUE(QFile::remove(*path));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(*path).fileName()));
+    const safesave::Result folder = postingrecord::write(*path, {});
+    EXPECT_FALSE(folder);
+    EXPECT_EQ(folder.error, QStringLiteral("pod jeho názvom je priečinok"));
 }
 
 // What the journal writes, corrects and removes on an owner's account is

@@ -507,7 +507,7 @@ bool TFDennik::save()
     dbgLog(kOwner, QStringLiteral("Zatvori1Click"), "()");
     if (readOnly_)
         return false;
-    if (!kasor::recordPostings() || !kasor::SaveDennikFile(journal().DennikSubor))
+    if (!kasor::SaveDennikFile(journal().DennikSubor))
         return false;
     rememberSaved();
     return true;
@@ -520,14 +520,24 @@ void TFDennik::done(int result)
     // is written, and a journal that could not be written is not closed
     // over without the user's word.
     while (opened_ && !readOnly_ && isChanged() && !save()) {
+        // The payments it wrote on owners' accounts go with its changes:
+        // the data file must never be saved with payments its journal lacks.
+        const QString accounts =
+            journal().zapisy.empty()
+                ? QString()
+                : QStringLiteral(" Zmeny platieb na osobných účtoch vlastníkov, ktoré denník odvtedy urobil, sa "
+                                 "vrátia späť.");
         const int answer = MyMessageCancel(
             QStringLiteral("Výstraha !"),
             QStringLiteral("Peňažný denník sa nepodarilo uložiť. Skúsiť ho uložiť znova?\n\nÁno: uložiť znova. "
-                           "Nie: zatvoriť denník bez uloženia, zmeny od posledného uloženia sa stratia. Zrušiť: "
-                           "nechať denník otvorený."),
+                           "Nie: zatvoriť denník bez uloženia, zmeny od posledného uloženia sa stratia.%1 Zrušiť: "
+                           "nechať denník otvorený.")
+                .arg(accounts),
             mesgo::kWarningQuestion, mesgo::DefaultAnswer::Yes);
-        if (answer == mesgo::kNo)
+        if (answer == mesgo::kNo) {
+            kasor::takeBackPostings();
             break;
+        }
         if (answer != mesgo::kYes)
             return;
     }
@@ -765,16 +775,19 @@ void TFDennik::btLineMenuItems1Click()
         return;
     const journalposting::PaymentRow posted = journalposting::findPostedPayment(*c.DennikList->Items(entry),
                                                                               c.DennikDataFile);
+    std::optional<TJournalPosting> removed;
     if (posted.found()
         && MyMessage(QStringLiteral("Výstraha !"),
                      QStringLiteral("Platba je uložená aj na osobnom účte vlastníka. Vymazať platbu aj z osobného "
                                     "účtu?"),
                      mesgo::kQuestion, mesgo::DefaultAnswer::No)
                == mesgo::kYes)
-        if (const std::optional<TJournalPosting> removed =
-                journalposting::removePostedPayment(posted, *c.DennikList->Items(entry), c.DennikDataFile))
-            c.zapisy.push_back(*removed);
+        removed = journalposting::removePostedPayment(posted, *c.DennikList->Items(entry), c.DennikDataFile);
     c.DennikList->Delete(entry);
+    if (removed) {
+        postingrecord::markJournal(*removed, *c.DennikList);
+        c.zapisy.push_back(*removed);
+    }
     FillPrehlad();
     reselect(current.row());
 }

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 #include <QTableWidget>
@@ -69,13 +70,22 @@ protected:
     QString journalFile() const { return folder.filePath(QStringLiteral("pod-hajom.acc")); }
     QString recordFile() const { return journalFile() + QStringLiteral(".platby"); }
 
-    // A cash receipt of 64,06 from Kováčová in the journal, written on her
-    // account as well; the question to save the data file after it answered
-    // "Nie".
-    void postInJournal()
+    // A cash receipt (64,06 unless given) from Kováčová in the journal,
+    // written on her account as well; the question to save the data file
+    // after it answered "Nie".
+    void postInJournal(const QString& doklad = QStringLiteral("P-2"), const QString& suma = QStringLiteral("64,06"))
     {
         mesgo::ScriptedDialogs dialogs;
         dialogs.answer(mesgo::kNo);
+        receiptInJournal(doklad, suma);
+        road::requireNoMessages(dialogs, QStringLiteral("the journal"), 1);
+        road::requireText(dialogs.shown().back().caption, QStringLiteral("Výstraha !"),
+                          QStringLiteral("the question after the journal"));
+    }
+    // The journal opened, the receipt recorded, the journal closed; what is
+    // asked on the way is the caller's.
+    void receiptInJournal(const QString& doklad, const QString& suma)
+    {
         road::withModal(
             QStringLiteral("FDennik"), [this]() { road::command(main(), QStringLiteral("Peandennk1")); },
             [&](QWidget& journal) {
@@ -86,9 +96,9 @@ protected:
                         QTest::mouseClick(&cash, Qt::LeftButton, Qt::NoModifier, cash.itemRect(0).center());
                     },
                     [&](QWidget& dialog) {
-                        road::type(dialog, QStringLiteral("CisloDok"), QStringLiteral("P-2"));
+                        road::type(dialog, QStringLiteral("CisloDok"), doklad);
                         road::type(dialog, QStringLiteral("Popis"), sk("Kováčová záloha"));
-                        road::type(dialog, QStringLiteral("Suma"), QStringLiteral("64,06"));
+                        road::type(dialog, QStringLiteral("Suma"), suma);
                         road::type(dialog, QStringLiteral("ENumBytu"), QStringLiteral("2"));
                         auto& owners = road::find<QComboBox>(dialog, QStringLiteral("CBMeno"));
                         const QString wanted = QStringLiteral("%1-%2-%3 %4")
@@ -108,9 +118,44 @@ protected:
                     });
                 road::click(journal, QStringLiteral("ButtonStorno"));
             });
-        road::requireNoMessages(dialogs, QStringLiteral("the journal"), 1);
-        road::requireText(dialogs.shown().back().caption, QStringLiteral("Výstraha !"),
-                          QStringLiteral("the question after the journal"));
+    }
+    // The journal's entry of that voucher deleted, "Áno" to removing its
+    // payment from her account too; "Nie" to saving the data file after.
+    void deleteInJournal(const QString& doklad)
+    {
+        mesgo::ScriptedDialogs dialogs;
+        for (int answer : {mesgo::kYes, mesgo::kYes, mesgo::kNo})
+            dialogs.answer(answer);
+        road::withModal(
+            QStringLiteral("FDennik"), [this]() { road::command(main(), QStringLiteral("Peandennk1")); },
+            [&](QWidget& journal) {
+                auto& grid = road::find<QTableView>(journal, QStringLiteral("TabPrehlad"));
+                int row = -1;
+                for (int r = 0; r < grid.model()->rowCount(); ++r)
+                    if (grid.model()->index(r, 1).data().toString() == doklad)
+                        row = r;
+                road::require(row >= 0, QStringLiteral("the journal lists no %1").arg(doklad));
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  grid.visualRect(grid.model()->index(row, 1)).center());
+                QTest::keyClick(&grid, Qt::Key_Delete);
+                road::click(journal, QStringLiteral("ButtonStorno"));
+            });
+        road::requireNoMessages(dialogs, QStringLiteral("the deletion"), 3);
+    }
+    // The file opened again in the program that runs; what it asked.
+    std::vector<mesgo::ShownDialog> openHere(const QString& name)
+    {
+        std::vector<mesgo::ShownDialog> asked;
+        EXPECT_TRUE(act([&]() {
+            mesgo::ScriptedDialogs dialogs;
+            dialogs.answer(mesgo::kNo);
+            filedialogs::Scripted files;
+            files.choose(name);
+            road::command(main(), QStringLiteral("Otvori1"));
+            asked = dialogs.shown();
+        }));
+        kovacova = ownerIndex(1, 2, sk("Kováčová"));
+        return asked;
     }
     const Najomnik& owner() const { return *model().NajomniciList.Items(kovacova); }
     // Her card on December.
@@ -350,4 +395,108 @@ TEST_F(JournalPostings, SavedUnderANewNameTheJournalGoesAlongButNeverOverAnother
             });
     }));
     EXPECT_TRUE(listed);
+}
+
+// P-2 of 64,06 saved on her account; P-3, also 64,06 that day, posted from
+// the journal and the data not saved. The closing names P-3, the next
+// opening asks about it although an equal payment is there, and "Áno" makes
+// the account and the journal agree: two payments, two entries.
+TEST_F(JournalPostings, AnEqualPaymentAlreadySavedIsNotTakenForThePosting)
+{
+    ASSERT_TRUE(act([&]() {
+        showHerDecember();
+        postInJournal();
+        mesgo::ScriptedDialogs dialogs;
+        road::command(main(), QStringLiteral("Uloi1"));
+        road::requireNoMessages(dialogs, QStringLiteral("the save"));
+        postInJournal(QStringLiteral("P-3"));
+    }));
+    EXPECT_EQ(label("Spolu"), sk("128,12 €"));
+    const mesgo::ShownDialog closing = closeProgram(mesgo::kNo);
+    EXPECT_TRUE(mentions(closing.text, {sk("ešte nemá"), QStringLiteral("P-3"), sk("platba 64,06 €")}))
+        << closing.text.toStdString();
+    EXPECT_FALSE(closing.text.contains(QStringLiteral("P-2"))) << closing.text.toStdString();
+
+    const std::vector<mesgo::ShownDialog> asked = openAgain(file, {mesgo::kYes});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(mentions(asked[0].text, {QStringLiteral("P-3"), sk("platba 64,06 €")})) << asked[0].text.toStdString();
+    ASSERT_TRUE(act([&]() { showHerDecember(); }));
+    EXPECT_EQ(label("Spolu"), sk("128,12 €"));
+    const std::optional<journalformat::Journal> journal = journalformat::readFile(journalFile());
+    ASSERT_TRUE(journal.has_value());
+    int entries = 0;
+    for (const auto& entry : journal->entries)
+        entries += entry->najID == owner().id && entry->najIDpor == owner().idPor ? 1 : 0;
+    EXPECT_EQ(entries, 2);
+}
+
+// P-3 of 70,00 posted, the data not saved, then its entry deleted in the
+// journal with "Áno" to removing the payment from her account: neither file
+// has it, so the closing question names nothing, and the next opening asks
+// nothing.
+TEST_F(JournalPostings, APostingRemovedAgainIsNamedNowhere)
+{
+    ASSERT_TRUE(act([&]() {
+        showHerDecember();
+        postInJournal(QStringLiteral("P-3"), QStringLiteral("70,00"));
+    }));
+    EXPECT_EQ(label("Spolu"), sk("70,00 €"));
+    ASSERT_TRUE(act([&]() { deleteInJournal(QStringLiteral("P-3")); }));
+    EXPECT_EQ(label("Spolu"), sk("0,00 €"));
+    const mesgo::ShownDialog closing = closeProgram(mesgo::kNo);
+    EXPECT_EQ(closing.text, sk("Uložiť údaje pred ukončením programu?"));
+    EXPECT_TRUE(openAgain(file).empty());
+}
+
+// The journal cannot be saved (a folder stands where its record of postings
+// goes); the receipt posted, "Nie" to trying again: the journal's changes
+// are dropped and the payment comes off her account with them, so the data
+// file, saved, holds what the journal holds.
+TEST_F(JournalPostings, AJournalSaveGivenUpTakesItsPaymentsOffTheAccount)
+{
+    const QByteArray journalBefore = fixtures::bytesOf(journalFile());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QFileInfo(recordFile()).fileName()));
+    ASSERT_TRUE(act([&]() { showHerDecember(); }));
+    std::vector<mesgo::ShownDialog> told;
+    ASSERT_TRUE(act([&]() {
+        mesgo::ScriptedDialogs dialogs;
+        for (int answer : {mesgo::kNo, mesgo::kNo, mesgo::kNo})
+            dialogs.answer(answer);
+        receiptInJournal(QStringLiteral("P-2"), QStringLiteral("64,06"));
+        told = dialogs.shown();
+    }));
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_TRUE(told[0].text.contains(sk("nepodarilo uložiť"))) << told[0].text.toStdString();
+    EXPECT_TRUE(told[1].text.contains(sk("Skúsiť ho uložiť znova?")));
+    EXPECT_TRUE(told[1].text.contains(sk("sa vrátia späť"))) << told[1].text.toStdString();
+    EXPECT_EQ(label("Spolu"), sk("0,00 €"));
+    EXPECT_EQ(fixtures::bytesOf(journalFile()), journalBefore);
+    {
+        mesgo::ScriptedDialogs dialogs;
+        road::command(main(), QStringLiteral("Uloi1"));
+    }
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QFileInfo(recordFile()).fileName()));
+    EXPECT_TRUE(openAgain(file).empty());
+    expectJournalAndAccountAgree(false);
+}
+
+// A folder where the record of postings goes cannot be read or removed: the
+// person is told so once, and the next opening in that run says nothing.
+TEST_F(JournalPostings, ARecordThatCannotBeRemovedIsToldOnce)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QFileInfo(recordFile()).fileName()));
+    const QString record = QDir::toNativeSeparators(recordFile());
+    const auto aboutRecord = [&record](const std::vector<mesgo::ShownDialog>& shown) {
+        std::vector<QString> texts;
+        for (const mesgo::ShownDialog& d : shown)
+            if (d.text.contains(record))
+                texts.push_back(d.text);
+        return texts;
+    };
+    const std::vector<QString> first = aboutRecord(openHere(file));
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(mentions(first[0], {sk("sa nepodarilo odstrániť"), sk("priečinok")})) << first[0].toStdString();
+    EXPECT_FALSE(first[0].contains(sk("Záznam sa odstránil")));
+    EXPECT_TRUE(aboutRecord(openHere(file)).empty());
+    EXPECT_TRUE(QFileInfo(recordFile()).isDir());
 }

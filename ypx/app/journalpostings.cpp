@@ -37,11 +37,13 @@ QString whatBecame(const TJournalPosting& p, const YpxModel& model)
 
 } // namespace
 
-std::vector<TJournalPosting> heldInMemory(const std::vector<TJournalPosting>& postings, const YpxModel& model)
+std::vector<TJournalPosting> heldInMemory(const std::vector<TJournalPosting>& postings, const YpxModel& model,
+                                          const TDennikList* journal)
 {
     std::vector<TJournalPosting> held;
     for (const TJournalPosting& p : postings)
-        if (postingrecord::isOnAccount(p, model.NajomniciList, model.PlatbyList))
+        if (postingrecord::isOnAccount(p, model.NajomniciList, model.PlatbyList)
+            && (!journal || postingrecord::isInJournal(p, *journal)))
             held.push_back(p);
     return held;
 }

@@ -13,10 +13,13 @@ class YpxModel;
 
 namespace journalpostings {
 
-// Those the owners' accounts in memory hold: what the data file would miss
-// if it were left unsaved now (a payment deleted on purpose since is not
-// among them).
-std::vector<TJournalPosting> heldInMemory(const std::vector<TJournalPosting>& postings, const YpxModel& model);
+// Those the owners' accounts in memory hold and the journal holds the
+// entries of (`journal` null when it could not be read): what the data file
+// would miss if it were left unsaved now. A payment deleted on purpose
+// since, and a posting undone by a later one (the record settles those), is
+// not among them.
+std::vector<TJournalPosting> heldInMemory(const std::vector<TJournalPosting>& postings, const YpxModel& model,
+                                          const TDennikList* journal);
 
 // Those a data file just read lacks while its journal still holds their
 // entries (`journal` null when the journal could not be read: then all the

@@ -349,6 +349,27 @@ private:
     // the new file has a journal of its own, the person is asked first; the
     // person is told what became of the journal (mainformjournalcopy.cpp).
     void carryJournal(const QString& fromDataFile, const QString& toDataFile);
+    // The old file had no journal and the new name has one: asked whether
+    // it is set aside under another name (Enter keeps it as it is).
+    void setAsideForeignJournal(const QString& journal, const QString& saved, const QString& fromDataFile,
+                                const QString& toDataFile);
+    // Around "Uložiť ako" (mainformrecords.cpp): before the data file is
+    // written under the new name, the record of the journal it is to take
+    // along; false, with `why`, when it could not be written (the save must
+    // not go on). After the journal's copy, or the save that failed, the
+    // record goes.
+    bool recordJournalCarry(const QString& fromDataFile, const QString& toDataFile, QString& why);
+    void dropJournalCarry(const QString& dataFile);
+    // After a data file was opened: a journal "Uložiť ako" never copied
+    // beside it is told, with where it is.
+    void followCarryOnOpening();
+    // Removes a record beside a journal that has served or been told of,
+    // with `told` (when given) and whether it went. One that cannot be
+    // removed (a folder under its name) is told once in this run and left to
+    // the person: the openings do not ask about it again.
+    void removeRecord(const QString& record, const QString& told);
+    bool recordLeftBehind(const QString& record) const;
+    QStringList recordsLeftBehind_;
     // Brings a data file's journal in line with it by its record: kHotovo
     // when it followed or had nothing to follow, else the journal's error
     // (-1 when whether it followed cannot be told).

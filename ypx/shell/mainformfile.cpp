@@ -98,6 +98,7 @@ bool TMainForm::openDataFile(const QString& fileName)
     const bool ok = readDataFile(fileName, saveStatus_);
     reading_ = false;
     if (ok) {
+        followCarryOnOpening();
         followJournalOnOpening();
         followPostingsOnOpening();
     }
@@ -201,22 +202,29 @@ QString TMainForm::SaveAsF1(const QString& fileName, int mode, const QString& jo
     // A conversion the journal owes is on the disk before the data file
     // changes; without that record the data file is not replaced.
     QString why;
-    if (!recordJournalConversion(QFileInfo(fileName).absoluteFilePath(), why))
+    const QString target = QFileInfo(fileName).absoluteFilePath();
+    if (!recordJournalConversion(target, why)
+        || (!journalOf.isEmpty() && !recordJournalCarry(journalOf, target, why)))
         saveError_ = why;
     else if (libs_.UlozitAko.bound)
         result = libs_.UlozitAko.fn(fileName, bundle, model_.ypx, statusBar(), saveStatus_);
     // The old file stayed: what the record says of the file before the save
     // holds, and nothing else.
-    if (result.isEmpty())
-        dropServedRecord(QFileInfo(fileName).absoluteFilePath());
+    if (result.isEmpty()) {
+        dropServedRecord(target);
+        if (!journalOf.isEmpty())
+            dropJournalCarry(target);
+    }
     setup_->saveDir = result.isEmpty() ? QString() : QFileInfo(result).absolutePath() + QLatin1Char('/');
     SetMainCaption(result);
     model_.fileName = result;
     if (result.isEmpty())
         return result;
     dropPostingsRecord(result);
-    if (!journalOf.isEmpty())
+    if (!journalOf.isEmpty()) {
         carryJournal(journalOf, result);
+        dropJournalCarry(result);
+    }
     convertJournal(result);
     return result;
 }

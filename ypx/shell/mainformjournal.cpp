@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -90,7 +91,8 @@ bool TMainForm::journalReady()
     if (libs_.prepocKonverzMena.bound) {
         QString unreadable;
         if (conversionrecord::standingOf(file, &unreadable).kind == conversionrecord::Standing::Kind::Unknown
-            && !unreadable.isEmpty() && !settleUnreadableRecord(file, unreadable))
+            && !unreadable.isEmpty() && !recordLeftBehind(conversionrecord::pathFor(file).value_or(QString()))
+            && !settleUnreadableRecord(file, unreadable))
             return false;
     }
     if (!journalConversion_.pending())
@@ -258,7 +260,7 @@ void TMainForm::followJournalOnOpening()
 {
     const QString file = model_.fileName;
     const std::optional<QString> record = conversionrecord::pathFor(file);
-    if (!record || !QFile::exists(*record) || !libs_.prepocKonverzMena.bound)
+    if (!record || !QFileInfo::exists(*record) || recordLeftBehind(*record) || !libs_.prepocKonverzMena.bound)
         return;
     QString unreadable;
     const conversionrecord::Standing standing = conversionrecord::standingOf(file, &unreadable);
@@ -338,7 +340,7 @@ bool TMainForm::settleUnreadableRecord(const QString& dataFile, const QString& r
             return false;
         }
     }
-    removeRecordOf(dataFile);
+    removeRecord(record, QString());
     journalsBehind_.removeAll(dataFile);
     return true;
 }

@@ -5,8 +5,11 @@
 // of the journal.
 #include "ypx/shell/mainform.h"
 
+#include "kasor/conversionrecord.h"
 #include "kasor/journalpath.h"
+#include "kasor/postingrecord.h"
 
+#include "common/io/fileerror.h"
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 #include "common/trace/dbglog.h"
@@ -23,16 +26,67 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// The name the journal is set aside under: its own with a suffix no file
+// has yet.
+QString asideName(const QString& journal)
+{
+    QString name = journal + QStringLiteral(".iny");
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = journal + QStringLiteral(".iny%1").arg(n);
+    return name;
+}
+
 } // namespace
+
+void TMainForm::setAsideForeignJournal(const QString& journal, const QString& saved, const QString& fromDataFile,
+                                       const QString& toDataFile)
+{
+    const QString aside = asideName(journal);
+    const QString question =
+        saved
+        + QStringLiteral("Pri ňom je peňažný denník „%1“, ale súbor „%2“, z ktorého sa údaje uložili, peňažný denník "
+                         "nemá: „%1“ je teda peňažný denník iného súboru.\n\nOdložiť ho pod názov „%3“, aby ho súbor "
+                         "„%4“ nemal za svoj?\n\nÁno: peňažný denník sa premenuje na „%3“, nič sa nestratí, a súbor "
+                         "„%4“ začne bez peňažného denníka. Nie: „%1“ ostane, ako je, a bude peňažným denníkom súboru "
+                         "„%4“.")
+              .arg(shown(journal), shown(fromDataFile), shown(aside), shown(toDataFile));
+    if (MyMessage(QStringLiteral("Upozornenie"), question, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
+        != mesgo::kYes)
+        return;
+    QFile file(journal);
+    if (!file.rename(aside)) {
+        MyMessage(QStringLiteral("Chyba"),
+                  QStringLiteral("Peňažný denník „%1“ sa nepodarilo premenovať na „%2“ (%3); ostal, ako bol.")
+                      .arg(shown(journal), shown(aside), fileerror::reason(file)),
+                  mesgo::kNotice);
+        return;
+    }
+    // Its records go with it, so that none is read against the new file.
+    for (const std::optional<QString>& record :
+         {postingrecord::pathFor(toDataFile), conversionrecord::pathFor(toDataFile)})
+        if (record && QFileInfo::exists(*record))
+            QFile::rename(*record, aside + record->mid(journal.size()));
+    MyMessage(QStringLiteral("Informácia"),
+              QStringLiteral("Peňažný denník „%1“ sa premenoval na „%2“.").arg(shown(journal), shown(aside)),
+              mesgo::kNotice);
+}
 
 void TMainForm::carryJournal(const QString& fromDataFile, const QString& toDataFile)
 {
     const std::optional<QString> from = journalpath::forDataFile(fromDataFile);
     const std::optional<QString> to = journalpath::forDataFile(toDataFile);
-    // A data file without a journal has none to take along.
-    if (!from || !to || !QFileInfo(*from).isFile() || QFileInfo(*from) == QFileInfo(*to))
+    if (!from || !to || QFileInfo(*from) == QFileInfo(*to))
         return;
     const QString saved = QStringLiteral("Súbor spoločenstva sa uložil ako „%1“. ").arg(shown(toDataFile));
+    // A data file without a journal has none to take along; one from
+    // elsewhere under the new name is not taken for its own untold.
+    if (!QFileInfo::exists(*from)) {
+        if (QFileInfo::exists(*to))
+            setAsideForeignJournal(*to, saved, fromDataFile, toDataFile);
+        return;
+    }
+    if (!QFileInfo(*from).isFile())
+        return;
     QFile source(*from);
     QByteArray journal;
     if (!source.open(QIODevice::ReadOnly) || !readWholeFile(source, journal)) {

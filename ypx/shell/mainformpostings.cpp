@@ -52,12 +52,28 @@ void rewriteRecord(const QString& dataFile, const std::vector<TJournalPosting>& 
                qUtf8Printable(written.error));
 }
 
+// The entries of the data file's journal as its file holds them; none when
+// it cannot be read.
+std::optional<journalformat::Journal> journalOf(const QString& dataFile)
+{
+    return journalformat::readFile(journalpath::forDataFile(dataFile).value_or(QString()));
+}
+
+// What the data in memory hold and the data file lacks of the postings
+// recorded: each held on the accounts in memory and by the journal's file.
+std::vector<TJournalPosting> heldBy(const std::vector<TJournalPosting>& recorded, const YpxModel& model)
+{
+    if (recorded.empty())
+        return {};
+    const std::optional<journalformat::Journal> journal = journalOf(model.fileName);
+    return journalpostings::heldInMemory(recorded, model, journal ? &journal->entries : nullptr);
+}
+
 } // namespace
 
 QString TMainForm::postingsMissedText() const
 {
-    const std::vector<TJournalPosting> held =
-        journalpostings::heldInMemory(recordedPostings(model_.fileName), model_);
+    const std::vector<TJournalPosting> held = heldBy(recordedPostings(model_.fileName), model_);
     if (held.empty())
         return {};
     return QStringLiteral("\n\nPeňažný denník zapísal na osobné účty vlastníkov tieto platby, ktoré súbor "
@@ -74,7 +90,7 @@ void TMainForm::keepPostingsHeldInMemory()
         return;
     // A payment deleted on purpose since the journal wrote it is no longer
     // owed to the data file.
-    const std::vector<TJournalPosting> held = journalpostings::heldInMemory(recorded, model_);
+    const std::vector<TJournalPosting> held = heldBy(recorded, model_);
     if (held.size() != recorded.size())
         rewriteRecord(model_.fileName, held);
 }
@@ -91,22 +107,23 @@ void TMainForm::followPostingsOnOpening()
     QString unreadable;
     const std::vector<TJournalPosting> recorded = recordedPostings(file, &unreadable);
     if (!unreadable.isEmpty()) {
-        MyMessage(QStringLiteral("Chyba"),
-                  QStringLiteral("Záznam „%1“ o platbách, ktoré peňažný denník zapísal na osobné účty vlastníkov, "
-                                 "sa nedá prečítať (%2). Nedá sa z neho zistiť, či súboru spoločenstva „%3“ niektorá "
-                                 "z nich chýba: porovnajte platby vlastníkov s peňažným denníkom. Záznam sa "
-                                 "odstráni.")
-                      .arg(shown(*postingrecord::pathFor(file)), unreadable, shown(file)),
-                  mesgo::kNotice);
-        rewriteRecord(file, {});
+        const QString record = *postingrecord::pathFor(file);
+        // Told once: what could not be removed stays as it was.
+        if (recordLeftBehind(record))
+            return;
+        const QString unknown =
+            QStringLiteral("Záznam „%1“ o platbách, ktoré peňažný denník zapísal na osobné účty vlastníkov, sa nedá "
+                           "prečítať (%2). Nedá sa z neho zistiť, či súboru spoločenstva „%3“ niektorá z nich "
+                           "chýba: porovnajte platby vlastníkov s peňažným denníkom.")
+                .arg(shown(record), unreadable, shown(file));
+        removeRecord(record, unknown);
         return;
     }
     if (recorded.empty())
         return;
     // A journal that cannot be read leaves every posting the data file lacks
     // to be told.
-    const std::optional<journalformat::Journal> journal =
-        journalformat::readFile(journalpath::forDataFile(file).value_or(QString()));
+    const std::optional<journalformat::Journal> journal = journalOf(file);
     const std::vector<TJournalPosting> owed =
         journalpostings::owedByDataFile(recorded, model_, journal ? &journal->entries : nullptr);
     if (owed.empty()) {
@@ -127,9 +144,16 @@ void TMainForm::followPostingsOnOpening()
         rewriteRecord(file, {});
         return;
     }
-    for (const TJournalPosting& p : owed)
-        postingrecord::postAgain(p, model_.NajomniciList, model_.PlatbyList, model_.plText);
+    std::vector<TJournalPosting> again;
+    for (TJournalPosting p : owed) {
+        if (!postingrecord::postAgain(p, model_.NajomniciList, model_.PlatbyList, model_.plText))
+            continue;
+        // Counted on the accounts as they are now, which the record's later
+        // questions compare with.
+        postingrecord::markAccount(p, model_.NajomniciList, model_.PlatbyList);
+        again.push_back(p);
+    }
     // What the data file still lacks: the postings just made again.
-    rewriteRecord(file, owed);
+    rewriteRecord(file, again);
     dataChanged();
 }

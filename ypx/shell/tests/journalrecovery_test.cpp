@@ -10,6 +10,7 @@
 
 #include "kasor/conversionrecord.h"
 #include "kasor/journalformat.h"
+#include "kasor/journalpath.h"
 #include "kasor/journaloverview.h"
 #include "kasor/journalposting.h"
 #include "testsupport/fixtures/filebytes.h"
@@ -21,11 +22,13 @@
 #include "common/model/platba.h"
 #include "common/platform/errorguard.h"
 #include "common/settings/progsetup.h"
+#include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -521,4 +524,115 @@ TEST(JournalRecovery, TheExampleThereAndBackKeepsEveryPostedPaymentWithItsEntry)
     for (std::size_t i = 0; i < posted.size(); ++i)
         EXPECT_NEAR(opened.model().PlatbyList.Items(posted[i].owner)->platby.at(std::size_t(posted[i].row)).suma,
                     paymentsBefore[i], 1e-6);
+}
+
+// "Uložiť ako" killed once the new data file stands and before its journal
+// is copied beside it: the new file's opening says its journal is missing
+// and where the old one is, once. Killed once the copy stands, the journal
+// beside it is its own and nothing is said.
+TEST(JournalRecovery, ASaveUnderANewNameKilledBeforeItsJournalIsToldAtTheOpening)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        bool told;
+    };
+    const Case cases[] = {
+        {"the new data file in place", "a1.ypx", true},
+        {"the journal's copy in place", "a1.acc", false},
+    };
+    const QString missing = QStringLiteral("než sa k nemu skopíroval peňažný denník");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExampleCopy copy;
+        const QString a1 = copy.dir.filePath(QStringLiteral("a1.ypx"));
+        const QString a1Journal = copy.dir.filePath(QStringLiteral("a1.acc"));
+        const QByteArray journal = fixtures::bytesOf(copy.journalFile());
+        {
+            OpenedExample opened(copy.dataFile());
+            mesgo::ScriptedDialogs dialogs;
+            filedialogs::Scripted files;
+            files.choose(a1);
+            const QString file = QString::fromLatin1(c.file);
+            const ChildEnd end = inChild([&]() {
+                safesave::setMomentObserver([&](safesave::Moment moment, const QString& name) {
+                    if (moment == safesave::Moment::Replaced && name.endsWith(file))
+                        ::raise(SIGKILL);
+                });
+                opened.command("Uloiako1");
+                return 0;
+            });
+            ASSERT_TRUE(end.killed) << "the save never came to that moment (" << end.exitCode << ")";
+        }
+        ASSERT_TRUE(QFile::exists(a1));
+        EXPECT_EQ(QFile::exists(a1Journal), !c.told);
+        EXPECT_EQ(fixtures::bytesOf(copy.journalFile()), journal);
+
+        OpenedExample again(a1);
+        EXPECT_EQ(containsText(again.told, missing), c.told);
+        if (c.told) {
+            EXPECT_TRUE(containsText(again.told, QDir::toNativeSeparators(copy.journalFile())));
+            EXPECT_TRUE(containsText(again.told, QDir::toNativeSeparators(a1Journal)));
+        }
+        EXPECT_FALSE(QFile::exists(a1Journal + QStringLiteral(".kopia")));
+        OpenedExample third(a1);
+        EXPECT_FALSE(containsText(third.told, missing));
+    }
+}
+
+// "Uložiť ako" from a file without a journal onto a name that has one: the
+// person is asked whether it is set aside; Enter keeps it as it is, "Áno"
+// renames it and nothing is lost.
+TEST(JournalRecovery, ASaveUnderANewNameBesideAJournalFromElsewhereAsks)
+{
+    ExampleCopy copy;
+    ASSERT_TRUE(QFile::remove(copy.journalFile()));
+    const QByteArray foreign("ine spolocenstvo");
+    for (const int answer : {mesgo::kNo, mesgo::kYes}) {
+        SCOPED_TRACE(answer == mesgo::kYes ? "yes" : "enter");
+        OpenedExample opened(copy.dataFile());
+        const QString name = copy.dir.filePath(answer == mesgo::kYes ? QStringLiteral("a3.ypx") : QStringLiteral("a2.ypx"));
+        const QString journal = *journalpath::forDataFile(name);
+        ASSERT_TRUE(fixtures::writeBytes(journal, foreign));
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(answer);
+        filedialogs::Scripted files;
+        files.choose(name);
+        opened.command("Uloiako1");
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("peňažný denník nemá"))) << dialogs.shown()[0].text.toStdString();
+        EXPECT_TRUE(QFile::exists(name));
+        if (answer == mesgo::kNo) {
+            EXPECT_EQ(fixtures::bytesOf(journal), foreign);
+        } else {
+            EXPECT_FALSE(QFile::exists(journal));
+            EXPECT_EQ(fixtures::bytesOf(journal + QStringLiteral(".iny")), foreign);
+        }
+    }
+}
+
+// A folder where the conversion record goes: asked about once, then told it
+// could not be removed; the next opening in that run asks nothing.
+TEST(JournalRecovery, AConversionRecordThatCannotBeRemovedIsToldOnce)
+{
+    ExampleCopy copy;
+    ASSERT_TRUE(QDir(copy.dir.path()).mkdir(QFileInfo(copy.recordFile()).fileName()));
+    FixedToday today;
+    StartedProgram p{StartedProgram::Real{}};
+    {
+        mesgo::ScriptedDialogs dialogs;
+        ASSERT_TRUE(p.main()->openDataFile(copy.dataFile()));
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::No);
+        EXPECT_TRUE(dialogs.shown()[1].text.contains(QStringLiteral("sa nepodarilo odstrániť")))
+            << dialogs.shown()[1].text.toStdString();
+        EXPECT_TRUE(dialogs.shown()[1].text.contains(QDir::toNativeSeparators(copy.recordFile())));
+    }
+    {
+        mesgo::ScriptedDialogs dialogs;
+        ASSERT_TRUE(p.main()->openDataFile(copy.dataFile()));
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    EXPECT_TRUE(QFileInfo(copy.recordFile()).isDir());
 }
