@@ -51,7 +51,7 @@ std::optional<TOwedConversion> conversionOf(const QByteArray& value)
     bool ok = false;
     if (fields.size() != 2)
         return std::nullopt;
-    owed.hlavnaMena = fields[0].toInt(&ok);
+    owed.hlavnaMena = fields[0].toInt(&ok); // outside the reader: a field of the journal's file
     if (!ok || (owed.hlavnaMena != 0 && owed.hlavnaMena != 1))
         return std::nullopt;
     if (!recordfile::readNumber(fields[1], owed.kurz) || !(owed.kurz > 0.0))
@@ -67,8 +67,8 @@ std::optional<TFollowedPayment> paymentOf(const QByteArray& value)
     TFollowedPayment p;
     bool idOk = false;
     bool porOk = false;
-    p.najID = fields[0].toUInt(&idOk);
-    p.najIDpor = fields[1].toUInt(&porOk);
+    p.najID = fields[0].toUInt(&idOk); // outside the reader: a field of the journal's file
+    p.najIDpor = fields[1].toUInt(&porOk); // outside the reader: a field of the journal's file
     if (!idOk || !porOk || !recordfile::readNumber(fields[2], p.datum) || !recordfile::readNumber(fields[3], p.journalAmount)
         || !recordfile::readNumber(fields[4], p.amount))
         return std::nullopt;

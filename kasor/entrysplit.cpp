@@ -1,4 +1,5 @@
 #include "kasor/entrysplit.h"
+#include "common/text/numberinput.h"
 
 #include "kasor/journalrecords.h"
 
@@ -17,9 +18,11 @@ namespace {
 
 constexpr int kMaxPasses = 1000;
 
+// A part's cell as its column took it (the grid's own text of a value, or
+// one typed and read through its column); an empty one is no part (0).
 double cellValue(const QString& cell)
 {
-    return numfmt::toDouble(cell.trimmed(), 0.0);
+    return numinput::readWritten(cell.trimmed(), numinput::anyAmount()).value.value_or(0.0);
 }
 
 const PolozkaPredpisu* itemNamed(const Predpis& predpis, const QString& nazov)
@@ -128,7 +131,7 @@ SplitOutcome splitByPrescription(std::vector<SplitRow>& rows, const TDefHlavicka
 
 Remainder remainder(std::vector<SplitRow>& rows, const QString& amountText)
 {
-    const std::optional<double> amount = numfmt::parse(amountText.trimmed());
+    const std::optional<double> amount = numinput::readWritten(amountText.trimmed(), numinput::anyAmount()).value;
     return remainder(rows, amountText.trimmed().isEmpty() ? std::nullopt : amount);
 }
 
@@ -159,9 +162,9 @@ double partValue(const QString& cell)
 
 int32_t billingGroup(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 1;
+    // The group chosen from the list; none is the main group.
+    const numinput::Limits whole = numinput::wholeNumber(9);
+    return int32_t(numinput::read(text, whole).value.value_or(1.0));
 }
 
 } // namespace entrysplit

@@ -86,8 +86,8 @@ std::optional<TJournalPosting> postingOf(const QByteArray& value)
     TJournalPosting p;
     bool idOk = false;
     bool porOk = false;
-    p.najID = fields[0].toUInt(&idOk);
-    p.najIDpor = fields[1].toUInt(&porOk);
+    p.najID = fields[0].toUInt(&idOk); // outside the reader: a field of the journal's file
+    p.najIDpor = fields[1].toUInt(&porOk); // outside the reader: a field of the journal's file
     if (!idOk || !porOk || !readText(fields[2], p.doklad) || !readText(fields[3], p.popis)
         || !recordfile::readNumber(fields[4], p.datumZaznamu) || !readCount(fields[5], p.zaznamov)
         || !readRow(fields, 6, p.pred) || !readRow(fields, 6 + kRowFields, p.po) || (!p.pred && !p.po))

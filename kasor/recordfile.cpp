@@ -58,7 +58,7 @@ QByteArray number(double value)
 bool readNumber(const QByteArray& text, double& value)
 {
     bool ok = false;
-    value = text.toDouble(&ok);
+    value = text.toDouble(&ok); // outside the reader: a field of the journal's file
     return ok && std::isfinite(value);
 }
 

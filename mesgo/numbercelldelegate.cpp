@@ -38,6 +38,16 @@ bool TNumberCellDelegate::takes(int column, const QString& text) const
     return found->second.alsoTaken.contains(text.trimmed()) || numinput::read(text, found->second.limits).ok();
 }
 
+std::optional<double> TNumberCellDelegate::value(int column, const QString& text) const
+{
+    const auto found = columns_.find(column);
+    if (found == columns_.end())
+        return std::nullopt;
+    if (found->second.alsoTaken.contains(text.trimmed()))
+        return numinput::readWritten(text, numinput::anyAmount()).value;
+    return numinput::readWritten(text, found->second.limits).value;
+}
+
 void TNumberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const auto found = columns_.find(index.column());

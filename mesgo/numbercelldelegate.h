@@ -42,6 +42,11 @@ public:
 
     // The cell's text is one the column takes (an allowed empty text too).
     bool takes(int column, const QString& text) const;
+    // The value of a cell's text, read as the column takes it (the grid's
+    // own text of a value as it was written): for the window that stores
+    // the grid; nullopt when the column would refuse it or has no
+    // description.
+    std::optional<double> value(int column, const QString& text) const;
 
 private:
     std::map<int, TCellNumber> columns_;

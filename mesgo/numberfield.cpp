@@ -21,14 +21,21 @@ void TNumberField::setValue(double value)
     accept(value, pattern_.isEmpty() ? numfmt::floatToStr(value) : numfmt::formatFloat(pattern_, value));
 }
 
+numinput::Reading TNumberField::readText() const
+{
+    if (hasWritten_ && text() == written_)
+        return {value_, numinput::Problem::None};
+    return numinput::read(text(), limits_);
+}
+
 std::optional<double> TNumberField::reading() const
 {
-    return numinput::read(text(), limits_).value;
+    return readText().value;
 }
 
 QString TNumberField::take()
 {
-    const numinput::Reading reading = numinput::read(text(), limits_);
+    const numinput::Reading reading = readText();
     if (!reading.ok())
         return numinput::refusal(fieldName_, text(), limits_, reading.problem)
              + (note_ ? note_(reading.problem) : QString());
@@ -46,6 +53,8 @@ void TNumberField::accept(double value, const QString& written)
     value_ = value;
     if (text() != written)
         setText(written);
+    written_ = written;
+    hasWritten_ = true;
     if (changed)
         Q_EMIT valueChanged(value_);
 }

@@ -43,6 +43,8 @@ protected:
     bool readable() const override { return reading().has_value(); }
 
 private:
+    // The text read against the limits, or the field's own text of its value.
+    numinput::Reading readText() const;
     // Takes the value and shows it as `written`.
     void accept(double value, const QString& written);
 
@@ -51,6 +53,11 @@ private:
     QString pattern_;
     std::function<QString(numinput::Problem)> note_;
     double value_ = 0.0;
+    // The text the field wrote for value_: read back as that value, so that
+    // a figure the program shows ("1.250" on a desktop with a decimal
+    // point, "1,250.5" with its groups) is never refused or read anew.
+    QString written_;
+    bool hasWritten_ = false;
 };
 
 // For a number typed where no field of its own holds it (a grid's cell):

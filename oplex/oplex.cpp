@@ -352,7 +352,8 @@ QString CompareChangeID(const QString& idText, bool editing, const NajomnikList*
     const QString digits = digitsOf(idText);
     if (digits.size() != kIdDigits)
         return idText;
-    const uint32_t key = digits.mid(2, 6).toUInt();
+    const uint32_t key = digits.mid(2, 6).toUInt(); // outside the reader: digits of an owner ID the program composed
+    // outside the reader: digits of an owner ID the program composed
     const uint32_t serial = digits.mid(8, 3).toUInt();
     const Najomnik* self = editing ? findOwner(id, idPor, owners) : nullptr;
     if (!keyTaken(key, serial, owners, self))
@@ -367,9 +368,9 @@ void IDdecode(uint32_t* id, uint32_t* idPor, const QString& idText)
 {
     const QString digits = digitsOf(idText).right(9).rightJustified(9, QLatin1Char('0'));
     if (id)
-        *id = digits.left(6).toUInt();
+        *id = digits.left(6).toUInt(); // outside the reader: digits of an owner ID the program composed
     if (idPor)
-        *idPor = digits.right(3).toUInt();
+        *idPor = digits.right(3).toUInt(); // outside the reader: digits of an owner ID the program composed
 }
 
 namespace {

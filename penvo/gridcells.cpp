@@ -10,6 +10,7 @@ QString formatted(const QString& cell, const QString& pattern)
 {
     if (cell.isEmpty())
         return {};
+    // outside the reader: drawn only; storing reads the cell through the reader
     const auto value = numfmt::parse(cell);
     return value ? numfmt::formatFloat(pattern, *value) : QStringLiteral("-");
 }
@@ -28,7 +29,7 @@ QString wholeNumber(const QString& cell)
     if (cell.isEmpty())
         return {};
     bool ok = false;
-    const int value = cell.trimmed().toInt(&ok);
+    const int value = cell.trimmed().toInt(&ok); // outside the reader: drawn only: the program's own count or code
     return ok ? QString::number(value) : QStringLiteral("-");
 }
 
@@ -53,7 +54,7 @@ QString appliesTo(const QString& cell)
     if (cell.isEmpty())
         return {};
     bool ok = false;
-    int value = cell.trimmed().toInt(&ok);
+    int value = cell.trimmed().toInt(&ok); // outside the reader: drawn only: the program's own count or code
     if (!ok)
         value = 1;
     return value == 1 ? QStringLiteral("Predpis") : value == 2 ? QStringLiteral("Vyúčtovanie") : QString();

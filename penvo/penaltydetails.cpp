@@ -155,7 +155,8 @@ void checkDiscountRow(DiscountRow& row, int dataYear)
         row[4] = QString::number(days);
     }
     if (!row[3].isEmpty()) {
-        const double percent = std::clamp(numfmt::toDouble(row[3], 0.0), 0.0, 100.0);
+        const double typed = numinput::readWritten(row[3], numinput::anyAmount()).value.value_or(0.0);
+        const double percent = std::clamp(typed, 0.0, 100.0);
         row[3] = numfmt::floatToStr(percent);
     }
 }
@@ -231,8 +232,9 @@ void storeDiscountRows(unsigned idCislo, unsigned idPor, const std::vector<Disco
         const auto to = tdate::parse(row[2]);
         n.DatumOd = from ? double(tdate::wholeDay(*from)) : 0.0;
         n.DatumDo = to ? double(tdate::wholeDay(*to)) : 0.0;
-        n.ZlavaPercento = numfmt::toDouble(row[3], 0.0);
-        const auto appliesTo = numfmt::parse(row[5]);
+        // The discount as its cell took it through the reader.
+        n.ZlavaPercento = numinput::readWritten(row[3], kDiscountLimits).value.value_or(0.0);
+        const auto appliesTo = numfmt::parse(row[5]); // outside the reader: the program's own code chosen from a list
         n.PlatiPre = appliesTo ? int(std::trunc(*appliesTo)) : 1;
         settings.AddNajNastav(n);
     }

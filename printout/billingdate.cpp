@@ -10,7 +10,7 @@ std::optional<double> billingDateOf(const QString& text)
     const QString t = text.trimmed();
     if (t.startsWith(QStringLiteral("Rok"))) {
         bool ok = false;
-        const int year = t.mid(3).trimmed().toInt(&ok);
+        const int year = t.mid(3).trimmed().toInt(&ok); // outside the reader: a billing's stored period text
         if (!ok || year <= 0 || year > 9999)
             return std::nullopt;
         return -double(year);

@@ -1,4 +1,5 @@
 #include "printout/showform.h"
+#include "common/text/numberinput.h"
 
 #include "common/text/numfmt.h"
 #include "printout/paintercanvas.h"
@@ -329,7 +330,7 @@ void TShowForm::EPageFromEnter()
     // A text that is no number counts as page 1; a fraction moves by the
     // whole pages between the current page and it. A page past those known
     // is laid out to see whether it exists.
-    const double n = std::min(numfmt::parse(text).value_or(1.0), 1e9);
+    const double n = std::min(numinput::read(text, numinput::anyAmount()).value.value_or(1.0), 1e9);
     int target = currentPage;
     if (n > 0 && (n <= lastPage + 1 || !pageCountKnown()))
         target = currentPage + int(std::trunc(n - currentPage));

@@ -106,7 +106,7 @@ int codeOf(std::span<const CodeText> table, const QString& text)
 QString TurnoverKindText(const QString& code)
 {
     bool ok = false;
-    const int value = code.toInt(&ok);
+    const int value = code.toInt(&ok); // outside the reader: a code in the bank's reply
     return textOf(kTurnoverKinds, ok ? value : -1);
 }
 

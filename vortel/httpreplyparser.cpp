@@ -20,7 +20,7 @@ qint64 chunkSize(const QByteArray& line)
     if (digits.isEmpty() || digits.size() > 15)
         return -1;
     bool ok = false;
-    const qint64 size = digits.toLongLong(&ok, 16);
+    const qint64 size = digits.toLongLong(&ok, 16); // outside the reader: a chunk size in the bank's reply
     return ok && size >= 0 ? size : -1;
 }
 

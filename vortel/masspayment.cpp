@@ -16,7 +16,7 @@ namespace {
 int wholeNumber(const QString& text)
 {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
+    const int value = text.trimmed().toInt(&ok); // outside the reader: a code in the bank's reply
     return ok ? value : -1;
 }
 

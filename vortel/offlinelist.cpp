@@ -126,6 +126,7 @@ QDate valueDateFromText(const QString& text)
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return QDate();
+    // outside the reader: the date in an order file's name
     return QDate(match.captured(4).toInt(), match.captured(3).toInt(), match.captured(1).toInt());
 }
 

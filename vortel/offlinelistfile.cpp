@@ -65,7 +65,7 @@ void readMarkLine(const QString& line, TStoredMarks& marks)
     if (parts.size() != 3)
         return;
     bool ok = false;
-    const int order = parts[1].toInt(&ok);
+    const int order = parts[1].toInt(&ok); // outside the reader: a field of the offline order file
     if (!ok || order < 0 || parts[2].isEmpty())
         return;
     const THandOverMark mark{parts[2], order};
@@ -73,7 +73,7 @@ void readMarkLine(const QString& line, TStoredMarks& marks)
         marks.lost.push_back(mark);
         return;
     }
-    const int index = parts[0].toInt(&ok);
+    const int index = parts[0].toInt(&ok); // outside the reader: a field of the offline order file
     if (ok && index >= 0)
         marks.placed.append({index, mark});
 }

@@ -15,7 +15,7 @@ const QString kAll = QStringLiteral("Všetko");
 int codeOf(const QString& text)
 {
     bool ok = false;
-    const int value = text.toInt(&ok);
+    const int value = text.toInt(&ok); // outside the reader: a code in the bank's reply
     return ok ? value : -1;
 }
 

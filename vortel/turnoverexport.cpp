@@ -51,8 +51,10 @@ std::optional<QDate> readDate(const QString& text)
     static const QRegularExpression iso(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})"));
     QDate date;
     if (const auto m = dayFirst.match(text); m.hasMatch())
+        // outside the reader: a date in the bank's turnover export
         date = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     else if (const auto m = iso.match(text); m.hasMatch())
+        // outside the reader: a date in the bank's turnover export
         date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     else
         date = QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
@@ -74,7 +76,7 @@ int64_t amountInCents(const QString& text)
     const QRegularExpressionMatch m = amount.match(text);
     if (!m.hasMatch())
         return 0;
-    int64_t cents = m.captured(2).toLongLong() * 100;
+    int64_t cents = m.captured(2).toLongLong() * 100; // outside the reader: an amount in the bank's turnover export
     const QString fraction = m.captured(3);
     cents += fraction.left(2).leftJustified(2, QLatin1Char('0')).toLongLong();
     // Half a cent and more rounds away from zero.

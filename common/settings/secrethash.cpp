@@ -64,6 +64,7 @@ bool isHash(const QString& stored)
 {
     const QStringList parts = stored.split(QLatin1Char('$'));
     bool rounds = false;
+    // outside the reader: a stored hash's rounds
     return parts.size() == 4 && parts[0] == kScheme && parts[1].toInt(&rounds) > 0 && rounds
         && QByteArray::fromBase64(parts[3].toLatin1()).size() == kHashBytes;
 }

@@ -110,6 +110,7 @@ TUpdateState read(const QString& stateFile)
     // Read only: nothing is ever written through QSettings.
     QSettings ini(stateFile, QSettings::IniFormat);
     bool ok = false;
+    // outside the reader: the settings file's build number
     const int build = ini.value(QStringLiteral("Main/build")).toString().trimmed().toInt(&ok);
     s.build = ok ? build : 0;
     s.status = ini.value(QStringLiteral("Main/status")).toString();

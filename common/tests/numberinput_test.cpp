@@ -16,6 +16,8 @@ const Limits kDiscount{.decimals = 2, .integerDigits = 3, .maximum = 100.0};
 const Limits kYear{.decimals = 0, .integerDigits = 4, .minimum = 1900.0, .maximum = 2099.0};
 const Limits kOptional{.decimals = 2, .integerDigits = 9, .empty = 0.0};
 const Limits kReading{.decimals = 3, .integerDigits = 9};
+const Limits kArea{.decimals = 3, .integerDigits = 6, .unit = numinput::Unit::SquareMetres};
+const Limits kConsumption{.decimals = 3, .integerDigits = 9, .unit = numinput::Unit::Gigajoules};
 
 } // namespace
 
@@ -70,7 +72,20 @@ TEST(NumberInput, ReadsWhatAPersonTypesAndRefusesWhatTheFieldCannotHold)
         {"0.500", &kAmount, 0.5, Problem::None},       // no thousand starts with 0
         {"1234.500", &kAmount, 1234.5, Problem::None}, // no group of three before the point
         {"1.0000", &kAmount, 1.0, Problem::None},
-        {"1.000", &kReading, 1.0, Problem::None},      // three decimals are this field's own
+        // Three decimals of the field's own make it no less a thousand.
+        {"1.250", &kReading, std::nullopt, Problem::Ambiguous},
+        {"1,250", &kReading, 1.25, Problem::None},
+        {"0.250", &kReading, 0.25, Problem::None},
+        // An area takes its unit, and nothing else after the figure.
+        {"66,9 m2", &kArea, 66.9, Problem::None},
+        {"66,9m²", &kArea, 66.9, Problem::None},
+        {" 74,1 M2 ", &kArea, 74.1, Problem::None},
+        {"78,6 m", &kArea, std::nullopt, Problem::NotANumber},
+        {"74;1", &kArea, std::nullopt, Problem::NotANumber},
+        {"m2", &kArea, std::nullopt, Problem::NotANumber},
+        {"66,9 m2", &kAmount, std::nullopt, Problem::NotANumber},
+        {"-5 GJ", &kConsumption, std::nullopt, Problem::Negative},
+        {"5 GJ", &kConsumption, 5.0, Problem::None},
         {"1.000,50", &kAmount, std::nullopt, Problem::NotANumber},
     };
     for (const Case& c : cases) {
@@ -100,6 +115,8 @@ TEST(NumberInput, TheRefusalNamesTheTextTheFieldAndWhatItTakes)
     EXPECT_EQ(refusal("0", kOrderAmount), QStringLiteral("„0“ v poli „Suma“ musí byť väčšie ako 0."));
     EXPECT_EQ(refusal("150", kDiscount), QStringLiteral("„150“ v poli „Suma“ nesmie byť väčšie ako 100."));
     EXPECT_EQ(refusal("", kAmount), QStringLiteral("Pole „Suma“ nie je vyplnené. Zadajte číslo."));
+    EXPECT_EQ(refusal("78,6 m", kArea),
+              QStringLiteral("„78,6 m“ v poli „Suma“ nie je číslo. Zadajte číslo, napríklad 66,9 alebo 66,9 m2."));
     EXPECT_EQ(refusal("1.000", kAmount),
               QStringLiteral("„1.000“ v poli „Suma“ nie je jednoznačné: bodka pred tromi číslicami môže oddeľovať "
                              "tisíce. Zadajte číslo bez bodky medzi tisícmi a desatinné miesta za čiarkou, napríklad "

@@ -47,10 +47,11 @@ Digits countDigits(const QString& text)
 // the small number would make 1 of a thousand without a word. "0.500"
 // groups nothing and "1234.500" has no group of three before the point, so
 // only one to three digits led by 1-9 count as a group.
-bool pointMayGroupThousands(const QString& text, const Limits& limits)
+// A field of three decimals (a consumption in GJ, a reading) is no
+// exception: "1.250" typed there is as likely 1250 as 1,25, so it is refused
+// as in an amount rather than taken as the smaller figure.
+bool pointMayGroupThousands(const QString& text)
 {
-    if (limits.decimals >= 3 && !limits.amount)
-        return false;
     QString digits = text;
     if (digits.startsWith(u'-') || digits.startsWith(u'+'))
         digits.remove(0, 1);
@@ -84,15 +85,36 @@ QString digitCount(int count)
     return QStringLiteral("%1 číslic").arg(count);
 }
 
+void trimBlanks(QString& text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text.remove(0, 1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+}
+
+// The figure without the unit written after it, when it ends with one of
+// the field's units and a figure stands before it.
+QString withoutUnit(const QString& text, const QStringList& units)
+{
+    for (const QString& unit : units) {
+        if (text.size() <= unit.size() || !text.endsWith(unit, Qt::CaseInsensitive))
+            continue;
+        QString figure = text.left(text.size() - unit.size());
+        trimBlanks(figure);
+        if (!figure.isEmpty() && figure.back().isDigit())
+            return figure;
+    }
+    return text;
+}
+
 // `pointMayGroup` false reads a point before three digits as a decimal
 // point (the program's own text).
 Reading readText(const QString& text, const Limits& limits, bool pointMayGroup)
 {
     QString typed = text;
-    while (!typed.isEmpty() && isBlank(typed.front()))
-        typed.remove(0, 1);
-    while (!typed.isEmpty() && isBlank(typed.back()))
-        typed.chop(1);
+    trimBlanks(typed);
+    typed = withoutUnit(typed, unitTexts(limits.unit));
     if (typed.isEmpty()) {
         if (limits.empty)
             return {limits.empty, Problem::None};
@@ -108,7 +130,7 @@ Reading readText(const QString& text, const Limits& limits, bool pointMayGroup)
     const double value = *parsed == 0.0 ? 0.0 : *parsed; // no "-0"
     if (value < 0.0 && !limits.negative)
         return {std::nullopt, Problem::Negative};
-    if (pointMayGroup && pointMayGroupThousands(typed, limits))
+    if (pointMayGroup && pointMayGroupThousands(typed))
         return {std::nullopt, Problem::Ambiguous};
     const Digits digits = countDigits(typed);
     if (digits.decimals > limits.decimals)
@@ -125,6 +147,21 @@ Reading readText(const QString& text, const Limits& limits, bool pointMayGroup)
 }
 
 } // namespace
+
+QStringList unitTexts(Unit unit)
+{
+    switch (unit) {
+    case Unit::None:
+        return {};
+    case Unit::SquareMetres:
+        return {QStringLiteral("m2"), QStringLiteral("m²")};
+    case Unit::Gigajoules:
+        return {QStringLiteral("GJ")};
+    case Unit::CubicMetres:
+        return {QStringLiteral("m3"), QStringLiteral("m³")};
+    }
+    return {};
+}
 
 Reading read(const QString& text, const Limits& limits)
 {
@@ -152,6 +189,9 @@ QString whatIsWrong(const Limits& limits, Problem problem)
     case Problem::Empty:
         return {};
     case Problem::NotANumber:
+        if (limits.unit != Unit::None)
+            return QStringLiteral("nie je číslo. Zadajte číslo, napríklad 66,9 alebo 66,9 %1.")
+                .arg(unitTexts(limits.unit).front());
         return limits.decimals == 0 ? QStringLiteral("nie je číslo. Zadajte celé číslo, napríklad 12.")
                                     : QStringLiteral("nie je číslo. Zadajte číslo, napríklad 1250,50.");
     case Problem::NotWhole:

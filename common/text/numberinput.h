@@ -7,9 +7,18 @@
 // groups are taken whatever the desktop's locale. A text the field cannot
 // hold is refused with its reason in Slovak, never read as 0.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace numinput {
+
+// A unit a person may write after the figure, as the field's label names it.
+enum class Unit {
+    None,
+    SquareMetres, // "m2", "m²"
+    Gigajoules,   // "GJ"
+    CubicMetres,  // "m3", "m³"
+};
 
 struct Limits {
     // Digits after the decimal comma; 0 for a whole number.
@@ -26,10 +35,28 @@ struct Limits {
     // What an empty text reads as; without it an empty field is refused.
     std::optional<double> empty;
     // A sum of money held to any number of decimals (a unit price, a
-    // constant): "1.000" is still a thousand to a Slovak reader, so a point
-    // before three digits is refused here as in a field of two decimals.
+    // constant). A point before three digits is refused in every field,
+    // whatever its decimals ("1.250" is 1250 to a Slovak reader); the flag
+    // stays for what callers say of their fields.
     bool amount = false;
+    // The unit a person may write after the figure ("66,9 m2" in an area):
+    // taken off, blanks before it too, letter case aside. Any other text
+    // after the figure ("78,6 m") is refused.
+    Unit unit = Unit::None;
 };
+
+// The ways of writing a unit.
+QStringList unitTexts(Unit unit);
+
+// A whole number of at most `digits` digits, below 0 only when `negative`.
+constexpr Limits wholeNumber(int digits, bool negative = false)
+{
+    Limits limits;
+    limits.decimals = 0;
+    limits.integerDigits = digits;
+    limits.negative = negative;
+    return limits;
+}
 
 // A sum of money or a price of any precision, either sign, as a grid of
 // prices or constants holds it.

@@ -147,4 +147,27 @@ TEST_P(NumberField, AGridCellIsReadWithTheSameMessage)
     EXPECT_EQ(script.shown()[0].text, QStringLiteral("„-5“ v poli „Osobomesiace“ nesmie byť záporné číslo."));
 }
 
+TEST_P(NumberField, TheFieldsOwnTextOfAFigureReadsAsThatFigureWhileATypedOneMayBeRefused)
+{
+    // Three decimals and thousands grouped, as an area is shown: on a desktop
+    // with a decimal point the program writes "1,250.5", a text the reader
+    // would refuse if a person typed it; the field's own text is the figure
+    // it shows. "1.250" typed may group thousands and is refused.
+    FieldDialog d(numinput::Limits{.decimals = 3, .integerDigits = 6});
+    d.field->setPattern(QStringLiteral("#,###.###;;0"));
+    for (double shown : {1250.5, 1.25}) {
+        d.field->setValue(shown);
+        QTest::keyClick(d.field, Qt::Key_Tab);
+        EXPECT_FALSE(d.field->refused()) << d.field->text().toStdString();
+        EXPECT_EQ(d.field->value(), shown);
+    }
+    mesgo::ScriptedDialogs answers;
+    d.field->setFocus();
+    d.retype(QStringLiteral("1.250"));
+    EXPECT_FALSE(d.field->confirm());
+    EXPECT_EQ(d.field->value(), 1.25);
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_TRUE(answers.shown()[0].text.contains(QStringLiteral("nie je jednoznačné")));
+}
+
 YPX_IN_BOTH_LOCALES(NumberField);

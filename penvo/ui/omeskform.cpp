@@ -452,6 +452,7 @@ void TOmeskForm::placeChooser(int row)
     cbSelect_->clear();
     cbSelect_->addItems({QStringLiteral("Predpis"), QStringLiteral("Vyúčtovanie")});
     bool ok = false;
+    // outside the reader: the program's own code chosen from a list
     const int value = item->text().trimmed().toInt(&ok);
     cbSelect_->setCurrentIndex(ok && value == 2 ? 1 : 0);
     cbSelect_->blockSignals(false);

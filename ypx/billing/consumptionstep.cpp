@@ -1,4 +1,5 @@
 #include "ypx/billing/consumptionstep.h"
+#include "common/text/numberinput.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
@@ -60,7 +61,8 @@ bool isLinkCell(const QString& text)
 
 double cellValue(const QString& text)
 {
-    return numfmt::parse(text).value_or(0.0);
+    // As the cell's column took it; an empty cell is 0.
+    return numinput::readWritten(text, numinput::anyAmount()).value.value_or(0.0);
 }
 
 QString cellText(double value)
@@ -72,8 +74,9 @@ int wholeCellValue(const QString& text)
 {
     // A whole person or month only: "2,5" is no count, and cutting it to 2
     // would store a figure nobody typed.
-    const std::optional<double> value = numfmt::parse(text);
-    if (!value || *value != std::trunc(*value) || std::fabs(*value) > 2147483647.0)
+    const numinput::Limits whole = numinput::wholeNumber(9, true);
+    const std::optional<double> value = numinput::readWritten(text, whole).value;
+    if (!value)
         return 0;
     return int(*value);
 }

@@ -44,7 +44,9 @@ void TFrMinulVyuct::clear()
 
 void TFrMinulVyuct::sumRow(int row)
 {
-    const double sum = numfmt::toDouble(tabNaj_->cell(row, 3)) + numfmt::toDouble(tabNaj_->cell(row, 4));
+    // The cells were taken through their columns' reading; one that holds
+    // no amount yet adds nothing to the row's sum shown.
+    const double sum = tabNaj_->amount(row, 3).value_or(0.0) + tabNaj_->amount(row, 4).value_or(0.0);
     const QSignalBlocker block(tabNaj_);
     tabNaj_->setCell(row, 5, previousyear::amountCell(sum));
     tabNaj_->viewport()->update();

@@ -314,7 +314,8 @@ void TFrSpotrebaCelkom::TabSpotrebaExit()
             const QTableWidgetItem* cell = tabSpotreba_->item(r, c);
             if (!cell || cell->text().trimmed().isEmpty())
                 continue;
-            const auto number = numfmt::parse(cell->text().trimmed());
+            const auto number =
+                static_cast<HouseDelegate*>(tabSpotreba_->itemDelegate())->value(c, cell->text().trimmed());
             if (!number) {
                 MyMessage(QStringLiteral("Chyba!"), error, mesgo::kNotice);
                 rewrite = true;

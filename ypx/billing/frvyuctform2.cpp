@@ -46,6 +46,7 @@ public:
             QRect textRect = r.adjusted(0, 0, -2, 0);
             if (column % 3 == 1) {
                 const QString prescription = index.sibling(index.row(), column + 1).data().toString();
+                // outside the reader: drawn only: the program's own amounts
                 const bool due = !prescription.isEmpty() && numfmt::toDouble(prescription) >= 0.0;
                 p->fillRect(QRect(r.left(), r.top(), 4, r.height()), wincolor::toQColor(due ? 0xBCFFAE : 0xBBC8FD));
                 textRect.setLeft(r.left() + 6);
@@ -53,6 +54,7 @@ public:
             dualamount::drawFitted(p,
                                    text.isEmpty()
                                        ? QStringLiteral("- ") + frame_->property("mena").toString()
+                                       // outside the reader: drawn only: the program's own amounts
                                        : numfmt::formatFloat(QStringLiteral("0.00"), numfmt::toDouble(text)),
                                    textRect, 1);
         }

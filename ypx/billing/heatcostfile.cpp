@@ -225,6 +225,7 @@ Import importAmounts(const QByteArray& bytes, int columns, int idColumn, int amo
         // stored amount without a word: it is named and left out, so the
         // owner keeps what he had.
         const QString amountText = textOf(field(fields[std::size_t(amountColumn - 1)]));
+        // outside the reader: an amount of the imported cost file
         const std::optional<double> parsed = numfmt::parse(amountText, locale);
         if (!parsed) {
             if (int(out.notANumber.size()) < kMaxListedLines)

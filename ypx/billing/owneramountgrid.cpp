@@ -65,6 +65,7 @@ public:
                 const QString mena = model_.ypx.getMenaText();
                 const QString shown = text.isEmpty()
                                           ? QStringLiteral("0,00 ") + mena
+                                          // outside the reader: drawn only; the cell's delegate reads what is typed
                                           : numfmt::formatFloat(QStringLiteral("##0.00"), numfmt::toDouble(text))
                                                 + QLatin1Char(' ') + mena;
                 TOwnerDraw::WriteText(p, shown, r.adjusted(0, 0, -5, 0), 1);
@@ -100,6 +101,11 @@ TOwnerAmountGrid::TOwnerAmountGrid(const YpxModel& model, int columns, int readO
     horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     for (int col = 3; col < columns; ++col)
         setColumnWidth(col, std::max(95, fontMetrics().horizontalAdvance(QStringLiteral("-00 000,00 Sk")) + 12));
+}
+
+std::optional<double> TOwnerAmountGrid::amount(int row, int column) const
+{
+    return static_cast<TNumberCellDelegate*>(itemDelegate())->value(column, cell(row, column));
 }
 
 void TOwnerAmountGrid::setNumberColumn(int column, const TCellNumber& number)

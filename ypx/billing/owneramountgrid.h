@@ -3,6 +3,7 @@
 // ID, surname) and amount columns drawn with two decimals and the currency;
 // some amount columns are only shown.
 #include <QTableWidget>
+#include <optional>
 
 class YpxModel;
 struct TCellNumber;
@@ -22,6 +23,9 @@ public:
     // One row per owner; the amount cells empty.
     void fillOwners();
     QString cell(int row, int column) const;
+    // The amount of a cell as its column takes it; nullopt when it holds
+    // none (an empty cell the column takes as 0 reads as 0).
+    std::optional<double> amount(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     // The owner's ID as the grid shows it ("00-000000-000").
     static QString idText(const YpxModel& model, int ownerIndex);

@@ -47,6 +47,7 @@ TOwnerGridDelegate::TOwnerGridDelegate(const YpxModel& model, Kind kind, QObject
 
 QString TOwnerGridDelegate::valueText(const QString& cell) const
 {
+    // outside the reader: drawn only; the cell's delegate reads what is typed
     const auto number = numfmt::parse(cell);
     switch (kind_) {
     case PersonMonths:
@@ -99,6 +100,7 @@ void TOwnerGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
             TOwnerDraw::WriteText(painter, owner.priezvisko + QLatin1Char(' ') + owner.meno,
                                   r.adjusted(10, 0, 0, 0), 0);
         } else {
+            // outside the reader: drawn only; the cell's delegate reads what is typed
             const auto number = numfmt::parse(cell);
             if (kind_ == Consumption && number && *number < -1.0)
                 painter->fillRect(r.adjusted(0, 0, 0, -1), c(0xE0DADD));

@@ -16,7 +16,7 @@ const QColor kDarkRed = wincolor::toQColor(130);
 bool number(const QString& text, double& value)
 {
     bool ok = false;
-    value = text.toDouble(&ok);
+    value = text.toDouble(&ok); // outside the reader: drawn only; the program's own texts of the house statistics
     return ok;
 }
 

@@ -50,7 +50,7 @@ QString TVyuctGridDelegate::cellText(int column, const QString& cell) const
 {
     if (cell.isEmpty())
         return {};
-    const auto number = numfmt::parse(cell);
+    const auto number = numfmt::parse(cell); // outside the reader: drawn only; the program's own texts of the billing
     const QString mena = model_.ypx.getMenaText();
     switch (column) {
     case 3:
@@ -128,6 +128,7 @@ void TVyuctGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
         break;
     }
     case 2:
+        // outside the reader: drawn only; the program's own texts of the billing
         if (const auto code = numfmt::parse(cell)) {
             p->setFont(unitFont());
             DrawMJText(int(*code), r.left() + 2, r.top() + (r.height() - 14) / 2 + 1, p);
@@ -138,6 +139,7 @@ void TVyuctGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
             p->fillRect(r.adjusted(0, 0, 0, -1), c(0xECE6E6));
         const QString text = cellText(column, cell);
         const QRect main = r.adjusted(0, 0, -2, 0);
+        // outside the reader: drawn only; the program's own texts of the billing
         const std::optional<double> value = numfmt::parse(cell);
         if (column >= 5 && value)
             dualamount::draw(p, main, text, *value, currency(), kRowHeight);

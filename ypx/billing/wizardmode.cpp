@@ -11,7 +11,7 @@ double convDate(const TSprievodcaRezim& rezim)
         key = ypxclock::today();
     } else if (rezim.datumText.contains(QStringLiteral("Rok"))) {
         bool ok = false;
-        const int year = rezim.datumText.mid(4, 4).toInt(&ok);
+        const int year = rezim.datumText.mid(4, 4).toInt(&ok); // outside the reader: the billing's stored mode text
         key = -double(ok ? year : ypxclock::now().date().year());
     } else if (const auto date = tdate::parse(rezim.datumText)) {
         key = double(tdate::wholeDay(*date));

@@ -1,4 +1,5 @@
 #include "ypx/calc/flatbilling.h"
+#include "common/text/numberinput.h"
 
 #include "common/model/kurenie.h"
 #include "common/model/najomnik.h"
@@ -32,7 +33,7 @@ const TVyuctVstupBytu* rowOf(const TVyuctData& data, int ownerIndex)
 // A grid number: an empty cell or a text that is no number counts as 0.
 double cellNumber(const QString& text)
 {
-    return numfmt::toDouble(text.trimmed(), 0.0);
+    return numinput::readWritten(text.trimmed(), numinput::anyAmount()).value.value_or(0.0);
 }
 
 // The flat's part of the billing period: from the owner's move-in, to his

@@ -91,7 +91,7 @@ void byShare(VyuctByt& flat, PolozkaPredpisu& item)
     double sum = flat.dom.sumaVP();
     if (flat.data.ypx.podielMJ == 0) {
         const QString shown = numfmt::formatFloat(QStringLiteral("0.000"), sum);
-        sum = numfmt::toDouble(shown, 0.0);
+        sum = numfmt::toDouble(shown, 0.0); // outside the reader: the program's own rounded text of the sum
         if (sum != 100.0)
             flat.info(item, QStringLiteral(" Súčet podielov nie je 100 percent. Aktuálna hodnota: ") + shown, false);
     }

@@ -6,6 +6,7 @@ namespace billingcells {
 
 QString money(const QString& cell, const QString& currency)
 {
+    // outside the reader: drawn only; storing reads the cell through the reader
     const auto value = numfmt::parse(cell);
     if (!value)
         return QStringLiteral("- ") + currency;
@@ -16,6 +17,7 @@ QString consumption(const QString& cell)
 {
     if (cell == QLatin1String("Err"))
         return QStringLiteral("Chyba !!!");
+    // outside the reader: drawn only; storing reads the cell through the reader
     const auto value = numfmt::parse(cell);
     if (!value)
         return QStringLiteral("-");

@@ -16,7 +16,7 @@ QString valueText(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return QStringLiteral("-");
-    const auto value = numfmt::parse(text);
+    const auto value = numfmt::parse(text); // outside the reader: drawn only; the cell's delegate reads what is typed
     return value ? numfmt::formatFloat(QStringLiteral("##0.0000"), *value) : text;
 }
 } // namespace

@@ -1,7 +1,6 @@
 #include "ypx/meters/cellproblems.h"
 
 #include "common/text/numberinput.h"
-#include "common/text/numfmt.h"
 #include "ypx/meters/meterdates.h"
 
 namespace cellproblems {
@@ -27,17 +26,19 @@ std::optional<double> requiredDate(const QString& cell, int row, int column, std
     return day;
 }
 
-std::optional<double> requiredNumber(const QString& cell, const QString& what, int row, int column,
-                                     std::vector<CellProblem>& problems)
+std::optional<double> requiredNumber(const QString& cell, const QString& what, const numinput::Limits& limits,
+                                     int row, int column, std::vector<CellProblem>& problems)
 {
     if (cell.trimmed().isEmpty()) {
         problems.push_back({row, column, missing(what)});
         return std::nullopt;
     }
-    const auto value = numfmt::parse(cell);
-    if (!value)
-        problems.push_back({row, column, notANumber(cell)});
-    return value;
+    const numinput::Reading reading = numinput::readWritten(cell, limits);
+    if (reading.ok())
+        return reading.value;
+    const bool letters = reading.problem == numinput::Problem::NotANumber;
+    problems.push_back({row, column, letters ? notANumber(cell) : numinput::reason(cell, limits, reading.problem)});
+    return std::nullopt;
 }
 
 QString amountProblem(const QString& cell)
@@ -76,7 +77,7 @@ bool isBlankNumber(const QString& cell)
 {
     if (cell.trimmed().isEmpty())
         return true;
-    const auto value = numfmt::parse(cell);
+    const auto value = numinput::readWritten(cell, numinput::anyAmount()).value;
     return value && *value == 0.0;
 }
 

@@ -2,6 +2,8 @@
 // Cells that storing refuses: which row and column, and why. Every grid of
 // the meter windows validates all its rows before anything is stored and
 // names the refused cells in one message.
+#include "common/text/numberinput.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,6 +17,9 @@ struct CellProblem {
 
 namespace cellproblems {
 
+// A billing group's number as a price grid takes it: whole and not below 0.
+inline constexpr numinput::Limits kBillingGroup = numinput::wholeNumber(9);
+
 // Reasons, so that every grid words them alike.
 QString notADate(const QString& text);
 QString notANumber(const QString& text);
@@ -24,10 +29,12 @@ QString missing(const QString& what);
 // date, or not a date) is added to problems for that row and column.
 std::optional<double> requiredDate(const QString& cell, int row, int column, std::vector<CellProblem>& problems);
 
-// A cell that must hold a number: its value, or nullopt once the reason
-// ("chýba <what>", or not a number) is added to problems.
-std::optional<double> requiredNumber(const QString& cell, const QString& what, int row, int column,
-                                     std::vector<CellProblem>& problems);
+// A cell that must hold a number of the column's kind (`limits`): its
+// value, or nullopt once the reason ("chýba <what>", not a number, a sign
+// the column does not take, "1.250" that may group thousands) is added to
+// problems. The grid's own text of a value reads as it was written.
+std::optional<double> requiredNumber(const QString& cell, const QString& what, const numinput::Limits& limits,
+                                     int row, int column, std::vector<CellProblem>& problems);
 
 // A cell that holds a price or a sum of money, read by the fields' number
 // reader: "1.000" is a thousand to a Slovak reader, so it is refused with

@@ -1,4 +1,5 @@
 #include "ypx/meters/correctionrows.h"
+#include "common/text/numberinput.h"
 
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
@@ -7,6 +8,18 @@
 #include <cmath>
 
 namespace correctionrows {
+
+namespace {
+// A correction's consumption, to the four decimals of the meters, either
+// sign (a correction may take back what was read).
+constexpr numinput::Limits kCorrection = [] {
+    numinput::Limits limits;
+    limits.decimals = 4;
+    limits.integerDigits = 9;
+    limits.negative = true;
+    return limits;
+}();
+} // namespace
 
 namespace {
 // The period both dates of a correction without one keep.
@@ -46,7 +59,8 @@ Parsed parse(const std::vector<CorrectionRowText>& rows, const VodaItems& item, 
         const CorrectionRowText& text = rows[std::size_t(r)];
         const bool noPeriod = !periods || (text.od.trimmed().isEmpty() && text.do_.trimmed().isEmpty());
         if (noPeriod && text.spotreba.trimmed().isEmpty()
-            && (text.cena.trimmed().isEmpty() || numfmt::parse(text.cena).value_or(1.0) == 0.0))
+            && (text.cena.trimmed().isEmpty()
+                || numinput::readWritten(text.cena, numinput::anyAmount()).value.value_or(1.0) == 0.0))
             continue;
         auto problem = [&](int column, const QString& reason) { parsed.problems.push_back({r, column, reason}); };
 
@@ -55,11 +69,14 @@ Parsed parse(const std::vector<CorrectionRowText>& rows, const VodaItems& item, 
         row.cislo = QString::number(target.idCislo) + QString::number(target.idPor);
         row.druh = text.znak.trimmed() == QLatin1String("#") ? 10 * target.medium + 1 : 10 * target.medium;
 
-        const auto spotreba = numfmt::parse(text.spotreba);
+        const numinput::Reading spotrebaRead = numinput::readWritten(text.spotreba, kCorrection);
+        const std::optional<double> spotreba = spotrebaRead.value;
         if (text.spotreba.trimmed().isEmpty())
             problem(kSpotreba, cellproblems::missing(QStringLiteral("spotreba")));
-        else if (!spotreba || !std::isfinite(*spotreba))
-            problem(kSpotreba, cellproblems::notANumber(text.spotreba));
+        else if (!spotreba)
+            problem(kSpotreba, spotrebaRead.problem == numinput::Problem::NotANumber
+                                   ? cellproblems::notANumber(text.spotreba)
+                                   : numinput::reason(text.spotreba, kCorrection, spotrebaRead.problem));
         else
             row.spotreba = *spotreba;
 

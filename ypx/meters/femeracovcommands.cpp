@@ -329,6 +329,7 @@ void TFEMeracov::bulkDeleteDate()
     // every flat: nothing is deleted for it.
     const auto day = meterdates::parse(dateText);
     bool pointRead = false;
+    // outside the reader: the program's own list of consumption points
     const int point = pointText.trimmed().toInt(&pointRead);
     if (!day) {
         MyMessage(QStringLiteral("Chyba!"),

@@ -251,6 +251,7 @@ void TFVoda::DatumOdpisuClick()
     std::optional<int> point;
     if (QListWidgetItem* item = omList->item(row)) {
         bool read = false;
+        // outside the reader: the program's own list of consumption points
         const int value = item->text().trimmed().toInt(&read);
         if (read)
             point = value;
@@ -292,6 +293,7 @@ bool TFVoda::storeReadings()
     int point = 1;
     if (QListWidgetItem* item = omList->item(row)) {
         bool read = false;
+        // outside the reader: the program's own list of consumption points
         const int value = item->text().trimmed().toInt(&read);
         if (read)
             point = value;

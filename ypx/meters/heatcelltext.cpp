@@ -7,6 +7,7 @@ namespace heatcells {
 
 QString consumptionText(const QString& cell, int ukMJ)
 {
+    // outside the reader: drawn only; storing reads the cell through the reader
     const auto value = numfmt::parse(cell);
     if (!value)
         return cell;
@@ -16,6 +17,7 @@ QString consumptionText(const QString& cell, int ukMJ)
 
 QString moneyText(const QString& cell, const QString& currency)
 {
+    // outside the reader: drawn only; storing reads the cell through the reader
     const auto value = numfmt::parse(cell);
     if (!value)
         return cell;

@@ -1,6 +1,7 @@
 #include "ypx/meters/heatperiodrows.h"
 
 #include "common/model/kurenie.h"
+#include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
 #include "ypx/calc/waterbilling.h"
 #include "ypx/meters/meterdates.h"
@@ -9,6 +10,16 @@ namespace heatperiods {
 
 namespace {
 const QString kZero = QStringLiteral("0");
+
+// A consumption as the grid shows it, to three decimals; never below 0: a
+// negative one would be priced as a credit nobody meant, and the water grids
+// refuse a negative state as well.
+constexpr numinput::Limits kConsumption = [] {
+    numinput::Limits limits;
+    limits.decimals = 3;
+    limits.integerDigits = 9;
+    return limits;
+}();
 } // namespace
 
 bool isAdmissibleUnit(int mj)
@@ -55,7 +66,8 @@ Parsed parse(const std::vector<HeatPeriodRowText>& rows, int fs)
         if (const auto day = cellproblems::requiredDate(text.do_, r, kDo, parsed.problems))
             period.do_ = *day;
         if (const auto value =
-                cellproblems::requiredNumber(text.spotreba, QStringLiteral("spotreba"), r, kSpotreba, parsed.problems))
+                cellproblems::requiredNumber(text.spotreba, QStringLiteral("spotreba"), kConsumption, r, kSpotreba,
+                                             parsed.problems))
             period.spotreba = *value;
         if (parsed.problems.size() != problemsBefore)
             continue;

@@ -1,4 +1,5 @@
 #include "ypx/meters/heatpricerows.h"
+#include "common/text/numberinput.h"
 
 #include "common/text/numfmt.h"
 #include "ypx/meters/meterdates.h"
@@ -45,10 +46,10 @@ Parsed parse(const std::vector<HeatPriceRowText>& rows)
         if (const auto value = cellproblems::requiredAmount(text.cena, QStringLiteral("cena"), r, kCena, parsed.problems))
             line.cena = *value;
         if (!text.fs.trimmed().isEmpty()) {
-            bool ok = false;
-            const int fs = text.fs.trimmed().toInt(&ok);
+            const std::optional<double> fs = numinput::read(text.fs, cellproblems::kBillingGroup).value;
+            const bool ok = fs.has_value();
             if (ok)
-                line.fs = fs;
+                line.fs = int(*fs);
             else
                 parsed.problems.push_back({r, kFs, cellproblems::notANumber(text.fs)});
         }

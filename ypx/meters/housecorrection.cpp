@@ -40,6 +40,7 @@ void refreshSums(YpxModel& model, int fs, int medium, std::vector<KorDomuLine>& 
     for (std::size_t i = 0; i < lines.size() && i < rows.size(); ++i) {
         if (lines[i].typ != medium)
             continue;
+        // outside the reader: the program's own sum of the flats
         lines[i].spotrebaByty = numfmt::toDouble(rows[i][housecorrectionrows::kByty], 0.0);
         lines[i].koeficient = housecorrectionrows::koeficient(lines[i].spotrebaKor, lines[i].spotrebaByty);
     }

@@ -1,4 +1,5 @@
 #include "ypx/meters/housecorrectionrows.h"
+#include "common/text/numberinput.h"
 
 #include "common/model/vodaitems.h"
 #include "common/text/numfmt.h"
@@ -27,7 +28,19 @@ QString periodText(const TMeracVyuct& row)
     return QStringLiteral("Korekcia spotreby");
 }
 
-double number(const QString& text) { return numfmt::toDouble(text, 0.0); }
+// A consumption as the grid holds it: the program's own text, or a target
+// typed and taken through the reader (refused below when it is none).
+// A house's consumption to the grid's three decimals; a correction may be
+// below 0.
+constexpr numinput::Limits kConsumption = [] {
+    numinput::Limits limits;
+    limits.decimals = 4;
+    limits.integerDigits = 9;
+    limits.negative = true;
+    return limits;
+}();
+
+double number(const QString& text) { return numinput::readWritten(text, kConsumption).value.value_or(0.0); }
 
 } // namespace
 
@@ -91,12 +104,14 @@ KorDomuLine read(const HouseCorrectionRow& row)
     KorDomuLine line;
     line.merac = row[kMerac];
     bool read = false;
-    line.typ = row[kTyp].trimmed().toInt(&read);
+    line.typ = row[kTyp].trimmed().toInt(&read); // outside the reader: the program's own medium code
     if (!read)
         line.typ = 0;
     if (!row[kOd].isEmpty())
+        // outside the reader: the program's own day number
         line.dtFrom = numfmt::parse(row[kOd], QLocale::c()).value_or(0.0);
     if (!row[kDo].isEmpty())
+        // outside the reader: the program's own day number
         line.dtTo = numfmt::parse(row[kDo], QLocale::c()).value_or(0.0);
     line.spotrebaKor = number(row[kKorigovat]);
     line.spotrebaDom = number(row[kDom]);
@@ -112,9 +127,11 @@ std::vector<CellProblem> check(const std::vector<HouseCorrectionRow>& rows)
         const QString& target = rows[std::size_t(r)][kKorigovat];
         if (target.trimmed().isEmpty())
             continue;
-        const auto value = numfmt::parse(target);
-        if (!value || !std::isfinite(*value))
-            problems.push_back({r, kKorigovat, cellproblems::notANumber(target)});
+        const numinput::Reading reading = numinput::readWritten(target, kConsumption);
+        if (!reading.ok())
+            problems.push_back({r, kKorigovat, reading.problem == numinput::Problem::NotANumber
+                                                   ? cellproblems::notANumber(target)
+                                                   : numinput::reason(target, kConsumption, reading.problem)});
     }
     return problems;
 }

@@ -84,6 +84,7 @@ void TCorrectionGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt
         break;
     case 3:
         if (!text.isEmpty()) {
+            // outside the reader: drawn only; storing reads the cell through the reader
             const auto value = numfmt::parse(text);
             TOwnerDraw::WriteText(p, value ? numfmt::formatFloat(QStringLiteral("##0.000"), *value) : QStringLiteral("-"),
                                   r.adjusted(0, 0, -3, 0), kRight);
@@ -124,9 +125,11 @@ void THouseCorrectionDelegate::paint(QPainter* p, const QStyleOptionViewItem& op
         TOwnerDraw::WriteText(p, text, r.adjusted(3, 0, -5, 0), kLeft);
     } else if (column == 1) {
         if (!text.isEmpty())
+            // outside the reader: drawn only: the program's own medium code
             TOwnerDraw::WriteText(p, text.trimmed().toInt() == 1 ? QStringLiteral("SV") : QStringLiteral("TV"), r,
                                   kCentre);
     } else if (column <= 4) {
+        // outside the reader: drawn only; storing reads the cell through the reader
         const auto value = numfmt::parse(text);
         QString shown = text.isEmpty() ? numfmt::formatFloat(QStringLiteral("0.000"), 0.0)
                         : value        ? numfmt::formatFloat(QStringLiteral("0.000"), *value)

@@ -30,6 +30,7 @@ std::optional<QDate> parseDayMonth(const QString& text)
     if (!m.hasMatch())
         return std::nullopt;
     // A leap year, so that the 29th of February reads.
+    // outside the reader: the digits of a date, read by the grids' date reader
     const QDate date(2000, m.captured(2).toInt(), m.captured(1).toInt());
     if (!date.isValid())
         return std::nullopt;

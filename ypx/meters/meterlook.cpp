@@ -53,6 +53,7 @@ QString stateText(const QString& text, bool* negative)
         *negative = false;
     if (text.trimmed().isEmpty())
         return QStringLiteral("-");
+    // outside the reader: drawn only; storing reads the cell through the reader
     const auto value = numfmt::parse(text);
     if (!value)
         return text;

@@ -24,10 +24,7 @@ void addOnce(QStringList& days, double date)
 
 std::optional<double> number(const QString& text)
 {
-    const auto value = numfmt::parse(text);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
+    return numinput::readWritten(text, numinput::anyAmount()).value;
 }
 
 // The sum typed for a period is money: "1.000" is a thousand to a Slovak

@@ -14,6 +14,7 @@ QString amountText(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return QStringLiteral("-");
+    // outside the reader: drawn only; storing reads the cell through the reader
     const auto value = numfmt::parse(text);
     return value ? numfmt::formatFloat(QStringLiteral("0.00"), *value) : text;
 }

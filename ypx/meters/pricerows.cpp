@@ -1,4 +1,5 @@
 #include "ypx/meters/pricerows.h"
+#include "common/text/numberinput.h"
 
 #include "common/model/tcenav.h"
 #include "common/text/numfmt.h"
@@ -74,9 +75,9 @@ Parsed parse(const std::vector<PriceRowText>& rows)
                 rewritten = true;
                 return;
             }
-            const auto value = numfmt::parse(cell);
-            if (!value || !std::isfinite(*value))
-                problem(column, cellproblems::notANumber(cell));
+            const auto value = numinput::readWritten(cell, numinput::anyAmount()).value;
+            if (!value)
+                problem(column, cellproblems::amountProblem(cell));
             else
                 out = *value;
         };
@@ -99,8 +100,9 @@ Parsed parse(const std::vector<PriceRowText>& rows)
             text.fs = QStringLiteral("1");
             rewritten = true;
         } else {
-            bool read = false;
-            const int fs = text.fs.trimmed().toInt(&read);
+            const std::optional<double> group = numinput::read(text.fs, cellproblems::kBillingGroup).value;
+            const bool read = group.has_value();
+            const int fs = read ? int(*group) : 0;
             if (!read)
                 problem(kFs, QStringLiteral("„%1“ nie je číslo finančnej skupiny").arg(text.fs.trimmed()));
             else

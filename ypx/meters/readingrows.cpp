@@ -50,7 +50,7 @@ bool isBlank(const ReadingRowText& row)
     const QString druh = row.druh.trimmed();
     const QString stav = row.stav.trimmed();
     return row.datum.trimmed().isEmpty() && row.cislo.trimmed().isEmpty()
-           && (stav.isEmpty() || numfmt::parse(stav).value_or(1.0) == 0.0)
+           && (stav.isEmpty() || numinput::readWritten(stav, meterstate::kLimits).value.value_or(1.0) == 0.0)
            && (druh.isEmpty() || druh == QLatin1String("-1"));
 }
 
@@ -83,6 +83,7 @@ Parsed parse(const std::vector<ReadingRowText>& rows, int medium, int point)
             stav.stav = *value.value;
 
         bool kindRead = false;
+        // outside the reader: the program's own code of the kind chosen from a list
         const int druh = row.druh.trimmed().toInt(&kindRead);
         if (!kindRead || druh < 1 || druh > 3)
             problem(kDruh, QStringLiteral("nie je zvolený druh (východzí stav, odpis, konečný stav)"));
@@ -101,7 +102,7 @@ bool hasNegativeState(const std::vector<ReadingRowText>& rows)
     for (const ReadingRowText& row : rows) {
         if (row.stav.trimmed().isEmpty())
             continue;
-        if (numfmt::parse(row.stav).value_or(0.0) < 0.0)
+        if (numinput::readWritten(row.stav, numinput::anyAmount()).value.value_or(0.0) < 0.0)
             return true;
     }
     return false;

@@ -12,6 +12,8 @@
 #include "ypx/owners/frnewnaj2.h"
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/ownerid.h"
+#include "mesgo/numberfield.h"
+#include "ypx/owners/ownerfigures.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/app/mainformlink.h"
 
@@ -60,7 +62,8 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     for (QLineEdit* text : {EditTitul, EditMeno, EditPriezvisko})
         mesgo::holdFileText(text);
     DatumNar = new TOptionalDate(QStringLiteral("DatumNar"), QStringLiteral("EDate"), page1);
-    EditPocetOsob = edit(page1, QStringLiteral("EditPocetOsob"));
+    EditPocetOsob = ownerfigures::field(page1, QStringLiteral("EditPocetOsob"), QStringLiteral("Počet osôb v byte"),
+                                        ownerfigures::persons(), 3);
     LIDcislo = edit(page1, QStringLiteral("LIDcislo"), 13);
     LIDcislo->setReadOnly(true);
     LIDcislo->setFocusPolicy(Qt::NoFocus);
@@ -159,9 +162,16 @@ void TAddDelUser::ButtonOKClick()
                   mesgo::kNotice);
         return;
     }
-    // The dates as typed: a text that is no date is refused by its field.
+    // The dates and the persons as typed: a text that is no date, or no
+    // whole number of persons ("dva", "2,5"), is refused by its field, never
+    // taken as 1 person.
     if (!DateChange->confirm() || !DatumNar->confirm())
         return;
+    if (!EditPocetOsob->confirm()) {
+        pages_->setCurrentIndex(0);
+        EditPocetOsob->setFocus();
+        return;
+    }
     const double leaves = DateChange->value().value_or(tdate::kNoDate);
     if (leaves < 1.0) {
         MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Zadajte dátum, ku ktorému sa vlastník odhlasuje (Odhlásiť ku)."),
@@ -178,7 +188,7 @@ void TAddDelUser::ButtonOKClick()
     change.meno = EditMeno->text();
     change.priezvisko = EditPriezvisko->text();
     change.datumNar = DatumNar->value();
-    change.pocetOsob = EditPocetOsob->text();
+    change.pocetOsob = int32_t(EditPocetOsob->value());
     change.spoluB = zmenaSpoluB_.spoluB;
     change.copyPredpis = CopyPredpis->isChecked();
     if (zmenaVlastnika(main_.model(), change) < 0)
@@ -192,7 +202,7 @@ void TAddDelUser::ButtonOKClick()
 
 void TAddDelUser::reset()
 {
-    for (QLineEdit* e : {EditTitul, EditMeno, EditPriezvisko, EditPocetOsob})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{EditTitul, EditMeno, EditPriezvisko, EditPocetOsob})
         e->clear();
     coOwners_->clearView();
     LIDcislo->setText(ownerid::masked(kNoId));

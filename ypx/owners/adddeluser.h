@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <vector>
+#include "mesgo/numberfield.h"
 
 class QCheckBox;
 class QComboBox;
@@ -53,7 +54,7 @@ private:
     QLineEdit* EditMeno;
     QLineEdit* EditPriezvisko;
     TOptionalDate* DatumNar;
-    QLineEdit* EditPocetOsob;
+    mesgo::TNumberField* EditPocetOsob;
     QLineEdit* LIDcislo;
     QCheckBox* CopyPredpis;
     TFrNewNaj2* coOwners_;

@@ -12,6 +12,10 @@
 #include "common/ui/dbgloger.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
+#include "common/text/numberinput.h"
+#include "ypx/owners/ownerfigures.h"
+#include "ypx/owners/pagedfields.h"
 #include "ypx/owners/fieldmark.h"
 #include "ypx/owners/frnewnaj1.h"
 #include "ypx/owners/frnewnaj2.h"
@@ -40,16 +44,12 @@ const QString kName = QStringLiteral("EditOsUdaje");
 // The ID field's own colour.
 constexpr quint32 kIdColour = 14931927;
 
-// A whole number of an edit; a text that is no number stores 0 and the edit
-// shows it.
-int32_t storedWhole(QLineEdit* edit)
+// The flat number or the entrance: a text that is no such number has
+// disabled "Použiť" and coloured the edit red before it could be applied.
+std::optional<int32_t> flatOrEntrance(QLineEdit* edit)
 {
-    bool ok = false;
-    const int32_t value = edit->text().trimmed().toInt(&ok);
-    if (ok)
-        return value;
-    edit->setText(QStringLiteral("0"));
-    return 0;
+    const std::optional<double> value = numinput::read(edit->text(), ownerfigures::flatOrEntrance()).value;
+    return value ? std::optional<int32_t>(int32_t(*value)) : std::nullopt;
 }
 
 QString yesNo(uint8_t flag)
@@ -106,6 +106,12 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(ButtonOK, &QPushButton::clicked, this, &TEditOsUdaje::Apply);
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The areas and the share are shown in the formats of the record's
+    // fields, and a typed figure taken is written back in them.
+    page5_->EditCP->setPattern(QStringLiteral("#,###.###;;0"));
+    page5_->EditUP->setPattern(QStringLiteral("#,###.###;;0"));
+    page5_->EditVlPodiel->setPattern(QStringLiteral("0.000###;;0"));
+
     TFrNewNaj1& p1 = *page1_;
     connect(p1.EditBytu, &QLineEdit::textChanged, this, [this]() { flatOrEntranceChanged(page1_->EditBytu); });
     connect(p1.EditVchod, &QLineEdit::textChanged, this, [this]() { flatOrEntranceChanged(page1_->EditVchod); });
@@ -113,9 +119,10 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(p1.MonthSelect, &QComboBox::currentIndexChanged, this, &TEditOsUdaje::monthChanged);
     connect(p1.EditTitul, &QLineEdit::returnPressed, this, &TEditOsUdaje::Apply);
     // Every change offers "Použiť".
-    for (QLineEdit* e : {p1.EditTitul, p1.EditMeno, p1.EditPriezvisko, p1.RodneCislo, p1.EditPocetOsob, p1.VS,
-                         p1.EInkaso, page5_->EditCP, page5_->EditUP, page5_->EditVlPodiel, page6_->ETelDomov,
-                         page6_->ETelPraca, page6_->ETelMobil, page6_->EPosta, page6_->EeMail, page6_->ECisloUctu})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{
+             p1.EditTitul, p1.EditMeno, p1.EditPriezvisko, p1.RodneCislo, p1.EditPocetOsob, p1.VS, p1.EInkaso,
+             page5_->EditCP, page5_->EditUP, page5_->EditVlPodiel, page6_->ETelDomov, page6_->ETelPraca,
+             page6_->ETelMobil, page6_->EPosta, page6_->EeMail, page6_->ECisloUctu})
         connect(e, &QLineEdit::textChanged, this, &TEditOsUdaje::enableApply);
     for (QComboBox* c : {p1.CByt, p1.CVytah, page6_->CBKodBanky})
         connect(c, &QComboBox::currentTextChanged, this, &TEditOsUdaje::enableApply);
@@ -220,7 +227,7 @@ void TEditOsUdaje::load()
     if (i >= 0 && i < model.NajomniciList.Count()) {
         const Najomnik& o = *model.NajomniciList.Items(i);
         p1.EditBytu->setText(QString::number(o.cisloBytu));
-        p1.EditPoschodie->setText(QString::number(o.podlazie));
+        p1.EditPoschodie->setValue(o.podlazie);
         p1.EditVchod->setText(QString::number(o.vchod));
         IDcislo->setText(ownerid::masked(ownerid::text(model.ypx.kod, o.id, o.idPor)));
         p1.EditTitul->setText(o.titul);
@@ -249,9 +256,9 @@ void TEditOsUdaje::load()
         const int address = model.ypx.getAdresaIndex(o.adresaId);
         if (address >= 0 && address < p6.adrList->count())
             p6.adrList->setCurrentIndex(address);
-        page5_->EditCP->setText(numfmt::formatFloat(QStringLiteral("#,###.###;;0"), o.plochaCP));
-        page5_->EditUP->setText(numfmt::formatFloat(QStringLiteral("#,###.###;;0"), o.plochaUP));
-        page5_->EditVlPodiel->setText(numfmt::formatFloat(QStringLiteral("0.000###;;0"), o.podielVP));
+        page5_->EditCP->setValue(numfmt::shortestDecimal(o.plochaCP));
+        page5_->EditUP->setValue(numfmt::shortestDecimal(o.plochaUP));
+        page5_->EditVlPodiel->setValue(numfmt::shortestDecimal(o.podielVP));
         for (const SpoluB& s : o.spoluB)
             editSpoluB_.AddSpoluB(s.meno, s.priezvisko, s.datumNar, s.vztah);
         for (const Miestnost& r : o.nevykur)
@@ -286,9 +293,7 @@ void TEditOsUdaje::flatOrEntranceChanged(QLineEdit* edit)
 {
     if (loading_)
         return;
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    if (!ok || value < 0) {
+    if (!flatOrEntrance(edit)) {
         ButtonOK->setEnabled(false);
         fieldmark::markRed(edit);
         return;
@@ -313,9 +318,16 @@ void TEditOsUdaje::monthChanged()
     const int month = page1_->MonthSelect->currentIndex();
     const YpxModel& model = main_.model();
     if (i >= 0 && i < model.NajomniciList.Count() && month >= 0 && month < 12)
-        page1_->EditPocetOsob->setText(
-            QString::number(model.NajomniciList.Items(i)->osoby[std::size_t(month)]));
+        page1_->EditPocetOsob->setValue(model.NajomniciList.Items(i)->osoby[std::size_t(month)]);
     enableApply();
+}
+
+bool TEditOsUdaje::confirmFigures()
+{
+    TFrNewNaj1& p1 = *page1_;
+    return ownerui::confirmOnPages({{1, p1.EditPoschodie}, {1, p1.EditPocetOsob}, {5, page5_->EditCP},
+                                    {5, page5_->EditUP}, {5, page5_->EditVlPodiel}},
+                                   [this](int page) { SetFrame(page); });
 }
 
 void TEditOsUdaje::Apply()
@@ -344,6 +356,20 @@ void TEditOsUdaje::Apply()
         p1.DTPrihlasitOd->setFocus();
         return;
     }
+    if (!confirmFigures())
+        return;
+    // Enter in the title applies while "Použiť" is disabled for a flat
+    // number or an entrance that is none: it is named, not stored as 0.
+    const std::optional<double> flat =
+        mesgo::readNumber(QStringLiteral("Číslo bytu"), p1.EditBytu->text(), ownerfigures::flatOrEntrance());
+    const std::optional<double> entrance =
+        flat ? mesgo::readNumber(QStringLiteral("Číslo vchodu"), p1.EditVchod->text(), ownerfigures::flatOrEntrance())
+             : std::nullopt;
+    if (!flat || !entrance) {
+        SetFrame(1);
+        (flat ? p1.EditVchod : p1.EditBytu)->setFocus();
+        return;
+    }
     composeId();
     TFrNewNaj5& p6 = *page6_;
     OwnerEdits e;
@@ -355,15 +381,16 @@ void TEditOsUdaje::Apply()
     e.inkaso = p1.EInkaso->text();
     e.prihlasenyOd = p1.DTPrihlasitOd->value().value_or(tdate::kNoDate);
     e.datumNar = p1.DatumNar->value();
-    loading_ = true;
-    e.cisloBytu = storedWhole(p1.EditBytu);
+    // A typed figure that is no number of its field's kind was refused
+    // above, never stored as 0 in its place: the area shares the heating,
+    // and a flat billed on 0 m² without a word is a fault, not a choice.
+    e.cisloBytu = int32_t(*flat);
     e.vlastnictvo = p1.CByt->currentText() == QStringLiteral("Áno");
     e.vytah = p1.CVytah->currentText() == QStringLiteral("Áno");
     e.osobyOd = p1.MonthSelect->currentIndex();
-    e.osoby = storedWhole(p1.EditPocetOsob);
-    e.podlazie = storedWhole(p1.EditPoschodie);
-    e.vchod = storedWhole(p1.EditVchod);
-    loading_ = false;
+    e.osoby = int32_t(p1.EditPocetOsob->value());
+    e.podlazie = int32_t(p1.EditPoschodie->value());
+    e.vchod = int32_t(*entrance);
     e.telDomov = p6.ETelDomov->text();
     e.telPraca = p6.ETelPraca->text();
     e.telMobil = p6.ETelMobil->text();
@@ -379,9 +406,9 @@ void TEditOsUdaje::Apply()
         MyMessage(QStringLiteral("Informácia!"),
                   QStringLiteral("Pozor, nie je zadaná žiadna adresa pre tlač predpisov alebo vyúčtovaní."),
                   mesgo::kNotice);
-    e.plochaCP = float(numfmt::toDouble(page5_->EditCP->text(), 0.0));
-    e.plochaUP = float(numfmt::toDouble(page5_->EditUP->text(), 0.0));
-    e.podielVP = float(numfmt::toDouble(page5_->EditVlPodiel->text(), 0.0));
+    e.plochaCP = float(page5_->EditCP->value());
+    e.plochaUP = float(page5_->EditUP->value());
+    e.podielVP = float(page5_->EditVlPodiel->value());
     e.spoluB = editSpoluB_.spoluB;
     e.nevykur = editMiestnosti_.nevykur;
     e.vykur = editMiestnosti_.vykur;

@@ -67,6 +67,9 @@ private:
     void flatOrEntranceChanged(QLineEdit* edit);
     void floorChanged();
     void composeId();
+    // Reads every typed figure of the pages; false after the one refused was
+    // shown on its page and named.
+    bool confirmFigures();
     void monthChanged();
     void selectPending();
 

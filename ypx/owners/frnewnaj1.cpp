@@ -9,6 +9,8 @@
 #include "mesgo/datefield.h"
 #include "mesgo/filetextfield.h"
 #include "ypx/owners/ownerid.h"
+#include "mesgo/numberfield.h"
+#include "ypx/owners/ownerfigures.h"
 #include "ypx/owners/ownerwidgets.h"
 
 #include <QLabel>
@@ -60,10 +62,12 @@ TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
     CByt = freeCombo(byt, QStringLiteral("CByt"), kAnoNie);
     CVytah = freeCombo(byt, QStringLiteral("CVytah"), kAnoNie);
     EditBytu = edit(byt, QStringLiteral("EditBytu"), 3);
-    EditPoschodie = edit(byt, QStringLiteral("EditPoschodie"), 2);
+    EditPoschodie = ownerfigures::field(byt, QStringLiteral("EditPoschodie"), QStringLiteral("Podlažie"),
+                                        ownerfigures::floor(), 2);
     EditVchod = edit(byt, QStringLiteral("EditVchod"), 3);
     VS = edit(byt, QStringLiteral("VS"));
-    EditPocetOsob = edit(byt, QStringLiteral("EditPocetOsob"));
+    EditPocetOsob = ownerfigures::field(byt, QStringLiteral("EditPocetOsob"), QStringLiteral("Počet osôb v byte"),
+                                        ownerfigures::persons(), 3);
     grid->addWidget(label(byt, QStringLiteral("Byt v osobnom vlastníctve")), 0, 0);
     grid->addWidget(CByt, 0, 1);
     grid->addWidget(label(byt, QStringLiteral("Výťah")), 0, 2);

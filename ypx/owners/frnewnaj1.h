@@ -4,6 +4,7 @@
 // the collection centre's number. The editor's page adds the month whose
 // persons are shown.
 #include <QWidget>
+#include "mesgo/numberfield.h"
 
 class QComboBox;
 namespace mesgo { class TDateField; }
@@ -30,10 +31,10 @@ public:
     QComboBox* CByt;
     QComboBox* CVytah;
     QLineEdit* EditBytu;
-    QLineEdit* EditPoschodie;
+    mesgo::TNumberField* EditPoschodie;
     QLineEdit* EditVchod;
     QLineEdit* VS;
-    QLineEdit* EditPocetOsob;
+    mesgo::TNumberField* EditPocetOsob;
     // The editor's month of the person count; null in the wizard.
     QComboBox* MonthSelect = nullptr;
     QLineEdit* EInkaso;

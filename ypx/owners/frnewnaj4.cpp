@@ -5,6 +5,8 @@
 #include "common/time/tdatetime.h"
 #include "mesgo/datefield.h"
 #include "mesgo/filetextfield.h"
+#include "mesgo/numberfield.h"
+#include "ypx/owners/ownerfigures.h"
 #include "ypx/owners/ownerwidgets.h"
 
 #include <QComboBox>
@@ -35,15 +37,18 @@ TFrNewNaj4::TFrNewNaj4(Use use, QWidget* parent) : QWidget(parent)
 
     auto* byt = new QGroupBox(QStringLiteral("Údaje o byte"), this);
     auto* f1 = new QFormLayout(byt);
-    EditCP = edit(byt, QStringLiteral("EditCP"));
-    EditUP = edit(byt, QStringLiteral("EditUP"));
+    EditCP = ownerfigures::field(byt, QStringLiteral("EditCP"), QStringLiteral("Celková plocha (CP)"),
+                                 ownerfigures::area());
+    EditUP = ownerfigures::field(byt, QStringLiteral("EditUP"), QStringLiteral("Úžitková plocha (UP)"),
+                                 ownerfigures::area());
     f1->addRow(label(byt, QStringLiteral("Celková plocha (CP)")), EditCP);
     f1->addRow(label(byt, QStringLiteral("Úžitková plocha (UP)")), EditUP);
     layout->addWidget(byt);
 
     auto* ine = new QGroupBox(QStringLiteral("Iné údaje"), this);
     auto* g = new QGridLayout(ine);
-    EditVlPodiel = edit(ine, QStringLiteral("EditVlPodiel"));
+    EditVlPodiel = ownerfigures::field(ine, QStringLiteral("EditVlPodiel"), QStringLiteral("Vlastnícky podiel (VP)"),
+                                       ownerfigures::share());
     cbPodielMJ = listCombo(ine, QStringLiteral("cbPodielMJ"), {QStringLiteral("%"), QStringLiteral("podiel")});
     cbPodielMJ->setEnabled(false);
     Label5 = label(ine, QStringLiteral("0.000"));
@@ -64,10 +69,12 @@ TFrNewNaj4::TFrNewNaj4(Use use, QWidget* parent) : QWidget(parent)
     m->addWidget(label(GBMerace, QStringLiteral("Počiatočný stav")), 0, 3);
     DTMeracSV = datePicker(GBMerace, QStringLiteral("DTMeracSV"));
     EditVStudena = edit(GBMerace, QStringLiteral("EditVStudena"));
-    EPociatokSV = edit(GBMerace, QStringLiteral("EPociatokSV"));
+    EPociatokSV = ownerfigures::field(GBMerace, QStringLiteral("EPociatokSV"),
+                                      QStringLiteral("Počiatočný stav - studená voda"), ownerfigures::meterStart());
     DTMeracTUV = datePicker(GBMerace, QStringLiteral("DTMeracTUV"));
     EditVTepla = edit(GBMerace, QStringLiteral("EditVTepla"));
-    EPociatokTUV = edit(GBMerace, QStringLiteral("EPociatokTUV"));
+    EPociatokTUV = ownerfigures::field(GBMerace, QStringLiteral("EPociatokTUV"),
+                                       QStringLiteral("Počiatočný stav - teplá voda"), ownerfigures::meterStart());
     // The serial numbers are texts of the meters' readings.
     mesgo::holdFileText(EditVStudena);
     mesgo::holdFileText(EditVTepla);

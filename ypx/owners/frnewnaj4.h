@@ -4,6 +4,7 @@
 // wizard also registers the flat's two water meters here; the editor hides
 // them.
 #include <QWidget>
+#include "mesgo/numberfield.h"
 
 class QComboBox;
 namespace mesgo { class TDateField; }
@@ -20,16 +21,16 @@ public:
     // Shows the share's unit (0 "%", 1 "podiel") and the house's total.
     void showShares(int podielMJ, double sumaVP);
 
-    QLineEdit* EditCP;
-    QLineEdit* EditUP;
-    QLineEdit* EditVlPodiel;
+    mesgo::TNumberField* EditCP;
+    mesgo::TNumberField* EditUP;
+    mesgo::TNumberField* EditVlPodiel;
     QComboBox* cbPodielMJ;
     QLabel* Label5;
     QGroupBox* GBMerace;
     mesgo::TDateField* DTMeracSV;
     QLineEdit* EditVStudena;
-    QLineEdit* EPociatokSV;
+    mesgo::TNumberField* EPociatokSV;
     mesgo::TDateField* DTMeracTUV;
     QLineEdit* EditVTepla;
-    QLineEdit* EPociatokTUV;
+    mesgo::TNumberField* EPociatokTUV;
 };

@@ -1,4 +1,5 @@
 #include "ypx/owners/newfilesetup.h"
+#include "common/text/numberinput.h"
 
 #include "common/model/typx.h"
 
@@ -54,9 +55,8 @@ void applyNewFile(TYpx& ypx, const NewFileInput& in, int currentYear, NewFileAdd
     ypx.ulica2 = in.ulica2;
     ypx.mesto2 = in.mesto2;
     ypx.psc2 = pscZTextu(in.psc2);
-    bool ok = false;
-    const int rok = in.rok.trimmed().toInt(&ok);
-    ypx.rok = ok ? rok : currentYear;
+    const numinput::Limits year = numinput::wholeNumber(4);
+    ypx.rok = int(numinput::read(in.rok, year).value.value_or(currentYear));
     if (in.zhodneAdresy) {
         ypx.ulica = ypx.ulica2;
         ypx.mesto = ypx.mesto2;

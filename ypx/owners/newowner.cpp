@@ -7,11 +7,12 @@
 #include "common/model/tnajomnik.h"
 #include "common/model/typx.h"
 #include "common/model/vodaitems.h"
-#include "common/text/numfmt.h"
+#include "common/text/numberinput.h"
 #include "common/text/shortstringlist.h"
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "oplex/oplex.h"
+#include "ypx/owners/ownerfigures.h"
 #include "ypx/owners/ownerpersons.h"
 
 #include <memory>
@@ -21,19 +22,22 @@ namespace {
 const QString kTrace = QStringLiteral("NewNaj");
 
 // A whole-number field; a text that is no number gives 0 and is reported.
-int32_t wholeNumber(const QString& text, const QString& field, QStringList& zeroed)
+// The window refuses such a figure in the persons and floor fields before
+// adding; the flat number and entrance keep their own red marks.
+int32_t wholeNumber(const QString& text, const numinput::Limits& limits, const QString& field, QStringList& zeroed)
 {
-    bool ok = false;
-    const int32_t value = text.trimmed().toInt(&ok);
-    if (ok)
-        return value;
+    const std::optional<double> value = numinput::read(text, limits).value;
+    if (value)
+        return int32_t(*value);
     zeroed << field;
     return 0;
 }
 
-float decimal(const QString& text)
+// An area, a share or a meter's state, refused by its field before adding
+// when it is no such figure; what is left unread is no figure (0).
+double decimal(const QString& text, const numinput::Limits& limits)
 {
-    return float(numfmt::toDouble(text, 0.0));
+    return numinput::read(text, limits).value.value_or(0.0);
 }
 
 uint8_t yesNo(const QString& text)
@@ -49,7 +53,7 @@ void addStartReading(VodaItems& water, const NewOwnerMeter& meter, int32_t mediu
     reading.datum = meter.datum == -1.0 ? -1.0 : double(tdate::wholeDay(meter.datum));
     reading.cislo = meter.cislo;
     reading.medium = medium;
-    reading.stav = numfmt::toDouble(meter.stav, 0.0);
+    reading.stav = decimal(meter.stav, ownerfigures::meterStart());
     reading.druh = 1;
     reading.odberMiesto = 1;
     reading.miestnost = -1;
@@ -106,15 +110,16 @@ AddedOwner PridajDoZoznamu(YpxModel& model, const NewOwnerInput& in, TNajomnik& 
     o.datumNar = in.datumNar == -1.0 ? -1.0 : double(tdate::wholeDay(in.datumNar));
     o.prihlasenyOd = tdate::wholeDay(in.prihlasenyOd);
     o.odhlasenyK = -1.0;
-    o.cisloBytu = wholeNumber(in.cisloBytu, QStringLiteral("EditBytu"), result.zeroed);
-    o.podlazie = wholeNumber(in.podlazie, QStringLiteral("EditPoschodie"), result.zeroed);
-    o.vchod = wholeNumber(in.vchod, QStringLiteral("EditVchod"), result.zeroed);
-    const int32_t persons = wholeNumber(in.pocetOsob, QStringLiteral("EditPocetOsob"), result.zeroed);
+    o.cisloBytu = wholeNumber(in.cisloBytu, ownerfigures::flatOrEntrance(), QStringLiteral("EditBytu"), result.zeroed);
+    o.podlazie = wholeNumber(in.podlazie, ownerfigures::floor(), QStringLiteral("EditPoschodie"), result.zeroed);
+    o.vchod = wholeNumber(in.vchod, ownerfigures::flatOrEntrance(), QStringLiteral("EditVchod"), result.zeroed);
+    const int32_t persons =
+        wholeNumber(in.pocetOsob, ownerfigures::persons(), QStringLiteral("EditPocetOsob"), result.zeroed);
     o.vlastnictvo = yesNo(in.vlastnictvo);
     o.vytah = yesNo(in.vytah);
-    o.plochaCP = decimal(in.plochaCP);
-    o.plochaUP = decimal(in.plochaUP);
-    o.podielVP = decimal(in.podielVP);
+    o.plochaCP = float(decimal(in.plochaCP, ownerfigures::area()));
+    o.plochaUP = float(decimal(in.plochaUP, ownerfigures::area()));
+    o.podielVP = float(decimal(in.podielVP, ownerfigures::share()));
     o.reserved1 = -1;
     o.reserved2 = -1;
     o.telDomov = in.telDomov;

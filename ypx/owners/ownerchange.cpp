@@ -126,11 +126,7 @@ int zmenaVlastnika(YpxModel& model, const OwnerChange& c)
     n.vytah = old.vytah;
     n.podielVP = old.podielVP;
     n.adresaId = old.adresaId;
-    bool ok = false;
-    int32_t count = c.pocetOsob.trimmed().toInt(&ok);
-    if (!ok)
-        count = 1;
-    presunOsoby(old.osoby, n.osoby, count, c.datumZmeny, model.ypx.rok);
+    presunOsoby(old.osoby, n.osoby, c.pocetOsob, c.datumZmeny, model.ypx.rok);
     n.podlazie = old.podlazie;
     n.vchod = old.vchod;
     n.plochaCP = old.plochaCP;

@@ -31,7 +31,8 @@ struct OwnerChange {
     QString meno;
     QString priezvisko;
     double datumNar = -1.0;
-    QString pocetOsob;
+    // Persons in the flat from the change on, as the window read them.
+    int32_t pocetOsob = 0;
     std::vector<SpoluB> spoluB;
     bool copyPredpis = false;
 };

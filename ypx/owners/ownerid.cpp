@@ -1,5 +1,7 @@
 #include "ypx/owners/ownerid.h"
 
+#include "common/text/numberinput.h"
+
 #include <algorithm>
 
 namespace ownerid {
@@ -13,9 +15,10 @@ QString twoDigits(int value)
 
 int fieldValue(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
+    // Only the ID shown is composed from it: the fields themselves refuse
+    // what is no whole number before anything is stored.
+    const numinput::Limits whole = numinput::wholeNumber(3, true);
+    return int(numinput::read(text, whole).value.value_or(0.0));
 }
 
 QString block(int flat, int floor, int entrance)

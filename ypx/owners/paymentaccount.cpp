@@ -73,6 +73,7 @@ bool matchesGridRow(const PlatbaLine& row, const GridRowKey& key)
     const auto day = tdate::parse(key.dateText);
     if (!day)
         return false;
+    // outside the reader: the program's own text of a payment shown
     const double amount = numfmt::toDouble(key.amountText, 0.0);
     return row.mesiac == key.month && tdate::sameDay(row.datum, *day) && cents(row.suma) == cents(amount)
            && row.popis == key.purpose;

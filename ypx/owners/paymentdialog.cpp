@@ -1,4 +1,6 @@
 #include "ypx/owners/paymentdialog.h"
+#include "common/text/numberinput.h"
+#include "ypx/owners/ownerfigures.h"
 
 #include "ypx/owners/ownerentry.h"
 #include "ypx/owners/paymentaccount.h"
@@ -788,10 +790,8 @@ void TPlatby::ENumBytuChange()
 void TPlatby::ChangeNajTimer()
 {
     if (!ENumBytu->text().isEmpty()) {
-        bool isNumber = false;
-        int flat = ENumBytu->text().trimmed().toInt(&isNumber);
-        if (!isNumber)
-            flat = -1;
+        // A flat number is whole; any other text finds no flat.
+        const int flat = int(numinput::read(ENumBytu->text(), ownerfigures::flatOrEntrance()).value.value_or(-1.0));
         dbgLog(kOwner, QStringLiteral("ChangeNajTimer"), "(byt:%d)", flat);
         fillOwnerChoice(flat, -1);
         if (CBMeno->count() > 0) {
@@ -808,8 +808,9 @@ void TPlatby::CBMenoChange()
     if (ENumBytu->text().isEmpty())
         return;
     const YpxModel& model = main_.model();
-    bool isNumber = false;
-    const int flat = ENumBytu->text().trimmed().toInt(&isNumber);
+    const std::optional<double> typedFlat = numinput::read(ENumBytu->text(), ownerfigures::flatOrEntrance()).value;
+    const bool isNumber = typedFlat.has_value();
+    const int flat = int(typedFlat.value_or(-1.0));
     const int first = ownerByEntryText(model.ypx, model.NajomniciList, CBMeno->currentText());
     if (first < 0 || !isNumber)
         return;

@@ -1,4 +1,6 @@
 #include "ypx/owners/paymentimportwindow.h"
+#include "common/text/numberinput.h"
+#include "ypx/owners/ownerfigures.h"
 
 #include "ypx/owners/accountselectframe.h"
 #include "ypx/owners/ownerentry.h"
@@ -573,10 +575,8 @@ void TImportPenvo::ChangeNajTimer()
     if (ENumBytu->text().isEmpty())
         return;
     const QString before = CBMeno->currentText();
-    bool isNumber = false;
-    int flat = ENumBytu->text().trimmed().toInt(&isNumber);
-    if (!isNumber)
-        flat = -1;
+    // A flat number is whole; any other text finds no flat.
+    const int flat = int(numinput::read(ENumBytu->text(), ownerfigures::flatOrEntrance()).value.value_or(-1.0));
     const NajomnikList& owners = main_.model().NajomniciList;
     const std::vector<int> found = paymentimport::ownersOfFlat(owners, flat);
     int select = -1;
@@ -648,10 +648,8 @@ TImportPenvo::AddOutcome TImportPenvo::AddPayment()
         return AddOutcome::LeftOut;
     const TImpPlatba& turnover = *turnovers_[std::size_t(position_ - 1)];
     YpxModel& model = main_.model();
-    bool isNumber = false;
-    int flat = ENumBytu->text().trimmed().toInt(&isNumber);
-    if (!isNumber)
-        flat = -1;
+    // A flat number is whole; any other text finds no flat.
+    const int flat = int(numinput::read(ENumBytu->text(), ownerfigures::flatOrEntrance()).value.value_or(-1.0));
     int owner = -1;
     for (int i = 0; i < model.NajomniciList.Count() && owner < 0; ++i) {
         const Najomnik& o = *model.NajomniciList.Items(i);

@@ -21,6 +21,8 @@
 #include "ypx/owners/frnewnaj5.h"
 #include "ypx/owners/frnewnajsprievodca.h"
 #include "ypx/owners/newowner.h"
+#include "ypx/owners/pagedfields.h"
+#include "mesgo/numberfield.h"
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/ownerid.h"
 #include "ypx/owners/ownerwidgets.h"
@@ -118,10 +120,11 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     connect(sprievodca_->ypxName, &QLineEdit::textChanged, this,
             [this](const QString& text) { BtNext->setEnabled(!text.isEmpty()); });
 
-    for (QLineEdit* e : {page1_->EditBytu, page1_->EditPoschodie, page1_->EditVchod})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{page1_->EditBytu, page1_->EditPoschodie, page1_->EditVchod})
         connect(e, &QLineEdit::textChanged, this, &TPridajNajomnika::FormatIDcislo);
     // Enter in these fields adds the owner.
-    for (QLineEdit* e : {page1_->EditTitul, page1_->EditMeno, page4_->EditCP, page4_->EditUP})
+    for (QLineEdit* e :
+         std::initializer_list<QLineEdit*>{page1_->EditTitul, page1_->EditMeno, page4_->EditCP, page4_->EditUP})
         connect(e, &QLineEdit::returnPressed, this, &TPridajNajomnika::Pridat);
     connect(page1_->DTPrihlasitOd, &QLineEdit::returnPressed, this, &TPridajNajomnika::Pridat);
     for (QWidget* w : std::initializer_list<QWidget*>{IDcislo, page1_->EditMeno, page1_->EditPriezvisko,
@@ -197,24 +200,21 @@ void TPridajNajomnika::showTotals()
     page4_->showShares(model.ypx.podielMJ, getSumaVP(&model.NajomniciList));
 }
 
-bool TPridajNajomnika::confirmDates()
+bool TPridajNajomnika::confirmTyped()
 {
-    // A date that is no date is refused on the page that shows it.
-    struct Typed {
-        int page;
-        mesgo::TTypedField* field;
-    };
-    const Typed dates[] = {{1, page1_->DatumNar->picker()}, {1, page1_->DTPrihlasitOd},
-                           {4, page4_->DTMeracSV}, {4, page4_->DTMeracTUV}};
-    for (const Typed& d : dates) {
-        if (d.field->holdsValue())
-            continue;
-        SetFrame(d.page);
-        d.field->confirm();
+    // A date that is no date, or a figure that is no number of its field's
+    // kind, is refused on the page that shows it: never stored as 0. An
+    // empty required field is left to the red marks of adding.
+    std::vector<ownerui::PagedField> typed = {{1, page1_->DatumNar->picker()}, {1, page1_->DTPrihlasitOd},
+                                              {4, page4_->DTMeracSV}, {4, page4_->DTMeracTUV}};
+    for (mesgo::TNumberField* figure : {page1_->EditPoschodie, page1_->EditPocetOsob})
+        if (!figure->text().trimmed().isEmpty())
+            typed.push_back({1, figure});
+    for (mesgo::TNumberField* figure :
+         {page4_->EditCP, page4_->EditUP, page4_->EditVlPodiel, page4_->EPociatokSV, page4_->EPociatokTUV})
+        typed.push_back({4, figure});
+    if (!ownerui::confirmOnPages(typed, [this](int page) { SetFrame(page); }))
         return false;
-    }
-    for (const Typed& d : dates)
-        d.field->confirm();
     auto required = [this](int page, mesgo::TDateField* field, const QString& text) {
         if (field->value().value_or(tdate::kNoDate) >= 1.0)
             return true;
@@ -237,7 +237,7 @@ bool TPridajNajomnika::confirmDates()
 
 void TPridajNajomnika::Pridat()
 {
-    if (!confirmDates())
+    if (!confirmTyped())
         return;
     YpxModel& model = main_.model();
     ensurePaymentMasks(model.ypx);
@@ -315,8 +315,9 @@ void TPridajNajomnika::clearForNextOwner()
     page5_->CBBankMeno->setEditText(QString());
     page5_->CBKodBanky->setEditText(QString());
     if (cbAllDel->isChecked()) {
-        for (QLineEdit* e : {page1_->EditBytu, page1_->EditPoschodie, page1_->EditVchod, page1_->EditPocetOsob,
-                             page4_->EditCP, page4_->EditUP, page4_->EditVlPodiel})
+        for (QLineEdit* e : std::initializer_list<QLineEdit*>{page1_->EditBytu, page1_->EditPoschodie, page1_->EditVchod,
+                                                              page1_->EditPocetOsob, page4_->EditCP, page4_->EditUP,
+                                                              page4_->EditVlPodiel})
             e->clear();
     }
     page3_->clearRooms();

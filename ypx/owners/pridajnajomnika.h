@@ -62,7 +62,7 @@ private:
     // Reads the typed dates (birth, move-in, the meters' fitting); false,
     // with the refused or missing one shown on its page, when one cannot be
     // taken.
-    bool confirmDates();
+    bool confirmTyped();
     void startNewFile();
     void finishNewFile();
     void showOwnerButtons();

@@ -19,9 +19,9 @@ constexpr int kMaxText = 255;
 
 std::optional<int> readInt(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    const numinput::Limits whole = numinput::wholeNumber(9, true);
+    const std::optional<double> value = numinput::read(text, whole).value;
+    return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
 QString number(double value)

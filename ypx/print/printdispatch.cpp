@@ -88,8 +88,9 @@ TSetPopl setPoplOf(const TPrintChoice& choice)
 
 double readNumber(const QString& text, double fallback)
 {
-    const std::optional<double> value = numfmt::parse(text.trimmed());
-    return value && std::isfinite(*value) ? *value : fallback;
+    // The options window refused what is no such number when it was typed;
+    // an empty field is the option's default.
+    return numinput::readWritten(text.trimmed(), numinput::anyAmount()).value.value_or(fallback);
 }
 
 QString thresholdRefusal(const TPrintChoice& choice)

@@ -1,4 +1,5 @@
 #include "ypx/setup/addressbook.h"
+#include "common/text/numberinput.h"
 
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"
@@ -45,9 +46,9 @@ QString postalCode(int32_t psc) { return QStringLiteral("%1").arg(psc, 5, 10, QL
 
 int32_t readPostalCode(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
+    // Its field's mask takes digits only; an empty code is none (0).
+    const numinput::Limits code = numinput::wholeNumber(5);
+    return int32_t(numinput::read(text, code).value.value_or(0.0));
 }
 
 int32_t nextId(const std::vector<TAdresa>& book)

@@ -1,4 +1,5 @@
 #include "ypx/setup/billinggroups.h"
+#include "common/text/numberinput.h"
 
 #include "common/model/najomnik.h"
 #include "common/model/owninglist.h"
@@ -9,15 +10,19 @@
 
 namespace billinggroups {
 
+namespace {
+// A billing group's number: whole, not below 0.
+constexpr numinput::Limits kGroup = numinput::wholeNumber(9);
+} // namespace
+
 QString lineOf(int32_t group) { return group == 1 ? kHlavna : QString::number(group); }
 
 std::optional<int32_t> groupOf(const QString& line)
 {
     if (line == kHlavna)
         return 1;
-    bool ok = false;
-    const int value = line.trimmed().toInt(&ok);
-    return ok ? std::optional<int32_t>(value) : std::nullopt;
+    const std::optional<double> value = numinput::read(line, kGroup).value;
+    return value ? std::optional<int32_t>(int32_t(*value)) : std::nullopt;
 }
 
 QStringList linesOf(const std::vector<int32_t>& groups)
@@ -39,10 +44,10 @@ std::vector<int32_t> groupsOf(const QStringList& lines)
 
 std::optional<int32_t> groupToAdd(const QStringList& lines, const QString& typed)
 {
-    bool ok = false;
-    const int value = typed.trimmed().toInt(&ok);
-    if (!ok || value == 1)
+    const std::optional<double> read = numinput::read(typed, kGroup).value;
+    if (!read || *read == 1.0)
         return std::nullopt;
+    const int32_t value = int32_t(*read);
     for (const QString& line : lines)
         if (groupOf(line) == value)
             return std::nullopt;

@@ -8,6 +8,7 @@
 #include "mesgo/digitsfield.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/shownonly.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,9 +77,9 @@ TFrYPXSetup2::TFrYPXSetup2(QWidget* parent) : TSetupPage(parent)
     edomUP_->setPattern(QStringLiteral("0.00"));
     // The house's areas are the sums of its flats', computed again at every
     // showing, which would drop a typed area at the next one: they are shown,
-    // not typed into.
+    // not typed into, and look so.
     for (mesgo::TNumberField* area : {edomCP_, edomUP_})
-        area->setReadOnly(true);
+        mesgo::showOnly(area);
     eIco_ = new mesgo::TDigitsField(this);
     eIco_->setObjectName(QStringLiteral("EIco"));
     eIco_->setLimits(QStringLiteral("IČO"), setupvalues::kIcoDigits);

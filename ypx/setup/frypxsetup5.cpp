@@ -206,7 +206,7 @@ void TFrYPXSetup5::load(const TYpxSetupValues& v)
     useKorekciaTUV_->setChecked(v.korekciaTUV);
     tuvBasic_->setText(v.zakladnaZlozka);
     bool ok = false;
-    const int base = v.zakladnaZlozka.toInt(&ok);
+    const int base = v.zakladnaZlozka.toInt(&ok); // outside the reader: the stored share as the page loads it
     tuvSpotreba_->setText(spotrebnaZlozkaText(ok ? base : 10));
     // A slot whose order entry names no table keeps what it shows.
     for (int k = 0; k < kTables; ++k) {

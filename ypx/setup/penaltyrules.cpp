@@ -1,4 +1,6 @@
 #include "ypx/setup/penaltyrules.h"
+#include "common/text/numberinput.h"
+#include "ypx/setup/setupvalues.h"
 
 #include "common/model/pltext.h"
 #include "common/model/typx.h"
@@ -48,8 +50,10 @@ int32_t ruleDay(const Row& row, int dataYear)
         return tdate::wholeDay(day ? *day : tdate::encode(dataYear, 12, 30));
     }
     if (row.intensity == 0) {
-        bool ok = false;
-        const int day = row.day.trimmed().toInt(&ok);
+        const numinput::Limits whole = numinput::wholeNumber(9, true);
+        const std::optional<double> typedDay = numinput::read(row.day, whole).value;
+        const bool ok = typedDay.has_value();
+        const int day = ok ? int(std::clamp(*typedDay, -1e6, 1e6)) : 0;
         // The billing rule's day is held within 1..31 as the advances'
         // rule's is. Stored as typed, a 0 (letters, a cleared field) would
         // make the due date the last day of the month before, and 32 or more
@@ -66,7 +70,9 @@ TDefOmesk ruleOf(const Row& row, int typVypoctu, int typPlatby, int dataYear)
     TDefOmesk rule;
     rule.Intenzita = row.intensity;
     rule.Den = ruleDay(row, dataYear);
-    rule.Hodnota = numfmt::toDouble(row.value, 0.0);
+    // The value's field refused what is no such figure before applying; an
+    // empty one is 0.
+    rule.Hodnota = numinput::readWritten(row.value, setupvalues::kRuleValueLimits).value.value_or(0.0);
     rule.TypVypoctu = typVypoctu;
     rule.TypPlatby = typPlatby;
     return rule;

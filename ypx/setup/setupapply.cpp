@@ -1,4 +1,5 @@
 #include "ypx/setup/setupapply.h"
+#include "common/text/numberinput.h"
 
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/model/ownerpenalties.h"
@@ -18,11 +19,12 @@
 
 namespace {
 
+// A whole number of a field whose mask or reading took digits only; the
+// fallback for an empty one.
 int toInt(const QString& text, int fallback)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
+    const numinput::Limits whole = numinput::wholeNumber(9);
+    return int(numinput::readWritten(text, whole).value.value_or(fallback));
 }
 
 // The payment texts in the order the pages compare them: the payments page
@@ -92,8 +94,9 @@ bool applySetupValues(YpxModel& m, TProgSetup& setup, const TYpxSetupValues& v, 
     y.ico = v.ico.left(255);
     y.dic = v.dic.left(255);
     y.kod = toInt(v.kod, 0);
-    y.plochaCP = float(numfmt::toDouble(v.plochaCP, 0.0));
-    y.plochaUP = float(numfmt::toDouble(v.plochaUP, 0.0));
+    // The areas are shown, not typed: the program's own sums, written back.
+    y.plochaCP = float(numinput::readWritten(v.plochaCP, setupvalues::kAreaLimits).value.value_or(y.plochaCP));
+    y.plochaUP = float(numinput::readWritten(v.plochaUP, setupvalues::kAreaLimits).value.value_or(y.plochaUP));
     y.rok = v.rok;
     if (env.showDataYear)
         env.showDataYear(QString::number(y.rok));
@@ -145,7 +148,8 @@ bool applySetupValues(YpxModel& m, TProgSetup& setup, const TYpxSetupValues& v, 
     y.dualne = v.dualne;
     y.hlavnaMena = v.hlavnaMena;
     y.druhaMena = v.druhaMena;
-    y.kurz = numfmt::toDouble(v.kurz, 30.126);
+    // The rate's field refused what is no rate before applying.
+    y.kurz = numinput::readWritten(v.kurz, setupvalues::kRateLimits).value.value_or(30.126);
 
     bool converted = false;
     const auto direction = currencyconversion::directionOf(oldMainCurrency, y.hlavnaMena);

@@ -128,7 +128,7 @@ QString amountCellText(const QString& cell, const QString& currency)
 {
     if (cell.isEmpty())
         return {};
-    const auto value = numfmt::parse(cell);
+    const auto value = numfmt::parse(cell); // outside the reader: drawn only; the program's own texts of the payments
     if (!value)
         return QStringLiteral("- ") + currency;
     return numfmt::formatFloat(QStringLiteral("##0.00"), *value) + QLatin1Char(' ') + currency;

@@ -24,6 +24,7 @@ bool deleteShownPayment(YpxModel& model, int gridRow, const paymentaccount::Grid
         }
     }
     if (!removed) {
+        // outside the reader: the program's own text of a payment shown
         const double amount = numfmt::toDouble(shown.amountText, 0.0);
         for (int i = 0; i < int(working.platby13.size()); ++i) {
             const PlatbaLine& row = working.platby13[std::size_t(i)];

@@ -1,4 +1,5 @@
 #include "ypx/shell/prgsetupapply.h"
+#include "common/text/numberinput.h"
 
 #include "common/settings/progsetup.h"
 #include "common/settings/secrethash.h"
@@ -60,7 +61,6 @@ QStringList changeProtectedLogin(TProgSetup& setup, const TLoginChange& c)
 
 int32_t portFromText(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? int32_t(value) : 0;
+    const numinput::Limits port = numinput::wholeNumber(5);
+    return int32_t(numinput::read(text, port).value.value_or(0.0));
 }

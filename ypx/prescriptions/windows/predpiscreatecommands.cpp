@@ -375,7 +375,9 @@ void TPredpisCreate::openCalculator(int mode)
         calculator.setBillingFound(maVyuctovanieMinulehoRoka(owner, m));
     }
     execDialog(calculator);
-    rememberedKoeficient = numfmt::toDouble(calculator.edit("EKoef")->text(), 1.0);
+    // The coefficient is offered again next time; one that does not read is
+    // forgotten, and the next offer is 1 (nothing is stored from it).
+    rememberedKoeficient = calculator.coefficient().value_or(1.0);
 }
 
 void TPredpisCreate::Aktulnypredpis1Click()

@@ -46,11 +46,23 @@ constexpr numinput::Limits kSumLimits = [] {
     return limits;
 }();
 
-// A sum as the preview takes it: 0 when it does not read.
-double sum(const QLineEdit* edit)
-{
-    return numinput::read(edit->text(), kSumLimits).value.value_or(0.0);
-}
+// "Rozpočítať pre obdobie [mesiace]": a whole count of months.
+constexpr numinput::Limits kMonthsLimits = numinput::wholeNumber(2);
+
+// "MJ" (the item's units, an area as well) and "Koeficient zvýšenia
+// zálohy": figures of 0 or more with decimals.
+constexpr numinput::Limits kUnitsLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 4;
+    limits.integerDigits = 9;
+    return limits;
+}();
+constexpr numinput::Limits kCoefficientLimits = [] {
+    numinput::Limits limits;
+    limits.decimals = 6;
+    limits.integerDigits = 4;
+    return limits;
+}();
 
 void setBase(QWidget* widget, const QColor& colour)
 {
@@ -266,19 +278,58 @@ void TZalohaPr::FormShow()
     }
 }
 
+std::vector<TZalohaPr::Figure> TZalohaPr::figures() const
+{
+    std::vector<Figure> all;
+    if (mode_ == 1) {
+        all.push_back({EZaplatene, QStringLiteral("Zaplatená suma"), kSumLimits});
+        all.push_back({EMesiace, QStringLiteral("Rozpočítať pre obdobie [mesiace]"), kMonthsLimits});
+        all.push_back({EVyuct, QStringLiteral("Základ pre výpočet"), kSumLimits});
+        all.push_back({EMJ, QStringLiteral("MJ"), kUnitsLimits});
+    } else {
+        all.push_back({EMesiace, QStringLiteral("Rozpočítať pre obdobie [mesiace]"), kMonthsLimits});
+    }
+    all.push_back({EKoef, QStringLiteral("Koeficient zvýšenia zálohy"), kCoefficientLimits});
+    return all;
+}
+
+std::optional<double> TZalohaPr::figure(const QLineEdit* edit) const
+{
+    for (const Figure& f : figures())
+        if (f.edit == edit)
+            return numinput::read(edit->text(), f.limits).value;
+    return std::nullopt;
+}
+
+std::optional<double> TZalohaPr::coefficient() const
+{
+    return numinput::read(EKoef->text(), kCoefficientLimits).value;
+}
+
 double TZalohaPr::Prepocitaj()
 {
+    // The preview shows no advance while a figure it needs does not read:
+    // never one computed from a figure nobody typed.
+    const std::optional<double> months = figure(EMesiace);
+    const std::optional<double> paid = figure(EZaplatene);
+    const std::optional<double> base = figure(EVyuct);
+    const std::optional<double> koeficient = figure(EKoef);
+    const std::optional<double> units = figure(EMJ);
+    if (!months || !paid || !base || !koeficient || !units) {
+        for (QLabel* result : {LZalohaPrew, LZalohaPr, LZalohaMJ})
+            result->clear();
+        return 0.0;
+    }
     TZalohaData data;
-    data.mesiace = numfmt::toDouble(EMesiace->text(), 0.0);
-    data.zaplatene = sum(EZaplatene);
-    data.zaklad = sum(EVyuct);
+    data.mesiace = *months;
+    data.zaplatene = *paid;
+    data.zaklad = *base;
     data.koeficient = 1.0;
     LZalohaPrew->setText(amount(NewZaloha(data)));
-    data.koeficient = numfmt::toDouble(EKoef->text(), 1.0);
-    const double units = numfmt::toDouble(EMJ->text(), 1.0);
+    data.koeficient = *koeficient;
     const double zaloha = NewZaloha(data);
     // No units: the advance is not divided.
-    LZalohaMJ->setText(amount(units != 0.0 ? zaloha / units : zaloha));
+    LZalohaMJ->setText(amount(*units != 0.0 ? zaloha / *units : zaloha));
     LZalohaPr->setText(amount(zaloha));
     return zaloha;
 }
@@ -294,27 +345,30 @@ bool TZalohaPr::refuseLinked(int row)
     return true;
 }
 
-bool TZalohaPr::refuseSum(QLineEdit* edit, const QString& fieldName)
+bool TZalohaPr::refuseFigures()
 {
-    // The preview counts a sum that does not read as 0; the advance written
-    // into the prescription never does.
-    const numinput::Reading reading = numinput::read(edit->text(), kSumLimits);
-    if (reading.ok())
-        return false;
-    MyMessage(QStringLiteral("Chyba!"), numinput::refusal(fieldName, edit->text(), kSumLimits, reading.problem),
-              mesgo::kNotice);
-    edit->setFocus();
-    return true;
+    // A figure that does not read is refused where it was typed; the advance
+    // is never computed from 0 or 1 in its place.
+    for (const Figure& f : figures()) {
+        const numinput::Reading reading = numinput::read(f.edit->text(), f.limits);
+        if (reading.ok())
+            continue;
+        MyMessage(QStringLiteral("Chyba!"), numinput::refusal(f.name, f.edit->text(), f.limits, reading.problem),
+                  mesgo::kNotice);
+        f.edit->setFocus();
+        f.edit->selectAll();
+        return true;
+    }
+    return false;
 }
 
 void TZalohaPr::BtOkClick()
 {
     const int row = editor_.currentRow ? editor_.currentRow() : -1;
     if (mode_ == 1) {
-        if (row < 0 || refuseLinked(row) || refuseSum(EZaplatene, QStringLiteral("Zaplatená suma"))
-            || refuseSum(EVyuct, QStringLiteral("Základ pre výpočet")))
+        if (row < 0 || refuseLinked(row) || refuseFigures())
             return;
-        const double units = numfmt::toDouble(EMJ->text(), 1.0);
+        const double units = *figure(EMJ);
         const double zaloha = Prepocitaj();
         const double price = units != 0.0 ? zaloha / units : zaloha;
         if (editor_.writeRow)
@@ -323,7 +377,7 @@ void TZalohaPr::BtOkClick()
         close();
         return;
     }
-    if (refuseLinked(row))
+    if (refuseLinked(row) || refuseFigures())
         return;
     YpxModel& model = main_.model();
     StavVyp->setRange(0, model.NajomniciList.Count());
@@ -331,8 +385,8 @@ void TZalohaPr::BtOkClick()
     workLabel->show();
     StavVyp->show();
     QCoreApplication::processEvents();
-    const double koeficient = numfmt::toDouble(EKoef->text(), 1.0);
-    const double mesiace = numfmt::toDouble(EMesiace->text(), 0.0);
+    const double koeficient = *figure(EKoef);
+    const double mesiace = *figure(EMesiace);
     const int selected = main_.selectedOwner();
     const ZalohaVsetkymResult result = zalohaVsetkym(model, ciel_, mesiace, koeficient, selected,
                                                      [this](int owner) { StavVyp->setValue(owner + 1); });

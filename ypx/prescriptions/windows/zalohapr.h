@@ -4,6 +4,11 @@
 // owner shown and writes it into the editor's row; mode 2 computes it for
 // every owner and stores it in each one's prescription of the editor's day.
 #include "ypx/prescriptions/zaloha.h"
+#include "common/text/numberinput.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
 
 #include <QDialog>
 #include <functional>
@@ -45,6 +50,8 @@ public:
     void FormHide();
 
     QLineEdit* edit(const char* name) const;
+    // "Koeficient zvýšenia zálohy" as typed; nullopt when it does not read.
+    std::optional<double> coefficient() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,8 +63,18 @@ private:
     QLineEdit* numberEdit(const char* name);
     QString amount(double value) const;
     bool refuseLinked(int row);
-    // Tells a sum that does not read and puts the cursor in it.
-    bool refuseSum(QLineEdit* edit, const QString& fieldName);
+    // A typed figure of the calculator and what it takes.
+    struct Figure {
+        QLineEdit* edit;
+        QString name;
+        numinput::Limits limits;
+    };
+    // The figures the command of the current mode reads.
+    std::vector<Figure> figures() const;
+    // The figure typed in `edit`; nullopt when it does not read.
+    std::optional<double> figure(const QLineEdit* edit) const;
+    // Tells the first figure that does not read and puts the cursor in it.
+    bool refuseFigures();
 
     TMainFormLink& main_;
     TZalohaEditor editor_;

@@ -54,7 +54,9 @@ TEST(AddressBook, LinesShortenTheOtherDataAfterItsLastBlank)
     EXPECT_EQ(addressbook::choiceLine(entry(3, -1, QStringLiteral("tel. 0905 123"))),
               QStringLiteral("Hlavná 3, Nitra, tel. 0905 123"));
     EXPECT_EQ(addressbook::postalCode(1234), QStringLiteral("01234"));
-    EXPECT_EQ(addressbook::readPostalCode(QStringLiteral("949 01")), 0);
+    // Written as Slovak postal codes are, with a blank: the code, never 0.
+    EXPECT_EQ(addressbook::readPostalCode(QStringLiteral("949 01")), 94901);
+    EXPECT_EQ(addressbook::readPostalCode(QString()), 0);
     EXPECT_EQ(addressbook::readPostalCode(QStringLiteral("94901")), 94901);
     EXPECT_EQ(addressbook::nextId({}), 0);
     EXPECT_EQ(addressbook::nextId({entry(0, -1), entry(3, -1), entry(1, -1)}), 4);

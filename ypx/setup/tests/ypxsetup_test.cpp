@@ -617,6 +617,11 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
     // typing changes neither the field nor the stored area.
     for (const char* area : {"EdomCP", "EdomUP"}) {
         EXPECT_TRUE(child<QLineEdit>(dialog, area)->isReadOnly()) << area;
+        // ... and they look so: on the window's background, passed over by
+        // Tab and a click.
+        const QLineEdit* shown = child<QLineEdit>(dialog, area);
+        EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus) << area;
+        EXPECT_EQ(shown->palette().color(QPalette::Base), shown->palette().color(QPalette::Window)) << area;
         EXPECT_TRUE(typeAndApply(dialog, area, QStringLiteral("2,50")).empty()) << area;
     }
     EXPECT_EQ(child<QLineEdit>(dialog, "EdomCP")->text(), numfmt::formatFloat(QStringLiteral("0.00"), 183.0));
