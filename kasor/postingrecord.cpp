@@ -56,7 +56,7 @@ bool readText(const QByteArray& field, QString& value)
 bool readCount(const QByteArray& field, uint32_t& value)
 {
     bool ok = false;
-    value = field.toUInt(&ok);
+    value = field.toUInt(&ok); // outside the reader: a count of the record beside the journal
     return ok && QByteArray::number(value) == field;
 }
 
