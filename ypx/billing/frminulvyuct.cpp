@@ -2,6 +2,7 @@
 
 #include "common/text/numfmt.h"
 #include "mesgo/numbercelldelegate.h"
+#include "mesgo/ownchanges.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/previousyear.h"
 
@@ -46,7 +47,10 @@ void TFrMinulVyuct::sumRow(int row)
 {
     const double sum = numfmt::toDouble(tabNaj_->cell(row, 3)) + numfmt::toDouble(tabNaj_->cell(row, 4));
     const QSignalBlocker block(tabNaj_);
-    tabNaj_->setCell(row, 5, previousyear::amountCell(sum));
+    // The row's total follows a cell taken by a click on a command in
+    // sight of the person: the click stops with it.
+    mesgo::showDerived(tabNaj_, [this, row] { return tabNaj_->cell(row, 5); },
+                       [this, row, sum] { tabNaj_->setCell(row, 5, previousyear::amountCell(sum)); });
     tabNaj_->viewport()->update();
 }
 

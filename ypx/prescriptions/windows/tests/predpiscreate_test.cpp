@@ -17,6 +17,7 @@
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/typetext.h"
 #include "common/ui/filedialogs.h"
 #include "ypx/prescriptions/predpisgrid.h"
@@ -748,6 +749,63 @@ TEST_P(EditorTyped, TheTotalFollowsEveryCommittedPriceAndALinkedPriceIsRefused)
     // Its name takes typing as before.
     EXPECT_TRUE(fixtures::typeInCell(grid(), 0, kColNazov, QStringLiteral("Fond opráv domu")));
     EXPECT_EQ(dialogs.shown().size(), 2u);
+    editor->hide();
+}
+
+// A price typed into the grid and "Použiť" given without Enter first: the
+// totals the price changes are seen before they are stored. A click that
+// commits the price stores nothing and shows the new totals; the next click
+// stores them. Each road stores the total that was on the screen.
+TEST_P(EditorTyped, APriceTypedAndAppliedStoresTheTotalsShown)
+{
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    auto* total = child<QLabel>("SumaCelkom");
+    auto* apply = child<QPushButton>("ButtonOK");
+    const struct {
+        fixtures::Road road;
+        int month;
+        const char* price;
+    } cases[] = {{fixtures::Road::Click, 9, "13"}, {fixtures::Road::Enter, 10, "9,5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fixtures::roadName(c.road));
+        typePlatiOd(QStringLiteral("1.%1.2016").arg(c.month));
+        // The price typed key by key, its cell editor left open.
+        grid()->setFocus();
+        grid()->setCurrentCell(1, kColCena);
+        QTest::keyClick(grid(), Qt::Key_F2);
+        QLineEdit* cell = nullptr;
+        for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                cell = e;
+        ASSERT_NE(cell, nullptr);
+        cell->selectAll();
+        fixtures::typeText(cell, money(c.price));
+        const double first = day(2016, c.month, 1);
+        fixtures::RoadWindow window;
+        window.field = cell;
+        window.command = apply;
+        window.shown = [&] { return QStringList{total->text(), grid()->cellText(1, kColSpolu)}; };
+        window.recorded = [&, first, c]() -> std::optional<QStringList> {
+            for (const Predpis* p : predpisyOf(0))
+                if (p->datum == first) {
+                    const double month = months(0)[std::size_t(c.month - 1)].predpis;
+                    const PolozkaPredpisu& item = p->skupiny.at(0).polozky.at(1);
+                    return QStringList{
+                        QString::number(month, 'f', 2).replace(QLatin1Char('.'), QLocale().decimalPoint())
+                            + QStringLiteral(" €"),
+                        spoluText(item, grid()->cellText(1, kColJM))};
+                }
+            return std::nullopt;
+        };
+        const fixtures::RoadOutcome outcome = fixtures::giveCommand(c.road, window);
+        // The click committed the price under way: it was stopped.
+        EXPECT_EQ(outcome.givenAgain, c.road == fixtures::Road::Click);
+        ASSERT_TRUE(outcome.recorded);
+        EXPECT_NE(outcome.recorded->at(0), money("50,75 €"));
+    }
+    EXPECT_EQ(predpisyOf(0).size(), 4u);
     editor->hide();
 }
 
