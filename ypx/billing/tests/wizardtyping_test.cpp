@@ -161,7 +161,7 @@ TEST_P(WizardTyping, TheHelpersSumTypedAndUsedIsTheSumShown)
         int owner;
         const char* persons;
         const char* months;
-    } cases[] = {{fixtures::Road::Click, 1, "2", "6"}, {fixtures::Road::Enter, 0, "3", "5"}};
+    } cases[] = {{fixtures::Road::Click, 1, "2", "7"}, {fixtures::Road::Enter, 0, "3", "5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(fixtures::roadName(c.road));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(c.owner, 1)).center());
