@@ -170,16 +170,8 @@ TEST_P(WizardTyping, TheHelpersSumTypedAndUsedIsTheSumShown)
         const int before = billing(c.owner).pocetMes;
         ASSERT_TRUE(fixtures::typeInCell(help, 0, 0, QString::fromLatin1(c.persons)));
         // The months typed key by key into the cell, its editor left open.
-        help->setFocus();
-        help->setCurrentCell(0, 1);
-        QTest::keyClick(help, Qt::Key_F2);
-        QLineEdit* cell = nullptr;
-        for (QLineEdit* e : help->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                cell = e;
+        QLineEdit* cell = fixtures::typeInOpenCell(help, 0, 1, QString::fromLatin1(c.months));
         ASSERT_NE(cell, nullptr);
-        cell->selectAll();
-        fixtures::typeText(cell, QString::fromLatin1(c.months));
         fixtures::RoadWindow window;
         window.field = cell;
         window.command = use;

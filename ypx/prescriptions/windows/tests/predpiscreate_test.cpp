@@ -10,6 +10,7 @@
 #include "common/time/tdatetime.h"
 #include "folo/tfolo.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
@@ -706,18 +707,7 @@ TEST_P(EditorTyped, TheTotalFollowsEveryCommittedPriceAndALinkedPriceIsRefused)
 
     // Typed into the price, the editor left open.
     const auto typePrice = [&](const QString& price) {
-        grid()->setFocus();
-        grid()->setCurrentCell(1, kColCena);
-        QTest::keyClick(grid(), Qt::Key_F2);
-        QLineEdit* cell = nullptr;
-        for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                cell = e;
-        if (!cell)
-            return false;
-        cell->selectAll();
-        fixtures::typeText(cell, price);
-        return true;
+        return fixtures::typeInOpenCell(grid(), 1, kColCena, price) != nullptr;
     };
     // Then a click on the other row.
     ASSERT_TRUE(typePrice(money("9,5")));
@@ -772,16 +762,8 @@ TEST_P(EditorTyped, APriceTypedAndAppliedStoresTheTotalsShown)
         SCOPED_TRACE(fixtures::roadName(c.road));
         typePlatiOd(QStringLiteral("1.%1.2016").arg(c.month));
         // The price typed key by key, its cell editor left open.
-        grid()->setFocus();
-        grid()->setCurrentCell(1, kColCena);
-        QTest::keyClick(grid(), Qt::Key_F2);
-        QLineEdit* cell = nullptr;
-        for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                cell = e;
+        QLineEdit* cell = fixtures::typeInOpenCell(grid(), 1, kColCena, money(c.price));
         ASSERT_NE(cell, nullptr);
-        cell->selectAll();
-        fixtures::typeText(cell, money(c.price));
         const double first = day(2016, c.month, 1);
         fixtures::RoadWindow window;
         window.field = cell;
@@ -848,3 +830,37 @@ TEST_P(EditorTyped, ARefusedPriceCorrectedIsNotRefusedAgainOnClosing)
 }
 
 YPX_IN_BOTH_LOCALES(EditorTyped);
+
+// A price typed and not yet stored ("Použiť"), then a click on another
+// tab: the editor asks as a move to another owner does, Enter standing for
+// storing. The way back keeps the tab and the price; "Nie" shows the other
+// tab's prescription and stores nothing.
+TEST_F(Editor, AnotherTabOverATypedPriceAsksFirst)
+{
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_GE(tabs()->count(), 2);
+    const int shown = tabs()->currentIndex();
+    const int other = shown == 0 ? 1 : 0;
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColCena, QStringLiteral("13")));
+    ASSERT_TRUE(child<QPushButton>("ButtonOK")->isEnabled());
+    const std::size_t stored = predpisyOf(0).size();
+    const std::size_t asked = dialogs.shown().size();
+
+    dialogs.answer(mesgo::kCancel);
+    QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(other).center());
+    ASSERT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_EQ(tabs()->currentIndex(), shown);
+    EXPECT_EQ(grid()->cellText(1, kColCena), QStringLiteral("13"));
+
+    dialogs.answer(mesgo::kNo);
+    QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(other).center());
+    ASSERT_EQ(dialogs.shown().size(), asked + 2);
+    EXPECT_EQ(tabs()->currentIndex(), other);
+    EXPECT_EQ(predpisyOf(0).size(), stored);
+    EXPECT_FALSE(child<QPushButton>("ButtonOK")->isEnabled());
+    editor->hide();
+}
