@@ -163,6 +163,14 @@ bool settled(const std::function<bool()>& settle)
     return taken;
 }
 
+void showDerived(QWidget* field, const std::function<QString()>& shown, const std::function<void()>& recompute)
+{
+    const QString before = shown();
+    recompute();
+    if (shown() != before)
+        changedOnItsOwn(field);
+}
+
 bool runPending(QTimer* timer, const std::function<void()>& work)
 {
     if (!timer->isActive())

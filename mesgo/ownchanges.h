@@ -15,6 +15,7 @@
 // Either way nothing is done, and the field changed first is shown, focused,
 // its text selected; the next click or Enter gives the command on what is
 // on the screen.
+#include <QString>
 #include <functional>
 
 class QTimer;
@@ -31,6 +32,12 @@ void changedOnItsOwn(QWidget* field);
 // when it was not, or when settling changed what the window shows (told
 // through changedOnItsOwn): the command then does nothing.
 bool settled(const std::function<bool()>& settle);
+
+// Recomputes what the window derives from typed figures (a grid's totals,
+// a helper's sum) and shows it. When `shown` (what the person reads of it)
+// differs after, it is a change of the window's own in `field`, where the
+// figures it follows are typed: a command given meanwhile stops and shows it.
+void showDerived(QWidget* field, const std::function<QString()>& shown, const std::function<void()>& recompute);
 
 // Runs now the work a timer was waiting to do after typing (a lookup of
 // the owners of a typed flat number), as a command's settling does: the

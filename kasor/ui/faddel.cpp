@@ -1104,7 +1104,10 @@ void TFAddDel::writeRows(const std::vector<SplitRow>& rows)
 
 void TFAddDel::showRemainder(double zostatok)
 {
-    LRozuct->setText(numfmt::formatFloat(QStringLiteral("0.00 "), zostatok) + mena());
+    // A part taken by the click on "Vložiť" changes what is left to split:
+    // the click stops with it in sight.
+    mesgo::showDerived(TabClen, [this] { return LRozuct->text(); },
+                       [&] { LRozuct->setText(numfmt::formatFloat(QStringLiteral("0.00 "), zostatok) + mena()); });
 }
 
 void TFAddDel::CBPredpisChange()

@@ -9,7 +9,7 @@
 
 namespace fixtures {
 
-bool typeInCell(QTableWidget* grid, int row, int column, const QString& text, Qt::Key end)
+QLineEdit* typeInOpenCell(QTableWidget* grid, int row, int column, const QString& text)
 {
     grid->setFocus();
     grid->setCurrentCell(row, column);
@@ -19,9 +19,17 @@ bool typeInCell(QTableWidget* grid, int row, int column, const QString& text, Qt
         if (e->isVisible())
             editor = e;
     if (!editor)
-        return false;
+        return nullptr;
     editor->selectAll();
     typeText(editor, text);
+    return editor;
+}
+
+bool typeInCell(QTableWidget* grid, int row, int column, const QString& text, Qt::Key end)
+{
+    QLineEdit* editor = typeInOpenCell(grid, row, column, text);
+    if (!editor)
+        return false;
     QTest::keyClick(editor, end);
     // The view takes the editor's text and closes it in a queued call; what
     // the window does about the text may wait for that too.

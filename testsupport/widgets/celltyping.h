@@ -4,10 +4,16 @@
 // Enter (or another key that ends the typing, such as Tab or Esc).
 #include <Qt>
 
+class QLineEdit;
 class QString;
 class QTableWidget;
 
 namespace fixtures {
+
+// Types into the cell and leaves its editor open, as a person does who goes
+// on with a click elsewhere: the open editor, nullptr when the cell opened
+// none.
+QLineEdit* typeInOpenCell(QTableWidget* grid, int row, int column, const QString& text);
 
 // False when the cell opened no editor (it takes no typing).
 bool typeInCell(QTableWidget* grid, int row, int column, const QString& text, Qt::Key end = Qt::Key_Return);

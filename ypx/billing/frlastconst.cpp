@@ -5,13 +5,12 @@
 #include "common/platform/wincolor.h"
 #include "ypx/billing/billingsession.h"
 #include "mesgo/numbercelldelegate.h"
+#include "mesgo/ownchanges.h"
 #include "ypx/billing/consumptionstep.h"
 #include "ypx/billing/ownergrid.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -29,24 +28,6 @@ QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent)
     label->setFont(f);
     return label;
 }
-
-// Enter in the calculator sums it.
-class EnterFilter : public QObject {
-public:
-    EnterFilter(std::function<void()> onEnter, QObject* parent) : QObject(parent), onEnter_(std::move(onEnter)) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                onEnter_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> onEnter_;
-};
 
 } // namespace
 
@@ -98,7 +79,9 @@ TFrLastConst::TFrLastConst(const YpxModel& model, QWidget* parent) : QWidget(par
     tabHelp_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabHelp_->setFixedHeight(5 * 20 + tabHelp_->horizontalHeader()->sizeHint().height() + 4);
-    tabHelp_->installEventFilter(new EnterFilter([this]() { sumCalculator(); }, tabHelp_));
+    // The sum follows every cell taken, however it was left (Enter, Tab, a
+    // click elsewhere): "Použiť" stores the sum shown.
+    connect(tabHelp_, &QTableWidget::itemChanged, this, [this]() { sumCalculator(); });
     // A row with an empty cell adds nothing; no one has a part of a person
     // or of a month.
     auto* helpCells = new TNumberCellDelegate(tabHelp_);
@@ -181,8 +164,12 @@ void TFrLastConst::store()
 
 void TFrLastConst::showHouseTotal()
 {
-    if (session_)
-        lOsmDom_->setText(QString::number(session_->osmDom()));
+    if (!session_)
+        return;
+    // The house's person-months follow a committed cell in sight of the
+    // person before a command goes on with them.
+    mesgo::showDerived(tabNaj_, [this] { return lOsmDom_->text(); },
+                       [this] { lOsmDom_->setText(QString::number(session_->osmDom())); });
 }
 
 void TFrLastConst::sumCalculator()
@@ -193,13 +180,21 @@ void TFrLastConst::sumCalculator()
         const QTableWidgetItem* months = tabHelp_->item(r, 1);
         rows.push_back({persons ? persons->text() : QString(), months ? months->text() : QString()});
     }
-    lSumaOsm_->setText(QString::number(spotreba::calculatorSum(rows)));
+    // A cell taken by the click on "Použiť-" changes the sum: the click
+    // stops, and the next one stores the sum in sight.
+    mesgo::showDerived(tabHelp_, [this] { return lSumaOsm_->text(); },
+                       [this, &rows] { lSumaOsm_->setText(QString::number(spotreba::calculatorSum(rows))); });
 }
 
 void TFrLastConst::use()
 {
     const int row = tabNaj_->currentRow();
     if (row < 0)
+        return;
+    if (!mesgo::settled([this] {
+            sumCalculator();
+            return true;
+        }))
         return;
     // The calculator's sum is a whole number; none yet puts 0.
     tabNaj_->setValue(row, QString::number(spotreba::wholeCellValue(lSumaOsm_->text())));

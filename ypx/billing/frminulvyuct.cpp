@@ -2,6 +2,7 @@
 
 #include "common/text/numfmt.h"
 #include "mesgo/numbercelldelegate.h"
+#include "mesgo/ownchanges.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/previousyear.h"
 
@@ -48,7 +49,10 @@ void TFrMinulVyuct::sumRow(int row)
     // no amount yet adds nothing to the row's sum shown.
     const double sum = tabNaj_->amount(row, 3).value_or(0.0) + tabNaj_->amount(row, 4).value_or(0.0);
     const QSignalBlocker block(tabNaj_);
-    tabNaj_->setCell(row, 5, previousyear::amountCell(sum));
+    // The row's total follows a cell taken by a click on a command in
+    // sight of the person: the click stops with it.
+    mesgo::showDerived(tabNaj_, [this, row] { return tabNaj_->cell(row, 5); },
+                       [this, row, sum] { tabNaj_->setCell(row, 5, previousyear::amountCell(sum)); });
     tabNaj_->viewport()->update();
 }
 

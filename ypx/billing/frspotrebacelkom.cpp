@@ -7,6 +7,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/ownerdraw.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/ownchanges.h"
 #include "ypx/app/boundlibs.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingsession.h"
@@ -340,6 +341,8 @@ void TFrSpotrebaCelkom::TabSpotrebaExit()
         for (int r = 0; r < tabSpotreba_->rowCount(); ++r)
             refreshRow(r);
         filling_ = false;
+        // A cell shown otherwise than typed stops a command given meanwhile.
+        mesgo::changedOnItsOwn(tabSpotreba_);
     }
     tabSpotreba_->viewport()->update();
 }

@@ -292,14 +292,31 @@ void TFEMeracov::connectHandlers()
         if (index == 0)
             FrFEMerac51->TabVyuctovanie->setFocus();
     });
-    connect(CBShow, &QComboBox::currentIndexChanged, this, [this]() {
-        if (!loading_)
+    // Another flat, another filter of the readings or another billing group
+    // of the house meters loads its grids over what was typed: edits not
+    // yet stored are asked about first, as closing asks (the Part drops
+    // them without a word; typed work lost so is the fault mended here).
+    const mesgo::UnstoredEdits flatEdits{
+        QStringLiteral("Ypx Menvor"),
+        QStringLiteral("Zmeny v tabuľkách meračov ešte neboli uložené (Použiť). Uložiť ich pred zobrazením iných "
+                       "údajov?"),
+        [this] { return ButtonOK->isEnabled(); },
+        [this] {
+            ButtonOKClick();
+            return !ButtonOK->isEnabled();
+        }};
+    connect(CBShow, &QComboBox::currentIndexChanged, this, [this, flatEdits](int now) {
+        if (loading_)
+            return;
+        auto quietly = [this](int index) {
+            loading_ = true;
+            CBShow->setCurrentIndex(index);
+            loading_ = false;
+        };
+        if (mesgo::mayMoveFrom(flatEdits, [&] { quietly(shownFilter_); }, [&] { quietly(now); }))
             CBShowChange();
     });
-    connect(ZozNaj, &QListWidget::currentRowChanged, this, [this]() {
-        if (!loading_)
-            ZozNajClick();
-    });
+    mesgo::guardRowMoves(ZozNaj, flatEdits, [this] { return loading_; }, [this] { ZozNajClick(); });
     connect(ButtonOK, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
     connect(BtDomMeracUse, &QPushButton::clicked, this, [this]() { BtDomMeracUseClick(); });
@@ -339,10 +356,16 @@ void TFEMeracov::connectHandlers()
     connect(FrFEMerac71, &TFrFEMerac7::mediumChosen, this, [this]() { ZozNajClick(); });
 
     TFrFEMerac4* house = FrFEMerac41;
-    connect(house->fsList, &QListWidget::currentRowChanged, this, [this]() {
-        if (!loading_)
-            FrFEMerac41fsListClick();
-    });
+    mesgo::guardRowMoves(house->fsList,
+                         {QStringLiteral("Ypx Menvor"),
+                          QStringLiteral("Zmeny v tabuľkách meračov domu ešte neboli uložené (Použiť). Uložiť ich "
+                                         "pred výberom inej fakturačnej skupiny?"),
+                          [this] { return BtDomMeracUse->isEnabled(); },
+                          [this] {
+                              BtDomMeracUseClick();
+                              return !BtDomMeracUse->isEnabled();
+                          }},
+                         [this] { return loading_; }, [this] { FrFEMerac41fsListClick(); });
     connect(house->MeracDomKor, &TMeterGrid::keyTyped, this, [this]() { houseCorrectionTyped(); });
     connect(house->Button1, &QPushButton::clicked, this, [this]() { FrFEMerac41Button1Click(); });
     connect(FrFEMerac61->TabSpDomu, &QTableWidget::currentCellChanged, this,

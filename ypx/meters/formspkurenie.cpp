@@ -8,6 +8,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/unstorededits.h"
 #include "ypx/calc/heatpricing.h"
 #include "ypx/calc/itemqueries.h"
 #include "ypx/meters/flatlist.h"
@@ -148,7 +149,15 @@ void TFormSpKurenie::buildWindow()
 
 void TFormSpKurenie::connectHandlers()
 {
-    connect(ZozNaj, &QListWidget::currentRowChanged, this, [this]() { ZozNajClick(); });
+    // Another flat loads its periods over what was typed: the periods not
+    // yet stored are asked about first, as closing asks (the Part drops
+    // them without a word; typed work lost so is the fault mended here).
+    mesgo::guardRowMoves(ZozNaj,
+                         {QStringLiteral("Ypx Menvor"),
+                          QStringLiteral("Zmeny spotreby tepla bytu ešte neboli uložené (Použiť). Uložiť ich pred "
+                                         "výberom iného bytu?"),
+                          [this] { return periodsEdited_; }, [this] { return storeAll(); }},
+                         [this] { return filling_; }, [this] { ZozNajClick(); });
     connect(BtSet1, &TButtonGroup::buttonClicked, this, [this](int index) {
         if (index == kConsumption)
             BtSet1Items1Click();
@@ -198,7 +207,9 @@ void TFormSpKurenie::FormShow()
     dbgLog(kOwner, QStringLiteral("Show"), "()");
     ukMJ_ = -1;
     YpxModel& model = main_.model();
+    filling_ = true;
     fillFlatList(*ZozNaj, model.NajomniciList, main_.selectedOwner());
+    filling_ = false;
     const QString currency = model.ypx.getMenaText();
     FrTeplo11->look->currency = currency;
     FrTeplo21->look->currency = currency;
@@ -215,6 +226,8 @@ void TFormSpKurenie::ZozNajClick()
     for (int r = 0; r < grid->rowCount(); ++r)
         emptyPeriodRow(*grid, r);
     flatEditable_ = false;
+    periodsEdited_ = false;
+    ButtonOK->setEnabled(pricesEdited_);
     YpxModel& model = main_.model();
     const int flat = selectedFlat();
     if (flat >= 0 && flat < model.NajomniciList.Count()) {
@@ -272,6 +285,7 @@ void TFormSpKurenie::FrTeplo11BtDelClick()
     }
     grid->viewport()->update();
     ButtonOK->setEnabled(true);
+    periodsEdited_ = true;
 }
 
 void TFormSpKurenie::FrTeplo11TabTeploSelectCell(int row)
@@ -288,6 +302,7 @@ void TFormSpKurenie::FrTeplo11TabTeploKeyPress()
         return;
     FrTeplo11->BtAdd->setEnabled(true);
     ButtonOK->setEnabled(true);
+    periodsEdited_ = true;
 }
 
 void TFormSpKurenie::ButtonOKClick()
@@ -331,6 +346,7 @@ bool TFormSpKurenie::storeAll()
     }
     if (storePeriods) {
         heatperiods::replace(*model.KurenieList.Items(flat), periods.periods, &model.CenyList);
+        periodsEdited_ = false;
         const QSignalBlocker quiet(periodGrid);
         for (std::size_t i = 0; i < periods.periods.size(); ++i)
             periodGrid->setText(periods.gridRows[i], heatperiods::kNaklady,
@@ -349,3 +365,18 @@ bool TFormSpKurenie::storeAll()
 }
 
 void TFormSpKurenie::ButtonStornoClick() { reject(); }
+
+void TFormSpKurenie::reject()
+{
+    if (ButtonOK->isEnabled()
+        && !mesgo::mayDropEdits(QStringLiteral("Ypx Menvor"),
+                                QStringLiteral("Zmeny spotreby alebo ceny tepla ešte neboli uložené (Použiť). "
+                                               "Uložiť ich pred zatvorením okna?"),
+                                [this] {
+                                    // Stored as "Použiť" stores them.
+                                    ButtonOKClick();
+                                    return !ButtonOK->isEnabled();
+                                }))
+        return;
+    QDialog::reject();
+}

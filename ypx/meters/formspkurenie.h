@@ -69,6 +69,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 
+public Q_SLOTS:
+    // "Zatvoriť", Esc and the close box: edits not yet stored are stored,
+    // dropped or kept open as the administrator answers.
+    void reject() override;
+
 private:
     void buildWindow();
     void connectHandlers();
@@ -88,4 +93,9 @@ private:
     // and has been changed since: only then does "Použiť" replace them.
     bool pricesLoaded_ = false;
     bool pricesEdited_ = false;
+    // The flat's periods were typed over since they were loaded or stored:
+    // another flat would load over them.
+    bool periodsEdited_ = false;
+    // The window fills its flat list itself.
+    bool filling_ = false;
 };

@@ -11,6 +11,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "mesgo/datefield.h"
+#include "mesgo/unstorededits.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
 #include "common/text/numberinput.h"
@@ -317,7 +318,32 @@ void TEditOsUdaje::monthChanged()
     const int i = main_.selectedOwner();
     const int month = page1_->MonthSelect->currentIndex();
     const YpxModel& model = main_.model();
-    if (i >= 0 && i < model.NajomniciList.Count() && month >= 0 && month < 12)
+    const bool owner = i >= 0 && i < model.NajomniciList.Count();
+    // Another month shows its own count over the one typed: a count typed
+    // and not applied is asked about first, as closing asks elsewhere (the
+    // Part shows the month's count without a word; typed work lost so is
+    // the fault mended here).
+    if (!loading_ && owner && shownMonth_ >= 0 && shownMonth_ < 12 && month != shownMonth_
+        && page1_->EditPocetOsob->reading()
+               != std::optional<double>(model.NajomniciList.Items(i)->osoby[std::size_t(shownMonth_)])) {
+        const int from = shownMonth_;
+        auto quietly = [this](int index) {
+            const QSignalBlocker quiet(page1_->MonthSelect);
+            page1_->MonthSelect->setCurrentIndex(index);
+        };
+        const mesgo::UnstoredEdits typed{windowTitle(),
+                                         QStringLiteral("Zmeny údajov vlastníka ešte neboli uložené (Použiť). Uložiť "
+                                                        "ich pred výberom iného mesiaca?"),
+                                         [] { return true; },
+                                         [this] {
+                                             Apply();
+                                             return !ButtonOK->isEnabled();
+                                         }};
+        if (!mesgo::mayMoveFrom(typed, [&] { quietly(from); }, [&] { quietly(month); }))
+            return;
+    }
+    shownMonth_ = month;
+    if (owner && month >= 0 && month < 12)
         page1_->EditPocetOsob->setValue(model.NajomniciList.Items(i)->osoby[std::size_t(month)]);
     enableApply();
 }

@@ -78,6 +78,8 @@ private:
     TNajomnik editMiestnosti_;
     int frame_ = 1;
     bool loading_ = false;
+    // The month whose count of persons "Počet osôb" shows.
+    int shownMonth_ = -1;
     int pendingPosition_ = -1;
     QString markedField_;
 

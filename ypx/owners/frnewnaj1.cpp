@@ -8,6 +8,7 @@
 #include "ypx/owners/optionaldate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/filetextfield.h"
+#include "mesgo/maskedfield.h"
 #include "ypx/owners/ownerid.h"
 #include "mesgo/numberfield.h"
 #include "ypx/owners/ownerfigures.h"
@@ -39,6 +40,8 @@ TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
     EditPriezvisko = edit(osobne, QStringLiteral("EditPriezvisko"));
     RodneCislo = edit(osobne, QStringLiteral("RodneCislo"));
     RodneCislo->setInputMask(QStringLiteral("999999; "));
+    mesgo::holdMask(RodneCislo, QStringLiteral("Dekodér dátumu"),
+                    QStringLiteral("Dátum narodenia sa z neho neurčil: zadajte prvých šesť číslic rodného čísla."));
     RodneCislo->setFocusPolicy(Qt::ClickFocus);
     QPalette grey = RodneCislo->palette();
     grey.setColor(QPalette::Base, QColor(224, 224, 224));

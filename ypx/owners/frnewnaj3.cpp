@@ -4,6 +4,7 @@
 #include "common/text/numfmt.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/filetextfield.h"
+#include "mesgo/maskedfield.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/owners/roomentry.h"
 
@@ -64,6 +65,8 @@ TFrNewNaj3::TFrNewNaj3(TNajomnik& workingSet, QWidget* parent) : QWidget(parent)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     Korekcia = edit(box, QStringLiteral("Korekcia"));
     Korekcia->setInputMask(QStringLiteral("99,99 %; "));
+    mesgo::holdMask(Korekcia, QStringLiteral("Korekcia na kúrenie [%]"),
+                    QStringLiteral("Zadajte korekciu v tvare 05,00 pre 5 %."));
     VyrobneCislo = edit(box, QStringLiteral("VyrobneCislo"));
     LKorekcia = label(box, QStringLiteral("Korekcia na kúrenie [%]:"));
     LVyrobneCislo = label(box, QStringLiteral("Výrobné číslo merača:"));

@@ -3,6 +3,7 @@
 #include "ypx/owners/ownerwidgets.h"
 
 #include "mesgo/filetextfield.h"
+#include "mesgo/maskedfield.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -36,6 +37,7 @@ QLineEdit* pscEdit(QWidget* parent, const QString& name)
 {
     QLineEdit* e = ownerui::edit(parent, name, 5);
     e->setInputMask(QStringLiteral("00000;_"));
+    mesgo::holdMask(e, QStringLiteral("PSČ"), QString());
     return e;
 }
 

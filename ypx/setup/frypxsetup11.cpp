@@ -5,6 +5,7 @@
 #include "ypx/setup/setupwidgets.h"
 
 #include "mesgo/filetextfield.h"
+#include "mesgo/maskedfield.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -31,6 +32,7 @@ TFrYPXSetup011::TFrYPXSetup011(QWidget* parent) : TSetupPage(parent)
     ulica_ = edit(QStringLiteral("ulica"), this);
     edPSC_ = edit(QStringLiteral("edPSC"), this);
     edPSC_->setInputMask(QStringLiteral("00000;_"));
+    mesgo::holdMask(edPSC_, QStringLiteral("PSČ"), QString());
     edPSC_->setMaximumWidth(edPSC_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     mesto_ = edit(QStringLiteral("mesto"), this);
     poznamka_ = edit(QStringLiteral("poznamka"), this);

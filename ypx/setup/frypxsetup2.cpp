@@ -7,6 +7,7 @@
 #include "common/model/typx.h"
 #include "mesgo/digitsfield.h"
 #include "mesgo/filetextfield.h"
+#include "mesgo/maskedfield.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/shownonly.h"
 
@@ -59,6 +60,7 @@ TFrYPXSetup2::TFrYPXSetup2(QWidget* parent) : TSetupPage(parent)
     auto* grid = new QGridLayout;
     kodYpx_ = edit(QStringLiteral("KodYpx"), this);
     kodYpx_->setInputMask(QStringLiteral("00;_"));
+    mesgo::holdMask(kodYpx_, QStringLiteral("Kód spoločenstva"), QString());
     kodYpx_->setMaximumWidth(kodYpx_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     // Typed values are read when the field is left or "Použiť" is pressed:
     // a year the program's dates can hold, areas of at least 0, an IČO of

@@ -28,6 +28,7 @@
 #include "ypx/billing/ownergrid.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -139,6 +140,53 @@ TEST_P(WizardTyping, PersonMonthsAreWholeNumbersOfZeroOrMore)
     ASSERT_NO_FATAL_FAILURE(expectTaken(help, 0, 1, QStringLiteral("6")));
     QTest::keyClick(help, Qt::Key_Return);
     EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("LSumaOsm"))->text(), QStringLiteral("18"));
+}
+
+// The helper's persons and months typed, the last cell left open, and
+// "Použiť-" given by a click or by Enter first: the owner gets the person-
+// months of the sum that was on the screen. The click that takes the last
+// cell changes the sum: it stores nothing and shows it, and the next click
+// stores it.
+TEST_P(WizardTyping, TheHelpersSumTypedAndUsedIsTheSumShown)
+{
+    stepTo(3);
+    wizard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    TOwnerGrid* grid = wizard.personMonthsPage()->grid();
+    auto* help = wizard.personMonthsPage()->findChild<QTableWidget*>(QStringLiteral("TabHelp"));
+    auto* sum = wizard.findChild<QLabel*>(QStringLiteral("LSumaOsm"));
+    auto* use = wizard.findChild<QPushButton*>(QStringLiteral("BTUse"));
+    const struct {
+        fixtures::Road road;
+        int owner;
+        const char* persons;
+        const char* months;
+    } cases[] = {{fixtures::Road::Click, 1, "2", "7"}, {fixtures::Road::Enter, 0, "3", "5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fixtures::roadName(c.road));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(c.owner, 1)).center());
+        ASSERT_EQ(grid->currentRow(), c.owner);
+        ASSERT_TRUE(use->text().startsWith(QStringLiteral("Použiť-")));
+        const int before = billing(c.owner).pocetMes;
+        ASSERT_TRUE(fixtures::typeInCell(help, 0, 0, QString::fromLatin1(c.persons)));
+        // The months typed key by key into the cell, its editor left open.
+        QLineEdit* cell = fixtures::typeInOpenCell(help, 0, 1, QString::fromLatin1(c.months));
+        ASSERT_NE(cell, nullptr);
+        fixtures::RoadWindow window;
+        window.field = cell;
+        window.command = use;
+        window.shown = [sum] { return QStringList{sum->text()}; };
+        window.recorded = [this, c, before]() -> std::optional<QStringList> {
+            if (billing(c.owner).pocetMes == before)
+                return std::nullopt;
+            return QStringList{QString::number(billing(c.owner).pocetMes)};
+        };
+        const fixtures::RoadOutcome outcome = fixtures::giveCommand(c.road, window);
+        EXPECT_EQ(outcome.givenAgain, c.road == fixtures::Road::Click);
+        ASSERT_TRUE(outcome.recorded);
+        EXPECT_EQ(outcome.recorded->at(0),
+                  QString::number(QString::fromLatin1(c.persons).toInt() * QString::fromLatin1(c.months).toInt()));
+    }
 }
 
 TEST_P(WizardTyping, ConsumptionIsAQuantityOrALinkAndExtraItemsAreAmounts)

@@ -573,6 +573,71 @@ TEST_F(MeterRegister, BulkNewDateComesFromTheDateDialog)
     EXPECT_EQ(window->Odpisstavuvody1->data().toInt(), TFEMeracov::kCtxSV);
 }
 
+// A state typed and not stored, then a click on another flat: the register
+// asks as closing asks. The way back keeps the flat and what was typed;
+// Enter ("Áno") stores it and shows the flat clicked; "Nie" drops it. A
+// changed filter of the readings asks the same.
+TEST_F(MeterRegister, AClickOnAnotherFlatOverTypedReadingsAsksAndEnterKeepsThem)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    select(1);
+    const double before = water(1).stavy[1].stav;
+    const auto clickFlat = [this](int flat) {
+        QTest::mouseClick(window->ZozNaj->viewport(), Qt::LeftButton, {},
+                          window->ZozNaj->visualItemRect(window->ZozNaj->item(flat)).center());
+    };
+    const auto asked = [this](std::size_t count) {
+        return QTest::qWaitFor([this, count] { return dialogs.shown().size() >= count; }, 2000);
+    };
+
+    ASSERT_TRUE(fixtures::typeInCell(sv(), 1, 3, QStringLiteral("21,5")));
+    std::size_t shown = dialogs.shown().size();
+    dialogs.answer(mesgo::kCancel);
+    clickFlat(2);
+    ASSERT_TRUE(asked(shown + 1));
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_EQ(window->ZozNaj->currentRow(), 1);
+    EXPECT_TRUE(window->ZozNaj->item(1)->isSelected());
+    EXPECT_EQ(sv()->text(1, 3), QStringLiteral("21,5"));
+    EXPECT_TRUE(window->hasUnstoredEdits());
+    EXPECT_EQ(water(1).stavy[1].stav, before);
+
+    // The question answered as Enter answers it.
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    shown = dialogs.shown().size();
+    clickFlat(0);
+    ASSERT_TRUE(asked(shown + 1));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->ZozNaj->currentRow() == 0; }, 2000));
+    EXPECT_EQ(water(1).stavy[1].stav, 21.5);
+    EXPECT_FALSE(window->hasUnstoredEdits());
+    EXPECT_TRUE(window->ZozNaj->item(0)->isSelected());
+
+    // "Nie": the other flat is shown, what was typed is dropped.
+    const double first = water(0).stavy[1].stav;
+    ASSERT_TRUE(fixtures::typeInCell(sv(), 1, 3, QStringLiteral("77")));
+    dialogs.answer(mesgo::kNo);
+    shown = dialogs.shown().size();
+    clickFlat(1);
+    ASSERT_TRUE(asked(shown + 1));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->ZozNaj->currentRow() == 1; }, 2000));
+    EXPECT_EQ(water(0).stavy[1].stav, first);
+    EXPECT_FALSE(window->hasUnstoredEdits());
+
+    // Another filter of the readings loads the grids again: it asks too.
+    ASSERT_TRUE(fixtures::typeInCell(sv(), 1, 3, QStringLiteral("22")));
+    shown = dialogs.shown().size();
+    dialogs.answer(mesgo::kCancel);
+    window->CBShow->setCurrentIndex(window->CBShow->currentIndex() == 0 ? 1 : 0);
+    ASSERT_EQ(dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(sv()->text(1, 3), QStringLiteral("22"));
+    EXPECT_EQ(window->CBShow->currentIndex(), 2);
+}
+
 TEST_F(MeterRegister, ClosingOverEditsNotYetStoredAsksFirst)
 {
     // A state typed over and not stored: "Zatvoriť", Esc and the close box

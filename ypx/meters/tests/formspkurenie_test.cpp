@@ -8,8 +8,10 @@
 #include "common/model/tcenav.h"
 #include "common/ui/buttongroup.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/widgets/celltyping.h"
 #include "ypx/meters/formspkurenie.h"
 #include "ypx/meters/frteplo1.h"
 #include "ypx/meters/frteplo2.h"
@@ -127,6 +129,8 @@ protected:
         box->setCurrentIndex(at);
     }
 
+    // A question the window asks is answered here, never shown.
+    mesgo::ScriptedDialogs dialogs;
     std::unique_ptr<YpxModel> model;
     std::unique_ptr<fixtures::FakeMainForm> main;
     std::unique_ptr<TFormSpKurenie> window;
@@ -198,6 +202,58 @@ TEST_F(HeatWindow, EnteredPeriodsAreStoredPricedAndInTheirGroup)
     EXPECT_EQ(periods()->text(0, 4), QStringLiteral("80"));
     EXPECT_FALSE(window->ButtonOK->isEnabled());
     EXPECT_EQ(model->KurenieList.Items(3)->vyuctPocet, 2);
+}
+
+// A consumption typed and not stored, then a click on another flat: the
+// window asks as before closing. The way back keeps the flat and what was
+// typed; Enter ("Áno") stores it and shows the flat clicked. Closing over
+// typed periods asks the same.
+TEST_F(HeatWindow, AClickOnAnotherFlatOverATypedConsumptionAsksAndEnterKeepsIt)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto clickFlat = [this](int flat) {
+        QTest::mouseClick(window->ZozNaj->viewport(), Qt::LeftButton, {},
+                          window->ZozNaj->visualItemRect(window->ZozNaj->item(flat)).center());
+    };
+    const auto july = [this]() -> double {
+        for (const Period& p : stored(0))
+            if (p.od == d(2024, 7, 1))
+                return p.spotreba;
+        return -1.0;
+    };
+    ASSERT_EQ(july(), 12.5);
+    ASSERT_TRUE(fixtures::typeInCell(periods(), 0, 3, QStringLiteral("13")));
+    std::size_t shown = dialogs.shown().size();
+    dialogs.answer(mesgo::kCancel);
+    clickFlat(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > shown; }, 2000));
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_EQ(window->ZozNaj->currentRow(), 0);
+    EXPECT_TRUE(window->ZozNaj->item(0)->isSelected());
+    EXPECT_EQ(periods()->text(0, 3), QStringLiteral("13"));
+    EXPECT_EQ(july(), 12.5);
+
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    shown = dialogs.shown().size();
+    clickFlat(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > shown; }, 2000));
+    EXPECT_EQ(window->ZozNaj->currentRow(), 1);
+    EXPECT_EQ(july(), 13.0);
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+
+    // Back on the first flat, typed over again and closed: asked, kept.
+    clickFlat(0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->ZozNaj->currentRow() == 0; }, 2000));
+    ASSERT_TRUE(fixtures::typeInCell(periods(), 0, 3, QStringLiteral("14")));
+    shown = dialogs.shown().size();
+    QTest::mouseClick(window->ButtonStorno, Qt::LeftButton);
+    EXPECT_EQ(dialogs.shown().size(), shown + 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(july(), 14.0);
 }
 
 TEST_F(HeatWindow, PricesAreAddedAndCorrectedThroughTheEntryPanel)

@@ -10,6 +10,7 @@
 #include "common/model/predpis.h"
 #include "common/model/vodaitems.h"
 #include "common/time/clock.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/fakemainform.h"
@@ -26,6 +27,7 @@
 #include "mesgo/datefield.h"
 #include "testsupport/widgets/typetext.h"
 
+#include <QTest>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -338,3 +340,38 @@ TEST_F(EditorTest, OpensOnAPageAtAnEntryWithAFieldMarked)
 }
 
 } // namespace
+
+// "Počet osôb" typed and not applied, then another month chosen: the editor
+// asks before the month's own count replaces the typed one. The way back
+// keeps the month and the count typed; Enter ("Áno") applies it from that
+// month on and then shows the month chosen.
+TEST_F(EditorTest, AnotherMonthOverATypedCountOfPersonsAsksFirst)
+{
+    mesgo::ScriptedDialogs dialogs;
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    TFrNewNaj1& p1 = *editor->page1();
+    ASSERT_EQ(p1.MonthSelect->currentIndex(), 4);
+    ASSERT_EQ(p1.EditPocetOsob->text(), QStringLiteral("2"));
+    fixtures::clickAndTypeOver(p1.EditPocetOsob, QStringLiteral("3"));
+
+    dialogs.answer(mesgo::kCancel);
+    p1.MonthSelect->setFocus();
+    QTest::keyClick(p1.MonthSelect, Qt::Key_Down);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_EQ(p1.MonthSelect->currentIndex(), 4);
+    EXPECT_EQ(p1.EditPocetOsob->text(), QStringLiteral("3"));
+    EXPECT_EQ(owner(1).osoby[4], 2);
+
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    QTest::keyClick(p1.MonthSelect, Qt::Key_Down);
+    EXPECT_EQ(p1.MonthSelect->currentIndex(), 5);
+    EXPECT_EQ(owner(1).osoby[4], 3);
+    EXPECT_EQ(owner(1).osoby[3], 2);
+    EXPECT_EQ(p1.EditPocetOsob->text(), QString::number(owner(1).osoby[5]));
+}

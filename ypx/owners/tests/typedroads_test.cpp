@@ -442,4 +442,50 @@ TEST_P(BirthDateRoads, TheEditorSavesTheDateShown)
         ADD_FAILURE() << d.caption.toStdString() << ": " << d.text.toStdString();
 }
 
+// "Dekodér dátumu" clicked where a person clicks it, past what was typed:
+// the digits typed follow from its first blank. Left with only a part of
+// the number, the person is told, the field named, and no date decoded.
+TEST_P(BirthDateRoads, TheDecoderClickedAnywhereTakesTheDigitsFromItsFirstBlank)
+{
+    fixtures::FakeMainForm main(model);
+    TPridajNajomnika w(main);
+    TFrNewNaj1& p1 = *w.page1();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* decoder = p1.RodneCislo;
+    const auto clickAt = [decoder](double share) {
+        QTest::mouseClick(decoder, Qt::LeftButton, {}, QPoint(int(decoder->width() * share), decoder->height() / 2));
+    };
+    // In the middle of the empty field, then past the two digits typed.
+    clickAt(0.5);
+    ASSERT_TRUE(decoder->hasFocus());
+    fixtures::typeText(decoder, QStringLiteral("81"));
+    clickAt(0.9);
+    fixtures::typeText(decoder, QStringLiteral("0202"));
+    EXPECT_EQ(decoder->displayText(), QStringLiteral("810202"));
+    QTest::mouseClick(p1.EditMeno, Qt::LeftButton);
+    EXPECT_EQ(dateShown(p1.DatumNar->picker()->text(), 2016), QStringLiteral("2.2.1981"));
+    EXPECT_TRUE(answers.shown().empty());
+
+    // A click in the middle of a whole number places the caret there, to
+    // correct a digit.
+    clickAt(0.05);
+    const int front = decoder->cursorPosition();
+    EXPECT_LT(front, 6);
+
+    // Five digits, and the field left by a click elsewhere: told.
+    QTest::keyClick(decoder, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(decoder, Qt::Key_Backspace);
+    clickAt(0.7);
+    fixtures::typeText(decoder, QStringLiteral("85051"));
+    EXPECT_EQ(decoder->displayText(), QStringLiteral("85051 "));
+    QTest::mouseClick(p1.EditMeno, Qt::LeftButton);
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(answers.shown()[0].text.startsWith(QStringLiteral("V poli „Dekodér dátumu“ nie sú zadané všetky číslice")))
+        << answers.shown()[0].text.toStdString();
+    EXPECT_EQ(dateShown(p1.DatumNar->picker()->text(), 2016), QStringLiteral("2.2.1981"));
+}
+
 YPX_IN_BOTH_LOCALES(BirthDateRoads);

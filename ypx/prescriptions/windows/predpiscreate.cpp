@@ -17,6 +17,7 @@
 #include "folo/tfolo.h"
 #include "common/settings/progsetup.h"
 #include "mesgo/datefield.h"
+#include "mesgo/unstorededits.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
@@ -309,8 +310,26 @@ void TPredpisCreate::styleMenus()
 
 void TPredpisCreate::connectControls()
 {
-    connect(PrSelect, &QTabBar::currentChanged, this, [this](int) {
-        if (!loading_)
+    // Another tab loads its prescription over what was typed: what "Použiť"
+    // has not stored is asked about first, as a move to another owner is.
+    connect(PrSelect, &QTabBar::currentChanged, this, [this](int now) {
+        if (loading_)
+            return;
+        const QString day = PrSelect->tabText(now);
+        auto quietly = [this](int index) {
+            loading_ = true;
+            PrSelect->setCurrentIndex(index);
+            loading_ = false;
+        };
+        const bool go = mesgo::mayMoveFrom(unappliedEdits(), [&] { quietly(shownTab_); },
+                                           [&] {
+                                               // Storing may have added a tab before it.
+                                               for (int i = 0; i < PrSelect->count(); ++i)
+                                                   if (PrSelect->tabText(i) == day)
+                                                       now = i;
+                                               quietly(now);
+                                           });
+        if (go)
             PrSelectClick();
     });
     connect(PrSelect, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -612,6 +631,7 @@ void TPredpisCreate::PrSelectClick()
     if (PrSelect->currentIndex() >= 0)
         refreshPageCount();
     markWarningRows();
+    shownTab_ = PrSelect->currentIndex();
 }
 
 void TPredpisCreate::showOwnerLabels(const Najomnik& owner)
@@ -919,8 +939,23 @@ int steppedOwner(int selected, int count, bool next)
 
 } // namespace
 
+mesgo::UnstoredEdits TPredpisCreate::unappliedEdits()
+{
+    return {kCaption,
+            QStringLiteral("Zmeny predpisu ešte neboli uložené (Použiť). Uložiť ich pred zobrazením iného predpisu?"),
+            [this] { return ButtonOK->isEnabled(); },
+            [this] {
+                ButtonOKClick();
+                return !ButtonOK->isEnabled();
+            }};
+}
+
 void TPredpisCreate::stepOwner(bool next)
 {
+    // Another owner's prescriptions load over what was typed (the Part
+    // drops it without a word; typed work lost so is the fault mended).
+    if (!mesgo::mayMoveFrom(unappliedEdits(), [] {}, [] {}))
+        return;
     gridCommit_ = false;
     QListWidget* list = main_.ownerList();
     const int count = list ? list->count() : 0;

@@ -38,6 +38,7 @@ struct CellError;
 }
 namespace mesgo {
 class TDateField;
+struct UnstoredEdits;
 }
 
 class TPredpisCreate : public QDialog {
@@ -165,6 +166,9 @@ private:
     // Selects the next (or previous) owner once the shown one's
     // prescriptions pass, and shows the new one's.
     void stepOwner(bool next);
+    // What "Použiť" has not stored yet, as a move to another prescription or
+    // owner would drop it.
+    mesgo::UnstoredEdits unappliedEdits();
     // False (with the reason shown for a reserved one) where a group may not
     // take the name; `refused` ends the message ("pridať s týmto názvom.").
     bool groupNameUsable(const QString& name, const QString& refused);
@@ -174,6 +178,11 @@ private:
     void markWarningRows();
     void showOwnerLabels(const Najomnik& owner);
     void rewriteSpolu();
+    // The totals as the person reads them: the items' "Spolu" and the sum.
+    QString shownTotals() const;
+    // What "Použiť" does first: the typed date read, the grid and the note
+    // taken over; false when a text did not read.
+    bool settle();
     void reportCellErrors(const std::vector<predpisgrid::CellError>& errors);
     // Why the cell takes no typing: the price of an item linked to a
     // constant, which "Použiť" would replace.
@@ -202,6 +211,8 @@ private:
     bool committing_ = false;
     bool loading_ = false;
     bool zmenenePredpisy_ = false;
+    // The tab whose prescription the editor shows.
+    int shownTab_ = -1;
 
     QLabel* ERiadok1 = nullptr;
     QLabel* EditNumBytu = nullptr;

@@ -7,11 +7,13 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/menuimages.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/ownchanges.h"
 #include "ypx/calc/taberror.h"
 #include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/windows/predpistable.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -189,10 +191,22 @@ void TPredpisCreate::TabPredpisExit()
         BtAddRecord->setEnabled(true);
     reportCellErrors(result.errors);
     // However the price was committed (Enter, Tab, a click on another row
-    // or outside the grid), its row's "Spolu" shows what the total counts.
-    rewriteSpolu();
-    SumaCelk();
+    // or outside the grid), its row's "Spolu" shows what the total counts;
+    // a click on "Použiť" that committed it stops, with the totals in sight.
+    mesgo::showDerived(TabPredpis, [this] { return shownTotals(); },
+                       [this] {
+                           rewriteSpolu();
+                           SumaCelk();
+                       });
     committing_ = false;
+}
+
+QString TPredpisCreate::shownTotals() const
+{
+    QStringList shown{SumaCelkom->text()};
+    for (int r = 0; r < TabPredpis->rowCount(); ++r)
+        shown << TabPredpis->cellText(r, kColSpolu);
+    return shown.join(QLatin1Char('\n'));
 }
 
 void TPredpisCreate::reportCellErrors(const std::vector<CellError>& errors)

@@ -8,6 +8,7 @@
 #include "common/model/predpis.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/ownchanges.h"
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/predpisstore.h"
 #include "ypx/prescriptions/windows/predpistable.h"
@@ -21,12 +22,12 @@
 
 #include <numeric>
 
-void TPredpisCreate::ButtonOKClick()
+bool TPredpisCreate::settle()
 {
     // A day typed and not yet read is read (and checked) first; a text that
     // is no date stops the store with its message.
     if (!PlatiOd->confirm())
-        return;
+        return false;
     // A button reached by the keyboard leaves the grid and the note where
     // they are: what they show is taken over first.
     QWidget* focus = QApplication::focusWidget();
@@ -34,6 +35,14 @@ void TPredpisCreate::ButtonOKClick()
         TabPredpisExit();
     if (focus && (focus == Poznamka || Poznamka->isAncestorOf(focus)))
         PoznamkaExit();
+    return true;
+}
+
+void TPredpisCreate::ButtonOKClick()
+{
+    // The totals a committed price changes are seen before they are stored.
+    if (!mesgo::settled([this] { return settle(); }))
+        return;
 
     gridCommit_ = false;
     const PredpisCheck check = checkPredpis(working());

@@ -10,6 +10,7 @@
 #include "common/time/tdatetime.h"
 #include "folo/tfolo.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
@@ -17,6 +18,7 @@
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/typetext.h"
 #include "common/ui/filedialogs.h"
 #include "ypx/prescriptions/predpisgrid.h"
@@ -705,18 +707,7 @@ TEST_P(EditorTyped, TheTotalFollowsEveryCommittedPriceAndALinkedPriceIsRefused)
 
     // Typed into the price, the editor left open.
     const auto typePrice = [&](const QString& price) {
-        grid()->setFocus();
-        grid()->setCurrentCell(1, kColCena);
-        QTest::keyClick(grid(), Qt::Key_F2);
-        QLineEdit* cell = nullptr;
-        for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                cell = e;
-        if (!cell)
-            return false;
-        cell->selectAll();
-        fixtures::typeText(cell, price);
-        return true;
+        return fixtures::typeInOpenCell(grid(), 1, kColCena, price) != nullptr;
     };
     // Then a click on the other row.
     ASSERT_TRUE(typePrice(money("9,5")));
@@ -748,6 +739,55 @@ TEST_P(EditorTyped, TheTotalFollowsEveryCommittedPriceAndALinkedPriceIsRefused)
     // Its name takes typing as before.
     EXPECT_TRUE(fixtures::typeInCell(grid(), 0, kColNazov, QStringLiteral("Fond opráv domu")));
     EXPECT_EQ(dialogs.shown().size(), 2u);
+    editor->hide();
+}
+
+// A price typed into the grid and "Použiť" given without Enter first: the
+// totals the price changes are seen before they are stored. A click that
+// commits the price stores nothing and shows the new totals; the next click
+// stores them. Each road stores the total that was on the screen.
+TEST_P(EditorTyped, APriceTypedAndAppliedStoresTheTotalsShown)
+{
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    auto* total = child<QLabel>("SumaCelkom");
+    auto* apply = child<QPushButton>("ButtonOK");
+    const struct {
+        fixtures::Road road;
+        int month;
+        const char* price;
+    } cases[] = {{fixtures::Road::Click, 9, "13"}, {fixtures::Road::Enter, 10, "9,5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fixtures::roadName(c.road));
+        typePlatiOd(QStringLiteral("1.%1.2016").arg(c.month));
+        // The price typed key by key, its cell editor left open.
+        QLineEdit* cell = fixtures::typeInOpenCell(grid(), 1, kColCena, money(c.price));
+        ASSERT_NE(cell, nullptr);
+        const double first = day(2016, c.month, 1);
+        fixtures::RoadWindow window;
+        window.field = cell;
+        window.command = apply;
+        window.shown = [&] { return QStringList{total->text(), grid()->cellText(1, kColSpolu)}; };
+        window.recorded = [&, first, c]() -> std::optional<QStringList> {
+            for (const Predpis* p : predpisyOf(0))
+                if (p->datum == first) {
+                    const double month = months(0)[std::size_t(c.month - 1)].predpis;
+                    const PolozkaPredpisu& item = p->skupiny.at(0).polozky.at(1);
+                    return QStringList{
+                        QString::number(month, 'f', 2).replace(QLatin1Char('.'), QLocale().decimalPoint())
+                            + QStringLiteral(" €"),
+                        spoluText(item, grid()->cellText(1, kColJM))};
+                }
+            return std::nullopt;
+        };
+        const fixtures::RoadOutcome outcome = fixtures::giveCommand(c.road, window);
+        // The click committed the price under way: it was stopped.
+        EXPECT_EQ(outcome.givenAgain, c.road == fixtures::Road::Click);
+        ASSERT_TRUE(outcome.recorded);
+        EXPECT_NE(outcome.recorded->at(0), money("50,75 €"));
+    }
+    EXPECT_EQ(predpisyOf(0).size(), 4u);
     editor->hide();
 }
 
@@ -790,3 +830,37 @@ TEST_P(EditorTyped, ARefusedPriceCorrectedIsNotRefusedAgainOnClosing)
 }
 
 YPX_IN_BOTH_LOCALES(EditorTyped);
+
+// A price typed and not yet stored ("Použiť"), then a click on another
+// tab: the editor asks as a move to another owner does, Enter standing for
+// storing. The way back keeps the tab and the price; "Nie" shows the other
+// tab's prescription and stores nothing.
+TEST_F(Editor, AnotherTabOverATypedPriceAsksFirst)
+{
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_GE(tabs()->count(), 2);
+    const int shown = tabs()->currentIndex();
+    const int other = shown == 0 ? 1 : 0;
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColCena, QStringLiteral("13")));
+    ASSERT_TRUE(child<QPushButton>("ButtonOK")->isEnabled());
+    const std::size_t stored = predpisyOf(0).size();
+    const std::size_t asked = dialogs.shown().size();
+
+    dialogs.answer(mesgo::kCancel);
+    QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(other).center());
+    ASSERT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_EQ(tabs()->currentIndex(), shown);
+    EXPECT_EQ(grid()->cellText(1, kColCena), QStringLiteral("13"));
+
+    dialogs.answer(mesgo::kNo);
+    QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(other).center());
+    ASSERT_EQ(dialogs.shown().size(), asked + 2);
+    EXPECT_EQ(tabs()->currentIndex(), other);
+    EXPECT_EQ(predpisyOf(0).size(), stored);
+    EXPECT_FALSE(child<QPushButton>("ButtonOK")->isEnabled());
+    editor->hide();
+}
