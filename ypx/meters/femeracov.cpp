@@ -294,8 +294,8 @@ void TFEMeracov::connectHandlers()
     });
     // Another flat, another filter of the readings or another billing group
     // of the house meters loads its grids over what was typed: edits not
-    // yet stored are asked about first, as closing asks (the Part drops
-    // them without a word; typed work lost so is the fault mended here).
+    // yet stored are asked about first, as closing asks: dropping them
+    // without a word would lose typed readings nobody meant to give up.
     const mesgo::UnstoredEdits flatEdits{
         QStringLiteral("Ypx Menvor"),
         QStringLiteral("Zmeny v tabuľkách meračov ešte neboli uložené (Použiť). Uložiť ich pred zobrazením iných "

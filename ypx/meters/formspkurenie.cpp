@@ -150,8 +150,8 @@ void TFormSpKurenie::buildWindow()
 void TFormSpKurenie::connectHandlers()
 {
     // Another flat loads its periods over what was typed: the periods not
-    // yet stored are asked about first, as closing asks (the Part drops
-    // them without a word; typed work lost so is the fault mended here).
+    // yet stored are asked about first, as closing asks: dropping them
+    // without a word would lose a typed consumption nobody meant to give up.
     mesgo::guardRowMoves(ZozNaj,
                          {QStringLiteral("Ypx Menvor"),
                           QStringLiteral("Zmeny spotreby tepla bytu ešte neboli uložené (Použiť). Uložiť ich pred "

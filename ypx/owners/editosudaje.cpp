@@ -320,9 +320,8 @@ void TEditOsUdaje::monthChanged()
     const YpxModel& model = main_.model();
     const bool owner = i >= 0 && i < model.NajomniciList.Count();
     // Another month shows its own count over the one typed: a count typed
-    // and not applied is asked about first, as closing asks elsewhere (the
-    // Part shows the month's count without a word; typed work lost so is
-    // the fault mended here).
+    // and not applied is asked about first, as closing asks elsewhere:
+    // showing the month's count over it without a word would lose it.
     if (!loading_ && owner && shownMonth_ >= 0 && shownMonth_ < 12 && month != shownMonth_
         && page1_->EditPocetOsob->reading()
                != std::optional<double>(model.NajomniciList.Items(i)->osoby[std::size_t(shownMonth_)])) {

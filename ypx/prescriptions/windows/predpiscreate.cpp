@@ -952,8 +952,8 @@ mesgo::UnstoredEdits TPredpisCreate::unappliedEdits()
 
 void TPredpisCreate::stepOwner(bool next)
 {
-    // Another owner's prescriptions load over what was typed (the Part
-    // drops it without a word; typed work lost so is the fault mended).
+    // Another owner's prescriptions load over what was typed: asked about
+    // first, since dropping it without a word would lose typed work.
     if (!mesgo::mayMoveFrom(unappliedEdits(), [] {}, [] {}))
         return;
     gridCommit_ = false;
