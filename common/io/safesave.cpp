@@ -131,6 +131,25 @@ void reach(Moment moment, const QString& fileName)
         momentObserver()(moment, fileName);
 }
 
+#if defined(Q_OS_UNIX)
+// Writes the bytes at `offset` and puts them on the disk; why not, or empty.
+QString writeAndSync(int fd, const QByteArray& bytes, off_t offset)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), offset + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0 ? fileerror::writeFailed() : systemError("pwrite");
+        done += qsizetype(n);
+    }
+    if (::fsync(fd) != 0 && !unsupported(errno))
+        return systemError("fsync after pwrite");
+    return {};
+}
+#endif
+
 // Puts the temporary file in the target's place in one step.
 bool replace(const QString& temporary, const QString& target, QString& why)
 {
@@ -273,20 +292,7 @@ Result append(const QString& fileName, const QByteArray& bytes, qint64 validLeng
         size = off_t(validLength);
     }
     reach(Moment::Written, fileName);
-    qsizetype done = 0;
-    QString why;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), size + off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            why = n == 0 ? fileerror::writeFailed() : systemError("append");
-            break;
-        }
-        done += qsizetype(n);
-    }
-    if (why.isEmpty() && ::fsync(fd) != 0 && !unsupported(errno))
-        why = systemError("fsync of an append");
+    const QString why = writeAndSync(fd, bytes, size);
     if (!why.isEmpty()) {
         // Nothing of a failed append may stay for a later one to follow.
         if (::ftruncate(fd, size) == 0)
@@ -324,20 +330,7 @@ Result overwriteInPlace(const QString& fileName, qint64 offset, const QByteArray
         return failed(fileName, QStringLiteral("nie je to obyčajný súbor s miestom na zápis"));
     }
     reach(Moment::Written, fileName);
-    qsizetype done = 0;
-    QString why;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            why = n == 0 ? fileerror::writeFailed() : systemError("overwrite");
-            break;
-        }
-        done += qsizetype(n);
-    }
-    if (why.isEmpty() && ::fsync(fd) != 0 && !unsupported(errno))
-        why = systemError("fsync of an overwrite");
+    const QString why = writeAndSync(fd, bytes, off_t(offset));
     ::close(fd);
     if (!why.isEmpty())
         return failed(fileName, why);

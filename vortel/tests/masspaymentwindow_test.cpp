@@ -186,6 +186,14 @@ protected:
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
     static QString statusOf(QWidget& window) { return child<QLabel>(window, "Status")->text(); }
+    // The account an order typed on the payment page goes to.
+    static void typeAccount(QWidget& page)
+    {
+        typeText(child<QLineEdit>(page, "Cislo"), QStringLiteral("2611223344"));
+        auto* banks = child<QComboBox>(page, "CBBankaVyber");
+        banks->setFocus();
+        typeText(banks, QStringLiteral("09"));
+    }
     static QString cell(QWidget& page, int row, int column)
     {
         QTableWidgetItem* item = child<QTableWidget>(page, "TabUcet1")->item(row, column);
@@ -564,10 +572,7 @@ TEST_P(MassPaymentWindow, AnotherAccountChosenWhileABatchHoldsOrdersIsTold)
     auto* menu = child<TButtonGroup>(*window, "menu");
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
     QWidget& page = *child<QWidget>(*window, "FrPlatba1");
-    typeText(child<QLineEdit>(page, "Cislo"), QStringLiteral("2611223344"));
-    auto* banks = child<QComboBox>(page, "CBBankaVyber");
-    banks->setFocus();
-    typeText(banks, QStringLiteral("09"));
+    typeAccount(page);
     typeText(child<QLineEdit>(page, "Suma"), QStringLiteral("12,5"));
     auto* accounts = child<QListWidget>(*window, "CBAccount");
     ASSERT_GE(accounts->count(), 2);
@@ -1127,10 +1132,7 @@ TEST_P(MassPaymentWindow, AnAddAnsweredUnreadablyIsTheBanksMaybeAndNeverDone)
     auto* menu = child<TButtonGroup>(*window, "menu");
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
     QWidget& page = *child<QWidget>(*window, "FrPlatba1");
-    typeText(child<QLineEdit>(page, "Cislo"), QStringLiteral("2611223344"));
-    auto* banks = child<QComboBox>(page, "CBBankaVyber");
-    banks->setFocus();
-    typeText(banks, QStringLiteral("09"));
+    typeAccount(page);
     typeText(child<QLineEdit>(page, "VariabS"), QStringLiteral("6006"));
     typeText(child<QLineEdit>(page, "Suma"), QStringLiteral("12,5"));
     bank.garbleNextReplyTo(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"));

@@ -39,6 +39,17 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+// Opens the send and has the bank take its first `taken` orders.
+void handOver(TOfflineFileSendStore& store, int taken)
+{
+    QString message;
+    ASSERT_TRUE(store.open(&message)) << message.toStdString();
+    for (int i = 0; i < taken; ++i) {
+        ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
+        ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
+    }
+}
+
 } // namespace
 
 // The bank refuses the second order while neither the record nor the
@@ -60,10 +71,8 @@ TEST(OrderRoadSend, ARefusalThatTheFilesCannotSayIsNeverTakenForTheBanks)
         ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
         const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
         TOfflineFileSendStore store(file, record);
+        ASSERT_NO_FATAL_FAILURE(handOver(store, 1));
         QString message;
-        ASSERT_TRUE(store.open(&message));
-        ASSERT_TRUE(store.recordFirst(&message));
-        ASSERT_TRUE(store.handOverFirst(&message));
         ASSERT_TRUE(store.recordFirst(&message));
         if (room) {
             fixtures::FileSizeLimit limit{*room};
@@ -127,8 +136,8 @@ TEST(OrderRoadSend, AMarksFileGoneOrUnreadableNeverSendsTheBanksOrderUnasked)
         ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
         const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
         TOfflineFileSendStore store(file, record);
+        ASSERT_NO_FATAL_FAILURE(handOver(store, 0));
         QString message;
-        ASSERT_TRUE(store.open(&message));
         ASSERT_TRUE(store.recordFirst(&message));
         ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
         EXPECT_FALSE(store.handOverFirst(&message));
@@ -169,12 +178,7 @@ TEST(OrderRoadSend, AReturnKilledAtEveryWriteIsFinishedWithEachOrderListedOnce)
         ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
         const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
         TOfflineFileSendStore store(file, record);
-        QString message;
-        ASSERT_TRUE(store.open(&message));
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(store.recordFirst(&message));
-            ASSERT_TRUE(store.handOverFirst(&message));
-        }
+        ASSERT_NO_FATAL_FAILURE(handOver(store, 2));
         ASSERT_EQ(symbolsOf(file.load().list), QStringList{"3"});
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -284,10 +288,7 @@ TEST(OrderRoadSend, ARecordWhoseRenameFailedIsStillKnownAsCarriedOut)
     ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
     const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
     TOfflineFileSendStore store(file, record);
-    QString message;
-    ASSERT_TRUE(store.open(&message));
-    ASSERT_TRUE(store.recordFirst(&message));
-    ASSERT_TRUE(store.handOverFirst(&message));
+    ASSERT_NO_FATAL_FAILURE(handOver(store, 1));
     EXPECT_EQ(recordStateOnRoad(file, record.name()), THandOverRecord::State::Waiting);
     ASSERT_TRUE(TOrderRoad(dir.path()).stepEach([](const orderroadformat::OrderState& o) { return o.bankMayHave(); },
                                                 orderroadformat::Step::Done));
