@@ -19,6 +19,7 @@
 #include "testsupport/fixtures/statementfile.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 #include "vortel/offlinelistformat.h"
+#include "vortel/orderroadformat.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/tests/support/datafilewriter.h"
 #include "ypx/model/tests/support/samplemodel.h"
@@ -269,6 +270,25 @@ int main(int argc, char** argv)
                   vortel::offlinelistformat::toBytes(vortel::TOfflineList(), version));
         ok &= put("fuzz_offline_list", QStringLiteral("three-%1.bnk").arg(suffix),
                   vortel::offlinelistformat::toBytes(orders, version));
+    }
+    {
+        // Each order of the list on its road, the last step torn.
+        using namespace vortel::orderroadformat;
+        QByteArray road = header();
+        for (int i = 0; i < orders.count(); ++i) {
+            Frame listed;
+            listed.order = quint64(i + 1);
+            listed.content = orders.at(i);
+            road += frameBytes(listed);
+            Frame sent;
+            sent.step = i == 0 ? Step::Taken : Step::Sending;
+            sent.order = quint64(i + 1);
+            sent.batch = 4;
+            sent.where = QStringLiteral("Odovzdane_banke_2026-01-15_09-30-00.bnk");
+            road += frameBytes(sent);
+        }
+        ok &= put("fuzz_order_road", QStringLiteral("three.cesta"), road);
+        ok &= put("fuzz_order_road", QStringLiteral("torn.cesta"), road.left(road.size() - 3));
     }
 
     if (!ok) {

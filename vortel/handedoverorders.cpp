@@ -1,6 +1,7 @@
 #include "vortel/handedoverorders.h"
 
 #include "vortel/listhandover.h"
+#include "vortel/orderroad.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,7 +65,8 @@ QString handedOverCount(const TOfflineList& sent)
     return orderCount(sent.count()) + QStringLiteral(" v sume ") + sent.totalsText();
 }
 
-QString handedOverNote(const TOfflineList& sent, const QString& recordPath, TBatchOutcome outcome, int stillListed)
+QString handedOverNote(const TOfflineList& sent, const QString& recordPath, TBatchOutcome outcome, int stillListed,
+                       int mayHave)
 {
     const int count = sent.count();
     const QString where = stillListed > 0
@@ -83,10 +85,21 @@ QString handedOverNote(const TOfflineList& sent, const QString& recordPath, TBat
              + QStringLiteral("v súbore „%1“. Overte %2 na stránke „Príkazy EB“ alebo v obratoch účtu.")
                    .arg(shown(recordPath), them(sent))
              + listed;
+    const QString state = outcome == TBatchOutcome::Open ? QStringLiteral("potvrdená a certifikovaná")
+                                                         : QStringLiteral("certifikovaná");
+    if (mayHave > 0)
+        // Whether the bank got them, only its list of the batch shows.
+        return QStringLiteral("Odoslané banke do hromadnej platby, ktorá ešte nie je %1: %2 z tohto zoznamu; %3 z nich "
+                              "banka dostala alebo mohla dostať, odpoveď na %4 neprišla alebo sa nedala prečítať.")
+                   .arg(state, handedOverCount(sent), orderCount(mayHave),
+                        mayHave == 1 ? QStringLiteral("jeho pridanie") : QStringLiteral("ich pridanie"))
+             + where
+             + QStringLiteral("v súbore „%1“. Či sú v hromadnej platbe, ukáže stránka „Hromadná certifikácia“ "
+                              "(„Obnov zoznam“).")
+                   .arg(shown(recordPath))
+             + listed;
     return QStringLiteral("Odovzdané banke do hromadnej platby, ktorá ešte nie je %1: %2 z tohto zoznamu.")
-               .arg(outcome == TBatchOutcome::Open ? QStringLiteral("potvrdená a certifikovaná")
-                                                   : QStringLiteral("certifikovaná"),
-                    handedOverCount(sent))
+               .arg(state, handedOverCount(sent))
          + where
          + QStringLiteral("v hromadnej platbe (stránka „Hromadná certifikácia“) a v súbore „%1“.").arg(shown(recordPath))
          + listed;
@@ -150,6 +163,21 @@ QString handedOverLeftText(const TOfflineList& sent, const QString& recordPath, 
         .arg(handedOverCount(sent), listed, them(sent), shown(recordPath));
 }
 
+QString editedHandedOverQuestion(const TPlatbaData& handed, const TPlatbaData& changed)
+{
+    return QStringLiteral("Príkaz %1 banka dostala alebo mohla dostať do hromadnej platby; zmeniť ho už nemožno a v "
+                          "zozname zostáva, ako ho má banka. Pridať zmenený príkaz %2 do zoznamu na odoslanie ako nový "
+                          "príkaz?")
+        .arg(orderLine(handed), orderLine(changed));
+}
+
+QString returnsFinishedText(int added)
+{
+    return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil, keď vracal príkazy do zoznamu na "
+                          "odoslanie. %1 program teraz do zoznamu vrátil; banka ich nevykonala.")
+        .arg(orderCount(added));
+}
+
 QString listKeptWhileHandedOverText(const TOfflineList& sent)
 {
     return QStringLiteral("Zoznam teraz nemožno vymazať: vymazaný zoznam by nahradil súbor „%1“, v ktorom sú príkazy "
@@ -177,10 +205,12 @@ TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const TH
         out.unsure += unsure.recordPath == record.filePath() ? 1 : 0;
     TOfflineList rest = list;
     int listed = 0;
+    QList<THandOverMark> marksOut;
     for (qsizetype k = state.handed.size() - 1; k >= 0; --k) {
         const int index = state.handed[k];
         if (THandOverRecord::find(file.folder(), list.markOf(index)->record).filePath() != record.filePath())
             continue;
+        marksOut.append(*list.markOf(index));
         rest.remove(index);
         ++listed;
     }
@@ -191,6 +221,7 @@ TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const TH
         out.listProblem = saved.message;
         return out;
     }
+    TOrderRoad(file.folder()).leftTheList(marksOut);
     out.takenOut = listed;
     return out;
 }
@@ -241,16 +272,13 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
         out.result = {false, loaded.message};
         return out;
     }
-    // Named first as returned: a run that ends before the list is written
-    // leaves a record that is asked about, never one that "Import" offers
-    // as new orders while they wait in the list already.
-    const THandOverRecord returned = record.state() == THandOverRecord::State::Waiting
-                                       ? record.withState(THandOverRecord::State::Returned)
-                                       : record;
+    // What the list holds of the record's orders, as the marks and the
+    // road say before the return is on the road.
     TOfflineList list = loaded.list;
     const TListHandOver state = checkHandOver(file, list);
-    auto ofRecord = [&file, &returned](const QString& name) {
-        return THandOverRecord::find(file.folder(), name).filePath() == returned.filePath();
+    auto ofRecord = [&file, &record](const QString& name) {
+        return THandOverRecord::sameRecord(name, record.name())
+            || THandOverRecord::find(file.folder(), name).filePath() == record.filePath();
     };
     std::vector<bool> inList(std::size_t(sent.count()), false);
     for (int index : state.handed) {
@@ -274,9 +302,105 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
         list.add(sent.at(i));
         ++out.added;
     }
+    // On the orders' road first, with the list file that is to hold them:
+    // a run that ends anywhere after leaves them named as going back, and
+    // the next opening finishes it (finishReturnsLeftHalfWay), knowing by
+    // the file whether it was written. Nothing is changed when it cannot
+    // be said.
+    const TOrderRoad road(file.folder());
+    const TRoadLoad known = road.load();
+    if (!known.ok()) {
+        out.result = {false, known.message};
+        return out;
+    }
+    QList<orderroadformat::Frame> back;
+    for (const orderroadformat::OrderState& order : known.orders) {
+        if (!THandOverRecord::sameRecord(order.where, record.name()) || !order.bankMayHave())
+            continue;
+        orderroadformat::Frame frame;
+        frame.step = orderroadformat::Step::Returned;
+        frame.order = order.order;
+        back.append(frame);
+    }
+    if (!back.isEmpty()) {
+        back.append(TOrderRoad::listVersion(list));
+        if (const TListResult said = road.append(back); !said) {
+            out.result = said;
+            return out;
+        }
+    }
+    // Named first as returned: a run that ends before the list is written
+    // leaves a record that is asked about, never one that "Import" offers
+    // as new orders while they wait in the list already.
+    const THandOverRecord returned = record.state() == THandOverRecord::State::Waiting
+                                       ? record.withState(THandOverRecord::State::Returned)
+                                       : record;
     out.result = file.save(list);
     out.record = out.result ? returned : returned.withState(record.state());
+    if (out.result && !back.isEmpty())
+        road.stepEach(
+            [&record](const orderroadformat::OrderState& order) {
+                return THandOverRecord::sameRecord(order.where, record.name())
+                    && order.step == orderroadformat::Step::Returned;
+            },
+            orderroadformat::Step::Listed);
     return out;
+}
+
+THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString& fileName)
+{
+    bool known = false;
+    bool done = false;
+    bool back = true;
+    for (const orderroadformat::OrderState& order : TOrderRoad(file.folder()).load().orders) {
+        if (!THandOverRecord::sameRecord(order.where, fileName))
+            continue;
+        known = true;
+        done |= order.step == orderroadformat::Step::Done;
+        back &= order.step == orderroadformat::Step::Returned || order.step == orderroadformat::Step::Listed;
+    }
+    if (!known)
+        return THandOverRecord::stateOfName(fileName);
+    return done ? THandOverRecord::State::Done : back ? THandOverRecord::State::Returned : THandOverRecord::State::Waiting;
+}
+
+int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem)
+{
+    const TOrderRoad road(file.folder());
+    const TRoadLoad known = road.load();
+    QList<orderroadformat::OrderState> returning;
+    for (const orderroadformat::OrderState& order : known.orders)
+        if (order.step == orderroadformat::Step::Returned)
+            returning.append(order);
+    if (returning.isEmpty())
+        return 0;
+    int added = 0;
+    // The list file is the one the return was writing: it holds them.
+    if (!road.listIs(known.listVersion)) {
+        const TListLoad loaded = file.load();
+        if (!loaded.ok()) {
+            *problem = loaded.message;
+            return -1;
+        }
+        TOfflineList list = loaded.list;
+        for (const orderroadformat::OrderState& order : returning) {
+            if (!order.outOfList || !order.content)
+                continue;
+            list.add(*order.content);
+            ++added;
+        }
+        if (const TListResult said = road.append(TOrderRoad::listVersion(list)); !said) {
+            *problem = said.message;
+            return -1;
+        }
+        if (const TListResult saved = file.save(list); !saved) {
+            *problem = saved.message;
+            return -1;
+        }
+    }
+    road.stepEach([](const orderroadformat::OrderState& order) { return order.step == orderroadformat::Step::Returned; },
+                  orderroadformat::Step::Listed);
+    return added;
 }
 
 } // namespace vortel

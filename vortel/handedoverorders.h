@@ -31,8 +31,10 @@ QString handedOverCount(const TOfflineList& sent);
 // them): the texts say so, and that no send offers them again.
 
 // The offline page's note while the batch holds orders of the list.
+// `mayHave` of them went with a reply that was lost or could not be read:
+// the note says only that the bank may have them.
 QString handedOverNote(const TOfflineList& sent, const QString& recordPath, TBatchOutcome outcome,
-                       int stillListed = 0);
+                       int stillListed = 0, int mayHave = 0);
 
 // The offline page's note of the orders in the list that the bank has
 // already from an earlier batch (`handed`, marked) and of those that may be
@@ -55,6 +57,11 @@ QString handedOverMayBeDoneText(const TOfflineList& sent, const QString& recordP
 // Told when the person keeps them out of the list; the file's whole path
 // ends it.
 QString handedOverLeftText(const TOfflineList& sent, const QString& recordPath, int stillListed = 0);
+
+// Asked when the person changed an order of the list that the bank has or
+// may have (`handed`, as it stands in the list) into `changed`: whether to
+// add the changed copy as a new order.
+QString editedHandedOverQuestion(const TPlatbaData& handed, const TPlatbaData& changed);
 
 // Told instead of deleting the whole list while the orders handed over wait
 // in the old generation, which the deleted list would replace.
@@ -104,5 +111,19 @@ struct TReturnedOrders {
 };
 TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOverRecord& record,
                                        const TOfflineList& sent);
+
+// Orders a run that ended while putting them back into the list left
+// named on their road as going back: those the list does not hold yet go
+// into it now. How many were added; -1, with the problem, when the list
+// could not be read or written (they stay named, for the next opening).
+int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem);
+// Where the orders of the record named `fileName` stand, as their road
+// says: carried out when the bank did any, put back when every one is in
+// the list again, else waiting. The name says it only of records the road
+// does not know.
+THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString& fileName);
+
+// Told at the opening after finishReturnsLeftHalfWay added orders.
+QString returnsFinishedText(int added);
 
 } // namespace vortel

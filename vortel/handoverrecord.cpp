@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace vortel {
 
 namespace {
@@ -103,7 +106,11 @@ THandOverRecord THandOverRecord::withState(State state) const
     const QFileInfo info(path_);
     const QString target = info.dir().filePath(prefixOf(state) + stampOf(info.fileName()) + kSuffix);
     // A file of that name is never replaced: the record keeps its name.
-    if (QFileInfo::exists(target) || !QFile::rename(path_, target))
+    // The system's rename alone: QFile::rename falls back to a copy that a
+    // full disk leaves empty under the new name. What the name says is
+    // only for the person; the orders' road says where each stands.
+    if (QFileInfo::exists(target)
+        || ::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target).constData()) != 0)
         return *this;
     told();
     return THandOverRecord(target);
@@ -140,6 +147,31 @@ THandOverRecord THandOverRecord::newest(const QString& folder)
     const QDir dir(folder);
     const QStringList records = dir.entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name);
     return records.isEmpty() ? THandOverRecord() : THandOverRecord(dir.filePath(records.last()));
+}
+
+QList<THandOverRecord> THandOverRecord::all(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList patterns;
+    for (State state : kStates)
+        patterns << prefixOf(state) + QLatin1Char('*') + kSuffix;
+    QList<std::pair<QString, THandOverRecord>> found;
+    for (const QString& name : dir.entryList(patterns, QDir::Files))
+        if (!stampOf(name).isEmpty())
+            found.append({stampOf(name), THandOverRecord(dir.filePath(name))});
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<THandOverRecord> records;
+    for (const auto& [stamp, record] : found)
+        records.append(record);
+    return records;
+}
+
+QString THandOverRecord::waitingName() const { return kPrefix + stampOf(name()) + kSuffix; }
+
+bool THandOverRecord::sameRecord(const QString& fileName, const QString& other)
+{
+    const QString stamp = stampOf(fileName);
+    return !stamp.isEmpty() && stamp == stampOf(other);
 }
 
 bool THandOverRecord::isRecordName(const QString& fileName)

@@ -71,6 +71,14 @@ public:
     // state, and which.
     static bool isRecordName(const QString& fileName);
     static State stateOfName(const QString& fileName);
+    // Whether two names (without their folder) are one record's, in
+    // whatever state each names it.
+    static bool sameRecord(const QString& fileName, const QString& other);
+    // The records in `folder`, in any state, oldest first.
+    static QList<THandOverRecord> all(const QString& folder);
+    // The name the record had while its batch was not known to be finished
+    // (the one the list's marks name).
+    QString waitingName() const;
     // Removes the temporary files that saves of records or marks killed
     // before their rename left in `folder` (each record has a name of its
     // own, so no later save of it would).

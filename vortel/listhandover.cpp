@@ -1,10 +1,12 @@
 #include "vortel/listhandover.h"
 
 #include "vortel/handoverrecord.h"
+#include "vortel/orderroad.h"
 
 #include "common/text/numfmt.h"
 
 #include <QHash>
+#include <algorithm>
 #include <optional>
 
 namespace vortel {
@@ -75,10 +77,28 @@ TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list)
 {
     TListHandOver out;
     TRecords records(file.folder());
+    // The road of each order sent from the list says what its mark stands
+    // for; marks of orders sent before it was kept go by their records.
+    const TRoadByMark road = ordersByMark(TOrderRoad(file.folder()).load());
+    auto onRoad = [&road](const THandOverMark& mark) -> const orderroadformat::OrderState* {
+        const auto it = road.find({mark.record, mark.order});
+        return it == road.end() ? nullptr : &*it;
+    };
     for (int i = 0; i < list.count(); ++i) {
         const std::optional<THandOverMark> mark = list.markOf(i);
         if (!mark)
             continue;
+        if (const orderroadformat::OrderState* sent = onRoad(*mark)) {
+            // Refused, or put back into the list: it waits as any other,
+            // whatever its record still holds. Sent with no answer on the
+            // road (a run that ended while it waited) it is the bank's as
+            // far as anyone knows, and its record keeps it.
+            if (sent->bankMayHave())
+                out.handed.append(i);
+            else
+                list.unmark(i);
+            continue;
+        }
         const TRecords::Found& found = records.of(mark->record);
         if (unreadable(found)) {
             // Whether the bank has it, the record would say.
@@ -93,14 +113,32 @@ TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list)
         else
             list.unmark(i);
     }
+    // An order the bank may have that the list was never rewritten
+    // without stands there still; with its mark gone (the marks file
+    // deleted, unreadable or written for another version of the list) it
+    // cannot be told from an equal one, and is asked about.
+    std::vector<THandOverMark> marks = list.lostMarks();
+    for (const orderroadformat::OrderState& sent : road) {
+        if (!sent.bankMayHave() || sent.outOfList)
+            continue;
+        const THandOverMark mark{sent.where, int(sent.place)};
+        bool known = std::find(marks.begin(), marks.end(), mark) != marks.end();
+        for (int i = 0; i < list.count() && !known; ++i)
+            known = list.markOf(i) == mark;
+        if (!known)
+            marks.push_back(mark);
+    }
     std::vector<THandOverMark> lost;
-    for (const THandOverMark& mark : list.lostMarks()) {
+    for (const THandOverMark& mark : marks) {
+        const orderroadformat::OrderState* sent = onRoad(mark);
+        if (sent && !sent->bankMayHave())
+            continue;
         const TRecords::Found& found = records.of(mark.record);
-        if (unreadable(found)) {
+        if (!(sent && sent->content) && unreadable(found)) {
             lost.push_back(mark);
             continue;
         }
-        const std::optional<TPlatbaData> order = markedOrder(found, mark.order);
+        const std::optional<TPlatbaData> order = sent && sent->content ? sent->content : markedOrder(found, mark.order);
         if (!order)
             continue;
         bool stands = false;

@@ -286,6 +286,12 @@ QString lostAddUnknownText(bool listRead)
                           "platby („Obnov zoznam“).");
 }
 
+QString unreadableAddReplyText()
+{
+    return QStringLiteral("Odpoveď banky na pridanie príkazu sa nedá prečítať: príkaz mohla prijať. Znova sa nepridá, "
+                          "kým ho nezmeníte alebo nevymažete; overte ho v zozname hromadnej platby („Obnov zoznam“).");
+}
+
 QString offlineSendingText(int number, int count)
 {
     return QStringLiteral("Pridáva sa platba %1/%2").arg(number).arg(count);
@@ -352,6 +358,7 @@ TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store, const std::functi
                 // Taken out of the list as if the bank had it: a second send
                 // must not offer it again unseen.
                 result.uncertain = 1;
+                store.firstMayBeTaken();
                 if (!store.handOverFirst(&problem))
                     line(problem);
                 line(QStringLiteral("Banka na príkaz %1 neodpovedala a ").arg(which) + lostAddReason(listRead)

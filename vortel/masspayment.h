@@ -151,6 +151,9 @@ QString batchMayBeConfirmedText(bool bySms);
 // the list could not be read, true when it was read without the order while
 // the bank may still have been at work on it.
 QString lostAddUnknownText(bool listRead);
+// Told when the bank answered an added order with a reply the program
+// cannot read: the bank may have taken it.
+QString unreadableAddReplyText();
 
 // Where the orders of a list wait while they are sent.
 class TOfflineSendStore {
@@ -173,6 +176,9 @@ public:
     // The bank refused the first waiting order or never got it: it stays
     // waiting and is no longer written down as the bank's.
     virtual void withdrawFirst() = 0;
+    // Said before handOverFirst when the reply could not show whether the
+    // bank took the order.
+    virtual void firstMayBeTaken() {}
 };
 
 // What the bank's list of the open batch says of an order whose reply was

@@ -18,11 +18,17 @@ TOfflineFileSendStore::TOfflineFileSendStore(const TOffLineFile& file, const THa
     : file_(file)
     , record_(record)
     , handed_(handed)
+    , road_(file.folder())
 {
 }
 
 bool TOfflineFileSendStore::open(QString* message)
 {
+    // Without its road nothing can be sent: no step could be kept.
+    if (const TRoadLoad road = road_.load(); !road.ok()) {
+        *message = road.message;
+        return false;
+    }
     TListLoad waiting = file_.load();
     if (!waiting.ok()) {
         *message = waiting.message;
@@ -48,6 +54,10 @@ bool TOfflineFileSendStore::open(QString* message)
                                        : QStringLiteral("V zozname zostáva označený ako odovzdaný banke."));
         }
         if (saved) {
+            QList<THandOverMark> out;
+            for (int index : state.handed)
+                out.append(*list_.markOf(index));
+            road_.leftTheList(out);
             list_ = rest;
             state = checkHandOver(file_, list_);
         }
@@ -117,8 +127,31 @@ bool TOfflineFileSendStore::recordFirst(QString* problem)
         *problem = kept.message;
         return false;
     }
+    // The last write before the request: from here on the bank may have it.
+    const TRoadLoad road = road_.load();
+    orderroadformat::Frame sending;
+    sending.step = orderroadformat::Step::Sending;
+    sending.order = road.nextOrder();
+    sending.batch = batch_;
+    sending.place = quint32(handed_.count());
+    sending.where = record_.name();
+    sending.content = list_.at(index);
+    TListResult kept{false, road.message};
+    const qint64 room = road.ok() ? road_.appendWithReserve(sending, &kept) : -1;
+    if (!kept) {
+        if (handed_.isEmpty())
+            record_.drop();
+        else
+            record_.keep(handed_);
+        file_.saveMarks(list_);
+        *problem = kept.message;
+        return false;
+    }
     list_ = marked;
     inFlight_ = index;
+    inFlightOrder_ = sending.order;
+    outcomeRoom_ = room;
+    unknown_ = false;
     return true;
 }
 
@@ -127,6 +160,14 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     const int index = inFlight_;
     inFlight_ = -1;
     handed_.add(list_.at(index));
+    // What the bank answered, before the list changes: a road that cannot
+    // say it still says the bank may have the order, which the mark and
+    // the record say too.
+    orderroadformat::Frame taken;
+    taken.step = unknown_ ? orderroadformat::Step::Unknown : orderroadformat::Step::Taken;
+    taken.order = inFlightOrder_;
+    taken.batch = batch_;
+    road_.settle(outcomeRoom_, taken);
     TOfflineList rest = list_;
     rest.remove(index);
     if (const TListResult saved = file_.save(rest); !saved) {
@@ -139,6 +180,10 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     for (TUnsureOrder& u : unsure_)
         if (u.index > index)
             --u.index;
+    orderroadformat::Frame out;
+    out.step = orderroadformat::Step::OutOfList;
+    out.order = inFlightOrder_;
+    road_.append(out);
     return true;
 }
 
@@ -146,7 +191,14 @@ void TOfflineFileSendStore::withdrawFirst()
 {
     const int index = inFlight_;
     inFlight_ = -1;
-    // The record first: a run that ends between the two leaves a mark whose
+    // The refusal on the road first: whatever of the record and the marks
+    // cannot be rewritten then (a full disk), the mark counts for nothing.
+    orderroadformat::Frame refused;
+    refused.step = orderroadformat::Step::Refused;
+    refused.order = inFlightOrder_;
+    refused.batch = batch_;
+    road_.settle(outcomeRoom_, refused);
+    // The record next: a run that ends between the two leaves a mark whose
     // record no longer holds the order, which counts for nothing.
     const bool kept = handed_.isEmpty() ? (record_.drop(), true) : record_.keep(handed_).ok;
     const std::optional<THandOverMark> mark = list_.markOf(index);

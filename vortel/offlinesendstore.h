@@ -10,10 +10,17 @@
 // therefore never in neither file: at worst, when the list could not be
 // rewritten or the run ended between the two writes, it is in both, marked
 // in the list as the bank's, and no later send offers it again.
+//
+// What the marks stand for is the orders' road (orderroad.h): each order's
+// step is on it before the step begins (about to be sent, after the mark and
+// the record; taken, unknown or refused, before the list or the marks are
+// rewritten), so a mark the list could not lose, a marks file gone or a
+// record that could not be rewritten never decides alone.
 #include "vortel/handoverrecord.h"
 #include "vortel/listhandover.h"
 #include "vortel/masspayment.h"
 #include "vortel/offlinelistfile.h"
+#include "vortel/orderroad.h"
 
 #include <QStringList>
 
@@ -44,6 +51,10 @@ public:
     bool recordFirst(QString* problem) override;
     bool handOverFirst(QString* problem) override;
     void withdrawFirst() override;
+    void firstMayBeTaken() override { unknown_ = true; }
+
+    // The bank's batch the orders go into, as the orders' road names it.
+    void setBatch(quint32 batch) { batch_ = batch; }
 
     // The batch's record.
     const THandOverRecord& record() const { return record_; }
@@ -65,6 +76,11 @@ private:
     QList<TUnsureOrder> unsure_;
     QStringList leftOut_;
     int inFlight_ = -1;  // the entry marked and recorded, whose request went out
+    quint64 inFlightOrder_ = 0;  // its identity on the orders' road
+    qint64 outcomeRoom_ = -1;    // the room its outcome has on the road
+    bool unknown_ = false;       // its reply could not tell whether the bank took it
+    quint32 batch_ = 0;
+    TOrderRoad road_;
 };
 
 } // namespace vortel

@@ -203,6 +203,25 @@ void reach(Moment moment, const QString& fileName)
         momentObserver()(moment, fileName);
 }
 
+#if defined(Q_OS_UNIX)
+// Writes the bytes at `offset` and puts them on the disk; why not, or empty.
+QString writeAndSync(int fd, const QByteArray& bytes, off_t offset)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), offset + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0 ? fileerror::writeFailed() : systemError("pwrite");
+        done += qsizetype(n);
+    }
+    if (::fsync(fd) != 0 && !unsupported(errno))
+        return systemError("fsync after pwrite");
+    return {};
+}
+#endif
+
 // Puts the temporary file in the target's place in one step.
 bool replace(const QString& temporary, const QString& target, QString& why)
 {
@@ -321,6 +340,87 @@ Result save(const QString& fileName, const Writer& write, const Check& check, Ac
 void setMomentObserver(std::function<void(Moment moment, const QString& fileName)> observer)
 {
     momentObserver() = std::move(observer);
+}
+
+Result append(const QString& fileName, const QByteArray& bytes, qint64 validLength)
+{
+#if defined(Q_OS_UNIX)
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat before = {};
+    const bool existed = ::lstat(path.constData(), &before) == 0;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return failed(fileName, systemError("open for append"));
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failed(fileName, QStringLiteral("nie je to obyčajný súbor"));
+    }
+    off_t size = st.st_size;
+    if (validLength >= 0 && size > validLength) {
+        if (::ftruncate(fd, off_t(validLength)) != 0) {
+            const QString why = systemError("ftruncate of a torn tail");
+            ::close(fd);
+            return failed(fileName, why);
+        }
+        size = off_t(validLength);
+    }
+    reach(Moment::Written, fileName);
+    const QString why = writeAndSync(fd, bytes, size);
+    if (!why.isEmpty()) {
+        // Nothing of a failed append may stay for a later one to follow.
+        if (::ftruncate(fd, size) == 0)
+            ::fsync(fd);
+        ::close(fd);
+        return failed(fileName, why);
+    }
+    ::close(fd);
+    Result result;
+    result.ok = true;
+    if (!existed && !syncFolder(fileName, result.unsynced))
+        dbgLog(QStringLiteral("safesave"), QStringLiteral("append"), "(%s: folder not synced)", qUtf8Printable(fileName));
+    reach(Moment::Replaced, fileName);
+    return result;
+#else
+    Q_UNUSED(validLength);
+    QFile file(fileName);
+    if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
+        return failed(fileName, fileerror::reason(file));
+    Result result;
+    result.ok = true;
+    return result;
+#endif
+}
+
+Result overwriteInPlace(const QString& fileName, qint64 offset, const QByteArray& bytes)
+{
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return failed(fileName, systemError("open for an overwrite"));
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || offset < 0 || st.st_size < offset + bytes.size()) {
+        ::close(fd);
+        return failed(fileName, QStringLiteral("nie je to obyčajný súbor s miestom na zápis"));
+    }
+    reach(Moment::Written, fileName);
+    const QString why = writeAndSync(fd, bytes, off_t(offset));
+    ::close(fd);
+    if (!why.isEmpty())
+        return failed(fileName, why);
+    Result result;
+    result.ok = true;
+    reach(Moment::Replaced, fileName);
+    return result;
+#else
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite) || file.size() < offset + bytes.size() || !file.seek(offset)
+        || file.write(bytes) != bytes.size() || !file.flush())
+        return failed(fileName, fileerror::reason(file));
+    Result result;
+    result.ok = true;
+    return result;
+#endif
 }
 
 int removeLeftovers(const QString& fileName)

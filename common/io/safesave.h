@@ -82,6 +82,24 @@ enum class Moment { Written, Replaced };
 // set in the program.
 void setMomentObserver(std::function<void(Moment moment, const QString& fileName)> observer);
 
+// The one file kept by appending (a record of steps, each flushed before the
+// step it announces): the bytes are added at the end and are on the disk
+// before it returns; a file made anew is owner-only and its folder synced.
+// `validLength` is how much of the file its reader took for whole (-1: all
+// of it); a longer file ends in a write a killed run tore, which is cut off
+// first. A failed write or sync cuts the file back to what it was, so a
+// failure never leaves part of `bytes` behind (short of a crash meanwhile,
+// which the reader recognises). Anything but a regular file is refused.
+// The moment observer sees Written before the bytes go and Replaced once
+// they are on the disk.
+Result append(const QString& fileName, const QByteArray& bytes, qint64 validLength = -1);
+
+// Writes `bytes` over the same number of bytes at `offset` of a file that
+// already holds them (a place an earlier append reserved), and puts them on
+// the disk: the file does not grow, so a full disk cannot refuse it. The
+// file is refused when it is no regular file or shorter than that.
+Result overwriteInPlace(const QString& fileName, qint64 offset, const QByteArray& bytes);
+
 // Removes the temporary files of an earlier save of that file that never
 // reached its rename; returns how many were removed.
 int removeLeftovers(const QString& fileName);

@@ -50,6 +50,7 @@ struct TBankStandIn::State {
     QList<Armed> cutConnections;  // the request is not carried out
     QList<Armed> refusals;        // ... but refused, with the text
     QList<Armed> gatewayErrors;   // carried out, answered with the status in `text`
+    QList<Armed> garbledReplies;  // carried out, answered (200) with a page that is no reply
     QList<Armed> slowRequests;    // carried out after `text` answers to other paths
     std::optional<TRecordedRequest> workingOn;  // a slow request not yet carried out
     int answersBeforeDone = 0;                  // ... and how many answers it waits for still
@@ -264,6 +265,8 @@ TBankStandIn::TBankStandIn()
         if (reply)
             if (const auto gateway = State::strikes(state->gatewayErrors, request.path))
                 return TScriptedReply::withStatus(gateway->text.toInt(), "<html><body>Gateway error</body></html>");
+        if (reply && State::strikes(state->garbledReplies, request.path))
+            return TScriptedReply::text(QByteArrayLiteral("<html><body>Služba je dočasne nedostupná</body></html>"));
         return reply;
     });
 }
@@ -372,6 +375,12 @@ void TBankStandIn::gatewayErrorOnNextReplyTo(const QString& path, int status, in
 {
     QMutexLocker lock(&m_state->mutex);
     m_state->gatewayErrors.append({path, after, QString::number(status)});
+}
+
+void TBankStandIn::garbleNextReplyTo(const QString& path, int after)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->garbledReplies.append({path, after, QString()});
 }
 
 void TBankStandIn::workSlowlyOnNextRequestTo(const QString& path, int meanwhile, int after)

@@ -122,6 +122,9 @@ public:
     // with that HTTP error status instead of its reply (502 Bad Gateway,
     // 504 Gateway Timeout).
     void gatewayErrorOnNextReplyTo(const QString& path, int status = 502, int after = 0);
+    // The request is carried out, and answered (HTTP 200) with a page that
+    // is no reply of the service.
+    void garbleNextReplyTo(const QString& path, int after = 0);
     // The service is slow with the request: no reply comes (the program's
     // wait runs out), and the request is carried out only once the service
     // has answered `meanwhile` requests to other paths (the program's looks

@@ -171,3 +171,34 @@ TEST_P(HandedOverTexts, TheBanksTextAndTheAdviceAreTwoSentences)
 }
 
 YPX_IN_BOTH_LOCALES(HandedOverTexts);
+
+// Orders whose add was answered by a lost or unreadable reply are never
+// said to be in the batch: only that the bank may have them, and where
+// that shows. An order the bank has is asked about as itself and its
+// changed copy, each with its sum; a return finished at the opening is told
+// with its count.
+TEST_P(HandedOverTexts, OrdersTheBankMayHaveAreNeverSaidToBeInTheBatch)
+{
+    const TOfflineList five = orders({12.5f, 40.0f, 7.35f, 120.0f, 0.99f});
+    const QString note = handedOverNote(five, kRecord, TBatchOutcome::Open, 0, 1);
+    EXPECT_EQ(note, "Odoslané banke do hromadnej platby, ktorá ešte nie je potvrdená a certifikovaná: 5 príkazov v sume "
+                        + sum(180.84)
+                        + " z tohto zoznamu; 1 príkaz z nich banka dostala alebo mohla dostať, odpoveď na jeho pridanie "
+                          "neprišla alebo sa nedala prečítať. V zozname už nie sú, aby sa neodoslali dvakrát; sú v "
+                          "súbore „"
+                        + kRecord + "“. Či sú v hromadnej platbe, ukáže stránka „Hromadná certifikácia“ („Obnov "
+                                    "zoznam“).");
+    EXPECT_FALSE(note.contains(QStringLiteral("je v hromadnej platbe")));
+    TPlatbaData handed = five.at(0);
+    TPlatbaData changed = handed;
+    changed.Suma = 99.99f;
+    const QString asked = editedHandedOverQuestion(handed, changed);
+    EXPECT_TRUE(asked.startsWith("Príkaz " + sum(12.5))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("Pridať zmenený príkaz " + sum(99.99))) << asked.toStdString();
+    EXPECT_EQ(returnsFinishedText(2), QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil, keď vracal "
+                                                     "príkazy do zoznamu na odoslanie. 2 príkazy program teraz do "
+                                                     "zoznamu vrátil; banka ich nevykonala."));
+    EXPECT_EQ(unreadableAddReplyText(),
+              QStringLiteral("Odpoveď banky na pridanie príkazu sa nedá prečítať: príkaz mohla prijať. Znova sa nepridá, "
+                             "kým ho nezmeníte alebo nevymažete; overte ho v zozname hromadnej platby („Obnov zoznam“)."));
+}

@@ -6,6 +6,7 @@
 #include "vortel/handoverrecord.h"
 #include "vortel/masspayment.h"
 #include "vortel/offlinelistfile.h"
+#include "vortel/orderroad.h"
 #include "vortel/ui/bankingwindow.h"
 #include "vortel/ui/formcontrols.h"
 #include "vortel/ui/masspaymentpage.h"
@@ -185,6 +186,14 @@ protected:
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
     static QString statusOf(QWidget& window) { return child<QLabel>(window, "Status")->text(); }
+    // The account an order typed on the payment page goes to.
+    static void typeAccount(QWidget& page)
+    {
+        typeText(child<QLineEdit>(page, "Cislo"), QStringLiteral("2611223344"));
+        auto* banks = child<QComboBox>(page, "CBBankaVyber");
+        banks->setFocus();
+        typeText(banks, QStringLiteral("09"));
+    }
     static QString cell(QWidget& page, int row, int column)
     {
         QTableWidgetItem* item = child<QTableWidget>(page, "TabUcet1")->item(row, column);
@@ -563,10 +572,7 @@ TEST_P(MassPaymentWindow, AnotherAccountChosenWhileABatchHoldsOrdersIsTold)
     auto* menu = child<TButtonGroup>(*window, "menu");
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
     QWidget& page = *child<QWidget>(*window, "FrPlatba1");
-    typeText(child<QLineEdit>(page, "Cislo"), QStringLiteral("2611223344"));
-    auto* banks = child<QComboBox>(page, "CBBankaVyber");
-    banks->setFocus();
-    typeText(banks, QStringLiteral("09"));
+    typeAccount(page);
     typeText(child<QLineEdit>(page, "Suma"), QStringLiteral("12,5"));
     auto* accounts = child<QListWidget>(*window, "CBAccount");
     ASSERT_GE(accounts->count(), 2);
@@ -1115,6 +1121,88 @@ TEST_P(MassPaymentWindow, AnOrderThatMayBeOneTheBankHasIsAskedAboutBeforeAnythin
     click(offlinePage(*window), "BtObnov");
     EXPECT_EQ(variableSymbols(mass.batch()), QStringList({"1001", "2002", "3003", "4004", "5005"}));
     EXPECT_EQ(waiting().count(), 0);
+}
+
+// An order added online that the bank took but answered with a page the
+// program cannot read: the order is the batch's on its road, told as one the
+// bank may have with where to look, never "Hotovo", and not sent again.
+TEST_P(MassPaymentWindow, AnAddAnsweredUnreadablyIsTheBanksMaybeAndNeverDone)
+{
+    auto window = openLoggedIn();
+    auto* menu = child<TButtonGroup>(*window, "menu");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemRect(2).center());
+    QWidget& page = *child<QWidget>(*window, "FrPlatba1");
+    typeAccount(page);
+    typeText(child<QLineEdit>(page, "VariabS"), QStringLiteral("6006"));
+    typeText(child<QLineEdit>(page, "Suma"), QStringLiteral("12,5"));
+    bank.garbleNextReplyTo(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"));
+    click(page, "BtHrAdd");
+    ASSERT_EQ(mass.batch().size(), 1);
+    EXPECT_EQ(dialogs.shown().back().text, unreadableAddReplyText());
+    EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(statusOf(*window).startsWith(QStringLiteral("Chyba!"))) << statusOf(*window).toStdString();
+    const TRoadLoad road = TOrderRoad(folder.path()).load();
+    ASSERT_EQ(road.orders.size(), 1);
+    const orderroadformat::OrderState order = road.orders.first();
+    EXPECT_EQ(order.step, orderroadformat::Step::Unknown);
+    ASSERT_TRUE(order.content);
+    EXPECT_EQ(order.content->VS, QStringLiteral("6006"));
+    EXPECT_EQ(amountCents(order.content->Suma), 1250);
+
+    // Added again unchanged: nothing goes, and the person is told why.
+    click(page, "BtHrAdd");
+    EXPECT_EQ(mass.received().size(), 1);
+    EXPECT_EQ(mass.batch().size(), 1);
+    EXPECT_FALSE(statusOf(*window).startsWith(QStringLiteral("Hotovo")));
+}
+
+// An order of the list that the bank has (handed over on a full disk, so
+// it stands in the list marked) is not changed in place: the edit asks
+// whether to add the changed copy as a new order; Enter keeps everything as
+// it was, "Áno" adds the copy and the bank's order stays as the bank has it.
+TEST_P(MassPaymentWindow, AnOrderTheBankHasIsNeverChangedInPlace)
+{
+    const THandOverRecord record =
+        THandOverRecord::begin(folder.path(), QDateTime(QDate(2026, 12, 16), QTime(9, 50, 33)));
+    TOfflineList earlier;
+    earlier.add(refunds().at(0));
+    ASSERT_TRUE(record.keep(earlier));
+    record.told();
+    TOfflineList list = refunds();
+    list.mark(0, {record.name(), 0});
+    ASSERT_TRUE(file().save(list));
+
+    auto window = openLoggedIn();
+    auto* grid = child<QTableWidget>(offlinePage(*window), "TabUcet1");
+    const QPoint first = grid->visualItemRect(grid->item(1, 3)).center();
+    QWidget& page = *child<QWidget>(*window, "FrPlatba1");
+    auto* amount = child<QLineEdit>(page, "Suma");
+    for (const int answer : {mesgo::kNo, mesgo::kYes}) {
+        SCOPED_TRACE(answer);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first);
+        ASSERT_TRUE(page.isVisible());
+        amount->setFocus();
+        amount->selectAll();
+        typeText(amount, QStringLiteral("99,99"));
+        const std::size_t before = dialogs.shown().size();
+        if (answer == mesgo::kYes)
+            dialogs.answer(mesgo::kYes);
+        click(page, "SpeedButton5");
+        ASSERT_GT(dialogs.shown().size(), before);
+        const mesgo::ShownDialog& asked = dialogs.shown()[before];
+        EXPECT_EQ(asked.kind, mesgo::kWarningQuestion);
+        EXPECT_EQ(asked.enter, mesgo::DefaultAnswer::No);
+        EXPECT_TRUE(asked.text.contains(QLocale().toString(99.99, 'f', 2))) << asked.text.toStdString();
+        const TOfflineList now = waiting();
+        EXPECT_EQ(amountCents(now.at(0).Suma), 1250);
+        EXPECT_TRUE(now.isMarked(0));
+        ASSERT_EQ(now.count(), answer == mesgo::kYes ? 6 : 5);
+        if (answer == mesgo::kYes) {
+            EXPECT_EQ(amountCents(now.at(5).Suma), 9999);
+            EXPECT_FALSE(now.isMarked(5));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, MassPaymentWindow, ::testing::Values("sk", "C"));

@@ -229,6 +229,9 @@ private:
     // The orders of the offline list the open batch holds (or may hold) and
     // that are no longer in the list: nothing when the batch holds none.
     std::optional<TOfflineList> handedOverOrders() const;
+    // How many of the batch's orders of the list went with a reply that was
+    // lost or could not be read, as their road says.
+    int batchOrdersMaybeAtBank() const;
     TBatchOutcome batchOutcome() const;
     // Asks the bank what the open batch holds, shows it on the mass-payment
     // page and gives the number of its orders; 0 when the bank has no open
@@ -303,6 +306,8 @@ private:
     // The reply to an order of the list added to the open batch was lost
     // and nothing showed whether the bank has it.
     bool batchAddUnknown_ = false;
+    // The open batch's number on the orders' road (orderroad.h).
+    quint32 roadBatch_ = 0;
     // The online order added last whose reply was lost: not added again
     // unseen.
     TSentOrderGuard onlineAdded_;

@@ -9,6 +9,7 @@
 #include "vortel/offlinertf.h"
 #include "vortel/masspaymententry.h"
 #include "vortel/offlinesendstore.h"
+#include "vortel/orderroad.h"
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
 #include "vortel/ui/domesticorderpage.h"
@@ -112,15 +113,21 @@ void TFBanking::reloadOfflinePage()
     QList<int> marked = state.handed;
     for (const TUnsureOrder& unsure : state.unsure)
         marked.append(unsure.index);
-    for (int i = 0; i < list.count(); ++i)
+    // The total is of what waits to be sent: the orders the bank has
+    // stand there only because the list could not lose them.
+    TOfflineList toSend;
+    for (int i = 0; i < list.count(); ++i) {
         rows.append(offlineRow(list.at(i)));
-    frOfflineZoz_->showRows(rows, list.totalsText(), marked);
+        if (!state.isHanded(i))
+            toSend.add(list.at(i));
+    }
+    frOfflineZoz_->showRows(rows, toSend.totalsText(), marked);
     // What is said of the batch's orders and of the others the bank has is
     // read from the list as it is now.
     const int standing = batchRecord_.isNull() ? 0 : state.handedFor(list, batchRecord_.name());
     QStringList notes;
     if (const std::optional<TOfflineList> handedOver = handedOverOrders())
-        notes << handedOverNote(*handedOver, handedOverPath(), batchOutcome(), standing);
+        notes << handedOverNote(*handedOver, handedOverPath(), batchOutcome(), standing, batchOrdersMaybeAtBank());
     notes << listMarksNote(int(state.handed.size()) - standing, int(state.unsure.size()));
     notes.removeAll(QString());
     frOfflineZoz_->showHandedOver(notes.join(QLatin1Char(' ')));
@@ -135,6 +142,16 @@ int TFBanking::batchOrdersStillListed() const
     const TOffLineFile file = offlineFile();
     TOfflineList list = file.load().list;
     return checkHandOver(file, list).handedFor(list, batchRecord_.name());
+}
+
+int TFBanking::batchOrdersMaybeAtBank() const
+{
+    if (batchRecord_.isNull())
+        return 0;
+    int count = 0;
+    for (const orderroadformat::OrderState& order : TOrderRoad(offlineFile().folder()).load().orders)
+        count += order.where == batchRecord_.name() && order.step == orderroadformat::Step::Unknown ? 1 : 0;
+    return count;
 }
 
 std::optional<TOfflineList> TFBanking::handedOverOrders() const
@@ -189,6 +206,17 @@ QString TFBanking::handedOverPath() const
 
 void TFBanking::finishBatch()
 {
+    // Carried out, on the road first: a record whose name could not say it
+    // is still never offered by "Import" as orders to send.
+    const QString record = batchRecord_.name();
+    const quint32 batch = roadBatch_;
+    TOrderRoad(offlineFile().folder())
+        .stepEach(
+            [&record, batch](const orderroadformat::OrderState& order) {
+                return order.bankMayHave() && order.step != orderroadformat::Step::Done
+                    && (order.batch == batch || (!record.isEmpty() && THandOverRecord::sameRecord(order.where, record)));
+            },
+            orderroadformat::Step::Done);
     // Kept, named as carried out: what was paid stays on record, apart from
     // what "Import" offers.
     batchRecord_.withState(THandOverRecord::State::Done);
@@ -205,6 +233,15 @@ void TFBanking::tellHandOversLeftUntold()
     // Saves killed before their rename: the list's own and the records'.
     file.removeLeftovers();
     THandOverRecord::removeLeftovers(file.folder());
+    QString problem;
+    if (const int returned = finishReturnsLeftHalfWay(file, &problem); returned > 0)
+        MyMessage(QStringLiteral("Upozornenie"), returnsFinishedText(returned), mesgo::kNotice);
+    else if (returned < 0)
+        MyMessage(QStringLiteral("Upozornenie"),
+                  QStringLiteral("Príkazy, ktoré program vracal do zoznamu na odoslanie, keď sa skončil, sa do neho "
+                                 "nepodarilo vrátiť: %1 Program to skúsi znova pri ďalšom otvorení.")
+                      .arg(problem),
+                  mesgo::kNotice);
     for (const THandOverRecord& record : THandOverRecord::untold(file.folder())) {
         const TListLoad kept = loadListFile(record.filePath());
         // A mark without orders was left before the first order was sent:
@@ -286,6 +323,7 @@ bool TFBanking::refuseNewBatch()
 void TFBanking::beginBatch()
 {
     massPayment_.initialised(SelectAccount() && InitPayment());
+    roadBatch_ = TOrderRoad(offlineFile().folder()).load().nextBatch();
     batchAccountRow_ = massPayment_.pending() ? cbAccount_->currentRow() : -1;
     // What the page showed of an earlier batch (its ID, its code) is no
     // longer what a certification would send.
@@ -353,6 +391,7 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
     const bool gathering = continuing && !batchOrders_.isEmpty() && !batchRecord_.isNull();
     const THandOverRecord record = gathering ? batchRecord_ : THandOverRecord::begin(file.folder(), ypxclock::now());
     TOfflineFileSendStore store(file, record, gathering ? batchOrders_ : TOfflineList());
+    store.setBatch(roadBatch_);
     QString problem;
     const bool opened = store.open(&problem);
     // The page's lines go with the progress view: what the send left out
@@ -378,8 +417,10 @@ void TFBanking::FrOfflineZoz1BtObnovClick()
             frOfflineZoz_->showSendStopped(problem);
             return;
         }
-        if (!continuing)
+        if (!continuing) {
             beginBatch();
+            store.setBatch(roadBatch_);
+        }
         if (!massPayment_.pending()) {
             SetStatus(kFailed);
             frOfflineZoz_->showSendStopped(
@@ -737,13 +778,15 @@ void TFBanking::FrPlatba1BtHrAddClick()
     guarded(kAddStep, [this] {
         if (!massPayment_.pending())
             beginBatch();
-        if (massPayment_.pending() && AddToMassPayment()) {
-            LoadMassPaymentList();
-            // Single orders wait until the batch is confirmed.
-            frPlatba_->sendButton()->setEnabled(false);
-            frPlatba_->sendButton()->hide();
-            frPlatba_->confirmListButton()->show();
-        }
+        if (!massPayment_.pending() || !AddToMassPayment())
+            return;
+        LoadMassPaymentList();
+        // Single orders wait until the batch is confirmed.
+        frPlatba_->sendButton()->setEnabled(false);
+        frPlatba_->sendButton()->hide();
+        frPlatba_->confirmListButton()->show();
+        // Only after the bank took it: whatever failed has said so in
+        // the status line.
         SetStatus(kDone);
     });
 }
@@ -758,9 +801,31 @@ bool TFBanking::AddToMassPayment()
         notice(kInformation, alreadySentText());
         return false;
     }
+    // The order's road begins before its request leaves: from then on the
+    // bank may have it, whatever ends the run.
+    const TOrderRoad road(offlineFile().folder());
+    const TRoadLoad known = road.load();
+    orderroadformat::Frame step;
+    step.step = orderroadformat::Step::Sending;
+    step.order = known.nextOrder();
+    step.batch = roadBatch_;
+    step.content = offlineOrderFromTyped(frPlatba_->order(), frPlatba_->typedAmount()).order;
+    TListResult kept{false, known.message};
+    const qint64 room = known.ok() ? road.appendWithReserve(step, &kept) : -1;
+    if (!kept) {
+        SetStatus(QStringLiteral("Chyba! (") + kAddStep + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Príkaz sa banke neodoslal. ") + kept.message);
+        return false;
+    }
+    auto onRoad = [&road, &step, room](orderroadformat::Step next) {
+        step.step = next;
+        step.content.reset();
+        road.settle(room, step);
+    };
     SetStatus(QStringLiteral("Pridáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query);
     if (!reply.ok && !reply.mayHaveBeenCarriedOut()) {
+        onRoad(orderroadformat::Step::Refused);
         ReportCommError(kAddStep, kCommPrefix, reply.error);
         return false;
     }
@@ -773,17 +838,20 @@ bool TFBanking::AddToMassPayment()
             outcome = TLostAddOutcome::Unknown;
         switch (outcome) {
         case TLostAddOutcome::Added:
+            onRoad(orderroadformat::Step::Taken);
             massPayment_.orderAdded();
             notice(kInformation, QStringLiteral("Banka na pridanie príkazu neodpovedala, podľa jej zoznamu hromadnej "
                                                 "platby ho však do hromadnej platby prijala."));
             SetStatus(kDone);
             return true;
         case TLostAddOutcome::NotAdded:
+            onRoad(orderroadformat::Step::Refused);
             ReportCommError(kAddStep, kCommPrefix, reply.error);
             return false;
         case TLostAddOutcome::Unknown:
             // Counted as the batch's, and not added again until its data
             // change or the page is cleared.
+            onRoad(orderroadformat::Step::Unknown);
             massPayment_.orderAdded();
             massPayment_.outcomeUnknown();
             onlineAdded_.taken(query, true);
@@ -796,11 +864,24 @@ bool TFBanking::AddToMassPayment()
     if (!added.paymentResult.isEmpty())
         notice(kInformation, added.paymentResult);
     if (added.kind == TMassAddReply::Refused) {
+        onRoad(orderroadformat::Step::Refused);
+        SetStatus(QStringLiteral("Chyba! (") + kAddStep + QLatin1Char(')'));
         notice(kInformation, added.error);
         return false;
     }
-    if (added.kind != TMassAddReply::Added)
+    if (added.kind != TMassAddReply::Added) {
+        // A reply the program cannot read may follow an order the bank
+        // took: it is the batch's until the bank's list shows otherwise,
+        // as after a reply lost on its way.
+        onRoad(orderroadformat::Step::Unknown);
+        massPayment_.orderAdded();
+        massPayment_.outcomeUnknown();
+        onlineAdded_.taken(query, true);
+        SetStatus(QStringLiteral("Chyba! (") + kAddStep + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), unreadableAddReplyText());
         return false;
+    }
+    onRoad(orderroadformat::Step::Taken);
     massPayment_.orderAdded();
     notice(kInformation, added.addedText);
     SetStatus(kDone);
@@ -848,7 +929,28 @@ void TFBanking::FrPlatba1SpeedButton5Click()
     const std::optional<TPlatbaData> order = typedOfflineOrder();
     if (!order)
         return;
-    const TListResult replaced = offlineFile().replace(offlineEditIndex_, *order);
+    // An order the bank has or may have stays as the bank got it: the
+    // changed copy can only be a new order, on the person's word.
+    const TOffLineFile file = offlineFile();
+    if (TListLoad loaded = file.load(); loaded.ok() && loaded.list.isIndex(offlineEditIndex_)) {
+        const TListHandOver state = checkHandOver(file, loaded.list);
+        if (state.isHanded(offlineEditIndex_) || state.isUnsure(offlineEditIndex_)) {
+            if (MyMessage(QStringLiteral("DATABANKING"), editedHandedOverQuestion(loaded.list.at(offlineEditIndex_), *order),
+                          mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
+                == mesgo::kYes) {
+                const TListResult added = file.add(*order);
+                if (added)
+                    notice(kInformation, QStringLiteral("Zmenený príkaz bol pridaný do zoznamu na odoslanie ako nový "
+                                                        "príkaz; ten, ktorý má banka, zostal bez zmeny."));
+                else
+                    notice(QStringLiteral("Chyba!"), QStringLiteral("Platobný príkaz sa nepodarilo pridať. ")
+                                                         + added.message);
+            }
+            FrPlatba1SpeedButton7Click();
+            return;
+        }
+    }
+    const TListResult replaced = file.replace(offlineEditIndex_, *order);
     if (replaced)
         notice(kInformation, QStringLiteral("Platobný príkaz bol úspešne upravený."));
     else

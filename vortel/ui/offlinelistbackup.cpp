@@ -5,6 +5,7 @@
 #include "vortel/handoverrecord.h"
 #include "vortel/offlinelistcopy.h"
 #include "vortel/offlinelistfile.h"
+#include "vortel/handedoverorders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,10 +32,10 @@ void tell(const TCopyResult& result) { MyMessage(result.caption, result.message,
 
 // Orders of a record whose batch the bank carried out, or that went back
 // into the list already, go in again only when the person says so.
-bool mayAddAgain(const QString& fileName)
+bool mayAddAgain(const TOffLineFile& file, const QString& fileName)
 {
     QString text;
-    switch (THandOverRecord::stateOfName(fileName)) {
+    switch (recordStateOnRoad(file, fileName)) {
     case THandOverRecord::State::Waiting:
         return true;
     case THandOverRecord::State::Done:
@@ -79,7 +80,7 @@ bool importOfflineListClick(QWidget* parent, const TOffLineFile& file)
     if (source.isEmpty())
         return false;
     if (THandOverRecord::isRecordName(QFileInfo(source).fileName())) {
-        if (!mayAddAgain(QFileInfo(source).fileName()))
+        if (!mayAddAgain(file, QFileInfo(source).fileName()))
             return false;
         const TCopyResult result = addOfflineListOrders(file, source);
         tell(result);

@@ -1,0 +1,34 @@
+// The record of the orders' roads read: damage is refused, never read past
+// its end nor answered with an allocation of a length it states; the frames
+// read are written again to the same bytes, and folded.
+#include "fuzz/fuzzsupport.h"
+
+#include "vortel/orderroadformat.h"
+
+#include <cstdlib>
+
+YPX_FUZZ_INIT
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace vortel::orderroadformat;
+    const QByteArray bytes = fuzzsupport::bytesOf(data, size);
+    const ReadResult read = vortel::orderroadformat::read(bytes);
+    if (read.validBytes > bytes.size())
+        std::abort();
+    if (!read.ok() && read.reason.isEmpty())
+        std::abort();
+    if (read.ok()) {
+        QByteArray written = header();
+        for (const Frame& frame : read.frames)
+            written += frameBytes(frame);
+        // What is read is only whole frames; the torn tail is all that is left.
+        if (read.tornTail != (read.validBytes < bytes.size()))
+            std::abort();
+        const ReadResult again = vortel::orderroadformat::read(written);
+        if (!again.ok() || again.tornTail || again.frames.size() != read.frames.size())
+            std::abort();
+    }
+    (void)fold(read.frames);
+    return 0;
+}

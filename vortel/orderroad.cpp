@@ -1,0 +1,231 @@
+#include "vortel/orderroad.h"
+
+#include "vortel/offlinelistformat.h"
+#include "vortel/roadtakeover.h"
+
+#include "common/io/safesave.h"
+#include "common/io/wholefile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+#include <algorithm>
+
+namespace vortel {
+
+using namespace orderroadformat;
+
+namespace {
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+quint64 TRoadLoad::nextOrder() const
+{
+    quint64 next = 1;
+    for (const Frame& frame : frames)
+        next = std::max(next, frame.order + 1);
+    return next;
+}
+
+quint32 TRoadLoad::nextBatch() const
+{
+    quint32 next = 1;
+    for (const Frame& frame : frames)
+        next = std::max(next, frame.batch + 1);
+    return next;
+}
+
+TRoadByMark ordersByMark(const TRoadLoad& road)
+{
+    TRoadByMark out;
+    for (const OrderState& order : road.orders)
+        if (!order.where.isEmpty())
+            out.insert({order.where, int(order.place)}, order);
+    return out;
+}
+
+TOrderRoad::TOrderRoad(const QString& folder) : folder_(folder) {}
+
+QString TOrderRoad::filePath() const { return QDir(folder_).filePath(fileName()); }
+
+TRoadLoad TOrderRoad::load() const
+{
+    TRoadLoad road = loadAsItIs();
+    if (road.state != TRoadLoad::State::Absent)
+        return road;
+    QByteArray bytes = header();
+    for (const Frame& frame : takeOverFrames(TOffLineFile(folder_)))
+        bytes += frameBytes(frame);
+    QDir().mkpath(folder_);
+    if (const safesave::Result written = safesave::append(filePath(), bytes, 0); !written) {
+        road.state = TRoadLoad::State::Unreadable;
+        road.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá založiť (%2).")
+                           .arg(shown(filePath()), written.error);
+        return road;
+    }
+    return loadAsItIs();
+}
+
+TRoadLoad TOrderRoad::loadAsItIs() const
+{
+    TRoadLoad result;
+    const BoundedRead file = readRegularFile(filePath(), kMaxFileBytes);
+    switch (file.state) {
+    case BoundedRead::State::Absent:
+        return result;
+    case BoundedRead::State::NotRegular:
+        result.state = TRoadLoad::State::Unreadable;
+        result.message = QStringLiteral("„%1“ nie je obyčajný súbor, záznam o príkazoch odovzdávaných banke v ňom nie "
+                                        "je.")
+                             .arg(shown(filePath()));
+        return result;
+    case BoundedRead::State::TooLarge:
+        result.state = TRoadLoad::State::Unreadable;
+        result.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je príliš veľký.")
+                             .arg(shown(filePath()));
+        return result;
+    case BoundedRead::State::Failed:
+        result.state = TRoadLoad::State::Unreadable;
+        result.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať (%2).")
+                             .arg(shown(filePath()), file.reason);
+        return result;
+    case BoundedRead::State::Read:
+        break;
+    }
+    const ReadResult read = orderroadformat::read(file.bytes);
+    if (!read.ok()) {
+        result.state = TRoadLoad::State::Unreadable;
+        result.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je poškodený (%2). Program doň "
+                                        "nič nepridá a neodošle nič, čo by v ňom musel zapísať; súbor zostáva bez "
+                                        "zmeny.")
+                             .arg(shown(filePath()), read.reason);
+        return result;
+    }
+    result.state = TRoadLoad::State::Read;
+    result.frames = read.frames;
+    result.orders = fold(read.frames);
+    result.validBytes = read.validBytes;
+    result.tornTail = read.tornTail;
+    for (const Frame& frame : read.frames)
+        if (frame.step == Step::ListVersion)
+            result.listVersion = frame.where;
+    return result;
+}
+
+TListResult TOrderRoad::append(const QList<Frame>& frames) const
+{
+    const TRoadLoad now = load();
+    if (!now.ok())
+        return {false, now.message};
+    QByteArray bytes;
+    for (const Frame& frame : frames) {
+        const QByteArray one = frameBytes(frame);
+        if (one.isEmpty())
+            return {false, QStringLiteral("Príkaz sa do záznamu „%1“ nezmestí.").arg(shown(filePath()))};
+        bytes += one;
+    }
+    if (now.validBytes + bytes.size() > kMaxFileBytes)
+        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je plný.").arg(shown(filePath()))};
+    QDir().mkpath(folder_);
+    const safesave::Result appended = safesave::append(filePath(), bytes, now.validBytes);
+    if (!appended)
+        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá zapísať (%2).")
+                           .arg(shown(filePath()), appended.error)};
+    return {true, QString()};
+}
+
+qint64 TOrderRoad::appendWithReserve(const Frame& frame, TListResult* result) const
+{
+    Frame reserve;
+    reserve.step = Step::Reserve;
+    reserve.order = frame.order;
+    *result = append({frame, reserve});
+    if (!*result)
+        return -1;
+    const TRoadLoad now = load();
+    return now.ok() ? now.validBytes - kReserveBytes : -1;
+}
+
+TListResult TOrderRoad::settle(qint64 reserve, const Frame& outcome) const
+{
+    const TRoadLoad now = load();
+    if (!now.ok())
+        return {false, now.message};
+    const QByteArray over = frameBytes(outcome, kReserveBytes);
+    if (reserve >= 0 && !over.isEmpty() && now.validBytes == reserve + kReserveBytes && !now.frames.isEmpty()
+        && now.frames.last().step == Step::Reserve && now.frames.last().order == outcome.order) {
+        const safesave::Result written = safesave::overwriteInPlace(filePath(), reserve, over);
+        if (written)
+            return {true, QString()};
+    }
+    return append(outcome);
+}
+
+TListResult TOrderRoad::stepEach(const std::function<bool(const OrderState&)>& which, Step step) const
+{
+    const TRoadLoad now = load();
+    if (!now.ok())
+        return {false, now.message};
+    QList<Frame> frames;
+    for (const OrderState& order : now.orders) {
+        if (!which(order))
+            continue;
+        Frame frame;
+        frame.step = step;
+        frame.order = order.order;
+        frames.append(frame);
+    }
+    return frames.isEmpty() ? TListResult{true, QString()} : append(frames);
+}
+
+TListResult TOrderRoad::leftTheList(const QList<THandOverMark>& marks) const
+{
+    if (marks.isEmpty())
+        return {true, QString()};
+    return stepEach(
+        [&marks](const OrderState& order) {
+            return !order.outOfList && order.bankMayHave() && marks.contains(THandOverMark{order.where, int(order.place)});
+        },
+        Step::OutOfList);
+}
+
+Frame TOrderRoad::listVersion(const TOfflineList& list)
+{
+    Frame frame;
+    frame.step = Step::ListVersion;
+    frame.where = QString::fromLatin1(
+        QCryptographicHash::hash(offlinelistformat::toBytes(list), QCryptographicHash::Sha256).toHex());
+    return frame;
+}
+
+bool TOrderRoad::listIs(const QString& version) const
+{
+    const BoundedRead read = readRegularFile(TOffLineFile(folder_).filePath(), kMaxListFileBytes);
+    return read.state == BoundedRead::State::Read
+        && QString::fromLatin1(QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256).toHex()) == version;
+}
+
+QString TOrderRoad::stepText(Step step)
+{
+    switch (step) {
+    case Step::Listed: return QStringLiteral("v zozname na odoslanie");
+    case Step::Sending: return QStringLiteral("odosielaný banke, odpoveď neprišla");
+    case Step::Taken: return QStringLiteral("v hromadnej platbe v banke");
+    case Step::Refused: return QStringLiteral("banka ho odmietla");
+    case Step::Unknown: return QStringLiteral("banka ho mohla prijať, odpoveď sa nedala prečítať");
+    case Step::Confirmed: return QStringLiteral("v potvrdenej hromadnej platbe");
+    case Step::Done: return QStringLiteral("banka ho vykonala");
+    case Step::Returned: return QStringLiteral("vrátený do zoznamu na odoslanie");
+    case Step::Edited: return QStringLiteral("zmenený v zozname na odoslanie");
+    case Step::Removed: return QStringLiteral("vymazaný");
+    case Step::Kept: return QStringLiteral("mimo zoznamu, v súbore na import");
+    case Step::OutOfList: return QStringLiteral("vyradený zo zoznamu na odoslanie");
+    case Step::Reserve:
+    case Step::ListVersion: break;
+    }
+    return {};
+}
+
+} // namespace vortel

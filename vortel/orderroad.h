@@ -1,0 +1,91 @@
+#pragma once
+// The record of every order's road to the bank, in its file beside the
+// offline list (orderroadformat.h). It is the one place an order's state is
+// kept: what the pages show, what the next send leaves out and what the
+// opening tells are read from it; the list file and the files a person may
+// import are written from it. Every step is appended and on the disk before
+// the step it announces begins, so a run that ends anywhere leaves it saying
+// what is true, and a step whose frame could not be written never begins.
+#include "vortel/offlinelistfile.h"
+#include "vortel/orderroadformat.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <functional>
+
+namespace vortel {
+
+struct TRoadLoad {
+    enum class State {
+        Absent,      // no record yet: no order has been on a road
+        Read,
+        Unreadable,  // no regular file, too large, not a record or damaged inside
+    };
+    State state = State::Absent;
+    QList<orderroadformat::Frame> frames;
+    QMap<quint64, orderroadformat::OrderState> orders;
+    qint64 validBytes = 0;
+    bool tornTail = false;  // a run ended while writing the last step, which never began
+    QString listVersion;    // the last ListVersion step's hash, if any
+    QString message;        // Unreadable: for the person, with the file's path
+
+    bool ok() const { return state != State::Unreadable; }
+    // The identity the next new order gets.
+    quint64 nextOrder() const;
+    // The number the next batch of the bank gets on the road.
+    quint32 nextBatch() const;
+};
+
+// The orders sent from the list, by the hand-over record and the place in
+// it that the list's mark of each names (THandOverMark).
+using TRoadByMark = QMap<std::pair<QString, int>, orderroadformat::OrderState>;
+TRoadByMark ordersByMark(const TRoadLoad& road);
+
+class TOrderRoad {
+public:
+    static QString fileName() { return QStringLiteral("OffData.bnk.cesta"); }
+
+    explicit TOrderRoad(const QString& folder);
+    QString folder() const { return folder_; }
+    QString filePath() const;
+
+    // The first reading of a folder without a road takes the folder over
+    // (roadtakeover.h) and writes the road; a road that cannot be written
+    // then reads as Unreadable, so nothing is sent that it could not keep.
+    TRoadLoad load() const;
+    // Appends the steps in one write and puts them on the disk; false, with
+    // the message, when the record cannot be read or written (nothing of
+    // them is then kept, and the steps they announce must not begin).
+    TListResult append(const QList<orderroadformat::Frame>& frames) const;
+    TListResult append(const orderroadformat::Frame& frame) const { return append(QList{frame}); }
+    // Appends the step with room kept after it for its outcome (settle);
+    // the place of that room, or -1 when nothing could be written.
+    qint64 appendWithReserve(const orderroadformat::Frame& frame, TListResult* result) const;
+    // The outcome of the step appendWithReserve kept room for at
+    // `reserve`: written over that room while it is still the record's end,
+    // else appended.
+    TListResult settle(qint64 reserve, const orderroadformat::Frame& outcome) const;
+    // Appends `step` for every order `which` picks, in one write (nothing
+    // when it picks none).
+    TListResult stepEach(const std::function<bool(const orderroadformat::OrderState&)>& which,
+                         orderroadformat::Step step) const;
+
+    // The list was rewritten without the orders its marks named: said on
+    // their roads, so that no later order equal to one is taken for it.
+    TListResult leftTheList(const QList<THandOverMark>& marks) const;
+
+    // The ListVersion step for the list file about to hold `list`.
+    static orderroadformat::Frame listVersion(const TOfflineList& list);
+    // Whether the list file holds exactly the bytes `version` names.
+    bool listIs(const QString& version) const;
+
+    // Where an order stands after the step, in the person's words.
+    static QString stepText(orderroadformat::Step step);
+
+private:
+    TRoadLoad loadAsItIs() const;
+    QString folder_;
+};
+
+} // namespace vortel

@@ -1,0 +1,123 @@
+#pragma once
+// The bytes of the record of every order's road to the bank
+// ("OffData.bnk.cesta", beside the offline list). It is only ever appended
+// to: each change of an order's state is one frame, on the disk before the
+// step it announces, so that the record says what is true wherever a run
+// ends. A frame a killed run tore is recognised at the end by its length or
+// its checksum and counts for nothing (its step never began).
+//
+//   file   = "YPXCESTA" u16 version(1) frame*
+//   frame  = u32 length, payload (length bytes), u32 CRC-32 of length and payload
+//   payload = u8 step, u64 order, u32 batch, u32 place, u16 n + n bytes UTF-8 `where`,
+//             u32 m + m bytes of the order as a one-order list file (or none),
+//             zero bytes (padding of a frame written over a reserve)
+//
+// Integers are little-endian. `order` is the order's identity, given once by
+// the record and never taken from what the order holds, so two equal orders
+// are two roads. The file is outside input when read: every length is
+// checked against what remains and against the limits below.
+#include "vortel/offlinelist.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace vortel::orderroadformat {
+
+constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+// The largest order is under 3 KB in the list's format.
+constexpr quint32 kMaxOrderBytes = 16 * 1024;
+constexpr quint16 kMaxWhereBytes = 2048;
+constexpr quint32 kMaxPayloadBytes = 1 + 8 + 4 + 4 + 2 + kMaxWhereBytes + 4 + kMaxOrderBytes;
+constexpr quint16 kVersion = 1;
+inline const QByteArray kMagic = QByteArrayLiteral("YPXCESTA");
+constexpr int kHeaderBytes = 10;
+
+// The states of an order's road, each written before the step it names.
+enum class Step : quint8 {
+    Listed = 1,    // in the offline list to be sent (its content is the frame's)
+    Sending = 2,   // its add request is about to leave: the bank may have it from here on
+    Taken = 3,     // the bank took it into batch `batch`
+    Refused = 4,   // the bank refused it: it was never the bank's
+    Unknown = 5,   // the reply could not be read: the bank may have it
+    Confirmed = 6, // its batch was confirmed (waits for its certification)
+    Done = 7,      // certified or carried out by the bank
+    Returned = 8,  // the person put it back into the list to be sent
+    Edited = 9,    // its content changed in the list (the frame's)
+    Removed = 10,  // the person deleted it
+    Kept = 11,     // the person left it out of the list: it waits in `where`
+    // The list file no longer holds it (written once the list was
+    // rewritten without it). Not a state of its own: the order stays where
+    // its last step put it.
+    OutOfList = 12,
+    // No step: room kept at the end for the outcome of the step before it
+    // (the bank's answer to an order sent), which is written over it, so
+    // that a disk filling meanwhile cannot keep the answer off the record.
+    Reserve = 13,
+    // No order's step: the list file is about to be written with the bytes
+    // whose SHA-256 `where` holds (hex). Written together with the steps
+    // that put orders back into the list, so that an opening after a run
+    // that ended meanwhile knows whether the list holds them, by the file
+    // and never by an order being equal to another.
+    ListVersion = 14,
+};
+constexpr quint8 kLastStep = 14;
+// The size of a reserve frame: an outcome without content fits in it.
+constexpr int kReserveBytes = 64;
+
+struct Frame {
+    Step step = Step::Listed;
+    quint64 order = 0;
+    quint32 batch = 0;
+    // The order's place in the file `where` (its position in a hand-over
+    // record, as the list's mark names it).
+    quint32 place = 0;
+    QString where;                    // the file the person is told of, or empty
+    std::optional<TPlatbaData> content;  // the order, where the step carries it
+};
+
+QByteArray header();
+// One frame's bytes; empty when a field is over its limit. With `size`,
+// the payload ends in zero bytes up to that whole size (empty when it does
+// not fit): a frame written over a reserve.
+QByteArray frameBytes(const Frame& frame, qsizetype size = 0);
+
+struct ReadResult {
+    enum class State {
+        Read,
+        NotARecord,  // no header of this record
+        Damaged,     // a frame inside the file that cannot be read
+    };
+    State state = State::Damaged;
+    QList<Frame> frames;   // every whole frame up to the first that is not
+    qint64 validBytes = 0; // the bytes those frames (and the header) take
+    bool tornTail = false; // Read: bytes after the last whole frame, torn by a run that ended
+    QString reason;        // what is damaged (Damaged, NotARecord)
+
+    bool ok() const { return state == State::Read; }
+};
+ReadResult read(const QByteArray& bytes);
+
+// Where each order's road stands: its last step, the last batch and place
+// named, its last content.
+struct OrderState {
+    quint64 order = 0;
+    Step step = Step::Listed;
+    quint32 batch = 0;
+    quint32 place = 0;
+    QString where;
+    std::optional<TPlatbaData> content;
+    // Sent from the list, and the list was rewritten without it since.
+    bool outOfList = false;
+    // The bank has or may have it: sent and not refused, not put back.
+    bool bankMayHave() const;
+    // Finished: carried out, removed or refused and out of the list.
+    bool isDone() const { return step == Step::Done || step == Step::Removed; }
+};
+QMap<quint64, OrderState> fold(const QList<Frame>& frames);
+
+quint32 crc32(const QByteArray& bytes);
+
+} // namespace vortel::orderroadformat
