@@ -10,9 +10,9 @@
 # text is then the same in every clone, so ccache shares it and the files
 # that use it.
 #
-# Test code (the test programs, their fixtures, the screenshot programs and
-# the end-to-end road) reuses a precompiled header of its own that adds
-# GoogleTest and QtTest to the widgets' headers: those were more than half
+# The test programs reuse a precompiled header of their own that adds
+# GoogleTest and QtTest to the widgets' headers (their fixtures, the
+# screenshot programs and the end-to-end road reuse the libraries' ones): those were more than half
 # of what a test file took to compile, and the test files are half of the
 # files. A file that forgets an include it uses is therefore told by the
 # clang builds (scripts/sanitize.sh, scripts/fuzz.sh), which precompile
@@ -170,9 +170,9 @@ function(_ypx_reached_libraries target out)
 endfunction()
 
 # Gives every target below DIR that compiles C++ the precompiled header that
-# fits it: the tests' one to whatever reaches GoogleTest, QtTest and Qt's
-# widgets, the widgets' one to whatever else reaches Qt's widgets, the core
-# one to whatever reaches Qt at all.
+# fits it: the tests' one to the test programs (which reach GoogleTest,
+# QtTest and Qt's widgets), the widgets' one to whatever else reaches Qt's
+# widgets, the core one to whatever reaches Qt at all.
 function(ypx_reuse_precompiled_headers dir)
   _ypx_compiled_targets(${dir} targets)
   foreach(target ${targets})
@@ -184,7 +184,10 @@ function(ypx_reuse_precompiled_headers dir)
       continue()
     endif()
     _ypx_reached_libraries(${target} reached)
-    if("GTest::gtest" IN_LIST reached AND "Qt6::Test" IN_LIST reached
+    # Only the test programs compile at the tests' optimisation: GCC crashes
+    # on a file optimised otherwise than the header it reuses.
+    get_target_property(is_test ${target} YPX_TEST_PROGRAM)
+    if(is_test AND "GTest::gtest" IN_LIST reached AND "Qt6::Test" IN_LIST reached
        AND "Qt6::Widgets" IN_LIST reached)
       if("Qt6::Network" IN_LIST reached)
         set(donor ypx_pch_tests_network)
