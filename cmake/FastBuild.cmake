@@ -10,16 +10,14 @@
 # text is then the same in every clone, so ccache shares it and the files
 # that use it.
 #
-# Test code (the test programs, their fixtures, the screenshot programs and
-# the end-to-end road: whatever reaches GoogleTest or QtTest) is compiled
-# with what it includes and nothing more, so the ordinary build stops on a
-# test file that uses GoogleTest, QtTest or a widget it does not include;
-# a precompiled header brought them into every such file and hid one until
-# the sanitizer build met it. This costs about a third more time on those
-# files; doing the same for the libraries would double theirs, which the
-# cold CI run has no room for, so a library file that forgets a header
-# listed below is still told only by the clang builds (scripts/sanitize.sh,
-# scripts/fuzz.sh), which precompile nothing.
+# The test programs reuse a precompiled header of their own that adds
+# GoogleTest and QtTest to the widgets' headers (their fixtures, the
+# screenshot programs and the end-to-end road reuse the libraries' ones): those were more than half
+# of what a test file took to compile, and the test files are half of the
+# files. A file that forgets an include it uses is therefore told by the
+# clang builds (scripts/sanitize.sh, scripts/fuzz.sh), which precompile
+# nothing and refuse to configure when a target is given a precompiled
+# header all the same; the GCC build no longer tells it.
 
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" YPX_HAVE_LLD)
@@ -27,8 +25,10 @@ if(YPX_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# YPX_PCH (the top CMakeLists) is on in the optimised GCC build.
-if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+# YPX_PCH (the top CMakeLists) is on in the optimised GCC build; the
+# sanitizer and fuzzing builds are where a forgotten include is told, so
+# they precompile nothing whatever the compiler.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR YPX_SANITIZE OR YPX_FUZZ)
   set(YPX_PCH OFF)
 endif()
 
@@ -36,8 +36,59 @@ endif()
 # code under test is in the libraries, optimised as the program is.
 set(YPX_TEST_OPTIMISATION $<$<CONFIG:Release>:-O1>)
 
+# QtTest's usage requirements name each test target's own source and build
+# folders (for QFINDTESTDATA, which no test uses: they find their files
+# through their fixtures). A folder in a macro every test file sees would
+# make each test program's files differ from the precompiled header, which
+# the compiler would then turn down, and from the same file in another
+# clone, which ccache would then miss.
+get_target_property(ypx_qttest_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER ypx_qttest_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${ypx_qttest_definitions}")
+
+# The targets below DIR that compile C++ (but the precompiled headers' owners).
+function(_ypx_compiled_targets dir out)
+  set(found "")
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+       AND NOT target MATCHES "^ypx_pch_")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    _ypx_compiled_targets(${sub} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Whether TARGET is given a precompiled header, its own or reused.
+function(_ypx_has_precompiled_header target out)
+  get_target_property(own ${target} PRECOMPILE_HEADERS)
+  get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(own OR reused)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 if(NOT YPX_PCH)
-  function(ypx_reuse_precompiled_headers)
+  # Without precompiled headers every file compiles with what it includes:
+  # the configuration stops on a target that is given one all the same,
+  # which would hide a forgotten include here too.
+  function(ypx_reuse_precompiled_headers dir)
+    _ypx_compiled_targets(${dir} targets)
+    foreach(target ${targets})
+      _ypx_has_precompiled_header(${target} given)
+      if(given)
+        message(FATAL_ERROR "${target} is given a precompiled header; this build is where a file "
+                            "that forgets an include is told (cmake/FastBuild.cmake).")
+      endif()
+    endforeach()
   endfunction()
   return()
 endif()
@@ -57,15 +108,36 @@ set(ypx_pch_widgets ${ypx_pch_core}
   <QtWidgets/QLineEdit> <QtWidgets/QComboBox> <QtWidgets/QVBoxLayout>
   <QtWidgets/QHBoxLayout> <QtWidgets/QGridLayout> <QtWidgets/QDialog>
   <QtWidgets/QCheckBox> <QtWidgets/QListWidget> <QtWidgets/QTableWidget>)
+# What the test files include most besides.
+set(ypx_pch_tests ${ypx_pch_widgets}
+  <gtest/gtest.h> <QtTest/QTest> <QtTest/QSignalSpy>
+  <QtCore/QTemporaryDir> <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo>
+  <QtCore/QTimer> <QtCore/QLocale> <QtCore/QBuffer> <QtCore/QRegularExpression>
+  <QtGui/QAction> <QtGui/QImage> <QtGui/QPainter>
+  <QtWidgets/QApplication> <QtWidgets/QToolButton> <QtWidgets/QMenu>
+  <QtWidgets/QTextEdit> <QtWidgets/QMessageBox> <QtWidgets/QRadioButton>)
 
 set(ypx_pch_dir ${CMAKE_CURRENT_LIST_DIR}/pch)
-add_library(ypx_pch_core STATIC ${ypx_pch_dir}/pch.cpp)
-target_link_libraries(ypx_pch_core PRIVATE Qt6::Core)
-target_precompile_headers(ypx_pch_core PRIVATE ${ypx_pch_core})
+# A target NAME that owns the precompiled header of HEADERS..., built with
+# the usage requirements of LIBS... (their macros must be those of the
+# targets that reuse it, or the compiler turns it down).
+function(_ypx_precompiled_header name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS;OPTIONS" ${ARGN})
+  add_library(${name} STATIC ${ypx_pch_dir}/pch.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
 
-add_library(ypx_pch_widgets STATIC ${ypx_pch_dir}/pch.cpp)
-target_link_libraries(ypx_pch_widgets PRIVATE Qt6::Widgets)
-target_precompile_headers(ypx_pch_widgets PRIVATE ${ypx_pch_widgets})
+_ypx_precompiled_header(ypx_pch_core HEADERS ${ypx_pch_core} LIBS Qt6::Core)
+_ypx_precompiled_header(ypx_pch_widgets HEADERS ${ypx_pch_widgets} LIBS Qt6::Widgets)
+# QtTest's headers include its network part where QT_NETWORK_LIB is defined:
+# one header for the test code that reaches Qt's network library, one for
+# the rest. Built at the test programs' optimisation, as most of its users.
+_ypx_precompiled_header(ypx_pch_tests HEADERS ${ypx_pch_tests}
+  LIBS Qt6::Widgets Qt6::Test GTest::gtest OPTIONS ${YPX_TEST_OPTIMISATION})
+_ypx_precompiled_header(ypx_pch_tests_network HEADERS ${ypx_pch_tests}
+  LIBS Qt6::Widgets Qt6::Test Qt6::Network GTest::gtest OPTIONS ${YPX_TEST_OPTIMISATION})
 
 # The libraries a target reaches through its own links and the public links
 # of the libraries it links: those give it their include folders.
@@ -97,56 +169,32 @@ function(_ypx_reached_libraries target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# Test code: a test program, a target that reaches GoogleTest or QtTest, or
-# one whose sources lie in a folder of tests, fixtures, screenshot programs,
-# benchmarks or fuzz harnesses.
-function(_ypx_is_test_code target reached out)
-  set(${out} TRUE PARENT_SCOPE)
-  get_target_property(is_test ${target} YPX_TEST_PROGRAM)
-  if(is_test OR "GTest::gtest" IN_LIST reached OR "GTest::gtest_main" IN_LIST reached
-     OR "Qt6::Test" IN_LIST reached)
-    return()
-  endif()
-  get_target_property(dir ${target} SOURCE_DIR)
-  get_target_property(sources ${target} SOURCES)
-  foreach(source ${sources})
-    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir})
-    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
-    if(relative MATCHES "(^|/)(tests|testsupport|bench|fuzz|screenshot)/")
-      return()
-    endif()
-  endforeach()
-  set(${out} FALSE PARENT_SCOPE)
-endfunction()
-
-# Gives every library and program target below DIR that compiles C++ the
-# precompiled header that fits it: the widgets' one to whatever reaches
-# Qt's widgets, the core one to whatever reaches Qt at all. Test code gets
-# none, and the configuration stops when it has one or a forced header.
+# Gives every target below DIR that compiles C++ the precompiled header that
+# fits it: the tests' one to the test programs (which reach GoogleTest,
+# QtTest and Qt's widgets), the widgets' one to whatever else reaches Qt's
+# widgets, the core one to whatever reaches Qt at all.
 function(ypx_reuse_precompiled_headers dir)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  _ypx_compiled_targets(${dir} targets)
   foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
-       OR target MATCHES "^ypx_pch_")
+    # A header forced ahead of the reused one would make the compiler turn
+    # the precompiled one down and read its whole text in every file.
+    _ypx_has_precompiled_header(${target} given)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(given OR "${options}" MATCHES "(^|;)(SHELL:)?-include")
       continue()
     endif()
-    get_target_property(own ${target} PRECOMPILE_HEADERS)
-    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
     _ypx_reached_libraries(${target} reached)
-    _ypx_is_test_code(${target} "${reached}" is_test)
-    if(is_test)
-      get_target_property(options ${target} COMPILE_OPTIONS)
-      if(own OR reused OR "${options}" MATCHES "(^|;)-include")
-        message(FATAL_ERROR "${target} is test code compiled with headers its files do not include "
-                            "(a precompiled or forced header); cmake/FastBuild.cmake says why not.")
+    # Only the test programs compile at the tests' optimisation: GCC crashes
+    # on a file optimised otherwise than the header it reuses.
+    get_target_property(is_test ${target} YPX_TEST_PROGRAM)
+    if(is_test AND "GTest::gtest" IN_LIST reached AND "Qt6::Test" IN_LIST reached
+       AND "Qt6::Widgets" IN_LIST reached)
+      if("Qt6::Network" IN_LIST reached)
+        set(donor ypx_pch_tests_network)
+      else()
+        set(donor ypx_pch_tests)
       endif()
-      continue()
-    endif()
-    if(own OR reused)
-      continue()
-    endif()
-    if("Qt6::Widgets" IN_LIST reached)
+    elseif("Qt6::Widgets" IN_LIST reached)
       set(donor ypx_pch_widgets)
     elseif("Qt6::Core" IN_LIST reached)
       set(donor ypx_pch_core)
@@ -154,9 +202,5 @@ function(ypx_reuse_precompiled_headers dir)
       continue()
     endif()
     set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${donor})
-  endforeach()
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub ${subdirs})
-    ypx_reuse_precompiled_headers(${sub})
   endforeach()
 endfunction()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the project with clang and the address and undefined-behaviour
 # sanitizers in build-sanitize/ and runs the whole test suite there. Any
-# finding fails its test. Not part of ./test.sh: the build takes a while.
+# finding fails its test. It precompiles no header, so it also stops on a
+# file (a test's too) that forgets an include the optimised build's
+# precompiled headers give it. Not part of ./test.sh: the build takes a while.
 #   scripts/sanitize.sh [CTEST ARGUMENTS...]   e.g. -R ypxmodel
 set -euo pipefail
 cd "$(dirname "$0")/.."
