@@ -36,7 +36,7 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-class SafeSaveSpecial : public ::testing::Test {
+class SafeSaveNonRegular : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString at(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
@@ -72,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST_F(SafeSaveSpecial, ADeviceUnderTheNameOrAtTheEndOfALinkIsRefusedAndUntouched)
+TEST_F(SafeSaveNonRegular, ADeviceUnderTheNameOrAtTheEndOfALinkIsRefusedAndUntouched)
 {
     const QString device = at("zariadenie");
     // The numbers of the system's null device: a node of our own, made in
@@ -93,7 +93,7 @@ TEST_F(SafeSaveSpecial, ADeviceUnderTheNameOrAtTheEndOfALinkIsRefusedAndUntouche
     expectRefused(second, device, device, QStringLiteral("zariadenie"));
 }
 
-TEST_F(SafeSaveSpecial, AFifoOrAFolderUnderTheNameOrAtTheEndOfALinkIsRefused)
+TEST_F(SafeSaveNonRegular, AFifoOrAFolderUnderTheNameOrAtTheEndOfALinkIsRefused)
 {
     const QString fifo = at("rura");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -114,7 +114,7 @@ TEST_F(SafeSaveSpecial, AFifoOrAFolderUnderTheNameOrAtTheEndOfALinkIsRefused)
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
-TEST_F(SafeSaveSpecial, ALinkToARegularFileIsWrittenThroughLinkAfterLink)
+TEST_F(SafeSaveNonRegular, ALinkToARegularFileIsWrittenThroughLinkAfterLink)
 {
     QDir(dir.path()).mkdir(QStringLiteral("data"));
     const QString file = at("data/dom.ypx");
