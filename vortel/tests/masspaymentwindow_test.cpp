@@ -108,6 +108,22 @@ protected:
         ASSERT_TRUE(file().save(refunds()));
     }
     TOffLineFile file() const { return TOffLineFile(folder.path()); }
+    // The first refund handed over to the bank on a full disk: its record
+    // kept and told, the list holding it marked as the bank's.
+    THandOverRecord handOverRecord() const
+    {
+        return THandOverRecord::begin(folder.path(), QDateTime(QDate(2026, 12, 16), QTime(9, 50, 33)));
+    }
+    void keepFirstRefundAsTheBanks(const THandOverRecord& record) const
+    {
+        TOfflineList earlier;
+        earlier.add(refunds().at(0));
+        ASSERT_TRUE(record.keep(earlier));
+        record.told();
+        TOfflineList list = refunds();
+        list.mark(0, {record.name(), 0});
+        ASSERT_TRUE(file().save(list));
+    }
     TOfflineList waiting() const { return file().load().list; }
     TOfflineList sent() const { return loadListFile(file().oldFilePath()).list; }
     // The files that keep the orders of a batch not yet finished, and the
@@ -1086,15 +1102,8 @@ TEST_P(MassPaymentWindow, TheLostConfirmationsNoticeIsShownWhole)
 // it, showing it, before anything goes to the bank; Enter sends nothing.
 TEST_P(MassPaymentWindow, AnOrderThatMayBeOneTheBankHasIsAskedAboutBeforeAnythingIsSent)
 {
-    const THandOverRecord record =
-        THandOverRecord::begin(folder.path(), QDateTime(QDate(2026, 12, 16), QTime(9, 50, 33)));
-    TOfflineList earlier;
-    earlier.add(refunds().at(0));
-    ASSERT_TRUE(record.keep(earlier));
-    record.told();
-    TOfflineList list = refunds();
-    list.mark(0, {record.name(), 0});
-    ASSERT_TRUE(file().save(list));
+    const THandOverRecord record = handOverRecord();
+    ASSERT_NO_FATAL_FAILURE(keepFirstRefundAsTheBanks(record));
     ASSERT_TRUE(saveListFile(file().filePath(), refunds()));
 
     auto window = openLoggedIn();
@@ -1162,15 +1171,8 @@ TEST_P(MassPaymentWindow, AnAddAnsweredUnreadablyIsTheBanksMaybeAndNeverDone)
 // it was, "Áno" adds the copy and the bank's order stays as the bank has it.
 TEST_P(MassPaymentWindow, AnOrderTheBankHasIsNeverChangedInPlace)
 {
-    const THandOverRecord record =
-        THandOverRecord::begin(folder.path(), QDateTime(QDate(2026, 12, 16), QTime(9, 50, 33)));
-    TOfflineList earlier;
-    earlier.add(refunds().at(0));
-    ASSERT_TRUE(record.keep(earlier));
-    record.told();
-    TOfflineList list = refunds();
-    list.mark(0, {record.name(), 0});
-    ASSERT_TRUE(file().save(list));
+    const THandOverRecord record = handOverRecord();
+    ASSERT_NO_FATAL_FAILURE(keepFirstRefundAsTheBanks(record));
 
     auto window = openLoggedIn();
     auto* grid = child<QTableWidget>(offlinePage(*window), "TabUcet1");
