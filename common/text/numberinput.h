@@ -58,6 +58,16 @@ constexpr Limits wholeNumber(int digits, bool negative = false)
     return limits;
 }
 
+// A year of the data: four digits, not before 1900 (the program's dates
+// count days from 30 December 1899, so an earlier year cannot be held).
+constexpr Limits dataYear()
+{
+    Limits limits = wholeNumber(4);
+    limits.minimum = 1900.0;
+    limits.maximum = 9999.0;
+    return limits;
+}
+
 // A sum of money or a price of any precision, either sign, as a grid of
 // prices or constants holds it.
 constexpr Limits anyAmount()

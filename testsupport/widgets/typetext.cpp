@@ -34,6 +34,13 @@ void clickAndTypeOver(QWidget* field, const QString& text)
     typeText(field, text);
 }
 
+void clickEmptyAndType(QWidget* field, const QString& text)
+{
+    clickAndTypeOver(field, QString());
+    QTest::keyClick(field, Qt::Key_Backspace);
+    typeText(field, text);
+}
+
 void pasteText(QWidget* widget, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);

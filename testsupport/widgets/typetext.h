@@ -20,6 +20,9 @@ void typeOver(QWidget* field, const QString& text, Qt::Key end = Qt::Key_Return)
 // text selected and typed over key by key; the typing is not ended, so that
 // a road of its own (a click elsewhere, Enter, Tab) can end it.
 void clickAndTypeOver(QWidget* field, const QString& text);
+// The same, the field emptied first with Backspace, so that an empty text
+// leaves it empty.
+void clickEmptyAndType(QWidget* field, const QString& text);
 // A text pasted as a person pastes it: put on the clipboard, then Ctrl+V
 // into the widget that has the focus.
 void pasteText(QWidget* widget, const QString& text);

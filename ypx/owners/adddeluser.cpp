@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,9 +41,12 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* header = new QFormLayout;
-    NumBytu = new QSpinBox(this);
-    NumBytu->setObjectName(QStringLiteral("NumBytu"));
-    NumBytu->setRange(1, 9999);
+    // A field of its own in place of a spin edit: a spin box puts the last
+    // number back over a text it cannot read, without a word, and "Pridať"
+    // would hand over another flat than the one typed.
+    NumBytu = ownerfigures::field(this, QStringLiteral("NumBytu"), QStringLiteral("Číslo bytu"),
+                                  ownerfigures::changedFlat());
+    NumBytu->setValue(1);
     DateChange = new mesgo::TDateField(this);
     DateChange->setObjectName(QStringLiteral("DateChange"));
     OrigNaj = listCombo(this, QStringLiteral("OrigNaj"), {});
@@ -87,7 +89,9 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
 
     connect(ButtonOK, &QPushButton::clicked, this, &TAddDelUser::ButtonOKClick);
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(NumBytu, &QSpinBox::valueChanged, this, &TAddDelUser::numBytuChange);
+    // The owners of the flat follow the number as it is typed, as they
+    // followed the spin edit's every step.
+    connect(NumBytu, &QLineEdit::textChanged, this, &TAddDelUser::numBytuChange);
     connect(OrigNaj, &QComboBox::currentIndexChanged, this, &TAddDelUser::origNajChange);
     connect(DatumNar, &TOptionalDate::dateRemoved, this, [this]() { EditPocetOsob->setFocus(); });
 
@@ -134,7 +138,12 @@ void TAddDelUser::showEvent(QShowEvent* event)
 
 void TAddDelUser::numBytuChange()
 {
-    lines_ = outgoingOwners(main_.model(), NumBytu->value(), ypxclock::today());
+    // A text that is no flat number leaves the owners offered as they were;
+    // "Pridať" refuses it, naming the field.
+    const std::optional<double> flat = NumBytu->reading();
+    if (!flat)
+        return;
+    lines_ = outgoingOwners(main_.model(), int(*flat), ypxclock::today());
     {
         const QSignalBlocker block(OrigNaj);
         OrigNaj->clear();
@@ -162,10 +171,10 @@ void TAddDelUser::ButtonOKClick()
                   mesgo::kNotice);
         return;
     }
-    // The dates and the persons as typed: a text that is no date, or no
-    // whole number of persons ("dva", "2,5"), is refused by its field, never
-    // taken as 1 person.
-    if (!DateChange->confirm() || !DatumNar->confirm())
+    // The flat, the dates and the persons as typed: a text that is no flat
+    // number, no date, or no whole number of persons ("dva", "2,5"), is
+    // refused by its field, never taken as another flat or as 1 person.
+    if (!NumBytu->confirm() || !DateChange->confirm() || !DatumNar->confirm())
         return;
     if (!EditPocetOsob->confirm()) {
         pages_->setCurrentIndex(0);

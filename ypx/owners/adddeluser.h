@@ -14,7 +14,6 @@ class QComboBox;
 namespace mesgo { class TDateField; }
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class TFrNewNaj2;
 class TMainFormLink;
@@ -46,7 +45,7 @@ private:
     TNajomnik zmenaSpoluB_;
     std::vector<OutgoingOwner> lines_;
 
-    QSpinBox* NumBytu;
+    mesgo::TNumberField* NumBytu;
     mesgo::TDateField* DateChange;
     QComboBox* OrigNaj;
     QTabWidget* pages_;

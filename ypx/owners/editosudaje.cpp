@@ -204,8 +204,27 @@ void TEditOsUdaje::selectPending()
 
 void TEditOsUdaje::enableApply()
 {
-    if (!loading_)
-        ButtonOK->setEnabled(true);
+    if (loading_)
+        return;
+    ButtonOK->setEnabled(true);
+    edited_ = true;
+}
+
+void TEditOsUdaje::reject()
+{
+    // Closing drops what was not applied; typed work is asked about first,
+    // as the other windows ask, where it once went without a word.
+    if (hasUnstoredEdits()
+        && !mesgo::mayDropEdits(windowTitle(),
+                                QStringLiteral("Zmeny údajov vlastníka ešte neboli uložené (Použiť). Uložiť ich "
+                                               "pred zatvorením okna?"),
+                                [this] {
+                                    // Stored as "Použiť" stores them.
+                                    Apply();
+                                    return !hasUnstoredEdits();
+                                }))
+        return;
+    QDialog::reject();
 }
 
 void TEditOsUdaje::load()
@@ -275,6 +294,7 @@ void TEditOsUdaje::load()
     page5_->showShares(model.ypx.podielMJ, getSumaVP(&model.NajomniciList));
     loading_ = false;
     ButtonOK->setEnabled(false);
+    edited_ = false;
 }
 
 void TEditOsUdaje::composeId()
@@ -294,6 +314,7 @@ void TEditOsUdaje::flatOrEntranceChanged(QLineEdit* edit)
 {
     if (loading_)
         return;
+    edited_ = true;
     if (!flatOrEntrance(edit)) {
         ButtonOK->setEnabled(false);
         fieldmark::markRed(edit);
@@ -310,6 +331,7 @@ void TEditOsUdaje::floorChanged()
         return;
     composeId();
     ButtonOK->setEnabled(true);
+    edited_ = true;
 }
 
 void TEditOsUdaje::monthChanged()
@@ -450,4 +472,5 @@ void TEditOsUdaje::Apply()
     main_.ZobrazRec();
     page5_->showShares(model.ypx.podielMJ, getSumaVP(&model.NajomniciList));
     ButtonOK->setEnabled(false);
+    edited_ = false;
 }

@@ -46,6 +46,9 @@ public:
 
     // "Použiť".
     void Apply();
+    // "Zatvoriť", Esc and the close box: edits not yet applied are asked
+    // about first (keep, apply or drop; Enter applies).
+    void reject() override;
 
     TFrNewNaj1* page1() const { return page1_; }
     TFrNewNaj2* page2() const { return page2_; }
@@ -72,12 +75,15 @@ private:
     bool confirmFigures();
     void monthChanged();
     void selectPending();
+    // Something was typed or changed since the owner was shown or applied.
+    bool hasUnstoredEdits() const { return edited_; }
 
     TMainFormLink& main_;
     TNajomnik editSpoluB_;
     TNajomnik editMiestnosti_;
     int frame_ = 1;
     bool loading_ = false;
+    bool edited_ = false;
     // The month whose count of persons "Počet osôb" shows.
     int shownMonth_ = -1;
     int pendingPosition_ = -1;

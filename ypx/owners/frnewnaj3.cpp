@@ -23,12 +23,19 @@
 
 namespace {
 
-// The first five characters of the correction's mask "99,99 %" as a number.
-float correctionOf(const QLineEdit* edit)
+const QString kArea = QStringLiteral("Plocha miestnosti");
+const QString kCorrection = QStringLiteral("Korekcia na kúrenie [%]");
+
+// The first five characters of the correction's mask "99,99 %" as a number:
+// its blanks are places left untyped, and a mask with no digit typed is no
+// correction.
+std::optional<float> correctionOf(const QLineEdit* edit)
 {
     QString text = edit->displayText().left(5);
     text.remove(QLatin1Char(' '));
-    return roomNumber(text).value_or(0.0f);
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return roomCorrection(kCorrection, text);
 }
 
 } // namespace
@@ -125,17 +132,34 @@ void TFrNewNaj3::PridajPlocha()
     const QString name = IdIzba->currentText();
     if (name.isEmpty())
         return;
-    const float area = roomNumber(PlochaEdit->text()).value_or(0.0f);
+    // A figure that is no figure of its field is refused, naming the field,
+    // and the room is not added: it was once added with 0 in its place. The
+    // heated room's area keeps its " !?" mark beside the message.
+    const std::optional<float> area = roomArea(kArea, PlochaEdit->text());
+    if (!area) {
+        if (CheckBox1->isChecked() && !PlochaEdit->text().endsWith(kBadMark))
+            PlochaEdit->setText(PlochaEdit->text() + kBadMark);
+        PlochaEdit->setFocus();
+        return;
+    }
     if (CheckBox1->isChecked()) {
+        const std::optional<float> correction = correctionOf(Korekcia);
+        if (!correction) {
+            Korekcia->setFocus();
+            return;
+        }
         const std::optional<int32_t> serial = roomSerial(VyrobneCislo->text());
-        if (!serial)
+        if (!serial) {
             reportBadSerial();
-        set_.AddVykur(name, area, correctionOf(Korekcia), serial.value_or(0));
+            VyrobneCislo->setFocus();
+            return;
+        }
+        set_.AddVykur(name, *area, *correction, *serial);
         auto* line = new QTreeWidgetItem(QStringList{name});
         line->setIcon(0, vykurGroup->icon(0));
         vykurGroup->addChild(line);
     } else {
-        set_.AddNevykur(name, area, 0.0f, 0);
+        set_.AddNevykur(name, *area, 0.0f, 0);
         auto* line = new QTreeWidgetItem(QStringList{name});
         line->setIcon(0, nevykurGroup->icon(0));
         nevykurGroup->addChild(line);

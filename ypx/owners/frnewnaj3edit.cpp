@@ -21,17 +21,18 @@
 namespace {
 
 const QString kTrace = QStringLiteral("EditOsUdaje");
-const QString kBadMark = QStringLiteral(" !?");
 
-// A number of a room field; a text that is no number counts as 0 and the
-// field is marked.
-float markedNumber(QLineEdit* edit)
+// A figure of a room field, or nullopt once it was refused: the field keeps
+// its text, marked " !?" beside the message, and gets the focus to be
+// corrected.
+std::optional<float> markedFigure(QLineEdit* edit, const std::optional<float>& figure)
 {
-    if (const std::optional<float> value = roomNumber(edit->text()))
-        return *value;
+    if (figure)
+        return figure;
     if (!edit->text().endsWith(kBadMark))
         edit->setText(edit->text() + kBadMark);
-    return 0.0f;
+    edit->setFocus();
+    return std::nullopt;
 }
 
 } // namespace
@@ -175,18 +176,30 @@ void TFrNewNaj3Edit::selectEntry(int position)
 
 bool TFrNewNaj3Edit::readRoom(QString& name, float& area, float& correction, int32_t& serial)
 {
+    // A figure that is no figure of its field is refused, naming the field,
+    // and the room is neither added nor changed: it once counted as 0.
     name = IDIzba->currentText();
-    area = markedNumber(Plocha);
+    const std::optional<float> typedArea = markedFigure(Plocha, roomArea(QStringLiteral("Plocha"), Plocha->text()));
+    if (!typedArea)
+        return false;
+    area = *typedArea;
     correction = 0.0f;
     serial = 0;
     if (heated_) {
-        correction = Korekcia->text().trimmed().isEmpty() ? 0.0f : markedNumber(Korekcia);
+        const std::optional<float> typedCorrection =
+            markedFigure(Korekcia, roomCorrection(QStringLiteral("Korekcia (%)"), Korekcia->text()));
+        if (!typedCorrection)
+            return false;
+        correction = *typedCorrection;
         const std::optional<int32_t> parsed = roomSerial(VyrobneCislo->text());
-        if (!parsed)
+        if (!parsed) {
             reportBadSerial();
-        serial = parsed.value_or(0);
+            VyrobneCislo->setFocus();
+            return false;
+        }
+        serial = *parsed;
     }
-    return !name.isEmpty();
+    return true;
 }
 
 void TFrNewNaj3Edit::pridaj()
@@ -196,7 +209,10 @@ void TFrNewNaj3Edit::pridaj()
         float area = 0;
         float correction = 0;
         int32_t serial = 0;
-        readRoom(name, area, correction, serial);
+        if (!readRoom(name, area, correction, serial)) {
+            Q_EMIT changed();
+            return;
+        }
         if (heated_)
             set_.AddVykur(name, area, correction, serial);
         else
@@ -220,7 +236,10 @@ void TFrNewNaj3Edit::aktualizuj()
         float area = 0;
         float correction = 0;
         int32_t serial = 0;
-        readRoom(name, area, correction, serial);
+        if (!readRoom(name, area, correction, serial)) {
+            Q_EMIT changed();
+            return;
+        }
         Miestnost& room = heated_ ? set_.vykur[std::size_t(position)] : set_.nevykur[std::size_t(position)];
         room.nazov = name;
         room.plocha = area;

@@ -48,7 +48,8 @@ private:
     int selectedPosition() const;
     void showSelected();
     void emptyFields();
-    // The room of the fields; marks a number that cannot be read.
+    // The room of the fields; false once a figure was refused (its field
+    // marked, named in a message and given the focus).
     bool readRoom(QString& name, float& area, float& correction, int32_t& serial);
 
     bool heated_;

@@ -4,6 +4,8 @@
 
 #include "mesgo/filetextfield.h"
 #include "mesgo/maskedfield.h"
+#include "mesgo/numberfield.h"
+#include "ypx/owners/ownerfigures.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -120,7 +122,8 @@ TFrNewNajSprievodca::TFrNewNajSprievodca(QWidget* parent) : QWidget(parent)
     St4 = stepPanel(steps, QStringLiteral("St4"), QStringLiteral("4. Pre ktorí rok majú byť dáta platné?"), body);
     auto* year = new QHBoxLayout;
     year->addWidget(label(St4, QStringLiteral("Rok platnosti údajov bude:")));
-    Edit1 = edit(St4, QStringLiteral("Edit1"), 4);
+    Edit1 = ownerfigures::field(St4, QStringLiteral("Edit1"), QStringLiteral("Rok platnosti údajov"),
+                                numinput::dataYear());
     year->addWidget(Edit1);
     year->addStretch(1);
     body->addLayout(year);

@@ -7,6 +7,9 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+namespace mesgo {
+class TNumberField;
+}
 
 class TFrNewNajSprievodca : public QWidget {
     Q_OBJECT
@@ -31,7 +34,7 @@ public:
     QLineEdit* SMEditPSC;
     QLineEdit* SEditMesto;
     QWidget* St4;
-    QLineEdit* Edit1;
+    mesgo::TNumberField* Edit1;
     QWidget* StFinal;
     QLabel* stepText;
 };

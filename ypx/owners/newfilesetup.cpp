@@ -1,5 +1,4 @@
 #include "ypx/owners/newfilesetup.h"
-#include "common/text/numberinput.h"
 
 #include "common/model/typx.h"
 
@@ -44,7 +43,7 @@ QString pscText(int32_t psc)
     return QString::number(psc).rightJustified(5, QLatin1Char('0'));
 }
 
-void applyNewFile(TYpx& ypx, const NewFileInput& in, int currentYear, NewFileAddresses& added)
+void applyNewFile(TYpx& ypx, const NewFileInput& in, NewFileAddresses& added)
 {
     ypx.nazov = in.nazov;
     ypx.nazovPlny = in.nazov;
@@ -55,8 +54,7 @@ void applyNewFile(TYpx& ypx, const NewFileInput& in, int currentYear, NewFileAdd
     ypx.ulica2 = in.ulica2;
     ypx.mesto2 = in.mesto2;
     ypx.psc2 = pscZTextu(in.psc2);
-    const numinput::Limits year = numinput::wholeNumber(4);
-    ypx.rok = int(numinput::read(in.rok, year).value.value_or(currentYear));
+    ypx.rok = in.rok;
     if (in.zhodneAdresy) {
         ypx.ulica = ypx.ulica2;
         ypx.mesto = ypx.mesto2;

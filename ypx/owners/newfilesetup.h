@@ -19,7 +19,9 @@ struct NewFileInput {
     QString ulica2;
     QString mesto2;
     QString psc2;
-    QString rok;
+    // The data year, as its field took it (a text that is no year is
+    // refused there, never replaced by this year).
+    int rok = 0;
 };
 
 // The address-book entries one run of the wizard made, so that finishing it
@@ -35,4 +37,4 @@ int32_t pscZTextu(const QString& text);
 // A postal code shown in its field: five digits with leading zeros.
 QString pscText(int32_t psc);
 
-void applyNewFile(TYpx& ypx, const NewFileInput& input, int currentYear, NewFileAddresses& added);
+void applyNewFile(TYpx& ypx, const NewFileInput& input, NewFileAddresses& added);

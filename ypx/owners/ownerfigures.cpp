@@ -14,6 +14,14 @@ numinput::Limits flatOrEntrance()
     return numinput::wholeNumber(3);
 }
 
+numinput::Limits changedFlat()
+{
+    numinput::Limits limits = numinput::wholeNumber(4);
+    limits.minimum = 1.0;
+    limits.maximum = 9999.0;
+    return limits;
+}
+
 numinput::Limits floor()
 {
     numinput::Limits limits = numinput::wholeNumber(2, true);

@@ -19,6 +19,8 @@ namespace ownerfigures {
 numinput::Limits persons();
 // "Číslo bytu", "Číslo vchodu": whole, 0 or more, at most three digits.
 numinput::Limits flatOrEntrance();
+// The change of owner's "Číslo bytu": the spin edit's 1 to 9999.
+numinput::Limits changedFlat();
 // "Podlažie": whole, below ground too; an empty field is the ground floor.
 numinput::Limits floor();
 // "Celková plocha (CP)", "Úžitková plocha (UP)"; empty is no area (0).

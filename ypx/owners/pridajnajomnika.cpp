@@ -339,7 +339,7 @@ void TPridajNajomnika::startNewFile()
     cbAllDel->hide();
     cbAllDel->setChecked(false);
     TFrNewNajSprievodca& w = *sprievodca_;
-    for (QLineEdit* e : {w.ypxName, w.NEditUlica, w.NEditMesto, w.SEditUlica, w.SEditMesto, w.NMEditPSC,
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{w.ypxName, w.NEditUlica, w.NEditMesto, w.SEditUlica, w.SEditMesto, w.NMEditPSC,
                          w.SMEditPSC, w.Edit1})
         e->clear();
     w.adrSel->setChecked(true);
@@ -352,6 +352,11 @@ void TPridajNajomnika::BtNextClick()
 {
     TFrNewNajSprievodca& w = *sprievodca_;
     const TYpx& ypx = main_.model().ypx;
+    // The year as typed, before the step leaves it: a text that is no year
+    // is refused by its field and the wizard stays on the year, where it
+    // once became this year without a word.
+    if (BtNext->text() == kDokoncit && !w.Edit1->confirm())
+        return;
     w.hideSteps();
     BtPrew->setEnabled(true);
     w.stepText->clear();
@@ -397,7 +402,7 @@ void TPridajNajomnika::BtNextClick()
         break;
     case 4:
         w.showStep(4);
-        w.Edit1->setText(QString::number(ypx.rok));
+        w.Edit1->setValue(ypx.rok);
         BtNext->setText(kDokoncit);
         break;
     default:
@@ -421,8 +426,8 @@ void TPridajNajomnika::finishNewFile()
     in.ulica2 = w.NEditUlica->text();
     in.mesto2 = w.NEditMesto->text();
     in.psc2 = w.NMEditPSC->text();
-    in.rok = w.Edit1->text();
-    applyNewFile(model.ypx, in, tdate::yearOf(ypxclock::today()), addedAddresses_);
+    in.rok = int(w.Edit1->value());
+    applyNewFile(model.ypx, in, addedAddresses_);
     main_.showAssociationName(model.ypx.nazov);
     MenoYPX->setText(model.ypx.nazov);
     w.showStep(5);

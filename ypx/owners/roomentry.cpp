@@ -2,17 +2,35 @@
 #include "common/text/numberinput.h"
 
 #include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
 
-std::optional<float> roomNumber(const QString& text)
+namespace {
+
+std::optional<float> readRoomFigure(const QString& fieldName, const QString& text, const numinput::Limits& limits)
 {
-    // An area or a correction of one: any decimals, either sign, "m2" after
-    // it; "1.250" may group thousands and reads as no number.
-    numinput::Limits limits = numinput::anyAmount();
-    limits.unit = numinput::Unit::SquareMetres;
-    const std::optional<double> value = numinput::read(text, limits).value;
-    if (!value)
-        return std::nullopt;
-    return float(*value);
+    const std::optional<double> value = mesgo::readNumber(fieldName, text, limits);
+    return value ? std::optional<float>(float(*value)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<float> roomArea(const QString& fieldName, const QString& text)
+{
+    numinput::Limits area;
+    area.decimals = 3;
+    area.integerDigits = 6;
+    area.unit = numinput::Unit::SquareMetres;
+    return readRoomFigure(fieldName, text, area);
+}
+
+std::optional<float> roomCorrection(const QString& fieldName, const QString& text)
+{
+    numinput::Limits correction;
+    correction.decimals = 3;
+    correction.integerDigits = 4;
+    correction.negative = true;
+    correction.empty = 0.0;
+    return readRoomFigure(fieldName, text, correction);
 }
 
 std::optional<int32_t> roomSerial(const QString& text)

@@ -1,18 +1,28 @@
 #pragma once
-// How the room pages read what was typed for a room: areas and corrections
-// are decimals that fall back to 0, the heat-meter serial a whole number
-// that is refused with a message and stored as 0.
+// How the room pages read what was typed for a room, through the one number
+// reader: the area and the heating correction as figures of their kinds,
+// the heat-meter serial as an unsigned whole number. A text that is no
+// figure of its kind is refused with a message (the area and the
+// correction naming their field), and the room is neither added nor
+// changed: never 0 in its place.
 #include <QString>
 #include <cstdint>
 #include <optional>
 
-// A decimal, nullopt when the text is no number.
-std::optional<float> roomNumber(const QString& text);
+// An area in square metres: not below 0, at most three decimals, "m2" may
+// follow; nullopt after the message that refuses the text.
+std::optional<float> roomArea(const QString& fieldName, const QString& text);
+// A heating correction in percent: either sign, at most three decimals; an
+// empty text is no correction (0). Nullopt after the message.
+std::optional<float> roomCorrection(const QString& fieldName, const QString& text);
 // The serial, nullopt when the text is no whole number (an empty one too).
 std::optional<int32_t> roomSerial(const QString& text);
 // The serial as the pages show it: unsigned.
 QString roomSerialText(int32_t serial);
-// Tells the user that a serial was refused (it is stored as 0).
+// Tells the user that a serial was refused.
 void reportBadSerial();
 
 inline const QString kZlyVyrobneCislo = QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky.");
+// What the pages append to an area or a correction they refused, beside the
+// message: the text stays to be corrected.
+inline const QString kBadMark = QStringLiteral(" !?");

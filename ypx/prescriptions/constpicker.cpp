@@ -51,6 +51,14 @@ int countFor(int key, const Najomnik* owner, double platiOd, const PredpisPricin
     }
 }
 
+numinput::Limits countLimits()
+{
+    numinput::Limits limits = numinput::wholeNumber(2);
+    limits.minimum = 1.0;
+    limits.maximum = 99.0;
+    return limits;
+}
+
 bool countEditable(int key)
 {
     return key <= kByt;

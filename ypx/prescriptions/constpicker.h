@@ -2,6 +2,8 @@
 // What the constants picker puts into a prescription item: the basis code of
 // the key chosen (with its count or lift condition), the count shown for the
 // selected owner, and the texts of its tree of constants.
+#include "common/text/numberinput.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,8 @@ int kluc(int key, int count, bool vytah, bool ano, bool nie);
 // the heated rooms, 1 for an area, the persons by the month of `platiOd`,
 // 2 water meters; the other keys keep `current`.
 int countFor(int key, const Najomnik* owner, double platiOd, const PredpisPricing& pricing, int current);
+// The count typed for "byt": whole, 1 to 99.
+numinput::Limits countLimits();
 // Only "byt" lets the count be typed.
 bool countEditable(int key);
 // The lift condition belongs to "byt" (where it changes nothing) and, with

@@ -15,8 +15,11 @@
 #include "ypx/owners/frnewnaj2.h"
 #include "ypx/owners/optionaldate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/numberfield.h"
 #include "testsupport/widgets/typetext.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/roads.h"
+#include <QTest>
 
 #include <QApplication>
 #include <QIcon>
@@ -29,7 +32,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTreeWidget>
 
 using fixtures::day;
@@ -96,7 +98,7 @@ protected:
 TEST_F(ChangeTest, HandsTheFlatOverOnTheChosenDay)
 {
     open();
-    EXPECT_EQ(child<QSpinBox>(*window, "NumBytu")->value(), 5);
+    EXPECT_EQ(child<mesgo::TNumberField>(*window, "NumBytu")->text(), QStringLiteral("5"));
     EXPECT_EQ(child<mesgo::TDateField>(*window, "DateChange")->text(), QStringLiteral("31.5.2016"))
         << "the end of last month";
     auto* lines = child<QComboBox>(*window, "OrigNaj");
@@ -287,7 +289,7 @@ TEST_F(ChangeTest, FormerOwnersAreNotOfferedAndMissingDataAreRefused)
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
     EXPECT_EQ(model.NajomniciList.Count(), 2);
     EXPECT_TRUE(window->isVisible());
-    child<QSpinBox>(*window, "NumBytu")->setValue(6);
+    fixtures::typeOver(child<mesgo::TNumberField>(*window, "NumBytu"), QStringLiteral("6"), Qt::Key_Tab);
     EXPECT_EQ(child<QComboBox>(*window, "OrigNaj")->count(), 0);
     EXPECT_EQ(window->origNajIndex(), -1);
 }
@@ -341,6 +343,40 @@ TEST_P(ChangeDateTyped, ADayThatIsNoDateHandsNothingOver)
     child<QPushButton>(*window, "ButtonOK")->click();
     ASSERT_EQ(model.NajomniciList.Count(), 2);
     EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, day(2016, 5, 31));
+}
+
+// The flat typed key by key and "Pridať" clicked with the mouse: a text that
+// is no flat number of 1 to 9999 is refused, naming the field, and nothing
+// is handed over; never the number shown before in its place.
+TEST_P(ChangeDateTyped, AFlatNumberThatIsNoFlatHandsNothingOver)
+{
+    Najomnik& next = fixtures::addFlatOwner(model, 50207, 1, 7, 2, 1, QStringLiteral("Peter"),
+                                            QStringLiteral("Malý"), day(2010, 3, 1));
+    next.odhlasenyK = -1.0;
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    typeNewOwner();
+    auto* flat = child<mesgo::TNumberField>(*window, "NumBytu");
+    auto* add = child<QPushButton>(*window, "ButtonOK");
+    for (const char* typed : {"7x", "2,5", "0", "-7", "10000", "1.250", ""}) {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickEmptyAndType(flat, QString::fromUtf8(typed));
+        fixtures::clickCommand(add);
+        ASSERT_FALSE(dialogs.shown().empty()) << typed;
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("„Číslo bytu“"))) << typed;
+        EXPECT_TRUE(flat->refused()) << typed;
+        EXPECT_EQ(model.NajomniciList.Count(), 2) << typed;
+        EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, -1.0) << typed;
+        EXPECT_TRUE(window->isVisible()) << typed;
+    }
+    // The flat typed is the one handed over: its owner moves out.
+    fixtures::clickAndTypeOver(flat, QStringLiteral("7"));
+    fixtures::clickCommand(add);
+    ASSERT_EQ(model.NajomniciList.Count(), 3);
+    EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, -1.0) << "the flat shown first stays";
+    EXPECT_EQ(model.NajomniciList.Items(1)->odhlasenyK, day(2016, 5, 31));
+    EXPECT_EQ(model.NajomniciList.Items(2)->cisloBytu, 7);
 }
 
 YPX_IN_BOTH_LOCALES(ChangeDateTyped);

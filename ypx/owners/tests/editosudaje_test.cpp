@@ -26,6 +26,8 @@
 #include "ypx/prescriptions/prescriptiontotals.h"
 #include "mesgo/datefield.h"
 #include "testsupport/widgets/typetext.h"
+#include "testsupport/widgets/roads.h"
+#include "testsupport/widgets/desktoplocale.h"
 
 #include <QTest>
 #include <QComboBox>
@@ -177,10 +179,20 @@ TEST_F(EditorTest, EveryPageIsStoredIntoTheOwner)
     heated.BtPridaj->click();
     ASSERT_EQ(dialogs.shown().size(), 1u) << "an empty serial is refused with a message";
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky."));
+    EXPECT_EQ(editor->page3()->RoomList->topLevelItemCount(), 1) << "and no room added for it";
+    heated.VyrobneCislo->setText(QStringLiteral("0"));
+    heated.BtPridaj->click();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(editor->page3()->RoomList->topLevelItemCount(), 2);
     heated.selectEntry(0);
     heated.Plocha->setText(QStringLiteral("12,5x"));
     heated.BtZamen->click();
+    ASSERT_EQ(dialogs.shown().size(), 2u) << "an area that is no number is refused";
+    EXPECT_TRUE(dialogs.shown()[1].text.contains(QStringLiteral("„Plocha“")));
     EXPECT_EQ(heated.Plocha->text(), QStringLiteral("12,5x !?"));
+    heated.Plocha->setText(QStringLiteral("0"));
+    heated.BtZamen->click();
+    EXPECT_EQ(dialogs.shown().size(), 2u);
 
     TFrNewNaj3Edit& other = *editor->page4();
     other.selectEntry(0);
@@ -302,11 +314,18 @@ TEST_F(EditorTest, WithoutPrescriptionsTheStoredMonthsStay)
 
 TEST_F(EditorTest, ClosingDropsWhatWasNotApplied)
 {
+    mesgo::ScriptedDialogs dialogs;
     editor->show();
     editor->page3()->IDIzba->setEditText(QStringLiteral("WC"));
+    editor->page3()->Plocha->setText(QStringLiteral("3"));
     editor->page3()->VyrobneCislo->setText(QStringLiteral("5"));
     editor->page3()->BtPridaj->click();
+    ASSERT_EQ(editor->editMiestnosti().vykur.size(), 2u);
+    // Asked first; "Nie" drops it.
+    dialogs.answer(mesgo::kNo);
     child<QPushButton>(*editor, "ButtonStorno")->click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(owner(1).pocetVykur, 1);
     editor->show();
     EXPECT_EQ(editor->page3()->RoomList->topLevelItemCount(), 1);
@@ -375,3 +394,117 @@ TEST_F(EditorTest, AnotherMonthOverATypedCountOfPersonsAsksFirst)
     EXPECT_EQ(owner(1).osoby[3], 2);
     EXPECT_EQ(p1.EditPocetOsob->text(), QString::number(owner(1).osoby[5]));
 }
+
+// Typed work not yet applied, then "Zatvoriť" clicked with the mouse or Esc:
+// the editor asks as the other windows do. "Zrušiť" keeps it open with what
+// was typed; "Áno" (Enter's answer) applies it, and a figure the apply
+// refuses keeps the window open; "Nie" drops it.
+TEST_F(EditorTest, ClosingOverTypedWorkAsksAndEnterAppliesIt)
+{
+    mesgo::ScriptedDialogs dialogs;
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    TFrNewNaj1& p1 = *editor->page1();
+    auto* close = child<QPushButton>(*editor, "ButtonStorno");
+    fixtures::clickAndTypeOver(p1.EditTitul, QStringLiteral("Ing."));
+
+    dialogs.answer(mesgo::kCancel);
+    fixtures::clickCommand(close);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(p1.EditTitul->text(), QStringLiteral("Ing."));
+    EXPECT_NE(owner(1).titul, QStringLiteral("Ing."));
+    dialogs.answer(mesgo::kCancel);
+    QTest::keyClick(p1.EditTitul, Qt::Key_Escape);
+    ASSERT_EQ(dialogs.shown().size(), 2u) << "Esc asks the same";
+    EXPECT_TRUE(editor->isVisible());
+
+    // A person who answers every question as Enter does.
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    editor->SetFrame(TEditOsUdaje::kOstatneUdaje);
+    fixtures::clickAndTypeOver(editor->page5()->EditCP, QStringLiteral("66,9x"));
+    fixtures::clickCommand(close);
+    EXPECT_TRUE(editor->isVisible()) << "a refused area keeps the window open";
+    EXPECT_NE(owner(1).titul, QStringLiteral("Ing."));
+    EXPECT_FLOAT_EQ(owner(1).plochaCP, 70.0f);
+    fixtures::clickAndTypeOver(editor->page5()->EditCP, QStringLiteral("66,9"));
+    fixtures::clickCommand(close);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(owner(1).titul, QStringLiteral("Ing."));
+    EXPECT_FLOAT_EQ(owner(1).plochaCP, 66.9f);
+
+    // Shown again, nothing typed: closing asks nothing.
+    const std::size_t asked = dialogs.shown().size();
+    editor->show();
+    editor->reject();
+    EXPECT_EQ(dialogs.shown().size(), asked);
+    EXPECT_FALSE(editor->isVisible());
+}
+
+// A room's area and correction typed key by key on a Slovak desktop and on
+// one in the C locale, "Pridať" clicked with the mouse: a text that is no
+// figure of its field is refused, naming it, and no room is added; never 0
+// in its place.
+class EditorRoomsTyped : public EditorTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        EditorTest::SetUp();
+    }
+    void TearDown() override
+    {
+        EditorTest::TearDown();
+        fixtures::setDesktopLocale("sk");
+    }
+};
+
+TEST_P(EditorRoomsTyped, AnAreaOrCorrectionThatIsNoFigureAddsNoRoom)
+{
+    mesgo::ScriptedDialogs dialogs;
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    editor->SetFrame(TEditOsUdaje::kVykurovane);
+    TFrNewNaj3Edit& heated = *editor->page3();
+    const struct {
+        const char* area;
+        const char* correction;
+        const char* named;
+    } refused[] = {{"12,5x", "5", "„Plocha“"},  {"-3", "5", "„Plocha“"},        {"1.250", "5", "„Plocha“"},
+                   {"", "5", "„Plocha“"},       {"78,6 m", "5", "„Plocha“"},    {"12,5", "5%", "„Korekcia (%)“"},
+                   {"12,5", "1.250", "„Korekcia (%)“"}};
+    for (const auto& c : refused) {
+        const std::size_t before = dialogs.shown().size();
+        heated.RoomList->clearSelection();
+        fixtures::clickEmptyAndType(heated.IDIzba->lineEdit(), QStringLiteral("WC"));
+        fixtures::clickEmptyAndType(heated.Plocha, QString::fromUtf8(c.area));
+        fixtures::clickEmptyAndType(heated.Korekcia, QString::fromUtf8(c.correction));
+        fixtures::clickEmptyAndType(heated.VyrobneCislo, QStringLiteral("7"));
+        fixtures::clickCommand(heated.BtPridaj);
+        ASSERT_GT(dialogs.shown().size(), before) << c.area << " " << c.correction;
+        EXPECT_TRUE(dialogs.shown()[before].text.contains(QString::fromUtf8(c.named)))
+            << dialogs.shown()[before].text.toStdString();
+        EXPECT_EQ(editor->editMiestnosti().vykur.size(), 1u) << c.area << " " << c.correction;
+    }
+    // The figures typed are stored exactly, "m2" after the area taken off.
+    fixtures::clickEmptyAndType(heated.Plocha, QStringLiteral("12,5 m2"));
+    fixtures::clickEmptyAndType(heated.Korekcia, QStringLiteral("-2,25"));
+    const std::size_t before = dialogs.shown().size();
+    fixtures::clickCommand(heated.BtPridaj);
+    EXPECT_EQ(dialogs.shown().size(), before);
+    ASSERT_EQ(editor->editMiestnosti().vykur.size(), 2u);
+    EXPECT_FLOAT_EQ(editor->editMiestnosti().vykur[1].plocha, 12.5f);
+    EXPECT_FLOAT_EQ(editor->editMiestnosti().vykur[1].korekcia, -2.25f);
+    EXPECT_EQ(editor->editMiestnosti().vykur[1].vyrobneCislo, 7);
+    fixtures::clickCommand(apply());
+    ASSERT_EQ(owner(1).pocetVykur, 2);
+    EXPECT_FLOAT_EQ(owner(1).vykur[1].plocha, 12.5f);
+}
+
+YPX_IN_BOTH_LOCALES(EditorRoomsTyped);

@@ -263,7 +263,7 @@ TEST(PaymentMasks, MadeOnlyWhenTheAssociationHasNone)
     EXPECT_EQ(ypx.masky->pocet(), 1);
 }
 
-TEST(NewFile, PostalCodesAndYearFallBack)
+TEST(NewFile, PostalCodesFallBackAndTheYearIsTheOneTaken)
 {
     EXPECT_EQ(pscZTextu(QStringLiteral("01234")), 1234);
     EXPECT_EQ(pscZTextu(QStringLiteral("012")), 0);
@@ -275,11 +275,8 @@ TEST(NewFile, PostalCodesAndYearFallBack)
     NewFileAddresses added;
     NewFileInput in;
     in.nazov = QStringLiteral("SVB Pod hájom");
-    in.rok = QStringLiteral("dvetisíc");
-    applyNewFile(ypx, in, 2016, added);
-    EXPECT_EQ(ypx.rok, 2016);
-    in.rok = QStringLiteral("2017");
-    applyNewFile(ypx, in, 2016, added);
+    in.rok = 2017;
+    applyNewFile(ypx, in, added);
     EXPECT_EQ(ypx.rok, 2017);
 }
 
@@ -295,9 +292,9 @@ TEST(NewFile, SameAddressesAndTheTwoBookEntries)
     in.ulica2 = QStringLiteral("Hájová 5");
     in.mesto2 = QStringLiteral("Žilina");
     in.psc2 = QStringLiteral("01001");
-    in.rok = QStringLiteral("2016");
+    in.rok = 2016;
     NewFileAddresses added;
-    applyNewFile(ypx, in, 2016, added);
+    applyNewFile(ypx, in, added);
     EXPECT_EQ(ypx.nazov, QStringLiteral("SVB Pod hájom"));
     EXPECT_EQ(ypx.nazovPlny, QStringLiteral("SVB Pod hájom"));
     EXPECT_EQ(ypx.zhodneAdresy, 1);
@@ -316,7 +313,7 @@ TEST(NewFile, SameAddressesAndTheTwoBookEntries)
     in.ulica = QStringLiteral("Úradná 2");
     in.mesto = QStringLiteral("Žilina");
     in.psc = QStringLiteral("010");
-    applyNewFile(ypx, in, 2016, added);
+    applyNewFile(ypx, in, added);
     ASSERT_EQ(ypx.adresy.size(), 4u);
     EXPECT_EQ(ypx.adresy[2].ulica, QStringLiteral("Úradná 2"));
     EXPECT_EQ(ypx.adresy[2].psc, 0);

@@ -32,6 +32,8 @@
 #include "mesgo/datefield.h"
 #include "testsupport/widgets/typetext.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/roads.h"
+#include "mesgo/numberfield.h"
 #include "common/time/typeddate.h"
 
 #include <QApplication>
@@ -70,6 +72,45 @@ protected:
 
     QString idField(TPridajNajomnika& w) { return child<QLineEdit>(w, "IDcislo")->text(); }
 };
+
+// The new file's year typed key by key and "Dokončiť" clicked with the
+// mouse: a text that is no year is refused, naming the field, the wizard
+// stays on the year and the association record is not touched; never this
+// year in its place.
+TEST_F(WizardTest, ANewFilesYearThatIsNoYearFinishesNothing)
+{
+    YpxModel model;
+    model.ypx.rok = 2016;
+    fixtures::FakeMainForm main(model);
+    TPridajNajomnika w(main);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TFrNewNajSprievodca& s = *w.sprievodca();
+    auto* next = child<QPushButton>(w, "BtNext");
+    s.ypxName->setText(QStringLiteral("SVB Pod hájom"));
+    for (int step = 1; step <= 3; ++step)
+        next->click();
+    ASSERT_TRUE(s.St4->isVisible());
+    for (const char* typed : {"2017x", "2016,5", "1899", "10000", "-2017", "2.017", ""}) {
+        mesgo::ScriptedDialogs refusals;
+        fixtures::clickEmptyAndType(s.Edit1, QString::fromUtf8(typed));
+        fixtures::clickCommand(next);
+        ASSERT_FALSE(refusals.shown().empty()) << typed;
+        EXPECT_TRUE(refusals.shown()[0].text.contains(QStringLiteral("„Rok platnosti údajov“"))) << typed;
+        EXPECT_TRUE(s.Edit1->refused()) << typed;
+        EXPECT_TRUE(s.St4->isVisible()) << typed;
+        EXPECT_EQ(next->text(), QStringLiteral("Dokončiť")) << typed;
+        EXPECT_TRUE(model.ypx.nazov.isEmpty()) << typed;
+        EXPECT_EQ(model.ypx.rok, 2016) << typed;
+        EXPECT_TRUE(model.ypx.adresy.empty()) << typed;
+    }
+    fixtures::clickAndTypeOver(s.Edit1, QStringLiteral("2017"));
+    fixtures::clickCommand(next);
+    EXPECT_TRUE(s.StFinal->isVisible());
+    EXPECT_EQ(model.ypx.rok, 2017);
+    EXPECT_EQ(main.dataYear, QStringLiteral("2017"));
+}
 
 TEST_F(WizardTest, NewFileWizardStepByStepThenTheFirstOwner)
 {
@@ -319,9 +360,14 @@ TEST_F(OwnerPages, EveryPageGoesIntoTheNewOwnerAndHisRecords)
     p3.ButtAdd->click();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky."));
+    EXPECT_EQ(p3.VyrobneCislo->text(), QStringLiteral("A1")) << "kept to be corrected";
+    EXPECT_TRUE(w->workingSet().vykur.empty()) << "a refused serial adds no room, never one of serial 0";
+    p3.VyrobneCislo->setText(QStringLiteral("0"));
+    p3.ButtAdd->click();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(p3.VyrobneCislo->text(), QStringLiteral("0"));
     ASSERT_EQ(w->workingSet().vykur.size(), 1u);
-    EXPECT_EQ(w->workingSet().vykur[0].vyrobneCislo, 0) << "the room is added with serial 0";
+    EXPECT_EQ(w->workingSet().vykur[0].vyrobneCislo, 0) << "the serial typed";
     EXPECT_FLOAT_EQ(w->workingSet().vykur[0].korekcia, 5.5f);
     EXPECT_EQ(p3.nevykurGroup->childCount(), 1);
     EXPECT_EQ(p3.vykurGroup->childCount(), 1);
@@ -466,6 +512,40 @@ TEST_P(OwnerDatesTyped, ADateThatIsNoDateIsRefusedOnItsPage)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->prihlasenyOd, day(2016, 5, 1));
     EXPECT_EQ(added->datumNar, day(1985, 3, 12));
+}
+
+// A room's area typed key by key on page 3 and "Pridať" clicked with the
+// mouse: a text that is no area is refused, naming the field, and no room is
+// added; never 0 in its place. A heated room's correction in its mask and
+// its serial as typed.
+TEST_P(OwnerDatesTyped, ARoomAreaThatIsNoAreaAddsNoRoom)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->SetFrame(3);
+    TFrNewNaj3& p3 = *w->page3();
+    p3.CheckBox1->setChecked(true);
+    for (const char* typed : {"12,5x", "-3", "1.250", "", "78,6 m"}) {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickEmptyAndType(p3.IdIzba->lineEdit(), QStringLiteral("Izba"));
+        fixtures::clickEmptyAndType(p3.PlochaEdit, QString::fromUtf8(typed));
+        fixtures::clickCommand(p3.ButtAdd);
+        ASSERT_FALSE(dialogs.shown().empty()) << typed;
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("„Plocha miestnosti“"))) << typed;
+        EXPECT_TRUE(p3.PlochaEdit->text().endsWith(QStringLiteral(" !?"))) << typed;
+        EXPECT_TRUE(w->workingSet().vykur.empty()) << typed;
+        EXPECT_EQ(p3.IdIzba->currentText(), QStringLiteral("Izba")) << "kept to be corrected";
+    }
+    mesgo::ScriptedDialogs none;
+    fixtures::clickEmptyAndType(p3.PlochaEdit, QStringLiteral("12,75 m2"));
+    fixtures::clickAndTypeOver(p3.Korekcia, QStringLiteral("0550"));
+    fixtures::clickEmptyAndType(p3.VyrobneCislo, QStringLiteral("4294967295"));
+    fixtures::clickCommand(p3.ButtAdd);
+    EXPECT_TRUE(none.shown().empty());
+    ASSERT_EQ(w->workingSet().vykur.size(), 1u);
+    EXPECT_FLOAT_EQ(w->workingSet().vykur[0].plocha, 12.75f);
+    EXPECT_FLOAT_EQ(w->workingSet().vykur[0].korekcia, 5.5f);
+    EXPECT_EQ(uint32_t(w->workingSet().vykur[0].vyrobneCislo), 4294967295u);
 }
 
 YPX_IN_BOTH_LOCALES(OwnerDatesTyped);

@@ -12,6 +12,7 @@
 #include "ypx/prescriptions/prescriptiontotals.h"
 #include "ypx/prescriptions/windows/predpiscreate.h"
 #include "ypx/app/mainformlink.h"
+#include "mesgo/numberfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -63,9 +63,13 @@ TMenuConst::TMenuConst(TMainFormLink& main, TPredpisCreate& editor)
     CBtyp->setObjectName(QStringLiteral("CBtyp"));
     CBtyp->addItems(constpicker::keys());
     CBtyp->setCurrentIndex(-1);
-    CSpocet = new QSpinBox(this);
+    // A field of its own in place of a spin edit: a spin box puts the last
+    // count back over a text it cannot read, without a word, and the
+    // constant would be placed for another count than the one typed.
+    CSpocet = new mesgo::TNumberField(this);
     CSpocet->setObjectName(QStringLiteral("CSpocet"));
-    CSpocet->setRange(1, 99);
+    CSpocet->setLimits(QStringLiteral("Počet položiek"), constpicker::countLimits());
+    CSpocet->setValue(1);
     key->addWidget(CBtyp, 1, 0);
     key->addWidget(new QLabel(QStringLiteral("je"), this), 1, 1);
     key->addWidget(CSpocet, 1, 2);
@@ -172,7 +176,7 @@ void TMenuConst::CBtypChange()
     const Najomnik* najomnik =
         owner >= 0 && owner < model.NajomniciList.Count() ? model.NajomniciList.Items(owner) : nullptr;
     CSpocet->setValue(constpicker::countFor(key, najomnik, editor_.platiOdDate(), predpisPricing(model),
-                                            CSpocet->value()));
+                                            int(CSpocet->value())));
     CSpocet->setEnabled(constpicker::countEditable(key));
     const bool lift = constpicker::liftEnabled(key, najomnik != nullptr);
     for (QCheckBox* box : {cbVytah, cbAno, cbNie})
@@ -214,8 +218,12 @@ void TMenuConst::BtUseClick()
     if (g < 0 || g >= int(model.konstanty->skupiny.size()) || k >= int(model.konstanty->skupiny[std::size_t(g)].konstanty.size()))
         return;
     const Konstanta konstanta = model.konstanty->skupiny[std::size_t(g)].konstanty[std::size_t(k)];
+    // The count as typed: a text that is no count of 1 to 99 is refused by
+    // its field, and nothing is placed.
+    if (!CSpocet->confirm())
+        return;
     const int key = CBtyp->currentIndex();
-    const int kluc = constpicker::kluc(key, CSpocet->value(), cbVytah->isChecked(), cbAno->isChecked(),
+    const int kluc = constpicker::kluc(key, int(CSpocet->value()), cbVytah->isChecked(), cbAno->isChecked(),
                                        cbNie->isChecked());
     editor_.placeConstant(konstanta, kluc, key >= 0 ? CBtyp->currentText() : QStringLiteral("byt"));
     hide();

@@ -9,7 +9,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
+namespace mesgo {
+class TNumberField;
+}
 class QTreeWidget;
 class DbgLoger;
 class TMainFormLink;
@@ -45,7 +47,7 @@ private:
     QLabel* Meno = nullptr;
     QTreeWidget* Ponuka = nullptr;
     QComboBox* CBtyp = nullptr;
-    QSpinBox* CSpocet = nullptr;
+    mesgo::TNumberField* CSpocet = nullptr;
     QCheckBox* cbVytah = nullptr;
     QCheckBox* cbAno = nullptr;
     QCheckBox* cbNie = nullptr;

@@ -985,8 +985,23 @@ void TPredpisCreate::sweepMonthlyAmounts()
     main_.ZoznamNajClick();
 }
 
+bool TPredpisCreate::mayClose()
+{
+    // Closing drops the working prescription; typed work not yet applied is
+    // asked about first, as the other windows ask, where it once went
+    // without a word.
+    const mesgo::UnstoredEdits edits = unappliedEdits();
+    return !edits.present()
+        || mesgo::mayDropEdits(edits.caption,
+                               QStringLiteral("Zmeny predpisu ešte neboli uložené (Použiť). Uložiť ich pred "
+                                              "zatvorením okna?"),
+                               edits.store);
+}
+
 void TPredpisCreate::ButtonStornoClick()
 {
+    if (!mayClose())
+        return;
     sweepMonthlyAmounts();
     if (FormCloseQuery())
         QDialog::reject();

@@ -169,6 +169,9 @@ private:
     // What "Použiť" has not stored yet, as a move to another prescription or
     // owner would drop it.
     mesgo::UnstoredEdits unappliedEdits();
+    // Asks about edits not yet applied before the window closes; false keeps
+    // it open.
+    bool mayClose();
     // False (with the reason shown for a reserved one) where a group may not
     // take the name; `refused` ends the message ("pridať s týmto názvom.").
     bool groupNameUsable(const QString& name, const QString& refused);

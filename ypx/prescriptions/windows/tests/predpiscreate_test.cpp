@@ -864,3 +864,55 @@ TEST_F(Editor, AnotherTabOverATypedPriceAsksFirst)
     EXPECT_FALSE(child<QPushButton>("ButtonOK")->isEnabled());
     editor->hide();
 }
+
+// A price typed and not yet stored ("Použiť"), then "Zatvoriť" clicked with
+// the mouse: the editor asks as its moves to another tab or owner do.
+// "Zrušiť" keeps it open with the price; "Áno" (Enter's answer) stores the
+// price and closes.
+TEST_F(Editor, ClosingOverATypedPriceAsksFirstAndEnterStoresIt)
+{
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    typePlatiOd(QStringLiteral("1.9.2016"));
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColCena, QStringLiteral("13")));
+    ASSERT_TRUE(child<QPushButton>("ButtonOK")->isEnabled());
+    auto* close = child<QPushButton>("ButtonStorno");
+    const std::size_t stored = predpisyOf(0).size();
+    const std::size_t asked = dialogs.shown().size();
+
+    dialogs.answer(mesgo::kCancel);
+    fixtures::clickCommand(close);
+    ASSERT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(grid()->cellText(1, kColCena), QStringLiteral("13"));
+    EXPECT_EQ(predpisyOf(0).size(), stored);
+
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    fixtures::clickCommand(close);
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(predpisyOf(0).size(), stored + 1);
+    EXPECT_DOUBLE_EQ(predpisyOf(0).back()->datum, day(2016, 9, 1));
+    EXPECT_DOUBLE_EQ(predpisyOf(0).back()->skupiny.at(0).polozky.at(1).suma, 13.0);
+}
+
+// The same with "Nie": the price is dropped, nothing stored, and the
+// window closes.
+TEST_F(Editor, ClosingOverATypedPriceAnsweredNoStoresNothing)
+{
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColCena, QStringLiteral("13")));
+    const std::size_t stored = predpisyOf(0).size();
+    const std::size_t asked = dialogs.shown().size();
+    dialogs.answer(mesgo::kNo);
+    fixtures::clickCommand(child<QPushButton>("ButtonStorno"));
+    ASSERT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(predpisyOf(0).size(), stored);
+}

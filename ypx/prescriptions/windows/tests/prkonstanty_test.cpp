@@ -6,6 +6,8 @@
 #include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/windows/menuconst.h"
 #include "ypx/prescriptions/windows/tests/editorfixture.h"
+#include "mesgo/numberfield.h"
+#include "testsupport/widgets/roads.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
+#include <QTest>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -203,7 +205,7 @@ TEST_F(Editor, ThePickerPlacesALinkedItem)
     picker->FormShow();
     auto* tree = picker->findChild<QTreeWidget*>(QStringLiteral("Ponuka"));
     auto* key = picker->findChild<QComboBox*>(QStringLiteral("CBtyp"));
-    auto* count = picker->findChild<QSpinBox*>(QStringLiteral("CSpocet"));
+    auto* count = picker->findChild<mesgo::TNumberField*>(QStringLiteral("CSpocet"));
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* vytah = constantNode(tree, QStringLiteral("Výťah"));
     ASSERT_NE(vytah, nullptr);
@@ -215,7 +217,7 @@ TEST_F(Editor, ThePickerPlacesALinkedItem)
     EXPECT_FALSE(count->isEnabled());
     key->setCurrentIndex(0);
     EXPECT_TRUE(count->isEnabled());
-    count->setValue(3);
+    fixtures::typeOver(count, QStringLiteral("3"));
 
     // A group node places nothing; the constant goes in as the last item.
     tree->setCurrentItem(tree->topLevelItem(0));
@@ -265,4 +267,41 @@ TEST_F(Editor, ThePickerPlacesALinkedItem)
     picker->BtEditClick();
     EXPECT_EQ(picker->findChild<QTreeWidget*>(QStringLiteral("Ponuka"))->topLevelItemCount(), 2);
     EXPECT_EQ(editor->working().skupiny[0].polozky.size(), 2u) << "reloaded from the stored prescription";
+}
+
+// The count of "byt" typed key by key and "Použiť" clicked with the mouse:
+// a text that is no count of 1 to 99 is refused, naming the field, and no
+// item is placed; never the count shown before in its place.
+TEST_F(Editor, ThePickersTypedCountIsPlacedAsTypedOrRefused)
+{
+    editor->show();
+    editor->Prepojenieskontantami1Click();
+    TMenuConst* picker = editor->picker();
+    ASSERT_NE(picker, nullptr);
+    picker->show();
+    picker->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(picker));
+    auto* tree = picker->findChild<QTreeWidget*>(QStringLiteral("Ponuka"));
+    auto* count = picker->findChild<mesgo::TNumberField*>(QStringLiteral("CSpocet"));
+    auto* use = picker->findChild<QPushButton*>(QStringLiteral("BtUse"));
+    picker->findChild<QComboBox*>(QStringLiteral("CBtyp"))->setCurrentIndex(0);
+    tree->setCurrentItem(constantNode(tree, QStringLiteral("Výťah")));
+    const auto& items = editor->working().skupiny[0].polozky;
+    const std::size_t before = items.size();
+    for (const char* typed : {"3x", "2,5", "0", "-3", "100", "1.250", ""}) {
+        mesgo::ScriptedDialogs refusals;
+        fixtures::clickEmptyAndType(count, QString::fromUtf8(typed));
+        fixtures::clickCommand(use);
+        ASSERT_FALSE(refusals.shown().empty()) << typed;
+        EXPECT_TRUE(refusals.shown()[0].text.contains(QStringLiteral("„Počet položiek“"))) << typed;
+        EXPECT_TRUE(count->refused()) << typed;
+        EXPECT_EQ(items.size(), before) << typed;
+        EXPECT_TRUE(picker->isVisible()) << typed;
+    }
+    fixtures::clickAndTypeOver(count, QStringLiteral("4"));
+    fixtures::clickCommand(use);
+    ASSERT_EQ(items.size(), before + 1);
+    EXPECT_EQ(items.back().nazov, QStringLiteral("Výťah"));
+    EXPECT_EQ(items.back().kluc, 4);
+    EXPECT_TRUE(picker->isHidden());
 }
