@@ -12,6 +12,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/statementfile.h"
 #include "ypx/billing/formsprievodca.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -670,8 +670,9 @@ void YearEnd::newYear()
         withModal(
             QStringLiteral("FormNewYear"), [&main]() { command(main, QStringLiteral("Exportcelejdatabzynovobdobie1")); },
             [&](QWidget& wizard) {
-                require(find<QSpinBox>(wizard, QStringLiteral("NewYearVal")).value() == year,
-                        QStringLiteral("the new year proposed is %1").arg(find<QSpinBox>(wizard, QStringLiteral("NewYearVal")).value()));
+                require(find<mesgo::TNumberField>(wizard, QStringLiteral("NewYearVal")).text() == QString::number(year),
+                        QStringLiteral("the new year proposed is %1")
+                            .arg(find<mesgo::TNumberField>(wizard, QStringLiteral("NewYearVal")).text()));
                 type(wizard, QStringLiteral("LFileName"), newYearFile);
                 // The billing goes with the owners into the new year.
                 auto& parts = find<QListWidget>(wizard, QStringLiteral("SelectionExport"));

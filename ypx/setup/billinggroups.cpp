@@ -15,6 +15,8 @@ namespace {
 constexpr numinput::Limits kGroup = numinput::wholeNumber(9);
 } // namespace
 
+numinput::Limits groupLimits() { return kGroup; }
+
 QString lineOf(int32_t group) { return group == 1 ? kHlavna : QString::number(group); }
 
 std::optional<int32_t> groupOf(const QString& line)

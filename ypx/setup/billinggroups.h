@@ -3,6 +3,7 @@
 // main group 1 as "Hlavná (1)", the others by number; groups by entrance;
 // and the items of a deleted group moved to the group chosen in its place.
 #include "common/model/modellists.h"
+#include "common/text/numberinput.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,11 @@ std::optional<int32_t> groupOf(const QString& line);
 QStringList linesOf(const std::vector<int32_t>& groups);
 // The groups of the lines in order; lines that are no number are left out.
 std::vector<int32_t> groupsOf(const QStringList& lines);
+
+// What a typed group number is: whole, not below 0.
+numinput::Limits groupLimits();
+// The name of the field it is typed into, in its refusals.
+inline const QString kGroupField = QStringLiteral("Identifikačné číslo skupiny");
 
 // The group a typed text adds: a whole number other than 1 that is not
 // listed yet; nullopt otherwise.

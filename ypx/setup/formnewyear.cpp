@@ -7,6 +7,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
 #include "ypx/calc/billingrefresh.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/model/datafileformat.h"
@@ -28,7 +29,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,6 +51,15 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     return b;
+}
+
+// A year of the data, as every year of the data is typed.
+mesgo::TNumberField* yearField(const QString& name, const QString& fieldName, QWidget* parent)
+{
+    auto* field = new mesgo::TNumberField(parent);
+    field->setObjectName(name);
+    field->setLimits(fieldName, numinput::dataYear());
+    return field;
 }
 
 // Waits with the hourglass while the window works.
@@ -81,15 +90,14 @@ TFormNewYear::TFormNewYear(TMainFormLink& main, QWidget* parent) : QDialog(paren
     root->addWidget(Label7);
     auto* years = new QHBoxLayout;
     Label2 = plainLabel(QStringLiteral("Label2"), this);
-    OldYearVal = new QSpinBox(this);
-    OldYearVal->setObjectName(QStringLiteral("OldYearVal"));
-    OldYearVal->setRange(1900, 2999);
+    // Fields of their own in place of spin edits: a spin box puts the last
+    // year back over a text it cannot read, without a word, and the new
+    // file would be written for another year than the one typed.
+    OldYearVal = yearField(QStringLiteral("OldYearVal"), QStringLiteral("Pôvodný rok platnosti údajov"), this);
     OldYearVal->setEnabled(false);
     Label3 = plainLabel(QStringLiteral("Label3"), this);
     Label3->setText(QStringLiteral("Nový rok platnosti údajov"));
-    NewYearVal = new QSpinBox(this);
-    NewYearVal->setObjectName(QStringLiteral("NewYearVal"));
-    NewYearVal->setRange(1900, 2999);
+    NewYearVal = yearField(QStringLiteral("NewYearVal"), QStringLiteral("Nový rok platnosti údajov"), this);
     years->addWidget(Label2);
     years->addWidget(OldYearVal);
     years->addSpacing(12);
@@ -162,7 +170,12 @@ TFormNewYear::TFormNewYear(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(Button1, &QPushButton::clicked, this, &TFormNewYear::Button1Click);
     connect(BtImport, &QPushButton::clicked, this, &TFormNewYear::BtImportClick);
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(NewYearVal, &QSpinBox::valueChanged, this, &TFormNewYear::NewYearValChange);
+    // Item 1 names the year as it is typed, as it followed the spin edit's
+    // every step; a text that is no year leaves it as it was.
+    connect(NewYearVal, &QLineEdit::textChanged, this, [this]() {
+        if (const std::optional<double> year = NewYearVal->reading())
+            NewYearValChange(int(*year));
+    });
     connect(SelectionExport, &QListWidget::itemChanged, this, &TFormNewYear::SelectionExportClick);
 
     new DbgLoger(this, kName);
@@ -233,7 +246,7 @@ void TFormNewYear::showExport()
     const int year = main_.model().ypx.rok;
     OldYearVal->setValue(year);
     NewYearVal->setValue(year + 1);
-    NewYearValChange(NewYearVal->value());
+    NewYearValChange(int(NewYearVal->value()));
     LFileName->setText(freeNewYearName(main_.model().fileName));
 }
 
@@ -424,7 +437,7 @@ bool TFormNewYear::writeNewYear(const QString& fileName)
         return item && item->checkState() == Qt::Checked;
     };
     TNewYearOptions options;
-    options.newYear = NewYearVal->value();
+    options.newYear = int(NewYearVal->value());
     options.payments = isChecked(kPartPayments);
     options.prescriptionFromJanuary = isChecked(kPartJanuary);
     options.constants = isChecked(kPartConstants);
@@ -499,6 +512,10 @@ bool TFormNewYear::isJournalChosen() const
 
 void TFormNewYear::ButtonOKClick()
 {
+    // The year as typed: a text that is no year is refused by its field,
+    // and nothing is written.
+    if (!NewYearVal->confirm())
+        return;
     // A typed name goes the way of a chosen one: a file or a journal that
     // is there already is never written over, the next free name is taken
     // and the closing message names it.
@@ -518,9 +535,9 @@ void TFormNewYear::ButtonOKClick()
     if (isJournalChosen() && !main_.journalReady())
         return;
     // A new year that does not follow the open file's year is most likely a
-    // slip of the spin box; it is written only when the administrator says so.
-    const int newYear = NewYearVal->value();
-    const int oldYear = OldYearVal->value();
+    // slip; it is written only when the administrator says so.
+    const int newYear = int(NewYearVal->value());
+    const int oldYear = int(OldYearVal->value());
     if (newYear <= oldYear
         && MyMessage(QStringLiteral("Upozornenie"),
                      QStringLiteral("Rok nového obdobia (%1) nie je neskorší ako rok platnosti údajov otvoreného súboru "

@@ -18,7 +18,9 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
-class QSpinBox;
+namespace mesgo {
+class TNumberField;
+}
 class TMainFormLink;
 
 class TFormNewYear : public QDialog {
@@ -92,8 +94,8 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label5 = nullptr;
-    QSpinBox* OldYearVal = nullptr;
-    QSpinBox* NewYearVal = nullptr;
+    mesgo::TNumberField* OldYearVal = nullptr;
+    mesgo::TNumberField* NewYearVal = nullptr;
     QLineEdit* LFileName = nullptr;
     QPushButton* Button1 = nullptr;
     QListWidget* SelectionExport = nullptr;

@@ -1,5 +1,7 @@
 #include "ypx/setup/frypxsetup9.h"
 
+#include "mesgo/numberfield.h"
+#include "ypx/setup/billinggroups.h"
 #include "ypx/setup/setupvalues.h"
 #include "ypx/setup/setupwidgets.h"
 
@@ -101,6 +103,16 @@ void TFrYPXSetup9::fsListClick()
 
 void TFrYPXSetup9::BtAddClick()
 {
+    // A text that is no group number is refused, naming the field, and
+    // stays there to be corrected: it is not left to go nowhere without a
+    // word. An empty field still adds nothing.
+    if (!fsEdit_->text().trimmed().isEmpty()
+        && !mesgo::readNumber(billinggroups::kGroupField, fsEdit_->text(), billinggroups::groupLimits())) {
+        fsEdit_->setFocus();
+        fsEdit_->selectAll();
+        Q_EMIT changed();
+        return;
+    }
     QStringList lines;
     for (int i = 0; i < fsList_->count(); ++i)
         lines << fsList_->item(i)->text();

@@ -86,17 +86,9 @@ QString spotrebnaZlozkaText(int zakladnaZlozka);
 
 namespace setupvalues {
 
-// What the typed fields of "Základné nastavenia" hold. The program's dates
-// count days from 30 December 1899 and take -1 for "no date", so a data year
-// before 1900 cannot be held; the years have four digits.
-inline constexpr numinput::Limits kYearLimits = [] {
-    numinput::Limits limits;
-    limits.decimals = 0;
-    limits.integerDigits = 4;
-    limits.minimum = 1900.0;
-    limits.maximum = 9999.0;
-    return limits;
-}();
+// What the typed fields of "Základné nastavenia" hold: the data year as
+// every year of the data is typed.
+inline constexpr numinput::Limits kYearLimits = numinput::dataYear();
 // The floor areas in square metres with two decimals, as they are shown; an
 // empty field is 0.
 inline constexpr numinput::Limits kAreaLimits = [] {

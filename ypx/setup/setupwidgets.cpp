@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSpinBox>
 
 namespace setupwidgets {
 
@@ -121,12 +120,10 @@ void TRadioGroup::setItemIndex(int index)
 void TSetupPage::reportChangesOf(QWidget* root)
 {
     for (auto* e : root->findChildren<QLineEdit*>())
-        if (!qobject_cast<QSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget()))
+        if (!qobject_cast<QComboBox*>(e->parentWidget()))
             connect(e, &QLineEdit::textChanged, this, &TSetupPage::changed);
     for (auto* c : root->findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, &TSetupPage::changed);
-    for (auto* s : root->findChildren<QSpinBox*>())
-        connect(s, &QSpinBox::valueChanged, this, &TSetupPage::changed);
     for (auto* c : root->findChildren<QComboBox*>()) {
         connect(c, &QComboBox::currentIndexChanged, this, &TSetupPage::changed);
         if (c->isEditable())

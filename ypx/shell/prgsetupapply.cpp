@@ -59,8 +59,10 @@ QStringList changeProtectedLogin(TProgSetup& setup, const TLoginChange& c)
     return messages;
 }
 
-int32_t portFromText(const QString& text)
+numinput::Limits portLimits()
 {
-    const numinput::Limits port = numinput::wholeNumber(5);
-    return int32_t(numinput::read(text, port).value.value_or(0.0));
+    numinput::Limits port = numinput::wholeNumber(5);
+    port.maximum = 65535.0;
+    port.empty = 0.0;
+    return port;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What "Použiť" of the settings dialog does with the login and the password
-// of the banking window's protected functions, and with the typed port.
+// of the banking window's protected functions, and what the port edit takes.
+#include "common/text/numberinput.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -22,5 +24,6 @@ struct TLoginChange {
 // to show (caption "Chyba!"), in order; never a password.
 QStringList changeProtectedLogin(TProgSetup& setup, const TLoginChange& change);
 
-// The decimal number of the port edit, 0 when the text is not one.
-int32_t portFromText(const QString& text);
+// What the port edit takes: a whole port number of 0 to 65535, an empty
+// edit 0 (no port); any other text is refused by the edit.
+numinput::Limits portLimits();

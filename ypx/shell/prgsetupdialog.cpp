@@ -4,6 +4,7 @@
 #include "common/settings/secrethash.h"
 #include "common/ui/buttongroup.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
 #include "ypx/shell/prgsetupapply.h"
 #include "ypx/shell/prgsetupfile.h"
 #include "ypx/shell/prgsetupframes.h"
@@ -121,7 +122,7 @@ void TFPrgSetup::loadControls()
     page3_->PrechodMenu->setChecked(s.prechody.prechodMenu);
     page4_->CBProxy->setChecked(s.useProxy);
     page4_->EAdresa->setText(s.proxyAdresa);
-    page4_->EPort->setText(QString::number(s.proxyPort));
+    page4_->EPort->setValue(s.proxyPort);
     page4_->EAMeno->setText(s.proxyMeno);
     page4_->EAHeslo->setText(s.proxyHeslo);
     page4_->Edit1->setText(s.chranMeno);
@@ -134,6 +135,16 @@ void TFPrgSetup::loadControls()
 
 void TFPrgSetup::Apply()
 {
+    // The port as typed, on the page that shows it: a text that is no port
+    // is refused by its edit and nothing is stored, not taken as port 0: a
+    // proxy port replaced without a word is a connection that fails later
+    // with nobody told why.
+    if (!page4_->EPort->holdsValue()) {
+        SetFrame(4);
+        page4_->EPort->confirm();
+        return;
+    }
+    page4_->EPort->confirm();
     TProgSetup& s = setup_;
     s.datum = page1_->CBDatum->isChecked();
     s.meninyDnes = page1_->CBDnes->isChecked();
@@ -161,7 +172,7 @@ void TFPrgSetup::Apply()
     s.proxyAdresa = page4_->EAdresa->text();
     s.proxyMeno = page4_->EAMeno->text();
     s.proxyHeslo = page4_->EAHeslo->text();
-    s.proxyPort = portFromText(page4_->EPort->text());
+    s.proxyPort = int32_t(page4_->EPort->value());
 
     const TLoginChange change{page4_->Edit1->text(), page4_->OldPaswd->text(), page4_->NewPaswd1->text(),
                               page4_->NewPaswd2->text()};

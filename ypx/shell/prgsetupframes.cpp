@@ -1,6 +1,8 @@
 #include "ypx/shell/prgsetupframes.h"
 
 #include "common/settings/progsetup.h"
+#include "mesgo/numberfield.h"
+#include "ypx/shell/prgsetupapply.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,7 +153,9 @@ TFrPrgSetup4::TFrPrgSetup4(QWidget* parent) : QWidget(parent)
     nl->addWidget(LAdresa = label(net, "LAdresa", QStringLiteral("Adresa:")), 1, 0);
     nl->addWidget(EAdresa = edit(net, "EAdresa"), 1, 1);
     nl->addWidget(LPort = label(net, "LPort", QStringLiteral("Port:")), 1, 2);
-    nl->addWidget(EPort = edit(net, "EPort"), 1, 3);
+    EPort = named(new mesgo::TNumberField(net), "EPort");
+    EPort->setLimits(QStringLiteral("Port"), portLimits());
+    nl->addWidget(EPort, 1, 3);
     nl->addWidget(LAutorizacia = label(net, "LAutorizacia", QStringLiteral("Autorizačné údaje pre proxy server")), 2, 0, 1, 4);
     nl->addWidget(LAMeno = label(net, "LAMeno", QStringLiteral("Prihlasovacie meno:")), 3, 0);
     nl->addWidget(EAMeno = edit(net, "EAMeno"), 3, 1);

@@ -8,6 +8,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+namespace mesgo {
+class TNumberField;
+}
 
 // "Všeobecné": closing and saving; the information-window group is hidden.
 class TFrPrgSetup1 : public QWidget {
@@ -55,7 +58,7 @@ public:
     QLabel* LAdresa;
     QLineEdit* EAdresa;
     QLabel* LPort;
-    QLineEdit* EPort;
+    mesgo::TNumberField* EPort;
     QLabel* LAutorizacia;
     QLabel* LAMeno;
     QLineEdit* EAMeno;

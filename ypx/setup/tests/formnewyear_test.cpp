@@ -20,6 +20,8 @@
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/widgets/desktoplocale.h"
 #include "testsupport/widgets/typetext.h"
+#include "testsupport/widgets/roads.h"
+#include "mesgo/numberfield.h"
 #include "common/io/fileerror.h"
 
 #include <QCoreApplication>
@@ -32,7 +34,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QComboBox>
-#include <QSpinBox>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -146,9 +148,9 @@ TEST_F(YearTransferWindow, ExportShowsThePartsAndProposesAFreeName)
     showWith(kTagExport);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Sprievodca exportom údajov pre nové obdobie"));
     EXPECT_EQ(child<QLineEdit>("LFileName")->text(), dir.filePath(QStringLiteral("dom 1.ypx")));
-    EXPECT_EQ(child<QSpinBox>("OldYearVal")->value(), 2023);
-    EXPECT_FALSE(child<QSpinBox>("OldYearVal")->isEnabled());
-    child<QSpinBox>("NewYearVal")->setValue(2025);
+    EXPECT_EQ(child<mesgo::TNumberField>("OldYearVal")->value(), 2023);
+    EXPECT_FALSE(child<mesgo::TNumberField>("OldYearVal")->isEnabled());
+    fixtures::typeOver(child<mesgo::TNumberField>("NewYearVal"), QStringLiteral("2025"), Qt::Key_Tab);
     const QListWidget* list = child<QListWidget>("SelectionExport");
     ASSERT_EQ(list->count(), 8);
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("Platby patriace na rok 2025"));
@@ -447,7 +449,7 @@ TEST_F(YearTransferWindow, AYearNotAfterTheOpenOneIsAskedFor)
         showWith(kTagExport);
         const QString target = dir.filePath(QStringLiteral("rok%1.ypx").arg(++file));
         child<QLineEdit>("LFileName")->setText(target);
-        child<QSpinBox>("NewYearVal")->setValue(c.year);
+        fixtures::typeOver(child<mesgo::TNumberField>("NewYearVal"), QString::number(c.year), Qt::Key_Tab);
         window.ButtonOKClick();
         ASSERT_GE(answers.shown().size(), 1u) << c.year;
         EXPECT_EQ(answers.shown()[0].caption, QStringLiteral("Upozornenie"));
@@ -471,6 +473,37 @@ TEST_F(YearTransferWindow, AYearNotAfterTheOpenOneIsAskedFor)
 
 // The bank password the program holds for the run never reaches the new
 // year's files: neither the data file nor its journal, in any form.
+// The new year typed key by key and "Exportovať" clicked with the mouse: a
+// text that is no year of the data is refused, naming the field, and no
+// file is written; never the year shown before in its place.
+TEST_F(YearTransferWindow, ATypedTextThatIsNoYearWritesNothing)
+{
+    showWith(kTagExport);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString target = dir.filePath(QStringLiteral("novy.ypx"));
+    child<QLineEdit>("LFileName")->setText(target);
+    auto* year = child<mesgo::TNumberField>("NewYearVal");
+    auto* exportButton = child<QPushButton>("ButtonOK");
+    for (const char* typed : {"2025x", "2024,5", "1899", "10000", "-2024", "2.025", ""}) {
+        mesgo::ScriptedDialogs refusals;
+        fixtures::clickEmptyAndType(year, QString::fromUtf8(typed));
+        fixtures::clickCommand(exportButton);
+        ASSERT_FALSE(refusals.shown().empty()) << typed;
+        EXPECT_TRUE(refusals.shown()[0].text.contains(QStringLiteral("„Nový rok platnosti údajov“"))) << typed;
+        EXPECT_TRUE(year->refused()) << typed;
+        EXPECT_FALSE(QFileInfo::exists(target)) << typed;
+        EXPECT_TRUE(window.isVisible()) << typed;
+    }
+    mesgo::ScriptedDialogs answers;
+    fixtures::clickAndTypeOver(year, QStringLiteral("2025"));
+    EXPECT_EQ(child<QListWidget>("SelectionExport")->item(TFormNewYear::kPartPayments)->text(),
+              QStringLiteral("Platby patriace na rok 2025"));
+    fixtures::clickCommand(exportButton);
+    ASSERT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(reopen(target)->ypx.rok, 2025);
+}
+
 TEST_F(YearTransferWindow, TheNewYearsFilesHoldNoBankPassword)
 {
     const QString password = QStringLiteral("Ťažké-Heslo7");

@@ -24,6 +24,7 @@
 #include "testsupport/fixtures/records.h"
 #include "testsupport/widgets/desktoplocale.h"
 #include "testsupport/widgets/typetext.h"
+#include "testsupport/widgets/roads.h"
 #include "ypx/app/boundlibs.h"
 
 #include <QApplication>
@@ -365,6 +366,49 @@ TEST_F(SetupFixture, ADeletedBillingGroupHandsItsItemsToTheChosenGroup)
     Q_EMIT mode->itemClicked(mode->item(1));
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("5"));
+}
+
+// A billing group typed key by key and "Pridať" clicked with the mouse: a
+// text that is no group number is refused, naming the field, and stays to
+// be corrected; no group is added and none stored; never 0 or another group
+// in its place.
+TEST_F(SetupFixture, ABillingGroupThatIsNoNumberIsRefusedAndNothingAdded)
+{
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Q_EMIT dialog.findChild<TButtonGroup*>(QStringLiteral("ButtonGroup1"))->buttonClicked(7);
+    auto* mode = child<QListWidget>(dialog, "fsSelection");
+    mode->setCurrentRow(0);
+    Q_EMIT mode->itemClicked(mode->item(0));
+    auto* list = child<QListWidget>(dialog, "fsList");
+    auto* group = child<QLineEdit>(dialog, "fsEdit");
+    auto* add = child<QPushButton>(dialog, "BtAdd");
+    ASSERT_TRUE(add->isVisible());
+    const int listed = list->count();
+    for (const char* typed : {"7x", "2,5", "-7", "1.250", "sedem"}) {
+        mesgo::ScriptedDialogs refusals;
+        fixtures::clickEmptyAndType(group, QString::fromUtf8(typed));
+        fixtures::clickCommand(add);
+        ASSERT_EQ(refusals.shown().size(), 1u) << typed;
+        EXPECT_TRUE(refusals.shown()[0].text.contains(QStringLiteral("„Identifikačné číslo skupiny“"))) << typed;
+        EXPECT_EQ(list->count(), listed) << typed;
+        EXPECT_EQ(group->text(), QString::fromUtf8(typed)) << "kept to be corrected";
+    }
+    {
+        mesgo::ScriptedDialogs none;
+        child<QPushButton>(dialog, "ButtonOK")->click();
+        EXPECT_EQ(model->ypx.fs, (std::vector<int32_t>{1, 2})) << "no group stored for a refused text";
+    }
+    fixtures::clickAndTypeOver(group, QStringLiteral("7"));
+    fixtures::clickCommand(add);
+    ASSERT_EQ(list->count(), listed + 1);
+    EXPECT_EQ(list->item(listed)->text(), QStringLiteral("7"));
+    EXPECT_TRUE(group->text().isEmpty());
+    mesgo::ScriptedDialogs none;
+    child<QPushButton>(dialog, "ButtonOK")->click();
+    EXPECT_EQ(model->ypx.fs, (std::vector<int32_t>{1, 2, 7}));
 }
 
 TEST_F(SetupFixture, PenaltyRulesAreStoredAndTheCasesComputedAgain)

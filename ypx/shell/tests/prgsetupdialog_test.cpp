@@ -7,6 +7,9 @@
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/prgsetupfile.h"
 #include "testsupport/fixtures/clippedtext.h"
+#include "testsupport/widgets/roads.h"
+#include "testsupport/widgets/typetext.h"
+#include "mesgo/numberfield.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,9 +84,6 @@ TEST(ProtectedLogin, ChangesOnlyWithTheRightOldPassword)
         else
             EXPECT_TRUE(secrethash::matches(QString::fromUtf8(c.password), s.chranHeslo)) << c.what;
     }
-    EXPECT_EQ(portFromText(QStringLiteral("8080")), 8080);
-    EXPECT_EQ(portFromText(QStringLiteral("80a")), 0);
-    EXPECT_EQ(portFromText(QString()), 0);
 }
 
 TEST(SettingsDialog, PagesAndApplyEnabling)
@@ -212,7 +212,7 @@ TEST(SettingsDialog, ApplyStoresSavesAndReports)
     child<QComboBox>(dialog, "CBSetup1")->setCurrentIndex(5);
     child<QCheckBox>(dialog, "cbProgEnd")->setChecked(false);
     child<QCheckBox>(dialog, "DialogPruh")->setChecked(false);
-    child<QLineEdit>(dialog, "EPort")->setText(QStringLiteral("port"));
+    child<QLineEdit>(dialog, "EPort")->setText(QStringLiteral("8080"));
     child<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("boss"));
     child<QLineEdit>(dialog, "OldPaswd")->setText(QStringLiteral("zle"));
     child<QLineEdit>(dialog, "NewPaswd1")->setText(QStringLiteral("nove"));
@@ -223,7 +223,7 @@ TEST(SettingsDialog, ApplyStoresSavesAndReports)
     EXPECT_EQ(setup.textZoznamu, 5);
     EXPECT_FALSE(setup.progEnd);
     EXPECT_FALSE(setup.prechody.dialogPruh);
-    EXPECT_EQ(setup.proxyPort, 0);
+    EXPECT_EQ(setup.proxyPort, 8080);
     EXPECT_EQ(setup.chranMeno, QStringLiteral("admin"));
     EXPECT_EQ(setup.chranHeslo, QStringLiteral("tajne"));
     EXPECT_EQ(rebuild.count(), 1);
@@ -251,6 +251,50 @@ TEST(SettingsDialog, ApplyStoresSavesAndReports)
             EXPECT_FALSE(shown.text.contains(QString::fromLatin1(secret)));
     for (const QString& line : dbgtrace::lines())
         EXPECT_FALSE(line.contains(QStringLiteral("tajne")));
+    dialog.hide();
+}
+
+// The proxy port typed key by key and "Použiť" clicked with the mouse: a
+// text that is no port is refused, naming the field, and nothing is stored
+// or saved; never 0 in its place.
+TEST(SettingsDialog, APortThatIsNoPortIsRefusedAndNothingStored)
+{
+    QTemporaryDir dir;
+    TProgSetup setup;
+    setup.useProxy = true;
+    setup.proxyPort = 3128;
+    TFPrgSetup dialog(setup);
+    dialog.setFilePath(dir.filePath(QStringLiteral("setypx.sda")));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.SetFrame(4);
+    auto* port = child<mesgo::TNumberField>(dialog, "EPort");
+    auto* apply = child<QPushButton>(dialog, "BtPouzit");
+    ASSERT_TRUE(port->isEnabled());
+    for (const char* typed : {"80a", "65536", "-80", "80,5", "8.080", "port"}) {
+        mesgo::ScriptedDialogs refusals;
+        fixtures::clickEmptyAndType(port, QString::fromUtf8(typed));
+        fixtures::clickCommand(apply);
+        ASSERT_FALSE(refusals.shown().empty()) << typed;
+        EXPECT_TRUE(refusals.shown()[0].text.contains(QStringLiteral("„Port“"))) << typed;
+        EXPECT_TRUE(port->refused()) << typed;
+        EXPECT_EQ(setup.proxyPort, 3128) << typed;
+        EXPECT_FALSE(QFile::exists(dialog.filePath())) << typed;
+        EXPECT_TRUE(dialog.isVisible()) << typed;
+    }
+    mesgo::ScriptedDialogs none;
+    fixtures::clickAndTypeOver(port, QStringLiteral("8080"));
+    fixtures::clickCommand(apply);
+    EXPECT_TRUE(none.shown().empty());
+    EXPECT_EQ(setup.proxyPort, 8080);
+    TProgSetup back;
+    EXPECT_EQ(prgsetupfile::load(dialog.filePath(), back).status, prgsetupfile::ReadStatus::Ok);
+    EXPECT_EQ(back.proxyPort, 8080);
+    // An emptied edit is no port.
+    fixtures::clickEmptyAndType(port, QString());
+    fixtures::clickCommand(apply);
+    EXPECT_EQ(setup.proxyPort, 0);
     dialog.hide();
 }
 
