@@ -14,6 +14,11 @@
 # "// outside the reader: <why>" at its end or on the line just above it, and
 # the check lets that line pass; the reader's own folder and the tests are
 # not looked at.
+#
+# A spin box (QSpinBox, QDoubleSpinBox) reads what is typed into it by
+# itself and puts its last value back over a text it cannot read, without a
+# word: a window names none, so that no typed figure is read through one or
+# taken from its value().
 cmake_policy(VERSION 3.16)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -40,7 +45,9 @@ set(readers
   "(^|[^A-Za-z0-9_])ato(f|i|l|ll)\\("
   "(^|[^A-Za-z0-9_])s?scanf\\("
   # a locale's readers
-  "QLocale[^@\n]*\\.to(Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)\\(")
+  "QLocale[^@\n]*\\.to(Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)\\("
+  # a spin box, which reads its typed text itself
+  "Q(Double)?SpinBox[^A-Za-z0-9_]")
 set(allowance "// outside the reader: [^ ]")
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeSources.cmake)
@@ -95,8 +102,8 @@ endforeach()
 
 if(found)
   message(FATAL_ERROR "A typed figure is read through the one reader, against its field's kind "
-                      "(numinput::read, mesgo::TNumberField, mesgo::readNumber, TNumberCellDelegate); a text "
-                      "nobody typed says so with \"// outside the reader: <why>\" at the end of its line or on the line above:\n${found}")
+                      "(numinput::read, mesgo::TNumberField, mesgo::readNumber, TNumberCellDelegate), never by "
+                      "a spin box (QSpinBox, QDoubleSpinBox); a text nobody typed says so with \"// outside the reader: <why>\" at the end of its line or on the line above:\n${found}")
 endif()
 if(checked EQUAL 0)
   message(FATAL_ERROR "No source file was checked under ${SOURCE_DIR}")

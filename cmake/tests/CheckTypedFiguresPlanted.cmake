@@ -48,7 +48,11 @@ append_uncaught(failures
     "ypx/setup/sample.cpp|    const double d = atof(bytes.constData())@"
     "ypx/setup/sample.cpp|    const double d = strtod(bytes.constData(), nullptr)@"
     "ypx/shell/sample.h|    inline int port(const QString& t) { return t.trimmed().toInt()@ }"
-    "ypx/owners/sample.cpp|    const double x = numfmt::toDouble(edit->text(), 0.0)@ // not typed: says who")
+    "ypx/owners/sample.cpp|    const double x = numfmt::toDouble(edit->text(), 0.0)@ // not typed: says who"
+    "ypx/owners/sample.cpp|    NumBytu = new QSpinBox(this)@"
+    "ypx/setup/sample.h|    QDoubleSpinBox* rate = nullptr@"
+    "ypx/prescriptions/sample.cpp|    const int count = findChild<QSpinBox*>(name)->value()@"
+    "ypx/setup/sample.cpp|#include <QSpinBox>")
 
 if(failures)
   message(FATAL_ERROR "The check that typed figures go through the one reader is wrong:\n${failures}")
