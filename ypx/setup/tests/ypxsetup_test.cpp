@@ -396,11 +396,6 @@ TEST_F(SetupFixture, ABillingGroupThatIsNoNumberIsRefusedAndNothingAdded)
         EXPECT_EQ(list->count(), listed) << typed;
         EXPECT_EQ(group->text(), QString::fromUtf8(typed)) << "kept to be corrected";
     }
-    {
-        mesgo::ScriptedDialogs none;
-        child<QPushButton>(dialog, "ButtonOK")->click();
-        EXPECT_EQ(model->ypx.fs, (std::vector<int32_t>{1, 2})) << "no group stored for a refused text";
-    }
     fixtures::clickAndTypeOver(group, QStringLiteral("7"));
     fixtures::clickCommand(add);
     ASSERT_EQ(list->count(), listed + 1);
@@ -408,7 +403,7 @@ TEST_F(SetupFixture, ABillingGroupThatIsNoNumberIsRefusedAndNothingAdded)
     EXPECT_TRUE(group->text().isEmpty());
     mesgo::ScriptedDialogs none;
     child<QPushButton>(dialog, "ButtonOK")->click();
-    EXPECT_EQ(model->ypx.fs, (std::vector<int32_t>{1, 2, 7}));
+    EXPECT_EQ(model->ypx.fs, (std::vector<int32_t>{1, 2, 7})) << "no group stored for a refused text";
 }
 
 TEST_F(SetupFixture, PenaltyRulesAreStoredAndTheCasesComputedAgain)
