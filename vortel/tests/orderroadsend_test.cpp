@@ -253,9 +253,10 @@ TEST(OrderRoadSend, AFolderOfTodaysFilesIsTakenOverWithNothingLost)
     QMap<QString, orderroadformat::OrderState> byVs;
     for (const orderroadformat::OrderState& order : road.orders)
         byVs.insert(order.content->VS, order);
-    EXPECT_EQ(byVs["1"].step, orderroadformat::Step::Taken);
+    // The person was told of them (the record's mark is gone): kept.
+    EXPECT_EQ(byVs["1"].step, orderroadformat::Step::Kept);
     EXPECT_FALSE(byVs["1"].outOfList);
-    EXPECT_EQ(byVs["4"].step, orderroadformat::Step::Taken);
+    EXPECT_EQ(byVs["4"].step, orderroadformat::Step::Kept);
     EXPECT_TRUE(byVs["4"].outOfList);
     EXPECT_EQ(byVs["5"].step, orderroadformat::Step::Done);
     EXPECT_EQ(byVs["6"].step, orderroadformat::Step::Listed);
