@@ -240,25 +240,27 @@ QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file)
         return false;
     };
     for (const THandOverRecord& record : THandOverRecord::all(file.folder())) {
-        if (road.ok() && known(record.name())) {
-            QMap<quint32, TPlatbaData> untold;
-            for (const orderroadformat::OrderState& order : road.orders) {
-                using orderroadformat::Step;
-                const bool waiting = order.step == Step::Sending || order.step == Step::Taken
-                                  || order.step == Step::Unknown || order.step == Step::Confirmed;
-                if (waiting && order.content && THandOverRecord::sameRecord(order.where, record.name()))
-                    untold.insert(order.place, *order.content);
-            }
-            if (untold.isEmpty())
-                continue;
-            TUntoldHandOver one{record, {}, {}};
-            for (const TPlatbaData& order : std::as_const(untold))
-                one.orders.add(order);
-            out.append(one);
+        if (!road.ok() || !known(record.name()))
             continue;
+        QMap<quint32, TPlatbaData> untold;
+        for (const orderroadformat::OrderState& order : road.orders) {
+            using orderroadformat::Step;
+            const bool waiting = order.step == Step::Sending || order.step == Step::Taken
+                              || order.step == Step::Unknown || order.step == Step::Confirmed;
+            if (waiting && order.content && THandOverRecord::sameRecord(order.where, record.name()))
+                untold.insert(order.place, *order.content);
         }
-        // Not on the road: only its mark says whether anyone was told.
-        if (record.state() != THandOverRecord::State::Waiting || !QFileInfo::exists(record.markPath()))
+        if (untold.isEmpty())
+            continue;
+        TUntoldHandOver one{record, {}, {}};
+        for (const TPlatbaData& order : std::as_const(untold))
+            one.orders.add(order);
+        out.append(one);
+    }
+    // Not on the road: only its mark says whether anyone was told (a mark
+    // whose record is gone included).
+    for (const THandOverRecord& record : THandOverRecord::untold(file.folder())) {
+        if (road.ok() && known(record.name()))
             continue;
         const TListLoad kept = loadListFile(record.filePath());
         out.append({record, kept.list, kept.ok() ? QString() : kept.message});

@@ -98,8 +98,9 @@ struct TUntoldHandOver {
 // Read from the orders' road: every record with an order that went to the
 // bank (about to be sent, taken, unknown or confirmed) and was neither
 // carried out nor put back nor kept. A record the road does not know
-// (unreadable when the road began) goes by the mark beside it, as before
-// the road. Oldest first.
+// (unreadable when the road began, or a mark whose record is gone) goes by
+// the mark beside it, as before the road. Oldest first, those the road
+// knows before the others.
 QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file);
 // A run that ended after writing an order into the record and before its
 // step was on the road left it there though it never left the list (or the
