@@ -8,6 +8,7 @@
 #include "vortel/offlinepayment.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
+#include "vortel/tests/sendsteps.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -28,6 +29,7 @@
 using namespace vortel;
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
+using sendsteps::handOver;
 
 namespace {
 
@@ -39,16 +41,6 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-// Opens the send and has the bank take its first `taken` orders.
-void handOver(TOfflineFileSendStore& store, int taken)
-{
-    QString message;
-    ASSERT_TRUE(store.open(&message)) << message.toStdString();
-    for (int i = 0; i < taken; ++i) {
-        ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
-        ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
-    }
-}
 
 } // namespace
 

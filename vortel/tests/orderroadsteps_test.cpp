@@ -11,6 +11,7 @@
 #include "vortel/offlinepayment.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
+#include "vortel/tests/sendsteps.h"
 
 #include "testsupport/fixtures/offlineorders.h"
 
@@ -29,22 +30,13 @@
 using namespace vortel;
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
+using sendsteps::handOver;
 using orderroadformat::Step;
 
 namespace {
 
 const QDateTime kMoment(QDate(2026, 12, 17), QTime(5, 10, 0));
 
-// Opens the send and has the bank take its first `taken` orders.
-void handOver(TOfflineFileSendStore& store, int taken)
-{
-    QString message;
-    ASSERT_TRUE(store.open(&message)) << message.toStdString();
-    for (int i = 0; i < taken; ++i) {
-        ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
-        ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
-    }
-}
 
 // Runs `step` in a child killed at its first, second, ... write until one
 // run ends by itself; `check` looks at the folder after each. How many runs
