@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
 
 namespace vortel {
 
@@ -226,6 +229,67 @@ TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const TH
     return out;
 }
 
+QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file)
+{
+    QList<TUntoldHandOver> out;
+    const TRoadLoad road = TOrderRoad(file.folder()).load();
+    auto known = [&road](const QString& name) {
+        for (const orderroadformat::OrderState& order : road.orders)
+            if (THandOverRecord::sameRecord(order.where, name))
+                return true;
+        return false;
+    };
+    for (const THandOverRecord& record : THandOverRecord::all(file.folder())) {
+        if (!road.ok() || !known(record.name()))
+            continue;
+        QMap<quint32, TPlatbaData> untold;
+        for (const orderroadformat::OrderState& order : road.orders) {
+            using orderroadformat::Step;
+            const bool waiting = order.step == Step::Sending || order.step == Step::Taken
+                              || order.step == Step::Unknown || order.step == Step::Confirmed;
+            if (waiting && order.content && THandOverRecord::sameRecord(order.where, record.name()))
+                untold.insert(order.place, *order.content);
+        }
+        if (untold.isEmpty())
+            continue;
+        TUntoldHandOver one{record, {}, {}};
+        for (const TPlatbaData& order : std::as_const(untold))
+            one.orders.add(order);
+        out.append(one);
+    }
+    // Not on the road: only its mark says whether anyone was told (a mark
+    // whose record is gone included).
+    for (const THandOverRecord& record : THandOverRecord::untold(file.folder())) {
+        if (road.ok() && known(record.name()))
+            continue;
+        const TListLoad kept = loadListFile(record.filePath());
+        out.append({record, kept.list, kept.ok() ? QString() : kept.message});
+    }
+    return out;
+}
+
+TListResult recordTrimmedToRoad(const TOffLineFile& file, const THandOverRecord& record)
+{
+    const TRoadLoad road = TOrderRoad(file.folder()).load();
+    if (!road.ok())
+        return {false, road.message};
+    // The places are given in the order the requests leave, the last one
+    // the record's end: an order past the last place the bank may have one
+    // at never left, or the bank refused it (a record that could not lose
+    // it then).
+    int known = -1;
+    for (const orderroadformat::OrderState& order : road.orders)
+        if (order.bankMayHave() && THandOverRecord::sameRecord(order.where, record.name()))
+            known = std::max(known, int(order.place));
+    const TListLoad kept = loadListFile(record.filePath());
+    if (known < 0 || !kept.ok() || kept.list.count() <= known + 1)
+        return {true, QString()};
+    TOfflineList went;
+    for (int place = 0; place <= known; ++place)
+        went.add(kept.list.at(place));
+    return saveListFile(record.filePath(), went);
+}
+
 QString handedOverByEarlierRunText(const TOfflineList& sent, const TEarlierHandOver& list, const QString& recordPath)
 {
     QString text = QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr, ako bola hromadná "
@@ -285,8 +349,9 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
         const THandOverMark mark = *list.markOf(index);
         if (!ofRecord(mark.record) || !sent.isIndex(mark.order))
             continue;
+        // Its mark stays: once the road says it went back, it names the
+        // order waiting in the list.
         inList[std::size_t(mark.order)] = true;
-        list.unmark(index);
         ++out.alreadyListed;
     }
     for (const TUnsureOrder& unsure : state.unsure) {
@@ -300,6 +365,14 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
         if (inList[std::size_t(i)])
             continue;
         list.add(sent.at(i));
+        // The mark it was sent with names its road, back in the list (the
+        // first time only: a second import brings copies with no road).
+        const THandOverMark mark{record.waitingName(), i};
+        bool named = false;
+        for (int k = 0; k < list.count() && !named; ++k)
+            named = list.markOf(k) == mark;
+        if (!named)
+            list.mark(list.count() - 1, mark);
         ++out.added;
     }
     // On the orders' road first, with the list file that is to hold them:
@@ -387,6 +460,7 @@ int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem)
             if (!order.outOfList || !order.content)
                 continue;
             list.add(*order.content);
+            list.mark(list.count() - 1, {order.where, int(order.place)});
             ++added;
         }
         if (const TListResult said = road.append(TOrderRoad::listVersion(list)); !said) {

@@ -85,6 +85,31 @@ struct TEarlierHandOver {
 };
 TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const THandOverRecord& record);
 
+// A batch an earlier run did not finish, whose orders the person was not
+// told of: the bank has or may have them and no one decided where they go.
+struct TUntoldHandOver {
+    THandOverRecord record;
+    // Its orders the person was not told of, as the road keeps them (by
+    // their place in the record); as the record holds them when the road
+    // does not know it.
+    TOfflineList orders;
+    QString unreadable;  // why the record cannot be read, when the road does not know it
+};
+// Read from the orders' road: every record with an order that went to the
+// bank (about to be sent, taken, unknown or confirmed) and was neither
+// carried out nor put back nor kept. A record the road does not know
+// (unreadable when the road began, or a mark whose record is gone) goes by
+// the mark beside it, as before the road. Oldest first, those the road
+// knows before the others.
+QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file);
+// A run that ended after writing an order into the record and before its
+// step was on the road left it there though it never left the list (or the
+// bank refused it and the record could not lose it): the record is written
+// again with only the orders the bank may have, so that its "Import" never
+// brings back an order that waits in the list.
+// Nothing is done to a record the road does not know.
+TListResult recordTrimmedToRoad(const TOffLineFile& file, const THandOverRecord& record);
+
 // Told at the opening of the banking window about orders an earlier run
 // handed to the bank in a batch it did not finish, with the whole path of
 // the file that keeps them (not cut to a notice's length: the path is what

@@ -54,6 +54,13 @@ std::optional<TPlatbaData> markedOrder(const TRecords::Found& found, int order)
     return found.load.list.at(order);
 }
 
+bool waitsInList(const orderroadformat::OrderState& order)
+{
+    using orderroadformat::Step;
+    return !order.outOfList
+        && (order.step == Step::Listed || order.step == Step::Returned || order.step == Step::Edited);
+}
+
 } // namespace
 
 bool TListHandOver::isUnsure(int index) const
@@ -84,19 +91,35 @@ TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list)
         const auto it = road.find({mark.record, mark.order});
         return it == road.end() ? nullptr : &*it;
     };
+    auto knownRecord = [&road](const QString& name) {
+        for (auto it = road.keyBegin(); it != road.keyEnd(); ++it)
+            if (THandOverRecord::sameRecord(it->first, name))
+                return true;
+        return false;
+    };
     for (int i = 0; i < list.count(); ++i) {
         const std::optional<THandOverMark> mark = list.markOf(i);
         if (!mark)
             continue;
         if (const orderroadformat::OrderState* sent = onRoad(*mark)) {
             // Refused, or put back into the list: it waits as any other,
-            // whatever its record still holds. Sent with no answer on the
-            // road (a run that ended while it waited) it is the bank's as
-            // far as anyone knows, and its record keeps it.
+            // whatever its record still holds; put back, its mark stays as
+            // its road's identity in the list, which an edit, a removal or
+            // the next send names. Sent with no answer on the road (a run
+            // that ended while it waited) it is the bank's as far as anyone
+            // knows, and its record keeps it.
             if (sent->bankMayHave())
                 out.handed.append(i);
+            else if (waitsInList(*sent))
+                out.waiting.append(i);
             else
                 list.unmark(i);
+            continue;
+        }
+        // Every order sent into a record the road knows is on the road
+        // before its request leaves: one that is not never left.
+        if (knownRecord(mark->record)) {
+            list.unmark(i);
             continue;
         }
         const TRecords::Found& found = records.of(mark->record);
@@ -131,7 +154,7 @@ TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list)
     std::vector<THandOverMark> lost;
     for (const THandOverMark& mark : marks) {
         const orderroadformat::OrderState* sent = onRoad(mark);
-        if (sent && !sent->bankMayHave())
+        if ((sent && !sent->bankMayHave()) || (!sent && knownRecord(mark.record)))
             continue;
         const TRecords::Found& found = records.of(mark.record);
         if (!(sent && sent->content) && unreadable(found)) {
@@ -154,6 +177,16 @@ TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list)
     }
     list.setLostMarks(std::move(lost));
     return out;
+}
+
+std::optional<orderroadformat::OrderState> roadOfEntry(const TOffLineFile& file, const TOfflineList& list, int index)
+{
+    const std::optional<THandOverMark> mark = list.markOf(index);
+    if (!mark)
+        return std::nullopt;
+    const TRoadByMark road = ordersByMark(TOrderRoad(file.folder()).load());
+    const auto it = road.find({mark->record, mark->order});
+    return it == road.end() ? std::nullopt : std::optional(*it);
 }
 
 void clearUnsure(TOfflineList& list, const TUnsureOrder& unsure)

@@ -8,6 +8,7 @@
 // (offlinelistfile.h), an order equal to the one it names may be that very
 // order or another one: the program cannot tell, and the person is asked.
 #include "vortel/offlinelistfile.h"
+#include "vortel/orderroadformat.h"
 
 #include <QList>
 #include <QString>
@@ -29,12 +30,21 @@ struct TListHandOver {
     // them.
     QList<int> handed;
     QList<TUnsureOrder> unsure;
+    // The entries that went back into the list from a batch: they wait to
+    // be sent as any other, and their mark names their road (an edit, a
+    // removal, the next send go on it).
+    QList<int> waiting;
 
     bool isHanded(int index) const { return handed.contains(index); }
     bool isUnsure(int index) const;
     // The entries that stand in the list for the record of that name.
     int handedFor(const TOfflineList& list, const QString& recordName) const;
 };
+
+// The order's road on which the entry `index` of `list` stands, by its mark
+// (checkHandOver first): the bank's, or one put back into the list; none
+// for an order that never left the list, or whose mark was lost.
+std::optional<orderroadformat::OrderState> roadOfEntry(const TOffLineFile& file, const TOfflineList& list, int index);
 
 // Checks the marks of `list`, read from `file`'s folder, against their
 // records. A mark whose record does not hold its order (the run ended

@@ -77,7 +77,8 @@ public:
     // The orders a send handed to the bank (or may have) while they stand
     // in the list still (the list could not be rewritten without them, or
     // a run ended first) carry their mark until the list loses them or the
-    // person removes them. New orders are unmarked.
+    // person removes them; so do orders put back into the list from a
+    // batch, their mark naming their road there. New orders are unmarked.
     bool mark(int index, const THandOverMark& mark);
     bool unmark(int index);
     bool isMarked(int index) const { return isIndex(index) && entries_[std::size_t(index)].handedOver.has_value(); }

@@ -63,6 +63,8 @@ bool TOfflineFileSendStore::open(QString* message)
         }
     }
     unsure_ = state.unsure;
+    for (int index : state.waiting)
+        waiting_.append(*list_.markOf(index));
     return true;
 }
 
@@ -81,7 +83,8 @@ bool TOfflineFileSendStore::sendable(int index) const
     for (const TUnsureOrder& u : unsure_)
         if (u.index == index)
             return false;
-    return !list_.isMarked(index);
+    // Marked as one put back into the list, it waits as any other.
+    return !list_.isMarked(index) || waiting_.contains(*list_.markOf(index));
 }
 
 int TOfflineFileSendStore::first() const
@@ -110,6 +113,14 @@ TQuery TOfflineFileSendStore::firstQuery() const
 bool TOfflineFileSendStore::recordFirst(QString* problem)
 {
     const int index = first();
+    // An order put back into the list goes on along its own road.
+    const TRoadLoad road = road_.load();
+    quint64 identity = road.nextOrder();
+    if (const std::optional<THandOverMark> was = list_.markOf(index); was && waiting_.contains(*was)) {
+        const TRoadByMark byMark = ordersByMark(road);
+        if (const auto it = byMark.find({was->record, was->order}); it != byMark.end())
+            identity = it->order;
+    }
     // The mark before the record: a run that ends between the two leaves a
     // mark whose record does not hold the order, which then counts for
     // nothing; the other way round, the record would name an order that
@@ -128,10 +139,9 @@ bool TOfflineFileSendStore::recordFirst(QString* problem)
         return false;
     }
     // The last write before the request: from here on the bank may have it.
-    const TRoadLoad road = road_.load();
     orderroadformat::Frame sending;
     sending.step = orderroadformat::Step::Sending;
-    sending.order = road.nextOrder();
+    sending.order = identity;
     sending.batch = batch_;
     sending.place = quint32(handed_.count());
     sending.where = record_.name();

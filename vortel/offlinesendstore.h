@@ -74,6 +74,7 @@ private:
     TOfflineList list_;  // what the list file holds, with its marks
     TOfflineList handed_;
     QList<TUnsureOrder> unsure_;
+    QList<THandOverMark> waiting_;  // the marks of orders put back into the list
     QStringList leftOut_;
     int inFlight_ = -1;  // the entry marked and recorded, whose request went out
     quint64 inFlightOrder_ = 0;  // its identity on the orders' road

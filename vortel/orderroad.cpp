@@ -1,5 +1,6 @@
 #include "vortel/orderroad.h"
 
+#include "vortel/handoverrecord.h"
 #include "vortel/offlinelistformat.h"
 #include "vortel/roadtakeover.h"
 
@@ -178,6 +179,31 @@ TListResult TOrderRoad::stepEach(const std::function<bool(const OrderState&)>& w
         frames.append(frame);
     }
     return frames.isEmpty() ? TListResult{true, QString()} : append(frames);
+}
+
+bool TOrderRoad::ofBatch(const OrderState& order, quint32 batch, const QString& record)
+{
+    return (batch != 0 && order.batch == batch) || (!record.isEmpty() && THandOverRecord::sameRecord(order.where, record));
+}
+
+TListResult TOrderRoad::batchConfirmed(quint32 batch, const QString& record) const
+{
+    return stepEach(
+        [batch, &record](const OrderState& order) {
+            return order.bankMayHave() && order.step != Step::Done && order.step != Step::Confirmed
+                && order.step != Step::Kept && ofBatch(order, batch, record);
+        },
+        Step::Confirmed);
+}
+
+TListResult TOrderRoad::keptIn(const QString& record) const
+{
+    return stepEach(
+        [&record](const OrderState& order) {
+            return order.bankMayHave() && order.step != Step::Done && order.step != Step::Kept
+                && ofBatch(order, 0, record);
+        },
+        Step::Kept);
 }
 
 TListResult TOrderRoad::leftTheList(const QList<THandOverMark>& marks) const

@@ -71,6 +71,17 @@ public:
     TListResult stepEach(const std::function<bool(const orderroadformat::OrderState&)>& which,
                          orderroadformat::Step step) const;
 
+    // Whether the order went into the bank's batch `batch` or into the
+    // record named `record` (in whatever state its name says).
+    static bool ofBatch(const orderroadformat::OrderState& order, quint32 batch, const QString& record);
+    // The batch was confirmed: its orders the bank may have (and has not
+    // carried out) wait for the certification.
+    TListResult batchConfirmed(quint32 batch, const QString& record) const;
+    // The person was told that the orders of the record named `record`
+    // wait in it, or chose to leave them out of the list: the bank's still,
+    // out of the person's sight no more.
+    TListResult keptIn(const QString& record) const;
+
     // The list was rewritten without the orders its marks named: said on
     // their roads, so that no later order equal to one is taken for it.
     TListResult leftTheList(const QList<THandOverMark>& marks) const;

@@ -211,6 +211,9 @@ bool OrderState::bankMayHave() const
     case Step::Unknown:
     case Step::Confirmed:
     case Step::Done:
+    // Left out of the list on the person's word (or told of): it waits
+    // in its record, the bank's as far as anyone knows.
+    case Step::Kept:
         return true;
     default:
         return false;
@@ -226,6 +229,12 @@ QMap<quint64, OrderState> fold(const QList<Frame>& frames)
         OrderState& state = states[frame.order];
         state.order = frame.order;
         if (frame.step == Step::OutOfList) {
+            state.outOfList = true;
+            continue;
+        }
+        // The person deleting the row of an order the bank has only takes
+        // it out of the list: what the bank has stays the bank's.
+        if (frame.step == Step::Removed && state.bankMayHave()) {
             state.outOfList = true;
             continue;
         }

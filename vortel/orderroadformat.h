@@ -46,8 +46,13 @@ enum class Step : quint8 {
     Done = 7,      // certified or carried out by the bank
     Returned = 8,  // the person put it back into the list to be sent
     Edited = 9,    // its content changed in the list (the frame's)
-    Removed = 10,  // the person deleted it
-    Kept = 11,     // the person left it out of the list: it waits in `where`
+    // The person deleted it from the list. Of an order the bank has or may
+    // have, only its row in the list: the road keeps its state, out of
+    // the list.
+    Removed = 10,
+    // The person was told that it waits in `where`, or left it out of the
+    // list: the bank's as far as anyone knows, until "Import" brings it back.
+    Kept = 11,
     // The list file no longer holds it (written once the list was
     // rewritten without it). Not a state of its own: the order stays where
     // its last step put it.
@@ -111,7 +116,8 @@ struct OrderState {
     std::optional<TPlatbaData> content;
     // Sent from the list, and the list was rewritten without it since.
     bool outOfList = false;
-    // The bank has or may have it: sent and not refused, not put back.
+    // The bank has or may have it: sent and not refused, not put back
+    // (kept out of the list included).
     bool bankMayHave() const;
     // Finished: carried out, removed or refused and out of the list.
     bool isDone() const { return step == Step::Done || step == Step::Removed; }

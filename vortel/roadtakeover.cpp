@@ -2,6 +2,8 @@
 
 #include "vortel/handoverrecord.h"
 
+#include <QFileInfo>
+
 namespace vortel {
 
 using namespace orderroadformat;
@@ -30,6 +32,13 @@ QList<Frame> takeOverFrames(const TOffLineFile& file)
             case THandOverRecord::State::Returned: frame.step = Step::Listed; break;
             }
             frames.append(frame);
+            // Its mark gone, the person was told where they wait.
+            if (record.state() == THandOverRecord::State::Waiting && !QFileInfo::exists(record.markPath())) {
+                Frame kept;
+                kept.step = Step::Kept;
+                kept.order = frame.order;
+                frames.append(kept);
+            }
             // The list still holds the order only where its mark stands.
             bool listed = false;
             for (int i = 0; waiting.ok() && i < waiting.list.count() && !listed; ++i)

@@ -1245,3 +1245,39 @@ TEST(HandRunBank, ServesTheWholeMassPaymentOfTheOfflineList)
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Hromadná platba bola certifikovaná."));
 }
+
+// The confirmation, and the person's "Nie" to the return at the logout, are
+// on the orders' road before what follows them: the batch's orders wait
+// confirmed, then kept in their record; the next opening tells nothing
+// again, and the next send sends none of them.
+TEST_P(MassPaymentWindow, TheConfirmationAndTheOrdersThePersonKeptAreOnTheRoad)
+{
+    using orderroadformat::Step;
+    auto steps = [this] {
+        QList<Step> out;
+        for (const orderroadformat::OrderState& order : TOrderRoad(folder.path()).load().orders)
+            out << order.step;
+        return out;
+    };
+    auto window = openLoggedIn();
+    click(offlinePage(*window), "BtObnov");
+    click(massPage(*window), "BtObnov");
+    ASSERT_FALSE(window->massPaymentPending());
+    EXPECT_EQ(steps(), QList<Step>(5, Step::Confirmed));
+
+    const std::size_t before = dialogs.shown().size();
+    click(*window, "BtLogout");
+    ASSERT_FALSE(window->loggedIn());
+    ASSERT_EQ(dialogs.shown().size(), before + 2);
+    EXPECT_TRUE(dialogs.shown()[before].text.startsWith(QStringLiteral("Hromadná platba nebola dokončená")));
+    EXPECT_EQ(steps(), QList<Step>(5, Step::Kept));
+    EXPECT_TRUE(marks().isEmpty());
+
+    window.reset();
+    const std::size_t again = dialogs.shown().size();
+    ASSERT_TRUE(file().add(order("6006", 3.0f, "Ďalší")));
+    window = openLoggedIn();
+    EXPECT_EQ(dialogs.shown().size(), again);
+    click(offlinePage(*window), "BtObnov");
+    EXPECT_EQ(variableSymbols(mass.received()), QStringList({"1001", "2002", "3003", "4004", "5005", "6006"}));
+}

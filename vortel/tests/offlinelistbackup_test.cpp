@@ -1,5 +1,6 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
+#include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/ui/offlinelistbackup.h"
 
@@ -135,7 +136,13 @@ TEST_F(OfflineListBackup, AKeptFileIsAddedToTheListEachOrderOnce)
     for (int i = 0; i < now.count(); ++i)
         symbols << now.at(i).VS;
     EXPECT_EQ(symbols, QStringList({"7", "3", "3", "1", "2"}));
-    EXPECT_EQ(now.markedCount(), 0);
+    // None is the bank's any more: those that came back keep only the mark
+    // that names their road in the list.
+    TOfflineList checked = now;
+    const TListHandOver state = checkHandOver(file, checked);
+    EXPECT_TRUE(state.handed.isEmpty());
+    EXPECT_TRUE(state.unsure.isEmpty());
+    EXPECT_EQ(state.waiting.size(), checked.markedCount());
     // The record stays, named as one whose orders went back.
     const QString returned = path("Vratene_do_zoznamu_2026-12-16_09-50-33.bnk");
     EXPECT_FALSE(QFile::exists(record));

@@ -8,6 +8,7 @@
 #include "vortel/offlinepayment.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
+#include "vortel/tests/sendsteps.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -28,6 +29,7 @@
 using namespace vortel;
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
+using sendsteps::handOver;
 
 namespace {
 
@@ -39,16 +41,6 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-// Opens the send and has the bank take its first `taken` orders.
-void handOver(TOfflineFileSendStore& store, int taken)
-{
-    QString message;
-    ASSERT_TRUE(store.open(&message)) << message.toStdString();
-    for (int i = 0; i < taken; ++i) {
-        ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
-        ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
-    }
-}
 
 } // namespace
 
@@ -253,9 +245,10 @@ TEST(OrderRoadSend, AFolderOfTodaysFilesIsTakenOverWithNothingLost)
     QMap<QString, orderroadformat::OrderState> byVs;
     for (const orderroadformat::OrderState& order : road.orders)
         byVs.insert(order.content->VS, order);
-    EXPECT_EQ(byVs["1"].step, orderroadformat::Step::Taken);
+    // The person was told of them (the record's mark is gone): kept.
+    EXPECT_EQ(byVs["1"].step, orderroadformat::Step::Kept);
     EXPECT_FALSE(byVs["1"].outOfList);
-    EXPECT_EQ(byVs["4"].step, orderroadformat::Step::Taken);
+    EXPECT_EQ(byVs["4"].step, orderroadformat::Step::Kept);
     EXPECT_TRUE(byVs["4"].outOfList);
     EXPECT_EQ(byVs["5"].step, orderroadformat::Step::Done);
     EXPECT_EQ(byVs["6"].step, orderroadformat::Step::Listed);

@@ -4,6 +4,7 @@
 #include "vortel/ui/bankingwindow.h"
 
 #include "vortel/handedoverorders.h"
+#include "vortel/listedits.h"
 #include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinertf.h"
@@ -173,15 +174,18 @@ void TFBanking::offerHandedOverBack(const TOfflineList& sent, bool mayBeDone, bo
     const TOffLineFile file = offlineFile();
     const QString path = handedOverPath();
     const int standing = batchOrdersStillListed();
-    auto leftOut = [this, &sent, &path, standing] {
-        MyMessage(kInformation, handedOverLeftText(sent, path, standing), mesgo::kNotice);
+    // Told, then kept on the road, then the record's mark goes: a run that
+    // ends before the person saw it leaves them untold for the next opening.
+    auto told = [this, &file](const QString& text) {
+        MyMessage(kInformation, text, mesgo::kNotice);
+        TOrderRoad(file.folder()).keptIn(batchRecord_.name());
         batchRecord_.told();
     };
+    auto leftOut = [&told, &sent, &path, standing] { told(handedOverLeftText(sent, path, standing)); };
     if (mayBeDone) {
         // The bank may have carried the batch out unseen: the orders are not
         // offered back; the person learns where to look and where they are.
-        MyMessage(kInformation, handedOverMayBeDoneText(sent, path, standing), mesgo::kNotice);
-        batchRecord_.told();
+        told(handedOverMayBeDoneText(sent, path, standing));
     } else if (MyMessage(QStringLiteral("DATABANKING"), returnHandedOverQuestion(sent, mayHaveGot), mesgo::kQuestion,
                          mesgo::DefaultAnswer::No)
                != mesgo::kYes) {
@@ -214,7 +218,7 @@ void TFBanking::finishBatch()
         .stepEach(
             [&record, batch](const orderroadformat::OrderState& order) {
                 return order.bankMayHave() && order.step != orderroadformat::Step::Done
-                    && (order.batch == batch || (!record.isEmpty() && THandOverRecord::sameRecord(order.where, record)));
+                    && TOrderRoad::ofBatch(order, batch, record);
             },
             orderroadformat::Step::Done);
     // Kept, named as carried out: what was paid stays on record, apart from
@@ -242,22 +246,27 @@ void TFBanking::tellHandOversLeftUntold()
                                  "nepodarilo vrátiť: %1 Program to skúsi znova pri ďalšom otvorení.")
                       .arg(problem),
                   mesgo::kNotice);
-    for (const THandOverRecord& record : THandOverRecord::untold(file.folder())) {
-        const TListLoad kept = loadListFile(record.filePath());
+    // What the road says no one was told of; told, then kept on the road,
+    // then the record's mark goes (a run that ends between them tells it
+    // again, never not at all).
+    for (const TUntoldHandOver& untold : handOversLeftUntold(file)) {
+        const THandOverRecord& record = untold.record;
         // A mark without orders was left before the first order was sent:
         // nothing is out of the person's sight.
-        if (kept.ok() && kept.list.isEmpty()) {
+        if (untold.unreadable.isEmpty() && untold.orders.isEmpty()) {
             record.drop();
             continue;
         }
-        if (kept.ok()) {
+        if (untold.unreadable.isEmpty()) {
+            recordTrimmedToRoad(file, record);
             const TEarlierHandOver list = takeEarlierHandOverOutOfList(file, record);
-            MyMessage(QStringLiteral("Upozornenie"), handedOverByEarlierRunText(kept.list, list, record.filePath()),
+            MyMessage(QStringLiteral("Upozornenie"), handedOverByEarlierRunText(untold.orders, list, record.filePath()),
                       mesgo::kNotice);
         } else {
-            MyMessage(QStringLiteral("Upozornenie"), unreadableHandedOverText(record.filePath(), kept.message),
+            MyMessage(QStringLiteral("Upozornenie"), unreadableHandedOverText(record.filePath(), untold.unreadable),
                       mesgo::kNotice);
         }
+        TOrderRoad(file.folder()).keptIn(record.name());
         record.told();
     }
 }
@@ -337,7 +346,7 @@ void TFBanking::FrOfflineZoz1SpeedButton1Click()
         return;
     const int index = frOfflineZoz_->selectedOrder();
     const TOffLineFile file = offlineFile();
-    const TListResult removed = file.remove(index);
+    const TListResult removed = removeListedOrder(file, index);
     if (!removed && !removed.message.isEmpty())
         notice(QStringLiteral("Chyba!"), removed.message);
     reloadOfflinePage();
@@ -619,6 +628,9 @@ bool TFBanking::ConfirmMassPayment()
     case TMassConfirmReply::Confirmed:
         break;
     }
+    // On the road before anything follows the confirmation: the batch's
+    // orders now wait only for their certification.
+    TOrderRoad(offlineFile().folder()).batchConfirmed(roadBatch_, batchRecord_.name());
     massConfirmationUnknown_ = false;
     if (!confirmed.result.isEmpty())
         notice(kInformation, confirmed.result);
@@ -950,7 +962,7 @@ void TFBanking::FrPlatba1SpeedButton5Click()
             return;
         }
     }
-    const TListResult replaced = file.replace(offlineEditIndex_, *order);
+    const TListResult replaced = editListedOrder(file, offlineEditIndex_, *order);
     if (replaced)
         notice(kInformation, QStringLiteral("Platobný príkaz bol úspešne upravený."));
     else

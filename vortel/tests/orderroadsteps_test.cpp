@@ -1,0 +1,406 @@
+// The steps of an order's road that follow its send: the batch confirmed,
+// the orders kept out of the list (the person told where they wait), an
+// order put back into the list edited, sent again on its own road or
+// removed, the bank's order's row removed. Each is on the road before the
+// step it announces, and a run killed at any write leaves every order in
+// exactly one place: the bank's (named with its record), or in the list to
+// be sent, once.
+#include "vortel/handedoverorders.h"
+#include "vortel/listedits.h"
+#include "vortel/listhandover.h"
+#include "vortel/offlinepayment.h"
+#include "vortel/offlinesendstore.h"
+#include "vortel/orderroad.h"
+#include "vortel/tests/sendsteps.h"
+
+#include "testsupport/fixtures/offlineorders.h"
+
+#include "common/io/safesave.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vortel;
+using fixtures::offlineListOf;
+using fixtures::symbolsOf;
+using sendsteps::handOver;
+using orderroadformat::Step;
+
+namespace {
+
+const QDateTime kMoment(QDate(2026, 12, 17), QTime(5, 10, 0));
+
+
+// Runs `step` in a child killed at its first, second, ... write until one
+// run ends by itself; `check` looks at the folder after each. How many runs
+// were killed.
+int killedAtEveryWrite(const std::function<void(const QString& folder)>& setUp,
+                       const std::function<bool(const QString& folder)>& step,
+                       const std::function<void(const QString& folder, bool killed)>& check)
+{
+    int kills = 0;
+    for (int killAt = 1; killAt < 100; ++killAt) {
+        SCOPED_TRACE(killAt);
+        QTemporaryDir dir;
+        setUp(dir.path());
+        if (::testing::Test::HasFatalFailure())
+            return kills;
+        const pid_t child = fork();
+        if (child == 0) {
+            int writes = 0;
+            safesave::setMomentObserver([&writes, killAt](safesave::Moment, const QString&) {
+                if (++writes == killAt)
+                    ::raise(SIGKILL);
+            });
+            const bool done = step(dir.path());
+            ::_exit(!done ? 3 : writes < killAt ? 0 : 5);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status);
+        EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+        check(dir.path(), killed);
+        if (!killed)
+            break;
+        ++kills;
+    }
+    return kills;
+}
+
+// Where each order of the folder is: in the list to be sent (the next
+// send's), asked about before it goes, or on the road as the bank's, its
+// record holding it.
+struct Places {
+    QStringList toSend;
+    QStringList asked;
+    QStringList banks;      // the bank has or may have them
+    QStringList inRecords;  // of those, the ones their record holds
+};
+
+Places placesOf(const QString& folder)
+{
+    Places places;
+    const TOffLineFile file(folder);
+    const TListLoad loaded = file.load();
+    EXPECT_TRUE(loaded.ok()) << loaded.message.toStdString();
+    TOfflineList list = loaded.list;
+    const TListHandOver state = checkHandOver(file, list);
+    for (int i = 0; i < list.count(); ++i) {
+        if (state.isHanded(i))
+            continue;
+        (state.isUnsure(i) ? places.asked : places.toSend) << list.at(i).VS;
+    }
+    const TRoadLoad road = TOrderRoad(folder).load();
+    EXPECT_TRUE(road.ok()) << road.message.toStdString();
+    for (const orderroadformat::OrderState& order : road.orders) {
+        if (!order.bankMayHave() || !order.content)
+            continue;
+        places.banks << order.content->VS;
+        const THandOverRecord record = THandOverRecord::find(folder, order.where);
+        EXPECT_FALSE(record.isNull()) << order.where.toStdString();
+        const TListLoad kept = loadListFile(record.filePath());
+        if (kept.ok() && kept.list.isIndex(int(order.place)) && kept.list.at(int(order.place)) == *order.content)
+            places.inRecords << order.content->VS;
+    }
+    return places;
+}
+
+// Every order is in exactly one place: in the list to be sent once, or the
+// bank's and named with its record; never asked about, never in both.
+void expectEachOnce(const QString& folder, const QStringList& symbols)
+{
+    const Places places = placesOf(folder);
+    EXPECT_TRUE(places.asked.isEmpty()) << places.asked.join(',').toStdString();
+    for (const QString& symbol : symbols) {
+        SCOPED_TRACE(symbol.toStdString());
+        EXPECT_EQ(places.toSend.count(symbol) + places.banks.count(symbol), 1)
+            << "to send: " << places.toSend.join(',').toStdString()
+            << "; the bank's: " << places.banks.join(',').toStdString();
+        EXPECT_EQ(places.inRecords.count(symbol), places.banks.count(symbol));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The list "1" "2" "3"; the bank took "1" and "2" into the record's batch,
+// and "2" stands in the list still, marked (the list could not be
+// rewritten without it).
+THandOverRecord twoTakenOneStanding(const QString& folder)
+{
+    const TOffLineFile file(folder);
+    EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
+    const THandOverRecord record = THandOverRecord::begin(folder, kMoment);
+    TOfflineFileSendStore store(file, record);
+    handOver(store, 1);
+    QString message;
+    EXPECT_TRUE(store.recordFirst(&message)) << message.toStdString();
+    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+    EXPECT_FALSE(store.handOverFirst(&message));
+    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    return record;
+}
+
+// The list "3"; the bank took "1" and "2", which went back into the list
+// ("Áno, vrátiť"): "3" "1" "2", the last two on their roads.
+THandOverRecord twoPutBack(const QString& folder)
+{
+    const TOffLineFile file(folder);
+    EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
+    const THandOverRecord record = THandOverRecord::begin(folder, kMoment);
+    TOfflineFileSendStore store(file, record);
+    handOver(store, 2);
+    const TReturnedOrders returned = returnHandedOverOrders(file, record, store.handedOver());
+    EXPECT_TRUE(returned.result) << returned.result.message.toStdString();
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList({"3", "1", "2"}));
+    return record;
+}
+
+int indexOf(const QString& folder, const QString& symbol)
+{
+    return int(symbolsOf(TOffLineFile(folder).load().list).indexOf(symbol));
+}
+
+QList<Step> stepsOf(const QString& folder)
+{
+    QList<Step> steps;
+    for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+        steps << order.step;
+    return steps;
+}
+
+} // namespace
+
+// The confirmation of the batch, killed at every write: its orders are
+// all confirmed on the road or none, the bank's in either case, and what
+// the opening tells still names them with their record.
+TEST(OrderRoadSteps, TheBatchConfirmedIsOnTheRoadWholeOrNotAtAll)
+{
+    THandOverRecord record;
+    const int kills = killedAtEveryWrite(
+        [&record](const QString& folder) { record = twoTakenOneStanding(folder); },
+        [&record](const QString& folder) { return TOrderRoad(folder).batchConfirmed(0, record.name()).ok; },
+        [&record](const QString& folder, bool killed) {
+            const QList<Step> steps = stepsOf(folder);
+            ASSERT_EQ(steps.size(), 2);
+            EXPECT_EQ(steps.first(), steps.last());
+            EXPECT_EQ(steps.first(), killed ? steps.first() : Step::Confirmed);
+            EXPECT_TRUE(steps.first() == Step::Taken || steps.first() == Step::Confirmed);
+            expectEachOnce(folder, {"1", "2", "3"});
+            const QList<TUntoldHandOver> untold = handOversLeftUntold(TOffLineFile(folder));
+            ASSERT_EQ(untold.size(), 1);
+            EXPECT_EQ(untold.first().record.filePath(), record.filePath());
+            EXPECT_EQ(symbolsOf(untold.first().orders), QStringList({"1", "2"}));
+        });
+    EXPECT_GE(kills, 1);
+}
+
+// The opening tells of a batch an earlier run left, takes its order out
+// of the list, keeps the orders on the road and drops the record's mark,
+// killed at every write: told again until the road keeps them, never
+// sent again, each named once with its record.
+TEST(OrderRoadSteps, OrdersToldOfAtTheOpeningAreKeptOnceAndNeverSentAgain)
+{
+    THandOverRecord record;
+    const int kills = killedAtEveryWrite(
+        [&record](const QString& folder) { record = twoTakenOneStanding(folder); },
+        [&record](const QString& folder) {
+            const TOffLineFile file(folder);
+            for (const TUntoldHandOver& untold : handOversLeftUntold(file)) {
+                takeEarlierHandOverOutOfList(file, untold.record);
+                if (!TOrderRoad(folder).keptIn(untold.record.name()))
+                    return false;
+                untold.record.told();
+            }
+            return true;
+        },
+        [&record](const QString& folder, bool killed) {
+            expectEachOnce(folder, {"1", "2", "3"});
+            const QList<Step> steps = stepsOf(folder);
+            ASSERT_EQ(steps.size(), 2);
+            const QList<TUntoldHandOver> untold = handOversLeftUntold(TOffLineFile(folder));
+            if (steps.first() == Step::Kept) {
+                EXPECT_EQ(steps.last(), Step::Kept);
+                EXPECT_TRUE(untold.isEmpty());
+            } else {
+                EXPECT_TRUE(killed);
+                ASSERT_EQ(untold.size(), 1);
+                EXPECT_EQ(symbolsOf(untold.first().orders), QStringList({"1", "2"}));
+            }
+            if (!killed) {
+                EXPECT_EQ(symbolsOf(TOffLineFile(folder).load().list), QStringList{"3"});
+                EXPECT_FALSE(QFileInfo::exists(record.markPath()));
+            }
+        });
+    EXPECT_GE(kills, 2);
+}
+
+// What the opening tells is read from the road: a record whose mark is gone
+// while its orders wait unseen is told all the same; one whose orders the
+// road keeps (the person was told) is not, whatever mark stands beside it.
+TEST(OrderRoadSteps, WhatTheOpeningTellsIsReadFromTheRoadNotFromTheMark)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord record = twoTakenOneStanding(dir.path());
+    ASSERT_TRUE(QFile::remove(record.markPath()));
+    ASSERT_EQ(handOversLeftUntold(file).size(), 1);
+    ASSERT_TRUE(TOrderRoad(dir.path()).keptIn(record.name()));
+    QFile mark(record.markPath());
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    mark.close();
+    EXPECT_TRUE(handOversLeftUntold(file).isEmpty());
+    // Kept, the bank's still: the send leaves the standing one out.
+    expectEachOnce(dir.path(), {"1", "2", "3"});
+}
+
+// An order about to be sent, killed at every write before its request: on
+// the road as sent it is the bank's, named with its record; not on it, it
+// never left, and waits in the list to be sent (its record's mark counts
+// for nothing, and the opening does not name it).
+TEST(OrderRoadSteps, AnOrderKilledBeforeItsRequestIsEitherTheBanksOrWaitsToBeSent)
+{
+    const int kills = killedAtEveryWrite(
+        [](const QString& folder) {
+            const TOffLineFile file(folder);
+            ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
+            TOfflineFileSendStore store(file, THandOverRecord::begin(folder, kMoment));
+            handOver(store, 1);
+        },
+        [](const QString& folder) {
+            const TOffLineFile file(folder);
+            TOfflineFileSendStore store(file, THandOverRecord::all(folder).first(), offlineListOf({"1"}));
+            QString message;
+            return store.open(&message) && store.recordFirst(&message);
+        },
+        [](const QString& folder, bool) {
+            expectEachOnce(folder, {"1", "2"});
+            const QList<TUntoldHandOver> untold = handOversLeftUntold(TOffLineFile(folder));
+            ASSERT_EQ(untold.size(), 1);
+            QStringList banks = placesOf(folder).banks;
+            banks.sort();
+            EXPECT_EQ(symbolsOf(untold.first().orders), banks);
+            // Its record, as "Import" would read it, holds what went, no more.
+            ASSERT_TRUE(recordTrimmedToRoad(TOffLineFile(folder), untold.first().record));
+            EXPECT_EQ(symbolsOf(loadListFile(untold.first().record.filePath()).list), banks);
+        });
+    EXPECT_GE(kills, 2);
+}
+
+// An order put back into the list keeps its road there: edited, the edit
+// is on it (killed at every write, the list holds the order once, as it
+// was or as it became), and the next send takes it along the same road,
+// as the list holds it.
+TEST(OrderRoadSteps, AnOrderPutBackIsEditedAndSentAgainOnItsOwnRoad)
+{
+    TPlatbaData changed = offlineListOf({"1"}).at(0);
+    changed.Suma = 99.99f;
+    const int kills = killedAtEveryWrite(
+        [](const QString& folder) { twoPutBack(folder); },
+        [&changed](const QString& folder) {
+            return editListedOrder(TOffLineFile(folder), indexOf(folder, "1"), changed).ok;
+        },
+        [&changed](const QString& folder, bool killed) {
+            expectEachOnce(folder, {"1", "2", "3"});
+            const TOfflineList list = TOffLineFile(folder).load().list;
+            ASSERT_EQ(symbolsOf(list), QStringList({"3", "1", "2"}));
+            const bool edited = list.at(1).Suma == changed.Suma;
+            EXPECT_TRUE(edited || list.at(1).Suma == 1.0f);
+            if (!killed) {
+                EXPECT_TRUE(edited);
+            }
+            const QList<Step> steps = stepsOf(folder);
+            ASSERT_EQ(steps.size(), 2);
+            EXPECT_TRUE(steps.first() == Step::Listed || steps.first() == Step::Edited);
+            if (edited) {
+                EXPECT_EQ(steps.first(), Step::Edited);
+            }
+            // Sent again: each once, as the list held it; along the same
+            // two roads and one new, unless the kill cost the list its marks
+            // (then they are orders like any other, their old roads left
+            // waiting, never the bank's).
+            const TOffLineFile file(folder);
+            TOfflineList marked = list;
+            const bool named = checkHandOver(file, marked).waiting.size() == 2;
+            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kMoment.addSecs(60)));
+            ASSERT_NO_FATAL_FAILURE(handOver(next, 3));
+            const TRoadLoad road = TOrderRoad(folder).load();
+            EXPECT_EQ(road.orders.size(), named ? 3 : 5);
+            QStringList taken;
+            for (const orderroadformat::OrderState& order : road.orders) {
+                if (order.step != Step::Taken)
+                    continue;
+                ASSERT_TRUE(order.content);
+                taken << order.content->VS;
+                if (order.content->VS == QStringLiteral("1")) {
+                    EXPECT_EQ(order.content->Suma, list.at(1).Suma);
+                }
+            }
+            taken.sort();
+            EXPECT_EQ(taken, QStringList({"1", "2", "3"}));
+            if (named) {
+                EXPECT_EQ(road.orders.value(1).step, Step::Taken);
+            }
+            EXPECT_TRUE(file.load().list.isEmpty());
+        });
+    EXPECT_GE(kills, 1);
+}
+
+// The person removes an order put back into the list, and the row of an
+// order the bank has that stands there still, each killed at every write:
+// the one put back is in the list to be sent or removed on its road; the
+// bank's stays the bank's, named with its record, and is never sent.
+TEST(OrderRoadSteps, ARemovalKilledAtEveryWriteNeverSendsTheBanksOrderNorLosesAnother)
+{
+    const int putBack = killedAtEveryWrite(
+        [](const QString& folder) { twoPutBack(folder); },
+        [](const QString& folder) { return removeListedOrder(TOffLineFile(folder), indexOf(folder, "1")).ok; },
+        [](const QString& folder, bool killed) {
+            const Places places = placesOf(folder);
+            EXPECT_TRUE(places.banks.isEmpty());
+            const bool removed = !places.toSend.contains(QStringLiteral("1"));
+            EXPECT_EQ(places.toSend.count(QStringLiteral("1")), removed ? 0 : 1);
+            if (!killed) {
+                EXPECT_TRUE(removed);
+            }
+            if (removed) {
+                EXPECT_EQ(TOrderRoad(folder).load().orders.value(1).step, Step::Removed);
+            }
+            expectEachOnce(folder, {"2", "3"});
+        });
+    EXPECT_GE(putBack, 1);
+    const int banks = killedAtEveryWrite(
+        [](const QString& folder) { twoTakenOneStanding(folder); },
+        [](const QString& folder) { return removeListedOrder(TOffLineFile(folder), indexOf(folder, "2")).ok; },
+        [](const QString& folder, bool killed) {
+            expectEachOnce(folder, {"1", "2", "3"});
+            if (!killed) {
+                EXPECT_EQ(symbolsOf(TOffLineFile(folder).load().list), QStringList{"3"});
+            }
+            const TRoadLoad road = TOrderRoad(folder).load();
+            EXPECT_EQ(road.orders.value(2).step, Step::Taken);
+        });
+    EXPECT_GE(banks, 1);
+}
+
+// An order the bank has is never changed in place, whatever calls for it.
+TEST(OrderRoadSteps, AnOrderTheBankHasIsNeverEditedInPlace)
+{
+    QTemporaryDir dir;
+    twoTakenOneStanding(dir.path());
+    TPlatbaData changed = offlineListOf({"2"}).at(0);
+    changed.Suma = 99.99f;
+    const TListResult edited = editListedOrder(TOffLineFile(dir.path()), indexOf(dir.path(), "2"), changed);
+    EXPECT_FALSE(edited);
+    EXPECT_TRUE(edited.message.contains(QStringLiteral("zmeniť ho už nemožno"))) << edited.message.toStdString();
+    EXPECT_EQ(TOffLineFile(dir.path()).load().list.at(0).Suma, 1.0f);
+    expectEachOnce(dir.path(), {"1", "2", "3"});
+}
