@@ -1,6 +1,7 @@
 #include "mesgo/numbercelldelegate.h"
 
 #include "mesgo/numberfield.h"
+#include "mesgo/settling.h"
 
 #include <QLineEdit>
 
@@ -64,7 +65,9 @@ void TNumberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
     }
     // The view does not watch the editor while its text is committed, so
     // the message can be shown here; the cell keeps its old text.
-    if (!mesgo::readNumber(number.fieldName, typed, number.limits))
+    if (!mesgo::readNumber(number.fieldName, typed, number.limits)) {
+        editor->setProperty(mesgo::kCellRefused, true);
         return;
+    }
     model->setData(index, typed, Qt::EditRole);
 }

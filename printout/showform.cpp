@@ -150,7 +150,7 @@ TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
     // The document is laid out a little at a time while the window waits.
     layingOut_ = new QTimer(this);
     layingOut_->setInterval(0);
-    connect(layingOut_, &QTimer::timeout, this, &TShowForm::layoutStep);
+    connect(layingOut_, &QTimer::timeout, this, &TShowForm::layoutStep); // not a derived figure: pages laid out
 
     updateButtons();
     EPageFrom->setText(QString::number(currentPage == 0 ? 1 : currentPage));

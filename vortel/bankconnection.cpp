@@ -62,14 +62,14 @@ TBankHttpReply sendOnce(const TBankRequest& request)
     QTimer idle;
     idle.setSingleShot(true);
     idle.setInterval(request.timeoutMs);
-    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] { // not a derived figure: a reply's time limit
         result.waitEnded = sent && !over;
         end(QStringLiteral("Banka neodpovedala včas."));
         socket.abort();
     });
     QTimer cancelWatch;
     if (request.cancel) {
-        QObject::connect(&cancelWatch, &QTimer::timeout, &loop, [&] {
+        QObject::connect(&cancelWatch, &QTimer::timeout, &loop, [&] { // not a derived figure: a cancel watched
             if (!request.cancel->load())
                 return;
             result.waitEnded = sent && !over;

@@ -139,7 +139,7 @@ TFetchResult THttpsFetch::run(QNetworkReply* reply, const std::function<bool(con
                          [&](qint64 done, qint64 total) { progress(done, total); });
     // A worker thread that is asked to stop must not wait for the server.
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&]() {
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&]() { // not a derived figure: a request's time limit
         if (QThread::currentThread()->isInterruptionRequested()) {
             interrupted = true;
             reply->abort();

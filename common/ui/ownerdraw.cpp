@@ -315,7 +315,7 @@ void TOwnerDraw::StartBusy()
 {
     if (!casovac_) {
         casovac_ = new QTimer(this);
-        connect(casovac_, &QTimer::timeout, this, &TOwnerDraw::BusyTimer);
+        connect(casovac_, &QTimer::timeout, this, &TOwnerDraw::BusyTimer); // not a derived figure: a busy sign
     }
     casovac_->setInterval(250);
     casovac_->start();

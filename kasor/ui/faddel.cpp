@@ -21,6 +21,7 @@
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/placement.h"
 
@@ -238,24 +239,28 @@ TFAddDel::TFAddDel(QWidget* owner) : QDialog(owner)
     LChyba->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bottom->addWidget(LChyba, 2, 0, 1, 4);
     main->addLayout(bottom);
-    connect(BtUse, &QPushButton::clicked, this, [this] { BtUseClick(); });
-    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::command(this, BtUse, [this] { BtUseClick(); });
+    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
 
     ChangeNaj = named(new QTimer(this), QStringLiteral("ChangeNaj"));
     ChangeNaj->setInterval(750);
     ChangeNaj->setSingleShot(true);
-    connect(ChangeNaj, &QTimer::timeout, this, [this] { ChangeNajTimer(); });
+    // The owners of the flat number typed, looked up after a pause or
+    // before a command, with the number read first.
+    mesgo::whenLeft(this, ChangeNaj, &QTimer::timeout, [this] { ChangeNajTimer(); }, [this] {
+        return ENumBytu->confirm() && mesgo::runWaiting(ChangeNaj, [this] { ChangeNajTimer(); })();
+    });
     tmClose = named(new QTimer(this), QStringLiteral("tmClose"));
     tmClose->setInterval(1000);
     tmClose->setSingleShot(true);
-    connect(tmClose, &QTimer::timeout, this, &QDialog::reject);
+    connect(tmClose, &QTimer::timeout, this, &QDialog::reject); // not a derived figure: closes after recording
     tmMesg = named(new QTimer(this), QStringLiteral("tmMesg"));
     tmMesg->setInterval(15000);
     tmMesg->setSingleShot(true);
-    connect(tmMesg, &QTimer::timeout, this, [this] { tmMesgClose->start(); });
+    connect(tmMesg, &QTimer::timeout, this, [this] { tmMesgClose->start(); }); // not a derived figure: a warning's time
     tmMesgClose = named(new QTimer(this), QStringLiteral("tmMesgClose"));
     tmMesgClose->setInterval(4);
-    connect(tmMesgClose, &QTimer::timeout, this, [this] { shrinkWarning(); });
+    connect(tmMesgClose, &QTimer::timeout, this, [this] { shrinkWarning(); }); // not a derived figure: a warning shrinks
 
     // The payment purposes: the non-empty payment texts.
     for (const QString& text : journal().DennikDataFile.plText.texty)
@@ -346,6 +351,7 @@ QWidget* TFAddDel::buildEntryFields()
 
     // A typed date counts once it is read; until then "Vložiť" waits only
     // for a text (it reads the date itself before it records).
+    // not a derived figure: "Vložiť" enabled, the date read by the command
     connect(Datum, &mesgo::TDateField::valueChanged, this, [this] {
         if (!updating_)
             TestVstup();
@@ -444,7 +450,7 @@ QWidget* TFAddDel::buildSplitArea()
     TabClen->installEventFilter(this);
     setRowCount(1);
     v->addWidget(TabClen, 1);
-    connect(TabClen, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    mesgo::whenLeft(this, TabClen, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
         if (updating_ || item->column() != kSumaCol)
             return;
         splitCellChanged(item);
@@ -1331,12 +1337,7 @@ bool TFAddDel::BtUseClick()
     // nothing is recorded. The owners of a flat number typed are looked up
     // first, never read from the list of the flat typed before it; another
     // owner so found is shown, and nothing is recorded.
-    if (!mesgo::settled([this] {
-            if (!Datum->confirm() || !Suma->confirm() || !ENumBytu->confirm())
-                return false;
-            mesgo::runPending(ChangeNaj, [this] { ChangeNajTimer(); });
-            return true;
-        }))
+    if (!mesgo::settle(this, [this] { return Datum->confirm() && Suma->confirm() && ENumBytu->confirm(); }))
         return false;
     const std::optional<double> den = Datum->value();
     if (!den || *den < 1.0) {

@@ -8,6 +8,7 @@
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/settling.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -79,10 +80,10 @@ TFPociatok::TFPociatok(QWidget* parent, const QString& mena) : QDialog(parent)
     btDel = new QPushButton(QStringLiteral("Zmazať účet"), banky);
     btDel->setObjectName(QStringLiteral("btDel"));
     btDel->setEnabled(false);
-    connect(btDel, &QPushButton::clicked, this, &TFPociatok::btDelClick);
+    connect(btDel, &QPushButton::clicked, this, &TFPociatok::btDelClick); // reads nothing typed: the account goes
     btNewUcet = new QPushButton(QStringLiteral("Pridať nový účet"), banky);
     btNewUcet->setObjectName(QStringLiteral("btNewUcet"));
-    connect(btNewUcet, &QPushButton::clicked, this, &TFPociatok::btNewUcetClick);
+    connect(btNewUcet, &QPushButton::clicked, this, &TFPociatok::btNewUcetClick); // reads nothing typed: empties
     bl->addWidget(cbUcet, 0, 0, 1, 4);
     bl->addWidget(btDel, 0, 4);
     bl->addWidget(btNewUcet, 0, 5);
@@ -107,12 +108,19 @@ TFPociatok::TFPociatok(QWidget* parent, const QString& mena) : QDialog(parent)
     bl->addWidget(label(mena, banky), 3, 2);
     btAdd = new QPushButton(QStringLiteral("Pridať účet"), banky);
     btAdd->setObjectName(QStringLiteral("btAdd"));
-    connect(btAdd, &QPushButton::clicked, this, &TFPociatok::btAddClick);
+    mesgo::command(this, btAdd, [this] { btAddClick(); });
     Button4 = new QPushButton(QStringLiteral("Zrušiť"), banky);
     Button4->setObjectName(QStringLiteral("Button4"));
-    connect(Button4, &QPushButton::clicked, this, &TFPociatok::Button4Click);
+    connect(Button4, &QPushButton::clicked, this, &TFPociatok::Button4Click); // reads nothing typed: cancels
     bl->addWidget(btAdd, 3, 4);
     bl->addWidget(Button4, 3, 5);
+    // An account edit still holding the focus when a command is given has
+    // not been stored yet (leaving it stores it: eventFilter).
+    mesgo::addSettleStep(this, [this] {
+        if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused && accountEdits().contains(focused))
+            storeField(focused);
+        return true;
+    });
     for (QLineEdit* e : accountEdits()) {
         e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this] {
@@ -151,14 +159,14 @@ TFPociatok::TFPociatok(QWidget* parent, const QString& mena) : QDialog(parent)
     BtClose = new QPushButton(QStringLiteral("Zatvoriť"), this);
     BtClose->setObjectName(QStringLiteral("BtClose"));
     BtClose->setAutoDefault(false);
-    connect(BtClose, &QPushButton::clicked, this, [this] {
+    connect(BtClose, &QPushButton::clicked, this, [this] { // reads nothing typed: closes
         trace("btCloseClick");
         reject();
     });
     BtUse = new QPushButton(QStringLiteral("Použiť"), this);
     BtUse->setObjectName(QStringLiteral("BtUse"));
     BtUse->setAutoDefault(false);
-    connect(BtUse, &QPushButton::clicked, this, &TFPociatok::BtUseClick);
+    mesgo::command(this, BtUse, [this] { BtUseClick(); });
     buttons->addWidget(BtClose);
     buttons->addWidget(BtUse);
     layout->addLayout(buttons);
@@ -232,6 +240,7 @@ bool TFPociatok::eventFilter(QObject* watched, QEvent* event)
     if (e && accountEdits().contains(e)) {
         if (event->type() == QEvent::FocusIn && !adding_)
             editStarted_ = true;
+        // not a derived figure: the text kept in the working copy; a command's settling stores the focused one
         else if (event->type() == QEvent::FocusOut)
             storeField(e);
     }
@@ -349,9 +358,6 @@ void TFPociatok::BtUseClick()
     const bool accountShown = !adding_ && cbUcet->currentIndex() >= 0;
     if (!EKorunova->confirm() || !EPriebezna->confirm() || (accountShown && !Edit1->confirm()))
         return;
-    // An account edit still holding the focus has not been stored yet.
-    if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused && accountEdits().contains(focused))
-        storeField(focused);
     BtUse->setEnabled(false);
     NoveZostatky.pokladnica = EKorunova->value();
     NoveZostatky.priebezna = EPriebezna->value();

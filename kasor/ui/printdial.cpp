@@ -4,6 +4,7 @@
 #include "kasor/journalinput.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "printout/journalbooks.h"
 #include "printout/journalentries.h"
 
@@ -130,11 +131,21 @@ TuctPrintSetup::TuctPrintSetup(QWidget* owner) : QDialog(owner)
         lbFrom_->setEnabled(sel2_->isChecked());
         lbTo_->setEnabled(sel2_->isChecked());
     });
-    connect(lbFrom_, &QLineEdit::editingFinished, this, [this] { lbFromExit(); });
-    connect(lbTo_, &QLineEdit::editingFinished, this, [this] { lbFromExit(); });
-    connect(ButtonOK_, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
-    connect(BtPrew_, &QToolButton::clicked, this, [this] { BtPrewClick(); });
-    connect(ButtonStorno_, &QPushButton::clicked, this, &QDialog::reject);
+    // A page typed as no page number is named; the range is put in order as
+    // leaving its fields does, also by a command ("Náhľad" takes no focus).
+    const mesgo::SettleStep pageRange = [this] {
+        if (!sel2_->isChecked())
+            return true;
+        if (!lbFrom_->confirm() || !lbTo_->confirm())
+            return false;
+        lbFromExit();
+        return true;
+    };
+    mesgo::whenLeft(this, lbFrom_, &QLineEdit::editingFinished, [this] { lbFromExit(); }, pageRange);
+    mesgo::whenLeft(this, lbTo_, &QLineEdit::editingFinished, [this] { lbFromExit(); }, pageRange);
+    mesgo::command(this, ButtonOK_, [this] { ButtonOKClick(); });
+    mesgo::command(this, BtPrew_, [this] { BtPrewClick(); });
+    connect(ButtonStorno_, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
 
     printMoznost_->setCurrentRow(0);
     printMoznostClick();
@@ -219,15 +230,9 @@ void TuctPrintSetup::print(int mode)
     kasor::TJournalContext& journal = kasor::context();
     if (!journal.DefDennik || !journal.DennikList)
         return;
-    // A page typed as no page number is named, and nothing is printed; the
-    // range is put in order as leaving its fields does ("Náhľad" takes no
-    // focus), and a range so changed is shown before anything is printed.
-    if (sel2_->isChecked() && !mesgo::settled([this] {
-            if (!lbFrom_->confirm() || !lbTo_->confirm())
-                return false;
-            lbFromExit();
-            return true;
-        }))
+    // A range the settling refuses or puts in order prints nothing; a range
+    // so changed is shown first.
+    if (!mesgo::settle(this))
         return;
     const TPrintDennikSetup setup = makeSetup();
     QWidget* owner = dennikForm ? dennikForm : this;

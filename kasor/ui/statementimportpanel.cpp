@@ -104,7 +104,7 @@ protected:
         paint(kHoverColour);
         QLabel::focusInEvent(event);
     }
-    void focusOutEvent(QFocusEvent* event) override
+    void focusOutEvent(QFocusEvent* event) override // not a derived figure: a label's colour
     {
         paint(colour_);
         QLabel::focusOutEvent(event);

@@ -13,6 +13,7 @@
 #include "common/ui/plainbutton.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/unstorededits.h"
+#include "mesgo/settling.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -242,7 +243,7 @@ TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_uni
             [this](int row, int column, int previousRow, int previousColumn) {
                 TabSetupCellEntered(row, column, previousRow, previousColumn);
             });
-    connect(tabSetup_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    mesgo::whenLeft(this, tabSetup_, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
         if (filling_)
             return;
         btUse_->setEnabled(true);
@@ -250,10 +251,11 @@ TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_uni
     });
     connect(tabSetup_->verticalScrollBar(), &QScrollBar::valueChanged, cbSelect_, &QWidget::hide);
     connect(cbSelect_, &QComboBox::activated, this, [this](int index) { CBSelectChange(index); });
-    connect(addLine_, &QPushButton::clicked, this, [this]() { AddLineClick(); });
+    connect(addLine_, &QPushButton::clicked, this, [this]() { AddLineClick(); }); // reads nothing typed: an empty line
+    // reads nothing typed: the line selected goes
     connect(delLine_, &QPushButton::clicked, this, [this]() { DelLineClick(); });
-    connect(btUse_, &QPushButton::clicked, this, [this]() { BtUseClick(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    mesgo::command(this, btUse_, [this]() { BtUseClick(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept); // reads nothing typed: closes
     resize(sizeHint().expandedTo(QSize(860, 560)));
 }
 

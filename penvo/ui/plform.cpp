@@ -17,6 +17,7 @@
 #include "common/ui/plainbutton.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -225,13 +226,13 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
 
     connect(eNumBytu_, &QLineEdit::textChanged, this, [this]() { ENumBytuChange(); });
     connect(eNumBytu_, &QLineEdit::returnPressed, this, [this]() { ChangeNajTimer(); });
-    connect(changeNaj_, &QTimer::timeout, this, [this]() { ChangeNajTimer(); });
+    mesgo::whenLeft(this, changeNaj_, &QTimer::timeout, [this]() { ChangeNajTimer(); });
     connect(cbMeno_, &QListWidget::itemClicked, this, [this]() { CBMenodChange(); });
-    connect(next, &QToolButton::clicked, this, [this]() { SelNextClick(); });
-    connect(back, &QToolButton::clicked, this, [this]() { SelBackClick(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(print, &QToolButton::clicked, this, [this]() { PrintVypis(printframe::kPrint); });
-    connect(preview, &QToolButton::clicked, this, [this]() { PrintVypis(printframe::kPreview); });
+    connect(next, &QToolButton::clicked, this, [this]() { SelNextClick(); }); // reads nothing typed: the next owner
+    connect(back, &QToolButton::clicked, this, [this]() { SelBackClick(); }); // reads nothing typed: the owner before
+    connect(close, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
+    mesgo::command(this, print, [this]() { PrintVypis(printframe::kPrint); });
+    mesgo::command(this, preview, [this]() { PrintVypis(printframe::kPreview); });
     resize(sizeHint().expandedTo(QSize(760, 520)));
 }
 
@@ -340,10 +341,7 @@ void TPlForm::PrintVypis(int mode)
 {
     // The owner of a flat number just typed is looked up before anything is
     // printed, and shown; the statement printed is the owner's on the screen.
-    if (!mesgo::settled([this] {
-            mesgo::runPending(changeNaj_, [this] { ChangeNajTimer(); });
-            return true;
-        }))
+    if (!mesgo::settle(this))
         return;
     if (eNumBytu_->text().isEmpty() || !cbMeno_->currentItem() || !owners_ || !accounts_ || !billings_)
         return;

@@ -11,6 +11,7 @@
 #include "common/ui/dbgloger.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "printout/printframe.h"
 #include "printout/richedit.h"
 #include "ypx/app/mainformlink.h"
@@ -137,11 +138,12 @@ TFormSprievodca::TFormSprievodca(TMainFormLink& main, QWidget* parent) : QDialog
     btPrint_->hide();
     setOk(QStringLiteral("Ďalej"), 0);
 
-    connect(buttonOK_, &QPushButton::clicked, this, &TFormSprievodca::ButtonOKClick);
+    mesgo::command(this, buttonOK_, [this] { ButtonOKClick(); });
+    // reads nothing typed: a step back, each page's figures stored as taken
     connect(buttonSpat_, &QPushButton::clicked, this, &TFormSprievodca::ButtonSpatClick);
-    connect(buttonStorno_, &QPushButton::clicked, this, &TFormSprievodca::ButtonStornoClick);
-    connect(btSaveLog_, &QPushButton::clicked, this, &TFormSprievodca::BtSaveLogClick);
-    connect(btPrint_, &QPushButton::clicked, this, &TFormSprievodca::BtPrintClick);
+    connect(buttonStorno_, &QPushButton::clicked, this, &TFormSprievodca::ButtonStornoClick); // reads nothing typed: closes
+    connect(btSaveLog_, &QPushButton::clicked, this, &TFormSprievodca::BtSaveLogClick); // reads nothing typed: the log
+    connect(btPrint_, &QPushButton::clicked, this, &TFormSprievodca::BtPrintClick); // reads nothing typed: the log
     connect(start_, &TFrVyuctStart::periodChanged, this, [this]() { lObdobie_->setText(start_->periodText()); });
     new DbgLoger(this, kOwner);
     main.splashStepProgress();
@@ -324,7 +326,7 @@ void TFormSprievodca::leaveStep1()
 {
     // The period goes on as shown: one that taking the typed days moves
     // into the data year or puts in order is shown first.
-    if (!mesgo::settled([this] { return start_->confirmPeriod(); }))
+    if (!mesgo::settle(this, [this] { return start_->confirmPeriod(); }))
         return;
     stepsEntered_ = true;
     iKrok_ = 2;

@@ -493,6 +493,7 @@ bool TFormVyuctovanie::eventFilter(QObject* watched, QEvent* event)
                 const QStringList lines = poznamka_->toPlainText().split(QLatin1Char('\n'));
                 poznamka_->setPlainText(lines.mid(1).join(QLatin1Char('\n')));
             }
+            // not a derived figure: the note's placeholder
         } else if (event->type() == QEvent::FocusOut && poznamka_->toPlainText().isEmpty()) {
             poznamka_->setPlainText(notePlaceholder());
         }

@@ -6,6 +6,7 @@
 #include "ypx/billing/billingsession.h"
 #include "mesgo/numbercelldelegate.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "ypx/billing/consumptionstep.h"
 #include "ypx/billing/ownergrid.h"
 
@@ -61,7 +62,7 @@ TFrLastConst::TFrLastConst(const YpxModel& model, QWidget* parent) : QWidget(par
     tabNaj_ = new TOwnerGrid(model, TOwnerGridDelegate::PersonMonths, QStringLiteral("TabNaj"), this);
     tabNaj_->setMinimumWidth(260);
     layout->addWidget(tabNaj_, 1, 0, 3, 1);
-    connect(tabNaj_, &TOwnerGrid::valueEdited, this, [this]() { store(); });
+    mesgo::whenLeft(this, tabNaj_, &TOwnerGrid::valueEdited, [this]() { store(); }, mesgo::commitOpenEditor(tabNaj_));
     connect(tabNaj_, &QTableWidget::currentCellChanged, this, [this, &model](int row) {
         const bool any = !model.NajomniciList.isEmpty() && row >= 0 && row < model.NajomniciList.Count();
         showUseFor(any ? model.NajomniciList.Items(row)->priezvisko : std::optional<QString>());
@@ -81,7 +82,7 @@ TFrLastConst::TFrLastConst(const YpxModel& model, QWidget* parent) : QWidget(par
     tabHelp_->setFixedHeight(5 * 20 + tabHelp_->horizontalHeader()->sizeHint().height() + 4);
     // The sum follows every cell taken, however it was left (Enter, Tab, a
     // click elsewhere): "Použiť" stores the sum shown.
-    connect(tabHelp_, &QTableWidget::itemChanged, this, [this]() { sumCalculator(); });
+    mesgo::whenLeft(this, tabHelp_, &QTableWidget::itemChanged, [this]() { sumCalculator(); });
     // A row with an empty cell adds nothing; no one has a part of a person
     // or of a month.
     auto* helpCells = new TNumberCellDelegate(tabHelp_);
@@ -101,11 +102,11 @@ TFrLastConst::TFrLastConst(const YpxModel& model, QWidget* parent) : QWidget(par
     btUse_ = new QPushButton(this);
     btUse_->setObjectName(QStringLiteral("BTUse"));
     showUseFor(std::nullopt);
-    connect(btUse_, &QPushButton::clicked, this, [this]() { use(); });
+    mesgo::command(this, btUse_, [this]() { use(); });
     helper->addWidget(btUse_);
     auto* button1 = new QPushButton(QStringLiteral("Nastaviť východzie osobomesiace"), this);
     button1->setObjectName(QStringLiteral("Button1"));
-    connect(button1, &QPushButton::clicked, this, [this]() { defaults(); });
+    connect(button1, &QPushButton::clicked, this, [this]() { defaults(); }); // reads nothing typed: the defaults
     helper->addWidget(button1);
     warning_ = makeWarningPanel(this);
     helper->addWidget(warning_);
@@ -191,7 +192,7 @@ void TFrLastConst::use()
     const int row = tabNaj_->currentRow();
     if (row < 0)
         return;
-    if (!mesgo::settled([this] {
+    if (!mesgo::settle(this, [this] {
             sumCalculator();
             return true;
         }))

@@ -3,6 +3,7 @@
 #include "common/text/numfmt.h"
 #include "mesgo/numbercelldelegate.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/previousyear.h"
 
@@ -32,7 +33,7 @@ TFrMinulVyuct::TFrMinulVyuct(const YpxModel& model, QWidget* parent) : QWidget(p
     tabNaj_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabNaj_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popup_->popup(tabNaj_->viewport()->mapToGlobal(at)); });
-    connect(tabNaj_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    mesgo::whenLeft(this, tabNaj_, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
         if (item->column() == 3 || item->column() == 4)
             sumRow(item->row());
     });

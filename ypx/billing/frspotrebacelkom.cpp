@@ -8,6 +8,7 @@
 #include "common/ui/ownerdraw.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "ypx/app/boundlibs.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingsession.h"
@@ -209,10 +210,11 @@ TFrSpotrebaCelkom::TFrSpotrebaCelkom(TMainFormLink& main, QWidget* parent) : QWi
     connect(tabSpotreba_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { zamenPopUp_->popup(tabSpotreba_->viewport()->mapToGlobal(at)); });
     connect(ponukaSkupin_, &QListWidget::currentRowChanged, this, [this]() { PonukaSkupinChange(); });
-    connect(tabSpotreba_, &QTableWidget::itemChanged, this, [this]() {
+    mesgo::whenLeft(this, tabSpotreba_, &QTableWidget::itemChanged, [this]() {
         if (!filling_)
             TabSpotrebaExit();
     });
+    // reads nothing typed: the costs the journal holds
     connect(button1_, &QPushButton::clicked, this, &TFrSpotrebaCelkom::Button1Click);
     // The journal's costs can be asked for only where the journal is bound.
     button1_->setEnabled(main.libraries().getNaklady.bound);

@@ -54,6 +54,7 @@ bool TFrVyuctPoznamka::eventFilter(QObject* watched, QEvent* event)
                 current.removeFirst();
                 poznamka_->setPlainText(current.join(QLatin1Char('\n')));
             }
+            // not a derived figure: the note's placeholder
         } else if (event->type() == QEvent::FocusOut && poznamka_->toPlainText().isEmpty()) {
             poznamka_->setPlainText(notePlaceholder());
         }

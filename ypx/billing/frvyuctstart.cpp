@@ -4,6 +4,7 @@
 #include "common/time/tdatetime.h"
 #include "mesgo/datefield.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "mesgo/mesgo.h"
 
 #include <QButtonGroup>
@@ -76,11 +77,11 @@ TFrVyuctStart::TFrVyuctStart(QWidget* parent) : QWidget(parent)
             dateDo_->setObjectName(QStringLiteral("DateDo"));
             for (mesgo::TDateField* e : {dateOd_, dateDo_})
                 e->setMinimumWidth(110);
-            connect(dateOd_, &mesgo::TDateField::valueChanged, this, [this](double date) {
+            mesgo::whenLeft(this, dateOd_, &mesgo::TDateField::valueChanged, [this](double date) {
                 od_ = date;
                 DateChange();
             });
-            connect(dateDo_, &mesgo::TDateField::valueChanged, this, [this](double date) {
+            mesgo::whenLeft(this, dateDo_, &mesgo::TDateField::valueChanged, [this](double date) {
                 do__ = date;
                 DateChange();
             });

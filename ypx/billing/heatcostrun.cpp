@@ -63,7 +63,7 @@ heatcost::Import THeatCostRun::run(const Request& request)
     };
     QTimer tick;
     tick.setInterval(50);
-    QObject::connect(&tick, &QTimer::timeout, update);
+    QObject::connect(&tick, &QTimer::timeout, update); // not a derived figure: progress shown
 
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);

@@ -20,6 +20,7 @@ TOwnerGrid::TOwnerGrid(const YpxModel& model, TOwnerGridDelegate::Kind kind, con
     setShowGrid(false);
     setItemDelegate(new TOwnerGridDelegate(model, kind, this));
     setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // not a derived figure: tells the window a value was typed (valueEdited()), which it settles
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!filling_ && item->column() == 2)
             Q_EMIT valueEdited();

@@ -2,6 +2,7 @@
 
 #include "mesgo/datefield.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/platform/fonts.h"
@@ -317,13 +318,13 @@ TStatDomu::TStatDomu(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
         if (index >= 0)
             DateSelectChange();
     });
-    connect(datumOd_, &mesgo::TDateField::valueChanged, this, &TStatDomu::DatumOdChange);
-    connect(datumDo_, &mesgo::TDateField::valueChanged, this, &TStatDomu::DatumDoChange);
-    connect(startVypocet_, &QTimer::timeout, this, &TStatDomu::StartVypocetTimer);
-    connect(delPos_, &QTimer::timeout, this, &TStatDomu::DelPosTimer);
+    mesgo::whenLeft(this, datumOd_, &mesgo::TDateField::valueChanged, [this] { DatumOdChange(); });
+    mesgo::whenLeft(this, datumDo_, &mesgo::TDateField::valueChanged, [this] { DatumDoChange(); });
+    mesgo::whenLeft(this, startVypocet_, &QTimer::timeout, [this] { StartVypocetTimer(); });
+    connect(delPos_, &QTimer::timeout, this, &TStatDomu::DelPosTimer); // not a derived figure: the progress cleared
     connect(grid_, &QTableWidget::currentCellChanged, this, &TStatDomu::currentCellChanged);
-    connect(btPrint_, &QPushButton::clicked, this, &TStatDomu::BtPrintClick);
-    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::command(this, btPrint_, [this] { BtPrintClick(); });
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
 
     {
         dbgLog trace(kOwner, QStringLiteral("create"), "()");
@@ -662,12 +663,7 @@ void TStatDomu::BtPrintClick()
     // A period typed and not yet computed (the computation waits a moment
     // after typing) is computed first; rows so changed are shown, and
     // nothing is printed until they have been seen.
-    if (!billingMode() && !mesgo::settled([this] {
-            if (!datumOd_->confirm() || !datumDo_->confirm())
-                return false;
-            mesgo::runPending(startVypocet_, [this] { StartVypocetTimer(); });
-            return true;
-        }))
+    if (!mesgo::settle(this, [this] { return billingMode() || (datumOd_->confirm() && datumDo_->confirm()); }))
         return;
     const TYpx& ypx = model_.ypx;
     if (billingMode()) {

@@ -42,6 +42,7 @@ TFrHrOdpis::TFrHrOdpis(int medium, QWidget* parent) : QWidget(parent), medium_(m
     v->addWidget(tab);
     // A serial typed and left stands from then on; the value beside it can
     // be typed.
+    // not a derived figure: which cells take typing
     connect(tab, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() == bulkreadings::kSerial)
             updateEditable(item->row());

@@ -24,6 +24,7 @@ TMeterGrid::TMeterGrid(const QStringList& headers, QWidget* parent) : QTableWidg
     setWordWrap(false);
     // A cell typed over (its editor closed) counts as typing, and loses its
     // refused mark. The window's own changes come with signals blocked.
+    // not a derived figure: a refused mark cleared, typing told
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->data(kRefusedRole).toBool()) {
             const QSignalBlocker quiet(this);

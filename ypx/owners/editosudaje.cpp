@@ -14,6 +14,7 @@
 #include "mesgo/unstorededits.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/settling.h"
 #include "common/text/numberinput.h"
 #include "ypx/owners/ownerfigures.h"
 #include "ypx/owners/pagedfields.h"
@@ -104,8 +105,8 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     ownerui::noDefaultButtons(this);
 
     connect(ButtonGroup1, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
-    connect(ButtonOK, &QPushButton::clicked, this, &TEditOsUdaje::Apply);
-    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::command(this, ButtonOK, [this] { Apply(); });
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
 
     // The areas and the share are shown in the formats of the record's
     // fields, and a typed figure taken is written back in them.
@@ -118,7 +119,10 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(p1.EditVchod, &QLineEdit::textChanged, this, [this]() { flatOrEntranceChanged(page1_->EditVchod); });
     connect(p1.EditPoschodie, &QLineEdit::textChanged, this, &TEditOsUdaje::floorChanged);
     connect(p1.MonthSelect, &QComboBox::currentIndexChanged, this, &TEditOsUdaje::monthChanged);
-    connect(p1.EditTitul, &QLineEdit::returnPressed, this, &TEditOsUdaje::Apply);
+    connect(p1.EditTitul, &QLineEdit::returnPressed, this, [this] {
+        if (mesgo::settle(this))
+            Apply();
+    });
     // Every change offers "Použiť".
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{
              p1.EditTitul, p1.EditMeno, p1.EditPriezvisko, p1.RodneCislo, p1.EditPocetOsob, p1.VS, p1.EInkaso,
@@ -130,7 +134,7 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(page6_->adrList, &QComboBox::currentIndexChanged, this, &TEditOsUdaje::enableApply);
     connect(page6_, &TFrNewNaj5::bankChanged, this, &TEditOsUdaje::enableApply);
     connect(p1.DTPrihlasitOd, &QLineEdit::textEdited, this, &TEditOsUdaje::enableApply);
-    connect(p1.DTPrihlasitOd, &mesgo::TDateField::valueChanged, this, &TEditOsUdaje::enableApply);
+    connect(p1.DTPrihlasitOd, &mesgo::TDateField::valueChanged, this, &TEditOsUdaje::enableApply); // not a derived figure: offers "Použiť"
     connect(p1.DatumNar, &TOptionalDate::edited, this, &TEditOsUdaje::enableApply);
     connect(p1.DatumNar, &TOptionalDate::dateRemoved, this, [this]() { page1_->CByt->setFocus(); });
     connect(page2_, &TFrNewNaj2::changed, this, &TEditOsUdaje::enableApply);

@@ -4,6 +4,7 @@
 #include "common/time/tdatetime.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "ypx/owners/birthnumber.h"
 #include "ypx/owners/optionaldate.h"
 #include "mesgo/datefield.h"
@@ -108,7 +109,7 @@ TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
     layout->addWidget(inkaso);
     layout->addStretch(1);
 
-    connect(RodneCislo, &QLineEdit::editingFinished, this, &TFrNewNaj1::decodeBirthNumber);
+    mesgo::whenLeft(this, RodneCislo, &QLineEdit::editingFinished, [this] { decodeBirthNumber(); });
 }
 
 void TFrNewNaj1::decodeBirthNumber()

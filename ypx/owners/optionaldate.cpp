@@ -21,6 +21,7 @@ TOptionalDate::TOptionalDate(const QString& pickerName, const QString&, QWidget*
     setFocusProxy(field_);
 
     connect(field_, &QLineEdit::textEdited, this, [this]() { Q_EMIT edited(); });
+    // not a derived figure: tells the page its date was edited
     connect(field_, &mesgo::TDateField::valueChanged, this, [this]() {
         if (!setting_)
             Q_EMIT edited();

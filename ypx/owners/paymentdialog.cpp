@@ -27,6 +27,7 @@
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "mesgo/placement.h"
 
 #include <QCheckBox>
@@ -259,15 +260,16 @@ void TPlatby::buildWindow()
 
 void TPlatby::connectControls()
 {
-    connect(BtOk, &QPushButton::clicked, this, &TPlatby::BtOkClick);
-    connect(BtStorno, &QPushButton::clicked, this, &TPlatby::BtStornoClick);
+    mesgo::command(this, BtOk, [this] { BtOkClick(); });
+    connect(BtStorno, &QPushButton::clicked, this, &TPlatby::BtStornoClick); // reads nothing typed: cancels
+    // reads nothing typed: the main window's overview of the owner selected there
     connect(BtPrehlad, &QPushButton::clicked, this, &TPlatby::BtPrehladClick);
-    connect(SelNext, &QToolButton::clicked, this, &TPlatby::SelNextClick);
+    connect(SelNext, &QToolButton::clicked, this, &TPlatby::SelNextClick); // reads nothing typed: shows the form anew
     connect(CBOpakDate, &QCheckBox::toggled, this, &TPlatby::CBOpakDateClick);
     connect(CBClose, &QCheckBox::toggled, this, &TPlatby::CBOpakDateClick);
     connect(Komentar, &QComboBox::currentTextChanged, this, &TPlatby::KomentarChange);
-    connect(Date, &mesgo::TDateField::valueChanged, this, &TPlatby::DateChange);
-    connect(ChangeNaj, &QTimer::timeout, this, &TPlatby::ChangeNajTimer);
+    mesgo::whenLeft(this, ChangeNaj, &QTimer::timeout, [this] { ChangeNajTimer(); });
+    mesgo::whenLeft(this, Date, &mesgo::TDateField::valueChanged, [this] { DateChange(); });
     connect(CBMeno, &QComboBox::activated, this, &TPlatby::CBMenoChange);
     // Only typing chooses an owner: the flat number the window fills in
     // itself must not switch to another owner of the same flat.
@@ -284,6 +286,7 @@ void TPlatby::connectControls()
         amountChosen_ = true;
     });
     connect(Suma, &QComboBox::activated, this, [this]() { amountChosen_ = true; });
+    // not a derived figure: the mark of a refused date goes
     connect(Date, &mesgo::TDateField::valueChanged, this, [this]() { resetFieldColour(Date); });
 }
 
@@ -676,10 +679,7 @@ void TPlatby::BtOkClick()
     // after a typed flat number and the typed date are taken first, and
     // when that changes what the window shows (another owner, the amount
     // a date proposes) nothing is recorded and the change is shown.
-    if (!mesgo::settled([this] {
-            mesgo::runPending(ChangeNaj, [this] { ChangeNajTimer(); });
-            return Date->confirm();
-        }))
+    if (!mesgo::settle(this, [this] { return Date->confirm(); }))
         return;
 
     YpxModel& model = main_.model();

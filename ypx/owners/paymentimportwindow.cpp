@@ -31,6 +31,7 @@
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -285,18 +286,18 @@ void TImportPenvo::buildWindow()
 
 void TImportPenvo::connectControls()
 {
-    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::close);
-    connect(BtAdd, &QPushButton::clicked, this, &TImportPenvo::BtAddClick);
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::close); // reads nothing typed: closes
+    mesgo::command(this, BtAdd, [this] { BtAddClick(); });
+    // reads nothing typed: passes the payment shown over
     connect(SelNext, &QToolButton::clicked, this, &TImportPenvo::SelNextClick);
-    connect(FrUcetSelect1->SpeedButton1, &QToolButton::clicked, this,
-            &TImportPenvo::FrUcetSelect1SpeedButton1Click);
+    mesgo::command(this, FrUcetSelect1->SpeedButton1, [this] { FrUcetSelect1SpeedButton1Click(); });
     connect(CBMeno, &QComboBox::currentTextChanged, this, &TImportPenvo::CBMenoChange);
     // The window sets the decoded flat number through the edit as typing
     // does: either way the owners of that flat are listed after a pause.
     connect(ENumBytu, &QLineEdit::textChanged, this, [this]() { ChangeNaj->start(); });
-    connect(ChangeNaj, &QTimer::timeout, this, &TImportPenvo::ChangeNajTimer);
-    connect(DateFrom, &mesgo::TDateField::valueChanged, this, &TImportPenvo::DateFromChange);
-    connect(DateTo, &mesgo::TDateField::valueChanged, this, &TImportPenvo::DateToChange);
+    mesgo::whenLeft(this, ChangeNaj, &QTimer::timeout, [this] { ChangeNajTimer(); });
+    mesgo::whenLeft(this, DateFrom, &mesgo::TDateField::valueChanged, [this] { DateFromChange(); });
+    mesgo::whenLeft(this, DateTo, &mesgo::TDateField::valueChanged, [this] { DateToChange(); });
 }
 
 bool TImportPenvo::eventFilter(QObject* watched, QEvent* event)
@@ -620,10 +621,7 @@ void TImportPenvo::BtAddClick()
     // The payment and the owner on the screen are what is added: the owners
     // of a flat number typed are listed first, and the typed dates taken;
     // when that shows another owner or payment, nothing is added.
-    if (!mesgo::settled([this] {
-            mesgo::runPending(ChangeNaj, [this] { ChangeNajTimer(); });
-            return DateFrom->confirm() && DateTo->confirm();
-        }))
+    if (!mesgo::settle(this, [this] { return DateFrom->confirm() && DateTo->confirm(); }))
         return;
     // A payment not added is shown until the person adds it or passes it
     // over: never skipped without a word.

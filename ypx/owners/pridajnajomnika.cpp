@@ -23,6 +23,7 @@
 #include "ypx/owners/newowner.h"
 #include "ypx/owners/pagedfields.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/settling.h"
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/ownerid.h"
 #include "ypx/owners/ownerwidgets.h"
@@ -112,11 +113,11 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     ownerui::noDefaultButtons(this);
 
     connect(ButtonGroup1, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
-    connect(ButtonOK, &QPushButton::clicked, this, &TPridajNajomnika::Pridat);
-    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtNext, &QPushButton::clicked, this, &TPridajNajomnika::BtNextClick);
-    connect(BtPrew, &QPushButton::clicked, this, &TPridajNajomnika::BtPrewClick);
+    mesgo::command(this, ButtonOK, [this] { Pridat(); });
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
+    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
+    connect(BtNext, &QPushButton::clicked, this, &TPridajNajomnika::BtNextClick); // reads nothing typed: a page on
+    connect(BtPrew, &QPushButton::clicked, this, &TPridajNajomnika::BtPrewClick); // reads nothing typed: a page back
     connect(sprievodca_->ypxName, &QLineEdit::textChanged, this,
             [this](const QString& text) { BtNext->setEnabled(!text.isEmpty()); });
 
@@ -125,8 +126,14 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     // Enter in these fields adds the owner.
     for (QLineEdit* e :
          std::initializer_list<QLineEdit*>{page1_->EditTitul, page1_->EditMeno, page4_->EditCP, page4_->EditUP})
-        connect(e, &QLineEdit::returnPressed, this, &TPridajNajomnika::Pridat);
-    connect(page1_->DTPrihlasitOd, &QLineEdit::returnPressed, this, &TPridajNajomnika::Pridat);
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            if (mesgo::settle(this))
+                Pridat();
+        });
+    connect(page1_->DTPrihlasitOd, &QLineEdit::returnPressed, this, [this] {
+        if (mesgo::settle(this))
+            Pridat();
+    });
     for (QWidget* w : std::initializer_list<QWidget*>{IDcislo, page1_->EditMeno, page1_->EditPriezvisko,
                                                       page1_->RodneCislo, page1_->EditBytu, page1_->EditPoschodie,
                                                       page1_->EditVchod, page1_->EditPocetOsob})

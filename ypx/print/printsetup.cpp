@@ -8,6 +8,7 @@
 #include "common/ui/dbgloger.h"
 #include "mesgo/datefield.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "mesgo/placement.h"
 #include "printout/printframe.h"
 #include "ypx/app/mainformlink.h"
@@ -221,8 +222,8 @@ void TPrintSetup::buildWidgets()
         buttonOK_->setEnabled(index >= 0);
         btPrew_->setEnabled(index >= 0);
     });
-    connect(dtFrom_, &mesgo::TDateField::valueChanged, this, [this](double picked) { DtFromChange(picked); });
-    connect(dtTo_, &mesgo::TDateField::valueChanged, this, [this](double picked) { DtToChange(picked); });
+    mesgo::whenLeft(this, dtFrom_, &mesgo::TDateField::valueChanged, [this](double picked) { DtFromChange(picked); });
+    mesgo::whenLeft(this, dtTo_, &mesgo::TDateField::valueChanged, [this](double picked) { DtToChange(picked); });
     connect(cbNedoplatok_, &QCheckBox::toggled, this, [this](bool on) {
         label3_->setVisible(on);
         eNedoplatok_->setVisible(on);
@@ -231,9 +232,9 @@ void TPrintSetup::buildWidgets()
     // Exactly one of the two last columns of the payments summary.
     connect(cbIncludeVyuct_, &QCheckBox::toggled, cbPoplatky_, [this](bool on) { cbPoplatky_->setChecked(!on); });
     connect(cbPoplatky_, &QCheckBox::toggled, cbIncludeVyuct_, [this](bool on) { cbIncludeVyuct_->setChecked(!on); });
-    connect(buttonOK_, &QPushButton::clicked, this, &TPrintSetup::ButtonOKClick);
-    connect(btPrew_, &QPushButton::clicked, this, &TPrintSetup::BtPrewClick);
-    connect(buttonStorno_, &QPushButton::clicked, this, &TPrintSetup::ButtonStornoClick);
+    mesgo::command(this, buttonOK_, [this] { ButtonOKClick(); });
+    mesgo::command(this, btPrew_, [this] { BtPrewClick(); });
+    connect(buttonStorno_, &QPushButton::clicked, this, &TPrintSetup::ButtonStornoClick); // reads nothing typed: closes
 }
 
 void TPrintSetup::showEvent(QShowEvent* event)
@@ -436,7 +437,7 @@ void TPrintSetup::run(int mode)
     // A day typed in the period and not yet read is read first; one that is
     // no date stops the print-out with its message, and one that moves the
     // period stops it too, the period shown as it will be printed.
-    if (!mesgo::settled([this] { return confirmPeriod(); }))
+    if (!mesgo::settle(this, [this] { return confirmPeriod(); }))
         return;
     const TPrintChoice c = choice();
     if (c.printout < 0)

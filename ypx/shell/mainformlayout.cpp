@@ -276,9 +276,10 @@ void TMainForm::buildWindow()
     checkAktual_ = makeTimer("CheckAktual", options_.updateDelayMs);
     checkAktual_->setSingleShot(true);
     timerPozor_ = makeTimer("TimerPozor", options_.blinkIntervalMs);
+    // not a derived figure: the main window's own timers (a file opened at start, the online account, a blink)
     connect(timerOpenFile_, &QTimer::timeout, this, &TMainForm::TimerOpenFileTimer);
-    connect(timerOnlineUcet_, &QTimer::timeout, this, &TMainForm::TimerOnlineUcetTimer);
-    connect(timerPozor_, &QTimer::timeout, this, &TMainForm::blinkTick);
+    connect(timerOnlineUcet_, &QTimer::timeout, this, &TMainForm::TimerOnlineUcetTimer); // not a derived figure: ditto
+    connect(timerPozor_, &QTimer::timeout, this, &TMainForm::blinkTick); // not a derived figure: ditto
     buildUpdatePanels();
     // The balance thread comes with its own subsystem.
     connectCommands();

@@ -47,7 +47,8 @@ void TMainForm::buildUpdatePanels()
     hideAktText_->setInterval(options_.hideUpdateTextMs);
     hideAktText_->setSingleShot(true);
     // The side bar's panel goes; the start panel's stays.
-    connect(hideAktText_, &QTimer::timeout, infoAktual_, &QWidget::hide);
+    connect(hideAktText_, &QTimer::timeout, infoAktual_, &QWidget::hide); // not a derived figure: a notice hidden
+    // not a derived figure: the update check
     connect(checkAktual_, &QTimer::timeout, this, &TMainForm::CheckAktualTimer);
 
     for (TUpdatePanel* panel : {infoAktual_, aktInfo_}) {

@@ -69,7 +69,7 @@ TStartForm::TStartForm(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt:
     timerStartForm_ = new QTimer(this);
     timerStartForm_->setObjectName(QStringLiteral("TimerStartForm"));
     timerStartForm_->setInterval(5000);
-    connect(timerStartForm_, &QTimer::timeout, this, &TStartForm::TimerStartFormTimer);
+    connect(timerStartForm_, &QTimer::timeout, this, &TStartForm::TimerStartFormTimer); // not a derived figure: start
 }
 
 void TStartForm::setTimerInterval(int ms)

@@ -20,6 +20,7 @@
 #include "mesgo/unstorededits.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "oplex/oplex.h"
 #include "printout/predpisprint.h"
 #include "printout/printframe.h"
@@ -345,22 +346,32 @@ void TPredpisCreate::connectControls()
     });
     connect(Nastavitdovsetkchpredpisovku1, &QAction::triggered, this,
             [this]() { Nastavitdovsetkchpredpisovku1Click(); });
-    connect(BtEdit, &QPushButton::clicked, this, [this]() { BtEditClick(); });
-    connect(BtUp, &QToolButton::clicked, this, [this]() { BtUpClick(); });
-    connect(BtDown, &QToolButton::clicked, this, [this]() { BtDownClick(); });
-    connect(predpisAdd, &QToolButton::clicked, this, [this]() { predpisAddClick(); });
-    connect(BtPrint, &QToolButton::clicked, this, [this]() { BtPrintClick(); });
-    connect(BtPrew, &QToolButton::clicked, this, [this]() { BtPrewClick(); });
+    mesgo::command(this, BtEdit, [this]() { BtEditClick(); });
+    mesgo::command(this, BtUp, [this]() { BtUpClick(); });
+    mesgo::command(this, BtDown, [this]() { BtDownClick(); });
+    mesgo::command(this, predpisAdd, [this]() { predpisAddClick(); });
+    mesgo::command(this, BtPrint, [this]() { BtPrintClick(); });
+    mesgo::command(this, BtPrew, [this]() { BtPrewClick(); });
     connect(FrPredpisSprievodca1, &TFrPredpisSprievodca::createConstants, this, [this]() { showConstantsTable(); });
     connect(PonukaSkupin, &QComboBox::currentTextChanged, this, [this](const QString&) {
         if (!loading_)
             PonukaSkupinChange();
     });
-    connect(BtAddSkupina, &QPushButton::clicked, this, [this]() { BtAddSkupinaClick(); });
-    connect(BtDelSkupina, &QPushButton::clicked, this, [this]() { BtDelSkupinaClick(); });
+    mesgo::command(this, BtAddSkupina, [this]() { BtAddSkupinaClick(); });
+    mesgo::command(this, BtDelSkupina, [this]() { BtDelSkupinaClick(); });
     connect(FrPredpisSprievodca1, &TFrPredpisSprievodca::createGroup, this, [this]() { BtAddSkupinaClick(); });
 
-    connect(TabPredpis, &TPredpisTable::left, this, [this]() { TabPredpisExit(); });
+    // A button reached by the keyboard leaves the grid where it is: what it
+    // shows is taken over first.
+    auto inGrid = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == TabPredpis || TabPredpis->isAncestorOf(focus));
+    };
+    mesgo::whenLeft(this, TabPredpis, &TPredpisTable::left, [this]() { TabPredpisExit(); }, [this, inGrid] {
+        if (inGrid())
+            TabPredpisExit();
+        return true;
+    });
     connect(TabPredpis, &TPredpisTable::commitKey, this, [this]() { TabPredpisKeyPress(); });
     connect(TabPredpis, &TPredpisTable::editStarted, this, [this]() { TabPredpisGetEditText(); });
     TabPredpis->setEditRefusal([this](int row, int column) { return linkedPriceRefusal(row, column); });
@@ -375,28 +386,35 @@ void TPredpisCreate::connectControls()
             TabPredpisSelectCell(row, col, prow, pcol);
     });
     connect(TabPredpis, &QTableWidget::cellClicked, this, [this](int, int) { TabPredpisClick(); });
-    connect(BtAddRecord, &QPushButton::clicked, this, [this]() { BtAddRecordClick(); });
-    connect(BtDelRecord, &QPushButton::clicked, this, [this]() { BtDelRecordClick(); });
+    mesgo::command(this, BtAddRecord, [this]() { BtAddRecordClick(); });
+    mesgo::command(this, BtDelRecord, [this]() { BtDelRecordClick(); });
 
     connect(Poznamka, &QTextEdit::textChanged, this, [this]() {
         if (!loading_)
             PoznamkaChange();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    mesgo::whenLeft(this, qApp, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
         if (old == Poznamka && now != Poznamka && !loading_)
             PoznamkaExit();
+    }, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == Poznamka || Poznamka->isAncestorOf(focus)))
+            PoznamkaExit();
+        return true;
     });
     // The checks run once a typed date is whole and read: when the field is
     // left or Enter is pressed, never at every key.
-    connect(PlatiOd, &mesgo::TDateField::valueChanged, this, [this](double) {
+    mesgo::whenLeft(this, PlatiOd, &mesgo::TDateField::valueChanged, [this](double) {
         if (!loading_)
             PlatiOdChange();
     });
     connect(CheckBox1, &QCheckBox::clicked, this, [this]() { CheckBox1Click(); });
+    // reads nothing typed: a move to another owner, its own question asks about what is typed
     connect(SelNext, &QToolButton::clicked, this, [this]() { SelNextClick(); });
+    // reads nothing typed: a move to another owner, its own question asks about what is typed
     connect(SelBack, &QToolButton::clicked, this, [this]() { SelBackClick(); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
-    connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
+    mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
+    connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); }); // reads nothing typed: closes
 }
 
 YpxModel& TPredpisCreate::model() const

@@ -183,9 +183,6 @@ private:
     void rewriteSpolu();
     // The totals as the person reads them: the items' "Spolu" and the sum.
     QString shownTotals() const;
-    // What "Použiť" does first: the typed date read, the grid and the note
-    // taken over; false when a text did not read.
-    bool settle();
     void reportCellErrors(const std::vector<predpisgrid::CellError>& errors);
     // Why the cell takes no typing: the price of an item linked to a
     // constant, which "Použiť" would replace.

@@ -9,6 +9,7 @@
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/predpisstore.h"
 #include "ypx/prescriptions/windows/predpistable.h"
@@ -22,26 +23,12 @@
 
 #include <numeric>
 
-bool TPredpisCreate::settle()
-{
-    // A day typed and not yet read is read (and checked) first; a text that
-    // is no date stops the store with its message.
-    if (!PlatiOd->confirm())
-        return false;
-    // A button reached by the keyboard leaves the grid and the note where
-    // they are: what they show is taken over first.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == TabPredpis || TabPredpis->isAncestorOf(focus)))
-        TabPredpisExit();
-    if (focus && (focus == Poznamka || Poznamka->isAncestorOf(focus)))
-        PoznamkaExit();
-    return true;
-}
-
 void TPredpisCreate::ButtonOKClick()
 {
-    // The totals a committed price changes are seen before they are stored.
-    if (!mesgo::settled([this] { return settle(); }))
+    // The totals a committed price changes are seen before they are stored;
+    // a day typed and not yet read is read (and checked) first, and a text
+    // that is no date stops the store with its message.
+    if (!mesgo::settle(this, [this] { return PlatiOd->confirm(); }))
         return;
 
     gridCommit_ = false;

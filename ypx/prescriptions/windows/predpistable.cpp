@@ -191,7 +191,9 @@ TPredpisTable::TPredpisTable(std::function<const TYpx&()> ypx, QWidget* parent)
     setMinimumHeight(verticalHeader()->defaultSectionSize() * 4);
     updateRowHeight();
 
+    // not a derived figure: tells the window the grid was left (left()), which it settles
     connect(qApp, &QApplication::focusChanged, this, &TPredpisTable::focusChanged);
+    // not a derived figure: tells the window a key committed a cell (commitKey())
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
                 if (hint != QAbstractItemDelegate::RevertModelCache && hint != QAbstractItemDelegate::NoHint)

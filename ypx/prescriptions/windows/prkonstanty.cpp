@@ -11,6 +11,7 @@
 #include "common/ui/plainbutton.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "ypx/calc/taberror.h"
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/konstantyedit.h"
@@ -273,25 +274,34 @@ void TPrKonstanty::buildControls()
         if (!takingOver_)
             PonukaSkupinClick();
     });
-    connect(ButtonAdd, &QPushButton::clicked, this, [this]() { ButtonAddClick(); });
-    connect(ButtonDel, &QPushButton::clicked, this, [this]() { ButtonDelClick(); });
-    connect(BtRename, &QPushButton::clicked, this, [this]() { BtRenameClick(); });
+    connect(ButtonAdd, &QPushButton::clicked, this, [this]() { ButtonAddClick(); }); // reads nothing typed: asks a name
+    connect(ButtonDel, &QPushButton::clicked, this, [this]() { ButtonDelClick(); }); // reads nothing typed: a group goes
+    connect(BtRename, &QPushButton::clicked, this, [this]() { BtRenameClick(); }); // reads nothing typed: asks a name
+    // reads nothing typed: an empty line
     connect(ButtonAddLine, &QPushButton::clicked, this, [this]() { ButtonAddLineClick(); });
+    // reads nothing typed: the line selected goes
     connect(ButtonDelLine, &QPushButton::clicked, this, [this]() { ButtonDelLineClick(); });
-    connect(copyBt, &QToolButton::clicked, this, [this]() { copyBtClick(); });
-    connect(pasteBt, &QToolButton::clicked, this, [this]() { pasteBtClick(); });
+    mesgo::command(this, copyBt, [this]() { copyBtClick(); });
+    connect(pasteBt, &QToolButton::clicked, this, [this]() { pasteBtClick(); }); // reads nothing typed: pastes over
     connect(Copy, &QAction::triggered, this, [this]() { copyBtClick(); });
     connect(Paste, &QAction::triggered, this, [this]() { pasteBtClick(); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
-    connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
+    mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
+    connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); }); // reads nothing typed: closes
+    // not a derived figure: "Použiť" enabled by a cell typed
     connect(TabKonstanty, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
         if (!takingOver_)
             TabKonstantyGetEditText();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto owns = [this](QWidget* w) { return w && (w == TabKonstanty || TabKonstanty->isAncestorOf(w)); };
+    // The grid's rows are taken over as it is left, and by a command given
+    // with the focus in it.
+    auto owns = [this](QWidget* w) { return w && (w == TabKonstanty || TabKonstanty->isAncestorOf(w)); };
+    mesgo::whenLeft(this, qApp, &QApplication::focusChanged, [this, owns](QWidget* old, QWidget* now) {
         if (owns(old) && !owns(now))
             TabKonstantyExit();
+    }, [this, owns] {
+        if (owns(QApplication::focusWidget()))
+            TabKonstantyExit();
+        return true;
     });
 }
 

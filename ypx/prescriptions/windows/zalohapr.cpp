@@ -241,7 +241,7 @@ bool TZalohaPr::eventFilter(QObject* watched, QEvent* event)
     if (auto* e = qobject_cast<QLineEdit*>(watched)) {
         if (event->type() == QEvent::FocusIn)
             setBase(e, Qt::white);
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut) // not a derived figure: the field's colour
             setBase(e, wincolor::toQColor(kEditColour));
     }
     return QDialog::eventFilter(watched, event);

@@ -1,0 +1,92 @@
+#pragma once
+// A window's one settling step. What a window does when a field is left (a
+// cell taken, a typed date read, a lookup's timer run after typing) may
+// recompute a figure it shows or rewrite a field its commands read. Such
+// work is wired here, never connected by hand: whenLeft() connects the
+// field's leave signal and tells the window's settling how to take what
+// the field has not given yet (the text still in the focused field, the
+// cell still open, the lookup still waiting). Every command that reads what
+// the window shows goes through settle() first, or is wired by command();
+// a change settling makes stops the command and is shown (ownchanges.h).
+// cmake/CheckSettling.cmake fails on a leave signal or a command button
+// connected around this.
+#include "mesgo/ownchanges.h"
+#include "mesgo/typedfield.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <type_traits>
+
+namespace mesgo {
+
+// One thing settling takes: true when the command may go on.
+using SettleStep = std::function<bool()>;
+
+// Adds `step` to what every command of `window`'s top-level window runs
+// first, while `window` is shown in it.
+void addSettleStep(QWidget* window, SettleStep step);
+
+// A command's first step: every step registered in `window`'s top-level
+// window (in the order registered), then `confirm` (the command's own typed
+// fields). False when one refused, or when what the window shows changed
+// meanwhile (the change is shown): the command then does nothing.
+bool settle(QWidget* window, const std::function<bool()>& confirm = {});
+
+// Set true on a cell's editor by a delegate that refused its text (with a
+// message): settling then keeps the cell open and stops the command.
+inline constexpr const char* kCellRefused = "mesgoCellRefused";
+
+// The steps for the senders whose leave signals windows use.
+SettleStep confirmWhileFocused(TTypedField* field);
+SettleStep commitOpenEditor(QAbstractItemView* view);
+SettleStep runWhileFocused(QLineEdit* field, std::function<void()> work);
+SettleStep runWaiting(QTimer* timer, std::function<void()> work);
+
+// `handler` runs when `sender` gives `signal` (a field left, a cell taken,
+// a timer run out), and every settling of `window` first takes what the
+// sender still holds, so the handler has run before a command reads.
+// `step` says how, for a sender of the window's own (a grid that tells it
+// was left); the usual senders have theirs.
+template <typename Sender, typename Signal, typename Handler>
+void whenLeft(QWidget* window, Sender* sender, Signal signal, Handler handler, SettleStep step)
+{
+    QObject::connect(sender, signal, window, std::move(handler));
+    addSettleStep(window, std::move(step));
+}
+
+template <typename Sender, typename Signal, typename Handler>
+void whenLeft(QWidget* window, Sender* sender, Signal signal, Handler handler)
+{
+    SettleStep step;
+    if constexpr (std::is_base_of_v<QTimer, Sender>)
+        step = runWaiting(sender, handler);
+    else if constexpr (std::is_base_of_v<TTypedField, Sender>)
+        step = confirmWhileFocused(sender);
+    else if constexpr (std::is_base_of_v<QAbstractItemView, Sender>)
+        step = commitOpenEditor(sender);
+    else if constexpr (std::is_base_of_v<QLineEdit, Sender>)
+        step = runWhileFocused(sender, handler);
+    else
+        static_assert(std::is_base_of_v<QTimer, Sender>, "say how settling takes what this sender still holds");
+    whenLeft(window, sender, signal, std::move(handler), std::move(step));
+}
+
+// `button` gives a command of `window` that reads what the window shows:
+// its click (by the mouse, Enter, Space or its shortcut) settles the window
+// first and runs `action` only when nothing changed.
+template <typename Button, typename Action>
+void command(QWidget* window, Button* button, Action action)
+{
+    static_assert(std::is_base_of_v<QAbstractButton, Button>);
+    QObject::connect(button, &QAbstractButton::clicked, window, [window, action = std::move(action)]() {
+        if (settle(window))
+            action();
+    });
+}
+
+} // namespace mesgo
