@@ -5,6 +5,8 @@
 #include "common/model/tcenav.h"
 #include "ypx/calc/waterbilling.h"
 
+#include <QStringList>
+
 namespace heatpricing {
 
 namespace {
