@@ -38,11 +38,7 @@ protected:
         StandInBankLocaleTest::SetUp();
         if (HasFatalFailure())
             return;
-        TOfflineList list;
-        const float amounts[] = {12.5f, 40.0f, 7.35f, 120.0f, 0.99f};
-        for (int i = 0; i < kList.size(); ++i)
-            list.add(refund(kList[i], amounts[i]));
-        ASSERT_TRUE(TOffLineFile(folder.path()).save(list));
+        ASSERT_TRUE(TOffLineFile(folder.path()).save(refundList()));
         person = std::make_unique<Person>(setup, endpoint, folder.path());
         person->logIn();
     }
