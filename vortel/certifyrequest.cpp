@@ -49,7 +49,9 @@ TCertifReply readCertifReply(QStringView reply, const QStringList& confirmations
 
 QString unconfirmedCertificationText()
 {
-    return QStringLiteral("Banka certifikáciu nepotvrdila. Skontrolujte stav príkazu v zozname príkazov.");
+    return QStringLiteral("Banka certifikáciu nepotvrdila, platba však mohla byť vykonaná: jej odpoveď sa nedá "
+                          "prečítať. Pred opakovaním ju overte na stránke \u201EPríkazy EB\u201C alebo v obratoch "
+                          "účtu.");
 }
 
 } // namespace vortel

@@ -35,7 +35,8 @@ struct TCertifReply {
 };
 TCertifReply readCertifReply(QStringView reply, const QStringList& confirmations);
 
-// Shown when a certification reply confirms nothing.
+// Shown when a certification reply neither confirms nor refuses: the bank
+// may have carried the payment out.
 QString unconfirmedCertificationText();
 
 } // namespace vortel

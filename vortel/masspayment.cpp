@@ -219,6 +219,19 @@ QString massResendWarning(int offlineOrdersAccepted, bool countKnown)
                                  "Pokračovať?");
 }
 
+QString logoutWithOpenBatchQuestion(bool mayBeDone)
+{
+    if (!mayBeDone)
+        return QStringLiteral("POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte podpísaná. Naozaj sa "
+                              "chcete odhlásiť?");
+    // The program's own wording where the bank's answer was missing: a
+    // batch the bank may have carried out is not called unsigned.
+    return QStringLiteral("POZOR !!! Na potvrdenie alebo certifikáciu hromadnej platby banka neodpovedala alebo jej "
+                          "odpoveď sa nedala prečítať: platba mohla byť vykonaná. Overte ju na stránke „Príkazy EB“ "
+                          "alebo v obratoch účtu. Ak vykonaná nebola, odhlásením sa hromadná platba v banke stratí. "
+                          "Naozaj sa chcete odhlásiť?");
+}
+
 QString noOpenBatchText()
 {
     return QStringLiteral("V banke nie je otvorená žiadna hromadná platba, preto nie je čo obnoviť ani potvrdiť. "
@@ -233,14 +246,31 @@ const QString kCertifyBySms = QStringLiteral(" Ak vám banka poslala SMS s kódo
 
 } // namespace
 
+namespace {
+
+// How the confirmation went unanswered: lost on its way (`error` says how)
+// or, with an empty `error`, answered in a form the program cannot read.
+QString confirmationUnanswered(const QString& error)
+{
+    return error.isEmpty() ? QStringLiteral("Odpoveď banky na potvrdenie hromadnej platby sa nedá prečítať")
+                           : QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala");
+}
+
+QString commErrorTail(const QString& error)
+{
+    return error.isEmpty() ? QString() : QStringLiteral(" Komunikačná chyba: ") + error;
+}
+
+} // namespace
+
 QString lostConfirmationOpenText(int waiting, const QString& error)
 {
-    return QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala. Podľa jej zoznamu je hromadná platba "
-                          "ešte otvorená, príkazov v nej je %1, banka však potvrdenie mohla ešte spracúvať. Potvrďte "
-                          "ju znova: ak ju banka odmietne, potvrdenie už prijala a platba mohla byť vykonaná. "
-                          "Komunikačná chyba: ")
+    return confirmationUnanswered(error)
+         + QStringLiteral(". Podľa jej zoznamu je hromadná platba ešte otvorená, príkazov v nej je %1, banka však "
+                          "potvrdenie mohla ešte spracúvať. Potvrďte ju znova: ak ju banka odmietne, potvrdenie už "
+                          "prijala a platba mohla byť vykonaná.")
                .arg(waiting)
-         + error;
+         + commErrorTail(error);
 }
 
 QString refusedConfirmationAfterLostReplyText(const QString& refusal, bool bySms)
@@ -253,9 +283,10 @@ QString refusedConfirmationAfterLostReplyText(const QString& refusal, bool bySms
 
 QString lostConfirmationText(bool bySms, const QString& error)
 {
-    return QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala a v jej zozname už nie je otvorená: "
-                          "potvrdenie mohla prijať, platba teda mohla byť vykonaná. Znova sa preto neodošle.")
-         + (bySms ? kCertifyBySms : QString()) + kVerifyBatch + QStringLiteral(" Komunikačná chyba: ") + error;
+    return confirmationUnanswered(error)
+         + QStringLiteral(" a v jej zozname už nie je otvorená: potvrdenie mohla prijať, platba teda mohla byť "
+                          "vykonaná. Znova sa preto neodošle.")
+         + (bySms ? kCertifyBySms : QString()) + kVerifyBatch + commErrorTail(error);
 }
 
 QString batchMayBeConfirmedText(bool bySms)

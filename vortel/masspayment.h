@@ -127,12 +127,18 @@ private:
 // open (after a send that stopped, or after orders added one by one).
 // `countKnown` false: a reply was lost and the bank may hold fewer.
 QString massResendWarning(int offlineOrdersAccepted, bool countKnown);
+// Asked before a logout ends a batch that holds orders. `mayBeDone`: its
+// confirmation or certification went unanswered, so the bank may have
+// carried it out; the question then says so and where to look, never that
+// it was not signed.
+QString logoutWithOpenBatchQuestion(bool mayBeDone);
 // Why the mass-payment page can neither list nor confirm anything: no batch
 // is open at the bank, and how one is opened.
 QString noOpenBatchText();
 // Told when the reply to a confirmation was lost and the bank's list shows
 // the batch still open with `waiting` orders: the bank may be working on the
-// confirmation still. `error` says how the reply was lost.
+// confirmation still. `error` says how the reply was lost; empty, that it
+// came in a form the program cannot read.
 QString lostConfirmationOpenText(int waiting, const QString& error);
 // Told when the bank refused a confirmation sent again after one whose reply
 // was lost (an empty batch, one confirmed already): the first may have gone
@@ -140,7 +146,8 @@ QString lostConfirmationOpenText(int waiting, const QString& error);
 QString refusedConfirmationAfterLostReplyText(const QString& refusal, bool bySms);
 // Told when the reply to a confirmation was lost and the bank's list does
 // not show the batch still open: the bank may have taken it. `bySms`: the
-// code the bank sends by SMS may certify it. `error` says how it was lost.
+// code the bank sends by SMS may certify it. `error` says how it was lost;
+// empty, that it came in a form the program cannot read.
 QString lostConfirmationText(bool bySms, const QString& error);
 // Told instead of confirming again after a confirmation whose reply was
 // lost, when the bank's list does not show the batch still open. `bySms`:

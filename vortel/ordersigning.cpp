@@ -177,13 +177,14 @@ TOrderCertification readOrderCertification(QStringView reply)
 
 QString unknownOrderOperationText(TOrderOperation operation, const QString& error, bool listed)
 {
-    return (operation == TOrderOperation::Sign
-                ? QStringLiteral("Banka na certifikáciu neodpovedala, príkaz však mohol byť podpísaný. ")
-                : QStringLiteral("Banka na certifikáciu neodpovedala, príkaz však mohol byť zrušený. "))
+    return (error.isEmpty() ? QStringLiteral("Odpoveď banky na certifikáciu sa nedá prečítať")
+                            : QStringLiteral("Banka na certifikáciu neodpovedala"))
+         + (operation == TOrderOperation::Sign ? QStringLiteral(", príkaz však mohol byť podpísaný. ")
+                                               : QStringLiteral(", príkaz však mohol byť zrušený. "))
          + (listed ? QStringLiteral("Stav príkazu ukazuje stránka „Príkazy EB“, ktorá sa práve načítala z banky.")
                    : QStringLiteral("Stav príkazu ukáže stránka „Príkazy EB“ po načítaní z banky tlačidlom „Obnoviť "
                                     "údaje“."))
-         + QStringLiteral(" Komunikačná chyba: ") + error;
+         + (error.isEmpty() ? QString() : QStringLiteral(" Komunikačná chyba: ") + error);
 }
 
 } // namespace vortel

@@ -74,7 +74,8 @@ struct TOrderCertification {
 };
 TOrderCertification readOrderCertification(QStringView reply);
 // Told when the certification of a signing or a cancellation went out and
-// its reply was lost (`error` says how): the bank may have carried it out.
+// its reply was lost (`error` says how) or, with an empty `error`, came in a
+// form the program cannot read: the bank may have carried it out.
 // `listed`: the orders page was read from the bank just before.
 QString unknownOrderOperationText(TOrderOperation operation, const QString& error, bool listed);
 

@@ -118,15 +118,18 @@ TOrderReply readOrderReply(QStringView reply, const QString& confirmation, const
 
 QString unrecognisedOrderReplyText()
 {
-    return QStringLiteral("Banka na zadanie platby neodpovedala očakávaným spôsobom. Skontrolujte stav "
-                          "príkazu v zozname príkazov skôr, než ho zadáte znova.");
+    return QStringLiteral("Banka na zadanie platby neodpovedala očakávaným spôsobom, platba však mohla byť "
+                          "vykonaná. Pred opakovaním ju overte na stránke \u201EPríkazy EB\u201C alebo v obratoch "
+                          "účtu.");
 }
 
 QString unknownOutcomeText(const QString& error)
 {
-    return QStringLiteral("Banka na požiadavku neodpovedala, platba však mohla byť vykonaná. Pred opakovaním ju "
-                          "overte na stránke \u201EPríkazy EB\u201C alebo v obratoch účtu. Komunikačná chyba: ")
-         + error;
+    const QString advice = QStringLiteral(", platba však mohla byť vykonaná. Pred opakovaním ju overte na stránke "
+                                          "\u201EPríkazy EB\u201C alebo v obratoch účtu.");
+    if (error.isEmpty())
+        return QStringLiteral("Odpoveď banky na požiadavku sa nedá prečítať") + advice;
+    return QStringLiteral("Banka na požiadavku neodpovedala") + advice + QStringLiteral(" Komunikačná chyba: ") + error;
 }
 
 QString refusedAfterLostReplyText(const QString& refusal)

@@ -54,11 +54,13 @@ struct TOrderReply {
 // Tested in this order: "error", the confirmation element, the element of
 // an order that waits for its certification.
 TOrderReply readOrderReply(QStringView reply, const QString& confirmation, const QString& toCertify);
-// Shown when the bank's reply to an order is none of the three.
+// Shown when the bank's reply to an order is none of the three: the bank
+// may have taken the order.
 QString unrecognisedOrderReplyText();
 // Shown when a request that enters, confirms or certifies a payment went
-// out and its reply was lost (`error` says how): the bank may have carried
-// it out. The advice comes first, so the cut of a long reason never hides it.
+// out and its reply was lost (`error` says how) or, with an empty `error`,
+// came in a form the program cannot read: the bank may have carried it
+// out. The advice comes first, so the cut of a long reason never hides it.
 QString unknownOutcomeText(const QString& error);
 // Added to the bank's refusal of a certification repeated after one whose
 // reply was lost: the refusal may only mean that the first one went through.

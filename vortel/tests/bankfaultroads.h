@@ -97,6 +97,16 @@ inline TPlatbaData refund(const QString& vs, float amount)
     return o;
 }
 
+// The offline list the roads start from: a refund to each of kList.
+inline TOfflineList refundList()
+{
+    TOfflineList list;
+    const float amounts[] = {12.5f, 40.0f, 7.35f, 120.0f, 0.99f};
+    for (int i = 0; i < kList.size(); ++i)
+        list.add(refund(kList[i], amounts[i]));
+    return list;
+}
+
 template <typename W>
 W* child(QWidget& parent, const char* name)
 {

@@ -4,8 +4,9 @@
 // certified, an order signed or cancelled), under each fault the way to the
 // bank knows: the reply lost on its way back, a refusal, the connection cut
 // before the bank saw the request, a gateway's error status after the bank
-// carried it out, the bank still working on it when the program's wait ran
-// out, the program killed while it waited. A person then follows what the
+// carried it out, a reply the program cannot read after the bank carried it
+// out, the bank still working on it when the program's wait ran out, the
+// program killed while it waited. A person then follows what the
 // program told, to the end, looking at the bank where the program sends
 // them. The stand-in bank carries out each order at most once, and takes
 // one twice only where the person chose to send it again after being told
@@ -37,7 +38,7 @@ using namespace bankfaults;
 
 namespace {
 
-enum class Fault { LostReply, Refused, Cut, Gateway, StillWorking, Killed };
+enum class Fault { LostReply, Refused, Cut, Gateway, Garbled, StillWorking, Killed };
 
 const char* faultName(Fault fault)
 {
@@ -46,6 +47,7 @@ const char* faultName(Fault fault)
     case Fault::Refused: return "Refused";
     case Fault::Cut: return "Cut";
     case Fault::Gateway: return "Gateway";
+    case Fault::Garbled: return "Garbled";
     case Fault::StillWorking: return "StillWorking";
     case Fault::Killed: return "Killed";
     }
@@ -54,7 +56,10 @@ const char* faultName(Fault fault)
 
 // The faults after which the bank has carried the request out although no
 // reply told the program so.
-bool carriedOutUnseen(Fault fault) { return fault == Fault::LostReply || fault == Fault::Gateway; }
+bool carriedOutUnseen(Fault fault)
+{
+    return fault == Fault::LostReply || fault == Fault::Gateway || fault == Fault::Garbled;
+}
 // The faults after which the program has no answer of the bank's own.
 bool unanswered(Fault fault) { return fault != Fault::Refused && fault != Fault::Killed; }
 
@@ -73,11 +78,7 @@ protected:
         StandInBankTest::SetUp();
         if (HasFatalFailure())
             return;
-        TOfflineList list;
-        const float amounts[] = {12.5f, 40.0f, 7.35f, 120.0f, 0.99f};
-        for (int i = 0; i < kList.size(); ++i)
-            list.add(refund(kList[i], amounts[i]));
-        ASSERT_TRUE(TOffLineFile(folder.path()).save(list));
+        ASSERT_TRUE(TOffLineFile(folder.path()).save(refundList()));
         dialogs.answerBy([this](const mesgo::ShownDialog& d) { return answer(d); });
     }
 
@@ -105,6 +106,7 @@ protected:
         case Fault::Refused: bank.refuseNextRequestTo(path, QStringLiteral("Služba je dočasne nedostupná"), after); break;
         case Fault::Cut: bank.cutNextConnectionTo(path, after); break;
         case Fault::Gateway: bank.gatewayErrorOnNextReplyTo(path, 502, after); break;
+        case Fault::Garbled: bank.garbleNextReplyTo(path, after); break;
         // Still at work while the program looks at the batch twice (after
         // the wait, and before it confirms again).
         case Fault::StillWorking: bank.workSlowlyOnNextRequestTo(path, 2, after); break;
@@ -232,7 +234,14 @@ void BankFaults::followTheAdvice(Person& person)
         break;
     }
     case Road::OnlineAdd: {
-        if (carriedOutUnseen(fault())) {
+        if (fault() == Fault::Garbled) {
+            // Unread, the reply says nothing of the order: one the bank may
+            // have, not added again as it stands.
+            EXPECT_TRUE(told(unreadableAddReplyText())) << shown().toStdString();
+            const qsizetype sent = requestsTo(faultedPath(road())).size();
+            person.addOnline(false);
+            EXPECT_EQ(requestsTo(faultedPath(road())).size(), sent);
+        } else if (carriedOutUnseen(fault())) {
             EXPECT_TRUE(told(QStringLiteral("podľa jej zoznamu hromadnej platby ho však do hromadnej platby prijala")))
                 << shown().toStdString();
         }
@@ -393,6 +402,8 @@ void BankFaults::followTheAdvice(Person& person)
         // Nothing the bank may have carried out is told as failed, nor
         // advised to be tried again.
         for (const QString& wrong : {QStringLiteral("Hromadná platba nebola potvrdená"),
+                                     QStringLiteral("Banka nepotvrdila zoznam platieb"),
+                                     QStringLiteral("nebola ešte podpísaná"),
                                      QStringLiteral("Hromadná platba nebola certifikovaná"),
                                      QStringLiteral("Skúste to znova")})
             EXPECT_FALSE(told(wrong)) << wrong.toStdString() << "\n" << shown().toStdString();
@@ -591,7 +602,7 @@ std::vector<std::tuple<Road, Fault>> everyRoadAndFault()
 {
     std::vector<std::tuple<Road, Fault>> out;
     for (Road road : kRoads)
-        for (Fault fault : {Fault::LostReply, Fault::Refused, Fault::Cut, Fault::Gateway, Fault::Killed})
+        for (Fault fault : {Fault::LostReply, Fault::Refused, Fault::Cut, Fault::Gateway, Fault::Garbled, Fault::Killed})
             out.emplace_back(road, fault);
     // A bank still at work when the wait ran out: an order added to the
     // batch by hand or from the list, the batch's confirmation and its

@@ -501,6 +501,9 @@ TEST_P(MassPaymentWindow, AStartTheBankRefusesIsToldOnThePageAndTheLogoutShowsTh
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// A page that is no reply of the service may follow a confirmation the
+// bank took: the batch stays open here and the person is told so, with
+// where to look, never that it was not confirmed.
 TEST_P(MassPaymentWindow, AConfirmationWithoutTheExpectedElementKeepsTheBatchOpen)
 {
     auto window = openLoggedIn();
@@ -512,12 +515,13 @@ TEST_P(MassPaymentWindow, AConfirmationWithoutTheExpectedElementKeepsTheBatchOpe
     EXPECT_TRUE(window->massPaymentPending());
     EXPECT_EQ(statusOf(*window), QStringLiteral("Chyba !!!"));
     EXPECT_FALSE(child<QPushButton>(massPage(*window), "BtCertif")->isEnabled());
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Banka nepotvrdila zoznam platieb."));
-    // The list's orders are out of the list while the batch waits: told.
-    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Hromadná platba nebola potvrdená. Banka má z nej "
-                                                                  "5 príkazov v sume ")))
-        << dialogs.shown()[1].text.toStdString();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, lostConfirmationOpenText(5, QString()));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
+        QStringLiteral("Odpoveď banky na potvrdenie hromadnej platby sa nedá prečítať. Podľa jej zoznamu je hromadná "
+                       "platba ešte otvorená, príkazov v nej je 5")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(child<QTableWidget>(massPage(*window), "TabUcet1")->rowCount(), 6);
 }
 
 // The batch took the whole list, then the bank refused its confirmation:

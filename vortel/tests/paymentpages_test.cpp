@@ -539,7 +539,9 @@ TEST_P(PaymentPages, ACertificationTheBankDoesNotConfirmIsNoSuccess)
     click(*page, "BtNext");
     ASSERT_EQ(dialogs.shown().size(), 1u) << shown().toStdString();
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
-    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Banka certifikáciu nepotvrdila.")));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Banka certifikáciu nepotvrdila, platba však mohla byť vykonaná: jej odpoveď sa nedá "
+                             "prečítať. Pred opakovaním ju overte na stránke „Príkazy EB“ alebo v obratoch účtu."));
     EXPECT_EQ(status(*window), QStringLiteral("Chyba! (Certifikácia)"));
     EXPECT_TRUE(child<QWidget>(*page, "BtNext")->isEnabled());
 }

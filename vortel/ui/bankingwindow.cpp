@@ -563,9 +563,7 @@ void TFBanking::logoutSequence()
         // bank opened but took nothing into is not worth a question, and
         // after a logout there is none.
         const bool logout = !loggedIn_ || !massPayment_.holdsOrders()
-                         || MyMessage(kCaption,
-                                      QStringLiteral("POZOR !!! Hromadná platba bola inicializovaná ale nebola ešte "
-                                                     "podpísaná. Naozaj sa chcete odhlásiť?"),
+                         || MyMessage(kCaption, logoutWithOpenBatchQuestion(batchOutcome() == TBatchOutcome::Unknown),
                                       mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
                                 == mesgo::kYes;
         if (logout) {
@@ -901,7 +899,7 @@ void TFBanking::FrPrikazEB1BtObnovClick()
     });
 }
 
-bool TFBanking::LoadOrderList()
+bool TFBanking::LoadOrderList(bool quiet)
 {
     if (!connected_)
         return false;
@@ -915,7 +913,10 @@ bool TFBanking::LoadOrderList()
     const QString step = QStringLiteral("Prík. EB");
     if (!reply.ok) {
         clearOrders();
-        ReportCommError(step, kCommPrefix, reply.error);
+        if (quiet)
+            SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
+        else
+            ReportCommError(step, kCommPrefix, reply.error);
         return false;
     }
     const TOrderListReply list = readOrderList(reply.text);
@@ -923,7 +924,7 @@ bool TFBanking::LoadOrderList()
         // Orders listed before are no orders of this answer.
         clearOrders();
         SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
-        if (list.kind == TOrderListReply::Refused)
+        if (list.kind == TOrderListReply::Refused && !quiet)
             notice(QStringLiteral("Informácia!"), list.error);
         return false;
     }
@@ -932,7 +933,8 @@ bool TFBanking::LoadOrderList()
     frPrikazEB_->showRows(list.rows);
     if (!list.whole) {
         SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
-        notice(QStringLiteral("Chyba!"), QStringLiteral("Zoznam príkazov od banky nie je úplný."));
+        if (!quiet)
+            notice(QStringLiteral("Chyba!"), QStringLiteral("Zoznam príkazov od banky nie je úplný."));
         return false;
     }
     SetStatus(kDone);
@@ -1056,20 +1058,24 @@ bool TFBanking::CertifyOrderOperation()
         orderCertificationQuery(pendingOrder_->record, pendingOrder_->operation, panel->code(), meno_->text(),
                                 panel->certifItem()));
     showPage(frPrikazEB_);
-    if (!reply.ok) {
-        // The bank may have signed or cancelled the order: the prepared
-        // operation is not sent again, and the orders page shows what the
-        // bank holds now, read before the notice that sends the person
-        // there.
+    const TOrderCertification result = reply.ok ? readOrderCertification(reply.text) : TOrderCertification();
+    if (!result.confirmed && result.error.isEmpty()) {
+        // Lost, or answered in a form that cannot be read (told by an empty
+        // error): the bank may have signed or cancelled the order. The
+        // prepared operation is not sent again, and the orders page shows
+        // what the bank holds now, read before the notice that sends the
+        // person there.
         const TOrderOperation operation = pendingOrder_->operation;
         pendingOrder_.reset();
         panel->certifyButton()->setEnabled(false);
-        const bool listed = LoadOrderList();
+        // The list's own failure would come first as a bare communication
+        // error; the notice below says what it means for the order.
+        const bool listed = LoadOrderList(true);
         SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
-        notice(QStringLiteral("Chyba!"), unknownOrderOperationText(operation, reply.error, listed));
+        notice(QStringLiteral("Chyba!"),
+               unknownOrderOperationText(operation, reply.ok ? QString() : reply.error, listed));
         return false;
     }
-    const TOrderCertification result = readOrderCertification(reply.text);
     if (!result.error.isEmpty())
         notice(result.confirmed ? QStringLiteral("Informácia!") : QStringLiteral("Chyba!"), result.error);
     if (!result.confirmed) {

@@ -89,7 +89,9 @@ public:
     bool LoadAccountList();
     bool SelectAccount();
     bool DownloadTurnovers();
-    bool LoadOrderList();
+    // `quiet`: a failure is left to the caller's notice, which explains
+    // what it means.
+    bool LoadOrderList(bool quiet = false);
     // Prepares the operation on the order marked on the orders page and
     // shows the signing page; true when the bank named the operation.
     bool PrepareOrderOperation(TOrderOperation operation);
@@ -236,7 +238,9 @@ private:
     // Asks the bank what the open batch holds, shows it on the mass-payment
     // page and gives the number of its orders; 0 when the bank has no open
     // batch, nothing when it could not be asked or read. Tells nothing.
-    std::optional<int> batchOrdersAtBank();
+    // `showNone` false: a bank with no order in an open batch leaves the
+    // page as it was.
+    std::optional<int> batchOrdersAtBank(bool showNone = true);
     // The orders of the open batch when the bank's list shows it still open
     // and unconfirmed (a confirmation whose reply was lost did not go
     // through); nothing when nothing shows that.

@@ -271,7 +271,7 @@ void TFBanking::tellHandOversLeftUntold()
     }
 }
 
-std::optional<int> TFBanking::batchOrdersAtBank()
+std::optional<int> TFBanking::batchOrdersAtBank(bool showNone)
 {
     if (!connected_)
         return std::nullopt;
@@ -282,18 +282,23 @@ std::optional<int> TFBanking::batchOrdersAtBank()
     const TMassPaymentList list = readMassPaymentList(reply.text);
     // The bank keeps no batch to list: none is open.
     if (list.kind == TMassPaymentList::Refused) {
-        frHrCertif_->clearRows();
+        if (showNone)
+            frHrCertif_->clearRows();
         return 0;
     }
     if (list.kind != TMassPaymentList::Listed || !list.whole)
         return std::nullopt;
-    frHrCertif_->showRows(list.rows);
+    if (showNone || !list.rows.isEmpty())
+        frHrCertif_->showRows(list.rows);
     return int(list.rows.size());
 }
 
 std::optional<int> TFBanking::unconfirmedAtBank()
 {
-    const std::optional<int> held = batchOrdersAtBank();
+    // A bank that no longer lists the batch after a confirmation went
+    // unanswered may have confirmed it: the page keeps the orders it showed,
+    // those the bank may carry out, in place of one empty row.
+    const std::optional<int> held = batchOrdersAtBank(false);
     if (!held || *held < 1)
         return std::nullopt;
     return held;
@@ -592,21 +597,23 @@ bool TFBanking::ConfirmMassPayment()
     SetStatus(QStringLiteral("Potvrdzuje sa zoznam ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayconf.xml"),
                                           massConfirmQuery(frHrCertif_->certification()));
-    if (!reply.ok) {
-        // However the reply was lost, the bank may have taken the
-        // confirmation, and may be working on it still: a list that shows
-        // the batch open cannot say that it will not be confirmed. Until a
-        // confirmation is answered, nothing is told as failed and the
-        // orders are not offered back.
+    const TMassConfirmReply confirmed = reply.ok ? readMassConfirmReply(reply.text) : TMassConfirmReply();
+    if (confirmed.kind == TMassConfirmReply::Unrecognised) {
+        // However the reply was lost, or if it cannot be read, the bank may
+        // have taken the confirmation, and may be working on it still: a
+        // list that shows the batch open cannot say that it will not be
+        // confirmed. Until a confirmation is answered, nothing is told as
+        // failed and the orders are not offered back. (An empty error:
+        // the reply came, unreadable.)
+        const QString error = reply.ok ? QString() : reply.error;
         massConfirmationUnknown_ = true;
         SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
         if (const std::optional<int> waiting = unconfirmedAtBank())
-            notice(QStringLiteral("Chyba!"), lostConfirmationOpenText(*waiting, reply.error));
+            notice(QStringLiteral("Chyba!"), lostConfirmationOpenText(*waiting, error));
         else
-            notice(QStringLiteral("Chyba!"), lostConfirmationText(offerCertificationBySms(), reply.error));
+            notice(QStringLiteral("Chyba!"), lostConfirmationText(offerCertificationBySms(), error));
         return false;
     }
-    const TMassConfirmReply confirmed = readMassConfirmReply(reply.text);
     massPayment_.confirmed(confirmed);
     switch (confirmed.kind) {
     case TMassConfirmReply::Refused:
@@ -621,9 +628,7 @@ bool TFBanking::ConfirmMassPayment()
         notice(kInformation, confirmed.error);
         tellUnfinishedBatch(false);
         return false;
-    case TMassConfirmReply::Unrecognised:
-        notice(QStringLiteral("Chyba!"), QStringLiteral("Banka nepotvrdila zoznam platieb."));
-        tellUnfinishedBatch(false);
+    case TMassConfirmReply::Unrecognised: // told above, as unanswered
         return false;
     case TMassConfirmReply::Confirmed:
         break;
@@ -677,6 +682,14 @@ bool TFBanking::CertifyMassPayment()
         return false;
     }
     const TMassCertifyReply certified = readMassCertifyReply(*reply);
+    if (certified.kind == TMassCertifyReply::Unrecognised) {
+        // A reply that cannot be read may follow a batch the bank carried
+        // out: told as one lost on its way, never left unsaid.
+        certificationUnanswered_ = true;
+        massCertificationUnknown_ = true;
+        reportUnknownOutcome(QStringLiteral("Certifikácia"), QString());
+        return false;
+    }
     if (certified.kind == TMassCertifyReply::Refused) {
         SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
         if (certificationUnanswered_) {
@@ -688,8 +701,6 @@ bool TFBanking::CertifyMassPayment()
         }
         return false;
     }
-    if (certified.kind != TMassCertifyReply::Certified)
-        return false;
     certificationUnanswered_ = false;
     massCertificationUnknown_ = false;
     notice(QStringLiteral("Informácia"), certified.text);

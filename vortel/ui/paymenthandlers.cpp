@@ -160,8 +160,9 @@ bool TFBanking::finishCertification(const QString& text, const QStringList& conf
     // A code the bank refused (a wrong one, a late one) is an error.
     const QString why = reply.kind == TCertifReply::Error ? reply.texts.value(0) : unconfirmedCertificationText();
     // Until one certification is answered, a refusal may only mean that
-    // the unanswered one went through.
-    certificationUnanswered_ = earlierUnanswered;
+    // the unanswered one went through; one answered in a form that cannot
+    // be read is no answer either.
+    certificationUnanswered_ = earlierUnanswered || reply.kind == TCertifReply::Unconfirmed;
     notice(QStringLiteral("Chyba!"), earlierUnanswered ? refusedAfterLostReplyText(why) : why);
     return false;
 }

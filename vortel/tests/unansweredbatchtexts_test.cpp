@@ -1,0 +1,212 @@
+// What a person reads, and what the batch page shows, once the bank left
+// the confirmation or the certification of a batch unanswered (a reply lost
+// on its way, a gateway's error, a reply the program cannot read) after it
+// had carried it out: every text says the batch may have been carried out
+// and where to look, never that it was not signed; the page keeps the
+// orders the bank may carry out; one notice, the one that explains, per
+// click. Walked with clicks and keys at the stand-in bank, in the Slovak and
+// the C locale (the texts are Slovak in both).
+#include "vortel/tests/bankfaultroads.h"
+
+#include "vortel/offlinelistfile.h"
+
+#include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
+
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+using namespace bankfaults;
+
+namespace {
+
+const QString kLogoutQuestionMayBeDone = QStringLiteral(
+    "POZOR !!! Na potvrdenie alebo certifikáciu hromadnej platby banka neodpovedala alebo jej odpoveď sa nedala "
+    "prečítať: platba mohla byť vykonaná. Overte ju na stránke „Príkazy EB“ alebo v obratoch účtu. Ak vykonaná "
+    "nebola, odhlásením sa hromadná platba v banke stratí. Naozaj sa chcete odhlásiť?");
+
+// Logged in at the stand-in bank, with the offline list of five refunds.
+class UnansweredTexts : public fixtures::StandInBankLocaleTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        mass.attachTo(bank);
+        StandInBankLocaleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(TOffLineFile(folder.path()).save(refundList()));
+        person = std::make_unique<Person>(setup, endpoint, folder.path());
+        person->logIn();
+    }
+
+    QString shownSince(std::size_t first) const
+    {
+        QString out;
+        for (std::size_t i = first; i < dialogs.shown().size(); ++i)
+            out += dialogs.shown()[i].caption + QStringLiteral(": ") + dialogs.shown()[i].text + QLatin1Char('\n');
+        return out;
+    }
+    // The variable symbols the batch page's grid shows, one a data row
+    // (empty for an empty row).
+    QStringList gridSymbols() const
+    {
+        QTableWidget* grid = person->window->massPaymentPage()->grid();
+        QStringList out;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            const QString cell = grid->item(r, 5) ? grid->item(r, 5)->text() : QString();
+            const qsizetype at = cell.indexOf(QStringLiteral("VS:"));
+            out << (at < 0 ? QString() : cell.mid(at + 3).section(QLatin1Char(' '), 0, 0));
+        }
+        return out;
+    }
+    QStringList carriedOut() const
+    {
+        QStringList out;
+        for (const QList<TStandInOrder>& batch : mass.certifiedBatches())
+            for (const TStandInOrder& o : batch)
+                out << o.vs;
+        return out;
+    }
+    // The click's notices: exactly one, the one that explains.
+    QString onlyNoticeSince(std::size_t first) const
+    {
+        EXPECT_EQ(dialogs.shown().size(), first + 1) << shownSince(first).toStdString();
+        return dialogs.shown().size() > first ? dialogs.shown()[first].text : QString();
+    }
+
+    QTemporaryDir folder;
+    TMassPaymentStandIn mass;
+    TProgSetup setup;
+    mesgo::ScriptedDialogs dialogs;
+    std::unique_ptr<Person> person;
+};
+
+// ... and the list sent into a batch the bank holds.
+class UnansweredBatchTexts : public UnansweredTexts {
+protected:
+    void SetUp() override
+    {
+        UnansweredTexts::SetUp();
+        if (HasFatalFailure())
+            return;
+        person->sendList();
+        person->closeProgress();
+        ASSERT_EQ(mass.batch().size(), 5) << shownSince(0).toStdString();
+    }
+};
+
+// The confirmation's reply lost after the bank confirmed, the certification
+// by the SMS code answered by a gateway's 502 after the bank carried the
+// batch out. The page keeps the five orders; the logout asks with what is
+// true, Enter keeps the login.
+TEST_P(UnansweredBatchTexts, AConfirmationAndACertificationLeftUnansweredAreToldAsMaybeCarriedOut)
+{
+    bank.loseNextReplyTo(kMassConfirm);
+    std::size_t before = dialogs.shown().size();
+    person->confirmBatch();
+    EXPECT_EQ(onlyNoticeSince(before),
+              QStringLiteral("Banka na potvrdenie hromadnej platby neodpovedala a v jej zozname už nie je otvorená: "
+                             "potvrdenie mohla prijať, platba teda mohla byť vykonaná. Znova sa preto neodošle. Ak vám "
+                             "banka poslala SMS s kódom, certifikujte platbu ním. Overte ju na stránke „Príkazy EB“ "
+                             "alebo v obratoch účtu. Komunikačná chyba: Spojenie s bankou sa prerušilo pred celou "
+                             "odpoveďou."));
+    EXPECT_EQ(gridSymbols(), kList);
+
+    bank.gatewayErrorOnNextReplyTo(kMassCertify, 502);
+    before = dialogs.shown().size();
+    person->certifyBatch();
+    ASSERT_EQ(carriedOut(), kList);
+    const QString told = onlyNoticeSince(before);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Banka na požiadavku neodpovedala, platba však mohla byť vykonaná. "
+                                               "Pred opakovaním ju overte na stránke „Príkazy EB“ alebo v obratoch "
+                                               "účtu. Komunikačná chyba: ")))
+        << told.toStdString();
+    EXPECT_EQ(gridSymbols(), kList);
+
+    before = dialogs.shown().size();
+    person->logOut();
+    ASSERT_EQ(dialogs.shown().size(), before + 1) << shownSince(before).toStdString();
+    const mesgo::ShownDialog& asked = dialogs.shown()[before];
+    EXPECT_EQ(asked.text, kLogoutQuestionMayBeDone);
+    EXPECT_EQ(asked.caption, QStringLiteral("DATABANKING"));
+    EXPECT_EQ(asked.enter, mesgo::DefaultAnswer::No);
+    EXPECT_TRUE(person->window->loggedIn());
+
+    dialogs.answer(mesgo::kYes);
+    person->logOut();
+    EXPECT_FALSE(person->window->loggedIn());
+    for (const mesgo::ShownDialog& d : dialogs.shown()) {
+        EXPECT_FALSE(d.text.contains(QStringLiteral("nebola ešte podpísaná"))) << d.text.toStdString();
+        EXPECT_FALSE(d.text.contains(QStringLiteral("Vrátiť"))) << d.text.toStdString();
+    }
+    // The bank's log: each order taken once and carried out once.
+    QStringList received;
+    for (const TStandInOrder& o : mass.received())
+        received << o.vs;
+    EXPECT_EQ(received, kList);
+    EXPECT_EQ(mass.certifiedBatches().size(), 1);
+}
+
+// A confirmation the bank carried out and answered with a page the program
+// cannot read: told as such, never "not confirmed"; the page keeps the
+// orders; the SMS code certifies the batch once.
+TEST_P(UnansweredBatchTexts, AConfirmationAnsweredUnreadablyIsToldAsMaybeTaken)
+{
+    bank.garbleNextReplyTo(kMassConfirm);
+    const std::size_t before = dialogs.shown().size();
+    person->confirmBatch();
+    EXPECT_EQ(onlyNoticeSince(before),
+              QStringLiteral("Odpoveď banky na potvrdenie hromadnej platby sa nedá prečítať a v jej zozname už nie je "
+                             "otvorená: potvrdenie mohla prijať, platba teda mohla byť vykonaná. Znova sa preto "
+                             "neodošle. Ak vám banka poslala SMS s kódom, certifikujte platbu ním. Overte ju na "
+                             "stránke „Príkazy EB“ alebo v obratoch účtu."));
+    EXPECT_EQ(gridSymbols(), kList);
+    person->certifyBatch();
+    EXPECT_EQ(carriedOut(), kList);
+    EXPECT_EQ(gridSymbols(), QStringList{QString()});
+}
+
+// A certification the bank carried out and answered with a page the
+// program cannot read: told as maybe carried out, with where to look.
+TEST_P(UnansweredBatchTexts, ACertificationAnsweredUnreadablyIsToldAsMaybeCarriedOut)
+{
+    person->confirmBatch();
+    bank.garbleNextReplyTo(kMassCertify);
+    const std::size_t before = dialogs.shown().size();
+    person->certifyBatch();
+    ASSERT_EQ(carriedOut(), kList);
+    EXPECT_EQ(onlyNoticeSince(before),
+              QStringLiteral("Odpoveď banky na požiadavku sa nedá prečítať, platba však mohla byť vykonaná. Pred "
+                             "opakovaním ju overte na stránke „Príkazy EB“ alebo v obratoch účtu."));
+    EXPECT_EQ(child<QLabel>(*person->window, "Status")->text(), QStringLiteral("Chyba! (Certifikácia)"));
+}
+
+// The certification of a signing lost after the bank signed, and the
+// orders page that would show it not to be read either: one notice, the one
+// that says the order may have been signed and where to look, not a bare
+// communication error before it.
+class UnansweredSigningTexts : public UnansweredTexts {};
+
+TEST_P(UnansweredSigningTexts, ALostSigningWithTheOrdersUnreadableIsToldInOneNotice)
+{
+    person->prepareOrder(true);
+    bank.loseNextReplyTo(kOrderCertify);
+    bank.cutNextConnectionTo(QStringLiteral("/ebanking/acctbpay/ibxtbpfilter.xml"));
+    const std::size_t before = dialogs.shown().size();
+    person->certifyOrder();
+    ASSERT_EQ(bank.signedOrders(), QStringList{QStringLiteral("5001")});
+    EXPECT_EQ(onlyNoticeSince(before),
+              QStringLiteral("Banka na certifikáciu neodpovedala, príkaz však mohol byť podpísaný. Stav príkazu ukáže "
+                             "stránka „Príkazy EB“ po načítaní z banky tlačidlom „Obnoviť údaje“. Komunikačná chyba: "
+                             "Spojenie s bankou sa prerušilo pred celou odpoveďou."));
+    EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Chyba!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, UnansweredBatchTexts, ::testing::Values("sk", "C"));
+INSTANTIATE_TEST_SUITE_P(Locales, UnansweredSigningTexts, ::testing::Values("sk", "C"));
+
+} // namespace
