@@ -43,6 +43,8 @@ void TPredpisCreate::ButtonOKClick()
     // The totals a committed price changes are seen before they are stored.
     if (!mesgo::settled([this] { return settle(); }))
         return;
+    if (!gridReads())
+        return;
 
     gridCommit_ = false;
     const PredpisCheck check = checkPredpis(working());
