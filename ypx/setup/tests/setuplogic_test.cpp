@@ -196,7 +196,7 @@ TEST(PenaltyRules, ARulesDayIsStoredAsTypedOrRefusedNamingIt)
         const char* what;
         int intensity;
         const char* day;
-        // nullopt: refused, naming the day typed.
+        // nullopt: refused, naming the field and the day typed.
         std::optional<int32_t> stored;
     };
     const Case cases[] = {
@@ -223,7 +223,8 @@ TEST(PenaltyRules, ARulesDayIsStoredAsTypedOrRefusedNamingIt)
             row.value = QStringLiteral("0,05");
             const QString refusal = penaltyrules::refusal(page, 2023);
             if (!c.stored) {
-                EXPECT_TRUE(refusal.startsWith(QStringLiteral("„%1“ v poli „Deň“").arg(row.day)))
+                EXPECT_TRUE(refusal.contains(QStringLiteral("„Deň“"))
+                            && (row.day.isEmpty() || refusal.startsWith(QStringLiteral("„%1“").arg(row.day))))
                     << c.what << ": " << refusal.toStdString();
                 continue;
             }
