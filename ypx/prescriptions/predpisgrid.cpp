@@ -24,6 +24,17 @@ std::optional<int> readInt(const QString& text)
     return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
+// Why a quantity is refused: empty for a text with letters, told in the
+// grid's own words; else the reader's reason ("2,5" is no whole number).
+QString quantityRefusal(const QString& text)
+{
+    const numinput::Limits whole = numinput::wholeNumber(9, true);
+    const numinput::Reading reading = numinput::read(text, whole);
+    return reading.problem == numinput::Problem::NotANumber
+               ? QString()
+               : numinput::refusal(QStringLiteral("JM"), text, whole, reading.problem);
+}
+
 QString number(double value)
 {
     return numfmt::floatToStr(value);
@@ -148,10 +159,12 @@ Row newItemRow(int rowCount)
 namespace {
 
 // The price cell: empty counts as 0 and is filled in; a text that is no
-// number gives 0 and is reported. "1.000" is a thousand to a Slovak reader
-// and a unit to the number reader, so it is refused the same way, with how
-// to write the price.
-double readPrice(Row& row, int r, std::vector<CellError>& errors)
+// number is reported. "1.000" is a thousand to a Slovak reader and a unit
+// to the number reader, so it is refused the same way, with how to write
+// the price. The Part takes such a price as 0; refused instead, the item
+// keeps the price it had, and the editor stores nothing until the cell is
+// corrected.
+std::optional<double> readPrice(Row& row, int r, std::vector<CellError>& errors)
 {
     if (row[kColCena].isEmpty())
         row[kColCena] = QStringLiteral("0");
@@ -162,7 +175,7 @@ double readPrice(Row& row, int r, std::vector<CellError>& errors)
                           price.problem == numinput::Problem::NotANumber
                               ? QString()
                               : numinput::refusal(QStringLiteral("Cena za JM"), row[kColCena], limits, price.problem)});
-        return 0.0;
+        return std::nullopt;
     }
     return *price.value;
 }
@@ -175,12 +188,15 @@ void appendLastRow(Group& group, Rows& rows, CommitResult& result)
         row[kColJM] = QStringLiteral("1");
     std::optional<int> kluc = readInt(row[kColJM]);
     if (!kluc) {
-        row[kColJM] = QStringLiteral("1");
+        // The Part writes 1 over a quantity that is no whole number; the
+        // typed text stays and is reported, and the editor stores nothing
+        // until it is corrected.
+        result.errors.push_back({kColJM, r, quantityRefusal(row[kColJM])});
         kluc = 1;
     }
     if (row[kColSpolu].isEmpty())
         row[kColSpolu] = QStringLiteral("0");
-    const double price = readPrice(row, r, result.errors);
+    const double price = readPrice(row, r, result.errors).value_or(0.0);
     if (row[kColNazov].isEmpty())
         return;
     PolozkaPredpisu item;
@@ -219,7 +235,7 @@ void writeRow(PolozkaPredpisu& item, Row& row, int r, const std::vector<int>& re
     } else {
         shown = readInt(row[kColJM]);
         if (!shown) {
-            errors.push_back({kColJM, r, {}});
+            errors.push_back({kColJM, r, quantityRefusal(row[kColJM])});
             quantityRead = false;
         } else if (r < int(remembered.size()) && remembered[std::size_t(r)] < 0) {
             item.kluc = remembered[std::size_t(r)];
@@ -227,7 +243,10 @@ void writeRow(PolozkaPredpisu& item, Row& row, int r, const std::vector<int>& re
             item.kluc = *shown;
         }
     }
-    const double price = readPrice(row, r, errors);
+    const std::optional<double> typedPrice = readPrice(row, r, errors);
+    if (!typedPrice)
+        return;
+    const double price = *typedPrice;
     if (quantityRead && item.kluc < 0) {
         const double line = *shown * price;
         row[kColSpolu] = number(line);

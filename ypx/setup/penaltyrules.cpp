@@ -21,6 +21,14 @@ const QString kVsetkyPlatby = QStringLiteral("Použi všetky platby");
 const QString kVsetkyPlatbyVyuctovania = QStringLiteral("Všetky platby vyúčtovania");
 const QString kNone = QStringLiteral(" ");
 
+// A monthly rule's day: a day of the month.
+constexpr numinput::Limits kMonthDay = [] {
+    numinput::Limits limits = numinput::wholeNumber(2);
+    limits.minimum = 1.0;
+    limits.maximum = 31.0;
+    return limits;
+}();
+
 // The item equal to the text, or the list's first item when none is.
 QString itemOr(const QStringList& items, const QString& text, bool firstWhenAbsent)
 {
@@ -153,9 +161,25 @@ QString refusal(const Page& page, int dataYear)
         {&page.billing, QStringLiteral("Vyúčtovanie nákladov na bývanie")},
     };
     for (const auto& [row, name] : rows) {
-        if (!row->on || row->intensity != 1)
+        if (!row->on)
+            continue;
+        // The Part reads a monthly day that is no whole number as 0 and holds
+        // it within 1..31, and a one-off day that is no date as 30 December:
+        // a day the person never typed. Refused here instead, so that what
+        // is stored is the day typed.
+        if (row->intensity == 0) {
+            const numinput::Reading day = numinput::read(row->day, kMonthDay);
+            if (!day.ok())
+                return numinput::refusal(QStringLiteral("Deň"), row->day, kMonthDay, day.problem)
+                       + QStringLiteral(" Opravte deň pravidla \"%1\".").arg(name);
+            continue;
+        }
+        if (row->intensity != 1)
             continue;
         const auto dayMonth = tdate::parseDayMonth(row->day);
+        if (!dayMonth)
+            return QStringLiteral("„%1“ v poli „Deň“ nie je dátum. Opravte dátum pravidla \"%2\".")
+                .arg(row->day.trimmed(), name);
         if (dayMonth && !tdate::inYear(*dayMonth, dataYear))
             return QStringLiteral("Deň %1.%2. v roku %3 neexistuje. Opravte dátum pravidla \"%4\".")
                 .arg(dayMonth->day)

@@ -58,8 +58,9 @@ QString dayText(const TDefOmesk& rule);
 QString valueText(double value);
 
 // Why the page cannot be stored, for the administrator; empty when it can.
-// A one-off day that does not exist in the data year (29 February of a
-// year without one) is refused.
+// A rule's day that is no day of the month (a monthly rule), no date or one
+// that does not exist in the data year (29 February of a year without one)
+// is refused.
 QString refusal(const Page& page, int dataYear);
 
 // Replaces the house rules and the payment-kind texts 0, 1 and 3 with the

@@ -49,24 +49,8 @@ protected:
         DesktopLocaleTest::SetUp();
         ypxclock::setFixed(QDateTime(QDate(2024, 3, 14), QTime(10, 30)));
         entrydialog::NeaktualizovatTab = false;
-        fixtures::addFlatOwner(model, 101, 1, 3, 1, 1, QStringLiteral("Ján"), QStringLiteral("Kováč"),
-                               fixtures::day(2020, 1, 1));
         // 30 + 20 a month: a payment of 100 splits 60 and 40.
-        Predpis& p = fixtures::addPrescription(
-            model.PredpisyList, 101, 1, fixtures::day(2024, 1, 1),
-            {fixtures::group(QStringLiteral("Zálohy"), {fixtures::item(QStringLiteral("Fond opráv"), 0, 0, 1, 30.0),
-                                                        fixtures::item(QStringLiteral("Kúrenie"), 0, 0, 1, 20.0)})});
-        p.celkom = 50.0;
-        model.ypx.rok = 2024;
-        model.ypx.kod = 3;
-        model.ypx.hlavnaMena = 1;
-        model.ypx.fs = {1};
-        kasor::TJournalContext& c = kasor::context();
-        c.startCall();
-        c.newJournal();
-        c.DennikYpx = model.ypx;
-        fixtures::bindJournalToAssociation(c, model, &flag);
-        fixtures::addJournalColumns(c, {QStringLiteral("Fond opráv"), QStringLiteral("Kúrenie")});
+        fixtures::openKovacJournal(model, &flag);
     }
     void TearDown() override
     {

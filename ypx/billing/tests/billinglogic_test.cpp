@@ -2,7 +2,7 @@
 // deletions, the house totals' units and own-value totals, the journal's
 // costs, the previous year's figures with the fees, and the result window's
 // rows and balance.
-#include "wizardassociation.h"
+#include "testsupport/fixtures/wizardassociation.h"
 
 #include "common/model/platba.h"
 #include "common/model/vspdomu.h"

@@ -2,7 +2,7 @@
 // new billing and the completion of an edited one, the run for every owner
 // or one, and what stays in the model when the wizard is left.
 #include "savedbytes.h"
-#include "wizardassociation.h"
+#include "testsupport/fixtures/wizardassociation.h"
 
 #include "common/model/vspdomu.h"
 #include "common/text/numfmt.h"

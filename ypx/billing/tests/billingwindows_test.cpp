@@ -1,7 +1,7 @@
 // The billing options, the billing result window and the wizard's steps 5
 // to 7 driven as an administrator drives them, with the figures of the
 // fixture association worked out by hand.
-#include "wizardassociation.h"
+#include "testsupport/fixtures/wizardassociation.h"
 
 #include "testsupport/widgets/celltyping.h"
 

@@ -1,7 +1,7 @@
 // The consumption step without its window: the value column of an item,
 // the link markers, the area and person-month fills, and the extraordinary
 // items across every owner's billing.
-#include "wizardassociation.h"
+#include "testsupport/fixtures/wizardassociation.h"
 
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/consumptionstep.h"

@@ -2,7 +2,7 @@
 // through every step for all owners and for one, the heating-cost import,
 // and leaving it with Zatvoriť, Esc or the close box.
 #include "savedbytes.h"
-#include "wizardassociation.h"
+#include "testsupport/fixtures/wizardassociation.h"
 
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"

@@ -2,7 +2,7 @@
 // them from "Možnosti": each does what its mark shows, also where the mark
 // (the last flat's link) and the other flats' cells differ; removing a link
 // leaves a note typed on the last page as it was.
-#include "wizardassociation.h"
+#include "testsupport/fixtures/wizardassociation.h"
 
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"

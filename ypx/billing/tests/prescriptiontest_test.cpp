@@ -2,7 +2,7 @@
 // after a move-out (deleted only when the administrator agrees, put back
 // when he cancels), faults that stop the wizard, two residents of one flat,
 // and the previous year's billings counted twice.
-#include "wizardassociation.h"
+#include "testsupport/fixtures/wizardassociation.h"
 
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/prescriptiontest.h"

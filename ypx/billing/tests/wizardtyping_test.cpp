@@ -3,7 +3,7 @@
 // its value can be and refuses the rest with a message that names it,
 // keeping what it held; the period's dates are typed as text and an
 // impossible day is refused.
-#include "wizardassociation.h"
+#include "testsupport/fixtures/wizardassociation.h"
 
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"

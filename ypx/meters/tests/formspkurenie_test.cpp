@@ -1,6 +1,6 @@
 // The heat billing window: a flat's consumption periods and the heat price
 // periods entered, refused and deleted, and what "Použiť" stores.
-#include "heathouse.h"
+#include "testsupport/fixtures/heathouse.h"
 
 #include "common/model/kurenie.h"
 #include "common/model/model.h"

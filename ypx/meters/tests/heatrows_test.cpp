@@ -1,7 +1,7 @@
 // The heat billing window's logic: reading the consumption and price rows,
 // storing them, pricing the periods, the days offered for a price period
 // and the texts the grids show.
-#include "heathouse.h"
+#include "testsupport/fixtures/heathouse.h"
 
 #include "common/model/kurenie.h"
 #include "common/model/model.h"

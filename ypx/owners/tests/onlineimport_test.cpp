@@ -1,7 +1,7 @@
 // The payment import from the online bank: the accounts the real banking
 // library lists from the stand-in bank, and the chosen account's credits of
 // the window's period downloaded into the import.
-#include "paymentfixture.h"
+#include "testsupport/fixtures/paymentassociation.h"
 
 #include "ypx/app/boundlibs.h"
 #include "ypx/owners/paymentimportwindow.h"

@@ -1,6 +1,6 @@
 // The payment dialog driven as the administrator drives it, over a stand-in
 // main window.
-#include "paymentfixture.h"
+#include "testsupport/fixtures/paymentassociation.h"
 
 #include "ypx/owners/paymentdialog.h"
 

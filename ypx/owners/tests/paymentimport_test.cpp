@@ -1,7 +1,7 @@
 // The payment import: the turnover matched to an owner by the payment
 // symbol, written into his account, and the import window driven over a
 // stand-in main window with statement files written for each case.
-#include "paymentfixture.h"
+#include "testsupport/fixtures/paymentassociation.h"
 
 #include "ypx/owners/paymentaccount.h"
 #include "ypx/owners/paymentimport.h"

@@ -1,7 +1,7 @@
 // The payment rules without a window: the settlement split, the purposes and
 // amounts proposed, the date proposal and repeat search, the rebuilt account
 // and the grid row found again.
-#include "paymentfixture.h"
+#include "testsupport/fixtures/paymentassociation.h"
 
 #include "ypx/owners/paymentaccount.h"
 #include "ypx/owners/paymentproposal.h"

@@ -3,7 +3,7 @@
 // then the command. Whatever the window proposes, looks up or fills in when
 // a field is left, each road records the same, and what was on the screen
 // when the command was given; on either desktop.
-#include "paymentfixture.h"
+#include "testsupport/fixtures/paymentassociation.h"
 
 #include "ypx/owners/editosudaje.h"
 #include "ypx/owners/frnewnaj1.h"

@@ -115,13 +115,17 @@ TEST_F(GridRows, TheNewLastRowBecomesAnItemWhenItHasAName)
     rows[1][kColFS] = QStringLiteral("x");
     result = commitRows(group, rows, {2});
     EXPECT_TRUE(result.appended);
-    EXPECT_TRUE(result.errors.empty()) << "a bad count of a new row is reset silently";
+    // A count that is no whole number is reported and stays as typed, never
+    // written over with 1.
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0].col, kColJM);
+    EXPECT_EQ(result.errors[0].row, 1);
     ASSERT_EQ(group.polozky.size(), 2u);
     const PolozkaPredpisu& added = group.polozky[1];
     EXPECT_EQ(added.nazov, QStringLiteral("Výťah"));
     EXPECT_EQ(added.text, QStringLiteral("byt"));
     EXPECT_EQ(added.kluc, 1);
-    EXPECT_EQ(rows[1][kColJM], QStringLiteral("1"));
+    EXPECT_EQ(rows[1][kColJM], QStringLiteral("dva"));
     EXPECT_DOUBLE_EQ(added.suma, 3.25);
     EXPECT_EQ(added.typ, 9);
     EXPECT_EQ(added.mj, 5);
@@ -242,7 +246,7 @@ TEST_F(GridRows, EditedRowsAreWrittenIntoTheirItems)
     EXPECT_EQ(items[3].fs, 1);
 
     EXPECT_EQ(items[4].kluc, 1);
-    EXPECT_DOUBLE_EQ(items[4].suma, 0.0);
+    EXPECT_DOUBLE_EQ(items[4].suma, 1.0) << "a refused price leaves the item's own";
     EXPECT_EQ(rows[4][kColCena], QStringLiteral("abc"));
 }
 

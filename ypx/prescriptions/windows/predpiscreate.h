@@ -184,6 +184,9 @@ private:
     // The totals as the person reads them: the items' "Spolu" and the sum.
     QString shownTotals() const;
     void reportCellErrors(const std::vector<predpisgrid::CellError>& errors);
+    // False, after telling why, while a cell of the grid holds what it
+    // refused: the store waits until it is corrected.
+    bool gridReads();
     // Why the cell takes no typing: the price of an item linked to a
     // constant, which "Použiť" would replace.
     QString linkedPriceRefusal(int row, int column);

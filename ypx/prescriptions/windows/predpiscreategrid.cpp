@@ -86,6 +86,16 @@ bool hasUnitChoice(const QString& type)
            || type == QLatin1String("SV") || type == QLatin1String("Z");
 }
 
+// The grid's cells as they are shown.
+Rows shownRows(const TPredpisTable& table)
+{
+    Rows rows(std::size_t(table.rowCount()));
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < kColumnCount; ++c)
+            rows[std::size_t(r)][std::size_t(c)] = table.cellText(r, c);
+    return rows;
+}
+
 } // namespace
 
 void TPredpisCreate::buildGridMenu()
@@ -175,10 +185,7 @@ void TPredpisCreate::TabPredpisExit()
         return;
     dbgLog(QStringLiteral("PredpisCreate"), QStringLiteral("TabPredpisExit"), "()");
     committing_ = true;
-    Rows rows(std::size_t(TabPredpis->rowCount()));
-    for (int r = 0; r < TabPredpis->rowCount(); ++r)
-        for (int c = 0; c < kColumnCount; ++c)
-            rows[std::size_t(r)][std::size_t(c)] = TabPredpis->cellText(r, c);
+    Rows rows = shownRows(*TabPredpis);
     const CommitResult result = commitRows(work.skupiny[std::size_t(g)], rows, rememberedKluc_);
     const bool wasLoading = loading_;
     loading_ = true;
@@ -213,6 +220,25 @@ void TPredpisCreate::reportCellErrors(const std::vector<CellError>& errors)
 {
     for (const CellError& error : errors)
         tabError(error.col, error.row, error.reason);
+}
+
+bool TPredpisCreate::gridReads()
+{
+    const int g = groupIndex();
+    const TPredpis& work = working();
+    if (g < 0 || g >= int(work.skupiny.size()))
+        return true;
+    // Read as leaving the grid reads it, into a copy: the item keeps the
+    // figure it held, and the cell what was typed, until it is corrected.
+    Group copy = work.skupiny[std::size_t(g)];
+    Rows rows = shownRows(*TabPredpis);
+    const CommitResult result = commitRows(copy, rows, rememberedKluc_);
+    if (result.errors.empty())
+        return true;
+    reportCellErrors(result.errors);
+    TabPredpis->setCurrentCell(result.errors.front().row, result.errors.front().col);
+    TabPredpis->setFocus();
+    return false;
 }
 
 void TPredpisCreate::rewriteSpolu()

@@ -30,6 +30,8 @@ void TPredpisCreate::ButtonOKClick()
     // that is no date stops the store with its message.
     if (!mesgo::settle(this, [this] { return PlatiOd->confirm(); }))
         return;
+    if (!gridReads())
+        return;
 
     gridCommit_ = false;
     const PredpisCheck check = checkPredpis(working());

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 TAdresa entry(int32_t id, int32_t kind, const QString& other = {})
@@ -188,24 +190,27 @@ TEST(PenaltyRules, KindsOfferedAndTheRulesAsThePageShowsThem)
     EXPECT_EQ(penaltyrules::unitLabel(1, ypx), QStringLiteral("€ za deň"));
 }
 
-TEST(PenaltyRules, StoringKeepsDaysWithinTheMonthAndOneOffDatesWithinTheYear)
+TEST(PenaltyRules, ARulesDayIsStoredAsTypedOrRefusedNamingIt)
 {
     struct Case {
         const char* what;
         int intensity;
         const char* day;
-        int32_t stored;
+        // nullopt: refused, naming the field and the day typed.
+        std::optional<int32_t> stored;
     };
-    const int32_t yearEnd = int32_t(fixtures::day(2023, 12, 30));
     const Case cases[] = {
-        {"monthly 45", 0, "45", 31},
-        {"monthly 0", 0, "0", 1},
-        {"monthly letter", 0, "x", 1},
+        {"monthly 45", 0, "45", std::nullopt},
+        {"monthly 0", 0, "0", std::nullopt},
+        {"monthly letter", 0, "x", std::nullopt},
+        {"monthly with decimals", 0, "2,5", std::nullopt},
+        {"monthly nothing", 0, "", std::nullopt},
         {"monthly 15", 0, "15", 15},
+        {"monthly 31", 0, "31", 31},
         {"one-off day and month", 1, "15.3", int32_t(fixtures::day(2023, 3, 15))},
         {"one-off of another year", 1, "15.3.2019", int32_t(fixtures::day(2023, 3, 15))},
-        {"one-off no date", 1, "pätnásteho", yearEnd},
-        {"one-off no such day", 1, "31.2", yearEnd},
+        {"one-off no date", 1, "pätnásteho", std::nullopt},
+        {"one-off no such day", 1, "31.2", std::nullopt},
         {"no intensity", -1, "12", 0},
     };
     for (const Case& c : cases) {
@@ -216,12 +221,19 @@ TEST(PenaltyRules, StoringKeepsDaysWithinTheMonthAndOneOffDatesWithinTheYear)
             row.intensity = c.intensity;
             row.day = QString::fromUtf8(c.day);
             row.value = QStringLiteral("0,05");
+            const QString refusal = penaltyrules::refusal(page, 2023);
+            if (!c.stored) {
+                EXPECT_TRUE(refusal.contains(QStringLiteral("„Deň“"))
+                            && (row.day.isEmpty() || refusal.startsWith(QStringLiteral("„%1“").arg(row.day))))
+                    << c.what << ": " << refusal.toStdString();
+                continue;
+            }
             TPoplatkyOmesk settings;
             TPlText texts;
-            EXPECT_TRUE(penaltyrules::refusal(page, 2023).isEmpty()) << c.what;
+            EXPECT_TRUE(refusal.isEmpty()) << c.what;
             penaltyrules::store(page, 2023, settings, texts);
             ASSERT_EQ(settings.DefCount(), 1) << c.what;
-            EXPECT_EQ(settings.DefNastavenie(0).Den, c.stored) << c.what << (billingRule ? " (billing)" : "");
+            EXPECT_EQ(settings.DefNastavenie(0).Den, *c.stored) << c.what << (billingRule ? " (billing)" : "");
             EXPECT_EQ(settings.DefNastavenie(0).TypPlatby, billingRule ? 1 : 0);
             EXPECT_DOUBLE_EQ(settings.DefNastavenie(0).Hodnota, 0.05);
         }

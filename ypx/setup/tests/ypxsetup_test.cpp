@@ -172,7 +172,7 @@ TEST_F(SetupFixture, EveryPageIsLoadedAndStored)
     child<QLineEdit>(dialog, "TUVBasic")->setText(QStringLiteral("25"));
     child<QCheckBox>(dialog, "useKorekciaTUV")->click();
     child<QToolButton>(dialog, "SpeedButton1")->click();
-    child<QComboBox>(dialog, "CBDen1")->setEditText(QStringLiteral("45"));
+    child<QComboBox>(dialog, "CBDen1")->setEditText(QStringLiteral("31"));
     child<QLineEdit>(dialog, "EHodnota1")->setText(QStringLiteral("0,5"));
     child<QCheckBox>(dialog, "CB2")->click();
     child<QComboBox>(dialog, "CBDen2")->setEditText(QStringLiteral("10"));

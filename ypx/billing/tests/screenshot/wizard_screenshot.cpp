@@ -6,7 +6,7 @@
 // a report of refused rows), the integrity test's log, the result window of
 // the computed billing and the billing options. Usage:
 // billing_wizard_screenshot FOLDER
-#include "../wizardassociation.h"
+#include "testsupport/fixtures/wizardassociation.h"
 
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"

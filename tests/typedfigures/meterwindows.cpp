@@ -1,0 +1,96 @@
+// The meters' windows of the typed-figures table.
+#include "openedwindow.h"
+
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/heathouse.h"
+#include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/waterhouse.h"
+#include "testsupport/widgets/celltyping.h"
+
+#include "common/model/kurenie.h"
+#include "common/model/model.h"
+#include "common/model/vodaitems.h"
+#include "common/time/tdatetime.h"
+#include "ypx/meters/femeracov.h"
+#include "ypx/meters/formspkurenie.h"
+#include "ypx/meters/frfemeracbyt.h"
+#include "ypx/meters/frteplo1.h"
+#include "ypx/meters/heatperiodrows.h"
+#include "ypx/meters/meterdates.h"
+#include "ypx/meters/metergrid.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using fixtures::day;
+
+namespace typedfigures {
+
+// "Vyúčtovanie tepla" of Ján Novák's flat (heating in GJ): the first
+// period's consumption typed into its cell.
+Opened heatWindow()
+{
+    Opened o;
+    o.model = heathouse::build();
+    YpxModel& model = *o.model;
+    o.main = std::make_unique<fixtures::FakeMainForm>(model);
+    o.main->selectOwner(0);
+    auto window = std::make_unique<TFormSpKurenie>(*o.main);
+    TFormSpKurenie* w = window.get();
+    w->resize(700, 520);
+    o.window = std::move(window);
+    show(*o.window);
+    const std::optional<double> from = meterdates::parse(w->FrTeplo11->TabTeplo->text(0, heatperiods::kOd));
+    EXPECT_TRUE(from.has_value());
+    o.command = w->ButtonOK;
+    o.type = [w](const char*, const QString& text) {
+        ASSERT_TRUE(fixtures::typeInCell(w->FrTeplo11->TabTeplo, 0, heatperiods::kSpotreba, text));
+    };
+    o.stored = [&model, from](const char*) -> std::optional<double> {
+        for (const TMeracVyuct& v : model.KurenieList.Items(0)->vyuct)
+            if (from && tdate::sameDay(v.od, *from))
+                return v.spotreba;
+        return std::nullopt;
+    };
+    return o;
+}
+
+// The meter register ("Evidencia meračov") of the first flat of the water
+// house: its cold meter "SV0" read 10 on 30 June (the second row of "Studená
+// voda"), its hot meter "TV0" 5 on 31 December (the second row of "Teplá
+// voda"); the state typed into the row, its cell left open as a person
+// leaves it who clicks "Použiť".
+Opened meterRegister()
+{
+    Opened o;
+    o.model = fixtures::waterHouse(3);
+    YpxModel& model = *o.model;
+    o.main = std::make_unique<fixtures::FakeMainForm>(model);
+    o.main->selectOwner(0);
+    auto window = std::make_unique<TFEMeracov>(*o.main);
+    TFEMeracov* w = window.get();
+    w->SetMode(TFEMeracov::kDennik);
+    w->resize(900, 600);
+    o.window = std::move(window);
+    show(*o.window);
+    const auto cold = [](const char* field) { return QString::fromLatin1(field).startsWith(QLatin1String("SV")); };
+    o.command = w->ButtonOK;
+    o.type = [w, cold](const char* field, const QString& text) {
+        TMeterGrid* grid = cold(field) ? w->FrFEMerac11->tab : w->FrFEMerac21->tab;
+        // The page's button, as a person brings the page forward.
+        w->SBtOnClick(cold(field) ? 1 : 2);
+        ASSERT_NE(fixtures::typeInOpenCell(grid, 1, 3, text), nullptr) << field;
+    };
+    o.stored = [&model, cold](const char* field) -> std::optional<double> {
+        const QString meter = cold(field) ? QStringLiteral("SV0") : QStringLiteral("TV0");
+        const double read = cold(field) ? day(2008, 6, 30) : day(2008, 12, 31);
+        for (const TMeracStav& s : model.VodaList.Items(0)->stavy)
+            if (s.cislo == meter && tdate::sameDay(s.datum, read))
+                return s.stav;
+        return std::nullopt;
+    };
+    return o;
+}
+
+} // namespace typedfigures

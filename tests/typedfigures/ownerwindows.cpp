@@ -1,0 +1,150 @@
+// The owners' and payments' windows of the typed-figures table.
+#include "openedwindow.h"
+
+#include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/paymentassociation.h"
+#include "testsupport/fixtures/records.h"
+#include "testsupport/widgets/namedchild.h"
+#include "testsupport/widgets/typetext.h"
+
+#include "common/model/model.h"
+#include "common/model/najomnik.h"
+#include "common/model/platba.h"
+#include "common/model/penaltyrecords.h"
+#include "common/text/numfmt.h"
+#include "mesgo/datefield.h"
+#include "ypx/owners/adddeluser.h"
+#include "ypx/owners/editosudaje.h"
+#include "ypx/owners/paymentdialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using fixtures::day;
+
+namespace typedfigures {
+
+namespace {
+
+// The amount of the first payment row recorded in any account.
+std::optional<double> firstPayment(const YpxModel& model)
+{
+    for (int i = 0; i < model.PlatbyList.Count(); ++i)
+        for (const PlatbaLine& row : model.PlatbyList.Items(i)->platby)
+            return row.suma;
+    return std::nullopt;
+}
+
+// The payment association with its penalty lists, as the payment windows
+// find it.
+std::unique_ptr<YpxModel> paymentAssociation()
+{
+    auto model = paymentfixture::association();
+    model->omeskList = std::make_shared<TOmeskList>();
+    model->omesk = std::make_shared<TPoplatkyOmesk>();
+    return model;
+}
+
+} // namespace
+
+// "Editácia zadaných údajov" of flat 12's owner: two persons a month, floor
+// 3, areas 70 and 60 m², share 30; today is 20 May 2016.
+Opened ownerEditor()
+{
+    Opened o;
+    o.model = std::make_unique<YpxModel>();
+    YpxModel& model = *o.model;
+    model.ypx.kod = 3;
+    model.ypx.rok = 2016;
+    Najomnik& owner = fixtures::addFlatOwner(model, 120304, 1, 12, 3, 4, QStringLiteral("Cyril"),
+                                             QStringLiteral("Nový"), day(2010, 6, 1));
+    owner.osoby.fill(2);
+    owner.plochaCP = 70.0f;
+    owner.plochaUP = 60.0f;
+    owner.podielVP = 30.0f;
+    o.main = std::make_unique<fixtures::FakeMainForm>(model);
+    o.main->selectOwner(0);
+    auto editor = std::make_unique<TEditOsUdaje>(*o.main);
+    TEditOsUdaje* e = editor.get();
+    o.window = std::move(editor);
+    show(*o.window);
+    o.command = fixtures::namedChild<QPushButton>(*e, "ButtonOK");
+    o.type = typingInto(*e, [e](const char* field) {
+        const QString name = QString::fromLatin1(field);
+        e->SetFrame(name == QLatin1String("EditPocetOsob") || name == QLatin1String("EditPoschodie") ? 1 : 5);
+    });
+    o.stored = [&model](const char* field) -> std::optional<double> {
+        const Najomnik& n = *model.NajomniciList.Items(0);
+        const QString name = QString::fromLatin1(field);
+        if (name == QLatin1String("EditPocetOsob"))
+            return n.osoby[11]; // applied from May to December
+        if (name == QLatin1String("EditPoschodie"))
+            return n.podlazie;
+        if (name == QLatin1String("EditCP"))
+            return numfmt::shortestDecimal(n.plochaCP);
+        if (name == QLatin1String("EditUP"))
+            return numfmt::shortestDecimal(n.plochaUP);
+        return numfmt::shortestDecimal(n.podielVP);
+    };
+    return o;
+}
+
+// The change of owner of flat 5 on 31 May 2016, the new owner's name
+// typed; what is stored is the new owner's persons in December.
+Opened ownerChange()
+{
+    Opened o;
+    o.model = std::make_unique<YpxModel>();
+    YpxModel& model = *o.model;
+    model.ypx.kod = 3;
+    model.ypx.rok = 2016;
+    fixtures::addFlatOwner(model, 50201, 1, 5, 2, 1, QStringLiteral("Ján"), QStringLiteral("Kováč"), day(2005, 3, 1))
+        .osoby.fill(2);
+    o.main = std::make_unique<fixtures::FakeMainForm>(model);
+    o.main->selectOwner(0);
+    auto window = std::make_unique<TAddDelUser>(*o.main);
+    TAddDelUser* w = window.get();
+    o.window = std::move(window);
+    show(*o.window);
+    fixtures::clickAndTypeOver(fixtures::namedChild<QLineEdit>(*w, "EditMeno"), QStringLiteral("Mária"));
+    fixtures::clickAndTypeOver(fixtures::namedChild<QLineEdit>(*w, "EditPriezvisko"), QStringLiteral("Nová"));
+    fixtures::clickAndTypeOver(fixtures::namedChild<mesgo::TDateField>(*w, "DateChange"),
+                               QStringLiteral("31.5.2016"));
+    o.command = fixtures::namedChild<QPushButton>(*w, "ButtonOK");
+    o.type = typingInto(*w);
+    o.stored = [&model](const char*) -> std::optional<double> {
+        if (model.NajomniciList.Count() < 2)
+            return std::nullopt;
+        return model.NajomniciList.Items(1)->osoby[11];
+    };
+    return o;
+}
+
+// "Zapísanie platby" for Ján Novák as "Zapísať platbu" opens it on 20 May
+// 2016, his prescribed 80 proposed; what is stored is the payment's amount.
+Opened paymentDialog()
+{
+    Opened o;
+    o.model = paymentAssociation();
+    YpxModel& model = *o.model;
+    o.main = std::make_unique<fixtures::FakeMainForm>(model);
+    auto dialog = std::make_unique<TPlatby>(*o.main);
+    TPlatby* d = dialog.get();
+    o.main->selectOwner(0);
+    d->setDateValue(0.0);
+    o.window = std::move(dialog);
+    show(*o.window);
+    o.command = fixtures::namedChild<QPushButton>(*d, "BtOk");
+    o.type = [d](const char* field, const QString& text) {
+        auto* box = fixtures::namedChild<QComboBox>(*d, field);
+        ASSERT_TRUE(box && box->lineEdit());
+        fixtures::clickAndTypeOver(box->lineEdit(), text);
+    };
+    o.stored = [&model](const char*) { return firstPayment(model); };
+    return o;
+}
+
+} // namespace typedfigures
