@@ -1,6 +1,7 @@
 # Fails when two files compiled together in one compiler run (the optimised
 # build's batches, cmake/FastBuild.cmake) define a name of their own at the
-# top of the file: a helper, a constant, a type, a macro. Two such helpers
+# top of the file (a helper, a constant, a type, a macro), or a file that is
+# not the last of its batch says "using namespace" at its top. Two such helpers
 # of one signature stop the build, but of two signatures one silently
 # overloads the other, and a call in the later file may then run the
 # earlier file's helper. The file that clashes goes into
@@ -80,9 +81,21 @@ foreach(batch IN LISTS batches)
     continue()
   endif()
   file(STRINGS ${batch} includes REGEX "^#include \"")
+  list(LENGTH includes count)
+  math(EXPR last "${count} - 1")
   set(seen "")
+  set(index 0)
   foreach(include IN LISTS includes)
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" file "${include}")
+    # A using-directive at the top of a file holds for the files after it
+    # too, and with it every name of its namespace.
+    if(index LESS last)
+      file(STRINGS ${file} directives REGEX "^using namespace ")
+      if(directives)
+        string(APPEND clashes "  ${file}: \"using namespace\" holds for the files compiled after it (${batch})\n")
+      endif()
+    endif()
+    math(EXPR index "${index} + 1")
     _defined_names(${file} names)
     foreach(defined IN LISTS names)
       if(defined IN_LIST seen)

@@ -3,6 +3,7 @@
 # files share only members' definitions, declarations and local names, and
 # fail on each name of the file's own planted in both (run as a test:
 # cmake -DCHECK=<CheckCompiledTogether.cmake> -DWORK_DIR=<dir> -P ...).
+cmake_policy(VERSION 3.16)
 if(NOT CHECK OR NOT WORK_DIR)
   message(FATAL_ERROR "CHECK and WORK_DIR must be set")
 endif()
@@ -69,7 +70,8 @@ foreach(case
     "struct Window {|struct Window {"
     "enum Align { kLeft = 0 }@|enum Align { kLeft = 1 }@"
     "using Rows = QList<int>@|using Rows = QList<double>@"
-    "#define STEP 1|#define STEP 2")
+    "#define STEP 1|#define STEP 2"
+    "using namespace fixtures@|")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 earlier)
   list(GET parts 1 later)
