@@ -151,6 +151,7 @@ _ypx_precompiled_header(ypx_pch_tests_network HEADERS ${ypx_pch_tests}
 # otherwise clash, or worse, one would silently overload the other.
 set(YPX_UNITY_BATCH 8)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt ypx_compiled_alone REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt)
 list(TRANSFORM ypx_compiled_alone PREPEND ${PROJECT_SOURCE_DIR}/)
 function(_ypx_compile_together target)
   get_target_property(dir ${target} SOURCE_DIR)
