@@ -1,5 +1,8 @@
-# What keeps a cold build short: a fast linker and headers precompiled once
-# for the program's libraries.
+# What keeps a cold build short: a fast linker, headers precompiled once
+# for the program's libraries, a target's files compiled a few to one
+# compiler run, and Qt's meta-object compiler run only for the targets that
+# declare a class for it. All of it only in the optimised GCC build: the
+# clang builds compile every file on its own, with what it includes.
 #
 # The headers every file of a kind includes (the standard library, Qt's
 # strings and containers, the common widgets) are parsed once per kind into
@@ -127,6 +130,7 @@ set(ypx_pch_dir ${CMAKE_CURRENT_LIST_DIR}/pch)
 function(_ypx_precompiled_header name)
   cmake_parse_arguments(ARG "" "" "HEADERS;LIBS;OPTIONS" ${ARGN})
   add_library(${name} STATIC ${ypx_pch_dir}/pch.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
   target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
