@@ -30,12 +30,14 @@ list(REMOVE_DUPLICATES batches)
 set(name "[A-Za-z_][A-Za-z0-9_]*")
 # What a line at the very start of a file's line defines for the rest of the
 # compiler run: a function (not a member's definition, which names its
-# class), a constant, a type, an alias, a macro.
+# class), a constant, a type, an alias, a name taken from a namespace, a
+# macro.
 set(definitions
   "^[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&](${name})\\("
   "^(static |inline )*(constexpr|const) [A-Za-z0-9_:<>, ]+[ *&](${name}) ?[^A-Za-z0-9_ :<>,*&]"
   "^(struct|class|enum class|enum|union) (${name})"
   "^using (${name}) ="
+  "^using ([A-Za-z0-9_]+::)+(${name})"
   "^#define (${name})")
 set(not_names "if|for|while|switch|return|namespace|TEST|TEST_F|TEST_P|TYPED_TEST|INSTANTIATE_TEST_SUITE_P|main|else|case|default|operator|Q_[A-Z_]+|QT_[A-Z_]+")
 

@@ -71,6 +71,7 @@ foreach(case
     "enum Align { kLeft = 0 }@|enum Align { kLeft = 1 }@"
     "using Rows = QList<int>@|using Rows = QList<double>@"
     "#define STEP 1|#define STEP 2"
+    "using fixtures::d@|double d(int y, int m, int day)"
     "using namespace fixtures@|")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 earlier)
