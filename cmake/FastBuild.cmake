@@ -1,5 +1,8 @@
-# What keeps a cold build short: a fast linker and headers precompiled once
-# for the program's libraries.
+# What keeps a cold build short: a fast linker, headers precompiled once
+# for the program's libraries, a target's files compiled a few to one
+# compiler run, and Qt's meta-object compiler run only for the targets that
+# declare a class for it. All of it only in the optimised GCC build: the
+# clang builds compile every file on its own, with what it includes.
 #
 # The headers every file of a kind includes (the standard library, Qt's
 # strings and containers, the common widgets) are parsed once per kind into
@@ -96,6 +99,9 @@ endif()
 # A header the compiler turns down shows as a warning instead of silently
 # costing the time it should save.
 add_compile_options(-Winvalid-pch)
+# GCC collects its garbage from a heap of a few megabytes on: with a gigabyte
+# before the first collection, a file compiles a good part faster.
+add_compile_options(--param=ggc-min-heapsize=1048576)
 
 set(ypx_pch_core
   <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory>
@@ -124,6 +130,7 @@ set(ypx_pch_dir ${CMAKE_CURRENT_LIST_DIR}/pch)
 function(_ypx_precompiled_header name)
   cmake_parse_arguments(ARG "" "" "HEADERS;LIBS;OPTIONS" ${ARGN})
   add_library(${name} STATIC ${ypx_pch_dir}/pch.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
   target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
@@ -138,6 +145,56 @@ _ypx_precompiled_header(ypx_pch_tests HEADERS ${ypx_pch_tests}
   LIBS Qt6::Widgets Qt6::Test GTest::gtest OPTIONS ${YPX_TEST_OPTIMISATION})
 _ypx_precompiled_header(ypx_pch_tests_network HEADERS ${ypx_pch_tests}
   LIBS Qt6::Widgets Qt6::Test Qt6::Network GTest::gtest OPTIONS ${YPX_TEST_OPTIMISATION})
+
+# Files of one target compiled together, a few to one compiler run: each
+# run then parses the project's own headers and instantiates the templates
+# they share once for the few files, which took the better part of a cold
+# build's time. A file that defines a name of its own (a helper, a
+# constant) that a file compiled with it defines too keeps a run of its own:
+# cmake/compiled-alone.txt lists them. Two such helpers of one name would
+# otherwise clash, or worse, one would silently overload the other.
+set(YPX_UNITY_BATCH 8)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt ypx_compiled_alone REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt)
+list(TRANSFORM ypx_compiled_alone PREPEND ${PROJECT_SOURCE_DIR}/)
+function(_ypx_compile_together target)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${YPX_UNITY_BATCH})
+  # A file compiled inside another is not the compiler's main file: GCC then
+  # warns of every test fixture in an anonymous namespace.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  foreach(file ${sources})
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+    if(path IN_LIST ypx_compiled_alone)
+      set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
+# A target none of whose files declares a class for Qt's meta-object
+# compiler gets no run of it: the empty file of its output would otherwise
+# still be compiled, with the precompiled header loaded for nothing, once
+# for every test program. The compiler looks at a file's own header beside
+# it too, so that is read here as well; a class missed here fails to link.
+function(_ypx_moc_only_where_needed target)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  foreach(file ${sources})
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(REPLACE_EXTENSION path LAST_ONLY .h OUTPUT_VARIABLE header)
+    foreach(candidate ${path} ${header})
+      if(EXISTS ${candidate})
+        file(STRINGS ${candidate} declared REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+        if(declared)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
 
 # The libraries a target reaches through its own links and the public links
 # of the libraries it links: those give it their include folders.
@@ -176,6 +233,8 @@ endfunction()
 function(ypx_reuse_precompiled_headers dir)
   _ypx_compiled_targets(${dir} targets)
   foreach(target ${targets})
+    _ypx_compile_together(${target})
+    _ypx_moc_only_where_needed(${target})
     # A header forced ahead of the reused one would make the compiler turn
     # the precompiled one down and read its whole text in every file.
     _ypx_has_precompiled_header(${target} given)
