@@ -161,8 +161,8 @@ namespace {
 // The price cell: empty counts as 0 and is filled in; a text that is no
 // number is reported. "1.000" is a thousand to a Slovak reader and a unit
 // to the number reader, so it is refused the same way, with how to write
-// the price. The Part takes such a price as 0; refused instead, the item
-// keeps the price it had, and the editor stores nothing until the cell is
+// the price. Such a price used to be taken as 0, a price nobody typed;
+// refused instead, the item keeps the price it had, and the editor stores nothing until the cell is
 // corrected.
 std::optional<double> readPrice(Row& row, int r, std::vector<CellError>& errors)
 {
@@ -188,7 +188,7 @@ void appendLastRow(Group& group, Rows& rows, CommitResult& result)
         row[kColJM] = QStringLiteral("1");
     std::optional<int> kluc = readInt(row[kColJM]);
     if (!kluc) {
-        // The Part writes 1 over a quantity that is no whole number; the
+        // A quantity that is no whole number used to become 1 silently; the
         // typed text stays and is reported, and the editor stores nothing
         // until it is corrected.
         result.errors.push_back({kColJM, r, quantityRefusal(row[kColJM])});

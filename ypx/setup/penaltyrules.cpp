@@ -163,8 +163,8 @@ QString refusal(const Page& page, int dataYear)
     for (const auto& [row, name] : rows) {
         if (!row->on)
             continue;
-        // The Part reads a monthly day that is no whole number as 0 and holds
-        // it within 1..31, and a one-off day that is no date as 30 December:
+        // A monthly day that is no whole number used to be read as 0 and held
+        // within 1..31, and a one-off day that is no date as 30 December:
         // a day the person never typed. Refused here instead, so that what
         // is stored is the day typed.
         if (row->intensity == 0) {
