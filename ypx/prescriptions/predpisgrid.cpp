@@ -162,8 +162,8 @@ namespace {
 // number is reported. "1.000" is a thousand to a Slovak reader and a unit
 // to the number reader, so it is refused the same way, with how to write
 // the price. Such a price used to be taken as 0, a price nobody typed;
-// refused instead, the item keeps the price it had, and the editor stores nothing until the cell is
-// corrected.
+// refused instead, the item keeps the price it had, and the editor stores
+// nothing until the cell is corrected.
 std::optional<double> readPrice(Row& row, int r, std::vector<CellError>& errors)
 {
     if (row[kColCena].isEmpty())
