@@ -1,3 +1,13 @@
+# A test's time limit. Under the sanitizers a test runs several times
+# slower, the kill tests, which start a child process for every write they
+# cut, the most; scripts/sanitize.sh's own limit would not count, as a
+# test's limit wins over it.
+if(YPX_SANITIZE OR YPX_FUZZ)
+  set(YPX_TEST_TIMEOUT 1500)
+else()
+  set(YPX_TEST_TIMEOUT ${YPX_TEST_TIMEOUT})
+endif()
+
 # ypx_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable, run headless in the Slovak locale through CTest.
 function(ypx_add_test name)
@@ -10,7 +20,7 @@ function(ypx_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-               TIMEOUT 300)
+               TIMEOUT ${YPX_TEST_TIMEOUT})
 endfunction()
 
 # ypx_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
