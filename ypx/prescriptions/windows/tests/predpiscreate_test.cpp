@@ -220,7 +220,7 @@ TEST_F(Editor, ATextInANumberCellIsRefused)
     EXPECT_EQ(messages(), (QStringList{kBadNumber, kBadNumber}));
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba!"));
     const PolozkaPredpisu& voda = editor->working().skupiny[0].polozky[1];
-    EXPECT_DOUBLE_EQ(voda.suma, 0.0);
+    EXPECT_DOUBLE_EQ(voda.suma, 10.0) << "a refused price leaves the price";
     EXPECT_EQ(voda.kluc, 2) << "a bad count leaves the count";
     // The bad cells are shown: the last one reported is current.
     EXPECT_EQ(grid()->currentRow(), 1);
@@ -792,8 +792,9 @@ TEST_P(EditorTyped, APriceTypedAndAppliedStoresTheTotalsShown)
 }
 
 // A refused "1.000" corrected to 0, by Enter or by the click on
-// "Zatvoriť" itself: the correction is what is taken, nothing is refused
-// again, and the editor closes at the first "Zatvoriť".
+// "Zatvoriť" itself: the correction is what is taken and nothing is refused
+// again. A correction the click itself takes changes the totals, so that
+// click stops to show them and the next one closes.
 TEST_P(EditorTyped, ARefusedPriceCorrectedIsNotRefusedAgainOnClosing)
 {
     for (const bool enter : {true, false}) {
@@ -822,6 +823,10 @@ TEST_P(EditorTyped, ARefusedPriceCorrectedIsNotRefusedAgainOnClosing)
         ASSERT_NO_FATAL_FAILURE(typePrice(QStringLiteral("0"), enter));
         QTest::mouseClick(child<QPushButton>("ButtonStorno"), Qt::LeftButton);
         QApplication::processEvents();
+        if (!enter && editor->isVisible()) {
+            QTest::mouseClick(child<QPushButton>("ButtonStorno"), Qt::LeftButton);
+            QApplication::processEvents();
+        }
         for (std::size_t i = before + 1; i < dialogs.shown().size(); ++i)
             EXPECT_FALSE(dialogs.shown()[i].text.contains(QStringLiteral("1.000"))) << dialogs.shown()[i].text.toStdString();
         EXPECT_EQ(editor->working().skupiny[0].polozky[1].suma, 0.0);
