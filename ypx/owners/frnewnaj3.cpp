@@ -148,9 +148,8 @@ void TFrNewNaj3::PridajPlocha()
             Korekcia->setFocus();
             return;
         }
-        const std::optional<int32_t> serial = roomSerial(VyrobneCislo->text());
+        const std::optional<int32_t> serial = typedRoomSerial(VyrobneCislo->text());
         if (!serial) {
-            reportBadSerial();
             VyrobneCislo->setFocus();
             return;
         }

@@ -191,9 +191,8 @@ bool TFrNewNaj3Edit::readRoom(QString& name, float& area, float& correction, int
         if (!typedCorrection)
             return false;
         correction = *typedCorrection;
-        const std::optional<int32_t> parsed = roomSerial(VyrobneCislo->text());
+        const std::optional<int32_t> parsed = typedRoomSerial(VyrobneCislo->text());
         if (!parsed) {
-            reportBadSerial();
             VyrobneCislo->setFocus();
             return false;
         }

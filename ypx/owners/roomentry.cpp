@@ -49,7 +49,16 @@ QString roomSerialText(int32_t serial)
     return QString::number(uint32_t(serial));
 }
 
-void reportBadSerial()
+std::optional<int32_t> typedRoomSerial(const QString& text)
 {
+    const std::optional<int32_t> serial = roomSerial(text);
+    if (serial)
+        return serial;
     MyMessage(QStringLiteral("Chyba!"), kZlyVyrobneCislo, mesgo::kNotice);
+    // An empty serial is no typed figure turned into another: a heated room
+    // may have no meter of its own, and it is stored with 0 after the
+    // message, so that such a room can be added at all. Letters are refused.
+    if (text.trimmed().isEmpty())
+        return 0;
+    return std::nullopt;
 }

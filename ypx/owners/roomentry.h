@@ -19,8 +19,11 @@ std::optional<float> roomCorrection(const QString& fieldName, const QString& tex
 std::optional<int32_t> roomSerial(const QString& text);
 // The serial as the pages show it: unsigned.
 QString roomSerialText(int32_t serial);
-// Tells the user that a serial was refused.
-void reportBadSerial();
+// The serial a person typed for a heated room: nullopt after the message
+// when the text is no whole number, so the room is neither added nor
+// changed; an empty text is a room without a meter, 0, told by the same
+// message as the room is stored.
+std::optional<int32_t> typedRoomSerial(const QString& text);
 
 inline const QString kZlyVyrobneCislo = QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky.");
 // What the pages append to an area or a correction they refused, beside the

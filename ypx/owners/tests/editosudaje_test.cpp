@@ -175,9 +175,9 @@ TEST_F(EditorTest, EveryPageIsStoredIntoTheOwner)
     heated.IDIzba->setEditText(QStringLiteral("Kuchyňa"));
     heated.Plocha->setText(QStringLiteral("15"));
     heated.Korekcia->setText(QStringLiteral("5"));
-    heated.VyrobneCislo->clear();
+    heated.VyrobneCislo->setText(QStringLiteral("Z9"));
     heated.BtPridaj->click();
-    ASSERT_EQ(dialogs.shown().size(), 1u) << "an empty serial is refused with a message";
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "a serial with letters is refused with a message";
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky."));
     EXPECT_EQ(editor->page3()->RoomList->topLevelItemCount(), 1) << "and no room added for it";
     heated.VyrobneCislo->setText(QStringLiteral("0"));
@@ -505,6 +505,41 @@ TEST_P(EditorRoomsTyped, AnAreaOrCorrectionThatIsNoFigureAddsNoRoom)
     fixtures::clickCommand(apply());
     ASSERT_EQ(owner(1).pocetVykur, 2);
     EXPECT_FLOAT_EQ(owner(1).vykur[1].plocha, 12.5f);
+}
+
+TEST_P(EditorRoomsTyped, AnEmptySerialIsARoomWithoutAMeterLettersAddNoRoom)
+{
+    mesgo::ScriptedDialogs dialogs;
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    editor->SetFrame(TEditOsUdaje::kVykurovane);
+    TFrNewNaj3Edit& heated = *editor->page3();
+    const auto typeRoom = [&](const QString& serial) {
+        heated.RoomList->clearSelection();
+        fixtures::clickEmptyAndType(heated.IDIzba->lineEdit(), QStringLiteral("Spálňa"));
+        fixtures::clickEmptyAndType(heated.Plocha, QStringLiteral("14"));
+        fixtures::clickEmptyAndType(heated.Korekcia, QStringLiteral("0"));
+        fixtures::clickEmptyAndType(heated.VyrobneCislo, serial);
+        fixtures::clickCommand(heated.BtPridaj);
+    };
+    typeRoom(QStringLiteral("A1"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky."));
+    EXPECT_EQ(heated.VyrobneCislo->text(), QStringLiteral("A1")) << "kept to be corrected";
+    EXPECT_EQ(editor->editMiestnosti().vykur.size(), 1u) << "letters add no room, never one of serial 0";
+
+    // A room without a meter of its own: told, and stored with serial 0.
+    typeRoom(QString());
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky."));
+    ASSERT_EQ(editor->editMiestnosti().vykur.size(), 2u);
+    EXPECT_EQ(editor->editMiestnosti().vykur[1].nazov, QStringLiteral("Spálňa"));
+    EXPECT_EQ(editor->editMiestnosti().vykur[1].vyrobneCislo, 0);
+    EXPECT_FLOAT_EQ(editor->editMiestnosti().vykur[1].plocha, 14.0f);
+    fixtures::clickCommand(apply());
+    ASSERT_EQ(owner(1).pocetVykur, 2);
+    EXPECT_EQ(owner(1).vykur[1].vyrobneCislo, 0);
 }
 
 YPX_IN_BOTH_LOCALES(EditorRoomsTyped);
