@@ -1,24 +1,40 @@
 # Fails when a window goes around its one settling step (mesgo/settling.h).
 # Run as a test: cmake -DSOURCE_DIR=<top> -P CheckSettling.cmake
 #
-# 1. What a window does when a field is left (editingFinished, a typed
-#    field's valueChanged, a cell's itemChanged or commit, a timer that
-#    runs a lookup after typing, a focus-out) is wired by mesgo::whenLeft,
-#    which also tells the window's settling to take it before any command.
-#    A leave signal connected by hand, or a focus-out handled by hand, is
-#    refused unless its line, or the line just above it, says
-#    "// not a derived figure: <why>" (a busy tick, a placeholder text, a
-#    mark cleared: nothing a command reads).
+# 1. What a window does when a field is left (editingFinished, a cell's
+#    itemChanged or commit, a timer that runs a lookup after typing, a
+#    focus-out, and every signal of the program's own fields and grids, 4.)
+#    is wired by mesgo::whenLeft, which also tells the window's settling to
+#    take it before any command. A leave signal connected by hand, or a
+#    focus-out handled by hand, is refused unless its line, or the line just
+#    above it, says "// not a derived figure: <why>" (a busy tick, a
+#    placeholder text, a mark cleared: nothing a command reads). A
+#    connection by SIGNAL() text, which names no class, is refused the same.
 # 2. mesgo::settled and mesgo::runPending are the mechanism's own steps:
 #    a window calls mesgo::settle(window, …), which runs every registered
 #    step, never these around it.
 # 3. In a window that settles (every file defining members of a class one
 #    of whose files calls mesgo::whenLeft, settle or command), each command
-#    button is wired by mesgo::command, which settles first; a button that
-#    reads nothing typed (a cancel, a help, a move whose own question
-#    guards it) says "// reads nothing typed: <why>" on its line or the
-#    line just above.
-# mesgo's own folder, the tests and what only tests build are not read.
+#    is wired by mesgo::command, which settles first, however it is given:
+#    a button's click, a menu's, tool bar's or shortcut's action
+#    (triggered, addAction with a slot), Enter in a field (returnPressed, a
+#    key handler's Qt::Key_Return), a QShortcut, a button box's accepted or
+#    clicked, a list's or grid's row activated or double-clicked. A key
+#    handler gives its Enter by mesgo::commandOnEnter. A command that
+#    reads nothing typed (a cancel, a help, a move whose own question guards
+#    it) says "// reads nothing typed: <why>" on its line or the line just
+#    above; an Enter that is no command (it takes the cell, as leaving it
+#    does) says "// not a command: <why>".
+# 4. The program's own leave signals: every signal declared by a class of
+#    the program that is a field or a grid (derived, at any depth, from
+#    QLineEdit, an item view, a spin box or a combo box), in any folder,
+#    mesgo/ and common/ included, and Qt's leave signals named through such
+#    a class (&TNumberField::editingFinished). A signal that tells no leaving (a
+#    key typed, a row entered, a context menu asked for) says
+#    "// not a leave signal: <why>" on its declaration's line or the line
+#    just above it.
+# mesgo's own folder, the tests and what only tests build are not read for
+# 1.-3.
 cmake_policy(VERSION 3.16)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -33,16 +49,28 @@ set(leaving
   "&QTableWidget::(itemChanged|cellChanged)"
   "&QAbstractItemDelegate::(closeEditor|commitData)"
   "&QAbstractItemModel::dataChanged"
+  "[:& ]T[A-Za-z0-9_]*::(editingFinished|itemChanged|cellChanged|closeEditor|commitData)[,)]"
   "&QApplication::focusChanged"
   "&QTimer::timeout"
   "QEvent::FocusOut"
   "void focusOutEvent\\("
-  "void setModelData\\(")
+  "void setModelData\\("
+  "SIGNAL\\(")
 set(leave_allowance "(whenLeft\\(|// not a derived figure: [^ ])")
 set(mechanism_inside "mesgo::(settled|runPending)\\(")
-set(commands "&Q(Push|Tool|Abstract)Button::clicked")
-set(command_allowance "(mesgo::command\\(|// reads nothing typed: [^ ])")
-set(settling_calls "mesgo::(whenLeft|settle|command)\\(")
+set(commands
+  "&Q(Push|Tool|Abstract)Button::clicked"
+  "::triggered[,)]"
+  "addAction\\([^\n]*, *(this|\\(|&)"
+  "::returnPressed[,)]"
+  "Qt::Key_(Return|Enter)[^A-Za-z]"
+  "&QShortcut::activated"
+  "new QShortcut\\("
+  "&QDialogButtonBox::(accepted|clicked)"
+  "::(itemActivated|itemDoubleClicked|cellActivated|cellDoubleClicked)[,)]"
+  "&Q[A-Za-z]*(View|Widget)::(activated|doubleClicked)[,)]")
+set(command_allowance "(mesgo::command(OnEnter)?\\(|mesgo::settle\\(|// reads nothing typed: [^ ]|// not a command: [^ ])")
+set(settling_calls "mesgo::(whenLeft|settle|command|commandOnEnter)\\(")
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeSources.cmake)
 ypx_tree_sources(${SOURCE_DIR} all_sources)
@@ -58,16 +86,24 @@ function(read_source source out)
   set(${out} "\n${text}" PARENT_SCOPE)
 endfunction()
 
-# Appends to `found` each line of `text` matching `pattern` whose line or the
-# line above does not match `allowance`.
+# Appends to `found` each line of `text` matching `pattern` unless the line
+# matches `allowance`, or the line above says why in a comment (a wiring on
+# the line above is another connection's).
 function(refuse_lines source text pattern allowance out_var)
   set(result "${${out_var}}")
   string(REGEX MATCHALL "[^\n]*\n[^\n]*${pattern}[^\n]*" matched "${text}")
   foreach(line ${matched})
+    string(FIND "${line}" "\n" cut)
+    string(SUBSTRING "${line}" 0 ${cut} above)
+    math(EXPR cut "${cut} + 1")
+    string(SUBSTRING "${line}" ${cut} -1 line)
     if(line MATCHES "${allowance}")
       continue()
     endif()
-    string(REGEX REPLACE "^[^\n]*\n" "" line "${line}")
+    string(REGEX MATCH "//.*" said "${above}")
+    if(said AND said MATCHES "${allowance}")
+      continue()
+    endif()
     string(STRIP "${line}" line)
     string(REPLACE "@" ";" line "${line}")
     string(APPEND result "  ${source}: ${line}\n")
@@ -93,6 +129,67 @@ function(defined_classes text out)
   list(REMOVE_DUPLICATES classes)
   set(${out} "${classes}" PARENT_SCOPE)
 endfunction()
+
+# 4. The leave signals of the program's own fields and grids, read from the
+# headers of every folder but the tests'.
+set(field_bases QLineEdit QAbstractItemView QTableWidget QTableView QListWidget QListView QTreeWidget
+                QTreeView QAbstractSpinBox QSpinBox QDoubleSpinBox QComboBox QTextEdit QPlainTextEdit)
+ypx_leave_out_sources("${all_sources}" "tests/;testsupport/;fuzz/;bench/" "/tests/" headers_and_sources)
+set(class_names "")
+foreach(source ${headers_and_sources})
+  if(NOT source MATCHES "\\.(h|hpp)$")
+    continue()
+  endif()
+  read_source(${source} text)
+  string(REPLACE "\n" ";" lines "${text}")
+  set(class "")
+  set(in_signals FALSE)
+  set(previous "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^(class|struct) +([A-Za-z_][A-Za-z0-9_]*)( +final)?( *: *(public|protected|private)? *([A-Za-z_:]+))?[^@]*$")
+      set(class "${CMAKE_MATCH_2}")
+      string(REGEX REPLACE ".*::" "" base "${CMAKE_MATCH_6}")
+      list(APPEND class_names ${class})
+      set(base_of_${class} "${base}")
+      set(signals_of_${class} "")
+      set(in_signals FALSE)
+    elseif(line MATCHES "^ *(Q_SIGNALS|signals) *:")
+      set(in_signals TRUE)
+    elseif(line MATCHES "^ *(public|protected|private)[A-Za-z_ ]*:" OR line MATCHES "^}")
+      set(in_signals FALSE)
+    elseif(in_signals AND class AND line MATCHES "void ([A-Za-z_][A-Za-z0-9_]*)\\(")
+      set(signal "${CMAKE_MATCH_1}")
+      if(NOT "${previous}\n${line}" MATCHES "// not a leave signal: [^ ]")
+        list(APPEND signals_of_${class} ${signal})
+      endif()
+    endif()
+    set(previous "${line}")
+  endforeach()
+endforeach()
+# A class is a field when its base is one, at any depth; it gives its own
+# leave signals and those of the program's classes it derives from.
+set(field_classes "")
+foreach(class ${class_names})
+  set(signals "")
+  set(is_field FALSE)
+  set(walk ${class})
+  foreach(depth RANGE 8)
+    if(walk STREQUAL "")
+      break()
+    endif()
+    list(APPEND signals ${signals_of_${walk}})
+    set(walk "${base_of_${walk}}")
+    if(walk IN_LIST field_bases)
+      set(is_field TRUE)
+      break()
+    endif()
+  endforeach()
+  if(is_field AND signals)
+    list(REMOVE_DUPLICATES signals)
+    list(JOIN signals "|" alternatives)
+    list(APPEND leaving "[:& ]${class}::(${alternatives})[,)]")
+  endif()
+endforeach()
 
 set(found "")
 set(settling_classes "")
@@ -121,7 +218,9 @@ foreach(source ${sources})
   endforeach()
   if(settles)
     math(EXPR windows "${windows} + 1")
-    refuse_lines(${source} "${text}" "${commands}" "${command_allowance}" found)
+    foreach(pattern ${commands})
+      refuse_lines(${source} "${text}" "${pattern}" "${command_allowance}" found)
+    endforeach()
   endif()
 endforeach()
 
@@ -129,7 +228,7 @@ if(found)
   message(FATAL_ERROR "A window settles through mesgo/settling.h: a field's leave signal is wired by "
                       "mesgo::whenLeft (or says \"// not a derived figure: <why>\"), a command runs "
                       "mesgo::settle, and a command button of a window that settles is wired by mesgo::command "
-                      "(or says \"// reads nothing typed: <why>\"):\n${found}")
+                      "(or says \"// reads nothing typed: <why>\"), however it is given (a menu's action, a shortcut, Enter):\n${found}")
 endif()
 if(windows EQUAL 0)
   message(FATAL_ERROR "No window that settles was found under ${SOURCE_DIR}")

@@ -94,6 +94,20 @@ SettleStep commitOpenEditor(QAbstractItemView* view)
     };
 }
 
+SettleStep commitOpenCell(QWidget* window)
+{
+    QPointer<QWidget> guarded(window);
+    return [guarded] {
+        QWidget* focus = QApplication::focusWidget();
+        if (!guarded || !focus || !guarded->isAncestorOf(focus))
+            return true;
+        for (QWidget* inside = focus; inside && inside != guarded; inside = inside->parentWidget())
+            if (auto* view = qobject_cast<QAbstractItemView*>(inside))
+                return commitOpenEditor(view)();
+        return true;
+    };
+}
+
 SettleStep runWhileFocused(QLineEdit* field, std::function<void()> work)
 {
     QPointer<QLineEdit> guarded(field);

@@ -8,13 +8,15 @@
 // cell still open, the lookup still waiting). Every command that reads what
 // the window shows goes through settle() first, or is wired by command();
 // a change settling makes stops the command and is shown (ownchanges.h).
-// cmake/CheckSettling.cmake fails on a leave signal or a command button
-// connected around this.
+// cmake/CheckSettling.cmake fails on a leave signal (Qt's or a field's of
+// the program's own) or a command (a button, a menu's action, a shortcut,
+// Enter) connected around this.
 #include "mesgo/ownchanges.h"
 #include "mesgo/typedfield.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QTimer>
@@ -46,6 +48,10 @@ SettleStep confirmWhileFocused(TTypedField* field);
 SettleStep commitOpenEditor(QAbstractItemView* view);
 SettleStep runWhileFocused(QLineEdit* field, std::function<void()> work);
 SettleStep runWaiting(QTimer* timer, std::function<void()> work);
+// For a window whose grids' cells are read by its commands and whose leave
+// work is the cells' own (their delegates read them): the cell still being
+// typed into in any of `window`'s grids is committed, as commitOpenEditor.
+SettleStep commitOpenCell(QWidget* window);
 
 // `handler` runs when `sender` gives `signal` (a field left, a cell taken,
 // a timer run out), and every settling of `window` first takes what the
@@ -87,6 +93,37 @@ void command(QWidget* window, Button* button, Action action)
         if (settle(window))
             action();
     });
+}
+
+// A command of `window` given another way than a button's click: a menu's,
+// a tool bar's or a shortcut's action (QAction::triggered), Enter in a
+// field (returnPressed), a QShortcut, a button box's OK, a row activated.
+// `signal` settles the window first and runs `action` only when nothing
+// changed; `action` takes the signal's arguments or none.
+template <typename Sender, typename Signal, typename Action>
+void command(QWidget* window, Sender* sender, Signal signal, Action action)
+{
+    QObject::connect(sender, signal, window, [window, action = std::move(action)](auto... args) {
+        if (!settle(window))
+            return;
+        if constexpr (std::is_invocable_v<const Action&, decltype(args)...>)
+            action(args...);
+        else
+            action();
+    });
+}
+
+// Enter (Return or the keypad's) pressed in a window whose key handler
+// gives a command with it: settles the window first, as command() does.
+// True when `key` was Enter, which the handler then takes.
+template <typename Action>
+bool commandOnEnter(QWidget* window, const QKeyEvent& key, Action action)
+{
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    if (settle(window))
+        action();
+    return true;
 }
 
 } // namespace mesgo

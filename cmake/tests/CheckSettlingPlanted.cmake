@@ -17,9 +17,21 @@ set(clean_lines
   "    mesgo::whenLeft(this, lookup, &QTimer::timeout, [this] { find()@ })@"
   "    mesgo::whenLeft(this, date, &mesgo::TDateField::valueChanged, [this] { propose()@ })@"
   "    mesgo::command(this, ok, [this] { apply()@ })@"
+  "    mesgo::command(this, printAction, &QAction::triggered, [this] { print()@ })@"
+  "    mesgo::command(this, flat, &QLineEdit::returnPressed, [this] { apply()@ })@"
+  "    mesgo::command(this, list, &QListWidget::itemDoubleClicked, [this] { apply()@ })@"
+  "    mesgo::whenLeft(this, grid, &TSampleGrid::left, [this] { sum()@ })@"
+  "    connect(helpAction, &QAction::triggered, this, &TSample::help)@ // reads nothing typed: shows the help"
+  "    connect(grid, &TSampleGrid::rowEntered, this, [this] { mark()@ })@"
   "    connect(cancel, &QPushButton::clicked, this, &QDialog::reject)@ // reads nothing typed: cancels"
   "    // not a derived figure: a busy sign"
   "    connect(busy, &QTimer::timeout, this, [this] { tick()@ })@"
+  "}"
+  ""
+  "bool TSample::eventFilter(QObject* watched, QEvent* event)"
+  "{"
+  "    return event->type() == QEvent::KeyPress"
+  "           && mesgo::commandOnEnter(this, *static_cast<QKeyEvent*>(event), [this] { apply()@ })@"
   "}"
   ""
   "void TSample::apply()"
@@ -28,9 +40,52 @@ set(clean_lines
   "        return@"
   "}")
 
+# The program's own grid, whose leave signal the check finds in its header
+# (in mesgo/, which the check reads for this alone), and a field of a
+# header elsewhere.
+set(grid_header
+  "class TSampleGrid : public mesgo::TSampleTable {"
+  "    Q_OBJECT"
+  "Q_SIGNALS:"
+  "    // The focus went from the grid."
+  "    void left()@"
+  "    // not a leave signal: a move, before any cell is taken"
+  "    void rowEntered(int row)@"
+  "}@")
+set(table_header
+  "namespace mesgo {"
+  "class TSampleTable : public QTableWidget {"
+  "    Q_OBJECT"
+  "public:"
+  "    void fill()@"
+  "Q_SIGNALS:"
+  "    // A cell was committed by Enter."
+  "    void cellCommitted(int row)@"
+  "}@"
+  "class TSampleAmount : public QLineEdit {"
+  "    Q_OBJECT"
+  "signals:"
+  "    void editingDone()@"
+  "}@"
+  "}")
+
+function(write_lines file)
+  set(text "")
+  foreach(line ${ARGN})
+    string(REPLACE "@" ";" line "${line}")
+    string(APPEND text "${line}\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
+endfunction()
+
 function(check_tree name file planted result)
-  check_planted_tree(${name} ${file} "${planted}" build/moc/moc_x.cpp
-                     "connect(flat, &QLineEdit::editingFinished, this, f)@" passed)
+  set(tree ${WORK_DIR}/${name})
+  file(REMOVE_RECURSE ${tree})
+  write_lines(${tree}/ypx/owners/samplegrid.h ${grid_header})
+  write_lines(${tree}/mesgo/sampletable.h ${table_header})
+  write_lines(${tree}/${file} ${clean_lines} ${planted})
+  write_lines(${tree}/build/moc/moc_x.cpp "connect(flat, &QLineEdit::editingFinished, this, f)@")
+  run_check_on_tree(${tree} passed)
   set(${result} ${passed} PARENT_SCOPE)
 endfunction()
 
@@ -58,7 +113,30 @@ append_uncaught(failures
     "ypx/print/sample.cpp|    mesgo::runPending(lookup, [this] { find()@ })@"
     "ypx/print/sample.cpp|    connect(ok, &QPushButton::clicked, this, [this] { apply()@ })@"
     "ypx/print/sample.cpp|    connect(print, &QToolButton::clicked, this, &TSample::print)@"
-    "ypx/print/sample.cpp|    connect(grid, &QTableWidget::itemChanged, this, f)@ // a derived figure, said wrongly")
+    "ypx/print/sample.cpp|    connect(grid, &QTableWidget::itemChanged, this, f)@ // a derived figure, said wrongly"
+    "ypx/print/sample.cpp|    connect(printAction, &QAction::triggered, this, [this] { print()@ })@"
+    "ypx/print/sample.cpp|    menu->addAction(QStringLiteral(\"Tlačiť\"), this, &TSample::print)@"
+    "ypx/print/sample.cpp|    menu->addAction(QStringLiteral(\"Tlačiť\"), [this] { print()@ })@"
+    "ypx/print/sample.cpp|    connect(flat, &QLineEdit::returnPressed, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|    connect(date, &TOptionalDate::returnPressed, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|    connect(shortcut, &QShortcut::activated, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { apply()@ })@"
+    "ypx/print/sample.cpp|    connect(buttons, &QDialogButtonBox::accepted, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|    connect(buttons, &QDialogButtonBox::clicked, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|    connect(list, &QListWidget::itemDoubleClicked, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|    connect(list, &QListWidget::itemActivated, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|    connect(grid, &QTableWidget::cellDoubleClicked, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|    connect(view, &QTableView::activated, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|    connect(view, &QAbstractItemView::doubleClicked, this, &TSample::apply)@"
+    "ypx/print/sample.cpp|        if (key->key() == Qt::Key_Return) apply()@"
+    "ypx/print/sample.cpp|    connect(grid, &TSampleGrid::left, this, [this] { sum()@ })@"
+    "ypx/print/sample.cpp|    connect(grid, &TSampleGrid::cellCommitted, this, [this] { sum()@ })@"
+    "ypx/print/sample.cpp|    connect(grid, &mesgo::TSampleTable::cellCommitted, this, [this] { sum()@ })@"
+    "ypx/print/sample.cpp|    connect(amount, &mesgo::TSampleAmount::editingDone, this, [this] { sum()@ })@"
+    "ypx/print/sample.cpp|    connect(amount, &mesgo::TNumberField::editingFinished, this, [this] { sum()@ })@"
+    "ypx/print/sample.cpp|    connect(grid, &TSampleGrid::itemChanged, this, [this] { sum()@ })@"
+    "ypx/print/sample.cpp|    connect(amount, SIGNAL(editingFinished()), this, SLOT(sum()))@"
+    "ypx/print/sample.cpp|    mesgo::command(this, ok, [this] { apply()@ })@\n    connect(list, &QListWidget::itemDoubleClicked, this, &TSample::apply)@")
 
 # Another file of a window that settles is held to it too, and a window
 # that settles nothing may wire its buttons as it likes.

@@ -1007,6 +1007,7 @@ bool TFAddDel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TabClen && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // not a command: Enter or Tab takes the row's cells as leaving them does
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab)
             recalculate();
     } else if (watched == lbMesg && event->type() == QEvent::MouseButtonRelease) {

@@ -225,7 +225,8 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
     layout->addLayout(bottom);
 
     connect(eNumBytu_, &QLineEdit::textChanged, this, [this]() { ENumBytuChange(); });
-    connect(eNumBytu_, &QLineEdit::returnPressed, this, [this]() { ChangeNajTimer(); });
+    // Enter looks the flat up now; a lookup still waiting is the settling's.
+    mesgo::command(this, eNumBytu_, &QLineEdit::returnPressed, [this]() { ChangeNajTimer(); });
     mesgo::whenLeft(this, changeNaj_, &QTimer::timeout, [this]() { ChangeNajTimer(); });
     connect(cbMeno_, &QListWidget::itemClicked, this, [this]() { CBMenodChange(); });
     connect(next, &QToolButton::clicked, this, [this]() { SelNextClick(); }); // reads nothing typed: the next owner

@@ -29,7 +29,7 @@ TFrMinulVyuct::TFrMinulVyuct(const YpxModel& model, QWidget* parent) : QWidget(p
     popup_ = new QMenu(this);
     QAction* update = popup_->addAction(QStringLiteral("Aktualizovať podľa tabuľky platieb"));
     update->setObjectName(QStringLiteral("Aktualizovapodatabukyplatieb1"));
-    connect(update, &QAction::triggered, this, &TFrMinulVyuct::Aktualizovapodatabukyplatieb1Click);
+    mesgo::command(this, update, &QAction::triggered, [this]() { Aktualizovapodatabukyplatieb1Click(); });
     tabNaj_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabNaj_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popup_->popup(tabNaj_->viewport()->mapToGlobal(at)); });

@@ -8,6 +8,7 @@
 #include "common/settings/progsetup.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "ypx/app/mainformlink.h"
 #include "ypx/billing/billingsession.h"
 #include "ypx/billing/frlastconst.h"
@@ -112,7 +113,8 @@ TFrOstatne::TFrOstatne(TMainFormLink& main, TFrLastConst& personMonths, QWidget*
                            tabNaj_, sideA, views_,
                            new TOwnerGrid(main.model(), TOwnerGridDelegate::Consumption, QStringLiteral("TabNaj"))));
     connect(polozka_, &QListWidget::currentRowChanged, this, [this]() { showItem(); });
-    connect(tabNaj_, &TOwnerGrid::valueEdited, this, [this]() { storeItem(); });
+    mesgo::whenLeft(this, tabNaj_, &TOwnerGrid::valueEdited, [this]() { storeItem(); });
+    // reads nothing typed: opens the menu, whose commands settle
     connect(btMoznosti, &QPushButton::clicked, this, [this]() { openOptions(); });
 
     moznosti_ = new QMenu(this);
@@ -128,19 +130,20 @@ TFrOstatne::TFrOstatne(TMainFormLink& main, TFrLastConst& personMonths, QWidget*
         links_[k]->setCheckable(true);
         // The menu turns a checkable command's mark before it runs it; the
         // command acts on the mark the administrator chose it by.
-        connect(links_[k], &QAction::triggered, this, [this, k](bool checked) {
-            links_[k]->setChecked(!checked);
-            toggleLink(k);
+        // reads nothing typed: puts the mark back before the command below
+        connect(links_[k], &QAction::triggered, links_[k], [link = links_[k]](bool checked) {
+            link->setChecked(!checked);
         });
+        mesgo::command(this, links_[k], &QAction::triggered, [this, k]() { toggleLink(k); });
     }
     QMenu* import = moznosti_->addMenu(QStringLiteral("Import externých údajov zo súboru"));
     QAction* csv = import->addAction(QStringLiteral("Vložiť náklady zo súboru *.csv"));
     csv->setObjectName(QStringLiteral("Vloidajenkladovzavykurovanie1"));
-    connect(csv, &QAction::triggered, this, [this]() { importCosts(); });
+    mesgo::command(this, csv, &QAction::triggered, [this]() { importCosts(); });
     moznosti_->addSeparator();
     QAction* osm = moznosti_->addAction(QStringLiteral("Vložiť osobomesiace"));
     osm->setObjectName(QStringLiteral("VloiosobomesiacepreTV1"));
-    connect(osm, &QAction::triggered, this, [this]() { insertPersonMonths(); });
+    mesgo::command(this, osm, &QAction::triggered, [this]() { insertPersonMonths(); });
     styleOptions(import);
 
     // View B.
@@ -164,10 +167,12 @@ TFrOstatne::TFrOstatne(TMainFormLink& main, TFrLastConst& personMonths, QWidget*
                            tabNew_, sideB, views_,
                            new TOwnerGrid(main.model(), TOwnerGridDelegate::Amount, QStringLiteral("TabNew"))));
     connect(newPolozka_, &QListWidget::currentRowChanged, this, [this]() { showExtra(); });
-    connect(tabNew_, &TOwnerGrid::valueEdited, this, [this]() { storeExtra(); });
-    connect(btAdd, &QPushButton::clicked, this, [this]() { addExtra(); });
-    connect(btDel_, &QPushButton::clicked, this, [this]() { deleteExtra(); });
-    connect(btChange_, &QPushButton::clicked, this, [this]() { renameExtra(); });
+    mesgo::whenLeft(this, tabNew_, &TOwnerGrid::valueEdited, [this]() { storeExtra(); });
+    // The item list is shown anew after each: a value still typed in its
+    // cell is taken first.
+    mesgo::command(this, btAdd, [this]() { addExtra(); });
+    mesgo::command(this, btDel_, [this]() { deleteExtra(); });
+    mesgo::command(this, btChange_, [this]() { renameExtra(); });
     SetFrameOstatne(1);
 }
 

@@ -204,7 +204,7 @@ TFrSpotrebaCelkom::TFrSpotrebaCelkom(TMainFormLink& main, QWidget* parent) : QWi
         QAction* a = units->addAction(QString::fromLatin1(e.text));
         a->setObjectName(QString::fromLatin1(e.name));
         const int code = e.code;
-        connect(a, &QAction::triggered, this, [this, code]() { ZapisCelkTyp(code); });
+        mesgo::command(this, a, &QAction::triggered, [this, code]() { ZapisCelkTyp(code); });
     }
     tabSpotreba_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabSpotreba_, &QWidget::customContextMenuRequested, this,

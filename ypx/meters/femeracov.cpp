@@ -29,6 +29,7 @@
 #include "ypx/meters/waterrecompute.h"
 #include "ypx/app/mainformlink.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "mesgo/unstorededits.h"
 
 #include <QAction>
@@ -157,6 +158,7 @@ void TFEMeracov::buildWindow()
     footer->setContentsMargins(0, 0, 0, 0);
     BtPrint = new QPushButton(QStringLiteral("Tlačiť"), Panel6);
     BtPrint->setObjectName(QStringLiteral("BtPrint"));
+    // reads nothing typed: prints what is stored
     connect(BtPrint, &QPushButton::clicked, this, [this] { printSelectedFlatWater(main_, ZozNaj); });
     footer->addWidget(BtPrint);
     workShape = new TShape(Panel6);
@@ -317,13 +319,18 @@ void TFEMeracov::connectHandlers()
             CBShowChange();
     });
     mesgo::guardRowMoves(ZozNaj, flatEdits, [this] { return loading_; }, [this] { ZozNajClick(); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
+    // The grids' cells are read as the commands find them: a cell still
+    // being typed into is taken first.
+    mesgo::addSettleStep(this, mesgo::commitOpenCell(this));
+    mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
+    // reads nothing typed: closes, asking over work not applied
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
-    connect(BtDomMeracUse, &QPushButton::clicked, this, [this]() { BtDomMeracUseClick(); });
+    mesgo::command(this, BtDomMeracUse, [this]() { BtDomMeracUseClick(); });
+    // reads nothing typed: opens the menu, whose commands settle
     connect(SBtMoznosti, &QPushButton::clicked, this, [this]() { SBtMoznostiClick(); });
-    connect(BtPrepocet, &QPushButton::clicked, this, [this]() { BtPrepocetClick(); });
-    connect(Prepotavetko1, &QAction::triggered, this, [this]() { Prepotavetko1Click(); });
-    connect(Podrobnosti1, &QAction::triggered, this, [this]() { Podrobnosti1Click(); });
+    mesgo::command(this, BtPrepocet, [this]() { BtPrepocetClick(); });
+    mesgo::command(this, Prepotavetko1, &QAction::triggered, [this]() { Prepotavetko1Click(); });
+    mesgo::command(this, Podrobnosti1, &QAction::triggered, [this]() { Podrobnosti1Click(); });
 
     for (TFrFEMeracByt* frame : {FrFEMerac11, FrFEMerac21}) {
         const int medium = frame->medium();
@@ -332,6 +339,7 @@ void TFEMeracov::connectHandlers()
             if (!loading_)
                 takeOffPointChosen(medium);
         });
+        // reads nothing typed: opens the menu, whose commands settle
         connect(frame->btMoznosti, &QPushButton::clicked, this, [this, frame, context]() {
             setCommandContext(context);
             frame->btMoznosti->setFocus();
@@ -346,10 +354,10 @@ void TFEMeracov::connectHandlers()
         });
         connect(frame->tabDouct, &TMeterGrid::rowEntered, this,
                 [this, frame](int row) { forceCorrectionDates(frame->tabDouct, row); });
-        connect(frame->btOdberAdd, &QPushButton::clicked, this, [this, medium]() { btOdberAddClick(medium); });
-        connect(frame->btOdberDel, &QPushButton::clicked, this, [this]() { btOdberDelClick(); });
-        connect(frame->btDouctAdd, &QPushButton::clicked, this, [this, medium]() { correctionAddClick(medium); });
-        connect(frame->btDouctDel, &QPushButton::clicked, this, [this, medium]() { correctionDelClick(medium); });
+        mesgo::command(this, frame->btOdberAdd, [this, medium]() { btOdberAddClick(medium); });
+        mesgo::command(this, frame->btOdberDel, [this]() { btOdberDelClick(); });
+        mesgo::command(this, frame->btDouctAdd, [this, medium]() { correctionAddClick(medium); });
+        mesgo::command(this, frame->btDouctDel, [this, medium]() { correctionDelClick(medium); });
     }
     connect(FrFEMerac51->TabVyuctovanie, &TMeterGrid::keyTyped, this, [this]() { flatGridTyped(); });
     connect(FrFEMerac71, &TFrFEMerac7::changed, this, [this]() { enableButtonOK(); });
@@ -367,7 +375,7 @@ void TFEMeracov::connectHandlers()
                           }},
                          [this] { return loading_; }, [this] { FrFEMerac41fsListClick(); });
     connect(house->MeracDomKor, &TMeterGrid::keyTyped, this, [this]() { houseCorrectionTyped(); });
-    connect(house->Button1, &QPushButton::clicked, this, [this]() { FrFEMerac41Button1Click(); });
+    mesgo::command(this, house->Button1, [this]() { FrFEMerac41Button1Click(); });
     connect(FrFEMerac61->TabSpDomu, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int previousRow, int) { spotrebaDomuSelect(row, previousRow); });
     for (auto [grid, context, button] : {std::tuple{house->MeracDomSV, int(kCtxDomSV), house->BtMoznosti},
@@ -378,6 +386,7 @@ void TFEMeracov::connectHandlers()
             setSelectTypContext(context);
             SelectTyp->popup(at);
         });
+        // reads nothing typed: opens the menu, whose commands settle
         connect(button, &QPushButton::clicked, this, [this, context = context, button = button]() {
             setCommandContext(context);
             Moznosti->popup(button->mapToGlobal(QPoint(8, button->height())));
@@ -388,16 +397,16 @@ void TFEMeracov::connectHandlers()
 
     connect(Moznosti, &QMenu::aboutToShow, this, [this]() { MoznostiPopup(); });
     connect(SelectTyp, &QMenu::aboutToShow, this, [this]() { SelectTypPopup(); });
-    connect(Novmera1, &QAction::triggered, this, [this]() { Novmera1Click(); });
-    connect(Odpisstavuvody1, &QAction::triggered, this, [this]() { Odpisstavuvody1Click(); });
-    connect(Vmenameraa1, &QAction::triggered, this, [this]() { Vmenameraa1Click(); });
-    connect(Przdnyriadok1, &QAction::triggered, this, [this]() { Przdnyriadok1Click(); });
-    connect(Vymazariadok1, &QAction::triggered, this, [this]() { Vymazariadok1Click(); });
-    connect(VmenameraaVchodzstav1, &QAction::triggered, this, [this]() { VmenameraaVchodzstav1Click(); });
-    connect(VmenameraaKonenstav1, &QAction::triggered, this, [this]() { VmenameraaKonenstav1Click(); });
-    connect(Odpisspotrebyvody1, &QAction::triggered, this, [this]() { Odpisspotrebyvody1Click(); });
-    connect(AddRow, &QAction::triggered, this, [this]() { AddRowExecute(); });
-    connect(DelRow, &QAction::triggered, this, [this]() { DelRowExecute(); });
+    mesgo::command(this, Novmera1, &QAction::triggered, [this]() { Novmera1Click(); });
+    mesgo::command(this, Odpisstavuvody1, &QAction::triggered, [this]() { Odpisstavuvody1Click(); });
+    mesgo::command(this, Vmenameraa1, &QAction::triggered, [this]() { Vmenameraa1Click(); });
+    mesgo::command(this, Przdnyriadok1, &QAction::triggered, [this]() { Przdnyriadok1Click(); });
+    mesgo::command(this, Vymazariadok1, &QAction::triggered, [this]() { Vymazariadok1Click(); });
+    mesgo::command(this, VmenameraaVchodzstav1, &QAction::triggered, [this]() { VmenameraaVchodzstav1Click(); });
+    mesgo::command(this, VmenameraaKonenstav1, &QAction::triggered, [this]() { VmenameraaKonenstav1Click(); });
+    mesgo::command(this, Odpisspotrebyvody1, &QAction::triggered, [this]() { Odpisspotrebyvody1Click(); });
+    mesgo::command(this, AddRow, &QAction::triggered, [this]() { AddRowExecute(); });
+    mesgo::command(this, DelRow, &QAction::triggered, [this]() { DelRowExecute(); });
 }
 
 void TFEMeracov::SetMode(int mode)

@@ -8,6 +8,7 @@
 #include "common/trace/dbglog.h"
 #include "hydrel/meterlookup.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "ypx/calc/itemqueries.h"
 #include "ypx/meters/flatbillingrows.h"
 #include "ypx/meters/frfemerac5.h"
@@ -387,7 +388,7 @@ void TFEMeracov::SelectTypPopup()
         const int number = point.odberMiesto;
         QAction* item = Nastaviodbernmiesto1->addAction(QString::number(number));
         item->setData(number);
-        connect(item, &QAction::triggered, this, [this, number]() { fsActionClick(number); });
+        mesgo::command(this, item, &QAction::triggered, [this, number]() { fsActionClick(number); });
     }
     Nastaviodbernmiesto1->setEnabled(true);
 }

@@ -12,6 +12,7 @@
 #include "hydrel/housetotals.h"
 #include "hydrel/meterlookup.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "ypx/meters/frfemerac6.h"
 #include "ypx/meters/houseconsumptionrows.h"
 #include "ypx/meters/housecorrection.h"
@@ -259,7 +260,7 @@ void TFEMeracov::SBtMoznostiClick()
     for (int i = 0; i < int(menu.values.size()); ++i) {
         QAction* item = Odstrnikorekciu1->addAction(numfmt::formatFloat(QStringLiteral("0.000"), menu.values[std::size_t(i)]));
         item->setData(i);
-        connect(item, &QAction::triggered, this, [this, i]() { DelKorekcia(-1, i); });
+        mesgo::command(this, item, &QAction::triggered, [this, i]() { DelKorekcia(-1, i); });
     }
     if (menu.anyAutomatic())
         Odstrnikorekciu1->addSeparator()->setData(-1000);
@@ -268,7 +269,7 @@ void TFEMeracov::SBtMoznostiClick()
         for (int fs : *groups) {
             QAction* item = Odstrnikorekciu1->addAction(QString::fromUtf8(caption) + QString::number(fs));
             item->setData(fs);
-            connect(item, &QAction::triggered, this, [this, k = k, fs]() { DelKorekcia(k, fs); });
+            mesgo::command(this, item, &QAction::triggered, [this, k = k, fs]() { DelKorekcia(k, fs); });
         }
     }
     Odstrnikorekciu1->setEnabled(!Odstrnikorekciu1->isEmpty());

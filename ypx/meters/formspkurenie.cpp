@@ -8,6 +8,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "mesgo/unstorededits.h"
 #include "ypx/calc/heatpricing.h"
 #include "ypx/calc/itemqueries.h"
@@ -164,21 +165,26 @@ void TFormSpKurenie::connectHandlers()
         else
             BtSet1Items2Click();
     });
-    connect(ButtonOK, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
+    // The grids' cells are read as the commands find them: a cell still
+    // being typed into is taken first.
+    mesgo::addSettleStep(this, mesgo::commitOpenCell(this));
+    mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
+    // reads nothing typed: closes, asking over work not applied
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
 
     TFrTeplo1* periods = FrTeplo11;
-    connect(periods->BtAdd, &QPushButton::clicked, this, [this]() { FrTeplo11BtAddClick(); });
-    connect(periods->BtDel, &QPushButton::clicked, this, [this]() { FrTeplo11BtDelClick(); });
+    mesgo::command(this, periods->BtAdd, [this]() { FrTeplo11BtAddClick(); });
+    mesgo::command(this, periods->BtDel, [this]() { FrTeplo11BtDelClick(); });
     connect(periods->TabTeplo, &TMeterGrid::rowEntered, this, [this](int row) { FrTeplo11TabTeploSelectCell(row); });
     connect(periods->TabTeplo, &TMeterGrid::keyTyped, this, [this]() { FrTeplo11TabTeploKeyPress(); });
 
     TFrTeplo2* prices = FrTeplo21;
-    connect(prices->BtAdd, &QPushButton::clicked, this, [this]() { FrTeplo21BtAddClick(); });
-    connect(prices->BtOprav, &QPushButton::clicked, this, [this]() { FrTeplo21BtOpravClick(); });
-    connect(prices->TabCena, &QTableWidget::cellDoubleClicked, this, [this]() { FrTeplo21BtOpravClick(); });
-    connect(prices->BtDel, &QPushButton::clicked, this, [this]() { FrTeplo21BtDelClick(); });
-    connect(prices->BtOk, &QToolButton::clicked, this, [this]() { FrTeplo21BtOkClick(); });
+    mesgo::command(this, prices->BtAdd, [this]() { FrTeplo21BtAddClick(); });
+    mesgo::command(this, prices->BtOprav, [this]() { FrTeplo21BtOpravClick(); });
+    mesgo::command(this, prices->TabCena, &QTableWidget::cellDoubleClicked, [this]() { FrTeplo21BtOpravClick(); });
+    mesgo::command(this, prices->BtDel, [this]() { FrTeplo21BtDelClick(); });
+    mesgo::command(this, prices->BtOk, [this]() { FrTeplo21BtOkClick(); });
+    // reads nothing typed: drops the price being edited
     connect(prices->BtStorno, &QToolButton::clicked, this, [this]() { FrTeplo21BtStornoClick(); });
     connect(prices->ObdobieOd, &QComboBox::activated, this, [this]() { FrTeplo21ObdobieOdClick(); });
 }

@@ -3,6 +3,7 @@
 #include "common/model/model.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergridrows.h"
 #include "ypx/meters/meterdates.h"
@@ -57,14 +58,14 @@ TFrFEMerac7::TFrFEMerac7(std::function<YpxModel&()> model, QWidget* parent) : QW
     buildPanel();
     v->addWidget(PForm);
 
-    connect(Button2, &QPushButton::clicked, this, [this]() { Button2Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this]() { Button1Click(); });
-    connect(TabCena, &QTableWidget::cellDoubleClicked, this, [this]() { Button1Click(); });
-    connect(BtSet3, &QPushButton::clicked, this, [this]() { BtSet3Click(); });
+    mesgo::command(this, Button2, [this]() { Button2Click(); });
+    mesgo::command(this, Button1, [this]() { Button1Click(); });
+    mesgo::command(this, TabCena, &QTableWidget::cellDoubleClicked, [this]() { Button1Click(); });
+    mesgo::command(this, BtSet3, [this]() { BtSet3Click(); });
     connect(Typ, &QComboBox::activated, this, [this]() { TypClick(); });
     connect(ObdobieOd, &QComboBox::activated, this, [this]() { ObdobieOdChange(); });
-    connect(BtOk, &QPushButton::clicked, this, [this]() { BtOkClick(); });
-    connect(BtStorno, &QPushButton::clicked, this, [this]() { BtStornoClick(); });
+    mesgo::command(this, BtOk, [this]() { BtOkClick(); });
+    connect(BtStorno, &QPushButton::clicked, this, [this]() { BtStornoClick(); }); // reads nothing typed: drops the line
 }
 
 void TFrFEMerac7::buildPanel()
@@ -138,11 +139,9 @@ void TFrFEMerac7::buildPanel()
 bool TFrFEMerac7::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == Suma || watched == Mnozstvo) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            BtOkClick();
+        // Enter in the amount or the quantity gives "OK", settled first.
+        if (mesgo::commandOnEnter(this, *static_cast<QKeyEvent*>(event), [this]() { BtOkClick(); }))
             return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/listlinedelegate.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "mesgo/unstorededits.h"
 #include "ypx/meters/bulkreadings.h"
 #include "ypx/meters/bulkreadingslink.h"
@@ -149,8 +150,13 @@ void TFVoda::buildWindow()
             ButtonOK->setEnabled(true);
             typed_ = true;
         });
+    // reads nothing typed: opens the menu, whose commands settle
     connect(BtMoznosti, &QPushButton::clicked, this, [this]() { BtMoznostiClick(); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
+    // The grids' cells are read as the commands find them: a cell still
+    // being typed into is taken first.
+    mesgo::addSettleStep(this, mesgo::commitOpenCell(this));
+    mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
+    // reads nothing typed: closes, asking over work not applied
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { close(); });
 }
 

@@ -51,11 +51,14 @@ public:
 Q_SIGNALS:
     // A cell of the row is about to be selected (mouse or keys), whether
     // or not its column may be selected.
+    // not a leave signal: a move, before any cell is taken
     void rowEntered(int row);
     // A key typed in the grid, or a cell's text changed by its editor.
+    // not a leave signal: work begun, still open in the cell
     void keyTyped();
     // A right click over the row (-1: below the last row), at this global
     // position.
+    // not a leave signal: asks for the row's menu
     void contextRequested(int row, const QPoint& globalPos);
 
 protected:

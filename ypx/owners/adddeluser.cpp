@@ -13,6 +13,7 @@
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/ownerid.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/settling.h"
 #include "ypx/owners/ownerfigures.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/app/mainformlink.h"
@@ -87,8 +88,8 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     layout->addLayout(closingRow(this, QStringLiteral("Pridať"), ButtonOK, ButtonStorno));
     noDefaultButtons(this);
 
-    connect(ButtonOK, &QPushButton::clicked, this, &TAddDelUser::ButtonOKClick);
-    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::command(this, ButtonOK, [this] { ButtonOKClick(); });
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
     // The owners of the flat follow the number as it is typed, as they
     // followed the spin edit's every step.
     connect(NumBytu, &QLineEdit::textChanged, this, &TAddDelUser::numBytuChange);

@@ -119,10 +119,7 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(p1.EditVchod, &QLineEdit::textChanged, this, [this]() { flatOrEntranceChanged(page1_->EditVchod); });
     connect(p1.EditPoschodie, &QLineEdit::textChanged, this, &TEditOsUdaje::floorChanged);
     connect(p1.MonthSelect, &QComboBox::currentIndexChanged, this, &TEditOsUdaje::monthChanged);
-    connect(p1.EditTitul, &QLineEdit::returnPressed, this, [this] {
-        if (mesgo::settle(this))
-            Apply();
-    });
+    mesgo::command(this, p1.EditTitul, &QLineEdit::returnPressed, [this] { Apply(); });
     // Every change offers "Použiť".
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{
              p1.EditTitul, p1.EditMeno, p1.EditPriezvisko, p1.RodneCislo, p1.EditPocetOsob, p1.VS, p1.EInkaso,

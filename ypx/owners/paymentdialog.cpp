@@ -371,12 +371,8 @@ void TPlatby::paintEvent(QPaintEvent* event)
 bool TPlatby::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            BtOkClick();
-            return true;
-        }
-        return false;
+        // Enter in any field gives "OK", settled first as its click is.
+        return mesgo::commandOnEnter(this, *static_cast<QKeyEvent*>(event), [this] { BtOkClick(); });
     }
     if (watched == PanelNadpis || watched == caption_ || watched == Meno) {
         // The borderless window is moved by dragging its title panel.

@@ -126,14 +126,8 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     // Enter in these fields adds the owner.
     for (QLineEdit* e :
          std::initializer_list<QLineEdit*>{page1_->EditTitul, page1_->EditMeno, page4_->EditCP, page4_->EditUP})
-        connect(e, &QLineEdit::returnPressed, this, [this] {
-            if (mesgo::settle(this))
-                Pridat();
-        });
-    connect(page1_->DTPrihlasitOd, &QLineEdit::returnPressed, this, [this] {
-        if (mesgo::settle(this))
-            Pridat();
-    });
+        mesgo::command(this, e, &QLineEdit::returnPressed, [this] { Pridat(); });
+    mesgo::command(this, page1_->DTPrihlasitOd, &QLineEdit::returnPressed, [this] { Pridat(); });
     for (QWidget* w : std::initializer_list<QWidget*>{IDcislo, page1_->EditMeno, page1_->EditPriezvisko,
                                                       page1_->RodneCislo, page1_->EditBytu, page1_->EditPoschodie,
                                                       page1_->EditVchod, page1_->EditPocetOsob})

@@ -8,6 +8,7 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/settling.h"
 #include "ypx/calc/billingrefresh.h"
 #include "ypx/calc/listmaintenance.h"
 #include "ypx/model/datafileformat.h"
@@ -166,10 +167,10 @@ TFormNewYear::TFormNewYear(TMainFormLink& main, QWidget* parent) : QDialog(paren
     root->addLayout(buttons);
 
     doneWorking();
-    connect(ButtonOK, &QPushButton::clicked, this, &TFormNewYear::ButtonOKClick);
-    connect(Button1, &QPushButton::clicked, this, &TFormNewYear::Button1Click);
-    connect(BtImport, &QPushButton::clicked, this, &TFormNewYear::BtImportClick);
-    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::command(this, ButtonOK, [this] { ButtonOKClick(); });
+    connect(Button1, &QPushButton::clicked, this, &TFormNewYear::Button1Click); // reads nothing typed: a file chosen
+    mesgo::command(this, BtImport, [this] { BtImportClick(); });
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
     // Item 1 names the year as it is typed, as it followed the spin edit's
     // every step; a text that is no year leaves it as it was.
     connect(NewYearVal, &QLineEdit::textChanged, this, [this]() {

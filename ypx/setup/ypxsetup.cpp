@@ -24,6 +24,7 @@
 #include "common/ui/dbgloger.h"
 #include "ypx/app/logform.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "mesgo/typedfield.h"
 
 #include <QGridLayout>
@@ -119,8 +120,8 @@ TYpxSetup::TYpxSetup(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
         b->setAutoDefault(false);
         b->setMinimumWidth(90);
     }
-    connect(buttonOK_, &QPushButton::clicked, this, [this]() { ButtonOKClick(); });
-    connect(buttonStorno_, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::command(this, buttonOK_, [this]() { ButtonOKClick(); });
+    connect(buttonStorno_, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

@@ -5,6 +5,7 @@
 #include "common/ui/buttongroup.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/settling.h"
 #include "ypx/shell/prgsetupapply.h"
 #include "ypx/shell/prgsetupfile.h"
 #include "ypx/shell/prgsetupframes.h"
@@ -58,8 +59,8 @@ TFPrgSetup::TFPrgSetup(TProgSetup& setup, QWidget* parent)
     btZatvorit_ = new QPushButton(QStringLiteral("Zatvoriť"), this);
     btZatvorit_->setObjectName(QStringLiteral("BtZatvorit"));
     btZatvorit_->setMinimumSize(90, 26);
-    connect(btPouzit_, &QPushButton::clicked, this, &TFPrgSetup::Apply);
-    connect(btZatvorit_, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::command(this, btPouzit_, [this] { Apply(); });
+    connect(btZatvorit_, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

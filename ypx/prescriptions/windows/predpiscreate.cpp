@@ -337,15 +337,16 @@ void TPredpisCreate::connectControls()
         DeletePrPopup();
         DeletePr->popup(PrSelect->mapToGlobal(at));
     });
-    connect(Vymaza1, &QAction::triggered, this, [this]() { Vymaza1Click(); });
-    connect(Vymazavetkypredpisylenpre1, &QAction::triggered, this, [this]() { Vymazavetkypredpisylenpre1Click(); });
-    connect(Vymazakadem1, &QAction::triggered, this, [this]() { Vymazakadem1Click(); });
+    mesgo::command(this, Vymaza1, &QAction::triggered, [this]() { Vymaza1Click(); });
+    mesgo::command(this, Vymazavetkypredpisylenpre1, &QAction::triggered,
+                   [this]() { Vymazavetkypredpisylenpre1Click(); });
+    mesgo::command(this, Vymazakadem1, &QAction::triggered, [this]() { Vymazakadem1Click(); });
     connect(Poznamka, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PataPopupPopup();
         PataPopup->popup(Poznamka->mapToGlobal(at));
     });
-    connect(Nastavitdovsetkchpredpisovku1, &QAction::triggered, this,
-            [this]() { Nastavitdovsetkchpredpisovku1Click(); });
+    mesgo::command(this, Nastavitdovsetkchpredpisovku1, &QAction::triggered,
+                   [this]() { Nastavitdovsetkchpredpisovku1Click(); });
     mesgo::command(this, BtEdit, [this]() { BtEditClick(); });
     mesgo::command(this, BtUp, [this]() { BtUpClick(); });
     mesgo::command(this, BtDown, [this]() { BtDownClick(); });
@@ -372,7 +373,11 @@ void TPredpisCreate::connectControls()
             TabPredpisExit();
         return true;
     });
-    connect(TabPredpis, &TPredpisTable::commitKey, this, [this]() { TabPredpisKeyPress(); });
+    // A key that ends a cell's edit has taken the cell; what the grid still
+    // shows when a command is given (a cell open included) is taken by the
+    // step of `left` above, so this one has nothing more to take.
+    mesgo::whenLeft(this, TabPredpis, &TPredpisTable::commitKey, [this]() { TabPredpisKeyPress(); },
+                    [] { return true; });
     connect(TabPredpis, &TPredpisTable::editStarted, this, [this]() { TabPredpisGetEditText(); });
     TabPredpis->setEditRefusal([this](int row, int column) { return linkedPriceRefusal(row, column); });
     connect(TabPredpis, &TPredpisTable::editRefused, this,

@@ -8,6 +8,7 @@
 #include "common/ui/menuimages.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/settling.h"
 #include "ypx/calc/taberror.h"
 #include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/windows/predpistable.h"
@@ -105,7 +106,7 @@ void TPredpisCreate::buildGridMenu()
     auto entry = [this](QMenu* menu, const char* name, const QString& caption, std::function<void()> handler) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [handler]() { handler(); });
+        mesgo::command(this, action, &QAction::triggered, [handler]() { handler(); });
         return action;
     };
     auto submenu = [](QMenu* menu, const char* name, const QString& caption) {

@@ -6,6 +6,7 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
+#include "mesgo/settling.h"
 #include "oplex/oplex.h"
 #include "ypx/prescriptions/predpisgrid.h"
 #include "ypx/prescriptions/predpisrules.h"
@@ -78,7 +79,7 @@ void TPredpisCreate::fillFsMenu(QMenu* menu, bool entrance)
     for (int32_t id : groups) {
         QAction* action = menu->addAction(id == 1 ? QStringLiteral("Hlavná (1)") : QString::number(id));
         action->setData(id);
-        connect(action, &QAction::triggered, this, [this, id, entrance]() {
+        mesgo::command(this, action, &QAction::triggered, [this, id, entrance]() {
             if (entrance)
                 NastavFSVchoduClick(id);
             else

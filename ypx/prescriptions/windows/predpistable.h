@@ -39,9 +39,12 @@ Q_SIGNALS:
     void left();
     // Enter or Tab was pressed in the grid or ended a cell edit.
     void commitKey();
+    // not a leave signal: a cell's editing begins
     void editStarted();
+    // not a leave signal: asks for the grid's menu
     void contextRequested(const QPoint& pos);
     // The person tried to type into a cell that takes no typing, and why.
+    // not a leave signal: nothing was taken
     void editRefused(const QString& why);
 
 protected:

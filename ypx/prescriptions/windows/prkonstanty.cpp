@@ -283,8 +283,8 @@ void TPrKonstanty::buildControls()
     connect(ButtonDelLine, &QPushButton::clicked, this, [this]() { ButtonDelLineClick(); });
     mesgo::command(this, copyBt, [this]() { copyBtClick(); });
     connect(pasteBt, &QToolButton::clicked, this, [this]() { pasteBtClick(); }); // reads nothing typed: pastes over
-    connect(Copy, &QAction::triggered, this, [this]() { copyBtClick(); });
-    connect(Paste, &QAction::triggered, this, [this]() { pasteBtClick(); });
+    mesgo::command(this, Copy, &QAction::triggered, [this]() { copyBtClick(); });
+    connect(Paste, &QAction::triggered, this, [this]() { pasteBtClick(); }); // reads nothing typed: pastes over
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); }); // reads nothing typed: closes
     // not a derived figure: "Použiť" enabled by a cell typed

@@ -10,6 +10,7 @@
 #include "common/ui/ownerdraw.h"
 #include "common/ui/titledrag.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 #include "ypx/app/mainformlink.h"
 
 #include <QCoreApplication>
@@ -173,8 +174,8 @@ TZalohaPr::TZalohaPr(TMainFormLink& main, TZalohaEditor editor, QWidget* parent)
             if (recompute_)
                 Prepocitaj();
         });
-    connect(BtOk, &QPushButton::clicked, this, [this]() { BtOkClick(); });
-    connect(BtStorno, &QPushButton::clicked, this, [this]() { close(); });
+    mesgo::command(this, BtOk, [this]() { BtOkClick(); });
+    connect(BtStorno, &QPushButton::clicked, this, [this]() { close(); }); // reads nothing typed: closes
     // After the handlers: the logger traces only controls that have one.
     clickLogger_ = new DbgLoger(this, kName);
 }
