@@ -115,6 +115,7 @@ const Case kCases[] = {
     {&kPrescription, "Cena", "Cena za JM", "12,5", 12.5},
     {&kPrescription, "JM", "JM", "2,5", std::nullopt},
     {&kPrescription, "JM", "JM", "x", std::nullopt, Refused::Told, kLetters},
+    {&kPrescription, "JM", "JM", "-5", std::nullopt},
     {&kPrescription, "JM", "JM", "3", 3.0},
     // The heat window's consumption.
     {&kHeat, "Spotreba", "Spotreba", "-5", std::nullopt},
