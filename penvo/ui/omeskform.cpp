@@ -129,6 +129,7 @@ public:
 
     TDiscountsDelegate(Refusal refusal, QObject* parent) : TShownTextDelegate(parent), refusal_(std::move(refusal)) {}
 
+    // not a derived figure: the cell's own reading, which the window's settling commits through
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         const QString refused = refusalOf(editor, index.column());
@@ -186,6 +187,7 @@ protected:
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        // not a derived figure: a refused cell kept open for the command's settling to refuse
         if (event->type() == QEvent::FocusOut) {
             auto* editor = qobject_cast<QLineEdit*>(object);
             auto* grid = editor ? qobject_cast<QAbstractItemView*>(parent()) : nullptr;
