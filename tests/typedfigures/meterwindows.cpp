@@ -13,13 +13,16 @@
 #include "common/time/tdatetime.h"
 #include "ypx/meters/femeracov.h"
 #include "ypx/meters/formspkurenie.h"
+#include "ypx/meters/frfemerac4.h"
 #include "ypx/meters/frfemeracbyt.h"
 #include "ypx/meters/frteplo1.h"
 #include "ypx/meters/heatperiodrows.h"
 #include "ypx/meters/meterdates.h"
 #include "ypx/meters/metergrid.h"
+#include "ypx/meters/waterrecompute.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,44 @@ Opened meterRegister()
             if (s.cislo == meter && tdate::sameDay(s.datum, read))
                 return s.stav;
         return std::nullopt;
+    };
+    return o;
+}
+
+// The house meter's correction in the register of four flats whose house
+// meter read more than the flats: the flats' cold water of the first half
+// (46 m³ together) corrected to the target typed into "Korigovať na", the
+// cell left open and "Použiť" (the correction's button) clicked. What is
+// stored is the flats' consumption with their corrections of that half.
+Opened houseCorrection()
+{
+    Opened o;
+    o.model = fixtures::waterHouse(4);
+    YpxModel& model = *o.model;
+    recomputeAll(model, false);
+    o.main = std::make_unique<fixtures::FakeMainForm>(model);
+    auto window = std::make_unique<TFEMeracov>(*o.main);
+    TFEMeracov* w = window.get();
+    w->SetMode(TFEMeracov::kDennik);
+    w->resize(900, 600);
+    o.window = std::move(window);
+    show(*o.window);
+    w->SBtOnClick(4);
+    w->FrFEMerac41->TabSh->setCurrentIndex(TFrFEMerac4::kTabKorekcia);
+    o.command = w->BtPrepocet;
+    o.type = [w](const char* field, const QString& text) {
+        ASSERT_NE(fixtures::typeInOpenCell(w->FrFEMerac41->MeracDomKor, 0, 4, text), nullptr) << field;
+    };
+    o.stored = [&model](const char*) -> std::optional<double> {
+        double corrected = 0.0;
+        bool any = false;
+        for (int i = 0; i < 4; ++i)
+            for (const TMeracVyuct& row : model.VodaList.Items(i)->vyuct)
+                if (row.druh == 11 && row.do_ == -day(2008, 6, 30)) {
+                    corrected += row.spotreba;
+                    any = true;
+                }
+        return any ? std::optional<double>(46.0 + corrected) : std::nullopt;
     };
     return o;
 }

@@ -58,6 +58,7 @@ Opened advanceCalculator();
 Opened prescriptionEditor();
 Opened heatWindow();
 Opened meterRegister();
+Opened houseCorrection();
 Opened associationSettings();
 Opened journalEntry();
 Opened startingBalances();

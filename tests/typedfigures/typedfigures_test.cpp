@@ -44,6 +44,7 @@ const Window kCalculator{"Výpočet záloh", advanceCalculator};
 const Window kPrescription{"Tvorba predpisu záloh", prescriptionEditor};
 const Window kHeat{"Vyúčtovanie tepla", heatWindow};
 const Window kRegister{"Evidencia meračov", meterRegister};
+const Window kHouse{"Evidencia meračov, korekcia merača domu", houseCorrection};
 const Window kSettings{"Nastavenia", associationSettings};
 const Window kJournal{"Pokladnica", journalEntry};
 const Window kBalances{"Začiatočné zostatky", startingBalances};
@@ -147,6 +148,10 @@ const Case kCases[] = {
     {&kRegister, "Korekcia", "Spotreba", "1,23456", std::nullopt},
     {&kRegister, "Korekcia", "Spotreba", "-5", -5.0},
     {&kRegister, "Korekcia", "Spotreba", "12,5", 12.5},
+    // The house meter's correction: the flats corrected to the target.
+    {&kHouse, "MeracDomKor", "Korigovať na", "2,5x", std::nullopt},
+    {&kHouse, "MeracDomKor", "Korigovať na", "1.250", std::nullopt},
+    {&kHouse, "MeracDomKor", "Korigovať na", "60", 60.0},
     // The association settings: the data year, the base share of heat for
     // hot water, the conversion rate, the penalty rule's value and day.
     {&kSettings, "RokPlatn", "Rok platnosti údajov", "2,5", std::nullopt},
