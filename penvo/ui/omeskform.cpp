@@ -15,10 +15,12 @@
 #include "mesgo/unstorededits.h"
 #include "mesgo/settling.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -114,9 +116,32 @@ private:
 };
 
 // The discount grid: the focused cell framed, the chooser's column tinted.
+// A date or a discount typed is read as its cell takes it: what the cell
+// cannot hold is refused when the cell is taken, and the cell keeps what it
+// held. Left for a command (the focus gone out of the grid), a cell with a
+// text it would refuse stays open with that text, so that the command's
+// settling refuses it and stops, instead of the command storing the old
+// value and the refusal coming after.
 class TDiscountsDelegate : public TShownTextDelegate {
 public:
-    using TShownTextDelegate::TShownTextDelegate;
+    // Why the column refuses the text; empty when it takes it.
+    using Refusal = std::function<QString(int column, const QString& text)>;
+
+    TDiscountsDelegate(Refusal refusal, QObject* parent) : TShownTextDelegate(parent), refusal_(std::move(refusal)) {}
+
+    // not a derived figure: the cell's own reading, which the window's settling commits through
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QString refused = refusalOf(editor, index.column());
+        if (refused.isEmpty()) {
+            TShownTextDelegate::setModelData(editor, model, index);
+            return;
+        }
+        // The view does not watch the editor while its text is committed,
+        // so the message can be shown here.
+        MyMessage(QStringLiteral("Chyba"), refused, mesgo::kNotice);
+        editor->setProperty(mesgo::kCellRefused, true);
+    }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -159,6 +184,29 @@ protected:
         }
     }
     bool shownBold(const QModelIndex& index) const override { return index.column() != 3; }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // not a derived figure: a refused cell kept open for the command's settling to refuse
+        if (event->type() == QEvent::FocusOut) {
+            auto* editor = qobject_cast<QLineEdit*>(object);
+            auto* grid = editor ? qobject_cast<QAbstractItemView*>(parent()) : nullptr;
+            QWidget* to = QApplication::focusWidget();
+            const bool outOfGrid = !to || !grid || (to != grid && !grid->isAncestorOf(to));
+            if (editor && outOfGrid && !refusalOf(editor, grid->currentIndex().column()).isEmpty())
+                return true;
+        }
+        return TShownTextDelegate::eventFilter(object, event);
+    }
+
+private:
+    QString refusalOf(QWidget* editor, int column) const
+    {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        return line && column >= 1 && column <= 3 ? refusal_(column, line->text()) : QString();
+    }
+
+    Refusal refusal_;
 };
 
 QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget* parent)
@@ -210,7 +258,11 @@ TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_uni
     tabSetup_->setSelectionBehavior(QAbstractItemView::SelectItems);
     tabSetup_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    tabSetup_->setItemDelegate(new TDiscountsDelegate(tabSetup_));
+    tabSetup_->setItemDelegate(new TDiscountsDelegate(
+        [this](int column, const QString& text) {
+            return penaltydetails::readTypedCell(column, text, ypx_.rok).refusal;
+        },
+        tabSetup_));
     tabSetup_->setMinimumHeight(130);
 
     cbSelect_ = new QComboBox(tabSetup_->viewport());
@@ -243,12 +295,21 @@ TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_uni
             [this](int row, int column, int previousRow, int previousColumn) {
                 TabSetupCellEntered(row, column, previousRow, previousColumn);
             });
-    mesgo::whenLeft(this, tabSetup_, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
-        if (filling_)
-            return;
-        btUse_->setEnabled(true);
-        discountTyped(item);
-    });
+    mesgo::whenLeft(
+        this, tabSetup_, &QTableWidget::itemChanged,
+        [this](QTableWidgetItem* item) {
+            if (filling_)
+                return;
+            btUse_->setEnabled(true);
+            discountTyped(item);
+        },
+        [this, take = mesgo::commitOpenEditor(tabSetup_)] {
+            // A cell kept open over a refused text, the focus gone to the
+            // command: taken as the cell being typed into.
+            if (QWidget* editor = openEditor(); editor && !editor->hasFocus())
+                editor->setFocus(Qt::OtherFocusReason);
+            return take();
+        });
     connect(tabSetup_->verticalScrollBar(), &QScrollBar::valueChanged, cbSelect_, &QWidget::hide);
     connect(cbSelect_, &QComboBox::activated, this, [this](int index) { CBSelectChange(index); });
     connect(addLine_, &QPushButton::clicked, this, [this]() { AddLineClick(); }); // reads nothing typed: an empty line
@@ -538,9 +599,18 @@ void TOmeskForm::BtUseClick()
     btUse_->setEnabled(false);
 }
 
+QWidget* TOmeskForm::openEditor() const
+{
+    return tabSetup_->indexWidget(tabSetup_->currentIndex());
+}
+
 bool TOmeskForm::mayDropEdits()
 {
-    if (!btUse_->isEnabled())
+    // A cell still open with a text other than its own is typed work too.
+    const auto* open = qobject_cast<const QLineEdit*>(openEditor());
+    const QTableWidgetItem* current = tabSetup_->currentItem();
+    const bool typing = open && current && open->text() != current->text();
+    if (!btUse_->isEnabled() && !typing)
         return true;
     QString text = QStringLiteral("Osobné nastavenie poplatkov z omeškania bolo zmenené a ešte nebolo použité.");
     for (int r = 0; r < tabSetup_->rowCount(); ++r) {

@@ -50,6 +50,8 @@ private:
     // or refused with a message and given back the text it held.
     void discountTyped(QTableWidgetItem* item);
     bool mayDropEdits();
+    // The editor open on the grid's current cell, if any.
+    QWidget* openEditor() const;
     void fillCases();
     void fillDiscounts();
     void TabSetupCellEntered(int row, int column, int previousRow, int previousColumn);

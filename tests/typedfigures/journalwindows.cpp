@@ -10,6 +10,7 @@
 #include "kasor/journalcontext.h"
 #include "kasor/journalrecords.h"
 #include "kasor/ui/faddel.h"
+#include "kasor/ui/fpociatok.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,6 +66,27 @@ Opened journalEntry()
         for (const auto& part : entries.Items(0)->prijmy)
             amount += part.suma;
         return amount;
+    };
+    return o;
+}
+
+// "Začiatočné zostatky" over a journal whose cash box and clearing item
+// start at 0 and which has no account. What is stored is the journal's
+// balance of the field's box.
+Opened startingBalances()
+{
+    auto balances = std::make_shared<TPocZostatky>();
+    Opened o;
+    o.context = balances;
+    auto dialog = std::make_unique<TFPociatok>(nullptr, QStringLiteral("€"));
+    TFPociatok* d = dialog.get();
+    d->setPocZostatky(balances.get());
+    o.window = std::move(dialog);
+    show(*o.window);
+    o.command = fixtures::namedChild<QPushButton>(*d, "BtUse");
+    o.type = typingInto(*d);
+    o.stored = [balances](const char* field) -> std::optional<double> {
+        return QString::fromLatin1(field) == QLatin1String("EKorunova") ? balances->pokladnica : balances->priebezna;
     };
     return o;
 }

@@ -13,13 +13,16 @@
 #include "common/time/tdatetime.h"
 #include "ypx/meters/femeracov.h"
 #include "ypx/meters/formspkurenie.h"
+#include "ypx/meters/frfemerac4.h"
 #include "ypx/meters/frfemeracbyt.h"
 #include "ypx/meters/frteplo1.h"
 #include "ypx/meters/heatperiodrows.h"
 #include "ypx/meters/meterdates.h"
 #include "ypx/meters/metergrid.h"
+#include "ypx/meters/waterrecompute.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +63,8 @@ Opened heatWindow()
 // house: its cold meter "SV0" read 10 on 30 June (the second row of "Studená
 // voda"), its hot meter "TV0" 5 on 31 December (the second row of "Teplá
 // voda"); the state typed into the row, its cell left open as a person
-// leaves it who clicks "Použiť".
+// leaves it who clicks "Použiť". A cold water's correction ("Korekcia")
+// is typed into the page's correction grid, its period first.
 Opened meterRegister()
 {
     Opened o;
@@ -75,20 +79,75 @@ Opened meterRegister()
     o.window = std::move(window);
     show(*o.window);
     const auto cold = [](const char* field) { return QString::fromLatin1(field).startsWith(QLatin1String("SV")); };
+    const auto correction = [](const char* field) { return QString::fromLatin1(field) == QLatin1String("Korekcia"); };
     o.command = w->ButtonOK;
-    o.type = [w, cold](const char* field, const QString& text) {
+    o.type = [w, cold, correction](const char* field, const QString& text) {
+        if (correction(field)) {
+            // A correction of the cold water over the first half: its
+            // period typed, then its consumption.
+            w->SBtOnClick(1);
+            TMeterGrid* grid = w->FrFEMerac11->tabDouct;
+            ASSERT_TRUE(fixtures::typeInCell(grid, 0, 1, QStringLiteral("1.1.2008")));
+            ASSERT_TRUE(fixtures::typeInCell(grid, 0, 2, QStringLiteral("30.6.2008")));
+            ASSERT_NE(fixtures::typeInOpenCell(grid, 0, 3, text), nullptr) << field;
+            return;
+        }
         TMeterGrid* grid = cold(field) ? w->FrFEMerac11->tab : w->FrFEMerac21->tab;
         // The page's button, as a person brings the page forward.
         w->SBtOnClick(cold(field) ? 1 : 2);
         ASSERT_NE(fixtures::typeInOpenCell(grid, 1, 3, text), nullptr) << field;
     };
-    o.stored = [&model, cold](const char* field) -> std::optional<double> {
+    o.stored = [&model, cold, correction](const char* field) -> std::optional<double> {
+        if (correction(field)) {
+            for (const TMeracVyuct& v : model.VodaList.Items(0)->vyuct)
+                if (v.druh == 10)
+                    return v.spotreba;
+            return std::nullopt;
+        }
         const QString meter = cold(field) ? QStringLiteral("SV0") : QStringLiteral("TV0");
         const double read = cold(field) ? day(2008, 6, 30) : day(2008, 12, 31);
         for (const TMeracStav& s : model.VodaList.Items(0)->stavy)
             if (s.cislo == meter && tdate::sameDay(s.datum, read))
                 return s.stav;
         return std::nullopt;
+    };
+    return o;
+}
+
+// The house meter's correction in the register of four flats whose house
+// meter read more than the flats: the flats' cold water of the first half
+// (46 m³ together) corrected to the target typed into "Korigovať na", the
+// cell left open and "Použiť" (the correction's button) clicked. What is
+// stored is the flats' consumption with their corrections of that half.
+Opened houseCorrection()
+{
+    Opened o;
+    o.model = fixtures::waterHouse(4);
+    YpxModel& model = *o.model;
+    recomputeAll(model, false);
+    o.main = std::make_unique<fixtures::FakeMainForm>(model);
+    auto window = std::make_unique<TFEMeracov>(*o.main);
+    TFEMeracov* w = window.get();
+    w->SetMode(TFEMeracov::kDennik);
+    w->resize(900, 600);
+    o.window = std::move(window);
+    show(*o.window);
+    w->SBtOnClick(4);
+    w->FrFEMerac41->TabSh->setCurrentIndex(TFrFEMerac4::kTabKorekcia);
+    o.command = w->BtPrepocet;
+    o.type = [w](const char* field, const QString& text) {
+        ASSERT_NE(fixtures::typeInOpenCell(w->FrFEMerac41->MeracDomKor, 0, 4, text), nullptr) << field;
+    };
+    o.stored = [&model](const char*) -> std::optional<double> {
+        double corrected = 0.0;
+        bool any = false;
+        for (int i = 0; i < 4; ++i)
+            for (const TMeracVyuct& row : model.VodaList.Items(i)->vyuct)
+                if (row.druh == 11 && row.do_ == -day(2008, 6, 30)) {
+                    corrected += row.spotreba;
+                    any = true;
+                }
+        return any ? std::optional<double>(46.0 + corrected) : std::nullopt;
     };
     return o;
 }

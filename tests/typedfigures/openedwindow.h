@@ -53,12 +53,15 @@ std::function<void(const char*, const QString&)> typingInto(QWidget& window,
 Opened ownerEditor();
 Opened ownerChange();
 Opened paymentDialog();
+Opened paymentImport();
 Opened advanceCalculator();
 Opened prescriptionEditor();
 Opened heatWindow();
 Opened meterRegister();
+Opened houseCorrection();
 Opened associationSettings();
 Opened journalEntry();
+Opened startingBalances();
 Opened billingWizard();
 
 } // namespace typedfigures

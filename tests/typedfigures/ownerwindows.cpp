@@ -4,6 +4,7 @@
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/paymentassociation.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/fixtures/statementfile.h"
 #include "testsupport/widgets/namedchild.h"
 #include "testsupport/widgets/typetext.h"
 
@@ -12,12 +13,17 @@
 #include "common/model/platba.h"
 #include "common/model/penaltyrecords.h"
 #include "common/text/numfmt.h"
+#include "common/text/shortstringlist.h"
+#include "common/ui/filedialogs.h"
 #include "mesgo/datefield.h"
 #include "ypx/owners/adddeluser.h"
 #include "ypx/owners/editosudaje.h"
 #include "ypx/owners/paymentdialog.h"
+#include "ypx/owners/paymentimportwindow.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -144,6 +150,53 @@ Opened paymentDialog()
         fixtures::clickAndTypeOver(box->lineEdit(), text);
     };
     o.stored = [&model](const char*) { return firstPayment(model); };
+    return o;
+}
+
+// "Import platieb" of a VUB statement whose one credit (80,00 on 2 March
+// 2016) names flat 99 of entrance 1, which has no owner: "Pridať" is
+// greyed until the person types the flat that paid into "Byt č.". What is
+// stored is the flat of the owner the payment was added to.
+Opened paymentImport()
+{
+    auto folder = std::make_shared<QTemporaryDir>();
+    Opened o;
+    o.context = folder;
+    o.model = paymentAssociation();
+    YpxModel& model = *o.model;
+    model.ypx.masky = std::make_shared<TShortStringList>();
+    model.ypx.masky->Add(QStringLiteral("vvbb"));
+    model.ypx.masky->Add(QStringLiteral("000000vvbb"));
+    model.ypx.maska = 1;
+    fixtures::StatementItem credit;
+    credit.vs = QStringLiteral("0000000199");
+    credit.ss = QStringLiteral("0000000000");
+    credit.centy = 8000;
+    credit.datum = QDate(2016, 3, 2);
+    credit.text = QStringLiteral("PLATBA");
+    const QString name = folder->filePath(QStringLiteral("marec.gpc"));
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(fixtures::statementFile(1, QDate(2016, 3, 1), QDate(2016, 3, 31), {credit}));
+    file.close();
+    o.main = std::make_unique<fixtures::FakeMainForm>(model);
+    auto window = std::make_unique<TImportPenvo>(*o.main);
+    TImportPenvo* w = window.get();
+    o.window = std::move(window);
+    filedialogs::Scripted chosen;
+    chosen.choose(name);
+    w->prepareBank(1);
+    show(*o.window);
+    EXPECT_EQ(fixtures::namedChild<QLineEdit>(*w, "ENumBytu")->text(), QStringLiteral("99"));
+    o.command = fixtures::namedChild<QPushButton>(*w, "BtAdd");
+    EXPECT_FALSE(o.command->isEnabled());
+    o.type = typingInto(*w);
+    o.stored = [&model](const char*) -> std::optional<double> {
+        for (int i = 0; i < model.PlatbyList.Count(); ++i)
+            if (!model.PlatbyList.Items(i)->platby.empty())
+                return model.NajomniciList.Items(i)->cisloBytu;
+        return std::nullopt;
+    };
     return o;
 }
 

@@ -39,12 +39,15 @@ struct Window {
 const Window kEditor{"Osobné údaje", ownerEditor};
 const Window kChange{"Zmena vlastníka", ownerChange};
 const Window kPayment{"Zapísanie platby", paymentDialog};
+const Window kImport{"Import platieb", paymentImport};
 const Window kCalculator{"Výpočet záloh", advanceCalculator};
 const Window kPrescription{"Tvorba predpisu záloh", prescriptionEditor};
 const Window kHeat{"Vyúčtovanie tepla", heatWindow};
 const Window kRegister{"Evidencia meračov", meterRegister};
+const Window kHouse{"Evidencia meračov, korekcia merača domu", houseCorrection};
 const Window kSettings{"Nastavenia", associationSettings};
 const Window kJournal{"Pokladnica", journalEntry};
+const Window kBalances{"Začiatočné zostatky", startingBalances};
 const Window kWizard{"Sprievodca vyúčtovaním", billingWizard};
 
 // How a window refuses what it cannot store.
@@ -100,6 +103,13 @@ const Case kCases[] = {
     {&kPayment, "Suma", "Suma", "12,345", std::nullopt},
     {&kPayment, "Suma", "Suma", "7,77", 7.77},
     {&kPayment, "Suma", "Suma", "-5", -5.0},
+    // "Import platieb": the flat that paid, typed where the symbol named
+    // none, "Pridať" clicked at once; its owners are listed first, and the
+    // next click adds the payment to the first of them.
+    {&kImport, "ENumBytu", "Byt č.", "2,5x", std::nullopt},
+    {&kImport, "ENumBytu", "Byt č.", "-5", std::nullopt},
+    {&kImport, "ENumBytu", "Byt č.", "1.250", std::nullopt},
+    {&kImport, "ENumBytu", "Byt č.", "2", 2.0},
     // The advance calculator: (1200 × coefficient - 300) / 12 a month;
     // with 1,2 it is 95.
     {&kCalculator, "EMJ", "MJ", "abc", std::nullopt},
@@ -115,6 +125,7 @@ const Case kCases[] = {
     {&kPrescription, "Cena", "Cena za JM", "12,5", 12.5},
     {&kPrescription, "JM", "JM", "2,5", std::nullopt},
     {&kPrescription, "JM", "JM", "x", std::nullopt, Refused::Told, kLetters},
+    {&kPrescription, "JM", "JM", "-5", std::nullopt},
     {&kPrescription, "JM", "JM", "3", 3.0},
     // The heat window's consumption.
     {&kHeat, "Spotreba", "Spotreba", "-5", std::nullopt},
@@ -130,6 +141,17 @@ const Case kCases[] = {
     {&kRegister, "SV", "Stav merača", "12,5", 12.5},
     {&kRegister, "TV", "Stav merača", "abc", std::nullopt},
     {&kRegister, "TV", "Stav merača", "7,25", 7.25},
+    // A correction's consumption, either sign (it may take back what was
+    // read), to the meters' four decimals.
+    {&kRegister, "Korekcia", "Spotreba", "2,5x", std::nullopt},
+    {&kRegister, "Korekcia", "Spotreba", "1.250", std::nullopt},
+    {&kRegister, "Korekcia", "Spotreba", "1,23456", std::nullopt},
+    {&kRegister, "Korekcia", "Spotreba", "-5", -5.0},
+    {&kRegister, "Korekcia", "Spotreba", "12,5", 12.5},
+    // The house meter's correction: the flats corrected to the target.
+    {&kHouse, "MeracDomKor", "Korigovať na", "2,5x", std::nullopt},
+    {&kHouse, "MeracDomKor", "Korigovať na", "1.250", std::nullopt},
+    {&kHouse, "MeracDomKor", "Korigovať na", "60", 60.0},
     // The association settings: the data year, the base share of heat for
     // hot water, the conversion rate, the penalty rule's value and day.
     {&kSettings, "RokPlatn", "Rok platnosti údajov", "2,5", std::nullopt},
@@ -153,6 +175,15 @@ const Case kCases[] = {
     {&kJournal, "Suma", "Suma", "-5", std::nullopt, Refused::Told, "Opravte sumu."},
     {&kJournal, "Suma", "Suma", "1.250", std::nullopt, Refused::Told, "Opravte sumu."},
     {&kJournal, "Suma", "Suma", "75,5", 75.5},
+    // The journal's starting balances: the cash box never below 0, the
+    // clearing item either sign.
+    {&kBalances, "EKorunova", "Suma – Korunová pokladnica", "2,5x", std::nullopt},
+    {&kBalances, "EKorunova", "Suma – Korunová pokladnica", "-5", std::nullopt},
+    {&kBalances, "EKorunova", "Suma – Korunová pokladnica", "1.250", std::nullopt},
+    {&kBalances, "EKorunova", "Suma – Korunová pokladnica", "1 250,5", 1250.5},
+    {&kBalances, "EPriebezna", "Suma – Priebežná položka", "2,5x", std::nullopt},
+    {&kBalances, "EPriebezna", "Suma – Priebežná položka", "12,345", std::nullopt},
+    {&kBalances, "EPriebezna", "Suma – Priebežná položka", "-5", -5.0},
     // The billing wizard: the person-months (whole, not below 0) and a
     // consumption (a quantity; below 0 only a link to the meters, as -30).
     {&kWizard, "Osobomesiace", "Osobomesiace", "2,5", std::nullopt},

@@ -211,6 +211,11 @@ void TEditOsUdaje::enableApply()
     edited_ = true;
 }
 
+bool TEditOsUdaje::hasUnstoredEdits() const
+{
+    return edited_ || page3_->hasTypedRoom() || page4_->hasTypedRoom();
+}
+
 void TEditOsUdaje::reject()
 {
     // Closing drops what was not applied; typed work is asked about first,
@@ -220,7 +225,16 @@ void TEditOsUdaje::reject()
                                 QStringLiteral("Zmeny údajov vlastníka ešte neboli uložené (Použiť). Uložiť ich "
                                                "pred zatvorením okna?"),
                                 [this] {
-                                    // Stored as "Použiť" stores them.
+                                    // A room typed is added as "Pridať" adds it, on
+                                    // its page when a figure of it is refused; the
+                                    // rest is stored as "Použiť" stores it.
+                                    for (TFrNewNaj3Edit* rooms : {page3_, page4_}) {
+                                        if (!rooms->hasTypedRoom())
+                                            continue;
+                                        SetFrame(rooms == page3_ ? kVykurovane : kNevykurovane);
+                                        if (!rooms->takeTypedRoom())
+                                            return false;
+                                    }
                                     Apply();
                                     return !hasUnstoredEdits();
                                 }))

@@ -75,8 +75,9 @@ private:
     bool confirmFigures();
     void monthChanged();
     void selectPending();
-    // Something was typed or changed since the owner was shown or applied.
-    bool hasUnstoredEdits() const { return edited_; }
+    // Something was typed or changed since the owner was shown or applied,
+    // a room typed on its page and not added too.
+    bool hasUnstoredEdits() const;
 
     TMainFormLink& main_;
     TNajomnik editSpoluB_;

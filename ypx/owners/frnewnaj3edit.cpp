@@ -4,6 +4,7 @@
 #include "common/text/numfmt.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/filetextfield.h"
+#include "mesgo/mesgo.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/owners/roomentry.h"
 
@@ -125,20 +126,65 @@ void TFrNewNaj3Edit::emptyFields()
     }
 }
 
+QStringList TFrNewNaj3Edit::fieldTexts(int position) const
+{
+    if (position < 0)
+        return {QString(), QString(), QString(), QString()};
+    const Miestnost& room = heated_ ? set_.vykur[std::size_t(position)] : set_.nevykur[std::size_t(position)];
+    return {room.nazov, numfmt::formatFloat(QStringLiteral("#,###.###"), room.plocha),
+            heated_ ? numfmt::formatFloat(QStringLiteral("#,###.###;; "), room.korekcia) : QString(),
+            heated_ ? roomSerialText(room.vyrobneCislo) : QString()};
+}
+
+QStringList TFrNewNaj3Edit::typedTexts() const
+{
+    return {IDIzba->currentText(), Plocha->text(), heated_ ? Korekcia->text() : QString(),
+            heated_ ? VyrobneCislo->text() : QString()};
+}
+
 void TFrNewNaj3Edit::showSelected()
 {
     const int position = selectedPosition();
     dbgLog(kTrace, heated_ ? QStringLiteral("ZobrazVykur") : QStringLiteral("ZobrazNevyk"), "(j:%d)", position);
     if (position < 0)
         return;
-    const Miestnost& room = heated_ ? set_.vykur[std::size_t(position)] : set_.nevykur[std::size_t(position)];
-    IDIzba->setEditText(room.nazov);
-    Plocha->setText(numfmt::formatFloat(QStringLiteral("#,###.###"), room.plocha));
+    const QStringList texts = fieldTexts(position);
+    IDIzba->setEditText(texts[0]);
+    Plocha->setText(texts[1]);
     if (heated_) {
-        Korekcia->setText(numfmt::formatFloat(QStringLiteral("#,###.###;; "), room.korekcia));
-        VyrobneCislo->setText(roomSerialText(room.vyrobneCislo));
+        Korekcia->setText(texts[2]);
+        VyrobneCislo->setText(texts[3]);
     }
     BtZamen->setEnabled(false);
+}
+
+bool TFrNewNaj3Edit::hasTypedRoom() const
+{
+    const QStringList typed = typedTexts();
+    const QStringList shown = fieldTexts(selectedPosition());
+    for (int i = 0; i < typed.size(); ++i)
+        if (typed[i].trimmed() != shown[i].trimmed())
+            return true;
+    return false;
+}
+
+bool TFrNewNaj3Edit::takeTypedRoom()
+{
+    if (!hasTypedRoom())
+        return true;
+    if (selectedPosition() >= 0) {
+        aktualizuj();
+    } else if (IDIzba->currentText().trimmed().isEmpty()) {
+        // "Pridať" adds no room without a name; its figures are not dropped
+        // for that without a word.
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Miestnosť nemá názov. Zadajte jej názov alebo vymažte jej údaje."), mesgo::kNotice);
+        IDIzba->setFocus();
+        return false;
+    } else {
+        pridaj();
+    }
+    return !hasTypedRoom();
 }
 
 void TFrNewNaj3Edit::reload()

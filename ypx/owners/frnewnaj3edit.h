@@ -29,6 +29,14 @@ public:
 
     bool heated() const { return heated_; }
 
+    // The fields hold a room typed and neither added with "Pridať" nor
+    // changed with "Aktualizovať": other than the room selected shows, or
+    // anything with no room selected.
+    bool hasTypedRoom() const;
+    // Adds the typed room, or changes the selected one with it, as the
+    // page's button does; false when a figure of it was refused.
+    bool takeTypedRoom();
+
     QTreeWidget* RoomList;
     QComboBox* IDIzba;
     QLineEdit* Plocha;
@@ -47,6 +55,10 @@ private:
     int count() const;
     int selectedPosition() const;
     void showSelected();
+    // The texts of the fields (name, area, correction, serial) for the room
+    // at the position; empty texts for none.
+    QStringList fieldTexts(int position) const;
+    QStringList typedTexts() const;
     void emptyFields();
     // The room of the fields; false once a figure was refused (its field
     // marked, named in a message and given the focus).

@@ -31,6 +31,7 @@
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
+#include "mesgo/numberfield.h"
 #include "mesgo/settling.h"
 
 #include <QCheckBox>
@@ -295,6 +296,14 @@ void TImportPenvo::connectControls()
     // The window sets the decoded flat number through the edit as typing
     // does: either way the owners of that flat are listed after a pause.
     connect(ENumBytu, &QLineEdit::textChanged, this, [this]() { ChangeNaj->start(); });
+    // A flat typed offers "Pridať" at once, also where the symbol named no
+    // owner: a click before the pause has listed the flat's owners lists
+    // them first (settling), where a greyed button once took the click
+    // without a word.
+    connect(ENumBytu, &QLineEdit::textEdited, this, [this]() {
+        if (position_ >= 1 && position_ <= int(turnovers_.size()) && !beyondPeriod_)
+            setAddEnabled(true);
+    });
     mesgo::whenLeft(this, ChangeNaj, &QTimer::timeout, [this] { ChangeNajTimer(); });
     mesgo::whenLeft(this, DateFrom, &mesgo::TDateField::valueChanged, [this] { DateFromChange(); });
     mesgo::whenLeft(this, DateTo, &mesgo::TDateField::valueChanged, [this] { DateToChange(); });
@@ -646,8 +655,18 @@ TImportPenvo::AddOutcome TImportPenvo::AddPayment()
         return AddOutcome::LeftOut;
     const TImpPlatba& turnover = *turnovers_[std::size_t(position_ - 1)];
     YpxModel& model = main_.model();
-    // A flat number is whole; any other text finds no flat.
-    const int flat = int(numinput::read(ENumBytu->text(), ownerfigures::flatOrEntrance()).value.value_or(-1.0));
+    // A flat number typed that is no flat number is refused, naming it; an
+    // empty field finds no flat.
+    int flat = -1;
+    if (!ENumBytu->text().isEmpty()) {
+        const std::optional<double> typed =
+            mesgo::readNumber(QStringLiteral("Byt č."), ENumBytu->text(), ownerfigures::flatOrEntrance());
+        if (!typed) {
+            ENumBytu->setFocus();
+            return AddOutcome::Stays;
+        }
+        flat = int(*typed);
+    }
     int owner = -1;
     for (int i = 0; i < model.NajomniciList.Count() && owner < 0; ++i) {
         const Najomnik& o = *model.NajomniciList.Items(i);

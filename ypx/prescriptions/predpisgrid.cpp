@@ -24,15 +24,26 @@ std::optional<int> readInt(const QString& text)
     return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
+// A quantity typed into "JM" is a count; the negative basis codes are the
+// links to what the owner has (rooms, persons, a lift), which no count
+// typed may become: "-5" once made an item's key the second key.
+constexpr numinput::Limits kQuantity = numinput::wholeNumber(9);
+
+std::optional<int> readQuantity(const QString& text)
+{
+    const std::optional<double> value = numinput::read(text, kQuantity).value;
+    return value ? std::optional<int>(int(*value)) : std::nullopt;
+}
+
 // Why a quantity is refused: empty for a text with letters, told in the
-// grid's own words; else the reader's reason ("2,5" is no whole number).
+// grid's own words; else the reader's reason ("2,5" is no whole number,
+// "-5" no count).
 QString quantityRefusal(const QString& text)
 {
-    const numinput::Limits whole = numinput::wholeNumber(9, true);
-    const numinput::Reading reading = numinput::read(text, whole);
+    const numinput::Reading reading = numinput::read(text, kQuantity);
     return reading.problem == numinput::Problem::NotANumber
                ? QString()
-               : numinput::refusal(QStringLiteral("JM"), text, whole, reading.problem);
+               : numinput::refusal(QStringLiteral("JM"), text, kQuantity, reading.problem);
 }
 
 QString number(double value)
@@ -186,7 +197,7 @@ void appendLastRow(Group& group, Rows& rows, CommitResult& result)
     Row& row = rows.back();
     if (row[kColJM].isEmpty())
         row[kColJM] = QStringLiteral("1");
-    std::optional<int> kluc = readInt(row[kColJM]);
+    std::optional<int> kluc = readQuantity(row[kColJM]);
     if (!kluc) {
         // A quantity that is no whole number used to become 1 silently; the
         // typed text stays and is reported, and the editor stores nothing
@@ -233,7 +244,7 @@ void writeRow(PolozkaPredpisu& item, Row& row, int r, const std::vector<int>& re
     if (row[kColJM].isEmpty()) {
         item.kluc = 1;
     } else {
-        shown = readInt(row[kColJM]);
+        shown = readQuantity(row[kColJM]);
         if (!shown) {
             errors.push_back({kColJM, r, quantityRefusal(row[kColJM])});
             quantityRead = false;

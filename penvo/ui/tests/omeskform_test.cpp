@@ -10,6 +10,7 @@
 #include "testsupport/fixtures/penaltyassociation.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/roads.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/questioncancel.h"
 
@@ -17,6 +18,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -258,6 +261,62 @@ TEST_P(DetailsTyped, whatTheCellCannotHoldIsRefusedAndTheCellKeepsItsValue)
     EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumOd, d(2023, 3, 15));
     EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumDo, d(2023, 4, 30));
     EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).ZlavaPercento, 2.5);
+}
+
+// A discount typed over the one applied and "Použiť" clicked with the mouse
+// while the cell is still open: a text the cell refuses stops the command,
+// the cell stays open with it, and the discount applied stays stored.
+TEST_P(DetailsTyped, aRefusedDiscountLeftOpenStopsTheClickAndStoresNothing)
+{
+    TOmeskForm form;
+    load(form);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTableWidget* setup = grid(form, "TabSetup");
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(fixtures::typeInCell(setup, 0, 1, QStringLiteral("1.1")));
+    ASSERT_TRUE(fixtures::typeInCell(setup, 0, 2, QStringLiteral("31.12")));
+    ASSERT_TRUE(fixtures::typeInCell(setup, 0, 3, QStringLiteral("10")));
+    fixtures::clickCommand(button(form, "BtUse"));
+    ASSERT_EQ(form.settings().NajCount(), 1);
+    ASSERT_TRUE(dialogs.shown().empty());
+
+    for (const char* typed : {"2,5x", "150", "-5", "1.250"}) {
+        SCOPED_TRACE(typed);
+        // Another cell of the row typed and taken, so that "Použiť" is offered.
+        ASSERT_TRUE(fixtures::typeInCell(setup, 0, 2, QStringLiteral("30.12")));
+        QPointer<QLineEdit> cell = fixtures::typeInOpenCell(setup, 0, 3, QString::fromUtf8(typed));
+        ASSERT_NE(cell, nullptr);
+        const std::size_t told = dialogs.shown().size();
+        fixtures::clickCommand(button(form, "BtUse"));
+        EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).ZlavaPercento, 10.0);
+        EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumDo, d(2023, 12, 31)) << "the command went on";
+        ASSERT_EQ(dialogs.shown().size(), told + 1);
+        EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(typed))))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("Zľava [%]")));
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_TRUE(cell->hasFocus());
+        EXPECT_EQ(cell->text(), QString::fromUtf8(typed));
+        EXPECT_EQ(text(setup, 0, 3), QStringLiteral("10"));
+        // Esc gives the cell back what it held.
+        QTest::keyClick(cell, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !cell || !cell->isVisible(); }));
+    }
+    // The date taken is applied; a text left open in a cell afterwards is
+    // typed work: closing over it asks, and the way back keeps the window.
+    fixtures::clickCommand(button(form, "BtUse"));
+    EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumDo, d(2023, 12, 30));
+    ASSERT_FALSE(button(form, "BtUse")->isEnabled());
+    QPointer<QLineEdit> cell = fixtures::typeInOpenCell(setup, 0, 3, QStringLiteral("2,5x"));
+    ASSERT_NE(cell, nullptr);
+    dialogs.answer(mesgo::kCancel);
+    QTest::mouseClick(button(form, "BtStorno"), Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
+    EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).ZlavaPercento, 10.0);
 }
 
 TEST_P(DetailsTyped, closingOverPeriodsNotAppliedAsksFirst)

@@ -542,4 +542,50 @@ TEST_P(EditorRoomsTyped, AnEmptySerialIsARoomWithoutAMeterLettersAddNoRoom)
     EXPECT_EQ(owner(1).vykur[1].vyrobneCislo, 0);
 }
 
+// A room typed on its page and not added with "Pridať" is typed work:
+// closing asks over it. "Zrušiť" keeps it typed; Enter's answer adds it as
+// "Pridať" would and stores it, or keeps the window open on its page when a
+// figure of it is refused.
+TEST_P(EditorRoomsTyped, ARoomTypedAndNotAddedIsAskedAboutOnClosingAndEnterAddsIt)
+{
+    mesgo::ScriptedDialogs dialogs;
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    auto* close = child<QPushButton>(*editor, "ButtonStorno");
+    const int32_t before = owner(1).pocetNevykur;
+    editor->SetFrame(TEditOsUdaje::kNevykurovane);
+    TFrNewNaj3Edit& unheated = *editor->page4();
+    unheated.RoomList->clearSelection();
+    fixtures::clickEmptyAndType(unheated.IDIzba->lineEdit(), QStringLiteral("Pivnica"));
+    fixtures::clickEmptyAndType(unheated.Plocha, QStringLiteral("3,5x"));
+    ASSERT_FALSE(apply()->isEnabled()) << "nothing else was typed";
+
+    dialogs.answer(mesgo::kCancel);
+    fixtures::clickCommand(close);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "closing asked nothing";
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(unheated.Plocha->text(), QStringLiteral("3,5x"));
+
+    // A person who answers every question as Enter does.
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    fixtures::clickCommand(close);
+    EXPECT_TRUE(editor->isVisible()) << "a refused area keeps the window open";
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("„Plocha“")))
+        << dialogs.shown().back().text.toStdString();
+    EXPECT_TRUE(unheated.isVisible());
+    EXPECT_EQ(owner(1).pocetNevykur, before);
+
+    fixtures::clickEmptyAndType(unheated.Plocha, QStringLiteral("3,5"));
+    fixtures::clickCommand(close);
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(owner(1).pocetNevykur, before + 1);
+    EXPECT_EQ(owner(1).nevykur.back().nazov, QStringLiteral("Pivnica"));
+    EXPECT_FLOAT_EQ(owner(1).nevykur.back().plocha, 3.5f);
+}
+
 YPX_IN_BOTH_LOCALES(EditorRoomsTyped);

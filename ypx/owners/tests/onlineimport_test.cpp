@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include "mesgo/datefield.h"
 #include "testsupport/widgets/typetext.h"
@@ -141,7 +142,9 @@ TEST_F(OnlineImportTest, ACreditOfAnotherYearIsAskedOrRefusedNeverBookedSilently
         QTest::keyClick(flat, Qt::Key_A, Qt::ControlModifier);
         fixtures::typeText(flat, QStringLiteral("1"));
         auto* button = find<QPushButton>("BtAdd");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); }, 3000));
+        auto* pause = find<QTimer>("ChangeNaj");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pause->isActive(); }, 3000));
+        ASSERT_TRUE(button->isEnabled());
         ASSERT_EQ(find<QComboBox>("CBMeno")->currentText(), QStringLiteral("07-000101-001 Novák"));
         QTest::mouseClick(button, Qt::LeftButton);
     };

@@ -299,9 +299,12 @@ void TPrKonstanty::buildControls()
         if (owns(old) && !owns(now))
             TabKonstantyExit();
     }, [this, owns] {
+        // A value refused when the grid was left (by the click on the
+        // command itself, which was told then) stops the command: it once
+        // applied the rest and the refill dropped the text typed.
         if (owns(QApplication::focusWidget()))
-            TabKonstantyExit();
-        return true;
+            return TabKonstantyExit();
+        return !refused_;
     });
 }
 
@@ -390,6 +393,7 @@ void TPrKonstanty::PonukaSkupinClick()
         Meno->setText(group.nazov);
         BtRename->setEnabled(true);
         takingOver_ = true;
+        refused_ = false;
         TabKonstanty->setRowCount(int(group.konstanty.size()));
         for (int r = 0; r < int(group.konstanty.size()); ++r) {
             const Konstanta& k = group.konstanty[std::size_t(r)];
@@ -407,11 +411,11 @@ void TPrKonstanty::PonukaSkupinClick()
     ButtonDelLine->setEnabled(TabKonstanty->rowCount() >= 1);
 }
 
-void TPrKonstanty::TabKonstantyExit()
+bool TPrKonstanty::TabKonstantyExit()
 {
     const int g = selectedGroup();
     if (takingOver_ || g < 0)
-        return;
+        return !refused_;
     dbgLog(kName, QStringLiteral("TabKonstantyExit"), "()");
     takingOver_ = true;
     std::vector<konstantyedit::Row> rows;
@@ -420,11 +424,13 @@ void TPrKonstanty::TabKonstantyExit()
     const konstantyedit::TakeOverResult result = konstantyedit::takeOver(*work_, g, rows);
     for (std::size_t i = 0; i < result.badRows.size(); ++i)
         tabError(kColHodnota, result.badRows[i], result.badReasons[i]);
+    refused_ = !result.badRows.empty();
     for (int r = 0; r < TabKonstanty->rowCount(); ++r)
         if (cell(TabKonstanty, r, kColCislo).isEmpty())
             setCell(TabKonstanty, r, kColCislo, QString::number(r + 1) + QLatin1Char('.'));
     TabKonstanty->viewport()->update();
     takingOver_ = false;
+    return !refused_;
 }
 
 void TPrKonstanty::TabKonstantyGetEditText()
@@ -585,8 +591,10 @@ void TPrKonstanty::pasteBtClick()
 void TPrKonstanty::ButtonOKClick()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == TabKonstanty || TabKonstanty->isAncestorOf(focus)))
-        TabKonstantyExit();
+    if (focus && (focus == TabKonstanty || TabKonstanty->isAncestorOf(focus)) && !TabKonstantyExit())
+        return;
+    if (refused_)
+        return;
     YpxModel& model = main_.model();
     konstantyedit::apply(model, *work_);
     // The monthly prescribed amounts are what the advances penalties count.

@@ -26,7 +26,9 @@ public:
 
     void FormShow();
     void PonukaSkupinClick();
-    void TabKonstantyExit();
+    // Takes the grid's rows over into the working table; false when a value
+    // was refused (named, its cell shown).
+    bool TabKonstantyExit();
     void TabKonstantyGetEditText();
     void ButtonAddLineClick();
     void ButtonDelLineClick();
@@ -63,6 +65,8 @@ private:
     QString copyValue_;
     int applied_ = 0;
     bool takingOver_ = false;
+    // The grid's last take-over refused a value its cell still holds.
+    bool refused_ = false;
     DbgLoger* clickLogger_ = nullptr;
     TOwnerDraw* ownerDraw_ = nullptr;
 

@@ -8,6 +8,8 @@
 #include "ypx/prescriptions/windows/tests/editorfixture.h"
 #include "mesgo/numberfield.h"
 #include "testsupport/widgets/roads.h"
+#include "testsupport/widgets/celltyping.h"
+#include "testsupport/widgets/desktoplocale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,6 +132,48 @@ TEST_F(Constants, RowsEditedAnywhereAreTakenOverAndAppliedToThePrescriptions)
     EXPECT_GT(main.cardRedraws, redraws);
     EXPECT_FALSE(button("ButtonOK")->isEnabled());
 }
+
+// The table typed key by key on a Slovak desktop and on one in the C locale.
+class ConstantsTyped : public Constants, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { fixtures::setDesktopLocale(GetParam()); }
+    void TearDown() override { fixtures::setDesktopLocale("sk"); }
+};
+
+// A value typed into its cell and "Použiť" clicked with the mouse while the
+// cell is open: a text that is no value is refused, the command stops with
+// the text in its cell, and nothing of the table is applied, not even a name
+// changed on another row; a value is applied exactly.
+TEST_P(ConstantsTyped, AValueRefusedStopsPouzitAndNothingIsApplied)
+{
+    konstanty->show();
+    konstanty->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(konstanty.get()));
+    const QString name = stored()[1].nazov;
+    ASSERT_TRUE(fixtures::typeInCell(table, 1, 1, QStringLiteral("Výťah a upratovanie")));
+    const struct {
+        const char* typed;
+        QString told;
+    } refused[] = {{"2,5x", kBadNumber}, {"1.250", QStringLiteral("„1.250“ v poli „Hodnota“")}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_NE(fixtures::typeInOpenCell(table, 0, 2, QString::fromUtf8(c.typed)), nullptr);
+        const int told = int(messages().size());
+        fixtures::clickCommand(button("ButtonOK"));
+        ASSERT_GT(messages().size(), told);
+        EXPECT_TRUE(messages()[told].contains(c.told)) << messages()[told].toStdString();
+        EXPECT_DOUBLE_EQ(stored()[0].hodnota, 0.5);
+        EXPECT_EQ(stored()[1].nazov, name) << "the rest of the table was applied";
+        EXPECT_EQ(text(0, 2), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(konstanty->isVisible());
+    }
+    ASSERT_TRUE(fixtures::typeInCell(table, 0, 2, QStringLiteral("2,5")));
+    fixtures::clickCommand(button("ButtonOK"));
+    EXPECT_DOUBLE_EQ(stored()[0].hodnota, 2.5);
+    EXPECT_EQ(stored()[1].nazov, QStringLiteral("Výťah a upratovanie"));
+}
+
+YPX_IN_BOTH_LOCALES(ConstantsTyped);
 
 TEST_F(Constants, GroupsCopiesAndClosingWithoutApplying)
 {
