@@ -87,8 +87,9 @@ function(read_source source out)
 endfunction()
 
 # Appends to `found` each line of `text` matching `pattern` unless the line
-# matches `allowance`, or the line above says why in a comment (a wiring on
-# the line above is another connection's).
+# matches `allowance`, or the line above opens the allowed call this line
+# continues, or says why in a comment (a whole wiring on the line above is
+# another connection's).
 function(refuse_lines source text pattern allowance out_var)
   set(result "${${out_var}}")
   string(REGEX MATCHALL "[^\n]*\n[^\n]*${pattern}[^\n]*" matched "${text}")
@@ -98,6 +99,10 @@ function(refuse_lines source text pattern allowance out_var)
     math(EXPR cut "${cut} + 1")
     string(SUBSTRING "${line}" ${cut} -1 line)
     if(line MATCHES "${allowance}")
+      continue()
+    endif()
+    # The call the line continues, opened at the end of the line above.
+    if(above MATCHES "(${allowance})[ \t]*$")
       continue()
     endif()
     string(REGEX MATCH "//.*" said "${above}")
