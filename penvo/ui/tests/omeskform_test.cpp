@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace penvotest;
+namespace penvotest {
 
 namespace {
 
@@ -395,3 +395,5 @@ TEST_F(DetailsFixture, theCallShowsTheWindowAndHandsTheAppliedPeriodsBack)
 }
 
 } // namespace
+
+} // namespace penvotest
