@@ -24,8 +24,6 @@ using fixtures::day;
 
 namespace {
 
-const QString kBadNumber = QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená.");
-
 class Constants : public Editor {
 protected:
     Constants()
