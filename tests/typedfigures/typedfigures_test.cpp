@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace typedfigures;
+namespace typedfigures {
 
 struct Window {
     const char* title;
@@ -256,3 +256,5 @@ TEST_P(TypedFigures, WhatIsNoFigureOfTheFieldsKindIsRefusedAndAFigureIsStoredExa
 YPX_IN_BOTH_LOCALES(TypedFigures);
 
 } // namespace
+
+} // namespace typedfigures
