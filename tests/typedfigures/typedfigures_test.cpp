@@ -29,7 +29,7 @@
 
 namespace {
 
-namespace typedfigures {
+using namespace typedfigures;
 
 struct Window {
     const char* title;
@@ -256,5 +256,3 @@ TEST_P(TypedFigures, WhatIsNoFigureOfTheFieldsKindIsRefusedAndAFigureIsStoredExa
 YPX_IN_BOTH_LOCALES(TypedFigures);
 
 } // namespace
-
-} // namespace typedfigures
