@@ -8,7 +8,7 @@
 #include <system_error>
 #include <gtest/gtest.h>
 
-using namespace errorreport;
+namespace errorreport {
 
 TEST(ErrorReport, TheReportHoldsTheAddressTheDescriptionAndTheErrorUnderTheirRules)
 {
@@ -102,3 +102,5 @@ TEST(ErrorReport, NoPasswordNorAddressWithAQueryLeavesTheProgram)
     for (const Case& c : cases)
         EXPECT_EQ(scrub(c.in, {"proxyTajne123"}), c.out) << c.in.toStdString();
 }
+
+} // namespace errorreport

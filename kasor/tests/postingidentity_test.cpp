@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace journalposting;
+namespace journalposting {
 
 namespace {
 
@@ -292,3 +292,5 @@ TEST_F(JournalSave, ChangesGivenUpTakeTheirPaymentsOffTheAccounts)
     EXPECT_TRUE(kasor::context().zapisy.empty());
     EXPECT_EQ(books.flag, 1);
 }
+
+} // namespace journalposting

@@ -20,11 +20,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace journalposting;
+namespace journalposting {
 
 namespace {
 
-const double kDay = tdate::encode(2026, 12, 16) + 0.5;
+const double kNoon = tdate::encode(2026, 12, 16) + 0.5;
 
 TJournalPosting written(double suma, const QString& ucel = QStringLiteral("Platba podľa predpisu"))
 {
@@ -33,17 +33,17 @@ TJournalPosting written(double suma, const QString& ucel = QStringLiteral("Platb
     p.najIDpor = 1;
     p.doklad = QStringLiteral("P-2");
     p.popis = QStringLiteral("Kováčová záloha");
-    p.po = TPostedRow{kDay, suma, ucel};
+    p.po = TPostedRow{kNoon, suma, ucel};
     return p;
 }
 
-struct Association : fixtures::PostingAssociation {
+struct RecordAssociation : fixtures::PostingAssociation {
     // A cash income of owner 101 recorded by the journal and posted.
     Outcome record(double suma, int corrected = -1, const PaymentRow& row = {})
     {
         EntryInput in;
         in.kniha = Kniha::Pokladnica;
-        in.datum = kDay;
+        in.datum = kNoon;
         in.doklad = QStringLiteral("P-2");
         in.popis = QStringLiteral("Kováčová záloha");
         in.suma = suma;
@@ -66,10 +66,10 @@ TEST(PostingRecord, WhatIsWrittenIsReadBackAndDamageIsRefused)
     TJournalPosting odd = written(64.06);
     odd.doklad = QStringLiteral("P 2=a\nb");
     odd.popis = QStringLiteral("Ščťžýáí %20 ľ");
-    odd.pred = TPostedRow{kDay - 3.25, 89.81, QStringLiteral("13-ta platba")};
+    odd.pred = TPostedRow{kNoon - 3.25, 89.81, QStringLiteral("13-ta platba")};
     TJournalPosting removed = written(0.0);
     removed.po.reset();
-    removed.pred = TPostedRow{kDay, 50.0, QString()};
+    removed.pred = TPostedRow{kNoon, 50.0, QString()};
     const std::vector<TJournalPosting> postings{written(64.06), odd, removed};
 
     const QByteArray bytes = postingrecord::toBytes(postings);
@@ -79,7 +79,7 @@ TEST(PostingRecord, WhatIsWrittenIsReadBackAndDamageIsRefused)
     EXPECT_EQ(postingrecord::toBytes(*back), bytes);
     EXPECT_EQ((*back)[1].doklad, odd.doklad);
     EXPECT_EQ((*back)[1].popis, odd.popis);
-    EXPECT_EQ((*back)[1].pred->datum, kDay - 3.25);
+    EXPECT_EQ((*back)[1].pred->datum, kNoon - 3.25);
     EXPECT_EQ((*back)[1].po->suma, 64.06);
     EXPECT_FALSE((*back)[2].po.has_value());
     EXPECT_EQ((*back)[2].pred->suma, 50.0);
@@ -146,7 +146,7 @@ TEST(PostingRecord, AddingFollowsThePostingsThereAndNothingLeavesNoFile)
 // it (the data file's), the account and the journal agree again.
 TEST(PostingRecord, APostingIsToldByTheAccountAndTheJournalAndPostedAgain)
 {
-    Association memory;
+    RecordAssociation memory;
     const Outcome posted = memory.record(64.06);
     ASSERT_TRUE(posted.stored());
     ASSERT_TRUE(posted.zapis.has_value());
@@ -158,7 +158,7 @@ TEST(PostingRecord, APostingIsToldByTheAccountAndTheJournalAndPostedAgain)
     EXPECT_TRUE(postingrecord::isInJournal(add, memory.entries));
 
     // The data file as it was before: no payment, the journal with the entry.
-    Association file;
+    RecordAssociation file;
     EXPECT_FALSE(postingrecord::isOnAccount(add, file.owners, file.accounts));
     ASSERT_TRUE(postingrecord::postAgain(add, file.owners, file.accounts, file.bundle.plText));
     ASSERT_EQ(file.account().platby.size(), 1u);
@@ -180,7 +180,7 @@ TEST(PostingRecord, APostingIsToldByTheAccountAndTheJournalAndPostedAgain)
     ASSERT_EQ(file.account().platby.size(), 1u);
     EXPECT_EQ(file.account().platby[0].suma, 50.0);
     // On an account that lost the corrected payment, it is written anew.
-    Association empty;
+    RecordAssociation empty;
     ASSERT_TRUE(postingrecord::postAgain(correction, empty.owners, empty.accounts, empty.bundle.plText));
     ASSERT_EQ(empty.account().platby.size(), 1u);
     EXPECT_EQ(empty.account().platby[0].suma, 50.0);
@@ -209,3 +209,5 @@ TEST(PostingRecord, APostingIsToldByTheAccountAndTheJournalAndPostedAgain)
     EXPECT_FALSE(postingrecord::postAgain(stranger, file.owners, file.accounts, file.bundle.plText));
     EXPECT_FALSE(postingrecord::isOnAccount(stranger, file.owners, file.accounts));
 }
+
+} // namespace journalposting

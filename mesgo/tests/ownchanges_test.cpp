@@ -21,8 +21,8 @@ namespace {
 
 // "Dátum" proposes "Suma" as a payment dialog does; "Použiť" records the
 // amount shown when every field it reads is settled.
-struct Window {
-    Window()
+struct OwnChangesWindow {
+    OwnChangesWindow()
     {
         auto* layout = new QVBoxLayout(&dialog);
         date = new mesgo::TDateField(&dialog);
@@ -62,7 +62,7 @@ struct Window {
 
 TEST(OwnChanges, AChangeMadeByTheClickThatLeavesAFieldStopsThatClickAndIsShown)
 {
-    Window w;
+    OwnChangesWindow w;
     fixtures::clickAndTypeOver(w.date, QStringLiteral("16.12"));
     QTest::mouseClick(w.ok, Qt::LeftButton);
     EXPECT_TRUE(w.recorded.isEmpty());
@@ -82,7 +82,7 @@ TEST(OwnChanges, AChangeMadeByTheClickThatLeavesAFieldStopsThatClickAndIsShown)
 
 TEST(OwnChanges, AWholeDateIsTakenAsItIsTypedSoTheClickRecordsAtOnce)
 {
-    Window w;
+    OwnChangesWindow w;
     w.date->setTakenWhenWhole(true);
     fixtures::clickAndTypeOver(w.date, QStringLiteral("16.12.2026"));
     EXPECT_EQ(w.amount->text(), QStringLiteral("128,12"));
@@ -93,7 +93,7 @@ TEST(OwnChanges, AWholeDateIsTakenAsItIsTypedSoTheClickRecordsAtOnce)
 
 TEST(OwnChanges, EnterOnTheDefaultButtonAndTabAgreeWithTheClick)
 {
-    Window w;
+    OwnChangesWindow w;
     w.ok->setDefault(true);
     // Enter takes the date on its way to "Použiť": the change it made stops it.
     fixtures::clickAndTypeOver(w.date, QStringLiteral("16.12"));

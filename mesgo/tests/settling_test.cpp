@@ -28,8 +28,8 @@ namespace {
 // A helper of persons × months whose sum a command stores, and a flat
 // number whose owner is looked up a while after typing, as the billing
 // wizard and the payment dialog have them.
-struct Window {
-    Window()
+struct SettlingWindow {
+    SettlingWindow()
     {
         auto* layout = new QVBoxLayout(&dialog);
         grid = new QTableWidget(2, 2, &dialog);
@@ -106,7 +106,7 @@ TEST(Settling, ACellLeftOpenIsTakenBeforeTheCommandAndItsChangeStopsIt)
 {
     for (const bool takesFocus : {true, false}) {
         SCOPED_TRACE(takesFocus ? "a button that takes the focus" : "a button that takes none");
-        Window w;
+        SettlingWindow w;
         QPushButton* command = takesFocus ? w.use : w.noFocus;
         ASSERT_TRUE(fixtures::typeInCell(w.grid, 0, 0, QStringLiteral("2")));
         ASSERT_NE(fixtures::typeInOpenCell(w.grid, 0, 1, QStringLiteral("6")), nullptr);
@@ -125,7 +125,7 @@ TEST(Settling, ACellLeftOpenIsTakenBeforeTheCommandAndItsChangeStopsIt)
 // sum stays what it was.
 TEST(Settling, ACellTextRefusedStopsTheCommandWithTheCellOpen)
 {
-    Window w;
+    SettlingWindow w;
     ASSERT_TRUE(fixtures::typeInCell(w.grid, 0, 0, QStringLiteral("2")));
     QPointer<QLineEdit> cell = fixtures::typeInOpenCell(w.grid, 0, 1, QStringLiteral("2,5"));
     ASSERT_NE(cell, nullptr);
@@ -145,7 +145,7 @@ TEST(Settling, ACellTextRefusedStopsTheCommandWithTheCellOpen)
 // command goes on at once.
 TEST(Settling, ALookupStillWaitingRunsFirstAndItsChangeStopsTheCommand)
 {
-    Window w;
+    SettlingWindow w;
     fixtures::clickAndTypeOver(w.flat, QStringLiteral("3"));
     ASSERT_TRUE(w.lookup->isActive());
     w.click(w.use);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace penvotest;
+namespace penvotest {
 namespace ao = accountoverview;
 
 namespace {
@@ -192,3 +192,5 @@ TEST(AccountOverview, ownerEntriesAndStepsThroughFlatNumbers)
 }
 
 } // namespace
+
+} // namespace penvotest

@@ -6,7 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace penvotest;
+namespace penvotest {
 
 namespace {
 
@@ -524,3 +524,5 @@ TEST(CalculatePenale, AnAdvancePaidToTheCentInPartsIsPaid)
     ASSERT_EQ(a.cases.Count(), 1);
     EXPECT_NEAR(a.cases.Items(0).Poplatok, 0.01 * 0.1 * 0.01 * 5, 1e-12);
 }
+
+} // namespace penvotest

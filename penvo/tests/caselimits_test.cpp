@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace penvotest;
+namespace penvotest {
 
 namespace {
 
@@ -200,3 +200,5 @@ TEST(Zlava, OpenCasesCountToTheirDay)
     // 10 days at 0.1 a day, half of it.
     EXPECT_NEAR(ev.ZlavaSuma, 0.5, 1e-9);
 }
+
+} // namespace penvotest

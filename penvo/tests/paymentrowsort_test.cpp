@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace penvotest;
+namespace penvotest {
 
 namespace {
 
@@ -110,3 +110,5 @@ TEST(PenaltyCounts, CountByOwnerIndex)
     EXPECT_EQ(CountOmesk(-1, &a.owners, &a.cases), 0);
     EXPECT_EQ(CountOmesk(-1, nullptr, nullptr), 0);
 }
+
+} // namespace penvotest

@@ -16,6 +16,7 @@
 #include "testsupport/printout/paymenthouse.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
+#include "testsupport/printout/printedfigures.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@
 using penvotest::Association;
 using penvotest::d;
 using penvotest::FixedToday;
-using namespace paymenthouse;
+namespace paymenthouse {
 
 namespace {
 
@@ -47,7 +48,7 @@ TSetPopl summaryOnly()
     return options;
 }
 
-std::vector<TRecordedPage> layOut(const Association& a, int first, int last, const TSetPopl& options,
+std::vector<TRecordedPage> layOutStatement(const Association& a, int first, int last, const TSetPopl& options,
                                   TObdobie period = {}, bool withCases = false, int dpi = 600,
                                   QSize page = QSize())
 {
@@ -80,7 +81,7 @@ QString pdfLineFrom(const pdftext::Document& pdf, const QString& label)
     return QString();
 }
 
-pdftext::Document printed(const Association& a, int owner, const TSetPopl& options, bool withCases = false)
+pdftext::Document printedStatement(const Association& a, int owner, const TSetPopl& options, bool withCases = false)
 {
     static QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("vypis%1.pdf").arg(owner));
@@ -90,7 +91,7 @@ pdftext::Document printed(const Association& a, int owner, const TSetPopl& optio
     return pdftext::read(file);
 }
 
-QString amount(double value) { return numfmt::formatFloat(QStringLiteral("0.00"), value) + QStringLiteral(" Sk"); }
+using printedfigures::crowns;
 
 } // namespace
 
@@ -125,7 +126,7 @@ TEST(AccountStatement, SummaryFiguresAreTheAccountOverviewsReadFromThePdf)
         }
         const accountoverview::Overview v =
             accountoverview::compute(c.owner, a->owners, a->accounts, a->billings, a->ypx, a->paymentTexts, c.today);
-        const pdftext::Document pdf = printed(*a, c.owner, summaryOnly());
+        const pdftext::Document pdf = printedStatement(*a, c.owner, summaryOnly());
         ASSERT_TRUE(pdf.loaded);
         ASSERT_EQ(pdf.pages.size(), 1);
         EXPECT_TRUE(pdf.pages[0].contains(QStringLiteral("(Obdobie ") + c.months + QLatin1Char(')')));
@@ -153,7 +154,7 @@ TEST(AccountStatement, SummaryFiguresAreTheAccountOverviewsReadFromThePdf)
                               : total > 0.005 ? QStringLiteral("Preplatok celkom :")
                                               : QStringLiteral("Rozdiel :");
         EXPECT_TRUE(pdf.pages[0].contains(label)) << label.toStdString();
-        EXPECT_TRUE(pdf.pages[0].contains(amount(std::fabs(total)))) << amount(std::fabs(total)).toStdString();
+        EXPECT_TRUE(pdf.pages[0].contains(crowns(std::fabs(total)))) << crowns(std::fabs(total)).toStdString();
     }
 }
 
@@ -168,7 +169,7 @@ TEST(AccountStatement, APastYearReadsTheSameWhicheverDayItIsPrinted)
     std::vector<QStringList> printouts;
     for (double day : {d(2024, 1, 10), d(2024, 8, 10), d(2025, 3, 1)}) {
         const FixedToday today(day);
-        printouts.push_back(recordedpages::texts(layOut(*a, 0, kOwnerCount, options, {}, true)));
+        printouts.push_back(recordedpages::texts(layOutStatement(*a, 0, kOwnerCount, options, {}, true)));
     }
     EXPECT_EQ(printouts[0], printouts[1]);
     EXPECT_EQ(printouts[0], printouts[2]);
@@ -181,7 +182,7 @@ TEST(AccountStatement, LateFeeSectionListsTheComputedCasesAndTheirTotal)
     ASSERT_GT(CountOmesk(a->owners.Items(kInArrears)->id, a->owners.Items(kInArrears)->idPor, &a->cases), 3);
     TSetPopl options = summaryOnly();
     options.poplatky = true;
-    const std::vector<TRecordedPage> pages = layOut(*a, kInArrears, kInArrears + 1, options, {}, true);
+    const std::vector<TRecordedPage> pages = layOutStatement(*a, kInArrears, kInArrears + 1, options, {}, true);
     const QStringList texts = recordedpages::texts(pages);
     EXPECT_TRUE(texts.contains(QStringLiteral("Poplatky z omeškania - prehľad")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Predpis záloh a poplatkov")));
@@ -190,7 +191,7 @@ TEST(AccountStatement, LateFeeSectionListsTheComputedCasesAndTheirTotal)
         if (c.IDcislo != int(a->owners.Items(kInArrears)->id))
             continue;
         ++rows;
-        EXPECT_TRUE(texts.contains(amount(c.toPay()))) << c.toPay();
+        EXPECT_TRUE(texts.contains(crowns(c.toPay()))) << c.toPay();
         EXPECT_TRUE(texts.contains(tdate::format(c.Splatnost, QStringLiteral("dd.MM.yyyy"))));
         EXPECT_TRUE(texts.contains(QString::number(c.days())));
     }
@@ -199,19 +200,19 @@ TEST(AccountStatement, LateFeeSectionListsTheComputedCasesAndTheirTotal)
     ASSERT_GT(fees, 0.0);
     const int at = int(texts.indexOf(QStringLiteral("Poplatky z omeškania spolu :")));
     ASSERT_GE(at, 0);
-    EXPECT_EQ(texts.at(at + 1), amount(fees));
+    EXPECT_EQ(texts.at(at + 1), crowns(fees));
     // The fees are part of the total: paid 350 of 1200, no billing.
     const double total = cents(350.0 - 1200.0 - fees);
-    EXPECT_EQ(texts.at(int(texts.indexOf(QStringLiteral("Nedoplatok celkom :"))) + 1), amount(-total));
+    EXPECT_EQ(texts.at(int(texts.indexOf(QStringLiteral("Nedoplatok celkom :"))) + 1), crowns(-total));
 
     // Only the total: no list, the same boxed line.
     options.lenSuma = true;
-    const QStringList onlyTotal = recordedpages::texts(layOut(*a, kInArrears, kInArrears + 1, options, {}, true));
+    const QStringList onlyTotal = recordedpages::texts(layOutStatement(*a, kInArrears, kInArrears + 1, options, {}, true));
     EXPECT_FALSE(onlyTotal.contains(QStringLiteral("Poplatky z omeškania - prehľad")));
     EXPECT_TRUE(onlyTotal.contains(QStringLiteral("Poplatky z omeškania spolu :")));
     // Without the case list the section is left out, as the account overview prints.
     options.lenSuma = false;
-    const QStringList noCases = recordedpages::texts(layOut(*a, kInArrears, kInArrears + 1, options, {}, false));
+    const QStringList noCases = recordedpages::texts(layOutStatement(*a, kInArrears, kInArrears + 1, options, {}, false));
     EXPECT_FALSE(noCases.contains(QStringLiteral("Poplatky z omeškania spolu :")));
 }
 
@@ -235,7 +236,7 @@ TEST(AccountStatement, FeeSubheadingsKeepTheStyleInForce)
     a->ypx.nadpisy[1] = QStringLiteral("Rozpis");
     TSetPopl options = summaryOnly();
     options.poplatky = true;
-    const pdftext::Document pdf = printed(*a, kInArrears, options, true);
+    const pdftext::Document pdf = printedStatement(*a, kInArrears, options, true);
     ASSERT_TRUE(pdf.loaded);
     std::vector<pdftext::Word> subheadings;
     for (const std::vector<pdftext::Word>& words : pdf.words)
@@ -254,7 +255,7 @@ TEST(AccountStatement, PaymentTableRowsByMonthAndPeriod)
     const FixedToday today(d(2024, 1, 15));
     const auto a = house();
     // 13th payments only: they are listed, and counted in the summary.
-    const QStringList thirteenth = recordedpages::texts(layOut(*a, kThirteenthOnly, kThirteenthOnly + 1, summaryOnly()));
+    const QStringList thirteenth = recordedpages::texts(layOutStatement(*a, kThirteenthOnly, kThirteenthOnly + 1, summaryOnly()));
     EXPECT_FALSE(thirteenth.contains(QStringLiteral("Žiadne záznamy sa nenašli")));
     EXPECT_TRUE(thirteenth.contains(QStringLiteral("60,00 Sk")));
     EXPECT_TRUE(thirteenth.contains(QStringLiteral("Prijaté platby/13-ta platba :")));
@@ -262,7 +263,7 @@ TEST(AccountStatement, PaymentTableRowsByMonthAndPeriod)
 
     // March to May: only those months' rows, numbered over the printed rows.
     const TObdobie spring{d(2023, 3, 1), d(2023, 5, 31)};
-    const std::vector<TRecordedPage> pages = layOut(*a, kOnTime, kOnTime + 1, {}, spring);
+    const std::vector<TRecordedPage> pages = layOutStatement(*a, kOnTime, kOnTime + 1, {}, spring);
     const QStringList texts = recordedpages::texts(pages);
     EXPECT_EQ(texts.count(QStringLiteral("100,00 Sk")), 3);
     EXPECT_TRUE(texts.contains(QStringLiteral("3.")));
@@ -270,7 +271,7 @@ TEST(AccountStatement, PaymentTableRowsByMonthAndPeriod)
     EXPECT_EQ(texts.count(QStringLiteral("Žiadne platby")), 9);
     EXPECT_TRUE(texts.contains(QStringLiteral("10.03.2023")));
     // A July row stands in the right column on the first row's line.
-    const std::vector<TRecordedPage> year = layOut(*a, kOnTime, kOnTime + 1, {});
+    const std::vector<TRecordedPage> year = layOutStatement(*a, kOnTime, kOnTime + 1, {});
     const TRecordedOp* january = year[0].find(QStringLiteral("10.01.2023"));
     const TRecordedOp* july = year[0].find(QStringLiteral("10.07.2023"));
     ASSERT_TRUE(january && july);
@@ -294,7 +295,7 @@ TEST(AccountStatement, BlocksShareAPageWithCutMarksAndTheMeasureIsTheDrawnHeight
         // One block alone: its last drawing ends within the measured height.
         for (int owner = 0; owner < kOwnerCount; ++owner) {
             const int h = VyskaVypisu(dpi, dpi, owner, options, {}, data);
-            const std::vector<TRecordedPage> pages = layOut(*a, owner, owner + 1, options, {}, true, dpi);
+            const std::vector<TRecordedPage> pages = layOutStatement(*a, owner, owner + 1, options, {}, true, dpi);
             ASSERT_EQ(pages.size(), 1u);
             int bottom = 0;
             for (const TRecordedOp& op : pages[0].ops)
@@ -307,7 +308,7 @@ TEST(AccountStatement, BlocksShareAPageWithCutMarksAndTheMeasureIsTheDrawnHeight
     EXPECT_EQ(VyskaVypisu(600, 600, -1, options, {}, data), 0);
 
     // Two short statements: the second's top 3 gaps below the first's end.
-    const std::vector<TRecordedPage> two = layOut(*a, kThirteenthOnly, kLastYearBilling + 1, {});
+    const std::vector<TRecordedPage> two = layOutStatement(*a, kThirteenthOnly, kLastYearBilling + 1, {});
     ASSERT_EQ(two.size(), 1u);
     const TRecordedOp* first = two[0].find(QStringLiteral("Kováčová"), true);
     const TRecordedOp* second = two[0].find(QStringLiteral("Ďurčová"), true);
@@ -380,3 +381,5 @@ TEST(AccountStatement, EmptyRangesAndBadIndexes)
     EXPECT_EQ(texts.count(QStringLiteral("VÝPIS ÚČTU")), kOwnerCount);
     EXPECT_TRUE(texts.contains(QStringLiteral("10.01.2023")));
 }
+
+} // namespace paymenthouse

@@ -39,17 +39,6 @@ TYpx withoutFullName()
     return ypx;
 }
 
-NajomnikList flats()
-{
-    NajomnikList owners;
-    for (int n : {1, 2, 24}) {
-        auto owner = std::make_unique<Najomnik>();
-        owner->cisloBytu = n;
-        owners.Add(std::move(owner));
-    }
-    return owners;
-}
-
 bool printPrescription(const QString& file)
 {
     const double date = fixtures::day(2016, 6, 1);
@@ -72,7 +61,7 @@ bool printPrescription(const QString& file)
 bool printHouseBilling(const QString& file)
 {
     const TYpx ypx = withoutFullName();
-    const NajomnikList owners = flats();
+    const NajomnikList owners = fixtures::ownersOfFlats({1, 2, 24});
     const PredpisList billings;
     const TPredpis items = samplehouse::advanceSummary();
     const TVyuctDom data{QStringLiteral("20.1.2025"), &items, &ypx, &owners, &billings, TSumy{310.25, 120.5}};
@@ -82,7 +71,7 @@ bool printHouseBilling(const QString& file)
 bool printAdvanceSummary(const QString& file)
 {
     const TYpx ypx = withoutFullName();
-    const NajomnikList owners = flats();
+    const NajomnikList owners = fixtures::ownersOfFlats({1, 2, 24});
     const TPredpis items = samplehouse::advanceSummary();
     const TSumarZaloh data{QStringLiteral("1.1.2024 - 31.12.2024"), &items, &ypx, &owners, TSumy{1.0, 100.0}};
     return printframe::printToPdf(file, [&](TPrintJob& job) { drawSumarZaloh(job, data); });

@@ -20,6 +20,7 @@
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
+#include "testsupport/printout/printedfigures.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,10 +28,10 @@
 namespace {
 
 QString plain(double value) { return numfmt::formatFloat(QStringLiteral("0.00"), value); }
-QString money(double value) { return plain(value) + QStringLiteral(" €"); }
+using printedfigures::money;
 
-struct House {
-    explicit House(int owners = 6)
+struct ListsHouse {
+    explicit ListsHouse(int owners = 6)
     {
         fixtures::BillingHouseOptions options;
         options.owners = owners;
@@ -61,7 +62,7 @@ struct House {
     TFolo footer;
 };
 
-pdftext::Document printed(const printframe::TDocument& document)
+pdftext::Document printedList(const printframe::TDocument& document)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zoznam.pdf"));
@@ -85,9 +86,9 @@ TEST(BillingDate, DaysAndYearEntries)
 
 TEST(BillingList, EveryBalanceAndTheHouseTotalsReadBackFromThePdf)
 {
-    const House house;
+    const ListsHouse house;
     const TBillingListData data{*house.model, &house.footer};
-    const pdftext::Document pdf = printed([&](TPrintJob& job) {
+    const pdftext::Document pdf = printedList([&](TPrintJob& job) {
         drawBillingList(job, TSetPrint{}, fixtures::billingHouseDate(), QStringLiteral("Podpis"), data);
     });
     ASSERT_TRUE(pdf.loaded);
@@ -114,7 +115,7 @@ TEST(BillingList, EveryBalanceAndTheHouseTotalsReadBackFromThePdf)
 
 TEST(BillingList, EntrancesOnPagesOfTheirOwnWithTheirSubtotals)
 {
-    const House house;
+    const ListsHouse house;
     TSetPrint options;
     options.byEntrance = true;
     const std::vector<TRecordedPage> pages = house.list(options);
@@ -130,7 +131,7 @@ TEST(BillingList, EntrancesOnPagesOfTheirOwnWithTheirSubtotals)
 
 TEST(BillingList, LongListRunsOverPagesAndTheirSumsMakeTheHouseTotal)
 {
-    const House house(70);
+    const ListsHouse house(70);
     const std::vector<TRecordedPage> pages = house.list(TSetPrint{});
     ASSERT_GE(pages.size(), 2u);
     double over = 0.0;
@@ -155,7 +156,7 @@ TEST(BillingList, LongListRunsOverPagesAndTheirSumsMakeTheHouseTotal)
 
 TEST(BillingList, YearBillingsPrintAsRokAndAnUnreadableDateIsToldFirst)
 {
-    const House house(2);
+    const ListsHouse house(2);
     for (const auto& billing : house.model->VyuctovaniaList)
         billing->datum = -2010.0;
     const QStringList texts = recordedpages::texts(house.list(TSetPrint{}, -2010.0));
@@ -179,10 +180,10 @@ TEST(BillingList, YearBillingsPrintAsRokAndAnUnreadableDateIsToldFirst)
 
 TEST(BillingSheet, AdvancesThenActualCostsOfEveryItemReadBackFromThePdf)
 {
-    const House house(3);
+    const ListsHouse house(3);
     const TBillingSheetData data{*house.model, &house.footer};
     const pdftext::Document pdf =
-        printed([&](TPrintJob& job) { drawBillingSheet(job, fixtures::billingHouseDate(), data); });
+        printedList([&](TPrintJob& job) { drawBillingSheet(job, fixtures::billingHouseDate(), data); });
     ASSERT_TRUE(pdf.loaded);
     ASSERT_GE(pdf.pages.size(), 2);
     const QString advances = pdf.pages[0];
@@ -204,7 +205,7 @@ TEST(BillingSheet, AdvancesThenActualCostsOfEveryItemReadBackFromThePdf)
 
 TEST(BillingSheet, CellsKeepTheColumnsIdentity)
 {
-    const House house(2);
+    const ListsHouse house(2);
     // One more item of a name that exists, but of another type: a column
     // of its own, with its own value.
     Predpis& billing = *house.model->VyuctovaniaList.Items(0);
@@ -240,7 +241,7 @@ TEST(BillingSheet, CellsKeepTheColumnsIdentity)
 // 0,00 in the other, never twice in one row.
 TEST(BillingSheet, AnItemUnderAnotherGroupShowsInItsOwnColumnOnly)
 {
-    const House house(2);
+    const ListsHouse house(2);
     const QString antenna = QStringLiteral("Anténa");
     const auto take = [&](Predpis& billing) {
         for (Group& g : billing.skupiny)
@@ -282,7 +283,7 @@ TEST(BillingSheet, ColumnsThatDoNotFitContinueBelowWithTheRowsRepeated)
     options.owners = 4;
     options.longOwner = 0;
     options.extraItems = 30;
-    House house;
+    ListsHouse house;
     house.model = fixtures::billingHouse(options);
     const std::vector<TRecordedPage> pages = house.sheet();
     ASSERT_GE(pages.size(), 2u);

@@ -21,6 +21,7 @@
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
+#include "testsupport/printout/printedfigures.h"
 
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -32,13 +33,10 @@
 
 namespace {
 
-QString money(double value)
-{
-    return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QStringLiteral(" €");
-}
+using printedfigures::money;
 
-struct House {
-    explicit House(const fixtures::BillingHouseOptions& options = {}) : model(fixtures::billingHouse(options))
+struct StatementHouse {
+    explicit StatementHouse(const fixtures::BillingHouseOptions& options = {}) : model(fixtures::billingHouse(options))
     {
         footer.AddLeftVLine(QStringLiteral("Vypracoval: ##MENO"));
         footer.AddRightVLine(QStringLiteral("Strana ##PG z ##CPG"));
@@ -162,7 +160,7 @@ void expectAdvancesAndDifferencesAddUp(const pdftext::Document& pdf, const Predp
 
 TEST(BillingStatement, OnePageStatementPrintsTheBillingRecordsFigures)
 {
-    const House house;
+    const StatementHouse house;
     // Only the payments below the table: one page.
     house.model->ypx.pocetCasti = 1;
     house.model->ypx.poradieCasti = {1, 3, 2, 0};
@@ -187,7 +185,7 @@ TEST(BillingStatement, LongCostTableRunsOnWithItsHeadAndTheFooterCountsEveryPage
     fixtures::BillingHouseOptions options;
     options.longOwner = 1;
     options.extraItems = 90;
-    const House house(options);
+    const StatementHouse house(options);
     const pdftext::Document pdf = house.pdf(0, 3);
     ASSERT_TRUE(pdf.loaded);
     const TStatementData data = house.data();
@@ -230,7 +228,7 @@ TEST(BillingStatement, LongCostTableRunsOnWithItsHeadAndTheFooterCountsEveryPage
 
 TEST(BillingStatement, DualCurrencyMeterReadingsAndNoteReadBackFromThePdf)
 {
-    const House house;
+    const StatementHouse house;
     house.model->ypx.dualne = true;
     house.model->ypx.kurz = 30.126;
     const Predpis& billing = house.billing(0);
@@ -249,7 +247,7 @@ TEST(BillingStatement, DualCurrencyMeterReadingsAndNoteReadBackFromThePdf)
 
 TEST(BillingStatement, MeterReadingsOnlyWhenAskedForAndTheNoteWithoutPlaceholders)
 {
-    const House house;
+    const StatementHouse house;
     const QStringList with = recordedpages::texts(house.layOut(0, 1, true));
     EXPECT_TRUE(with.contains(QStringLiteral("Odpis vodomerov")));
     EXPECT_TRUE(with.contains(QStringLiteral("SV-1")));
@@ -268,7 +266,7 @@ TEST(BillingStatement, MeterReadingsOnlyWhenAskedForAndTheNoteWithoutPlaceholder
 
 TEST(BillingStatement, ClosingSectionsFollowTheAssociationsOrder)
 {
-    const House house;
+    const StatementHouse house;
     house.model->ypx.pocetCasti = 2;
     house.model->ypx.poradieCasti = {3, 1, 2, 0};
     const std::vector<TRecordedPage> pages = house.layOut(0, 1, true);
@@ -295,7 +293,7 @@ TEST(BillingStatement, ResultLinesOfTheRecapitulation)
         {-0.004, 0.0, QStringLiteral("7. Vyúčtovanie celkom"), money(0.0)},
     };
     for (const Case& c : cases) {
-        const House house;
+        const StatementHouse house;
         Predpis& billing = house.billing(0);
         billing.zostatok = c.balance;
         billing.odpocet = c.fees;
@@ -311,7 +309,7 @@ TEST(BillingStatement, ResultLinesOfTheRecapitulation)
 
 TEST(BillingStatement, AddresseeTakesTheBillingAddressElseTheOtherDefaults)
 {
-    House house;
+    StatementHouse house;
     EXPECT_TRUE(recordedpages::texts(house.layOut(0, 1)).contains(QStringLiteral("Hájová - vyúčtovanie 1/1")));
     house.model->ypx.adresy[1].typ = -1; // no billing address: the prescriptions' one
     EXPECT_TRUE(recordedpages::texts(house.layOut(0, 1)).contains(QStringLiteral("Hájová 1/1")));
@@ -321,7 +319,7 @@ TEST(BillingStatement, AddresseeTakesTheBillingAddressElseTheOtherDefaults)
 
 TEST(BillingStatement, ReferenceTextWrapsWithNothingCut)
 {
-    const House house;
+    const StatementHouse house;
     house.model->ypx.textList = 1;
     Predpis& billing = house.billing(0);
     for (int g = 0; g < 6; ++g)
@@ -337,7 +335,7 @@ TEST(BillingStatement, ReferenceTextWrapsWithNothingCut)
 
 TEST(BillingStatement, OwnersWithoutABillingLeaveNoPageAndABadRangeIsRefused)
 {
-    const House house;
+    const StatementHouse house;
     // The last owner of the range has no billing: no blank page after the others.
     house.model->VyuctovaniaList.Delete(house.RetVyuctIndexOf(2));
     const TStatementData data = house.data();
@@ -360,7 +358,7 @@ TEST(BillingStatement, EachOwnerWithoutABillingIsToldAndTheOthersPrint)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has printers";
-    const House house;
+    const StatementHouse house;
     house.model->VyuctovaniaList.Delete(house.RetVyuctIndexOf(2));
     house.model->VyuctovaniaList.Delete(house.RetVyuctIndexOf(1));
     const TStatementData data = house.data();
@@ -418,7 +416,7 @@ TEST(BillingStatement, MeterBreakdownsOfTheCostTable)
     {
         // No meter rows at all: the water items show "-", the heat for hot
         // water only its sub-total.
-        const House house;
+        const StatementHouse house;
         house.billing(0).meracVyuct.clear();
         const QStringList texts = recordedpages::texts(house.layOut(0, 1));
         EXPECT_EQ(texts.count(QStringLiteral("Spolu:")), 2);
@@ -426,7 +424,7 @@ TEST(BillingStatement, MeterBreakdownsOfTheCostTable)
     }
     {
         // Cold water without its own rows: one line with the item's cost.
-        const House house;
+        const StatementHouse house;
         std::vector<TMeracVyuct>& rows = house.billing(0).meracVyuct;
         std::erase_if(rows, [](const TMeracVyuct& r) { return r.druh == 1; });
         const QStringList texts = recordedpages::texts(house.layOut(0, 1));
@@ -435,7 +433,7 @@ TEST(BillingStatement, MeterBreakdownsOfTheCostTable)
     {
         // A row without consumption and cost takes the price period's
         // price; a heat component with a negative cost carries its price.
-        const House house;
+        const StatementHouse house;
         Predpis& billing = house.billing(0);
         billing.meracVyuct.push_back(fixtures::meterRow(1, date, end, QStringLiteral("SV-9"), 0.0, 0.0, 1, 1));
         billing.meracVyuct.push_back(fixtures::meterRow(4, date, end, QStringLiteral("Spotreba"), 0.0, -12.5, 1, 1));
@@ -449,7 +447,7 @@ TEST(BillingStatement, MeterBreakdownsOfTheCostTable)
     }
     {
         // Two cold-water rows at different prices: the band says "Rozpis".
-        const House house;
+        const StatementHouse house;
         house.billing(0).meracVyuct.push_back(fixtures::meterRow(10, -date, -end, QString(), 2.0, 10.0, 1, 1));
         const std::vector<TRecordedPage> pages = house.layOut(0, 1);
         EXPECT_TRUE(textAt(pages, bandColdX, QStringLiteral("Rozpis")));
@@ -484,7 +482,7 @@ QString pdfLineWith(const pdftext::Document& pdf, const QString& word)
 // the consumption.
 TEST(BillingStatement, HeatRowsByMetersShowTheHeatComponentsFigures)
 {
-    const House house;
+    const StatementHouse house;
     Predpis& billing = house.billing(0);
     const auto heatItem = [&billing]() -> const PolozkaPredpisu* {
         for (const Group& group : billing.skupiny)
@@ -512,7 +510,7 @@ TEST(BillingStatement, LaidOutAtThePreviewsResolutionsTheSameWay)
     fixtures::BillingHouseOptions options;
     options.longOwner = 0;
     options.extraItems = 60;
-    const House house(options);
+    const StatementHouse house(options);
     const TStatementData data = house.data();
     for (const auto& [dpiX, dpiY] : {std::pair{600, 600}, std::pair{300, 300}, std::pair{600, 300}}) {
         const auto pages = printframe::layOut(
@@ -530,7 +528,7 @@ TEST(BillingStatement, LaidOutAtThePreviewsResolutionsTheSameWay)
 // cesspool included, whether the owner uses the lift or not.
 TEST(BillingStatement, RowsAddUpToTheTotalsWithTheLiftAndTheCesspool)
 {
-    const House house;
+    const StatementHouse house;
     house.model->ypx.pocetCasti = 0; // the table alone: no other amount in its columns
     // A cesspool item as the billing computes it from the flat's water.
     Predpis& second = house.billing(1);
@@ -563,7 +561,7 @@ TEST(BillingStatement, HouseTablePrintsThePersonMonthsTheFlatsAreBilledFor)
 {
     for (const int typ : {2, 9, 5}) {
         SCOPED_TRACE(typ);
-        const House house;
+        const StatementHouse house;
         const QString name = QStringLiteral("Upratovanie");
         for (Group& g : house.model->SpDomuList.Items(0)->skupiny)
             for (PolozkaPredpisu& p : g.polozky)
@@ -609,7 +607,7 @@ TEST(BillingStatement, AnItemWhoseCostWasNotComputedAddsNothingAndSaysSo)
 {
     for (const QLocale& locale : {QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()}) {
         QLocale::setDefault(locale);
-        const House house;
+        const StatementHouse house;
         house.model->ypx.pocetCasti = 0; // the table alone: no other amount in its columns
         Predpis& billing = house.billing(0);
         PolozkaPredpisu unknown = fixtures::item(QStringLiteral("Údržba antény"), 100, -1, -1, 12.0);
@@ -644,7 +642,7 @@ TEST(BillingStatement, AnItemWhoseCostWasNotComputedAddsNothingAndSaysSo)
 // after it starts below them, its heading and its rule clear of them.
 TEST(BillingStatement, NoteStartsBelowTheConvertedResult)
 {
-    const House house;
+    const StatementHouse house;
     house.model->ypx.dualne = true;
     house.model->ypx.kurz = 30.126;
     house.model->ypx.pocetCasti = 2;
@@ -699,7 +697,7 @@ TEST(BillingStatement, RecapitulationNeverReachesIntoTheFooter)
             options.owners = 1;
             options.longOwner = 0;
             options.extraItems = extra;
-            const House house(options);
+            const StatementHouse house(options);
             house.model->ypx.dualne = dual;
             house.model->ypx.kurz = 30.126;
             house.model->ypx.pocetCasti = 1;
@@ -765,7 +763,7 @@ TEST(BillingStatement, AFlatWhoseWaterCouldNotBeBilledSaysSoAndEveryBreakdownAdd
 {
     fixtures::BillingHouseOptions options;
     options.lateColdWaterOwner = 0;
-    const House house(options);
+    const StatementHouse house(options);
     house.model->ypx.pocetCasti = 0;
     const Predpis& billing = house.billing(0);
     for (const TMeracVyuct& row : billing.meracVyuct)

@@ -10,6 +10,7 @@
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
 #include "testsupport/printout/samplehouse.h"
+#include "testsupport/fixtures/records.h"
 
 #include <QFileInfo>
 #include <QPrinterInfo>
@@ -19,21 +20,10 @@
 
 namespace {
 
-NajomnikList flats(std::initializer_list<int> numbers)
-{
-    NajomnikList owners;
-    for (int n : numbers) {
-        auto owner = std::make_unique<Najomnik>();
-        owner->cisloBytu = n;
-        owners.Add(std::move(owner));
-    }
-    return owners;
-}
-
 std::vector<TRecordedPage> summary(const TPredpis& items, int dpi = 600)
 {
     static const TYpx ypx = samplehouse::association();
-    static const NajomnikList owners = flats({3, 1, 24});
+    static const NajomnikList owners = fixtures::ownersOfFlats({3, 1, 24});
     const TSumarZaloh data{QStringLiteral("1.1.2024 - 31.12.2024"), &items, &ypx, &owners, TSumy{1.0, 70552.45}};
     return printframe::layOut([&](TPrintJob& job) { drawSumarZaloh(job, data); }, dpi, dpi);
 }
@@ -96,7 +86,7 @@ TEST(AdvanceSummary, LiftAndCesspoolAreListedAndTheRowsAddUpToTheTotal)
             total += p.suma;
 
     static const TYpx ypx = samplehouse::association();
-    static const NajomnikList owners = flats({3, 1, 24});
+    static const NajomnikList owners = fixtures::ownersOfFlats({3, 1, 24});
     const TSumarZaloh data{QStringLiteral("1.1.2024 - 31.12.2024"), &items, &ypx, &owners, TSumy{1.0, total}};
     const auto pages = printframe::layOut([&](TPrintJob& job) { drawSumarZaloh(job, data); });
     ASSERT_EQ(pages.size(), 1u);

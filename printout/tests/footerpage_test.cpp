@@ -61,7 +61,7 @@ void setFooter(TFolo& footer, int kind, const FooterLines& lines)
 }
 
 // The first page of the kind's document printed with the footer.
-pdftext::Document printed(int kind, const TFolo& footer)
+pdftext::Document printedFooterPage(int kind, const TFolo& footer)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("dokument.pdf"));
@@ -92,7 +92,7 @@ void expectWithinThePage(int kind, const FooterLines& lines)
 {
     TFolo footer;
     setFooter(footer, kind, lines);
-    const pdftext::Document pdf = printed(kind, footer);
+    const pdftext::Document pdf = printedFooterPage(kind, footer);
     ASSERT_TRUE(pdf.loaded);
     ASSERT_FALSE(pdf.words.empty());
     const int pages = int(pdf.pages.size());

@@ -16,6 +16,7 @@
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
+#include "testsupport/printout/printedfigures.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,10 +28,7 @@ namespace {
 
 const QString kDay = QStringLiteral("1.1.2016");
 
-QString money(double value)
-{
-    return numfmt::formatFloat(QStringLiteral("0.00"), value) + QStringLiteral(" €");
-}
+using printedfigures::money;
 
 struct ListHouse {
     explicit ListHouse(int owners) : model(fixtures::prescriptionHouse(owners)) { footer.dateMode = 1; }

@@ -18,6 +18,7 @@
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
 #include "testsupport/printout/samplehouse.h"
+#include "testsupport/printout/printers.h"
 
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -29,7 +30,7 @@ namespace {
 
 using fixtures::SampleJournal;
 
-bool noPrinters() { return QPrinterInfo::availablePrinterNames().isEmpty(); }
+using printers::noPrinters;
 
 struct FixedClock {
     FixedClock() { ypxclock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 7))); }

@@ -11,6 +11,7 @@
 #include "testsupport/printout/paymenthouse.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
+#include "testsupport/printout/printedfigures.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,23 +19,23 @@
 using penvotest::Association;
 using penvotest::d;
 using penvotest::FixedToday;
-using namespace paymenthouse;
+namespace paymenthouse {
 
 namespace {
 
-TAccountPrintData dataOf(const Association& a, const TFolo* footer = nullptr)
+TAccountPrintData listDataOf(const Association& a, const TFolo* footer = nullptr)
 {
     TAccountPrintData data{a.ypx, a.owners, a.accounts, a.billings, a.paymentTexts, &a.cases, &a.settings};
     data.footer = footer;
     return data;
 }
 
-QString amount(double value) { return numfmt::formatFloat(QStringLiteral("0.00"), value) + QStringLiteral(" Sk"); }
+using printedfigures::crowns;
 
-std::vector<TRecordedPage> layOut(const Association& a, const TDelit& options, const TSetPrint& layout = {},
+std::vector<TRecordedPage> layOutPaymentList(const Association& a, const TDelit& options, const TSetPrint& layout = {},
                                   const TObdobie& period = {}, const TFolo* footer = nullptr)
 {
-    const TAccountPrintData data = dataOf(a, footer);
+    const TAccountPrintData data = listDataOf(a, footer);
     return printframe::layOut([&](TPrintJob& job) { drawPaymentList(job, options, layout, period, data); });
 }
 
@@ -54,7 +55,7 @@ TEST(PaymentList, EachFlatsFiguresOverItsTenureInThePeriod)
 {
     const FixedToday today(d(2024, 1, 15));
     const auto a = house(true);
-    const TAccountPrintData data = dataOf(*a);
+    const TAccountPrintData data = listDataOf(*a);
     struct Case {
         int owner;
         TObdobie period;
@@ -86,7 +87,7 @@ TEST(PaymentList, OnlyRealArrearsAreListed)
 {
     const FixedToday today(d(2024, 1, 15));
     const auto a = house();
-    const TAccountPrintData data = dataOf(*a);
+    const TAccountPrintData data = listDataOf(*a);
     struct Case {
         const char* what;
         TDelit options;
@@ -108,7 +109,7 @@ TEST(PaymentList, OnlyRealArrearsAreListed)
         EXPECT_EQ(listed, c.listed) << c.what;
     }
     // The printed list holds exactly the listed flats.
-    const QStringList texts = recordedpages::texts(layOut(*a, billingColumn(true, 40)));
+    const QStringList texts = recordedpages::texts(layOutPaymentList(*a, billingColumn(true, 40)));
     EXPECT_TRUE(texts.contains(QStringLiteral("Eva Malá")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Mária Kováčová")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Ján Novák")));
@@ -132,7 +133,7 @@ TEST(PaymentList, PageSumsAddUpToTheHouseOverManyPages)
     TDelit options;
     options.lateFees = true;
     TFolo footer;
-    const std::vector<TRecordedPage> pages = layOut(*a, options, {}, {}, &footer);
+    const std::vector<TRecordedPage> pages = layOutPaymentList(*a, options, {}, {}, &footer);
     ASSERT_GE(pages.size(), 2u);
     const QStringList texts = recordedpages::texts(pages);
     for (int k = 0; k < 60; ++k)
@@ -149,16 +150,16 @@ TEST(PaymentList, PageSumsAddUpToTheHouseOverManyPages)
     const int dom = int(texts.indexOf(QStringLiteral("DOM")));
     ASSERT_GE(dom, 0);
     const QStringList house = texts.mid(dom);
-    EXPECT_TRUE(house.contains(amount(64 * 1200.0 + 900.0)));
+    EXPECT_TRUE(house.contains(crowns(64 * 1200.0 + 900.0)));
     // Arrears: 60 x 10, flat 2's 850, flat 4's 1200.
-    EXPECT_TRUE(house.contains(amount(-(600.0 + 850.0 + 1200.0))));
+    EXPECT_TRUE(house.contains(crowns(-(600.0 + 850.0 + 1200.0))));
 }
 
 TEST(PaymentList, PeriodHeadingAndPdf)
 {
     const FixedToday today(d(2024, 1, 15));
     const auto a = house();
-    const TAccountPrintData data = dataOf(*a);
+    const TAccountPrintData data = listDataOf(*a);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zoznam.pdf"));
     const TDelit options = billingColumn(false);
@@ -175,3 +176,5 @@ TEST(PaymentList, PeriodHeadingAndPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("-30,00 Sk")));
     EXPECT_TRUE(text.contains(QStringLiteral("-850,00 Sk")));
 }
+
+} // namespace paymenthouse

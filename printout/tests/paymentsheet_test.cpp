@@ -16,7 +16,7 @@
 using penvotest::Association;
 using penvotest::d;
 using penvotest::FixedToday;
-using namespace paymenthouse;
+namespace paymenthouse {
 
 namespace {
 
@@ -25,7 +25,7 @@ struct Sheet {
     int blocks = 0;
 };
 
-Sheet layOut(const Association& a, QSize page, const TFolo* footer = nullptr, int dpi = 600)
+Sheet layOutSheet(const Association& a, QSize page, const TFolo* footer = nullptr, int dpi = 600)
 {
     TAccountPrintData data{a.ypx, a.owners, a.accounts, a.billings, a.paymentTexts};
     data.footer = footer;
@@ -70,7 +70,7 @@ TEST(PaymentSheet, EveryOwnerOnceOnEveryPageGeometry)
     TFolo footer;
     for (const Geometry& g : geometries) {
         SCOPED_TRACE(g.what);
-        const Sheet sheet = layOut(*a, g.page, &footer, g.dpi);
+        const Sheet sheet = layOutSheet(*a, g.page, &footer, g.dpi);
         EXPECT_EQ(sheet.blocks, kOwnerCount);
         EXPECT_LT(sheet.pages.size(), 60u);
         for (int i = 0; i < kOwnerCount; ++i) {
@@ -105,7 +105,7 @@ TEST(PaymentSheet, PaymentsStandInTheirRowsMonthColumn)
     // Paid on 2 January 2024 for December 2023: it belongs to December.
     Platba& account = *a->accounts.Items(kOnTime);
     account.platby.push_back(PlatbaLine{12, d(2024, 1, 2), 77.0, QStringLiteral("Platba")});
-    const Sheet sheet = layOut(*a, QSize(4760, 6814));
+    const Sheet sheet = layOutSheet(*a, QSize(4760, 6814));
     ASSERT_EQ(sheet.pages.size(), 1u);
     const TRecordedPage& page = sheet.pages[0];
     const TRecordedOp* december = page.find(QStringLiteral("December"));
@@ -174,3 +174,5 @@ TEST(PaymentSheet, PrintedPdfReadsBack)
     for (const char* name : {"Novák", "Malá", "Šťastný", "Kováčová", "Ďurčová", "Január", "December"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
 }
+
+} // namespace paymenthouse

@@ -17,6 +17,7 @@
 #include "testsupport/fixtures/records.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
+#include "testsupport/printout/printedfigures.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 
 #include <QRegularExpression>
@@ -29,10 +30,7 @@ namespace {
 
 const double kDate = day(2016, 6, 1);
 
-QString money(double value, const QString& currency = QStringLiteral("€"))
-{
-    return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QLatin1Char(' ') + currency;
-}
+using printedfigures::money;
 
 // The association of the prescription tests with, for Ján Novák, a
 // prescription of every basis code valid from 1.6.2016; the stored totals

@@ -10,6 +10,8 @@
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
 #include "testsupport/printout/samplehouse.h"
+#include "testsupport/printout/printers.h"
+#include "testsupport/fixtures/records.h"
 
 #include <QFile>
 #include <QPrinterInfo>
@@ -44,20 +46,9 @@ TPredpis billedHouse(int rounds = 1)
     return items;
 }
 
-NajomnikList flats()
-{
-    NajomnikList owners;
-    for (int n : {1, 2, 24}) {
-        auto owner = std::make_unique<Najomnik>();
-        owner->cisloBytu = n;
-        owners.Add(std::move(owner));
-    }
-    return owners;
-}
-
 struct Printed {
     TYpx ypx = samplehouse::association();
-    NajomnikList owners = flats();
+    NajomnikList owners = fixtures::ownersOfFlats({1, 2, 24});
     PredpisList billings;
 
     std::vector<TRecordedPage> layOut(const TPredpis& items, int dpi = 600)
@@ -67,7 +58,7 @@ struct Printed {
     }
 };
 
-bool noPrinters() { return QPrinterInfo::availablePrinterNames().isEmpty(); }
+using printers::noPrinters;
 
 } // namespace
 

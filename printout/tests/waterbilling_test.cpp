@@ -17,6 +17,7 @@
 #include "testsupport/fixtures/waterhouse.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
+#include "testsupport/printout/printedfigures.h"
 #include "ypx/calc/waterbilling.h"
 
 #include <QTemporaryDir>
@@ -26,10 +27,7 @@ using fixtures::day;
 
 namespace {
 
-QString money(double value)
-{
-    return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QStringLiteral(" €");
-}
+using printedfigures::money;
 
 QString quantity(double value)
 {
@@ -55,7 +53,7 @@ struct WaterHouse {
     TFolo footer;
 };
 
-std::vector<TRecordedPage> layOut(const WaterHouse& house, int first, int last, TObdobie period = {})
+std::vector<TRecordedPage> layOutWaterBilling(const WaterHouse& house, int first, int last, TObdobie period = {})
 {
     return printframe::layOut([&](TPrintJob& job) { drawWaterBilling(job, first, last, period, house.data()); });
 }
@@ -65,7 +63,7 @@ std::vector<TRecordedPage> layOut(const WaterHouse& house, int first, int last, 
 TEST(WaterBillingPrint, EveryRowAndTotalIsWhatTheWaterCalculationGave)
 {
     WaterHouse house(3);
-    const std::vector<TRecordedPage> pages = layOut(house, 0, 3);
+    const std::vector<TRecordedPage> pages = layOutWaterBilling(house, 0, 3);
     ASSERT_EQ(pages.size(), 1u);
     const TRecordedPage& page = pages[0];
     const QStringList texts = recordedpages::texts(page);
@@ -98,7 +96,7 @@ TEST(WaterBillingPrint, FlatsWithoutWaterDataLeaveNoTrace)
     WaterHouse house(3);
     house.water(1).ClearStavy();
     house.water(1).ClearVyuct();
-    const std::vector<TRecordedPage> pages = layOut(house, 0, 3);
+    const std::vector<TRecordedPage> pages = layOutWaterBilling(house, 0, 3);
     const QStringList texts = recordedpages::texts(pages);
     EXPECT_FALSE(texts.contains(QStringLiteral("Meno Vlastník 2")));
     EXPECT_EQ(texts.count(QStringLiteral("VYÚČTOVANIE NÁKLADOV")), 2);
@@ -140,7 +138,7 @@ TEST(WaterBillingPrint, MeterExchangeListsBothMetersAndTheirRows)
     water.AddStav(fixtures::reading(day(2008, 12, 31), 1, QStringLiteral("SV-B"), 1, 6.0, 2));
     VodaSweep(*house.model, nullptr).flat(0, day(2008, 1, 1), day(2008, 12, 31));
 
-    const std::vector<TRecordedPage> pages = layOut(house, 0, 1);
+    const std::vector<TRecordedPage> pages = layOutWaterBilling(house, 0, 1);
     const QStringList texts = recordedpages::texts(pages);
     EXPECT_TRUE(texts.contains(QStringLiteral("SV-A")));
     EXPECT_TRUE(texts.contains(QStringLiteral("SV-B")));
@@ -179,7 +177,7 @@ TEST(WaterBillingPrint, ZeroConsumptionRowsShowTheirPriceAlikeInBothTables)
         EXPECT_DOUBLE_EQ(figures.cost, c.shown) << c.consumption << " " << c.cost;
     }
 
-    const std::vector<TRecordedPage> pages = layOut(house, 0, 1);
+    const std::vector<TRecordedPage> pages = layOutWaterBilling(house, 0, 1);
     const TRecordedPage& page = pages.at(0);
     // Both tables print the same row alike: price 12.50, cost 0.00.
     const QStringList texts = recordedpages::texts(page);
@@ -193,13 +191,13 @@ TEST(WaterBillingPrint, ACorrectionRowSaysSoAndAMissingTotalIsNoFigure)
     VodaItems& water = house.water(0);
     water.AddVyuct(fixtures::meterRow(20, -day(2008, 1, 1), -day(2008, 12, 31), QString(), 1.5, 7.5, 1, 1));
     {
-        const QStringList texts = recordedpages::texts(layOut(house, 0, 1));
+        const QStringList texts = recordedpages::texts(layOutWaterBilling(house, 0, 1));
         EXPECT_TRUE(texts.contains(QStringLiteral("Korekcia spotreby")));
     }
     // A period no row begins on: the totals have no data.
     TObdobie period;
     period.from = day(2008, 3, 3);
-    const QStringList texts = recordedpages::texts(layOut(house, 0, 1, period));
+    const QStringList texts = recordedpages::texts(layOutWaterBilling(house, 0, 1, period));
     EXPECT_EQ(texts.count(QStringLiteral("Nezadané žiadne údaje")), 2);
     EXPECT_FALSE(texts.contains(quantity(-2.0)));
     EXPECT_FALSE(texts.contains(money(-2.0)));
@@ -211,7 +209,7 @@ TEST(WaterBillingPrint, ALongBlockContinuesOnTheNextPagesAndNothingRunsOffThem)
     VodaItems& water = house.water(0);
     for (int i = 0; i < 150; ++i)
         water.AddStav(fixtures::reading(day(2008, 1, 2) + i, 1, QStringLiteral("X%1").arg(i), 1, i, 2));
-    const std::vector<TRecordedPage> pages = layOut(house, 0, 2);
+    const std::vector<TRecordedPage> pages = layOutWaterBilling(house, 0, 2);
     ASSERT_GE(pages.size(), 3u);
     const int bottom = int(6300 + 85); // the blocks' limit and one row below it, at 600 dpi
     QStringList all;

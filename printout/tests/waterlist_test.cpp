@@ -14,6 +14,7 @@
 #include "testsupport/fixtures/waterhouse.h"
 #include "testsupport/printout/pdftext.h"
 #include "testsupport/printout/recordedpages.h"
+#include "testsupport/printout/printedfigures.h"
 #include "ypx/calc/waterbilling.h"
 
 #include <QRegularExpression>
@@ -24,14 +25,11 @@ using fixtures::day;
 
 namespace {
 
-QString money(double value)
-{
-    return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QStringLiteral(" €");
-}
+using printedfigures::money;
 
 // Six flats, the first three in entrance 1, the others in entrance 2.
-struct ListHouse {
-    ListHouse() : model(fixtures::waterHouse(6))
+struct WaterListHouse {
+    WaterListHouse() : model(fixtures::waterHouse(6))
     {
         model->ypx.hlavnaMena = 1;
         for (int i = 0; i < 6; ++i)
@@ -55,14 +53,14 @@ struct ListHouse {
     TFolo footer;
 };
 
-std::vector<TRecordedPage> layOut(const ListHouse& house, const TDelit& options, TSetPrint layout = {})
+std::vector<TRecordedPage> layOutWaterList(const WaterListHouse& house, const TDelit& options, TSetPrint layout = {})
 {
     return printframe::layOut([&](TPrintJob& job) { drawWaterList(job, options, layout, {}, house.data()); });
 }
 
 // The list printed to a PDF file and read back; a file not written reads
 // back as not loaded.
-pdftext::Document printed(const ListHouse& house, const TDelit& options)
+pdftext::Document printedWaterList(const WaterListHouse& house, const TDelit& options)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zoznam.pdf"));
@@ -77,10 +75,10 @@ pdftext::Document printed(const ListHouse& house, const TDelit& options)
 
 TEST(WaterListPrint, FlatRowsAndPageSumsEqualTheFlatsTotals)
 {
-    ListHouse house;
+    WaterListHouse house;
     TDelit options;
     options.flatConsumption = true;
-    const std::vector<TRecordedPage> pages = layOut(house, options);
+    const std::vector<TRecordedPage> pages = layOutWaterList(house, options);
     ASSERT_EQ(pages.size(), 1u);
     const QStringList texts = recordedpages::texts(pages);
     double cold = 0.0, hot = 0.0;
@@ -100,11 +98,11 @@ TEST(WaterListPrint, FlatRowsAndPageSumsEqualTheFlatsTotals)
 
 TEST(WaterListPrint, ByEntranceEachGroupHasItsPageAndSums)
 {
-    ListHouse house;
+    WaterListHouse house;
     TDelit options;
     options.flatConsumption = true;
     options.byEntrance = true;
-    const std::vector<TRecordedPage> pages = layOut(house, options);
+    const std::vector<TRecordedPage> pages = layOutWaterList(house, options);
     ASSERT_EQ(pages.size(), 2u);
     for (int page = 0; page < 2; ++page) {
         const QStringList texts = recordedpages::texts(pages[size_t(page)]);
@@ -121,11 +119,11 @@ TEST(WaterListPrint, ByEntranceEachGroupHasItsPageAndSums)
 
 TEST(WaterListPrint, AFlatWithoutBillingRowsAddsNothing)
 {
-    ListHouse house;
+    WaterListHouse house;
     house.model->VodaList.Items(1)->ClearVyuct();
     TDelit options;
     options.flatConsumption = true;
-    const QStringList texts = recordedpages::texts(layOut(house, options));
+    const QStringList texts = recordedpages::texts(layOutWaterList(house, options));
     EXPECT_EQ(texts.count(QStringLiteral("Nezadané žiadne údaje")), 1);
     double cold = 0.0;
     for (int flat : {0, 2, 3, 4, 5})
@@ -135,10 +133,10 @@ TEST(WaterListPrint, AFlatWithoutBillingRowsAddsNothing)
 
 TEST(WaterListPrint, HouseSectionListsTheHouseRowsAndTheirTotals)
 {
-    ListHouse house;
+    WaterListHouse house;
     TDelit options;
     options.houseConsumption = true;
-    const std::vector<TRecordedPage> pages = layOut(house, options);
+    const std::vector<TRecordedPage> pages = layOutWaterList(house, options);
     ASSERT_EQ(pages.size(), 1u);
     const QStringList texts = recordedpages::texts(pages);
     EXPECT_TRUE(texts.contains(QStringLiteral("Dom")));
@@ -154,7 +152,7 @@ TEST(WaterListPrint, HouseSectionListsTheHouseRowsAndTheirTotals)
 
     // Following the flat list on the same page when it fits.
     options.flatConsumption = true;
-    EXPECT_EQ(layOut(house, options).size(), 1u);
+    EXPECT_EQ(layOutWaterList(house, options).size(), 1u);
 }
 
 // The house section on a page of its own carries the page's number: 1 when
@@ -170,7 +168,7 @@ TEST(WaterListPrint, HouseOnAPageOfItsOwnIsNumbered)
         bool owners;
     };
     for (const Case& c : {Case{false, false, 1, true}, Case{true, true, 3, true}, Case{true, false, 1, false}}) {
-        ListHouse house;
+        WaterListHouse house;
         house.model->ypx.nazov = QStringLiteral("SVB Pod Hájom");
         if (!c.owners)
             house.model->NajomniciList.Clear();
@@ -178,7 +176,7 @@ TEST(WaterListPrint, HouseOnAPageOfItsOwnIsNumbered)
         options.houseConsumption = true;
         options.flatConsumption = c.flats;
         options.byEntrance = c.byEntrance;
-        const pdftext::Document pdf = printed(house, options);
+        const pdftext::Document pdf = printedWaterList(house, options);
         ASSERT_TRUE(pdf.loaded);
         ASSERT_EQ(pdf.pages.size(), c.pages) << c.flats;
         // The number ends the page ("- 3 -", read back without its blanks).
@@ -192,7 +190,7 @@ TEST(WaterListPrint, HouseOnAPageOfItsOwnIsNumbered)
 
 TEST(WaterListPrint, ManyFlatsBreakPagesWithSumsAndNumbers)
 {
-    ListHouse house;
+    WaterListHouse house;
     for (int i = 6; i < 80; ++i) {
         Najomnik& owner = fixtures::addOwner(house.model->NajomniciList, uint32_t(200000 + i), 1);
         owner.vchod = 2;
@@ -201,7 +199,7 @@ TEST(WaterListPrint, ManyFlatsBreakPagesWithSumsAndNumbers)
     }
     TDelit options;
     options.flatConsumption = true;
-    const std::vector<TRecordedPage> pages = layOut(house, options);
+    const std::vector<TRecordedPage> pages = layOutWaterList(house, options);
     ASSERT_GE(pages.size(), 2u);
     QStringList all = recordedpages::texts(pages);
     for (int i = 6; i < 80; ++i)
@@ -217,10 +215,10 @@ TEST(WaterListPrint, ManyFlatsBreakPagesWithSumsAndNumbers)
 
 TEST(WaterListPrint, PrintedToPdfReadsBack)
 {
-    ListHouse house;
+    WaterListHouse house;
     TDelit options;
     options.flatConsumption = options.houseConsumption = true;
-    const pdftext::Document pdf = printed(house, options);
+    const pdftext::Document pdf = printedWaterList(house, options);
     ASSERT_TRUE(pdf.loaded);
     const QString text = pdf.pages.join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("VYÚČTOVANIE VODY")));

@@ -31,7 +31,7 @@ using fixtures::group;
 using fixtures::meterRow;
 using fixtures::paymentRow;
 
-double d(int y, int m, int day) { return fixtures::day(y, m, day); }
+using fixtures::day;
 
 std::unique_ptr<Najomnik> owner(uint32_t id, uint32_t idPor, const QString& priezvisko, int pozicia)
 {
@@ -41,9 +41,9 @@ std::unique_ptr<Najomnik> owner(uint32_t id, uint32_t idPor, const QString& prie
     n->titul = QStringLiteral("Ing.");
     n->meno = QStringLiteral("Ľubomír");
     n->priezvisko = priezvisko;
-    n->prihlasenyOd = d(2015, 3, 1);
+    n->prihlasenyOd = day(2015, 3, 1);
     n->odhlasenyK = -1.0;
-    n->datumNar = d(1960, 7, 14);
+    n->datumNar = day(1960, 7, 14);
     n->cisloBytu = 12;
     n->vlastnictvo = 1;
     n->vytah = 0;
@@ -72,7 +72,7 @@ std::unique_ptr<Najomnik> owner(uint32_t id, uint32_t idPor, const QString& prie
     return n;
 }
 
-PolozkaPredpisu item(int idKonst, const QString& nazov, const QString& text, int kluc, double suma,
+PolozkaPredpisu sampleItem(int idKonst, const QString& nazov, const QString& text, int kluc, double suma,
                      int typ, int mj, int fs)
 {
     PolozkaPredpisu p = fixtures::item(nazov, typ, mj, kluc, suma);
@@ -89,23 +89,23 @@ void addOwners(YpxModel& m)
     first->setNevykur({Miestnost{QStringLiteral("Pivnica"), 4.5f, 0.0f, 0}});
     first->setVykur({Miestnost{QStringLiteral("Obývačka"), 20.25f, 5.0f, 1001},
                      Miestnost{QStringLiteral("Kuchyňa"), 9.75f, -2.5f, 1002}});
-    first->setSpoluB({SpoluB{QStringLiteral("Eva"), QStringLiteral("Nováková"), d(1962, 1, 30),
+    first->setSpoluB({SpoluB{QStringLiteral("Eva"), QStringLiteral("Nováková"), day(1962, 1, 30),
                              QStringLiteral("manželka")}});
     m.NajomniciList.Add(std::move(first));
 
     auto second = owner(3, 1, QStringLiteral("Šťastný"), 1);
     second->cisloBytu = 7;
-    second->odhlasenyK = d(2024, 6, 30);
+    second->odhlasenyK = day(2024, 6, 30);
     second->banka = BankSpojenie{};
     m.NajomniciList.Add(std::move(second));
 
     Platba& account = fixtures::addAccount(m.PlatbyList, 1);
     for (int i = 0; i < 12; ++i)
-        account.mesiace[std::size_t(i)] = PlatbaMesiac{d(2024, 1, 1), 85.5 + i};
-    account.setPlatby({paymentRow(1, d(2024, 1, 15), 85.5, QStringLiteral("Platba podľa predpisu")),
-                       paymentRow(2, d(2024, 2, 14), 86.5, QStringLiteral("Platba podľa predpisu")),
-                       paymentRow(3, d(2024, 3, 20), 12.34, QStringLiteral("Vyrovnanie vyúčtovania"))});
-    account.setPlatby13({paymentRow(6, d(2024, 6, 1), 40.0, QStringLiteral("13-ta platba"))});
+        account.mesiace[std::size_t(i)] = PlatbaMesiac{day(2024, 1, 1), 85.5 + i};
+    account.setPlatby({paymentRow(1, day(2024, 1, 15), 85.5, QStringLiteral("Platba podľa predpisu")),
+                       paymentRow(2, day(2024, 2, 14), 86.5, QStringLiteral("Platba podľa predpisu")),
+                       paymentRow(3, day(2024, 3, 20), 12.34, QStringLiteral("Vyrovnanie vyúčtovania"))});
+    account.setPlatby13({paymentRow(6, day(2024, 6, 1), 40.0, QStringLiteral("13-ta platba"))});
     fixtures::addAccount(m.PlatbyList, 3);
 
     auto heat = std::make_unique<Kurenie>();
@@ -113,7 +113,7 @@ void addOwners(YpxModel& m)
     heat->idPor = 2;
     heat->AddKGroup(5);
     heat->AddKGroup(9);
-    TMeracVyuct uk = meterRow(3, d(2023, 1, 1), d(2023, 12, 31), QStringLiteral("UK-17"), 340.5, 210.75, 2, 2);
+    TMeracVyuct uk = meterRow(3, day(2023, 1, 1), day(2023, 12, 31), QStringLiteral("UK-17"), 340.5, 210.75, 2, 2);
     uk.poradie = 4;
     heat->AddVyuct(uk);
     m.KurenieList.Add(std::move(heat));
@@ -128,16 +128,16 @@ void addPrescriptionsAndConstants(YpxModel& m)
 {
     TPredpis work;
     work.AddGroup(group(QStringLiteral("Zálohy")));
-    work.AddPolozka(0, item(11, QStringLiteral("Teplo"), QStringLiteral("ÚK"), -2, 1.25, 1, 2, 1));
-    work.AddPolozka(0, item(-1, QStringLiteral("Voda"), QString(), 2, 15.0, 2, 5, 2));
+    work.AddPolozka(0, sampleItem(11, QStringLiteral("Teplo"), QStringLiteral("ÚK"), -2, 1.25, 1, 2, 1));
+    work.AddPolozka(0, sampleItem(-1, QStringLiteral("Voda"), QString(), 2, 15.0, 2, 5, 2));
     work.AddGroup(group(QStringLiteral("Fond opráv")));
-    work.AddPolozka(1, item(-1, QStringLiteral("FO"), QStringLiteral("m2"), -3, 0.5, 4, 1, 1));
+    work.AddPolozka(1, sampleItem(-1, QStringLiteral("FO"), QStringLiteral("m2"), -3, 0.5, 4, 1, 1));
     work.AddPoznamka(QStringLiteral("Splatné do 15. dňa v mesiaci"));
     auto predpis = std::make_unique<Predpis>();
     predpis->id = 1;
     predpis->idPor = 2;
     predpis->cislo = 4;
-    predpis->datum = d(2024, 1, 1);
+    predpis->datum = day(2024, 1, 1);
     predpis->copyFrom(work);
     m.PredpisyList.Add(std::move(predpis));
 
@@ -151,8 +151,8 @@ void addBillingsAndHouse(YpxModel& m)
 {
     TPredpis work;
     work.AddGroup(group(QStringLiteral("Náklady")));
-    PolozkaPredpisu cost = item(-1, QStringLiteral("Teplo"), QString(), -2, 2.5, 1, 2, 1);
-    cost.datum = d(2023, 12, 31);
+    PolozkaPredpisu cost = sampleItem(-1, QStringLiteral("Teplo"), QString(), -2, 2.5, 1, 2, 1);
+    cost.datum = day(2023, 12, 31);
     cost.zaloha = 600.0;
     cost.naklady = 540.25;
     work.AddPolozka(0, cost);
@@ -161,9 +161,9 @@ void addBillingsAndHouse(YpxModel& m)
     auto billing = std::make_unique<Predpis>();
     billing->id = 1;
     billing->idPor = 2;
-    billing->datum = d(2024, 4, 30);
-    billing->obdobieOd = d(2023, 1, 1);
-    billing->obdobieDo = d(2023, 12, 31);
+    billing->datum = day(2024, 4, 30);
+    billing->obdobieOd = day(2023, 1, 1);
+    billing->obdobieDo = day(2023, 12, 31);
     billing->pocetMes = 12;
     billing->celkom = 1200.0;
     billing->naklady = 1140.5;
@@ -178,12 +178,12 @@ void addBillingsAndHouse(YpxModel& m)
         billing->mesiace[std::size_t(i)] = PredpisMesiac{100.0 + i, 95.0 + i};
     billing->priznak = 1;
     billing->copyFrom(work, /*bezTextu=*/true);
-    billing->setMeracVyuct({meterRow(1, d(2023, 1, 1), d(2023, 12, 31), QStringLiteral("SV-1"), 42.0, 120.5, 1, 1),
-                            meterRow(10, -d(2023, 1, 1), -d(2023, 6, 30), QStringLiteral("SV-1"), 3.0, 8.25, 1, 1)});
+    billing->setMeracVyuct({meterRow(1, day(2023, 1, 1), day(2023, 12, 31), QStringLiteral("SV-1"), 42.0, 120.5, 1, 1),
+                            meterRow(10, -day(2023, 1, 1), -day(2023, 6, 30), QStringLiteral("SV-1"), 3.0, 8.25, 1, 1)});
     m.VyuctovaniaList.Add(std::move(billing));
 
     auto house = std::make_unique<VSpDomu>();
-    house->datum = d(2024, 4, 30);
+    house->datum = day(2024, 4, 30);
     PolozkaPredpisu houseItem = cost;
     houseItem.priznak = 0; // not kept for house consumption
     house->skupiny.push_back(group(QStringLiteral("Dom")));
@@ -196,16 +196,16 @@ void addMeters(YpxModel& m)
 {
     VodaItems* flat = &fixtures::addWater(m.VodaList, 1, 2);
     flat->fs = 1;
-    flat->AddStav(fixtures::reading(d(2024, 1, 1), 1, QStringLiteral("SV-1"), 1, 123.5, 1));
-    flat->AddStav(fixtures::reading(d(2024, 12, 31), 1, QStringLiteral("SV-1"), 1, 165.5, 2));
-    flat->AddStav(fixtures::reading(d(2024, 12, 31), 2, QStringLiteral("TV-9"), 2, 17.25, 2));
-    flat->AddVyuct(meterRow(1, d(2024, 1, 1), d(2024, 12, 31), QStringLiteral("SV-1"), 42.0, 120.5, 1, 1));
+    flat->AddStav(fixtures::reading(day(2024, 1, 1), 1, QStringLiteral("SV-1"), 1, 123.5, 1));
+    flat->AddStav(fixtures::reading(day(2024, 12, 31), 1, QStringLiteral("SV-1"), 1, 165.5, 2));
+    flat->AddStav(fixtures::reading(day(2024, 12, 31), 2, QStringLiteral("TV-9"), 2, 17.25, 2));
+    flat->AddVyuct(meterRow(1, day(2024, 1, 1), day(2024, 12, 31), QStringLiteral("SV-1"), 42.0, 120.5, 1, 1));
 
     VodaItems& house = fixtures::addWater(m.VodaList, 900, 1);
     house.fs = 2;
     house.dom = true;
 
-    TCenaV& price = fixtures::addPrice(m.CenyList, d(2024, 1, 1), d(2024, 12, 31), 1, 2.869, 1, 1);
+    TCenaV& price = fixtures::addPrice(m.CenyList, day(2024, 1, 1), day(2024, 12, 31), 1, 2.869, 1, 1);
     price.mnozstvo = 1500.0;
     price.naklady = 4303.5;
     auto heatPrice = std::make_unique<TCenaV>(*m.CenyList.Items(0));
@@ -289,7 +289,7 @@ void addFooterAndPenalties(YpxModel& m)
     omesk->AutoAktual = false;
     omesk->AddDefNastavenie(TDefOmesk{0, 15, 0.05, 0, 10});
     omesk->AddDefNastavenie(TDefOmesk{1, 45000, 0.5, 1, 1});
-    omesk->AddNajNastav(TNajOmesk{1, 2, d(2024, 1, 1), d(2024, 3, 31), 50.0, 2});
+    omesk->AddNajNastav(TNajOmesk{1, 2, day(2024, 1, 1), day(2024, 3, 31), 50.0, 2});
     m.omesk = omesk;
 }
 

@@ -5,6 +5,7 @@
 // overview and its print-out. Every figure is worked out by hand beside it.
 #include "exampleyear.h"
 #include "roadchecks.h"
+#include "roadscenario.h"
 #include "roaddriver.h"
 
 #include "common/model/model.h"
@@ -44,10 +45,7 @@ namespace {
 
 using road::act;
 
-QString sk(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using road::sk;
 
 // Every line of a read PDF with its blanks made single.
 QStringList pageLines(const pdftext::Document& document)
@@ -663,8 +661,6 @@ TEST_F(ExampleYear, APrescriptionChangedMidYearAsksTheNewAdvanceFromItsMonth)
 }
 
 
-
-
 // Kováčová pays December's 163,83 € in three parts of 54,61 €: the month is
 // paid to the cent. The card shows no difference and nothing blinks; no
 // late fee is charged for December, so only what the example already held
@@ -719,7 +715,6 @@ TEST_F(ExampleYear, AnAdvancePaidInPartsToTheCentIsPaid)
 }
 
 
-
 // The new year's fees on last year's arrear: the association settings get a
 // rule for the billing, due on the 31st (31 January 2027 for the arrear),
 // 0,05 % a day of what is unpaid, counting the settlement payments. Horváth owes 150,15 €;
@@ -760,7 +755,6 @@ TEST_F(ExampleYear, ANewYearsFeeOnLastYearsArrearRunsFromItsDueDay)
                                   sk("31.01.2027 05.02.2027 5 0,38"), sk("31.01.2027 - 15 0,38")}));
     EXPECT_EQ(total, sk("2,59€"));
 }
-
 
 
 } // namespace

@@ -7,6 +7,7 @@
 // windows on a copy of the example.
 #include "exampleyear.h"
 #include "roadchecks.h"
+#include "roadscenario.h"
 #include "roaddriver.h"
 #include "roadprogram.h"
 
@@ -42,10 +43,7 @@ namespace {
 
 using road::act;
 
-QString sk(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using road::sk;
 
 bool mentions(const QString& text, const QStringList& parts)
 {
@@ -249,7 +247,6 @@ protected:
     QByteArray data;
     QByteArray journal;
 };
-
 
 
 } // namespace

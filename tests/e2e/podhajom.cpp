@@ -45,11 +45,6 @@ const Flat kFlats[] = {
 };
 const Flat kNewOwner = {3, 4, "", "Roman", "Šimko", 3, "81,3", 11, 0.0, "roman.simko@example.sk"};
 
-QString sk(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QString amount(double value)
 {
     return QLocale().toString(value, 'f', 2);

@@ -9,6 +9,7 @@
 #include "exampleyear.h"
 #include "reopencheck.h"
 #include "roadchecks.h"
+#include "roadscenario.h"
 #include "roaddriver.h"
 
 #include "common/model/model.h"
@@ -50,10 +51,7 @@ namespace {
 
 using road::act;
 
-QString sk(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using road::sk;
 
 class ReopenCheck : public ExampleYear {
 protected:

@@ -10,6 +10,12 @@
 
 namespace road {
 
+// A text of this source (UTF-8), as the program shows it.
+inline QString sk(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
 struct OwnerEntry {
     QString titul;
     QString meno;

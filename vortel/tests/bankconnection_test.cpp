@@ -5,6 +5,7 @@
 
 #include "testsupport/https/httpsstandin.h"
 #include "testsupport/https/testcertificates.h"
+#include "testsupport/qstringprint.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -20,6 +20,7 @@
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
@@ -34,7 +35,7 @@
 #include <functional>
 #include <tuple>
 
-using namespace bankfaults;
+namespace bankfaults {
 
 namespace {
 
@@ -621,3 +622,5 @@ INSTANTIATE_TEST_SUITE_P(Roads, BankFaults, ::testing::ValuesIn(everyRoadAndFaul
                          });
 
 } // namespace
+
+} // namespace bankfaults

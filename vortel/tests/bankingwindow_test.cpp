@@ -15,6 +15,8 @@
 #include "testsupport/fixtures/standinkeyring.h"
 #include "testsupport/widgets/paintsagain.h"
 #include "testsupport/widgets/typetext.h"
+#include "testsupport/bank/bankpaths.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/settings/progsetup.h"
 #include "common/ui/buttongroup.h"
@@ -36,22 +38,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 using fixtures::typeText;
 
 namespace {
 
-// An amount as the bank writes it, shown with the desktop's decimal
-// separator.
-QString decimal(const char* bank)
-{
-    return QString::fromLatin1(bank).replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
+using fixtures::bankpaths::decimal;
 
-const QString kLogin = QStringLiteral("/ebanking/login/ibxlogin.xml");
-const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
-const QString kSelect = QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml");
-const QString kLogout = QStringLiteral("/ebanking/logout/ibxlogoutyes.xml");
+using fixtures::bankpaths::kLogin;
+using fixtures::bankpaths::kTurnovers;
+using fixtures::bankpaths::kSelect;
+using fixtures::bankpaths::kLogout;
 
 class BankingWindow : public fixtures::StandInBankLocaleTest {
 protected:
@@ -693,3 +690,5 @@ TEST_P(BankingWindow, EveryPageFitsTheWindowOnASmallScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, BankingWindow, ::testing::Values("sk", "C"));
+
+} // namespace vortel

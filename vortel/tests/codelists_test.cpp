@@ -1,8 +1,9 @@
 #include "vortel/codelists.h"
+#include "testsupport/qstringprint.h"
 
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 TEST(CodeLists, TextsOfCodesAndBack)
 {
@@ -22,3 +23,5 @@ TEST(CodeLists, TextsOfCodesAndBack)
         EXPECT_EQ(TransactionTypeCode(QString::fromUtf8(none)), -1) << none;
     }
 }
+
+} // namespace vortel

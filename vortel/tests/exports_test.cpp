@@ -6,6 +6,8 @@
 #include "vortel/turnoverexport.h"
 
 #include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/bank/bankpaths.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/model/tgetobratysetup.h"
 #include "common/settings/progsetup.h"
@@ -17,14 +19,14 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
 const QString kAccounts = QStringLiteral("/ebanking/accounts/ibxaccounts.xml");
-const QString kLogin = QStringLiteral("/ebanking/login/ibxlogin.xml");
-const QString kLogout = QStringLiteral("/ebanking/logout/ibxlogoutyes.xml");
-const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
+using fixtures::bankpaths::kLogin;
+using fixtures::bankpaths::kLogout;
+using fixtures::bankpaths::kTurnovers;
 
 class BankExports : public fixtures::StandInBankTest {
 protected:
@@ -314,3 +316,5 @@ TEST_F(BankExports, AnAddressInTheSettingsThatIsNotHttpsIsRefusedWithItsOwnMessa
     QFile::remove(settingsFile());
     EXPECT_EQ(unusableAddressMessage(endpointFromSettings()), missingAddressMessage());
 }
+
+} // namespace vortel

@@ -7,11 +7,12 @@
 #include "vortel/paymentwire.h"
 
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/qstringprint.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     static QString sum(double value) { return QLocale().toString(value, 'f', 2) + QStringLiteral(" EUR"); }
 };
 
-const QString kRecord = QStringLiteral("/home/spravca/.local/share/Ypx/Odovzdane_banke_2026-12-16_09-50-33.bnk");
+const QString kRecordPath = QStringLiteral("/home/spravca/.local/share/Ypx/Odovzdane_banke_2026-12-16_09-50-33.bnk");
 
 } // namespace
 
@@ -51,17 +52,17 @@ TEST_P(HandedOverTexts, OneOrderAndFiveReadAsSentences)
     EXPECT_TRUE(returnHandedOverQuestion(five).contains(QStringLiteral("Vrátiť ich do zoznamu? Ak ich banka")));
     const QString texts[] = {question,
                              returnHandedOverQuestion(five),
-                             handedOverLeftText(one, kRecord),
-                             handedOverLeftText(five, kRecord),
-                             handedOverMayBeDoneText(five, kRecord),
+                             handedOverLeftText(one, kRecordPath),
+                             handedOverLeftText(five, kRecordPath),
+                             handedOverMayBeDoneText(five, kRecordPath),
                              listKeptWhileHandedOverText(five),
                              importWaitsWhileHandedOverText(five),
-                             unfinishedBatchText(one, kRecord, false),
-                             unfinishedBatchText(five, kRecord, true),
-                             handedOverNote(five, kRecord, TBatchOutcome::Open),
-                             handedOverNote(one, kRecord, TBatchOutcome::Unknown),
-                             handedOverByEarlierRunText(five, {}, kRecord),
-                             handedOverByEarlierRunText(five, {1, 0, {}}, kRecord)};
+                             unfinishedBatchText(one, kRecordPath, false),
+                             unfinishedBatchText(five, kRecordPath, true),
+                             handedOverNote(five, kRecordPath, TBatchOutcome::Open),
+                             handedOverNote(one, kRecordPath, TBatchOutcome::Unknown),
+                             handedOverByEarlierRunText(five, {}, kRecordPath),
+                             handedOverByEarlierRunText(five, {1, 0, {}}, kRecordPath)};
     for (const QString& text : texts) {
         int depth = 0;
         for (const QChar c : text) {
@@ -70,19 +71,19 @@ TEST_P(HandedOverTexts, OneOrderAndFiveReadAsSentences)
         }
         EXPECT_EQ(depth, 0) << text.toStdString();
     }
-    EXPECT_EQ(handedOverLeftText(one, kRecord),
+    EXPECT_EQ(handedOverLeftText(one, kRecordPath),
               "Odovzdané banke a nevrátené do zoznamu na odoslanie: 1 príkaz v sume " + sum(12.5)
-                  + ". Do zoznamu ho možno načítať tlačidlom „Import“ zo súboru „" + kRecord + "“.");
-    EXPECT_TRUE(unfinishedBatchText(one, kRecord, false).contains(
+                  + ". Do zoznamu ho možno načítať tlačidlom „Import“ zo súboru „" + kRecordPath + "“.");
+    EXPECT_TRUE(unfinishedBatchText(one, kRecordPath, false).contains(
         QStringLiteral("v zozname už nie je (súbor „Odovzdane_banke_2026-12-16_09-50-33.bnk“). Skúste to znova; po "
                        "odhlásení ho program ponúkne vrátiť do zoznamu.")))
-        << unfinishedBatchText(one, kRecord, false).toStdString();
+        << unfinishedBatchText(one, kRecordPath, false).toStdString();
     // What an earlier run left in the list is said as it is.
-    EXPECT_TRUE(handedOverByEarlierRunText(five, {1, 0, {}}, kRecord)
+    EXPECT_TRUE(handedOverByEarlierRunText(five, {1, 0, {}}, kRecordPath)
                     .contains(QStringLiteral("Banka dostala alebo mohla dostať 5 príkazov v sume ") + sum(180.84)
                               + QStringLiteral(" zo zoznamu OFFLINE. 1 z nich bol ešte v zozname na odoslanie; "
                                                "program ho z neho teraz vyradil, aby sa neodoslal dvakrát.")));
-    EXPECT_TRUE(handedOverByEarlierRunText(five, {0, 2, QStringLiteral("Disk je plný."), 0}, kRecord)
+    EXPECT_TRUE(handedOverByEarlierRunText(five, {0, 2, QStringLiteral("Disk je plný."), 0}, kRecordPath)
                     .contains(QStringLiteral("V zozname na odoslanie 2 z nich ešte sú, označené ako odovzdané banke; "
                                              "vyradiť ich sa nepodarilo: Disk je plný. Ďalšie odoslanie ich vynechá.")));
 }
@@ -97,20 +98,20 @@ TEST_P(HandedOverTexts, OrdersStandingInTheListAreSaidToBeThere)
     const TOfflineList five = orders({12.5f, 40.0f, 7.35f, 120.0f, 0.99f});
     const QString standingOne = QStringLiteral("v zozname je z nich ešte 1 príkaz, označený ako odovzdaný banke: zoznam "
                                                "sa bez neho nepodarilo uložiť a ďalšie odoslanie ho vynechá");
-    const QString note = handedOverNote(five, kRecord, TBatchOutcome::Open, 1);
+    const QString note = handedOverNote(five, kRecordPath, TBatchOutcome::Open, 1);
     EXPECT_FALSE(note.contains(QStringLiteral("už nie"))) << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("Všetky sú v hromadnej platbe"))) << note.toStdString();
     EXPECT_TRUE(note.endsWith(QStringLiteral(" V") + standingOne.mid(1) + QLatin1Char('.'))) << note.toStdString();
-    EXPECT_TRUE(handedOverNote(one, kRecord, TBatchOutcome::Unknown, 1).contains(QStringLiteral(" Je v súbore „")));
-    for (const QString& text : {unfinishedBatchText(five, kRecord, false, 1), handedOverLeftText(five, kRecord, 1),
-                                handedOverMayBeDoneText(five, kRecord, 1)}) {
+    EXPECT_TRUE(handedOverNote(one, kRecordPath, TBatchOutcome::Unknown, 1).contains(QStringLiteral(" Je v súbore „")));
+    for (const QString& text : {unfinishedBatchText(five, kRecordPath, false, 1), handedOverLeftText(five, kRecordPath, 1),
+                                handedOverMayBeDoneText(five, kRecordPath, 1)}) {
         EXPECT_TRUE(text.contains(standingOne)) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("už nie"))) << text.toStdString();
     }
-    EXPECT_TRUE(handedOverLeftText(five, kRecord, 3).contains(
+    EXPECT_TRUE(handedOverLeftText(five, kRecordPath, 3).contains(
         QStringLiteral("v zozname sú z nich ešte 3 príkazy, označené ako odovzdané banke: zoznam sa bez nich "
                        "nepodarilo uložiť a ďalšie odoslanie ich vynechá")));
-    EXPECT_TRUE(handedOverLeftText(five, kRecord, 5).contains(
+    EXPECT_TRUE(handedOverLeftText(five, kRecordPath, 5).contains(
         QStringLiteral("v zozname je z nich ešte 5 príkazov, označených ako odovzdané banke")));
 
     EXPECT_TRUE(returnHandedOverQuestion(five, true)
@@ -123,7 +124,7 @@ TEST_P(HandedOverTexts, OrdersStandingInTheListAreSaidToBeThere)
     EXPECT_EQ(listMarksNote(0, 2), QStringLiteral("V zozname sú 2 príkazy rovnaké ako príkaz, ktorý banka dostala alebo "
                                                   "mohla dostať (označené sivou); program nevie, či nejde o ten istý, a "
                                                   "pred ich odoslaním sa opýta."));
-    EXPECT_TRUE(handedOverByEarlierRunText(five, {0, 0, {}, 1}, kRecord)
+    EXPECT_TRUE(handedOverByEarlierRunText(five, {0, 0, {}, 1}, kRecordPath)
                     .contains(QStringLiteral("V zozname je však 1 príkaz rovnaký ako niektorý z nich")));
 }
 
@@ -180,13 +181,13 @@ YPX_IN_BOTH_LOCALES(HandedOverTexts);
 TEST_P(HandedOverTexts, OrdersTheBankMayHaveAreNeverSaidToBeInTheBatch)
 {
     const TOfflineList five = orders({12.5f, 40.0f, 7.35f, 120.0f, 0.99f});
-    const QString note = handedOverNote(five, kRecord, TBatchOutcome::Open, 0, 1);
+    const QString note = handedOverNote(five, kRecordPath, TBatchOutcome::Open, 0, 1);
     EXPECT_EQ(note, "Odoslané banke do hromadnej platby, ktorá ešte nie je potvrdená a certifikovaná: 5 príkazov v sume "
                         + sum(180.84)
                         + " z tohto zoznamu; 1 príkaz z nich banka dostala alebo mohla dostať, odpoveď na jeho pridanie "
                           "neprišla alebo sa nedala prečítať. V zozname už nie sú, aby sa neodoslali dvakrát; sú v "
                           "súbore „"
-                        + kRecord + "“. Či sú v hromadnej platbe, ukáže stránka „Hromadná certifikácia“ („Obnov "
+                        + kRecordPath + "“. Či sú v hromadnej platbe, ukáže stránka „Hromadná certifikácia“ („Obnov "
                                     "zoznam“).");
     EXPECT_FALSE(note.contains(QStringLiteral("je v hromadnej platbe")));
     TPlatbaData handed = five.at(0);
@@ -202,3 +203,5 @@ TEST_P(HandedOverTexts, OrdersTheBankMayHaveAreNeverSaidToBeInTheBatch)
               QStringLiteral("Odpoveď banky na pridanie príkazu sa nedá prečítať: príkaz mohla prijať. Znova sa nepridá, "
                              "kým ho nezmeníte alebo nevymažete; overte ho v zozname hromadnej platby („Obnov zoznam“)."));
 }
+
+} // namespace vortel

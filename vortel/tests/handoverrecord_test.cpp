@@ -6,6 +6,7 @@
 #include "vortel/handoverrecord.h"
 #include "vortel/offlinesendstore.h"
 #include "testsupport/fixtures/offlineorders.h"
+#include "testsupport/qstringprint.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +14,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
 
 namespace {
 
-const QDateTime kMoment(QDate(2026, 12, 16), QTime(9, 50, 33));
+using fixtures::kHandOverMoment;
 
 QStringList paths(const QList<THandOverRecord>& records)
 {
@@ -34,28 +35,28 @@ QStringList paths(const QList<THandOverRecord>& records)
 TEST(HandOverRecord, IsNamedWithTheMomentAndNeverSharedByTwoBatches)
 {
     QTemporaryDir dir;
-    const THandOverRecord first = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord first = THandOverRecord::begin(dir.path(), kHandOverMoment);
     EXPECT_EQ(first.filePath(), dir.filePath(QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33.bnk")));
     // Nothing is written before an order is kept.
     EXPECT_FALSE(first.exists());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     ASSERT_TRUE(first.keep(offlineListOf({"1"})));
 
-    const THandOverRecord second = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord second = THandOverRecord::begin(dir.path(), kHandOverMoment);
     EXPECT_EQ(second.filePath(), dir.filePath(QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33_2.bnk")));
     ASSERT_TRUE(second.keep(offlineListOf({"2"})));
     EXPECT_EQ(symbolsOf(loadListFile(first.filePath()).list), QStringList{"1"});
     EXPECT_EQ(symbolsOf(loadListFile(second.filePath()).list), QStringList{"2"});
     // A record told of (its mark gone) still keeps its name.
     first.told();
-    EXPECT_EQ(THandOverRecord::begin(dir.path(), kMoment).filePath(),
+    EXPECT_EQ(THandOverRecord::begin(dir.path(), kHandOverMoment).filePath(),
               dir.filePath(QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33_3.bnk")));
 }
 
 TEST(HandOverRecord, KeepsTheOrdersOwnerOnlyUntilTheBatchIsFinished)
 {
     QTemporaryDir dir;
-    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
     ASSERT_TRUE(record.keep(offlineListOf({"1", "2"})));
     ASSERT_TRUE(record.keep(offlineListOf({"1", "2", "3"})));
     EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2", "3"}));
@@ -74,9 +75,9 @@ TEST(HandOverRecord, KeepsTheOrdersOwnerOnlyUntilTheBatchIsFinished)
 TEST(HandOverRecord, OnlyRecordsNotYetToldAreFoundOldestFirst)
 {
     QTemporaryDir dir;
-    const THandOverRecord later = THandOverRecord::begin(dir.path(), kMoment.addDays(1));
-    const THandOverRecord told = THandOverRecord::begin(dir.path(), kMoment.addSecs(60));
-    const THandOverRecord earlier = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord later = THandOverRecord::begin(dir.path(), kHandOverMoment.addDays(1));
+    const THandOverRecord told = THandOverRecord::begin(dir.path(), kHandOverMoment.addSecs(60));
+    const THandOverRecord earlier = THandOverRecord::begin(dir.path(), kHandOverMoment);
     for (const THandOverRecord* record : {&later, &told, &earlier})
         ASSERT_TRUE(record->keep(offlineListOf({"1"})));
     told.told();
@@ -114,3 +115,5 @@ TEST(HandOverRecord, TemporaryFilesKillsLeftAreRemoved)
     EXPECT_FALSE(THandOverRecord::isRecordName(QStringLiteral("OldData.bnk")));
     EXPECT_EQ(THandOverRecord::newest(dir.path()).filePath(), dir.filePath(kept[0]));
 }
+
+} // namespace vortel

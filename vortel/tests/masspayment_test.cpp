@@ -5,10 +5,11 @@
 #include "vortel/masspaymententry.h"
 
 #include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/qstringprint.h"
 
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 TEST(MassPayment, TheCertificationChoiceGivesThePaCodes)
 {
@@ -401,3 +402,5 @@ TEST(MassPayment, TheTypedOrderAsAnOfflineRecordAndAsAnOnlineAdd)
         EXPECT_EQ(value(query, "pa"), QStringLiteral("1"));
     }
 }
+
+} // namespace vortel

@@ -16,6 +16,7 @@
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/widgets/typetext.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/settings/progsetup.h"
 #include "common/settings/secrethash.h"
@@ -44,7 +45,7 @@
 #include <gtest/gtest.h>
 #include <new>
 
-using namespace vortel;
+namespace vortel {
 using fixtures::typeText;
 
 namespace {
@@ -1285,3 +1286,5 @@ TEST_P(MassPaymentWindow, TheConfirmationAndTheOrdersThePersonKeptAreOnTheRoad)
     click(offlinePage(*window), "BtObnov");
     EXPECT_EQ(variableSymbols(mass.received()), QStringList({"1001", "2002", "3003", "4004", "5005", "6006"}));
 }
+
+} // namespace vortel

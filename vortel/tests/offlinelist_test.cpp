@@ -1,5 +1,6 @@
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/qstringprint.h"
 #include "vortel/offlinelist.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinelistformat.h"
@@ -16,11 +17,11 @@
 #include <limits>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
-TPlatbaData order(const char* vs, double suma, const char* mena = "EUR")
+TPlatbaData orderInCurrency(const char* vs, double suma, const char* mena = "EUR")
 {
     TPlatbaData o;
     o.Klient = QStringLiteral("Ján Novák, Hlavná 5, Žilina");
@@ -125,15 +126,15 @@ void writeAll(const QString& path, const QByteArray& bytes)
 TEST(OfflineList, ReplaceKeepsClientAndVoucherAndEveryChangeChecksItsIndex)
 {
     TOfflineList list;
-    list.add(order("1", 10.5));
-    list.add(order("2", 20));
-    TPlatbaData edited = order("99", 30);
+    list.add(orderInCurrency("1", 10.5));
+    list.add(orderInCurrency("2", 20));
+    TPlatbaData edited = orderInCurrency("99", 30);
     edited.Klient = QStringLiteral("iný");
     edited.Doklad = QStringLiteral("iný doklad");
     ASSERT_TRUE(list.replace(1, edited));
     EXPECT_EQ(list.at(1).VS, QStringLiteral("99"));
     EXPECT_EQ(list.at(1).Suma, 30.0f);
-    EXPECT_EQ(list.at(1).Klient, order("2", 0).Klient);
+    EXPECT_EQ(list.at(1).Klient, orderInCurrency("2", 0).Klient);
     EXPECT_EQ(list.at(1).Doklad, QStringLiteral("PD-1"));
     for (int bad : {-1, 2, 100}) {
         EXPECT_FALSE(list.replace(bad, edited)) << bad;
@@ -150,7 +151,7 @@ TEST(OfflineList, MarksSplitTheAcceptedFromTheWaitingOrders)
 {
     TOfflineList list;
     for (const char* vs : {"1", "2", "3", "4"})
-        list.add(order(vs, 1));
+        list.add(orderInCurrency(vs, 1));
     const THandOverMark first{QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33.bnk"), 0};
     const THandOverMark second{QStringLiteral("Odovzdane_banke_2026-12-16_09-50-33.bnk"), 1};
     list.mark(0, first);
@@ -166,7 +167,7 @@ TEST(OfflineList, MarksSplitTheAcceptedFromTheWaitingOrders)
     EXPECT_EQ(list.unmarked().markedCount(), 0);
     // An order the bank has keeps its mark through an edit: the bank still
     // has what it got, whatever the list now says of it.
-    list.replace(0, order("5", 2));
+    list.replace(0, orderInCurrency("5", 2));
     EXPECT_EQ(list.markOf(0), first);
     // A removed order takes its mark along; the others keep theirs.
     list.remove(1);
@@ -182,15 +183,15 @@ TEST(OfflineList, TotalsArePerCurrencyAndExactToTheCent)
 {
     TOfflineList list;
     EXPECT_EQ(list.totalsText(), QStringLiteral("0,00 EUR"));
-    list.add(order("1", 10.50, "SKK"));
-    list.add(order("2", 2.00, "EUR"));
-    list.add(order("3", 5.25, "SKK"));
+    list.add(orderInCurrency("1", 10.50, "SKK"));
+    list.add(orderInCurrency("2", 2.00, "EUR"));
+    list.add(orderInCurrency("3", 5.25, "SKK"));
     EXPECT_EQ(list.totals(), (std::vector<TCurrencyTotal>{{QStringLiteral("SKK"), 1575}, {QStringLiteral("EUR"), 200}}));
     EXPECT_EQ(list.totalsText(), QStringLiteral("15,75 SKK, 2,00 EUR"));
     // Ten thousand orders of 0.10 (no float holds 0.1) add up to 1000.00.
     TOfflineList many;
     for (int i = 0; i < 10000; ++i)
-        many.add(order("1", 0.1));
+        many.add(orderInCurrency("1", 0.1));
     EXPECT_EQ(many.totals().at(0).cents, 100000);
 }
 
@@ -414,8 +415,8 @@ TEST_F(OfflineListFile, TheFirstOrderMakesTheFileAndLaterOnesFollowIt)
     EXPECT_EQ(file.load().state, TListLoad::State::Absent);
     EXPECT_TRUE(file.load().ok());
     EXPECT_EQ(file.filePath(), QDir(dir.path()).filePath(QStringLiteral("OffData.bnk")));
-    ASSERT_TRUE(file.add(order("1", 1)));
-    ASSERT_TRUE(file.add(order("2", 2)));
+    ASSERT_TRUE(file.add(orderInCurrency("1", 1)));
+    ASSERT_TRUE(file.add(orderInCurrency("2", 2)));
     const TOfflineList list = stored();
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.at(1).VS, QStringLiteral("2"));
@@ -427,9 +428,9 @@ TEST_F(OfflineListFile, TheFirstOrderMakesTheFileAndLaterOnesFollowIt)
 
 TEST_F(OfflineListFile, ReplaceAndRemoveReportWhatTheyDid)
 {
-    file.add(order("1", 1));
-    file.add(order("2", 2));
-    TPlatbaData edited = order("7", 7);
+    file.add(orderInCurrency("1", 1));
+    file.add(orderInCurrency("2", 2));
+    TPlatbaData edited = orderInCurrency("7", 7);
     edited.Doklad = QStringLiteral("iný");
     EXPECT_TRUE(file.replace(1, edited));
     EXPECT_EQ(stored().at(1).VS, QStringLiteral("7"));
@@ -470,7 +471,7 @@ TEST_F(OfflineListFile, AFileThatCannotBeReadIsNeverOverwritten)
         EXPECT_FALSE(loaded.ok());
         EXPECT_TRUE(loaded.list.isEmpty());
         EXPECT_TRUE(loaded.message.contains(QStringLiteral("OffData.bnk"))) << loaded.message.toStdString();
-        for (const TListResult& result : {file.add(order("1", 1)), file.replace(0, order("1", 1)), file.remove(0)}) {
+        for (const TListResult& result : {file.add(orderInCurrency("1", 1)), file.replace(0, orderInCurrency("1", 1)), file.remove(0)}) {
             EXPECT_FALSE(result);
             EXPECT_EQ(result.message, loaded.message);
         }
@@ -483,14 +484,14 @@ TEST_F(OfflineListFile, AFileThatCannotBeReadIsNeverOverwritten)
 
 TEST_F(OfflineListFile, AFailedWriteLeavesTheFileAsItWasAndSaysSo)
 {
-    file.add(order("1", 1));
+    file.add(orderInCurrency("1", 1));
     const QByteArray before = readAll(file.filePath());
     TListResult added;
     {
         // The disk fills up part-way through the new file.
         fixtures::FileSizeLimit full(before.size() + 10);
         ASSERT_TRUE(full.ok());
-        added = file.add(order("2", 2));
+        added = file.add(orderInCurrency("2", 2));
     }
     EXPECT_FALSE(added);
     EXPECT_TRUE(added.message.contains(QStringLiteral("nepodarilo uložiť"))) << added.message.toStdString();
@@ -507,8 +508,8 @@ TEST_F(OfflineListFile, MoveToOldReplacesThePreviousGenerationInOneStep)
     // Without a list file the old generation stays.
     EXPECT_TRUE(QFile::exists(file.oldFilePath()));
 
-    file.add(order("1", 1));
-    file.add(order("2", 2));
+    file.add(orderInCurrency("1", 1));
+    file.add(orderInCurrency("2", 2));
     const QByteArray list = readAll(file.filePath());
     EXPECT_TRUE(file.moveToOld());
     EXPECT_FALSE(QFile::exists(file.filePath()));
@@ -519,7 +520,7 @@ TEST_F(OfflineListFile, MoveToOldReplacesThePreviousGenerationInOneStep)
 TEST_F(OfflineListFile, AHandOverAfterARefusalKeepsOnlyTheOrdersNotAccepted)
 {
     for (const char* vs : {"1", "2", "3"})
-        file.add(order(vs, 1));
+        file.add(orderInCurrency(vs, 1));
     TOfflineList sent = stored();
     // Nothing accepted: nothing to hand over, nothing changes.
     const QByteArray before = readAll(file.filePath());
@@ -541,7 +542,7 @@ TEST_F(OfflineListFile, AHandOverAfterARefusalKeepsOnlyTheOrdersNotAccepted)
     EXPECT_EQ(stored().count(), 1);
 
     // A list changed meanwhile is not touched.
-    file.add(order("4", 4));
+    file.add(orderInCurrency("4", 4));
     const QByteArray changed = readAll(file.filePath());
     TOfflineList stale = sent;
     const TListResult refused = file.handOverMarked(stale);
@@ -581,3 +582,5 @@ TEST(OfflinePayment, QueryHoldsTheOrderInTheServicesOrder)
     EXPECT_EQ(odd[6].second, QStringLiteral("0.10"));
     EXPECT_EQ(odd[10].second, QStringLiteral("nie je dátum"));
 }
+
+} // namespace vortel

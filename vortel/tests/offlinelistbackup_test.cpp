@@ -3,13 +3,14 @@
 #include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/ui/offlinelistbackup.h"
+#include "testsupport/qstringprint.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
@@ -192,3 +193,5 @@ TEST_F(OfflineListBackup, ACarriedOutBatchsRecordIsNotOfferedAsOrdersToSend)
     EXPECT_FALSE(QFile::exists(file.filePath()));
     EXPECT_TRUE(QFile::exists(done));
 }
+
+} // namespace vortel

@@ -1,4 +1,5 @@
 #include "testsupport/fixtures/filesizelimit.h"
+#include "testsupport/qstringprint.h"
 #include "vortel/offlinelistcopy.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinelistformat.h"
@@ -8,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
@@ -153,3 +154,5 @@ TEST_F(OfflineListCopy, AnImportThatCannotBeDoneKeepsTheListAndSaysWhy)
     }
     EXPECT_EQ(bytesOf(file.filePath()), list);
 }
+
+} // namespace vortel

@@ -2,12 +2,13 @@
 // the list last handed over are made readable by their owner only.
 #include "vortel/offlinelist.h"
 #include "vortel/offlinelistfile.h"
+#include "testsupport/qstringprint.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 TEST(OfflineListMode, TheListAndItsHandedOverCopyAreTheOwnersOnly)
 {
@@ -29,3 +30,5 @@ TEST(OfflineListMode, TheListAndItsHandedOverCopyAreTheOwnersOnly)
     ASSERT_TRUE(file.add(order));
     EXPECT_EQ(QFile::permissions(file.filePath()) & modeBits, ownerOnly);
 }
+
+} // namespace vortel

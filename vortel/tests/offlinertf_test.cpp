@@ -1,6 +1,7 @@
 #include "common/time/clock.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinertf.h"
+#include "testsupport/qstringprint.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
@@ -95,7 +96,7 @@ QString visibleText(const QByteArray& rtf)
     return out;
 }
 
-TPlatbaData order(int n)
+TPlatbaData numberedOrder(int n)
 {
     TPlatbaData o;
     o.Klient = QStringLiteral("Vlastník %1").arg(n);
@@ -151,7 +152,7 @@ TEST(OfflineRtf, TheDocumentOfAFixtureListShowsItsOrdersOnPagesOfEleven)
     first.ZrPr = 2;
     first.OpakDni = 30;
     list.add(first);
-    TPlatbaData second = order(2);
+    TPlatbaData second = numberedOrder(2);
     second.OpakDni = 30;  // shown only for a repeating order
     list.add(second);
     const QByteArray rtf = rtfDocument(list, QDateTime(QDate(2026, 1, 15), QTime(9, 30)), QLocale(QLocale::Slovak));
@@ -184,7 +185,7 @@ TEST(OfflineRtf, TwelveOrdersTakeTwoPagesAndAnEmptyListNone)
 {
     TOfflineList list;
     for (int n = 1; n <= 12; ++n)
-        list.add(order(n));
+        list.add(numberedOrder(n));
     const QDateTime time(QDate(2026, 12, 12), QTime(23, 5));
     QString text = visibleText(rtfDocument(list, time));
     EXPECT_TRUE(text.startsWith(QStringLiteral(" PREHĽAD PLATOBNÝCH PRÍKAZOV|12.12.2026 23:05|1 / 2|")));
@@ -211,7 +212,7 @@ TEST(OfflineRtf, ExportsWithinOneMinuteGetNamesOfTheirOwn)
     const QString folder = dir.filePath(QStringLiteral("Rtf"));
     ypxclock::setFixed(QDateTime(QDate(2026, 12, 12), QTime(9, 30, 10)));
     TOfflineList list;
-    list.add(order(1));
+    list.add(numberedOrder(1));
     QStringList names;
     for (int i = 0; i < 3; ++i) {
         const TRtfExport exported = exportRtf(list, folder);
@@ -246,10 +247,10 @@ TEST(OfflineRtf, TheFolderMadeForTheDocumentsIsPrivate)
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Rtf"));
     TOfflineList list;
-    list.add(order(1));
+    list.add(numberedOrder(1));
     const TRtfExport exported = exportRtf(list, folder);
     const TOffLineFile file(dir.path());
-    file.add(order(2));
+    file.add(numberedOrder(2));
     const TRtfExport besideList = exportRtf(file);
     ::umask(before);
     ASSERT_TRUE(exported) << exported.message.toStdString();
@@ -266,7 +267,7 @@ TEST(OfflineRtf, TheListFileIsExportedBesideItAndADamagedOneIsNot)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    file.add(order(1));
+    file.add(numberedOrder(1));
     const TRtfExport exported = exportRtf(file);
     ASSERT_TRUE(exported) << exported.message.toStdString();
     EXPECT_EQ(QFileInfo(exported.filePath).absolutePath(), QDir(dir.path()).filePath(QStringLiteral("Rtf")));
@@ -281,3 +282,5 @@ TEST(OfflineRtf, TheListFileIsExportedBesideItAndADamagedOneIsNot)
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.message.contains(QStringLiteral("poškodený"))) << refused.message.toStdString();
 }
+
+} // namespace vortel

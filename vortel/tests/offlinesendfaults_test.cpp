@@ -10,6 +10,7 @@
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/io/safesave.h"
 
@@ -28,13 +29,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace vortel;
+namespace vortel {
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
 
 namespace {
 
-const QDateTime kMoment(QDate(2026, 12, 16), QTime(9, 50, 33));
+using fixtures::kHandOverMoment;
 
 QStringList symbolsFrom(int count)
 {
@@ -73,17 +74,13 @@ TBankReply refused()
 }
 
 // The orders of the record (the first one in the folder), or none.
-QStringList recorded(const QString& folder)
+QStringList recordedIn(const QString& folder)
 {
     const THandOverRecord record = THandOverRecord::newest(folder);
     return record.isNull() ? QStringList() : symbolsOf(loadListFile(record.filePath()).list);
 }
 
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
+using fixtures::sortedSymbols;
 
 // Every order is in the list or in the record, and an order the bank took
 // is in the record.
@@ -92,7 +89,7 @@ void expectNoOrderLost(const QStringList& all, const QStringList& waiting, const
 {
     QStringList both = waiting + kept;
     both.removeDuplicates();
-    EXPECT_EQ(sorted(both), sorted(all));
+    EXPECT_EQ(sortedSymbols(both), sortedSymbols(all));
     for (const QString& vs : bank)
         EXPECT_TRUE(kept.contains(vs)) << vs.toStdString();
 }
@@ -116,7 +113,7 @@ TEST(OfflineSendFaults, AFullDiskAtEverySizeLosesNoOrderAndEveryCountIsTheBanks)
         QTemporaryDir dir;
         const TOffLineFile file(dir.path());
         ASSERT_TRUE(file.save(offlineListOf(all)));
-        TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment));
+        TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kHandOverMoment));
         QString message;
         ASSERT_TRUE(store.open(&message));
         QStringList bank;
@@ -136,7 +133,7 @@ TEST(OfflineSendFaults, AFullDiskAtEverySizeLosesNoOrderAndEveryCountIsTheBanks)
                 progress);
         }
         const QStringList waiting = symbolsOf(file.load().list);
-        const QStringList kept = recorded(dir.path());
+        const QStringList kept = recordedIn(dir.path());
         expectNoOrderLost(all, waiting, kept, bank);
         // What is told is the bank's: the orders counted, the orders the
         // batch is said to hold (the logout's question), the record.
@@ -170,7 +167,7 @@ TEST(OfflineSendFaults, AFullDiskAtEverySizeLosesNoOrderAndEveryCountIsTheBanks)
         // the list is not among them, and leaves the list now.
         if (waiting.size() == twice.size())
             continue;
-        TOfflineFileSendStore next(file, THandOverRecord::begin(dir.path(), kMoment.addDays(1)));
+        TOfflineFileSendStore next(file, THandOverRecord::begin(dir.path(), kHandOverMoment.addDays(1)));
         ASSERT_TRUE(next.open(&message));
         EXPECT_EQ(next.leftOut().size(), twice.size());
         EXPECT_TRUE(next.unsure().isEmpty());
@@ -237,7 +234,7 @@ TEST(OfflineSendFaults, AKillAtEveryWriteLeavesEveryOrderOnceAndTellsWhatTheBank
                 TOfflineFileSendStore& inner_;
                 std::function<void()> checkpoint_;
             };
-            TOfflineFileSendStore inner(file, THandOverRecord::begin(dir.path(), kMoment));
+            TOfflineFileSendStore inner(file, THandOverRecord::begin(dir.path(), kHandOverMoment));
             QString message;
             if (!inner.open(&message))
                 ::_exit(3);
@@ -273,7 +270,7 @@ TEST(OfflineSendFaults, AKillAtEveryWriteLeavesEveryOrderOnceAndTellsWhatTheBank
         // The next opening: leftovers go, each record not yet told is told.
         THandOverRecord::removeLeftovers(dir.path());
         const QList<THandOverRecord> untold = THandOverRecord::untold(dir.path());
-        const QStringList kept = recorded(dir.path());
+        const QStringList kept = recordedIn(dir.path());
         if (kept.isEmpty()) {
             // Killed before the first order was recorded: nothing went.
             EXPECT_TRUE(bank.isEmpty());
@@ -297,7 +294,7 @@ TEST(OfflineSendFaults, AKillAtEveryWriteLeavesEveryOrderOnceAndTellsWhatTheBank
         EXPECT_TRUE(told.contains(QStringLiteral("Banka dostala alebo mohla dostať %1 ").arg(kept.size())))
             << told.toStdString();
         EXPECT_TRUE(returnHandedOverOrders(file, untold[0], record.list).result.ok);
-        EXPECT_EQ(sorted(symbolsOf(file.load().list)), sorted(all));
+        EXPECT_EQ(sortedSymbols(symbolsOf(file.load().list)), sortedSymbols(all));
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
             EXPECT_FALSE(safesave::isTemporaryName(name)) << name.toStdString();
     }
@@ -343,3 +340,5 @@ TEST(OfflineSendFaults, ARecordThatIsNoRegularFileIsRefusedAtOnce)
     EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList{"9"});
     EXPECT_EQ(symbolsOf(file.load().list), QStringList{"1"});
 }
+
+} // namespace vortel

@@ -4,6 +4,7 @@
 // is never in neither file.
 #include "vortel/offlinesendstore.h"
 #include "testsupport/fixtures/offlineorders.h"
+#include "testsupport/qstringprint.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,15 +12,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
 
 namespace {
 
-const QDateTime kMoment(QDate(2026, 12, 16), QTime(9, 50, 33));
+using fixtures::kHandOverMoment;
 
-QString valueOf(const TQuery& query, const char* key)
+QString valueOrEmpty(const TQuery& query, const char* key)
 {
     for (const auto& [k, v] : query)
         if (k == QLatin1String(key))
@@ -36,12 +37,12 @@ TEST(OfflineSendStore, EachOrderIsRecordedBeforeItIsSentAndLeavesTheListOnceTheB
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
     ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
     TOfflineFileSendStore store(file, record);
     QString message;
     ASSERT_TRUE(store.open(&message));
     ASSERT_EQ(store.count(), 3);
-    EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("1"));
+    EXPECT_EQ(valueOrEmpty(store.firstQuery(), "vs"), QStringLiteral("1"));
 
     // Before the request: in the record and still in the list.
     ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
@@ -51,7 +52,7 @@ TEST(OfflineSendStore, EachOrderIsRecordedBeforeItIsSentAndLeavesTheListOnceTheB
     // The bank has it: out of the list.
     ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
     EXPECT_EQ(symbolsOf(file.load().list), QStringList({"2", "3"}));
-    EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("2"));
+    EXPECT_EQ(valueOrEmpty(store.firstQuery(), "vs"), QStringLiteral("2"));
 
     // The bank refuses the next one: it stays in the list, leaves the record.
     ASSERT_TRUE(store.recordFirst(&message));
@@ -85,7 +86,7 @@ TEST(OfflineSendStore, NoOrderIsEverInNeitherFile)
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
     ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
-    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
     // A folder in the record's place: it cannot be written.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(record.filePath()).fileName()));
     TOfflineFileSendStore store(file, record);
@@ -111,7 +112,7 @@ TEST(OfflineSendStore, NoOrderIsEverInNeitherFile)
     TOfflineFileSendStore next(file, record, store.handedOver());
     ASSERT_TRUE(next.open(&message));
     ASSERT_EQ(next.count(), 1);
-    EXPECT_EQ(valueOf(next.firstQuery(), "vs"), QStringLiteral("2"));
+    EXPECT_EQ(valueOrEmpty(next.firstQuery(), "vs"), QStringLiteral("2"));
     EXPECT_EQ(symbolsOf(file.load().list), QStringList({"1", "2"}));
     ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     TOfflineFileSendStore writable(file, record, store.handedOver());
@@ -120,7 +121,7 @@ TEST(OfflineSendStore, NoOrderIsEverInNeitherFile)
     EXPECT_EQ(symbolsOf(file.load().list), QStringList{"2"});
 
     // A refusal of the first order of a batch leaves no record behind.
-    const THandOverRecord other = THandOverRecord::begin(dir.path(), kMoment.addDays(1));
+    const THandOverRecord other = THandOverRecord::begin(dir.path(), kHandOverMoment.addDays(1));
     TOfflineFileSendStore refused(TOffLineFile(dir.path()), other);
     ASSERT_TRUE(refused.open(&message));
     ASSERT_TRUE(refused.recordFirst(&message));
@@ -137,7 +138,7 @@ TEST(OfflineSendStore, ADamagedListIsNotSent)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray::fromHex("CDCCCCCCCCCC0040FFFFFF7F"));
     damaged.close();
-    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment));
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kHandOverMoment));
     QString message;
     EXPECT_FALSE(store.open(&message));
     EXPECT_FALSE(message.isEmpty());
@@ -152,7 +153,7 @@ TEST(OfflineSendStore, AnOrderEqualToOneWhoseMarkWasLostIsSentOnlyWhenChosen)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
     ASSERT_TRUE(record.keep(offlineListOf({"1"})));
     TOfflineList list = offlineListOf({"1", "2"});
     list.mark(0, {record.name(), 0});
@@ -164,7 +165,7 @@ TEST(OfflineSendStore, AnOrderEqualToOneWhoseMarkWasLostIsSentOnlyWhenChosen)
     EXPECT_EQ(stale.list.markedCount(), 0);
     ASSERT_EQ(stale.list.lostMarks().size(), 1u);
 
-    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment.addDays(1)));
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kHandOverMoment.addDays(1)));
     QString message;
     ASSERT_TRUE(store.open(&message));
     EXPECT_TRUE(store.leftOut().isEmpty());
@@ -172,12 +173,12 @@ TEST(OfflineSendStore, AnOrderEqualToOneWhoseMarkWasLostIsSentOnlyWhenChosen)
     EXPECT_EQ(store.unsure()[0].index, 0);
     EXPECT_EQ(store.unsure()[0].recordPath, record.filePath());
     EXPECT_EQ(store.count(), 1);
-    EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("2"));
+    EXPECT_EQ(valueOrEmpty(store.firstQuery(), "vs"), QStringLiteral("2"));
     EXPECT_EQ(symbolsOf(file.load().list), QStringList({"1", "2"}));
 
     store.sendAnyway(0);
     EXPECT_EQ(store.count(), 2);
-    EXPECT_EQ(valueOf(store.firstQuery(), "vs"), QStringLiteral("1"));
+    EXPECT_EQ(valueOrEmpty(store.firstQuery(), "vs"), QStringLiteral("1"));
     ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
     // Chosen once, the lost mark is gone for good.
     EXPECT_TRUE(file.load().list.lostMarks().empty());
@@ -190,7 +191,7 @@ TEST(OfflineSendStore, AnOrderTheBankHasStaysItsThroughAnEditUntilRemoved)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
     ASSERT_TRUE(record.keep(offlineListOf({"1"})));
     TOfflineList list = offlineListOf({"1"});
     list.mark(0, {record.name(), 0});
@@ -200,13 +201,13 @@ TEST(OfflineSendStore, AnOrderTheBankHasStaysItsThroughAnEditUntilRemoved)
     ASSERT_TRUE(file.replace(0, edited));
     ASSERT_TRUE(file.add(offlineListOf({"1"}).at(0)));
 
-    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment.addDays(1)));
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kHandOverMoment.addDays(1)));
     QString message;
     ASSERT_TRUE(store.open(&message));
     EXPECT_EQ(store.leftOut().size(), 1);
     EXPECT_TRUE(store.unsure().isEmpty());
     ASSERT_EQ(store.count(), 1);
-    EXPECT_EQ(valueOf(store.firstQuery(), "suma"), QStringLiteral("1.00"));
+    EXPECT_EQ(valueOrEmpty(store.firstQuery(), "suma"), QStringLiteral("1.00"));
     EXPECT_EQ(symbolsOf(file.load().list), QStringList{"1"});
 
     // Removed by the person, the mark goes with it.
@@ -217,3 +218,5 @@ TEST(OfflineSendStore, AnOrderTheBankHasStaysItsThroughAnEditUntilRemoved)
     EXPECT_EQ(file.load().list.markedCount(), 0);
     EXPECT_FALSE(QFile::exists(file.marksPath()));
 }
+
+} // namespace vortel

@@ -1,12 +1,13 @@
 // The orders of the orders page without a window: the filter's query, the
 // rows read from the bank's list and the records signing sends back.
 #include "vortel/orderlist.h"
+#include "testsupport/qstringprint.h"
 
 #include <QLocale>
 #include <QUrl>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
@@ -146,3 +147,5 @@ TEST(OrderList, TheBanksListGivesOneRowPerOrderAndNoneForAnEmptyList)
     EXPECT_EQ(refused.error, QStringLiteral("[ID: 7] Služba nedostupná"));
     EXPECT_EQ(readOrderList(QStringLiteral("<html>Údržba</html>")).kind, TOrderListReply::Unrecognised);
 }
+
+} // namespace vortel

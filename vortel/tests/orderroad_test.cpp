@@ -8,6 +8,7 @@
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
+#include "testsupport/qstringprint.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +18,11 @@
 
 #include <sys/stat.h>
 
-using namespace vortel;
-using namespace vortel::orderroadformat;
+namespace vortel::orderroadformat {
 
 namespace {
 
-TPlatbaData order(const QString& vs) { return fixtures::offlineListOf({vs}).at(0); }
+TPlatbaData orderOfSymbol(const QString& vs) { return fixtures::offlineListOf({vs}).at(0); }
 
 Frame step(Step s, quint64 id, std::optional<TPlatbaData> content = std::nullopt, quint32 batch = 0,
            const QString& where = {})
@@ -60,10 +60,10 @@ TEST(OrderRoad, StepsReadBackAndEachOrderEndsAtItsLastStep)
     EXPECT_TRUE(road.load().frames.isEmpty());
     EXPECT_EQ(road.load().nextOrder(), 1u);
     // Two equal orders are two roads.
-    ASSERT_TRUE(road.append({step(Step::Listed, 1, order("1001")), step(Step::Listed, 2, order("1001"))}));
+    ASSERT_TRUE(road.append({step(Step::Listed, 1, orderOfSymbol("1001")), step(Step::Listed, 2, orderOfSymbol("1001"))}));
     ASSERT_TRUE(road.append(step(Step::Sending, 1, std::nullopt, 0, QStringLiteral("Odovzdane_banke_1.bnk"))));
     ASSERT_TRUE(road.append(step(Step::Taken, 1, std::nullopt, 7)));
-    ASSERT_TRUE(road.append(step(Step::Edited, 2, order("2002"))));
+    ASSERT_TRUE(road.append(step(Step::Edited, 2, orderOfSymbol("2002"))));
 
     const TRoadLoad load = road.load();
     ASSERT_EQ(load.state, TRoadLoad::State::Read);
@@ -92,7 +92,7 @@ TEST(OrderRoad, AStepTornAtAnyByteCountsForNothingAndTheNextFollowsTheLastWhole)
 {
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
-    ASSERT_TRUE(road.append(step(Step::Listed, 1, order("1001"))));
+    ASSERT_TRUE(road.append(step(Step::Listed, 1, orderOfSymbol("1001"))));
     const QByteArray whole = bytesOf(road.filePath());
     const QByteArray torn = frameBytes(step(Step::Sending, 1, std::nullopt, 0, QStringLiteral("x.bnk")));
     for (qsizetype cut = 1; cut < torn.size(); ++cut) {
@@ -121,7 +121,7 @@ TEST(OrderRoad, DamageInsideIsRefusedAndNeverWrittenOver)
 {
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
-    ASSERT_TRUE(road.append({step(Step::Listed, 1, order("1001")), step(Step::Sending, 1)}));
+    ASSERT_TRUE(road.append({step(Step::Listed, 1, orderOfSymbol("1001")), step(Step::Sending, 1)}));
     const QByteArray good = bytesOf(road.filePath());
     struct Case {
         const char* name;
@@ -158,11 +158,11 @@ TEST(OrderRoad, NoRegularFileOrOneTooLargeIsRefused)
     const TOrderRoad road(dir.path());
     ASSERT_EQ(::mkfifo(QFile::encodeName(road.filePath()).constData(), 0600), 0);
     EXPECT_EQ(road.load().state, TRoadLoad::State::Unreadable);
-    EXPECT_FALSE(road.append(step(Step::Listed, 1, order("1001"))).ok);
+    EXPECT_FALSE(road.append(step(Step::Listed, 1, orderOfSymbol("1001"))).ok);
     QFile::remove(road.filePath());
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), road.filePath()));
     EXPECT_EQ(road.load().state, TRoadLoad::State::Unreadable);
-    EXPECT_FALSE(road.append(step(Step::Listed, 1, order("1001"))).ok);
+    EXPECT_FALSE(road.append(step(Step::Listed, 1, orderOfSymbol("1001"))).ok);
     QFile::remove(road.filePath());
     {
         QFile big(road.filePath());
@@ -177,7 +177,7 @@ TEST(OrderRoad, AFullDiskAtEverySizeKeepsAStepWholeOrNotAtAll)
 {
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
-    ASSERT_TRUE(road.append(step(Step::Listed, 1, order("1001"))));
+    ASSERT_TRUE(road.append(step(Step::Listed, 1, orderOfSymbol("1001"))));
     const QByteArray before = bytesOf(road.filePath());
     const Frame next = step(Step::Sending, 1, std::nullopt, 0, QStringLiteral("Odovzdane_banke_1.bnk"));
     const qsizetype after = before.size() + frameBytes(next).size();
@@ -205,7 +205,7 @@ TEST(OrderRoad, TheOutcomeTakesTheRoomKeptForItEvenOnAFullDisk)
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
     TListResult kept;
-    const qint64 room = road.appendWithReserve(step(Step::Sending, 1, order("1001"), 3, QStringLiteral("R.bnk")), &kept);
+    const qint64 room = road.appendWithReserve(step(Step::Sending, 1, orderOfSymbol("1001"), 3, QStringLiteral("R.bnk")), &kept);
     ASSERT_TRUE(kept);
     ASSERT_GT(room, 0);
     const qint64 size = QFileInfo(road.filePath()).size();
@@ -226,3 +226,5 @@ TEST(OrderRoad, TheOutcomeTakesTheRoomKeptForItEvenOnAFullDisk)
     EXPECT_GT(QFileInfo(road.filePath()).size(), size);
     EXPECT_EQ(road.load().orders.value(1).step, Step::Returned);
 }
+
+} // namespace vortel::orderroadformat

@@ -12,6 +12,7 @@
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/io/safesave.h"
 
@@ -26,20 +27,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace vortel;
+namespace vortel {
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
 using sendsteps::handOver;
 
 namespace {
 
-const QDateTime kMoment(QDate(2026, 12, 16), QTime(9, 50, 33));
+using fixtures::kHandOverMoment;
 
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
+using fixtures::sortedSymbols;
 
 
 } // namespace
@@ -61,7 +58,7 @@ TEST(OrderRoadSend, ARefusalThatTheFilesCannotSayIsNeverTakenForTheBanks)
         QTemporaryDir dir;
         const TOffLineFile file(dir.path());
         ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-        const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+        const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
         TOfflineFileSendStore store(file, record);
         ASSERT_NO_FATAL_FAILURE(handOver(store, 1));
         QString message;
@@ -91,7 +88,7 @@ TEST(OrderRoadSend, ARefusalThatTheFilesCannotSayIsNeverTakenForTheBanks)
 
         // The next opening: what the earlier run left is told, and the send.
         const TEarlierHandOver earlier = takeEarlierHandOverOutOfList(file, record);
-        TOfflineFileSendStore next(file, THandOverRecord::begin(dir.path(), kMoment.addSecs(60)));
+        TOfflineFileSendStore next(file, THandOverRecord::begin(dir.path(), kHandOverMoment.addSecs(60)));
         ASSERT_TRUE(next.open(&message)) << message.toStdString();
         EXPECT_TRUE(next.leftOut().isEmpty()) << next.leftOut().join('\n').toStdString();
         const QStringList kept = symbolsOf(loadListFile(record.filePath()).list);
@@ -126,7 +123,7 @@ TEST(OrderRoadSend, AMarksFileGoneOrUnreadableNeverSendsTheBanksOrderUnasked)
         QTemporaryDir dir;
         const TOffLineFile file(dir.path());
         ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
-        const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+        const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
         TOfflineFileSendStore store(file, record);
         ASSERT_NO_FATAL_FAILURE(handOver(store, 0));
         QString message;
@@ -168,7 +165,7 @@ TEST(OrderRoadSend, AReturnKilledAtEveryWriteIsFinishedWithEachOrderListedOnce)
         QTemporaryDir dir;
         const TOffLineFile file(dir.path());
         ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-        const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+        const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
         TOfflineFileSendStore store(file, record);
         ASSERT_NO_FATAL_FAILURE(handOver(store, 2));
         ASSERT_EQ(symbolsOf(file.load().list), QStringList{"3"});
@@ -202,7 +199,7 @@ TEST(OrderRoadSend, AReturnKilledAtEveryWriteIsFinishedWithEachOrderListedOnce)
             EXPECT_EQ(symbolsOf(list), QStringList{"3"});
             EXPECT_EQ(road.orders.last().step, orderroadformat::Step::Taken);
         } else {
-            EXPECT_EQ(sorted(symbolsOf(list)), QStringList({"1", "2", "3"}));
+            EXPECT_EQ(sortedSymbols(symbolsOf(list)), QStringList({"1", "2", "3"}));
             EXPECT_TRUE(state.handed.isEmpty());
             for (const orderroadformat::OrderState& order : road.orders)
                 EXPECT_EQ(order.step, orderroadformat::Step::Listed) << order.order;
@@ -226,13 +223,13 @@ TEST(OrderRoadSend, AFolderOfTodaysFilesIsTakenOverWithNothingLost)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    const THandOverRecord waiting = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord waiting = THandOverRecord::begin(dir.path(), kHandOverMoment);
     ASSERT_TRUE(waiting.keep(offlineListOf({"1", "4"})));
     waiting.told();
-    THandOverRecord done = THandOverRecord::begin(dir.path(), kMoment.addSecs(-3600));
+    THandOverRecord done = THandOverRecord::begin(dir.path(), kHandOverMoment.addSecs(-3600));
     ASSERT_TRUE(done.keep(offlineListOf({"5"})));
     done = done.withState(THandOverRecord::State::Done);
-    THandOverRecord back = THandOverRecord::begin(dir.path(), kMoment.addSecs(-7200));
+    THandOverRecord back = THandOverRecord::begin(dir.path(), kHandOverMoment.addSecs(-7200));
     ASSERT_TRUE(back.keep(offlineListOf({"6"})));
     back = back.withState(THandOverRecord::State::Returned);
     TOfflineList list = offlineListOf({"1", "2", "3"});
@@ -255,7 +252,7 @@ TEST(OrderRoadSend, AFolderOfTodaysFilesIsTakenOverWithNothingLost)
     EXPECT_EQ(byVs["1"].where, waiting.name());
     EXPECT_EQ(byVs["5"].where, done.waitingName());
 
-    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kMoment.addSecs(60)));
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kHandOverMoment.addSecs(60)));
     QString message;
     ASSERT_TRUE(store.open(&message)) << message.toStdString();
     EXPECT_EQ(store.leftOut().size(), 1);
@@ -279,7 +276,7 @@ TEST(OrderRoadSend, ARecordWhoseRenameFailedIsStillKnownAsCarriedOut)
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
     ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
-    const THandOverRecord record = THandOverRecord::begin(dir.path(), kMoment);
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
     TOfflineFileSendStore store(file, record);
     ASSERT_NO_FATAL_FAILURE(handOver(store, 1));
     EXPECT_EQ(recordStateOnRoad(file, record.name()), THandOverRecord::State::Waiting);
@@ -296,3 +293,5 @@ TEST(OrderRoadSend, ARecordWhoseRenameFailedIsStillKnownAsCarriedOut)
     // No file of the carried-out name was left empty by a copy.
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("Vykonane_banke_*")}, QDir::Files).size(), 0);
 }
+
+} // namespace vortel

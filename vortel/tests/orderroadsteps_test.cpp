@@ -14,6 +14,7 @@
 #include "vortel/tests/sendsteps.h"
 
 #include "testsupport/fixtures/offlineorders.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/io/safesave.h"
 
@@ -27,7 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace vortel;
+namespace vortel {
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
 using sendsteps::handOver;
@@ -35,7 +36,7 @@ using orderroadformat::Step;
 
 namespace {
 
-const QDateTime kMoment(QDate(2026, 12, 17), QTime(5, 10, 0));
+const QDateTime kNextMorning(QDate(2026, 12, 17), QTime(5, 10, 0));
 
 
 // Runs `step` in a child killed at its first, second, ... write until one
@@ -138,7 +139,7 @@ THandOverRecord twoTakenOneStanding(const QString& folder)
 {
     const TOffLineFile file(folder);
     EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-    const THandOverRecord record = THandOverRecord::begin(folder, kMoment);
+    const THandOverRecord record = THandOverRecord::begin(folder, kNextMorning);
     TOfflineFileSendStore store(file, record);
     handOver(store, 1);
     QString message;
@@ -155,7 +156,7 @@ THandOverRecord twoPutBack(const QString& folder)
 {
     const TOffLineFile file(folder);
     EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-    const THandOverRecord record = THandOverRecord::begin(folder, kMoment);
+    const THandOverRecord record = THandOverRecord::begin(folder, kNextMorning);
     TOfflineFileSendStore store(file, record);
     handOver(store, 2);
     const TReturnedOrders returned = returnHandedOverOrders(file, record, store.handedOver());
@@ -272,7 +273,7 @@ TEST(OrderRoadSteps, AnOrderKilledBeforeItsRequestIsEitherTheBanksOrWaitsToBeSen
         [](const QString& folder) {
             const TOffLineFile file(folder);
             ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
-            TOfflineFileSendStore store(file, THandOverRecord::begin(folder, kMoment));
+            TOfflineFileSendStore store(file, THandOverRecord::begin(folder, kNextMorning));
             handOver(store, 1);
         },
         [](const QString& folder) {
@@ -330,7 +331,7 @@ TEST(OrderRoadSteps, AnOrderPutBackIsEditedAndSentAgainOnItsOwnRoad)
             const TOffLineFile file(folder);
             TOfflineList marked = list;
             const bool named = checkHandOver(file, marked).waiting.size() == 2;
-            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kMoment.addSecs(60)));
+            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kNextMorning.addSecs(60)));
             ASSERT_NO_FATAL_FAILURE(handOver(next, 3));
             const TRoadLoad road = TOrderRoad(folder).load();
             EXPECT_EQ(road.orders.size(), named ? 3 : 5);
@@ -404,3 +405,5 @@ TEST(OrderRoadSteps, AnOrderTheBankHasIsNeverEditedInPlace)
     EXPECT_EQ(TOffLineFile(dir.path()).load().list.at(0).Suma, 1.0f);
     expectEachOnce(dir.path(), {"1", "2", "3"});
 }
+
+} // namespace vortel

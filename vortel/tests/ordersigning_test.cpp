@@ -1,14 +1,15 @@
 // Signing and cancelling an order without a window: the three requests and
 // the reading of their replies.
 #include "vortel/ordersigning.h"
+#include "testsupport/qstringprint.h"
 
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
-const TPodpisInfo kRecord{QStringLiteral("3"), QStringLiteral("101"), QStringLiteral("5001")};
+const TPodpisInfo kSignature{QStringLiteral("3"), QStringLiteral("101"), QStringLiteral("5001")};
 
 QByteArray encoded(const TQuery& query)
 {
@@ -20,17 +21,17 @@ QByteArray encoded(const TQuery& query)
 TEST(OrderSigning, TheRequestsCarryTheMarkedOrdersRecordAndTheOperation)
 {
     EXPECT_EQ(encoded(signatureListQuery(QStringLiteral("5001"))), QByteArray("?trans_id=5001"));
-    EXPECT_EQ(encoded(preparationQuery(kRecord, TOrderOperation::Sign, CertifBySms)),
+    EXPECT_EQ(encoded(preparationQuery(kSignature, TOrderOperation::Sign, CertifBySms)),
               QByteArray("?trans_id=5001&item=3&typ_operacie=1&typ_prikazu=101&pa=7"));
     // The EOK code, and no choice at all, certify with "pa" 1.
-    EXPECT_EQ(encoded(preparationQuery(kRecord, TOrderOperation::Cancel, CertifByEok)),
+    EXPECT_EQ(encoded(preparationQuery(kSignature, TOrderOperation::Cancel, CertifByEok)),
               QByteArray("?trans_id=5001&item=3&typ_operacie=2&typ_prikazu=101&pa=1"));
-    EXPECT_EQ(encoded(preparationQuery(kRecord, TOrderOperation::Cancel, -1)).right(5), QByteArray("&pa=1"));
-    EXPECT_EQ(encoded(orderCertificationQuery(kRecord, TOrderOperation::Sign, QStringLiteral("AB12CD"),
+    EXPECT_EQ(encoded(preparationQuery(kSignature, TOrderOperation::Cancel, -1)).right(5), QByteArray("&pa=1"));
+    EXPECT_EQ(encoded(orderCertificationQuery(kSignature, TOrderOperation::Sign, QStringLiteral("AB12CD"),
                                               QStringLiteral("12345678"), CertifBySms)),
               QByteArray("?trans_id=5001&typ_operacie=1&typ_prikazu=101&sign_1=AB12CD&eok_1=12345678&pa=7"));
     // A typed code cannot add a parameter.
-    EXPECT_EQ(encoded(orderCertificationQuery(kRecord, TOrderOperation::Cancel, QStringLiteral("1&pa=9"),
+    EXPECT_EQ(encoded(orderCertificationQuery(kSignature, TOrderOperation::Cancel, QStringLiteral("1&pa=9"),
                                               QStringLiteral("12 34"), CertifByEok)),
               QByteArray("?trans_id=5001&typ_operacie=2&typ_prikazu=101&sign_1=1%26pa%3D9&eok_1=12%2034&pa=1"));
 }
@@ -152,3 +153,5 @@ TEST(OrderSigning, OnlyTheBanksConfirmationConfirms)
     EXPECT_EQ(refused.error, QStringLiteral("[ID: 205] Nesprávny kód"));
     EXPECT_FALSE(readOrderCertification(QStringLiteral("<html>Údržba</html>")).confirmed);
 }
+
+} // namespace vortel

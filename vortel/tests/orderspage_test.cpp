@@ -7,6 +7,8 @@
 
 #include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/widgets/typetext.h"
+#include "testsupport/bank/bankpaths.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/settings/progsetup.h"
 #include "common/ui/buttongroup.h"
@@ -24,23 +26,18 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 using fixtures::typeText;
 
 namespace {
 
-// An amount as the bank writes it, shown with the desktop's decimal
-// separator.
-QString decimal(const char* bank)
-{
-    return QString::fromLatin1(bank).replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
+using fixtures::bankpaths::decimal;
 
 const QString kOrders = QStringLiteral("/ebanking/acctbpay/ibxtbpfilter.xml");
 const QString kSigns = QStringLiteral("/ebanking/acctbpay/ibxlistsign.xml");
 const QString kPrepare = QStringLiteral("/ebanking/acctbpay/ibxpreparetbpsign.xml");
 const QString kCertify = QStringLiteral("/ebanking/acctbpay/ibxtbpsign.xml");
-const QString kSelect = QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml");
+using fixtures::bankpaths::kSelect;
 
 QString day(int back)
 {
@@ -486,3 +483,5 @@ TEST_P(OrdersPage, AForeignPreparationShowsTheForeignDataAndADomesticOneItsOwnAg
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, OrdersPage, ::testing::Values("sk", "C"));
+
+} // namespace vortel

@@ -5,6 +5,7 @@
 #include "common/settings/progsetup.h"
 #include "common/settings/secrethash.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/qstringprint.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
@@ -96,3 +97,5 @@ TEST(PasswordDialog, WithNoPasswordSetTheActionAsksToSetOneFirst)
         EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("nie je nastavené")));
     }
 }
+
+} // namespace vortel

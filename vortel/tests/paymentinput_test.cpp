@@ -14,6 +14,8 @@
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/widgets/typetext.h"
+#include "testsupport/bank/bankpaths.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/settings/progsetup.h"
 #include "common/ui/buttongroup.h"
@@ -34,8 +36,8 @@ using fixtures::typeText;
 
 namespace {
 
-const QString kSelect = QStringLiteral("/ebanking/accinfo/ibxaccinfo.xml");
-const QString kTurnovers = QStringLiteral("/ebanking/accto/ibxtofilter.xml");
+using fixtures::bankpaths::kSelect;
+using fixtures::bankpaths::kTurnovers;
 
 class PaymentInput : public bankpages::LoggedInBankTest {
 protected:

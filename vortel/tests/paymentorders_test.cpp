@@ -6,11 +6,12 @@
 #include "vortel/foreigncodelists.h"
 #include "vortel/foreignpayment.h"
 #include "vortel/paymentwire.h"
+#include "testsupport/qstringprint.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 namespace {
 
@@ -322,3 +323,5 @@ TEST(ForeignLists, CountriesAndTitlesInTheBanksOrder)
     EXPECT_EQ(itemCode(domesticBankItems()[2], 4), QStringLiteral("0900"));
     EXPECT_EQ(itemCode(constantSymbolItems()[1], 4), QStringLiteral("0008"));
 }
+
+} // namespace vortel

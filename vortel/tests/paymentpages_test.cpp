@@ -9,6 +9,7 @@
 
 #include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/widgets/typetext.h"
+#include "testsupport/qstringprint.h"
 
 #include "common/settings/progsetup.h"
 #include "common/ui/buttongroup.h"

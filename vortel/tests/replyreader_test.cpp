@@ -3,10 +3,11 @@
 #include "vortel/replyreader.h"
 
 #include "common/text/cp1250.h"
+#include "testsupport/qstringprint.h"
 
 #include <gtest/gtest.h>
 
-using namespace vortel;
+namespace vortel {
 
 TEST(ReplyReader, ElementTextReadsTheChildOrTheFirstAttributeOfTheParent)
 {
@@ -170,3 +171,5 @@ TEST(ReplyReader, ControlCharactersBelowThirteenAreStripped)
 {
     EXPECT_EQ(StripControlChars(QStringLiteral("a\tb\nc\rd\x01")), QStringLiteral("abc\rd"));
 }
+
+} // namespace vortel

@@ -1,6 +1,7 @@
 // The turnovers page names the counter-account as the other banking pages
 // name it.
 #include "vortel/ui/turnoverspage.h"
+#include "testsupport/qstringprint.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

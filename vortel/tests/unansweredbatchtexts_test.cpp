@@ -12,6 +12,7 @@
 
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/qstringprint.h"
 
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
@@ -19,7 +20,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-using namespace bankfaults;
+namespace bankfaults {
 
 namespace {
 
@@ -210,3 +211,5 @@ INSTANTIATE_TEST_SUITE_P(Locales, UnansweredBatchTexts, ::testing::Values("sk", 
 INSTANTIATE_TEST_SUITE_P(Locales, UnansweredSigningTexts, ::testing::Values("sk", "C"));
 
 } // namespace
+
+} // namespace bankfaults

@@ -3,6 +3,7 @@
 // one turnover row.
 #include "vortel/accountlist.h"
 #include "vortel/windowrequests.h"
+#include "testsupport/qstringprint.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

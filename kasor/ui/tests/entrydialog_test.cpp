@@ -62,7 +62,7 @@
 #include <type_traits>
 #include <gtest/gtest.h>
 
-using namespace dennikid;
+namespace dennikid {
 using fixtures::namedChild;
 
 namespace {
@@ -874,3 +874,5 @@ TEST_P(EntryDialogs, EscClosesTheJournalAsItsCloseDoesAndNeverDropsAnEntryUnaske
 INSTANTIATE_TEST_SUITE_P(Locales, EntryDialogs,
                          ::testing::Values(QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()),
                          [](const auto& info) { return info.param.language() == QLocale::C ? "C" : "Slovak"; });
+
+} // namespace dennikid

@@ -42,7 +42,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-using namespace dennikid;
+namespace dennikid {
 using fixtures::namedChild;
 using fixtures::pressKey;
 
@@ -680,3 +680,5 @@ TEST_P(EntryImport, ACancelledOrEmptyStatementChoiceLeavesTheDialogAsItWas)
 INSTANTIATE_TEST_SUITE_P(Locales, EntryImport,
                          ::testing::Values(QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()),
                          [](const auto& info) { return info.index == 0 ? std::string("Slovak") : std::string("C"); });
+
+} // namespace dennikid

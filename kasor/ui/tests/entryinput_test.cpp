@@ -37,7 +37,7 @@
 #include <memory>
 #include <optional>
 
-using namespace dennikid;
+namespace dennikid {
 using fixtures::namedChild;
 
 namespace {
@@ -435,3 +435,5 @@ TEST_P(EntryInput, AnOwnersPaymentOfAnotherYearIsNeverBookedIntoTheDataYearSilen
 }
 
 YPX_IN_BOTH_LOCALES(EntryInput);
+
+} // namespace dennikid

@@ -30,7 +30,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace dennikid;
+namespace dennikid {
 
 namespace {
 
@@ -293,3 +293,5 @@ TEST_F(JournalWindow, NoTextIsCutAt1024x768)
     EXPECT_EQ(w->width(), 1024);
     EXPECT_EQ(fixtures::clippedTexts(w.get()), QStringList());
 }
+
+} // namespace dennikid

@@ -26,7 +26,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace penvotest;
+namespace penvotest {
 
 namespace {
 
@@ -454,3 +454,5 @@ TEST_F(DetailsFixture, theCallShowsTheWindowAndHandsTheAppliedPeriodsBack)
 }
 
 } // namespace
+
+} // namespace penvotest

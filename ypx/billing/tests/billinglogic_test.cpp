@@ -15,20 +15,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace wizardfixture;
+namespace wizardfixture {
 
 namespace {
-
-Predpis& addBilling(YpxModel& model, uint32_t id, double datum)
-{
-    auto billing = std::make_unique<Predpis>();
-    billing->id = id;
-    billing->idPor = 1;
-    billing->datum = datum;
-    Predpis& out = *billing;
-    model.VyuctovaniaList.Add(std::move(billing));
-    return out;
-}
 
 void addHouse(YpxModel& model, double datum)
 {
@@ -316,3 +305,5 @@ TEST_F(BillingLogic, AWaterRowWithNothingUsedShowsThePriceOfItsPeriod)
     EXPECT_TRUE(rows[4].cells[3].isEmpty());
     EXPECT_EQ(rows[5].cells[1], QStringLiteral("Spolu:"));
 }
+
+} // namespace wizardfixture

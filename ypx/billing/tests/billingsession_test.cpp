@@ -17,18 +17,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace wizardfixture;
+namespace wizardfixture {
 
 namespace {
-
-const PolozkaPredpisu& itemOf(const Predpis& billing, const QString& name)
-{
-    for (const Group& g : billing.skupiny)
-        for (const PolozkaPredpisu& p : g.polozky)
-            if (p.nazov == name)
-                return p;
-    throw std::logic_error("no item");
-}
 
 PolozkaPredpisu* houseItem(TPredpis& house, const QString& name)
 {
@@ -597,3 +588,5 @@ TEST_F(Wizard, RunTellsTheHouseCostsTheFlatsMiss)
                                 + QStringLiteral(", bytom rozúčtované ") + money(0.0)
                                 + QStringLiteral(": nerozúčtovaných zostáva ") + money(600.0) + '.'});
 }
+
+} // namespace wizardfixture

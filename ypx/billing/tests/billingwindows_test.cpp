@@ -53,7 +53,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace wizardfixture;
+namespace wizardfixture {
 
 namespace {
 
@@ -66,16 +66,6 @@ QString eur(const QString& text)
     return t.replace(QLatin1Char(','), QLocale().decimalPoint()) + QStringLiteral(" €");
 }
 
-Predpis& addBilling(YpxModel& model, uint32_t id, double datum)
-{
-    auto billing = std::make_unique<Predpis>();
-    billing->id = id;
-    billing->idPor = 1;
-    billing->datum = datum;
-    Predpis& out = *billing;
-    model.VyuctovaniaList.Add(std::move(billing));
-    return out;
-}
 
 class BillingWindows : public ::testing::Test, public Association {
 protected:
@@ -576,3 +566,5 @@ TEST_F(BillingWindows, OptionsOpenCentredInTheSamePlaceEveryTime)
     EXPECT_EQ(places[1], places[0]);
     EXPECT_EQ(places[2], places[0]);
 }
+
+} // namespace wizardfixture

@@ -40,18 +40,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace wizardfixture;
+namespace wizardfixture {
 
 namespace {
-
-const PolozkaPredpisu& itemOf(const Predpis& billing, const QString& name)
-{
-    for (const Group& g : billing.skupiny)
-        for (const PolozkaPredpisu& p : g.polozky)
-            if (p.nazov == name)
-                return p;
-    throw std::logic_error("no item");
-}
 
 class WizardWindow : public ::testing::Test, public Association {
 protected:
@@ -533,3 +524,5 @@ TEST_F(WizardWindow, EditOpensOnTheBillingsPeriodAndRepairsAnImpossibleOne)
     QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
     EXPECT_EQ(damaged.obdobieOd, 0.0);
 }
+
+} // namespace wizardfixture

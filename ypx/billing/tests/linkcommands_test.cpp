@@ -25,7 +25,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-using namespace wizardfixture;
+namespace wizardfixture {
 
 namespace {
 
@@ -251,3 +251,5 @@ TEST_P(LinkCommands, TheOptionsMenuIsDrawnInTheProgramsLook)
 }
 
 YPX_IN_BOTH_LOCALES(LinkCommands);
+
+} // namespace wizardfixture

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wizardfixture;
+namespace wizardfixture {
 using prescriptiontest::Zmazanie;
 
 namespace {
@@ -146,3 +146,5 @@ TEST_F(PrescriptionTest, TwoBillingsOfThePreviousYearAskForANewImport)
     EXPECT_EQ(result.log[at + 1], QStringLiteral("PRE POKRAČOVANIE JE POTREBNÉ VYMAZAŤ VŠETKY VYÚČTOVANIA ROKU 2009 A "));
     EXPECT_EQ(result.log[at + 2], QStringLiteral("ZNOVU ICH IMPORTOVAŤ."));
 }
+
+} // namespace wizardfixture

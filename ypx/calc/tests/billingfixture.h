@@ -14,6 +14,9 @@ namespace billingfixture {
 
 using namespace calcfixture;
 
+// The group of advance items the billing tests put their items in.
+inline const QString kAdvancesGroup = QStringLiteral("Zálohy");
+
 class RecordingLog : public TVyuctLog {
 public:
     void addLine(const QString& line, bool repaint) override

@@ -5,7 +5,7 @@
 #include "ypx/calc/billingadjust.h"
 #include "ypx/calc/billingcreate.h"
 
-using namespace billingfixture;
+namespace billingfixture {
 
 namespace {
 
@@ -311,3 +311,5 @@ TEST(HouseRecordAdjustment, DuplicateStaysInTheFirstGroupOnly)
                         a.model.ypx, [&steps] { ++steps; });
     EXPECT_EQ(steps, 1); // one per owner, no record
 }
+
+} // namespace billingfixture

@@ -3,7 +3,7 @@
 #include "common/model/platba.h"
 #include "ypx/calc/billingrefresh.h"
 
-using namespace billingfixture;
+namespace billingfixture {
 
 namespace {
 
@@ -73,3 +73,5 @@ TEST(BillingRefresh, OwnerWithoutAPreviousBilling)
     EXPECT_EQ(current.zostatokMinuly, 0.0);
     EXPECT_DOUBLE_EQ(current.zostatok, 490.0);
 }
+
+} // namespace billingfixture

@@ -7,11 +7,11 @@
 #include "ypx/calc/undistributed.h"
 #include "ypx/calc/waterbilling.h"
 
-using namespace billingfixture;
+namespace billingfixture {
 
 namespace {
 
-const QString kGroup = QStringLiteral("Služby");
+const QString kServicesGroup = QStringLiteral("Služby");
 const QString kNotEntered = QStringLiteral(" - Spotreba nebola zadaná, položka je vyúčtovaná s nulovými nákladmi.");
 
 double totalOf(const Association& a, const QString& name)
@@ -29,7 +29,7 @@ double totalOf(const Association& a, const QString& name)
 // and paid on its 10th; the payment rows are the caller's to change and set.
 std::vector<PlatbaLine> monthlyPayments(Association& a)
 {
-    a.billing(a.owner(1, 1), {group(kGroup, {Association::billed(QStringLiteral("Fond opráv"), 6, 5)})});
+    a.billing(a.owner(1, 1), {group(kServicesGroup, {Association::billed(QStringLiteral("Fond opráv"), 6, 5)})});
     Platba& account = *a.model.PlatbyList.Items(0);
     std::vector<PlatbaLine> rows;
     for (int m = 1; m <= 12; ++m) {
@@ -64,7 +64,7 @@ TEST(NotEnteredQuantity, BillsNothingAndIsTold)
         for (const double quantity : {-1.0, 0.0}) {
             Association a;
             for (uint32_t i = 0; i < 3; ++i)
-                a.billing(a.owner(i + 1, int(i + 1), 50.0f), {group(kGroup, {Association::billed(name, c.typ, c.mj, quantity)})},
+                a.billing(a.owner(i + 1, int(i + 1), 50.0f), {group(kServicesGroup, {Association::billed(name, c.typ, c.mj, quantity)})},
                           24);
             a.houseItem(name, c.typ, c.mj, c.houseCosts, 12, c.houseQuantity);
             a.calcAll();
@@ -86,7 +86,7 @@ TEST(NotEnteredQuantity, WaterShareCountsItAsNoWater)
     Association a;
     const double cold[] = {-1.0, 30.0, 70.0};
     for (uint32_t i = 0; i < 3; ++i)
-        a.billing(a.owner(i + 1, int(i + 1)), {group(kGroup, {Association::billed(QStringLiteral("Studená voda"), 3, 4, cold[i]),
+        a.billing(a.owner(i + 1, int(i + 1)), {group(kServicesGroup, {Association::billed(QStringLiteral("Studená voda"), 3, 4, cold[i]),
                                                                 Association::billed(QStringLiteral("Ohrev"), 10, 4)})});
     a.houseItem(QStringLiteral("Ohrev"), 10, 4, 300.0, 12);
     a.calcAll();
@@ -105,7 +105,7 @@ TEST(PersonMonthWater, FlatsAddUpToTheHouseCosts)
     const double quantities[] = {10.0, 20.0, 30.0};
     for (uint32_t i = 0; i < 3; ++i)
         a.billing(a.owner(i + 1, int(i + 1)),
-                  {group(kGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 6, quantities[i])})}, 24);
+                  {group(kServicesGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 6, quantities[i])})}, 24);
     a.houseItem(QStringLiteral("Teplá voda"), 4, 6, 600.0, 12, 72.0);
     a.calcAll();
     // By hand: 600.00 / (10 + 20 + 30) = 10.000 a person-month.
@@ -183,13 +183,13 @@ TEST(HotWaterOfThePeriod, EveryFlatTheSameUnitPrice)
         for (uint32_t i = 0; i < 3; ++i) {
             Najomnik& n = a.owner(i + 1, int(i + 1));
             addPredpis(a.model.PredpisyList, n, d(2010, 1, 1),
-                       {group(kGroup, {item(QStringLiteral("Teplá voda"), 4, 4, 20.0, -1), item(ttv, 8, 1, 15.0, -1)})});
+                       {group(kServicesGroup, {item(QStringLiteral("Teplá voda"), 4, 4, 20.0, -1), item(ttv, 8, 1, 15.0, -1)})});
             VodaItems& water = addWater(a.model, n);
             const QString serial = QStringLiteral("T%1").arg(i + 1);
             water.AddStav(stav(d(2010, 1, 1), serial, 2, 100.0));
             water.AddStav(stav(d(2010, 6, 30), serial, 2, 100.0 + halfYear[i]));
             water.AddStav(stav(d(2010, 12, 31), serial, 2, 100.0 + 3 * halfYear[i]));
-            a.billing(n, {group(kGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 4, -40.0),
+            a.billing(n, {group(kServicesGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 4, -40.0),
                                          Association::billed(ttv, 8, 1), Association::billed(tz, 10, 4)})});
         }
         // The flats' lines as loading the file leaves them: of the data year.
@@ -249,7 +249,7 @@ TEST(UndistributedCosts, ItemsTheFlatsMiss)
         for (uint32_t i = 0; i < 3; ++i) {
             PolozkaPredpisu p = Association::billed(name, c.typ, c.mj, c.quantities[i]);
             p.cost() = c.flats[i];
-            a.billing(a.owner(i + 1, int(i + 1)), {group(kGroup, {p})});
+            a.billing(a.owner(i + 1, int(i + 1)), {group(kServicesGroup, {p})});
         }
         a.houseItem(name, c.typ, c.mj, c.house, 12);
         const std::vector<TNerozuctovane> found =
@@ -276,7 +276,7 @@ TEST(CostPerFlat, KeptWhenComputedAgain)
         const QString name = QString::fromUtf8(c.name);
         const int unit = c.typ == 2 ? 10 : 5;
         Association a;
-        a.billing(a.owner(1, 1), {group(kGroup, {Association::billed(name, c.typ, unit, 900.0)})});
+        a.billing(a.owner(1, 1), {group(kServicesGroup, {Association::billed(name, c.typ, unit, 900.0)})});
         for (int run = 1; run <= 2; ++run) {
             a.calcAll();
             const PolozkaPredpisu& p = Association::itemOf(a.billingOf(0), name);
@@ -285,3 +285,5 @@ TEST(CostPerFlat, KeptWhenComputedAgain)
         }
     }
 }
+
+} // namespace billingfixture

@@ -6,11 +6,9 @@
 
 #include <cmath>
 
-using namespace billingfixture;
+namespace billingfixture {
 
 namespace {
-
-const QString kGroup = QStringLiteral("Zálohy");
 
 class FlatBilling : public BillingTest {
 protected:
@@ -20,12 +18,12 @@ protected:
         // 100.00 a month from January, 120.00 from July; the whole account
         // prescribes 100.00 a month.
         addPredpis(model.PredpisyList, n, d(2010, 1, 1),
-                   {group(kGroup, {item(QStringLiteral("Fond opráv"), 6, 5, 100.0, -1)})});
+                   {group(kAdvancesGroup, {item(QStringLiteral("Fond opráv"), 6, 5, 100.0, -1)})});
         addPredpis(model.PredpisyList, n, d(2010, 7, 1),
-                   {group(kGroup, {item(QStringLiteral("Fond opráv"), 6, 5, 120.0, -1)})});
+                   {group(kAdvancesGroup, {item(QStringLiteral("Fond opráv"), 6, 5, 120.0, -1)})});
         for (auto& month : model.PlatbyList.Items(0)->mesiace)
             month.predpis = 100.0;
-        billing(n, {group(kGroup, {billed(QStringLiteral("Fond opráv"), 6, 5)})});
+        billing(n, {group(kAdvancesGroup, {billed(QStringLiteral("Fond opráv"), 6, 5)})});
     }
     void pay(int month, double date, double amount, const QString& purpose = QStringLiteral("Platba"))
     {
@@ -66,7 +64,7 @@ TEST_F(FlatBilling, PeriodAcrossTheYearEndComparesYearAndMonth)
     // 90.00 a month in 2009, 100.00 from January 2010 (120.00 from July,
     // after the period).
     addPredpis(model.PredpisyList, ownerAt(0), d(2009, 3, 1),
-               {group(kGroup, {item(QStringLiteral("Fond opráv"), 6, 5, 90.0, -1)})});
+               {group(kAdvancesGroup, {item(QStringLiteral("Fond opráv"), 6, 5, 90.0, -1)})});
     data.datumOd = d(2009, 7, 1);
     data.datumDo = d(2010, 6, 30);
     pay(9, d(2009, 9, 10), 100.0);
@@ -209,12 +207,12 @@ TEST(AdvanceSum, EachMonthOfThePeriodTakesThePrescriptionInForce)
         Association a;
         Najomnik& n = a.owner(1, 1);
         for (auto [from, amount] : {std::pair{d(2010, 9, 1), 150.0}, {d(2009, 1, 1), 100.0}, {d(2009, 11, 1), 120.0}})
-            addPredpis(a.model.PredpisyList, n, from, {group(kGroup, {item(QStringLiteral("Fond"), 6, 5, amount, -1)})});
+            addPredpis(a.model.PredpisyList, n, from, {group(kAdvancesGroup, {item(QStringLiteral("Fond"), 6, 5, amount, -1)})});
         Predpis billing;
         billing.obdobieOd = c.from;
         billing.obdobieDo = c.to;
         EXPECT_DOUBLE_EQ(
-            VypocetZaloh(0, &billing, {3, 0, 1, 2}, kGroup, QStringLiteral("Fond"), &a.model.PredpisyList),
+            VypocetZaloh(0, &billing, {3, 0, 1, 2}, kAdvancesGroup, QStringLiteral("Fond"), &a.model.PredpisyList),
             c.expected);
     }
 }
@@ -226,11 +224,11 @@ TEST(AdvanceSum, OfTwoStartingInOneMonthTheEarlierDatedIsInForce)
     Association a;
     Najomnik& n = a.owner(1, 1);
     for (auto [from, amount] : {std::pair{d(2010, 1, 1), 100.0}, {d(2010, 1, 20), 80.0}, {d(2010, 7, 1), 120.0}})
-        addPredpis(a.model.PredpisyList, n, from, {group(kGroup, {item(QStringLiteral("Fond"), 6, 5, amount, -1)})});
+        addPredpis(a.model.PredpisyList, n, from, {group(kAdvancesGroup, {item(QStringLiteral("Fond"), 6, 5, amount, -1)})});
     Predpis billing;
     billing.obdobieOd = d(2010, 1, 1);
     billing.obdobieDo = d(2010, 12, 31);
-    EXPECT_DOUBLE_EQ(VypocetZaloh(0, &billing, {3, 1, 0, 2}, kGroup, QStringLiteral("Fond"), &a.model.PredpisyList),
+    EXPECT_DOUBLE_EQ(VypocetZaloh(0, &billing, {3, 1, 0, 2}, kAdvancesGroup, QStringLiteral("Fond"), &a.model.PredpisyList),
                      6 * 100.0 + 6 * 120.0);
 }
 
@@ -253,13 +251,15 @@ TEST(AdvanceSum, PrescriptionsCountFromTheirMonth)
         Association a;
         Najomnik& n = a.owner(1, 1);
         addPredpis(a.model.PredpisyList, n, c.earlierStart,
-                   {group(kGroup, {item(QStringLiteral("Fond"), 6, 5, 100.0, -1)})});
+                   {group(kAdvancesGroup, {item(QStringLiteral("Fond"), 6, 5, 100.0, -1)})});
         addPredpis(a.model.PredpisyList, n, d(2010, 7, 1),
-                   {group(kGroup, {item(QStringLiteral("Fond"), 6, 5, 60.0, 2)})});
+                   {group(kAdvancesGroup, {item(QStringLiteral("Fond"), 6, 5, 60.0, 2)})});
         Predpis billing;
         billing.obdobieOd = c.from;
         billing.obdobieDo = c.to;
-        EXPECT_DOUBLE_EQ(VypocetZaloh(0, &billing, {2, 0, 1}, kGroup, QStringLiteral("Fond"), &a.model.PredpisyList),
+        EXPECT_DOUBLE_EQ(VypocetZaloh(0, &billing, {2, 0, 1}, kAdvancesGroup, QStringLiteral("Fond"), &a.model.PredpisyList),
                          c.expected);
     }
 }
+
+} // namespace billingfixture

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace calcfixture;
+namespace calcfixture {
 
 namespace {
 
@@ -69,3 +69,5 @@ TEST(PocByt, WithPrescriptionsCountsFlatsCarryingTheItem)
 }
 
 } // namespace
+
+} // namespace calcfixture

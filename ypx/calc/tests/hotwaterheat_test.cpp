@@ -3,11 +3,10 @@
 #include "billingfixture.h"
 #include "mesgo/scripteddialogs.h"
 
-using namespace billingfixture;
+namespace billingfixture {
 
 namespace {
 
-const QString kGroup = QStringLiteral("Zálohy");
 const QString kTtv = QStringLiteral("Ohrev TÚV");
 
 // 20 flats carry the item; the first has a hot-water meter that read 15 m3
@@ -22,7 +21,7 @@ protected:
         for (uint32_t i = 0; i < 20; ++i) {
             Najomnik& n = owner(i + 1, int(i + 1));
             addPredpis(model.PredpisyList, n, d(2010, 1, 1),
-                       {group(kGroup, {item(QStringLiteral("Teplá voda"), 4, 4, 20.0, -1),
+                       {group(kAdvancesGroup, {item(QStringLiteral("Teplá voda"), 4, 4, 20.0, -1),
                                        item(kTtv, 8, 1, 15.0, -1)})});
             VodaItems& water = addWater(model, n);
             if (i == 0) {
@@ -33,7 +32,7 @@ protected:
                                                   2340.0, 1, 1));
             }
         }
-        billing(ownerAt(0), {group(kGroup, {billed(QStringLiteral("Teplá voda"), 4, 4, -40.0), billed(kTtv, 8, 1)})});
+        billing(ownerAt(0), {group(kAdvancesGroup, {billed(QStringLiteral("Teplá voda"), 4, 4, -40.0), billed(kTtv, 8, 1)})});
         // 2000 for 100 GJ of the house's heat for hot water.
         houseItem(kTtv, 8, 101, 2000, 12, 100.0);
     }
@@ -175,9 +174,9 @@ TEST_F(HotWaterHeat, HouseHeatIsLookedUpInTheBillingsOwnGroup)
         SCOPED_TRACE(c.name);
         house = TPredpis();
         if (c.inOwnGroup) {
-            houseItem(kTtv, 8, 101, 2000, 12, 100.0, 1, kGroup);
+            houseItem(kTtv, 8, 101, 2000, 12, 100.0, 1, kAdvancesGroup);
         } else {
-            houseItem(QStringLiteral("Teplá voda"), 4, 4, 500, 12, 600.0, 1, kGroup);
+            houseItem(QStringLiteral("Teplá voda"), 4, 4, 500, 12, 600.0, 1, kAdvancesGroup);
             houseItem(kTtv, 8, 101, 2000, 12, 100.0, 1, QStringLiteral("Iné"));
         }
         log.lines.clear();
@@ -188,3 +187,5 @@ TEST_F(HotWaterHeat, HouseHeatIsLookedUpInTheBillingsOwnGroup)
         EXPECT_DOUBLE_EQ(ttv().datum, 3.333);
     }
 }
+
+} // namespace billingfixture

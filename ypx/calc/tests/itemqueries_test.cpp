@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace calcfixture;
+namespace calcfixture {
 
 namespace {
 
@@ -176,3 +176,5 @@ TEST(GetUkMJ, TheCommonUnitOfTheHeatingItems)
 }
 
 } // namespace
+
+} // namespace calcfixture

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-using namespace billingfixture;
+namespace billingfixture {
 
 namespace {
 
@@ -213,3 +213,5 @@ TEST(KeyedCosts, AreaOrShareIsPricedAsInThePrescription)
         EXPECT_DOUBLE_EQ(p.naklady, prescribed);
     }
 }
+
+} // namespace billingfixture

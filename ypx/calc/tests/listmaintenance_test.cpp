@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace calcfixture;
+namespace calcfixture {
 
 namespace {
 
@@ -213,3 +213,5 @@ TEST(TrimRightBuf, CutsTrailingBlanksWithinTheText)
 }
 
 } // namespace
+
+} // namespace calcfixture

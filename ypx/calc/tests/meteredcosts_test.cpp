@@ -5,11 +5,9 @@
 
 #include <functional>
 
-using namespace billingfixture;
+namespace billingfixture {
 
 namespace {
-
-const QString kGroup = QStringLiteral("Zálohy");
 
 // A flat of 2010 whose prescription bills cold and hot water in billing
 // group 1, with a water item and the year's water prices.
@@ -17,7 +15,7 @@ Najomnik& waterFlat(Association& a, uint32_t id, int flat)
 {
     Najomnik& n = a.owner(id, flat, 50.0f);
     addPredpis(a.model.PredpisyList, n, d(2010, 1, 1),
-               {group(kGroup, {item(QStringLiteral("Studená voda"), 3, 4, 10.0, -1),
+               {group(kAdvancesGroup, {item(QStringLiteral("Studená voda"), 3, 4, 10.0, -1),
                                item(QStringLiteral("Teplá voda"), 4, 4, 20.0, -1)})});
     addWater(a.model, n);
     return n;
@@ -111,7 +109,7 @@ TEST(HeatingItem, FromHeatRowsOrByKey)
         SCOPED_TRACE(c.name);
         Association a;
         Najomnik& n = a.owner(1, 1);
-        a.billing(n, {group(kGroup, {Association::billed(QStringLiteral("Kúrenie"), 5, c.mj, c.quantity)})});
+        a.billing(n, {group(kAdvancesGroup, {Association::billed(QStringLiteral("Kúrenie"), 5, c.mj, c.quantity)})});
         a.houseItem(QStringLiteral("Kúrenie"), 5, c.mj, c.costs, c.validity, c.houseQuantity);
         c.setup(a);
         a.calc(0);
@@ -139,7 +137,7 @@ TEST(HeatingItem, HeatRowsComeBeforeTheWaterRowsOfTheBilling)
     read(a, 0, QStringLiteral("S1"), 1, 100, 130);
     a.model.KurenieList.Items(0)->AddVyuct(heatRow(d(2010, 1, 1), d(2010, 12, 31), 250.0));
     heatPrice(a, d(2010, 1, 1), d(2010, 12, 31), 25.0);
-    a.billing(a.ownerAt(0), {group(kGroup, {Association::billed(QStringLiteral("Studená voda"), 3, 4, -30.0),
+    a.billing(a.ownerAt(0), {group(kAdvancesGroup, {Association::billed(QStringLiteral("Studená voda"), 3, 4, -30.0),
                                             Association::billed(QStringLiteral("Kúrenie"), 5, 1, -50.0)})});
     EXPECT_EQ(a.calc(0), 0);
     const Predpis& b = a.billingOf(0);
@@ -189,7 +187,7 @@ TEST(WaterItem, FromMeterRowsOrByKey)
         } else {
             a.owner(1, 1);
         }
-        a.billing(a.ownerAt(0), {group(kGroup, {Association::billed(QStringLiteral("Voda"), c.typ, c.mj, c.quantity)})});
+        a.billing(a.ownerAt(0), {group(kAdvancesGroup, {Association::billed(QStringLiteral("Voda"), c.typ, c.mj, c.quantity)})});
         a.houseItem(QStringLiteral("Voda"), c.typ, c.mj, c.costs, 12, c.houseQuantity);
         EXPECT_EQ(a.calc(0), c.result);
         const Predpis& b = a.billingOf(0);
@@ -218,7 +216,7 @@ TEST(WaterItem, SharedSerialWinsOverAFailedSum)
     yearPrices(a);
     read(a, 0, QStringLiteral("S1"), 1, 100, 130);
     read(a, 1, QStringLiteral("S1"), 1, 10, 20);
-    a.billing(a.ownerAt(0), {group(kGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 4, -40.0)})});
+    a.billing(a.ownerAt(0), {group(kAdvancesGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 4, -40.0)})});
     EXPECT_EQ(a.calc(0), 3);
     EXPECT_EQ(Association::itemOf(a.billingOf(0), QStringLiteral("Teplá voda")).naklady, 0.0);
 }
@@ -238,7 +236,7 @@ protected:
         read(*this, 1, QStringLiteral("T2"), 2, 0, 30);
         CalcVodaVsetko(model, d(2010, 1, 1), d(2010, 12, 31), false);
         for (int i = 0; i < 2; ++i)
-            billing(ownerAt(i), {group(kGroup, {billed(QStringLiteral("Studená voda"), 3, 4, -30.0),
+            billing(ownerAt(i), {group(kAdvancesGroup, {billed(QStringLiteral("Studená voda"), 3, 4, -30.0),
                                                 billed(QStringLiteral("Teplá voda"), 4, 4, -40.0),
                                                 billed(QStringLiteral("TÚV ohrev"), 10, 4)})});
         houseItem(QStringLiteral("TÚV ohrev"), 10, 4, 300, 12);
@@ -277,7 +275,7 @@ TEST_F(WaterShare, EnteredConsumptionOfEveryFlatMakesTheHouseWater)
     owner(2, 2);
     const double entered[][2] = {{30, 20}, {70, 30}};
     for (int i = 0; i < 2; ++i)
-        billing(ownerAt(i), {group(kGroup, {billed(QStringLiteral("Studená voda"), 3, 4, entered[i][0]),
+        billing(ownerAt(i), {group(kAdvancesGroup, {billed(QStringLiteral("Studená voda"), 3, 4, entered[i][0]),
                                             billed(QStringLiteral("Teplá voda"), 4, 4, entered[i][1]),
                                             billed(QStringLiteral("TÚV ohrev"), 10, 4)})});
     houseItem(QStringLiteral("TÚV ohrev"), 10, 4, 300, 12);
@@ -302,7 +300,7 @@ TEST(HeatingItem, HeatRowsAreBilledAtTheCurrentPrices)
     a.model.KurenieList.Items(1)->AddVyuct(maria);
     heatPrice(a, d(2010, 1, 1), d(2010, 12, 31), 25.0);
     for (int i = 0; i < 2; ++i)
-        a.billing(a.ownerAt(i), {group(kGroup, {Association::billed(QStringLiteral("Kúrenie"), 5, 1, -50.0)})});
+        a.billing(a.ownerAt(i), {group(kAdvancesGroup, {Association::billed(QStringLiteral("Kúrenie"), 5, 1, -50.0)})});
     a.calc(0);
     a.calc(1);
     // 10,5 GJ x 25,00 = 262,50; 12,25 GJ x 25,00 = 306,25.
@@ -327,3 +325,5 @@ TEST(HeatingItem, HeatRowsAreBilledAtTheCurrentPrices)
     EXPECT_TRUE(a.log.lines[0].contains(QStringLiteral("Obdobie 1.1.2010 - 31.12.2010 nepokrýva žiadna cena tepla")))
         << a.log.lines[0].toStdString();
 }
+
+} // namespace billingfixture

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace calcfixture;
+namespace calcfixture {
 
 namespace {
 
@@ -92,3 +92,5 @@ TEST(IsConstUsed, FindsTheFirstPrescriptionLinkingTheConstant)
 }
 
 } // namespace
+
+} // namespace calcfixture

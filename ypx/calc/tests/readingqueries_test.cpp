@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace calcfixture;
+namespace calcfixture {
 
 namespace {
 
@@ -159,3 +159,5 @@ TEST(Prices, CountAndOrderByKind)
 }
 
 } // namespace
+
+} // namespace calcfixture

@@ -22,7 +22,7 @@
 #include <QTest>
 #include <functional>
 
-using meterhouse::d;
+using heathouse::d;
 
 TEST_F(MeterRegister, ShowsTheFlatSelectedInTheMainWindow)
 {

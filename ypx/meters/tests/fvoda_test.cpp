@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using meterhouse::d;
+using heathouse::d;
 
 class BulkReadings : public MeterRegister {
 protected:

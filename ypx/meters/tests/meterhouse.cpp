@@ -7,8 +7,6 @@
 
 namespace meterhouse {
 
-double d(int year, int month, int day) { return fixtures::day(year, month, day); }
-
 void exchangeColdMeter(YpxModel& model)
 {
     VodaItems& flat = *model.VodaList.Items(0);

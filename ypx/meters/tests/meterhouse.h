@@ -3,6 +3,7 @@
 // prices of the year, three flats (1, 2 and 120; flat 120 without meters)
 // whose prescriptions bill cold and hot water in group 1, and a house meter.
 #include "common/model/model.h"
+#include "testsupport/fixtures/heathouse.h"
 
 #include <memory>
 
@@ -13,7 +14,8 @@ namespace meterhouse {
 // Prices: cold 2.0, hot 5.0 for the whole year.
 std::unique_ptr<YpxModel> build();
 
-double d(int year, int month, int day);
+// One day count for both test houses, so that a test of either finds one `d`.
+using heathouse::d;
 
 // Flat 1's cold meter "A1" is exchanged on 30 June at 12 m³ for "N1", which
 // reads 7 m³ on 31 December; its hot meter stays.

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using meterhouse::d;
+using heathouse::d;
 
 TEST(MeterDates, ReadBothCellFormsAndRefuseTheRest)
 {

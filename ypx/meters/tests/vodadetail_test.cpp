@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using meterhouse::d;
+using heathouse::d;
 
 class WaterDetail : public MeterRegister {
 protected:

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using meterhouse::d;
+using heathouse::d;
 
 TEST(PriceEntry, PeriodsRunFromFirstJanuaryOrAReadingDayToALaterOneOr31December)
 {

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using meterhouse::d;
+using heathouse::d;
 
 class WaterPrices : public MeterRegister {
 protected:

@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-using meterhouse::d;
+using heathouse::d;
 
 TEST(PreviousFlatDate, TheNthReadingOfTheFlatAbove)
 {

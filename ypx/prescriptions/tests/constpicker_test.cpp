@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace constpicker;
+namespace constpicker {
 
 TEST(ConstPicker, BasisCodesOfTheKeys)
 {
@@ -61,3 +61,5 @@ TEST(ConstPicker, CountsShownForTheOwner)
     EXPECT_EQ(constantText(model->konstanty->skupiny[0].konstanty[0], model->ypx),
               QStringLiteral("Fond opráv (0,50 €)"));
 }
+
+} // namespace constpicker

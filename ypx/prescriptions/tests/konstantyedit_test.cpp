@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-using namespace konstantyedit;
+namespace konstantyedit {
 
 TEST(KonstantyEdit, ValuesAsTyped)
 {
@@ -121,3 +121,5 @@ TEST(KonstantyEdit, LinkedConstantsAreKeptAndApplyingReprices)
     EXPECT_DOUBLE_EQ(model->PlatbyList.Items(0)->mesiace[11].predpis, 76.0);
     EXPECT_DOUBLE_EQ(model->PlatbyList.Items(1)->mesiace[0].predpis, 65.5);
 }
+
+} // namespace konstantyedit

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace predpiscommands;
+namespace predpiscommands {
 using fixtures::day;
 
 namespace {
@@ -114,3 +114,5 @@ TEST_F(Commands, TheNewDateIsAMonthAfterTheLatest)
     EXPECT_DOUBLE_EQ(proposeNewDate(*m->NajomniciList.Items(2), m->PredpisyList), day(2016, 4, 1));
     EXPECT_DOUBLE_EQ(proposeNewDate(*model->NajomniciList.Items(2), model->PredpisyList), -1.0);
 }
+
+} // namespace predpiscommands

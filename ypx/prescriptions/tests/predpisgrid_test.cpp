@@ -11,7 +11,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-using namespace predpisgrid;
+namespace predpisgrid {
 using fixtures::day;
 
 namespace {
@@ -293,3 +293,5 @@ TEST_F(GridRows, UnlinkingKeepsWhatTheItemPrescribes)
     EXPECT_EQ(own.kluc, -1) << "an item with its own price stays as it is";
     EXPECT_DOUBLE_EQ(own.suma, 3.0);
 }
+
+} // namespace predpisgrid

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace printsetup;
+namespace printsetup {
 using fixtures::day;
 
 namespace {
@@ -144,3 +144,5 @@ TEST(PrintDates, PickedDaysBecomeWholeMonthsOfTheDataYear)
     EXPECT_EQ(after.from, QDate(2008, 3, 1));
     EXPECT_EQ(after.to, QDate(2008, 3, 31));
 }
+
+} // namespace printsetup

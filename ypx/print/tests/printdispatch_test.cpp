@@ -23,7 +23,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-using namespace printsetup;
+namespace printsetup {
 
 namespace {
 
@@ -303,3 +303,5 @@ TEST(Dispatch, EveryPageOfTheExamplesWaterSummaryHoldsThePrintout)
                 << "): " << pdf.pages[p].left(300).toStdString();
     }
 }
+
+} // namespace printsetup

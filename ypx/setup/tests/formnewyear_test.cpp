@@ -38,7 +38,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace yeartransfer;
+namespace yeartransfer {
 
 namespace {
 
@@ -771,3 +771,5 @@ TEST_F(YearTransferWindow, WithoutAJournalNoneIsClaimed)
     EXPECT_TRUE(dialogs.shown()[0].text.endsWith(
         QStringLiteral("Otvorený súbor nemá peňažný denník, preto sa žiadny nepreniesol.")));
 }
+
+} // namespace yeartransfer

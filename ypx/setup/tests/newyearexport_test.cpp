@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace yeartransfer;
+namespace yeartransfer {
 
 namespace {
 
@@ -142,3 +142,5 @@ TEST(NewYearExport, AssociationTextsConstantsFooterAndPenaltyRules)
     EXPECT_TRUE(plain->konstanty->skupiny.empty());
     EXPECT_TRUE(plain->pata->leftPLines.empty());
 }
+
+} // namespace yeartransfer

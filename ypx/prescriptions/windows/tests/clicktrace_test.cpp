@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using namespace predpisgrid;
+namespace predpisgrid {
 
 namespace {
 
@@ -94,3 +94,5 @@ TEST_F(Editor, AClickInTheAdvanceCalculatorIsTraced)
     expectTracedInOrder(traced, {expected});
     dbgtrace::clear();
 }
+
+} // namespace predpisgrid

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-using namespace predpisgrid;
+namespace predpisgrid {
 using fixtures::day;
 
 TEST_F(Editor, DeletingTheDayForEveryOwnerAndAllOfOneOwner)
@@ -338,3 +338,5 @@ TEST_F(Editor, TheGridMenuAndRowMoves)
     editor->SumaCelk();
     EXPECT_EQ(child<QLabel>("SumaCelkom")->text(), total);
 }
+
+} // namespace predpisgrid

@@ -27,6 +27,9 @@
 #include <memory>
 #include <vector>
 
+// What the editors say of a figure typed with letters in it.
+inline const QString kBadNumber = QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená.");
+
 class Editor : public ::testing::Test {
 protected:
     Editor() : model(fixtures::prescriptionAssociation()), main(*model)

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-using namespace predpisgrid;
+namespace predpisgrid {
 
 namespace {
 
@@ -136,3 +136,5 @@ TEST_P(EditorTexts, AGroupsNameTypedIntoTheBoxTakesOnlyWhatTheFileHolds)
 
 INSTANTIATE_TEST_SUITE_P(Locales, EditorTexts, ::testing::Values("sk", "C"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace predpisgrid

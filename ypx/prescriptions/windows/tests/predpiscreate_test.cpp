@@ -43,12 +43,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace predpisgrid;
+namespace predpisgrid {
 using fixtures::day;
 
 namespace {
 
-const QString kBadNumber = QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená.");
 const QString kSameMonth =
     QStringLiteral("Zadaný mesiac už obsahuje PREDPIS. Súhlasíte, aby bol pôvodný predpis nahradený.");
 
@@ -921,3 +920,5 @@ TEST_F(Editor, ClosingOverATypedPriceAnsweredNoStoresNothing)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(predpisyOf(0).size(), stored);
 }
+
+} // namespace predpisgrid

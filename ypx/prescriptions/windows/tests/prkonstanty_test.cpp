@@ -26,8 +26,6 @@ using fixtures::day;
 
 namespace {
 
-const QString kBadNumber = QStringLiteral("Vyznačená položka obsahuje chybu. Číslo nesmie obsahovať žiadne písmená.");
-
 class Constants : public Editor {
 protected:
     Constants()
