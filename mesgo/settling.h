@@ -58,15 +58,27 @@ SettleStep commitOpenCell(QWidget* window);
 // sender still holds, so the handler has run before a command reads.
 // `step` says how, for a sender of the window's own (a grid that tells it
 // was left); the usual senders have theirs.
-template <typename Sender, typename Signal, typename Handler>
-void whenLeft(QWidget* window, Sender* sender, Signal signal, Handler handler, SettleStep step)
+template <typename Window, typename Sender, typename Signal, typename Handler>
+void whenLeft(Window* window, Sender* sender, Signal signal, Handler handler, SettleStep step)
 {
-    QObject::connect(sender, signal, window, std::move(handler));
+    static_assert(std::is_base_of_v<QWidget, Window>);
+    // A window destroyed while shown loses the focus in its base's
+    // destructor, and its fields then say they were left: its own part is
+    // gone by then, so its leave work must not run. Cast from a base while
+    // a base's destructor runs, the window is no longer of its own class.
+    QObject::connect(sender, signal, window, [window, handler = std::move(handler)](auto... args) {
+        if (!dynamic_cast<Window*>(static_cast<QObject*>(window)))
+            return;
+        if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+            handler(args...);
+        else
+            handler();
+    });
     addSettleStep(window, std::move(step));
 }
 
-template <typename Sender, typename Signal, typename Handler>
-void whenLeft(QWidget* window, Sender* sender, Signal signal, Handler handler)
+template <typename Window, typename Sender, typename Signal, typename Handler>
+void whenLeft(Window* window, Sender* sender, Signal signal, Handler handler)
 {
     SettleStep step;
     if constexpr (std::is_base_of_v<QTimer, Sender>)

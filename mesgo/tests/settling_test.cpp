@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // A helper of persons × months whose sum a command stores, and a flat
@@ -185,4 +187,49 @@ TEST(Settling, AHiddenFrameIsLeftOutAndTheCommandsOwnConfirmationComesLast)
     }));
     EXPECT_EQ(ran, (QStringList{QStringLiteral("shown"), QStringLiteral("confirm")}));
     EXPECT_FALSE(mesgo::settle(&dialog, [] { return false; }));
+}
+
+namespace {
+
+// A window whose leave work reads a part of its own, counted outside it.
+class TDestroyedWhileShown : public QDialog {
+public:
+    explicit TDestroyedWhileShown(int& leaveWorkRuns) : field(new QLineEdit(this)), runs_(leaveWorkRuns)
+    {
+        mesgo::whenLeft(this, field, &QLineEdit::editingFinished, [this] {
+            ++runs_;
+            typed_ = field->text();
+        });
+    }
+    QLineEdit* field;
+
+private:
+    int& runs_;
+    QString typed_;
+};
+
+} // namespace
+
+// A window destroyed while it is shown, its field focused: the focus goes in
+// its base's destructor and the field says it was left; the window's own
+// part is gone, so its leave work does not run. Closed first, it runs.
+TEST(Settling, AWindowDestroyedWhileShownRunsNoLeaveWorkOfItsOwn)
+{
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "closed, then destroyed" : "destroyed while shown");
+        int runs = 0;
+        auto window = std::make_unique<TDestroyedWhileShown>(runs);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->field->hasFocus(); }));
+        QTest::keyClicks(window->field, QStringLiteral("12"));
+        if (closedFirst) {
+            window->close();
+            EXPECT_EQ(runs, 1) << "closing leaves the field: its work runs";
+        }
+        window.reset();
+        EXPECT_EQ(runs, closedFirst ? 1 : 0);
+    }
 }
