@@ -488,3 +488,55 @@ TEST(OrderRoadSteps, TheChangedCopyOfTheBanksOrderIsANewOrderOnItsOwnRoad)
         });
     EXPECT_GE(kills, 2);
 }
+
+// An order typed into the list, killed at every write and the next
+// opening's finishing run after it: it is in the list once or (killed
+// before the list was written) not at all, never twice; in the list, its
+// road says so from the start, and an edit and the next send go along that
+// road (unless the kill cost it its mark: then it is an order like any
+// other, its road never the bank's).
+TEST(OrderRoadSteps, AnOrderTypedIntoTheListIsOnItsRoadFromTheStart)
+{
+    const TPlatbaData typed = offlineListOf({"7"}).at(0);
+    const int kills = killedAtEveryWrite(
+        [](const QString& folder) { ASSERT_TRUE(TOffLineFile(folder).save(offlineListOf({"1", "2"}))); },
+        [&typed](const QString& folder) { return addListedOrder(TOffLineFile(folder), typed).ok; },
+        [](const QString& folder, bool killed) {
+            const TOffLineFile file(folder);
+            QString problem;
+            EXPECT_GE(finishReturnsLeftHalfWay(file, &problem), 0) << problem.toStdString();
+            const QStringList symbols = symbolsOf(file.load().list);
+            const bool listed = symbols.contains(QStringLiteral("7"));
+            EXPECT_EQ(symbols, listed ? QStringList({"1", "2", "7"}) : QStringList({"1", "2"}));
+            if (!killed) {
+                EXPECT_TRUE(listed);
+            }
+            for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders) {
+                EXPECT_FALSE(order.bankMayHave());
+                EXPECT_EQ(order.step, listed ? Step::Listed : Step::Removed);
+            }
+            if (!listed)
+                return;
+            TOfflineList list = file.load().list;
+            const bool named = checkHandOver(file, list).waiting.size() == 1;
+            TPlatbaData changed = list.at(2);
+            changed.Suma = 5.0f;
+            ASSERT_TRUE(editListedOrder(file, 2, changed));
+            if (named) {
+                EXPECT_EQ(TOrderRoad(folder).load().orders.first().step, Step::Edited);
+            }
+            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kMoment));
+            ASSERT_NO_FATAL_FAILURE(handOver(next, 3));
+            EXPECT_TRUE(file.load().list.isEmpty());
+            QStringList taken;
+            for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+                if (order.step == Step::Taken && order.content)
+                    taken << order.content->VS + QLatin1Char('=') + QString::number(order.content->Suma);
+            taken.sort();
+            EXPECT_EQ(taken, QStringList({"1=1", "2=1", "7=5"}));
+            if (named) {
+                EXPECT_EQ(TOrderRoad(folder).load().orders.first().step, Step::Taken);
+            }
+        });
+    EXPECT_GE(kills, 2);
+}
