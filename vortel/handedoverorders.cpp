@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -268,6 +269,47 @@ QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file)
     return out;
 }
 
+TUntoldOnlineOrders onlineOrdersLeftUntold(const TOffLineFile& file)
+{
+    TUntoldOnlineOrders out;
+    const TRoadLoad road = TOrderRoad(file.folder()).load();
+    for (const orderroadformat::OrderState& order : road.orders) {
+        using orderroadformat::Step;
+        const bool waiting = order.step == Step::Sending || order.step == Step::Taken || order.step == Step::Unknown
+                          || order.step == Step::Confirmed;
+        if (!waiting || !order.where.isEmpty() || !order.content)
+            continue;
+        out.identities.append(order.order);
+        out.orders.add(*order.content);
+    }
+    return out;
+}
+
+QString onlineAddedByEarlierRunText(const TOfflineList& orders)
+{
+    const int n = orders.count();
+    QStringList lines;
+    for (int i = 0; i < n; ++i)
+        lines << orderLine(orders.at(i));
+    return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr, ako bola hromadná platba "
+                          "dokončená. Banka dostala alebo mohla dostať %1 %2 tlačidlom „Pridať ONLINE“: %3. %4 v "
+                          "žiadnom zozname ani súbore. Či %5 banka vykonala, overte %6; ak nie, zadajte %5 znova.")
+        .arg(handedOverCount(orders), byCount(n, "pridaný", "pridané", "pridaných"), lines.join(QStringLiteral("; ")),
+             byCount(n, "Nie je", "Nie sú", "Nie je"), them(orders), kVerify);
+}
+
+TListResult onlineOrdersTold(const TOffLineFile& file,
+                             const std::function<bool(const orderroadformat::OrderState&)>& which)
+{
+    return TOrderRoad(file.folder())
+        .stepEach(
+            [&which](const orderroadformat::OrderState& order) {
+                return order.where.isEmpty() && order.bankMayHave() && order.step != orderroadformat::Step::Done
+                    && order.step != orderroadformat::Step::Kept && which(order);
+            },
+            orderroadformat::Step::Kept);
+}
+
 TListResult recordTrimmedToRoad(const TOffLineFile& file, const THandOverRecord& record)
 {
     const TRoadLoad road = TOrderRoad(file.folder()).load();
@@ -422,10 +464,32 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
 
 THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString& fileName)
 {
-    bool known = false;
+    // Walked step by step, not read from where each order stands now: an
+    // order put back into the list from this record and since sent in
+    // another batch, or deleted by the person, no longer names it, and the
+    // record's name may be one a failed rename left; that its orders went
+    // back once is still on the road.
+    const TRoadLoad road = TOrderRoad(file.folder()).load();
+    QMap<quint64, QString> where;
+    QMap<quint64, orderroadformat::Step> last;
+    bool returnedOnce = false;
+    for (const orderroadformat::Frame& frame : road.frames) {
+        if (frame.step == orderroadformat::Step::Reserve || frame.step == orderroadformat::Step::ListVersion
+            || frame.step == orderroadformat::Step::OutOfList)
+            continue;
+        if (!frame.where.isEmpty())
+            where[frame.order] = frame.where;
+        // In the list again, from this record: its return was finished.
+        if (frame.step == orderroadformat::Step::Listed
+            && last.value(frame.order) == orderroadformat::Step::Returned
+            && THandOverRecord::sameRecord(where.value(frame.order), fileName))
+            returnedOnce = true;
+        last[frame.order] = frame.step;
+    }
+    bool known = returnedOnce;
     bool done = false;
     bool back = true;
-    for (const orderroadformat::OrderState& order : TOrderRoad(file.folder()).load().orders) {
+    for (const orderroadformat::OrderState& order : road.orders) {
         if (!THandOverRecord::sameRecord(order.where, fileName))
             continue;
         known = true;
@@ -434,7 +498,9 @@ THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString
     }
     if (!known)
         return THandOverRecord::stateOfName(fileName);
-    return done ? THandOverRecord::State::Done : back ? THandOverRecord::State::Returned : THandOverRecord::State::Waiting;
+    return done                 ? THandOverRecord::State::Done
+           : back || returnedOnce ? THandOverRecord::State::Returned
+                                  : THandOverRecord::State::Waiting;
 }
 
 int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem)

@@ -9,8 +9,11 @@
 // lost on its way back).
 #include "vortel/handoverrecord.h"
 #include "vortel/offlinelistfile.h"
+#include "vortel/orderroadformat.h"
 
+#include <QList>
 #include <QString>
+#include <functional>
 
 namespace vortel {
 
@@ -117,6 +120,25 @@ TListResult recordTrimmedToRoad(const TOffLineFile& file, const THandOverRecord&
 QString handedOverByEarlierRunText(const TOfflineList& sent, const TEarlierHandOver& list, const QString& recordPath);
 // The same when that file cannot be read.
 QString unreadableHandedOverText(const QString& recordPath, const QString& reason);
+
+// Orders added one by one ("Pridať ONLINE") to a batch that an earlier run
+// did not finish and whose end no one was told of: on the road with no
+// record (they were never in a list), about to be sent, taken, unknown or
+// confirmed. The bank has or may have them.
+struct TUntoldOnlineOrders {
+    QList<quint64> identities;  // on the road
+    TOfflineList orders;        // as the road keeps them
+};
+TUntoldOnlineOrders onlineOrdersLeftUntold(const TOffLineFile& file);
+// Told at the opening of the banking window about them: each order, where
+// to look whether the bank carried them out, and that nothing else keeps
+// them.
+QString onlineAddedByEarlierRunText(const TOfflineList& orders);
+// The person was told of the online orders `which` names (at the opening,
+// or by the logout's question that the batch is lost): kept on their road,
+// never told again.
+TListResult onlineOrdersTold(const TOffLineFile& file,
+                             const std::function<bool(const orderroadformat::OrderState&)>& which);
 
 // Puts the orders `sent` of `record` back into the list file after the
 // orders it holds, and names the record as one whose orders went back (so

@@ -3,6 +3,8 @@
 #include "vortel/listhandover.h"
 #include "vortel/orderroad.h"
 
+#include <limits>
+
 namespace vortel {
 
 namespace {
@@ -69,6 +71,54 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
             return said;
     }
     return file.replace(index, order);
+}
+
+TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
+{
+    const TListLoad loaded = file.load();
+    if (!loaded.ok())
+        return {false, loaded.message};
+    const TOrderRoad road(file.folder());
+    const TRoadLoad known = road.load();
+    if (!known.ok())
+        return {false, known.message};
+    const quint64 identity = known.nextOrder();
+    // A list's mark names a place by an int; an identity past it would
+    // name another's.
+    if (identity > quint64(std::numeric_limits<int>::max()))
+        return {false, QStringLiteral("Záznam o príkazoch „%1“ je plný.").arg(road.filePath())};
+    TOfflineList list = loaded.list;
+    list.add(order);
+    const THandOverMark mark{TOrderRoad::inListWhere(), int(identity)};
+    list.mark(list.count() - 1, mark);
+    // The road begins as a return into the list: the step that says it is
+    // on its way there (and not in the list yet), then the list it is about
+    // to be in. No step of its own: a return is what finishes at the next
+    // opening, by the list file.
+    orderroadformat::Frame entering;
+    entering.step = orderroadformat::Step::Returned;
+    entering.order = identity;
+    entering.where = mark.record;
+    entering.place = quint32(identity);
+    entering.content = list.at(list.count() - 1);
+    orderroadformat::Frame notYet;
+    notYet.step = orderroadformat::Step::OutOfList;
+    notYet.order = identity;
+    if (const TListResult said = road.append({entering, notYet, TOrderRoad::listVersion(list)}); !said)
+        return said;
+    if (const TListResult saved = file.save(list); !saved) {
+        // The list as it was: the order never went into it.
+        orderroadformat::Frame dropped;
+        dropped.step = orderroadformat::Step::Removed;
+        dropped.order = identity;
+        road.append(dropped);
+        return saved;
+    }
+    orderroadformat::Frame listed;
+    listed.step = orderroadformat::Step::Listed;
+    listed.order = identity;
+    road.append(listed);
+    return {true, QString()};
 }
 
 } // namespace vortel

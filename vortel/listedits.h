@@ -1,12 +1,13 @@
 #pragma once
 // The person's changes to the orders of the offline list, each on the
 // orders' road before the list file changes. An order the road knows (one
-// put back into the list from a batch, or the bank's own standing in the
-// list, both named by their mark) gets its edit or its removal as a step of
-// its road; a run that ends between the two writes leaves the road saying
-// the change began, and the list as it was or as it became. An order that
-// never left the list has no road: the list file, rewritten whole, is its
-// one state.
+// typed into the list since the road was kept, one put back into the list
+// from a batch, or the bank's own standing in the list, each named by its
+// mark) gets its edit or its removal as a step of its road; a run that ends
+// between the two writes leaves the road saying the change began, and the
+// list as it was or as it became. An order typed before the road was kept,
+// or whose mark was lost, has no road: the list file, rewritten whole, is
+// its one state.
 #include "vortel/offlinelistfile.h"
 
 namespace vortel {
@@ -20,5 +21,14 @@ TListResult removeListedOrder(const TOffLineFile& file, int index);
 // as TOffLineFile::replace). An order the bank has or may have is never
 // changed in place: refused, with the reason.
 TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaData& order);
+
+// Appends `order` to the list as a new order on a road of its own (a new
+// identity, which its mark names in the list): one the person typed, or
+// the changed copy of an order the bank has or may have, which stays as it
+// was. Written as a return into the list is: the road says it is on its
+// way into the list, the list is written, then the road says it is there;
+// a run that ends between them leaves the next opening to finish it
+// (finishReturnsLeftHalfWay), knowing by the file whether the list holds it.
+TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order);
 
 } // namespace vortel

@@ -232,6 +232,21 @@ QString logoutWithOpenBatchQuestion(bool mayBeDone)
                           "Naozaj sa chcete odhlásiť?");
 }
 
+QString closeWithUnansweredBatchQuestion(bool certification, bool unreadable)
+{
+    // In place of "Platba čaká na certifikačný kód. Bez certifikácie ju
+    // banka nevykoná.", which a batch the bank may have carried out makes
+    // untrue; it says which request was left unanswered and how, as the
+    // logout's question says where to look.
+    const QString step = certification ? QStringLiteral("certifikáciu") : QStringLiteral("potvrdenie");
+    const QString what =
+        unreadable ? QStringLiteral("POZOR !!! Odpoveď banky na %1 hromadnej platby sa nedala prečítať").arg(step)
+                   : QStringLiteral("POZOR !!! Na %1 hromadnej platby banka neodpovedala").arg(step);
+    return what + QStringLiteral(": platba mohla byť vykonaná. Overte ju na stránke „Príkazy EB“ alebo v obratoch "
+                                 "účtu. Ak vykonaná nebola, zatvorením okna sa hromadná platba v banke stratí. Naozaj "
+                                 "chcete okno databankingu zatvoriť?");
+}
+
 QString noOpenBatchText()
 {
     return QStringLiteral("V banke nie je otvorená žiadna hromadná platba, preto nie je čo obnoviť ani potvrdiť. "

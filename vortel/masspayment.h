@@ -132,6 +132,11 @@ QString massResendWarning(int offlineOrdersAccepted, bool countKnown);
 // carried it out; the question then says so and where to look, never that
 // it was not signed.
 QString logoutWithOpenBatchQuestion(bool mayBeDone);
+// Asked before the banking window closes while the batch's confirmation or
+// (`certification`) its certification is unanswered: no reply came, or
+// (`unreadable`) one that cannot be read. The batch may have been carried
+// out: the question says so and where to look. Enter keeps the window.
+QString closeWithUnansweredBatchQuestion(bool certification, bool unreadable);
 // Why the mass-payment page can neither list nor confirm anything: no batch
 // is open at the bank, and how one is opened.
 QString noOpenBatchText();

@@ -45,6 +45,10 @@ TRoadByMark ordersByMark(const TRoadLoad& road);
 class TOrderRoad {
 public:
     static QString fileName() { return QStringLiteral("OffData.bnk.cesta"); }
+    // The `where` of an order whose road began in the list, not in a
+    // hand-over record (its place is its identity): the list file's name,
+    // which no record has.
+    static QString inListWhere() { return QStringLiteral("OffData.bnk"); }
 
     explicit TOrderRoad(const QString& folder);
     QString folder() const { return folder_; }

@@ -132,12 +132,26 @@ QString unknownOutcomeText(const QString& error)
     return QStringLiteral("Banka na požiadavku neodpovedala") + advice + QStringLiteral(" Komunikačná chyba: ") + error;
 }
 
-QString refusedAfterLostReplyText(const QString& refusal)
+QString refusedAfterLostReplyText(const QString& refusal, TUnanswered how)
 {
-    const QString advice =
-        QStringLiteral(" Na predchádzajúcu certifikáciu banka neodpovedala: platba mohla byť vykonaná už vtedy. "
-                       "Overte ju na stránke \u201EPríkazy EB\u201C alebo v obratoch účtu.");
+    const QString what = how == TUnanswered::Unreadable
+                             ? QStringLiteral(" Odpoveď banky na predchádzajúcu certifikáciu sa nedala prečítať")
+                             : QStringLiteral(" Na predchádzajúcu certifikáciu banka neodpovedala");
+    const QString advice = what + QStringLiteral(": platba mohla byť vykonaná už vtedy. Overte ju na stránke "
+                                                 "\u201EPríkazy EB\u201C alebo v obratoch účtu.");
     return reasonWithAdvice(refusal, advice);
+}
+
+QString closeWithUnansweredPaymentQuestion(TUnanswered how)
+{
+    // In place of "Platba čaká na certifikačný kód. Bez certifikácie ju
+    // banka nevykoná.": after a certification left unanswered the bank may
+    // have carried the payment out, and the person is told where to see it.
+    const QString what = how == TUnanswered::Unreadable
+                             ? QStringLiteral("POZOR !!! Odpoveď banky na certifikáciu platby sa nedala prečítať")
+                             : QStringLiteral("POZOR !!! Na certifikáciu platby banka neodpovedala");
+    return what + QStringLiteral(": platba mohla byť vykonaná. Overte ju na stránke \u201EPríkazy EB\u201C alebo v "
+                                 "obratoch účtu. Naozaj chcete okno databankingu zatvoriť?");
 }
 
 QString reasonWithAdvice(const QString& reason, const QString& advice)

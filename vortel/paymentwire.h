@@ -62,10 +62,19 @@ QString unrecognisedOrderReplyText();
 // came in a form the program cannot read: the bank may have carried it
 // out. The advice comes first, so the cut of a long reason never hides it.
 QString unknownOutcomeText(const QString& error);
+// How a request that may have carried a payment out was left unanswered:
+// no reply from the bank (a connection lost, a gateway's error in its
+// place), or a reply that came in a form the program cannot read.
+enum class TUnanswered { None, Lost, Unreadable };
 // Added to the bank's refusal of a certification repeated after one whose
-// reply was lost: the refusal may only mean that the first one went through.
-// A refusal too long for one message is shortened, never the advice.
-QString refusedAfterLostReplyText(const QString& refusal);
+// reply was lost or unreadable (`how`, which the text names): the refusal
+// may only mean that the first one went through. A refusal too long for one
+// message is shortened, never the advice.
+QString refusedAfterLostReplyText(const QString& refusal, TUnanswered how);
+// Asked before the banking window closes while an order's certification
+// is unanswered (`how`): the order may have been carried out, and where to
+// look. Enter keeps the window.
+QString closeWithUnansweredPaymentQuestion(TUnanswered how);
 // The bank's reason followed by the program's advice, within the 255
 // characters a message holds: a long reason is shortened, never the advice.
 QString reasonWithAdvice(const QString& reason, const QString& advice);

@@ -55,6 +55,9 @@ protected:
     std::unique_ptr<TFBanking> open(TPasswordKeeper passwords = {})
     {
         auto window = std::make_unique<TFBanking>(setup, endpoint, nullptr, std::move(passwords));
+        // A folder of the test's own: what other tests left on the orders'
+        // road is told at the opening.
+        window->setOfflineFolder(offlineFolder.path());
         window->show();
         // The sample turnovers lie in the last days, whatever the month.
         setFieldDate(window->turnoversPage()->findChild<mesgo::TDateField*>(QStringLiteral("DateFrom")),
@@ -116,6 +119,7 @@ protected:
 
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
+    QTemporaryDir offlineFolder;
 };
 
 } // namespace

@@ -163,7 +163,7 @@ TEST_P(HandedOverTexts, TheBanksTextAndTheAdviceAreTwoSentences)
     EXPECT_EQ(reasonWithAdvice(QStringLiteral("[ID: 31] Neznáma transakcia."), advice),
               QStringLiteral("[ID: 31] Neznáma transakcia. Overte ju."));
     EXPECT_EQ(reasonWithAdvice(QStringLiteral("Chyba! "), advice), QStringLiteral("Chyba! Overte ju."));
-    const QString told = refusedAfterLostReplyText(QStringLiteral("[ID: 213] Nie je čo certifikovať"));
+    const QString told = refusedAfterLostReplyText(QStringLiteral("[ID: 213] Nie je čo certifikovať"), TUnanswered::Lost);
     EXPECT_TRUE(told.startsWith(QStringLiteral("[ID: 213] Nie je čo certifikovať. Na predchádzajúcu certifikáciu")))
         << told.toStdString();
     // A long text is kept whole, the advice after it: the message shows both.

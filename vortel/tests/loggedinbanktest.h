@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -92,6 +93,9 @@ protected:
     std::unique_ptr<vortel::TFBanking> openOn(int menuItem)
     {
         auto window = std::make_unique<vortel::TFBanking>(setup, endpoint);
+        // A folder of the test's own: orders a test leaves on their road are
+        // told at the next window's opening, in the test that left them.
+        window->setOfflineFolder(offlineFolder.path());
         window->show();
         fixtures::typeText(child<QLineEdit>(*window, "Meno"), QStringLiteral("12345678"));
         click(*window, "CBHeslo");
@@ -120,6 +124,7 @@ protected:
 
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
+    QTemporaryDir offlineFolder;
 };
 
 } // namespace bankpages

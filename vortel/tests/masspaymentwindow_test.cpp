@@ -1207,7 +1207,18 @@ TEST_P(MassPaymentWindow, AnOrderTheBankHasIsNeverChangedInPlace)
         ASSERT_EQ(now.count(), answer == mesgo::kYes ? 6 : 5);
         if (answer == mesgo::kYes) {
             EXPECT_EQ(amountCents(now.at(5).Suma), 9999);
-            EXPECT_FALSE(now.isMarked(5));
+            // A new order on a road of its own, in the list; its mark names
+            // that road, never the bank's.
+            ASSERT_TRUE(now.isMarked(5));
+            const THandOverMark mark = *now.markOf(5);
+            EXPECT_EQ(mark.record, TOrderRoad::inListWhere());
+            const TRoadLoad road = TOrderRoad(folder.path()).load();
+            ASSERT_TRUE(road.orders.contains(quint64(mark.order)));
+            const orderroadformat::OrderState& copy = road.orders.value(quint64(mark.order));
+            EXPECT_EQ(copy.step, orderroadformat::Step::Listed);
+            ASSERT_TRUE(copy.content);
+            EXPECT_EQ(amountCents(copy.content->Suma), 9999);
+            EXPECT_FALSE(copy.bankMayHave());
         }
     }
 }

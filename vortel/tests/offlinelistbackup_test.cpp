@@ -1,9 +1,15 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
+#include "vortel/listedits.h"
 #include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
+#include "vortel/offlinesendstore.h"
+#include "vortel/orderroad.h"
+#include "vortel/tests/sendsteps.h"
 #include "vortel/ui/offlinelistbackup.h"
 #include "testsupport/qstringprint.h"
+
+#include "testsupport/fixtures/offlineorders.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,6 +198,56 @@ TEST_F(OfflineListBackup, ACarriedOutBatchsRecordIsNotOfferedAsOrdersToSend)
     EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("banka vykonala"))) << dialogs.shown()[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(file.filePath()));
     EXPECT_TRUE(QFile::exists(done));
+}
+
+// A record the person chose to keep, imported once: its orders went back
+// into the list. Since then "1" went to the bank in another batch and "2"
+// was deleted, and the record's rename after the import failed (it is
+// named as waiting still): loaded a second time, it is asked about, as the
+// road says, and Enter adds nothing.
+TEST_F(OfflineListBackup, AKeptRecordImportedOnceIsAskedAboutAgainByTheRoadNotByItsName)
+{
+    ASSERT_TRUE(file.save(fixtures::offlineListOf({"1", "2"})));
+    const QDateTime moment(QDate(2026, 12, 16), QTime(9, 50, 33));
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), moment);
+    {
+        TOfflineFileSendStore store(file, record);
+        ASSERT_NO_FATAL_FAILURE(sendsteps::handOver(store, 2));
+    }
+    ASSERT_TRUE(TOrderRoad(dir.path()).keptIn(record.name()));
+    record.told();
+    const QString waiting = record.filePath();
+
+    // The first import: no question, both go back.
+    files.choose(waiting);
+    EXPECT_TRUE(importOfflineListClick(nullptr, file));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, 5);
+    EXPECT_EQ(fixtures::symbolsOf(file.load().list), QStringList({"1", "2"}));
+
+    {
+        TOfflineFileSendStore again(file, THandOverRecord::begin(dir.path(), moment.addSecs(60)));
+        ASSERT_NO_FATAL_FAILURE(sendsteps::handOver(again, 1));
+    }
+    ASSERT_EQ(fixtures::symbolsOf(file.load().list), QStringList{"2"});
+    ASSERT_TRUE(removeListedOrder(file, 0));
+    ASSERT_TRUE(file.load().list.isEmpty());
+    // The rename that said the orders went back did not hold.
+    const QString returned = path("Vratene_do_zoznamu_2026-12-16_09-50-33.bnk");
+    ASSERT_TRUE(QFile::exists(returned));
+    ASSERT_TRUE(QFile::rename(returned, waiting));
+
+    files.choose(waiting);
+    EXPECT_FALSE(importOfflineListClick(nullptr, file));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].kind, mesgo::kWarningQuestion);
+    EXPECT_EQ(dialogs.shown()[1].enter, mesgo::DefaultAnswer::No);
+    EXPECT_EQ(dialogs.shown()[1].text,
+              QStringLiteral("Príkazy zo súboru „Odovzdane_banke_2026-12-16_09-50-33.bnk“ už boli do zoznamu na "
+                             "odoslanie vrátené. Pridať ich do zoznamu ešte raz? Ak sú v ňom ešte, alebo ich banka "
+                             "medzitým dostala, dostala by ich dvakrát."));
+    EXPECT_TRUE(file.load().list.isEmpty());
+    EXPECT_TRUE(QFile::exists(waiting));
 }
 
 } // namespace vortel

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -404,6 +405,141 @@ TEST(OrderRoadSteps, AnOrderTheBankHasIsNeverEditedInPlace)
     EXPECT_TRUE(edited.message.contains(QStringLiteral("zmeniť ho už nemožno"))) << edited.message.toStdString();
     EXPECT_EQ(TOffLineFile(dir.path()).load().list.at(0).Suma, 1.0f);
     expectEachOnce(dir.path(), {"1", "2", "3"});
+}
+
+// "Áno" to making the changed copy of the bank's order a new one, killed
+// at every write and the next opening's finishing run after it: the bank's
+// order stays the bank's as it was, never sent again; the copy is in the
+// list to be sent at most once (once when nothing was killed), on a road of
+// its own, and the next send takes it along that road with its new amount.
+TEST(OrderRoadSteps, TheChangedCopyOfTheBanksOrderIsANewOrderOnItsOwnRoad)
+{
+    TPlatbaData changed = offlineListOf({"2"}).at(0);
+    changed.Suma = 99.99f;
+    const int kills = killedAtEveryWrite(
+        [](const QString& folder) { twoTakenOneStanding(folder); },
+        [&changed](const QString& folder) { return addListedOrder(TOffLineFile(folder), changed).ok; },
+        [&changed](const QString& folder, bool killed) {
+            const TOffLineFile file(folder);
+            QString problem;
+            EXPECT_GE(finishReturnsLeftHalfWay(file, &problem), 0) << problem.toStdString();
+            const TOfflineList list = file.load().list;
+            int copies = 0;
+            for (int i = 0; i < list.count(); ++i)
+                copies += list.at(i).Suma == changed.Suma ? 1 : 0;
+            EXPECT_LE(copies, 1);
+            if (!killed) {
+                EXPECT_EQ(copies, 1);
+            }
+            // The road says where the copy is, whatever the kill cut.
+            const TRoadLoad road = TOrderRoad(folder).load();
+            std::optional<orderroadformat::OrderState> copy;
+            for (const orderroadformat::OrderState& order : road.orders)
+                if (order.content && order.content->Suma == changed.Suma)
+                    copy = order;
+            if (copies == 1) {
+                ASSERT_TRUE(copy);
+                EXPECT_EQ(copy->step, Step::Listed);
+                EXPECT_FALSE(copy->bankMayHave());
+            } else if (copy) {
+                EXPECT_NE(copy->step, Step::Listed);
+                EXPECT_NE(copy->step, Step::Returned);
+            }
+            // The bank's two stay as the bank got them. A kill between the
+            // list and its marks leaves the bank's "2" standing in the list
+            // with its mark lost: asked about, never sent unasked.
+            const Places places = placesOf(folder);
+            EXPECT_EQ(places.banks, QStringList({"1", "2"}));
+            EXPECT_EQ(places.inRecords, QStringList({"1", "2"}));
+            EXPECT_TRUE(places.asked.isEmpty() || places.asked == QStringList{"2"}) << places.asked.join(',').toStdString();
+            EXPECT_EQ(places.toSend.count(QStringLiteral("3")), 1);
+            EXPECT_EQ(places.toSend.count(QStringLiteral("2")), copies);
+            for (const orderroadformat::OrderState& order : road.orders)
+                if (order.bankMayHave()) {
+                    ASSERT_TRUE(order.content);
+                    EXPECT_EQ(order.content->Suma, 1.0f);
+                }
+
+            // Sent: "3" and the copy, never the bank's "2".
+            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kMoment.addSecs(60)));
+            QString message;
+            ASSERT_TRUE(next.open(&message)) << message.toStdString();
+            const int toSend = next.count();
+            EXPECT_EQ(toSend, 1 + copies);
+            for (int i = 0; i < toSend; ++i) {
+                ASSERT_TRUE(next.recordFirst(&message)) << message.toStdString();
+                ASSERT_TRUE(next.handOverFirst(&message)) << message.toStdString();
+            }
+            QStringList taken;
+            for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+                if (order.step == Step::Taken && order.content)
+                    taken << order.content->VS + QLatin1Char('=') + QString::number(order.content->Suma);
+            taken.sort();
+            QStringList expected = {"1=1", "2=1", "3=1"};
+            if (copies == 1)
+                expected.insert(2, QStringLiteral("2=99.99"));
+            EXPECT_EQ(taken, expected);
+            // Along its own road, unless the kill cost the list its marks:
+            // then it went as an order like any other, its first road left
+            // in the list, never the bank's.
+            if (copy && copies == 1 && places.asked.isEmpty()) {
+                EXPECT_EQ(TOrderRoad(folder).load().orders.value(copy->order).step, Step::Taken);
+            }
+            EXPECT_EQ(symbolsOf(file.load().list), places.asked);
+        });
+    EXPECT_GE(kills, 2);
+}
+
+// An order typed into the list, killed at every write and the next
+// opening's finishing run after it: it is in the list once or (killed
+// before the list was written) not at all, never twice; in the list, its
+// road says so from the start, and an edit and the next send go along that
+// road (unless the kill cost it its mark: then it is an order like any
+// other, its road never the bank's).
+TEST(OrderRoadSteps, AnOrderTypedIntoTheListIsOnItsRoadFromTheStart)
+{
+    const TPlatbaData typed = offlineListOf({"7"}).at(0);
+    const int kills = killedAtEveryWrite(
+        [](const QString& folder) { ASSERT_TRUE(TOffLineFile(folder).save(offlineListOf({"1", "2"}))); },
+        [&typed](const QString& folder) { return addListedOrder(TOffLineFile(folder), typed).ok; },
+        [](const QString& folder, bool killed) {
+            const TOffLineFile file(folder);
+            QString problem;
+            EXPECT_GE(finishReturnsLeftHalfWay(file, &problem), 0) << problem.toStdString();
+            const QStringList symbols = symbolsOf(file.load().list);
+            const bool listed = symbols.contains(QStringLiteral("7"));
+            EXPECT_EQ(symbols, listed ? QStringList({"1", "2", "7"}) : QStringList({"1", "2"}));
+            if (!killed) {
+                EXPECT_TRUE(listed);
+            }
+            for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders) {
+                EXPECT_FALSE(order.bankMayHave());
+                EXPECT_EQ(order.step, listed ? Step::Listed : Step::Removed);
+            }
+            if (!listed)
+                return;
+            TOfflineList list = file.load().list;
+            const bool named = checkHandOver(file, list).waiting.size() == 1;
+            TPlatbaData changed = list.at(2);
+            changed.Suma = 5.0f;
+            ASSERT_TRUE(editListedOrder(file, 2, changed));
+            if (named) {
+                EXPECT_EQ(TOrderRoad(folder).load().orders.first().step, Step::Edited);
+            }
+            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kMoment));
+            ASSERT_NO_FATAL_FAILURE(handOver(next, 3));
+            EXPECT_TRUE(file.load().list.isEmpty());
+            QStringList taken;
+            for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+                if (order.step == Step::Taken && order.content)
+                    taken << order.content->VS + QLatin1Char('=') + QString::number(order.content->Suma);
+            taken.sort();
+            EXPECT_EQ(taken, QStringList({"1=1", "2=1", "7=5"}));
+            if (named) {
+                EXPECT_EQ(TOrderRoad(folder).load().orders.first().step, Step::Taken);
+            }
+        });
+    EXPECT_GE(kills, 2);
 }
 
 } // namespace vortel

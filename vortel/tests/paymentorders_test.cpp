@@ -225,14 +225,22 @@ TEST(LostReply, TheAdviceThatThePaymentMayHaveBeenMadeIsNeverCut)
     const QString longReason(300, QLatin1Char('x'));
     const QString unknown = QStringLiteral("[ID: 31] Neznáma transakcia");
     for (const QString& reason : {longReason, unknown}) {
-        const QString told = refusedAfterLostReplyText(reason);
+        const QString told = refusedAfterLostReplyText(reason, TUnanswered::Lost);
         EXPECT_TRUE(told.startsWith(reason)) << told.toStdString();
         EXPECT_TRUE(told.endsWith(QStringLiteral("platba mohla byť vykonaná už vtedy. Overte ju na stránke „Príkazy EB“ "
                                                  "alebo v obratoch účtu.")))
             << told.toStdString();
     }
     // The bank's text ends as a sentence before the advice begins.
-    EXPECT_TRUE(refusedAfterLostReplyText(unknown).startsWith(unknown + QStringLiteral(". Na")));
+    EXPECT_TRUE(refusedAfterLostReplyText(unknown, TUnanswered::Lost).startsWith(unknown + QStringLiteral(". Na")));
+    // Which happened is said: no reply, or one that could not be read.
+    EXPECT_EQ(refusedAfterLostReplyText(unknown, TUnanswered::Lost),
+              unknown + QStringLiteral(". Na predchádzajúcu certifikáciu banka neodpovedala: platba mohla byť vykonaná "
+                                       "už vtedy. Overte ju na stránke „Príkazy EB“ alebo v obratoch účtu."));
+    EXPECT_EQ(refusedAfterLostReplyText(unknown, TUnanswered::Unreadable),
+              unknown + QStringLiteral(". Odpoveď banky na predchádzajúcu certifikáciu sa nedala prečítať: platba "
+                                       "mohla byť vykonaná už vtedy. Overte ju na stránke „Príkazy EB“ alebo v "
+                                       "obratoch účtu."));
     EXPECT_TRUE(unknownOutcomeText(longReason).contains(QStringLiteral("v obratoch účtu.")));
     EXPECT_TRUE(unknownOutcomeText(longReason).endsWith(longReason));
     const QString advice = QStringLiteral(" Ak prihlásenie v banke vypršalo, odhláste sa a prihláste sa znova.");

@@ -18,6 +18,8 @@
 #include "mesgo/scripteddialogs.h"
 
 #include <QLabel>
+#include <QLocale>
+#include <functional>
 #include <QTemporaryDir>
 
 namespace bankfaults {
@@ -62,6 +64,14 @@ protected:
             const qsizetype at = cell.indexOf(QStringLiteral("VS:"));
             out << (at < 0 ? QString() : cell.mid(at + 3).section(QLatin1Char(' '), 0, 0));
         }
+        return out;
+    }
+    // The bank's log: the variable symbols of the orders it took.
+    QStringList received() const
+    {
+        QStringList out;
+        for (const TStandInOrder& o : mass.received())
+            out << o.vs;
         return out;
     }
     QStringList carriedOut() const
@@ -145,10 +155,7 @@ TEST_P(UnansweredBatchTexts, AConfirmationAndACertificationLeftUnansweredAreTold
         EXPECT_FALSE(d.text.contains(QStringLiteral("Vrátiť"))) << d.text.toStdString();
     }
     // The bank's log: each order taken once and carried out once.
-    QStringList received;
-    for (const TStandInOrder& o : mass.received())
-        received << o.vs;
-    EXPECT_EQ(received, kList);
+    EXPECT_EQ(received(), kList);
     EXPECT_EQ(mass.certifiedBatches().size(), 1);
 }
 
@@ -186,6 +193,126 @@ TEST_P(UnansweredBatchTexts, ACertificationAnsweredUnreadablyIsToldAsMaybeCarrie
     EXPECT_EQ(child<QLabel>(*person->window, "Status")->text(), QStringLiteral("Chyba! (Certifikácia)"));
 }
 
+// The batch's certification the bank carried out, answered by no reply, a
+// gateway's error or a page the program cannot read. Closing the window
+// asks with what is true (Enter keeps it open), never "Bez certifikácie ju
+// banka nevykoná"; the certification typed again is refused by the bank,
+// and the refusal says which of the two happened to the first one. The bank
+// carried the batch out once.
+class UnansweredCertificationTexts : public UnansweredBatchTexts {
+protected:
+    void closeAndCertifyAgainAfter(const std::function<void()>& fault, bool unreadable)
+    {
+        person->confirmBatch();
+        fault();
+        person->certifyBatch();
+        ASSERT_EQ(carriedOut(), kList);
+
+        std::size_t before = dialogs.shown().size();
+        QTest::keyClick(person->window.get(), Qt::Key_Escape);
+        ASSERT_EQ(dialogs.shown().size(), before + 1) << shownSince(before).toStdString();
+        const mesgo::ShownDialog& asked = dialogs.shown()[before];
+        EXPECT_EQ(asked.text,
+                  (unreadable ? QStringLiteral("POZOR !!! Odpoveď banky na certifikáciu hromadnej platby sa nedala "
+                                               "prečítať")
+                              : QStringLiteral("POZOR !!! Na certifikáciu hromadnej platby banka neodpovedala"))
+                      + QStringLiteral(": platba mohla byť vykonaná. Overte ju na stránke „Príkazy EB“ alebo v "
+                                       "obratoch účtu. Ak vykonaná nebola, zatvorením okna sa hromadná platba v banke "
+                                       "stratí. Naozaj chcete okno databankingu zatvoriť?"));
+        EXPECT_EQ(asked.enter, mesgo::DefaultAnswer::No);
+        EXPECT_TRUE(person->window->isVisible());
+        EXPECT_TRUE(person->window->loggedIn());
+
+        before = dialogs.shown().size();
+        person->certifyBatch();
+        EXPECT_EQ(onlyNoticeSince(before),
+                  QStringLiteral("[ID: 213] Nie je čo certifikovať. ")
+                      + (unreadable ? QStringLiteral("Odpoveď banky na predchádzajúcu certifikáciu sa nedala prečítať")
+                                    : QStringLiteral("Na predchádzajúcu certifikáciu banka neodpovedala"))
+                      + QStringLiteral(": platba mohla byť vykonaná už vtedy. Overte ju na stránke „Príkazy EB“ "
+                                       "alebo v obratoch účtu."));
+        for (const mesgo::ShownDialog& d : dialogs.shown())
+            EXPECT_FALSE(d.text.contains(QStringLiteral("Bez certifikácie"))) << d.text.toStdString();
+        // The bank's log: each order taken once, the batch carried out once.
+        EXPECT_EQ(received(), kList);
+        EXPECT_EQ(mass.certifiedBatches().size(), 1);
+    }
+};
+
+// The batch's certification the bank carried out, answered by no reply, a
+// gateway's error or a page the program cannot read. Closing the window
+// asks with what is true (Enter keeps it open), never "Bez certifikácie ju
+// banka nevykoná"; the certification typed again is refused by the bank,
+// and the refusal says which of the two happened to the first one.
+TEST_P(UnansweredCertificationTexts, ClosingAfterALostCertificationSaysTheBatchMayHaveBeenCarriedOut)
+{
+    closeAndCertifyAgainAfter([this] { bank.loseNextReplyTo(kMassCertify); }, false);
+}
+
+TEST_P(UnansweredCertificationTexts, ClosingAfterAGatewaysErrorSaysTheBatchMayHaveBeenCarriedOut)
+{
+    closeAndCertifyAgainAfter([this] { bank.gatewayErrorOnNextReplyTo(kMassCertify, 502); }, false);
+}
+
+TEST_P(UnansweredCertificationTexts, ClosingAfterAnUnreadableCertificationSaysItsReplyCouldNotBeRead)
+{
+    closeAndCertifyAgainAfter([this] { bank.garbleNextReplyTo(kMassCertify); }, true);
+}
+
+// Orders added one by one to a batch that a run ended before finishing
+// (the window gone without a logout) are told at the next opening from the
+// road: each order, and where to look; told once. Those of a batch the
+// person logged out of were asked about then, and are not told again.
+class OnlineOrdersOfAnEarlierRun : public UnansweredTexts {
+protected:
+    // The window opened anew on the folder, as at the program's next run;
+    // what it told at its opening.
+    QStringList toldAtTheOpening()
+    {
+        const std::size_t before = dialogs.shown().size();
+        person = std::make_unique<Person>(setup, endpoint, folder.path());
+        QStringList told;
+        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
+            told << dialogs.shown()[i].text;
+        return told;
+    }
+};
+
+TEST_P(OnlineOrdersOfAnEarlierRun, AreToldAtTheOpeningOnce)
+{
+    person->addOnline();
+    ASSERT_EQ(mass.received().size(), 1);
+    const TStandInOrder atBank = mass.received().first();
+    person->window.reset();
+
+    const QStringList told = toldAtTheOpening();
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    // The amount as the locale writes it: "1250,50", "1250.50".
+    const QString amount = QStringLiteral("1250") + QLocale().decimalPoint() + QStringLiteral("50");
+    EXPECT_EQ(told.first(),
+              QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr, ako bola hromadná platba "
+                             "dokončená. Banka dostala alebo mohla dostať 1 príkaz v sume %1 EUR pridaný tlačidlom "
+                             "„Pridať ONLINE“: %1 EUR na účet 0-2611223344/0900, VS %2, KS 0308, ŠS 7#8, poznámka "
+                             "„Záloha Ľubomír & syn = č. 5 #2“. Nie je v žiadnom zozname ani súbore. Či ho banka "
+                             "vykonala, overte (Príkazy EB, obraty); ak nie, zadajte ho znova.")
+                  .arg(amount, atBank.vs));
+    EXPECT_TRUE(toldAtTheOpening().isEmpty());
+    // Nothing of it went into the list to be sent.
+    EXPECT_EQ(TOffLineFile(folder.path()).load().list.count(), kList.size());
+    EXPECT_EQ(mass.received().size(), 1);
+}
+
+TEST_P(OnlineOrdersOfAnEarlierRun, AreNotToldAfterTheLogoutAskedAboutThem)
+{
+    person->addOnline();
+    ASSERT_EQ(mass.received().size(), 1);
+    dialogs.answer(mesgo::kYes);
+    person->logOut();
+    ASSERT_FALSE(person->window->loggedIn());
+    person->window.reset();
+    EXPECT_TRUE(toldAtTheOpening().isEmpty());
+}
+
 // The certification of a signing lost after the bank signed, and the
 // orders page that would show it not to be read either: one notice, the one
 // that says the order may have been signed and where to look, not a bare
@@ -208,6 +335,8 @@ TEST_P(UnansweredSigningTexts, ALostSigningWithTheOrdersUnreadableIsToldInOneNot
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, UnansweredBatchTexts, ::testing::Values("sk", "C"));
+INSTANTIATE_TEST_SUITE_P(Locales, UnansweredCertificationTexts, ::testing::Values("sk", "C"));
+INSTANTIATE_TEST_SUITE_P(Locales, OnlineOrdersOfAnEarlierRun, ::testing::Values("sk", "C"));
 INSTANTIATE_TEST_SUITE_P(Locales, UnansweredSigningTexts, ::testing::Values("sk", "C"));
 
 } // namespace

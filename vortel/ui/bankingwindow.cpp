@@ -571,6 +571,12 @@ void TFBanking::logoutSequence()
             const bool mayBeDone = batchOutcome() == TBatchOutcome::Unknown;
             const bool mayHaveGot = batchAddUnknown_;
             LogoutFromBank();
+            // The batch's online orders were asked about with the logout:
+            // told, never told again at the next opening.
+            const quint32 batch = roadBatch_;
+            onlineOrdersTold(offlineFile(), [batch](const orderroadformat::OrderState& order) {
+                return batch != 0 && order.batch == batch;
+            });
             massPayment_.loggedOut();
             batchAccountRow_ = -1;
             batchOrders_ = TOfflineList();
@@ -634,10 +640,22 @@ bool TFBanking::mayDropPayments()
                               "zahodí. Naozaj chcete okno databankingu zatvoriť?");
     else if (loggedIn_
              && (frPlatba_->certifyButton()->isEnabled() || frHrCertif_->certifyButton()->isEnabled() || pendingOrder_))
-        text = QStringLiteral("POZOR !!! Platba čaká na certifikačný kód. Bez certifikácie ju banka nevykoná. "
-                              "Naozaj chcete okno databankingu zatvoriť?");
+        text = waitingPaymentQuestion();
     return text.isEmpty()
            || MyMessage(kCaption, text, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No) == mesgo::kYes;
+}
+
+QString TFBanking::waitingPaymentQuestion() const
+{
+    // A payment whose confirmation or certification was left unanswered
+    // may have been carried out: not told that the bank will not carry it
+    // out without its code.
+    if (batchOutcome() == TBatchOutcome::Unknown)
+        return closeWithUnansweredBatchQuestion(massCertificationUnknown_, massUnanswered_ == TUnanswered::Unreadable);
+    if (frPlatba_->certifyButton()->isEnabled() && certificationUnanswered_ != TUnanswered::None)
+        return closeWithUnansweredPaymentQuestion(certificationUnanswered_);
+    return QStringLiteral("POZOR !!! Platba čaká na certifikačný kód. Bez certifikácie ju banka nevykoná. "
+                          "Naozaj chcete okno databankingu zatvoriť?");
 }
 
 bool TFBanking::foreignPaymentUnfinished() const

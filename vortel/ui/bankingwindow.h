@@ -235,6 +235,8 @@ private:
     // lost or could not be read, as their road says.
     int batchOrdersMaybeAtBank() const;
     TBatchOutcome batchOutcome() const;
+    // Asked before the window closes while a payment waits for its code.
+    QString waitingPaymentQuestion() const;
     // Asks the bank what the open batch holds, shows it on the mass-payment
     // page and gives the number of its orders; 0 when the bank has no open
     // batch, nothing when it could not be asked or read. Tells nothing.
@@ -296,9 +298,10 @@ private:
     // which no later send or deletion replaces; null before the batch took
     // one.
     THandOverRecord batchRecord_;
-    // A certification went out and no reply came back: a refusal of the
-    // next one may mean the bank had already carried it out.
-    bool certificationUnanswered_ = false;
+    // A certification went out and no reply came back, or one that cannot
+    // be read: a refusal of the next one may mean the bank had already
+    // carried it out.
+    TUnanswered certificationUnanswered_ = TUnanswered::None;
     // The orders of offline lists the open batch holds or may hold, as its
     // record keeps them; empty when it holds none.
     TOfflineList batchOrders_;
@@ -307,6 +310,8 @@ private:
     // was carried out: its orders are not put back into the list unseen.
     bool massConfirmationUnknown_ = false;
     bool massCertificationUnknown_ = false;
+    // How the last of them was left unanswered.
+    TUnanswered massUnanswered_ = TUnanswered::None;
     // The reply to an order of the list added to the open batch was lost
     // and nothing showed whether the bank has it.
     bool batchAddUnknown_ = false;

@@ -269,6 +269,14 @@ void TFBanking::tellHandOversLeftUntold()
         TOrderRoad(file.folder()).keptIn(record.name());
         record.told();
     }
+    // Orders added one by one have no record: the road alone keeps them,
+    // and says whether anyone was told.
+    if (const TUntoldOnlineOrders online = onlineOrdersLeftUntold(file); !online.orders.isEmpty()) {
+        MyMessage(QStringLiteral("Upozornenie"), onlineAddedByEarlierRunText(online.orders), mesgo::kNotice);
+        onlineOrdersTold(file, [&online](const orderroadformat::OrderState& order) {
+            return online.identities.contains(order.order);
+        });
+    }
 }
 
 std::optional<int> TFBanking::batchOrdersAtBank(bool showNone)
@@ -607,6 +615,7 @@ bool TFBanking::ConfirmMassPayment()
         // the reply came, unreadable.)
         const QString error = reply.ok ? QString() : reply.error;
         massConfirmationUnknown_ = true;
+        massUnanswered_ = reply.ok ? TUnanswered::Unreadable : TUnanswered::Lost;
         SetStatus(QStringLiteral("Chyba! (") + step + QLatin1Char(')'));
         if (const std::optional<int> waiting = unconfirmedAtBank())
             notice(QStringLiteral("Chyba!"), lostConfirmationOpenText(*waiting, error));
@@ -677,31 +686,35 @@ bool TFBanking::CertifyMassPayment()
         QStringLiteral("/ebanking/payment/ibxmasspayconf2.xml"),
         massCertifyQuery(frHrCertif_->certificationCode(), meno_->text(), frHrCertif_->certification()), true);
     if (!reply) {
-        certificationUnanswered_ = connected_;
-        massCertificationUnknown_ = massCertificationUnknown_ || connected_;
+        if (connected_) {
+            certificationUnanswered_ = TUnanswered::Lost;
+            massCertificationUnknown_ = true;
+            massUnanswered_ = TUnanswered::Lost;
+        }
         return false;
     }
     const TMassCertifyReply certified = readMassCertifyReply(*reply);
     if (certified.kind == TMassCertifyReply::Unrecognised) {
         // A reply that cannot be read may follow a batch the bank carried
         // out: told as one lost on its way, never left unsaid.
-        certificationUnanswered_ = true;
+        certificationUnanswered_ = TUnanswered::Unreadable;
         massCertificationUnknown_ = true;
+        massUnanswered_ = TUnanswered::Unreadable;
         reportUnknownOutcome(QStringLiteral("Certifikácia"), QString());
         return false;
     }
     if (certified.kind == TMassCertifyReply::Refused) {
         SetStatus(QStringLiteral("Chyba! (Certifikácia)"));
-        if (certificationUnanswered_) {
+        if (certificationUnanswered_ != TUnanswered::None) {
             // The refusal may only mean that the unanswered one went through.
-            notice(QStringLiteral("Chyba!"), refusedAfterLostReplyText(certified.error));
+            notice(QStringLiteral("Chyba!"), refusedAfterLostReplyText(certified.error, certificationUnanswered_));
         } else {
             notice(QStringLiteral("Chyba!"), certified.error);
             tellUnfinishedBatch(true);
         }
         return false;
     }
-    certificationUnanswered_ = false;
+    certificationUnanswered_ = TUnanswered::None;
     massCertificationUnknown_ = false;
     notice(QStringLiteral("Informácia"), certified.text);
     frHrCertif_->setCertifyEnabled(false);
@@ -782,7 +795,9 @@ void TFBanking::FrPlatba1BtAddOffLineClick()
     const std::optional<TPlatbaData> order = typedOfflineOrder();
     if (!order)
         return;
-    const TListResult added = offlineFile().add(*order);
+    // On its road from the moment it enters the list: an edit, a removal
+    // and the next send go on it, named by its mark.
+    const TListResult added = addListedOrder(offlineFile(), *order);
     if (!added) {
         SetStatus(QStringLiteral("Chyba Offline zápisu!"));
         notice(QStringLiteral("Chyba!"), QStringLiteral("Platobný príkaz sa nepodarilo pridať. ") + added.message);
@@ -961,7 +976,7 @@ void TFBanking::FrPlatba1SpeedButton5Click()
             if (MyMessage(QStringLiteral("DATABANKING"), editedHandedOverQuestion(loaded.list.at(offlineEditIndex_), *order),
                           mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
                 == mesgo::kYes) {
-                const TListResult added = file.add(*order);
+                const TListResult added = addListedOrder(file, *order);
                 if (added)
                     notice(kInformation, QStringLiteral("Zmenený príkaz bol pridaný do zoznamu na odoslanie ako nový "
                                                         "príkaz; ten, ktorý má banka, zostal bez zmeny."));

@@ -136,7 +136,7 @@ bool TFBanking::CertifyPayment()
         certifyQuery(frPlatba_->operationId(), frPlatba_->typedCode(), meno_->text(),
                      certificationPa(frPlatba_->certificationMethod())));
     if (!reply.ok) {
-        certificationUnanswered_ = true;
+        certificationUnanswered_ = TUnanswered::Lost;
         reportUnknownOutcome(kCertifyStep, reply.error);
         return false;
     }
@@ -149,7 +149,7 @@ bool TFBanking::CertifyPayment()
 bool TFBanking::finishCertification(const QString& text, const QStringList& confirmations)
 {
     const TCertifReply reply = readCertifReply(text, confirmations);
-    const bool earlierUnanswered = std::exchange(certificationUnanswered_, false);
+    const TUnanswered earlierUnanswered = std::exchange(certificationUnanswered_, TUnanswered::None);
     if (reply.kind == TCertifReply::Confirmed) {
         for (const QString& confirmation : reply.texts)
             notice(QStringLiteral("Informácia"), confirmation);
@@ -162,8 +162,12 @@ bool TFBanking::finishCertification(const QString& text, const QStringList& conf
     // Until one certification is answered, a refusal may only mean that
     // the unanswered one went through; one answered in a form that cannot
     // be read is no answer either.
-    certificationUnanswered_ = earlierUnanswered || reply.kind == TCertifReply::Unconfirmed;
-    notice(QStringLiteral("Chyba!"), earlierUnanswered ? refusedAfterLostReplyText(why) : why);
+    certificationUnanswered_ = earlierUnanswered != TUnanswered::None ? earlierUnanswered
+                               : reply.kind == TCertifReply::Unconfirmed ? TUnanswered::Unreadable
+                                                                         : TUnanswered::None;
+    notice(QStringLiteral("Chyba!"), earlierUnanswered != TUnanswered::None
+                                         ? refusedAfterLostReplyText(why, earlierUnanswered)
+                                         : why);
     return false;
 }
 
@@ -275,7 +279,7 @@ bool TFBanking::CertifyTransaction(const TCertifInfo& info)
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/") + info.path,
                                           certifyQuery(info.transId, info.code, info.clientId, info.kind));
     if (!reply.ok) {
-        certificationUnanswered_ = true;
+        certificationUnanswered_ = TUnanswered::Lost;
         reportUnknownOutcome(kCertifyStep, reply.error);
         return false;
     }
