@@ -461,7 +461,7 @@ TEST(OrderRoadSteps, TheChangedCopyOfTheBanksOrderIsANewOrderOnItsOwnRoad)
                 }
 
             // Sent: "3" and the copy, never the bank's "2".
-            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kMoment.addSecs(60)));
+            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kNextMorning.addSecs(60)));
             QString message;
             ASSERT_TRUE(next.open(&message)) << message.toStdString();
             const int toSend = next.count();
@@ -526,7 +526,7 @@ TEST(OrderRoadSteps, AnOrderTypedIntoTheListIsOnItsRoadFromTheStart)
             if (named) {
                 EXPECT_EQ(TOrderRoad(folder).load().orders.first().step, Step::Edited);
             }
-            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kMoment));
+            TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kNextMorning));
             ASSERT_NO_FATAL_FAILURE(handOver(next, 3));
             EXPECT_TRUE(file.load().list.isEmpty());
             QStringList taken;
