@@ -66,14 +66,14 @@ void whenLeft(Window* window, Sender* sender, Signal signal, Handler handler, Se
     // destructor, and its fields then say they were left: its own part is
     // gone by then, so its leave work must not run. Cast from a base while
     // a base's destructor runs, the window is no longer of its own class.
-    QObject::connect(sender, signal, window, [window, handler = std::move(handler)](auto... args) {
-        if (!dynamic_cast<Window*>(static_cast<QObject*>(window)))
-            return;
-        if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-            handler(args...);
-        else
-            handler();
-    });
+    // Callable with as many of the signal's arguments as the handler takes,
+    // so that the connection passes those and leaves the rest.
+    QObject::connect(sender, signal, window,
+                     [window, handler = std::move(handler)](auto... args)
+                         -> std::enable_if_t<std::is_invocable_v<const Handler&, decltype(args)...>> {
+                         if (dynamic_cast<Window*>(static_cast<QObject*>(window)))
+                             handler(args...);
+                     });
     addSettleStep(window, std::move(step));
 }
 
@@ -115,14 +115,12 @@ void command(QWidget* window, Button* button, Action action)
 template <typename Sender, typename Signal, typename Action>
 void command(QWidget* window, Sender* sender, Signal signal, Action action)
 {
-    QObject::connect(sender, signal, window, [window, action = std::move(action)](auto... args) {
-        if (!settle(window))
-            return;
-        if constexpr (std::is_invocable_v<const Action&, decltype(args)...>)
-            action(args...);
-        else
-            action();
-    });
+    QObject::connect(sender, signal, window,
+                     [window, action = std::move(action)](auto... args)
+                         -> std::enable_if_t<std::is_invocable_v<const Action&, decltype(args)...>> {
+                         if (settle(window))
+                             action(args...);
+                     });
 }
 
 // Enter (Return or the keypad's) pressed in a window whose key handler
