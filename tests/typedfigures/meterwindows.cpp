@@ -59,6 +59,19 @@ Opened heatWindow()
     return o;
 }
 
+// The register ("Evidencia meračov") of `o`'s main window, shown as the
+// window `o` types into.
+TFEMeracov* showRegister(Opened& o)
+{
+    auto window = std::make_unique<TFEMeracov>(*o.main);
+    TFEMeracov* w = window.get();
+    w->SetMode(TFEMeracov::kDennik);
+    w->resize(900, 600);
+    o.window = std::move(window);
+    show(*o.window);
+    return w;
+}
+
 // The meter register ("Evidencia meračov") of the first flat of the water
 // house: its cold meter "SV0" read 10 on 30 June (the second row of "Studená
 // voda"), its hot meter "TV0" 5 on 31 December (the second row of "Teplá
@@ -72,12 +85,7 @@ Opened meterRegister()
     YpxModel& model = *o.model;
     o.main = std::make_unique<fixtures::FakeMainForm>(model);
     o.main->selectOwner(0);
-    auto window = std::make_unique<TFEMeracov>(*o.main);
-    TFEMeracov* w = window.get();
-    w->SetMode(TFEMeracov::kDennik);
-    w->resize(900, 600);
-    o.window = std::move(window);
-    show(*o.window);
+    TFEMeracov* w = showRegister(o);
     const auto cold = [](const char* field) { return QString::fromLatin1(field).startsWith(QLatin1String("SV")); };
     const auto correction = [](const char* field) { return QString::fromLatin1(field) == QLatin1String("Korekcia"); };
     o.command = w->ButtonOK;
@@ -126,12 +134,7 @@ Opened houseCorrection()
     YpxModel& model = *o.model;
     recomputeAll(model, false);
     o.main = std::make_unique<fixtures::FakeMainForm>(model);
-    auto window = std::make_unique<TFEMeracov>(*o.main);
-    TFEMeracov* w = window.get();
-    w->SetMode(TFEMeracov::kDennik);
-    w->resize(900, 600);
-    o.window = std::move(window);
-    show(*o.window);
+    TFEMeracov* w = showRegister(o);
     w->SBtOnClick(4);
     w->FrFEMerac41->TabSh->setCurrentIndex(TFrFEMerac4::kTabKorekcia);
     o.command = w->BtPrepocet;

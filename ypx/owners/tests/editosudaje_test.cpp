@@ -56,6 +56,13 @@ TEvPoplOmesk penaltyCase(uint32_t id, uint32_t idPor)
 // number 120304 (owner X, who also moved out on 31.5.2010).
 class EditorTest : public ::testing::Test {
 protected:
+    // The editor shown and active, as a person has it before typing.
+    bool showActive()
+    {
+        editor->show();
+        editor->activateWindow();
+        return QTest::qWaitForWindowActive(editor.get());
+    }
     void SetUp() override
     {
         ypxclock::setFixed(QDateTime(QDate(2016, 5, 20), QTime(10, 0)));
@@ -367,9 +374,7 @@ TEST_F(EditorTest, OpensOnAPageAtAnEntryWithAFieldMarked)
 TEST_F(EditorTest, AnotherMonthOverATypedCountOfPersonsAsksFirst)
 {
     mesgo::ScriptedDialogs dialogs;
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_TRUE(showActive());
     TFrNewNaj1& p1 = *editor->page1();
     ASSERT_EQ(p1.MonthSelect->currentIndex(), 4);
     ASSERT_EQ(p1.EditPocetOsob->text(), QStringLiteral("2"));
@@ -402,9 +407,7 @@ TEST_F(EditorTest, AnotherMonthOverATypedCountOfPersonsAsksFirst)
 TEST_F(EditorTest, ClosingOverTypedWorkAsksAndEnterAppliesIt)
 {
     mesgo::ScriptedDialogs dialogs;
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_TRUE(showActive());
     TFrNewNaj1& p1 = *editor->page1();
     auto* close = child<QPushButton>(*editor, "ButtonStorno");
     fixtures::clickAndTypeOver(p1.EditTitul, QStringLiteral("Ing."));
@@ -467,9 +470,7 @@ protected:
 TEST_P(EditorRoomsTyped, AnAreaOrCorrectionThatIsNoFigureAddsNoRoom)
 {
     mesgo::ScriptedDialogs dialogs;
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_TRUE(showActive());
     editor->SetFrame(TEditOsUdaje::kVykurovane);
     TFrNewNaj3Edit& heated = *editor->page3();
     const struct {
@@ -510,9 +511,7 @@ TEST_P(EditorRoomsTyped, AnAreaOrCorrectionThatIsNoFigureAddsNoRoom)
 TEST_P(EditorRoomsTyped, AnEmptySerialIsARoomWithoutAMeterLettersAddNoRoom)
 {
     mesgo::ScriptedDialogs dialogs;
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_TRUE(showActive());
     editor->SetFrame(TEditOsUdaje::kVykurovane);
     TFrNewNaj3Edit& heated = *editor->page3();
     const auto typeRoom = [&](const QString& serial) {
@@ -549,9 +548,7 @@ TEST_P(EditorRoomsTyped, AnEmptySerialIsARoomWithoutAMeterLettersAddNoRoom)
 TEST_P(EditorRoomsTyped, ARoomTypedAndNotAddedIsAskedAboutOnClosingAndEnterAddsIt)
 {
     mesgo::ScriptedDialogs dialogs;
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_TRUE(showActive());
     auto* close = child<QPushButton>(*editor, "ButtonStorno");
     const int32_t before = owner(1).pocetNevykur;
     editor->SetFrame(TEditOsUdaje::kNevykurovane);
