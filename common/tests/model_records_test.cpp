@@ -25,7 +25,7 @@ TAdresa adresa(int32_t id, int32_t typ = -1)
     return a;
 }
 
-PlatbaLine row(double datum, double suma = 0.0, const QString& popis = {})
+PlatbaLine paymentLine(double datum, double suma = 0.0, const QString& popis = {})
 {
     PlatbaLine r;
     r.datum = datum;
@@ -158,8 +158,8 @@ TEST(TNajomnikTest, ArraysGrowAndShrinkWithTheirCounts)
     EXPECT_EQ(w.vykur[1].nazov, QStringLiteral("r2"));
 
     w.AddSpoluB(QStringLiteral("Ján"), QStringLiteral("Kráľ"), -1.0, QStringLiteral("brat"));
-    w.AddPlatba(row(1.0));
-    w.Add13Platba(row(2.0));
+    w.AddPlatba(paymentLine(1.0));
+    w.Add13Platba(paymentLine(2.0));
     EXPECT_EQ(w.pocetSpoluB, 1);
     EXPECT_EQ(w.pocetPlatieb, 1);
     EXPECT_EQ(w.pocet13, 1);
@@ -170,9 +170,9 @@ TEST(TNajomnikTest, ArraysGrowAndShrinkWithTheirCounts)
 TEST(TNajomnikTest, SortsRowsByWholeDayWithTheExchangeSort)
 {
     TNajomnik w;
-    w.AddPlatba(row(10.5, 1));
-    w.AddPlatba(row(3.9, 2));
-    w.AddPlatba(row(10.1, 3));
+    w.AddPlatba(paymentLine(10.5, 1));
+    w.AddPlatba(paymentLine(3.9, 2));
+    w.AddPlatba(paymentLine(10.1, 3));
     w.ZoradPlatby(2);
     EXPECT_EQ(w.platby[0].suma, 1);
     w.ZoradPlatby(1);
@@ -183,9 +183,9 @@ TEST(TNajomnikTest, SortsRowsByWholeDayWithTheExchangeSort)
     // Equal days are never swapped directly, but may move through others:
     // 5a 5b 1 descending -> the exact exchange sequence decides.
     TNajomnik d;
-    d.Add13Platba(row(1.0, 1));
-    d.Add13Platba(row(5.2, 2));
-    d.Add13Platba(row(5.7, 3));
+    d.Add13Platba(paymentLine(1.0, 1));
+    d.Add13Platba(paymentLine(5.2, 2));
+    d.Add13Platba(paymentLine(5.7, 3));
     d.Zorad13Platby(0);
     EXPECT_EQ(d.platby13[0].suma, 2);
     EXPECT_EQ(d.platby13[1].suma, 3);

@@ -5,7 +5,7 @@
 
 namespace {
 
-QStringList contents(const TShortStringList& list)
+QStringList listedTexts(const TShortStringList& list)
 {
     QStringList out;
     for (int i = 0; i < list.pocet(); ++i)
@@ -43,7 +43,7 @@ TEST(ShortStringList, AddAndDeleteKeepOrder)
     for (const auto& c : cases) {
         TShortStringList list = abc();
         list.Delete(c.index);
-        EXPECT_EQ(contents(list), c.left) << c.index;
+        EXPECT_EQ(listedTexts(list), c.left) << c.index;
     }
 }
 
@@ -58,5 +58,5 @@ TEST(ShortStringList, KeepsAtMost255CharactersAndClearsForReuse)
     list.Clear();
     EXPECT_EQ(list.pocet(), 0);
     list.Add(QStringLiteral("nový"));
-    EXPECT_EQ(contents(list), QStringList{QStringLiteral("nový")});
+    EXPECT_EQ(listedTexts(list), QStringList{QStringLiteral("nový")});
 }

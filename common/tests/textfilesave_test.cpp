@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray contents(const QString& path)
+QByteArray savedBytes(const QString& path)
 {
     QFile file(path);
     QByteArray bytes;
@@ -31,7 +31,7 @@ TEST(TextFileSave, WritesUnderTheChosenNameAndMakesNoTextWhenCancelled)
     const textfilesave::Result saved = textfilesave::saveAs(nullptr, QStringLiteral("Uložiť ako ..."), true, text);
     EXPECT_EQ(saved.outcome, textfilesave::Outcome::Saved);
     EXPECT_EQ(saved.fileName, dir.filePath(QStringLiteral("hlásenie.txt")));
-    EXPECT_EQ(contents(saved.fileName), QStringLiteral("Hlásenie o chybe\n").toUtf8());
+    EXPECT_EQ(savedBytes(saved.fileName), QStringLiteral("Hlásenie o chybe\n").toUtf8());
     ASSERT_EQ(names.requests().size(), 1u);
     EXPECT_EQ(names.requests()[0].title, QStringLiteral("Uložiť ako ..."));
     EXPECT_EQ(names.requests()[0].filterIndex, 2);
@@ -56,5 +56,5 @@ TEST(TextFileSave, AWriteThatFailsLeavesTheOldFile)
                                                              [] { return QByteArray(5000, 'x'); });
     EXPECT_EQ(failed.outcome, textfilesave::Outcome::Failed);
     EXPECT_EQ(failed.fileName, path);
-    EXPECT_EQ(contents(path), QByteArray("starý výpis\n"));
+    EXPECT_EQ(savedBytes(path), QByteArray("starý výpis\n"));
 }

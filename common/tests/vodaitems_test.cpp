@@ -28,7 +28,7 @@ TMeracStav stav(double datum, const char* cislo, int druh, double hodnota, int m
     return s;
 }
 
-TMeracVyuct row(int druh, double od, double do_, double spotreba = 0.0, double naklady = 0.0,
+TMeracVyuct meterRow(int druh, double od, double do_, double spotreba = 0.0, double naklady = 0.0,
                 int fs = 1, int odberMiesto = 1, const char* cislo = "A")
 {
     TMeracVyuct r;
@@ -98,8 +98,8 @@ TEST(VodaItems, AddAndDeleteKeepCountsAndOrder)
     ASSERT_EQ(v.stavyPocet, 2);
     EXPECT_EQ(v.stavy[0].cislo, QStringLiteral("A"));
     EXPECT_EQ(v.stavy[1].cislo, QStringLiteral("C"));
-    v.AddVyuct(row(1, 1, 2));
-    v.AddVyuct(row(2, 1, 2));
+    v.AddVyuct(meterRow(1, 1, 2));
+    v.AddVyuct(meterRow(2, 1, 2));
     v.DelVyuct(0);
     EXPECT_EQ(v.vyuctPocet, 1);
     EXPECT_EQ(v.vyuct[0].druh, 2);
@@ -144,9 +144,9 @@ TEST(VodaItems, RowSortGroupsKindsPerBillingGroupAndPoint)
 {
     VodaItems v;
     for (int druh : {21, 2, 11, 20, 1, 10})
-        v.AddVyuct(row(druh, 1, 2, 0, 0, 1, 1));
-    v.AddVyuct(row(1, 1, 2, 0, 0, 1, 2));
-    v.AddVyuct(row(2, 1, 2, 0, 0, 2, 1));
+        v.AddVyuct(meterRow(druh, 1, 2, 0, 0, 1, 1));
+    v.AddVyuct(meterRow(1, 1, 2, 0, 0, 1, 2));
+    v.AddVyuct(meterRow(2, 1, 2, 0, 0, 2, 1));
 
     v.ZoradVyuct(1);
     EXPECT_EQ(kinds(v), (std::vector<int>{1, 10, 11, 2, 20, 21, 1, 2}));
@@ -164,9 +164,9 @@ TEST(VodaItems, RowSortGroupsKindsPerBillingGroupAndPoint)
 TEST(VodaItems, RowSortKeepsTheOrderNumberOfUnknownKinds)
 {
     VodaItems v;
-    TMeracVyuct odd = row(3, 1, 2);
+    TMeracVyuct odd = meterRow(3, 1, 2);
     odd.poradie = 0;
-    v.AddVyuct(row(2, 1, 2));
+    v.AddVyuct(meterRow(2, 1, 2));
     v.AddVyuct(odd);
     v.ZoradVyuct(1);
     EXPECT_EQ(kinds(v), (std::vector<int>{3, 2}));
@@ -204,7 +204,7 @@ TEST(VodaItems, ConsumptionOfARow)
         VodaItems v;
         for (const auto& s : c.readings)
             v.AddStav(s);
-        TMeracVyuct r = row(1, od, dd);
+        TMeracVyuct r = meterRow(1, od, dd);
         v.SpotrebaVyuct(r);
         EXPECT_DOUBLE_EQ(r.od, c.expOd) << c.name;
         EXPECT_DOUBLE_EQ(r.do_, c.expDo) << c.name;
@@ -222,15 +222,15 @@ TEST(VodaItems, CostTakesTheFirstCoveringPrice)
     ceny.Add(cena(d(2023, 1, 1), d(2025, 12, 31), 1, 4.0));
 
     VodaItems v;
-    TMeracVyuct r = row(1, d(2024, 1, 1) + 0.5, d(2024, 12, 31) + 0.9, 10.0, 99.0);
+    TMeracVyuct r = meterRow(1, d(2024, 1, 1) + 0.5, d(2024, 12, 31) + 0.9, 10.0, 99.0);
     EXPECT_DOUBLE_EQ(v.NakladyVyuct(r, ceny), 3.5);
     EXPECT_DOUBLE_EQ(r.naklady, 35.0);
 
-    TMeracVyuct r2 = row(1, d(2024, 1, 1), d(2024, 12, 31), 10.0, 99.0, 2);
+    TMeracVyuct r2 = meterRow(1, d(2024, 1, 1), d(2024, 12, 31), 10.0, 99.0, 2);
     EXPECT_DOUBLE_EQ(v.getCenaVyuct(r2, ceny), 7.0);
     EXPECT_DOUBLE_EQ(r2.naklady, 0.0);
 
-    TMeracVyuct none = row(2, d(2022, 1, 1), d(2024, 12, 31), 10.0, 99.0);
+    TMeracVyuct none = meterRow(2, d(2022, 1, 1), d(2024, 12, 31), 10.0, 99.0);
     EXPECT_DOUBLE_EQ(v.NakladyVyuct(none, ceny), 0.0);
     EXPECT_DOUBLE_EQ(none.naklady, 0.0);
 }
@@ -242,11 +242,11 @@ TEST(VodaItems, AdditionalBillingPriceUsesTheNegatedPeriod)
     ceny.Add(cena(d(2024, 1, 1), d(2024, 12, 31), 2, 6.0));
     VodaItems v;
     for (int druh : {20, 21}) {
-        TMeracVyuct r = row(druh, -d(2024, 2, 1), -d(2024, 3, 1), 1.0, 5.0);
+        TMeracVyuct r = meterRow(druh, -d(2024, 2, 1), -d(2024, 3, 1), 1.0, 5.0);
         EXPECT_DOUBLE_EQ(v.getCenaDouct(r, ceny), 6.0) << druh;
         EXPECT_DOUBLE_EQ(r.naklady, 0.0);
     }
-    TMeracVyuct bad = row(12, -d(2024, 2, 1), -d(2024, 3, 1));
+    TMeracVyuct bad = meterRow(12, -d(2024, 2, 1), -d(2024, 3, 1));
     EXPECT_DOUBLE_EQ(v.getCenaDouct(bad, ceny), 0.0);
 }
 
@@ -260,15 +260,15 @@ TEST(VodaItems, HugeStoredKindsMatchNothing)
         ceny.Add(cena(jan1, dec31, typ, 9.0));
     VodaItems v;
     for (int druh : {4, 5, -6, -5, INT32_MAX, INT32_MIN}) {
-        TMeracVyuct r = row(druh, -jan1, -dec31, 1.0, 5.0);
+        TMeracVyuct r = meterRow(druh, -jan1, -dec31, 1.0, 5.0);
         EXPECT_DOUBLE_EQ(v.getCenaDouct(r, ceny), 0.0) << druh;
     }
 
-    v.AddVyuct(row(429496730, jan1, dec31, 10, 30));
-    v.AddVyuct(row(4, -jan1, -dec31, 2, 6));
-    v.AddVyuct(row(INT32_MIN, -jan1, -dec31, 2, 6));
+    v.AddVyuct(meterRow(429496730, jan1, dec31, 10, 30));
+    v.AddVyuct(meterRow(4, -jan1, -dec31, 2, 6));
+    v.AddVyuct(meterRow(INT32_MIN, -jan1, -dec31, 2, 6));
     for (int druh : {429496730, INT32_MAX, INT32_MIN}) {
-        TMeracVyuct sum = row(druh, jan1, dec31, 77, 77);
+        TMeracVyuct sum = meterRow(druh, jan1, dec31, 77, 77);
         v.SumaVyuct(sum, false, 2024, false);
         EXPECT_DOUBLE_EQ(sum.spotreba, druh == 429496730 ? 10.0 : -2.0) << druh;
     }
@@ -277,7 +277,7 @@ TEST(VodaItems, HugeStoredKindsMatchNothing)
 TEST(VodaItems, RowDatesExist)
 {
     VodaItems v;
-    v.AddVyuct(row(1, d(2024, 1, 1) + 0.3, d(2024, 6, 30)));
+    v.AddVyuct(meterRow(1, d(2024, 1, 1) + 0.3, d(2024, 6, 30)));
     EXPECT_TRUE(v.ExistVyuctDatum(1, 1, d(2024, 1, 1)));
     EXPECT_FALSE(v.ExistVyuctDatum(2, 1, d(2024, 1, 1)));
     EXPECT_TRUE(v.ExistVyuctDatum(2, 1, d(2024, 6, 30) + 0.5));
@@ -288,13 +288,13 @@ TEST(VodaItems, PeriodSums)
 {
     const double jan1 = d(2024, 1, 1), jun30 = d(2024, 6, 30), jul1 = d(2024, 7, 1), dec31 = d(2024, 12, 31);
     VodaItems v;
-    v.AddVyuct(row(1, jan1, jun30, 10, 30));
-    v.AddVyuct(row(1, jul1, dec31, 5, -1));        // negative cost is left out
-    v.AddVyuct(row(2, jan1, dec31, 100, 1000));    // other kind
-    v.AddVyuct(row(10, -jan1, -jun30, 2, 6));      // additional billing of cold water
-    v.AddVyuct(row(11, -jul1, -dec31, 1, 3));
-    v.AddVyuct(row(11, -jul1, -dec31, 7, 21, 2));  // other billing group
-    v.AddVyuct(row(20, -jul1, -dec31, 4, 4));      // additional billing of hot water
+    v.AddVyuct(meterRow(1, jan1, jun30, 10, 30));
+    v.AddVyuct(meterRow(1, jul1, dec31, 5, -1));        // negative cost is left out
+    v.AddVyuct(meterRow(2, jan1, dec31, 100, 1000));    // other kind
+    v.AddVyuct(meterRow(10, -jan1, -jun30, 2, 6));      // additional billing of cold water
+    v.AddVyuct(meterRow(11, -jul1, -dec31, 1, 3));
+    v.AddVyuct(meterRow(11, -jul1, -dec31, 7, 21, 2));  // other billing group
+    v.AddVyuct(meterRow(20, -jul1, -dec31, 4, 4));      // additional billing of hot water
 
     struct Case { const char* name; double od, dd; bool obmedz, korekcia; double spotreba, naklady; };
     const Case cases[] = {
@@ -307,13 +307,13 @@ TEST(VodaItems, PeriodSums)
         {"an end no row has", -1, d(2024, 11, 30), false, false, -2, -2},
     };
     for (const auto& c : cases) {
-        TMeracVyuct r = row(1, c.od, c.dd, 77, 77);
+        TMeracVyuct r = meterRow(1, c.od, c.dd, 77, 77);
         v.SumaVyuct(r, c.obmedz, 2024, c.korekcia);
         EXPECT_DOUBLE_EQ(r.spotreba, c.spotreba) << c.name;
         EXPECT_DOUBLE_EQ(r.naklady, c.naklady) << c.name;
     }
 
-    TMeracVyuct year = row(1, -1, -1);
+    TMeracVyuct year = meterRow(1, -1, -1);
     v.SumaVyuct(year, false, 2024, false);
     EXPECT_DOUBLE_EQ(year.od, jan1);
     EXPECT_DOUBLE_EQ(year.do_, dec31);
@@ -321,12 +321,12 @@ TEST(VodaItems, PeriodSums)
     TYpx ypx;
     ypx.rok = 2024;
     ypx.korekciaTUV = false;
-    TMeracVyuct restricted = row(1, -1, -1);
+    TMeracVyuct restricted = meterRow(1, -1, -1);
     v.SumaVyuct(restricted, true, ypx);
     EXPECT_DOUBLE_EQ(restricted.spotreba, 15);
 
     VodaItems empty;
-    TMeracVyuct r = row(1, -1, -1);
+    TMeracVyuct r = meterRow(1, -1, -1);
     empty.SumaVyuct(r, false, 2024, false);
     EXPECT_DOUBLE_EQ(r.spotreba, -2.0);
     EXPECT_DOUBLE_EQ(r.naklady, -2.0);
@@ -432,7 +432,7 @@ TEST(Kurenie, GroupsHaveNoEntries)
     EXPECT_EQ(k.skupiny[1].kluc, 9);
     EXPECT_EQ(k.skupiny[0].pocet, 0);
     EXPECT_TRUE(k.skupiny[0].odpisy.empty());
-    k.AddVyuct(row(3, 1, 2));
+    k.AddVyuct(meterRow(3, 1, 2));
     k.ClearKGroups();
     EXPECT_EQ(k.pocetSkupin, 0);
     EXPECT_TRUE(k.skupiny.empty());

@@ -405,7 +405,7 @@ TEST_F(Wizard, EditRunTakesOutOfEachBillingWhatThePrescriptionsNoLongerHold)
 
 namespace {
 
-void setHouseCost(TBillingSession& session, const QString& name, double costs, double quantity)
+void setSessionHouseCost(TBillingSession& session, const QString& name, double costs, double quantity)
 {
     PolozkaPredpisu* item = houseItem(session.house(), name);
     ASSERT_NE(item, nullptr) << name.toStdString();
@@ -447,7 +447,7 @@ TEST_F(Wizard, ItemShownAndNothingTypedChangesNoFigure)
         session.prepare(0);
         ASSERT_NO_FATAL_FAILURE(fillSteps(session));
         // 3000.00 over the house's 300 m3.
-        ASSERT_NO_FATAL_FAILURE(setHouseCost(session, QStringLiteral("Teplá voda"), 3000.0, 300.0));
+        ASSERT_NO_FATAL_FAILURE(setSessionHouseCost(session, QStringLiteral("Teplá voda"), 3000.0, 300.0));
         if (run == 1)
             spotreba::showItem(session, QStringLiteral("Teplá voda"));
         logs[run] = session.run({}).log;
@@ -498,7 +498,7 @@ TEST(ItemShownAndNothingTyped, EveryKindBillsAsWithoutTheClick)
             TBillingSession session(a.model, newBilling());
             session.prepare(0);
             ASSERT_NO_FATAL_FAILURE(fillSteps(session));
-            ASSERT_NO_FATAL_FAILURE(setHouseCost(session, name, c.houseCost, c.houseQuantity));
+            ASSERT_NO_FATAL_FAILURE(setSessionHouseCost(session, name, c.houseCost, c.houseQuantity));
             if (run == 1)
                 spotreba::showItem(session, name);
             session.run({});
@@ -529,7 +529,7 @@ TEST_F(Wizard, EditedPersonMonthsReachTheOwnersLines)
         // "Vložiť osobomesiace": 24, 12 and 18.
         spotreba::showItem(first, QStringLiteral("Teplá voda"));
         spotreba::storeItem(first, QStringLiteral("Teplá voda"), spotreba::showPersonMonths(first));
-        ASSERT_NO_FATAL_FAILURE(setHouseCost(first, QStringLiteral("Teplá voda"), 1080.0, 54.0));
+        ASSERT_NO_FATAL_FAILURE(setSessionHouseCost(first, QStringLiteral("Teplá voda"), 1080.0, 54.0));
         first.run({});
     }
     ASSERT_DOUBLE_EQ(itemOf(billingOfOwner(model, 3), QStringLiteral("Teplá voda")).quantity(), 18.0);
@@ -541,7 +541,7 @@ TEST_F(Wizard, EditedPersonMonthsReachTheOwnersLines)
     spotreba::storePersonMonths(edit, {QStringLiteral("24"), QStringLiteral("12"), QStringLiteral("30")});
     EXPECT_EQ(edit.osmDom(), 66);
     // The house's consumption stays as typed before: 54.
-    ASSERT_NO_FATAL_FAILURE(setHouseCost(edit, QStringLiteral("Teplá voda"), 1320.0, 54.0));
+    ASSERT_NO_FATAL_FAILURE(setSessionHouseCost(edit, QStringLiteral("Teplá voda"), 1320.0, 54.0));
     const TBehVysledok result = edit.run({});
     const PolozkaPredpisu& horvath = itemOf(billingOfOwner(model, 3), QStringLiteral("Teplá voda"));
     EXPECT_DOUBLE_EQ(horvath.quantity(), 30.0);
@@ -576,7 +576,7 @@ TEST_F(Wizard, RunTellsTheHouseCostsTheFlatsMiss)
     session.prepare(0);
     ASSERT_NO_FATAL_FAILURE(fillSteps(session));
     // Nobody's card has the lift.
-    ASSERT_NO_FATAL_FAILURE(setHouseCost(session, QStringLiteral("Výťah"), 600.0, 54.0));
+    ASSERT_NO_FATAL_FAILURE(setSessionHouseCost(session, QStringLiteral("Výťah"), 600.0, 54.0));
     const TBehVysledok result = session.run({});
     const QString euro = model.ypx.getMenaText();
     const auto money = [&euro](double value) { return numfmt::formatFloat(QStringLiteral("##0.00"), value) + ' ' + euro; };

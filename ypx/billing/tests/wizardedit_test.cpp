@@ -102,7 +102,7 @@ std::vector<Figures> billingsOf(const YpxModel& model, double key)
     return out;
 }
 
-void setHouseCost(TPredpis& house, const QString& item, double cost)
+void setHouseItemCost(TPredpis& house, const QString& item, double cost)
 {
     for (Group& g : house.skupiny)
         for (PolozkaPredpisu& p : g.polozky)
@@ -146,7 +146,7 @@ void freshBilling(const QString& item, double cost, const PageInputs& pages, std
     session.house().Clear();
     for (const Group& g : model.SpDomuList.Items(RetSpDomuIndex(edited, &model.SpDomuList))->skupiny)
         session.house().AddFullGroup(Group(g));
-    setHouseCost(session.house(), item, cost);
+    setHouseItemCost(session.house(), item, cost);
     TBehVolby all;
     all.byty = pages.byty;
     all.poznamka = pages.poznamka;

@@ -36,18 +36,18 @@
 namespace {
 
 // How a person answers a message box.
-enum class Answer { Enter, Esc, CloseBox };
+enum class KeyAnswer { Enter, Esc, CloseBox };
 
-const char* nameOf(Answer a)
+const char* nameOf(KeyAnswer a)
 {
-    return a == Answer::Enter ? "Enter" : a == Answer::Esc ? "Esc" : "close box";
+    return a == KeyAnswer::Enter ? "Enter" : a == KeyAnswer::Esc ? "Esc" : "close box";
 }
 
-void answer(QMessageBox* box, Answer a)
+void answer(QMessageBox* box, KeyAnswer a)
 {
-    if (a == Answer::Enter)
+    if (a == KeyAnswer::Enter)
         QTest::keyClick(box, Qt::Key_Return);
-    else if (a == Answer::Esc)
+    else if (a == KeyAnswer::Esc)
         QTest::keyClick(box, Qt::Key_Escape);
     else
         box->close();
@@ -64,7 +64,7 @@ struct SeenBox {
 // closed, so that a test never hangs on one.
 class BoxAnswers {
 public:
-    explicit BoxAnswers(std::vector<Answer> answers) : answers_(std::move(answers))
+    explicit BoxAnswers(std::vector<KeyAnswer> answers) : answers_(std::move(answers))
     {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
@@ -82,10 +82,10 @@ private:
         const QPushButton* enter = box->defaultButton();
         seen_.push_back({box->text(), enter ? enter->text() : QString()});
         const std::size_t next = seen_.size() - 1;
-        answer(box, next < answers_.size() ? answers_[next] : Answer::CloseBox);
+        answer(box, next < answers_.size() ? answers_[next] : KeyAnswer::CloseBox);
     }
 
-    std::vector<Answer> answers_;
+    std::vector<KeyAnswer> answers_;
     std::vector<SeenBox> seen_;
     QPointer<QMessageBox> answered_;
     QTimer timer_;
@@ -194,11 +194,11 @@ TEST_P(KeepingQuestions, EnterEscAndTheCloseBoxLoseNothing)
          QString()},
     };
     for (const Case& c : cases) {
-        for (const Answer key : {Answer::Enter, Answer::Esc, Answer::CloseBox}) {
+        for (const KeyAnswer key : {KeyAnswer::Enter, KeyAnswer::Esc, KeyAnswer::CloseBox}) {
             const std::string at = std::string(c.what) + ", " + nameOf(key) + ", " + GetParam();
-            std::vector<Answer> answers;
+            std::vector<KeyAnswer> answers;
             if (!c.saveQuestion.isEmpty())
-                answers.push_back(Answer::Enter);  // "Áno": save first
+                answers.push_back(KeyAnswer::Enter);  // "Áno": save first
             answers.push_back(key);
             BoxAnswers boxes(answers);
             {
@@ -241,7 +241,7 @@ TEST_P(KeepingQuestions, SettingsThatCannotBeWrittenOnClosingAreTold)
     const QString settings = p.dir.filePath("setypx.sda");
     QFile::remove(settings);
     ASSERT_TRUE(QDir().mkdir(settings));
-    for (const Answer key : {Answer::Enter, Answer::Esc, Answer::CloseBox}) {
+    for (const KeyAnswer key : {KeyAnswer::Enter, KeyAnswer::Esc, KeyAnswer::CloseBox}) {
         BoxAnswers boxes({key});
         EXPECT_FALSE(p.main()->close()) << nameOf(key);
         ASSERT_EQ(boxes.seen().size(), 1u) << nameOf(key);
