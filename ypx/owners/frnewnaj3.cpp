@@ -5,6 +5,7 @@
 #include "common/trace/dbglog.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/maskedfield.h"
+#include "mesgo/settling.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/owners/roomentry.h"
 
@@ -95,14 +96,13 @@ TFrNewNaj3::TFrNewNaj3(TNajomnik& workingSet, QWidget* parent) : QWidget(parent)
     row->addLayout(fields, 2);
     layout->addWidget(box, 1);
 
-    connect(ButtAdd, &QPushButton::clicked, this, &TFrNewNaj3::PridajPlocha);
-    connect(ButtDelete, &QPushButton::clicked, this, &TFrNewNaj3::OdstranPlochu);
+    mesgo::command(this, ButtAdd, [this] { PridajPlocha(); });
+    mesgo::command(this, ButtDelete, [this] { OdstranPlochu(); });
     connect(CheckBox1, &QCheckBox::toggled, this, &TFrNewNaj3::heatedChanged);
     connect(RoomList, &QTreeWidget::itemClicked, this, [this]() { showSelected(); });
     // Enter in any entry field adds the room.
-    for (QLineEdit* e : {PlochaEdit, Korekcia, VyrobneCislo})
-        connect(e, &QLineEdit::returnPressed, this, &TFrNewNaj3::PridajPlocha);
-    connect(IdIzba->lineEdit(), &QLineEdit::returnPressed, this, &TFrNewNaj3::PridajPlocha);
+    for (QLineEdit* e : {PlochaEdit, Korekcia, VyrobneCislo, IdIzba->lineEdit()})
+        mesgo::command(this, e, &QLineEdit::returnPressed, [this] { PridajPlocha(); });
     heatedChanged(false);
     VyrobneCislo->setText(QStringLiteral("0"));
 }
