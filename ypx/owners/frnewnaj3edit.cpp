@@ -196,10 +196,7 @@ bool TFrNewNaj3Edit::takeTypedRoom()
         selectLine(shown_);
         aktualizuj();
     } else if (IDIzba->currentText().trimmed().isEmpty()) {
-        // "Pridať" adds no room without a name; its figures are not dropped
-        // for that without a word.
-        MyMessage(QStringLiteral("Chyba!"),
-                  QStringLiteral("Miestnosť nemá názov. Zadajte jej názov alebo vymažte jej údaje."), mesgo::kNotice);
+        tellRoomHasNoName();
         IDIzba->setFocus();
         return false;
     } else {
