@@ -65,4 +65,14 @@ void guardEntryChoice(QTreeWidget* list, ChosenEntry entry)
     QObject::connect(list, &QTreeWidget::itemClicked, list, chosen);
 }
 
+void selectLineQuietly(QTreeWidget* list, int position)
+{
+    const QSignalBlocker quiet(list);
+    QTreeWidgetItem* line = position >= 0 ? list->topLevelItem(position) : nullptr;
+    list->clearSelection();
+    list->setCurrentItem(line, 0, QItemSelectionModel::NoUpdate);
+    if (line)
+        line->setSelected(true);
+}
+
 } // namespace ownerui

@@ -37,4 +37,8 @@ struct ChosenEntry {
 // the list's signals blocked.
 void guardEntryChoice(QTreeWidget* list, ChosenEntry entry);
 
+// Selects the line at that position of a flat list (-1: none), telling
+// nobody.
+void selectLineQuietly(QTreeWidget* list, int position);
+
 } // namespace ownerui

@@ -223,12 +223,7 @@ void TFrNewNaj2::selectEntry(int position)
 
 void TFrNewNaj2::selectLine(int position)
 {
-    const QSignalBlocker quiet(NameList);
-    QTreeWidgetItem* item = position >= 0 ? NameList->topLevelItem(position) : nullptr;
-    NameList->clearSelection();
-    NameList->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-    if (item)
-        item->setSelected(true);
+    ownerui::selectLineQuietly(NameList, position);
 }
 
 void TFrNewNaj2::PridajSpoluB()

@@ -248,12 +248,7 @@ void TFrNewNaj3Edit::selectEntry(int position)
 
 void TFrNewNaj3Edit::selectLine(int position)
 {
-    const QSignalBlocker quiet(RoomList);
-    QTreeWidgetItem* item = position >= 0 ? RoomList->topLevelItem(position) : nullptr;
-    RoomList->clearSelection();
-    RoomList->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-    if (item)
-        item->setSelected(true);
+    ownerui::selectLineQuietly(RoomList, position);
 }
 
 bool TFrNewNaj3Edit::readRoom(QString& name, float& area, float& correction, int32_t& serial)
