@@ -281,6 +281,8 @@ void TFrNewNaj2::AktualizujSpoluB()
         s.datumNar = Datum->value();
         s.vztah = Vztah->currentText();
         NameList->topLevelItem(position)->setText(0, lineText(position));
+        // The co-owner as stored (the date in the program's form), so that
+        // the fields no longer count as typed.
         showFields(position);
     }
     BtZamen->setEnabled(false);
