@@ -105,7 +105,7 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     ownerui::noDefaultButtons(this);
 
     connect(ButtonGroup1, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
-    mesgo::command(this, ButtonOK, [this] { Apply(); });
+    mesgo::command(this, ButtonOK, [this] { applyCommand(); });
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
 
     // The areas and the share are shown in the formats of the record's
@@ -119,7 +119,7 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(p1.EditVchod, &QLineEdit::textChanged, this, [this]() { flatOrEntranceChanged(page1_->EditVchod); });
     connect(p1.EditPoschodie, &QLineEdit::textChanged, this, &TEditOsUdaje::floorChanged);
     connect(p1.MonthSelect, &QComboBox::currentIndexChanged, this, &TEditOsUdaje::monthChanged);
-    mesgo::command(this, p1.EditTitul, &QLineEdit::returnPressed, [this] { Apply(); });
+    mesgo::command(this, p1.EditTitul, &QLineEdit::returnPressed, [this] { applyCommand(); });
     // Every change offers "Použiť".
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{
              p1.EditTitul, p1.EditMeno, p1.EditPriezvisko, p1.RodneCislo, p1.EditPocetOsob, p1.VS, p1.EInkaso,
@@ -213,7 +213,61 @@ void TEditOsUdaje::enableApply()
 
 bool TEditOsUdaje::hasUnstoredEdits() const
 {
-    return edited_ || page3_->hasTypedRoom() || page4_->hasTypedRoom();
+    return edited_ || hasTypedEntry();
+}
+
+bool TEditOsUdaje::hasTypedEntry() const
+{
+    return page2_->hasTypedEntry() || page3_->hasTypedRoom() || page4_->hasTypedRoom();
+}
+
+bool TEditOsUdaje::takeTypedEntries()
+{
+    // Each is taken as "Pridať" or "Aktualizovať" takes it, on its page,
+    // which stays shown when a figure of it is refused.
+    if (page2_->hasTypedEntry()) {
+        SetFrame(kSpoluvlastnik);
+        if (!page2_->takeTypedEntry())
+            return false;
+    }
+    for (TFrNewNaj3Edit* rooms : {page3_, page4_}) {
+        if (!rooms->hasTypedRoom())
+            continue;
+        SetFrame(rooms == page3_ ? kVykurovane : kNevykurovane);
+        if (!rooms->takeTypedRoom())
+            return false;
+    }
+    return true;
+}
+
+bool TEditOsUdaje::storeAll()
+{
+    if (!takeTypedEntries())
+        return false;
+    Apply();
+    return !hasUnstoredEdits();
+}
+
+void TEditOsUdaje::applyCommand()
+{
+    // "Použiť" once stored the lists without what was typed on their pages
+    // and not added, which only closing asked about: a co-owner or a room
+    // typed is asked about as closing asks. "Áno" (Enter) takes it and
+    // stores, a refused figure keeping its page shown with nothing stored;
+    // "Nie" drops it and stores the rest; "Zrušiť" stores nothing.
+    if (hasTypedEntry()) {
+        if (!mesgo::mayDropEdits(windowTitle(),
+                                 QStringLiteral("Spoluvlastník alebo miestnosť zadané na ich stránke ešte neboli "
+                                                "pridané ani aktualizované. Pridať ich pred uložením?"),
+                                 [this] { return takeTypedEntries(); }))
+            return;
+        if (hasTypedEntry()) {
+            page2_->dropTypedEntry();
+            page3_->dropTypedRoom();
+            page4_->dropTypedRoom();
+        }
+    }
+    Apply();
 }
 
 void TEditOsUdaje::reject()
@@ -224,20 +278,7 @@ void TEditOsUdaje::reject()
         && !mesgo::mayDropEdits(windowTitle(),
                                 QStringLiteral("Zmeny údajov vlastníka ešte neboli uložené (Použiť). Uložiť ich "
                                                "pred zatvorením okna?"),
-                                [this] {
-                                    // A room typed is added as "Pridať" adds it, on
-                                    // its page when a figure of it is refused; the
-                                    // rest is stored as "Použiť" stores it.
-                                    for (TFrNewNaj3Edit* rooms : {page3_, page4_}) {
-                                        if (!rooms->hasTypedRoom())
-                                            continue;
-                                        SetFrame(rooms == page3_ ? kVykurovane : kNevykurovane);
-                                        if (!rooms->takeTypedRoom())
-                                            return false;
-                                    }
-                                    Apply();
-                                    return !hasUnstoredEdits();
-                                }))
+                                [this] { return storeAll(); }))
         return;
     QDialog::reject();
 }
@@ -371,10 +412,7 @@ void TEditOsUdaje::monthChanged()
                                          QStringLiteral("Zmeny údajov vlastníka ešte neboli uložené (Použiť). Uložiť "
                                                         "ich pred výberom iného mesiaca?"),
                                          [] { return true; },
-                                         [this] {
-                                             Apply();
-                                             return !ButtonOK->isEnabled();
-                                         }};
+                                         [this] { return storeAll(); }};
         if (!mesgo::mayMoveFrom(typed, [&] { quietly(from); }, [&] { quietly(month); }))
             return;
     }

@@ -44,7 +44,10 @@ public:
     // dialog's result.
     int showOwner(int page, int position = -1, const QString& markedField = QString());
 
-    // "Použiť".
+    // "Použiť" (and Enter in the title): a co-owner or a room typed on its
+    // page and not added is asked about first, as closing asks; then Apply.
+    void applyCommand();
+    // Stores what the pages show.
     void Apply();
     // "Zatvoriť", Esc and the close box: edits not yet applied are asked
     // about first (keep, apply or drop; Enter applies).
@@ -76,8 +79,16 @@ private:
     void monthChanged();
     void selectPending();
     // Something was typed or changed since the owner was shown or applied,
-    // a room typed on its page and not added too.
+    // a co-owner or a room typed on its page and not added too.
     bool hasUnstoredEdits() const;
+    // A co-owner or a room typed on its page and neither added nor updated.
+    bool hasTypedEntry() const;
+    // Takes each as its page's button does, on its page; false when one was
+    // refused there (the page stays shown, nothing more is taken).
+    bool takeTypedEntries();
+    // Stores everything typed: the entries typed, then Apply; true when
+    // nothing is left unstored.
+    bool storeAll();
 
     TMainFormLink& main_;
     TNajomnik editSpoluB_;

@@ -1,8 +1,13 @@
 #include "ypx/owners/frnewnaj2.h"
 
 #include "common/model/tnajomnik.h"
+#include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
+#include "mesgo/datefield.h"
 #include "mesgo/filetextfield.h"
+#include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
+#include "ypx/owners/entrychoice.h"
 #include "ypx/owners/optionaldate.h"
 #include "ypx/owners/ownerwidgets.h"
 
@@ -13,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -63,15 +69,19 @@ TFrNewNaj2::TFrNewNaj2(Use use, TNajomnik& workingSet, QWidget* parent)
     row->addLayout(fields, 2);
     layout->addWidget(box, 1);
 
-    connect(Button1, &QPushButton::clicked, this, &TFrNewNaj2::PridajSpoluB);
-    connect(Button2, &QPushButton::clicked, this, &TFrNewNaj2::OdstranSpoluB);
-    connect(BtZamen, &QPushButton::clicked, this, &TFrNewNaj2::AktualizujSpoluB);
-    connect(NameList, &QTreeWidget::itemClicked, this, [this]() { showSelected(); });
+    mesgo::command(this, Button1, [this] { PridajSpoluB(); });
+    mesgo::command(this, Button2, [this] { OdstranSpoluB(); });
+    mesgo::command(this, BtZamen, [this] { AktualizujSpoluB(); });
+    ownerui::guardEntryChoice(
+        NameList, {QStringLiteral("Zmeny spoluvlastníka ešte neboli pridané ani aktualizované. Uložiť ich pred "
+                                  "zobrazením iného spoluvlastníka?"),
+                   [this] { return shown_; }, [this] { return selectedPosition(); },
+                   [this](int position) { selectLine(position); }, [this] { return hasTypedEntry(); },
+                   [this] { return takeTypedEntry(); }, [this] { showSelected(); }});
     // Enter in any of the four fields adds the co-owner.
-    for (QLineEdit* e : {Meno, Priezvisko})
-        connect(e, &QLineEdit::returnPressed, this, &TFrNewNaj2::PridajSpoluB);
-    connect(Vztah->lineEdit(), &QLineEdit::returnPressed, this, &TFrNewNaj2::PridajSpoluB);
-    connect(Datum, &TOptionalDate::returnPressed, this, &TFrNewNaj2::PridajSpoluB);
+    for (QLineEdit* e : {Meno, Priezvisko, Vztah->lineEdit()})
+        mesgo::command(this, e, &QLineEdit::returnPressed, [this] { PridajSpoluB(); });
+    mesgo::command(this, Datum, &TOptionalDate::returnPressed, [this] { PridajSpoluB(); });
     connect(Datum, &TOptionalDate::dateRemoved, this, [this]() { Vztah->setFocus(); });
     // A change of a field offers to replace the selected co-owner.
     auto offerUpdate = [this]() { BtZamen->setEnabled(true); };
@@ -99,6 +109,7 @@ int TFrNewNaj2::selectedPosition() const
 
 void TFrNewNaj2::emptyFields()
 {
+    shown_ = -1;
     Meno->clear();
     Priezvisko->clear();
     Vztah->setCurrentIndex(-1);
@@ -111,20 +122,77 @@ void TFrNewNaj2::showSelected()
     dbgLog(QStringLiteral("EditOsUdaje"), QStringLiteral("ZobrazDalsi"), "()");
     const int position = selectedPosition();
     if (position < 0) {
-        Datum->setValue(-1.0);
+        // The fields stand for a co-owner to be added; a date typed for him
+        // stays.
+        if (!hasTypedEntry())
+            Datum->setValue(-1.0);
+        shown_ = -1;
         BtZamen->setEnabled(false);
         return;
     }
+    showFields(position);
+}
+
+void TFrNewNaj2::showFields(int position)
+{
     const SpoluB& s = set_.spoluB[std::size_t(position)];
     Meno->setText(s.meno);
     Priezvisko->setText(s.priezvisko);
     Datum->setValue(s.datumNar);
     Vztah->setEditText(s.vztah);
+    shown_ = position;
     BtZamen->setEnabled(false);
+}
+
+bool TFrNewNaj2::hasTypedEntry() const
+{
+    // A date typed and not yet read counts as typed: it is no date yet.
+    const std::optional<double> date = Datum->picker()->value();
+    if (!date)
+        return true;
+    const double day = *date >= 1.0 ? double(tdate::wholeDay(*date)) : -1.0;
+    if (shown_ < 0)
+        return !Meno->text().isEmpty() || !Priezvisko->text().isEmpty() || !Vztah->currentText().isEmpty()
+            || day != -1.0;
+    const SpoluB& s = set_.spoluB[std::size_t(shown_)];
+    const double stored = tdate::wholeDay(s.datumNar) == -1 ? -1.0 : double(tdate::wholeDay(s.datumNar));
+    return Meno->text() != s.meno || Priezvisko->text() != s.priezvisko || Vztah->currentText() != s.vztah
+        || day != stored;
+}
+
+bool TFrNewNaj2::takeTypedEntry()
+{
+    if (!hasTypedEntry())
+        return true;
+    if (shown_ >= 0) {
+        // The co-owner the fields show is the one the typing changes.
+        selectLine(shown_);
+        AktualizujSpoluB();
+    } else if (Meno->text().isEmpty()) {
+        // "Pridať" adds no co-owner without a first name; what was typed is
+        // not dropped for that without a word.
+        MyMessage(QStringLiteral("Chyba!"),
+                  QStringLiteral("Spoluvlastník nemá meno. Zadajte jeho meno alebo vymažte jeho údaje."),
+                  mesgo::kNotice);
+        Meno->setFocus();
+        return false;
+    } else {
+        PridajSpoluB();
+    }
+    return !hasTypedEntry();
+}
+
+void TFrNewNaj2::dropTypedEntry()
+{
+    if (shown_ >= 0)
+        showFields(shown_);
+    else
+        emptyFields();
 }
 
 void TFrNewNaj2::reload()
 {
+    const QSignalBlocker quiet(NameList);
     NameList->clear();
     for (int i = 0; i < int(set_.spoluB.size()); ++i)
         NameList->addTopLevelItem(new QTreeWidgetItem(QStringList{lineText(i)}));
@@ -138,6 +206,7 @@ void TFrNewNaj2::reload()
 
 void TFrNewNaj2::clearView()
 {
+    const QSignalBlocker quiet(NameList);
     NameList->clear();
     emptyFields();
     Button2->setEnabled(false);
@@ -148,10 +217,13 @@ void TFrNewNaj2::selectEntry(int position)
 {
     if (position < 0 || position >= NameList->topLevelItemCount())
         return;
-    QTreeWidgetItem* item = NameList->topLevelItem(position);
-    NameList->setCurrentItem(item);
-    item->setSelected(true);
+    selectLine(position);
     showSelected();
+}
+
+void TFrNewNaj2::selectLine(int position)
+{
+    ownerui::selectLineQuietly(NameList, position);
 }
 
 void TFrNewNaj2::PridajSpoluB()
@@ -162,6 +234,7 @@ void TFrNewNaj2::PridajSpoluB()
         return;
     if (!Meno->text().isEmpty()) {
         set_.AddSpoluB(Meno->text(), Priezvisko->text(), Datum->value(), Vztah->currentText());
+        const QSignalBlocker quiet(NameList);
         NameList->addTopLevelItem(new QTreeWidgetItem(QStringList{lineText(int(set_.spoluB.size()) - 1)}));
         NameList->clearSelection();
         NameList->setCurrentItem(nullptr);
@@ -180,7 +253,10 @@ void TFrNewNaj2::OdstranSpoluB()
     const int position = selectedPosition();
     if (position >= 0) {
         set_.DelSpoluB(position);
-        delete NameList->takeTopLevelItem(position);
+        {
+            const QSignalBlocker quiet(NameList);
+            delete NameList->takeTopLevelItem(position);
+        }
         if (NameList->topLevelItemCount() > 0) {
             selectEntry(std::min(position, NameList->topLevelItemCount() - 1));
         } else {
@@ -205,6 +281,9 @@ void TFrNewNaj2::AktualizujSpoluB()
         s.datumNar = Datum->value();
         s.vztah = Vztah->currentText();
         NameList->topLevelItem(position)->setText(0, lineText(position));
+        // The co-owner as stored (the date in the program's form), so that
+        // the fields no longer count as typed.
+        showFields(position);
     }
     BtZamen->setEnabled(false);
     Q_EMIT changed();

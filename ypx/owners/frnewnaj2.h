@@ -35,6 +35,16 @@ public:
     void OdstranSpoluB();
     void AktualizujSpoluB();
 
+    // The fields hold a co-owner typed and neither added with "Pridať" nor
+    // changed with "Aktualizovať": other than the co-owner they show, or
+    // anything when they show none.
+    bool hasTypedEntry() const;
+    // Adds the typed co-owner, or changes the one shown with it; false when
+    // it was not taken (a date that is no date, no first name).
+    bool takeTypedEntry();
+    // Drops what was typed: the fields show their co-owner again, or nothing.
+    void dropTypedEntry();
+
     QTreeWidget* NameList;
     QLineEdit* Meno;
     QLineEdit* Priezvisko;
@@ -52,9 +62,14 @@ private:
     QString lineText(int position) const;
     int selectedPosition() const;
     void showSelected();
+    void showFields(int position);
     void emptyFields();
+    // Selects the line (-1: none) without showing its co-owner.
+    void selectLine(int position);
 
     Use use_;
     TNajomnik& set_;
     QLabel* dateCaption_ = nullptr;
+    // The co-owner the fields show; -1 while they show none.
+    int shown_ = -1;
 };

@@ -5,6 +5,8 @@
 #include "common/trace/dbglog.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/maskedfield.h"
+#include "mesgo/settling.h"
+#include "ypx/owners/entrychoice.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/owners/roomentry.h"
 
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -95,16 +98,22 @@ TFrNewNaj3::TFrNewNaj3(TNajomnik& workingSet, QWidget* parent) : QWidget(parent)
     row->addLayout(fields, 2);
     layout->addWidget(box, 1);
 
-    connect(ButtAdd, &QPushButton::clicked, this, &TFrNewNaj3::PridajPlocha);
-    connect(ButtDelete, &QPushButton::clicked, this, &TFrNewNaj3::OdstranPlochu);
+    mesgo::command(this, ButtAdd, [this] { PridajPlocha(); });
+    mesgo::command(this, ButtDelete, [this] { OdstranPlochu(); });
     connect(CheckBox1, &QCheckBox::toggled, this, &TFrNewNaj3::heatedChanged);
-    connect(RoomList, &QTreeWidget::itemClicked, this, [this]() { showSelected(); });
+    // The wizard has no "Aktualizovať": what was typed is taken as a room
+    // added, as its "Pridať" takes it.
+    ownerui::guardEntryChoice(RoomList, {QStringLiteral("Zadaná miestnosť ešte nebola pridaná (Pridať). Pridať ju "
+                                                        "pred zobrazením inej miestnosti?"),
+                                         [this] { return shown_; }, [this] { return chosenKey(); },
+                                         [this](int key) { selectLine(key); }, [this] { return hasTypedRoom(); },
+                                         [this] { return takeTypedRoom(); }, [this] { showSelected(); }});
     // Enter in any entry field adds the room.
-    for (QLineEdit* e : {PlochaEdit, Korekcia, VyrobneCislo})
-        connect(e, &QLineEdit::returnPressed, this, &TFrNewNaj3::PridajPlocha);
-    connect(IdIzba->lineEdit(), &QLineEdit::returnPressed, this, &TFrNewNaj3::PridajPlocha);
+    for (QLineEdit* e : {PlochaEdit, Korekcia, VyrobneCislo, IdIzba->lineEdit()})
+        mesgo::command(this, e, &QLineEdit::returnPressed, [this] { PridajPlocha(); });
     heatedChanged(false);
     VyrobneCislo->setText(QStringLiteral("0"));
+    markShown(-1);
 }
 
 void TFrNewNaj3::heatedChanged(bool heated)
@@ -156,25 +165,94 @@ void TFrNewNaj3::PridajPlocha()
         set_.AddVykur(name, *area, *correction, *serial);
         auto* line = new QTreeWidgetItem(QStringList{name});
         line->setIcon(0, vykurGroup->icon(0));
+        const QSignalBlocker quiet(RoomList);
         vykurGroup->addChild(line);
     } else {
         set_.AddNevykur(name, *area, 0.0f, 0);
         auto* line = new QTreeWidgetItem(QStringList{name});
         line->setIcon(0, nevykurGroup->icon(0));
+        const QSignalBlocker quiet(RoomList);
         nevykurGroup->addChild(line);
     }
-    RoomList->expandAll();
+    {
+        const QSignalBlocker quiet(RoomList);
+        RoomList->expandAll();
+        RoomList->clearSelection();
+    }
     emptyEntry();
     VyrobneCislo->setText(QStringLiteral("0"));
+    markShown(-1);
     ButtDelete->setEnabled(true);
     IdIzba->setFocus();
+}
+
+int TFrNewNaj3::keyOf(QTreeWidgetItem* line) const
+{
+    if (!line || !line->parent())
+        return -1;
+    const int position = line->parent()->indexOfChild(line);
+    if (line->parent() == nevykurGroup && position < int(set_.nevykur.size()))
+        return position;
+    if (line->parent() == vykurGroup && position < int(set_.vykur.size()))
+        return kHeatedLines + position;
+    return -1;
+}
+
+int TFrNewNaj3::chosenKey() const
+{
+    QTreeWidgetItem* line = RoomList->currentItem();
+    return line && line->isSelected() ? keyOf(line) : -1;
+}
+
+void TFrNewNaj3::selectLine(int key)
+{
+    const QSignalBlocker quiet(RoomList);
+    QTreeWidgetItem* line = key < 0 ? nullptr
+        : key >= kHeatedLines       ? vykurGroup->child(key - kHeatedLines)
+                                    : nevykurGroup->child(key);
+    RoomList->clearSelection();
+    RoomList->setCurrentItem(line, 0, QItemSelectionModel::NoUpdate);
+    if (line)
+        line->setSelected(true);
+}
+
+QStringList TFrNewNaj3::typedTexts() const
+{
+    return {IdIzba->currentText(), PlochaEdit->text(), Korekcia->text(), VyrobneCislo->text()};
+}
+
+void TFrNewNaj3::markShown(int key)
+{
+    shown_ = key;
+    shownTexts_ = typedTexts();
+}
+
+bool TFrNewNaj3::hasTypedRoom() const
+{
+    return typedTexts() != shownTexts_;
+}
+
+bool TFrNewNaj3::takeTypedRoom()
+{
+    if (!hasTypedRoom())
+        return true;
+    if (IdIzba->currentText().isEmpty()) {
+        tellRoomHasNoName();
+        IdIzba->setFocus();
+        return false;
+    }
+    PridajPlocha();
+    return !hasTypedRoom();
 }
 
 void TFrNewNaj3::showSelected()
 {
     QTreeWidgetItem* line = RoomList->currentItem();
-    if (!line || !line->parent())
+    // No room line chosen: the fields stand for a room to be added.
+    if (keyOf(line) < 0) {
+        shown_ = -1;
         return;
+    }
     const int position = line->parent()->indexOfChild(line);
     if (line->parent() == nevykurGroup && position < int(set_.nevykur.size())) {
         const Miestnost& room = set_.nevykur[std::size_t(position)];
@@ -187,6 +265,7 @@ void TFrNewNaj3::showSelected()
         Korekcia->setText(numfmt::formatFloat(QStringLiteral("00.00"), room.korekcia));
         VyrobneCislo->setText(roomSerialText(room.vyrobneCislo));
     }
+    markShown(keyOf(line));
 }
 
 void TFrNewNaj3::OdstranPlochu()
@@ -198,16 +277,23 @@ void TFrNewNaj3::OdstranPlochu()
             set_.DelNevykur(position);
         else if (line->parent() == vykurGroup && position < int(set_.vykur.size()))
             set_.DelVykur(position);
-        delete line;
+        {
+            const QSignalBlocker quiet(RoomList);
+            delete line;
+        }
         if (set_.nevykur.empty() && set_.vykur.empty())
             ButtDelete->setEnabled(false);
     }
     emptyEntry();
+    markShown(-1);
 }
 
 void TFrNewNaj3::clearRooms()
 {
+    const QSignalBlocker quiet(RoomList);
     qDeleteAll(nevykurGroup->takeChildren());
     qDeleteAll(vykurGroup->takeChildren());
     ButtDelete->setEnabled(false);
+    // What the fields hold stays, standing for a room to be added.
+    shown_ = -1;
 }

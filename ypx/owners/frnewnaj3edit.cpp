@@ -5,6 +5,8 @@
 #include "common/trace/dbglog.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
+#include "ypx/owners/entrychoice.h"
 #include "ypx/owners/ownerwidgets.h"
 #include "ypx/owners/roomentry.h"
 
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -89,11 +92,18 @@ TFrNewNaj3Edit::TFrNewNaj3Edit(bool heated, TNajomnik& workingSet, QWidget* pare
     row->addLayout(fields, 2);
     layout->addWidget(box, 1);
 
-    connect(BtPridaj, &QPushButton::clicked, this, &TFrNewNaj3Edit::pridaj);
-    connect(BtZamen, &QPushButton::clicked, this, &TFrNewNaj3Edit::aktualizuj);
-    connect(BtDelete, &QPushButton::clicked, this, &TFrNewNaj3Edit::odober);
-    connect(RoomList, &QTreeWidget::itemClicked, this, [this]() { showSelected(); });
-    connect(RoomList, &QTreeWidget::currentItemChanged, this, [this]() { showSelected(); });
+    mesgo::command(this, BtPridaj, [this] { pridaj(); });
+    mesgo::command(this, BtZamen, [this] { aktualizuj(); });
+    mesgo::command(this, BtDelete, [this] { odober(); });
+    ownerui::guardEntryChoice(
+        RoomList, {heated ? QStringLiteral("Zmeny vykurovanej miestnosti ešte neboli pridané ani aktualizované. "
+                                           "Uložiť ich pred zobrazením inej miestnosti?")
+                          : QStringLiteral("Zmeny nevykurovanej miestnosti ešte neboli pridané ani aktualizované. "
+                                           "Uložiť ich pred zobrazením inej miestnosti?"),
+                   [this] { return shown_; }, [this] { return selectedPosition(); },
+                   [this](int position) { selectLine(position); },
+                   [this] { return hasTypedRoom(); }, [this] { return takeTypedRoom(); },
+                   [this] { showSelected(); }});
     auto offerUpdate = [this]() { BtZamen->setEnabled(true); };
     connect(IDIzba, &QComboBox::currentTextChanged, this, offerUpdate);
     for (QLineEdit* e : {Plocha, Korekcia, VyrobneCislo})
@@ -117,6 +127,7 @@ int TFrNewNaj3Edit::selectedPosition() const
 
 void TFrNewNaj3Edit::emptyFields()
 {
+    shown_ = -1;
     IDIzba->setCurrentIndex(-1);
     IDIzba->setEditText(QString());
     Plocha->clear();
@@ -146,8 +157,15 @@ void TFrNewNaj3Edit::showSelected()
 {
     const int position = selectedPosition();
     dbgLog(kTrace, heated_ ? QStringLiteral("ZobrazVykur") : QStringLiteral("ZobrazNevyk"), "(j:%d)", position);
-    if (position < 0)
-        return;
+    // No line chosen: the fields stand for a room to be added.
+    if (position >= 0)
+        showFields(position);
+    else
+        shown_ = -1;
+}
+
+void TFrNewNaj3Edit::showFields(int position)
+{
     const QStringList texts = fieldTexts(position);
     IDIzba->setEditText(texts[0]);
     Plocha->setText(texts[1]);
@@ -155,13 +173,14 @@ void TFrNewNaj3Edit::showSelected()
         Korekcia->setText(texts[2]);
         VyrobneCislo->setText(texts[3]);
     }
+    shown_ = position;
     BtZamen->setEnabled(false);
 }
 
 bool TFrNewNaj3Edit::hasTypedRoom() const
 {
     const QStringList typed = typedTexts();
-    const QStringList shown = fieldTexts(selectedPosition());
+    const QStringList shown = fieldTexts(shown_);
     for (int i = 0; i < typed.size(); ++i)
         if (typed[i].trimmed() != shown[i].trimmed())
             return true;
@@ -172,13 +191,12 @@ bool TFrNewNaj3Edit::takeTypedRoom()
 {
     if (!hasTypedRoom())
         return true;
-    if (selectedPosition() >= 0) {
+    if (shown_ >= 0) {
+        // The room the fields show is the one the typing changes.
+        selectLine(shown_);
         aktualizuj();
     } else if (IDIzba->currentText().trimmed().isEmpty()) {
-        // "Pridať" adds no room without a name; its figures are not dropped
-        // for that without a word.
-        MyMessage(QStringLiteral("Chyba!"),
-                  QStringLiteral("Miestnosť nemá názov. Zadajte jej názov alebo vymažte jej údaje."), mesgo::kNotice);
+        tellRoomHasNoName();
         IDIzba->setFocus();
         return false;
     } else {
@@ -187,8 +205,17 @@ bool TFrNewNaj3Edit::takeTypedRoom()
     return !hasTypedRoom();
 }
 
+void TFrNewNaj3Edit::dropTypedRoom()
+{
+    if (shown_ >= 0)
+        showFields(shown_);
+    else
+        emptyFields();
+}
+
 void TFrNewNaj3Edit::reload()
 {
+    const QSignalBlocker quiet(RoomList);
     RoomList->clear();
     const std::vector<Miestnost>& rooms = heated_ ? set_.vykur : set_.nevykur;
     const QIcon icon = style()->standardIcon(heated_ ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon);
@@ -206,6 +233,7 @@ void TFrNewNaj3Edit::reload()
 
 void TFrNewNaj3Edit::clearView()
 {
+    const QSignalBlocker quiet(RoomList);
     RoomList->clear();
     emptyFields();
 }
@@ -214,10 +242,13 @@ void TFrNewNaj3Edit::selectEntry(int position)
 {
     if (position < 0 || position >= RoomList->topLevelItemCount())
         return;
-    QTreeWidgetItem* item = RoomList->topLevelItem(position);
-    RoomList->setCurrentItem(item);
-    item->setSelected(true);
+    selectLine(position);
     showSelected();
+}
+
+void TFrNewNaj3Edit::selectLine(int position)
+{
+    ownerui::selectLineQuietly(RoomList, position);
 }
 
 bool TFrNewNaj3Edit::readRoom(QString& name, float& area, float& correction, int32_t& serial)
@@ -264,6 +295,7 @@ void TFrNewNaj3Edit::pridaj()
             set_.AddNevykur(name, area, 0.0f, 0);
         auto* line = new QTreeWidgetItem(QStringList{name});
         line->setIcon(0, style()->standardIcon(heated_ ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon));
+        const QSignalBlocker quiet(RoomList);
         RoomList->addTopLevelItem(line);
         RoomList->clearSelection();
         emptyFields();
@@ -291,6 +323,9 @@ void TFrNewNaj3Edit::aktualizuj()
         room.korekcia = correction;
         room.vyrobneCislo = serial;
         RoomList->topLevelItem(position)->setText(0, name);
+        // The room as stored, as the figures of the other fields are
+        // written back once taken.
+        showFields(position);
     }
     BtZamen->setEnabled(false);
     Q_EMIT changed();
@@ -304,7 +339,10 @@ void TFrNewNaj3Edit::odober()
             set_.DelVykur(position);
         else
             set_.DelNevykur(position);
-        delete RoomList->takeTopLevelItem(position);
+        {
+            const QSignalBlocker quiet(RoomList);
+            delete RoomList->takeTopLevelItem(position);
+        }
         if (RoomList->topLevelItemCount() > 0) {
             selectEntry(std::min(position, RoomList->topLevelItemCount() - 1));
         } else {

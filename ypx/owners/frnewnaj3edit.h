@@ -30,12 +30,14 @@ public:
     bool heated() const { return heated_; }
 
     // The fields hold a room typed and neither added with "Pridať" nor
-    // changed with "Aktualizovať": other than the room selected shows, or
-    // anything with no room selected.
+    // changed with "Aktualizovať": other than the room they show, or
+    // anything when they show none.
     bool hasTypedRoom() const;
-    // Adds the typed room, or changes the selected one with it, as the
-    // page's button does; false when a figure of it was refused.
+    // Adds the typed room, or changes the room shown with it, as the page's
+    // buttons do; false when a figure of it was refused.
     bool takeTypedRoom();
+    // Drops what was typed: the fields show their room again, or nothing.
+    void dropTypedRoom();
 
     QTreeWidget* RoomList;
     QComboBox* IDIzba;
@@ -64,6 +66,12 @@ private:
     // marked, named in a message and given the focus).
     bool readRoom(QString& name, float& area, float& correction, int32_t& serial);
 
+    void showFields(int position);
+    // Selects the line (-1: none) without showing its room.
+    void selectLine(int position);
+
     bool heated_;
     TNajomnik& set_;
+    // The room the fields show; -1 while they show none (a room typed new).
+    int shown_ = -1;
 };

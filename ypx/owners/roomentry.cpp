@@ -62,3 +62,10 @@ std::optional<int32_t> typedRoomSerial(const QString& text)
         return 0;
     return std::nullopt;
 }
+
+void tellRoomHasNoName()
+{
+    // Its figures are not dropped for that without a word.
+    MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Miestnosť nemá názov. Zadajte jej názov alebo vymažte jej údaje."),
+              mesgo::kNotice);
+}

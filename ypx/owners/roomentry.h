@@ -25,6 +25,10 @@ QString roomSerialText(int32_t serial);
 // message as the room is stored.
 std::optional<int32_t> typedRoomSerial(const QString& text);
 
+// A room typed without a name, which "Pridať" does not add, asked to be
+// taken: told, the name's field focused by the caller.
+void tellRoomHasNoName();
+
 inline const QString kZlyVyrobneCislo = QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky.");
 // What the pages append to an area or a correction they refused, beside the
 // message: the text stays to be corrected.

@@ -465,6 +465,24 @@ protected:
         EditorTest::TearDown();
         fixtures::setDesktopLocale("sk");
     }
+    // A line of a page's list clicked with the mouse; with Ctrl, the
+    // selected line is let go, as a person starts a new entry.
+    static void clickLine(QTreeWidget* list, int line, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
+                          list->visualItemRect(list->topLevelItem(line)).center());
+    }
+    // The question asked after a click waits for the press to be over.
+    static bool asked(const mesgo::ScriptedDialogs& dialogs, std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return dialogs.shown().size() >= count; }, 2000);
+    }
+    static void answerAsEnter(mesgo::ScriptedDialogs& dialogs)
+    {
+        dialogs.answerBy([](const mesgo::ShownDialog& d) {
+            return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+        });
+    }
 };
 
 TEST_P(EditorRoomsTyped, AnAreaOrCorrectionThatIsNoFigureAddsNoRoom)
@@ -583,6 +601,169 @@ TEST_P(EditorRoomsTyped, ARoomTypedAndNotAddedIsAskedAboutOnClosingAndEnterAddsI
     ASSERT_EQ(owner(1).pocetNevykur, before + 1);
     EXPECT_EQ(owner(1).nevykur.back().nazov, QStringLiteral("Pivnica"));
     EXPECT_FLOAT_EQ(owner(1).nevykur.back().plocha, 3.5f);
+}
+
+// A room typed and not added, then "Použiť" clicked: asked as closing asks.
+// "Zrušiť" stores nothing; Enter's answer adds the room and stores it with
+// the rest, or keeps its page shown and stores nothing when its area is
+// refused; "Nie" stores the rest and drops the room typed.
+TEST_P(EditorRoomsTyped, UseWithARoomTypedAndNotAddedAsksAndEnterAddsIt)
+{
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(showActive());
+    const int32_t before = owner(1).pocetNevykur;
+    fixtures::clickAndTypeOver(editor->page1()->EditTitul, QStringLiteral("Ing."));
+    editor->SetFrame(TEditOsUdaje::kNevykurovane);
+    TFrNewNaj3Edit& unheated = *editor->page4();
+    clickLine(unheated.RoomList, 0, Qt::ControlModifier);
+    fixtures::clickEmptyAndType(unheated.IDIzba->lineEdit(), QStringLiteral("Komora"));
+    fixtures::clickEmptyAndType(unheated.Plocha, QStringLiteral("3,5x"));
+
+    dialogs.answer(mesgo::kCancel);
+    fixtures::clickCommand(apply());
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "Použiť asked nothing";
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_NE(owner(1).titul, QStringLiteral("Ing."));
+    EXPECT_EQ(unheated.Plocha->text(), QStringLiteral("3,5x"));
+
+    answerAsEnter(dialogs);
+    editor->SetFrame(TEditOsUdaje::kZakladneUdaje);
+    fixtures::clickCommand(apply());
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("„Plocha“")))
+        << dialogs.shown().back().text.toStdString();
+    EXPECT_TRUE(unheated.isVisible()) << "the refused area is shown on its page";
+    EXPECT_NE(owner(1).titul, QStringLiteral("Ing.")) << "nothing is stored";
+    EXPECT_EQ(owner(1).pocetNevykur, before);
+
+    fixtures::clickEmptyAndType(unheated.Plocha, QStringLiteral("3,5"));
+    fixtures::clickCommand(apply());
+    EXPECT_EQ(owner(1).titul, QStringLiteral("Ing."));
+    ASSERT_EQ(owner(1).pocetNevykur, before + 1);
+    EXPECT_EQ(owner(1).nevykur.back().nazov, QStringLiteral("Komora"));
+    EXPECT_FLOAT_EQ(owner(1).nevykur.back().plocha, 3.5f);
+
+    // "Nie": the rest is stored, the room typed dropped.
+    fixtures::clickEmptyAndType(unheated.IDIzba->lineEdit(), QStringLiteral("Špajza"));
+    fixtures::clickEmptyAndType(unheated.Plocha, QStringLiteral("1"));
+    editor->SetFrame(TEditOsUdaje::kZakladneUdaje);
+    fixtures::clickAndTypeOver(editor->page1()->EditTitul, QStringLiteral("Mgr."));
+    const std::size_t shown = dialogs.shown().size();
+    dialogs.answer(mesgo::kNo);
+    fixtures::clickCommand(apply());
+    ASSERT_EQ(dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(owner(1).titul, QStringLiteral("Mgr."));
+    EXPECT_EQ(owner(1).pocetNevykur, before + 1);
+    EXPECT_TRUE(unheated.IDIzba->currentText().isEmpty());
+    EXPECT_TRUE(unheated.Plocha->text().isEmpty());
+}
+
+// Typed over the room shown, or typed as a new one, then another room
+// clicked: the page asks as the meter register asks on a move. "Zrušiť"
+// keeps the room and what was typed; Enter's answer takes it (the room
+// shown updated, a new one added) and shows the room clicked; "Nie" shows
+// it and drops what was typed.
+TEST_P(EditorRoomsTyped, AClickOnAnotherRoomOverTypedFieldsAsksAndEnterKeepsThem)
+{
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(showActive());
+    editor->SetFrame(TEditOsUdaje::kNevykurovane);
+    TFrNewNaj3Edit& unheated = *editor->page4();
+    const std::vector<Miestnost>& rooms = editor->editMiestnosti().nevykur;
+    clickLine(unheated.RoomList, 0, Qt::ControlModifier);
+    fixtures::clickEmptyAndType(unheated.IDIzba->lineEdit(), QStringLiteral("Komora"));
+    fixtures::clickEmptyAndType(unheated.Plocha, QStringLiteral("2,5"));
+    fixtures::clickCommand(unheated.BtPridaj);
+    ASSERT_EQ(rooms.size(), 2u);
+    clickLine(unheated.RoomList, 0);
+    ASSERT_EQ(unheated.IDIzba->currentText(), QStringLiteral("Pivnica"));
+    ASSERT_TRUE(dialogs.shown().empty()) << "nothing typed, nothing asked";
+
+    fixtures::clickAndTypeOver(unheated.Plocha, QStringLiteral("4,75"));
+    dialogs.answer(mesgo::kCancel);
+    clickLine(unheated.RoomList, 1);
+    ASSERT_TRUE(asked(dialogs, 1));
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    QTest::qWait(0);
+    EXPECT_EQ(unheated.Plocha->text(), QStringLiteral("4,75"));
+    EXPECT_TRUE(unheated.RoomList->topLevelItem(0)->isSelected());
+    EXPECT_FALSE(unheated.RoomList->topLevelItem(1)->isSelected());
+    EXPECT_FLOAT_EQ(rooms[0].plocha, 4.0f);
+
+    answerAsEnter(dialogs);
+    clickLine(unheated.RoomList, 1);
+    ASSERT_TRUE(asked(dialogs, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unheated.IDIzba->currentText() == QStringLiteral("Komora"); }, 2000));
+    EXPECT_FLOAT_EQ(rooms[0].plocha, 4.75f);
+    EXPECT_TRUE(unheated.RoomList->topLevelItem(1)->isSelected());
+
+    // A new room typed, another clicked: Enter adds it.
+    clickLine(unheated.RoomList, 1, Qt::ControlModifier);
+    fixtures::clickEmptyAndType(unheated.IDIzba->lineEdit(), QStringLiteral("Špajza"));
+    fixtures::clickEmptyAndType(unheated.Plocha, QStringLiteral("1,25"));
+    clickLine(unheated.RoomList, 0);
+    ASSERT_TRUE(asked(dialogs, 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unheated.IDIzba->currentText() == QStringLiteral("Pivnica"); }, 2000));
+    ASSERT_EQ(rooms.size(), 3u);
+    EXPECT_EQ(rooms[2].nazov, QStringLiteral("Špajza"));
+    EXPECT_FLOAT_EQ(rooms[2].plocha, 1.25f);
+
+    // "Nie": the room clicked is shown, what was typed dropped.
+    fixtures::clickAndTypeOver(unheated.Plocha, QStringLiteral("9"));
+    dialogs.answer(mesgo::kNo);
+    clickLine(unheated.RoomList, 1);
+    ASSERT_TRUE(asked(dialogs, 4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unheated.IDIzba->currentText() == QStringLiteral("Komora"); }, 2000));
+    EXPECT_FLOAT_EQ(rooms[0].plocha, 4.75f);
+    EXPECT_EQ(dialogs.shown().size(), 4u) << "each click asked once";
+
+    fixtures::clickCommand(apply());
+    ASSERT_EQ(owner(1).pocetNevykur, 3);
+    EXPECT_FLOAT_EQ(owner(1).nevykur[0].plocha, 4.75f);
+}
+
+// A co-owner typed key by key, the birth date last, and "Pridať" clicked
+// right after: what was typed is added exactly and stored. Typed over the
+// co-owner shown, another clicked: asked, and Enter's answer keeps it.
+TEST_P(EditorRoomsTyped, ACoOwnerTypedAndAddedByAClickIsStoredAsTyped)
+{
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(showActive());
+    editor->SetFrame(TEditOsUdaje::kSpoluvlastnik);
+    TFrNewNaj2& coOwners = *editor->page2();
+    const std::vector<SpoluB>& entries = editor->editSpoluB().spoluB;
+    clickLine(coOwners.NameList, 0, Qt::ControlModifier);
+    fixtures::clickEmptyAndType(coOwners.Meno, QStringLiteral("Ľubica"));
+    fixtures::clickEmptyAndType(coOwners.Priezvisko, QStringLiteral("Šťastná"));
+    fixtures::clickEmptyAndType(coOwners.Vztah->lineEdit(), QStringLiteral("dcéra"));
+    fixtures::clickEmptyAndType(coOwners.Datum->picker(), QStringLiteral("5.3.1990"));
+    fixtures::clickCommand(coOwners.Button1);
+    EXPECT_TRUE(dialogs.shown().empty());
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[2].meno, QStringLiteral("Ľubica"));
+    EXPECT_EQ(entries[2].priezvisko, QStringLiteral("Šťastná"));
+    EXPECT_EQ(entries[2].vztah, QStringLiteral("dcéra"));
+    EXPECT_EQ(entries[2].datumNar, day(1990, 3, 5));
+    EXPECT_EQ(coOwners.NameList->topLevelItem(2)->text(0), QStringLiteral("Ľubica Šťastná"));
+    EXPECT_TRUE(coOwners.Meno->text().isEmpty());
+
+    clickLine(coOwners.NameList, 0);
+    ASSERT_EQ(coOwners.Meno->text(), QStringLiteral("Zora"));
+    fixtures::clickAndTypeOver(coOwners.Priezvisko, QStringLiteral("Nováková"));
+    answerAsEnter(dialogs);
+    clickLine(coOwners.NameList, 1);
+    ASSERT_TRUE(asked(dialogs, 1));
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coOwners.Meno->text() == QStringLiteral("Adam"); }, 2000));
+    EXPECT_EQ(entries[0].priezvisko, QStringLiteral("Nováková"));
+    EXPECT_EQ(coOwners.NameList->topLevelItem(0)->text(0), QStringLiteral("Zora Nováková"));
+
+    fixtures::clickCommand(apply());
+    ASSERT_EQ(owner(1).spoluB.size(), 3u);
+    EXPECT_EQ(owner(1).spoluB[0].priezvisko, QStringLiteral("Nováková"));
+    EXPECT_EQ(owner(1).spoluB[2].meno, QStringLiteral("Ľubica"));
+    EXPECT_EQ(owner(1).spoluB[2].datumNar, day(1990, 3, 5));
 }
 
 YPX_IN_BOTH_LOCALES(EditorRoomsTyped);

@@ -11,6 +11,7 @@
 #include "common/text/shortstringlist.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "ravel/datafilewriter.h"
 #include "testsupport/fixtures/fakemainform.h"
@@ -546,6 +547,50 @@ TEST_P(OwnerDatesTyped, ARoomAreaThatIsNoAreaAddsNoRoom)
     EXPECT_FLOAT_EQ(w->workingSet().vykur[0].plocha, 12.75f);
     EXPECT_FLOAT_EQ(w->workingSet().vykur[0].korekcia, 5.5f);
     EXPECT_EQ(uint32_t(w->workingSet().vykur[0].vyrobneCislo), 4294967295u);
+}
+
+// A room typed on page 3 and not added, then a room line clicked with the
+// mouse: asked before the line's room is shown over it. "Zrušiť" keeps what
+// was typed; Enter's answer adds it, as "Pridať" does, and shows the room
+// clicked.
+TEST_P(OwnerDatesTyped, ARoomTypedThenAnotherClickedIsAskedAndEnterAddsIt)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->SetFrame(3);
+    TFrNewNaj3& p3 = *w->page3();
+    mesgo::ScriptedDialogs dialogs;
+    fixtures::clickEmptyAndType(p3.IdIzba->lineEdit(), QStringLiteral("Izba"));
+    fixtures::clickEmptyAndType(p3.PlochaEdit, QStringLiteral("12"));
+    fixtures::clickCommand(p3.ButtAdd);
+    ASSERT_EQ(w->workingSet().nevykur.size(), 1u);
+    const auto clickFirstRoom = [&p3] {
+        QTest::mouseClick(p3.RoomList->viewport(), Qt::LeftButton, {},
+                          p3.RoomList->visualItemRect(p3.nevykurGroup->child(0)).center());
+    };
+
+    fixtures::clickEmptyAndType(p3.IdIzba->lineEdit(), QStringLiteral("Komora"));
+    fixtures::clickEmptyAndType(p3.PlochaEdit, QStringLiteral("3,5"));
+    dialogs.answer(mesgo::kCancel);
+    clickFirstRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() == 1; }, 2000));
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    QTest::qWait(0);
+    EXPECT_EQ(p3.IdIzba->currentText(), QStringLiteral("Komora"));
+    EXPECT_EQ(p3.PlochaEdit->text(), QStringLiteral("3,5"));
+    EXPECT_FALSE(p3.nevykurGroup->child(0)->isSelected());
+
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    clickFirstRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p3.IdIzba->currentText() == QStringLiteral("Izba"); }, 2000));
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    ASSERT_EQ(w->workingSet().nevykur.size(), 2u);
+    EXPECT_EQ(w->workingSet().nevykur[1].nazov, QStringLiteral("Komora"));
+    EXPECT_FLOAT_EQ(w->workingSet().nevykur[1].plocha, 3.5f);
+    EXPECT_TRUE(p3.nevykurGroup->child(0)->isSelected());
 }
 
 YPX_IN_BOTH_LOCALES(OwnerDatesTyped);
