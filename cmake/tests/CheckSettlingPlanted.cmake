@@ -171,6 +171,25 @@ if(passed)
   string(APPEND failures "  not caught in another file of a window that settles: a button around the settling\n")
 endif()
 
+# Enter read in a helper of a key handler, wherever the helper is (a file
+# of free functions, a part's header), is held to the settling too; one
+# that says why it gives no command passes.
+check_two_files(enter_in_helper ypx/print/samplekeys.cpp
+    "bool givesCommand(const QKeyEvent& key)\n{\n    return key.key() == Qt::Key_Return@\n}" passed)
+if(passed)
+  string(APPEND failures "  not caught in a helper of a key handler: an Enter around the settling\n")
+endif()
+check_two_files(enter_in_header ypx/print/samplelink.h
+    "class TSampleLink : public QLabel {\n    void keyPressEvent(QKeyEvent* event) override\n    {\n        if (event->key() == Qt::Key_Enter) click()@\n    }\n}@" passed)
+if(passed)
+  string(APPEND failures "  not caught in a part's header: an Enter around the settling\n")
+endif()
+check_two_files(enter_said ypx/print/samplekeys.cpp
+    "bool breaksLine(const QKeyEvent& key)\n{\n    // not a command: a line break in a text\n    return key.key() == Qt::Key_Return@\n}" passed)
+if(NOT passed)
+  string(APPEND failures "  an Enter that says why it gives no command was refused\n")
+endif()
+
 if(failures)
   message(FATAL_ERROR "The check that windows settle through their one settling step is wrong:\n${failures}")
 endif()
