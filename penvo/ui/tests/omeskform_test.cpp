@@ -70,6 +70,15 @@ struct DetailsFixture : ::testing::Test {
         form.load(owner, bundle, a.cases, a.settings, a.ypx, a.paymentTexts, a.penaltyTexts);
     }
 
+    // Loaded, shown and active, as a person finds it before a click.
+    void showActive(TOmeskForm& form)
+    {
+        load(form);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
     static QTableWidget* grid(const QWidget& form, const char* name)
     {
         return form.findChild<QTableWidget*>(QString::fromLatin1(name));
@@ -269,10 +278,7 @@ TEST_P(DetailsTyped, whatTheCellCannotHoldIsRefusedAndTheCellKeepsItsValue)
 TEST_P(DetailsTyped, aRefusedDiscountLeftOpenStopsTheClickAndStoresNothing)
 {
     TOmeskForm form;
-    load(form);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_NO_FATAL_FAILURE(showActive(form));
     QTableWidget* setup = grid(form, "TabSetup");
     mesgo::ScriptedDialogs dialogs;
     ASSERT_TRUE(fixtures::typeInCell(setup, 0, 1, QStringLiteral("1.1")));
@@ -327,10 +333,7 @@ TEST_P(DetailsTyped, aDiscountTypedIntoAFreshWindowIsAppliedByTheClick)
     const Najomnik& flat = *a.owners.Items(owner);
     a.settings.AddNajNastav(TNajOmesk{int(flat.id), int(flat.idPor), d(2023, 1, 1), d(2023, 12, 31), 10.0, 1});
     TOmeskForm form;
-    load(form);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_NO_FATAL_FAILURE(showActive(form));
     QTableWidget* setup = grid(form, "TabSetup");
     ASSERT_FALSE(button(form, "BtUse")->isEnabled());
     mesgo::ScriptedDialogs dialogs;
