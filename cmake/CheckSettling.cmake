@@ -33,8 +33,14 @@
 #    key typed, a row entered, a context menu asked for) says
 #    "// not a leave signal: <why>" on its declaration's line or the line
 #    just above it.
+# 5. Enter (Qt::Key_Return, Qt::Key_Enter) is held to 3. wherever it is
+#    read, in any file of the program, headers too: a helper of a key
+#    handler, a part of a window (a grid, a panel, a label that clicks), a
+#    window that settles nothing yet. Which window a helper serves is not
+#    seen from its lines, so every Enter is given by mesgo::commandOnEnter
+#    or says "// not a command: <why>" (or "// reads nothing typed: <why>").
 # mesgo's own folder, the tests and what only tests build are not read for
-# 1.-3.
+# 1.-3. and 5.
 cmake_policy(VERSION 3.16)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -63,12 +69,12 @@ set(commands
   "::triggered[,)]"
   "addAction\\([^\n]*, *(this|\\(|&)"
   "::returnPressed[,)]"
-  "Qt::Key_(Return|Enter)[^A-Za-z]"
   "&QShortcut::activated"
   "new QShortcut\\("
   "&QDialogButtonBox::(accepted|clicked)"
   "::(itemActivated|itemDoubleClicked|cellActivated|cellDoubleClicked)[,)]"
   "&Q[A-Za-z]*(View|Widget)::(activated|doubleClicked)[,)]")
+set(enter_key "Key_(Return|Enter)[^A-Za-z0-9_]")
 set(command_allowance "(mesgo::command(OnEnter)?\\(|mesgo::settle\\(|// reads nothing typed: [^ ]|// not a command: [^ ])")
 set(settling_calls "mesgo::(whenLeft|settle|command|commandOnEnter)\\(")
 
@@ -204,6 +210,7 @@ foreach(source ${sources})
     refuse_lines(${source} "${text}" "${pattern}" "${leave_allowance}" found)
   endforeach()
   refuse_lines(${source} "${text}" "${mechanism_inside}" "$^" found)
+  refuse_lines(${source} "${text}" "${enter_key}" "${command_allowance}" found)
   if(text MATCHES "${settling_calls}")
     defined_classes("${text}" classes)
     list(APPEND settling_classes ${classes})

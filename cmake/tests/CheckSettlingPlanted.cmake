@@ -160,16 +160,35 @@ function(check_two_files name second_file second_text result)
   set(${result} ${passed} PARENT_SCOPE)
 endfunction()
 
-check_two_files(other_window ypx/setup/other.cpp
-    "void TOther::build()\n{\n    connect(ok, &QPushButton::clicked, this, &TOther::apply)@\n}" passed)
-if(NOT passed)
-  string(APPEND failures "  a window that settles nothing was refused its buttons\n")
-endif()
-check_two_files(same_window ypx/owners/samplecommands.cpp
-    "void TSample::buttons()\n{\n    connect(next, &QPushButton::clicked, this, &TSample::apply)@\n}" passed)
-if(passed)
-  string(APPEND failures "  not caught in another file of a window that settles: a button around the settling\n")
-endif()
+# Appends `what` to the failures unless the tree with `second_text` as
+# `second_file` beside the window that settles passes (`passes` TRUE) or is
+# refused (FALSE).
+function(expect_with_second_file name second_file second_text passes what)
+  check_two_files(${name} ${second_file} "${second_text}" passed)
+  if(NOT passed STREQUAL passes)
+    set(failures "${failures}  ${what}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+expect_with_second_file(other_window ypx/setup/other.cpp
+    "void TOther::build()\n{\n    connect(ok, &QPushButton::clicked, this, &TOther::apply)@\n}" TRUE
+    "a window that settles nothing was refused its buttons")
+expect_with_second_file(same_window ypx/owners/samplecommands.cpp
+    "void TSample::buttons()\n{\n    connect(next, &QPushButton::clicked, this, &TSample::apply)@\n}" FALSE
+    "not caught in another file of a window that settles: a button around the settling")
+
+# Enter read in a helper of a key handler, wherever the helper is (a file
+# of free functions, a part's header), is held to the settling too; one
+# that says why it gives no command passes.
+expect_with_second_file(enter_in_helper ypx/print/samplekeys.cpp
+    "bool givesCommand(const QKeyEvent& key)\n{\n    return key.key() == Qt::Key_Return@\n}" FALSE
+    "not caught in a helper of a key handler: an Enter around the settling")
+expect_with_second_file(enter_in_header ypx/print/samplelink.h
+    "class TSampleLink : public QLabel {\n    void keyPressEvent(QKeyEvent* event) override\n    {\n        if (event->key() == Qt::Key_Enter) click()@\n    }\n}@" FALSE
+    "not caught in a part's header: an Enter around the settling")
+expect_with_second_file(enter_said ypx/print/samplekeys.cpp
+    "bool breaksLine(const QKeyEvent& key)\n{\n    // not a command: a line break in a text\n    return key.key() == Qt::Key_Return@\n}" TRUE
+    "an Enter that says why it gives no command was refused")
 
 if(failures)
   message(FATAL_ERROR "The check that windows settle through their one settling step is wrong:\n${failures}")

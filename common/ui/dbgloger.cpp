@@ -132,6 +132,7 @@ void DbgLoger::keyUsed(QObject* watched, QKeyEvent* key)
 {
     if (key->isAutoRepeat())
         return;
+    // not a command: the click logger notes the key that clicks
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool space = key->key() == Qt::Key_Space || key->key() == Qt::Key_Select;
     if (auto* menu = qobject_cast<QMenu*>(watched)) {

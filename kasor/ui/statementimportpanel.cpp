@@ -13,6 +13,7 @@
 #include "common/ui/elidedlabel.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -90,8 +91,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         switch (event->key()) {
+        // reads nothing typed: a bank or "Zatvoriť" chosen, as its click does
         case Qt::Key_Return:
-        case Qt::Key_Enter:
+        case Qt::Key_Enter: // reads nothing typed: as Return
         case Qt::Key_Space:
             click();
             return;
@@ -186,7 +188,9 @@ void TStatementImportPanel::buildStrip()
     static_cast<QVBoxLayout*>(layout())->addLayout(strip);
     static_cast<QVBoxLayout*>(layout())->addLayout(chosen);
 
+    // reads nothing typed: the banks offered, the directions ticked
     connect(BtAddFromFile, &QToolButton::clicked, this, [this] { BtAddFromFileClick(); });
+    // reads nothing typed: the bank's accounts asked for, the directions ticked
     connect(BtAddFromWeb, &QToolButton::clicked, this, [this] { BtAddFromWebClick(); });
 }
 
@@ -273,7 +277,9 @@ void TStatementImportPanel::buildBankChoice()
     btNext->setAutoDefault(false);
     btNext->setEnabled(false);
     layout->addWidget(btNext, 0, Qt::AlignRight);
-    connect(btNext, &QPushButton::clicked, this, [this] { btNextClick(); });
+    // The period typed is read by the download: the dates still being typed
+    // are taken first, as every command of the entry's window takes them.
+    mesgo::command(this, btNext, [this] { btNextClick(); });
 
     Label26 = new TImportLink(bankaSelect, QStringLiteral("Label26"), QStringLiteral("Zatvoriť"), kCloseColour);
     Label26->onClick = [this] { Label26Click(); };
@@ -308,7 +314,9 @@ void TStatementImportPanel::buildTurnoverPanel()
     stepping->addWidget(Label34, 1);
     stepping->addWidget(SelNext);
     layout->addLayout(stepping);
+    // reads nothing typed: the next turnover shown
     connect(SelNext, &QToolButton::clicked, this, [this] { SelNextClick(); });
+    // reads nothing typed: the previous turnover shown
     connect(SelPrew, &QToolButton::clicked, this, [this] { SelPrewClick(); });
 
     auto* form = new QFormLayout;

@@ -127,7 +127,23 @@ public:
     // Why the column refuses the text; empty when it takes it.
     using Refusal = std::function<QString(int column, const QString& text)>;
 
-    TDiscountsDelegate(Refusal refusal, QObject* parent) : TShownTextDelegate(parent), refusal_(std::move(refusal)) {}
+    // `typed` runs on every key that changes an open cell's text: typing is
+    // a change to apply, before the cell is taken.
+    TDiscountsDelegate(Refusal refusal, std::function<void()> typed, QObject* parent)
+        : TShownTextDelegate(parent), refusal_(std::move(refusal)), typed_(std::move(typed))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = TShownTextDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            QObject::connect(line, &QLineEdit::textEdited, line, [typed = typed_] {
+                if (typed)
+                    typed();
+            });
+        return editor;
+    }
 
     // not a derived figure: the cell's own reading, which the window's settling commits through
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
@@ -207,6 +223,7 @@ private:
     }
 
     Refusal refusal_;
+    std::function<void()> typed_;
 };
 
 QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget* parent)
@@ -262,7 +279,7 @@ TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_uni
         [this](int column, const QString& text) {
             return penaltydetails::readTypedCell(column, text, ypx_.rok).refusal;
         },
-        tabSetup_));
+        [this] { btUse_->setEnabled(true); }, tabSetup_));
     tabSetup_->setMinimumHeight(130);
 
     cbSelect_ = new QComboBox(tabSetup_->viewport());

@@ -12,7 +12,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,14 @@ Opened associationSettings()
             fixtures::clickAndTypeOver(box->lineEdit(), text);
             return;
         }
+        // A billing group is typed once "Zadať skupiny ručne" is chosen.
+        if (QLatin1String(field) == QLatin1String("fsEdit")) {
+            auto* modes = fixtures::namedChild<QListWidget>(*d, "fsSelection");
+            ASSERT_TRUE(modes);
+            bringForward(modes);
+            QTest::mouseClick(modes->viewport(), Qt::LeftButton, {},
+                              modes->visualItemRect(modes->item(0)).center());
+        }
         typeIntoLine(field, text);
     };
     o.stored = [&model](const char* field) -> std::optional<double> {
@@ -63,6 +73,13 @@ Opened associationSettings()
             return model.ypx.zakladnaZlozka;
         if (name == QLatin1String("skkeurKurz"))
             return model.ypx.kurz;
+        if (name == QLatin1String("fsEdit")) {
+            // The group added besides the main one.
+            for (int32_t group : model.ypx.fs)
+                if (group != 1)
+                    return group;
+            return std::nullopt;
+        }
         if (model.omesk->DefCount() == 0)
             return std::nullopt;
         const TDefOmesk& rule = model.omesk->DefNastavenie(0);

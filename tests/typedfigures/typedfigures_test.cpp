@@ -170,6 +170,12 @@ const Case kCases[] = {
     {&kSettings, "CBDen1", "Deň", "2,5", std::nullopt},
     {&kSettings, "CBDen1", "Deň", "35", std::nullopt},
     {&kSettings, "CBDen1", "Deň", "20", 20.0},
+    // A billing group typed and not added by "Pridať": the command adds it
+    // first, or stops on what is no group number.
+    {&kSettings, "fsEdit", "Identifikačné číslo skupiny", "2,5x", std::nullopt},
+    {&kSettings, "fsEdit", "Identifikačné číslo skupiny", "-5", std::nullopt},
+    {&kSettings, "fsEdit", "Identifikačné číslo skupiny", "2,5", std::nullopt},
+    {&kSettings, "fsEdit", "Identifikačné číslo skupiny", "7", 7.0},
     // The journal entry's amount: "Vložiť" waits for an amount it can hold.
     {&kJournal, "Suma", "Suma", "abc", std::nullopt, Refused::Told, "Opravte sumu."},
     {&kJournal, "Suma", "Suma", "-5", std::nullopt, Refused::Told, "Opravte sumu."},

@@ -139,6 +139,19 @@ Row itemRow(const PolozkaPredpisu& item, int index, const Najomnik& owner, doubl
     return row;
 }
 
+std::optional<int> unlinkedQuantity(const QString& shown, QString& refusal)
+{
+    refusal.clear();
+    if (shown.trimmed().isEmpty())
+        return 1;
+    const numinput::Reading reading = numinput::read(shown, kQuantity);
+    if (!reading.value) {
+        refusal = numinput::refusal(QStringLiteral("JM"), shown, kQuantity, reading.problem);
+        return std::nullopt;
+    }
+    return int(*reading.value);
+}
+
 void unlinkItem(PolozkaPredpisu& item, const Najomnik& owner, double refDate, const PredpisPricing& pricing)
 {
     if (item.idKonst == -1)

@@ -5,6 +5,7 @@
 // The window copies the texts to and from its grid widget.
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 class Group;
@@ -58,6 +59,11 @@ QString spoluText(const PolozkaPredpisu& item, const QString& quantity);
 // shows, its price what "Cena za JM" shows (the constant's value for a count
 // or a counted key, the owner's line for an area or a share).
 void unlinkItem(PolozkaPredpisu& item, const Najomnik& owner, double refDate, const PredpisPricing& pricing);
+
+// The count an item unlinked with no owner chosen keeps: what "JM" shows,
+// read as a count typed there is (1 for an empty cell); nullopt, with the
+// refusal that names "JM", for a text that is no count.
+std::optional<int> unlinkedQuantity(const QString& shown, QString& refusal);
 
 // The row a new item starts from (row number `rowCount` + "." when given).
 Row newItemRow(int rowCount);

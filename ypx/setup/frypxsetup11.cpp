@@ -6,6 +6,7 @@
 
 #include "mesgo/filetextfield.h"
 #include "mesgo/maskedfield.h"
+#include "mesgo/settling.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -89,8 +90,9 @@ TFrYPXSetup011::TFrYPXSetup011(QWidget* parent) : TSetupPage(parent)
     layout->addWidget(note(QStringLiteral("Iné údaje - nepoužívajú sa pri adrese predpisu a vyúčtovania"), this));
 
     connect(adrList_, &QListWidget::itemClicked, this, [this]() { adrListClick(); });
-    connect(btAdd_, &QPushButton::clicked, this, [this]() { btAddClick(); });
-    connect(btEdit_, &QPushButton::clicked, this, [this]() { btEditClick(); });
+    mesgo::command(this, btAdd_, [this]() { btAddClick(); });
+    mesgo::command(this, btEdit_, [this]() { btEditClick(); });
+    // reads nothing typed: the address chosen in the list goes
     connect(btDel_, &QPushButton::clicked, this, [this]() { btDelClick(); });
     for (QLineEdit* e : {ulica_, edPSC_, mesto_, poznamka_})
         connect(e, &QLineEdit::textEdited, btAdd_, [this]() { btAdd_->setEnabled(true); });

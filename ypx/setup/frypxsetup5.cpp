@@ -146,6 +146,7 @@ TFrYPXSetup5::TFrYPXSetup5(QWidget* parent) : TSetupPage(parent)
             auto* arrow = new QToolButton(tab2);
             arrow->setObjectName(QStringLiteral("SpeedButton%1").arg(k + 1));
             arrow->setText(QStringLiteral("⇅"));
+            // reads nothing typed: two tables' places exchanged
             connect(arrow, &QToolButton::clicked, this, [this, k]() {
                 SwapTables(k);
                 Q_EMIT changed();

@@ -4,6 +4,7 @@
 #include "ypx/setup/setupwidgets.h"
 
 #include "mesgo/filetextfield.h"
+#include "mesgo/settling.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -55,9 +56,16 @@ TFrYPXSetup6::TFrYPXSetup6(QWidget* parent) : TSetupPage(parent)
     layout->addLayout(bank);
     layout->addStretch();
 
-    connect(button2_, &QPushButton::clicked, this, [this]() { Button2Click(); });
+    mesgo::command(this, button2_, [this]() { Button2Click(); });
+    // reads nothing typed: the mask chosen in the list goes
     connect(button1_, &QPushButton::clicked, this, [this]() { Button1Click(); });
-    connect(eMaska_, &QLineEdit::returnPressed, this, [this]() { Button2Click(); });
+    mesgo::command(this, eMaska_, &QLineEdit::returnPressed, [this]() { Button2Click(); });
+    // A mask typed and not added yet is typed work: a command of the
+    // window adds it first, as "Pridať masku" does.
+    mesgo::addSettleStep(this, [this]() {
+        Button2Click();
+        return true;
+    });
     connect(eMaska_, &QLineEdit::textChanged, this, [this]() { updateButtons(); });
     connect(cbMaska_, &QComboBox::currentIndexChanged, this, [this]() { updateButtons(); });
     // The masks reach the association with "Použiť", like every other value.

@@ -1,6 +1,7 @@
 #include "ypx/setup/frypxsetup9.h"
 
 #include "mesgo/numberfield.h"
+#include "mesgo/settling.h"
 #include "ypx/setup/billinggroups.h"
 #include "ypx/setup/setupvalues.h"
 #include "ypx/setup/setupwidgets.h"
@@ -68,9 +69,14 @@ TFrYPXSetup9::TFrYPXSetup9(QWidget* parent) : TSetupPage(parent)
 
     connect(fsSelection_, &QListWidget::itemClicked, this, [this]() { fsSelectionClick(); });
     connect(fsList_, &QListWidget::currentRowChanged, this, [this]() { fsListClick(); });
-    connect(btAdd_, &QPushButton::clicked, this, [this]() { BtAddClick(); });
-    connect(fsEdit_, &QLineEdit::returnPressed, this, [this]() { BtAddClick(); });
+    mesgo::command(this, btAdd_, [this]() { BtAddClick(); });
+    mesgo::command(this, fsEdit_, &QLineEdit::returnPressed, [this]() { BtAddClick(); });
+    // reads nothing typed: the group chosen in the list and the one chosen to take its items
     connect(btDel_, &QPushButton::clicked, this, [this]() { BtDelClick(); });
+    // A group typed and not added yet is typed work: a command of the
+    // window adds it first, as "Pridať" does, and stops on a text that is
+    // no group number; it is never left behind without a word.
+    mesgo::addSettleStep(this, [this]() { return fsEdit_->text().trimmed().isEmpty() || addTypedGroup(); });
 }
 
 int32_t TFrYPXSetup9::selectedGroup() const
@@ -103,6 +109,11 @@ void TFrYPXSetup9::fsListClick()
 
 void TFrYPXSetup9::BtAddClick()
 {
+    addTypedGroup();
+}
+
+bool TFrYPXSetup9::addTypedGroup()
+{
     // A text that is no group number is refused, naming the field, and
     // stays there to be corrected: it is not left to go nowhere without a
     // word. An empty field still adds nothing.
@@ -111,7 +122,7 @@ void TFrYPXSetup9::BtAddClick()
         fsEdit_->setFocus();
         fsEdit_->selectAll();
         Q_EMIT changed();
-        return;
+        return false;
     }
     QStringList lines;
     for (int i = 0; i < fsList_->count(); ++i)
@@ -121,6 +132,7 @@ void TFrYPXSetup9::BtAddClick()
         fsEdit_->clear();
     }
     Q_EMIT changed();
+    return true;
 }
 
 void TFrYPXSetup9::offerReplacements()

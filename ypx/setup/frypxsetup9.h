@@ -30,6 +30,9 @@ public:
     void BtDelClick();
 
 private:
+    // The group typed in "fsEdit" added to the list; false when its text is
+    // no group number (refused with a message, the field focused).
+    bool addTypedGroup();
     void offerReplacements();
     int32_t selectedGroup() const;
 

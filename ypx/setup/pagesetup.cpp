@@ -210,6 +210,7 @@ bool TPageSetup::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const auto memo = std::find(memos_.begin(), memos_.end(), watched);
+        // not a command: a line break in a footer's text, whose lines are counted
         if (memo != memos_.end() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             // The break replaces what is selected: the lines after it.
             const QTextCursor cursor = (*memo)->textCursor();

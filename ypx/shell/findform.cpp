@@ -12,6 +12,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,8 +68,8 @@ TFindForm::TFindForm(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     BtStorno = new QPushButton(QStringLiteral("Zatvoriť"), this);
     BtStorno->setObjectName(QStringLiteral("BtStorno"));
     BtStorno->setToolTip(QStringLiteral("Zatvorí okno"));
-    connect(BtOk, &QPushButton::clicked, this, &TFindForm::BtOkClick);
-    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::command(this, BtOk, [this] { BtOkClick(); });
+    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
 
     auto* body = new QGridLayout;
     body->setContentsMargins(12, 8, 12, 4);
@@ -125,13 +126,10 @@ void TFindForm::paintEvent(QPaintEvent* event)
 
 bool TFindForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == fText && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            BtOkClick();
-            return true;
-        }
-    }
+    // Enter in the searched text searches, as "OK" does.
+    if (watched == fText && event->type() == QEvent::KeyPress
+        && mesgo::commandOnEnter(this, *static_cast<QKeyEvent*>(event), [this] { BtOkClick(); }))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

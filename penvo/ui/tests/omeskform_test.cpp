@@ -70,6 +70,15 @@ struct DetailsFixture : ::testing::Test {
         form.load(owner, bundle, a.cases, a.settings, a.ypx, a.paymentTexts, a.penaltyTexts);
     }
 
+    // Loaded, shown and active, as a person finds it before a click.
+    void showActive(TOmeskForm& form)
+    {
+        load(form);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
     static QTableWidget* grid(const QWidget& form, const char* name)
     {
         return form.findChild<QTableWidget*>(QString::fromLatin1(name));
@@ -269,10 +278,7 @@ TEST_P(DetailsTyped, whatTheCellCannotHoldIsRefusedAndTheCellKeepsItsValue)
 TEST_P(DetailsTyped, aRefusedDiscountLeftOpenStopsTheClickAndStoresNothing)
 {
     TOmeskForm form;
-    load(form);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_NO_FATAL_FAILURE(showActive(form));
     QTableWidget* setup = grid(form, "TabSetup");
     mesgo::ScriptedDialogs dialogs;
     ASSERT_TRUE(fixtures::typeInCell(setup, 0, 1, QStringLiteral("1.1")));
@@ -317,6 +323,43 @@ TEST_P(DetailsTyped, aRefusedDiscountLeftOpenStopsTheClickAndStoresNothing)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
     EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).ZlavaPercento, 10.0);
+}
+
+// A freshly opened window over a period applied before: a discount typed
+// into its cell offers "Použiť" at once, and the mouse click on it, with the
+// cell still open, takes the cell and stores exactly what was typed.
+TEST_P(DetailsTyped, aDiscountTypedIntoAFreshWindowIsAppliedByTheClick)
+{
+    const Najomnik& flat = *a.owners.Items(owner);
+    a.settings.AddNajNastav(TNajOmesk{int(flat.id), int(flat.idPor), d(2023, 1, 1), d(2023, 12, 31), 10.0, 1});
+    TOmeskForm form;
+    ASSERT_NO_FATAL_FAILURE(showActive(form));
+    QTableWidget* setup = grid(form, "TabSetup");
+    ASSERT_FALSE(button(form, "BtUse")->isEnabled());
+    mesgo::ScriptedDialogs dialogs;
+    // The desktop's own decimal sign, and the comma either desktop reads.
+    const QString typed = numfmt::floatToStr(12.5);
+    for (const QString& discount : {typed, QStringLiteral("7,25")}) {
+        SCOPED_TRACE(discount.toStdString());
+        QPointer<QLineEdit> cell = fixtures::typeInOpenCell(setup, 0, 3, discount);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_TRUE(button(form, "BtUse")->isEnabled()) << "typing is a change to apply";
+        fixtures::clickCommand(button(form, "BtUse"));
+        EXPECT_TRUE(dialogs.shown().empty());
+        ASSERT_EQ(form.settings().NajCount(), 1);
+        EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).ZlavaPercento, discount == typed ? 12.5 : 7.25);
+        EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumOd, d(2023, 1, 1));
+        EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).DatumDo, d(2023, 12, 31));
+        EXPECT_FALSE(button(form, "BtUse")->isEnabled());
+    }
+    // Closed without a question: everything typed was applied.
+    QTest::mouseClick(button(form, "BtStorno"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+    form.handBack(a.settings);
+    ASSERT_EQ(a.settings.NajCount(), 1);
+    EXPECT_DOUBLE_EQ(a.settings.NajNastav(0).ZlavaPercento, 7.25);
 }
 
 TEST_P(DetailsTyped, closingOverPeriodsNotAppliedAsksFirst)

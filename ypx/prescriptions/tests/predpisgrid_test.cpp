@@ -294,4 +294,22 @@ TEST_F(GridRows, UnlinkingKeepsWhatTheItemPrescribes)
     EXPECT_DOUBLE_EQ(own.suma, 3.0);
 }
 
+// With no owner chosen, an item unlinked keeps the count "JM" shows, read
+// as a count typed there is: what is no count is refused, naming "JM",
+// never made 0 or the count of its first digits.
+TEST(UnlinkedQuantity, IsReadAsACountTypedInJM)
+{
+    QString refusal;
+    EXPECT_EQ(unlinkedQuantity(QStringLiteral("3"), refusal), 3);
+    EXPECT_TRUE(refusal.isEmpty());
+    EXPECT_EQ(unlinkedQuantity(QString(), refusal), 1) << "an empty cell counts one";
+    EXPECT_EQ(unlinkedQuantity(QStringLiteral(" 12 "), refusal), 12);
+    for (const char* shown : {"x", "2,5", "-5", "1.250", "3 ks", "2,5x"}) {
+        refusal.clear();
+        EXPECT_EQ(unlinkedQuantity(QString::fromUtf8(shown), refusal), std::nullopt) << shown;
+        EXPECT_TRUE(refusal.contains(QStringLiteral("„%1“ v poli „JM“").arg(QString::fromUtf8(shown))))
+            << shown << ": " << refusal.toStdString();
+    }
+}
+
 } // namespace predpisgrid

@@ -68,6 +68,8 @@ TFrPredpisSprievodca::TFrPredpisSprievodca(QWidget* parent) : QWidget(parent)
     layout->addLayout(row2);
     layout->addStretch();
 
+    // reads nothing typed: told to the editor, which gives the command through its settling
     connect(Button1, &QPushButton::clicked, this, &TFrPredpisSprievodca::createGroup);
+    // reads nothing typed: told to the editor, which gives the command through its settling
     connect(Button2, &QPushButton::clicked, this, &TFrPredpisSprievodca::createConstants);
 }

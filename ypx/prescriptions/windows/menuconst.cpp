@@ -13,6 +13,7 @@
 #include "ypx/prescriptions/windows/predpiscreate.h"
 #include "ypx/app/mainformlink.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/settling.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,9 +120,12 @@ TMenuConst::TMenuConst(TMainFormLink& main, TPredpisCreate& editor)
     connect(cbAno, &QCheckBox::clicked, this, [this]() { cbAnoClick(); });
     connect(cbNie, &QCheckBox::clicked, this, [this]() { cbNieClick(); });
     connect(cbVytah, &QCheckBox::clicked, this, [this]() { cbVytahClick(); });
-    connect(BtUse, &QPushButton::clicked, this, [this]() { BtUseClick(); });
-    connect(Ponuka, &QTreeWidget::itemDoubleClicked, this, [this]() { BtUseClick(); });
+    // The count typed is read by placing the constant.
+    mesgo::command(this, BtUse, [this]() { BtUseClick(); });
+    mesgo::command(this, Ponuka, &QTreeWidget::itemDoubleClicked, [this]() { BtUseClick(); });
+    // reads nothing typed: opens the table of constants
     connect(BtEdit, &QPushButton::clicked, this, [this]() { BtEditClick(); });
+    // reads nothing typed: the choice closes
     connect(BtClose, &QPushButton::clicked, this, [this]() { BtCloseClick(); });
     // After the handlers: the logger traces only controls that have one.
     clickLogger_ = new DbgLoger(this, kName);

@@ -353,14 +353,14 @@ void TPredpisCreate::connectControls()
     mesgo::command(this, predpisAdd, [this]() { predpisAddClick(); });
     mesgo::command(this, BtPrint, [this]() { BtPrintClick(); });
     mesgo::command(this, BtPrew, [this]() { BtPrewClick(); });
-    connect(FrPredpisSprievodca1, &TFrPredpisSprievodca::createConstants, this, [this]() { showConstantsTable(); });
+    mesgo::command(this, FrPredpisSprievodca1, &TFrPredpisSprievodca::createConstants, [this]() { showConstantsTable(); });
     connect(PonukaSkupin, &QComboBox::currentTextChanged, this, [this](const QString&) {
         if (!loading_)
             PonukaSkupinChange();
     });
     mesgo::command(this, BtAddSkupina, [this]() { BtAddSkupinaClick(); });
     mesgo::command(this, BtDelSkupina, [this]() { BtDelSkupinaClick(); });
-    connect(FrPredpisSprievodca1, &TFrPredpisSprievodca::createGroup, this, [this]() { BtAddSkupinaClick(); });
+    mesgo::command(this, FrPredpisSprievodca1, &TFrPredpisSprievodca::createGroup, [this]() { BtAddSkupinaClick(); });
 
     // A button reached by the keyboard leaves the grid where it is: what it
     // shows is taken over first.

@@ -6,6 +6,7 @@
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/predpis.h"
+#include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 #include "oplex/oplex.h"
 #include "ypx/prescriptions/predpisgrid.h"
@@ -113,9 +114,18 @@ void TPredpisCreate::Zruiprepojenienatabukukontnt1Click()
         // the price "Cena za JM" shows.
         unlinkItem(item, *owner, platiOd(), predpisPricing(model()));
     } else {
-        const QString shown = TabPredpis->cellText(r, kColJM);
+        // The count "JM" shows, read as a count typed there; what is no
+        // count keeps the link and is named, never made another count.
+        QString refusal;
+        const std::optional<int> quantity = unlinkedQuantity(TabPredpis->cellText(r, kColJM), refusal);
+        if (!quantity) {
+            MyMessage(QStringLiteral("Chyba!"), refusal, mesgo::kNotice);
+            TabPredpis->setCurrentCell(r, kColJM);
+            TabPredpis->setFocus();
+            return;
+        }
         item.idKonst = -1;
-        item.kluc = shown.isEmpty() ? 1 : shown.toInt();
+        item.kluc = *quantity;
     }
     PonukaSkupinChange();
     ButtonOK->setEnabled(true);

@@ -306,6 +306,7 @@ void TPredpisTable::keyPressEvent(QKeyEvent* event)
     // Enter in an open cell reaches the grid too, before the cell's text is
     // taken: its commit follows when the cell closes (closeEditor), and a
     // commit now would read, and refuse again, the text the cell had.
+    // not a command: Enter takes the cell, as leaving it does
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool cellOpen = state() == EditingState;
     QTableWidget::keyPressEvent(event);

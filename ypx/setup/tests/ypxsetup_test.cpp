@@ -242,6 +242,27 @@ TEST_F(SetupFixture, ShowingChangesNothingAndClosingDropsWhatWasNotApplied)
     EXPECT_FALSE(child<QPushButton>(dialog, "Button2")->isEnabled());
 }
 
+// A mask typed into "Nová maska" and "OK" clicked (for the login changed
+// beside it) without "Pridať masku": the command adds it first, as the
+// typed work it is.
+TEST_F(SetupFixture, AMaskTypedAndNotAddedIsAddedByOK)
+{
+    TYpxSetup dialog(main);
+    dialog.FormShow();
+    dialog.show();
+    child<QStackedWidget>(dialog, "Frames")->setCurrentWidget(child<QWidget>(dialog, "FrYPXSetup61"));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* mask = child<QLineEdit>(dialog, "EMaska");
+    fixtures::clickAndTypeOver(child<QLineEdit>(dialog, "DBMeno"), QStringLiteral("novy-login"));
+    fixtures::clickAndTypeOver(mask, QStringLiteral("vbvb"));
+    mesgo::ScriptedDialogs dialogs;
+    fixtures::clickCommand(child<QPushButton>(dialog, "ButtonOK"));
+    EXPECT_EQ(model->ypx.masky->polozky(),
+              (std::vector<QString>{QStringLiteral("vvbb"), QStringLiteral("bbvv"), QStringLiteral("vbvb")}));
+    EXPECT_TRUE(mask->text().isEmpty());
+}
+
 TEST_F(SetupFixture, AmountsConvertToEuroAndBackOnlyWhenTheCurrencyChanges)
 {
     main.libraries().prepocKonverzMena.bound = true;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -178,5 +179,14 @@ TEST(FindDialog, OpensTheEditorOnThePageOfEachHit)
     button->click();
     EXPECT_EQ(p.find<QListWidget>("ZoznamNaj")->currentRow(), 5);
     EXPECT_EQ(int(watch.shown.size()), before);
+
+    // Enter in the searched text searches, as "OK" does: a name nobody has
+    // ends the search with its notice.
+    const std::size_t told = notices.shown().size();
+    text->setText(QStringLiteral("Nikto Taký"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Return);
+    ASSERT_EQ(notices.shown().size(), told + 1);
+    EXPECT_EQ(notices.shown().back().text, "Prehľadávanie bolo dokončené.");
     find->hide();
 }
