@@ -14,7 +14,8 @@
 #    a window calls mesgo::settle(window, …), which runs every registered
 #    step, never these around it.
 # 3. In a window that settles (every file defining members of a class one
-#    of whose files calls mesgo::whenLeft, settle or command), each command
+#    of whose files calls mesgo::whenLeft, settle or command, and of every
+#    part such a window makes of its own with `new TPart(`), each command
 #    is wired by mesgo::command, which settles first, however it is given:
 #    a button's click, a menu's, tool bar's or shortcut's action
 #    (triggered, addAction with a slot), Enter in a field (returnPressed, a
@@ -217,6 +218,37 @@ foreach(source ${sources})
   endif()
 endforeach()
 list(REMOVE_DUPLICATES settling_classes)
+
+# The parts a window that settles makes of its own (its pages, frames,
+# panels, grids: `new TPart(`) are that window: a command they wire is one
+# of its commands. Followed to the parts' own parts.
+foreach(source ${sources})
+  read_source(${source} text)
+  defined_classes("${text}" classes)
+  foreach(class ${classes})
+    list(APPEND files_of_${class} ${source})
+  endforeach()
+endforeach()
+set(walked "")
+set(to_walk ${settling_classes})
+while(to_walk)
+  list(POP_FRONT to_walk class)
+  if(class IN_LIST walked)
+    continue()
+  endif()
+  list(APPEND walked ${class})
+  foreach(source ${files_of_${class}})
+    read_source(${source} text)
+    string(REGEX MATCHALL "new +T[A-Za-z0-9_]*[(]" made "${text}")
+    foreach(part ${made})
+      string(REGEX REPLACE "^new +|[(]$" "" part "${part}")
+      if(DEFINED files_of_${part} AND NOT part IN_LIST settling_classes)
+        list(APPEND settling_classes ${part})
+        list(APPEND to_walk ${part})
+      endif()
+    endforeach()
+  endforeach()
+endwhile()
 
 set(windows 0)
 foreach(source ${sources})

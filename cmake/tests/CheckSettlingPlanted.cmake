@@ -144,8 +144,9 @@ append_uncaught(failures
     "ypx/print/sample.cpp|    mesgo::command(this, ok, [this] { apply()@ })@\n    connect(list, &QListWidget::itemDoubleClicked, this, &TSample::apply)@")
 
 # Another file of a window that settles is held to it too, and a window
-# that settles nothing may wire its buttons as it likes.
-function(check_two_files name second_file second_text result)
+# that settles nothing may wire its buttons as it likes. The files beside
+# the window come as pairs of a path and its text.
+function(check_with_files name result)
   set(tree ${WORK_DIR}/${name})
   file(REMOVE_RECURSE ${tree})
   set(text "")
@@ -154,8 +155,12 @@ function(check_two_files name second_file second_text result)
     string(APPEND text "${line}\n")
   endforeach()
   file(WRITE ${tree}/ypx/owners/sample.cpp "${text}")
-  string(REPLACE "@" ";" second_text "${second_text}")
-  file(WRITE ${tree}/${second_file} "${second_text}\n")
+  set(files ${ARGN})
+  while(files)
+    list(POP_FRONT files path file_text)
+    string(REPLACE "@" ";" file_text "${file_text}")
+    file(WRITE ${tree}/${path} "${file_text}\n")
+  endwhile()
   run_check_on_tree(${tree} passed)
   set(${result} ${passed} PARENT_SCOPE)
 endfunction()
@@ -164,7 +169,7 @@ endfunction()
 # `second_file` beside the window that settles passes (`passes` TRUE) or is
 # refused (FALSE).
 function(expect_with_second_file name second_file second_text passes what)
-  check_two_files(${name} ${second_file} "${second_text}" passed)
+  check_with_files(${name} passed ${second_file} "${second_text}")
   if(NOT passed STREQUAL passes)
     set(failures "${failures}  ${what}\n" PARENT_SCOPE)
   endif()
@@ -189,6 +194,15 @@ expect_with_second_file(enter_in_header ypx/print/samplelink.h
 expect_with_second_file(enter_said ypx/print/samplekeys.cpp
     "bool breaksLine(const QKeyEvent& key)\n{\n    // not a command: a line break in a text\n    return key.key() == Qt::Key_Return@\n}" TRUE
     "an Enter that says why it gives no command was refused")
+
+# A part the window makes of its own (a page, a panel) is that window: a
+# command its own file wires goes through the settling too.
+check_with_files(part_of_window passed
+    ypx/owners/samplepages.cpp "void TSample::pages()\n{\n    page = new TSamplePage(this)@\n}"
+    ypx/print/samplepage.cpp "TSamplePage::TSamplePage(QWidget* parent) : QWidget(parent)\n{\n    connect(add, &QPushButton::clicked, this, &TSamplePage::add)@\n}")
+if(passed)
+  string(APPEND failures "  not caught in a part the window makes: a button around the settling\n")
+endif()
 
 if(failures)
   message(FATAL_ERROR "The check that windows settle through their one settling step is wrong:\n${failures}")

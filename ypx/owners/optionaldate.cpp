@@ -26,6 +26,7 @@ TOptionalDate::TOptionalDate(const QString& pickerName, const QString&, QWidget*
         if (!setting_)
             Q_EMIT edited();
     });
+    // not a command: the field's Enter passed on as this part's own; the page using it gives that command through its settling
     connect(field_, &QLineEdit::returnPressed, this, &TOptionalDate::returnPressed);
     connect(field_, &QWidget::customContextMenuRequested, this, &TOptionalDate::popupMenu);
 }
