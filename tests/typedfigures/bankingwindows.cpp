@@ -7,6 +7,7 @@
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/fixtures/fakemainform.h"
+#include "testsupport/fixtures/offlineorders.h"
 #include "testsupport/widgets/namedchild.h"
 
 #include "common/model/model.h"
@@ -157,25 +158,18 @@ Opened bankBatchOrder()
     return o;
 }
 
-// An order of the offline list (40,00 €) opened for editing by a double
+// An order of the offline list (1,00 €) opened for editing by a double
 // click on its row; "Použiť" stores the edit in the list file.
 Opened bankListedOrderEdit()
 {
     std::shared_ptr<Bank> b;
     Opened o = loggedIn(
         [](Bank& bank) {
-            vortel::TPlatbaData order;
-            order.Klient = QStringLiteral("Vlastník bytu 2");
-            order.Suma = 40.0f;
-            order.Mena = QStringLiteral("EUR");
-            order.Predcislo = QStringLiteral("19");
-            order.Cislo = QStringLiteral("2000122");
-            order.KodBanky = QStringLiteral("0900");
-            order.VS = QStringLiteral("2002");
-            order.Doklad = QStringLiteral("PD-2002");
+            vortel::TOfflineList list = fixtures::offlineListOf({QStringLiteral("2002")});
+            // An order is edited on the page only with a day it is due.
+            vortel::TPlatbaData order = list.at(0);
             order.DatumValuty = QStringLiteral("15.1.2027");
-            vortel::TOfflineList list;
-            list.add(order);
+            list.replace(0, order);
             EXPECT_TRUE(bank.list().save(list));
         },
         -1, &b);
