@@ -63,5 +63,10 @@ Opened associationSettings();
 Opened journalEntry();
 Opened startingBalances();
 Opened billingWizard();
+Opened bankDomesticOrder();
+Opened bankOfflineOrder();
+Opened bankBatchOrder();
+Opened bankListedOrderEdit();
+Opened bankForeignPayment();
 
 } // namespace typedfigures

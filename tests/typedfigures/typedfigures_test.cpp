@@ -49,6 +49,11 @@ const Window kSettings{"Nastavenia", associationSettings};
 const Window kJournal{"Pokladnica", journalEntry};
 const Window kBalances{"Začiatočné zostatky", startingBalances};
 const Window kWizard{"Sprievodca vyúčtovaním", billingWizard};
+const Window kBankOrder{"Domáci pl. príkaz, Zadať platbu", bankDomesticOrder};
+const Window kBankOffline{"Domáci pl. príkaz, Pridať OFFLINE", bankOfflineOrder};
+const Window kBankBatch{"Domáci pl. príkaz, Pridať ONLINE", bankBatchOrder};
+const Window kBankEdit{"OFFLINE zoznam, úprava príkazu", bankListedOrderEdit};
+const Window kBankForeign{"Zahraničný pl. príkaz", bankForeignPayment};
 
 // How a window refuses what it cannot store.
 enum class Refused {
@@ -200,6 +205,34 @@ const Case kCases[] = {
     {&kWizard, "Spotreba", "Spotreba", "-5", std::nullopt},
     {&kWizard, "Spotreba", "Spotreba", "2,5x", std::nullopt},
     {&kWizard, "Spotreba", "Spotreba", "2,50", 2.5},
+    // The banking window's orders: an amount to pay (above 0, two
+    // decimals) as it reaches the bank or the offline list, and the days a
+    // repeating order is tried again (a whole number, no sign).
+    {&kBankOrder, "Suma", "Suma", "2,5x", std::nullopt},
+    {&kBankOrder, "Suma", "Suma", "-5", std::nullopt},
+    {&kBankOrder, "Suma", "Suma", "1.250", std::nullopt},
+    {&kBankOrder, "Suma", "Suma", "12,50", 12.5},
+    {&kBankOrder, "OpakDni", "Počet dní opakovania", "2,5x", std::nullopt},
+    {&kBankOrder, "OpakDni", "Počet dní opakovania", "-5", std::nullopt},
+    {&kBankOrder, "OpakDni", "Počet dní opakovania", "2,5", std::nullopt},
+    {&kBankOrder, "OpakDni", "Počet dní opakovania", "30", 30.0},
+    {&kBankOffline, "Suma", "Suma", "2,5x", std::nullopt},
+    {&kBankOffline, "Suma", "Suma", "-5", std::nullopt},
+    {&kBankOffline, "Suma", "Suma", "1.250", std::nullopt},
+    {&kBankOffline, "Suma", "Suma", "12,50", 12.5},
+    {&kBankOffline, "OpakDni", "Počet dní opakovania", "1.250", std::nullopt},
+    {&kBankOffline, "OpakDni", "Počet dní opakovania", "30", 30.0},
+    {&kBankBatch, "Suma", "Suma", "2,5x", std::nullopt},
+    {&kBankBatch, "Suma", "Suma", "1.250", std::nullopt},
+    {&kBankBatch, "Suma", "Suma", "12,50", 12.5},
+    {&kBankEdit, "Suma", "Suma", "2,5x", std::nullopt},
+    {&kBankEdit, "Suma", "Suma", "-5", std::nullopt},
+    {&kBankEdit, "Suma", "Suma", "1.250", std::nullopt},
+    {&kBankEdit, "Suma", "Suma", "12,50", 12.5},
+    {&kBankForeign, "Suma", "Suma", "2,5x", std::nullopt},
+    {&kBankForeign, "Suma", "Suma", "-5", std::nullopt},
+    {&kBankForeign, "Suma", "Suma", "1.250", std::nullopt},
+    {&kBankForeign, "Suma", "Suma", "12,50", 12.5},
 };
 
 // The window says `words` in a message or in one of its labels.

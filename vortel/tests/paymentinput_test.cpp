@@ -222,6 +222,42 @@ TEST_P(PaymentInput, RepeatDaysAreAWholeNumberAndTheDueDateARealDay)
     EXPECT_EQ(requestsTo(kDomestic)[0].queryValue(QStringLiteral("datum_valuty")), QStringLiteral("28.2.2030"));
 }
 
+// Days typed while "Opakovať" was checked and refused, then the order made
+// a single one: the hidden field's text reaches neither the bank nor the
+// list, the days it held last (0) go in its place.
+TEST_P(PaymentInput, RepeatDaysRefusedAndLeftHiddenNeverGoOut)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    retype(*page, "Cislo", QStringLiteral("2611223344"));
+    retype(*page, "Suma", QStringLiteral("10"));
+    click(*page, "CBOpak");
+    retype(*page, "OpakDni", QStringLiteral("2,5x"));
+    click(*page, "CBOpak");
+    ASSERT_FALSE(child<QWidget>(*page, "OpakDni")->isVisible());
+    EXPECT_EQ(child<QLineEdit>(*page, "OpakDni")->text(), QStringLiteral("2,5x"));
+
+    click(*page, "BtObnov");
+    ASSERT_EQ(requestsTo(kDomestic).size(), 1) << lastShown().toStdString();
+    EXPECT_EQ(requestsTo(kDomestic)[0].queryValue(QStringLiteral("opak")), QStringLiteral("0"));
+    EXPECT_EQ(requestsTo(kDomestic)[0].queryValue(QStringLiteral("opak_dni")), QStringLiteral("0"));
+
+    click(*page, "SpeedButton1");
+    retype(*page, "Cislo", QStringLiteral("2611223344"));
+    retype(*page, "Suma", QStringLiteral("10"));
+    click(*page, "CBOpak");
+    retype(*page, "OpakDni", QStringLiteral("-5"));
+    click(*page, "CBOpak");
+    const std::size_t shown = dialogs.shown().size();
+    click(*page, "BtAddOffLine");
+    const TOfflineList listed = TOffLineFile(offlineFolder.path()).load().list;
+    ASSERT_EQ(listed.count(), 1) << lastShown().toStdString();
+    EXPECT_EQ(listed.at(0).Opak, 0);
+    EXPECT_EQ(listed.at(0).OpakDni, 0);
+    EXPECT_EQ(dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(lastShown(), QStringLiteral("Platobný príkaz bol úspešne pridaný do zoznamu na odoslanie."));
+}
+
 TEST_P(PaymentInput, AnImpossibleDateInTheFilterSendsNoQuery)
 {
     auto window = openOn(0);

@@ -23,6 +23,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/plainbutton.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,6 +121,7 @@ void TFBanking::buildWindow()
     status_->setFrameShape(QFrame::StyledPanel);
     buttonStorno_ = new QPushButton(QStringLiteral("Zatvoriť"), this);
     buttonStorno_->setObjectName(QStringLiteral("ButtonStorno"));
+    // reads nothing typed: closing asks first where typed work would be dropped
     connect(buttonStorno_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* contentLayout = new QVBoxLayout(content_);
@@ -136,12 +138,13 @@ void TFBanking::buildWindow()
     layout->addWidget(content_, 1);
     layout->addLayout(bottom);
 
-    connect(frObraty_->refreshButton(), &QPushButton::clicked, this, [this] { FrObraty1BtObnovClick(); });
+    mesgo::command(this, frObraty_->refreshButton(), [this] { FrObraty1BtObnovClick(); });
     connectPaymentPages();
-    connect(frPrikazEB_->refreshButton(), &QPushButton::clicked, this, [this] { FrPrikazEB1BtObnovClick(); });
-    connect(frPrikazEB_->signButton(), &QPushButton::clicked, this, [this] { FrPrikazEB1SpeedButton2Click(); });
-    connect(frPrikazEB_->cancelButton(), &QPushButton::clicked, this, [this] { FrPrikazEB1SpeedButton1Click(); });
-    connect(frPodpis_->certification(), &TCertificationPanel::certifyClicked, this, [this] { FrPodpis1BtCertifClick(); });
+    mesgo::command(this, frPrikazEB_->refreshButton(), [this] { FrPrikazEB1BtObnovClick(); });
+    mesgo::command(this, frPrikazEB_->signButton(), [this] { FrPrikazEB1SpeedButton2Click(); });
+    mesgo::command(this, frPrikazEB_->cancelButton(), [this] { FrPrikazEB1SpeedButton1Click(); });
+    mesgo::command(this, frPodpis_->certification(), &TCertificationPanel::certifyClicked,
+                   [this] { FrPodpis1BtCertifClick(); });
     connectMassPaymentPages();
     // The window has no default button: Enter belongs to the field that has
     // it (in the password it logs in) and presses nothing else, such as the
@@ -231,10 +234,11 @@ QWidget* TFBanking::buildLeftColumn()
     btLogout_->setObjectName(QStringLiteral("BtLogout"));
     btLogout_->setFlat(true);
     btLogout_->hide();
-    connect(btLogin_, &QPushButton::clicked, this, [this] { BtLoginClick(); });
+    mesgo::command(this, btLogin_, [this] { BtLoginClick(); });
+    // reads nothing typed: the login ends
     connect(btLogout_, &QPushButton::clicked, this, [this] { BtLogoutClick(); });
     // Enter in the login fields logs in.
-    connect(heslo_, &QLineEdit::returnPressed, this, [this] { BtLoginClick(); });
+    mesgo::command(this, heslo_, &QLineEdit::returnPressed, [this] { BtLoginClick(); });
 
     menu_ = new TButtonGroup(column);
     menu_->setObjectName(QStringLiteral("menu"));
@@ -277,7 +281,7 @@ QWidget* TFBanking::buildAccountBand()
     btObnov_ = new QPushButton(QStringLiteral("Obnoviť údaje"), band);
     btObnov_->setObjectName(QStringLiteral("BtObnov"));
     account->addWidget(btObnov_);
-    connect(btObnov_, &QPushButton::clicked, this, [this] { BtObnovClick(); });
+    mesgo::command(this, btObnov_, [this] { BtObnovClick(); });
     grid->addLayout(account, 0, 0, 1, 6);
 
     const std::pair<const char*, const char*> figures[] = {

@@ -232,7 +232,13 @@ TDomesticOrder TFrPlatba::order() const
     o.dueDate = due.isValid() ? due : ypxclock::now().date();
     o.revocable = cbOdvol_->isChecked();
     o.repeat = cbOpak_->isChecked();
-    o.repeatDays = opakDni_->text();
+    // The days as the field reads them, not its text as typed: a repeating
+    // order's days are confirmed by confirmOrder() before it goes, and a text
+    // the field refused, left behind when "Opakovať" was unchecked and the
+    // field hidden, never reaches the bank or the list: the days it held
+    // last go in its place.
+    const std::optional<double> days = opakDni_->reading();
+    o.repeatDays = QString::number(qint64(days ? *days : opakDni_->value()));
     o.express = cbZrPr_->isChecked();
     o.certification = certifBox_->currentIndex();
     return o;

@@ -22,6 +22,7 @@
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 
 #include <QDir>
 #include <QLabel>
@@ -56,22 +57,29 @@ TOfflineRow offlineRow(const TPlatbaData& order)
 
 void TFBanking::connectMassPaymentPages()
 {
+    // reads nothing typed: the list goes as its file holds it
     connect(frOfflineZoz_->sendButton(), &QPushButton::clicked, this, [this] { FrOfflineZoz1BtObnovClick(); });
+    // reads nothing typed: the order chosen in the list
     connect(frOfflineZoz_->deleteOrderButton(), &QPushButton::clicked, this,
             [this] { FrOfflineZoz1SpeedButton1Click(); });
+    // reads nothing typed: the whole list file
     connect(frOfflineZoz_->deleteListButton(), &QPushButton::clicked, this,
             [this] { FrOfflineZoz1SpeedButton2Click(); });
+    // reads nothing typed: it closes the progress view of a send
     connect(frOfflineZoz_->closeButton(), &QPushButton::clicked, this, [this] { FrOfflineZoz1SpeedButton3Click(); });
+    // reads nothing typed: the list file written as a document
     connect(frOfflineZoz_->rtfButton(), &QPushButton::clicked, this, [this] {
         if (busy_ > 0)
             return;
         const TRtfExport written = exportRtf(offlineFile());
         notice(written ? QStringLiteral("Informácia") : QStringLiteral("Chyba!"), written.message);
     });
+    // reads nothing typed: the list file copied where the person chooses
     connect(frOfflineZoz_->exportButton(), &QPushButton::clicked, this, [this] {
         if (busy_ == 0)
             exportOfflineListClick(this, offlineFile());
     });
+    // reads nothing typed: a list file the person chooses
     connect(frOfflineZoz_->importButton(), &QPushButton::clicked, this, [this] {
         if (busy_ > 0)
             return;
@@ -85,15 +93,19 @@ void TFBanking::connectMassPaymentPages()
         if (importOfflineListClick(this, offlineFile()))
             reloadOfflinePage();
     });
-    connect(frPlatba_->addOfflineButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtAddOffLineClick(); });
-    connect(frPlatba_->addOnlineButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtHrAddClick(); });
-    connect(frPlatba_->applyOfflineButton(), &QPushButton::clicked, this, [this] { FrPlatba1SpeedButton5Click(); });
+    mesgo::command(this, frPlatba_->addOfflineButton(), [this] { FrPlatba1BtAddOffLineClick(); });
+    mesgo::command(this, frPlatba_->addOnlineButton(), [this] { FrPlatba1BtHrAddClick(); });
+    mesgo::command(this, frPlatba_->applyOfflineButton(), [this] { FrPlatba1SpeedButton5Click(); });
+    // reads nothing typed: the edit is dropped, as its caption says
     connect(frPlatba_->cancelOfflineButton(), &QPushButton::clicked, this, [this] { FrPlatba1SpeedButton7Click(); });
+    // reads nothing typed: the order chosen in the list
     connect(frOfflineZoz_->grid(), &QTableWidget::cellDoubleClicked, this, [this] { FrOfflineZoz1TabUcet1DblClick(); });
+    // reads nothing typed: it shows the batch's page
     connect(frPlatba_->confirmListButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtNextClick(); });
+    // reads nothing typed: the batch as the bank lists it
     connect(frHrCertif_->reloadButton(), &QPushButton::clicked, this, [this] { FrHrCertif1SpeedButton1Click(); });
-    connect(frHrCertif_->confirmButton(), &QPushButton::clicked, this, [this] { FrHrCertif1BtObnovClick(); });
-    connect(frHrCertif_->certifyButton(), &QPushButton::clicked, this, [this] { FrHrCertif1BtCertifClick(); });
+    mesgo::command(this, frHrCertif_->confirmButton(), [this] { FrHrCertif1BtObnovClick(); });
+    mesgo::command(this, frHrCertif_->certifyButton(), [this] { FrHrCertif1BtCertifClick(); });
 }
 
 TOffLineFile TFBanking::offlineFile() const

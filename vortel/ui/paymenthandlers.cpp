@@ -14,6 +14,7 @@
 #include "vortel/ui/foreignpaymentwizard.h"
 
 #include "mesgo/mesgo.h"
+#include "mesgo/settling.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -33,15 +34,17 @@ const QString kCertifyStep = QStringLiteral("Certifikácia");
 
 void TFBanking::connectPaymentPages()
 {
-    connect(frPlatba_->sendButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtObnovClick(); });
-    connect(frPlatba_->certifyButton(), &QPushButton::clicked, this, [this] { FrPlatba1BtCertifClick(); });
+    mesgo::command(this, frPlatba_->sendButton(), [this] { FrPlatba1BtObnovClick(); });
+    mesgo::command(this, frPlatba_->certifyButton(), [this] { FrPlatba1BtCertifClick(); });
     // Clearing the page begins a new order.
+    // reads nothing typed: it forgets the order sent last, as the page empties its fields
     connect(frPlatba_->findChild<QPushButton*>(QStringLiteral("SpeedButton1")), &QPushButton::clicked, this,
             [this] {
                 domesticSent_.clear();
                 onlineAdded_.clear();
             });
-    connect(frZPlatba_->nextButton(), &QPushButton::clicked, this, [this] { FrZPlatba1BtNextClick(); });
+    mesgo::command(this, frZPlatba_->nextButton(), [this] { FrZPlatba1BtNextClick(); });
+    // reads nothing typed: it forgets the payment sent last, as the wizard empties its fields
     connect(frZPlatba_->findChild<QPushButton*>(QStringLiteral("SpeedButton1")), &QPushButton::clicked, this,
             [this] { foreignSent_.clear(); });
 }
