@@ -39,6 +39,7 @@ TCertificationPanel::TCertificationPanel(QWidget* parent)
     btCertif_ = new QPushButton(QStringLiteral("Certifikovať platbu"), this);
     btCertif_->setObjectName(QStringLiteral("BtCertif"));
     btCertif_->setEnabled(false);
+    // not a command: the click passed on as this panel's own signal, which the window gives through its settling
     connect(btCertif_, &QPushButton::clicked, this, &TCertificationPanel::certifyClicked);
     connect(certifBox_, &QComboBox::currentIndexChanged, this, [this] { CertifBoxChange(); });
 

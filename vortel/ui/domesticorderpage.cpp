@@ -203,6 +203,7 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     });
     connect(typ_, &QComboBox::currentIndexChanged, this, [this] { TypChange(); });
     connect(cbOpak_, &QCheckBox::toggled, this, [this] { CBOpakClick(); });
+    // reads nothing typed: empties the page on the person's own word
     connect(clear, &QPushButton::clicked, this, [this] { clearPage(); });
 
     // As the window is created.

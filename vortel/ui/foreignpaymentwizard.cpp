@@ -126,7 +126,9 @@ TFrZPlatba::TFrZPlatba(QWidget* parent)
     layout->addLayout(stepArea, 1);
     layout->addLayout(bottom);
 
+    // reads nothing typed: goes back to the first step, whose fields keep what was typed
     connect(btBack_, &QPushButton::clicked, this, [this] { BtBackClick(); });
+    // reads nothing typed: empties the wizard on the person's own word
     connect(speedButton1_, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
 
     // As the window is created.
