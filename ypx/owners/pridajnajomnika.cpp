@@ -294,10 +294,12 @@ void TPridajNajomnika::Pridat()
     // co-owner's fields without a word. Asked as the owner editor's
     // "Použiť" asks, once the owner will be added (an empty required field
     // only marks red, dropping nothing): "Áno" (Enter) adds them to him;
-    // "Nie" adds him without them; "Zrušiť", or an entry refused on its
-    // page, adds nothing and leaves that page shown, where the rest of
-    // this command (the house areas, page 1, the main window's list) would
-    // once run all the same: nothing in the lists changed.
+    // "Nie" adds him without them and empties their fields (the room's,
+    // once kept for the next owner, too: a room declined is not offered to
+    // him again); "Zrušiť", or an entry refused on its page, adds nothing
+    // and leaves that page shown, where the rest of this command (the house
+    // areas, page 1, the main window's list) would once run all the same:
+    // nothing in the lists changed.
     if (newOwnerMissingFields(in).isEmpty()
         && !ownerui::settleTypedEntries(windowTitle(),
                                         wizardEntriesQuestion(QStringLiteral("Pridať ich k novému vlastníkovi?")),

@@ -9,40 +9,39 @@
 
 namespace ownerui {
 
-TypedEntry typedCoOwner(TFrNewNaj2* page, std::function<void()> showPage)
-{
-    return {[page] { return page->hasTypedEntry(); },
-            [page, showPage = std::move(showPage)] {
-                showPage();
-                return page->takeTypedEntry();
-            },
-            [page] { page->dropTypedEntry(); }};
-}
-
 namespace {
 
-// Both room pages, the wizard's and the editor's, name their steps alike.
-template <class RoomPage>
-TypedEntry roomEntry(RoomPage* page, std::function<void()> showPage)
+// A page's three steps over what its fields hold typed.
+template <class Page>
+TypedEntry pageEntry(Page* page, bool (Page::*typed)() const, bool (Page::*take)(), void (Page::*drop)(),
+                     std::function<void()> showPage)
 {
-    return {[page] { return page->hasTypedRoom(); },
-            [page, showPage = std::move(showPage)] {
+    return {[page, typed] { return (page->*typed)(); },
+            [page, take, showPage = std::move(showPage)] {
                 showPage();
-                return page->takeTypedRoom();
+                return (page->*take)();
             },
-            [page] { page->dropTypedRoom(); }};
+            [page, drop] { (page->*drop)(); }};
 }
 
 } // namespace
 
+TypedEntry typedCoOwner(TFrNewNaj2* page, std::function<void()> showPage)
+{
+    return pageEntry(page, &TFrNewNaj2::hasTypedEntry, &TFrNewNaj2::takeTypedEntry, &TFrNewNaj2::dropTypedEntry,
+                     std::move(showPage));
+}
+
 TypedEntry typedRoom(TFrNewNaj3* page, std::function<void()> showPage)
 {
-    return roomEntry(page, std::move(showPage));
+    return pageEntry(page, &TFrNewNaj3::hasTypedRoom, &TFrNewNaj3::takeTypedRoom, &TFrNewNaj3::dropTypedRoom,
+                     std::move(showPage));
 }
 
 TypedEntry typedRoom(TFrNewNaj3Edit* page, std::function<void()> showPage)
 {
-    return roomEntry(page, std::move(showPage));
+    return pageEntry(page, &TFrNewNaj3Edit::hasTypedRoom, &TFrNewNaj3Edit::takeTypedRoom,
+                     &TFrNewNaj3Edit::dropTypedRoom, std::move(showPage));
 }
 
 bool anyTyped(const std::vector<TypedEntry>& entries)
