@@ -31,6 +31,13 @@
 namespace {
 const QString kName = QStringLiteral("AddDelUser");
 const QString kNoId = QStringLiteral("00000000001");
+
+// A co-owner typed on his page and not added with its "Pridať", then
+// `question`.
+QString changeCoOwnerQuestion(const QString& question)
+{
+    return QStringLiteral("Spoluvlastník zadaný na stránke „Spoluvlastník“ ešte nebol pridaný (Pridať). ") + question;
+}
 } // namespace
 
 TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
@@ -89,12 +96,15 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     noDefaultButtons(this);
 
     mesgo::command(this, ButtonOK, [this] { ButtonOKClick(); });
-    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
+    // reads nothing typed: closing takes a co-owner typed only through its own question
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
     // The owners of the flat follow the number as it is typed, as they
     // followed the spin edit's every step.
     connect(NumBytu, &QLineEdit::textChanged, this, &TAddDelUser::numBytuChange);
     connect(OrigNaj, &QComboBox::currentIndexChanged, this, &TAddDelUser::origNajChange);
     connect(DatumNar, &TOptionalDate::dateRemoved, this, [this]() { EditPocetOsob->setFocus(); });
+
+    typedCoOwner_ = {ownerui::typedCoOwner(coOwners_, [this] { pages_->setCurrentWidget(coOwners_); })};
 
     LIDcislo->setText(ownerid::masked(kNoId));
     DatumNar->setValue(-1.0);
@@ -193,6 +203,15 @@ void TAddDelUser::ButtonOKClick()
     change.outgoing = origNajIndex();
     if (change.outgoing < 0)
         return;
+    // The change once took the co-owners added and left one typed and not
+    // added, whose fields the change then emptied without a word. Asked as
+    // the owner editor's "Použiť" asks: "Áno" (Enter) adds him to the new
+    // owner; "Nie" makes the change without him; "Zrušiť", or a co-owner
+    // refused on his page, changes nothing and shows that page.
+    if (!ownerui::settleTypedEntries(windowTitle(),
+                                     changeCoOwnerQuestion(QStringLiteral("Pridať ho k novému vlastníkovi?")),
+                                     typedCoOwner_))
+        return;
     change.datumZmeny = leaves;
     change.titul = EditTitul->text();
     change.meno = EditMeno->text();
@@ -208,6 +227,19 @@ void TAddDelUser::ButtonOKClick()
     main_.ZoznamNajClick();
     main_.ZoradByt(true);
     accept();
+}
+
+void TAddDelUser::reject()
+{
+    // Closing keeps the co-owners added for the next showing, but one typed
+    // and not added was once left unasked in the fields (his date emptied
+    // at the next showing): asked first, "Áno" (Enter) adding him to those
+    // kept, "Nie" dropping him, "Zrušiť" staying.
+    if (!ownerui::settleTypedEntries(windowTitle(),
+                                     changeCoOwnerQuestion(QStringLiteral("Pridať ho pred zatvorením okna?")),
+                                     typedCoOwner_))
+        return;
+    QDialog::reject();
 }
 
 void TAddDelUser::reset()

@@ -4,6 +4,7 @@
 // moves in on the next. The window closes after a completed change.
 #include "common/model/tnajomnik.h"
 #include "ypx/owners/ownerchange.h"
+#include "ypx/owners/typedentries.h"
 
 #include <QDialog>
 #include <vector>
@@ -25,8 +26,12 @@ public:
     explicit TAddDelUser(TMainFormLink& main, QWidget* parent = nullptr);
     ~TAddDelUser() override;
 
-    // "Pridať": makes the change.
+    // "Pridať": makes the change. A co-owner typed on his page and not added
+    // is asked about first.
     void ButtonOKClick();
+    // "Zatvoriť", Esc and the close box: a co-owner typed on his page and
+    // not added is asked about first.
+    void reject() override;
     // The owner the chosen line of "Odhlasovaný vlastník" stands for; -1 none.
     int origNajIndex() const;
 
@@ -44,6 +49,8 @@ private:
     TMainFormLink& main_;
     TNajomnik zmenaSpoluB_;
     std::vector<OutgoingOwner> lines_;
+    // The co-owner typed on his page and not added.
+    std::vector<ownerui::TypedEntry> typedCoOwner_;
 
     mesgo::TNumberField* NumBytu;
     mesgo::TDateField* DateChange;

@@ -28,6 +28,7 @@
 #include "ypx/owners/ownerapply.h"
 #include "ypx/owners/ownerid.h"
 #include "ypx/owners/ownerwidgets.h"
+#include "ypx/owners/typedentries.h"
 #include "ypx/app/mainformlink.h"
 
 #include <QLabel>
@@ -134,6 +135,9 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(p1.DTPrihlasitOd, &mesgo::TDateField::valueChanged, this, &TEditOsUdaje::enableApply); // not a derived figure: offers "Použiť"
     connect(p1.DatumNar, &TOptionalDate::edited, this, &TEditOsUdaje::enableApply);
     connect(p1.DatumNar, &TOptionalDate::dateRemoved, this, [this]() { page1_->CByt->setFocus(); });
+    typedEntries_ = {ownerui::typedCoOwner(page2_, [this] { SetFrame(kSpoluvlastnik); }),
+                     ownerui::typedRoom(page3_, [this] { SetFrame(kVykurovane); }),
+                     ownerui::typedRoom(page4_, [this] { SetFrame(kNevykurovane); })};
     connect(page2_, &TFrNewNaj2::changed, this, &TEditOsUdaje::enableApply);
     connect(page3_, &TFrNewNaj3Edit::changed, this, &TEditOsUdaje::enableApply);
     connect(page4_, &TFrNewNaj3Edit::changed, this, &TEditOsUdaje::enableApply);
@@ -218,26 +222,14 @@ bool TEditOsUdaje::hasUnstoredEdits() const
 
 bool TEditOsUdaje::hasTypedEntry() const
 {
-    return page2_->hasTypedEntry() || page3_->hasTypedRoom() || page4_->hasTypedRoom();
+    return ownerui::anyTyped(typedEntries_);
 }
 
 bool TEditOsUdaje::takeTypedEntries()
 {
     // Each is taken as "Pridať" or "Aktualizovať" takes it, on its page,
     // which stays shown when a figure of it is refused.
-    if (page2_->hasTypedEntry()) {
-        SetFrame(kSpoluvlastnik);
-        if (!page2_->takeTypedEntry())
-            return false;
-    }
-    for (TFrNewNaj3Edit* rooms : {page3_, page4_}) {
-        if (!rooms->hasTypedRoom())
-            continue;
-        SetFrame(rooms == page3_ ? kVykurovane : kNevykurovane);
-        if (!rooms->takeTypedRoom())
-            return false;
-    }
-    return true;
+    return ownerui::takeTyped(typedEntries_);
 }
 
 bool TEditOsUdaje::storeAll()
@@ -255,18 +247,11 @@ void TEditOsUdaje::applyCommand()
     // typed is asked about as closing asks. "Áno" (Enter) takes it and
     // stores, a refused figure keeping its page shown with nothing stored;
     // "Nie" drops it and stores the rest; "Zrušiť" stores nothing.
-    if (hasTypedEntry()) {
-        if (!mesgo::mayDropEdits(windowTitle(),
-                                 QStringLiteral("Spoluvlastník alebo miestnosť zadané na ich stránke ešte neboli "
-                                                "pridané ani aktualizované. Pridať ich pred uložením?"),
-                                 [this] { return takeTypedEntries(); }))
-            return;
-        if (hasTypedEntry()) {
-            page2_->dropTypedEntry();
-            page3_->dropTypedRoom();
-            page4_->dropTypedRoom();
-        }
-    }
+    if (!ownerui::settleTypedEntries(windowTitle(),
+                                     QStringLiteral("Spoluvlastník alebo miestnosť zadané na ich stránke ešte neboli "
+                                                    "pridané ani aktualizované. Pridať ich pred uložením?"),
+                                     typedEntries_))
+        return;
     Apply();
 }
 

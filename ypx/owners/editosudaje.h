@@ -4,8 +4,10 @@
 // stay in the pages until "Použiť", which stores them and computes again what
 // depends on them; "Zatvoriť" drops what was not applied.
 #include "common/model/tnajomnik.h"
+#include "ypx/owners/typedentries.h"
 
 #include <QDialog>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -93,6 +95,8 @@ private:
     TMainFormLink& main_;
     TNajomnik editSpoluB_;
     TNajomnik editMiestnosti_;
+    // The co-owner and the two room pages' entries typed and not added.
+    std::vector<ownerui::TypedEntry> typedEntries_;
     int frame_ = 1;
     bool loading_ = false;
     bool edited_ = false;

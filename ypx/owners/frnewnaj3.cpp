@@ -245,6 +245,18 @@ bool TFrNewNaj3::takeTypedRoom()
     return !hasTypedRoom();
 }
 
+void TFrNewNaj3::dropTypedRoom()
+{
+    if (shown_ >= 0) {
+        selectLine(shown_);
+        showSelected();
+        return;
+    }
+    emptyEntry();
+    VyrobneCislo->setText(QStringLiteral("0"));
+    markShown(-1);
+}
+
 void TFrNewNaj3::showSelected()
 {
     QTreeWidgetItem* line = RoomList->currentItem();

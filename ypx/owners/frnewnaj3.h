@@ -31,6 +31,9 @@ public:
     // Adds the typed room as "Pridať" does; false when it was not added (no
     // name, a figure refused).
     bool takeTypedRoom();
+    // Drops what was typed: the fields show their room again, or stand
+    // empty for a new one.
+    void dropTypedRoom();
 
     QTreeWidget* RoomList;
     QTreeWidgetItem* nevykurGroup;

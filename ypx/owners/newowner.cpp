@@ -60,7 +60,9 @@ void addStartReading(VodaItems& water, const NewOwnerMeter& meter, int32_t mediu
     water.AddStav(reading);
 }
 
-QStringList missingFields(const NewOwnerInput& in)
+} // namespace
+
+QStringList newOwnerMissingFields(const NewOwnerInput& in)
 {
     QStringList missing;
     const std::pair<const QString*, const char*> required[] = {
@@ -73,8 +75,6 @@ QStringList missingFields(const NewOwnerInput& in)
             missing << QString::fromLatin1(name);
     return missing;
 }
-
-} // namespace
 
 void ensurePaymentMasks(TYpx& ypx)
 {
@@ -90,7 +90,7 @@ AddedOwner PridajDoZoznamu(YpxModel& model, const NewOwnerInput& in, TNajomnik& 
 {
     dbgLog(kTrace, QStringLiteral("PridajDoZoznamu"), "()");
     AddedOwner result;
-    result.missing = missingFields(in);
+    result.missing = newOwnerMissingFields(in);
     if (!result.missing.isEmpty())
         return result;
 

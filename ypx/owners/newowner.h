@@ -61,6 +61,9 @@ struct AddedOwner {
     QString idText;
 };
 
+// The names of the required fields left empty, in the order checked.
+QStringList newOwnerMissingFields(const NewOwnerInput& input);
+
 // Adds the owner, or only reports the empty required fields. The working
 // set's rooms and co-owners move into the new owner and are emptied.
 AddedOwner PridajDoZoznamu(YpxModel& model, const NewOwnerInput& input, TNajomnik& workingSet);

@@ -50,6 +50,14 @@ const QString kDalej = QStringLiteral("Ďalej");
 const QString kDokoncit = QStringLiteral("Dokončiť");
 const QString kPokracovat = QStringLiteral("Pokračovať");
 
+// A co-owner or a room typed on its page and not added with its "Pridať",
+// then `question`.
+QString wizardEntriesQuestion(const QString& question)
+{
+    return QStringLiteral("Spoluvlastník alebo miestnosť zadané na ich stránke ešte neboli pridané (Pridať). ")
+        + question;
+}
+
 QString stepLine(int step)
 {
     return QStringLiteral("krok ") + QString::number(step) + QStringLiteral("/4");
@@ -114,8 +122,9 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
 
     connect(ButtonGroup1, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
     mesgo::command(this, ButtonOK, [this] { Pridat(); });
-    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
-    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
+    // reads nothing typed: closing takes an entry typed only through its own question
+    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels the new file
     connect(BtNext, &QPushButton::clicked, this, &TPridajNajomnika::BtNextClick); // reads nothing typed: a page on
     connect(BtPrew, &QPushButton::clicked, this, &TPridajNajomnika::BtPrewClick); // reads nothing typed: a page back
     connect(sprievodca_->ypxName, &QLineEdit::textChanged, this,
@@ -132,6 +141,9 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
                                                       page1_->RodneCislo, page1_->EditBytu, page1_->EditPoschodie,
                                                       page1_->EditVchod, page1_->EditPocetOsob})
         fieldmark::watch(w);
+
+    typedEntries_ = {ownerui::typedCoOwner(page2_, [this] { SetFrame(2); }),
+                     ownerui::typedRoom(page3_, [this] { SetFrame(3); })};
 
     page1_->DTPrihlasitOd->setValue(ypxclock::today());
     page1_->DatumNar->setValue(-1.0);
@@ -277,6 +289,22 @@ void TPridajNajomnika::Pridat()
     in.tepla = {page4_->DTMeracTUV->value().value_or(tdate::kNoDate), page4_->EditVTepla->text(),
                 page4_->EPociatokTUV->text()};
 
+    // The owner was once added without a co-owner or a room typed on its
+    // page and not added, and clearing for the next owner then emptied the
+    // co-owner's fields without a word. Asked as the owner editor's
+    // "Použiť" asks, once the owner will be added (an empty required field
+    // only marks red, dropping nothing): "Áno" (Enter) adds them to him;
+    // "Nie" adds him without them and empties their fields (the room's,
+    // once kept for the next owner, too: a room declined is not offered to
+    // him again); "Zrušiť", or an entry refused on its page, adds nothing
+    // and leaves that page shown, where the rest of this command (the house
+    // areas, page 1, the main window's list) would once run all the same:
+    // nothing in the lists changed.
+    if (newOwnerMissingFields(in).isEmpty()
+        && !ownerui::settleTypedEntries(windowTitle(),
+                                        wizardEntriesQuestion(QStringLiteral("Pridať ich k novému vlastníkovi?")),
+                                        typedEntries_))
+        return;
     const AddedOwner added = PridajDoZoznamu(model, in, najomnik_);
     for (const QString& name : added.missing)
         if (auto* field = findChild<QWidget*>(name))
@@ -299,6 +327,22 @@ void TPridajNajomnika::Pridat()
     page1_->EditMeno->setFocus();
     main_.ZoradByt(main_.zoradVzostupne());
     main_.ZobrazRec();
+}
+
+void TPridajNajomnika::reject()
+{
+    // Closing without adding keeps the working set's co-owners and rooms
+    // for the next opening, but a co-owner or a room typed and not added
+    // was once left unasked in the fields (the co-owner's date emptied at
+    // the next opening): asked first, "Áno" (Enter) adding it to the
+    // working set, "Nie" dropping it, "Zrušiť" staying. The new-file
+    // wizard's steps show neither page: nothing is asked there.
+    if (frame_ != 100
+        && !ownerui::settleTypedEntries(windowTitle(),
+                                        wizardEntriesQuestion(QStringLiteral("Pridať ich pred zatvorením okna?")),
+                                        typedEntries_))
+        return;
+    QDialog::reject();
 }
 
 void TPridajNajomnika::clearForNextOwner()

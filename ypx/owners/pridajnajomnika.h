@@ -6,9 +6,11 @@
 // addresses and data year, and turns into the owner wizard at its end.
 #include "common/model/tnajomnik.h"
 #include "ypx/owners/newfilesetup.h"
+#include "ypx/owners/typedentries.h"
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -36,8 +38,12 @@ public:
     // no owner has.
     void FormatIDcislo();
     // "Pridať": adds the owner (or marks the empty required fields red) and
-    // shows the main window's list again.
+    // shows the main window's list again. A co-owner or a room typed on its
+    // page and not added is asked about first.
     void Pridat();
+    // "Zatvoriť", Esc and the close box: a co-owner or a room typed on its
+    // page and not added is asked about first.
+    void reject() override;
     // The new-file wizard's "Ďalej" (later "Dokončiť", "Pokračovať") and
     // "Späť".
     void BtNextClick();
@@ -71,6 +77,8 @@ private:
 
     TMainFormLink& main_;
     TNajomnik najomnik_;
+    // The co-owner and room pages' entries typed and not added.
+    std::vector<ownerui::TypedEntry> typedEntries_;
     NewFileAddresses addedAddresses_;
     int frame_ = 1;
     int krok_ = 1;

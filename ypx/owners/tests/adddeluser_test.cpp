@@ -8,6 +8,7 @@
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
 #include "common/time/clock.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
@@ -32,6 +33,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 using fixtures::day;
@@ -308,6 +311,31 @@ protected:
         ChangeTest::TearDown();
         fixtures::setDesktopLocale("sk");
     }
+
+    bool showActive()
+    {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    // The new owner typed key by key, each field reached by a click.
+    void typeNewOwnerByKeys()
+    {
+        fixtures::clickEmptyAndType(child<QLineEdit>(*window, "EditMeno"), QStringLiteral("Mária"));
+        fixtures::clickEmptyAndType(child<QLineEdit>(*window, "EditPriezvisko"), QStringLiteral("Nová"));
+        fixtures::clickEmptyAndType(child<QLineEdit>(*window, "EditPocetOsob"), QStringLiteral("3"));
+    }
+    // A co-owner typed key by key on his page, reached by a click on its tab.
+    void typeCoOwner(const QString& meno, const QString& priezvisko, const QString& born)
+    {
+        QTabBar* tabs = window->findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        TFrNewNaj2& coOwners = *window->coOwners();
+        ASSERT_TRUE(coOwners.isVisible());
+        fixtures::clickEmptyAndType(coOwners.Meno, meno);
+        fixtures::clickEmptyAndType(coOwners.Priezvisko, priezvisko);
+        fixtures::clickEmptyAndType(coOwners.Datum->picker(), born);
+    }
 };
 
 TEST_P(ChangeDateTyped, ADayThatIsNoDateHandsNothingOver)
@@ -377,6 +405,90 @@ TEST_P(ChangeDateTyped, AFlatNumberThatIsNoFlatHandsNothingOver)
     EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, -1.0) << "the flat shown first stays";
     EXPECT_EQ(model.NajomniciList.Items(1)->odhlasenyK, day(2016, 5, 31));
     EXPECT_EQ(model.NajomniciList.Items(2)->cisloBytu, 7);
+}
+
+// A co-owner typed on his page and not added, then "Pridať" clicked with
+// the mouse: asked as the owner editor's "Použiť" asks. "Zrušiť" hands
+// nothing over and keeps what was typed; Enter's answer adds him to the
+// new owner with the change.
+TEST_P(ChangeDateTyped, HandingOverWithACoOwnerTypedAndNotAddedAsksAndEnterStoresHim)
+{
+    open();
+    ASSERT_TRUE(showActive());
+    mesgo::ScriptedDialogs dialogs;
+    auto* add = child<QPushButton>(*window, "ButtonOK");
+    typeNewOwnerByKeys();
+    typeCoOwner(QStringLiteral("Igor"), QStringLiteral("Nový"), QStringLiteral("7.8.2001"));
+
+    dialogs.answer(mesgo::kCancel);
+    fixtures::clickCommand(add);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "Pridať asked nothing";
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Prihlásenie/Odhlásenie vlastníka bytu"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Spoluvlastník zadaný na stránke „Spoluvlastník“ ešte nebol pridaný (Pridať). Pridať "
+                             "ho k novému vlastníkovi?"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+    EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, -1.0);
+    EXPECT_EQ(window->coOwners()->Meno->text(), QStringLiteral("Igor"));
+
+    answerAsEnter(dialogs);
+    fixtures::clickCommand(add);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, day(2016, 5, 31));
+    const Najomnik& n = *model.NajomniciList.Items(1);
+    EXPECT_EQ(n.meno, QStringLiteral("Mária"));
+    ASSERT_EQ(n.pocetSpoluB, 1);
+    ASSERT_EQ(n.spoluB.size(), 1u);
+    EXPECT_EQ(n.spoluB[0].meno, QStringLiteral("Igor"));
+    EXPECT_EQ(n.spoluB[0].priezvisko, QStringLiteral("Nový"));
+    EXPECT_EQ(n.spoluB[0].datumNar, day(2001, 8, 7));
+    EXPECT_TRUE(window->zmenaSpoluB().spoluB.empty());
+}
+
+// A co-owner typed and not added, then the window closed by Esc or
+// "Zatvoriť" clicked with the mouse: asked first. "Zrušiť" keeps it open
+// with what was typed; Enter's answer adds him to the co-owners kept for
+// the next showing, and the change made then gives him to the new owner.
+TEST_P(ChangeDateTyped, ClosingOverACoOwnerTypedAndNotAddedAsksAndEnterKeepsHim)
+{
+    open();
+    ASSERT_TRUE(showActive());
+    mesgo::ScriptedDialogs dialogs;
+    typeCoOwner(QStringLiteral("Igor"), QStringLiteral("Nový"), QStringLiteral("7.8.2001"));
+
+    dialogs.answer(mesgo::kCancel);
+    QTest::keyClick(window->coOwners()->Priezvisko, Qt::Key_Escape);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "closing asked nothing";
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Spoluvlastník zadaný na stránke „Spoluvlastník“ ešte nebol pridaný (Pridať). Pridať "
+                             "ho pred zatvorením okna?"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->coOwners()->Meno->text(), QStringLiteral("Igor"));
+
+    answerAsEnter(dialogs);
+    fixtures::clickCommand(child<QPushButton>(*window, "ButtonStorno"));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(model.NajomniciList.Count(), 1) << "closing hands nothing over";
+
+    // Shown again and the flat handed over: the co-owner kept is the new
+    // owner's.
+    ASSERT_TRUE(showActive());
+    typeNewOwnerByKeys();
+    fixtures::clickCommand(child<QPushButton>(*window, "ButtonOK"));
+    EXPECT_EQ(dialogs.shown().size(), 2u) << "nothing typed, nothing asked";
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    const Najomnik& n = *model.NajomniciList.Items(1);
+    ASSERT_EQ(n.spoluB.size(), 1u);
+    EXPECT_EQ(n.spoluB[0].meno, QStringLiteral("Igor"));
+    EXPECT_EQ(n.spoluB[0].datumNar, day(2001, 8, 7));
 }
 
 YPX_IN_BOTH_LOCALES(ChangeDateTyped);

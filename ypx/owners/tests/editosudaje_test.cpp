@@ -477,12 +477,6 @@ protected:
     {
         return QTest::qWaitFor([&] { return dialogs.shown().size() >= count; }, 2000);
     }
-    static void answerAsEnter(mesgo::ScriptedDialogs& dialogs)
-    {
-        dialogs.answerBy([](const mesgo::ShownDialog& d) {
-            return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
-        });
-    }
 };
 
 TEST_P(EditorRoomsTyped, AnAreaOrCorrectionThatIsNoFigureAddsNoRoom)

@@ -460,6 +460,27 @@ protected:
         OwnerPages::SetUp();
     }
     void TearDown() override { fixtures::setDesktopLocale("sk"); }
+
+    // The owner's required fields on page 1 typed key by key, each reached
+    // by a click.
+    void typeOwner(const QString& meno, const QString& priezvisko)
+    {
+        w->SetFrame(1);
+        TFrNewNaj1& p1 = *w->page1();
+        fixtures::clickEmptyAndType(p1.EditMeno, meno);
+        fixtures::clickEmptyAndType(p1.EditPriezvisko, priezvisko);
+        fixtures::clickEmptyAndType(p1.EditBytu, QStringLiteral("14"));
+        fixtures::clickEmptyAndType(p1.EditPoschodie, QStringLiteral("3"));
+        fixtures::clickEmptyAndType(p1.EditVchod, QStringLiteral("2"));
+        fixtures::clickEmptyAndType(p1.EditPocetOsob, QStringLiteral("2"));
+    }
+    const Najomnik* ownerNamed(const QString& meno) const
+    {
+        for (int i = 0; i < model.NajomniciList.Count(); ++i)
+            if (model.NajomniciList.Items(i)->meno == meno)
+                return model.NajomniciList.Items(i);
+        return nullptr;
+    }
 };
 
 TEST_P(OwnerDatesTyped, ADateThatIsNoDateIsRefusedOnItsPage)
@@ -591,6 +612,153 @@ TEST_P(OwnerDatesTyped, ARoomTypedThenAnotherClickedIsAskedAndEnterAddsIt)
     EXPECT_EQ(w->workingSet().nevykur[1].nazov, QStringLiteral("Komora"));
     EXPECT_FLOAT_EQ(w->workingSet().nevykur[1].plocha, 3.5f);
     EXPECT_TRUE(p3.nevykurGroup->child(0)->isSelected());
+}
+
+// A room typed on page 3 and not added, then the owner added by "Pridať"
+// clicked with the mouse or by Enter in "Meno": asked as the owner editor's
+// "Použiť" asks. "Zrušiť" adds nobody and keeps what was typed; Enter's
+// answer adds the room to the new owner, or adds nobody and shows page 3
+// when its area is refused; "Nie" adds the owner without the room typed.
+TEST_P(OwnerDatesTyped, AddingOverARoomTypedAndNotAddedAsksAndEnterAddsItToTheOwner)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const QString question = QStringLiteral("Spoluvlastník alebo miestnosť zadané na ich stránke ešte neboli pridané "
+                                            "(Pridať). Pridať ich k novému vlastníkovi?");
+    mesgo::ScriptedDialogs dialogs;
+    auto* add = child<QPushButton>(*w, "ButtonOK");
+    TFrNewNaj1& p1 = *w->page1();
+    TFrNewNaj3& p3 = *w->page3();
+    typeOwner(QStringLiteral("Ján"), QStringLiteral("Kováč"));
+    w->SetFrame(3);
+    fixtures::clickEmptyAndType(p3.IdIzba->lineEdit(), QStringLiteral("Pivnica"));
+    fixtures::clickEmptyAndType(p3.PlochaEdit, QStringLiteral("3,5x"));
+    w->SetFrame(1);
+
+    dialogs.answer(mesgo::kCancel);
+    fixtures::clickCommand(add);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "Pridať asked nothing";
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Evidenčná karta nájomníka"));
+    EXPECT_EQ(dialogs.shown()[0].text, question);
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+    EXPECT_EQ(w->frame(), 1);
+    EXPECT_EQ(p3.IdIzba->currentText(), QStringLiteral("Pivnica"));
+    EXPECT_EQ(p3.PlochaEdit->text(), QStringLiteral("3,5x"));
+
+    answerAsEnter(dialogs);
+    fixtures::clickCommand(add);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[1].text, question);
+    EXPECT_TRUE(dialogs.shown()[2].text.contains(QStringLiteral("„Plocha miestnosti“")))
+        << dialogs.shown()[2].text.toStdString();
+    EXPECT_EQ(w->frame(), 3) << "the refused area is shown on its page";
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+    EXPECT_TRUE(w->workingSet().nevykur.empty());
+
+    // Enter in "Meno" adds the owner as "Pridať" does: Enter's answer adds
+    // the room typed to him.
+    fixtures::clickEmptyAndType(p3.PlochaEdit, QStringLiteral("3,5"));
+    w->SetFrame(1);
+    fixtures::clickAndTypeOver(p1.EditMeno, QStringLiteral("Ján"));
+    QTest::keyClick(p1.EditMeno, Qt::Key_Return);
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_EQ(dialogs.shown()[3].text, question);
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    const Najomnik* jan = ownerNamed(QStringLiteral("Ján"));
+    ASSERT_NE(jan, nullptr);
+    ASSERT_EQ(jan->pocetNevykur, 1);
+    ASSERT_EQ(jan->nevykur.size(), 1u);
+    EXPECT_EQ(jan->nevykur[0].nazov, QStringLiteral("Pivnica"));
+    EXPECT_FLOAT_EQ(jan->nevykur[0].plocha, 3.5f);
+    EXPECT_EQ(jan->pocetVykur, 0);
+    EXPECT_TRUE(w->workingSet().nevykur.empty());
+    EXPECT_EQ(w->frame(), 1);
+
+    // "Nie": the next owner is added without the room typed, which goes.
+    typeOwner(QStringLiteral("Peter"), QStringLiteral("Malý"));
+    w->SetFrame(3);
+    fixtures::clickEmptyAndType(p3.IdIzba->lineEdit(), QStringLiteral("Komora"));
+    fixtures::clickEmptyAndType(p3.PlochaEdit, QStringLiteral("2"));
+    w->SetFrame(1);
+    dialogs.answer(mesgo::kNo);
+    fixtures::clickCommand(add);
+    ASSERT_EQ(dialogs.shown().size(), 5u);
+    ASSERT_EQ(model.NajomniciList.Count(), 3);
+    const Najomnik* peter = ownerNamed(QStringLiteral("Peter"));
+    ASSERT_NE(peter, nullptr);
+    EXPECT_EQ(peter->pocetNevykur, 0);
+    EXPECT_TRUE(peter->nevykur.empty());
+    EXPECT_TRUE(p3.IdIzba->currentText().isEmpty());
+    EXPECT_TRUE(p3.PlochaEdit->text().isEmpty());
+}
+
+// A co-owner typed on page 2 and not added, then the wizard closed by Esc
+// or "Zatvoriť" clicked with the mouse: asked first. "Zrušiť" keeps the
+// window open with what was typed; Enter's answer adds him to the co-owners
+// kept for the next opening, and the owner added then has him; "Nie" drops
+// what was typed.
+TEST_P(OwnerDatesTyped, ClosingOverACoOwnerTypedAndNotAddedAsksAndEnterKeepsHim)
+{
+    const QString question = QStringLiteral("Spoluvlastník alebo miestnosť zadané na ich stránke ešte neboli pridané "
+                                            "(Pridať). Pridať ich pred zatvorením okna?");
+    const auto showActive = [this] {
+        w->show();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    };
+    ASSERT_TRUE(showActive());
+    mesgo::ScriptedDialogs dialogs;
+    auto* close = child<QPushButton>(*w, "ButtonStorno");
+    TFrNewNaj2& p2 = *w->page2();
+    w->SetFrame(2);
+    fixtures::clickEmptyAndType(p2.Meno, QStringLiteral("Eva"));
+    fixtures::clickEmptyAndType(p2.Priezvisko, QStringLiteral("Kováčová"));
+    fixtures::clickEmptyAndType(p2.Vztah->lineEdit(), QStringLiteral("manželka"));
+    fixtures::clickEmptyAndType(p2.Datum->picker(), QStringLiteral("5.3.1990"));
+
+    dialogs.answer(mesgo::kCancel);
+    QTest::keyClick(p2.Priezvisko, Qt::Key_Escape);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "closing asked nothing";
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].text, question);
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(p2.Meno->text(), QStringLiteral("Eva"));
+    EXPECT_TRUE(w->workingSet().spoluB.empty());
+
+    answerAsEnter(dialogs);
+    fixtures::clickCommand(close);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(p2.Meno->text().isEmpty());
+
+    // "Nie" drops what was typed; the co-owner added stays.
+    ASSERT_TRUE(showActive());
+    w->SetFrame(2);
+    EXPECT_EQ(p2.NameList->topLevelItemCount(), 1);
+    fixtures::clickEmptyAndType(p2.Meno, QStringLiteral("Igor"));
+    dialogs.answer(mesgo::kNo);
+    fixtures::clickCommand(close);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(p2.Meno->text().isEmpty());
+
+    // Shown again and the owner added: the co-owner kept is his.
+    ASSERT_TRUE(showActive());
+    typeOwner(QStringLiteral("Ján"), QStringLiteral("Kováč"));
+    fixtures::clickCommand(child<QPushButton>(*w, "ButtonOK"));
+    EXPECT_EQ(dialogs.shown().size(), 3u) << "nothing typed, nothing asked";
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    const Najomnik* jan = ownerNamed(QStringLiteral("Ján"));
+    ASSERT_NE(jan, nullptr);
+    ASSERT_EQ(jan->pocetSpoluB, 1);
+    ASSERT_EQ(jan->spoluB.size(), 1u);
+    EXPECT_EQ(jan->spoluB[0].meno, QStringLiteral("Eva"));
+    EXPECT_EQ(jan->spoluB[0].priezvisko, QStringLiteral("Kováčová"));
+    EXPECT_EQ(jan->spoluB[0].vztah, QStringLiteral("manželka"));
+    EXPECT_EQ(jan->spoluB[0].datumNar, day(1990, 3, 5));
 }
 
 YPX_IN_BOTH_LOCALES(OwnerDatesTyped);
