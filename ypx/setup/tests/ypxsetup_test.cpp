@@ -808,13 +808,7 @@ TEST_P(SetupTyped, AnAddressTypedAndNotAddedIsTakenByApply)
 // window dropping what was not applied, as "Zatvoriť" does.
 TEST_P(SetupTyped, AnotherAddressClickedWhileOneIsTypedAsksFirst)
 {
-    TAdresa second;
-    second.id = 1;
-    second.typ = -1;
-    second.ulica = QStringLiteral("Krátka 3");
-    second.mesto = QStringLiteral("Šaľa");
-    second.psc = 92701;
-    model->ypx.AddAdresa(second);
+    model->ypx.AddAdresa(TAdresa{1, -1, QStringLiteral("Krátka 3"), QStringLiteral("Šaľa"), 92701, QString()});
     TYpxSetup dialog(main);
     dialog.show();
     dialog.activateWindow();
