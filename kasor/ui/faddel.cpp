@@ -22,9 +22,11 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
+#include "mesgo/unstorededits.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/placement.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -1478,6 +1480,7 @@ bool TFAddDel::BtUseClick()
     } else {
         accept();
     }
+    keepEntryAsTaken();
     Q_EMIT entryRecorded();
     return true;
 }
@@ -1513,16 +1516,77 @@ void TFAddDel::fillFromTurnover(const QDate& date, qint64 amountCents, bool cred
     CBPredpisChange();
     recalculate();
     AutoPopis();
+    keepEntryAsTaken();
 }
 
 void TFAddDel::takeTurnoverTexts(const QString& voucherNo, const QString& description)
 {
+    // The turnover's own texts are no work of the person's: an entry left
+    // as the turnover filled it stays so with them.
+    const bool changed = entryChangedSinceTaken();
     if (!voucherNo.isEmpty())
         CisloDok->setText(filetext::asStored(voucherNo, kMaxText));
     if (!description.isEmpty())
         Popis->setText(filetext::asStored(description, kMaxText));
     AutoPopis();
     TestVstup();
+    if (!changed)
+        keepEntryAsTaken();
+}
+
+QStringList TFAddDel::shownEntry() const
+{
+    const auto ticked = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    QStringList shown{Datum->text(),
+                      Cas->time().toString(Qt::ISODate),
+                      CisloDok->text(),
+                      Popis->text(),
+                      Suma->text(),
+                      CBfs->currentText(),
+                      Stlpce->currentText(),
+                      QString::number(cbUcet->currentIndex()),
+                      ticked(CBAutoDel),
+                      ENumBytu->text(),
+                      CBMeno->currentText(),
+                      CBPredpis->currentText(),
+                      ticked(cbAutoSuma),
+                      ticked(cbPrAktual),
+                      ticked(cbAutoText),
+                      cbType->currentText(),
+                      ticked(cbAutoAktualOsUcet)};
+    for (int r = 0; r < TabClen->rowCount(); ++r)
+        for (int c = 0; c < TabClen->columnCount(); ++c)
+            shown << (TabClen->item(r, c) ? TabClen->item(r, c)->text() : QString());
+    return shown;
+}
+
+bool TFAddDel::entryChangedSinceTaken() const
+{
+    // A split cell still being typed into (its editor, in the grid, has the
+    // focus) holds typed work its item does not show yet.
+    const QWidget* focus = QApplication::focusWidget();
+    return (focus && TabClen->viewport()->isAncestorOf(focus)) || shownEntry() != entryAsTaken_;
+}
+
+bool TFAddDel::mayLeaveTurnover()
+{
+    const mesgo::UnstoredEdits edits{
+        windowTitle(),
+        QStringLiteral("Zmeny položky ešte neboli vložené do denníka (%1). Vložiť ju pred zobrazením iného obratu?")
+            .arg(BtUse->text()),
+        [this] { return turnoverShown_ && entryChangedSinceTaken(); },
+        [this] {
+            // Recorded only as "Vložiť" records it: what it still waits
+            // for is told, and the entry stays.
+            const QString missing = missingInput();
+            if (!missing.isEmpty()) {
+                MyMessage(QStringLiteral("Chyba!"), missing, mesgo::kNotice);
+                return false;
+            }
+            return BtUseClick();
+        }};
+    // Nothing has moved yet: the other turnover is shown by the caller.
+    return mesgo::mayMoveFrom(edits, [] {}, [] {});
 }
 
 void TFAddDel::clearOwnerAndSplit()

@@ -13,6 +13,7 @@
 #include "kasor/journalposting.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -71,6 +72,12 @@ public:
     void takeTurnoverTexts(const QString& voucherNo, const QString& description);
     // The import's turnovers are no longer shown: the entry is typed again.
     void clearTurnover() { turnoverShown_ = false; }
+    // Before another turnover is shown over the entry: when the person
+    // changed the entry since the shown one filled it (or since it was
+    // recorded), asked as a move (mesgo/unstorededits.h): "Áno" records it
+    // as "Vložiť" does, "Nie" lets it go, "Zrušiť" keeps it. True when the
+    // other turnover may be shown.
+    bool mayLeaveTurnover();
     // Where the statement import's side panel goes (left of the entry).
     QWidget* importPanelHost() const { return importPanelHost_; }
     // "Nezatvárať okno po vložení položky do denníka".
@@ -183,6 +190,11 @@ private:
     bool shown_ = false;
     bool updating_ = false;
     bool turnoverShown_ = false;
+    // The entry as the shown turnover filled it, or as it was recorded.
+    QStringList entryAsTaken_;
+    QStringList shownEntry() const;
+    void keepEntryAsTaken() { entryAsTaken_ = shownEntry(); }
+    bool entryChangedSinceTaken() const;
     // The amount the split was last made for.
     std::optional<double> splitAmount_;
     // The owner's prescriptions listed in `CBPredpis` (list indexes).

@@ -314,10 +314,12 @@ void TStatementImportPanel::buildTurnoverPanel()
     stepping->addWidget(Label34, 1);
     stepping->addWidget(SelNext);
     layout->addLayout(stepping);
-    // reads nothing typed: the next turnover shown
-    connect(SelNext, &QToolButton::clicked, this, [this] { SelNextClick(); });
-    // reads nothing typed: the previous turnover shown
-    connect(SelPrew, &QToolButton::clicked, this, [this] { SelPrewClick(); });
+    // The entry's fields are filled over by the turnover stepped to: what
+    // the person changed there is asked about first.
+    // reads nothing typed: a move to another turnover, guarded by its own question
+    connect(SelNext, &QToolButton::clicked, this, [this] { stepAsked(&TStatementImportPanel::SelNextClick); });
+    // reads nothing typed: a move to another turnover, guarded by its own question
+    connect(SelPrew, &QToolButton::clicked, this, [this] { stepAsked(&TStatementImportPanel::SelPrewClick); });
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
@@ -382,6 +384,8 @@ bool TStatementImportPanel::turnoversShown() const
 
 void TStatementImportPanel::entryRecorded()
 {
+    if (askingToLeave_)
+        return;
     if (turnoversShown() && SelNext->isEnabled())
         SelNextClick();
 }
@@ -625,6 +629,19 @@ std::optional<std::pair<QDate, QDate>> TStatementImportPanel::downloadPeriod()
     return std::pair{tdate::toQDate(*DateFrom->value()), tdate::toQDate(*DateTo->value())};
 }
 
+void TStatementImportPanel::stepAsked(void (TStatementImportPanel::*step)())
+{
+    if (mayLeaveTurnover_) {
+        askingToLeave_ = true;
+        const bool may = mayLeaveTurnover_();
+        askingToLeave_ = false;
+        // The entry recorded by the answer may have closed the dialog.
+        if (!may || !isVisible())
+            return;
+    }
+    (this->*step)();
+}
+
 void TStatementImportPanel::SelNextClick()
 {
     if (obraty_.next())
@@ -706,6 +723,7 @@ TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
 {
     auto* panel = new TStatementImportPanel(dialog.importPanelHost());
     dialog.importPanelHost()->layout()->addWidget(panel);
+    panel->setMayLeaveTurnover([&dialog] { return dialog.mayLeaveTurnover(); });
     panel->setDirectionSource([&dialog] {
         const bool internal = dialog.windowTitle() == QStringLiteral("Interný doklad");
         const bool vybery = !internal && !dialog.isIncome();

@@ -42,6 +42,9 @@ public:
     // Asked as each import starts, since the dialog learns its kind only
     // after the panel is made: "Vklady" and "Výbery".
     void setDirectionSource(std::function<std::pair<bool, bool>()> source) { directionSource_ = std::move(source); }
+    // Asked before "next" or "previous" shows another turnover over the
+    // entry: true when it may (the entry's changes recorded or let go).
+    void setMayLeaveTurnover(std::function<bool()> mayLeave) { mayLeaveTurnover_ = std::move(mayLeave); }
 
     // After the dialog recorded an entry: the next turnover, when there is
     // one and the turnovers are shown.
@@ -124,6 +127,8 @@ private:
     void btNextClick();
     void SelNextClick();
     void SelPrewClick();
+    // "Next" or "previous" clicked: asked first, then `step` shown.
+    void stepAsked(void (TStatementImportPanel::*step)());
     void Label26Click();
     void Label32Click();
 
@@ -143,6 +148,10 @@ private:
 
     statementimport::TTurnoverList obraty_;
     std::function<std::pair<bool, bool>()> directionSource_;
+    std::function<bool()> mayLeaveTurnover_;
+    // The question before a step is open: an entry it records steps no
+    // further by itself.
+    bool askingToLeave_ = false;
 };
 
 // Puts the panel into the entry dialog: each shown turnover fills the

@@ -6,7 +6,9 @@
 
 #include "mesgo/filetextfield.h"
 #include "mesgo/maskedfield.h"
+#include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
+#include "mesgo/unstorededits.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,9 +16,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace setupwidgets;
+
+namespace {
+
+const QString kPostalCode = QStringLiteral("PSČ");
+const QString kPartlyTyped = QStringLiteral("Adresa sa do adresára neuloží, kým ich nedoplníte.");
+
+} // namespace
 
 TFrYPXSetup011::TFrYPXSetup011(QWidget* parent) : TSetupPage(parent)
 {
@@ -32,8 +42,11 @@ TFrYPXSetup011::TFrYPXSetup011(QWidget* parent) : TSetupPage(parent)
     auto* grid = new QGridLayout;
     ulica_ = edit(QStringLiteral("ulica"), this);
     edPSC_ = edit(QStringLiteral("edPSC"), this);
-    edPSC_->setInputMask(QStringLiteral("00000;_"));
-    mesgo::holdMask(edPSC_, QStringLiteral("PSČ"), QString());
+    // Five digits, each one required: a code typed in part is refused
+    // (named, the entry not stored) where a code that is no number would be
+    // stored as 0; "123" is never kept as another code, 00123.
+    edPSC_->setInputMask(QStringLiteral("99999;_"));
+    mesgo::holdMask(edPSC_, kPostalCode, kPartlyTyped);
     edPSC_->setMaximumWidth(edPSC_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     mesto_ = edit(QStringLiteral("mesto"), this);
     poznamka_ = edit(QStringLiteral("poznamka"), this);
@@ -89,7 +102,12 @@ TFrYPXSetup011::TFrYPXSetup011(QWidget* parent) : TSetupPage(parent)
                            this));
     layout->addWidget(note(QStringLiteral("Iné údaje - nepoužívajú sa pri adrese predpisu a vyúčtovania"), this));
 
-    connect(adrList_, &QListWidget::itemClicked, this, [this]() { adrListClick(); });
+    // Another entry clicked while one is added or corrected would fill the
+    // fields over what was typed: asked first, as closing a window asks.
+    connect(adrList_, &QListWidget::itemClicked, this, [this]() {
+        if (mayShowClickedEntry())
+            adrListClick();
+    });
     mesgo::command(this, btAdd_, [this]() { btAddClick(); });
     mesgo::command(this, btEdit_, [this]() { btEditClick(); });
     // reads nothing typed: the address chosen in the list goes
@@ -180,8 +198,16 @@ void TFrYPXSetup011::btAddClick()
         defVyuct_->setChecked(false);
         showEditFields(true);
         btEdit_->setEnabled(false);
+        keepStartOfEdit();
         return;
     }
+    addTypedEntry();
+}
+
+bool TFrYPXSetup011::addTypedEntry()
+{
+    if (!postalCodeTaken())
+        return false;
     TAdresa a = typedEntry();
     a.id = addressbook::nextId(book_);
     book_.push_back(a);
@@ -192,6 +218,7 @@ void TFrYPXSetup011::btAddClick()
     adrListClick();
     Q_EMIT bookChanged();
     Q_EMIT changed();
+    return true;
 }
 
 void TFrYPXSetup011::btEditClick()
@@ -204,10 +231,18 @@ void TFrYPXSetup011::btEditClick()
         btAdd_->setEnabled(false);
         if (adrList_->currentRow() >= 0)
             editedIndex_ = rememberedRow_ = adrList_->currentRow();
+        keepStartOfEdit();
         return;
     }
+    updateEditedEntry();
+}
+
+bool TFrYPXSetup011::updateEditedEntry()
+{
     if (editedIndex_ < 0 || editedIndex_ >= int(book_.size()))
-        return;
+        return true;
+    if (!postalCodeTaken())
+        return false;
     TAdresa& a = book_[std::size_t(editedIndex_)];
     const TAdresa typed = typedEntry();
     a.ulica = typed.ulica;
@@ -225,6 +260,65 @@ void TFrYPXSetup011::btEditClick()
     }
     Q_EMIT bookChanged();
     Q_EMIT changed();
+    return true;
+}
+
+QStringList TFrYPXSetup011::shownEntry() const
+{
+    return {ulica_->text(),
+            edPSC_->text(),
+            mesto_->text(),
+            poznamka_->text(),
+            defPredp_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+            defVyuct_->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
+}
+
+void TFrYPXSetup011::keepStartOfEdit()
+{
+    rowAtStartOfEdit_ = adrList_->currentRow();
+    startOfEdit_ = shownEntry();
+}
+
+bool TFrYPXSetup011::holdsTypedWork() const
+{
+    const bool editing = addState_ == AddAddress || editState_ == Update;
+    return editing && shownEntry() != startOfEdit_;
+}
+
+bool TFrYPXSetup011::postalCodeTaken()
+{
+    if (!mesgo::partlyTyped(edPSC_))
+        return true;
+    edPSC_->setFocus();
+    MyMessage(QStringLiteral("Chyba!"), mesgo::partlyTypedMessage(kPostalCode, kPartlyTyped), mesgo::kNotice);
+    return false;
+}
+
+// An address typed and not added (or a correction not updated) is typed
+// work: "Použiť" takes it first, as "Pridať" ("Aktualizovať") does, and a
+// postal code typed in part stops it. Unchanged fields add nothing: the
+// fields "Nová adresa" shows hold the selected entry, not a new one.
+bool TFrYPXSetup011::takeTypedWork()
+{
+    if (!holdsTypedWork())
+        return true;
+    return addState_ == AddAddress ? addTypedEntry() : updateEditedEntry();
+}
+
+bool TFrYPXSetup011::mayShowClickedEntry()
+{
+    const int clicked = adrList_->currentRow();
+    auto quietly = [this](int row) {
+        const QSignalBlocker blocker(adrList_);
+        adrList_->setCurrentRow(row);
+    };
+    const QString button = addState_ == AddAddress ? btAdd_->text() : btEdit_->text();
+    const mesgo::UnstoredEdits edits{
+        QStringLiteral("Nastavenie spoločenstva"),
+        QStringLiteral("Adresa ešte nebola uložená do adresára (%1). Uložiť ju pred zobrazením inej adresy?").arg(button),
+        [this] { return holdsTypedWork(); }, [this] { return takeTypedWork(); }};
+    const int from = addState_ == AddAddress ? rowAtStartOfEdit_ : editedIndex_;
+    return mesgo::mayMoveFrom(edits, [&] { quietly(from); }, [&] { quietly(clicked); });
 }
 
 void TFrYPXSetup011::btDelClick()
@@ -251,6 +345,7 @@ void TFrYPXSetup011::load(const TYpxSetupValues& v)
     if (book_.empty()) {
         showEditFields(true);
         setAddState(AddAddress);
+        keepStartOfEdit();
     } else {
         showEditFields(false);
     }

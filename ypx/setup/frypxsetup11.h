@@ -6,6 +6,7 @@
 
 #include "common/model/typx.h"
 
+#include <QStringList>
 #include <vector>
 
 class QCheckBox;
@@ -21,6 +22,7 @@ public:
 
     void load(const TYpxSetupValues& values) override;
     void store(TYpxSetupValues& values) const override;
+    bool takeTypedWork() override;
     const std::vector<TAdresa>& book() const { return book_; }
 
     void adrListClick();
@@ -42,10 +44,29 @@ private:
     void setAddState(AddState state);
     void setEditState(EditState state);
     TAdresa typedEntry() const;
+    // The fields as the person sees them: texts and default boxes.
+    QStringList shownEntry() const;
+    // The fields as they were when adding or correcting began.
+    void keepStartOfEdit();
+    // An entry is being added or corrected and its fields were changed.
+    bool holdsTypedWork() const;
+    // The postal code is empty or whole; a part of it is refused, naming
+    // the field, which is focused.
+    bool postalCodeTaken();
+    // "Pridať" and "Aktualizovať": false when the entry was refused.
+    bool addTypedEntry();
+    bool updateEditedEntry();
+    // A click on another entry while one is being added or corrected with
+    // changes: asked as a move (mesgo/unstorededits.h); true when the
+    // clicked entry may be shown.
+    bool mayShowClickedEntry();
 
     std::vector<TAdresa> book_;
     int editedIndex_ = -1;
     int rememberedRow_ = -1;
+    // The selected line when adding or correcting began, and its fields.
+    int rowAtStartOfEdit_ = -1;
+    QStringList startOfEdit_;
     AddState addState_ = NewAddress;
     EditState editState_ = Correct;
 

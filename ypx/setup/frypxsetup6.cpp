@@ -60,12 +60,6 @@ TFrYPXSetup6::TFrYPXSetup6(QWidget* parent) : TSetupPage(parent)
     // reads nothing typed: the mask chosen in the list goes
     connect(button1_, &QPushButton::clicked, this, [this]() { Button1Click(); });
     mesgo::command(this, eMaska_, &QLineEdit::returnPressed, [this]() { Button2Click(); });
-    // A mask typed and not added yet is typed work: a command of the
-    // window adds it first, as "Pridať masku" does.
-    mesgo::addSettleStep(this, [this]() {
-        Button2Click();
-        return true;
-    });
     connect(eMaska_, &QLineEdit::textChanged, this, [this]() { updateButtons(); });
     connect(cbMaska_, &QComboBox::currentIndexChanged, this, [this]() { updateButtons(); });
     // The masks reach the association with "Použiť", like every other value.
@@ -92,6 +86,14 @@ void TFrYPXSetup6::Button2Click()
     cbMaska_->setCurrentIndex(chosen);
     eMaska_->clear();
     Q_EMIT changed();
+}
+
+// A mask typed and not added yet is typed work: "Použiť" adds it first, as
+// "Pridať masku" does.
+bool TFrYPXSetup6::takeTypedWork()
+{
+    Button2Click();
+    return true;
 }
 
 void TFrYPXSetup6::Button1Click()

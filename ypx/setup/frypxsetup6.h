@@ -14,6 +14,7 @@ public:
 
     void load(const TYpxSetupValues& values) override;
     void store(TYpxSetupValues& values) const override;
+    bool takeTypedWork() override;
 
     // "Pridať masku": a new mask, neither empty nor listed already.
     void Button2Click();

@@ -73,10 +73,14 @@ TFrYPXSetup9::TFrYPXSetup9(QWidget* parent) : TSetupPage(parent)
     mesgo::command(this, fsEdit_, &QLineEdit::returnPressed, [this]() { BtAddClick(); });
     // reads nothing typed: the group chosen in the list and the one chosen to take its items
     connect(btDel_, &QPushButton::clicked, this, [this]() { BtDelClick(); });
-    // A group typed and not added yet is typed work: a command of the
-    // window adds it first, as "Pridať" does, and stops on a text that is
-    // no group number; it is never left behind without a word.
-    mesgo::addSettleStep(this, [this]() { return fsEdit_->text().trimmed().isEmpty() || addTypedGroup(); });
+}
+
+// A group typed and not added yet is typed work: "Použiť" adds it first, as
+// "Pridať" does, and stops on a text that is no group number; it is never
+// left behind without a word.
+bool TFrYPXSetup9::takeTypedWork()
+{
+    return fsEdit_->text().trimmed().isEmpty() || addTypedGroup();
 }
 
 int32_t TFrYPXSetup9::selectedGroup() const

@@ -20,6 +20,7 @@ public:
 
     void load(const TYpxSetupValues& values) override;
     void store(TYpxSetupValues& values) const override;
+    bool takeTypedWork() override;
     void setOwners(const NajomnikList* owners) { owners_ = owners; }
 
     void fsSelectionClick();

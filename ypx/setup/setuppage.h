@@ -17,6 +17,11 @@ public:
     // The fields that read what is typed (numbers, codes) and refuse what
     // they cannot hold: "Použiť" confirms them before anything is stored.
     virtual QList<mesgo::TTypedField*> typedFields() const { return {}; }
+    // Work typed on the page and not yet taken into its list (a mask, a
+    // billing group, an address not added): "Použiť" takes it first, on a
+    // page not shown too, as the page's own button would. False when it was
+    // refused (told with a message naming the field, which is focused).
+    virtual bool takeTypedWork() { return true; }
 
 Q_SIGNALS:
     void changed();

@@ -189,6 +189,33 @@ void TYpxSetup::FormShow()
     buttonOK_->setEnabled(false);
 }
 
+void TYpxSetup::showPage(TSetupPage* page)
+{
+    frames_->setCurrentWidget(page);
+    const int button = buttonOfPage(page);
+    if (button >= 0)
+        buttonGroup1_->setItemIndex(button);
+}
+
+bool TYpxSetup::takeTypedWork()
+{
+    // Every page, the ones not shown too: a page left for another keeps
+    // what was typed on it, and "Použiť" must not drop it without a word.
+    // Each is shown while it takes it, so that a refused entry's field is
+    // focused on its page under the message; the page shown before comes
+    // back when all was taken.
+    QWidget* const shown = frames_->currentWidget();
+    const int button = buttonGroup1_->itemIndex();
+    for (TSetupPage* page : pages()) {
+        showPage(page);
+        if (!page->takeTypedWork())
+            return false;
+    }
+    frames_->setCurrentWidget(shown);
+    buttonGroup1_->setItemIndex(button);
+    return true;
+}
+
 bool TYpxSetup::confirmTypedFields()
 {
     // The page of a field that would refuse its text is shown first, so the
@@ -197,10 +224,7 @@ bool TYpxSetup::confirmTypedFields()
         for (mesgo::TTypedField* field : page->typedFields()) {
             if (field->holdsValue())
                 continue;
-            frames_->setCurrentWidget(page);
-            const int button = buttonOfPage(page);
-            if (button >= 0)
-                buttonGroup1_->setItemIndex(button);
+            showPage(page);
             field->confirm();
             return false;
         }
@@ -212,7 +236,7 @@ bool TYpxSetup::confirmTypedFields()
 
 void TYpxSetup::ButtonOKClick()
 {
-    if (!confirmTypedFields())
+    if (!takeTypedWork() || !confirmTypedFields())
         return;
     TYpxSetupValues v = values_;
     for (TSetupPage* page : pages())

@@ -43,6 +43,11 @@ protected:
 private:
     std::vector<TSetupPage*> pages() const;
     int buttonOfPage(const TSetupPage* page) const;
+    void showPage(TSetupPage* page);
+    // What the pages hold typed and not yet added to their lists, taken
+    // into them; false (the page shown, its field focused under the
+    // message) when one refused it.
+    bool takeTypedWork();
     // Reads every typed field of the pages; false (the first refused field
     // shown with its message) when one cannot hold its text.
     bool confirmTypedFields();

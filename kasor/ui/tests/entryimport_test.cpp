@@ -25,6 +25,7 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QCheckBox>
@@ -675,6 +676,98 @@ TEST_P(EntryImport, ACancelledOrEmptyStatementChoiceLeavesTheDialogAsItWas)
     }
     EXPECT_EQ(kasor::context().DennikList->Count(), 0);
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The entry changed for the shown turnover and "next" or "previous"
+// clicked: asked first, as a window asks before it drops typed work, Enter
+// recording it. "Zrušiť" keeps the entry as typed on the same turnover,
+// "Nie" lets it go, "Áno" records it and shows the turnover asked for,
+// once. An entry left as its turnover filled it steps on unasked.
+TEST_P(EntryImport, SteppingToAnotherTurnoverAsksAboutTheEntrysChanges)
+{
+    QFile file(statement);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                       {turnover(5000, 2, "0000001203", 4, "Kovac zaloha"),
+                                        turnover(10000, 2, "0000001207", 9, "Maly zaloha"),
+                                        turnover(6000, 2, "0000001203", 12, "Kovac doplatok")}));
+    file.close();
+
+    TFAddDel d;
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
+    importStatement(d);
+    auto* counter = namedChild<QLabel>(d, "Label34");
+    auto* next = namedChild<QToolButton>(d, "SelNext");
+    auto* previous = namedChild<QToolButton>(d, "SelPrew");
+    auto* suma = namedChild<QLineEdit>(d, "Suma");
+    ASSERT_EQ(counter->text(), QStringLiteral("1/3"));
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
+
+    // Untouched, or with the turnover's own texts taken: on and back unasked.
+    pressKey(namedChild<QCheckBox>(d, "cbUseTextToPD"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(counter->text(), QStringLiteral("2/3"));
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(counter->text(), QStringLiteral("1/3"));
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    const QString question = QStringLiteral("Zmeny položky ešte neboli vložené do denníka (Vložiť). Vložiť ju pred "
+                                            "zobrazením iného obratu?");
+    const auto expectAsked = [&](std::size_t shown) {
+        ASSERT_EQ(dialogs.shown().size(), shown);
+        EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Bankový účet"));
+        EXPECT_EQ(dialogs.shown().back().text, question);
+        EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    };
+
+    // Another amount typed: "Zrušiť" keeps it on the same turnover.
+    fixtures::clickAndTypeOver(suma, money(QStringLiteral("45,00")));
+    dialogs.answer(mesgo::kCancel);
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectAsked(1));
+    EXPECT_EQ(counter->text(), QStringLiteral("1/3"));
+    EXPECT_EQ(suma->text(), money(QStringLiteral("45,00")));
+    // "Nie": the next turnover over it.
+    dialogs.answer(mesgo::kNo);
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectAsked(2));
+    EXPECT_EQ(counter->text(), QStringLiteral("2/3"));
+    EXPECT_EQ(suma->text(), money(QStringLiteral("100,00")));
+    EXPECT_EQ(kasor::context().DennikList->Count(), 0);
+
+    // Back to Kováč, a voucher number typed: "Áno" records it and shows the
+    // next turnover, not the one after it.
+    QTest::mouseClick(previous, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectAsked(2));
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000101-001 Kováč")));
+    fixtures::clickAndTypeOver(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("V-12"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return namedChild<QPushButton>(d, "BtUse")->isEnabled(); }, 3000))
+        << namedChild<QLabel>(d, "LChyba")->text().toStdString();
+    dialogs.answer(mesgo::kYes);
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectAsked(3));
+    EXPECT_EQ(counter->text(), QStringLiteral("2/3"));
+    ASSERT_EQ(kasor::context().DennikList->Count(), 1);
+    EXPECT_EQ(kasor::context().DennikList->Items(0)->penazne[1].text, QStringLiteral("V-12"));
+    EXPECT_EQ(bankIncomes(), (std::vector<double>{50.0}));
+    EXPECT_EQ(paid(0), (std::vector<double>{50.0}));
+
+    // Malý's turnover recorded with its typed voucher number through
+    // "previous": recorded once, and Kováč's shown again.
+    fixtures::clickAndTypeOver(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("V-13"));
+    ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000103-001 Malý")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return namedChild<QPushButton>(d, "BtUse")->isEnabled(); }, 3000));
+    dialogs.answer(mesgo::kYes);
+    QTest::mouseClick(previous, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectAsked(4));
+    EXPECT_EQ(counter->text(), QStringLiteral("1/3"));
+    EXPECT_EQ(bankIncomes(), (std::vector<double>{50.0, 100.0}));
+    EXPECT_EQ(paid(1), (std::vector<double>{100.0}));
+
+    // Esc leaves the dialog; what was recorded stays.
+    QTest::keyClick(suma, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(kasor::context().DennikList->Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EntryImport,

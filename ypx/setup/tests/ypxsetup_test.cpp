@@ -17,6 +17,7 @@
 #include "common/ui/buttongroup.h"
 #include "ypx/app/logform.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
 #include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/clippedtext.h"
@@ -166,6 +167,8 @@ TEST_F(SetupFixture, EveryPageIsLoadedAndStored)
     child<QPushButton>(dialog, "Button2")->click();
     child<QLineEdit>(dialog, "EMaska")->setText(QStringLiteral("vvbb"));
     EXPECT_FALSE(child<QPushButton>(dialog, "Button2")->isEnabled()); // listed already
+    // Left in "Nová maska" it would be added by "Použiť" once deleted below.
+    child<QLineEdit>(dialog, "EMaska")->clear();
     child<QComboBox>(dialog, "CBMaska")->setCurrentIndex(0);
     child<QPushButton>(dialog, "Button1")->click(); // "vvbb" goes
     child<QLineEdit>(dialog, "DBMeno")->setText(QStringLiteral("novy-login"));
@@ -726,6 +729,151 @@ TEST_P(SetupTyped, ZatvoritAfterARefusedYearClosesAtTheFirstClick)
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(model->ypx.rok, 2023);
+}
+
+// An address typed on "Adresár" and not added with "Pridať", then
+// "Použiť" clicked from another page (for the login changed there): the
+// command adds it first, as "Pridať" would. A postal code typed in part
+// stops it, naming the field, on the address book's page; completed, the
+// address is added and stored. A correction not updated with
+// "Aktualizovať" is stored the same way.
+TEST_P(SetupTyped, AnAddressTypedAndNotAddedIsTakenByApply)
+{
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* frames = child<QStackedWidget>(dialog, "Frames");
+    auto* apply = child<QPushButton>(dialog, "ButtonOK");
+    auto* postalCode = child<QLineEdit>(dialog, "edPSC");
+    const QString partly = QStringLiteral("V poli „PSČ“ nie sú zadané všetky číslice, ktoré pole vyžaduje. Adresa "
+                                          "sa do adresára neuloží, kým ich nedoplníte.");
+    dialog.SetFrame(6);
+    fixtures::clickAndTypeOver(child<QLineEdit>(dialog, "DBMeno"), QStringLiteral("novy-login"));
+    dialog.SetFrame(11);
+    auto* add = child<QPushButton>(dialog, "btAdd");
+    fixtures::clickCommand(add);
+    ASSERT_EQ(add->text(), QStringLiteral("Pridať"));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickAndTypeOver(child<QLineEdit>(dialog, "ulica"), QStringLiteral("Dlhá 5"));
+        fixtures::clickAndTypeOver(postalCode, QStringLiteral("934"));
+        fixtures::clickAndTypeOver(child<QLineEdit>(dialog, "mesto"), QStringLiteral("Levice"));
+        dialog.SetFrame(1);
+        fixtures::clickCommand(apply);
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Chyba!"));
+        EXPECT_EQ(dialogs.shown().back().text, partly);
+        EXPECT_EQ(frames->currentWidget()->objectName(), QStringLiteral("FrYPXSetup0111"));
+        EXPECT_TRUE(postalCode->hasFocus());
+        EXPECT_EQ(model->ypx.adresy.size(), 1u);
+    }
+    fixtures::clickAndTypeOver(postalCode, QStringLiteral("93401"));
+    dialog.SetFrame(1);
+    {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickCommand(apply);
+    }
+    ASSERT_EQ(model->ypx.adresy.size(), 2u);
+    const TAdresa& added = model->ypx.adresy[1];
+    EXPECT_EQ(added.id, 1);
+    EXPECT_EQ(added.ulica, QStringLiteral("Dlhá 5"));
+    EXPECT_EQ(added.mesto, QStringLiteral("Levice"));
+    EXPECT_EQ(added.psc, 93401);
+    EXPECT_EQ(added.typ, -1);
+
+    // A correction typed and not updated, "Použiť" clicked on its page.
+    dialog.SetFrame(11);
+    auto* book = child<QListWidget>(dialog, "adrList");
+    QTest::mouseClick(book->viewport(), Qt::LeftButton, {}, book->visualItemRect(book->item(0)).center());
+    fixtures::clickCommand(child<QPushButton>(dialog, "btEdit"));
+    ASSERT_EQ(child<QPushButton>(dialog, "btEdit")->text(), QStringLiteral("Aktualizovať"));
+    fixtures::clickAndTypeOver(child<QLineEdit>(dialog, "mesto"), QStringLiteral("Nitra-Zobor"));
+    dialog.SetFrame(6);
+    fixtures::clickAndTypeOver(child<QLineEdit>(dialog, "DBMeno"), QStringLiteral("iny-login"));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickCommand(apply);
+    }
+    ASSERT_EQ(model->ypx.adresy.size(), 2u);
+    EXPECT_EQ(model->ypx.adresy[0].mesto, QStringLiteral("Nitra-Zobor"));
+    EXPECT_EQ(model->ypx.adresy[0].psc, 94901);
+    EXPECT_EQ(model->ypx.adresy[1].mesto, QStringLiteral("Levice"));
+}
+
+// Another address clicked while one is added with typed changes: asked
+// first, Enter storing it. "Zrušiť" keeps what was typed, "Nie" shows the
+// clicked address over it, "Áno" adds it and shows the clicked one. Fields
+// shown by "Nová adresa" and left as they were ask nothing. Esc closes the
+// window dropping what was not applied, as "Zatvoriť" does.
+TEST_P(SetupTyped, AnotherAddressClickedWhileOneIsTypedAsksFirst)
+{
+    model->ypx.AddAdresa(TAdresa{1, -1, QStringLiteral("Krátka 3"), QStringLiteral("Šaľa"), 92701, QString()});
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.SetFrame(11);
+    auto* book = child<QListWidget>(dialog, "adrList");
+    auto* add = child<QPushButton>(dialog, "btAdd");
+    auto* street = child<QLineEdit>(dialog, "ulica");
+    auto* shownStreet = child<QLabel>(dialog, "lUlica");
+    const auto clickEntry = [&](int row) {
+        QTest::mouseClick(book->viewport(), Qt::LeftButton, {}, book->visualItemRect(book->item(row)).center());
+        QCoreApplication::processEvents();
+    };
+    ASSERT_EQ(book->currentRow(), 0);
+    mesgo::ScriptedDialogs dialogs;
+
+    fixtures::clickCommand(add);
+    clickEntry(1);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(shownStreet->text(), QStringLiteral("Krátka 3"));
+
+    fixtures::clickCommand(add);
+    fixtures::clickAndTypeOver(street, QStringLiteral("Dlhá 5"));
+    const auto expectAsked = [&](std::size_t shown) {
+        ASSERT_EQ(dialogs.shown().size(), shown);
+        EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Nastavenie spoločenstva"));
+        EXPECT_EQ(dialogs.shown().back().text,
+                  QStringLiteral("Adresa ešte nebola uložená do adresára (Pridať). Uložiť ju pred zobrazením inej "
+                                 "adresy?"));
+        EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    };
+    dialogs.answer(mesgo::kCancel);
+    clickEntry(0);
+    ASSERT_NO_FATAL_FAILURE(expectAsked(1));
+    EXPECT_EQ(street->text(), QStringLiteral("Dlhá 5"));
+    EXPECT_TRUE(street->isVisible());
+    EXPECT_EQ(add->text(), QStringLiteral("Pridať"));
+    EXPECT_EQ(book->currentRow(), 1);
+
+    dialogs.answer(mesgo::kNo);
+    clickEntry(0);
+    ASSERT_NO_FATAL_FAILURE(expectAsked(2));
+    EXPECT_EQ(book->count(), 2);
+    EXPECT_EQ(shownStreet->text(), QStringLiteral("Hlavná 1"));
+    EXPECT_EQ(add->text(), QStringLiteral("Nová adresa"));
+
+    fixtures::clickCommand(add);
+    fixtures::clickAndTypeOver(street, QStringLiteral("Dlhá 5"));
+    dialogs.answer(mesgo::kYes);
+    clickEntry(1);
+    ASSERT_NO_FATAL_FAILURE(expectAsked(3));
+    EXPECT_EQ(book->count(), 3);
+    EXPECT_EQ(book->currentRow(), 1);
+    EXPECT_EQ(shownStreet->text(), QStringLiteral("Krátka 3"));
+    fixtures::clickCommand(child<QPushButton>(dialog, "ButtonOK"));
+    ASSERT_EQ(model->ypx.adresy.size(), 3u);
+    EXPECT_EQ(model->ypx.adresy[2].ulica, QStringLiteral("Dlhá 5"));
+    EXPECT_EQ(model->ypx.adresy[2].mesto, QStringLiteral("Nitra"));
+
+    // Esc: what was typed and not applied goes with the window.
+    fixtures::clickCommand(add);
+    fixtures::clickAndTypeOver(street, QStringLiteral("Nová 9"));
+    QTest::keyClick(street, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(model->ypx.adresy.size(), 3u);
 }
 
 YPX_IN_BOTH_LOCALES(SetupTyped);
