@@ -83,6 +83,33 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
     return TOrderRoad(file.folder()).saveList(file, changed, edited);
 }
 
+QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file)
+{
+    QList<orderroadformat::Frame> removed;
+    const TRoadByMark byMark = ordersByMark(TOrderRoad(file.folder()).load());
+    TOfflineList list = file.load().list;
+    checkHandOver(file, list);
+    for (int i = 0; i < list.count(); ++i) {
+        const std::optional<THandOverMark> mark = list.markOf(i);
+        const auto road = mark ? byMark.find({mark->record, mark->order}) : byMark.end();
+        if (road == byMark.end() || road->outOfList || road->isDone() || road->bankMayHave())
+            continue;
+        removed.append(orderroadformat::Frame{});
+        removed.last().step = orderroadformat::Step::Removed;
+        removed.last().order = road->order;
+    }
+    return removed;
+}
+
+TListResult removeWholeList(const TOffLineFile& file)
+{
+    const QList<orderroadformat::Frame> removed = wholeListRemoved(file);
+    if (const TListResult said = removed.isEmpty() ? TListResult{true, QString()} : TOrderRoad(file.folder()).append(removed);
+        !said)
+        return said;
+    return file.moveToOld();
+}
+
 TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
 {
     // The road first: a folder taken over at this reading has its list's

@@ -5,6 +5,7 @@
 #include "common/io/wholefile.h"
 #include "vortel/handedoverorders.h"
 #include "vortel/handoverrecord.h"
+#include "vortel/listedits.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroad.h"
 #include "vortel/roadtakeover.h"
@@ -151,7 +152,10 @@ TCopyResult importOfflineList(const TOffLineFile& file, const QString& source)
         if (order.bankMayHave() && !order.outOfList && order.content)
             mayStand.append(*order.content);
     quint64 next = known.nextOrder();
-    if (const TListResult said = road.append(listOnRoad(bytes, *chosen, known.frames, next, mayStand)); !said)
+    // The orders of the list it replaces leave it, removed on their roads.
+    if (const TListResult said
+        = road.append(wholeListRemoved(file) + listOnRoad(bytes, *chosen, known.frames, next, mayStand));
+        !said)
         return failed(said.message + QStringLiteral(" Import sa nevykonal, zoznam príkazov zostal bez zmeny."));
     if (const safesave::Result saved = safesave::save(file.filePath(), bytes); !saved)
         return failed(QStringLiteral("Príkazy sa nepodarilo zapísať do súboru „%1“ (%2). Zoznam príkazov zostal bez "

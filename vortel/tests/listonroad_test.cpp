@@ -11,6 +11,7 @@
 
 #include "vortel/handedoverorders.h"
 #include "vortel/listedits.h"
+#include "vortel/offlinelistcopy.h"
 #include "vortel/offlinelistformat.h"
 #include "vortel/offlinelistview.h"
 #include "vortel/offlinesendstore.h"
@@ -77,6 +78,33 @@ QByteArray olderVersionList(const QStringList& symbols)
         int32(0);                                      // OpakDni
     }
     return out;
+}
+
+// The refunds 1001 (12,50), 2002 (40,00) and 3003 (7,35).
+TOfflineList refunds()
+{
+    TOfflineList list;
+    list.add(bankfaults::refund(QStringLiteral("1001"), 12.5f));
+    list.add(bankfaults::refund(QStringLiteral("2002"), 40.0f));
+    list.add(bankfaults::refund(QStringLiteral("3003"), 7.35f));
+    return list;
+}
+
+// The refunds in the list; the bank took 1001 and the list could not be
+// rewritten without it (made read-only), so it stands there as the bank's.
+THandOverRecord refundsWithTheFirstStanding(const QString& folder)
+{
+    const TOffLineFile file(folder);
+    EXPECT_TRUE(file.save(refunds()));
+    const THandOverRecord record = THandOverRecord::begin(folder, kRoadSendMoment);
+    TOfflineFileSendStore store(file, record);
+    sendsteps::handOver(store, 0);
+    QString message;
+    EXPECT_TRUE(store.recordFirst(&message)) << message.toStdString();
+    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+    EXPECT_FALSE(store.handOverFirst(&message));
+    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    return record;
 }
 
 // The orders of the road with that variable symbol.
@@ -182,6 +210,35 @@ TEST(ListOnRoad, AListOfTheOlderVersionIsTakenOverAsItIs)
     EXPECT_EQ(file.load().list.at(1).Suma, 7.5f);
 }
 
+// The list deleted as a whole, or replaced by an import: its orders are
+// removed on their roads; the imported ones begin theirs in the list, and
+// their marks name them.
+TEST(ListOnRoad, AListDeletedOrReplacedWholeLeavesNoOrderWaitingOnTheRoad)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
+    ASSERT_TRUE(removeWholeList(file));
+    EXPECT_FALSE(QFile::exists(file.filePath()));
+    EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList({"1", "2"}));
+    for (const char* vs : {"1", "2"})
+        EXPECT_EQ(roadsOf(dir.path(), QString::fromLatin1(vs)).value(0).step, Step::Removed) << vs;
+
+    ASSERT_TRUE(addListedOrder(file, offlineListOf({"3"}).at(0)));
+    const QString backup = QDir(dir.path()).filePath(QStringLiteral("zaloha.bnk"));
+    ASSERT_TRUE(saveListFile(backup, offlineListOf({"5", "6"})));
+    ASSERT_TRUE(importOfflineList(file, backup));
+    EXPECT_EQ(roadsOf(dir.path(), QStringLiteral("3")).value(0).step, Step::Removed);
+    TOfflineList list = file.load().list;
+    EXPECT_EQ(symbolsOf(list), QStringList({"5", "6"}));
+    EXPECT_EQ(checkHandOver(file, list).waiting, QList<int>({0, 1}));
+    for (const char* vs : {"5", "6"}) {
+        const QList<orderroadformat::OrderState> roads = roadsOf(dir.path(), QString::fromLatin1(vs));
+        ASSERT_EQ(roads.size(), 1) << vs;
+        EXPECT_EQ(roads.first().step, Step::Listed);
+    }
+}
+
 // The page shows what the road says: with the marks file gone, the order
 // the bank has that stands in the list is still drawn apart and left out of
 // the total, the others counted; an order that may be the bank's (equal to
@@ -191,18 +248,8 @@ TEST(ListOnRoad, ThePagesRowsAndTotalAreTheRoads)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    TOfflineList list;
-    list.add(bankfaults::refund(QStringLiteral("1001"), 12.5f));
-    list.add(bankfaults::refund(QStringLiteral("2002"), 40.0f));
-    list.add(bankfaults::refund(QStringLiteral("3003"), 7.35f));
-    ASSERT_TRUE(file.save(list));
-    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kRoadSendMoment));
-    ASSERT_NO_FATAL_FAILURE(sendsteps::handOver(store, 0));
-    QString message;
-    ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
-    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
-    EXPECT_FALSE(store.handOverFirst(&message));
-    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_NO_FATAL_FAILURE(refundsWithTheFirstStanding(dir.path()));
+    const TOfflineList list = refunds();
     TOfflineListView view = offlineListView(file);
     EXPECT_EQ(symbolsOf(view.list), QStringList({"1001", "2002", "3003"}));
     EXPECT_EQ(view.grey, QList<int>{0});
@@ -350,19 +397,8 @@ TEST_F(ListOnRoadBank, ThePageShowsTheBanksOrderApartWithoutItsMarksFile)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    TOfflineList list;
-    list.add(bankfaults::refund(QStringLiteral("1001"), 12.5f));
-    list.add(bankfaults::refund(QStringLiteral("2002"), 40.0f));
-    list.add(bankfaults::refund(QStringLiteral("3003"), 7.35f));
-    ASSERT_TRUE(file.save(list));
-    const THandOverRecord record = THandOverRecord::begin(dir.path(), kRoadSendMoment);
-    TOfflineFileSendStore store(file, record);
-    ASSERT_NO_FATAL_FAILURE(sendsteps::handOver(store, 0));
-    QString message;
-    ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
-    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
-    EXPECT_FALSE(store.handOverFirst(&message));
-    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    THandOverRecord record;
+    ASSERT_NO_FATAL_FAILURE(record = refundsWithTheFirstStanding(dir.path()));
     ASSERT_TRUE(TOrderRoad(dir.path()).keptIn(record.name()));
     record.told();
     ASSERT_TRUE(QFile::remove(file.marksPath()));

@@ -376,7 +376,7 @@ void TFBanking::FrOfflineZoz1SpeedButton2Click()
                   mesgo::kQuestion, mesgo::DefaultAnswer::No)
         == mesgo::kYes) {
         const TOffLineFile file = offlineFile();
-        if (file.moveToOld()) {
+        if (removeWholeList(file)) {
             SetStatus(QStringLiteral("Offline zoznam je prázdny."));
             notice(kInformation, QStringLiteral("Zoznam platieb na odoslanie bol úspešne vymazaný"));
         } else {
