@@ -94,17 +94,7 @@ TOfflineList refunds()
 // rewritten without it (made read-only), so it stands there as the bank's.
 THandOverRecord refundsWithTheFirstStanding(const QString& folder)
 {
-    const TOffLineFile file(folder);
-    EXPECT_TRUE(file.save(refunds()));
-    const THandOverRecord record = THandOverRecord::begin(folder, kRoadSendMoment);
-    TOfflineFileSendStore store(file, record);
-    sendsteps::handOver(store, 0);
-    QString message;
-    EXPECT_TRUE(store.recordFirst(&message)) << message.toStdString();
-    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
-    EXPECT_FALSE(store.handOverFirst(&message));
-    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    return record;
+    return sendsteps::handOverOneStanding(TOffLineFile(folder), refunds(), kRoadSendMoment, 0);
 }
 
 // The orders of the road with that variable symbol.
@@ -375,16 +365,13 @@ protected:
 THandOverRecord sentTwoOneStanding(const QString& folder, bool standing)
 {
     const TOffLineFile file(folder);
-    EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-    const THandOverRecord record = THandOverRecord::begin(folder, kRoadSendMoment.addSecs(-3600));
-    TOfflineFileSendStore store(file, record);
-    sendsteps::handOver(store, 1);
-    QString message;
-    EXPECT_TRUE(store.recordFirst(&message)) << message.toStdString();
+    const QDateTime moment = kRoadSendMoment.addSecs(-3600);
     if (standing)
-        EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
-    EXPECT_EQ(store.handOverFirst(&message), !standing);
-    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        return sendsteps::handOverOneStanding(file, offlineListOf({"1", "2", "3"}), moment, 1);
+    EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
+    const THandOverRecord record = THandOverRecord::begin(folder, moment);
+    TOfflineFileSendStore store(file, record);
+    sendsteps::handOver(store, 2);
     return record;
 }
 

@@ -48,17 +48,7 @@ namespace {
 // rewritten without it).
 THandOverRecord twoTakenOneStanding(const QString& folder)
 {
-    const TOffLineFile file(folder);
-    EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-    const THandOverRecord record = THandOverRecord::begin(folder, kNextMorning);
-    TOfflineFileSendStore store(file, record);
-    handOver(store, 1);
-    QString message;
-    EXPECT_TRUE(store.recordFirst(&message)) << message.toStdString();
-    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
-    EXPECT_FALSE(store.handOverFirst(&message));
-    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    return record;
+    return sendsteps::handOverOneStanding(TOffLineFile(folder), offlineListOf({"1", "2", "3"}), kNextMorning, 1);
 }
 
 // The list "3"; the bank took "1" and "2", which went back into the list
