@@ -1,6 +1,7 @@
 // The record of the orders' roads read: damage is refused, never read past
 // its end nor answered with an allocation of a length it states; the frames
-// read are written again to the same bytes, and folded.
+// read are written again to the same bytes, and folded; the list's marks
+// are rebuilt from it.
 #include "fuzz/fuzzsupport.h"
 
 #include "vortel/orderroadformat.h"
@@ -30,5 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     }
     (void)fold(read.frames);
+    // The list's marks rebuilt from it, for a list of any bytes (the record
+    // itself, as good a list as any): indexes and places as they come.
+    (void)marksOnRoad(bytes, bytes.left(64));
+    if (read.ok())
+        (void)layoutOf(read.frames, read.frames.isEmpty() ? QString() : read.frames.last().where);
     return 0;
 }

@@ -220,7 +220,7 @@ TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const TH
     }
     if (listed == 0)
         return out;
-    if (const TListResult saved = file.save(rest); !saved) {
+    if (const TListResult saved = TOrderRoad(file.folder()).saveList(file, rest); !saved) {
         out.stillListed = listed;
         out.listProblem = saved.message;
         return out;
@@ -373,6 +373,9 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
 {
     TReturnedOrders out;
     out.record = record;
+    // The road first: a folder taken over at this reading has its list's
+    // orders on it before the list is read.
+    TOrderRoad(file.folder()).load();
     const TListLoad loaded = file.load();
     if (!loaded.ok()) {
         out.result = {false, loaded.message};
@@ -437,12 +440,11 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
         frame.order = order.order;
         back.append(frame);
     }
-    if (!back.isEmpty()) {
-        back.append(TOrderRoad::listVersion(list));
-        if (const TListResult said = road.append(back); !said) {
-            out.result = said;
-            return out;
-        }
+    // With the list's entries, so that its marks can be rebuilt whatever
+    // happens to the marks file.
+    if (const TListResult said = road.append(back + TOrderRoad::listLayout(list, known, back)); !said) {
+        out.result = said;
+        return out;
     }
     // Named first as returned: a run that ends before the list is written
     // leaves a record that is asked about, never one that "Import" offers
@@ -474,8 +476,7 @@ THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString
     QMap<quint64, orderroadformat::Step> last;
     bool returnedOnce = false;
     for (const orderroadformat::Frame& frame : road.frames) {
-        if (frame.step == orderroadformat::Step::Reserve || frame.step == orderroadformat::Step::ListVersion
-            || frame.step == orderroadformat::Step::OutOfList)
+        if (!orderroadformat::isOrderStep(frame.step) || frame.step == orderroadformat::Step::OutOfList)
             continue;
         if (!frame.where.isEmpty())
             where[frame.order] = frame.where;
@@ -529,11 +530,7 @@ int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem)
             list.mark(list.count() - 1, {order.where, int(order.place)});
             ++added;
         }
-        if (const TListResult said = road.append(TOrderRoad::listVersion(list)); !said) {
-            *problem = said.message;
-            return -1;
-        }
-        if (const TListResult saved = file.save(list); !saved) {
+        if (const TListResult saved = road.saveList(file, list); !saved) {
             *problem = saved.message;
             return -1;
         }

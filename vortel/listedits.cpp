@@ -14,6 +14,7 @@ namespace {
 // read.
 struct TEntry {
     TListResult read{true, QString()};
+    TOfflineList asRead;  // as the file and the road say, to be written back changed
     TOfflineList list;
     std::optional<orderroadformat::OrderState> road;
 };
@@ -21,11 +22,18 @@ struct TEntry {
 TEntry entryOf(const TOffLineFile& file, int index)
 {
     TEntry entry;
+    // The road first: a folder taken over at this reading has its list's
+    // orders on it before the list is read.
+    if (const TRoadLoad road = TOrderRoad(file.folder()).load(); !road.ok()) {
+        entry.read = {false, road.message};
+        return entry;
+    }
     const TListLoad loaded = file.load();
     if (!loaded.ok()) {
         entry.read = {false, loaded.message};
         return entry;
     }
+    entry.asRead = loaded.list;
     entry.list = loaded.list;
     checkHandOver(file, entry.list);
     entry.road = roadOfEntry(file, entry.list, index);
@@ -41,14 +49,16 @@ TListResult removeListedOrder(const TOffLineFile& file, int index)
     const TEntry entry = entryOf(file, index);
     if (!entry.read)
         return entry.read;
+    TOfflineList rest = entry.asRead;
+    if (!rest.remove(index))
+        return file.remove(index);
+    QList<orderroadformat::Frame> removed;
     if (entry.road) {
-        orderroadformat::Frame removed;
-        removed.step = orderroadformat::Step::Removed;
-        removed.order = entry.road->order;
-        if (const TListResult said = TOrderRoad(file.folder()).append(removed); !said)
-            return said;
+        removed.append(orderroadformat::Frame{});
+        removed.last().step = orderroadformat::Step::Removed;
+        removed.last().order = entry.road->order;
     }
-    return file.remove(index);
+    return TOrderRoad(file.folder()).saveList(file, rest, removed);
 }
 
 TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaData& order)
@@ -59,29 +69,58 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
     if (entry.road && entry.road->bankMayHave())
         return {false, QStringLiteral("Príkaz %1 banka dostala alebo mohla dostať; zmeniť ho už nemožno.")
                            .arg(orderLine(entry.list.at(index)))};
+    // What the list is about to hold, Klient and Doklad kept.
+    TOfflineList changed = entry.asRead;
+    if (!changed.replace(index, order))
+        return file.replace(index, order);
+    QList<orderroadformat::Frame> edited;
     if (entry.road) {
-        // What the list is about to hold, Klient and Doklad kept.
-        TOfflineList changed = entry.list;
-        changed.replace(index, order);
-        orderroadformat::Frame edited;
-        edited.step = orderroadformat::Step::Edited;
-        edited.order = entry.road->order;
-        edited.content = changed.at(index);
-        if (const TListResult said = TOrderRoad(file.folder()).append(edited); !said)
-            return said;
+        edited.append(orderroadformat::Frame{});
+        edited.last().step = orderroadformat::Step::Edited;
+        edited.last().order = entry.road->order;
+        edited.last().content = changed.at(index);
     }
-    return file.replace(index, order);
+    return TOrderRoad(file.folder()).saveList(file, changed, edited);
+}
+
+QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file)
+{
+    QList<orderroadformat::Frame> removed;
+    const TRoadByMark byMark = ordersByMark(TOrderRoad(file.folder()).load());
+    TOfflineList list = file.load().list;
+    checkHandOver(file, list);
+    for (int i = 0; i < list.count(); ++i) {
+        const std::optional<THandOverMark> mark = list.markOf(i);
+        const auto road = mark ? byMark.find({mark->record, mark->order}) : byMark.end();
+        if (road == byMark.end() || road->outOfList || road->isDone() || road->bankMayHave())
+            continue;
+        removed.append(orderroadformat::Frame{});
+        removed.last().step = orderroadformat::Step::Removed;
+        removed.last().order = road->order;
+    }
+    return removed;
+}
+
+TListResult removeWholeList(const TOffLineFile& file)
+{
+    const QList<orderroadformat::Frame> removed = wholeListRemoved(file);
+    if (const TListResult said = removed.isEmpty() ? TListResult{true, QString()} : TOrderRoad(file.folder()).append(removed);
+        !said)
+        return said;
+    return file.moveToOld();
 }
 
 TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
 {
-    const TListLoad loaded = file.load();
-    if (!loaded.ok())
-        return {false, loaded.message};
+    // The road first: a folder taken over at this reading has its list's
+    // orders on it before the list is read.
     const TOrderRoad road(file.folder());
     const TRoadLoad known = road.load();
     if (!known.ok())
         return {false, known.message};
+    const TListLoad loaded = file.load();
+    if (!loaded.ok())
+        return {false, loaded.message};
     const quint64 identity = known.nextOrder();
     // A list's mark names a place by an int; an identity past it would
     // name another's.
@@ -104,7 +143,8 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     orderroadformat::Frame notYet;
     notYet.step = orderroadformat::Step::OutOfList;
     notYet.order = identity;
-    if (const TListResult said = road.append({entering, notYet, TOrderRoad::listVersion(list)}); !said)
+    const QList<orderroadformat::Frame> before = {entering, notYet};
+    if (const TListResult said = road.append(before + TOrderRoad::listLayout(list, known, before)); !said)
         return said;
     if (const TListResult saved = file.save(list); !saved) {
         // The list as it was: the order never went into it.

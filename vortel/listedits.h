@@ -1,14 +1,18 @@
 #pragma once
 // The person's changes to the orders of the offline list, each on the
-// orders' road before the list file changes. An order the road knows (one
-// typed into the list since the road was kept, one put back into the list
-// from a batch, or the bank's own standing in the list, each named by its
-// mark) gets its edit or its removal as a step of its road; a run that ends
-// between the two writes leaves the road saying the change began, and the
-// list as it was or as it became. An order typed before the road was kept,
-// or whose mark was lost, has no road: the list file, rewritten whole, is
-// its one state.
+// orders' road before the list file changes, with the list's version and
+// its entries (TOrderRoad::saveList). Every order of the list has its road
+// (one typed, one put back into the list from a batch, one the folder held
+// when the road began, or the bank's own standing in the list, each named by
+// its mark) and gets its edit or its removal as a step of it; a run that
+// ends between the writes leaves the road saying the change began, and the
+// list as it was or as it became, its marks rebuilt from the road. Only an
+// order that may be one the bank has (equal to one whose mark was lost) has
+// none: the list file, rewritten whole, is its one state.
 #include "vortel/offlinelistfile.h"
+#include "vortel/orderroadformat.h"
+
+#include <QList>
 
 namespace vortel {
 
@@ -21,6 +25,15 @@ TListResult removeListedOrder(const TOffLineFile& file, int index);
 // as TOffLineFile::replace). An order the bank has or may have is never
 // changed in place: refused, with the reason.
 TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaData& order);
+
+// The steps that say the orders of the list leave it as a whole (the list
+// deleted, or replaced by an import): each its removal. Written before the
+// list goes. The bank's own orders standing in the list are left as they
+// are: a list that holds an order equal to one of them later is asked about.
+QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file);
+// "Vymazať zoznam": the list becomes the old generation, its orders
+// removed on their roads first.
+TListResult removeWholeList(const TOffLineFile& file);
 
 // Appends `order` to the list as a new order on a road of its own (a new
 // identity, which its mark names in the list): one the person typed, or

@@ -5,7 +5,10 @@
 #include "common/io/wholefile.h"
 #include "vortel/handedoverorders.h"
 #include "vortel/handoverrecord.h"
+#include "vortel/listedits.h"
 #include "vortel/offlinelistfile.h"
+#include "vortel/orderroad.h"
+#include "vortel/roadtakeover.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,9 +135,28 @@ TCopyResult importOfflineList(const TOffLineFile& file, const QString& source)
 {
     TCopyResult refusal;
     QByteArray bytes;
-    if (!chosenList(file, source, &refusal, &bytes))
+    const std::optional<TOfflineList> chosen = chosenList(file, source, &refusal, &bytes);
+    if (!chosen)
         return refusal;
     QDir().mkpath(file.folder());
+    // Its orders on their roads first, as orders typed now, with the list's
+    // version and its entries: nothing is imported that the road could not
+    // keep. One equal to an order the bank may have that stood in the list
+    // replaced gets none: it may be that very order, and the send asks.
+    const TOrderRoad road(file.folder());
+    const TRoadLoad known = road.load();
+    if (!known.ok())
+        return failed(known.message + QStringLiteral(" Import sa nevykonal, zoznam príkazov zostal bez zmeny."));
+    QList<TPlatbaData> mayStand;
+    for (const orderroadformat::OrderState& order : known.orders)
+        if (order.bankMayHave() && !order.outOfList && order.content)
+            mayStand.append(*order.content);
+    quint64 next = known.nextOrder();
+    // The orders of the list it replaces leave it, removed on their roads.
+    if (const TListResult said
+        = road.append(wholeListRemoved(file) + listOnRoad(bytes, *chosen, known.frames, next, mayStand));
+        !said)
+        return failed(said.message + QStringLiteral(" Import sa nevykonal, zoznam príkazov zostal bez zmeny."));
     if (const safesave::Result saved = safesave::save(file.filePath(), bytes); !saved)
         return failed(QStringLiteral("Príkazy sa nepodarilo zapísať do súboru „%1“ (%2). Zoznam príkazov zostal bez "
                                      "zmeny.")

@@ -4,6 +4,7 @@
 #include "common/io/wholefile.h"
 #include "common/platform/apppaths.h"
 #include "vortel/offlinelistformat.h"
+#include "vortel/orderroadformat.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -216,8 +217,32 @@ TListLoad TOffLineFile::load() const
 {
     QByteArray bytes;
     TListLoad loaded = readListFile(filePath(), &bytes);
-    if (loaded.state == TListLoad::State::Read)
-        applyMarks(loaded.list, readMarks(marksPath()), listVersion(filePath(), bytes));
+    if (loaded.state != TListLoad::State::Read)
+        return loaded;
+    const TStoredMarks stored = readMarks(marksPath());
+    const QByteArray version = listVersion(filePath(), bytes);
+    applyMarks(loaded.list, stored, version);
+    // The marks file that holds for the list is its marks (it follows the
+    // list between its writes: an order about to be sent, one refused).
+    // Where it does not, the orders' road names every entry the list was
+    // written with: where it holds this very list, the marks are rebuilt
+    // from it, so that a run that ended between the list and its marks file
+    // (or a marks file lost since) costs no order its road. Not where the
+    // marks were written for these very bytes in another file: the same
+    // orders written anew by another hand, which may be new orders equal to
+    // the old.
+    if (!stored.version.isEmpty()
+        && (stored.version == version || stored.version.split(' ').value(0) == version.split(' ').value(0)))
+        return loaded;
+    const BoundedRead road = readRegularFile(QDir(folder_).filePath(orderroadformat::fileName()),
+                                             orderroadformat::kMaxFileBytes);
+    if (road.state != BoundedRead::State::Read)
+        return loaded;
+    if (const auto marks = orderroadformat::marksOnRoad(road.bytes, bytes)) {
+        for (const auto& [index, mark] : *marks)
+            loaded.list.mark(index, {mark.first, mark.second});
+        loaded.list.setLostMarks(stored.lost);
+    }
     return loaded;
 }
 

@@ -9,12 +9,14 @@
 // Beside the list, "OffData.bnk.odovzdane" keeps the marks of its orders
 // the bank has or may have (offlinelist.h: a send that could not rewrite
 // the list, or a run that ended first, leaves them standing there), and of
-// those put back into the list from a batch, whose mark names their road
-// (orderroad.h) while they wait to be sent again. The
+// every other order of it, whose mark names its road (orderroad.h) while
+// it waits to be sent. The
 // marks hold for the one version of the list file they were written with
 // (its bytes, and the file itself: its inode and the time it was written); a list
 // file changed without them turns them into lost marks, whose orders can no
-// longer be told from other orders equal to them.
+// longer be told from other orders equal to them, unless the orders' road
+// (orderroad.h) holds the very version of the list the file is: its marks
+// are then rebuilt from the road, which names each entry's order.
 #include "vortel/offlinelist.h"
 
 #include <QByteArray>

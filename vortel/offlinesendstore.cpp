@@ -43,7 +43,7 @@ bool TOfflineFileSendStore::open(QString* message)
         TOfflineList rest = list_;
         for (qsizetype k = state.handed.size() - 1; k >= 0; --k)
             rest.remove(state.handed[k]);
-        const TListResult saved = file_.save(rest);
+        const TListResult saved = road_.saveList(file_, rest);
         for (int index : state.handed) {
             const TPlatbaData& order = list_.at(index);
             const QString record = THandOverRecord::find(file_.folder(), list_.markOf(index)->record).filePath();
@@ -180,7 +180,7 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     road_.settle(outcomeRoom_, taken);
     TOfflineList rest = list_;
     rest.remove(index);
-    if (const TListResult saved = file_.save(rest); !saved) {
+    if (const TListResult saved = road_.saveListWithout(file_, rest, inFlightOrder_); !saved) {
         *problem = QStringLiteral("Zo zoznamu na odoslanie ho však nebolo možné vyradiť. %1 V zozname zostáva označený "
                                   "ako odovzdaný banke (je zapísaný v súbore „%2“), ďalšie odoslanie ho vynechá.")
                        .arg(saved.message, shown(record_.filePath()));

@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -33,8 +34,10 @@ quint64 TRoadLoad::nextOrder() const
 quint32 TRoadLoad::nextBatch() const
 {
     quint32 next = 1;
+    // A list entry's `batch` is its mark's place, no batch.
     for (const Frame& frame : frames)
-        next = std::max(next, frame.batch + 1);
+        if (isOrderStep(frame.step))
+            next = std::max(next, frame.batch + 1);
     return next;
 }
 
@@ -66,7 +69,28 @@ TRoadLoad TOrderRoad::load() const
                            .arg(shown(filePath()), written.error);
         return road;
     }
+    marksFromTheRoad();
     return loadAsItIs();
+}
+
+void TOrderRoad::marksFromTheRoad() const
+{
+    // The marks file of a folder just taken over names none of the roads
+    // its list's orders got: it goes, and the marks are those the road
+    // names (offlinelistfile.h), written again with the lost ones it held.
+    // A run that ends between the two leaves the road's marks, and the
+    // lost ones on the road as orders the list may hold.
+    const TOffLineFile list(folder_);
+    const TListLoad before = list.load();
+    if (before.state != TListLoad::State::Read || (before.list.markedCount() == 0 && before.list.lostMarks().empty()
+                                                   && !QFileInfo::exists(list.marksPath())))
+        return;
+    list.dropMarks();
+    TListLoad after = list.load();
+    if (after.state != TListLoad::State::Read)
+        return;
+    after.list.setLostMarks(before.list.lostMarks());
+    list.saveMarks(after.list);
 }
 
 TRoadLoad TOrderRoad::loadAsItIs() const
@@ -95,6 +119,10 @@ TRoadLoad TOrderRoad::loadAsItIs() const
     case BoundedRead::State::Read:
         break;
     }
+    // Begun and never written: a run ended while the record was made (its
+    // first write takes the folder over), so there is none yet.
+    if (file.bytes.size() < kHeaderBytes && header().startsWith(file.bytes))
+        return result;
     const ReadResult read = orderroadformat::read(file.bytes);
     if (!read.ok()) {
         result.state = TRoadLoad::State::Unreadable;
@@ -110,7 +138,7 @@ TRoadLoad TOrderRoad::loadAsItIs() const
     result.validBytes = read.validBytes;
     result.tornTail = read.tornTail;
     for (const Frame& frame : read.frames)
-        if (frame.step == Step::ListVersion)
+        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout)
             result.listVersion = frame.where;
     return result;
 }
@@ -226,6 +254,58 @@ Frame TOrderRoad::listVersion(const TOfflineList& list)
     return frame;
 }
 
+QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& road, const QList<Frame>& before)
+{
+    TRoadLoad after = road;
+    after.frames += before;
+    after.orders = fold(after.frames);
+    const TRoadByMark byMark = ordersByMark(after);
+    QList<Frame> entries;
+    for (int i = 0; i < list.count(); ++i) {
+        const std::optional<THandOverMark> mark = list.markOf(i);
+        if (!mark)
+            continue;
+        Frame entry;
+        entry.step = Step::ListEntry;
+        entry.place = quint32(i);
+        entry.where = mark->record;
+        entry.batch = quint32(mark->order);
+        if (const auto it = byMark.find({mark->record, mark->order}); it != byMark.end())
+            entry.order = it->order;
+        entries.append(entry);
+    }
+    Frame layout = listVersion(list);
+    layout.step = Step::ListLayout;
+    layout.place = quint32(entries.size());
+    return QList<Frame>{layout} + entries;
+}
+
+TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& list, const QList<Frame>& before) const
+{
+    const TRoadLoad now = load();
+    if (!now.ok())
+        return {false, now.message};
+    if (const TListResult said = append(before + listLayout(list, now, before)); !said)
+        return said;
+    return file.save(list);
+}
+
+TListResult TOrderRoad::saveListWithout(const TOffLineFile& file, const TOfflineList& rest, quint64 order) const
+{
+    const TRoadLoad now = load();
+    if (!now.ok())
+        return {false, now.message};
+    const std::optional<ListLayout> was = layoutOf(now.frames, now.listVersion);
+    if (!was || !was->orders.values().contains(order) || !listIs(now.listVersion))
+        return saveList(file, rest);
+    Frame layout = listVersion(rest);
+    layout.step = Step::ListLayout;
+    layout.order = order;
+    if (const TListResult said = append(layout); !said)
+        return said;
+    return file.save(rest);
+}
+
 bool TOrderRoad::listIs(const QString& version) const
 {
     const BoundedRead read = readRegularFile(TOffLineFile(folder_).filePath(), kMaxListFileBytes);
@@ -249,7 +329,9 @@ QString TOrderRoad::stepText(Step step)
     case Step::Kept: return QStringLiteral("mimo zoznamu, v súbore na import");
     case Step::OutOfList: return QStringLiteral("vyradený zo zoznamu na odoslanie");
     case Step::Reserve:
-    case Step::ListVersion: break;
+    case Step::ListVersion:
+    case Step::ListLayout:
+    case Step::ListEntry: break;
     }
     return {};
 }

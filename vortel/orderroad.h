@@ -27,7 +27,7 @@ struct TRoadLoad {
     QMap<quint64, orderroadformat::OrderState> orders;
     qint64 validBytes = 0;
     bool tornTail = false;  // a run ended while writing the last step, which never began
-    QString listVersion;    // the last ListVersion step's hash, if any
+    QString listVersion;    // the last ListVersion (or ListLayout) step's hash, if any
     QString message;        // Unreadable: for the person, with the file's path
 
     bool ok() const { return state != State::Unreadable; }
@@ -44,7 +44,7 @@ TRoadByMark ordersByMark(const TRoadLoad& road);
 
 class TOrderRoad {
 public:
-    static QString fileName() { return QStringLiteral("OffData.bnk.cesta"); }
+    static QString fileName() { return orderroadformat::fileName(); }
     // The `where` of an order whose road began in the list, not in a
     // hand-over record (its place is its identity): the list file's name,
     // which no record has.
@@ -92,6 +92,23 @@ public:
 
     // The ListVersion step for the list file about to hold `list`.
     static orderroadformat::Frame listVersion(const TOfflineList& list);
+    // The steps that say the list file is about to hold `list`, with the
+    // order each marked entry is on `road` (orderroadformat::ListLayout):
+    // written before the list, they let its marks be rebuilt whatever
+    // happens to the marks file.
+    // The orders that `before`, about to be appended with it, puts on the
+    // road are named too.
+    static QList<orderroadformat::Frame> listLayout(const TOfflineList& list, const TRoadLoad& road,
+                                                    const QList<orderroadformat::Frame>& before = {});
+    // Writes `list` into `file` with its layout on the road first, after the
+    // steps `before` in the same write: nothing is written when the road
+    // cannot say it.
+    TListResult saveList(const TOffLineFile& file, const TOfflineList& list,
+                         const QList<orderroadformat::Frame>& before = {}) const;
+    // The same for `rest`, the list the file holds without the order
+    // `order`: named as that, in one short step, where the road knows the
+    // list the file holds.
+    TListResult saveListWithout(const TOffLineFile& file, const TOfflineList& rest, quint64 order) const;
     // Whether the list file holds exactly the bytes `version` names.
     bool listIs(const QString& version) const;
 
@@ -100,6 +117,7 @@ public:
 
 private:
     TRoadLoad loadAsItIs() const;
+    void marksFromTheRoad() const;
     QString folder_;
 };
 

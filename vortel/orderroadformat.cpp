@@ -2,6 +2,7 @@
 
 #include "vortel/offlinelistformat.h"
 
+#include <QCryptographicHash>
 #include <QtEndian>
 #include <array>
 
@@ -224,7 +225,7 @@ QMap<quint64, OrderState> fold(const QList<Frame>& frames)
 {
     QMap<quint64, OrderState> states;
     for (const Frame& frame : frames) {
-        if (frame.step == Step::Reserve || frame.step == Step::ListVersion)
+        if (!isOrderStep(frame.step))
             continue;
         OrderState& state = states[frame.order];
         state.order = frame.order;
@@ -252,6 +253,87 @@ QMap<quint64, OrderState> fold(const QList<Frame>& frames)
             state.content = frame.content;
     }
     return states;
+}
+
+ListLayout without(const ListLayout& layout, quint64 order)
+{
+    const int gone = layout.orders.key(order, -1);
+    ListLayout out;
+    out.hash = layout.hash;
+    for (auto it = layout.orders.begin(); it != layout.orders.end(); ++it)
+        if (it.key() != gone)
+            out.orders.insert(it.key() > gone ? it.key() - 1 : it.key(), it.value());
+    for (auto it = layout.marks.begin(); it != layout.marks.end(); ++it)
+        if (it.key() != gone)
+            out.marks.insert(it.key() > gone ? it.key() - 1 : it.key(), it.value());
+    return out;
+}
+
+std::optional<ListLayout> layoutOf(const QList<Frame>& frames, const QString& hash)
+{
+    // Every version written, the last two kept: each with whether its
+    // entries are whole.
+    struct Version {
+        ListLayout layout;
+        qsizetype expected = -1;  // -1: written without entries
+        bool derived = false;     // from the version before: no entries follow
+        bool whole() const { return expected >= 0 && layout.orders.size() == expected; }
+    };
+    std::optional<Version> last;
+    std::optional<Version> before;
+    for (const Frame& frame : frames) {
+        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout) {
+            Version next;
+            if (frame.step == Step::ListLayout && frame.order != 0) {
+                next.derived = true;
+                if (last && last->whole() && last->layout.orders.values().contains(frame.order)) {
+                    next.layout = without(last->layout, frame.order);
+                    next.expected = next.layout.orders.size();
+                }
+            } else if (frame.step == Step::ListLayout) {
+                next.expected = qsizetype(frame.place);
+            }
+            next.layout.hash = frame.where;
+            before = last;
+            last = next;
+            continue;
+        }
+        if (frame.step != Step::ListEntry || !last || last->expected < 0 || last->derived)
+            continue;
+        last->layout.orders.insert(int(frame.place), frame.order);
+        if (!frame.where.isEmpty())
+            last->layout.marks.insert(int(frame.place), {frame.where, int(frame.batch)});
+    }
+    for (const std::optional<Version>& version : {last, before}) {
+        if (!version || version->layout.hash != hash)
+            continue;
+        if (!version->whole())
+            return std::nullopt;
+        return version->layout;
+    }
+    return std::nullopt;
+}
+
+std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QByteArray& roadBytes,
+                                                                         const QByteArray& listBytes)
+{
+    const ReadResult road = read(roadBytes);
+    if (!road.ok())
+        return std::nullopt;
+    const std::optional<ListLayout> layout = layoutOf(
+        road.frames, QString::fromLatin1(QCryptographicHash::hash(listBytes, QCryptographicHash::Sha256).toHex()));
+    if (!layout)
+        return std::nullopt;
+    const QMap<quint64, OrderState> states = fold(road.frames);
+    QList<std::pair<int, std::pair<QString, int>>> marks;
+    for (auto it = layout->orders.begin(); it != layout->orders.end(); ++it) {
+        const auto state = states.find(it.value());
+        if (it.value() != 0 && state != states.end() && !state->where.isEmpty())
+            marks.append({it.key(), {state->where, int(state->place)}});
+        else if (layout->marks.contains(it.key()))
+            marks.append({it.key(), layout->marks.value(it.key())});
+    }
+    return marks;
 }
 
 } // namespace vortel::orderroadformat

@@ -23,6 +23,7 @@
 #include <QMap>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace vortel::orderroadformat {
 
@@ -67,8 +68,30 @@ enum class Step : quint8 {
     // that ended meanwhile knows whether the list holds them, by the file
     // and never by an order being equal to another.
     ListVersion = 14,
+    // No order's step: the list file is about to be written with the bytes
+    // whose SHA-256 `where` holds (hex), as ListVersion says, and the
+    // `place` ListEntry steps that follow it in the same write name the
+    // orders it holds. A version whose entries are not all there (a write
+    // the end of a run tore) names none. With an `order`, no entries
+    // follow: the list is the version before it without that order (the
+    // send takes one order out at a time, and a list of many orders would
+    // otherwise fill the record with its entries written again and again).
+    ListLayout = 15,
+    // No order's step: in the list version of the ListLayout before it, the
+    // entry `place` is the order `order` (0: an order on no road), marked
+    // {`where`, `batch`} when it was written. Its mark follows its road
+    // from then on: the list's marks are rebuilt from these when the marks
+    // file does not hold for the list.
+    ListEntry = 16,
 };
-constexpr quint8 kLastStep = 14;
+constexpr quint8 kLastStep = 16;
+// Steps that are no order's.
+inline bool isOrderStep(Step step)
+{
+    return step != Step::Reserve && step != Step::ListVersion && step != Step::ListLayout && step != Step::ListEntry;
+}
+// The record's file name, beside the list file.
+inline QString fileName() { return QStringLiteral("OffData.bnk.cesta"); }
 // The size of a reserve frame: an outcome without content fits in it.
 constexpr int kReserveBytes = 64;
 
@@ -123,6 +146,30 @@ struct OrderState {
     bool isDone() const { return step == Step::Done || step == Step::Removed; }
 };
 QMap<quint64, OrderState> fold(const QList<Frame>& frames);
+
+// One list version written with its entries (ListLayout and its ListEntry
+// steps): the hash of the list file's bytes and, by index, the order each
+// entry is (0: none) and its mark as written.
+struct ListLayout {
+    QString hash;
+    QMap<int, quint64> orders;
+    QMap<int, std::pair<QString, int>> marks;
+};
+// The layout without the entry that is the order `order` (those after it
+// one place up).
+ListLayout without(const ListLayout& layout, quint64 order);
+// The list version the list file whose bytes have the SHA-256 `hash` (hex)
+// was written as: only the last version written or the one before it (a
+// run that ended between the record and the list file leaves the list one
+// version behind); none when neither has that hash or the version has no
+// whole entries, as for a list file written by anyone else.
+std::optional<ListLayout> layoutOf(const QList<Frame>& frames, const QString& hash);
+// The marks of the list file whose bytes are `listBytes`, rebuilt from the
+// record's bytes `roadBytes` (entry index, record, order in it): each
+// entry's mark as its road names it now, or as written when its road is
+// not known. None when the record holds no version of that list.
+std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QByteArray& roadBytes,
+                                                                         const QByteArray& listBytes);
 
 quint32 crc32(const QByteArray& bytes);
 

@@ -18,7 +18,6 @@
 #include "vortel/offlinelistfile.h"
 
 #include "testsupport/bank/masspaymentstandin.h"
-#include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
 #include "testsupport/qstringprint.h"
 
@@ -27,6 +26,7 @@
 #include "mesgo/scripteddialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -500,21 +500,21 @@ TEST_F(BankFaultsAlike, ASecondPaymentAlikeReachesTheBankInTheSameBatch)
     EXPECT_EQ(all, QStringList({"1001", "101&pa=9", "101&pa=9", "2002", "202", "3003", "4004", "5005"}));
 }
 
-// The disk full while the list is sent: the bank takes the first order,
-// the list cannot be rewritten without it, so it stands there, marked as
-// the bank's, in the record and on the page. However the person goes on
+// The list cannot be rewritten while it is sent (made read-only: a limit on
+// a file's size can no longer stand for a full disk here, since the orders'
+// road, written before the list, is the larger file): the bank takes the
+// first order, the list cannot be rewritten without it, so it stands there,
+// marked as the bank's, in the record and on the page. However the person goes on
 // (the batch confirmed and certified, or lost with the logout and the
 // orders not taken back), the next session does not hand it over again.
 class BankFaultsFullDisk : public BankFaults {
 protected:
     void sendOnAFullDisk(Person& person)
     {
-        // Room for a record of one order and the marks, not for the list.
-        {
-            fixtures::FileSizeLimit limit{300};
-            ASSERT_TRUE(limit.ok());
-            person.sendList();
-        }
+        const QString list = TOffLineFile(folder.path()).filePath();
+        ASSERT_TRUE(QFile::setPermissions(list, QFileDevice::ReadOwner));
+        person.sendList();
+        ASSERT_TRUE(QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         ASSERT_EQ(symbols(mass.batch()), QStringList{"1001"}) << shown().toStdString();
         EXPECT_TRUE(told(QStringLiteral("V zozname zostáva označený ako odovzdaný banke"))) << shown().toStdString();
         person.closeProgress();

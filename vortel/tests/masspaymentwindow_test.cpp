@@ -1155,9 +1155,14 @@ TEST_P(MassPaymentWindow, AnAddAnsweredUnreadablyIsTheBanksMaybeAndNeverDone)
     EXPECT_EQ(dialogs.shown().back().text, unreadableAddReplyText());
     EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Chyba!"));
     EXPECT_TRUE(statusOf(*window).startsWith(QStringLiteral("Chyba!"))) << statusOf(*window).toStdString();
+    // The list's orders wait on their roads; the online one is the batch's.
     const TRoadLoad road = TOrderRoad(folder.path()).load();
-    ASSERT_EQ(road.orders.size(), 1);
-    const orderroadformat::OrderState order = road.orders.first();
+    QList<orderroadformat::OrderState> online;
+    for (const orderroadformat::OrderState& order : road.orders)
+        if (order.where.isEmpty())
+            online.append(order);
+    ASSERT_EQ(online.size(), 1);
+    const orderroadformat::OrderState order = online.first();
     EXPECT_EQ(order.step, orderroadformat::Step::Unknown);
     ASSERT_TRUE(order.content);
     EXPECT_EQ(order.content->VS, QStringLiteral("6006"));

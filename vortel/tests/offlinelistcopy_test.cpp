@@ -150,7 +150,8 @@ TEST_F(OfflineListCopy, AnImportThatCannotBeDoneKeepsTheListAndSaysWhy)
         ASSERT_TRUE(full.ok());
         const TCopyResult result = importOfflineList(file, path("dobry.bnk"));
         EXPECT_FALSE(result);
-        EXPECT_TRUE(result.message.contains(QStringLiteral("nepodarilo zapísať"))) << result.message.toStdString();
+        // The road, written before the list, is refused first.
+        EXPECT_TRUE(result.message.contains(QStringLiteral("zostal bez zmeny"))) << result.message.toStdString();
     }
     EXPECT_EQ(bytesOf(file.filePath()), list);
 }

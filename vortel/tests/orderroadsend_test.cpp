@@ -77,7 +77,8 @@ TEST(OrderRoadSend, ARefusalThatTheFilesCannotSayIsNeverTakenForTheBanks)
         }
         const TRoadLoad road = TOrderRoad(dir.path()).load();
         ASSERT_TRUE(road.ok());
-        ASSERT_EQ(road.orders.size(), 2);
+        // "3" waits on its road, as every order of the list.
+        ASSERT_EQ(road.orders.size(), 3);
         EXPECT_EQ(road.orders.value(1).step, orderroadformat::Step::Taken);
         const bool said = road.orders.value(2).step == orderroadformat::Step::Refused;
         if (!room) {
@@ -113,8 +114,9 @@ TEST(OrderRoadSend, ARefusalThatTheFilesCannotSayIsNeverTakenForTheBanks)
 
 // The bank took the first order and the list could not be rewritten
 // without it: it stands there, marked. With its marks file deleted, made a
-// FIFO, a link or 5 MB of something else, the road still knows it went: the
-// send asks about it and sends only the other.
+// FIFO, a link or 5 MB of something else, the road still knows it went and
+// which entry of the list it is: the send leaves it out, says so, and sends
+// only the other.
 TEST(OrderRoadSend, AMarksFileGoneOrUnreadableNeverSendsTheBanksOrderUnasked)
 {
     enum class Marks { Deleted, Fifo, Link, Huge };
@@ -147,8 +149,9 @@ TEST(OrderRoadSend, AMarksFileGoneOrUnreadableNeverSendsTheBanksOrderUnasked)
         }
         TOfflineFileSendStore next(file, record, store.handedOver());
         ASSERT_TRUE(next.open(&message)) << message.toStdString();
-        ASSERT_EQ(next.unsure().size(), 1);
-        EXPECT_EQ(next.unsure().first().index, 0);
+        EXPECT_TRUE(next.unsure().isEmpty());
+        ASSERT_EQ(next.leftOut().size(), 1);
+        EXPECT_TRUE(next.leftOut().first().contains(QStringLiteral("VS 1"))) << next.leftOut().first().toStdString();
         EXPECT_EQ(next.count(), 1);
         EXPECT_EQ(next.firstQuery(), offlinePaymentQuery(offlineListOf({"2"}).at(0)));
     }
@@ -192,12 +195,12 @@ TEST(OrderRoadSend, AReturnKilledAtEveryWriteIsFinishedWithEachOrderListedOnce)
         const TListHandOver state = checkHandOver(file, list);
         EXPECT_TRUE(state.unsure.isEmpty());
         const TRoadLoad road = TOrderRoad(dir.path()).load();
-        ASSERT_EQ(road.orders.size(), 2);
+        ASSERT_EQ(road.orders.size(), 3);
         if (road.orders.first().step == orderroadformat::Step::Taken) {
             // Killed before the return began: the orders are the batch's, in
             // their record, as the person was told.
             EXPECT_EQ(symbolsOf(list), QStringList{"3"});
-            EXPECT_EQ(road.orders.last().step, orderroadformat::Step::Taken);
+            EXPECT_EQ(road.orders.value(2).step, orderroadformat::Step::Taken);
         } else {
             EXPECT_EQ(sortedSymbols(symbolsOf(list)), QStringList({"1", "2", "3"}));
             EXPECT_TRUE(state.handed.isEmpty());
@@ -238,10 +241,16 @@ TEST(OrderRoadSend, AFolderOfTodaysFilesIsTakenOverWithNothingLost)
 
     const TRoadLoad road = TOrderRoad(dir.path()).load();
     ASSERT_TRUE(road.ok()) << road.message.toStdString();
-    ASSERT_EQ(road.orders.size(), 4);
+    ASSERT_EQ(road.orders.size(), 6);
     QMap<QString, orderroadformat::OrderState> byVs;
     for (const orderroadformat::OrderState& order : road.orders)
         byVs.insert(order.content->VS, order);
+    // Typed before the road: each begins in the list, as one typed now.
+    for (const char* typed : {"2", "3"}) {
+        EXPECT_EQ(byVs[typed].step, orderroadformat::Step::Listed);
+        EXPECT_EQ(byVs[typed].where, TOrderRoad::inListWhere());
+        EXPECT_FALSE(byVs[typed].outOfList);
+    }
     // The person was told of them (the record's mark is gone): kept.
     EXPECT_EQ(byVs["1"].step, orderroadformat::Step::Kept);
     EXPECT_FALSE(byVs["1"].outOfList);

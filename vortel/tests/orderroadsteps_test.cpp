@@ -11,12 +11,11 @@
 #include "vortel/offlinepayment.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
+#include "vortel/tests/killedwrites.h"
 #include "vortel/tests/sendsteps.h"
 
 #include "testsupport/fixtures/offlineorders.h"
 #include "testsupport/qstringprint.h"
-
-#include "common/io/safesave.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,109 +24,20 @@
 #include <optional>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace vortel {
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
 using sendsteps::handOver;
 using orderroadformat::Step;
+using killedwrites::expectEachOnce;
+using killedwrites::killedAtEveryWrite;
+using killedwrites::placesOf;
+using killedwrites::Places;
 
 namespace {
 
 const QDateTime kNextMorning(QDate(2026, 12, 17), QTime(5, 10, 0));
 
-
-// Runs `step` in a child killed at its first, second, ... write until one
-// run ends by itself; `check` looks at the folder after each. How many runs
-// were killed.
-int killedAtEveryWrite(const std::function<void(const QString& folder)>& setUp,
-                       const std::function<bool(const QString& folder)>& step,
-                       const std::function<void(const QString& folder, bool killed)>& check)
-{
-    int kills = 0;
-    for (int killAt = 1; killAt < 100; ++killAt) {
-        SCOPED_TRACE(killAt);
-        QTemporaryDir dir;
-        setUp(dir.path());
-        if (::testing::Test::HasFatalFailure())
-            return kills;
-        const pid_t child = fork();
-        if (child == 0) {
-            int writes = 0;
-            safesave::setMomentObserver([&writes, killAt](safesave::Moment, const QString&) {
-                if (++writes == killAt)
-                    ::raise(SIGKILL);
-            });
-            const bool done = step(dir.path());
-            ::_exit(!done ? 3 : writes < killAt ? 0 : 5);
-        }
-        int status = 0;
-        EXPECT_EQ(::waitpid(child, &status, 0), child);
-        const bool killed = WIFSIGNALED(status);
-        EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
-        check(dir.path(), killed);
-        if (!killed)
-            break;
-        ++kills;
-    }
-    return kills;
-}
-
-// Where each order of the folder is: in the list to be sent (the next
-// send's), asked about before it goes, or on the road as the bank's, its
-// record holding it.
-struct Places {
-    QStringList toSend;
-    QStringList asked;
-    QStringList banks;      // the bank has or may have them
-    QStringList inRecords;  // of those, the ones their record holds
-};
-
-Places placesOf(const QString& folder)
-{
-    Places places;
-    const TOffLineFile file(folder);
-    const TListLoad loaded = file.load();
-    EXPECT_TRUE(loaded.ok()) << loaded.message.toStdString();
-    TOfflineList list = loaded.list;
-    const TListHandOver state = checkHandOver(file, list);
-    for (int i = 0; i < list.count(); ++i) {
-        if (state.isHanded(i))
-            continue;
-        (state.isUnsure(i) ? places.asked : places.toSend) << list.at(i).VS;
-    }
-    const TRoadLoad road = TOrderRoad(folder).load();
-    EXPECT_TRUE(road.ok()) << road.message.toStdString();
-    for (const orderroadformat::OrderState& order : road.orders) {
-        if (!order.bankMayHave() || !order.content)
-            continue;
-        places.banks << order.content->VS;
-        const THandOverRecord record = THandOverRecord::find(folder, order.where);
-        EXPECT_FALSE(record.isNull()) << order.where.toStdString();
-        const TListLoad kept = loadListFile(record.filePath());
-        if (kept.ok() && kept.list.isIndex(int(order.place)) && kept.list.at(int(order.place)) == *order.content)
-            places.inRecords << order.content->VS;
-    }
-    return places;
-}
-
-// Every order is in exactly one place: in the list to be sent once, or the
-// bank's and named with its record; never asked about, never in both.
-void expectEachOnce(const QString& folder, const QStringList& symbols)
-{
-    const Places places = placesOf(folder);
-    EXPECT_TRUE(places.asked.isEmpty()) << places.asked.join(',').toStdString();
-    for (const QString& symbol : symbols) {
-        SCOPED_TRACE(symbol.toStdString());
-        EXPECT_EQ(places.toSend.count(symbol) + places.banks.count(symbol), 1)
-            << "to send: " << places.toSend.join(',').toStdString()
-            << "; the bank's: " << places.banks.join(',').toStdString();
-        EXPECT_EQ(places.inRecords.count(symbol), places.banks.count(symbol));
-    }
-}
 
 } // namespace
 
@@ -138,17 +48,7 @@ namespace {
 // rewritten without it).
 THandOverRecord twoTakenOneStanding(const QString& folder)
 {
-    const TOffLineFile file(folder);
-    EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-    const THandOverRecord record = THandOverRecord::begin(folder, kNextMorning);
-    TOfflineFileSendStore store(file, record);
-    handOver(store, 1);
-    QString message;
-    EXPECT_TRUE(store.recordFirst(&message)) << message.toStdString();
-    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
-    EXPECT_FALSE(store.handOverFirst(&message));
-    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    return record;
+    return sendsteps::handOverOneStanding(TOffLineFile(folder), offlineListOf({"1", "2", "3"}), kNextMorning, 1);
 }
 
 // The list "3"; the bank took "1" and "2", which went back into the list
@@ -191,11 +91,13 @@ TEST(OrderRoadSteps, TheBatchConfirmedIsOnTheRoadWholeOrNotAtAll)
         [&record](const QString& folder) { record = twoTakenOneStanding(folder); },
         [&record](const QString& folder) { return TOrderRoad(folder).batchConfirmed(0, record.name()).ok; },
         [&record](const QString& folder, bool killed) {
+            // "3" waits in the list on its road, as every order of the list.
             const QList<Step> steps = stepsOf(folder);
-            ASSERT_EQ(steps.size(), 2);
-            EXPECT_EQ(steps.first(), steps.last());
+            ASSERT_EQ(steps.size(), 3);
+            EXPECT_EQ(steps[0], steps[1]);
             EXPECT_EQ(steps.first(), killed ? steps.first() : Step::Confirmed);
             EXPECT_TRUE(steps.first() == Step::Taken || steps.first() == Step::Confirmed);
+            EXPECT_EQ(steps[2], Step::Listed);
             expectEachOnce(folder, {"1", "2", "3"});
             const QList<TUntoldHandOver> untold = handOversLeftUntold(TOffLineFile(folder));
             ASSERT_EQ(untold.size(), 1);
@@ -227,10 +129,11 @@ TEST(OrderRoadSteps, OrdersToldOfAtTheOpeningAreKeptOnceAndNeverSentAgain)
         [&record](const QString& folder, bool killed) {
             expectEachOnce(folder, {"1", "2", "3"});
             const QList<Step> steps = stepsOf(folder);
-            ASSERT_EQ(steps.size(), 2);
+            ASSERT_EQ(steps.size(), 3);
+            EXPECT_EQ(steps[2], Step::Listed);
             const QList<TUntoldHandOver> untold = handOversLeftUntold(TOffLineFile(folder));
             if (steps.first() == Step::Kept) {
-                EXPECT_EQ(steps.last(), Step::Kept);
+                EXPECT_EQ(steps[1], Step::Kept);
                 EXPECT_TRUE(untold.isEmpty());
             } else {
                 EXPECT_TRUE(killed);
@@ -320,22 +223,22 @@ TEST(OrderRoadSteps, AnOrderPutBackIsEditedAndSentAgainOnItsOwnRoad)
                 EXPECT_TRUE(edited);
             }
             const QList<Step> steps = stepsOf(folder);
-            ASSERT_EQ(steps.size(), 2);
+            ASSERT_EQ(steps.size(), 3);
             EXPECT_TRUE(steps.first() == Step::Listed || steps.first() == Step::Edited);
             if (edited) {
                 EXPECT_EQ(steps.first(), Step::Edited);
             }
-            // Sent again: each once, as the list held it; along the same
-            // two roads and one new, unless the kill cost the list its marks
-            // (then they are orders like any other, their old roads left
-            // waiting, never the bank's).
+            // Sent again: each once, as the list held it, along its own
+            // road, whatever the kill cut (its marks are rebuilt from the
+            // road where the marks file does not hold for the list).
             const TOffLineFile file(folder);
             TOfflineList marked = list;
-            const bool named = checkHandOver(file, marked).waiting.size() == 2;
+            EXPECT_EQ(checkHandOver(file, marked).waiting.size(), 3);
+            const bool named = true;
             TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kNextMorning.addSecs(60)));
             ASSERT_NO_FATAL_FAILURE(handOver(next, 3));
             const TRoadLoad road = TOrderRoad(folder).load();
-            EXPECT_EQ(road.orders.size(), named ? 3 : 5);
+            EXPECT_EQ(road.orders.size(), 3);
             QStringList taken;
             for (const orderroadformat::OrderState& order : road.orders) {
                 if (order.step != Step::Taken)
@@ -512,19 +415,29 @@ TEST(OrderRoadSteps, AnOrderTypedIntoTheListIsOnItsRoadFromTheStart)
             if (!killed) {
                 EXPECT_TRUE(listed);
             }
+            // "1" and "2", typed before the road, are on theirs from the
+            // first reading of the folder.
+            quint64 seven = 0;
             for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders) {
                 EXPECT_FALSE(order.bankMayHave());
-                EXPECT_EQ(order.step, listed ? Step::Listed : Step::Removed);
+                ASSERT_TRUE(order.content);
+                const bool isSeven = order.content->VS == QStringLiteral("7");
+                EXPECT_EQ(order.step, listed || !isSeven ? Step::Listed : Step::Removed);
+                if (isSeven)
+                    seven = order.order;
             }
             if (!listed)
                 return;
             TOfflineList list = file.load().list;
-            const bool named = checkHandOver(file, list).waiting.size() == 1;
+            // Its mark, rebuilt from the road where the kill cost the marks
+            // file, names its road: every order of the list waits on its own.
+            EXPECT_EQ(checkHandOver(file, list).waiting.size(), 3);
+            const bool named = true;
             TPlatbaData changed = list.at(2);
             changed.Suma = 5.0f;
             ASSERT_TRUE(editListedOrder(file, 2, changed));
             if (named) {
-                EXPECT_EQ(TOrderRoad(folder).load().orders.first().step, Step::Edited);
+                EXPECT_EQ(TOrderRoad(folder).load().orders.value(seven).step, Step::Edited);
             }
             TOfflineFileSendStore next(file, THandOverRecord::begin(folder, kNextMorning));
             ASSERT_NO_FATAL_FAILURE(handOver(next, 3));
@@ -536,7 +449,7 @@ TEST(OrderRoadSteps, AnOrderTypedIntoTheListIsOnItsRoadFromTheStart)
             taken.sort();
             EXPECT_EQ(taken, QStringList({"1=1", "2=1", "7=5"}));
             if (named) {
-                EXPECT_EQ(TOrderRoad(folder).load().orders.first().step, Step::Taken);
+                EXPECT_EQ(TOrderRoad(folder).load().orders.value(seven).step, Step::Taken);
             }
         });
     EXPECT_GE(kills, 2);

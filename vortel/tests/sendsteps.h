@@ -1,8 +1,11 @@
 #pragma once
 // A send of the offline list walked without a bank: the store opened and
-// its first orders taken by the bank one by one.
+// its first orders taken by the bank one by one, or one of them left
+// standing in a list that cannot be rewritten.
 #include "vortel/offlinesendstore.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace sendsteps {
@@ -16,6 +19,25 @@ inline void handOver(vortel::TOfflineFileSendStore& store, int taken)
         ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
         ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
     }
+}
+
+// The list `list` saved into `file` and sent into a batch of its own begun
+// at `moment`: the bank takes its first `taken` orders, then one more while
+// the list file cannot be rewritten (made read-only), so that one stands in
+// the list, marked as the bank's. The batch's record.
+inline vortel::THandOverRecord handOverOneStanding(const vortel::TOffLineFile& file, const vortel::TOfflineList& list,
+                                                   const QDateTime& moment, int taken)
+{
+    EXPECT_TRUE(file.save(list));
+    const vortel::THandOverRecord record = vortel::THandOverRecord::begin(file.folder(), moment);
+    vortel::TOfflineFileSendStore store(file, record);
+    handOver(store, taken);
+    QString message;
+    EXPECT_TRUE(store.recordFirst(&message)) << message.toStdString();
+    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+    EXPECT_FALSE(store.handOverFirst(&message));
+    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    return record;
 }
 
 } // namespace sendsteps

@@ -7,6 +7,7 @@
 #include "vortel/listedits.h"
 #include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
+#include "vortel/offlinelistview.h"
 #include "vortel/offlinertf.h"
 #include "vortel/masspaymententry.h"
 #include "vortel/offlinesendstore.h"
@@ -118,23 +119,17 @@ void TFBanking::reloadOfflinePage()
     showPage(frOfflineZoz_);
     if (frOfflineZoz_->progressViewShown())
         return;
-    const TOffLineFile file = offlineFile();
-    const TListLoad loaded = file.load();
-    TOfflineList list = loaded.list;
-    const TListHandOver state = checkHandOver(file, list);
+    // Read as the next send reads it: the road says which order each row
+    // is and where it stands, the list file what it says.
+    const TOfflineListView view = offlineListView(offlineFile());
+    const TOfflineList& list = view.list;
+    const TListHandOver& state = view.state;
     QList<TOfflineRow> rows;
-    QList<int> marked = state.handed;
-    for (const TUnsureOrder& unsure : state.unsure)
-        marked.append(unsure.index);
-    // The total is of what waits to be sent: the orders the bank has
-    // stand there only because the list could not lose them.
-    TOfflineList toSend;
-    for (int i = 0; i < list.count(); ++i) {
+    for (int i = 0; i < list.count(); ++i)
         rows.append(offlineRow(list.at(i)));
-        if (!state.isHanded(i))
-            toSend.add(list.at(i));
-    }
-    frOfflineZoz_->showRows(rows, toSend.totalsText(), marked);
+    // The total is of what waits to be sent: the orders the bank has, or
+    // may have, stand there only because the list could not lose them.
+    frOfflineZoz_->showRows(rows, view.toSend.totalsText(), view.grey);
     // What is said of the batch's orders and of the others the bank has is
     // read from the list as it is now.
     const int standing = batchRecord_.isNull() ? 0 : state.handedFor(list, batchRecord_.name());
@@ -144,8 +139,8 @@ void TFBanking::reloadOfflinePage()
     notes << listMarksNote(int(state.handed.size()) - standing, int(state.unsure.size()));
     notes.removeAll(QString());
     frOfflineZoz_->showHandedOver(notes.join(QLatin1Char(' ')));
-    if (!loaded.ok())
-        notice(QStringLiteral("Chyba!"), loaded.message);
+    if (!view.loaded.ok())
+        notice(QStringLiteral("Chyba!"), view.loaded.message);
 }
 
 int TFBanking::batchOrdersStillListed() const
@@ -393,7 +388,7 @@ void TFBanking::FrOfflineZoz1SpeedButton2Click()
                   mesgo::kQuestion, mesgo::DefaultAnswer::No)
         == mesgo::kYes) {
         const TOffLineFile file = offlineFile();
-        if (file.moveToOld()) {
+        if (removeWholeList(file)) {
             SetStatus(QStringLiteral("Offline zoznam je prázdny."));
             notice(kInformation, QStringLiteral("Zoznam platieb na odoslanie bol úspešne vymazaný"));
         } else {

@@ -1,0 +1,465 @@
+// Every order of the offline list is on its road, and the list's marks can
+// always be read from the road: a folder kept before the road gives each
+// of its list's orders a road at its first reading; a run killed between the
+// list and its marks file leaves no order to be sent under a new identity;
+// and the offline page shows what the road says, as the send reads it.
+// Killed at every write, each order ends carried out once by the stand-in
+// bank, in the list on its own road, or named to the person with its file.
+#include "vortel/tests/bankfaultroads.h"
+#include "vortel/tests/killedwrites.h"
+#include "vortel/tests/sendsteps.h"
+
+#include "vortel/handedoverorders.h"
+#include "vortel/listedits.h"
+#include "vortel/offlinelistcopy.h"
+#include "vortel/offlinelistformat.h"
+#include "vortel/offlinelistview.h"
+#include "vortel/offlinesendstore.h"
+#include "vortel/orderroad.h"
+
+#include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/fixtures/offlineorders.h"
+#include "testsupport/qstringprint.h"
+
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+
+namespace vortel {
+
+namespace {
+
+using fixtures::offlineListOf;
+using fixtures::symbolsOf;
+using orderroadformat::Step;
+
+const QDateTime kRoadSendMoment(QDate(2026, 12, 17), QTime(7, 40, 0));
+
+// A list file of the older version 1.0, written by hand from its format:
+// each order of 1 EUR with only its account and variable symbol.
+QByteArray olderVersionList(const QStringList& symbols)
+{
+    QByteArray out = QByteArray::fromHex("000000000000F03F");
+    auto int32 = [&out](qint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        out.append(bytes, 4);
+    };
+    auto text = [&out, &int32](const QByteArray& value) {
+        int32(qint32(value.size()));
+        out += value;
+    };
+    int32(qint32(symbols.size()));
+    for (const QString& vs : symbols) {
+        text({});                                      // Klient
+        out += QByteArray::fromHex("0000803F");        // Suma 1.0
+        text("EUR");
+        text({});                                      // Predcislo
+        text("1000" + vs.toLatin1());                  // Cislo
+        text("0900");
+        text("0558");
+        text(vs.toLatin1());                           // VS
+        text({});                                      // SS
+        text({});                                      // Poznamka
+        text({});                                      // Doklad
+        int32(0);                                      // Typ
+        text("15.1.2027");
+        out += QByteArray(2, '\0');                    // Odvol, Opak
+        int32(0);                                      // OpakDni
+    }
+    return out;
+}
+
+// The refunds 1001 (12,50), 2002 (40,00) and 3003 (7,35).
+TOfflineList refunds()
+{
+    TOfflineList list;
+    list.add(bankfaults::refund(QStringLiteral("1001"), 12.5f));
+    list.add(bankfaults::refund(QStringLiteral("2002"), 40.0f));
+    list.add(bankfaults::refund(QStringLiteral("3003"), 7.35f));
+    return list;
+}
+
+// The refunds in the list; the bank took 1001 and the list could not be
+// rewritten without it (made read-only), so it stands there as the bank's.
+THandOverRecord refundsWithTheFirstStanding(const QString& folder)
+{
+    return sendsteps::handOverOneStanding(TOffLineFile(folder), refunds(), kRoadSendMoment, 0);
+}
+
+// The orders of the road with that variable symbol.
+QList<orderroadformat::OrderState> roadsOf(const QString& folder, const QString& vs)
+{
+    QList<orderroadformat::OrderState> out;
+    for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+        if (order.content && order.content->VS == vs)
+            out.append(order);
+    return out;
+}
+
+} // namespace
+
+// A folder of today's files made by hand: a record of a batch not known to
+// be finished with its first order standing in the list, marked; two orders
+// typed before the road; and one equal to the record's second order, whose
+// mark was lost. Its first reading gives each typed order a road that
+// begins in the list, which the list's marks name from then on, also when
+// the marks file is gone; the one that may be the bank's gets none and is
+// asked about, as before; the send leaves out the bank's and takes the
+// typed ones along their own roads. Nothing is lost.
+TEST(ListOnRoad, AFolderOfTodaysFilesGivesEveryOrderOfTheListItsRoad)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord waiting = THandOverRecord::begin(dir.path(), fixtures::kHandOverMoment);
+    ASSERT_TRUE(waiting.keep(offlineListOf({"1", "4"})));
+    TOfflineList list = offlineListOf({"1", "2", "3", "4"});
+    list.mark(0, {waiting.name(), 0});
+    list.setLostMarks({{waiting.name(), 1}});
+    ASSERT_TRUE(file.save(list));
+
+    const TRoadLoad road = TOrderRoad(dir.path()).load();
+    ASSERT_TRUE(road.ok()) << road.message.toStdString();
+    for (const char* typed : {"2", "3"}) {
+        SCOPED_TRACE(typed);
+        const QList<orderroadformat::OrderState> roads = roadsOf(dir.path(), QString::fromLatin1(typed));
+        ASSERT_EQ(roads.size(), 1);
+        EXPECT_EQ(roads.first().step, Step::Listed);
+        EXPECT_EQ(roads.first().where, TOrderRoad::inListWhere());
+    }
+    // Maybe the record's "4": no road of its own.
+    EXPECT_EQ(roadsOf(dir.path(), QStringLiteral("4")).size(), 1);
+    EXPECT_TRUE(roadsOf(dir.path(), QStringLiteral("4")).first().bankMayHave());
+
+    // The marks file lost: the marks are the road's.
+    ASSERT_TRUE(QFile::remove(file.marksPath()));
+    TOfflineList loaded = file.load().list;
+    EXPECT_EQ(loaded.markOf(0), (THandOverMark{waiting.name(), 0}));
+    EXPECT_EQ(loaded.markOf(1), (THandOverMark{TOrderRoad::inListWhere(), int(roadsOf(dir.path(), QStringLiteral("2")).first().order)}));
+    EXPECT_EQ(loaded.markOf(2), (THandOverMark{TOrderRoad::inListWhere(), int(roadsOf(dir.path(), QStringLiteral("3")).first().order)}));
+    EXPECT_FALSE(loaded.isMarked(3));
+    const TListHandOver state = checkHandOver(file, loaded);
+    EXPECT_EQ(state.handed, QList<int>{0});
+    EXPECT_EQ(state.waiting, QList<int>({1, 2}));
+    ASSERT_EQ(state.unsure.size(), 1);
+    EXPECT_EQ(state.unsure.first().index, 3);
+
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kRoadSendMoment));
+    ASSERT_NO_FATAL_FAILURE(sendsteps::handOver(store, 2));
+    EXPECT_EQ(store.leftOut().size(), 1);
+    for (const char* typed : {"2", "3"}) {
+        SCOPED_TRACE(typed);
+        const QList<orderroadformat::OrderState> roads = roadsOf(dir.path(), QString::fromLatin1(typed));
+        ASSERT_EQ(roads.size(), 1);
+        EXPECT_EQ(roads.first().step, Step::Taken);
+    }
+    // "4" still waits, asked about; every record and the list keep the rest.
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList{"4"});
+    EXPECT_EQ(symbolsOf(loadListFile(waiting.filePath()).list), QStringList({"1", "4"}));
+}
+
+// A list of the older version, by hand, with no marks file and no road:
+// taken over as it is (not rewritten), its orders' marks read from the
+// road; an edit goes along the order's road and writes the current version.
+TEST(ListOnRoad, AListOfTheOlderVersionIsTakenOverAsItIs)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const QByteArray older = olderVersionList({"11", "12"});
+    {
+        QFile out(file.filePath());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(older), older.size());
+    }
+    ASSERT_EQ(symbolsOf(file.load().list), QStringList({"11", "12"}));
+    ASSERT_TRUE(TOrderRoad(dir.path()).load().ok());
+    QFile in(file.filePath());
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), older);
+    TOfflineList list = file.load().list;
+    const TListHandOver state = checkHandOver(file, list);
+    EXPECT_EQ(state.waiting, QList<int>({0, 1}));
+
+    TPlatbaData changed = list.at(1);
+    changed.Suma = 7.5f;
+    ASSERT_TRUE(editListedOrder(file, 1, changed));
+    const QList<orderroadformat::OrderState> roads = roadsOf(dir.path(), QStringLiteral("12"));
+    ASSERT_EQ(roads.size(), 1);
+    EXPECT_EQ(roads.first().step, Step::Edited);
+    EXPECT_EQ(roads.first().content->Suma, 7.5f);
+    EXPECT_EQ(file.load().list.at(1).Suma, 7.5f);
+}
+
+// The list deleted as a whole, or replaced by an import: its orders are
+// removed on their roads; the imported ones begin theirs in the list, and
+// their marks name them.
+TEST(ListOnRoad, AListDeletedOrReplacedWholeLeavesNoOrderWaitingOnTheRoad)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
+    ASSERT_TRUE(removeWholeList(file));
+    EXPECT_FALSE(QFile::exists(file.filePath()));
+    EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList({"1", "2"}));
+    for (const char* vs : {"1", "2"})
+        EXPECT_EQ(roadsOf(dir.path(), QString::fromLatin1(vs)).value(0).step, Step::Removed) << vs;
+
+    ASSERT_TRUE(addListedOrder(file, offlineListOf({"3"}).at(0)));
+    const QString backup = QDir(dir.path()).filePath(QStringLiteral("zaloha.bnk"));
+    ASSERT_TRUE(saveListFile(backup, offlineListOf({"5", "6"})));
+    ASSERT_TRUE(importOfflineList(file, backup));
+    EXPECT_EQ(roadsOf(dir.path(), QStringLiteral("3")).value(0).step, Step::Removed);
+    TOfflineList list = file.load().list;
+    EXPECT_EQ(symbolsOf(list), QStringList({"5", "6"}));
+    EXPECT_EQ(checkHandOver(file, list).waiting, QList<int>({0, 1}));
+    for (const char* vs : {"5", "6"}) {
+        const QList<orderroadformat::OrderState> roads = roadsOf(dir.path(), QString::fromLatin1(vs));
+        ASSERT_EQ(roads.size(), 1) << vs;
+        EXPECT_EQ(roads.first().step, Step::Listed);
+    }
+}
+
+// The page shows what the road says: with the marks file gone, the order
+// the bank has that stands in the list is still drawn apart and left out of
+// the total, the others counted; an order that may be the bank's (equal to
+// one whose mark was lost) is drawn apart and not counted either, since
+// Enter sends nothing of it.
+TEST(ListOnRoad, ThePagesRowsAndTotalAreTheRoads)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    ASSERT_NO_FATAL_FAILURE(refundsWithTheFirstStanding(dir.path()));
+    const TOfflineList list = refunds();
+    TOfflineListView view = offlineListView(file);
+    EXPECT_EQ(symbolsOf(view.list), QStringList({"1001", "2002", "3003"}));
+    EXPECT_EQ(view.grey, QList<int>{0});
+    EXPECT_EQ(view.state.handed, QList<int>{0});
+    EXPECT_EQ(symbolsOf(view.toSend), QStringList({"2002", "3003"}));
+
+    // The same orders written anew by another hand: the marks no longer
+    // hold, and they were written for these very bytes, so the road does
+    // not vouch for that file: the bank's order cannot be told from an
+    // equal one; drawn apart, not counted.
+    ASSERT_TRUE(saveListFile(file.filePath(), list));
+    view = offlineListView(file);
+    EXPECT_EQ(view.grey, QList<int>{0});
+    EXPECT_EQ(view.state.unsure.size(), 1);
+    EXPECT_EQ(symbolsOf(view.toSend), QStringList({"2002", "3003"}));
+
+    // The marks file lost: the road's own version of the list names it.
+    ASSERT_TRUE(QFile::remove(file.marksPath()));
+    view = offlineListView(file);
+    EXPECT_EQ(view.state.handed, QList<int>{0});
+    EXPECT_TRUE(view.state.unsure.isEmpty());
+    EXPECT_EQ(symbolsOf(view.toSend), QStringList({"2002", "3003"}));
+}
+
+namespace {
+
+// The stand-in bank for the kill tests: every question answered yes (so an
+// order asked about would go, and the bank's log would show it twice), each
+// notice kept.
+class ListOnRoadBank : public fixtures::StandInBankTest {
+protected:
+    void SetUp() override
+    {
+        mass.attachTo(bank);
+        StandInBankTest::SetUp();
+    }
+
+    // The next opening of the banking window on `folder`, and the list sent,
+    // confirmed and certified: what the bank carries out. Every order the
+    // page offers to send waits on its own road before anything goes.
+    void carryOutTheList(const QString& folder)
+    {
+        using bankfaults::Person;
+        // What this opening shows and the bank carries out, apart from the
+        // runs before.
+        std::destroy_at(&dialogs);
+        new (&dialogs) mesgo::ScriptedDialogs;
+        dialogs.answerBy([](const mesgo::ShownDialog& d) { return d.kind == mesgo::kNotice ? mesgo::kOk : mesgo::kYes; });
+        batchesBefore = int(mass.certifiedBatches().size());
+        Person person(setup, endpoint, folder);
+        const TOfflineListView view = offlineListView(TOffLineFile(folder));
+        EXPECT_EQ(view.state.waiting.size(), view.toSend.count()) << symbolsOf(view.toSend).join(',').toStdString();
+        EXPECT_TRUE(view.state.unsure.isEmpty());
+        person.logIn();
+        if (!view.toSend.isEmpty()) {
+            person.sendList();
+            person.confirmBatch();
+            person.certifyBatch();
+        }
+        person.logOut();
+    }
+
+    // How many times the stand-in bank carried out the order with that
+    // symbol and amount ("1.00").
+    int carriedOut(const QString& vs, const QString& amount) const
+    {
+        int n = 0;
+        for (const QList<TStandInOrder>& batch : mass.certifiedBatches().mid(batchesBefore))
+            for (const TStandInOrder& order : batch)
+                n += order.vs == vs && order.amount == amount ? 1 : 0;
+        return n;
+    }
+
+    // Whether the person was told of the order (its symbol, 1 EUR) as one
+    // the bank may have, with the file that keeps it.
+    bool namedToThePerson(const QString& folder, const QString& vs) const
+    {
+        for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders) {
+            if (!order.content || order.content->VS != vs || order.content->Suma != 1.0f || !order.bankMayHave())
+                continue;
+            const THandOverRecord record = THandOverRecord::find(folder, order.where);
+            if (record.isNull() || !symbolsOf(loadListFile(record.filePath()).list).contains(vs))
+                continue;
+            for (const mesgo::ShownDialog& d : dialogs.shown())
+                if (d.text.contains(QDir::toNativeSeparators(record.filePath())))
+                    return true;
+        }
+        return false;
+    }
+
+    // Each order (symbol, amount) in exactly one place: carried out once,
+    // or named to the person; and on one road only, never sent under a new
+    // identity.
+    void expectEachInOnePlace(const QString& folder, const QList<std::pair<QString, QString>>& orders,
+                              const QList<std::pair<QString, QString>>& mayBeGone = {})
+    {
+        for (const auto& [vs, amount] : orders + mayBeGone) {
+            SCOPED_TRACE((vs + QLatin1Char('=') + amount).toStdString());
+            const int done = carriedOut(vs, amount);
+            const bool named = amount == QStringLiteral("1.00") && namedToThePerson(folder, vs);
+            EXPECT_LE(done + (named ? 1 : 0), 1);
+            if (!mayBeGone.contains(std::make_pair(vs, amount)))
+                EXPECT_EQ(done + (named ? 1 : 0), 1);
+            int roads = 0;
+            for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+                roads += order.content && order.content->VS == vs
+                              && QString::number(double(order.content->Suma), 'f', 2) == amount
+                          ? 1
+                          : 0;
+            EXPECT_LE(roads, 1);
+        }
+        EXPECT_TRUE(TOffLineFile(folder).load().list.isEmpty());
+    }
+
+    TMassPaymentStandIn mass;
+    TProgSetup setup;
+    mesgo::ScriptedDialogs dialogs;
+    int batchesBefore = 0;
+};
+
+// The list "1" "2" "3"; "1" and "2" went into a batch the stand-in never
+// saw (lost with the logout), "2" still standing in the list, marked.
+THandOverRecord sentTwoOneStanding(const QString& folder, bool standing)
+{
+    const TOffLineFile file(folder);
+    const QDateTime moment = kRoadSendMoment.addSecs(-3600);
+    if (standing)
+        return sendsteps::handOverOneStanding(file, offlineListOf({"1", "2", "3"}), moment, 1);
+    EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
+    const THandOverRecord record = THandOverRecord::begin(folder, moment);
+    TOfflineFileSendStore store(file, record);
+    sendsteps::handOver(store, 2);
+    return record;
+}
+
+} // namespace
+
+// The page, opened on a folder whose marks file is gone: the bank's order
+// standing in the list (the person was told of it) is drawn apart by its
+// road and left out of the total.
+TEST_F(ListOnRoadBank, ThePageShowsTheBanksOrderApartWithoutItsMarksFile)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    THandOverRecord record;
+    ASSERT_NO_FATAL_FAILURE(record = refundsWithTheFirstStanding(dir.path()));
+    ASSERT_TRUE(TOrderRoad(dir.path()).keptIn(record.name()));
+    record.told();
+    ASSERT_TRUE(QFile::remove(file.marksPath()));
+
+    bankfaults::Person person(setup, endpoint, dir.path());
+    bankfaults::menu(*person.window, "menuOffline", 0);
+    TFrOfflineZoz& page = *person.window->offlinePage();
+    EXPECT_EQ(page.grid()->rowCount(), 4);
+    EXPECT_TRUE(page.isMarkedRow(0));
+    EXPECT_FALSE(page.isMarkedRow(1));
+    EXPECT_FALSE(page.isMarkedRow(2));
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("LSpolu"))->text(), QLocale().toString(47.35, 'f', 2) + " EUR");
+}
+
+// "Áno, vrátiť" at the logout, killed at every write: the next opening
+// finishes the return or tells the batch; the orders put back go to the
+// stand-in bank along the roads they came back on.
+TEST_F(ListOnRoadBank, OrdersPutBackKilledAtEveryWriteAreCarriedOutOnceOrNamed)
+{
+    const int kills = killedwrites::killedAtEveryWrite(
+        [](const QString& folder) { sentTwoOneStanding(folder, false); },
+        [](const QString& folder) {
+            const THandOverRecord record = THandOverRecord::all(folder).first();
+            return returnHandedOverOrders(TOffLineFile(folder), record, loadListFile(record.filePath()).list).result.ok;
+        },
+        [this](const QString& folder, bool) {
+            carryOutTheList(folder);
+            expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}});
+        });
+    EXPECT_GE(kills, 4);
+}
+
+// "Pridať do OFFLINE", killed at every write: the typed order is carried
+// out once, or (killed before the road said it was on its way into the
+// list, so the person was never told it was added) nowhere; never twice.
+TEST_F(ListOnRoadBank, AnOrderTypedKilledAtEveryWriteIsCarriedOutAtMostOnceAndTheOthersOnce)
+{
+    TPlatbaData typed = offlineListOf({"7"}).at(0);
+    const int kills = killedwrites::killedAtEveryWrite(
+        [](const QString& folder) {
+            ASSERT_TRUE(TOffLineFile(folder).save(offlineListOf({"1", "2"})));
+            ASSERT_TRUE(TOrderRoad(folder).load().ok());
+        },
+        [&typed](const QString& folder) { return addListedOrder(TOffLineFile(folder), typed).ok; },
+        [this](const QString& folder, bool killed) {
+            carryOutTheList(folder);
+            if (killed)
+                expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}}, {{"7", "1.00"}});
+            else
+                expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}, {"7", "1.00"}});
+        });
+    EXPECT_GE(kills, 4);
+}
+
+// The changed copy of the bank's order ("Áno" to making it a new order),
+// killed at every write: the bank's "1" and "2" are named with their record
+// and never go again; "3" and the copy are carried out once (the copy at
+// most once where the kill came before its road began).
+TEST_F(ListOnRoadBank, TheChangedCopyKilledAtEveryWriteIsCarriedOutAtMostOnceAndTheBanksNever)
+{
+    TPlatbaData changed = offlineListOf({"2"}).at(0);
+    changed.Suma = 99.99f;
+    const int kills = killedwrites::killedAtEveryWrite(
+        [](const QString& folder) { sentTwoOneStanding(folder, true); },
+        [&changed](const QString& folder) { return addListedOrder(TOffLineFile(folder), changed).ok; },
+        [this](const QString& folder, bool killed) {
+            carryOutTheList(folder);
+            EXPECT_EQ(carriedOut(QStringLiteral("2"), QStringLiteral("1.00")), 0);
+            if (killed)
+                expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}}, {{"2", "99.99"}});
+            else
+                expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}, {"2", "99.99"}});
+        });
+    EXPECT_GE(kills, 4);
+}
+
+} // namespace vortel
