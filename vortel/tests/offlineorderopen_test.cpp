@@ -90,6 +90,15 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row);
     }
+    // The list chosen from the menu and the order at `index` double-clicked,
+    // the boxes shown answered as RealBoxes does: their texts.
+    QStringList openFromTheListAnswering(TFBanking& window, int index, Qt::Key firstKey)
+    {
+        openList(window);
+        RealBoxes boxes(dialogs, firstKey);
+        doubleClickOrder(window, index);
+        return boxes.texts;
+    }
     static void openList(TFBanking& window) { openMenuItem(window, 0, "menuOffline"); }
     static QString text(QWidget& page, const char* name) { return child<QLineEdit>(page, name)->text(); }
     static bool editing(QWidget& page) { return child<QWidget>(page, "Panel3")->isVisible(); }
@@ -103,13 +112,7 @@ TEST_P(OfflineOrderOpening, TypedWorkIsAskedAboutAndNeitherEscNorEnterLosesIt)
     TFrPlatba& page = *window->domesticPage();
     typeDomesticOrder(page);
     const QString amount = text(page, "Suma");
-    openList(*window);
-
-    {
-        RealBoxes boxes(dialogs, Qt::Key_Escape);
-        doubleClickOrder(*window, 1);
-        EXPECT_EQ(boxes.texts, QStringList({kNewOrderQuestion}));
-    }
+    EXPECT_EQ(openFromTheListAnswering(*window, 1, Qt::Key_Escape), QStringList({kNewOrderQuestion}));
     // Esc: the typed order stays on the page, shown, and nothing is opened.
     ASSERT_TRUE(page.isVisible());
     EXPECT_FALSE(editing(page));
@@ -118,12 +121,7 @@ TEST_P(OfflineOrderOpening, TypedWorkIsAskedAboutAndNeitherEscNorEnterLosesIt)
     EXPECT_EQ(text(page, "Poznamka"), QStringLiteral("Záloha Ľubomír & syn = č. 5 #2"));
     EXPECT_EQ(waiting().count(), 3);
 
-    openList(*window);
-    {
-        RealBoxes boxes(dialogs, Qt::Key_Return);
-        doubleClickOrder(*window, 1);
-        EXPECT_EQ(boxes.texts, QStringList({kNewOrderQuestion, kAdded}));
-    }
+    EXPECT_EQ(openFromTheListAnswering(*window, 1, Qt::Key_Return), QStringList({kNewOrderQuestion, kAdded}));
     // Enter: the typed order is kept in the list, then the chosen one opens.
     const TOfflineList list = waiting();
     ASSERT_EQ(list.count(), 4);
@@ -143,24 +141,14 @@ TEST_P(OfflineOrderOpening, AnEditTypedOverAnOrderOfTheListIsKeptByEscAndStoredB
     doubleClickOrder(*window, 0);
     ASSERT_TRUE(editing(page));
     typeInto(page, "VariabS", QStringLiteral("9"));
-    openList(*window);
-
-    {
-        RealBoxes boxes(dialogs, Qt::Key_Escape);
-        doubleClickOrder(*window, 2);
-        EXPECT_EQ(boxes.texts, QStringList({kEditQuestion}));
-    }
+    EXPECT_EQ(openFromTheListAnswering(*window, 2, Qt::Key_Escape), QStringList({kEditQuestion}));
     ASSERT_TRUE(page.isVisible());
     EXPECT_TRUE(editing(page));
     EXPECT_EQ(text(page, "VariabS"), QStringLiteral("10019"));
     EXPECT_EQ(waiting().at(0).VS, QStringLiteral("1001"));
 
-    openList(*window);
-    {
-        RealBoxes boxes(dialogs, Qt::Key_Return);
-        doubleClickOrder(*window, 2);
-        EXPECT_EQ(boxes.texts, QStringList({kEditQuestion, QStringLiteral("Platobný príkaz bol úspešne upravený.")}));
-    }
+    EXPECT_EQ(openFromTheListAnswering(*window, 2, Qt::Key_Return),
+              QStringList({kEditQuestion, QStringLiteral("Platobný príkaz bol úspešne upravený.")}));
     EXPECT_EQ(fixtures::symbolsOf(waiting()), QStringList({"10019", "2002", "3003"}));
     EXPECT_TRUE(editing(page));
     EXPECT_EQ(text(page, "VariabS"), QStringLiteral("3003"));
