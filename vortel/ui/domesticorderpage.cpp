@@ -205,6 +205,9 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     connect(cbOpak_, &QCheckBox::toggled, this, [this] { CBOpakClick(); });
     // reads nothing typed: empties the page on the person's own word
     connect(clear, &QPushButton::clicked, this, [this] { clearPage(); });
+    // "Zrušiť" drops the edit of the listed order, as its caption says: what
+    // the fields still hold is nobody's typed work any more.
+    connect(speedButton7_, &QPushButton::clicked, this, [this] { fieldsGiven(); });
 
     // As the window is created.
     setFieldDate(dateValuta_, ypxclock::now().date());
@@ -214,6 +217,7 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     TypChange();
     CBOpakClick();
     CertifBoxChange();
+    fieldsGiven();
 }
 
 TDomesticOrder TFrPlatba::order() const
@@ -253,6 +257,9 @@ bool TFrPlatba::confirmOrder()
         return false;
     if (typ_->currentIndex() == 1 && !requiredDate(dateValuta_, QStringLiteral("Dátum úhrady")))
         return false;
+    // Every command reads the order through here: what it took is given,
+    // also when the command fails after (its failure is told then).
+    fieldsGiven();
     return true;
 }
 
@@ -320,6 +327,7 @@ void TFrPlatba::clearPage()
     opakDni_->setValue(0);
     setFieldDate(dateValuta_, ypxclock::now().date());
     certif_->clearFields();
+    fieldsGiven();
 }
 
 void TFrPlatba::showCertifData(const TCertificationFields& data)
@@ -365,6 +373,7 @@ void TFrPlatba::showOrder(const TDomesticOrder& order, int64_t cents)
     CBOpakClick();
     cbZrPr_->setChecked(order.express);
     opakDni_->setText(order.repeatDays);
+    fieldsGiven();
 }
 
 void TFrPlatba::showForOfflineEdit()
@@ -372,6 +381,53 @@ void TFrPlatba::showForOfflineEdit()
     panel1_->hide();
     box2_->hide();
     panel3_->show();
+}
+
+bool TFrPlatba::editsOfflineOrder() const
+{
+    return !panel3_->isHidden();
+}
+
+QStringList TFrPlatba::fieldsNow() const
+{
+    // The texts as shown, not as read: a text a field would refuse is
+    // typed work too.
+    return {predcislo_->text(),
+            cislo_->text(),
+            kod_->currentText(),
+            cbKonstS_->text(),
+            variabS_->text(),
+            specS_->text(),
+            suma_->text(),
+            mena_->currentText(),
+            poznamka_->text(),
+            QString::number(typ_->currentIndex()),
+            dateValuta_->text(),
+            QString::number(cbOdvol_->isChecked()),
+            QString::number(cbOpak_->isChecked()),
+            opakDni_->text(),
+            QString::number(cbZrPr_->isChecked())};
+}
+
+void TFrPlatba::fieldsGiven()
+{
+    given_ = fieldsNow();
+}
+
+bool TFrPlatba::holdsUngivenChanges() const
+{
+    return fieldsNow() != given_;
+}
+
+mesgo::UnstoredEdits TFrPlatba::ungivenEdits(std::function<bool()> store) const
+{
+    const QString question =
+        editsOfflineOrder()
+            ? QStringLiteral("Zmeny platobného príkazu zo zoznamu OFFLINE ešte neboli uložené (Použiť). Uložiť ich "
+                             "pred zobrazením iného príkazu?")
+            : QStringLiteral("Zadaný platobný príkaz ešte nebol odoslaný ani pridaný do zoznamu (Pridať OFFLINE). "
+                             "Pridať ho do zoznamu pred zobrazením iného príkazu?");
+    return {QStringLiteral("DATABANKING"), question, [this] { return holdsUngivenChanges(); }, std::move(store)};
 }
 
 } // namespace vortel

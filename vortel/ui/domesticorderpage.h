@@ -7,7 +7,11 @@
 #include "vortel/certifyrequest.h"
 #include "vortel/domesticorder.h"
 
+#include "mesgo/unstorededits.h"
+
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -55,6 +59,18 @@ public:
     // to editing it: "Použiť" and "Zrušiť" in place of the other actions.
     void showOrder(const TDomesticOrder& order, int64_t cents);
     void showForOfflineEdit();
+    bool editsOfflineOrder() const;
+
+    // Typed changes not yet given: the fields differ from what the page
+    // showed last (as created, cleared, an order of the list written into
+    // them, an edit dropped by "Zrušiť") and from what a command took from
+    // them last (confirmOrder(): sending, adding to a list, storing an edit).
+    bool holdsUngivenChanges() const;
+    // What a move that writes over the fields asks about such changes, in
+    // the words of the page's mode; `store` keeps them by that mode's
+    // command ("Použiť" for an order of the list, "Pridať OFFLINE" for a
+    // new one) and is true when it took them.
+    mesgo::UnstoredEdits ungivenEdits(std::function<bool()> store) const;
 
     QPushButton* sendButton() const { return btObnov_; }
     QPushButton* certifyButton() const { return btCertif_; }
@@ -65,6 +81,8 @@ public:
     QPushButton* cancelOfflineButton() const { return speedButton7_; }
 
 private:
+    QStringList fieldsNow() const;
+    void fieldsGiven();
     void CertifBoxChange();
     void TypChange();
     void CBOpakClick();
@@ -103,6 +121,7 @@ private:
     QPushButton* btCertif_;
     QLabel* idOperacie_;
     TCertifFields* certif_;
+    QStringList given_;
 };
 
 } // namespace vortel

@@ -947,6 +947,25 @@ void TFBanking::FrOfflineZoz1TabUcet1DblClick()
     const int index = frOfflineZoz_->selectedOrder();
     if (busy_ > 0 || index < 0)
         return;
+    // Opening an order writes it over the payment page's fields. Typed work
+    // there not yet given is asked about first, as closing a window asks:
+    // written over without a word it would be lost. The page is shown while
+    // asked, so that what the question speaks of, and a field its storing
+    // refuses, are seen.
+    const bool editing = frPlatba_->editsOfflineOrder();
+    const mesgo::UnstoredEdits unstored = frPlatba_->ungivenEdits([this, editing] {
+        if (!mesgo::settle(this))
+            return false;
+        editing ? FrPlatba1SpeedButton5Click() : FrPlatba1BtAddOffLineClick();
+        return !frPlatba_->holdsUngivenChanges();
+    });
+    auto showTyped = [this, editing] {
+        menuItemClick(2);
+        if (editing)
+            frPlatba_->showForOfflineEdit();
+    };
+    if (!mesgo::mayMoveFrom(unstored, showTyped, [] {}))
+        return;
     const TListLoad loaded = offlineFile().load();
     if (!loaded.ok() || !loaded.list.isIndex(index)) {
         notice(QStringLiteral("Chyba!"), loaded.ok() ? QStringLiteral("Platobný príkaz sa v zozname už nenachádza.")
