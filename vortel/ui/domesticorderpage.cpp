@@ -205,8 +205,7 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     connect(cbOpak_, &QCheckBox::toggled, this, [this] { CBOpakClick(); });
     // reads nothing typed: empties the page on the person's own word
     connect(clear, &QPushButton::clicked, this, [this] { clearPage(); });
-    // "Zrušiť" drops the edit of the listed order, as its caption says: what
-    // the fields still hold is nobody's typed work any more.
+    // reads nothing typed: "Zrušiť" drops the edit of the listed order, as its caption says
     connect(speedButton7_, &QPushButton::clicked, this, [this] { fieldsGiven(); });
 
     // As the window is created.
