@@ -474,6 +474,24 @@ protected:
         fixtures::clickEmptyAndType(p1.EditVchod, QStringLiteral("2"));
         fixtures::clickEmptyAndType(p1.EditPocetOsob, QStringLiteral("2"));
     }
+    bool showActive()
+    {
+        w->show();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    }
+    // Shown again: page 1 fresh (no date of birth), and closing by Esc asks
+    // nothing more than the `asked` questions so far.
+    void reopenFreshAndClose(const mesgo::ScriptedDialogs& dialogs, std::size_t asked)
+    {
+        ASSERT_TRUE(showActive());
+        TFrNewNaj1& p1 = *w->page1();
+        EXPECT_TRUE(p1.EditMeno->text().isEmpty());
+        EXPECT_EQ(p1.DatumNar->value(), -1.0);
+        QTest::keyClick(p1.EditMeno, Qt::Key_Escape);
+        EXPECT_EQ(dialogs.shown().size(), asked) << "nothing typed, nothing asked";
+        EXPECT_FALSE(w->isVisible());
+    }
     const Najomnik* ownerNamed(const QString& meno) const
     {
         for (int i = 0; i < model.NajomniciList.Count(); ++i)
@@ -703,11 +721,6 @@ TEST_P(OwnerDatesTyped, ClosingOverACoOwnerTypedAndNotAddedAsksAndEnterKeepsHim)
 {
     const QString question = QStringLiteral("Spoluvlastník alebo miestnosť zadané na ich stránke ešte neboli pridané "
                                             "(Pridať). Pridať ich pred zatvorením okna?");
-    const auto showActive = [this] {
-        w->show();
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
-    };
     ASSERT_TRUE(showActive());
     mesgo::ScriptedDialogs dialogs;
     auto* close = child<QPushButton>(*w, "ButtonStorno");
@@ -769,8 +782,7 @@ TEST_P(OwnerDatesTyped, ClosingOverACoOwnerTypedAndNotAddedAsksAndEnterKeepsHim)
 // sets the date of birth to none) shows a fresh page and asks nothing.
 TEST_P(OwnerDatesTyped, ClosingOverAnOwnerTypedAndNotAddedAsksOnceAndEnterAddsHim)
 {
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(showActive());
     mesgo::ScriptedDialogs dialogs;
     TFrNewNaj1& p1 = *w->page1();
     typeOwner(QStringLiteral("Ján"), QStringLiteral("Kováč"));
@@ -816,14 +828,7 @@ TEST_P(OwnerDatesTyped, ClosingOverAnOwnerTypedAndNotAddedAsksOnceAndEnterAddsHi
     EXPECT_EQ(jan->spoluB[0].priezvisko, QStringLiteral("Kováčová"));
     EXPECT_EQ(model.PlatbyList.Count(), 2);
 
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    EXPECT_TRUE(p1.EditMeno->text().isEmpty());
-    EXPECT_EQ(p1.DatumNar->value(), -1.0);
-    QTest::keyClick(p1.EditTitul, Qt::Key_Escape);
-    EXPECT_EQ(dialogs.shown().size(), 2u) << "nothing typed, nothing asked";
-    EXPECT_FALSE(w->isVisible());
+    reopenFreshAndClose(dialogs, 2u);
     EXPECT_EQ(model.NajomniciList.Count(), 2);
 }
 
@@ -834,8 +839,7 @@ TEST_P(OwnerDatesTyped, ClosingOverAnOwnerTypedAndNotAddedAsksOnceAndEnterAddsHi
 // not declined.
 TEST_P(OwnerDatesTyped, ClosingOverAnOwnerMissingARequiredFieldKeepsTheWindowShowingIt)
 {
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(showActive());
     mesgo::ScriptedDialogs dialogs;
     TFrNewNaj1& p1 = *w->page1();
     fixtures::clickEmptyAndType(p1.EditMeno, QStringLiteral("Ján"));
@@ -861,14 +865,7 @@ TEST_P(OwnerDatesTyped, ClosingOverAnOwnerMissingARequiredFieldKeepsTheWindowSho
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(model.NajomniciList.Count(), 1);
 
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    EXPECT_TRUE(p1.EditMeno->text().isEmpty());
-    EXPECT_EQ(p1.DatumNar->value(), -1.0);
-    QTest::keyClick(p1.EditMeno, Qt::Key_Escape);
-    EXPECT_EQ(dialogs.shown().size(), 2u) << "nothing typed, nothing asked";
-    EXPECT_FALSE(w->isVisible());
+    reopenFreshAndClose(dialogs, 2u);
 }
 
 YPX_IN_BOTH_LOCALES(OwnerDatesTyped);
