@@ -38,6 +38,16 @@ QString changeCoOwnerQuestion(const QString& question)
 {
     return QStringLiteral("Spoluvlastník zadaný na stránke „Spoluvlastník“ ešte nebol pridaný (Pridať). ") + question;
 }
+// The new owner typed and not handed the flat with "Pridať", with or without
+// a co-owner typed on his page, on closing.
+QString changeOwnerQuestion(bool coOwnerToo)
+{
+    return coOwnerToo ? QStringLiteral("Prihlasovaný vlastník zadaný v okne ešte nebol prihlásený (Pridať), ani "
+                                       "spoluvlastník zadaný na stránke „Spoluvlastník“. Prihlásiť ho s ním pred "
+                                       "zatvorením okna?")
+                      : QStringLiteral("Prihlasovaný vlastník zadaný v okne ešte nebol prihlásený (Pridať). Prihlásiť "
+                                       "ho pred zatvorením okna?");
+}
 } // namespace
 
 TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
@@ -108,6 +118,9 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
 
     LIDcislo->setText(ownerid::masked(kNoId));
     DatumNar->setValue(-1.0);
+    // What "Pridať" takes of the new owner as typed; the flat, the day and
+    // the outgoing owner are set again at every showing.
+    typedOwner_ = ownerui::TypedFields({EditTitul, EditMeno, EditPriezvisko, DatumNar->picker(), EditPocetOsob});
     new DbgLoger(this, kName);
     main_.splashStepProgress();
 }
@@ -175,43 +188,53 @@ void TAddDelUser::origNajChange()
 
 void TAddDelUser::ButtonOKClick()
 {
+    makeChange(ownerui::TypedEntriesStep::Ask);
+}
+
+bool TAddDelUser::makeChange(ownerui::TypedEntriesStep coOwner)
+{
     if (EditMeno->text().isEmpty() || EditPriezvisko->text().isEmpty() || EditPocetOsob->text().isEmpty()) {
         MyMessage(QStringLiteral("Chyba!"),
                   QStringLiteral("Nezadali ste všetky potrebné údaje. Musia byť zadané minimálne: Meno, Priezvisko "
                                  "a počet osôb v byte"),
                   mesgo::kNotice);
-        return;
+        return false;
     }
     // The flat, the dates and the persons as typed: a text that is no flat
     // number, no date, or no whole number of persons ("dva", "2,5"), is
     // refused by its field, never taken as another flat or as 1 person.
     if (!NumBytu->confirm() || !DateChange->confirm() || !DatumNar->confirm())
-        return;
+        return false;
     if (!EditPocetOsob->confirm()) {
         pages_->setCurrentIndex(0);
         EditPocetOsob->setFocus();
-        return;
+        return false;
     }
     const double leaves = DateChange->value().value_or(tdate::kNoDate);
     if (leaves < 1.0) {
         MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Zadajte dátum, ku ktorému sa vlastník odhlasuje (Odhlásiť ku)."),
                   mesgo::kNotice);
         DateChange->setFocus();
-        return;
+        return false;
     }
     OwnerChange change;
     change.outgoing = origNajIndex();
-    if (change.outgoing < 0)
-        return;
+    if (change.outgoing < 0) {
+        // Nothing to hand over; closing's "Áno" shows where the flat is
+        // chosen rather than doing nothing where the person looks.
+        if (coOwner == ownerui::TypedEntriesStep::Take)
+            NumBytu->setFocus();
+        return false;
+    }
     // The change once took the co-owners added and left one typed and not
     // added, whose fields the change then emptied without a word. Asked as
     // the owner editor's "Použiť" asks: "Áno" (Enter) adds him to the new
     // owner; "Nie" makes the change without him; "Zrušiť", or a co-owner
     // refused on his page, changes nothing and shows that page.
-    if (!ownerui::settleTypedEntries(windowTitle(),
-                                     changeCoOwnerQuestion(QStringLiteral("Pridať ho k novému vlastníkovi?")),
-                                     typedCoOwner_))
-        return;
+    if (!ownerui::settleOrTake(coOwner, windowTitle(),
+                               changeCoOwnerQuestion(QStringLiteral("Pridať ho k novému vlastníkovi?")),
+                               typedCoOwner_))
+        return false;
     change.datumZmeny = leaves;
     change.titul = EditTitul->text();
     change.meno = EditMeno->text();
@@ -221,25 +244,38 @@ void TAddDelUser::ButtonOKClick()
     change.spoluB = zmenaSpoluB_.spoluB;
     change.copyPredpis = CopyPredpis->isChecked();
     if (zmenaVlastnika(main_.model(), change) < 0)
-        return;
+        return false;
     zmenaSpoluB_.ClearSpoluB();
     reset();
     main_.ZoznamNajClick();
     main_.ZoradByt(true);
     accept();
+    return true;
 }
 
 void TAddDelUser::reject()
 {
-    // Closing keeps the co-owners added for the next showing, but one typed
-    // and not added was once left unasked in the fields (his date emptied
-    // at the next showing): asked first, "Áno" (Enter) adding him to those
-    // kept, "Nie" dropping him, "Zrušiť" staying.
-    if (!ownerui::settleTypedEntries(windowTitle(),
-                                     changeCoOwnerQuestion(QStringLiteral("Pridať ho pred zatvorením okna?")),
-                                     typedCoOwner_))
+    // Closing keeps the co-owners added, and the new owner's texts, for the
+    // next showing; but a co-owner typed and not added was once left unasked
+    // in the fields, and the new owner's date of birth typed was lost at the
+    // next showing (which sets it to no date). Asked first, in one question:
+    // "Áno" (Enter) hands the flat over as "Pridať" does, with the co-owner
+    // typed (a missing or refused field keeps the window open showing it),
+    // or, with no new owner typed, adds the co-owner to those kept; "Nie"
+    // drops what was typed, the new owner's fields emptied (where they once
+    // kept any text for the next showing: kept, they would be asked about at
+    // every closing); "Zrušiť" stays.
+    const bool owner = typedOwner_.typed();
+    const QString question = owner ? changeOwnerQuestion(ownerui::anyTyped(typedCoOwner_))
+                                   : changeCoOwnerQuestion(QStringLiteral("Pridať ho pred zatvorením okna?"));
+    std::vector<ownerui::TypedEntry> typed = {
+        ownerui::typedRecord(typedOwner_, [this] { return makeChange(ownerui::TypedEntriesStep::Take); })};
+    typed.insert(typed.end(), typedCoOwner_.begin(), typedCoOwner_.end());
+    if (!ownerui::settleTypedEntries(windowTitle(), question, typed))
         return;
-    QDialog::reject();
+    // "Áno" handed the flat over, and the change closed the window itself.
+    if (isVisible())
+        QDialog::reject();
 }
 
 void TAddDelUser::reset()
@@ -250,4 +286,5 @@ void TAddDelUser::reset()
     LIDcislo->setText(ownerid::masked(kNoId));
     DatumNar->setValue(-1.0);
     pages_->setCurrentIndex(0);
+    typedOwner_.settle();
 }

@@ -5,6 +5,7 @@
 #include "common/model/tnajomnik.h"
 #include "ypx/owners/ownerchange.h"
 #include "ypx/owners/typedentries.h"
+#include "ypx/owners/typedfields.h"
 
 #include <QDialog>
 #include <vector>
@@ -29,8 +30,9 @@ public:
     // "Pridať": makes the change. A co-owner typed on his page and not added
     // is asked about first.
     void ButtonOKClick();
-    // "Zatvoriť", Esc and the close box: a co-owner typed on his page and
-    // not added is asked about first.
+    // "Zatvoriť", Esc and the close box: the new owner typed and not handed
+    // the flat, and a co-owner typed on his page and not added, are asked
+    // about first, in one question.
     void reject() override;
     // The owner the chosen line of "Odhlasovaný vlastník" stands for; -1 none.
     int origNajIndex() const;
@@ -45,12 +47,17 @@ private:
     void numBytuChange();
     void origNajChange();
     void reset();
+    // "Pridať" with the co-owner's page asked about or taken; true when the
+    // flat was handed over (the window then closed).
+    bool makeChange(ownerui::TypedEntriesStep coOwner);
 
     TMainFormLink& main_;
     TNajomnik zmenaSpoluB_;
     std::vector<OutgoingOwner> lines_;
     // The co-owner typed on his page and not added.
     std::vector<ownerui::TypedEntry> typedCoOwner_;
+    // The new owner's fields: empty until typed.
+    ownerui::TypedFields typedOwner_;
 
     mesgo::TNumberField* NumBytu;
     mesgo::TDateField* DateChange;

@@ -58,6 +58,16 @@ QString wizardEntriesQuestion(const QString& question)
         + question;
 }
 
+// The owner typed and not added, with or without a co-owner or a room typed
+// on its page, on closing.
+QString wizardOwnerQuestion(bool entriesToo)
+{
+    return entriesToo ? QStringLiteral("Vlastník zadaný v okne ešte nebol pridaný (Pridať), ani spoluvlastník alebo "
+                                       "miestnosť zadané na ich stránke. Pridať ho s nimi pred zatvorením okna?")
+                      : QStringLiteral("Vlastník zadaný v okne ešte nebol pridaný (Pridať). Pridať ho pred "
+                                       "zatvorením okna?");
+}
+
 QString stepLine(int step)
 {
     return QStringLiteral("krok ") + QString::number(step) + QStringLiteral("/4");
@@ -148,6 +158,15 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     page1_->DTPrihlasitOd->setValue(ypxclock::today());
     page1_->DatumNar->setValue(-1.0);
     page2_->Datum->setValue(-1.0);
+    // What "Pridať" adds of the owner himself; the ID and the print-address
+    // list are filled by the window, not typed.
+    typedOwner_ = ownerui::TypedFields(
+        {page1_->EditTitul, page1_->EditMeno, page1_->EditPriezvisko, page1_->RodneCislo, page1_->DatumNar->picker(),
+         page1_->DTPrihlasitOd, page1_->CByt, page1_->CVytah, page1_->EditBytu, page1_->EditPoschodie,
+         page1_->EditVchod, page1_->VS, page1_->EditPocetOsob, page1_->EInkaso, page4_->EditCP, page4_->EditUP,
+         page4_->EditVlPodiel, page4_->DTMeracSV, page4_->EditVStudena, page4_->EPociatokSV, page4_->DTMeracTUV,
+         page4_->EditVTepla, page4_->EPociatokTUV, page5_->ETelDomov, page5_->ETelPraca, page5_->ETelMobil,
+         page5_->EPosta, page5_->EeMail, page5_->CBBankMeno, page5_->ECisloUctu, page5_->CBKodBanky});
     sprievodca_->hide();
     SetFrame(1);
     new DbgLoger(this, kName);
@@ -250,8 +269,13 @@ bool TPridajNajomnika::confirmTyped()
 
 void TPridajNajomnika::Pridat()
 {
+    addOwner(ownerui::TypedEntriesStep::Ask);
+}
+
+bool TPridajNajomnika::addOwner(ownerui::TypedEntriesStep entries)
+{
     if (!confirmTyped())
-        return;
+        return false;
     YpxModel& model = main_.model();
     ensurePaymentMasks(model.ypx);
 
@@ -301,10 +325,10 @@ void TPridajNajomnika::Pridat()
     // areas, page 1, the main window's list) would once run all the same:
     // nothing in the lists changed.
     if (newOwnerMissingFields(in).isEmpty()
-        && !ownerui::settleTypedEntries(windowTitle(),
-                                        wizardEntriesQuestion(QStringLiteral("Pridať ich k novému vlastníkovi?")),
-                                        typedEntries_))
-        return;
+        && !ownerui::settleOrTake(entries, windowTitle(),
+                                  wizardEntriesQuestion(QStringLiteral("Pridať ich k novému vlastníkovi?")),
+                                  typedEntries_))
+        return false;
     const AddedOwner added = PridajDoZoznamu(model, in, najomnik_);
     for (const QString& name : added.missing)
         if (auto* field = findChild<QWidget*>(name))
@@ -318,6 +342,9 @@ void TPridajNajomnika::Pridat()
         // others.
         if (!model.PredpisyList.isEmpty())
             SumaCelk2Vsetci(model);
+        // What stays for the next owner (the flat's data, unless cleared)
+        // was added with this one: nothing typed yet.
+        typedOwner_.settle();
     }
 
     const auto [plochaCP, plochaUP] = CountPlochaDomu(&model.NajomniciList, model.ypx.rok);
@@ -327,21 +354,34 @@ void TPridajNajomnika::Pridat()
     page1_->EditMeno->setFocus();
     main_.ZoradByt(main_.zoradVzostupne());
     main_.ZobrazRec();
+    return added.index >= 0;
 }
 
 void TPridajNajomnika::reject()
 {
-    // Closing without adding keeps the working set's co-owners and rooms
-    // for the next opening, but a co-owner or a room typed and not added
-    // was once left unasked in the fields (the co-owner's date emptied at
-    // the next opening): asked first, "Áno" (Enter) adding it to the
-    // working set, "Nie" dropping it, "Zrušiť" staying. The new-file
-    // wizard's steps show neither page: nothing is asked there.
-    if (frame_ != 100
-        && !ownerui::settleTypedEntries(windowTitle(),
-                                        wizardEntriesQuestion(QStringLiteral("Pridať ich pred zatvorením okna?")),
-                                        typedEntries_))
-        return;
+    // Closing without adding keeps the working set's co-owners and rooms,
+    // and the pages' texts, for the next opening; but a co-owner or a room
+    // typed and not added was once left unasked in the fields, and the
+    // owner typed and not added lost his date of birth at the next opening
+    // (which sets it to no date), or all of him to a later "Nie". Asked
+    // first, in one question: "Áno" (Enter) adds the owner as "Pridať" does
+    // with what his pages hold typed (an empty required field or a refused
+    // figure keeps the window open showing it), or, with no owner typed,
+    // adds the co-owner or room to the working set; "Nie" drops what was
+    // typed, the owner's fields going back to what they held after the last
+    // owner was added (where the fields once kept any text for the next
+    // opening: kept, it would be asked about at every closing); "Zrušiť"
+    // stays. The new-file wizard's steps show no page: nothing is asked there.
+    if (frame_ != 100) {
+        const bool owner = typedOwner_.typed();
+        const QString question = owner ? wizardOwnerQuestion(ownerui::anyTyped(typedEntries_))
+                                       : wizardEntriesQuestion(QStringLiteral("Pridať ich pred zatvorením okna?"));
+        std::vector<ownerui::TypedEntry> typed = {ownerui::typedRecord(
+            typedOwner_, [this] { return addOwner(ownerui::TypedEntriesStep::Take); })};
+        typed.insert(typed.end(), typedEntries_.begin(), typedEntries_.end());
+        if (!ownerui::settleTypedEntries(windowTitle(), question, typed))
+            return;
+    }
     QDialog::reject();
 }
 

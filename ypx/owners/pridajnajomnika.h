@@ -7,6 +7,7 @@
 #include "common/model/tnajomnik.h"
 #include "ypx/owners/newfilesetup.h"
 #include "ypx/owners/typedentries.h"
+#include "ypx/owners/typedfields.h"
 
 #include <QDialog>
 #include <memory>
@@ -41,8 +42,9 @@ public:
     // shows the main window's list again. A co-owner or a room typed on its
     // page and not added is asked about first.
     void Pridat();
-    // "Zatvoriť", Esc and the close box: a co-owner or a room typed on its
-    // page and not added is asked about first.
+    // "Zatvoriť", Esc and the close box: an owner typed and not added, and a
+    // co-owner or a room typed on its page and not added, are asked about
+    // first, in one question.
     void reject() override;
     // The new-file wizard's "Ďalej" (later "Dokončiť", "Pokračovať") and
     // "Späť".
@@ -69,6 +71,9 @@ private:
     // with the refused or missing one shown on its page, when one cannot be
     // taken.
     bool confirmTyped();
+    // "Pridať" with the co-owner's and the room's pages asked about or
+    // taken; true when the owner was added.
+    bool addOwner(ownerui::TypedEntriesStep entries);
     void startNewFile();
     void finishNewFile();
     void showOwnerButtons();
@@ -79,6 +84,9 @@ private:
     TNajomnik najomnik_;
     // The co-owner and room pages' entries typed and not added.
     std::vector<ownerui::TypedEntry> typedEntries_;
+    // The owner's own fields (pages 1, 4 and 5) as they stood after the
+    // last owner was added.
+    ownerui::TypedFields typedOwner_;
     NewFileAddresses addedAddresses_;
     int frame_ = 1;
     int krok_ = 1;

@@ -4,6 +4,7 @@
 #include "ypx/owners/frnewnaj2.h"
 #include "ypx/owners/frnewnaj3.h"
 #include "ypx/owners/frnewnaj3edit.h"
+#include "ypx/owners/typedfields.h"
 
 #include <algorithm>
 
@@ -44,6 +45,11 @@ TypedEntry typedRoom(TFrNewNaj3Edit* page, std::function<void()> showPage)
                      &TFrNewNaj3Edit::dropTypedRoom, std::move(showPage));
 }
 
+TypedEntry typedRecord(TypedFields& fields, std::function<bool()> add)
+{
+    return {[&fields] { return fields.typed(); }, std::move(add), [&fields] { fields.restore(); }};
+}
+
 bool anyTyped(const std::vector<TypedEntry>& entries)
 {
     return std::any_of(entries.begin(), entries.end(), [](const TypedEntry& e) { return e.typed(); });
@@ -69,6 +75,12 @@ bool settleTypedEntries(const QString& caption, const QString& question, const s
         if (e.typed())
             e.drop();
     return true;
+}
+
+bool settleOrTake(TypedEntriesStep step, const QString& caption, const QString& question,
+                  const std::vector<TypedEntry>& entries)
+{
+    return step == TypedEntriesStep::Take ? takeTyped(entries) : settleTypedEntries(caption, question, entries);
 }
 
 } // namespace ownerui

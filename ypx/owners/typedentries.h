@@ -18,6 +18,8 @@ class TFrNewNaj3Edit;
 
 namespace ownerui {
 
+class TypedFields;
+
 struct TypedEntry {
     // The page's fields hold an entry typed and not taken.
     std::function<bool()> typed;
@@ -34,6 +36,12 @@ TypedEntry typedCoOwner(TFrNewNaj2* page, std::function<void()> showPage);
 TypedEntry typedRoom(TFrNewNaj3* page, std::function<void()> showPage);
 TypedEntry typedRoom(TFrNewNaj3Edit* page, std::function<void()> showPage);
 
+// The record a window adds with its own button (the new owner), typed in
+// `fields` and not added: `add` adds it as the button does (false when it
+// was refused or a required field is missing, shown in the window); "Nie"
+// puts back what the fields held.
+TypedEntry typedRecord(TypedFields& fields, std::function<bool()> add);
+
 bool anyTyped(const std::vector<TypedEntry>& entries);
 // Takes each typed entry in turn; false at the first refused, its page
 // shown and the rest left as typed.
@@ -43,5 +51,12 @@ bool takeTyped(const std::vector<TypedEntry>& entries);
 // typed entries taken ("Áno") or dropped ("Nie"): true, the caller goes on.
 // "Zrušiť", or an entry refused: false, nothing more is done.
 bool settleTypedEntries(const QString& caption, const QString& question, const std::vector<TypedEntry>& entries);
+
+// How a command that stores the pages' lists treats their typed entries:
+// asks about them (the command's own button), or takes them, the question
+// having been answered already (closing's "Áno").
+enum class TypedEntriesStep { Ask, Take };
+bool settleOrTake(TypedEntriesStep step, const QString& caption, const QString& question,
+                  const std::vector<TypedEntry>& entries);
 
 } // namespace ownerui

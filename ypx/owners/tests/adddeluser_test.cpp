@@ -491,6 +491,106 @@ TEST_P(ChangeDateTyped, ClosingOverACoOwnerTypedAndNotAddedAsksAndEnterKeepsHim)
     EXPECT_EQ(n.spoluB[0].datumNar, day(2001, 8, 7));
 }
 
+// The new owner typed key by key (his date of birth too) with a co-owner
+// typed on his page, the flat not handed over, then the window closed by
+// Esc: one question for both. "Zrušiť" keeps the window with what was
+// typed; closed again by a click on "Zatvoriť", Enter's answer hands the
+// flat over as "Pridať" would, with the co-owner, and the next showing
+// (which sets the date of birth to none) asks nothing.
+TEST_P(ChangeDateTyped, ClosingOverANewOwnerTypedAsksOnceAndEnterHandsTheFlatOver)
+{
+    open();
+    ASSERT_TRUE(showActive());
+    mesgo::ScriptedDialogs dialogs;
+    typeNewOwnerByKeys();
+    auto* born = child<mesgo::TDateField>(*window, "DatumNar");
+    fixtures::clickEmptyAndType(born, QStringLiteral("7.8.1975"));
+    typeCoOwner(QStringLiteral("Igor"), QStringLiteral("Nový"), QStringLiteral("7.8.2001"));
+
+    dialogs.answer(mesgo::kCancel);
+    QTest::keyClick(window->coOwners()->Priezvisko, Qt::Key_Escape);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "closing asked nothing";
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Prihlásenie/Odhlásenie vlastníka bytu"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Prihlasovaný vlastník zadaný v okne ešte nebol prihlásený (Pridať), ani spoluvlastník "
+                             "zadaný na stránke „Spoluvlastník“. Prihlásiť ho s ním pred zatvorením okna?"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+    EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, -1.0);
+    EXPECT_EQ(child<QLineEdit>(*window, "EditMeno")->text(), QStringLiteral("Mária"));
+    EXPECT_EQ(born->text(), QStringLiteral("7.8.1975"));
+
+    answerAsEnter(dialogs);
+    fixtures::clickCommand(child<QPushButton>(*window, "ButtonStorno"));
+    ASSERT_EQ(dialogs.shown().size(), 2u) << "one question, not two in a row";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted) << "the change closed the window";
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, day(2016, 5, 31));
+    const Najomnik& n = *model.NajomniciList.Items(1);
+    EXPECT_EQ(n.meno, QStringLiteral("Mária"));
+    EXPECT_EQ(n.priezvisko, QStringLiteral("Nová"));
+    EXPECT_EQ(n.datumNar, day(1975, 8, 7));
+    EXPECT_EQ(n.prihlasenyOd, day(2016, 6, 1));
+    EXPECT_EQ(n.osoby[5], 3);
+    ASSERT_EQ(n.spoluB.size(), 1u);
+    EXPECT_EQ(n.spoluB[0].meno, QStringLiteral("Igor"));
+    EXPECT_EQ(n.spoluB[0].datumNar, day(2001, 8, 7));
+    EXPECT_EQ(model.PlatbyList.Count(), 2);
+
+    ASSERT_TRUE(showActive());
+    EXPECT_TRUE(child<QLineEdit>(*window, "EditMeno")->text().isEmpty());
+    EXPECT_TRUE(born->text().isEmpty());
+    QTest::keyClick(child<QLineEdit>(*window, "EditTitul"), Qt::Key_Escape);
+    EXPECT_EQ(dialogs.shown().size(), 2u) << "nothing typed, nothing asked";
+    EXPECT_FALSE(window->isVisible());
+}
+
+// A new owner typed without his persons, then closed: Enter's answer hands
+// nothing over and keeps the window open with the change's own message and
+// what was typed (his date of birth too); "Nie" closes and empties his
+// fields, so the next showing's fresh date of birth loses nothing that was
+// not declined.
+TEST_P(ChangeDateTyped, ClosingOverANewOwnerWithoutHisPersonsKeepsTheWindowShowingIt)
+{
+    open();
+    ASSERT_TRUE(showActive());
+    mesgo::ScriptedDialogs dialogs;
+    auto* meno = child<QLineEdit>(*window, "EditMeno");
+    auto* born = child<mesgo::TDateField>(*window, "DatumNar");
+    fixtures::clickEmptyAndType(meno, QStringLiteral("Mária"));
+    fixtures::clickEmptyAndType(born, QStringLiteral("7.8.1975"));
+
+    answerAsEnter(dialogs);
+    QTest::keyClick(meno, Qt::Key_Escape);
+    ASSERT_EQ(dialogs.shown().size(), 2u) << "the question, then the missing data";
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Prihlasovaný vlastník zadaný v okne ešte nebol prihlásený (Pridať). Prihlásiť ho pred "
+                             "zatvorením okna?"));
+    EXPECT_EQ(dialogs.shown()[1].caption, QStringLiteral("Chyba!"));
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Nezadali ste všetky potrebné údaje.")));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+    EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, -1.0);
+    EXPECT_EQ(meno->text(), QStringLiteral("Mária"));
+    EXPECT_EQ(born->text(), QStringLiteral("7.8.1975"));
+
+    dialogs.answer(mesgo::kNo);
+    fixtures::clickCommand(child<QPushButton>(*window, "ButtonStorno"));
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+
+    ASSERT_TRUE(showActive());
+    EXPECT_TRUE(meno->text().isEmpty());
+    EXPECT_TRUE(born->text().isEmpty());
+    QTest::keyClick(meno, Qt::Key_Escape);
+    EXPECT_EQ(dialogs.shown().size(), 3u) << "nothing typed, nothing asked";
+    EXPECT_FALSE(window->isVisible());
+}
+
 YPX_IN_BOTH_LOCALES(ChangeDateTyped);
 
 } // namespace

@@ -474,6 +474,24 @@ protected:
         fixtures::clickEmptyAndType(p1.EditVchod, QStringLiteral("2"));
         fixtures::clickEmptyAndType(p1.EditPocetOsob, QStringLiteral("2"));
     }
+    bool showActive()
+    {
+        w->show();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    }
+    // Shown again: page 1 fresh (no date of birth), and closing by Esc asks
+    // nothing more than the `asked` questions so far.
+    void reopenFreshAndClose(const mesgo::ScriptedDialogs& dialogs, std::size_t asked)
+    {
+        ASSERT_TRUE(showActive());
+        TFrNewNaj1& p1 = *w->page1();
+        EXPECT_TRUE(p1.EditMeno->text().isEmpty());
+        EXPECT_EQ(p1.DatumNar->value(), -1.0);
+        QTest::keyClick(p1.EditMeno, Qt::Key_Escape);
+        EXPECT_EQ(dialogs.shown().size(), asked) << "nothing typed, nothing asked";
+        EXPECT_FALSE(w->isVisible());
+    }
     const Najomnik* ownerNamed(const QString& meno) const
     {
         for (int i = 0; i < model.NajomniciList.Count(); ++i)
@@ -703,11 +721,6 @@ TEST_P(OwnerDatesTyped, ClosingOverACoOwnerTypedAndNotAddedAsksAndEnterKeepsHim)
 {
     const QString question = QStringLiteral("Spoluvlastník alebo miestnosť zadané na ich stránke ešte neboli pridané "
                                             "(Pridať). Pridať ich pred zatvorením okna?");
-    const auto showActive = [this] {
-        w->show();
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
-    };
     ASSERT_TRUE(showActive());
     mesgo::ScriptedDialogs dialogs;
     auto* close = child<QPushButton>(*w, "ButtonStorno");
@@ -759,6 +772,100 @@ TEST_P(OwnerDatesTyped, ClosingOverACoOwnerTypedAndNotAddedAsksAndEnterKeepsHim)
     EXPECT_EQ(jan->spoluB[0].priezvisko, QStringLiteral("Kováčová"));
     EXPECT_EQ(jan->spoluB[0].vztah, QStringLiteral("manželka"));
     EXPECT_EQ(jan->spoluB[0].datumNar, day(1990, 3, 5));
+}
+
+// The owner typed key by key (his date of birth and total area too) with a
+// co-owner typed on page 2, none of them added, then the window closed by
+// Esc: one question for both. "Zrušiť" keeps the window with all that was
+// typed; closed again by a click on "Zatvoriť", Enter's answer adds the
+// owner with the co-owner, as "Pridať" would, and the next opening (which
+// sets the date of birth to none) shows a fresh page and asks nothing.
+TEST_P(OwnerDatesTyped, ClosingOverAnOwnerTypedAndNotAddedAsksOnceAndEnterAddsHim)
+{
+    ASSERT_TRUE(showActive());
+    mesgo::ScriptedDialogs dialogs;
+    TFrNewNaj1& p1 = *w->page1();
+    typeOwner(QStringLiteral("Ján"), QStringLiteral("Kováč"));
+    fixtures::clickEmptyAndType(p1.DatumNar->picker(), QStringLiteral("5.3.1980"));
+    w->SetFrame(4);
+    fixtures::clickEmptyAndType(w->page4()->EditCP, QStringLiteral("66"));
+    TFrNewNaj2& p2 = *w->page2();
+    w->SetFrame(2);
+    fixtures::clickEmptyAndType(p2.Meno, QStringLiteral("Eva"));
+    fixtures::clickEmptyAndType(p2.Priezvisko, QStringLiteral("Kováčová"));
+
+    dialogs.answer(mesgo::kCancel);
+    QTest::keyClick(p2.Priezvisko, Qt::Key_Escape);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "closing asked nothing";
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Evidenčná karta nájomníka"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Vlastník zadaný v okne ešte nebol pridaný (Pridať), ani spoluvlastník alebo miestnosť "
+                             "zadané na ich stránke. Pridať ho s nimi pred zatvorením okna?"));
+    EXPECT_EQ(dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+    EXPECT_EQ(p1.EditMeno->text(), QStringLiteral("Ján"));
+    EXPECT_EQ(p1.DatumNar->value(), day(1980, 3, 5));
+    EXPECT_EQ(p2.Meno->text(), QStringLiteral("Eva"));
+
+    answerAsEnter(dialogs);
+    fixtures::clickCommand(child<QPushButton>(*w, "ButtonStorno"));
+    ASSERT_EQ(dialogs.shown().size(), 2u) << "one question, not two in a row";
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(model.NajomniciList.Count(), 2);
+    const Najomnik* jan = ownerNamed(QStringLiteral("Ján"));
+    ASSERT_NE(jan, nullptr);
+    EXPECT_EQ(jan->priezvisko, QStringLiteral("Kováč"));
+    EXPECT_EQ(jan->datumNar, day(1980, 3, 5));
+    EXPECT_EQ(jan->cisloBytu, 14);
+    EXPECT_EQ(jan->podlazie, 3);
+    EXPECT_EQ(jan->vchod, 2);
+    EXPECT_EQ(jan->osoby[11], 2);
+    EXPECT_FLOAT_EQ(jan->plochaCP, 66.0f);
+    ASSERT_EQ(jan->spoluB.size(), 1u);
+    EXPECT_EQ(jan->spoluB[0].meno, QStringLiteral("Eva"));
+    EXPECT_EQ(jan->spoluB[0].priezvisko, QStringLiteral("Kováčová"));
+    EXPECT_EQ(model.PlatbyList.Count(), 2);
+
+    reopenFreshAndClose(dialogs, 2u);
+    EXPECT_EQ(model.NajomniciList.Count(), 2);
+}
+
+// An owner typed without his surname or flat, then closed: Enter's answer
+// adds nobody and keeps the window open on page 1 with the missing fields
+// red and what was typed (his date of birth too); "Nie" closes and drops
+// him, so the next opening's fresh date of birth loses nothing that was
+// not declined.
+TEST_P(OwnerDatesTyped, ClosingOverAnOwnerMissingARequiredFieldKeepsTheWindowShowingIt)
+{
+    ASSERT_TRUE(showActive());
+    mesgo::ScriptedDialogs dialogs;
+    TFrNewNaj1& p1 = *w->page1();
+    fixtures::clickEmptyAndType(p1.EditMeno, QStringLiteral("Ján"));
+    fixtures::clickEmptyAndType(p1.DatumNar->picker(), QStringLiteral("5.3.1980"));
+    w->SetFrame(5);
+
+    answerAsEnter(dialogs);
+    QTest::keyClick(w->page5()->ETelDomov, Qt::Key_Escape);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "closing asked nothing";
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Vlastník zadaný v okne ešte nebol pridaný (Pridať). Pridať ho pred zatvorením okna?"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->frame(), 1);
+    EXPECT_TRUE(fieldmark::isRed(p1.EditPriezvisko));
+    EXPECT_TRUE(fieldmark::isRed(p1.EditBytu));
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+    EXPECT_EQ(p1.EditMeno->text(), QStringLiteral("Ján"));
+    EXPECT_EQ(p1.DatumNar->value(), day(1980, 3, 5));
+
+    dialogs.answer(mesgo::kNo);
+    fixtures::clickCommand(child<QPushButton>(*w, "ButtonStorno"));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(model.NajomniciList.Count(), 1);
+
+    reopenFreshAndClose(dialogs, 2u);
 }
 
 YPX_IN_BOTH_LOCALES(OwnerDatesTyped);
