@@ -945,6 +945,13 @@ TEST_P(EntryDialogs, ClosingAnEntryTypedAndNotRecordedAsksFirst)
         EXPECT_FALSE(d.isVisible());
     });
 
+    // Opened for a correction and left untouched: closed unasked.
+    withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
+        escape(d);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(dialogs.shown().size(), 7u);
+
     // The journal written as the window closes, and read back.
     window->activateWindow();
     QTest::keyClick(window.get(), Qt::Key_Escape);
