@@ -217,15 +217,17 @@ protected:
         EXPECT_EQ(d.size(), wide);
     }
 
-    std::vector<double> bankIncomes() const
+    // The journal's bank amounts of one kind (kBankaPrijem, kBankaVydavok).
+    static std::vector<double> bankSums(int32_t kind)
     {
         std::vector<double> sums;
         for (const auto& e : *kasor::context().DennikList)
             for (const TDennikStlpec& v : e->penazne)
-                if (v.platna && v.id == kBankaPrijem)
+                if (v.platna && v.id == kind)
                     sums.push_back(v.suma);
         return sums;
     }
+    std::vector<double> bankIncomes() const { return bankSums(kBankaPrijem); }
     std::vector<double> paid(int owner) const
     {
         std::vector<double> sums;
@@ -833,14 +835,7 @@ TEST_P(EntryImport, AnImportOverAnEntryTypedByHandAsksFirst)
     }
     EXPECT_EQ(kasor::context().DennikList->Count(), 0);
 
-    const auto bankExpenses = [] {
-        std::vector<double> sums;
-        for (const auto& e : *kasor::context().DennikList)
-            for (const TDennikStlpec& v : e->penazne)
-                if (v.platna && v.id == kBankaVydavok)
-                    sums.push_back(v.suma);
-        return sums;
-    };
+    const auto bankExpenses = [] { return bankSums(kBankaVydavok); };
     const auto importAnswered = [&](int answer) {
         filedialogs::Scripted file;
         file.choose(statement);
