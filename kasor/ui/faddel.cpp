@@ -767,6 +767,9 @@ void TFAddDel::FormShow()
     LUcetLabel->setVisible(b == Book::Banka);
     cbUcet->setVisible(b == Book::Banka);
     TestVstup();
+    // What the person changes from here on is his: closing or an import
+    // asks about it.
+    keepEntryAsTaken();
 }
 
 void TFAddDel::loadCorrection()
@@ -1568,25 +1571,59 @@ bool TFAddDel::entryChangedSinceTaken() const
     return (focus && TabClen->viewport()->isAncestorOf(focus)) || shownEntry() != entryAsTaken_;
 }
 
-bool TFAddDel::mayLeaveTurnover()
+bool TFAddDel::recordForAnswer()
+{
+    const QString missing = missingInput();
+    if (!missing.isEmpty()) {
+        MyMessage(QStringLiteral("Chyba!"), missing, mesgo::kNotice);
+        return false;
+    }
+    return BtUseClick();
+}
+
+bool TFAddDel::mayDropEntry(const QString& before, const std::function<bool()>& present, bool staysOpen)
 {
     const mesgo::UnstoredEdits edits{
         windowTitle(),
-        QStringLiteral("Zmeny položky ešte neboli vložené do denníka (%1). Vložiť ju pred zobrazením iného obratu?")
-            .arg(BtUse->text()),
-        [this] { return turnoverShown_ && entryChangedSinceTaken(); },
-        [this] {
-            // Recorded only as "Vložiť" records it: what it still waits
-            // for is told, and the entry stays.
-            const QString missing = missingInput();
-            if (!missing.isEmpty()) {
-                MyMessage(QStringLiteral("Chyba!"), missing, mesgo::kNotice);
-                return false;
-            }
-            return BtUseClick();
+        QStringLiteral("Zmeny položky ešte neboli vložené do denníka (%1). Vložiť ju %2?").arg(BtUse->text(), before),
+        present, [this, staysOpen] {
+            const bool keptOpen = cbClose->isChecked();
+            if (staysOpen)
+                setKeepOpen(true);
+            const bool recorded = recordForAnswer();
+            if (!recorded)
+                setKeepOpen(keptOpen);
+            return recorded;
         }};
-    // Nothing has moved yet: the other turnover is shown by the caller.
+    // Nothing has moved yet: what comes next is done by the caller.
     return mesgo::mayMoveFrom(edits, [] {}, [] {});
+}
+
+bool TFAddDel::mayLeaveTurnover()
+{
+    return mayDropEntry(QStringLiteral("pred zobrazením iného obratu"),
+                        [this] { return turnoverShown_ && entryChangedSinceTaken(); });
+}
+
+bool TFAddDel::mayStartImport()
+{
+    // The entry recorded by "Áno" leaves the dialog open: the import asked
+    // for goes on, and it keeps the dialog open after each entry anyway.
+    return mayDropEntry(QStringLiteral("pred importom obratov"), [this] { return entryChangedSinceTaken(); }, true);
+}
+
+void TFAddDel::reject()
+{
+    // "Zatvoriť" closes without storing, but an entry typed and not
+    // recorded is not dropped without a word: it is asked about as a move
+    // to another turnover is, Enter recording it. Not yet shown, there is
+    // nothing typed to ask about.
+    if (shown_ && isVisible()
+        && !mayDropEntry(QStringLiteral("pred zatvorením okna"), [this] { return entryChangedSinceTaken(); }))
+        return;
+    // "Áno" may have recorded the entry and closed the dialog already.
+    if (isVisible())
+        QDialog::reject();
 }
 
 void TFAddDel::clearOwnerAndSplit()

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,10 @@ public:
     // as "Vložiť" does, "Nie" lets it go, "Zrušiť" keeps it. True when the
     // other turnover may be shown.
     bool mayLeaveTurnover();
+    // Before an import fills the entry: the same question when the entry
+    // holds changes not recorded, typed by hand or over a turnover. "Áno"
+    // keeps the dialog open for the import. True when the import may start.
+    bool mayStartImport();
     // Where the statement import's side panel goes (left of the entry).
     QWidget* importPanelHost() const { return importPanelHost_; }
     // "Nezatvárať okno po vložení položky do denníka".
@@ -112,6 +117,11 @@ public:
 Q_SIGNALS:
     // An entry was stored (the import steps to its next turnover).
     void entryRecorded();
+
+public Q_SLOTS:
+    // "Zatvoriť", Esc and the close box: asked first when the entry holds
+    // changes not recorded ("Áno" records it as "Vložiť" does).
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -195,6 +205,14 @@ private:
     QStringList shownEntry() const;
     void keepEntryAsTaken() { entryAsTaken_ = shownEntry(); }
     bool entryChangedSinceTaken() const;
+    // Asks, when `present`, whether the entry's changes are recorded before
+    // what the question names (`before`, "pred zatvorením okna"); true when
+    // the window may go on. `staysOpen`: the entry recorded by "Áno" leaves
+    // the dialog open.
+    bool mayDropEntry(const QString& before, const std::function<bool()>& present, bool staysOpen = false);
+    // Records the entry for an answer "Áno", as "Vložiť" does: what it still
+    // lacks is told and the entry stays.
+    bool recordForAnswer();
     // The amount the split was last made for.
     std::optional<double> splitAmount_;
     // The owner's prescriptions listed in `CBPredpis` (list indexes).

@@ -188,10 +188,14 @@ void TStatementImportPanel::buildStrip()
     static_cast<QVBoxLayout*>(layout())->addLayout(strip);
     static_cast<QVBoxLayout*>(layout())->addLayout(chosen);
 
+    // An import fills the entry over what was typed there: what the person
+    // changed is asked about first.
     // reads nothing typed: the banks offered, the directions ticked
-    connect(BtAddFromFile, &QToolButton::clicked, this, [this] { BtAddFromFileClick(); });
+    connect(BtAddFromFile, &QToolButton::clicked, this,
+            [this] { stepAsked(mayStartImport_, &TStatementImportPanel::BtAddFromFileClick); });
     // reads nothing typed: the bank's accounts asked for, the directions ticked
-    connect(BtAddFromWeb, &QToolButton::clicked, this, [this] { BtAddFromWebClick(); });
+    connect(BtAddFromWeb, &QToolButton::clicked, this,
+            [this] { stepAsked(mayStartImport_, &TStatementImportPanel::BtAddFromWebClick); });
 }
 
 void TStatementImportPanel::buildBankChoice()
@@ -317,9 +321,9 @@ void TStatementImportPanel::buildTurnoverPanel()
     // The entry's fields are filled over by the turnover stepped to: what
     // the person changed there is asked about first.
     // reads nothing typed: a move to another turnover, guarded by its own question
-    connect(SelNext, &QToolButton::clicked, this, [this] { stepAsked(&TStatementImportPanel::SelNextClick); });
+    connect(SelNext, &QToolButton::clicked, this, [this] { stepAsked(mayLeaveTurnover_, &TStatementImportPanel::SelNextClick); });
     // reads nothing typed: a move to another turnover, guarded by its own question
-    connect(SelPrew, &QToolButton::clicked, this, [this] { stepAsked(&TStatementImportPanel::SelPrewClick); });
+    connect(SelPrew, &QToolButton::clicked, this, [this] { stepAsked(mayLeaveTurnover_, &TStatementImportPanel::SelPrewClick); });
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
@@ -629,11 +633,11 @@ std::optional<std::pair<QDate, QDate>> TStatementImportPanel::downloadPeriod()
     return std::pair{tdate::toQDate(*DateFrom->value()), tdate::toQDate(*DateTo->value())};
 }
 
-void TStatementImportPanel::stepAsked(void (TStatementImportPanel::*step)())
+void TStatementImportPanel::stepAsked(const std::function<bool()>& ask, void (TStatementImportPanel::*step)())
 {
-    if (mayLeaveTurnover_) {
+    if (ask) {
         askingToLeave_ = true;
-        const bool may = mayLeaveTurnover_();
+        const bool may = ask();
         askingToLeave_ = false;
         // The entry recorded by the answer may have closed the dialog.
         if (!may || !isVisible())
@@ -724,6 +728,7 @@ TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
     auto* panel = new TStatementImportPanel(dialog.importPanelHost());
     dialog.importPanelHost()->layout()->addWidget(panel);
     panel->setMayLeaveTurnover([&dialog] { return dialog.mayLeaveTurnover(); });
+    panel->setMayStartImport([&dialog] { return dialog.mayStartImport(); });
     panel->setDirectionSource([&dialog] {
         const bool internal = dialog.windowTitle() == QStringLiteral("Interný doklad");
         const bool vybery = !internal && !dialog.isIncome();

@@ -45,6 +45,9 @@ public:
     // Asked before "next" or "previous" shows another turnover over the
     // entry: true when it may (the entry's changes recorded or let go).
     void setMayLeaveTurnover(std::function<bool()> mayLeave) { mayLeaveTurnover_ = std::move(mayLeave); }
+    // Asked before an import (a statement file, the online bank) starts to
+    // fill the entry: true when it may.
+    void setMayStartImport(std::function<bool()> mayStart) { mayStartImport_ = std::move(mayStart); }
 
     // After the dialog recorded an entry: the next turnover, when there is
     // one and the turnovers are shown.
@@ -127,8 +130,9 @@ private:
     void btNextClick();
     void SelNextClick();
     void SelPrewClick();
-    // "Next" or "previous" clicked: asked first, then `step` shown.
-    void stepAsked(void (TStatementImportPanel::*step)());
+    // "Next", "previous" or an import's start clicked: asked first by
+    // `ask`, then `step` done.
+    void stepAsked(const std::function<bool()>& ask, void (TStatementImportPanel::*step)());
     void Label26Click();
     void Label32Click();
 
@@ -149,6 +153,7 @@ private:
     statementimport::TTurnoverList obraty_;
     std::function<std::pair<bool, bool>()> directionSource_;
     std::function<bool()> mayLeaveTurnover_;
+    std::function<bool()> mayStartImport_;
     // The question before a step is open: an entry it records steps no
     // further by itself.
     bool askingToLeave_ = false;

@@ -176,6 +176,18 @@ void TFrYPXSetup5::SetTab(int tab)
 void TFrYPXSetup5::CBUseClick()
 {
     const bool on = cbUse_->isChecked();
+    // A text the share cannot be switched off with: the field keeps the
+    // share it last held, and that is what is stored. Switching the split
+    // off says the share is not used now; the administrator who switches
+    // it on again expects his share back, not 10 put in place of a text
+    // that was no share, and "Použiť" refused for a greyed field he cannot
+    // type into would send him to tick, correct and untick it again. The
+    // text is named once, as leaving the field names it, before it goes.
+    if (!on && tuvBasic_->isEnabled() && !tuvBasic_->holdsValue()) {
+        if (tuvBasic_->isVisible())
+            tuvBasic_->confirm();
+        tuvBasic_->setValue(tuvBasic_->value());
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{tuvBasic_, tuvBasicLabel_, tuvSpotreba_, tuvSpotrebaLabel_})
         w->setEnabled(on);
 }
@@ -205,9 +217,14 @@ void TFrYPXSetup5::load(const TYpxSetupValues& v)
     cbUse_->setChecked(v.zakon630);
     CBUseClick();
     useKorekciaTUV_->setChecked(v.korekciaTUV);
-    tuvBasic_->setText(v.zakladnaZlozka);
     bool ok = false;
     const int base = v.zakladnaZlozka.toInt(&ok); // outside the reader: the stored share as the page loads it
+    // Taken as the field's value: the share it keeps when the split is
+    // switched off over a text that is none.
+    if (ok)
+        tuvBasic_->setValue(base);
+    else
+        tuvBasic_->setText(v.zakladnaZlozka);
     tuvSpotreba_->setText(spotrebnaZlozkaText(ok ? base : 10));
     // A slot whose order entry names no table keeps what it shows.
     for (int k = 0; k < kTables; ++k) {

@@ -135,7 +135,10 @@ bool applySetupValues(YpxModel& m, TProgSetup& setup, const TYpxSetupValues& v, 
 
     y.zakon630 = v.zakon630;
     y.korekciaTUV = v.korekciaTUV;
-    y.zakladnaZlozka = toInt(v.zakladnaZlozka, 10);
+    // A text that is no share keeps the share stored, not 10: its field
+    // refused it (or, switched off, went back to the share it held), and a
+    // figure nobody typed must not take its place.
+    y.zakladnaZlozka = toInt(v.zakladnaZlozka, y.zakladnaZlozka);
     y.poradieCasti = v.poradieCasti;
 
     y.fsSposob = v.fsSposob;

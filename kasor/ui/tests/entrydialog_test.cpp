@@ -871,6 +871,103 @@ TEST_P(EntryDialogs, EscClosesTheJournalAsItsCloseDoesAndNeverDropsAnEntryUnaske
     EXPECT_EQ(read.journal.entries.Count(), 1);
 }
 
+// An entry typed and not recorded is asked about before the dialog closes
+// ("Zatvoriť" clicked, Esc, the close box), Enter recording it: "Zrušiť"
+// keeps it as typed, "Nie" lets it go, "Áno" records it as "Vložiť" does or
+// tells what it still lacks and stays. An untouched entry closes unasked.
+// What was recorded is read back from the journal's saved file.
+TEST_P(EntryDialogs, ClosingAnEntryTypedAndNotRecordedAsksFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QString question = QStringLiteral("Zmeny položky ešte neboli vložené do denníka (Vložiť). Vložiť ju pred "
+                                            "zatvorením okna?");
+    const auto expectAsked = [&](std::size_t index) {
+        ASSERT_GT(dialogs.shown().size(), index);
+        EXPECT_EQ(dialogs.shown()[index].caption, QStringLiteral("Korunová pokladnica"));
+        EXPECT_EQ(dialogs.shown()[index].text, question);
+        EXPECT_EQ(dialogs.shown()[index].enter, mesgo::DefaultAnswer::Yes);
+    };
+    const auto escape = [](TFAddDel& d) {
+        auto* popis = namedChild<QLineEdit>(d, "Popis");
+        popis->setFocus();
+        QTest::keyClick(popis, Qt::Key_Escape);
+    };
+    // A cash expense to the lift's column, its billing group left out.
+    const auto typeExpense = [&](TFAddDel& d, const QString& voucher) {
+        type(namedChild<QLineEdit>(d, "CisloDok"), voucher);
+        type(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Servis výťahu"));
+        type(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("250") + dp + QStringLiteral("4"));
+        type(namedChild<QComboBox>(d, "Stlpce"), QStringLiteral("Výť"));
+    };
+
+    withDialog([&] { clickGroup("BtSet2", 1); }, [&](TFAddDel& d) {
+        escape(d);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    withDialog([&] { clickGroup("BtSet2", 1); }, [&](TFAddDel& d) {
+        typeExpense(d, QStringLiteral("V-1"));
+        type(namedChild<QComboBox>(d, "CBfs"), QStringLiteral("2"));
+        auto* close = namedChild<QPushButton>(d, "BtStorno");
+        const std::function<void()> roads[] = {[&] { QTest::mouseClick(close, Qt::LeftButton); },
+                                               [&] { escape(d); }, [&] { d.close(); }};
+        for (std::size_t road = 0; road < std::size(roads); ++road) {
+            dialogs.answer(mesgo::kCancel);
+            roads[road]();
+            ASSERT_EQ(dialogs.shown().size(), road + 1);
+            ASSERT_NO_FATAL_FAILURE(expectAsked(road));
+            EXPECT_TRUE(d.isVisible()) << road;
+            EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), QStringLiteral("250") + dp + QStringLiteral("40"));
+        }
+        dialogs.answer(mesgo::kNo);
+        QTest::mouseClick(close, Qt::LeftButton);
+        ASSERT_EQ(dialogs.shown().size(), 4u);
+        ASSERT_NO_FATAL_FAILURE(expectAsked(3));
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(entries().Count(), 0);
+
+    withDialog([&] { clickGroup("BtSet2", 1); }, [&](TFAddDel& d) {
+        typeExpense(d, QStringLiteral("V-2"));
+        dialogs.answer(mesgo::kYes);
+        QTest::mouseClick(namedChild<QPushButton>(d, "BtStorno"), Qt::LeftButton);
+        ASSERT_EQ(dialogs.shown().size(), 6u);
+        ASSERT_NO_FATAL_FAILURE(expectAsked(4));
+        EXPECT_EQ(dialogs.shown()[5].caption, QStringLiteral("Chyba!"));
+        EXPECT_EQ(dialogs.shown()[5].text, QStringLiteral("Vyberte fakturačnú skupinu (FS)."));
+        EXPECT_TRUE(d.isVisible());
+        type(namedChild<QComboBox>(d, "CBfs"), QStringLiteral("2"));
+        dialogs.answer(mesgo::kYes);
+        escape(d);
+        ASSERT_EQ(dialogs.shown().size(), 7u);
+        ASSERT_NO_FATAL_FAILURE(expectAsked(6));
+        EXPECT_FALSE(d.isVisible());
+    });
+
+    // Opened for a correction and left untouched: closed unasked.
+    withDialog([&] { editRow(0); }, [&](TFAddDel& d) {
+        escape(d);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(dialogs.shown().size(), 7u);
+
+    // The journal written as the window closes, and read back.
+    window->activateWindow();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    QFile written(dir.filePath(QStringLiteral("dom.acc")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const journalformat::ReadResult read = journalformat::read(written.readAll(), {});
+    ASSERT_EQ(read.status, journalformat::ReadResult::Status::Ok);
+    ASSERT_EQ(read.journal.entries.Count(), 1);
+    const TDennik& e = *read.journal.entries.Items(0);
+    EXPECT_EQ(e.penazne[1].text, QStringLiteral("V-2"));
+    ASSERT_EQ(e.vydavkyCount(), 1);
+    EXPECT_DOUBLE_EQ(e.vydavky[0].suma, 250.4);
+    EXPECT_EQ(e.vydavky[0].fs, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, EntryDialogs,
                          ::testing::Values(QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()),
                          [](const auto& info) { return info.param.language() == QLocale::C ? "C" : "Slovak"; });

@@ -166,8 +166,20 @@ protected:
         pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
         EXPECT_EQ(choice.remaining(), 0);
         EXPECT_TRUE(fixtures::waitUntilLaidOut(d));
-        EXPECT_LE(answers.shown().size(), 1u);
-        return answers.shown().empty() ? mesgo::ShownDialog{} : answers.shown()[0];
+        // An entry typed by hand is asked about first; unanswered, "Nie"
+        // lets the import go on and the entry is not recorded.
+        std::vector<mesgo::ShownDialog> told;
+        for (const mesgo::ShownDialog& shown : answers.shown())
+            if (!isImportQuestion(shown))
+                told.push_back(shown);
+        EXPECT_LE(told.size(), 1u);
+        return told.empty() ? mesgo::ShownDialog{} : told[0];
+    }
+
+    static bool isImportQuestion(const mesgo::ShownDialog& shown)
+    {
+        return shown.text == QStringLiteral("Zmeny položky ešte neboli vložené do denníka (Vložiť). Vložiť ju pred "
+                                            "importom obratov?");
     }
 
     // The dialog as it was before any statement, with "Hotovosť" typed as
@@ -205,15 +217,17 @@ protected:
         EXPECT_EQ(d.size(), wide);
     }
 
-    std::vector<double> bankIncomes() const
+    // The journal's bank amounts of one kind (kBankaPrijem, kBankaVydavok).
+    static std::vector<double> bankSums(int32_t kind)
     {
         std::vector<double> sums;
         for (const auto& e : *kasor::context().DennikList)
             for (const TDennikStlpec& v : e->penazne)
-                if (v.platna && v.id == kBankaPrijem)
+                if (v.platna && v.id == kind)
                     sums.push_back(v.suma);
         return sums;
     }
+    std::vector<double> bankIncomes() const { return bankSums(kBankaPrijem); }
     std::vector<double> paid(int owner) const
     {
         std::vector<double> sums;
@@ -465,8 +479,10 @@ TEST_P(EntryImport, ADamagedStatementIsRefusedAndTheEntryStaysAsTyped)
     popis->setFocus();
     fixtures::typeText(popis, QStringLiteral("Hotovosť"));
     importStatement(d);
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba formátu súboru"));
+    // The description typed is asked about first; "Nie" lets the import go on.
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(isImportQuestion(dialogs.shown()[0]));
+    EXPECT_EQ(dialogs.shown()[1].caption, QStringLiteral("Chyba formátu súboru"));
     EXPECT_EQ(popis->text(), QStringLiteral("Hotovosť"));
     EXPECT_TRUE(namedChild<QLineEdit>(d, "Suma")->text().isEmpty());
     EXPECT_FALSE(namedChild<QToolButton>(d, "SelNext")->isEnabled());
@@ -526,7 +542,10 @@ TEST_P(EntryImport, ARefusedStatementLeavesTheDialogAsItWas)
     ASSERT_TRUE(fixtures::waitUntilLaidOut(d));
     EXPECT_FALSE(namedChild<QWidget>(d, "UcetObratDataPanel")->isVisible());
     EXPECT_EQ(d.size(), narrow);
-    EXPECT_TRUE(dialogs.shown().empty());
+    // Only the description typed by hand was asked about, as the good
+    // statement's import began ("Nie": the turnover filled it).
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(isImportQuestion(dialogs.shown()[0]));
 }
 
 // The same statement brought in again: each turnover already in the journal
@@ -675,7 +694,10 @@ TEST_P(EntryImport, ACancelledOrEmptyStatementChoiceLeavesTheDialogAsItWas)
         expectFirstTurnoverStillShown(d, wide);
     }
     EXPECT_EQ(kasor::context().DennikList->Count(), 0);
-    EXPECT_TRUE(dialogs.shown().empty());
+    // Only the description typed by hand was asked about, as the good
+    // statement's import began ("Nie": the turnover filled it).
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(isImportQuestion(dialogs.shown()[0]));
 }
 
 // The entry changed for the shown turnover and "next" or "previous"
@@ -768,6 +790,81 @@ TEST_P(EntryImport, SteppingToAnotherTurnoverAsksAboutTheEntrysChanges)
     QTest::keyClick(suma, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(kasor::context().DennikList->Count(), 2);
+}
+
+// An import started over an entry typed by hand: asked first, as closing
+// asks, Enter recording it. "Zrušiť" starts nothing, from the file or from
+// the online bank, and keeps the entry; "Áno" records it as "Vložiť" does,
+// the dialog stays open and the statement's turnover fills the entry; "Nie"
+// lets changes made over a turnover go under the next import's. An entry
+// left as its turnover filled it is imported over unasked.
+TEST_P(EntryImport, AnImportOverAnEntryTypedByHandAsksFirst)
+{
+    TFAddDel d;
+    ASSERT_NO_FATAL_FAILURE(open(d, 2));
+    auto* fromFile = namedChild<QToolButton>(d, "BtAddFromFile");
+    auto* fromWeb = namedChild<QToolButton>(d, "BtAddFromWeb");
+    auto* choice = namedChild<QWidget>(d, "bankaSelect");
+    auto* suma = namedChild<QLineEdit>(d, "Suma");
+    auto* popis = namedChild<QLineEdit>(d, "Popis");
+    fixtures::clickAndTypeOver(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("V-7"));
+    fixtures::clickAndTypeOver(popis, QStringLiteral("Hotovosť"));
+    fixtures::clickAndTypeOver(suma, money(QStringLiteral("20,50")));
+    auto* column = namedChild<QComboBox>(d, "Stlpce");
+    column->setFocus();
+    fixtures::typeText(column, QStringLiteral("Výd"));
+    auto* group = namedChild<QComboBox>(d, "CBfs");
+    group->setFocus();
+    fixtures::typeText(group, QStringLiteral("1"));
+    ASSERT_TRUE(namedChild<QPushButton>(d, "BtUse")->isEnabled()) << d.missingInput().toStdString();
+
+    const auto expectAsked = [&](std::size_t shown) {
+        ASSERT_EQ(dialogs.shown().size(), shown);
+        EXPECT_TRUE(isImportQuestion(dialogs.shown().back())) << dialogs.shown().back().text.toStdString();
+        EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Bankový účet"));
+        EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    };
+    std::size_t asked = 0;
+    for (QToolButton* start : {fromFile, fromWeb}) {
+        dialogs.answer(mesgo::kCancel);
+        QTest::mouseClick(start, Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(expectAsked(++asked));
+        EXPECT_FALSE(choice->isVisible());
+        EXPECT_EQ(popis->text(), QStringLiteral("Hotovosť"));
+        EXPECT_EQ(suma->text(), money(QStringLiteral("20,50")));
+    }
+    EXPECT_EQ(kasor::context().DennikList->Count(), 0);
+
+    const auto bankExpenses = [] { return bankSums(kBankaVydavok); };
+    const auto importAnswered = [&](int answer) {
+        filedialogs::Scripted file;
+        file.choose(statement);
+        dialogs.answer(answer);
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        ASSERT_TRUE(choice->isVisible());
+        pressKey(namedChild<QLabel>(d, "Label11"), Qt::Key_Return);
+        EXPECT_EQ(file.remaining(), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(importAnswered(mesgo::kYes));
+    ASSERT_NO_FATAL_FAILURE(expectAsked(++asked));
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(kasor::context().DennikList->Count(), 1);
+    EXPECT_EQ(kasor::context().DennikList->Items(0)->penazne[1].text, QStringLiteral("V-7"));
+    EXPECT_EQ(bankExpenses(), (std::vector<double>{20.5}));
+    EXPECT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/1"));
+    EXPECT_EQ(suma->text(), money(QStringLiteral("12,30")));
+
+    // The turnover's amount changed by hand, and the statement again: "Nie".
+    fixtures::clickAndTypeOver(suma, money(QStringLiteral("13,00")));
+    ASSERT_NO_FATAL_FAILURE(importAnswered(mesgo::kNo));
+    ASSERT_NO_FATAL_FAILURE(expectAsked(++asked));
+    EXPECT_EQ(suma->text(), money(QStringLiteral("12,30")));
+    EXPECT_EQ(kasor::context().DennikList->Count(), 1);
+
+    // Left as the turnover filled it: imported over unasked.
+    importStatement(d);
+    EXPECT_EQ(dialogs.shown().size(), asked);
+    EXPECT_EQ(bankExpenses(), (std::vector<double>{20.5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EntryImport,

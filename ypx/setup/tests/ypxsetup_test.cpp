@@ -36,6 +36,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -586,6 +588,11 @@ TEST_F(SetupFixture, TypedValuesThatDoNotReadTakeTheirFallbacks)
     EXPECT_FLOAT_EQ(model->ypx.plochaCP, 0.0f);
     EXPECT_EQ(model->ypx.zakladnaZlozka, 10);
     EXPECT_DOUBLE_EQ(model->ypx.kurz, 30.126);
+    // The share stored stays for a text that is none: never 10 in its place.
+    model->ypx.zakladnaZlozka = 25;
+    values.zakladnaZlozka = QStringLiteral("2,5x");
+    applySetupValues(*model, main.setup(), values, env);
+    EXPECT_EQ(model->ypx.zakladnaZlozka, 25);
     EXPECT_NEAR(model->PlatbyList.Items(0)->platby[0].suma, 301.26, 1e-9);
     EXPECT_EQ(associationCodeText(7), QStringLiteral("07"));
     EXPECT_EQ(associationCodeText(12), QStringLiteral("12"));
@@ -874,6 +881,75 @@ TEST_P(SetupTyped, AnotherAddressClickedWhileOneIsTypedAsksFirst)
     QTest::keyClick(street, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(model->ypx.adresy.size(), 3u);
+}
+
+// A share typed that is none, then the split of heat for hot water switched
+// off with a click: the text is named once, and the share held before
+// stays, shown in the greyed field and stored by "Použiť"; never 10 in its
+// place, nor the text.
+TEST_P(SetupTyped, AShareThatIsNoneSwitchedOffKeepsTheShareHeld)
+{
+    TYpx& y = model->ypx;
+    y.zakon630 = true;
+    y.zakladnaZlozka = 25;
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* share = child<QLineEdit>(dialog, "TUVBasic");
+    auto* split = child<QCheckBox>(dialog, "CBUse");
+    auto* apply = child<QPushButton>(dialog, "ButtonOK");
+    // The window shows the switch only; enabled here, so that a click on
+    // it reaches what the page does when the split is switched off over a
+    // text that is no share.
+    EXPECT_FALSE(split->isEnabled());
+    split->setEnabled(true);
+    // A click on the box itself, as a person aims at it.
+    const auto clickSplit = [split] {
+        QStyleOptionButton option;
+        option.initFrom(split);
+        const QPoint at = split->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, split).center();
+        QTest::mouseClick(split, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    };
+    for (const char* typed : {"abc", "2,5x", "-5", "150", ""}) {
+        dialog.SetFrame(5);
+        ASSERT_TRUE(split->isChecked()) << typed;
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickEmptyAndType(share, QString::fromUtf8(typed));
+        clickSplit();
+        EXPECT_FALSE(split->isChecked()) << typed;
+        EXPECT_FALSE(share->isEnabled()) << typed;
+        EXPECT_EQ(share->text(), QStringLiteral("25")) << typed;
+        ASSERT_EQ(dialogs.shown().size(), 1u) << typed;
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba")) << typed;
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("„Základná zložka [%]“")))
+            << typed << ": " << dialogs.shown()[0].text.toStdString();
+        fixtures::clickCommand(apply);
+        EXPECT_EQ(dialogs.shown().size(), 1u) << typed;
+        EXPECT_FALSE(y.zakon630) << typed;
+        EXPECT_EQ(y.zakladnaZlozka, 25) << typed;
+        // Switched on again, the share held is there to be used.
+        clickSplit();
+        EXPECT_TRUE(share->isEnabled()) << typed;
+        EXPECT_EQ(share->text(), QStringLiteral("25")) << typed;
+        fixtures::clickCommand(apply);
+        EXPECT_TRUE(y.zakon630) << typed;
+        EXPECT_EQ(y.zakladnaZlozka, 25) << typed;
+    }
+
+    // A share that is one, switched off: stored as typed.
+    dialog.SetFrame(5);
+    fixtures::clickEmptyAndType(share, QStringLiteral("30"));
+    clickSplit();
+    EXPECT_EQ(share->text(), QStringLiteral("30"));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickCommand(apply);
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    EXPECT_FALSE(y.zakon630);
+    EXPECT_EQ(y.zakladnaZlozka, 30);
 }
 
 YPX_IN_BOTH_LOCALES(SetupTyped);
