@@ -310,6 +310,19 @@ TListResult onlineOrdersTold(const TOffLineFile& file,
             orderroadformat::Step::Kept);
 }
 
+TListResult onlineOrdersOfBatchGivenUp(const TOffLineFile& file, quint32 batch, bool mayHaveBeenCarriedOut)
+{
+    using orderroadformat::Step;
+    return TOrderRoad(file.folder())
+        .stepEach(
+            [batch](const orderroadformat::OrderState& order) {
+                const bool waiting = order.step == Step::Sending || order.step == Step::Taken
+                                  || order.step == Step::Unknown || order.step == Step::Confirmed;
+                return batch != 0 && order.batch == batch && order.where.isEmpty() && waiting;
+            },
+            mayHaveBeenCarriedOut ? Step::Kept : Step::Dropped);
+}
+
 TListResult recordTrimmedToRoad(const TOffLineFile& file, const THandOverRecord& record)
 {
     const TRoadLoad road = TOrderRoad(file.folder()).load();
@@ -475,6 +488,7 @@ THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString
     bool returnedOnce = false;
     for (const orderroadformat::Frame& frame : road.frames) {
         if (frame.step == orderroadformat::Step::Reserve || frame.step == orderroadformat::Step::ListVersion
+            || frame.step == orderroadformat::Step::OldGeneration
             || frame.step == orderroadformat::Step::OutOfList)
             continue;
         if (!frame.where.isEmpty())

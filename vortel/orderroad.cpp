@@ -248,8 +248,10 @@ QString TOrderRoad::stepText(Step step)
     case Step::Removed: return QStringLiteral("vymazaný");
     case Step::Kept: return QStringLiteral("mimo zoznamu, v súbore na import");
     case Step::OutOfList: return QStringLiteral("vyradený zo zoznamu na odoslanie");
+    case Step::Dropped: return QStringLiteral("v hromadnej platbe, ktorú banka nevykonala");
     case Step::Reserve:
-    case Step::ListVersion: break;
+    case Step::ListVersion:
+    case Step::OldGeneration: break;
     }
     return {};
 }

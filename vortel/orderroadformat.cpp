@@ -224,7 +224,7 @@ QMap<quint64, OrderState> fold(const QList<Frame>& frames)
 {
     QMap<quint64, OrderState> states;
     for (const Frame& frame : frames) {
-        if (frame.step == Step::Reserve || frame.step == Step::ListVersion)
+        if (frame.step == Step::Reserve || frame.step == Step::ListVersion || frame.step == Step::OldGeneration)
             continue;
         OrderState& state = states[frame.order];
         state.order = frame.order;

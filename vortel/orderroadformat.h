@@ -67,8 +67,19 @@ enum class Step : quint8 {
     // that ended meanwhile knows whether the list holds them, by the file
     // and never by an order being equal to another.
     ListVersion = 14,
+    // No order's step: the old generation ("OldData.bnk") is about to be
+    // written with the orders of the hand-over record `where` names, as
+    // the road says they went (or, `where` being the list file's name, the
+    // whole list is about to become it). An opening after a run that ended
+    // meanwhile writes it from the road.
+    OldGeneration = 15,
+    // Its batch was given up before the bank carried it out (a new batch
+    // begun at the bank in its place, its confirmation or certification
+    // never answered otherwise): the bank had it, it never will carry it
+    // out.
+    Dropped = 16,
 };
-constexpr quint8 kLastStep = 14;
+constexpr quint8 kLastStep = 16;
 // The size of a reserve frame: an outcome without content fits in it.
 constexpr int kReserveBytes = 64;
 
@@ -120,7 +131,7 @@ struct OrderState {
     // (kept out of the list included).
     bool bankMayHave() const;
     // Finished: carried out, removed or refused and out of the list.
-    bool isDone() const { return step == Step::Done || step == Step::Removed; }
+    bool isDone() const { return step == Step::Done || step == Step::Removed || step == Step::Dropped; }
 };
 QMap<quint64, OrderState> fold(const QList<Frame>& frames);
 

@@ -11,6 +11,7 @@
 #include "vortel/offlinepayment.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
+#include "vortel/tests/roadkills.h"
 #include "vortel/tests/sendsteps.h"
 
 #include "testsupport/fixtures/offlineorders.h"
@@ -33,48 +34,13 @@ namespace vortel {
 using fixtures::offlineListOf;
 using fixtures::symbolsOf;
 using sendsteps::handOver;
+using roadkills::killedAtEveryWrite;
 using orderroadformat::Step;
 
 namespace {
 
 const QDateTime kNextMorning(QDate(2026, 12, 17), QTime(5, 10, 0));
 
-
-// Runs `step` in a child killed at its first, second, ... write until one
-// run ends by itself; `check` looks at the folder after each. How many runs
-// were killed.
-int killedAtEveryWrite(const std::function<void(const QString& folder)>& setUp,
-                       const std::function<bool(const QString& folder)>& step,
-                       const std::function<void(const QString& folder, bool killed)>& check)
-{
-    int kills = 0;
-    for (int killAt = 1; killAt < 100; ++killAt) {
-        SCOPED_TRACE(killAt);
-        QTemporaryDir dir;
-        setUp(dir.path());
-        if (::testing::Test::HasFatalFailure())
-            return kills;
-        const pid_t child = fork();
-        if (child == 0) {
-            int writes = 0;
-            safesave::setMomentObserver([&writes, killAt](safesave::Moment, const QString&) {
-                if (++writes == killAt)
-                    ::raise(SIGKILL);
-            });
-            const bool done = step(dir.path());
-            ::_exit(!done ? 3 : writes < killAt ? 0 : 5);
-        }
-        int status = 0;
-        EXPECT_EQ(::waitpid(child, &status, 0), child);
-        const bool killed = WIFSIGNALED(status);
-        EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
-        check(dir.path(), killed);
-        if (!killed)
-            break;
-        ++kills;
-    }
-    return kills;
-}
 
 // Where each order of the folder is: in the list to be sent (the next
 // send's), asked about before it goes, or on the road as the bank's, its
