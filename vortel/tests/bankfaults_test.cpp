@@ -200,6 +200,14 @@ void BankFaults::followTheAdvice(Person& person)
         if (unanswered(fault())) {
             EXPECT_TRUE(told(QStringLiteral("platba však mohla byť vykonaná"))) << shown().toStdString();
         }
+        if (fault() == Fault::Killed) {
+            // The next opening names the order the bank got and where to
+            // look whether it was carried out.
+            EXPECT_TRUE(told(domestic ? QStringLiteral("Banka dostala alebo mohla dostať platbu")
+                                      : QStringLiteral("Banka dostala alebo mohla dostať zahraničnú platbu")))
+                << shown().toStdString();
+            EXPECT_TRUE(told(QStringLiteral("overte (Príkazy EB, obraty)"))) << shown().toStdString();
+        }
         if (bank.payments().isEmpty()) {
             // Not at the bank: entered again on the person's word (typed
             // anew after the page was cleared, or sent again after a refusal).
