@@ -139,10 +139,15 @@ TListResult TOrderRoad::append(const QList<Frame>& frames) const
 
 qint64 TOrderRoad::appendWithReserve(const Frame& frame, TListResult* result) const
 {
+    return appendWithReserve(QList{frame}, result);
+}
+
+qint64 TOrderRoad::appendWithReserve(const QList<Frame>& frames, TListResult* result) const
+{
     Frame reserve;
     reserve.step = Step::Reserve;
-    reserve.order = frame.order;
-    *result = append({frame, reserve});
+    reserve.order = frames.isEmpty() ? 0 : frames.last().order;
+    *result = append(frames + QList{reserve});
     if (!*result)
         return -1;
     const TRoadLoad now = load();

@@ -95,8 +95,12 @@ TListResult TSingleOrderRoad::sending(const TPlatbaData& order)
     step.order = known.nextOrder();
     step.where = singleOrderWhere(kind_);
     step.content = order;
+    // Never in the list: no order of the list is ever taken for it.
+    Frame apart;
+    apart.step = Step::OutOfList;
+    apart.order = step.order;
     TListResult kept;
-    const qint64 room = road.appendWithReserve(step, &kept);
+    const qint64 room = road.appendWithReserve({step, apart}, &kept);
     if (!kept)
         return kept;
     order_ = step.order;

@@ -10,6 +10,7 @@
 #include "vortel/tests/sendsteps.h"
 
 #include "vortel/handedoverorders.h"
+#include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/oldgeneration.h"
 #include "vortel/orderroad.h"
@@ -85,8 +86,14 @@ TEST(OrderRoadSteps, ASingleOrderKilledAtEveryWriteIsToldOnceAtTheOpeningOrNever
     typed.number = QStringLiteral("2611223344");
     typed.bankCode = QStringLiteral("0900");
     typed.vs = QStringLiteral("77");
+    // The list holds an order equal to it: never taken for it.
+    const TPlatbaData same = domesticOrderOnRoad(typed, 99999999999);
     const int kills = roadkills::killedAtEveryWrite(
-        [](const QString&) {},
+        [&same](const QString& folder) {
+            TOfflineList list;
+            list.add(same);
+            ASSERT_TRUE(TOffLineFile(folder).save(list));
+        },
         [&typed](const QString& folder) {
             TSingleOrderRoad road(folder, TSingleOrderKind::Domestic);
             // An amount a float cannot hold to the cent.
@@ -97,6 +104,10 @@ TEST(OrderRoadSteps, ASingleOrderKilledAtEveryWriteIsToldOnceAtTheOpeningOrNever
         },
         [](const QString& folder, bool killed) {
             const TOffLineFile file(folder);
+            TOfflineList list = file.load().list;
+            const TListHandOver state = checkHandOver(file, list);
+            EXPECT_TRUE(state.unsure.isEmpty());
+            EXPECT_TRUE(state.handed.isEmpty());
             const QList<Step> steps = roadSteps(folder);
             const TUntoldSingleOrders untold = singleOrdersLeftUntold(file);
             if (!killed) {
