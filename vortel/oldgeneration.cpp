@@ -10,7 +10,9 @@
 
 namespace vortel {
 
-using namespace orderroadformat;
+using orderroadformat::Frame;
+using orderroadformat::Step;
+using orderroadformat::OrderState;
 
 namespace {
 
@@ -27,7 +29,7 @@ Frame oldGenerationStep(const QString& where)
 TOfflineList handedOverOnRoad(const QList<Frame>& frames, const QString& record)
 {
     QMap<quint32, TPlatbaData> went;
-    for (const OrderState& order : fold(frames))
+    for (const OrderState& order : orderroadformat::fold(frames))
         if (order.bankMayHave() && order.content && THandOverRecord::sameRecord(order.where, record))
             went.insert(order.place, *order.content);
     TOfflineList list;

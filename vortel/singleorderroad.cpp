@@ -1,13 +1,16 @@
 #include "vortel/singleorderroad.h"
 
 #include "vortel/listhandover.h"
+#include "vortel/masspaymententry.h"
 #include "vortel/orderroad.h"
 
 #include "common/text/numfmt.h"
 
 namespace vortel {
 
-using namespace orderroadformat;
+using orderroadformat::Frame;
+using orderroadformat::Step;
+using orderroadformat::OrderState;
 
 namespace {
 
@@ -56,18 +59,9 @@ bool isSingleOrder(const OrderState& order)
 
 TPlatbaData domesticOrderOnRoad(const TDomesticOrder& typed, int64_t cents)
 {
-    auto cut = [](const QString& text) { return text.left(255); };
-    TPlatbaData order;
+    TPlatbaData order = typedOrderRecord(typed);
     order.Suma = float(double(cents) / 100.0);
     order.Doklad = QString::number(cents);
-    order.Mena = cut(typed.currency);
-    order.Predcislo = cut(typed.prefix);
-    order.Cislo = cut(typed.number);
-    order.KodBanky = cut(typed.bankCode);
-    order.KS = cut(typed.ks);
-    order.VS = cut(typed.vs);
-    order.SS = cut(typed.ss);
-    order.Poznamka = cut(typed.note);
     return order;
 }
 

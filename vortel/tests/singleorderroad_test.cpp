@@ -6,6 +6,7 @@
 // the stand-in bank with clicks and keys in the Slovak and the C locale,
 // its log saying what it got.
 #include "vortel/tests/bankfaultroads.h"
+#include "vortel/tests/personatbank.h"
 #include "vortel/tests/roadkills.h"
 #include "vortel/tests/sendsteps.h"
 
@@ -220,19 +221,9 @@ namespace bankfaults {
 namespace {
 
 // Logged in at the stand-in bank, the offline list in a folder of the
-// test's own.
-class SingleOrderRoads : public fixtures::StandInBankLocaleTest {
+// test's own, empty.
+class SingleOrderRoads : public PersonAtBank {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        mass.attachTo(bank);
-        StandInBankLocaleTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        person = std::make_unique<Person>(setup, endpoint, folder.path());
-        person->logIn();
-    }
     // The window opened anew on the folder, as at the program's next run
     // (the one before ended without a logout); what it told at its opening.
     QStringList toldAtTheOpening()
@@ -250,12 +241,6 @@ protected:
     {
         return QString::fromLatin1(whole) + QLocale().decimalPoint() + QString::fromLatin1(cents);
     }
-
-    QTemporaryDir folder;
-    TMassPaymentStandIn mass;
-    TProgSetup setup;
-    mesgo::ScriptedDialogs dialogs;
-    std::unique_ptr<Person> person;
 };
 
 const QString kEarlierRun = QStringLiteral(

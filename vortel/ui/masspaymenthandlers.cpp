@@ -282,7 +282,10 @@ void TFBanking::tellHandOversLeftUntold()
             return online.identities.contains(order.order);
         });
     }
-    // So do orders sent on their own.
+    // So do orders sent on their own. The opening tells them though no
+    // page of the window did: a run that ended while the bank held such an
+    // order's reply left it in no list and no file, and the person who
+    // typed it would otherwise never learn that the bank may have it.
     if (const TUntoldSingleOrders single = singleOrdersLeftUntold(file); !single.lines.isEmpty()) {
         MyMessage(QStringLiteral("Upozornenie"), singleOrdersByEarlierRunText(single.lines), mesgo::kNotice);
         singleOrdersTold(file, single.identities);
