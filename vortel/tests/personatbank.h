@@ -9,6 +9,7 @@
 
 #include "mesgo/scripteddialogs.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -31,6 +32,18 @@ protected:
     }
     // What the folder holds before the window first opens on it.
     virtual void prepareFolder() {}
+    // The window opened anew on the folder, as at the program's next run
+    // (the one before ended without a logout); what it told at its opening.
+    QStringList toldAtTheOpening()
+    {
+        person.reset();
+        const std::size_t before = dialogs.shown().size();
+        person = std::make_unique<Person>(setup, endpoint, folder.path());
+        QStringList told;
+        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
+            told << dialogs.shown()[i].text;
+        return told;
+    }
 
     QTemporaryDir folder;
     TMassPaymentStandIn mass;

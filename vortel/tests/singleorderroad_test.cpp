@@ -224,18 +224,6 @@ namespace {
 // test's own, empty.
 class SingleOrderRoads : public PersonAtBank {
 protected:
-    // The window opened anew on the folder, as at the program's next run
-    // (the one before ended without a logout); what it told at its opening.
-    QStringList toldAtTheOpening()
-    {
-        person->window.reset();
-        const std::size_t before = dialogs.shown().size();
-        person = std::make_unique<Person>(setup, endpoint, folder.path());
-        QStringList told;
-        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
-            told << dialogs.shown()[i].text;
-        return told;
-    }
     QString status() const { return person->window->findChild<QLabel*>(QStringLiteral("Status"))->text(); }
     static QString amount(const char* whole, const char* cents)
     {

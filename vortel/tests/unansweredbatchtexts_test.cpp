@@ -248,20 +248,7 @@ TEST_P(UnansweredCertificationTexts, ClosingAfterAnUnreadableCertificationSaysIt
 // (the window gone without a logout) are told at the next opening from the
 // road: each order, and where to look; told once. Those of a batch the
 // person logged out of were asked about then, and are not told again.
-class OnlineOrdersOfAnEarlierRun : public UnansweredTexts {
-protected:
-    // The window opened anew on the folder, as at the program's next run;
-    // what it told at its opening.
-    QStringList toldAtTheOpening()
-    {
-        const std::size_t before = dialogs.shown().size();
-        person = std::make_unique<Person>(setup, endpoint, folder.path());
-        QStringList told;
-        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
-            told << dialogs.shown()[i].text;
-        return told;
-    }
-};
+class OnlineOrdersOfAnEarlierRun : public UnansweredTexts {};
 
 TEST_P(OnlineOrdersOfAnEarlierRun, AreToldAtTheOpeningOnce)
 {
