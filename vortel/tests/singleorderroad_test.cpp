@@ -20,6 +20,7 @@
 
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
 #include "testsupport/qstringprint.h"
 
@@ -152,6 +153,14 @@ TEST(OrderRoadSteps, TheOldGenerationIsWrittenFromTheRoadAndFinishedAtTheOpening
             // Finished once: the next opening leaves it as it is.
             ASSERT_TRUE(finishOldGeneration(file));
             EXPECT_EQ(oldGeneration(folder), named ? QStringList({"1", "2", "3"}) : QStringList{"9"});
+            // The next send's orders are the old generation then, alone.
+            ASSERT_TRUE(file.save(offlineListOf({"4"})));
+            const THandOverRecord next = THandOverRecord::begin(folder, kSendMoment.addSecs(60));
+            TOfflineFileSendStore store(file, next);
+            ASSERT_NO_FATAL_FAILURE(sendsteps::handOver(store, 1));
+            ASSERT_TRUE(oldGenerationFromRecord(file, next.name()));
+            ASSERT_TRUE(finishOldGeneration(file));
+            EXPECT_EQ(oldGeneration(folder), QStringList{"4"});
         });
     EXPECT_GE(kills, 2);
 }
@@ -270,6 +279,27 @@ TEST_P(SingleOrderRoads, AnUnreadableReplyIsToldAndTheOrderNeverGoesTwice)
         bank.server().clearRequests();
     }
     EXPECT_EQ(bank.payments().size(), 2);
+}
+
+// A disk too full for the order's first step: nothing is sent, and the
+// person is told why, on both pages.
+TEST_P(SingleOrderRoads, AnOrderTheRoadCannotKeepIsNeverSent)
+{
+    for (const bool domestic : {true, false}) {
+        SCOPED_TRACE(domestic ? "domestic" : "foreign");
+        {
+            fixtures::FileSizeLimit full{64};
+            ASSERT_TRUE(full.ok());
+            domestic ? person->enterDomestic() : person->enterForeign();
+        }
+        EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Platba sa banke neodoslala. Záznam o "
+                                                                          "príkazoch odovzdávaných banke")))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_NE(status(), QStringLiteral("Hotovo ..."));
+        EXPECT_TRUE(requestsTo(domestic ? bankpages::kDomestic : bankpages::kForeign).isEmpty());
+    }
+    EXPECT_TRUE(bank.payments().isEmpty());
+    EXPECT_TRUE(toldAtTheOpening().isEmpty());
 }
 
 // A single order waiting for its code, and one certified: the login ends
