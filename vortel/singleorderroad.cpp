@@ -24,6 +24,7 @@ bool waitsUntold(const OrderState& order)
 QString exactAmount(const TPlatbaData& o)
 {
     bool whole = false;
+    // outside the reader: the whole cents the road itself wrote
     const qint64 cents = o.Doklad.toLongLong(&whole);
     return numfmt::formatFloat(QStringLiteral("0.00"), double(whole ? cents : amountCents(o.Suma)) / 100.0);
 }
