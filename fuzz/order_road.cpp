@@ -30,7 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!again.ok() || again.tornTail || again.frames.size() != read.frames.size())
             std::abort();
     }
-    (void)fold(read.frames);
+    // A step that is no order's (the list's version and entries, the old
+    // generation named) never stands as an order's state.
+    for (const OrderState& state : fold(read.frames))
+        if (!isOrderStep(state.step))
+            std::abort();
     // The list's marks rebuilt from it, for a list of any bytes (the record
     // itself, as good a list as any): indexes and places as they come.
     (void)marksOnRoad(bytes, bytes.left(64));

@@ -287,6 +287,15 @@ int main(int argc, char** argv)
             sent.where = QStringLiteral("Odovzdane_banke_2026-01-15_09-30-00.bnk");
             road += frameBytes(sent);
         }
+        // The old generation named, and the batch of one of them given up.
+        Frame oldGeneration;
+        oldGeneration.step = Step::OldGeneration;
+        oldGeneration.where = QStringLiteral("Odovzdane_banke_2026-01-15_09-30-00.bnk");
+        road += frameBytes(oldGeneration);
+        Frame dropped;
+        dropped.step = Step::Dropped;
+        dropped.order = 2;
+        road += frameBytes(dropped);
         ok &= put("fuzz_order_road", QStringLiteral("three.cesta"), road);
         ok &= put("fuzz_order_road", QStringLiteral("torn.cesta"), road.left(road.size() - 3));
     }

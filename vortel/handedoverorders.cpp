@@ -310,6 +310,19 @@ TListResult onlineOrdersTold(const TOffLineFile& file,
             orderroadformat::Step::Kept);
 }
 
+TListResult onlineOrdersOfBatchGivenUp(const TOffLineFile& file, quint32 batch, bool mayHaveBeenCarriedOut)
+{
+    using orderroadformat::Step;
+    return TOrderRoad(file.folder())
+        .stepEach(
+            [batch](const orderroadformat::OrderState& order) {
+                const bool waiting = order.step == Step::Sending || order.step == Step::Taken
+                                  || order.step == Step::Unknown || order.step == Step::Confirmed;
+                return batch != 0 && order.batch == batch && order.where.isEmpty() && waiting;
+            },
+            mayHaveBeenCarriedOut ? Step::Kept : Step::Dropped);
+}
+
 TListResult recordTrimmedToRoad(const TOffLineFile& file, const THandOverRecord& record)
 {
     const TRoadLoad road = TOrderRoad(file.folder()).load();

@@ -139,6 +139,12 @@ QString onlineAddedByEarlierRunText(const TOfflineList& orders);
 // never told again.
 TListResult onlineOrdersTold(const TOffLineFile& file,
                              const std::function<bool(const orderroadformat::OrderState&)>& which);
+// A new batch was begun at the bank in place of the batch `batch`: its
+// online orders the bank has not carried out were dropped with it, or,
+// when its confirmation or certification went unanswered
+// (`mayHaveBeenCarriedOut`, told then), stay the bank's as far as anyone
+// knows. Either way no opening tells them again.
+TListResult onlineOrdersOfBatchGivenUp(const TOffLineFile& file, quint32 batch, bool mayHaveBeenCarriedOut);
 
 // Puts the orders `sent` of `record` back into the list file after the
 // orders it holds, and names the record as one whose orders went back (so

@@ -1,6 +1,7 @@
 #include "vortel/listedits.h"
 
 #include "vortel/listhandover.h"
+#include "vortel/oldgeneration.h"
 #include "vortel/orderroad.h"
 
 #include <limits>
@@ -103,11 +104,21 @@ QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file)
 
 TListResult removeWholeList(const TOffLineFile& file)
 {
+    // One write before the file changes: the orders' removals, then the
+    // whole list named as the old generation it is about to become.
     const QList<orderroadformat::Frame> removed = wholeListRemoved(file);
-    if (const TListResult said = removed.isEmpty() ? TListResult{true, QString()} : TOrderRoad(file.folder()).append(removed);
-        !said)
+    const TOrderRoad road(file.folder());
+    if (const TListResult said = road.append(removed + QList{oldGenerationStep(TOrderRoad::inListWhere())}); !said)
         return said;
-    return file.moveToOld();
+    const TListResult moved = file.moveToOld();
+    if (!moved && !removed.isEmpty()) {
+        // The list stays as it was: its orders are in it again.
+        QList<orderroadformat::Frame> back = removed;
+        for (orderroadformat::Frame& frame : back)
+            frame.step = orderroadformat::Step::Listed;
+        road.append(back);
+    }
+    return moved;
 }
 
 TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)

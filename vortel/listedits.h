@@ -32,7 +32,8 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
 // are: a list that holds an order equal to one of them later is asked about.
 QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file);
 // "Vymazať zoznam": the list becomes the old generation, its orders
-// removed on their roads first.
+// removed on their roads and the old generation named there first; a list
+// that cannot be moved keeps its orders, listed again on their roads.
 TListResult removeWholeList(const TOffLineFile& file);
 
 // Appends `order` to the list as a new order on a road of its own (a new

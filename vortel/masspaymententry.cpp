@@ -26,9 +26,17 @@ TTypedOfflineOrder offlineOrderFromTyped(const TDomesticOrder& typed, const QStr
         out.refusal = QStringLiteral("Vyberte menu platobného príkazu.");
         return out;
     }
+    TPlatbaData o = typedOrderRecord(typed);
+    o.Suma = *amount;
+    o.OpakDni = *days;
+    out.order = o;
+    return out;
+}
+
+TPlatbaData typedOrderRecord(const TDomesticOrder& typed)
+{
     auto cut = [](const QString& text) { return text.left(255); };
     TPlatbaData o;
-    o.Suma = *amount;
     o.Mena = cut(typed.currency);
     o.Predcislo = cut(typed.prefix);
     o.Cislo = cut(typed.number);
@@ -42,9 +50,7 @@ TTypedOfflineOrder offlineOrderFromTyped(const TDomesticOrder& typed, const QStr
     o.Odvol = typed.revocable ? 1 : 0;
     o.Opak = typed.repeat ? 1 : 0;
     o.ZrPr = typed.express ? 1 : 0;
-    o.OpakDni = *days;
-    out.order = o;
-    return out;
+    return o;
 }
 
 bool typedFromOfflineOrder(const TPlatbaData& order, TDomesticOrder* typed, QString* amountText)

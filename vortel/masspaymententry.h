@@ -17,6 +17,10 @@ struct TTypedOfflineOrder {
     QString refusal;
 };
 TTypedOfflineOrder offlineOrderFromTyped(const TDomesticOrder& typed, const QString& amountText);
+// The texts, the kind of due date and the flags of the typed order in a
+// record (cut to what a record holds); its amount and repeat days are the
+// caller's.
+TPlatbaData typedOrderRecord(const TDomesticOrder& typed);
 
 // A record of the offline list as the payment page shows it; false when its
 // value date is no date (the page cannot show it).

@@ -3,6 +3,7 @@
 #include "vortel/handoverrecord.h"
 #include "vortel/offlinelistformat.h"
 #include "vortel/roadtakeover.h"
+#include "vortel/singleorderroad.h"
 
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
@@ -44,8 +45,11 @@ quint32 TRoadLoad::nextBatch() const
 TRoadByMark ordersByMark(const TRoadLoad& road)
 {
     TRoadByMark out;
+    // A single order is out of the list from its first step: no mark of
+    // the list names it, and none of the list's layout, marks or page counts
+    // it (a damaged marks file that names its `where` included).
     for (const OrderState& order : road.orders)
-        if (!order.where.isEmpty())
+        if (!order.where.isEmpty() && !isSingleOrder(order))
             out.insert({order.where, int(order.place)}, order);
     return out;
 }
@@ -167,10 +171,15 @@ TListResult TOrderRoad::append(const QList<Frame>& frames) const
 
 qint64 TOrderRoad::appendWithReserve(const Frame& frame, TListResult* result) const
 {
+    return appendWithReserve(QList{frame}, result);
+}
+
+qint64 TOrderRoad::appendWithReserve(const QList<Frame>& frames, TListResult* result) const
+{
     Frame reserve;
     reserve.step = Step::Reserve;
-    reserve.order = frame.order;
-    *result = append({frame, reserve});
+    reserve.order = frames.isEmpty() ? 0 : frames.last().order;
+    *result = append(frames + QList{reserve});
     if (!*result)
         return -1;
     const TRoadLoad now = load();
@@ -328,10 +337,12 @@ QString TOrderRoad::stepText(Step step)
     case Step::Removed: return QStringLiteral("vymazaný");
     case Step::Kept: return QStringLiteral("mimo zoznamu, v súbore na import");
     case Step::OutOfList: return QStringLiteral("vyradený zo zoznamu na odoslanie");
+    case Step::Dropped: return QStringLiteral("v hromadnej platbe, ktorú banka nevykonala");
     case Step::Reserve:
     case Step::ListVersion:
     case Step::ListLayout:
-    case Step::ListEntry: break;
+    case Step::ListEntry:
+    case Step::OldGeneration: break;
     }
     return {};
 }

@@ -66,6 +66,8 @@ public:
     // Appends the step with room kept after it for its outcome (settle);
     // the place of that room, or -1 when nothing could be written.
     qint64 appendWithReserve(const orderroadformat::Frame& frame, TListResult* result) const;
+    // The same for steps written together, the last one's outcome to come.
+    qint64 appendWithReserve(const QList<orderroadformat::Frame>& frames, TListResult* result) const;
     // The outcome of the step appendWithReserve kept room for at
     // `reserve`: written over that room while it is still the record's end,
     // else appended.

@@ -83,12 +83,24 @@ enum class Step : quint8 {
     // from then on: the list's marks are rebuilt from these when the marks
     // file does not hold for the list.
     ListEntry = 16,
+    // No order's step: the old generation ("OldData.bnk") is about to be
+    // written with the orders of the hand-over record `where` names, as
+    // the road says they went (or, `where` being the list file's name, the
+    // whole list is about to become it). An opening after a run that ended
+    // meanwhile writes it from the road.
+    OldGeneration = 17,
+    // Its batch was given up before the bank carried it out (a new batch
+    // begun at the bank in its place, its confirmation or certification
+    // never answered otherwise): the bank had it, it never will carry it
+    // out.
+    Dropped = 18,
 };
-constexpr quint8 kLastStep = 16;
+constexpr quint8 kLastStep = 18;
 // Steps that are no order's.
 inline bool isOrderStep(Step step)
 {
-    return step != Step::Reserve && step != Step::ListVersion && step != Step::ListLayout && step != Step::ListEntry;
+    return step != Step::Reserve && step != Step::ListVersion && step != Step::ListLayout && step != Step::ListEntry
+        && step != Step::OldGeneration;
 }
 // The record's file name, beside the list file.
 inline QString fileName() { return QStringLiteral("OffData.bnk.cesta"); }
@@ -143,7 +155,7 @@ struct OrderState {
     // (kept out of the list included).
     bool bankMayHave() const;
     // Finished: carried out, removed or refused and out of the list.
-    bool isDone() const { return step == Step::Done || step == Step::Removed; }
+    bool isDone() const { return step == Step::Done || step == Step::Removed || step == Step::Dropped; }
 };
 QMap<quint64, OrderState> fold(const QList<Frame>& frames);
 

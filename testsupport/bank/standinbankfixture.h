@@ -3,6 +3,7 @@
 // the sample accounts, served over HTTPS with the test certificates, and
 // the endpoint that reaches it trusting the test CA (nothing relaxed).
 #include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/masspaymentstandin.h"
 #include "vortel/bankendpoint.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,20 @@ class StandInBankLocaleTest : public StandInBankTest, public ::testing::WithPara
 protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+// Either of them with the stand-in's mass payments answering its payment
+// paths from the first request on.
+template <typename Base>
+class WithMassPayments : public Base {
+protected:
+    void SetUp() override
+    {
+        mass.attachTo(this->bank);
+        Base::SetUp();
+    }
+
+    TMassPaymentStandIn mass;
 };
 
 } // namespace fixtures

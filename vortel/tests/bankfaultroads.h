@@ -133,10 +133,7 @@ public:
     }
     void logIn()
     {
-        typeInto(*window, "Meno", QStringLiteral("12345678"));
-        click(*window, "CBHeslo");
-        typeInto(*window, "Heslo", QStringLiteral("heslo"));
-        click(*window, "BtLogin");
+        bankpages::logInWithPassword(*window);
         EXPECT_TRUE(window->loggedIn());
     }
     void enterDomestic(bool typeAnew = true)

@@ -18,6 +18,7 @@
 #include "vortel/offlinelistfile.h"
 
 #include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/fixtures/offlineorders.h"
 #include "testsupport/qstringprint.h"
 
@@ -69,14 +70,13 @@ bool unanswered(Fault fault) { return fault != Fault::Refused && fault != Fault:
 // enough for a test (the program's own wait is 80 s).
 constexpr int kShortWaitMs = 3000;
 
-class BankFaults : public fixtures::StandInBankTest,
+class BankFaults : public fixtures::WithMassPayments<fixtures::StandInBankTest>,
                    public ::testing::WithParamInterface<std::tuple<Road, Fault>> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        mass.attachTo(bank);
-        StandInBankTest::SetUp();
+        WithMassPayments::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(TOffLineFile(folder.path()).save(refundList()));
@@ -177,7 +177,6 @@ protected:
     void followTheAdvice(Person& person);
 
     QTemporaryDir folder;
-    TMassPaymentStandIn mass;
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
     filedialogs::Scripted files;
@@ -199,6 +198,14 @@ void BankFaults::followTheAdvice(Person& person)
                                  : static_cast<QWidget&>(*person.window->foreignPage());
         if (unanswered(fault())) {
             EXPECT_TRUE(told(QStringLiteral("platba však mohla byť vykonaná"))) << shown().toStdString();
+        }
+        if (fault() == Fault::Killed) {
+            // The next opening names the order the bank got and where to
+            // look whether it was carried out.
+            EXPECT_TRUE(told(domestic ? QStringLiteral("Banka dostala alebo mohla dostať platbu")
+                                      : QStringLiteral("Banka dostala alebo mohla dostať zahraničnú platbu")))
+                << shown().toStdString();
+            EXPECT_TRUE(told(QStringLiteral("overte (Príkazy EB, obraty)"))) << shown().toStdString();
         }
         if (bank.payments().isEmpty()) {
             // Not at the bank: entered again on the person's word (typed

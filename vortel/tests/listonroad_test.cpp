@@ -18,6 +18,7 @@
 #include "vortel/orderroad.h"
 
 #include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
 #include "testsupport/fixtures/offlineorders.h"
 #include "testsupport/qstringprint.h"
 
@@ -208,6 +209,14 @@ TEST(ListOnRoad, AListDeletedOrReplacedWholeLeavesNoOrderWaitingOnTheRoad)
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
     ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
+    // An old generation that cannot be replaced: the list stays as it was,
+    // its orders waiting in it on their roads.
+    ASSERT_TRUE(saveListFile(file.oldFilePath(), offlineListOf({"9"})));
+    ASSERT_TRUE(QFile::setPermissions(file.oldFilePath(), QFileDevice::ReadOwner));
+    EXPECT_FALSE(removeWholeList(file));
+    TOfflineList kept = file.load().list;
+    EXPECT_EQ(checkHandOver(file, kept).waiting, QList<int>({0, 1}));
+    ASSERT_TRUE(QFile::setPermissions(file.oldFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     ASSERT_TRUE(removeWholeList(file));
     EXPECT_FALSE(QFile::exists(file.filePath()));
     EXPECT_EQ(symbolsOf(loadListFile(file.oldFilePath()).list), QStringList({"1", "2"}));
@@ -269,14 +278,8 @@ namespace {
 // The stand-in bank for the kill tests: every question answered yes (so an
 // order asked about would go, and the bank's log would show it twice), each
 // notice kept.
-class ListOnRoadBank : public fixtures::StandInBankTest {
+class ListOnRoadBank : public fixtures::WithMassPayments<fixtures::StandInBankTest> {
 protected:
-    void SetUp() override
-    {
-        mass.attachTo(bank);
-        StandInBankTest::SetUp();
-    }
-
     // The next opening of the banking window on `folder`, and the list sent,
     // confirmed and certified: what the bank carries out. Every order the
     // page offers to send waits on its own road before anything goes.
@@ -354,7 +357,6 @@ protected:
         EXPECT_TRUE(TOffLineFile(folder).load().list.isEmpty());
     }
 
-    TMassPaymentStandIn mass;
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
     int batchesBefore = 0;
@@ -368,11 +370,7 @@ THandOverRecord sentTwoOneStanding(const QString& folder, bool standing)
     const QDateTime moment = kRoadSendMoment.addSecs(-3600);
     if (standing)
         return sendsteps::handOverOneStanding(file, offlineListOf({"1", "2", "3"}), moment, 1);
-    EXPECT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
-    const THandOverRecord record = THandOverRecord::begin(folder, moment);
-    TOfflineFileSendStore store(file, record);
-    sendsteps::handOver(store, 2);
-    return record;
+    return sendsteps::handedOver(file, offlineListOf({"1", "2", "3"}), moment, 2);
 }
 
 } // namespace

@@ -95,13 +95,12 @@ QStringList variableSymbols(const TOfflineList& list)
     return out;
 }
 
-class MassPaymentWindow : public fixtures::StandInBankLocaleTest {
+class MassPaymentWindow : public fixtures::WithMassPayments<fixtures::StandInBankLocaleTest> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        mass.attachTo(bank);
-        StandInBankLocaleTest::SetUp();
+        WithMassPayments::SetUp();
         if (HasFatalFailure())
             return;
         setup.chranMeno = QStringLiteral("spravca");
@@ -297,7 +296,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    TMassPaymentStandIn mass;
     TProgSetup setup;
     mesgo::ScriptedDialogs dialogs;
     filedialogs::Scripted files;

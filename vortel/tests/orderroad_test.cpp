@@ -88,6 +88,38 @@ TEST(OrderRoad, StepsReadBackAndEachOrderEndsAtItsLastStep)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// Each step is stored as its number: a record written by any earlier run
+// reads as it was written, so a number once given is never given again, and
+// one past the last is damage, never an order's step.
+TEST(OrderRoad, EachStepKeepsItsStoredNumber)
+{
+    const std::pair<Step, int> numbers[] = {
+        {Step::Listed, 1},      {Step::Sending, 2},   {Step::Taken, 3},        {Step::Refused, 4},
+        {Step::Unknown, 5},     {Step::Confirmed, 6}, {Step::Done, 7},         {Step::Returned, 8},
+        {Step::Edited, 9},      {Step::Removed, 10},  {Step::Kept, 11},        {Step::OutOfList, 12},
+        {Step::Reserve, 13},    {Step::ListVersion, 14}, {Step::ListLayout, 15}, {Step::ListEntry, 16},
+        {Step::OldGeneration, 17}, {Step::Dropped, 18},
+    };
+    for (const auto& [kind, number] : numbers) {
+        SCOPED_TRACE(number);
+        // The payload's first byte, after the frame's length.
+        const QByteArray frame = frameBytes(step(kind, 1), kind == Step::Reserve ? kReserveBytes : 0);
+        ASSERT_GT(frame.size(), 4);
+        EXPECT_EQ(int(quint8(frame.at(4))), number);
+        const ReadResult back = read(header() + frame);
+        ASSERT_TRUE(back.ok()) << back.reason.toStdString();
+        ASSERT_EQ(back.frames.size(), 1);
+        EXPECT_EQ(back.frames.first().step, kind);
+    }
+    QByteArray past = frameBytes(step(Step::Dropped, 1));
+    past[4] = char(19);
+    // Its checksum made whole again: only the step is wrong.
+    const quint32 crc = crc32(past.left(past.size() - 4));
+    for (int i = 0; i < 4; ++i)
+        past[past.size() - 4 + i] = char((crc >> (8 * i)) & 0xff);
+    EXPECT_EQ(read(header() + past).state, ReadResult::State::Damaged);
+}
+
 TEST(OrderRoad, AStepTornAtAnyByteCountsForNothingAndTheNextFollowsTheLastWhole)
 {
     QTemporaryDir dir;

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace sendsteps {
@@ -22,22 +23,34 @@ inline void handOver(vortel::TOfflineFileSendStore& store, int taken)
 }
 
 // The list `list` saved into `file` and sent into a batch of its own begun
-// at `moment`: the bank takes its first `taken` orders, then one more while
-// the list file cannot be rewritten (made read-only), so that one stands in
-// the list, marked as the bank's. The batch's record.
-inline vortel::THandOverRecord handOverOneStanding(const vortel::TOffLineFile& file, const vortel::TOfflineList& list,
-                                                   const QDateTime& moment, int taken)
+// at `moment`: the bank takes its first `taken` orders, then the send goes
+// on as `then` says. The batch's record.
+inline vortel::THandOverRecord handedOver(const vortel::TOffLineFile& file, const vortel::TOfflineList& list,
+                                          const QDateTime& moment, int taken,
+                                          const std::function<void(vortel::TOfflineFileSendStore&)>& then = {})
 {
     EXPECT_TRUE(file.save(list));
     const vortel::THandOverRecord record = vortel::THandOverRecord::begin(file.folder(), moment);
     vortel::TOfflineFileSendStore store(file, record);
     handOver(store, taken);
-    QString message;
-    EXPECT_TRUE(store.recordFirst(&message)) << message.toStdString();
-    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
-    EXPECT_FALSE(store.handOverFirst(&message));
-    EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    if (then)
+        then(store);
     return record;
+}
+
+// The same, then one more order taken while the list file cannot be
+// rewritten (made read-only), so that one stands in the list, marked as the
+// bank's.
+inline vortel::THandOverRecord handOverOneStanding(const vortel::TOffLineFile& file, const vortel::TOfflineList& list,
+                                                   const QDateTime& moment, int taken)
+{
+    return handedOver(file, list, moment, taken, [&file](vortel::TOfflineFileSendStore& store) {
+        QString message;
+        EXPECT_TRUE(store.recordFirst(&message)) << message.toStdString();
+        EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+        EXPECT_FALSE(store.handOverFirst(&message));
+        EXPECT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    });
 }
 
 } // namespace sendsteps

@@ -7,6 +7,7 @@
 // click. Walked with clicks and keys at the stand-in bank, in the Slovak and
 // the C locale (the texts are Slovak in both).
 #include "vortel/tests/bankfaultroads.h"
+#include "vortel/tests/personatbank.h"
 
 #include "vortel/offlinelistfile.h"
 
@@ -32,19 +33,9 @@ const QString kLogoutQuestionMayBeDone = QStringLiteral(
     "nebola, odhlásením sa hromadná platba v banke stratí. Naozaj sa chcete odhlásiť?");
 
 // Logged in at the stand-in bank, with the offline list of five refunds.
-class UnansweredTexts : public fixtures::StandInBankLocaleTest {
+class UnansweredTexts : public PersonAtBank {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        mass.attachTo(bank);
-        StandInBankLocaleTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(TOffLineFile(folder.path()).save(refundList()));
-        person = std::make_unique<Person>(setup, endpoint, folder.path());
-        person->logIn();
-    }
+    void prepareFolder() override { ASSERT_TRUE(TOffLineFile(offlineFolder.path()).save(refundList())); }
 
     QString shownSince(std::size_t first) const
     {
@@ -88,12 +79,6 @@ protected:
         EXPECT_EQ(dialogs.shown().size(), first + 1) << shownSince(first).toStdString();
         return dialogs.shown().size() > first ? dialogs.shown()[first].text : QString();
     }
-
-    QTemporaryDir folder;
-    TMassPaymentStandIn mass;
-    TProgSetup setup;
-    mesgo::ScriptedDialogs dialogs;
-    std::unique_ptr<Person> person;
 };
 
 // ... and the list sent into a batch the bank holds.
@@ -263,20 +248,7 @@ TEST_P(UnansweredCertificationTexts, ClosingAfterAnUnreadableCertificationSaysIt
 // (the window gone without a logout) are told at the next opening from the
 // road: each order, and where to look; told once. Those of a batch the
 // person logged out of were asked about then, and are not told again.
-class OnlineOrdersOfAnEarlierRun : public UnansweredTexts {
-protected:
-    // The window opened anew on the folder, as at the program's next run;
-    // what it told at its opening.
-    QStringList toldAtTheOpening()
-    {
-        const std::size_t before = dialogs.shown().size();
-        person = std::make_unique<Person>(setup, endpoint, folder.path());
-        QStringList told;
-        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
-            told << dialogs.shown()[i].text;
-        return told;
-    }
-};
+class OnlineOrdersOfAnEarlierRun : public UnansweredTexts {};
 
 TEST_P(OnlineOrdersOfAnEarlierRun, AreToldAtTheOpeningOnce)
 {
@@ -298,7 +270,7 @@ TEST_P(OnlineOrdersOfAnEarlierRun, AreToldAtTheOpeningOnce)
                   .arg(amount, atBank.vs));
     EXPECT_TRUE(toldAtTheOpening().isEmpty());
     // Nothing of it went into the list to be sent.
-    EXPECT_EQ(TOffLineFile(folder.path()).load().list.count(), kList.size());
+    EXPECT_EQ(TOffLineFile(offlineFolder.path()).load().list.count(), kList.size());
     EXPECT_EQ(mass.received().size(), 1);
 }
 

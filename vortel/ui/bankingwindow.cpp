@@ -581,6 +581,10 @@ void TFBanking::logoutSequence()
             onlineOrdersTold(offlineFile(), [batch](const orderroadformat::OrderState& order) {
                 return batch != 0 && order.batch == batch;
             });
+            // A single order's outcome was shown when its reply came (or
+            // its certification waits on the page): the login ends, not
+            // the run, and the next opening has nothing to tell of it.
+            singleOrdersTold(offlineFile());
             massPayment_.loggedOut();
             batchAccountRow_ = -1;
             batchOrders_ = TOfflineList();

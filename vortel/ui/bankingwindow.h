@@ -18,6 +18,7 @@
 #include "vortel/ordersigning.h"
 #include "vortel/masspayment.h"
 #include "vortel/offlinelist.h"
+#include "vortel/singleorderroad.h"
 
 #include <QDialog>
 #include <functional>
@@ -350,6 +351,9 @@ private:
     TFrZPlatba* frZPlatba_ = nullptr;
     TSentOrderGuard domesticSent_;
     TSentOrderGuard foreignSent_;
+    // The roads of the single orders sent last from each page.
+    TSingleOrderRoad domesticRoad_;
+    TSingleOrderRoad foreignRoad_;
     TFrPrikazEB* frPrikazEB_ = nullptr;
     TFrPodpis* frPodpis_ = nullptr;
     // The operation prepared last and the order it was prepared for: the

@@ -11,6 +11,7 @@
 #include "vortel/offlinertf.h"
 #include "vortel/masspaymententry.h"
 #include "vortel/offlinesendstore.h"
+#include "vortel/oldgeneration.h"
 #include "vortel/orderroad.h"
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
@@ -244,6 +245,10 @@ void TFBanking::tellHandOversLeftUntold()
     // Saves killed before their rename: the list's own and the records'.
     file.removeLeftovers();
     THandOverRecord::removeLeftovers(file.folder());
+    // The old generation the road named last, should a run have ended
+    // before it was written (it is written again at the next opening when
+    // this one cannot).
+    finishOldGeneration(file);
     QString problem;
     if (const int returned = finishReturnsLeftHalfWay(file, &problem); returned > 0)
         MyMessage(QStringLiteral("Upozornenie"), returnsFinishedText(returned), mesgo::kNotice);
@@ -283,6 +288,14 @@ void TFBanking::tellHandOversLeftUntold()
         onlineOrdersTold(file, [&online](const orderroadformat::OrderState& order) {
             return online.identities.contains(order.order);
         });
+    }
+    // So do orders sent on their own. The opening tells them though no
+    // page of the window did: a run that ended while the bank held such an
+    // order's reply left it in no list and no file, and the person who
+    // typed it would otherwise never learn that the bank may have it.
+    if (const TUntoldSingleOrders single = singleOrdersLeftUntold(file); !single.lines.isEmpty()) {
+        MyMessage(QStringLiteral("Upozornenie"), singleOrdersByEarlierRunText(single.lines), mesgo::kNotice);
+        singleOrdersTold(file, single.identities);
     }
 }
 
@@ -351,7 +364,16 @@ bool TFBanking::refuseNewBatch()
 
 void TFBanking::beginBatch()
 {
+    const quint32 earlier = roadBatch_;
+    const bool earlierMayBeDone = batchOutcome() == TBatchOutcome::Unknown;
     massPayment_.initialised(SelectAccount() && InitPayment());
+    // The bank opened a batch in place of the earlier one, which was
+    // confirmed and never certified: its online orders say so on their
+    // road, so that no opening tells them as a run's that ended. (The Part
+    // begins the new batch without a question; the person was told of the
+    // earlier one's outcome when it came.)
+    if (massPayment_.pending() && earlier != 0)
+        onlineOrdersOfBatchGivenUp(offlineFile(), earlier, earlierMayBeDone);
     roadBatch_ = TOrderRoad(offlineFile().folder()).load().nextBatch();
     batchAccountRow_ = massPayment_.pending() ? cbAccount_->currentRow() : -1;
     // What the page showed of an earlier batch (its ID, its code) is no
@@ -533,9 +555,10 @@ bool TFBanking::AddOfflineListToMassPayment(TOfflineFileSendStore& store)
         // is no news for the next opening.
         batchRecord_.drop();
         batchRecord_ = THandOverRecord();
-    } else if (!saveListFile(file.oldFilePath(), batchOrders_)) {
+    } else if (!oldGenerationFromRecord(file, batchRecord_.name())) {
         // The record keeps them; the old generation is only the list as it
-        // was handed over last.
+        // was handed over last, written from the road (the next opening
+        // writes it when the road named it).
         frOfflineZoz_->addMessage(QStringLiteral("Odoslané príkazy sa nepodarilo zapísať do súboru „%1“; sú v súbore "
                                                  "„%2“.")
                                       .arg(QDir::toNativeSeparators(file.oldFilePath()),
@@ -764,9 +787,11 @@ void TFBanking::FrHrCertif1BtObnovClick()
         }
     }
     runOnOpenBatch(QStringLiteral("Potvrdenie"), QStringLiteral("Chyba !!!"), &TFBanking::ConfirmMassPayment);
-    // Confirmed with nothing left to certify: the batch is the bank's.
+    // Confirmed with nothing left to certify: the batch is the bank's. One
+    // that waits for its code is not carried out yet: its orders stay
+    // confirmed on their road until it is certified, or given up.
     if (wasPending && !massPayment_.pending() && massPayment_.offlineOrdersAwaitingCertification() < 1
-        && !massConfirmationUnknown_)
+        && !massConfirmationUnknown_ && !frHrCertif_->certifyButton()->isEnabled())
         finishBatch();
 }
 

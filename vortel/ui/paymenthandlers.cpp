@@ -9,6 +9,7 @@
 
 #include "vortel/domesticorder.h"
 #include "vortel/foreignpayment.h"
+#include "vortel/offlinelistfile.h"
 #include "vortel/replyreader.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
@@ -85,9 +86,19 @@ bool TFBanking::EnterPayment()
         notice(QStringLiteral("Informácia!"), alreadySentText());
         return false;
     }
+    // On its road before the request leaves: from then on the bank may
+    // have it, whatever ends the run.
+    domesticRoad_ = TSingleOrderRoad(offlineFile().folder(), TSingleOrderKind::Domestic);
+    if (const TListResult kept = domesticRoad_.sending(domesticOrderOnRoad(frPlatba_->order(), frPlatba_->amountCents()));
+        !kept) {
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Platba sa banke neodoslala. ") + kept.message);
+        return false;
+    }
     SetStatus(QStringLiteral("Zadáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxpayconf.xml"), query);
     if (!reply.ok) {
+        domesticRoad_.answered(orderroadformat::Step::Unknown);
         domesticSent_.taken(query, true);
         reportUnknownOutcome(kEnterStep, reply.error);
         return false;
@@ -96,18 +107,22 @@ bool TFBanking::EnterPayment()
         readOrderReply(reply.text, QStringLiteral("reply-payment-conf"), QStringLiteral("reply-payment"));
     switch (order.kind) {
     case TOrderReply::Error:
+        domesticRoad_.answered(orderroadformat::Step::Refused);
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Informácia!"), order.text);
         return false;
     case TOrderReply::Confirmed:
+        domesticRoad_.answered(orderroadformat::Step::Done);
         domesticSent_.taken(query, true);
         notice(QStringLiteral("Informácia!"), order.text);
         break;
     case TOrderReply::ToCertify:
+        domesticRoad_.answered(orderroadformat::Step::Taken);
         domesticSent_.taken(query, false);
         frPlatba_->showCertifData(order.certif);
         break;
     case TOrderReply::Unrecognised:
+        domesticRoad_.answered(orderroadformat::Step::Unknown);
         domesticSent_.taken(query, true);
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), unrecognisedOrderReplyText());
@@ -145,6 +160,7 @@ bool TFBanking::CertifyPayment()
     }
     if (!finishCertification(reply.text, {QStringLiteral("reply-payment-conf")}))
         return false;
+    domesticRoad_.certified();
     frPlatba_->certifyButton()->setEnabled(false);
     return true;
 }
@@ -241,9 +257,16 @@ bool TFBanking::SendForeignPayment()
         notice(QStringLiteral("Informácia!"), alreadySentText());
         return false;
     }
+    foreignRoad_ = TSingleOrderRoad(offlineFile().folder(), TSingleOrderKind::Foreign);
+    if (const TListResult kept = foreignRoad_.sending(foreignOrderOnRoad(page->payment(), page->amountCents())); !kept) {
+        SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
+        notice(QStringLiteral("Chyba!"), QStringLiteral("Platba sa banke neodoslala. ") + kept.message);
+        return false;
+    }
     SetStatus(QStringLiteral("Zadáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/paymentforeign/ibxpayconf.xml"), query);
     if (!reply.ok) {
+        foreignRoad_.answered(orderroadformat::Step::Unknown);
         foreignSent_.taken(query, true);
         reportUnknownOutcome(kEnterStep, reply.error);
         return false;
@@ -252,19 +275,23 @@ bool TFBanking::SendForeignPayment()
         readOrderReply(reply.text, QStringLiteral("reply-fpayment-conf"), QStringLiteral("reply-fpayment"));
     switch (order.kind) {
     case TOrderReply::Error:
+        foreignRoad_.answered(orderroadformat::Step::Refused);
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), QStringLiteral("Nepodarilo sa odoslať platbu. ") + order.text);
         return false;
     case TOrderReply::Confirmed:
+        foreignRoad_.answered(orderroadformat::Step::Done);
         foreignSent_.taken(query, true);
         notice(QStringLiteral("Informácia!"), order.text);
         break;
     case TOrderReply::ToCertify:
+        foreignRoad_.answered(orderroadformat::Step::Taken);
         foreignSent_.taken(query, false);
         page->showBankSummary(order.certif, foreignSummaryValues(reply.text));
         page->setHoldFlag(0);
         break;
     case TOrderReply::Unrecognised:
+        foreignRoad_.answered(orderroadformat::Step::Unknown);
         foreignSent_.taken(query, true);
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), unrecognisedOrderReplyText());
@@ -286,8 +313,11 @@ bool TFBanking::CertifyTransaction(const TCertifInfo& info)
         reportUnknownOutcome(kCertifyStep, reply.error);
         return false;
     }
-    return finishCertification(reply.text,
-                               {QStringLiteral("reply-fpayment-conf"), QStringLiteral("reply-payment-conf")});
+    if (!finishCertification(reply.text,
+                             {QStringLiteral("reply-fpayment-conf"), QStringLiteral("reply-payment-conf")}))
+        return false;
+    foreignRoad_.certified();
+    return true;
 }
 
 } // namespace vortel

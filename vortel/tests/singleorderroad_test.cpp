@@ -1,0 +1,363 @@
+// The roads the orders' record gained last: an order sent on its own
+// (the domestic "Zadať platbu", the foreign payment), the old generation of
+// the list ("OldData.bnk") written from the road, and the online orders of
+// a batch given up for a new one. Each is killed at every write of its
+// steps, then opened as the next run opens it; the windows are walked at
+// the stand-in bank with clicks and keys in the Slovak and the C locale,
+// its log saying what it got.
+#include "vortel/tests/bankfaultroads.h"
+#include "vortel/tests/personatbank.h"
+#include "vortel/tests/killedwrites.h"
+#include "vortel/tests/sendsteps.h"
+
+#include "vortel/handedoverorders.h"
+#include "vortel/listhandover.h"
+#include "vortel/listedits.h"
+#include "vortel/offlinelistfile.h"
+#include "vortel/offlinelistview.h"
+#include "vortel/oldgeneration.h"
+#include "vortel/orderroad.h"
+#include "vortel/paymentwire.h"
+#include "vortel/singleorderroad.h"
+
+#include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/fixtures/filesizelimit.h"
+#include "testsupport/fixtures/offlineorders.h"
+#include "testsupport/qstringprint.h"
+
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryDir>
+
+namespace vortel {
+
+namespace {
+
+using fixtures::offlineListOf;
+using fixtures::symbolsOf;
+using orderroadformat::Step;
+
+const QDateTime kSendMoment(QDate(2026, 12, 17), QTime(9, 40, 0));
+
+QList<Step> roadSteps(const QString& folder)
+{
+    QList<Step> steps;
+    for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+        steps << order.step;
+    return steps;
+}
+
+// The single orders' alone: the orders of a list the folder held are on
+// roads of their own from its first reading.
+QList<Step> singleOrderSteps(const QString& folder)
+{
+    QList<Step> steps;
+    for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+        if (isSingleOrder(order))
+            steps << order.step;
+    return steps;
+}
+
+QStringList oldGeneration(const QString& folder)
+{
+    return symbolsOf(loadListFile(TOffLineFile(folder).oldFilePath()).list);
+}
+
+bool namesOldGeneration(const QString& folder)
+{
+    for (const orderroadformat::Frame& frame : TOrderRoad(folder).load().frames)
+        if (frame.step == Step::OldGeneration)
+            return true;
+    return false;
+}
+
+// The list "1" "2" "3" handed over whole into a record; the old
+// generation holds the list of an earlier send, "9".
+THandOverRecord threeHandedOver(const QString& folder)
+{
+    const TOffLineFile file(folder);
+    EXPECT_TRUE(saveListFile(file.oldFilePath(), offlineListOf({"9"})));
+    return sendsteps::handedOver(file, offlineListOf({"1", "2", "3"}), kSendMoment, 3);
+}
+
+} // namespace
+
+// An order sent on its own, killed at every write of its road up to the
+// bank's answer: on the road, the next opening tells it once (whatever the
+// answer was, the bank may have it); not on it, it never left and nothing
+// is told.
+TEST(OrderRoadSteps, ASingleOrderKilledAtEveryWriteIsToldOnceAtTheOpeningOrNeverLeft)
+{
+    TDomesticOrder typed;
+    typed.number = QStringLiteral("2611223344");
+    typed.bankCode = QStringLiteral("0900");
+    typed.vs = QStringLiteral("77");
+    // The list holds an order equal to it: never taken for it.
+    const TPlatbaData same = domesticOrderOnRoad(typed, 99999999999);
+    const int kills = killedwrites::killedAtEveryWrite(
+        [&same](const QString& folder) {
+            TOfflineList list;
+            list.add(same);
+            ASSERT_TRUE(TOffLineFile(folder).save(list));
+        },
+        [&typed](const QString& folder) {
+            TSingleOrderRoad road(folder, TSingleOrderKind::Domestic);
+            // An amount a float cannot hold to the cent.
+            if (!road.sending(domesticOrderOnRoad(typed, 99999999999)))
+                return false;
+            road.answered(Step::Taken);
+            return true;
+        },
+        [](const QString& folder, bool killed) {
+            const TOffLineFile file(folder);
+            // The list's order, as the page and the next send read it: to be
+            // sent, neither the bank's nor asked about.
+            const TOfflineListView view = offlineListView(file);
+            EXPECT_TRUE(view.grey.isEmpty());
+            EXPECT_EQ(view.toSend.count(), 1);
+            EXPECT_EQ(view.state.waiting, QList<int>{0});
+            const QList<Step> steps = singleOrderSteps(folder);
+            const TUntoldSingleOrders untold = singleOrdersLeftUntold(file);
+            if (!killed) {
+                EXPECT_EQ(steps, QList<Step>{Step::Taken});
+            }
+            if (steps.isEmpty()) {
+                EXPECT_TRUE(untold.lines.isEmpty());
+                return;
+            }
+            ASSERT_EQ(steps.size(), 1);
+            EXPECT_TRUE(steps.first() == Step::Sending || steps.first() == Step::Taken);
+            ASSERT_EQ(untold.lines.size(), 1);
+            const QString amount = QStringLiteral("999999999") + QLocale().decimalPoint() + QStringLiteral("99");
+            EXPECT_EQ(untold.lines.first(), QStringLiteral("platbu %1 EUR na účet 0-2611223344/0900, VS 77, ŠS 0 "
+                                                           "zadanú tlačidlom „Zadať platbu“")
+                                                .arg(amount));
+            ASSERT_TRUE(singleOrdersTold(file, untold.identities));
+            EXPECT_TRUE(singleOrdersLeftUntold(file).lines.isEmpty());
+            EXPECT_EQ(singleOrderSteps(folder), QList<Step>{Step::Kept});
+        });
+    EXPECT_GE(kills, 1);
+}
+
+// The old generation written after a send, killed at every write: the
+// road names it or not, and the next opening writes what it names, each
+// order of the send once; one it does not name stays the earlier one.
+TEST(OrderRoadSteps, TheOldGenerationIsWrittenFromTheRoadAndFinishedAtTheOpening)
+{
+    THandOverRecord record;
+    const int kills = killedwrites::killedAtEveryWrite(
+        [&record](const QString& folder) { record = threeHandedOver(folder); },
+        [&record](const QString& folder) { return oldGenerationFromRecord(TOffLineFile(folder), record.name()).ok; },
+        [](const QString& folder, bool killed) {
+            const TOffLineFile file(folder);
+            ASSERT_TRUE(finishOldGeneration(file));
+            const bool named = namesOldGeneration(folder);
+            EXPECT_EQ(oldGeneration(folder), named ? QStringList({"1", "2", "3"}) : QStringList{"9"});
+            if (!killed) {
+                EXPECT_TRUE(named);
+            }
+            // Finished once: the next opening leaves it as it is.
+            ASSERT_TRUE(finishOldGeneration(file));
+            EXPECT_EQ(oldGeneration(folder), named ? QStringList({"1", "2", "3"}) : QStringList{"9"});
+            // The next send's orders are the old generation then, alone.
+            ASSERT_TRUE(file.save(offlineListOf({"4"})));
+            const THandOverRecord next = THandOverRecord::begin(folder, kSendMoment.addSecs(60));
+            TOfflineFileSendStore store(file, next);
+            ASSERT_NO_FATAL_FAILURE(sendsteps::handOver(store, 1));
+            ASSERT_TRUE(oldGenerationFromRecord(file, next.name()));
+            ASSERT_TRUE(finishOldGeneration(file));
+            EXPECT_EQ(oldGeneration(folder), QStringList{"4"});
+        });
+    EXPECT_GE(kills, 2);
+}
+
+// A full disk, or a file that refuses its rewrite, between the step and
+// the old generation: the road names it, the next opening writes it; a
+// whole list deleted afterwards is the old generation from then on, and no
+// opening writes the send's over it.
+TEST(OrderRoadSteps, AnOldGenerationThatCouldNotBeWrittenIsWrittenAtTheNextOpening)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord record = threeHandedOver(dir.path());
+    ASSERT_TRUE(QFile::setPermissions(file.oldFilePath(), QFileDevice::ReadOwner));
+    EXPECT_FALSE(oldGenerationFromRecord(file, record.name()));
+    ASSERT_TRUE(QFile::setPermissions(file.oldFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(oldGeneration(dir.path()), QStringList{"9"});
+    ASSERT_TRUE(finishOldGeneration(file));
+    EXPECT_EQ(oldGeneration(dir.path()), QStringList({"1", "2", "3"}));
+
+    ASSERT_TRUE(file.save(offlineListOf({"4", "5"})));
+    ASSERT_TRUE(removeWholeList(file));
+    ASSERT_TRUE(finishOldGeneration(file));
+    EXPECT_EQ(oldGeneration(dir.path()), QStringList({"4", "5"}));
+    EXPECT_FALSE(QFile::exists(file.filePath()));
+}
+
+// The online orders of a batch given up for a new one, killed at every
+// write: all dropped or none; dropped, no opening tells them as a run's
+// that ended, and the bank is never said to have them.
+TEST(OrderRoadSteps, OnlineOrdersOfABatchGivenUpAreDroppedWholeOrNotAtAll)
+{
+    const int kills = killedwrites::killedAtEveryWrite(
+        [](const QString& folder) {
+            QList<orderroadformat::Frame> frames;
+            for (quint64 order : {1, 2}) {
+                orderroadformat::Frame sent;
+                sent.step = Step::Sending;
+                sent.order = order;
+                sent.batch = 1;
+                sent.content = offlineListOf({QString::number(order)}).at(0);
+                orderroadformat::Frame confirmed = sent;
+                confirmed.step = Step::Confirmed;
+                confirmed.content.reset();
+                frames << sent << confirmed;
+            }
+            ASSERT_TRUE(TOrderRoad(folder).append(frames));
+        },
+        [](const QString& folder) { return onlineOrdersOfBatchGivenUp(TOffLineFile(folder), 1, false).ok; },
+        [](const QString& folder, bool killed) {
+            const QList<Step> steps = roadSteps(folder);
+            ASSERT_EQ(steps.size(), 2);
+            EXPECT_EQ(steps.first(), steps.last());
+            const bool dropped = steps.first() == Step::Dropped;
+            EXPECT_TRUE(dropped || (killed && steps.first() == Step::Confirmed));
+            EXPECT_EQ(onlineOrdersLeftUntold(TOffLineFile(folder)).orders.count(), dropped ? 0 : 2);
+            for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+                EXPECT_EQ(order.bankMayHave(), !dropped);
+        });
+    EXPECT_GE(kills, 1);
+}
+
+} // namespace vortel
+
+namespace bankfaults {
+
+namespace {
+
+// Logged in at the stand-in bank, the offline list in a folder of the
+// test's own, empty.
+class SingleOrderRoads : public PersonAtBank {
+protected:
+    QString status() const { return person->window->findChild<QLabel*>(QStringLiteral("Status"))->text(); }
+    static QString amount(const char* whole, const char* cents)
+    {
+        return QString::fromLatin1(whole) + QLocale().decimalPoint() + QString::fromLatin1(cents);
+    }
+};
+
+const QString kEarlierRun = QStringLiteral(
+    "Pri predchádzajúcej práci s bankou sa program skončil skôr, ako bolo známe, čo banka s platbou urobila. Banka "
+    "dostala alebo mohla dostať %1. Nie je v žiadnom zozname ani súbore. Či ju banka vykonala, overte (Príkazy EB, "
+    "obraty); ak nie, zadajte ju znova.");
+
+// A reply that cannot be read, to a domestic order and to a foreign
+// payment: told as maybe carried out with where to look, no "Hotovo"; a
+// second click sends nothing; the next run's opening tells it, once, and
+// the bank got it once.
+TEST_P(SingleOrderRoads, AnUnreadableReplyIsToldAndTheOrderNeverGoesTwice)
+{
+    for (const bool domestic : {true, false}) {
+        SCOPED_TRACE(domestic ? "domestic" : "foreign");
+        const QString path = domestic ? bankpages::kDomestic : bankpages::kForeign;
+        bank.garbleNextReplyTo(path);
+        domestic ? person->enterDomestic() : person->enterForeign();
+        ASSERT_EQ(requestsTo(path).size(), 1);
+        EXPECT_EQ(dialogs.shown().back().text, unrecognisedOrderReplyText());
+        EXPECT_NE(status(), QStringLiteral("Hotovo ..."));
+        domestic ? person->enterDomestic(false) : person->enterForeign(false);
+        EXPECT_EQ(requestsTo(path).size(), 1);
+        EXPECT_EQ(dialogs.shown().back().text, alreadySentText());
+        EXPECT_NE(status(), QStringLiteral("Hotovo ..."));
+
+        const QStringList told = toldAtTheOpening();
+        ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+        EXPECT_EQ(told.first(),
+                  kEarlierRun.arg(domestic ? QStringLiteral("platbu %1 EUR na účet 0-2611223344/0900, VS 101&pa=9, "
+                                                            "KS 0308, ŠS 7#8, poznámka „Záloha Ľubomír & syn = č. 5 "
+                                                            "#2“ zadanú tlačidlom „Zadať platbu“")
+                                                 .arg(amount("1250", "50"))
+                                           : QStringLiteral("zahraničnú platbu %1 EUR pre „Müller & Söhne = GmbH“ "
+                                                            "na účet DE89 3704 0044 0532 0130 00 (BIC COBADEFFXXX)")
+                                                 .arg(amount("99", "90"))));
+        EXPECT_TRUE(toldAtTheOpening().isEmpty());
+        person->logIn();
+        bank.server().clearRequests();
+    }
+    EXPECT_EQ(bank.payments().size(), 2);
+}
+
+// A disk too full for the order's first step: nothing is sent, and the
+// person is told why, on both pages.
+TEST_P(SingleOrderRoads, AnOrderTheRoadCannotKeepIsNeverSent)
+{
+    for (const bool domestic : {true, false}) {
+        SCOPED_TRACE(domestic ? "domestic" : "foreign");
+        {
+            fixtures::FileSizeLimit full{64};
+            ASSERT_TRUE(full.ok());
+            domestic ? person->enterDomestic() : person->enterForeign();
+        }
+        EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Platba sa banke neodoslala. Záznam o "
+                                                                          "príkazoch odovzdávaných banke")))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_NE(status(), QStringLiteral("Hotovo ..."));
+        EXPECT_TRUE(requestsTo(domestic ? bankpages::kDomestic : bankpages::kForeign).isEmpty());
+    }
+    EXPECT_TRUE(bank.payments().isEmpty());
+    EXPECT_TRUE(toldAtTheOpening().isEmpty());
+}
+
+// A single order waiting for its code, and one certified: the login ends
+// with a logout, the run does not, and the next opening tells nothing.
+TEST_P(SingleOrderRoads, OrdersWhoseOutcomeWasSeenAreNotToldAtTheNextOpening)
+{
+    person->enterDomestic();
+    person->certifyDomestic();
+    ASSERT_EQ(bank.payments().size(), 1);
+    EXPECT_TRUE(bank.payments()[0].certified);
+    person->enterForeign();
+    ASSERT_EQ(bank.payments().size(), 2);
+    EXPECT_FALSE(bank.payments()[1].certified);
+    QList<Step> steps;
+    for (const orderroadformat::OrderState& order : TOrderRoad(offlineFolder.path()).load().orders)
+        steps << order.step;
+    EXPECT_EQ(steps, QList<Step>({Step::Done, Step::Taken}));
+    person->logOut();
+    ASSERT_FALSE(person->window->loggedIn());
+    EXPECT_TRUE(toldAtTheOpening().isEmpty());
+}
+
+// A batch of online orders confirmed and never certified, given up for a
+// new one ("Pridať ONLINE" again): its order is dropped on its road, so
+// that neither the logout nor the next opening tells it as a run's that
+// ended; the bank carried nothing out.
+TEST_P(SingleOrderRoads, TheOnlineOrdersOfABatchGivenUpAreNotToldAsAnEarlierRuns)
+{
+    person->addOnline();
+    person->confirmBatch();
+    ASSERT_EQ(mass.confirmed().size(), 1);
+    person->addOnline(false);
+    ASSERT_EQ(mass.initialisations(), 2);
+    ASSERT_EQ(mass.received().size(), 2);
+    QList<Step> steps;
+    for (const orderroadformat::OrderState& order : TOrderRoad(offlineFolder.path()).load().orders)
+        steps << order.step;
+    EXPECT_EQ(steps, QList<Step>({Step::Dropped, Step::Taken}));
+    dialogs.answer(mesgo::kYes);
+    person->logOut();
+    ASSERT_FALSE(person->window->loggedIn());
+    EXPECT_TRUE(toldAtTheOpening().isEmpty());
+    EXPECT_TRUE(mass.certifiedBatches().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SingleOrderRoads, ::testing::Values("sk", "C"));
+
+} // namespace
+
+} // namespace bankfaults
