@@ -15,6 +15,7 @@
 #include "mesgo/mesgo.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -201,6 +202,29 @@ TEST_P(OfflineOrderOpening, AnUntouchedPageIsReplacedAndOnlyNoDropsTypedWork)
     doubleClickOrder(*window, 2);
     EXPECT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(text(page, "VariabS"), QStringLiteral("3003"));
+}
+
+// A command that read the page and then failed took nothing: what the
+// page holds is still the person's typed work, asked about as before.
+TEST_P(OfflineOrderOpening, AnOrderTheListCouldNotTakeIsStillAskedAbout)
+{
+    auto window = openOn(2);
+    TFrPlatba& page = *window->domesticPage();
+    typeDomesticOrder(page);
+    const QString list = file().filePath();
+    ASSERT_TRUE(QFile::setPermissions(list, QFileDevice::ReadOwner));
+    click(page, "BtAddOffLine");
+    ASSERT_TRUE(QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Platobný príkaz sa nepodarilo pridať.")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(waiting().count(), 3);
+
+    EXPECT_EQ(openFromTheListAnswering(*window, 1, Qt::Key_Escape), QStringList({kNewOrderQuestion}));
+    ASSERT_TRUE(page.isVisible());
+    EXPECT_FALSE(editing(page));
+    EXPECT_EQ(text(page, "VariabS"), QStringLiteral("101&pa=9"));
+    EXPECT_EQ(waiting().count(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, OfflineOrderOpening, ::testing::Values("sk", "C"));

@@ -256,10 +256,16 @@ bool TFrPlatba::confirmOrder()
         return false;
     if (typ_->currentIndex() == 1 && !requiredDate(dateValuta_, QStringLiteral("Dátum úhrady")))
         return false;
-    // Every command reads the order through here: what it took is given,
-    // also when the command fails after (its failure is told then).
-    fieldsGiven();
+    // What the command read; given only once the command took it
+    // (orderTaken()): a command that fails after leaves the fields typed
+    // work, which a move over them still asks about.
+    confirmed_ = fieldsNow();
     return true;
+}
+
+void TFrPlatba::orderTaken()
+{
+    given_ = confirmed_;
 }
 
 int64_t TFrPlatba::amountCents() const

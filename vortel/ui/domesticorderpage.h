@@ -66,6 +66,9 @@ public:
     // them, an edit dropped by "Zrušiť") and from what a command took from
     // them last (confirmOrder(): sending, adding to a list, storing an edit).
     bool holdsUngivenChanges() const;
+    // The order the last confirmOrder() read was taken by its command: sent,
+    // in the batch or the list, or the bank may have it.
+    void orderTaken();
     // What a move that writes over the fields asks about such changes, in
     // the words of the page's mode; `store` keeps them by that mode's
     // command ("Použiť" for an order of the list, "Pridať OFFLINE" for a
@@ -122,6 +125,7 @@ private:
     QLabel* idOperacie_;
     TCertifFields* certif_;
     QStringList given_;
+    QStringList confirmed_;
 };
 
 } // namespace vortel

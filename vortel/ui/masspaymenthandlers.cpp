@@ -835,6 +835,7 @@ void TFBanking::FrPlatba1BtAddOffLineClick()
         notice(QStringLiteral("Chyba!"), QStringLiteral("Platobný príkaz sa nepodarilo pridať. ") + added.message);
         return;
     }
+    frPlatba_->orderTaken();
     SetStatus(QStringLiteral("Pridané do súboru"));
     notice(kInformation, QStringLiteral("Platobný príkaz bol úspešne pridaný do zoznamu na odoslanie."));
     menuOfflineItemClick(0);
@@ -910,6 +911,7 @@ bool TFBanking::AddToMassPayment()
         case TLostAddOutcome::Added:
             onRoad(orderroadformat::Step::Taken);
             massPayment_.orderAdded();
+            frPlatba_->orderTaken();
             notice(kInformation, QStringLiteral("Banka na pridanie príkazu neodpovedala, podľa jej zoznamu hromadnej "
                                                 "platby ho však do hromadnej platby prijala."));
             SetStatus(kDone);
@@ -923,6 +925,7 @@ bool TFBanking::AddToMassPayment()
             // change or the page is cleared.
             onRoad(orderroadformat::Step::Unknown);
             massPayment_.orderAdded();
+            frPlatba_->orderTaken();
             massPayment_.outcomeUnknown();
             onlineAdded_.taken(query, true);
             SetStatus(QStringLiteral("Chyba! (") + kAddStep + QLatin1Char(')'));
@@ -945,6 +948,7 @@ bool TFBanking::AddToMassPayment()
         // as after a reply lost on its way.
         onRoad(orderroadformat::Step::Unknown);
         massPayment_.orderAdded();
+        frPlatba_->orderTaken();
         massPayment_.outcomeUnknown();
         onlineAdded_.taken(query, true);
         SetStatus(QStringLiteral("Chyba! (") + kAddStep + QLatin1Char(')'));
@@ -953,6 +957,7 @@ bool TFBanking::AddToMassPayment()
     }
     onRoad(orderroadformat::Step::Taken);
     massPayment_.orderAdded();
+    frPlatba_->orderTaken();
     notice(kInformation, added.addedText);
     SetStatus(kDone);
     return true;
@@ -1028,22 +1033,29 @@ void TFBanking::FrPlatba1SpeedButton5Click()
                           mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
                 == mesgo::kYes) {
                 const TListResult added = addListedOrder(file, *order);
-                if (added)
+                if (added) {
+                    frPlatba_->orderTaken();
                     notice(kInformation, QStringLiteral("Zmenený príkaz bol pridaný do zoznamu na odoslanie ako nový "
                                                         "príkaz; ten, ktorý má banka, zostal bez zmeny."));
-                else
+                } else {
                     notice(QStringLiteral("Chyba!"), QStringLiteral("Platobný príkaz sa nepodarilo pridať. ")
                                                          + added.message);
+                }
+            } else {
+                // The person's own word on the changed copy: no new order.
+                frPlatba_->orderTaken();
             }
             FrPlatba1SpeedButton7Click();
             return;
         }
     }
     const TListResult replaced = editListedOrder(file, offlineEditIndex_, *order);
-    if (replaced)
+    if (replaced) {
+        frPlatba_->orderTaken();
         notice(kInformation, QStringLiteral("Platobný príkaz bol úspešne upravený."));
-    else
+    } else {
         notice(QStringLiteral("Chyba!"), QStringLiteral("Platobný príkaz sa nepodarilo upraviť. ") + replaced.message);
+    }
     FrPlatba1SpeedButton7Click();
 }
 

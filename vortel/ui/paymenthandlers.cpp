@@ -95,11 +95,17 @@ bool TFBanking::EnterPayment()
         notice(QStringLiteral("Chyba!"), QStringLiteral("Platba sa banke neodoslala. ") + kept.message);
         return false;
     }
+    // The bank has or may have the typed order: it is no typed work left on
+    // the page, and not sent again.
+    auto orderTakenByBank = [this](const TQuery& query, bool done) {
+        domesticSent_.taken(query, done);
+        frPlatba_->orderTaken();
+    };
     SetStatus(QStringLiteral("Zadáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxpayconf.xml"), query);
     if (!reply.ok) {
         domesticRoad_.answered(orderroadformat::Step::Unknown);
-        domesticSent_.taken(query, true);
+        orderTakenByBank(query, true);
         reportUnknownOutcome(kEnterStep, reply.error);
         return false;
     }
@@ -113,17 +119,17 @@ bool TFBanking::EnterPayment()
         return false;
     case TOrderReply::Confirmed:
         domesticRoad_.answered(orderroadformat::Step::Done);
-        domesticSent_.taken(query, true);
+        orderTakenByBank(query, true);
         notice(QStringLiteral("Informácia!"), order.text);
         break;
     case TOrderReply::ToCertify:
         domesticRoad_.answered(orderroadformat::Step::Taken);
-        domesticSent_.taken(query, false);
+        orderTakenByBank(query, false);
         frPlatba_->showCertifData(order.certif);
         break;
     case TOrderReply::Unrecognised:
         domesticRoad_.answered(orderroadformat::Step::Unknown);
-        domesticSent_.taken(query, true);
+        orderTakenByBank(query, true);
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), unrecognisedOrderReplyText());
         return false;
