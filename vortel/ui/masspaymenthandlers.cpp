@@ -369,9 +369,9 @@ void TFBanking::beginBatch()
     massPayment_.initialised(SelectAccount() && InitPayment());
     // The bank opened a batch in place of the earlier one, which was
     // confirmed and never certified: its online orders say so on their
-    // road, so that no opening tells them as a run's that ended. (The Part
-    // begins the new batch without a question; the person was told of the
-    // earlier one's outcome when it came.)
+    // road, so that no opening tells them as a run's that ended. (A new
+    // batch begins without a question; the person was told of the earlier
+    // one's outcome when it came.)
     if (massPayment_.pending() && earlier != 0)
         onlineOrdersOfBatchGivenUp(offlineFile(), earlier, earlierMayBeDone);
     roadBatch_ = TOrderRoad(offlineFile().folder()).load().nextBatch();
