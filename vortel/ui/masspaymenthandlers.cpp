@@ -249,6 +249,10 @@ void TFBanking::tellHandOversLeftUntold()
     // before it was written (it is written again at the next opening when
     // this one cannot).
     finishOldGeneration(file);
+    // Before the returns: a return left half way would write the list
+    // again from the list as it is, over the change the road announced.
+    if (const QString change = finishListEditLeftHalfWay(file); !change.isEmpty())
+        MyMessage(QStringLiteral("Upozornenie"), change, mesgo::kNotice);
     QString problem;
     if (const int returned = finishReturnsLeftHalfWay(file, &problem); returned > 0)
         MyMessage(QStringLiteral("Upozornenie"), returnsFinishedText(returned), mesgo::kNotice);
