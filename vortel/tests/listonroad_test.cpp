@@ -633,4 +633,25 @@ TEST_F(ListChangeBank, AnEditThatCannotBeFinishedIsToldOnceAndTheListGoesAsItIs)
     expectEachInOnePlace(dir.path(), {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}});
 }
 
+// The send of the first order killed at every write before its request
+// leaves (its mark, its record, its step on the road): the next opening and
+// send carry out each order once, or name the one the road says the bank
+// may have, and no order has a second road beside the one it waited on.
+TEST_F(ListChangeBank, ASendKilledBeforeItsRequestLeavesNoOrderOnTwoRoads)
+{
+    const int kills = killedwrites::killedAtEveryWrite(
+        threeListed,
+        [](const QString& folder) {
+            TOfflineFileSendStore store(TOffLineFile(folder),
+                                        THandOverRecord::begin(folder, kRoadSendMoment.addSecs(-3600)));
+            QString message;
+            return store.open(&message) && store.recordFirst(&message);
+        },
+        [this](const QString& folder, bool) {
+            carryOutTheList(folder);
+            expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}});
+        });
+    EXPECT_GE(kills, 3);
+}
+
 } // namespace vortel
