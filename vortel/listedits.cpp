@@ -4,6 +4,8 @@
 #include "vortel/oldgeneration.h"
 #include "vortel/orderroad.h"
 
+#include <QDir>
+
 #include <limits>
 
 namespace vortel {
@@ -59,7 +61,11 @@ TListResult removeListedOrder(const TOffLineFile& file, int index)
         removed.last().step = orderroadformat::Step::Removed;
         removed.last().order = entry.road->order;
     }
-    return TOrderRoad(file.folder()).saveList(file, rest, removed);
+    const TListResult saved = TOrderRoad(file.folder()).saveList(file, rest, removed);
+    // Told that nothing was deleted: the road says so too.
+    if (!saved && entry.road)
+        listChangeNotWritten(file, entry.road->order);
+    return saved;
 }
 
 TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaData& order)
@@ -81,7 +87,11 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
         edited.last().order = entry.road->order;
         edited.last().content = changed.at(index);
     }
-    return TOrderRoad(file.folder()).saveList(file, changed, edited);
+    const TListResult saved = TOrderRoad(file.folder()).saveList(file, changed, edited);
+    // Told that the order was not changed: the road says so too.
+    if (!saved && entry.road)
+        listChangeNotWritten(file, entry.road->order);
+    return saved;
 }
 
 QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file)
@@ -170,6 +180,173 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     listed.order = identity;
     road.append(listed);
     return {true, QString()};
+}
+
+namespace {
+
+using orderroadformat::Frame;
+using orderroadformat::Step;
+
+// The one change of an order that the road's last list layout was written
+// with, and the bytes (their hash) it announced for the list file.
+struct TChangeLeft {
+    Frame step;
+    QString announced;
+    QString before;  // the hash of the list version before it
+};
+
+std::optional<TChangeLeft> lastListChange(const TRoadLoad& road)
+{
+    qsizetype last = -1;
+    for (qsizetype i = road.frames.size() - 1; i >= 0 && last < 0; --i)
+        if (road.frames[i].step == Step::ListVersion || road.frames[i].step == Step::ListLayout)
+            last = i;
+    // A layout that names one order taken out by the send, or none with
+    // its entries, is no person's change.
+    if (last < 1 || road.frames[last].step != Step::ListLayout || road.frames[last].order != 0)
+        return std::nullopt;
+    auto isChange = [](const Frame& frame) { return frame.step == Step::Edited || frame.step == Step::Removed; };
+    // Many removals written together are the whole list deleted or
+    // replaced, not one change the list could be made again from.
+    if (!isChange(road.frames[last - 1]) || (last >= 2 && isChange(road.frames[last - 2])))
+        return std::nullopt;
+    for (qsizetype i = last - 2; i >= 0; --i)
+        if (road.frames[i].step == Step::ListVersion || road.frames[i].step == Step::ListLayout)
+            return TChangeLeft{road.frames[last - 1], road.frames[last].where, road.frames[i].where};
+    return std::nullopt;
+}
+
+QString changeFinishedText(bool edit, const TPlatbaData& order, const QString& listPath)
+{
+    return (edit ? QStringLiteral("Úpravu príkazu, ktorú program zapisoval, keď sa skončil, program dokončil: v zozname "
+                                  "na odoslanie „%2“ je príkaz %1 tak, ako ste ho upravili.")
+                 : QStringLiteral("Vymazanie príkazu %1, ktoré program zapisoval, keď sa skončil, program dokončil: v "
+                                  "zozname na odoslanie „%2“ už nie je."))
+        .arg(orderLine(order), QDir::toNativeSeparators(listPath));
+}
+
+QString changeNotSavedText(bool edit, const std::optional<TPlatbaData>& stays, const TPlatbaData& given,
+                           const QString& listPath)
+{
+    const QString where = QDir::toNativeSeparators(listPath);
+    if (!stays)
+        return QStringLiteral("Úprava príkazu %1 sa neuložila: program sa skončil skôr, ako ju zapísal, a v zozname na "
+                              "odoslanie „%2“ tento príkaz nie je. Ak ho chcete odoslať, zadajte ho znova.")
+            .arg(orderLine(given), where);
+    if (edit)
+        return QStringLiteral("Úprava príkazu sa neuložila: program sa skončil skôr, ako ju zapísal do zoznamu na "
+                              "odoslanie „%1“, a dokončiť ju nemožno. V zozname zostal príkaz %2 v pôvodnej podobe; "
+                              "zmena na %3 sa nevykonala. Ak ho chcete zmeniť, upravte ho znova.")
+            .arg(where, orderLine(*stays), orderLine(given));
+    return QStringLiteral("Vymazanie príkazu %1 sa neuložilo: program sa skončil skôr, ako ho zapísal do zoznamu na "
+                          "odoslanie „%2“, a dokončiť ho nemožno. Príkaz v zozname zostal; ak ho v ňom nechcete, "
+                          "vymažte ho znova.")
+        .arg(orderLine(*stays), where);
+}
+
+} // namespace
+
+namespace {
+
+// Where the order of `left` stands in the list as read: its entry, found
+// by its mark and the road, and the road's state of it.
+struct TChangedEntry {
+    int index = -1;
+    std::optional<orderroadformat::OrderState> road;
+};
+
+TChangedEntry changedEntry(const TOffLineFile& file, const TOfflineList& asRead, quint64 order)
+{
+    // By the marks as read: the check of the hand-over would drop the mark
+    // of an order its road already says was removed.
+    for (int i = 0; i < asRead.count(); ++i)
+        if (const auto entry = roadOfEntry(file, asRead, i); entry && entry->order == order)
+            return {i, entry};
+    return {};
+}
+
+// The road brought back to the list file as it is, after the change `left`
+// was not written into it: the order's old content, or it listed again
+// (of the bank's order only its row was to go: its road stays the bank's),
+// or, in no list, its road ended; then the list's layout as it is, so that
+// the change is undone once.
+void roadBackToTheList(const TOrderRoad& road, const TRoadLoad& known, const TOfflineList& asRead,
+                       const TChangeLeft& left, const TChangedEntry& entry)
+{
+    const bool edit = left.step.step == Step::Edited;
+    QList<Frame> back;
+    if (entry.index >= 0 && (edit || !entry.road->bankMayHave())) {
+        back.append(Frame{});
+        back.last().step = edit ? Step::Edited : Step::Listed;
+        back.last().order = left.step.order;
+        if (edit)
+            back.last().content = asRead.at(entry.index);
+    } else if (entry.index < 0 && edit) {
+        back.append(Frame{});
+        back.last().step = Step::Removed;
+        back.last().order = left.step.order;
+    }
+    road.append(back + TOrderRoad::listLayout(asRead, known, back));
+}
+
+} // namespace
+
+void listChangeNotWritten(const TOffLineFile& file, quint64 order)
+{
+    const TOrderRoad road(file.folder());
+    const TRoadLoad known = road.load();
+    const std::optional<TChangeLeft> left = known.ok() ? lastListChange(known) : std::nullopt;
+    // Its step never reached the road, or the list holds the change after all.
+    if (!left || left->step.order != order || !road.listIs(left->before))
+        return;
+    const TListLoad loaded = file.load();
+    if (loaded.ok())
+        roadBackToTheList(road, known, loaded.list, *left, changedEntry(file, loaded.list, order));
+}
+
+QString finishListEditLeftHalfWay(const TOffLineFile& file)
+{
+    const TOrderRoad road(file.folder());
+    const TRoadLoad known = road.load();
+    if (!known.ok())
+        return {};
+    // Left half way only while the list file is the version before it:
+    // one written since by anyone else, or moved away, is no change of
+    // this one's to finish.
+    const std::optional<TChangeLeft> left = lastListChange(known);
+    if (!left || road.listIs(left->announced) || !road.listIs(left->before))
+        return {};
+    // A list that cannot be read is told by the page that reads it; the
+    // change waits on the road for an opening that can.
+    const TListLoad loaded = file.load();
+    if (!loaded.ok())
+        return {};
+    const bool edit = left->step.step == Step::Edited;
+    const TChangedEntry entry = changedEntry(file, loaded.list, left->step.order);
+    // The change is finished rather than undone: the step and the layout
+    // were on the disk before the list was to be written, so what the
+    // person last gave the order is known whole, and the hash of the bytes
+    // announced proves that the list made again from the list as it is and
+    // that step is the one the person was about to be told of. Nothing of
+    // it can go twice: an order the bank has or may have is never edited
+    // in place, and its removal takes only its row out of the list. Undone
+    // only when that proof fails (a list written by someone else since) or
+    // the list cannot be written: the person is then told which change
+    // was not kept, and the road says what the list holds.
+    TOfflineList announced = loaded.list;
+    const bool remade = entry.index >= 0
+        && (edit ? left->step.content && announced.replace(entry.index, *left->step.content)
+                 : announced.remove(entry.index))
+        && TOrderRoad::listVersion(announced).where == left->announced;
+    if (remade && (file.save(announced) || road.listIs(left->announced)))
+        return changeFinishedText(edit, edit ? announced.at(entry.index) : loaded.list.at(entry.index),
+                                  file.filePath());
+    roadBackToTheList(road, known, loaded.list, *left, entry);
+    // A removal whose order the list no longer holds is true as it stands.
+    if (entry.index < 0 && !edit)
+        return {};
+    return changeNotSavedText(edit, entry.index >= 0 ? std::optional(loaded.list.at(entry.index)) : std::nullopt,
+                              left->step.content.value_or(TPlatbaData{}), file.filePath());
 }
 
 } // namespace vortel

@@ -45,4 +45,16 @@ TListResult removeWholeList(const TOffLineFile& file);
 // (finishReturnsLeftHalfWay), knowing by the file whether the list holds it.
 TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order);
 
+// An edit ("Použiť") or a removal of one order of the list that a run left
+// half way: its step and the list's layout on the road, the list file as it
+// was. Finished when the list the road announced can be made again, byte
+// for byte, from the list as it is and the step; otherwise the road is
+// brought back to what the list holds. What the person is told of it, or
+// nothing when there was none.
+QString finishListEditLeftHalfWay(const TOffLineFile& file);
+// The edit or removal of the order `order` could not write the list: the
+// road, which announced it, is brought back to the list as it is (nothing
+// when the road never said it, or the list holds it after all).
+void listChangeNotWritten(const TOffLineFile& file, quint64 order);
+
 } // namespace vortel

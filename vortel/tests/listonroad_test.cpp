@@ -288,9 +288,7 @@ protected:
         using bankfaults::Person;
         // What this opening shows and the bank carries out, apart from the
         // runs before.
-        std::destroy_at(&dialogs);
-        new (&dialogs) mesgo::ScriptedDialogs;
-        dialogs.answerBy([](const mesgo::ShownDialog& d) { return d.kind == mesgo::kNotice ? mesgo::kOk : mesgo::kYes; });
+        freshDialogs();
         batchesBefore = int(mass.certifiedBatches().size());
         Person person(setup, endpoint, folder);
         const TOfflineListView view = offlineListView(TOffLineFile(folder));
@@ -303,6 +301,14 @@ protected:
             person.certifyBatch();
         }
         person.logOut();
+    }
+
+    // Every question answered yes, each notice kept, none of the runs before.
+    void freshDialogs()
+    {
+        std::destroy_at(&dialogs);
+        new (&dialogs) mesgo::ScriptedDialogs;
+        dialogs.answerBy([](const mesgo::ShownDialog& d) { return d.kind == mesgo::kNotice ? mesgo::kOk : mesgo::kYes; });
     }
 
     // How many times the stand-in bank carried out the order with that
@@ -458,6 +464,194 @@ TEST_F(ListOnRoadBank, TheChangedCopyKilledAtEveryWriteIsCarriedOutAtMostOnceAnd
                 expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}, {"2", "99.99"}});
         });
     EXPECT_GE(kills, 4);
+}
+
+namespace {
+
+// The orders "1" "2" "3" of 1 EUR in the list, each on its road.
+void threeListed(const QString& folder)
+{
+    ASSERT_TRUE(TOffLineFile(folder).save(offlineListOf({"1", "2", "3"})));
+    ASSERT_TRUE(TOrderRoad(folder).load().ok());
+}
+
+// Whether the road says that the person's change of an order began.
+bool roadSaysChanged(const QString& folder, Step step)
+{
+    for (const orderroadformat::Frame& frame : TOrderRoad(folder).load().frames)
+        if (frame.step == step)
+            return true;
+    return false;
+}
+
+TPlatbaData twoChanged()
+{
+    TPlatbaData changed = offlineListOf({"2"}).at(0);
+    changed.Suma = 99.99f;
+    return changed;
+}
+
+class ListChangeBank : public ListOnRoadBank {
+protected:
+    // The opening of the banking window on `folder` and its offline page:
+    // the page's rows and total are the list file's, and each order's road
+    // has its content. The notices of the opening stay in `dialogs`.
+    void expectThePageIsTheList(const QString& folder)
+    {
+        freshDialogs();
+        bankfaults::Person person(setup, endpoint, folder);
+        bankfaults::menu(*person.window, "menuOffline", 0);
+        const TOfflineList list = TOffLineFile(folder).load().list;
+        const TFrOfflineZoz& page = *person.window->offlinePage();
+        EXPECT_EQ(page.grid()->rowCount(), list.count() + 1);
+        double total = 0;
+        for (int i = 0; i < list.count(); ++i)
+            total += double(list.at(i).Suma);
+        EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("LSpolu"))->text(), QLocale().toString(total, 'f', 2) + " EUR");
+        const TOfflineListView view = offlineListView(TOffLineFile(folder));
+        ASSERT_EQ(view.toSend.count(), list.count());
+        TOfflineList checked = list;
+        checkHandOver(TOffLineFile(folder), checked);
+        for (int i = 0; i < list.count(); ++i) {
+            EXPECT_EQ(view.toSend.at(i), list.at(i));
+            const std::optional<orderroadformat::OrderState> road = roadOfEntry(TOffLineFile(folder), checked, i);
+            ASSERT_TRUE(road && road->content) << i;
+            EXPECT_EQ(*road->content, list.at(i));
+            EXPECT_FALSE(road->isDone());
+        }
+    }
+
+    bool toldOf(const QString& words) const
+    {
+        for (const mesgo::ShownDialog& d : dialogs.shown())
+            if (d.text.contains(words))
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+// "Použiť" on the listed order "2" changed to 99,99, killed at every write:
+// the next opening finishes the change the road announced, tells it, and
+// the page and the send go by the changed order; killed before the road
+// said it, the order stays as it was. The bank carries out each once, "2"
+// with the content the person last gave it, never both.
+TEST_F(ListChangeBank, AnEditKilledAtEveryWriteIsFinishedAndCarriedOutOnceAsGiven)
+{
+    const int kills = killedwrites::killedAtEveryWrite(
+        threeListed, [](const QString& folder) { return editListedOrder(TOffLineFile(folder), 1, twoChanged()).ok; },
+        [this](const QString& folder, bool) {
+            const bool began = roadSaysChanged(folder, Step::Edited);
+            const bool written = symbolsOf(TOffLineFile(folder).load().list) == QStringList({"1", "2", "3"})
+                && TOffLineFile(folder).load().list.at(1).Suma == 99.99f;
+            ASSERT_NO_FATAL_FAILURE(expectThePageIsTheList(folder));
+            EXPECT_EQ(TOffLineFile(folder).load().list.at(1).Suma, began ? 99.99f : 1.0f);
+            // Told only where the list file did not hold it yet.
+            EXPECT_EQ(toldOf(QStringLiteral("Úpravu príkazu")), began && !written);
+            carryOutTheList(folder);
+            EXPECT_EQ(carriedOut(QStringLiteral("2"), QStringLiteral("99.99")), began ? 1 : 0);
+            expectEachInOnePlace(folder, {{"1", "1.00"}, {"3", "1.00"}}, {{"2", "1.00"}});
+            EXPECT_EQ(carriedOut(QStringLiteral("2"), QStringLiteral("1.00")), began ? 0 : 1);
+        });
+    EXPECT_GE(kills, 3);
+}
+
+// "Vymazať platbu" on "2", killed at every write: once the road said it,
+// the next opening finishes the removal and the bank never gets "2";
+// killed before, "2" is sent with the others, once.
+TEST_F(ListChangeBank, ARemovalKilledAtEveryWriteIsFinishedAndTheOrderNeverSent)
+{
+    const int kills = killedwrites::killedAtEveryWrite(
+        threeListed, [](const QString& folder) { return removeListedOrder(TOffLineFile(folder), 1).ok; },
+        [this](const QString& folder, bool) {
+            const bool began = roadSaysChanged(folder, Step::Removed);
+            ASSERT_NO_FATAL_FAILURE(expectThePageIsTheList(folder));
+            EXPECT_EQ(symbolsOf(TOffLineFile(folder).load().list),
+                      began ? QStringList({"1", "3"}) : QStringList({"1", "2", "3"}));
+            carryOutTheList(folder);
+            EXPECT_EQ(carriedOut(QStringLiteral("2"), QStringLiteral("1.00")), began ? 0 : 1);
+            expectEachInOnePlace(folder, {{"1", "1.00"}, {"3", "1.00"}}, {{"2", "1.00"}});
+        });
+    EXPECT_GE(kills, 3);
+}
+
+// The list file could not be written (made read-only): the person is told
+// the order was not changed or deleted, and the road says so too; the next
+// opening changes nothing and tells nothing, and the order goes as it was.
+TEST_F(ListChangeBank, AChangeTheListCouldNotTakeIsUndoneOnTheRoad)
+{
+    for (const bool edit : {true, false}) {
+        SCOPED_TRACE(edit);
+        QTemporaryDir dir;
+        ASSERT_NO_FATAL_FAILURE(threeListed(dir.path()));
+        const TOffLineFile file(dir.path());
+        ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+        EXPECT_FALSE(edit ? editListedOrder(file, 1, twoChanged()) : removeListedOrder(file, 1));
+        ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(finishListEditLeftHalfWay(file), QString());
+        ASSERT_NO_FATAL_FAILURE(expectThePageIsTheList(dir.path()));
+        EXPECT_TRUE(dialogs.shown().empty());
+        carryOutTheList(dir.path());
+        expectEachInOnePlace(dir.path(), {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}});
+    }
+}
+
+// The road announced an edit and the list file is the version before it,
+// but the change cannot be made again to the bytes announced (its step
+// names content the announced list does not hold): the opening brings the
+// road back to the list, tells the person once which change was not kept
+// and where the order is, and the order goes as the list holds it.
+TEST_F(ListChangeBank, AnEditThatCannotBeFinishedIsToldOnceAndTheListGoesAsItIs)
+{
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(threeListed(dir.path()));
+    const TOffLineFile file(dir.path());
+    const TOrderRoad road(dir.path());
+    const TRoadLoad known = road.load();
+    TOfflineList announced = file.load().list;
+    ASSERT_TRUE(announced.replace(1, twoChanged()));
+    TOfflineList list = file.load().list;
+    checkHandOver(file, list);
+    const std::optional<orderroadformat::OrderState> two = roadOfEntry(file, list, 1);
+    ASSERT_TRUE(two);
+    orderroadformat::Frame edited;
+    edited.step = Step::Edited;
+    edited.order = two->order;
+    edited.content = twoChanged();
+    edited.content->Poznamka = QStringLiteral("iná");
+    ASSERT_TRUE(road.append(QList{edited} + TOrderRoad::listLayout(announced, known, {edited})));
+
+    const QString told = finishListEditLeftHalfWay(file);
+    EXPECT_TRUE(told.contains(QStringLiteral("sa neuložila"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(file.filePath()))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("VS 2"))) << told.toStdString();
+    EXPECT_EQ(finishListEditLeftHalfWay(file), QString());
+    ASSERT_NO_FATAL_FAILURE(expectThePageIsTheList(dir.path()));
+    EXPECT_TRUE(dialogs.shown().empty());
+    carryOutTheList(dir.path());
+    expectEachInOnePlace(dir.path(), {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}});
+}
+
+// The send of the first order killed at every write before its request
+// leaves (its mark, its record, its step on the road): the next opening and
+// send carry out each order once, or name the one the road says the bank
+// may have, and no order has a second road beside the one it waited on.
+TEST_F(ListChangeBank, ASendKilledBeforeItsRequestLeavesNoOrderOnTwoRoads)
+{
+    const int kills = killedwrites::killedAtEveryWrite(
+        threeListed,
+        [](const QString& folder) {
+            TOfflineFileSendStore store(TOffLineFile(folder),
+                                        THandOverRecord::begin(folder, kRoadSendMoment.addSecs(-3600)));
+            QString message;
+            return store.open(&message) && store.recordFirst(&message);
+        },
+        [this](const QString& folder, bool) {
+            carryOutTheList(folder);
+            expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}});
+        });
+    EXPECT_GE(kills, 3);
 }
 
 } // namespace vortel

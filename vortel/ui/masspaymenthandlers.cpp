@@ -15,6 +15,7 @@
 #include "vortel/orderroad.h"
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
+#include "vortel/sendcutshort.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistbackup.h"
@@ -245,10 +246,17 @@ void TFBanking::tellHandOversLeftUntold()
     // Saves killed before their rename: the list's own and the records'.
     file.removeLeftovers();
     THandOverRecord::removeLeftovers(file.folder());
+    // Before anything reads the marks: a send cut short before its request
+    // left leaves a mark naming a record the road never knew.
+    marksLeftBySendCutShort(file);
     // The old generation the road named last, should a run have ended
     // before it was written (it is written again at the next opening when
     // this one cannot).
     finishOldGeneration(file);
+    // Before the returns: a return left half way would write the list
+    // again from the list as it is, over the change the road announced.
+    if (const QString change = finishListEditLeftHalfWay(file); !change.isEmpty())
+        MyMessage(QStringLiteral("Upozornenie"), change, mesgo::kNotice);
     QString problem;
     if (const int returned = finishReturnsLeftHalfWay(file, &problem); returned > 0)
         MyMessage(QStringLiteral("Upozornenie"), returnsFinishedText(returned), mesgo::kNotice);
