@@ -165,44 +165,42 @@ function(check_with_files name result)
   set(${result} ${passed} PARENT_SCOPE)
 endfunction()
 
-# Appends `what` to the failures unless the tree with `second_text` as
-# `second_file` beside the window that settles passes (`passes` TRUE) or is
-# refused (FALSE).
-function(expect_with_second_file name second_file second_text passes what)
-  check_with_files(${name} passed ${second_file} "${second_text}")
+# Appends `what` to the failures unless the tree with the files given
+# (pairs of a path and its text) beside the window that settles passes
+# (`passes` TRUE) or is refused (FALSE).
+function(expect_with_files name passes what)
+  check_with_files(${name} passed ${ARGN})
   if(NOT passed STREQUAL passes)
     set(failures "${failures}  ${what}\n" PARENT_SCOPE)
   endif()
 endfunction()
 
-expect_with_second_file(other_window ypx/setup/other.cpp
-    "void TOther::build()\n{\n    connect(ok, &QPushButton::clicked, this, &TOther::apply)@\n}" TRUE
-    "a window that settles nothing was refused its buttons")
-expect_with_second_file(same_window ypx/owners/samplecommands.cpp
-    "void TSample::buttons()\n{\n    connect(next, &QPushButton::clicked, this, &TSample::apply)@\n}" FALSE
-    "not caught in another file of a window that settles: a button around the settling")
+expect_with_files(other_window TRUE
+    "a window that settles nothing was refused its buttons"
+    ypx/setup/other.cpp "void TOther::build()\n{\n    connect(ok, &QPushButton::clicked, this, &TOther::apply)@\n}")
+expect_with_files(same_window FALSE
+    "not caught in another file of a window that settles: a button around the settling"
+    ypx/owners/samplecommands.cpp "void TSample::buttons()\n{\n    connect(next, &QPushButton::clicked, this, &TSample::apply)@\n}")
 
 # Enter read in a helper of a key handler, wherever the helper is (a file
 # of free functions, a part's header), is held to the settling too; one
 # that says why it gives no command passes.
-expect_with_second_file(enter_in_helper ypx/print/samplekeys.cpp
-    "bool givesCommand(const QKeyEvent& key)\n{\n    return key.key() == Qt::Key_Return@\n}" FALSE
-    "not caught in a helper of a key handler: an Enter around the settling")
-expect_with_second_file(enter_in_header ypx/print/samplelink.h
-    "class TSampleLink : public QLabel {\n    void keyPressEvent(QKeyEvent* event) override\n    {\n        if (event->key() == Qt::Key_Enter) click()@\n    }\n}@" FALSE
-    "not caught in a part's header: an Enter around the settling")
-expect_with_second_file(enter_said ypx/print/samplekeys.cpp
-    "bool breaksLine(const QKeyEvent& key)\n{\n    // not a command: a line break in a text\n    return key.key() == Qt::Key_Return@\n}" TRUE
-    "an Enter that says why it gives no command was refused")
+expect_with_files(enter_in_helper FALSE
+    "not caught in a helper of a key handler: an Enter around the settling"
+    ypx/print/samplekeys.cpp "bool givesCommand(const QKeyEvent& key)\n{\n    return key.key() == Qt::Key_Return@\n}")
+expect_with_files(enter_in_header FALSE
+    "not caught in a part's header: an Enter around the settling"
+    ypx/print/samplelink.h "class TSampleLink : public QLabel {\n    void keyPressEvent(QKeyEvent* event) override\n    {\n        if (event->key() == Qt::Key_Enter) click()@\n    }\n}@")
+expect_with_files(enter_said TRUE
+    "an Enter that says why it gives no command was refused"
+    ypx/print/samplekeys.cpp "bool breaksLine(const QKeyEvent& key)\n{\n    // not a command: a line break in a text\n    return key.key() == Qt::Key_Return@\n}")
 
 # A part the window makes of its own (a page, a panel) is that window: a
 # command its own file wires goes through the settling too.
-check_with_files(part_of_window passed
+expect_with_files(part_of_window FALSE
+    "not caught in a part the window makes: a button around the settling"
     ypx/owners/samplepages.cpp "void TSample::pages()\n{\n    page = new TSamplePage(this)@\n}"
     ypx/print/samplepage.cpp "TSamplePage::TSamplePage(QWidget* parent) : QWidget(parent)\n{\n    connect(add, &QPushButton::clicked, this, &TSamplePage::add)@\n}")
-if(passed)
-  string(APPEND failures "  not caught in a part the window makes: a button around the settling\n")
-endif()
 
 if(failures)
   message(FATAL_ERROR "The check that windows settle through their one settling step is wrong:\n${failures}")
