@@ -72,6 +72,11 @@ double HouseFigures::billedPersonMonths(const PolozkaPredpisu& houseItem)
     // same.
     if (houseItem.typ == 2 || houseItem.typ == 9)
         return sums().osmDom(houseItem.fs, houseItem.nazov, houseItem.typ == 9);
+    // Water is divided by the house's figure where one is entered: the
+    // billing wizard keeps it at the flats' while it is theirs, and a figure
+    // kept apart (an owner deleted since) is what the unit price counts.
+    if ((houseItem.typ == 3 || houseItem.typ == 4) && houseItem.houseConsumption() > 0.0)
+        return houseItem.houseConsumption();
     const auto key = std::make_tuple(houseItem.nazov, houseItem.typ, houseItem.mj % 100, houseItem.fs);
     if (const auto found = personMonths_.find(key); found != personMonths_.end())
         return found->second;

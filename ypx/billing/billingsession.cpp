@@ -17,7 +17,6 @@
 #include "ypx/calc/billingadjust.h"
 #include "ypx/calc/billingcreate.h"
 #include "ypx/calc/billingdata.h"
-#include "ypx/calc/billinghouse.h"
 #include "ypx/calc/codetexts.h"
 #include "ypx/calc/flatbilling.h"
 #include "ypx/calc/undistributed.h"
@@ -32,6 +31,14 @@ const QString kOwner = QStringLiteral("FormSprievodca");
 bool energyUnit(int code)
 {
     return code == 1 || code == 2 || code == 11;
+}
+
+// Heating whose cost the billing shares out by the months the flat's owner
+// lived there: the area units (m2-UP, m2-CP, m2, heated and non-heated
+// rooms).
+bool isMonthsSharedHeating(int mj)
+{
+    return mj == 3 || mj == 7 || mj == 8 || mj == 13 || mj == 14;
 }
 
 // Where a group of that name is, -1 none.
@@ -140,6 +147,15 @@ TBillingSession::TBillingSession(YpxModel& model, TSprievodcaRezim rezim)
             for (const Group& group : houses_.Items(record)->skupiny)
                 house_.AddFullGroup(Group(group));
         }
+        // A house figure of water per person-month that is what the stored
+        // billings held is the flats' sum and follows them; one that already
+        // differs (an owner deleted since, a figure typed apart) is the
+        // person's and stays.
+        for (const Group& group : house_.skupiny)
+            for (const PolozkaPredpisu& item : group.polozky)
+                if (isPersonMonthWater(item)
+                    && (item.zaloha == 0.0 || item.zaloha == flatsPersonMonths(item)))
+                    followedWater_[{item.nazov, item.typ, item.mj % 100, item.fs}] = item.zaloha;
     }
     const int year = model.ypx.rok;
     datumOd = tdate::encode(year, 1, 1);
@@ -271,7 +287,7 @@ int TBillingSession::copySource(int ownerIndex) const
     return first;
 }
 
-void TBillingSession::linkHeat(TPripravaVysledok& out)
+void TBillingSession::linkHeat(TPripravaVysledok& out, int onlyOwner)
 {
     const NajomnikList& owners = model_.NajomniciList;
     const KurenieList_t& heat = model_.KurenieList;
@@ -279,6 +295,8 @@ void TBillingSession::linkHeat(TPripravaVysledok& out)
         return;
     const std::vector<Predpis*> wizard = wizardBillings();
     for (int c = 0; c < owners.Count() && c < heat.Count(); ++c) {
+        if (onlyOwner >= 0 && c != onlyOwner)
+            continue;
         const Najomnik& owner = *owners.Items(c);
         const Kurenie& flatHeat = *heat.Items(c);
         Predpis* billing = wizard[std::size_t(c)];
@@ -328,20 +346,137 @@ TPripravaVysledok TBillingSession::prepare(int selectedOwner)
     if (!rezim_.editacia() || key_ < 0.0)
         return out;
     out.log << QStringLiteral("Kontrola vyúčtovaní ....");
+    checkOwnersMonths(out);
     for (int e = 0; e < owners.Count(); ++e) {
         if (RetVyuctIndex(e, key_, &owners, &billings_) != -1)
             continue;
         const int before = billings_.Count();
-        DoplnPrazdneVyuct(copySource(e), e, &owners, &billings_, tdate::wholeDay(key_));
+        const int source = copySource(e);
+        DoplnPrazdneVyuct(source, e, &owners, &billings_, tdate::wholeDay(key_));
         if (billings_.Count() == before)
             continue;
         const int n = AktualizujNajOsm(e);
-        out.log << QStringLiteral("--- Doplnené prázdne vyúčtovanie pre: ") + owners.Items(e)->priezvisko
+        fillAddedBilling(source, e);
+        const Najomnik& owner = *owners.Items(e);
+        billedPeriod_[{owner.id, owner.idPor}] = obdobieVlastnika(owner, datumOd, datumDo);
+        out.log << QStringLiteral("--- Doplnené prázdne vyúčtovanie pre: ") + owner.priezvisko
                 << QStringLiteral("----- Nastavené osobomesiace: ") + QString::number(n);
         doplnene_ = true;
         out.zobrazInfo = true;
     }
     return out;
+}
+
+// The empty billing copied for an owner who had none holds his source's
+// structure with every quantity 0 but the link markers, as the empty copy
+// is made. Computed so, the added owner would be billed nothing for the
+// water of his person-months nor for the heat of his months, and his months
+// would be billed to nobody. His quantities are taken as a new billing takes
+// them, from his own data: the water billed per person-month gets his
+// person-months where the source's held its owner's, and the heating is
+// linked to his heat read-offs, or given his floor area where his
+// prescription bills it by area. A heating figure that the billing shares
+// out by the months each owner lived in the flat (one by area or by the
+// heating-cost file's units) is the flat's: taken over from the flat's
+// earlier owner, each of the two is billed his own months of it.
+// Quantities typed flat by flat and billed whole stay 0 for the
+// administrator to enter: the warning of an added billing asks for it.
+void TBillingSession::fillAddedBilling(int source, int target)
+{
+    const NajomnikList& owners = model_.NajomniciList;
+    const int from = RetVyuctIndex(source, key_, &owners, &billings_);
+    const int to = RetVyuctIndex(target, key_, &owners, &billings_);
+    if (from < 0 || to < 0)
+        return;
+    const Predpis& copied = *billings_.Items(from);
+    Predpis& added = *billings_.Items(to);
+    const Najomnik& sourceOwner = *owners.Items(source);
+    const Najomnik& owner = *owners.Items(target);
+    const bool sameFlat = sourceOwner.vchod == owner.vchod && sourceOwner.cisloBytu == owner.cisloBytu;
+    bool heatTakenOver = false;
+    for (std::size_t g = 0; g < added.skupiny.size() && g < copied.skupiny.size(); ++g) {
+        Group& group = added.skupiny[g];
+        if (group.nazov == mimoriadnePolozky())
+            continue;
+        const Group& sourceGroup = copied.skupiny[g];
+        for (std::size_t k = 0; k < group.polozky.size() && k < sourceGroup.polozky.size(); ++k) {
+            PolozkaPredpisu& item = group.polozky[k];
+            const PolozkaPredpisu& sourceItem = sourceGroup.polozky[k];
+            if (isPersonMonthWater(item) && copied.pocetMes > 0 && sourceItem.zaloha == double(copied.pocetMes))
+                item.zaloha = double(added.pocetMes);
+            if (sameFlat && item.typ == 5 && isMonthsSharedHeating(item.mj) && sourceItem.zaloha > 0.0) {
+                item.zaloha = sourceItem.zaloha;
+                heatTakenOver = true;
+            }
+            // The source's link to its heat read-offs is no link of his: he
+            // is linked to his own below, where he has any.
+            if (item.typ == 5 && item.zaloha == -50.0)
+                item.zaloha = 0.0;
+        }
+    }
+    // The flat's figure taken over is what the earlier owner was billed
+    // by, not his own read-offs.
+    if (heatTakenOver)
+        return;
+    TPripravaVysledok linked;
+    linkHeat(linked, target);
+    spotreba::fillHeatingAreas(*this, target);
+}
+
+// The billing of an edited day was computed for the months its owner lived
+// in the flat then. An owner who moved out or in since (a change of owner),
+// or whose period was changed on the first step, would keep the
+// person-months of the old months, and the water billed by them: each such
+// owner's person-months are computed again for his months now (as an
+// added owner's are), and the information box names him with both
+// figures. An owner whose months are the same but whose billing's count
+// differs from what his head counts give keeps the count, which may have
+// been typed apart, and is named with both figures.
+void TBillingSession::checkOwnersMonths(TPripravaVysledok& out)
+{
+    const NajomnikList& owners = model_.NajomniciList;
+    for (int e = 0; e < owners.Count(); ++e) {
+        const int index = RetVyuctIndex(e, key_, &owners, &billings_);
+        if (index < 0)
+            continue;
+        Predpis& billing = *billings_.Items(index);
+        const Najomnik& owner = *owners.Items(e);
+        if (billing.id != owner.id || billing.idPor != owner.idPor)
+            continue;
+        const std::pair<int, int> now = obdobieVlastnika(owner, datumOd, datumDo);
+        const OwnerKey key{owner.id, owner.idPor};
+        auto billed = billedPeriod_.find(key);
+        if (billed == billedPeriod_.end()) {
+            // A billing never computed has no months of its own yet.
+            const bool computed = billing.obdobieOd > 0.0 && billing.obdobieDo > 0.0;
+            billed = billedPeriod_
+                         .emplace(key, computed ? std::make_pair(tdate::wholeDay(billing.obdobieOd),
+                                                                 tdate::wholeDay(billing.obdobieDo))
+                                                : now)
+                         .first;
+        }
+        if (billed->second != now) {
+            const int before = billing.pocetMes;
+            const int n = AktualizujNajOsm(e);
+            billed->second = now;
+            const QString months = now.first > now.second
+                                       ? QStringLiteral("v období nebýval")
+                                       : tdate::format(now.first) + QStringLiteral(" - ") + tdate::format(now.second);
+            out.log << QStringLiteral("--- Zmenené obdobie vlastníka: ") + owner.priezvisko + QStringLiteral(" (")
+                           + months + QLatin1Char(')')
+                    << QStringLiteral("----- Nastavené osobomesiace: ") + QString::number(n)
+                           + QStringLiteral(" (predtým ") + QString::number(before) + QLatin1Char(')');
+            out.zobrazInfo = true;
+            continue;
+        }
+        const int own = osobomesiaceVObdobi(owner, datumOd, datumDo);
+        if (own != billing.pocetMes) {
+            out.log << QStringLiteral("--- Osobomesiace vo vyúčtovaní pre: ") + owner.priezvisko + QStringLiteral(": ")
+                           + QString::number(billing.pocetMes) + QStringLiteral(", podľa počtu osôb v byte: ")
+                           + QString::number(own);
+            out.zobrazInfo = true;
+        }
+    }
 }
 
 TBehVysledok TBillingSession::run(const TBehVolby& volby)
@@ -460,29 +595,63 @@ TBehVysledok TBillingSession::run(const TBehVolby& volby)
     return out;
 }
 
+double TBillingSession::flatsPersonMonths(const PolozkaPredpisu& houseItem)
+{
+    double sum = 0.0;
+    for (const Predpis* billing : wizardBillings())
+        if (billing)
+            for (const Group& group : billing->skupiny)
+                for (const PolozkaPredpisu& item : group.polozky)
+                    if (item.nazov == houseItem.nazov && item.typ == houseItem.typ
+                        && item.mj % 100 == houseItem.mj % 100 && item.fs == houseItem.fs && item.zaloha > 0.0)
+                        sum += item.zaloha;
+    return sum;
+}
+
 // The house's consumption stored with the billing, which the statements
-// print, is that figure, not one typed before a flat's count changed.
+// print and the costs are divided by, is the flats' figure where it is the
+// program's, and the person's where he typed it or it already differed.
 void TBillingSession::personMonthWater(QStringList* log)
 {
-    constexpr int kOsm = 6;
-    const std::vector<Predpis*> wizard = wizardBillings();
     for (Group& group : house_.skupiny)
         for (PolozkaPredpisu& item : group.polozky) {
-            if ((item.typ != 3 && item.typ != 4) || item.mj % 100 != kOsm)
+            if (!isPersonMonthWater(item))
                 continue;
-            double flats = 0.0;
-            for (const Predpis* billing : wizard)
-                if (billing)
-                    flats += itemQuantityOf(*billing, item.nazov, item.typ, item.mj, item.fs);
-            if (flats <= 0.0 || flats == item.zaloha)
+            const ItemKey key{item.nazov, item.typ, item.mj % 100, item.fs};
+            const auto followed = followedWater_.find(key);
+            const bool follows = followed != followedWater_.end() ? followed->second == item.zaloha : item.zaloha == 0.0;
+            if (!follows)
                 continue;
-            if (log)
-                *log << QStringLiteral(">> [Info! - ") + item.nazov + QStringLiteral("] Spotreba domu ")
-                            + numfmt::floatToStr(item.zaloha)
-                            + QStringLiteral(" osm nahradená osobomesiacmi bytov: ") + numfmt::floatToStr(flats)
-                            + QStringLiteral(" osm.");
-            item.zaloha = flats;
+            const double flats = flatsPersonMonths(item);
+            if (flats > 0.0 && flats != item.zaloha) {
+                // A figure not entered yet is filled, not replaced.
+                if (log && item.zaloha != 0.0)
+                    *log << QStringLiteral(">> [Info! - ") + item.nazov + QStringLiteral("] Spotreba domu ")
+                                + numfmt::floatToStr(item.zaloha)
+                                + QStringLiteral(" osm nahradená osobomesiacmi bytov: ") + numfmt::floatToStr(flats)
+                                + QStringLiteral(" osm.");
+                item.zaloha = flats;
+            }
+            followedWater_[key] = item.zaloha;
         }
+}
+
+QStringList TBillingSession::personMonthWaterDifferences()
+{
+    QStringList lines;
+    for (const Group& group : house_.skupiny)
+        for (const PolozkaPredpisu& item : group.polozky) {
+            if (!isPersonMonthWater(item) || item.zaloha <= 0.0)
+                continue;
+            const double flats = flatsPersonMonths(item);
+            if (flats == item.zaloha)
+                continue;
+            lines << QStringLiteral(">> [Info! - ") + item.nazov + QStringLiteral("] Spotreba domu ")
+                         + numfmt::floatToStr(item.zaloha) + QStringLiteral(" osm sa líši od osobomesiacov bytov: ")
+                         + numfmt::floatToStr(flats) + QStringLiteral(" osm. Náklady domu sa rozpočítajú na ")
+                         + numfmt::floatToStr(item.zaloha) + QStringLiteral(" osm.");
+        }
+    return lines;
 }
 
 void TBillingSession::keepPenalties()

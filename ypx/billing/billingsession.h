@@ -12,8 +12,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 class TOmeskList;
@@ -99,7 +103,11 @@ public:
 
     // Leaving step 1: the new billings made once per opening, or the
     // missing billings of an edit completed, then the billing person-months
-    // defaults and the heat links.
+    // defaults and the heat links. An edit also bills each owner for his own
+    // months: an owner whose months in the period differ from the months
+    // his billing was computed for (a change of owner, a move since) gets
+    // the person-months of his months, and one whose billing's count is not
+    // what his head counts give is named with both figures.
     TPripravaVysledok prepare(int selectedOwner);
     bool prepared() const { return prepared_; }
     // An empty billing was added to an edited billing ("Pozor !!!").
@@ -114,11 +122,20 @@ public:
     // The person-months of the house (OsmDom of the house date).
     int osmDom() const;
 
-    // Water billed per person-month is divided by the person-months the
-    // flats are billed for: such an item's house consumption becomes their
-    // sum. The house totals' step shows it so as it is entered; the run sets
-    // it again (over a figure typed there) and logs each change.
+    // Water billed per person-month is divided by the house's person-months
+    // of the item. That figure follows the flats' quantities of the item
+    // while it is one the program keeps: not entered, or what the flats
+    // held when the edited billing was stored, and not typed over in the
+    // house totals' step since. Then the flats' changes in this wizard (a
+    // count typed, an owner recomputed or added) reach it, and `log` gets a
+    // line for each figure replaced. A figure typed apart, or one that
+    // already differed from the stored flats (an owner deleted since), stays
+    // as it is: it is what the costs are divided by.
     void personMonthWater(QStringList* log = nullptr);
+    // A line for each such item whose house figure differs from the flats'
+    // quantities, with both figures: what the house totals' step shows
+    // before the run.
+    QStringList personMonthWaterDifferences();
 
     // Computes the billings and, unless refused, puts the working copy into
     // the model.
@@ -135,8 +152,17 @@ public:
     void undoOutsideChanges();
 
 private:
+    using ItemKey = std::tuple<QString, int, int, int>;
+    using OwnerKey = std::pair<uint32_t, uint32_t>;
+
     int copySource(int ownerIndex) const;
-    void linkHeat(TPripravaVysledok& out);
+    // The heat items linked to the heat table where the flat has read-offs;
+    // only the owner given, when one is.
+    void linkHeat(TPripravaVysledok& out, int onlyOwner = -1);
+    void fillAddedBilling(int source, int target);
+    void checkOwnersMonths(TPripravaVysledok& out);
+    // The flats' quantities of the house item in the wizard's billings.
+    double flatsPersonMonths(const PolozkaPredpisu& houseItem);
 
     YpxModel& model_;
     TSprievodcaRezim rezim_;
@@ -150,6 +176,13 @@ private:
     std::shared_ptr<TOmeskList> penaltiesBefore_;
     bool penaltiesKept_ = false;
     std::vector<std::pair<int, std::unique_ptr<Predpis>>> deletedPrescriptions_;
+    // Per water item billed per person-month, the house figure the program
+    // last kept at the flats' quantities; an item missing holds a figure
+    // of the person's.
+    std::map<ItemKey, double> followedWater_;
+    // Per owner of the edited billing, the first and last day his billing's
+    // person-months stand for.
+    std::map<OwnerKey, std::pair<int, int>> billedPeriod_;
 };
 
 // The note page's placeholder: a note of this line alone is no note.

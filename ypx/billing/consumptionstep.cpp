@@ -209,7 +209,7 @@ void fillAreas(TBillingSession& session, const QString& name, int typ, Column& c
     }
 }
 
-int fillHeatingAreas(TBillingSession& session)
+int fillHeatingAreas(TBillingSession& session, int onlyOwner)
 {
     const YpxModel& model = session.model();
     const NajomnikList& owners = model.NajomniciList;
@@ -219,7 +219,7 @@ int fillHeatingAreas(TBillingSession& session)
     const std::vector<Predpis*> wizard = session.wizardBillings();
     int filled = 0;
     for (int r = 0; r < owners.Count() && r < int(wizard.size()); ++r) {
-        if (!wizard[std::size_t(r)])
+        if (!wizard[std::size_t(r)] || (onlyOwner >= 0 && r != onlyOwner))
             continue;
         const Najomnik& owner = *owners.Items(r);
         const PredpisIndexList list = filterPredpisRok(model.ypx.rok, index.listFor(owner), &model.PredpisyList);

@@ -55,7 +55,8 @@ void fillAreas(TBillingSession& session, const QString& name, int typ, Column& c
 // of the data year bills heating (UK) per m2-UP or m2-CP and the flat's
 // quantity is not entered (0, or -1): the flat's usable or floor area, with
 // two decimals. Linked flats keep their link. Returns the flats filled.
-int fillHeatingAreas(TBillingSession& session);
+// Only the owner given, when one is.
+int fillHeatingAreas(TBillingSession& session, int onlyOwner = -1);
 // The person-months column copied over the item's column.
 void copyPersonMonths(const Column& personMonths, Column& cells);
 

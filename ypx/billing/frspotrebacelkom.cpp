@@ -25,9 +25,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 const QString kOwner = QStringLiteral("FormSprievodca");
+constexpr int kConsumptionDecimals = 3;
+// The text a cell was filled with from the house table: a cell that still
+// holds a text no cell takes was not typed into, and leaves the figure as
+// it is stored (one with more decimals than a cell takes).
+constexpr int kFilledText = Qt::UserRole + 1;
 
 QColor c(quint32 value)
 {
@@ -44,10 +51,14 @@ public:
     {
         // An empty cell leaves the house total as it is.
         setNumberColumn(2, {QStringLiteral("Náklady"), decimalCell(2, false), {}});
-        setNumberColumn(3, {QStringLiteral("Spotreba"), decimalCell(3, false), {}});
-        // Any whole count of months is taken: one outside 1 to 12 stands for
-        // the whole year (the write-back makes it 12).
-        setNumberColumn(4, {QStringLiteral("Pl."), wholeCell(2), {}});
+        // A house consumption is taken to three decimals, as the meter
+        // windows take a reading of heat, and drawn with as many: drawn with
+        // two it would show another figure than the one the costs are
+        // divided by.
+        setNumberColumn(3, {QStringLiteral("Spotreba"), decimalCell(kConsumptionDecimals, false), {}});
+        // The months the costs cover are a whole number from 1 to 12: any
+        // other is refused naming the column, not made 12 unseen.
+        setNumberColumn(4, {QStringLiteral("Pl."), wholeCell(2, 1.0, 12.0), {}});
     }
     void setHouse(const TPredpis* house) { house_ = house; }
 
@@ -95,7 +106,7 @@ public:
         case 3: {
             const int unit = item->mj >= 100 ? item->mj / 100 : item->mj;
             TOwnerDraw::WriteText(p,
-                                  numfmt::formatFloat(QStringLiteral("0.##"), item->houseConsumption()) + QLatin1Char(' ')
+                                  numfmt::formatFloat(QStringLiteral("0.###"), item->houseConsumption()) + QLatin1Char(' ')
                                       + RetMJText(unit),
                                   r.adjusted(0, 0, -3, 0), 1);
             if (item->houseConsumption() == 0.0)
@@ -181,6 +192,19 @@ TFrSpotrebaCelkom::TFrSpotrebaCelkom(TMainFormLink& main, QWidget* parent) : QWi
     tabSpotreba_->setColumnWidth(5, 30);
     tabSpotreba_->setItemDelegate(new HouseDelegate(main.model(), *this));
     layout->addWidget(tabSpotreba_, 2, 0, 1, 6);
+    // What the house's person-months of water billed by them became, or
+    // how they differ from the flats', told before the run.
+    lOsmInfo_ = new QLabel(this);
+    lOsmInfo_->setObjectName(QStringLiteral("LOsmInfo"));
+    lOsmInfo_->setTextFormat(Qt::PlainText);
+    lOsmInfo_->setWordWrap(true);
+    {
+        QPalette palette = lOsmInfo_->palette();
+        palette.setColor(QPalette::WindowText, c(0x000082));
+        lOsmInfo_->setPalette(palette);
+    }
+    lOsmInfo_->hide();
+    layout->addWidget(lOsmInfo_, 3, 0, 1, 6);
     layout->setColumnStretch(1, 1);
     auto* label24 = new QLabel(QStringLiteral("Aktualizovať náklady podľa faktúr v peňažnom denníku?"), this);
     label24->setObjectName(QStringLiteral("Label24"));
@@ -236,6 +260,9 @@ void TFrSpotrebaCelkom::clear()
     const QSignalBlocker block(ponukaSkupin_);
     ponukaSkupin_->clear();
     tabSpotreba_->setRowCount(0);
+    waterReplaced_.clear();
+    lOsmInfo_->clear();
+    lOsmInfo_->hide();
 }
 
 void TFrSpotrebaCelkom::showData()
@@ -260,9 +287,13 @@ void TFrSpotrebaCelkom::enter()
         return;
     housetotals::aktualTabFaktura(session_->house(), session_->key(), &session_->model().NajomniciList,
                                   &session_->billings());
-    // The person-months of step 3 reach the water billed by them.
-    session_->personMonthWater();
+    // The person-months of step 3 reach the water billed by them where the
+    // house's figure is the flats' one, and the page says so with both
+    // figures; a figure of the person's that differs is named.
+    waterReplaced_.clear();
+    session_->personMonthWater(&waterReplaced_);
     PonukaSkupinChange();
+    showWaterNotes();
 }
 
 void TFrSpotrebaCelkom::PonukaSkupinChange()
@@ -291,6 +322,7 @@ void TFrSpotrebaCelkom::refreshRow(int row)
                               QString::number(item.fs)};
     for (int c = 0; c < 6; ++c) {
         auto* cell = new QTableWidgetItem(cells[c]);
+        cell->setData(kFilledText, cells[c]);
         const bool editable = !own && c >= 2 && c <= 4;
         cell->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                                 : (c == 5 || own ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable));
@@ -317,8 +349,11 @@ void TFrSpotrebaCelkom::TabSpotrebaExit()
             const QTableWidgetItem* cell = tabSpotreba_->item(r, c);
             if (!cell || cell->text().trimmed().isEmpty())
                 continue;
+            const bool typed = cell->text() != cell->data(kFilledText).toString();
             const auto number =
                 static_cast<HouseDelegate*>(tabSpotreba_->itemDelegate())->value(c, cell->text().trimmed());
+            if (!number && !typed)
+                continue;
             if (!number) {
                 MyMessage(QStringLiteral("Chyba!"), error, mesgo::kNotice);
                 rewrite = true;
@@ -328,14 +363,12 @@ void TFrSpotrebaCelkom::TabSpotrebaExit()
                 item.houseCost() = *number;
             else if (c == 3)
                 item.houseConsumption() = *number;
-            else if (*number >= 1.0 && *number <= 12.0)
+            else
                 item.kluc = int(*number);
-            else {
-                // Months outside the year count as the whole year, and the
-                // cell shows the 12 that is used.
-                item.kluc = 12;
-                rewrite = true;
-            }
+            // Taken: the cell now holds the house table's figure.
+            const bool wasFilling = std::exchange(filling_, true);
+            tabSpotreba_->item(r, c)->setData(kFilledText, cell->text());
+            filling_ = wasFilling;
         }
     }
     if (rewrite) {
@@ -347,6 +380,14 @@ void TFrSpotrebaCelkom::TabSpotrebaExit()
         mesgo::changedOnItsOwn(tabSpotreba_);
     }
     tabSpotreba_->viewport()->update();
+    showWaterNotes();
+}
+
+void TFrSpotrebaCelkom::showWaterNotes()
+{
+    const QStringList lines = session_ ? waterReplaced_ + session_->personMonthWaterDifferences() : QStringList();
+    lOsmInfo_->setText(lines.join(QLatin1Char('\n')));
+    lOsmInfo_->setVisible(!lines.isEmpty());
 }
 
 void TFrSpotrebaCelkom::ZapisCelkTyp(int typ)

@@ -3,8 +3,10 @@
 // of the selected group the house's total cost, consumption with its unit
 // and months, and the billing group; the house unit from the grid's popup
 // menu; the costs taken over from the cash journal's invoices.
+#include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -39,10 +41,13 @@ public:
     QTableWidget* grid() const { return tabSpotreba_; }
     QMenu* unitMenu() const { return zamenPopUp_; }
     QPushButton* updateButton() const { return button1_; }
+    // The lines about the house's person-months of water billed by them.
+    QLabel* waterNotes() const { return lOsmInfo_; }
 
 private:
     int selectedGroup() const;
     void refreshRow(int row);
+    void showWaterNotes();
 
     TMainFormLink& main_;
     TBillingSession* session_ = nullptr;
@@ -50,5 +55,7 @@ private:
     QTableWidget* tabSpotreba_ = nullptr;
     QMenu* zamenPopUp_ = nullptr;
     QPushButton* button1_ = nullptr;
+    QLabel* lOsmInfo_ = nullptr;
+    QStringList waterReplaced_;
     bool filling_ = false;
 };

@@ -6,16 +6,22 @@
 
 #include <QDate>
 
-int osobomesiaceVObdobi(const Najomnik& owner, double od, double do_)
+std::pair<int, int> obdobieVlastnika(const Najomnik& owner, double od, double do_)
 {
-    if (od < 0.0 || do_ < 0.0)
-        return 0;
     int start = tdate::wholeDay(od);
     int end = tdate::wholeDay(do_);
     if (owner.prihlasenyOd > 0.0 && tdate::wholeDay(owner.prihlasenyOd) > start)
         start = tdate::wholeDay(owner.prihlasenyOd);
     if (owner.odhlasenyK > 0.0 && tdate::wholeDay(owner.odhlasenyK) < end)
         end = tdate::wholeDay(owner.odhlasenyK);
+    return {start, end};
+}
+
+int osobomesiaceVObdobi(const Najomnik& owner, double od, double do_)
+{
+    if (od < 0.0 || do_ < 0.0)
+        return 0;
+    const auto [start, end] = obdobieVlastnika(owner, od, do_);
     if (start > end)
         return 0;
     const QDate first = tdate::toQDate(start);
@@ -26,15 +32,20 @@ int osobomesiaceVObdobi(const Najomnik& owner, double od, double do_)
     return sum;
 }
 
+bool isPersonMonthWater(const PolozkaPredpisu& item)
+{
+    constexpr int kOsm = 6;
+    return (item.typ == 3 || item.typ == 4) && item.mj % 100 == kOsm;
+}
+
 void setBillingPersonMonths(Predpis& billing, int count)
 {
     const int before = billing.pocetMes;
     billing.pocetMes = count;
     if (before <= 0 || before == count)
         return;
-    constexpr int kOsm = 6;
     for (Group& group : billing.skupiny)
         for (PolozkaPredpisu& item : group.polozky)
-            if ((item.typ == 3 || item.typ == 4) && item.mj % 100 == kOsm && item.zaloha == double(before))
+            if (isPersonMonthWater(item) && item.zaloha == double(before))
                 item.zaloha = double(count);
 }

@@ -207,12 +207,19 @@ void calcWater(VyuctByt& flat, VyuctPolozka& ref)
             item.naklady = 0.0;
             return;
         }
-        // Divided by the person-months the flats are billed for, that is by
-        // their quantities of the item, not by the billings' person-months:
-        // a quantity entered or kept apart from a flat's person-months (a
-        // count changed after it was copied into the item) would otherwise
-        // leave part of the house's costs billed to nobody, or bill more.
-        const double n = flat.dom.itemQuantity(item.nazov, item.typ, item.mj, item.fs);
+        // Divided by the house's person-months of the item as the house
+        // totals hold them, as water per m3 is divided by the house's m3:
+        // the billing wizard keeps that figure at the flats' quantities of
+        // the item while they are what it was, and shows it where it is not
+        // (an owner deleted since, a figure typed apart), so a flat is never
+        // billed at a unit price other than the house's shown one, and the
+        // share of an owner deleted from the data is not spread over the
+        // others unseen. With no figure entered, the flats' quantities of
+        // the item (not the billings' person-months: a quantity entered or
+        // kept apart from a flat's count would otherwise leave part of the
+        // costs billed to nobody, or bill more).
+        const double n = house.spotreba > 0.0 ? house.spotreba
+                                               : flat.dom.itemQuantity(item.nazov, item.typ, item.mj, item.fs);
         item.datum = n == 0.0 ? 0.0 : numberRound(3, house.naklady / n);
         item.naklady = numberRound(2, item.zaloha * item.datum);
         if (n == 0.0)

@@ -319,16 +319,20 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Upratovanie"));
     const Group& services = wizard.session()->house().skupiny[0];
     {
-        // Letters are refused, the months kept; a fifteenth month stands for
-        // the whole year.
+        // Letters are refused, the months kept; so is a fifteenth month,
+        // which is no count of the months a cost covers.
         mesgo::ScriptedDialogs dialogs;
+        const int monthsBefore = services.polozky[2].kluc;
+        const QString cellBefore = grid->item(2, 4)->text();
         ASSERT_TRUE(fixtures::typeInCell(grid, 1, 4, QStringLiteral("ab")));
         ASSERT_TRUE(fixtures::typeInCell(grid, 2, 4, QStringLiteral("15")));
-        ASSERT_EQ(dialogs.shown().size(), 1u);
+        ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(dialogs.shown()[0].text,
                   QStringLiteral("„ab“ v poli „Pl.“ nie je číslo. Zadajte celé číslo, napríklad 12."));
-        EXPECT_EQ(grid->item(2, 4)->text(), QStringLiteral("12"));
-        EXPECT_EQ(services.polozky[2].kluc, 12);
+        EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("„15“ v poli „Pl.“")))
+            << dialogs.shown()[1].text.toStdString();
+        EXPECT_EQ(grid->item(2, 4)->text(), cellBefore);
+        EXPECT_EQ(services.polozky[2].kluc, monthsBefore);
     }
     ASSERT_TRUE(fixtures::typeInCell(grid, 1, 2, QStringLiteral("300")));
     ASSERT_TRUE(fixtures::typeInCell(grid, 1, 3, QStringLiteral("60")));

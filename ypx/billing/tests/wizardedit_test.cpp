@@ -36,6 +36,8 @@
 #include "ypx/billing/houseoverviewcalc.h"
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/ownergrid.h"
+#include "ypx/owners/ownerchange.h"
+#include "ypx/shell/ownerdelete.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -48,6 +50,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -603,6 +606,227 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
     }
     EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("0.000"), 3.861))) << text.toStdString();
     EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("##0.00"), 92.66))) << text.toStdString();
+}
+
+namespace {
+
+// The owner of that surname in the example, -1 when none.
+int ownerNamed(const YpxModel& model, const QString& surname)
+{
+    for (int i = 0; i < model.NajomniciList.Count(); ++i)
+        if (model.NajomniciList.Items(i)->priezvisko == surname)
+            return i;
+    return -1;
+}
+
+// The owner's billing of the day.
+const Predpis* billingOfOwnerOn(const YpxModel& model, int owner, double date)
+{
+    const std::vector<int> billings = billingOfEachOwner(date, &model.NajomniciList, &model.VyuctovaniaList);
+    return owner >= 0 && owner < int(billings.size()) && billings[std::size_t(owner)] >= 0
+               ? model.VyuctovaniaList.Items(billings[std::size_t(owner)])
+               : nullptr;
+}
+
+const PolozkaPredpisu* itemNamed(const Predpis& billing, const QString& name)
+{
+    for (const Group& g : billing.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            if (p.nazov == name)
+                return &p;
+    return nullptr;
+}
+
+// The house's consumption of the item as step 5 shows it, the group of the
+// item clicked first.
+QString shownHouseConsumption(TFrSpotrebaCelkom* totals, const QString& name)
+{
+    QListWidget* groups = totals->groups();
+    for (int g = 0; g < groups->count(); ++g) {
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          groups->visualItemRect(groups->item(g)).center());
+        const QTableWidget* cells = totals->grid();
+        for (int r = 0; r < cells->rowCount(); ++r)
+            if (cells->item(r, 1) && cells->item(r, 1)->text() == name)
+                return cells->item(r, 3)->text();
+    }
+    return QString();
+}
+
+} // namespace
+
+// Kollár hands his flat to Prvý on 31 March 2026 (Kollár 3 persons,
+// Prvý 2), after the billing of 25 January 2027 was made; then the billing
+// is edited. Each of the two is billed for his own months, as a new billing
+// would bill them, and the house's person-months follow the flats'.
+// By hand: Kollár January to March, 3 x 3 = 9 person-months (the billing
+// held his whole year's 36); Prvý April to December, 2 x 9 = 18. The house
+// 334 - 36 + 9 + 18 = 325 person-months. Hot water 1 336,00 / 325 = 4,111
+// and cold water 835,00 / 325 = 2,569 a person-month: Kollár 9 x 4,111 =
+// 37,00 and 9 x 2,569 = 23,12 (60,12); Prvý 18 x 4,111 = 74,00 and 18 x
+// 2,569 = 46,24 (120,24). Heat 7 560,00 over 1 260 units is 6,00 a unit; the
+// flat's 75 units are 450,00 a year: Kollár 3/12 of it, 112,50, Prvý 9/12,
+// 337,50.
+TEST_P(WizardEdit, AChangeOfOwnerBillsEachOwnerForHisOwnMonths)
+{
+    const double edited = day(2027, 1, 25);
+    const int kollar = ownerNamed(model, QStringLiteral("Kollár"));
+    ASSERT_GE(kollar, 0);
+    ASSERT_EQ(billingOfOwnerOn(model, kollar, edited)->pocetMes, 36);
+    OwnerChange change;
+    change.outgoing = kollar;
+    change.datumZmeny = day(2026, 3, 31);
+    change.meno = QStringLiteral("Pavol");
+    change.priezvisko = QStringLiteral("Prvý");
+    change.pocetOsob = 2;
+    change.copyPredpis = true;
+    const int prvy = zmenaVlastnika(model, change);
+    ASSERT_GE(prvy, 0);
+    main.fillOwnerList();
+
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
+    next();
+    // The start page tells, before anything is computed, whose months were
+    // counted anew and whose billing was added, with the figures.
+    const QStringList info =
+        wizard.startPage()->findChild<QTextEdit*>(QStringLiteral("ErrMsgBox"))->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(info.contains(QStringLiteral("--- Zmenené obdobie vlastníka: Kollár (1.1.2026 - 31.3.2026)")))
+        << info.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("----- Nastavené osobomesiace: 9 (predtým 36)")))
+        << info.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("--- Doplnené prázdne vyúčtovanie pre: Prvý")))
+        << info.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("----- Nastavené osobomesiace: 18")))
+        << info.join(QLatin1Char('\n')).toStdString();
+
+    next();
+    ASSERT_EQ(wizard.iKrok(), 3);
+    TOwnerGrid* months = wizard.personMonthsPage()->grid();
+    EXPECT_EQ(months->item(kollar, 2)->text(), QStringLiteral("9"));
+    EXPECT_EQ(months->item(prvy, 2)->text(), QStringLiteral("18"));
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("LOsmDom"))->text(), QStringLiteral("325"));
+
+    while (wizard.iKrok() < 5)
+        next();
+    TFrSpotrebaCelkom* totals = wizard.houseTotalsPage();
+    EXPECT_EQ(shownHouseConsumption(totals, QStringLiteral("Teplá voda")), QStringLiteral("325"));
+    EXPECT_EQ(shownHouseConsumption(totals, QStringLiteral("Studená voda")), QStringLiteral("325"));
+    // The step says what it replaced.
+    EXPECT_TRUE(totals->waterNotes()->isVisible());
+    EXPECT_TRUE(totals->waterNotes()->text().contains(
+        QStringLiteral(">> [Info! - Teplá voda] Spotreba domu 334 osm nahradená osobomesiacmi bytov: 325 osm.")))
+        << totals->waterNotes()->text().toStdString();
+
+    finish();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    struct Expected {
+        int owner;
+        const char* name;
+        int personMonths;
+        double hot, cold, heat;
+    } const expected[] = {{kollar, "Kollár", 9, 37.00, 23.12, 112.50}, {prvy, "Prvý", 18, 74.00, 46.24, 337.50}};
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const Predpis* billing = billingOfOwnerOn(model, e.owner, edited);
+        ASSERT_NE(billing, nullptr);
+        EXPECT_EQ(billing->pocetMes, e.personMonths);
+        const PolozkaPredpisu* hot = itemNamed(*billing, QStringLiteral("Teplá voda"));
+        const PolozkaPredpisu* cold = itemNamed(*billing, QStringLiteral("Studená voda"));
+        const PolozkaPredpisu* heat = itemNamed(*billing, QStringLiteral("Teplo"));
+        ASSERT_TRUE(hot && cold && heat);
+        EXPECT_EQ(hot->quantity(), double(e.personMonths));
+        EXPECT_DOUBLE_EQ(hot->unitPrice(), 4.111);
+        EXPECT_DOUBLE_EQ(hot->cost(), e.hot);
+        EXPECT_EQ(cold->quantity(), double(e.personMonths));
+        EXPECT_DOUBLE_EQ(cold->unitPrice(), 2.569);
+        EXPECT_DOUBLE_EQ(cold->cost(), e.cold);
+        EXPECT_DOUBLE_EQ(heat->cost(), e.heat);
+    }
+    // The house record the statements print holds the 325 the prices divide.
+    const VSpDomu& house = *model.SpDomuList.Items(RetSpDomuIndex(edited, &model.SpDomuList));
+    for (const Group& g : house.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            if (p.typ == 3 || p.typ == 4)
+                EXPECT_EQ(p.houseConsumption(), 325.0) << p.nazov.toStdString();
+}
+
+// Horváth, one person all year, is deleted with his billing after the
+// billing of 25 January 2027 was made; then the billing is edited. The
+// house's 334 person-months typed for the water stay as they were: step 5
+// shows them, and tells that the flats now hold 322; every other owner is
+// billed at the unit price of the 334, and Horváth's 78,00 are told as not
+// distributed instead of being spread over the others.
+// By hand: hot water 1 336,00 / 334 = 4,000, cold water 835,00 / 334 =
+// 2,500 a person-month; Novák 24 person-months: 96,00 and 60,00; Nagyová 18:
+// 72,00 and 45,00. The flats' 322 person-months come to 1 288,00 and
+// 805,00: 48,00 and 30,00 are left, 12 x 4,00 + 12 x 2,50 = 78,00.
+TEST_P(WizardEdit, AnOwnerDeletedLeavesTheHousePersonMonthsAsTyped)
+{
+    const double edited = day(2027, 1, 25);
+    const int horvath = ownerNamed(model, QStringLiteral("Horváth"));
+    ASSERT_GE(horvath, 0);
+    ASSERT_EQ(billingOfOwnerOn(model, horvath, edited)->pocetMes, 12);
+    ASSERT_TRUE(deleteOwner(model, horvath).removed);
+    main.fillOwnerList();
+
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_NO_FATAL_FAILURE(open(4, kEdited));
+    while (wizard.iKrok() < 5)
+        next();
+    TFrSpotrebaCelkom* totals = wizard.houseTotalsPage();
+    EXPECT_EQ(shownHouseConsumption(totals, QStringLiteral("Teplá voda")), QStringLiteral("334"));
+    EXPECT_EQ(shownHouseConsumption(totals, QStringLiteral("Studená voda")), QStringLiteral("334"));
+    EXPECT_TRUE(totals->waterNotes()->isVisible());
+    for (const QString& water : {QStringLiteral("Teplá voda"), QStringLiteral("Studená voda")})
+        EXPECT_TRUE(totals->waterNotes()->text().contains(
+            QStringLiteral(">> [Info! - ") + water
+            + QStringLiteral("] Spotreba domu 334 osm sa líši od osobomesiacov bytov: 322 osm. Náklady domu sa "
+                             "rozpočítajú na 334 osm.")))
+            << totals->waterNotes()->text().toStdString();
+
+    finish();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+    const QString euro = model.ypx.getMenaText();
+    const auto money = [&euro](double value) {
+        return numfmt::formatFloat(QStringLiteral("##0.00"), value) + QLatin1Char(' ') + euro;
+    };
+    EXPECT_TRUE(shownLog.contains(QStringLiteral(">> [Info! - Teplá voda] Náklady domu ") + money(1336.0)
+                                  + QStringLiteral(", bytom rozúčtované ") + money(1288.0)
+                                  + QStringLiteral(": nerozúčtovaných zostáva ") + money(48.0) + QLatin1Char('.')))
+        << shownLog.toStdString();
+    EXPECT_TRUE(shownLog.contains(QStringLiteral(">> [Info! - Studená voda] Náklady domu ") + money(835.0)
+                                  + QStringLiteral(", bytom rozúčtované ") + money(805.0)
+                                  + QStringLiteral(": nerozúčtovaných zostáva ") + money(30.0) + QLatin1Char('.')))
+        << shownLog.toStdString();
+
+    struct Expected {
+        const char* name;
+        int personMonths;
+        double hot, cold;
+    } const expected[] = {{"Novák", 24, 96.00, 60.00}, {"Nagyová", 18, 72.00, 45.00}};
+    for (const Expected& e : expected) {
+        const QString name = QString::fromUtf8(e.name);
+        SCOPED_TRACE(e.name);
+        const Predpis* billing = billingOfOwnerOn(model, ownerNamed(model, name), edited);
+        ASSERT_NE(billing, nullptr);
+        EXPECT_EQ(billing->pocetMes, e.personMonths);
+        const PolozkaPredpisu* hot = itemNamed(*billing, QStringLiteral("Teplá voda"));
+        const PolozkaPredpisu* cold = itemNamed(*billing, QStringLiteral("Studená voda"));
+        ASSERT_TRUE(hot && cold);
+        EXPECT_DOUBLE_EQ(hot->unitPrice(), 4.0);
+        EXPECT_DOUBLE_EQ(hot->cost(), e.hot);
+        EXPECT_DOUBLE_EQ(cold->unitPrice(), 2.5);
+        EXPECT_DOUBLE_EQ(cold->cost(), e.cold);
+    }
+    const VSpDomu& house = *model.SpDomuList.Items(RetSpDomuIndex(edited, &model.SpDomuList));
+    for (const Group& g : house.skupiny)
+        for (const PolozkaPredpisu& p : g.polozky)
+            if (p.typ == 3 || p.typ == 4)
+                EXPECT_EQ(p.houseConsumption(), 334.0) << p.nazov.toStdString();
 }
 
 // A new billing of the example's first half year counts, for every owner,

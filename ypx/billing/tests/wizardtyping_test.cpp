@@ -7,6 +7,7 @@
 
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
+#include "common/text/numfmt.h"
 #include "common/time/typeddate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
@@ -15,6 +16,7 @@
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/paintedtexts.h"
 #include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/typetext.h"
 #include "ypx/billing/billingsession.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -240,16 +243,12 @@ TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
                   QStringLiteral("Pl."), [&] { return double(water.kluc); }));
     ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 4, QStringLiteral("6")));
     EXPECT_EQ(water.kluc, 6);
-    // Months outside the year stand for the whole year: the cell shows the
-    // 12 that is used, with no message.
-    for (const QString& outside : {QStringLiteral("13"), QStringLiteral("15"), QStringLiteral("0")}) {
-        mesgo::ScriptedDialogs dialogs;
-        ASSERT_TRUE(fixtures::typeInCell(totals, 1, 4, outside));
-        EXPECT_TRUE(dialogs.shown().empty()) << outside.toStdString();
-        EXPECT_EQ(cellText(totals, 1, 4), QStringLiteral("12")) << outside.toStdString();
-        EXPECT_EQ(water.kluc, 12) << outside.toStdString();
-        ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 4, QStringLiteral("6")));
-    }
+    // Months outside the year are no count of the months a cost covers:
+    // refused naming the column, the 6 kept.
+    ASSERT_NO_FATAL_FAILURE(expectRefused(totals, 1, 4,
+                                          {QStringLiteral("13"), QStringLiteral("15"), QStringLiteral("0")},
+                                          QStringLiteral("Pl."), [&] { return double(water.kluc); }));
+    EXPECT_EQ(water.kluc, 6);
 
     next(); // step 6
     TOwnerAmountGrid* previous = wizard.previousYearPage()->grid();
@@ -280,6 +279,48 @@ TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
     EXPECT_EQ(model.VyuctovaniaList.Items(first)->zostatokMinuly, -5.0);
     EXPECT_EQ(model.VyuctovaniaList.Items(first)->vyrovnanie, 2.5);
     EXPECT_EQ(model.VyuctovaniaList.Items(second)->odpocet, 2.5);
+}
+
+namespace {
+
+// What the house totals' grid draws in a cell.
+QStringList drawnInHouseCell(QTableWidget* grid, int row, int column)
+{
+    fixtures::PaintedTexts device(grid->viewport()->size());
+    const QModelIndex index = grid->model()->index(row, column);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.rect = grid->visualRect(index);
+    option.widget = grid;
+    {
+        QPainter painter(&device);
+        grid->itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+    QStringList texts;
+    for (const fixtures::PaintedText& text : device.texts())
+        texts << text.text;
+    return texts;
+}
+
+} // namespace
+
+// A house consumption is typed to three decimals, and drawn with the three:
+// what is drawn is what the costs are divided by. A fourth decimal is
+// refused naming the column.
+TEST_P(WizardTyping, HouseConsumptionIsDrawnAsTyped)
+{
+    stepTo(5);
+    QTableWidget* totals = wizard.houseTotalsPage()->grid();
+    const PolozkaPredpisu& water = wizard.session()->house().skupiny[0].polozky[1];
+    ASSERT_EQ(water.nazov, QStringLiteral("Studená voda"));
+    ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 3, QStringLiteral("1234,567")));
+    EXPECT_DOUBLE_EQ(water.zaloha, 1234.567);
+    EXPECT_TRUE(drawnInHouseCell(totals, 1, 3).contains(numfmt::formatFloat(QStringLiteral("0.000"), 1234.567)
+                                                        + QStringLiteral(" m3")))
+        << drawnInHouseCell(totals, 1, 3).join(QLatin1Char('|')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectRefused(totals, 1, 3, {QStringLiteral("1,2345"), QStringLiteral("12,5 m3x")},
+                                          QStringLiteral("Spotreba"), [&] { return water.zaloha; }));
+    EXPECT_DOUBLE_EQ(water.zaloha, 1234.567);
 }
 
 // Months stored outside the year (an older file's house totals) show as the

@@ -96,25 +96,44 @@ TEST(NotEnteredQuantity, WaterShareCountsItAsNoWater)
     EXPECT_DOUBLE_EQ(Association::itemOf(a.billingOf(2), QStringLiteral("Ohrev")).cost(), 210.0);
 }
 
-// Water billed per person-month: each flat's quantity is what the unit price
-// is divided by, so the flats add up to the house's costs even where a flat's
-// quantity is not its billing's person-month count.
-TEST(PersonMonthWater, FlatsAddUpToTheHouseCosts)
+// Water billed per person-month is divided by the house's person-months of
+// the item as the house totals hold them, as water per m3 by the house's
+// m3; with none entered, by the flats' quantities, so that the flats add up
+// to the house's costs even where a flat's quantity is not its billing's
+// person-month count. A house figure typed apart from the flats' is what
+// the costs are divided by: the flats do not pay the share of months the
+// house counts and no flat is billed for.
+TEST(PersonMonthWater, DividedByTheHouseFigureOrTheFlatsQuantities)
 {
-    Association a;
-    const double quantities[] = {10.0, 20.0, 30.0};
-    for (uint32_t i = 0; i < 3; ++i)
-        a.billing(a.owner(i + 1, int(i + 1)),
-                  {group(kServicesGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 6, quantities[i])})}, 24);
-    a.houseItem(QStringLiteral("Teplá voda"), 4, 6, 600.0, 12, 72.0);
-    a.calcAll();
-    // By hand: 600.00 / (10 + 20 + 30) = 10.000 a person-month.
-    for (int i = 0; i < 3; ++i) {
-        const PolozkaPredpisu& p = Association::itemOf(a.billingOf(i), QStringLiteral("Teplá voda"));
-        EXPECT_DOUBLE_EQ(p.unitPrice(), 10.0) << i;
-        EXPECT_DOUBLE_EQ(p.cost(), 10.0 * quantities[i]) << i;
+    struct Case {
+        const char* name;
+        double houseQuantity;
+        double unitPrice;
+        double costs[3];
+    } const cases[] = {
+        // By hand: 600.00 / (10 + 20 + 30) = 10.000 a person-month.
+        {"none entered", 0.0, 10.0, {100.0, 200.0, 300.0}},
+        {"the flats' sum", 60.0, 10.0, {100.0, 200.0, 300.0}},
+        // By hand: 600.00 / 72 = 8.333; 10 x 8.333 = 83.33, 20 x 8.333 =
+        // 166.66, 30 x 8.333 = 249.99.
+        {"typed apart", 72.0, 8.333, {83.33, 166.66, 249.99}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Association a;
+        const double quantities[] = {10.0, 20.0, 30.0};
+        for (uint32_t i = 0; i < 3; ++i)
+            a.billing(a.owner(i + 1, int(i + 1)),
+                      {group(kServicesGroup, {Association::billed(QStringLiteral("Teplá voda"), 4, 6, quantities[i])})}, 24);
+        a.houseItem(QStringLiteral("Teplá voda"), 4, 6, 600.0, 12, c.houseQuantity);
+        a.calcAll();
+        for (int i = 0; i < 3; ++i) {
+            const PolozkaPredpisu& p = Association::itemOf(a.billingOf(i), QStringLiteral("Teplá voda"));
+            EXPECT_DOUBLE_EQ(p.unitPrice(), c.unitPrice) << i;
+            EXPECT_DOUBLE_EQ(p.cost(), c.costs[i]) << i;
+        }
+        EXPECT_NEAR(totalOf(a, QStringLiteral("Teplá voda")), c.costs[0] + c.costs[1] + c.costs[2], 1e-9);
     }
-    EXPECT_DOUBLE_EQ(totalOf(a, QStringLiteral("Teplá voda")), 600.0);
 }
 
 // A billing of January to June counts what was paid for those months: the
