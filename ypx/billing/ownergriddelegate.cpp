@@ -60,7 +60,10 @@ QString TOwnerGridDelegate::valueText(const QString& cell) const
         case -40: return QStringLiteral("AUTO TÚV");
         case -30: return QStringLiteral("AUTO SV");
         case -1: return QStringLiteral("0");
-        default: return numfmt::formatFloat(QStringLiteral("##0.00"), *number);
+        // Two decimals, and the third the cell takes when one is typed:
+        // drawn with two only, 12,345 would show as another figure than the
+        // one billed.
+        default: return numfmt::formatFloat(QStringLiteral("##0.00#"), *number);
         }
     case Amount:
         if (cell.isEmpty())

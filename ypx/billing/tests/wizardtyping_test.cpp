@@ -192,6 +192,29 @@ TEST_P(WizardTyping, TheHelpersSumTypedAndUsedIsTheSumShown)
     }
 }
 
+namespace {
+
+// What a wizard grid's delegate draws in a cell.
+QStringList drawnInGridCell(QTableWidget* grid, int row, int column)
+{
+    fixtures::PaintedTexts device(grid->viewport()->size());
+    const QModelIndex index = grid->model()->index(row, column);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.rect = grid->visualRect(index);
+    option.widget = grid;
+    {
+        QPainter painter(&device);
+        grid->itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+    QStringList texts;
+    for (const fixtures::PaintedText& text : device.texts())
+        texts << text.text;
+    return texts;
+}
+
+} // namespace
+
 TEST_P(WizardTyping, ConsumptionIsAQuantityOrALinkAndExtraItemsAreAmounts)
 {
     stepTo(4);
@@ -204,6 +227,14 @@ TEST_P(WizardTyping, ConsumptionIsAQuantityOrALinkAndExtraItemsAreAmounts)
                   QStringLiteral("Spotreba"), water));
     ASSERT_NO_FATAL_FAILURE(expectTaken(grid, 0, 2, QStringLiteral("2,50")));
     EXPECT_EQ(water(), 2.5);
+    EXPECT_TRUE(drawnInGridCell(grid, 0, 2).contains(numfmt::formatFloat(QStringLiteral("0.00"), 2.5)))
+        << drawnInGridCell(grid, 0, 2).join(QLatin1Char('|')).toStdString();
+    // A third decimal is taken and drawn as typed.
+    ASSERT_NO_FATAL_FAILURE(expectTaken(grid, 0, 2, QStringLiteral("12,345")));
+    EXPECT_DOUBLE_EQ(water(), 12.345);
+    EXPECT_TRUE(drawnInGridCell(grid, 0, 2).contains(numfmt::formatFloat(QStringLiteral("0.000"), 12.345)))
+        << drawnInGridCell(grid, 0, 2).join(QLatin1Char('|')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectRefused(grid, 0, 2, {QStringLiteral("1,2345")}, QStringLiteral("Spotreba"), water));
     // A link typed by hand is a link.
     ASSERT_NO_FATAL_FAILURE(expectTaken(grid, 1, 2, QStringLiteral("-30")));
     EXPECT_EQ(itemOf(billing(1), QStringLiteral("Studená voda")).zaloha, -30.0);
@@ -281,29 +312,6 @@ TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
     EXPECT_EQ(model.VyuctovaniaList.Items(second)->odpocet, 2.5);
 }
 
-namespace {
-
-// What the house totals' grid draws in a cell.
-QStringList drawnInHouseCell(QTableWidget* grid, int row, int column)
-{
-    fixtures::PaintedTexts device(grid->viewport()->size());
-    const QModelIndex index = grid->model()->index(row, column);
-    QStyleOptionViewItem option;
-    option.initFrom(grid->viewport());
-    option.rect = grid->visualRect(index);
-    option.widget = grid;
-    {
-        QPainter painter(&device);
-        grid->itemDelegateForIndex(index)->paint(&painter, option, index);
-    }
-    QStringList texts;
-    for (const fixtures::PaintedText& text : device.texts())
-        texts << text.text;
-    return texts;
-}
-
-} // namespace
-
 // A house consumption is typed to three decimals, and drawn with the three:
 // what is drawn is what the costs are divided by. A fourth decimal is
 // refused naming the column.
@@ -315,12 +323,23 @@ TEST_P(WizardTyping, HouseConsumptionIsDrawnAsTyped)
     ASSERT_EQ(water.nazov, QStringLiteral("Studená voda"));
     ASSERT_NO_FATAL_FAILURE(expectTaken(totals, 1, 3, QStringLiteral("1234,567")));
     EXPECT_DOUBLE_EQ(water.zaloha, 1234.567);
-    EXPECT_TRUE(drawnInHouseCell(totals, 1, 3).contains(numfmt::formatFloat(QStringLiteral("0.000"), 1234.567)
+    EXPECT_TRUE(drawnInGridCell(totals, 1, 3).contains(numfmt::formatFloat(QStringLiteral("0.000"), 1234.567)
                                                         + QStringLiteral(" m3")))
-        << drawnInHouseCell(totals, 1, 3).join(QLatin1Char('|')).toStdString();
+        << drawnInGridCell(totals, 1, 3).join(QLatin1Char('|')).toStdString();
     ASSERT_NO_FATAL_FAILURE(expectRefused(totals, 1, 3, {QStringLiteral("1,2345"), QStringLiteral("12,5 m3x")},
                                           QStringLiteral("Spotreba"), [&] { return water.zaloha; }));
     EXPECT_DOUBLE_EQ(water.zaloha, 1234.567);
+
+    // A month typed outside the year and "Ďalej" clicked with the cell
+    // still open: refused naming the column, the months kept.
+    const int months = water.kluc;
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_NE(fixtures::typeInOpenCell(totals, 1, 4, QStringLiteral("13")), nullptr);
+    next();
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„13“ v poli „Pl.“")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(water.kluc, months);
 }
 
 // Months stored outside the year (an older file's house totals) show as the
