@@ -566,6 +566,42 @@ TEST_F(Wizard, EditedPersonMonthsReachTheOwnersLines)
     EXPECT_EQ(told, QStringList{QStringLiteral(">> [Info! - Teplá voda] Spotreba domu 54 osm nahradená osobomesiacmi bytov: 66 osm.")});
 }
 
+// An owner without a billing of the edited day gets one copied from another
+// flat's; his quantities are his own, as a new billing gives them: the water
+// billed per person-month his 18 person-months (3 persons from July), where
+// the copied billing held its owner's 24, and the heating his 50 m2 of usable
+// area, not the copied flat's link to its heat read-offs, which his flat has
+// none of.
+TEST_F(Wizard, AnAddedBillingTakesHisOwnQuantities)
+{
+    perPersonMonth(model, QStringLiteral("Teplá voda"));
+    {
+        TBillingSession first(model, newBilling());
+        first.prepare(0);
+        ASSERT_NO_FATAL_FAILURE(fillSteps(first));
+        spotreba::showItem(first, QStringLiteral("Teplá voda"));
+        spotreba::storeItem(first, QStringLiteral("Teplá voda"), spotreba::showPersonMonths(first));
+        ASSERT_NO_FATAL_FAILURE(setSessionHouseCost(first, QStringLiteral("Teplá voda"), 1080.0, 54.0));
+        first.run({});
+    }
+    // Horváth's billing is gone.
+    model.VyuctovaniaList.Delete(2);
+    TBillingSession edit(model, {4, QStringLiteral("20.1.2011")});
+    const TPripravaVysledok prepared = edit.prepare(-1);
+    EXPECT_TRUE(edit.doplneneVyuct());
+    EXPECT_TRUE(prepared.log.contains(QStringLiteral("--- Doplnené prázdne vyúčtovanie pre: Horváth")));
+    const std::vector<Predpis*> billings = edit.wizardBillings();
+    ASSERT_EQ(billings.size(), 3u);
+    ASSERT_NE(billings[2], nullptr);
+    const Predpis& added = *billings[2];
+    EXPECT_EQ(added.pocetMes, 18);
+    EXPECT_EQ(itemOf(added, QStringLiteral("Teplá voda")).quantity(), 18.0);
+    EXPECT_EQ(itemOf(added, QStringLiteral("Kúrenie")).quantity(), 50.0);
+    // The owner it was copied from keeps his own.
+    EXPECT_EQ(itemOf(*billings[0], QStringLiteral("Teplá voda")).quantity(), 24.0);
+    EXPECT_EQ(itemOf(*billings[0], QStringLiteral("Kúrenie")).quantity(), -50.0);
+}
+
 // A house cost that reaches no flat is told in the run's log, with what the
 // flats were billed and what is left; costs spread in full are not.
 TEST_F(Wizard, RunTellsTheHouseCostsTheFlatsMiss)
