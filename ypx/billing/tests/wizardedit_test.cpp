@@ -113,6 +113,29 @@ void setHouseItemCost(TPredpis& house, const QString& item, double cost)
                 p.suma = cost;
 }
 
+// The owner's billing statement of the day, as its PDF reads.
+void readStatement(const YpxModel& model, int owner, double date, QString& text)
+{
+    TFolo footer;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vyuctovanie.pdf"));
+    const TStatementData printed{model, &footer, NPrintSetup{false}};
+    ASSERT_TRUE(printframe::printToPdf(file,
+                                       [&](TPrintJob& job) { drawBillingStatements(job, owner, owner + 1, date, printed); }));
+    const pdftext::Document pdf = pdftext::read(file);
+    ASSERT_TRUE(pdf.loaded);
+    text = pdf.pages.join(QLatin1Char('\n'));
+}
+
+// The line of the statement's house table ("ÚDAJE ZA CELÝ DOM") that names
+// the item; empty when none does.
+QString houseTableLine(const QString& text, const QString& item)
+{
+    const int houseTable = text.indexOf(QStringLiteral("ÚDAJE ZA CELÝ DOM"));
+    const int row = houseTable < 0 ? -1 : text.indexOf(item, houseTable);
+    return row < 0 ? QString() : text.mid(row, text.indexOf(QLatin1Char('\n'), row) - row);
+}
+
 // What the wizard's pages hold when "Dokončiť" is pressed.
 struct PageInputs {
     std::vector<TVyuctVstupBytu> byty;
@@ -586,21 +609,12 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
 
     // His statement's house table prints the 346 person-months and his lines
     // the 24 at 3,861.
-    TFolo footer;
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("vyuctovanie.pdf"));
-    const TStatementData printed{model, &footer, NPrintSetup{false}};
-    ASSERT_TRUE(printframe::printToPdf(
-        file, [&](TPrintJob& job) { drawBillingStatements(job, horvath, horvath + 1, edited, printed); }));
-    const pdftext::Document pdf = pdftext::read(file);
-    ASSERT_TRUE(pdf.loaded);
-    const QString text = pdf.pages.join(QLatin1Char('\n'));
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(readStatement(model, horvath, edited, text));
     const int houseTable = text.indexOf(QStringLiteral("ÚDAJE ZA CELÝ DOM"));
     ASSERT_GE(houseTable, 0);
     for (const QString& water : {QStringLiteral("Teplá voda"), QStringLiteral("Studená voda")}) {
-        const int row = text.indexOf(water, houseTable);
-        ASSERT_GE(row, 0) << water.toStdString();
-        const QString line = text.mid(row, text.indexOf(QLatin1Char('\n'), row) - row);
+        const QString line = houseTableLine(text, water);
         EXPECT_TRUE(line.contains(numfmt::formatFloat(QStringLiteral("##0.00"), 346.0))) << line.toStdString();
         EXPECT_FALSE(line.contains(QStringLiteral("334"))) << line.toStdString();
     }
@@ -751,6 +765,18 @@ TEST_P(WizardEdit, AChangeOfOwnerBillsEachOwnerForHisOwnMonths)
         for (const PolozkaPredpisu& p : g.polozky)
             if (p.typ == 3 || p.typ == 4)
                 EXPECT_EQ(p.houseConsumption(), 325.0) << p.nazov.toStdString();
+    // Kollár's statement: his 9 person-months at 4,111, and the house's 325
+    // in its house table.
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(readStatement(model, kollar, edited, text));
+    const int houseTable = text.indexOf(QStringLiteral("ÚDAJE ZA CELÝ DOM"));
+    ASSERT_GE(houseTable, 0);
+    EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("0.000"), 4.111))) << text.toStdString();
+    EXPECT_TRUE(text.left(houseTable).contains(numfmt::formatFloat(QStringLiteral("##0.00"), 37.0))) << text.toStdString();
+    for (const QString& water : {QStringLiteral("Teplá voda"), QStringLiteral("Studená voda")}) {
+        const QString line = houseTableLine(text, water);
+        EXPECT_TRUE(line.contains(numfmt::formatFloat(QStringLiteral("##0.00"), 325.0))) << line.toStdString();
+    }
 }
 
 // Horváth, one person all year, is deleted with his billing after the
@@ -827,6 +853,13 @@ TEST_P(WizardEdit, AnOwnerDeletedLeavesTheHousePersonMonthsAsTyped)
         for (const PolozkaPredpisu& p : g.polozky)
             if (p.typ == 3 || p.typ == 4)
                 EXPECT_EQ(p.houseConsumption(), 334.0) << p.nazov.toStdString();
+    // Novák's statement's house table prints the 334 his unit price divides.
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(readStatement(model, ownerNamed(model, QStringLiteral("Novák")), edited, text));
+    for (const QString& water : {QStringLiteral("Teplá voda"), QStringLiteral("Studená voda")}) {
+        const QString line = houseTableLine(text, water);
+        EXPECT_TRUE(line.contains(numfmt::formatFloat(QStringLiteral("##0.00"), 334.0))) << line.toStdString();
+    }
 }
 
 // A new billing of the example's first half year counts, for every owner,
