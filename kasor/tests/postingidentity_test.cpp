@@ -6,6 +6,7 @@
 // nobody. The record is written before the journal's file on every save,
 // and changes given up are taken back off the accounts.
 #include "kasor/journalcontext.h"
+#include "kasor/journalentry.h"
 #include "kasor/journalfile.h"
 #include "kasor/journalposting.h"
 #include "kasor/postingrecord.h"
@@ -16,9 +17,12 @@
 #include "common/io/safesave.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
+#include "common/model/typx.h"
+#include "common/settings/progsetup.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,6 +295,80 @@ TEST_F(JournalSave, ChangesGivenUpTakeTheirPaymentsOffTheAccounts)
     EXPECT_FALSE(QFile::exists(record));
     EXPECT_TRUE(kasor::context().zapisy.empty());
     EXPECT_EQ(books.flag, 1);
+}
+
+namespace {
+
+// The journal window as the program shows it, standing in for the person's
+// work on it: what it does between opening and closing.
+class WorkingJournalWindow : public QDialog {
+public:
+    explicit WorkingJournalWindow(std::function<void()> work) : work_(std::move(work)) {}
+    int exec() override
+    {
+        work_();
+        return QDialog::Accepted;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+} // namespace
+
+// The program asks to save the data file after the journal only when the
+// owners' accounts hold what the journal wrote on them: payments written
+// and taken back again, or written and deleted again, leave nothing to
+// save.
+TEST(JournalFlag, IsRaisedOnlyWhenPaymentsWrittenOnOwnersAccountsRemain)
+{
+    struct Case {
+        const char* work;
+        std::function<void(fixtures::PostingAssociation&)> run;
+        int32_t flag;
+    };
+    const auto post = [](fixtures::PostingAssociation& books, const QString& doklad) {
+        kasor::context().zapisy.push_back(receive(books, doklad, 64.06, 10.0));
+    };
+    const Case cases[] = {
+        {"written", [&](fixtures::PostingAssociation& books) { post(books, QStringLiteral("P-3")); }, 1},
+        {"written and given up",
+         [&](fixtures::PostingAssociation& books) {
+             post(books, QStringLiteral("P-3"));
+             post(books, QStringLiteral("P-4"));
+             EXPECT_EQ(kasor::takeBackPostings(), 2);
+         },
+         0},
+        {"written and deleted again",
+         [&](fixtures::PostingAssociation& books) {
+             post(books, QStringLiteral("P-3"));
+             removeWithPayment(books, QStringLiteral("P-3"));
+         },
+         0},
+        {"one of two given up",
+         [&](fixtures::PostingAssociation& books) {
+             post(books, QStringLiteral("P-3"));
+             kasor::context().zapisy.clear(); // saved with the journal
+             post(books, QStringLiteral("P-4"));
+             EXPECT_EQ(kasor::takeBackPostings(), 1);
+         },
+         1},
+    };
+    mesgo::ScriptedDialogs dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.work);
+        fixtures::PostingAssociation books;
+        receive(books, QStringLiteral("P-1"), 30.0, 8.0); // on the account before
+        books.flag = 0;
+        kasor::setJournalWindowFactory([&](QWidget*) {
+            return std::make_unique<WorkingJournalWindow>([&] { c.run(books); });
+        });
+        TYpx ypx;
+        TProgSetup setup;
+        kasor::ShowDennik(nullptr, 0, QString(), nullptr, nullptr, books.bundle, ypx, setup, nullptr, nullptr);
+        EXPECT_EQ(books.flag, c.flag);
+    }
+    kasor::setJournalWindowFactory({});
 }
 
 } // namespace journalposting
