@@ -99,7 +99,7 @@ TEST(PostingIdentity, AnEqualPaymentOnTheAccountIsNeverTakenForThePosting)
         receive(file, QStringLiteral("P-2"), suma, 9.0);
         const TJournalPosting p3 = receive(memory, QStringLiteral("P-3"), suma, 11.5);
         ASSERT_TRUE(p3.po.has_value());
-        EXPECT_EQ(p3.po->naUcte, 2u);
+        EXPECT_EQ(p3.po->naUcte, 1u) << "P-2 is another payment";
         EXPECT_EQ(p3.zaznamov, 1u);
 
         EXPECT_TRUE(postingrecord::isOnAccount(p3, memory.owners, memory.accounts));
@@ -111,7 +111,7 @@ TEST(PostingIdentity, AnEqualPaymentOnTheAccountIsNeverTakenForThePosting)
         const std::optional<std::vector<TJournalPosting>> back =
             postingrecord::parse(postingrecord::toBytes({p3}));
         ASSERT_TRUE(back && back->size() == 1u);
-        EXPECT_EQ((*back)[0].po->naUcte, 2u);
+        EXPECT_EQ((*back)[0].po->naUcte, 1u);
         EXPECT_EQ((*back)[0].datumZaznamu, p3.datumZaznamu);
         EXPECT_FALSE(postingrecord::isOnAccount((*back)[0], file.owners, file.accounts));
 
@@ -125,6 +125,39 @@ TEST(PostingIdentity, AnEqualPaymentOnTheAccountIsNeverTakenForThePosting)
     }
 }
 
+// The journal's P-3 and a payment of the same owner, day and amount that
+// was on her account before it (P-2). The person deletes P-2 from her
+// account and does not save: P-3's payment is still there and is still
+// P-3's; and P-3's entry deleted with its payment takes P-3's away, never
+// P-2's. A receipt of the very moment of an earlier payment is moved by a
+// millisecond, so that the two never share a name.
+TEST(PostingIdentity, APaymentDeletedInMemoryIsNeverTakenForAnEqualPosting)
+{
+    fixtures::PostingAssociation books;
+    receive(books, QStringLiteral("P-2"), 64.06, 10.0);
+    const TJournalPosting p3 = receive(books, QStringLiteral("P-3"), 64.06, 10.0);
+    ASSERT_EQ(paymentsOf(books), 2u);
+    EXPECT_NE(books.account(0).platby[0].datum, books.account(0).platby[1].datum);
+    EXPECT_TRUE(tdate::sameDay(books.account(0).platby[1].datum, kDay));
+    EXPECT_EQ(p3.po->datum, books.account(0).platby[1].datum);
+    EXPECT_EQ(p3.datumZaznamu, p3.po->datum) << "the entry and its payment name each other";
+
+    // P-2 deleted from the account in memory.
+    std::vector<PlatbaLine> rows = books.account(0).platby;
+    rows.erase(rows.begin());
+    books.accounts.Items(0)->setPlatby(rows);
+    EXPECT_TRUE(postingrecord::isOnAccount(p3, books.owners, books.accounts)) << "P-3 taken for P-2 deleted";
+    EXPECT_TRUE(postingrecord::isInJournal(p3, books.entries));
+
+    // P-3's payment deleted too; P-2's entry finds no payment of its own.
+    rows.clear();
+    books.accounts.Items(0)->setPlatby(rows);
+    receive(books, QStringLiteral("P-4"), 64.06, 12.0);
+    EXPECT_FALSE(findPostedPayment(*books.entries.Items(entryOf(books, QStringLiteral("P-3"))), books.bundle).found())
+        << "P-4's payment taken for P-3's";
+    EXPECT_FALSE(postingrecord::isOnAccount(p3, books.owners, books.accounts));
+}
+
 // The payment a deleted entry removes is the entry's own, by its date to
 // the second, not the first of that day and amount.
 TEST(PostingIdentity, ADeletedEntryRemovesItsOwnPayment)
@@ -134,7 +167,7 @@ TEST(PostingIdentity, ADeletedEntryRemovesItsOwnPayment)
     receive(books, QStringLiteral("P-3"), 64.06, 11.5);
     const TJournalPosting removed = removeWithPayment(books, QStringLiteral("P-3"));
     ASSERT_TRUE(removed.pred.has_value());
-    EXPECT_EQ(removed.pred->naUcte, 1u);
+    EXPECT_EQ(removed.pred->naUcte, 0u) << "P-2's payment is not P-3's";
     ASSERT_EQ(paymentsOf(books), 1u);
     EXPECT_EQ(books.account(0).platby[0].datum, kDay + 9.0 / 24.0);
 }
