@@ -494,6 +494,9 @@ QWidget* TFAddDel::buildSplitArea()
         if (!updating_)
             CBMenoChange();
     });
+    // The owner the person chooses is his choice: a later look-up of the
+    // flat's owners keeps him, whatever the turnover's symbol named.
+    connect(CBMeno, &QComboBox::activated, this, [this] { turnoverEntrance_.reset(); });
     connect(CBPredpis, &QComboBox::currentIndexChanged, this, [this] {
         if (!updating_)
             CBPredpisChange();
@@ -977,8 +980,8 @@ void TFAddDel::ChangeNajTimer()
     // entrance 3's flat 1 to entrance 1's. A symbol that names no owner
     // (an entrance without that flat, or a mask without the entrance)
     // proposes none, and the person chooses. Once the person types a flat
-    // number, the owner he had chosen stays when he owns that flat, else
-    // its first owner is proposed.
+    // number or chooses an owner, the owner shown stays when he owns that
+    // flat, else its first owner is proposed.
     int proposed = ofFlat.empty() ? -1 : 0;
     if (turnoverEntrance_) {
         const std::vector<int> named =
