@@ -43,15 +43,6 @@ QString ownerLine(int32_t kodYpx, const Najomnik& owner)
            + numfmt::formatFloat(QStringLiteral("000"), owner.idPor) + QLatin1Char(' ') + owner.priezvisko;
 }
 
-std::vector<int> ownersOfFlat(int32_t flat, const NajomnikList& owners)
-{
-    std::vector<int> found;
-    for (int i = 0; i < owners.Count(); ++i)
-        if (owners.Items(i)->cisloBytu == flat)
-            found.push_back(i);
-    return found;
-}
-
 int ownerOfLine(const QString& line, int32_t kodYpx, const NajomnikList& owners)
 {
     if (line.isEmpty())

@@ -28,8 +28,6 @@ struct SplitRow {
 
 // "03-000123-001 Surname": the owner as the owner box lists him.
 QString ownerLine(int32_t kodYpx, const Najomnik& owner);
-// The indexes of the owners with that flat number, in list order.
-std::vector<int> ownersOfFlat(int32_t flat, const NajomnikList& owners);
 // The first owner whose line equals the text; -1 when none.
 int ownerOfLine(const QString& line, int32_t kodYpx, const NajomnikList& owners);
 

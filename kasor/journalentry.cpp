@@ -1,10 +1,14 @@
 #include "kasor/journalentry.h"
 
+#include "common/model/platba.h"
 #include "common/trace/dbglog.h"
 
 #include <QDialog>
 #include <QProgressBar>
 #include <QStatusBar>
+
+#include <tuple>
+#include <vector>
 
 namespace kasor {
 
@@ -14,6 +18,24 @@ JournalWindowFactory& windowFactory()
 {
     static JournalWindowFactory factory;
     return factory;
+}
+
+// Every payment row of the owners' accounts, 13th-payment rows too, by
+// owner and place.
+using AccountRows = std::vector<std::tuple<int, int, int32_t, double, double, QString>>;
+AccountRows accountRows(const PlatbaList* accounts)
+{
+    AccountRows rows;
+    if (!accounts)
+        return rows;
+    for (int owner = 0; owner < accounts->Count(); ++owner) {
+        const Platba& account = *accounts->Items(owner);
+        for (const PlatbaLine& l : account.platby)
+            rows.emplace_back(owner, 0, l.mesiac, l.datum, l.suma, l.popis);
+        for (const PlatbaLine& l : account.platby13)
+            rows.emplace_back(owner, 13, l.mesiac, l.datum, l.suma, l.popis);
+    }
+    return rows;
 }
 
 } // namespace
@@ -41,8 +63,18 @@ void ShowDennik(QWidget* owner, int ownerIndex, const QString& fileName, QStatus
     c.DennikSubor = fileName;
     c.SuborStatusBar = status;
     c.SuborProgressBar = progress;
-    if (window)
-        window->exec();
+    if (!window)
+        return;
+    const AccountRows before = accountRows(bundle.platby);
+    const int32_t flagBefore = bundle.zmenaPlatieb ? *bundle.zmenaPlatieb : 0;
+    window->exec();
+    // The raised flag makes the program ask to save the data file for the
+    // payments written on owners' accounts. Payments written and taken back
+    // again (the journal's changes given up, a posting deleted again) leave
+    // the accounts as the journal found them: there is nothing to save, and
+    // the question would say what did not happen.
+    if (bundle.zmenaPlatieb && accountRows(bundle.platby) == before)
+        *bundle.zmenaPlatieb = flagBefore;
 }
 
 } // namespace kasor

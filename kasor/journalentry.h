@@ -21,7 +21,8 @@ void setJournalWindowFactory(JournalWindowFactory factory);
 // the bundle, the association record, the settings, the file name and the
 // bars and shows the window modally. With no window factory nothing is
 // shown. The program reads back only what the journal changed through the
-// bundle's lists and its journal flag.
+// bundle's lists and its journal flag; the flag stays raised only when the
+// owners' accounts differ from what they were when the window opened.
 void ShowDennik(QWidget* owner, int ownerIndex, const QString& fileName, QStatusBar* status,
                 QProgressBar* progress, const TDataFile& bundle, const TYpx& ypx, TProgSetup& setup,
                 GetObratListFn turnovers, AktualStavUctuFn accounts);

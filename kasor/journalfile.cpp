@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -85,6 +86,50 @@ bool recordPostings(const QString& dataFile, const QString& journal)
     return true;
 }
 
+// What a save of the journal cut short left beside a journal that cannot
+// be read: kept, as it may hold the only copy of the entries, and named.
+QString leftoversKept(const QString& journal)
+{
+    const QStringList left = safesave::leftovers(journal);
+    if (left.isEmpty())
+        return {};
+    QStringList names;
+    for (const QString& name : left)
+        names << QStringLiteral("\"%1\"").arg(name);
+    return QStringLiteral("\n\nPri ňom ostali súbory z ukladania peňažného denníka, ktoré sa nedokončilo: %1. "
+                          "Môžu obsahovať novšie údaje; program ich nemení.")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+// A journal that is not there, beside what a save of it cut short left:
+// the first save of the journal never reached its name, so that file may
+// be the only copy of its entries. It is kept under a name the next save
+// does not clear, and the person is told where.
+void keepUnfinishedSave(const QString& journal)
+{
+    for (const QString& leftover : safesave::leftovers(journal)) {
+        QString kept = journal + QStringLiteral(".nedokoncene");
+        for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+            kept = journal + QStringLiteral(".nedokoncene%1").arg(n);
+        QFile file(leftover);
+        if (!file.rename(kept)) {
+            tell(QStringLiteral("Peňažný denník \"%1\" neexistuje, ale ostal pri ňom súbor \"%2\" z jeho "
+                                "ukladania, ktoré sa nedokončilo. Môže byť jedinou kópiou jeho údajov, no nepodarilo "
+                                "sa ho premenovať na \"%3\" (%4): pri najbližšom uložení peňažného denníka sa "
+                                "vymaže. Ak ho chcete zachovať, premenujte alebo skopírujte ho ešte pred uložením.")
+                     .arg(journal, leftover, kept, fileerror::reason(file)));
+            continue;
+        }
+        MyMessage(QStringLiteral("Upozornenie!"),
+                  QStringLiteral("Peňažný denník \"%1\" neexistuje, ale ostal pri ňom súbor z jeho ukladania, ktoré "
+                                 "sa nedokončilo (program bol pravdepodobne ukončený počas ukladania). Môže byť "
+                                 "jedinou kópiou údajov peňažného denníka, preto sa odložil ako \"%2\". Ak obsahuje "
+                                 "celý peňažný denník, môžete ho po zatvorení programu premenovať na \"%1\".")
+                      .arg(journal, kept),
+                  mesgo::kNotice);
+    }
+}
+
 } // namespace
 
 JournalState LoadDennikFile(const QString& dataFile)
@@ -100,13 +145,14 @@ JournalState LoadDennikFile(const QString& dataFile)
     }
     if (!QFileInfo(*path).isFile()) {
         if (QFileInfo::exists(*path))
-            return refuse(c, *path, cannotOpen(*path, fileerror::reason(EISDIR)));
+            return refuse(c, *path, cannotOpen(*path, fileerror::notAFile(*path)) + leftoversKept(*path));
+        keepUnfinishedSave(*path);
         return c.stav = JournalState::Missing;
     }
     QFile file(*path);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, bytes))
-        return refuse(c, *path, cannotOpen(*path, fileerror::reason(file)));
+        return refuse(c, *path, cannotOpen(*path, fileerror::reason(file)) + leftoversKept(*path));
     file.close();
 
     journalformat::ReadResult result;
@@ -122,14 +168,15 @@ JournalState LoadDennikFile(const QString& dataFile)
         return refuse(c, *path,
                       QStringLiteral("Nesprávna verzia súboru účtovníctva (")
                           + (version ? QStringLiteral("Aktuálna verzia ") + *version : statedversion::notAVersion())
-                          + QStringLiteral("). Súbor nemôže byť otvorený!"));
+                          + QStringLiteral("). Súbor nemôže byť otvorený!") + leftoversKept(*path));
     }
     case journalformat::ReadResult::Status::Damaged:
         return refuse(c, *path,
                       QStringLiteral("Súbor peňažného denníka \"%1\" je poškodený (%2, bajt %3). Súbor nemôže byť "
                                      "otvorený!")
-                          .arg(*path, result.reason)
-                          .arg(result.position));
+                              .arg(*path, result.reason)
+                              .arg(result.position)
+                          + leftoversKept(*path));
     case journalformat::ReadResult::Status::Ok:
         break;
     }
@@ -140,6 +187,11 @@ JournalState LoadDennikFile(const QString& dataFile)
     c.DennikList = std::make_unique<TDennikList>(std::move(result.journal.entries));
     c.necitanySubor.clear();
     c.stav = JournalState::Read;
+    // A save of the journal cut short before its rename left its temporary
+    // file: it was never told as saved, and the file read whole is the one
+    // that counts. Not before: a journal that does not open, or none at
+    // all, may have that file as the only copy of its entries.
+    safesave::removeLeftovers(*path);
     warnAboutMissingAccounts(c);
     return c.stav;
 }

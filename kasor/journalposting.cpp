@@ -33,8 +33,31 @@ qint64 cents(double amount)
     return qint64(std::llround(amount * 100.0));
 }
 
-// The row of that day and amount; of several, the one whose date is the
-// very date (with its time of day) the journal wrote, which is the entry's.
+// The payment the entry made: the row of its very date (with the time of
+// day, which recording keeps unique on the owner's account) and amount.
+int findTheRow(const std::vector<PlatbaLine>& rows, double datum, double suma)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].datum == datum && cents(rows[i].suma) == cents(suma))
+            return int(i);
+    return -1;
+}
+
+// Whether a row of the owner's account other than `except` has that very
+// date.
+bool dateTaken(const Platba& account, double datum, const PaymentRow& except)
+{
+    for (std::size_t i = 0; i < account.platby.size(); ++i)
+        if (account.platby[i].datum == datum && int(i) != except.riadok)
+            return true;
+    for (std::size_t i = 0; i < account.platby13.size(); ++i)
+        if (account.platby13[i].datum == datum && int(i) != except.riadok13)
+            return true;
+    return false;
+}
+
+// A row of that day and amount, the very date first: an equal payment is
+// asked about before it is recorded again.
 int findByDayAndCents(const std::vector<PlatbaLine>& rows, double datum, double suma)
 {
     int first = -1;
@@ -124,13 +147,12 @@ PaymentRow findPayment(int najomnik, double datum, double suma, const PlatbaList
     if (najomnik < 0 || najomnik >= platby.Count())
         return at;
     const Platba& p = *platby.Items(najomnik);
-    at.riadok = findByDayAndCents(p.platby, datum, suma);
-    at.riadok13 = findByDayAndCents(p.platby13, datum, suma);
-    // A 13th payment of the very date is taken before a payment of that day.
-    if (at.riadok >= 0 && at.riadok13 >= 0)
-        (p.platby13[std::size_t(at.riadok13)].datum == datum && p.platby[std::size_t(at.riadok)].datum != datum
-             ? at.riadok
-             : at.riadok13) = -1;
+    // Only the very row: an equal payment of the same day (paid by the
+    // owner otherwise, or one the person deleted and another took its day)
+    // is never taken for the entry's.
+    at.riadok = findTheRow(p.platby, datum, suma);
+    if (at.riadok < 0)
+        at.riadok13 = findTheRow(p.platby13, datum, suma);
     if (at.riadok >= 0 || at.riadok13 >= 0)
         at.najomnik = najomnik;
     return at;
@@ -290,8 +312,23 @@ Outcome recordEntry(const EntryInput& in, int opravaIndex, const PaymentRow& cor
         out.status = Outcome::Status::PurposeMissing;
         return out;
     }
+    // The entry and the payment it makes name each other by the entry's
+    // date to the last bit: no other payment of the owner's account may
+    // carry it, or that one could be taken for this entry's (a payment of
+    // the same moment is moved by a millisecond).
+    EntryInput input = in;
+    const int owner = corrected.found() ? corrected.najomnik : posting.najomnik;
+    if (writesOwnerRow(in, corrected, posting, bundle) && owner >= 0 && owner < bundle.platby->Count()) {
+        const Platba& account = *bundle.platby->Items(owner);
+        constexpr double kMillisecond = 1.0 / 86400000.0;
+        for (int step = 1; dateTaken(account, input.datum, corrected); ++step) {
+            // Within the entry's day: later, or earlier at its very end.
+            const double later = in.datum + step * kMillisecond;
+            input.datum = tdate::sameDay(later, in.datum) ? later : in.datum - step * kMillisecond;
+        }
+    }
     QString missing;
-    TDennik entry = buildEntry(in, def, &missing);
+    TDennik entry = buildEntry(input, def, &missing);
     if (!missing.isEmpty()) {
         out.status = Outcome::Status::ColumnMissing;
         out.chybajuci = missing;
@@ -311,12 +348,12 @@ Outcome recordEntry(const EntryInput& in, int opravaIndex, const PaymentRow& cor
         return out;
     PlatbaList& platby = *bundle.platby;
     const bool thirteenth = isThirteenth(posting.ucel, bundle.plText);
-    const PlatbaLine line = row(in.datum, in.suma, posting.ucel);
+    const PlatbaLine line = row(input.datum, in.suma, posting.ucel);
     PaymentRow now;
     TJournalPosting zapis;
     zapis.doklad = in.doklad.left(kMaxText);
     zapis.popis = in.popis.left(kMaxText);
-    zapis.datumZaznamu = in.datum;
+    zapis.datumZaznamu = input.datum;
     zapis.po = TPostedRow{line.datum, line.suma, line.popis};
     if (!corrected.found()) {
         now = addRow(posting.najomnik, line, thirteenth, platby);

@@ -138,8 +138,10 @@ PaymentRow findPostedPayment(const TDennik& entry, const TDataFile& bundle);
 std::optional<TJournalPosting> removePostedPayment(const PaymentRow& row, const TDennik& entry, TDataFile& bundle);
 
 // The row of the owner's account (the payment rows first, then the 13th
-// payments) of that day and amount in cents, one of the very date (with the
-// time of day) before any other; not found when none.
+// payments) of that very date (with the time of day, to the last bit) and
+// amount in cents: the payment a journal entry of that date made. A payment
+// of the same day and amount at another moment is never it; not found when
+// none.
 PaymentRow findPayment(int najomnik, double datum, double suma, const PlatbaList& platby);
 // Whether the purpose puts a payment among the 13th payments.
 bool isThirteenth(const QString& ucel, const TPlText& texts);

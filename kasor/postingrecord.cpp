@@ -100,8 +100,9 @@ int ownerOf(const TJournalPosting& posting, const NajomnikList& owners)
     return journalposting::ownerIndex(posting.najID, posting.najIDpor, &owners);
 }
 
-// The owner's payment rows (and 13th-payment rows) of the row's day and
-// amount in cents.
+// The owner's payment rows (and 13th-payment rows) that are the row: its
+// date to the last bit (the entry's, unique on the account) and its cents.
+// An equal payment of the same day at another moment is another payment.
 uint32_t paymentsLike(int owner, const TPostedRow& row, const PlatbaList& accounts,
                       const QString* withPurpose = nullptr)
 {
@@ -111,15 +112,10 @@ uint32_t paymentsLike(int owner, const TPostedRow& row, const PlatbaList& accoun
     uint32_t count = 0;
     for (const std::vector<PlatbaLine>* rows : {&p.platby, &p.platby13})
         for (const PlatbaLine& line : *rows)
-            if (journalposting::samePayment(row.datum, row.suma, line.datum, line.suma)
+            if (line.datum == row.datum && journalposting::samePayment(row.datum, row.suma, line.datum, line.suma)
                 && (!withPurpose || line.popis == *withPurpose))
                 ++count;
     return count;
-}
-
-bool sameDayAndCents(const TPostedRow& a, const TPostedRow& b)
-{
-    return journalposting::samePayment(a.datum, a.suma, b.datum, b.suma);
 }
 
 // The very row a posting left: its date to the last bit and its cents.
@@ -283,7 +279,7 @@ bool isOnAccount(const TJournalPosting& posting, const NajomnikList& owners, con
     const int owner = ownerOf(posting, owners);
     if (owner < 0)
         return false;
-    if (posting.pred && posting.po && sameDayAndCents(*posting.pred, *posting.po)) {
+    if (posting.pred && posting.po && sameRowLeft(*posting.pred, *posting.po)) {
         // A correction of the purpose alone: the same count, one row with it.
         return paymentsLike(owner, *posting.po, accounts) == posting.po->naUcte
                && paymentsLike(owner, *posting.po, accounts, &posting.po->ucel) > 0;

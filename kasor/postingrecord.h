@@ -15,11 +15,12 @@
 // from the record alone: a posting the data file holds (it was saved after
 // all) or one whose entry the journal no longer holds (deleted on purpose)
 // is not owed. Neither file has a field to name a posting by, so a posting
-// is known by what it left: how many payments of its day and amount the
-// owner's account held with it, and how many entries like its own (the
-// owner, the date to the second, the voucher, the description, the amount)
-// the journal held with it. An equal payment already on the account, two
-// months paid at once, is never taken for it.
+// is known by what it left: the payment it made carries the entry's date to
+// the last bit, which no other payment of the owner's account carries
+// (recording keeps it so), and the journal holds entries like its own (the
+// owner, the date to the last bit, the voucher, the description, the
+// amount). An equal payment of the same day, two months paid at once or one
+// deleted and not saved, is never taken for it.
 #include "kasor/journalrecords.h"
 
 #include "kasor/recordfile.h"
@@ -40,9 +41,9 @@ struct TPostedRow {
     double datum = 0.0;
     double suma = 0.0;
     QString ucel;
-    // The owner's payments of this day and amount (in cents) the account
-    // held just after the posting: with the one written, without the one
-    // removed.
+    // The owner's payments that are this row (its date to the last bit and
+    // its cents) the account held just after the posting: with the one
+    // written, without the one removed.
     uint32_t naUcte = 0;
 };
 
@@ -108,8 +109,8 @@ void markAccount(TJournalPosting& posting, const NajomnikList& owners, const Pla
 void markJournal(TJournalPosting& posting, const TDennikList& entries);
 
 // Whether the owner's account shows the posting done: it holds at least as
-// many payments of the day and amount written as it did with the posting,
-// at most as many of those removed as it did without it (and, when a
+// many payments that are the row written as it did with the posting, at
+// most as many that are the row removed as it did without it (and, when a
 // correction kept the day and amount, a row with the purpose written).
 bool isOnAccount(const TJournalPosting& posting, const NajomnikList& owners, const PlatbaList& accounts);
 // Whether the journal still holds the entry behind it: for a payment written

@@ -2,10 +2,9 @@
 
 #include "common/model/timpplatba.h"
 #include "common/model/typx.h"
-#include "common/statement/paymentsymbol.h"
+#include "common/statement/paymentmatch.h"
 #include "common/statement/readrefusal.h"
 #include "common/text/numfmt.h"
-#include "common/text/shortstringlist.h"
 #include "common/time/tdatetime.h"
 
 #include <QStringList>
@@ -146,14 +145,6 @@ Period checkPeriod(double od, double po, double today)
     return p;
 }
 
-int flatNumber(const TImpPlatba& turnover, const TYpx& ypx)
-{
-    const QString* symbol = ypx.priradenie == 0 ? &turnover.vs : ypx.priradenie == 1 ? &turnover.ss : nullptr;
-    if (!symbol || !ypx.masky || ypx.maska < 0 || ypx.maska >= ypx.masky->pocet())
-        return -1;
-    return statement::IDPlDecode((*ypx.masky)[ypx.maska], *symbol).byt;
-}
-
 TurnoverFill turnoverFill(const TImpPlatba& turnover, const TYpx& ypx, bool useNumber, bool useText)
 {
     TurnoverFill fill;
@@ -165,7 +156,9 @@ TurnoverFill turnoverFill(const TImpPlatba& turnover, const TYpx& ypx, bool useN
         fill.doklad = cut(turnover.doklad);
     if (useText)
         fill.popis = cut(turnover.text);
-    fill.cisloBytu = flatNumber(turnover, ypx);
+    const TVchodByt where = statement::decodeTurnover(ypx, turnover);
+    fill.vchod = where.vchod;
+    fill.cisloBytu = where.byt;
     fill.prijem = turnover.typ == kCredit;
     return fill;
 }

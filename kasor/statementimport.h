@@ -3,9 +3,9 @@
 // dialog: the list of the last import and the shown position, which
 // turnovers the kind of entry takes, what a turnover puts into the entry's
 // fields (date, amount in whole cents, voucher number and description when
-// asked for, the flat number from the payment symbol), and the download
-// from the online bank through the banking library's functions. Nothing is
-// recorded here: the user records each turnover with the dialog's OK.
+// asked for, the entrance and flat from the payment symbol), and the
+// download from the online bank through the banking library's functions.
+// Nothing is recorded here: the user records each turnover with the dialog's OK.
 #include "kasor/journalcontext.h"
 
 #include "common/model/tgetobratysetup.h"
@@ -85,10 +85,6 @@ struct TurnoverLabels {
 };
 TurnoverLabels turnoverLabels(const TImpPlatba& turnover, const TYpx& ypx);
 
-// The flat number the association's payment symbol (variable or specific,
-// by its choice) gives through its chosen mask; -1 when it gives none.
-int flatNumber(const TImpPlatba& turnover, const TYpx& ypx);
-
 // What the shown turnover puts into the entry.
 struct TurnoverFill {
     double datum = 0.0;
@@ -100,6 +96,10 @@ struct TurnoverFill {
     // popis do PD" is ticked; cut to 255.
     std::optional<QString> doklad;
     std::optional<QString> popis;
+    // The entrance and the flat the association's payment symbol names
+    // through its chosen mask (common/statement/paymentmatch.h); -1 where
+    // it names none.
+    int vchod = -1;
     int cisloBytu = -1;
     // A credit is split by the owner's prescription and also written to his
     // account; a debit is neither.

@@ -1,10 +1,15 @@
 #include "common/io/fileerror.h"
 
+#include <QFile>
 #include <QFileDevice>
 
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
 
 namespace fileerror {
 
@@ -122,6 +127,35 @@ QString reason(const QFileDevice& file, int systemError)
         break;
     }
     return reason(0);
+}
+
+QString kindOfMode(unsigned mode)
+{
+#if defined(Q_OS_UNIX)
+    if (S_ISDIR(mode))
+        return QStringLiteral("priečinok");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("zariadenie");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("rúra (FIFO)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("soket");
+#else
+    Q_UNUSED(mode);
+#endif
+    return QStringLiteral("špeciálny súbor");
+}
+
+QString notAFile(const QString& path)
+{
+#if defined(Q_OS_UNIX)
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return reason(errno);
+    return QStringLiteral("pod týmto názvom je %1, nie súbor").arg(kindOfMode(st.st_mode));
+#else
+    return reason(EISDIR);
+#endif
 }
 
 } // namespace fileerror

@@ -26,6 +26,14 @@ QString reason(const QFileDevice& file, int systemError = 0);
 // names none.
 int systemErrorOf(const QString& systemText);
 
+// What a name that is no regular file is, from its mode (st_mode):
+// "priečinok", "zariadenie", "rúra (FIFO)", "soket" or "špeciálny súbor".
+QString kindOfMode(unsigned mode);
+// Why a name that is there cannot be read as a file, by what it is (a link
+// followed): "pod týmto názvom je zariadenie, nie súbor"; the system's
+// reason when it cannot even be looked at.
+QString notAFile(const QString& path);
+
 // The reasons the program gives where the system gave none.
 QString writeFailed();
 QString readFailed();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -51,20 +52,6 @@ QString quoted(const QString& name)
 }
 
 #if defined(Q_OS_UNIX)
-// What a name that is no regular file is, in the user's words.
-QString kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("priečinok");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("zariadenie");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("rúra (FIFO)");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("soket");
-    return QStringLiteral("špeciálny súbor");
-}
-
 // The link's own text, made absolute against the link's folder.
 QString linkTarget(const QString& link)
 {
@@ -100,7 +87,8 @@ Target finalTarget(const QString& fileName)
         if (::lstat(QFile::encodeName(target.path).constData(), &st) != 0 || S_ISREG(st.st_mode))
             return target;
         if (!S_ISLNK(st.st_mode)) {
-            const QString what = kindOf(st.st_mode) + QStringLiteral(", nie obyčajný súbor; uložením sa nenahradí");
+            const QString what =
+                fileerror::kindOfMode(st.st_mode) + QStringLiteral(", nie obyčajný súbor; uložením sa nenahradí");
             target.refusal = target.path == QFileInfo(fileName).absoluteFilePath()
                                  ? quoted(target.path) + QStringLiteral(" je ") + what
                                  : quoted(fileName) + QStringLiteral(" je odkaz na ") + quoted(target.path)
@@ -423,14 +411,14 @@ Result overwriteInPlace(const QString& fileName, qint64 offset, const QByteArray
 #endif
 }
 
-int removeLeftovers(const QString& fileName)
+QStringList leftovers(const QString& fileName)
 {
+    QStringList found;
     if (fileName.isEmpty())
-        return 0;
+        return found;
     const QFileInfo info(finalName(fileName));
     const QString prefix = info.fileName() + kLeftoverMark;
     QDir folder = info.absoluteDir();
-    int removed = 0;
     // Only regular files named exactly as a save names its temporary file.
     const QFileInfoList candidates =
         folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
@@ -438,10 +426,18 @@ int removeLeftovers(const QString& fileName)
         // The filter reads brackets and question marks in the name as
         // patterns: the name itself must begin the candidate's.
         const QString name = candidate.fileName();
-        if (name.startsWith(prefix) && isTemporarySuffix(name.mid(prefix.size()))
-            && QFile::remove(candidate.absoluteFilePath())) {
-            dbgLog(QStringLiteral("safesave"), QStringLiteral("leftover"), "(%s)",
-                   qUtf8Printable(candidate.absoluteFilePath()));
+        if (name.startsWith(prefix) && isTemporarySuffix(name.mid(prefix.size())))
+            found << candidate.absoluteFilePath();
+    }
+    return found;
+}
+
+int removeLeftovers(const QString& fileName)
+{
+    int removed = 0;
+    for (const QString& leftover : leftovers(fileName)) {
+        if (QFile::remove(leftover)) {
+            dbgLog(QStringLiteral("safesave"), QStringLiteral("leftover"), "(%s)", qUtf8Printable(leftover));
             ++removed;
         }
     }

@@ -14,6 +14,7 @@
 // removeLeftovers, which the opening of a data file calls). No other file is
 // ever removed.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QByteArray;
@@ -100,6 +101,10 @@ Result append(const QString& fileName, const QByteArray& bytes, qint64 validLeng
 // file is refused when it is no regular file or shorter than that.
 Result overwriteInPlace(const QString& fileName, qint64 offset, const QByteArray& bytes);
 
+// The temporary files of earlier saves of that file that never reached
+// their rename (full paths): each holds what a save was writing, perhaps
+// not all of it, and is removed by the next save of the file.
+QStringList leftovers(const QString& fileName);
 // Removes the temporary files of an earlier save of that file that never
 // reached its rename; returns how many were removed.
 int removeLeftovers(const QString& fileName);

@@ -2,6 +2,7 @@
 // prescription, the remainder that decides whether the entry may be
 // recorded, and the owner and prescription lists of the entry dialog.
 #include "kasor/entrysplit.h"
+#include "common/statement/paymentmatch.h"
 #include "kasor/journalrecords.h"
 
 #include "testsupport/fixtures/records.h"
@@ -175,8 +176,8 @@ TEST_P(EntrySplit, OwnersOfAFlatAndTheirPrescriptions)
         n.priezvisko = name;
     }
     EXPECT_EQ(entrysplit::ownerLine(3, *owners.Items(0)), QStringLiteral("03-000123-001 Kováč"));
-    EXPECT_EQ(entrysplit::ownersOfFlat(3, owners), (std::vector<int>{0, 2}));
-    EXPECT_TRUE(entrysplit::ownersOfFlat(-1, owners).empty());
+    EXPECT_EQ(statement::ownersOfFlat(owners, 3), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(statement::ownersOfFlat(owners, -1).empty());
     EXPECT_EQ(entrysplit::ownerOfLine(QStringLiteral("03-000124-001 Hrubá"), 3, owners), 2);
     EXPECT_EQ(entrysplit::ownerOfLine(QStringLiteral("04-000124-001 Hrubá"), 3, owners), -1);
 

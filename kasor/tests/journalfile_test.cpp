@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -160,11 +161,77 @@ TEST_F(JournalFile, RefusedVersionMessageNamesTheVersionRead)
     }
 }
 
-TEST_F(JournalFile, AFolderInPlaceOfTheJournalIsUnreadable)
+// A folder, or a link to a device, in the journal's place: unreadable,
+// told as what it is, never written over.
+TEST_F(JournalFile, AFolderOrDeviceInPlaceOfTheJournalIsToldAsWhatItIs)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("dom.acc"));
-    EXPECT_EQ(kasor::LoadDennikFile(dataFile), kasor::JournalState::Unreadable);
-    EXPECT_FALSE(kasor::SaveDennikFile(dataFile));
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"folder", [&] { return QDir(dir.path()).mkdir("dom.acc"); }, "pod týmto názvom je priečinok, nie súbor"},
+        {"device", [&] { return QFile::link(QStringLiteral("/dev/null"), journal); },
+         "pod týmto názvom je zariadenie, nie súbor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(journal);
+        QDir(dir.path()).rmdir("dom.acc");
+        ASSERT_TRUE(c.make());
+        mesgo::ScriptedDialogs told;
+        EXPECT_EQ(kasor::LoadDennikFile(dataFile), kasor::JournalState::Unreadable);
+        ASSERT_EQ(told.shown().size(), 1u);
+        EXPECT_TRUE(told.shown()[0].text.contains(QString::fromUtf8(c.told))) << told.shown()[0].text.toStdString();
+        EXPECT_FALSE(kasor::SaveDennikFile(dataFile));
+    }
+}
+
+// A save of the journal killed before its rename leaves its temporary file.
+// Beside a journal read whole it is cleared; beside none it may be the only
+// copy of the entries: it is kept under a name no save clears, and told;
+// beside a journal that cannot be read it is kept and named.
+TEST_F(JournalFile, WhatASaveCutShortLeftIsClearedOrKeptAndTold)
+{
+    const auto sample = fixtures::sampleJournal();
+    const QByteArray whole = fixtures::journalFileBytes(*sample, 2.02);
+    const QString left = journal + QStringLiteral(".ukladanie-Ab12Cd");
+    {
+        SCOPED_TRACE("beside a journal read whole");
+        ASSERT_TRUE(fixtures::writeBytes(journal, whole));
+        ASSERT_TRUE(fixtures::writeBytes(left, whole.left(100)));
+        mesgo::ScriptedDialogs told;
+        EXPECT_EQ(kasor::LoadDennikFile(dataFile), kasor::JournalState::Read);
+        EXPECT_TRUE(told.shown().empty());
+        EXPECT_FALSE(QFile::exists(left));
+    }
+    {
+        SCOPED_TRACE("beside a journal that cannot be read");
+        ASSERT_TRUE(fixtures::writeBytes(journal, "poskodeny"));
+        ASSERT_TRUE(fixtures::writeBytes(left, whole));
+        mesgo::ScriptedDialogs told;
+        EXPECT_EQ(kasor::LoadDennikFile(dataFile), kasor::JournalState::Unreadable);
+        ASSERT_EQ(told.shown().size(), 1u);
+        EXPECT_TRUE(told.shown()[0].text.contains(left)) << told.shown()[0].text.toStdString();
+        EXPECT_EQ(fixtures::bytesOf(left), whole);
+    }
+    {
+        SCOPED_TRACE("beside no journal");
+        ASSERT_TRUE(QFile::remove(journal));
+        kasor::context().startCall();
+        kasor::context().newJournal();
+        mesgo::ScriptedDialogs told;
+        EXPECT_EQ(kasor::LoadDennikFile(dataFile), kasor::JournalState::Missing);
+        const QString kept = journal + QStringLiteral(".nedokoncene");
+        ASSERT_EQ(told.shown().size(), 1u);
+        EXPECT_TRUE(told.shown()[0].text.contains(kept)) << told.shown()[0].text.toStdString();
+        EXPECT_FALSE(QFile::exists(left));
+        EXPECT_EQ(fixtures::bytesOf(kept), whole);
+        // The new journal's save leaves it as it is.
+        ASSERT_TRUE(kasor::SaveDennikFile(dataFile));
+        EXPECT_EQ(fixtures::bytesOf(kept), whole);
+    }
 }
 
 TEST_F(JournalFile, ADataFileNotNamedYpxHasNoJournal)

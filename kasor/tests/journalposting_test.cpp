@@ -162,7 +162,7 @@ TEST(JournalPosting, RecordCorrectMoveAndDeleteKeepJournalAndAccountInStep)
     // Correction of the bank income: 55 and the 13th-payment text move the row.
     PaymentRow found = findPostedPayment(*a.entries.Items(1), a.bundle);
     ASSERT_TRUE(found.found());
-    EXPECT_EQ(found.riadok, 0) << "equal day and cents: the first of equal rows";
+    EXPECT_EQ(found.riadok, 1) << "its own row, not the first of equal rows of the day";
     EntryInput corrected = income(Kniha::Banka, 55.0);
     Outcome out = recordEntry(corrected, 1, found, post(0, a.bundle.plText[10]), a.def, a.entries, a.bundle);
     ASSERT_TRUE(out.stored());
@@ -186,15 +186,20 @@ TEST(JournalPosting, RecordCorrectMoveAndDeleteKeepJournalAndAccountInStep)
     EXPECT_EQ(a.account(0).platby.size(), 2u);
     EXPECT_EQ(a.paid(0), a.posted(101));
 
-    // Deleting the internal income finds its row too, by day and cents,
-    // where no row keeps the entry's very date (a row of that date would be
-    // taken first).
-    a.accounts.Items(0)->platby[0].datum = tdate::encode(2024, 3, 14) + 0.9;
-    a.accounts.Items(0)->platby[0].suma = 40.004;
-    a.accounts.Items(0)->platby[1].datum = tdate::encode(2024, 3, 14) + 0.8;
+    // Deleting the internal income finds its own row, by the entry's very
+    // date; a payment of that day and amount at another moment is never
+    // taken for it.
+    Platba& paid = *a.accounts.Items(0);
+    const double own = paid.platby[1].datum;
+    EXPECT_EQ(own, entryDate(*a.entries.Items(2)));
+    EXPECT_NE(paid.platby[0].datum, own) << "each payment carries its own entry's moment";
+    paid.platby[1].datum = tdate::encode(2024, 3, 14) + 0.8;
+    EXPECT_FALSE(findPostedPayment(*a.entries.Items(2), a.bundle).found());
+    paid.platby[1].datum = own;
+    paid.platby[1].suma = 40.004;
     found = findPostedPayment(*a.entries.Items(2), a.bundle);
     ASSERT_TRUE(found.found());
-    EXPECT_EQ(found.riadok, 0);
+    EXPECT_EQ(found.riadok, 1);
     a.flag = 0;
     const std::optional<TJournalPosting> removed = removePostedPayment(found, *a.entries.Items(2), a.bundle);
     ASSERT_TRUE(removed.has_value());

@@ -6,6 +6,7 @@
 // nobody. The record is written before the journal's file on every save,
 // and changes given up are taken back off the accounts.
 #include "kasor/journalcontext.h"
+#include "kasor/journalentry.h"
 #include "kasor/journalfile.h"
 #include "kasor/journalposting.h"
 #include "kasor/postingrecord.h"
@@ -16,9 +17,12 @@
 #include "common/io/safesave.h"
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
+#include "common/model/typx.h"
+#include "common/settings/progsetup.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/scripteddialogs.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,7 +99,7 @@ TEST(PostingIdentity, AnEqualPaymentOnTheAccountIsNeverTakenForThePosting)
         receive(file, QStringLiteral("P-2"), suma, 9.0);
         const TJournalPosting p3 = receive(memory, QStringLiteral("P-3"), suma, 11.5);
         ASSERT_TRUE(p3.po.has_value());
-        EXPECT_EQ(p3.po->naUcte, 2u);
+        EXPECT_EQ(p3.po->naUcte, 1u) << "P-2 is another payment";
         EXPECT_EQ(p3.zaznamov, 1u);
 
         EXPECT_TRUE(postingrecord::isOnAccount(p3, memory.owners, memory.accounts));
@@ -107,7 +111,7 @@ TEST(PostingIdentity, AnEqualPaymentOnTheAccountIsNeverTakenForThePosting)
         const std::optional<std::vector<TJournalPosting>> back =
             postingrecord::parse(postingrecord::toBytes({p3}));
         ASSERT_TRUE(back && back->size() == 1u);
-        EXPECT_EQ((*back)[0].po->naUcte, 2u);
+        EXPECT_EQ((*back)[0].po->naUcte, 1u);
         EXPECT_EQ((*back)[0].datumZaznamu, p3.datumZaznamu);
         EXPECT_FALSE(postingrecord::isOnAccount((*back)[0], file.owners, file.accounts));
 
@@ -121,6 +125,39 @@ TEST(PostingIdentity, AnEqualPaymentOnTheAccountIsNeverTakenForThePosting)
     }
 }
 
+// The journal's P-3 and a payment of the same owner, day and amount that
+// was on her account before it (P-2). The person deletes P-2 from her
+// account and does not save: P-3's payment is still there and is still
+// P-3's; and P-3's entry deleted with its payment takes P-3's away, never
+// P-2's. A receipt of the very moment of an earlier payment is moved by a
+// millisecond, so that the two never share a name.
+TEST(PostingIdentity, APaymentDeletedInMemoryIsNeverTakenForAnEqualPosting)
+{
+    fixtures::PostingAssociation books;
+    receive(books, QStringLiteral("P-2"), 64.06, 10.0);
+    const TJournalPosting p3 = receive(books, QStringLiteral("P-3"), 64.06, 10.0);
+    ASSERT_EQ(paymentsOf(books), 2u);
+    EXPECT_NE(books.account(0).platby[0].datum, books.account(0).platby[1].datum);
+    EXPECT_TRUE(tdate::sameDay(books.account(0).platby[1].datum, kDay));
+    EXPECT_EQ(p3.po->datum, books.account(0).platby[1].datum);
+    EXPECT_EQ(p3.datumZaznamu, p3.po->datum) << "the entry and its payment name each other";
+
+    // P-2 deleted from the account in memory.
+    std::vector<PlatbaLine> rows = books.account(0).platby;
+    rows.erase(rows.begin());
+    books.accounts.Items(0)->setPlatby(rows);
+    EXPECT_TRUE(postingrecord::isOnAccount(p3, books.owners, books.accounts)) << "P-3 taken for P-2 deleted";
+    EXPECT_TRUE(postingrecord::isInJournal(p3, books.entries));
+
+    // P-3's payment deleted too; P-2's entry finds no payment of its own.
+    rows.clear();
+    books.accounts.Items(0)->setPlatby(rows);
+    receive(books, QStringLiteral("P-4"), 64.06, 12.0);
+    EXPECT_FALSE(findPostedPayment(*books.entries.Items(entryOf(books, QStringLiteral("P-3"))), books.bundle).found())
+        << "P-4's payment taken for P-3's";
+    EXPECT_FALSE(postingrecord::isOnAccount(p3, books.owners, books.accounts));
+}
+
 // The payment a deleted entry removes is the entry's own, by its date to
 // the second, not the first of that day and amount.
 TEST(PostingIdentity, ADeletedEntryRemovesItsOwnPayment)
@@ -130,7 +167,7 @@ TEST(PostingIdentity, ADeletedEntryRemovesItsOwnPayment)
     receive(books, QStringLiteral("P-3"), 64.06, 11.5);
     const TJournalPosting removed = removeWithPayment(books, QStringLiteral("P-3"));
     ASSERT_TRUE(removed.pred.has_value());
-    EXPECT_EQ(removed.pred->naUcte, 1u);
+    EXPECT_EQ(removed.pred->naUcte, 0u) << "P-2's payment is not P-3's";
     ASSERT_EQ(paymentsOf(books), 1u);
     EXPECT_EQ(books.account(0).platby[0].datum, kDay + 9.0 / 24.0);
 }
@@ -291,6 +328,80 @@ TEST_F(JournalSave, ChangesGivenUpTakeTheirPaymentsOffTheAccounts)
     EXPECT_FALSE(QFile::exists(record));
     EXPECT_TRUE(kasor::context().zapisy.empty());
     EXPECT_EQ(books.flag, 1);
+}
+
+namespace {
+
+// The journal window as the program shows it, standing in for the person's
+// work on it: what it does between opening and closing.
+class WorkingJournalWindow : public QDialog {
+public:
+    explicit WorkingJournalWindow(std::function<void()> work) : work_(std::move(work)) {}
+    int exec() override
+    {
+        work_();
+        return QDialog::Accepted;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+} // namespace
+
+// The program asks to save the data file after the journal only when the
+// owners' accounts hold what the journal wrote on them: payments written
+// and taken back again, or written and deleted again, leave nothing to
+// save.
+TEST(JournalFlag, IsRaisedOnlyWhenPaymentsWrittenOnOwnersAccountsRemain)
+{
+    struct Case {
+        const char* work;
+        std::function<void(fixtures::PostingAssociation&)> run;
+        int32_t flag;
+    };
+    const auto post = [](fixtures::PostingAssociation& books, const QString& doklad) {
+        kasor::context().zapisy.push_back(receive(books, doklad, 64.06, 10.0));
+    };
+    const Case cases[] = {
+        {"written", [&](fixtures::PostingAssociation& books) { post(books, QStringLiteral("P-3")); }, 1},
+        {"written and given up",
+         [&](fixtures::PostingAssociation& books) {
+             post(books, QStringLiteral("P-3"));
+             post(books, QStringLiteral("P-4"));
+             EXPECT_EQ(kasor::takeBackPostings(), 2);
+         },
+         0},
+        {"written and deleted again",
+         [&](fixtures::PostingAssociation& books) {
+             post(books, QStringLiteral("P-3"));
+             removeWithPayment(books, QStringLiteral("P-3"));
+         },
+         0},
+        {"one of two given up",
+         [&](fixtures::PostingAssociation& books) {
+             post(books, QStringLiteral("P-3"));
+             kasor::context().zapisy.clear(); // saved with the journal
+             post(books, QStringLiteral("P-4"));
+             EXPECT_EQ(kasor::takeBackPostings(), 1);
+         },
+         1},
+    };
+    mesgo::ScriptedDialogs dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.work);
+        fixtures::PostingAssociation books;
+        receive(books, QStringLiteral("P-1"), 30.0, 8.0); // on the account before
+        books.flag = 0;
+        kasor::setJournalWindowFactory([&](QWidget*) {
+            return std::make_unique<WorkingJournalWindow>([&] { c.run(books); });
+        });
+        TYpx ypx;
+        TProgSetup setup;
+        kasor::ShowDennik(nullptr, 0, QString(), nullptr, nullptr, books.bundle, ypx, setup, nullptr, nullptr);
+        EXPECT_EQ(books.flag, c.flag);
+    }
+    kasor::setJournalWindowFactory({});
 }
 
 } // namespace journalposting

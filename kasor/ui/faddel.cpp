@@ -10,6 +10,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/paymentyear.h"
 #include "common/model/predpis.h"
+#include "common/statement/paymentmatch.h"
 #include "common/text/filetext.h"
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
@@ -48,6 +49,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace entrydialog {
@@ -485,10 +487,16 @@ QWidget* TFAddDel::buildSplitArea()
         if (!updating_)
             ENumBytuChange();
     });
+    // A flat number the person types is his own: the entrance the shown
+    // turnover's symbol named no longer chooses the owner.
+    connect(ENumBytu, &QLineEdit::textEdited, this, [this] { turnoverEntrance_.reset(); });
     connect(CBMeno, &QComboBox::currentIndexChanged, this, [this] {
         if (!updating_)
             CBMenoChange();
     });
+    // The owner the person chooses is his choice: a later look-up of the
+    // flat's owners keeps him, whatever the turnover's symbol named.
+    connect(CBMeno, &QComboBox::activated, this, [this] { turnoverEntrance_.reset(); });
     connect(CBPredpis, &QComboBox::currentIndexChanged, this, [this] {
         if (!updating_)
             CBPredpisChange();
@@ -836,7 +844,7 @@ void TFAddDel::loadCorrection()
         CBMeno->clear();
         const NajomnikList* owners = c.DennikDataFile.najomnici;
         if (owners) {
-            for (const int i : entrysplit::ownersOfFlat(e.cisloBytu, *owners)) {
+            for (const int i : statement::ownersOfFlat(*owners, e.cisloBytu)) {
                 CBMeno->addItem(entrysplit::ownerLine(c.DennikYpx.kod, *owners->Items(i)));
                 if (i == owner)
                     CBMeno->setCurrentIndex(CBMeno->count() - 1);
@@ -962,20 +970,38 @@ void TFAddDel::ChangeNajTimer()
     const int32_t byt = flat();
     const kasor::TJournalContext& c = journal();
     const QString before = CBMeno->currentText();
+    const NajomnikList* owners = c.DennikDataFile.najomnici;
+    const std::vector<int> ofFlat =
+        owners && byt >= 0 ? statement::ownersOfFlat(*owners, byt) : std::vector<int>{};
+    // Which of the flat's owners is proposed. A turnover's payment symbol
+    // names the entrance as well as the flat, and the owner proposed is the
+    // one it names, as the owners' payment import proposes him: taking the
+    // flat's first owner, whatever his entrance, would post the payment of
+    // entrance 3's flat 1 to entrance 1's. A symbol that names no owner
+    // (an entrance without that flat, or a mask without the entrance)
+    // proposes none, and the person chooses. Once the person types a flat
+    // number or chooses an owner, the owner shown stays when he owns that
+    // flat, else its first owner is proposed.
+    int proposed = ofFlat.empty() ? -1 : 0;
+    if (turnoverEntrance_) {
+        const std::vector<int> named =
+            owners && byt >= 0 ? statement::ownersOfFlat(*owners, byt, *turnoverEntrance_) : std::vector<int>{};
+        proposed = named.empty() ? -1 : int(std::find(ofFlat.begin(), ofFlat.end(), named.front()) - ofFlat.begin());
+    }
     updating_ = true;
     CBMeno->clear();
-    if (c.DennikDataFile.najomnici && byt >= 0)
-        for (const int i : entrysplit::ownersOfFlat(byt, *c.DennikDataFile.najomnici))
-            CBMeno->addItem(entrysplit::ownerLine(c.DennikYpx.kod, *c.DennikDataFile.najomnici->Items(i)));
-    updating_ = false;
-    if (CBMeno->count() > 0) {
-        updating_ = true;
-        CBMeno->setCurrentIndex(0);
-        updating_ = false;
-        CBMenoChange();
-    } else {
-        TestVstup();
+    for (const int i : ofFlat) {
+        const QString line = entrysplit::ownerLine(c.DennikYpx.kod, *owners->Items(i));
+        CBMeno->addItem(line);
+        if (!turnoverEntrance_ && line == before)
+            proposed = CBMeno->count() - 1;
     }
+    CBMeno->setCurrentIndex(proposed);
+    updating_ = false;
+    if (proposed >= 0)
+        CBMenoChange();
+    else
+        TestVstup();
     // Another owner looked up for the flat number typed, as "Vložiť" is
     // given: the entry is not recorded, the owner is shown.
     if (CBMeno->currentText() != before)
@@ -1312,13 +1338,12 @@ TFAddDel::NajKey TFAddDel::getNajKey() const
     NajKey key;
     const int32_t byt = flat();
     const kasor::TJournalContext& c = journal();
-    if (byt < 0 || !c.DennikDataFile.najomnici)
+    // The owner shown, by his line: the box need not list every owner of
+    // the flat, nor in the order of the list.
+    const int owner = getNajIndexMeno();
+    if (byt < 0 || owner < 0 || c.DennikDataFile.najomnici->Items(owner)->cisloBytu != byt)
         return key;
-    const std::vector<int> owners = entrysplit::ownersOfFlat(byt, *c.DennikDataFile.najomnici);
-    const int chosen = CBMeno->currentIndex();
-    if (chosen < 0 || chosen >= int(owners.size()))
-        return key;
-    const Najomnik& n = *c.DennikDataFile.najomnici->Items(owners[std::size_t(chosen)]);
+    const Najomnik& n = *c.DennikDataFile.najomnici->Items(owner);
     key.kodYpx = c.DennikYpx.kod;
     key.najID = n.id;
     key.najIDpor = n.idPor;
@@ -1489,9 +1514,10 @@ bool TFAddDel::BtUseClick()
 }
 
 void TFAddDel::fillFromTurnover(const QDate& date, qint64 amountCents, bool credit, const QString& voucherNo,
-                                const QString& description, int flatNumber)
+                                const QString& description, int flatNumber, int entrance)
 {
     turnoverShown_ = true;
+    turnoverEntrance_ = entrance;
     // The turnover shown before leaves nothing behind: its owner, the
     // prescription and the split are gone before this one is filled in.
     ChangeNaj->stop();

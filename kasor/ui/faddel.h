@@ -59,20 +59,24 @@ public:
     // The statement import: fills the entry from one turnover, as a person
     // would type it. Nothing of the turnover shown before stays: its owner,
     // prescription and split are cleared first. A credit splits by the
-    // prescription of the flat's first owner and is written to the owner's
-    // account; without an owner of the flat nothing is split and the owner
-    // box waits for a choice. A debit is not split nor written to an
+    // prescription of the owner its payment symbol names (`entrance` and
+    // `flatNumber`) and is written to his account; without such an owner
+    // nothing is split and the owner box waits for a choice. A debit is not split nor written to an
     // account. Voucher number and description are replaced only when given
     // (not empty). `flatNumber` -1: no owner is looked for. A turnover dated
     // outside the journal's data year is told before it is recorded.
     void fillFromTurnover(const QDate& date, qint64 amountCents, bool credit, const QString& voucherNo,
-                          const QString& description, int flatNumber);
+                          const QString& description, int flatNumber, int entrance);
     // The shown turnover's voucher number and description taken again (its
     // use boxes ticked): only the texts given change; the owner, the
     // prescription and the split the user has set for it stay.
     void takeTurnoverTexts(const QString& voucherNo, const QString& description);
     // The import's turnovers are no longer shown: the entry is typed again.
-    void clearTurnover() { turnoverShown_ = false; }
+    void clearTurnover()
+    {
+        turnoverShown_ = false;
+        turnoverEntrance_.reset();
+    }
     // Before another turnover is shown over the entry: when the person
     // changed the entry since the shown one filled it (or since it was
     // recorded), asked as a move (mesgo/unstorededits.h): "Áno" records it
@@ -200,6 +204,10 @@ private:
     bool shown_ = false;
     bool updating_ = false;
     bool turnoverShown_ = false;
+    // The entrance the shown turnover's payment symbol names (-1: none),
+    // which with its flat chooses the owner proposed; none once the person
+    // types a flat number or no turnover is shown.
+    std::optional<int32_t> turnoverEntrance_;
     // The entry as the shown turnover filled it, or as it was recorded.
     QStringList entryAsTaken_;
     QStringList shownEntry() const;

@@ -750,7 +750,7 @@ TStatementImportPanel* attachStatementImport(TFAddDel& dialog)
                      [&dialog](const statementimport::TurnoverFill& fill) {
                          dialog.fillFromTurnover(tdate::toQDate(fill.datum), fill.centy, fill.prijem,
                                                  fill.doklad.value_or(QString()), fill.popis.value_or(QString()),
-                                                 fill.cisloBytu);
+                                                 fill.cisloBytu, fill.vchod);
                      });
     QObject::connect(panel, &TStatementImportPanel::turnoverTextsChosen, &dialog,
                      [&dialog](const statementimport::TurnoverFill& fill) {

@@ -445,6 +445,37 @@ TEST_F(JournalPostings, APostingRemovedAgainIsNamedNowhere)
     EXPECT_TRUE(openAgain(file).empty());
 }
 
+// P-2 posted and the data file saved with it; then its entry deleted in the
+// journal with "Áno" to removing the payment from her account, and the data
+// file left unsaved: the closing question and the next opening say that the
+// journal deleted it, and "Áno" deletes it again.
+TEST_F(JournalPostings, APaymentDeletedAndNotSavedIsToldAsDeleted)
+{
+    ASSERT_TRUE(act([&]() {
+        showHerDecember();
+        postInJournal();
+        mesgo::ScriptedDialogs dialogs;
+        road::command(main(), QStringLiteral("Uloi1"));
+        road::requireNoMessages(dialogs, QStringLiteral("the save"));
+    }));
+    ASSERT_TRUE(act([&]() { deleteInJournal(QStringLiteral("P-2")); }));
+    EXPECT_EQ(label("Spolu"), sk("0,00 €"));
+    const mesgo::ShownDialog closing = closeProgram(mesgo::kNo);
+    EXPECT_TRUE(mentions(closing.text, {sk("vymazal z osobných účtov vlastníkov"), sk("ešte má"), QStringLiteral("P-2"),
+                                        sk("platba 64,06 € vymazaná")}))
+        << closing.text.toStdString();
+    EXPECT_FALSE(closing.text.contains(sk("zapísal"))) << closing.text.toStdString();
+
+    const std::vector<mesgo::ShownDialog> asked = openAgain(file, {mesgo::kYes});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(mentions(asked[0].text, {sk("vymazal z osobných účtov vlastníkov"), sk("platba 64,06 € vymazaná"),
+                                         sk("Vymazať ich z osobných účtov vlastníkov znova?")}))
+        << asked[0].text.toStdString();
+    EXPECT_FALSE(asked[0].text.contains(sk("Zapísať"))) << asked[0].text.toStdString();
+    ASSERT_TRUE(act([&]() { showHerDecember(); }));
+    EXPECT_EQ(label("Spolu"), sk("0,00 €"));
+}
+
 // The journal cannot be saved (a folder stands where its record of postings
 // goes); the receipt posted, "Nie" to trying again: the journal's changes
 // are dropped and the payment comes off her account with them, so the data

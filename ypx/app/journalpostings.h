@@ -32,4 +32,15 @@ std::vector<TJournalPosting> owedByDataFile(const std::vector<TJournalPosting>& 
 // Zuzana, 16.12.2026: platba 64,06 €").
 QString lines(const std::vector<TJournalPosting>& postings, const YpxModel& model);
 
+// The words around those lines fit what the postings did: payments
+// written, payments deleted, or changes of both kinds (a correction among
+// them).
+// Said before the data are left unsaved: what the data file `dataFile`
+// would miss (the postings held in memory).
+QString missedText(const QString& dataFile, const std::vector<TJournalPosting>& held, const YpxModel& model);
+// Asked when a data file just opened lacks them: whether the postings are
+// made on the owners' accounts again.
+QString againQuestion(const QString& journal, const QString& dataFile, const std::vector<TJournalPosting>& owed,
+                      const YpxModel& model);
+
 } // namespace journalpostings

@@ -3,7 +3,7 @@
 // turnover's payment symbol points to, a turnover written into an owner's
 // payment account, and the date search through a statement.
 #include "common/model/modellists.h"
-#include "common/statement/paymentsymbol.h"
+#include "common/statement/paymentmatch.h"
 
 #include <QString>
 #include <functional>
@@ -16,18 +16,11 @@ struct TImpPlatba;
 
 namespace paymentimport {
 
-// The decoder the import calls (the bound one of the file library, or the
-// program's own with the same rules).
-using Decoder = std::function<TVchodByt(const QString& mask, const QString& symbol)>;
-
-// The association's mask laid over the symbol it matches by (0 the
-// variable, 1 the specific symbol). Another symbol choice, or a mask index
-// outside the association's masks, decodes nothing.
-TVchodByt decodeTurnover(const TYpx& ypx, const TImpPlatba& turnover, const Decoder& decode);
-
-// The owners of the flat, in list order; with an entrance, only those in it.
-std::vector<int> ownersOfFlat(const NajomnikList& owners, int flat);
-std::vector<int> ownersOfFlat(const NajomnikList& owners, int flat, int entrance);
+// Which owner a turnover names is decided once, for the journal's import
+// too (common/statement/paymentmatch.h).
+using statement::Decoder;
+using statement::decodeTurnover;
+using statement::ownersOfFlat;
 
 // Writes the turnover as a payment of the owner with the purpose: the
 // account's payment rows and the new one (two when a settlement pays more

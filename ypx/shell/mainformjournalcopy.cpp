@@ -18,6 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,14 +30,49 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The name the journal is set aside under: its own with a suffix no file
-// has yet.
-QString asideName(const QString& journal)
+// The name the journal is set aside under: its own with a suffix under
+// which neither it nor any of its records (`records`, named after the
+// journal) would meet a name that is taken.
+QString asideName(const QString& journal, const std::vector<QString>& records)
 {
+    const auto taken = [](const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); };
+    const auto free = [&](const QString& aside) {
+        if (taken(aside))
+            return false;
+        for (const QString& record : records)
+            if (taken(aside + record.mid(journal.size())))
+                return false;
+        return true;
+    };
     QString name = journal + QStringLiteral(".iny");
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+    for (int n = 2; !free(name); ++n)
         name = journal + QStringLiteral(".iny%1").arg(n);
     return name;
+}
+
+// Renames each file in turn; at the first that fails, those already renamed
+// are put back under their names. What failed and, when putting back failed
+// too, what could not be put back; both empty when every one was renamed.
+struct RenameFailure {
+    QString failed;
+    QStringList notPutBack;
+};
+RenameFailure renameAll(const std::vector<std::pair<QString, QString>>& renames)
+{
+    RenameFailure failure;
+    for (std::size_t i = 0; i < renames.size(); ++i) {
+        QFile file(renames[i].first);
+        if (file.rename(renames[i].second))
+            continue;
+        failure.failed = QStringLiteral("„%1“ sa nepodarilo premenovať na „%2“ (%3)")
+                             .arg(shown(renames[i].first), shown(renames[i].second), fileerror::reason(file));
+        for (std::size_t k = i; k-- > 0;)
+            if (!QFile::rename(renames[k].second, renames[k].first))
+                failure.notPutBack << QStringLiteral("„%1“ ostal pod názvom „%2“")
+                                          .arg(shown(renames[k].first), shown(renames[k].second));
+        break;
+    }
+    return failure;
 }
 
 } // namespace
@@ -41,7 +80,13 @@ QString asideName(const QString& journal)
 void TMainForm::setAsideForeignJournal(const QString& journal, const QString& saved, const QString& fromDataFile,
                                        const QString& toDataFile)
 {
-    const QString aside = asideName(journal);
+    // Its records go with it, so that none is read against the new file.
+    std::vector<QString> records;
+    for (const std::optional<QString>& record :
+         {postingrecord::pathFor(toDataFile), conversionrecord::pathFor(toDataFile)})
+        if (record && (QFileInfo::exists(*record) || QFileInfo(*record).isSymLink()))
+            records.push_back(*record);
+    const QString aside = asideName(journal, records);
     const QString question =
         saved
         + QStringLiteral("Pri ňom je peňažný denník „%1“, ale súbor „%2“, z ktorého sa údaje uložili, peňažný denník "
@@ -53,19 +98,24 @@ void TMainForm::setAsideForeignJournal(const QString& journal, const QString& sa
     if (MyMessage(QStringLiteral("Upozornenie"), question, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No)
         != mesgo::kYes)
         return;
-    QFile file(journal);
-    if (!file.rename(aside)) {
+    std::vector<std::pair<QString, QString>> renames{{journal, aside}};
+    for (const QString& record : records)
+        renames.emplace_back(record, aside + record.mid(journal.size()));
+    // The journal and its records go aside together or not at all: a record
+    // left under the journal's name would be read against the new file.
+    const RenameFailure failure = renameAll(renames);
+    if (!failure.failed.isEmpty()) {
+        const QString kept = failure.notPutBack.isEmpty()
+                                 ? QStringLiteral("Peňažný denník aj jeho záznamy ostali, ako boli.")
+                                 : QStringLiteral("Vrátiť ich názvy späť sa nepodarilo: %1. Premenujte ich späť "
+                                                  "ručne skôr, než súbor „%2“ otvoríte.")
+                                       .arg(failure.notPutBack.join(QStringLiteral(", ")), shown(toDataFile));
         MyMessage(QStringLiteral("Chyba"),
-                  QStringLiteral("Peňažný denník „%1“ sa nepodarilo premenovať na „%2“ (%3); ostal, ako bol.")
-                      .arg(shown(journal), shown(aside), fileerror::reason(file)),
+                  QStringLiteral("Peňažný denník „%1“ sa nepodarilo odložiť: %2. %3")
+                      .arg(shown(journal), failure.failed, kept),
                   mesgo::kNotice);
         return;
     }
-    // Its records go with it, so that none is read against the new file.
-    for (const std::optional<QString>& record :
-         {postingrecord::pathFor(toDataFile), conversionrecord::pathFor(toDataFile)})
-        if (record && QFileInfo::exists(*record))
-            QFile::rename(*record, aside + record->mid(journal.size()));
     MyMessage(QStringLiteral("Informácia"),
               QStringLiteral("Peňažný denník „%1“ sa premenoval na „%2“.").arg(shown(journal), shown(aside)),
               mesgo::kNotice);

@@ -76,11 +76,7 @@ QString TMainForm::postingsMissedText() const
     const std::vector<TJournalPosting> held = heldBy(recordedPostings(model_.fileName), model_);
     if (held.empty())
         return {};
-    return QStringLiteral("\n\nPeňažný denník zapísal na osobné účty vlastníkov tieto platby, ktoré súbor "
-                          "spoločenstva „%1“ ešte nemá:\n%2\n\nBez uloženia ich súbor spoločenstva mať nebude "
-                          "(v peňažnom denníku ostanú); pri jeho ďalšom otvorení sa ich program ponúkne zapísať "
-                          "znova.")
-        .arg(shown(model_.fileName), journalpostings::lines(held, model_));
+    return journalpostings::missedText(model_.fileName, held, model_);
 }
 
 void TMainForm::keepPostingsHeldInMemory()
@@ -131,14 +127,8 @@ void TMainForm::followPostingsOnOpening()
         rewriteRecord(file, {});
         return;
     }
-    const QString question =
-        QStringLiteral("Peňažný denník „%1“ zapísal na osobné účty vlastníkov tieto platby, ktoré súbor "
-                       "spoločenstva „%2“ nemá (po ich zapísaní sa neuložil):\n%3\n\nZapísať ich na osobné účty "
-                       "vlastníkov znova?\n\nÁno: platby sa zapíšu na osobné účty; súbor spoločenstva ich bude mať "
-                       "po uložení. Nie: súbor spoločenstva aj peňažný denník ostanú, ako sú, a program sa na tieto "
-                       "platby už nebude pýtať.")
-            .arg(shown(journalpath::forDataFile(file).value_or(QString())), shown(file),
-                 journalpostings::lines(owed, model_));
+    const QString question = journalpostings::againQuestion(journalpath::forDataFile(file).value_or(QString()), file,
+                                                            owed, model_);
     if (MyMessage(QStringLiteral("Upozornenie"), question, mesgo::kQuestion, mesgo::DefaultAnswer::No)
         != mesgo::kYes) {
         rewriteRecord(file, {});

@@ -731,7 +731,7 @@ TEST_P(EntryDialogs, TurnoverFillsTheEntryAndSplitsByTheFlatsOwner)
         d.setKeepOpen(true);
         // The bank's voucher number carries a letter the journal's file
         // cannot hold: the field shows it as the file will keep it.
-        d.fillFromTurnover(QDate(2024, 3, 2), 10000, true, QStringLiteral("VS0103/Ø"), QStringLiteral("Záloha 3/24"), 3);
+        d.fillFromTurnover(QDate(2024, 3, 2), 10000, true, QStringLiteral("VS0103/Ø"), QStringLiteral("Záloha 3/24"), 3, 1);
         EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("VS0103/?"));
         EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("100,00")));
         auto* meno = namedChild<QComboBox>(d, "CBMeno");
@@ -743,7 +743,7 @@ TEST_P(EntryDialogs, TurnoverFillsTheEntryAndSplitsByTheFlatsOwner)
         EXPECT_TRUE(recorded);
         EXPECT_TRUE(d.isVisible());
         // A debit: no split, nothing written to an owner's account.
-        d.fillFromTurnover(QDate(2024, 3, 3), -2550, false, QString(), QString(), -1);
+        d.fillFromTurnover(QDate(2024, 3, 3), -2550, false, QString(), QString(), -1, -1);
         EXPECT_EQ(namedChild<QLineEdit>(d, "Suma")->text(), money(QStringLiteral("25,50")));
         EXPECT_EQ(namedChild<QLineEdit>(d, "CisloDok")->text(), QStringLiteral("VS0103/?"));
         EXPECT_FALSE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isEnabled());

@@ -7,6 +7,8 @@
 #include "kasor/entrysplit.h"
 #include "kasor/journalcontext.h"
 
+#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/standinsettings.h"
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/journalcontext.h"
 #include "testsupport/fixtures/records.h"
@@ -19,6 +21,7 @@
 #include "common/model/najomnik.h"
 #include "common/model/platba.h"
 #include "common/model/predpis.h"
+#include "common/settings/progsetup.h"
 #include "common/text/shortstringlist.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
@@ -33,9 +36,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLibrary>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,9 +108,9 @@ protected:
         QFile file(statement);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31),
-                                           {turnover(5000, 2, "0000001203", 4, "Kovac zaloha"),
+                                           {turnover(5000, 2, "0000000103", 4, "Kovac zaloha"),
                                             turnover(1230, 1, "0000000000", 6, "Teplaren"),
-                                            turnover(10000, 2, "0000001207", 9, "Maly zaloha")}));
+                                            turnover(10000, 2, "0000000107", 9, "Maly zaloha")}));
     }
     void TearDown() override
     {
@@ -315,11 +321,11 @@ TEST_P(EntryImport, ATurnoverNeverKeepsTheOwnerOfTheOneBeforeAndOneOfAnotherYear
     // Malý of flat 7 paying in December of the year before.
     QFile file(statement);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    fixtures::StatementItem late = turnover(10000, 2, "0000001207", 15, "Maly zaloha");
+    fixtures::StatementItem late = turnover(10000, 2, "0000000107", 15, "Maly zaloha");
     late.datum = QDate(2023, 12, 15);
     file.write(fixtures::statementFile(1, QDate(2023, 12, 1), QDate(2024, 3, 31),
-                                       {turnover(5000, 2, "0000001203", 4, "Kovac zaloha"),
-                                        turnover(7700, 2, "0000001299", 5, "Neznamy"), late}));
+                                       {turnover(5000, 2, "0000000103", 4, "Kovac zaloha"),
+                                        turnover(7700, 2, "0000000199", 5, "Neznamy"), late}));
     file.close();
 
     TFAddDel d;
@@ -498,8 +504,8 @@ TEST_P(EntryImport, ARefusedStatementLeavesTheDialogAsItWas)
     const QString impossible = dir.filePath(QStringLiteral("februar.gpc"));
     {
         QByteArray bytes = fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31),
-                                                   {turnover(5000, 2, "0000001203", 4, "Kovac zaloha"),
-                                                    turnover(10000, 2, "0000001207", 9, "Maly zaloha")});
+                                                   {turnover(5000, 2, "0000000103", 4, "Kovac zaloha"),
+                                                    turnover(10000, 2, "0000000107", 9, "Maly zaloha")});
         ASSERT_TRUE(bytes.contains("090324"));
         bytes.replace("090324", "310224");
         QFile file(impossible);
@@ -710,9 +716,9 @@ TEST_P(EntryImport, SteppingToAnotherTurnoverAsksAboutTheEntrysChanges)
     QFile file(statement);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31),
-                                       {turnover(5000, 2, "0000001203", 4, "Kovac zaloha"),
-                                        turnover(10000, 2, "0000001207", 9, "Maly zaloha"),
-                                        turnover(6000, 2, "0000001203", 12, "Kovac doplatok")}));
+                                       {turnover(5000, 2, "0000000103", 4, "Kovac zaloha"),
+                                        turnover(10000, 2, "0000000107", 9, "Maly zaloha"),
+                                        turnover(6000, 2, "0000000103", 12, "Kovac doplatok")}));
     file.close();
 
     TFAddDel d;
@@ -866,6 +872,127 @@ TEST_P(EntryImport, AnImportOverAnEntryTypedByHandAsksFirst)
     EXPECT_EQ(dialogs.shown().size(), asked);
     EXPECT_EQ(bankExpenses(), (std::vector<double>{20.5}));
 }
+
+namespace {
+
+// Novák owns flat 1 of entrance 1 and Szabó flat 1 of entrance 3, each with
+// a prescription of 128,12 €; Szabó pays 128,12 € with the variable symbol
+// 0000000301, and someone 50,00 € with 0000000201, naming flat 1 of
+// entrance 2, which has no owner.
+class EntryImportByWholeSymbol : public EntryImport {
+protected:
+    void SetUp() override
+    {
+        EntryImport::SetUp();
+        novak = fixtures::addFlatOwner(model, 201, 1, 1, 1, 1, QStringLiteral("Anna"), QStringLiteral("Novák"),
+                                       fixtures::day(2020, 1, 1)).pozicia;
+        szabo = fixtures::addFlatOwner(model, 203, 1, 1, 1, 3, QStringLiteral("Tibor"), QStringLiteral("Szabó"),
+                                       fixtures::day(2020, 1, 1)).pozicia;
+        for (uint32_t id : {201u, 203u}) {
+            Predpis& p = fixtures::addPrescription(
+                model.PredpisyList, id, 1, fixtures::day(2024, 1, 1),
+                {fixtures::group(QStringLiteral("Zálohy"),
+                                 {fixtures::item(QStringLiteral("Fond opráv"), 0, 0, 1, 100.0),
+                                  fixtures::item(QStringLiteral("Kúrenie"), 0, 0, 1, 28.12)})});
+            p.celkom = 128.12;
+        }
+    }
+
+    // The first turnover is Szabó's: he is proposed, split by his
+    // prescription, and "Vložiť" posts it to his account alone. The second
+    // names no owner: none is proposed, none of flat 1's owners' accounts
+    // changes.
+    void expectProposedByWholeSymbol(TFAddDel& d)
+    {
+        auto* meno = namedChild<QComboBox>(d, "CBMeno");
+        ASSERT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("1/2"));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "ENumBytu")->text(), QStringLiteral("1"));
+        EXPECT_TRUE(namedChild<QCheckBox>(d, "cbAutoAktualOsUcet")->isChecked());
+        ASSERT_TRUE(ownerFound(d, QStringLiteral("03-000203-001 Szabó"))) << meno->currentText().toStdString();
+        expectNoSearchPending(d);
+        EXPECT_EQ(meno->currentText(), QStringLiteral("03-000203-001 Szabó"));
+        fixtures::clickAndTypeOver(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("V-1"));
+        fixtures::clickAndTypeOver(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+        auto* ok = namedChild<QPushButton>(d, "BtUse");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 3000)) << d.missingInput().toStdString();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(paid(szabo), (std::vector<double>{128.12}));
+        EXPECT_TRUE(paid(novak).empty());
+        ASSERT_EQ(kasor::context().DennikList->Count(), 1);
+        EXPECT_EQ(kasor::context().DennikList->Items(0)->najID, 203u);
+
+        ASSERT_EQ(namedChild<QLabel>(d, "Label34")->text(), QStringLiteral("2/2"));
+        EXPECT_EQ(namedChild<QLineEdit>(d, "ENumBytu")->text(), QStringLiteral("1"));
+        expectNoSearchPending(d);
+        EXPECT_EQ(meno->currentIndex(), -1) << meno->currentText().toStdString();
+        EXPECT_TRUE(meno->currentText().isEmpty());
+        fixtures::clickAndTypeOver(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("V-2"));
+        fixtures::clickAndTypeOver(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(paid(szabo), (std::vector<double>{128.12}));
+        EXPECT_TRUE(paid(novak).empty());
+    }
+
+    int novak = -1;
+    int szabo = -1;
+};
+
+} // namespace
+
+TEST_P(EntryImportByWholeSymbol, AStatementFilesPaymentIsProposedToTheOwnerItsWholeSymbolNames)
+{
+    QFile file(statement);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                       {turnover(12812, 2, "0000000301", 4, "Szabo zaloha"),
+                                        turnover(5000, 2, "0000000201", 5, "Neznamy")}));
+    file.close();
+    TFAddDel d;
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
+    importStatement(d);
+    ASSERT_NO_FATAL_FAILURE(expectProposedByWholeSymbol(d));
+}
+
+TEST_P(EntryImportByWholeSymbol, AnOnlineTurnoverIsProposedToTheOwnerItsWholeSymbolNames)
+{
+    TBankStandIn bank;
+    ASSERT_TRUE(bank.start());
+    TStandInAccount account = TBankStandIn::sampleAccounts().value(0);
+    account.turnovers = {fixtures::counterTurnover("128.12", "0000000301", "4.3.2024"),
+                         fixtures::counterTurnover("50.00", "0000000201", "5.3.2024")};
+    bank.setAccounts({account});
+    fixtures::StandInBankSettings settings(bank);
+    TProgSetup setup;
+    setup.dbMeno = QStringLiteral("12345678");
+    setup.dbHeslo = QStringLiteral("heslo");
+    QLibrary vortel(QStringLiteral(VORTEL_LIBRARY));
+    ASSERT_TRUE(vortel.load()) << vortel.errorString().toStdString();
+    kasor::TJournalContext& c = kasor::context();
+    c.DennikProgSetup = &setup;
+    c.fnGetObratList = reinterpret_cast<kasor::GetObratListFn>(vortel.resolve("GetObratList"));
+    c.fnAktualStavUctu = reinterpret_cast<kasor::AktualStavUctuFn>(vortel.resolve("AktualStavUctu"));
+    const auto unbind = qScopeGuard([&c] {
+        c.DennikProgSetup = nullptr;
+        c.fnGetObratList = nullptr;
+        c.fnAktualStavUctu = nullptr;
+    });
+    ASSERT_TRUE(c.fnGetObratList && c.fnAktualStavUctu);
+
+    TFAddDel d;
+    ASSERT_NO_FATAL_FAILURE(open(d, 1));
+    QTest::mouseClick(namedChild<QToolButton>(d, "BtAddFromWeb"), Qt::LeftButton);
+    ASSERT_EQ(namedChild<QListWidget>(d, "CBAccount")->currentRow(), 0);
+    fixtures::clickAndTypeOver(namedChild<mesgo::TDateField>(d, "DateFrom"), QStringLiteral("1.3.2024"));
+    fixtures::clickAndTypeOver(namedChild<mesgo::TDateField>(d, "DateTo"), QStringLiteral("31.3.2024"));
+    QTest::mouseClick(namedChild<QPushButton>(d, "btNext"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text.toStdString();
+    EXPECT_TRUE(fixtures::waitUntilLaidOut(d));
+    ASSERT_NO_FATAL_FAILURE(expectProposedByWholeSymbol(d));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EntryImportByWholeSymbol,
+                         ::testing::Values(QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()),
+                         [](const auto& info) { return info.index == 0 ? std::string("Slovak") : std::string("C"); });
 
 INSTANTIATE_TEST_SUITE_P(Locales, EntryImport,
                          ::testing::Values(QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale::c()),

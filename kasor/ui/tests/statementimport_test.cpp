@@ -380,33 +380,38 @@ TEST(StatementImport, ATurnoverFillsTheEntry)
     EXPECT_EQ(turnoverLabels(longText, ypx).cisloUctu.size(), 255);
 }
 
-TEST(StatementImport, TheFlatNumberComesFromTheAssociationsSymbol)
+TEST(StatementImport, TheEntranceAndFlatComeFromTheAssociationsSymbol)
 {
     struct Case {
         const char* mask;
         int priradenie;
         const char* vs;
         const char* ss;
+        int entrance;
         int flat;
     };
     const Case cases[] = {
-        {"vvbb", 0, "1203", "", 3},
-        {"vvbb", 0, "120", "", -1},        // shorter than the mask
-        {"000000vvbb", 0, "0000001205", "9999", 5},
-        {"000000vvbb", 1, "0000001205", "0000001207", 7},  // by the specific symbol
-        {"000000vvbb", 2, "0000001205", "0000001207", -1}, // neither symbol
-        {"vvbb", 0, "12ab", "", -1},       // no number
+        {"vvbb", 0, "1203", "", 12, 3},
+        {"vvbb", 0, "120", "", -1, -1},        // shorter than the mask
+        {"000000vvbb", 0, "0000001205", "9999", 12, 5},
+        {"000000vvbb", 0, "0000000301", "", 3, 1},
+        {"000000vvbb", 1, "0000001205", "0000001207", 12, 7},  // by the specific symbol
+        {"000000vvbb", 2, "0000001205", "0000001207", -1, -1}, // neither symbol
+        {"vvbb", 0, "12ab", "", 12, -1},       // no number
+        {"0000000bbb", 0, "0000000412", "", -1, 412},  // no entrance in the mask
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask);
         const TImpPlatba t = turnover(100, 2, QString::fromLatin1(c.vs), QString::fromLatin1(c.ss));
-        EXPECT_EQ(flatNumber(t, association(QString::fromLatin1(c.mask), c.priradenie)), c.flat);
+        const TurnoverFill fill = turnoverFill(t, association(QString::fromLatin1(c.mask), c.priradenie), false, false);
+        EXPECT_EQ(fill.vchod, c.entrance);
+        EXPECT_EQ(fill.cisloBytu, c.flat);
     }
     TYpx noMask = association(QStringLiteral("vvbb"));
     noMask.maska = 4;
-    EXPECT_EQ(flatNumber(turnover(100, 2, QStringLiteral("1203")), noMask), -1);
+    EXPECT_EQ(turnoverFill(turnover(100, 2, QStringLiteral("1203")), noMask, false, false).cisloBytu, -1);
     noMask.masky.reset();
-    EXPECT_EQ(flatNumber(turnover(100, 2, QStringLiteral("1203")), noMask), -1);
+    EXPECT_EQ(turnoverFill(turnover(100, 2, QStringLiteral("1203")), noMask, false, false).vchod, -1);
 }
 
 TEST(StatementImport, StepsThroughTheTurnoversWithoutRecording)

@@ -612,6 +612,39 @@ TEST(JournalRecovery, ASaveUnderANewNameBesideAJournalFromElsewhereAsks)
     }
 }
 
+// The journal set aside takes its records along under one free name: a
+// name one of them would meet already taken moves them all to the next
+// free one, and nothing of what was there is touched.
+TEST(JournalRecovery, AJournalFromElsewhereIsSetAsideWithItsRecords)
+{
+    ExampleCopy copy;
+    ASSERT_TRUE(QFile::remove(copy.journalFile()));
+    OpenedExample opened(copy.dataFile());
+    const QString name = copy.dir.filePath(QStringLiteral("a4.ypx"));
+    const QString journal = *journalpath::forDataFile(name);
+    const QString record = *conversionrecord::pathFor(name);
+    const QString other = journal + QStringLiteral(".iny") + record.mid(journal.size());
+    ASSERT_TRUE(fixtures::writeBytes(journal, "ine spolocenstvo"));
+    ASSERT_TRUE(fixtures::writeBytes(record, "prepocet ineho spolocenstva"));
+    ASSERT_TRUE(fixtures::writeBytes(other, "niekoho iny subor"));
+    mesgo::ScriptedDialogs dialogs;
+    dialogs.answer(mesgo::kYes);
+    filedialogs::Scripted files;
+    files.choose(name);
+    opened.command("Uloiako1");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    const QString aside = journal + QStringLiteral(".iny2");
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QDir::toNativeSeparators(aside))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(dialogs.shown()[1].text,
+              QStringLiteral("Peňažný denník „%1“ sa premenoval na „%2“.")
+                  .arg(QDir::toNativeSeparators(journal), QDir::toNativeSeparators(aside)));
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_FALSE(QFile::exists(record)) << "the record would be read against the new file";
+    EXPECT_EQ(fixtures::bytesOf(aside), QByteArray("ine spolocenstvo"));
+    EXPECT_EQ(fixtures::bytesOf(aside + record.mid(journal.size())), QByteArray("prepocet ineho spolocenstva"));
+    EXPECT_EQ(fixtures::bytesOf(other), QByteArray("niekoho iny subor"));
+}
+
 // A folder where the conversion record goes: asked about once, then told it
 // could not be removed; the next opening in that run asks nothing.
 TEST(JournalRecovery, AConversionRecordThatCannotBeRemovedIsToldOnce)

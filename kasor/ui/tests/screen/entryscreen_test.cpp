@@ -82,7 +82,7 @@ protected:
         fixtures::StatementItem item;
         item.centy = 9999999;
         item.typ = 2;
-        item.vs = QStringLiteral("0000001203");
+        item.vs = QStringLiteral("0000000103");
         item.ss = QStringLiteral("0000000000");
         item.datum = QDate(2024, 3, 4);
         item.text = QStringLiteral("Kovac-Hornanska zaloha za marec a april");

@@ -193,7 +193,7 @@ bool drawEntryDialogs(TFDennik& window, const QDir& folder)
         split.setPocZostatky(&c.PocZostatky);
         split.setTag(1);
         split.show();
-        split.fillFromTurnover(QDate(2024, 3, 28), 19300, true, QStringLiteral("P-005"), QString(), 4);
+        split.fillFromTurnover(QDate(2024, 3, 28), 19300, true, QStringLiteral("P-005"), QString(), 4, 0);
         wait(900);
         if (auto* text = split.findChild<QCheckBox*>(QStringLiteral("cbAutoText")))
             text->click();

@@ -65,9 +65,9 @@ bool draw(const QDir& folder)
     if (!out.open(QIODevice::WriteOnly))
         return false;
     out.write(fixtures::statementFile(1, QDate(2024, 3, 1), QDate(2024, 3, 31),
-                                      {payment(4550, "0000001203", 4, "Novák záloha marec"),
-                                       payment(8000, "0000001205", 9, "Kráľová fond opráv"),
-                                       payment(2599, "0000001203", 12, "Novák doplatok")}));
+                                      {payment(4550, "0000000103", 4, "Novák záloha marec"),
+                                       payment(8000, "0000000105", 9, "Kráľová fond opráv"),
+                                       payment(2599, "0000000103", 12, "Novák doplatok")}));
     out.close();
 
     QWidget window;
