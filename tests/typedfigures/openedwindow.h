@@ -59,6 +59,7 @@ Opened prescriptionEditor();
 Opened heatWindow();
 Opened meterRegister();
 Opened houseCorrection();
+Opened waterPrices();
 Opened associationSettings();
 Opened journalEntry();
 Opened startingBalances();

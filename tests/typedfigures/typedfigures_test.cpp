@@ -45,6 +45,7 @@ const Window kPrescription{"Tvorba predpisu záloh", prescriptionEditor};
 const Window kHeat{"Vyúčtovanie tepla", heatWindow};
 const Window kRegister{"Evidencia meračov", meterRegister};
 const Window kHouse{"Evidencia meračov, korekcia merača domu", houseCorrection};
+const Window kWaterPrices{"Evidencia meračov, cena vody", waterPrices};
 const Window kSettings{"Nastavenia", associationSettings};
 const Window kJournal{"Pokladnica", journalEntry};
 const Window kBalances{"Začiatočné zostatky", startingBalances};
@@ -157,6 +158,16 @@ const Case kCases[] = {
     {&kHouse, "MeracDomKor", "Korigovať na", "2,5x", std::nullopt},
     {&kHouse, "MeracDomKor", "Korigovať na", "1.250", std::nullopt},
     {&kHouse, "MeracDomKor", "Korigovať na", "60", 60.0},
+    // The water prices: the costs and the quantity of a period, never
+    // below 0, the quantity above 0 (costs ÷ 0 is no price).
+    {&kWaterPrices, "Suma", "Náklady", "-5", std::nullopt},
+    {&kWaterPrices, "Suma", "Náklady", "2,5x", std::nullopt},
+    {&kWaterPrices, "Suma", "Náklady", "1.250", std::nullopt},
+    {&kWaterPrices, "Suma", "Náklady", "30,5", 30.5},
+    {&kWaterPrices, "Mnozstvo", "Množstvo", "-5", std::nullopt},
+    {&kWaterPrices, "Mnozstvo", "Množstvo", "0", std::nullopt},
+    {&kWaterPrices, "Mnozstvo", "Množstvo", "66,9 m3", std::nullopt},
+    {&kWaterPrices, "Mnozstvo", "Množstvo", "8,2", 8.2},
     // The association settings: the data year, the base share of heat for
     // hot water, the conversion rate, the penalty rule's value and day.
     {&kSettings, "RokPlatn", "Rok platnosti údajov", "2,5", std::nullopt},
