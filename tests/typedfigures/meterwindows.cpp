@@ -13,6 +13,7 @@
 #include "common/model/model.h"
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
+#include "common/ui/buttongroup.h"
 #include "common/time/tdatetime.h"
 #include "ypx/meters/femeracov.h"
 #include "ypx/meters/formspkurenie.h"
@@ -20,6 +21,7 @@
 #include "ypx/meters/frfemerac7.h"
 #include "ypx/meters/frfemeracbyt.h"
 #include "ypx/meters/frteplo1.h"
+#include "ypx/meters/frteplo2.h"
 #include "ypx/meters/heatperiodrows.h"
 #include "ypx/meters/meterdates.h"
 #include "ypx/meters/metergrid.h"
@@ -157,6 +159,33 @@ Opened houseCorrection()
                     any = true;
                 }
         return any ? std::optional<double>(46.0 + corrected) : std::nullopt;
+    };
+    return o;
+}
+
+// The heat prices of "Vyúčtovanie tepla" over Ján Novák's flat: the period
+// from 1 July (12 €/GJ) corrected through the entry panel ("Opraviť"), its
+// price typed, the panel confirmed with the mouse; "Použiť" stores them.
+Opened heatPrices()
+{
+    Opened o = heatWindow();
+    auto* w = static_cast<TFormSpKurenie*>(o.window.get());
+    YpxModel& model = *o.model;
+    o.type = [w](const char* field, const QString& text) {
+        QTest::mouseClick(w->BtSet1, Qt::LeftButton, {}, w->BtSet1->itemRect(1).center());
+        TFrTeplo2* page = w->FrTeplo21;
+        TMeterGrid* grid = page->TabCena;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+        QTest::mouseClick(page->BtOprav, Qt::LeftButton);
+        ASSERT_FALSE(page->PanelAdd->isHidden()) << field;
+        fixtures::clickAndTypeOver(page->Suma, text);
+        fixtures::clickCommand(page->BtOk);
+    };
+    o.stored = [&model](const char*) -> std::optional<double> {
+        for (const auto& line : model.CenyList)
+            if (line->druh == 2 && line->fs == 1 && tdate::sameDay(line->od, day(2024, 7, 1)))
+                return line->cena;
+        return std::nullopt;
     };
     return o;
 }

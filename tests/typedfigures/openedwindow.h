@@ -60,6 +60,7 @@ Opened heatWindow();
 Opened meterRegister();
 Opened houseCorrection();
 Opened waterPrices();
+Opened heatPrices();
 Opened associationSettings();
 Opened journalEntry();
 Opened startingBalances();

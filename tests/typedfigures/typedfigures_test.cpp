@@ -46,6 +46,7 @@ const Window kHeat{"Vyúčtovanie tepla", heatWindow};
 const Window kRegister{"Evidencia meračov", meterRegister};
 const Window kHouse{"Evidencia meračov, korekcia merača domu", houseCorrection};
 const Window kWaterPrices{"Evidencia meračov, cena vody", waterPrices};
+const Window kHeatPrices{"Vyúčtovanie tepla, cena tepla", heatPrices};
 const Window kSettings{"Nastavenia", associationSettings};
 const Window kJournal{"Pokladnica", journalEntry};
 const Window kBalances{"Začiatočné zostatky", startingBalances};
@@ -138,6 +139,11 @@ const Case kCases[] = {
     {&kHeat, "Spotreba", "Spotreba", "1.250", std::nullopt},
     {&kHeat, "Spotreba", "Spotreba", "2,5x", std::nullopt},
     {&kHeat, "Spotreba", "Spotreba", "12,75", 12.75},
+    // Its heat price, never below 0 (a credit for the heat).
+    {&kHeatPrices, "Suma", "Cena tepla", "-5", std::nullopt},
+    {&kHeatPrices, "Suma", "Cena tepla", "1.250", std::nullopt},
+    {&kHeatPrices, "Suma", "Cena tepla", "2,5x", std::nullopt},
+    {&kHeatPrices, "Suma", "Cena tepla", "12,75", 12.75},
     // The meter register's states; one below the last gives a negative
     // consumption, which the register refuses in its own words.
     {&kRegister, "SV", "Stav merača", "1O", std::nullopt},
