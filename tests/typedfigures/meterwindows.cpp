@@ -6,22 +6,30 @@
 #include "testsupport/fixtures/records.h"
 #include "testsupport/fixtures/waterhouse.h"
 #include "testsupport/widgets/celltyping.h"
+#include "testsupport/widgets/roads.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/model/kurenie.h"
 #include "common/model/model.h"
+#include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
+#include "common/ui/buttongroup.h"
 #include "common/time/tdatetime.h"
 #include "ypx/meters/femeracov.h"
 #include "ypx/meters/formspkurenie.h"
 #include "ypx/meters/frfemerac4.h"
+#include "ypx/meters/frfemerac7.h"
 #include "ypx/meters/frfemeracbyt.h"
 #include "ypx/meters/frteplo1.h"
+#include "ypx/meters/frteplo2.h"
 #include "ypx/meters/heatperiodrows.h"
 #include "ypx/meters/meterdates.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/waterrecompute.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -151,6 +159,76 @@ Opened houseCorrection()
                     any = true;
                 }
         return any ? std::optional<double>(46.0 + corrected) : std::nullopt;
+    };
+    return o;
+}
+
+// The heat prices of "Vyúčtovanie tepla" over Ján Novák's flat: the period
+// from 1 July (12 €/GJ) corrected through the entry panel ("Opraviť"), its
+// price typed, the panel confirmed with the mouse; "Použiť" stores them.
+Opened heatPrices()
+{
+    Opened o = heatWindow();
+    auto* w = static_cast<TFormSpKurenie*>(o.window.get());
+    YpxModel& model = *o.model;
+    o.type = [w](const char* field, const QString& text) {
+        QTest::mouseClick(w->BtSet1, Qt::LeftButton, {}, w->BtSet1->itemRect(1).center());
+        TFrTeplo2* page = w->FrTeplo21;
+        TMeterGrid* grid = page->TabCena;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+        QTest::mouseClick(page->BtOprav, Qt::LeftButton);
+        ASSERT_FALSE(page->PanelAdd->isHidden()) << field;
+        fixtures::clickAndTypeOver(page->Suma, text);
+        fixtures::clickCommand(page->BtOk);
+    };
+    o.stored = [&model](const char*) -> std::optional<double> {
+        for (const auto& line : model.CenyList)
+            if (line->druh == 2 && line->fs == 1 && tdate::sameDay(line->od, day(2024, 7, 1)))
+                return line->cena;
+        return std::nullopt;
+    };
+    return o;
+}
+
+// The water prices of the register ("Cena vody") of the water house: the
+// cold water's period from 30 June to 31 December corrected through the
+// entry panel ("Opraviť"), the costs ("Náklady") or the quantity
+// ("Množstvo") typed, the other one a good figure, the panel confirmed
+// with the mouse; "Použiť" stores the grid.
+Opened waterPrices()
+{
+    Opened o;
+    o.model = fixtures::waterHouse(3);
+    YpxModel& model = *o.model;
+    o.main = std::make_unique<fixtures::FakeMainForm>(model);
+    auto window = std::make_unique<TFEMeracov>(*o.main);
+    TFEMeracov* w = window.get();
+    w->SetMode(TFEMeracov::kVyuctovanie);
+    w->resize(900, 600);
+    o.window = std::move(window);
+    show(*o.window);
+    w->SBtOnClick(7);
+    TFrFEMerac7* page = w->FrFEMerac71;
+    o.command = w->ButtonOK;
+    o.type = [page](const char* field, const QString& text) {
+        const bool costs = QString::fromLatin1(field) == QLatin1String("Suma");
+        TMeterGrid* grid = page->TabCena;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+        ASSERT_EQ(grid->selectedRow(), 1) << field;
+        QTest::mouseClick(page->Button1, Qt::LeftButton);
+        ASSERT_FALSE(page->PForm->isHidden()) << field;
+        fixtures::clickAndTypeOver(costs ? page->Mnozstvo : page->Suma, QStringLiteral("10"));
+        fixtures::clickAndTypeOver(costs ? page->Suma : page->Mnozstvo, text);
+        fixtures::clickCommand(page->BtOk);
+    };
+    o.stored = [&model](const char* field) -> std::optional<double> {
+        const bool costs = QString::fromLatin1(field) == QLatin1String("Suma");
+        for (const auto& line : model.CenyList)
+            if (line->druh == 1 && line->typ == 1 && tdate::sameDay(line->od, day(2008, 6, 30))) {
+                const double value = costs ? line->naklady : line->mnozstvo;
+                return value != 0.0 ? std::optional<double>(value) : std::nullopt;
+            }
+        return std::nullopt;
     };
     return o;
 }

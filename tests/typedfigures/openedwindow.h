@@ -59,6 +59,8 @@ Opened prescriptionEditor();
 Opened heatWindow();
 Opened meterRegister();
 Opened houseCorrection();
+Opened waterPrices();
+Opened heatPrices();
 Opened associationSettings();
 Opened journalEntry();
 Opened startingBalances();

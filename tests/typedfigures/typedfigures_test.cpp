@@ -45,6 +45,8 @@ const Window kPrescription{"Tvorba predpisu záloh", prescriptionEditor};
 const Window kHeat{"Vyúčtovanie tepla", heatWindow};
 const Window kRegister{"Evidencia meračov", meterRegister};
 const Window kHouse{"Evidencia meračov, korekcia merača domu", houseCorrection};
+const Window kWaterPrices{"Evidencia meračov, cena vody", waterPrices};
+const Window kHeatPrices{"Vyúčtovanie tepla, cena tepla", heatPrices};
 const Window kSettings{"Nastavenia", associationSettings};
 const Window kJournal{"Pokladnica", journalEntry};
 const Window kBalances{"Začiatočné zostatky", startingBalances};
@@ -137,6 +139,11 @@ const Case kCases[] = {
     {&kHeat, "Spotreba", "Spotreba", "1.250", std::nullopt},
     {&kHeat, "Spotreba", "Spotreba", "2,5x", std::nullopt},
     {&kHeat, "Spotreba", "Spotreba", "12,75", 12.75},
+    // Its heat price, never below 0 (a credit for the heat).
+    {&kHeatPrices, "Suma", "Cena tepla", "-5", std::nullopt},
+    {&kHeatPrices, "Suma", "Cena tepla", "1.250", std::nullopt},
+    {&kHeatPrices, "Suma", "Cena tepla", "2,5x", std::nullopt},
+    {&kHeatPrices, "Suma", "Cena tepla", "12,75", 12.75},
     // The meter register's states; one below the last gives a negative
     // consumption, which the register refuses in its own words.
     {&kRegister, "SV", "Stav merača", "1O", std::nullopt},
@@ -157,6 +164,16 @@ const Case kCases[] = {
     {&kHouse, "MeracDomKor", "Korigovať na", "2,5x", std::nullopt},
     {&kHouse, "MeracDomKor", "Korigovať na", "1.250", std::nullopt},
     {&kHouse, "MeracDomKor", "Korigovať na", "60", 60.0},
+    // The water prices: the costs and the quantity of a period, never
+    // below 0, the quantity above 0 (costs ÷ 0 is no price).
+    {&kWaterPrices, "Suma", "Náklady", "-5", std::nullopt},
+    {&kWaterPrices, "Suma", "Náklady", "2,5x", std::nullopt},
+    {&kWaterPrices, "Suma", "Náklady", "1.250", std::nullopt},
+    {&kWaterPrices, "Suma", "Náklady", "30,5", 30.5},
+    {&kWaterPrices, "Mnozstvo", "Množstvo", "-5", std::nullopt},
+    {&kWaterPrices, "Mnozstvo", "Množstvo", "0", std::nullopt},
+    {&kWaterPrices, "Mnozstvo", "Množstvo", "66,9 m3", std::nullopt},
+    {&kWaterPrices, "Mnozstvo", "Množstvo", "8,2", 8.2},
     // The association settings: the data year, the base share of heat for
     // hot water, the conversion rate, the penalty rule's value and day.
     {&kSettings, "RokPlatn", "Rok platnosti údajov", "2,5", std::nullopt},

@@ -39,15 +39,27 @@ std::optional<double> valueOf(const QString& text)
 }
 
 // A value the meter register would refuse (a negative state, letters, more
-// digits than a meter has) is refused here too.
-std::vector<CellProblem> check(const std::vector<Row>& rows)
+// digits than a meter has) is refused here too. An emptied cell is no
+// reading: over a reading the flat has on that day it would put 0 in its
+// place, so it is named before anything is stored and the reading stays.
+std::vector<CellProblem> check(const YpxModel& model, int medium, double day, int point, const std::vector<Row>& rows)
 {
     std::vector<CellProblem> problems;
     for (int r = 0; r < int(rows.size()); ++r) {
         const QString& value = rows[std::size_t(r)].value;
         const numinput::Reading reading = numinput::read(value, meterstate::kBulkLimits);
-        if (!reading.ok())
+        if (!reading.ok()) {
             problems.push_back({r, kValue, numinput::reason(value, meterstate::kBulkLimits, reading.problem)});
+            continue;
+        }
+        if (!value.trimmed().isEmpty() || r >= model.NajomniciList.Count())
+            continue;
+        const VodaItems* water = waterOf(model, r);
+        const int existing = water ? readingOfDay(*water, medium, day, point) : -1;
+        if (existing >= 0)
+            problems.push_back({r, kValue,
+                                QStringLiteral("chýba stav merača (uložený stav %1 sa nenahradí nulou)")
+                                    .arg(numfmt::floatToStr(water->stavy[std::size_t(existing)].stav))});
     }
     return problems;
 }
@@ -134,8 +146,8 @@ std::vector<Row> entryRows(const YpxModel& model, int medium, std::optional<doub
 Stored store(YpxModel& model, double day, int point, const std::vector<Row>& cold, const std::vector<Row>& hot)
 {
     Stored stored;
-    stored.coldProblems = check(cold);
-    stored.hotProblems = check(hot);
+    stored.coldProblems = check(model, 1, day, point, cold);
+    stored.hotProblems = check(model, 2, day, point, hot);
     if (!stored.ok())
         return stored;
     for (int i = 0; i < model.NajomniciList.Count(); ++i) {

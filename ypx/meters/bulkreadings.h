@@ -52,8 +52,9 @@ struct Stored {
 // takes the value typed; otherwise a new regular reading is added when its
 // value is not 0 and the same reading is not there yet. A flat without a
 // water item gets one when a row holds a serial and a value other than 0.
-// The owners' readings are put in order afterwards. An empty value counts
-// as 0; a value that is no number refuses the whole storing.
+// The owners' readings are put in order afterwards. An empty value is no
+// reading (it adds none); over a reading of that day it, like a value that
+// is no number, refuses the whole storing.
 Stored store(YpxModel& model, double day, int point, const std::vector<Row>& cold, const std::vector<Row>& hot);
 
 } // namespace bulkreadings

@@ -3,11 +3,13 @@
 
 #include "common/model/model.h"
 #include "common/trace/dbglog.h"
+#include "mesgo/numberfield.h"
 #include "ypx/meters/frteplo2.h"
 #include "ypx/meters/heatpricedays.h"
 #include "ypx/meters/heatpricerows.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergridrows.h"
+#include "ypx/meters/shownfigure.h"
 #include "ypx/app/mainformlink.h"
 
 #include <QComboBox>
@@ -128,7 +130,7 @@ void TFormSpKurenie::FrTeplo21BtOpravClick()
     FrTeplo21ObdobieOdClick();
     selectText(page->ObdobieDo, grid->text(row, heatprices::kDo));
     page->ObdobieDo->setEnabled(true);
-    page->Suma->setText(grid->text(row, heatprices::kCena));
+    showFigure(*page->Suma, grid->text(row, heatprices::kCena));
     page->CBfs->setCurrentIndex(page->CBfs->findText(grid->text(row, heatprices::kFs), Qt::MatchExactly));
 }
 
@@ -136,6 +138,11 @@ void TFormSpKurenie::FrTeplo21BtOkClick()
 {
     TFrTeplo2* page = FrTeplo21;
     TMeterGrid* grid = page->TabCena;
+    // The price is read where it is typed: a text that is no price, or a
+    // price below 0, is refused naming the field and the panel stays open
+    // with it, rather than waiting in the grid for "Použiť".
+    if (!page->Suma->confirm())
+        return;
     page->BtOkClick();
     int target = -1;
     if (page->okMode == TFrTeplo2::kEditing && grid->rowCount() > 0) {

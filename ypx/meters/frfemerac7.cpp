@@ -3,12 +3,14 @@
 #include "common/model/model.h"
 #include "common/trace/dbglog.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numberfield.h"
 #include "mesgo/settling.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/metergridrows.h"
 #include "ypx/meters/meterdates.h"
 #include "ypx/meters/pricegriddelegate.h"
 #include "ypx/meters/priceentry.h"
+#include "ypx/meters/shownfigure.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,6 +24,7 @@
 
 namespace {
 const QString kOwner = QStringLiteral("FEMeracov");
+
 } // namespace
 
 TFrFEMerac7::TFrFEMerac7(std::function<YpxModel&()> model, QWidget* parent) : QWidget(parent), model_(std::move(model))
@@ -89,13 +92,13 @@ void TFrFEMerac7::buildPanel()
     Typ->setObjectName(QStringLiteral("Typ"));
     Typ->addItems({QStringLiteral("SV"), QStringLiteral("TÚV")});
     Label24 = label(QStringLiteral("Náklady"), QStringLiteral("Label24"));
-    Suma = new QLineEdit(PForm);
+    Suma = new mesgo::TNumberField(PForm);
     Suma->setObjectName(QStringLiteral("Suma"));
-    Suma->setMaxLength(255);
+    Suma->setLimits(QStringLiteral("Náklady"), priceentry::amountLimits());
     LMnozstvo = label(QStringLiteral("Množstvo"), QStringLiteral("LMnozstvo"));
-    Mnozstvo = new QLineEdit(PForm);
+    Mnozstvo = new mesgo::TNumberField(PForm);
     Mnozstvo->setObjectName(QStringLiteral("Mnozstvo"));
-    Mnozstvo->setMaxLength(255);
+    Mnozstvo->setLimits(QStringLiteral("Množstvo"), priceentry::quantityLimits());
     CBfs = new QComboBox(PForm);
     CBfs->setObjectName(QStringLiteral("CBfs"));
     BtOk = new QPushButton(QStringLiteral("OK"), PForm);
@@ -155,7 +158,8 @@ void TFrFEMerac7::applyYearLayout()
     const bool costs = dataYear() >= priceentry::kCostsFrom;
     LMnozstvo->setVisible(costs);
     Mnozstvo->setVisible(costs);
-    Label24->setText(costs ? QStringLiteral("Náklady") : QStringLiteral("Cena za m3"));
+    Label24->setText(priceentry::amountName(dataYear()));
+    Suma->setLimits(priceentry::amountName(dataYear()), priceentry::amountLimits());
     Suma->setMinimumWidth(costs ? 70 : 140);
 }
 
@@ -202,9 +206,9 @@ void TFrFEMerac7::Button1Click()
     ObdobieOdChange();
     const int to = ObdobieDo->findText(row.do_);
     ObdobieDo->setCurrentIndex(to >= 0 ? to : ObdobieDo->count() - 1);
-    Suma->setText(priceentry::amountOf(row, dataYear()));
+    showFigure(*Suma, priceentry::amountOf(row, dataYear()));
     if (dataYear() >= priceentry::kCostsFrom)
-        Mnozstvo->setText(row.mnozstvo);
+        showFigure(*Mnozstvo, row.mnozstvo);
     CBfs->setCurrentIndex(CBfs->findText(row.fs));
 }
 
@@ -254,6 +258,11 @@ void TFrFEMerac7::TypClick()
 void TFrFEMerac7::BtOkClick()
 {
     const int year = dataYear();
+    // A refused amount or quantity is also told, naming its field, where
+    // the tint alone would leave the person guessing what is wrong; costs or
+    // a quantity below 0, or a quantity of 0 (a price of costs ÷ 0 written
+    // as 0), are never taken.
+    const bool figuresTaken = Suma->confirm() && (year < priceentry::kCostsFrom || Mnozstvo->confirm());
     priceentry::Fields fields;
     fields.od = ObdobieOd->currentText();
     fields.do_ = ObdobieDo->isEnabled() ? ObdobieDo->currentText() : QString();
@@ -267,9 +276,7 @@ void TFrFEMerac7::BtOkClick()
     markWrong(CBfs, checked.fsWrong);
     markWrong(Suma, checked.sumaWrong);
     markWrong(Mnozstvo, checked.mnozstvoWrong);
-    if (!checked.sumaReason.isEmpty())
-        MyMessage(QStringLiteral("Chyba!"), checked.sumaReason, mesgo::kNotice);
-    if (!checked.ok())
+    if (!figuresTaken || !checked.ok())
         return;
     PForm->hide();
 

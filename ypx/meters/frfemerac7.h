@@ -3,6 +3,8 @@
 // the association in a grid, the buttons that add, correct and remove one,
 // and the entry panel that adds or corrects a period. Every change stays in
 // the grid until the window's "Použiť" stores the whole grid.
+#include "mesgo/numberfield.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -51,9 +53,9 @@ public:
     QComboBox* ObdobieDo = nullptr;
     QComboBox* Typ = nullptr;
     QLabel* Label24 = nullptr;
-    QLineEdit* Suma = nullptr;
+    mesgo::TNumberField* Suma = nullptr;
     QLabel* LMnozstvo = nullptr;
-    QLineEdit* Mnozstvo = nullptr;
+    mesgo::TNumberField* Mnozstvo = nullptr;
     QComboBox* CBfs = nullptr;
     QPushButton* BtOk = nullptr;
     QPushButton* BtStorno = nullptr;

@@ -1,6 +1,7 @@
 #include "ypx/meters/frteplo2.h"
 
 #include "common/platform/fonts.h"
+#include "mesgo/numberfield.h"
 #include "ypx/meters/heatgriddelegates.h"
 #include "ypx/meters/heatpricerows.h"
 #include "ypx/meters/metergrid.h"
@@ -76,9 +77,9 @@ TFrTeplo2::TFrTeplo2(QWidget* parent) : QWidget(parent)
     ObdobieOd->setObjectName(QStringLiteral("ObdobieOd"));
     ObdobieDo = new QComboBox(PanelAdd);
     ObdobieDo->setObjectName(QStringLiteral("ObdobieDo"));
-    Suma = new QLineEdit(PanelAdd);
+    Suma = new mesgo::TNumberField(PanelAdd);
     Suma->setObjectName(QStringLiteral("Suma"));
-    Suma->setMaxLength(255);
+    Suma->setLimits(QStringLiteral("Cena tepla"), heatprices::kPrice);
     CBfs = new QComboBox(PanelAdd);
     CBfs->setObjectName(QStringLiteral("CBfs"));
     for (QComboBox* box : {ObdobieOd, ObdobieDo})

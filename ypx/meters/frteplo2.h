@@ -1,6 +1,8 @@
 #pragma once
 // The heat price page of the heat billing window: the association's heat
 // price periods, and the entry panel that adds or corrects one.
+#include "mesgo/numberfield.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -40,7 +42,7 @@ public:
     QLabel* LabelDo = nullptr;
     QComboBox* ObdobieOd = nullptr;
     QComboBox* ObdobieDo = nullptr;
-    QLineEdit* Suma = nullptr;
+    mesgo::TNumberField* Suma = nullptr;
     QComboBox* CBfs = nullptr;
     QToolButton* BtStorno = nullptr;
     QToolButton* BtOk = nullptr;

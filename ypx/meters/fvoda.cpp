@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -117,8 +119,23 @@ void TFVoda::buildWindow()
         list->setItemDelegate(new TListLineDelegate(list, 11, 20));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         dates->addWidget(list, 1, column++);
-        connect(list, &QListWidget::itemClicked, this, [this, list]() { listClicked(list); });
+        if (list != DatumOdpisu)
+            connect(list, &QListWidget::itemClicked, this, [this, list]() { listClicked(list); });
     }
+    // The entry shown is the date list's current one, however it moves (a
+    // click, a key, a command of the menu): a move over readings typed and
+    // not stored asks first, as the heat window does for another flat.
+    mesgo::guardRowMoves(DatumOdpisu, unstoredReadings(), [this] { return filling_; },
+                         [this] { DatumOdpisuClick(); });
+    // The two lists beside it follow it, also when a move is taken back.
+    connect(DatumOdpisu->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) {
+                for (QListWidget* other : {omList, PoznamkaL}) {
+                    const QSignalBlocker quiet(other);
+                    if (now.row() < other->count())
+                        other->setCurrentRow(now.row());
+                }
+            });
     DatumOdpisu->setMinimumWidth(85);
     omList->setMaximumWidth(40);
     PoznamkaL->setMinimumWidth(90);
@@ -140,6 +157,12 @@ void TFVoda::buildWindow()
     resize(640, 480);
 
     connect(ButtonGroup1, &TButtonGroup::buttonClicked, this, [this](int index) {
+        // The other medium's date list shows its first entry in both grids:
+        // readings typed and not stored are asked about first.
+        const int shown = aktVoda_;
+        if (!mesgo::mayMoveFrom(unstoredReadings(), [this, shown] { ButtonGroup1->setItemIndex(shown); },
+                                [this, index] { ButtonGroup1->setItemIndex(index); }))
+            return;
         if (index == 0)
             ButtonGroup1Items0Click();
         else
@@ -158,6 +181,19 @@ void TFVoda::buildWindow()
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
     // reads nothing typed: closes, asking over work not applied
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { close(); });
+}
+
+mesgo::UnstoredEdits TFVoda::unstoredReadings()
+{
+    return {QStringLiteral("Ypx Menvor"),
+            QStringLiteral("Zapísané stavy meračov ešte neboli uložené (Použiť). Uložiť ich pred zobrazením iného "
+                           "odpisu?"),
+            [this] { return typed_; },
+            [this] {
+                // Stored as "Použiť" stores them, for the entry they were typed for.
+                ButtonOKClick();
+                return !typed_;
+            }};
 }
 
 void TFVoda::showEvent(QShowEvent* event)
@@ -213,6 +249,7 @@ void TFVoda::TTVodaShow()
 
 void TFVoda::fillDates(int medium)
 {
+    filling_ = true;
     DatumOdpisu->clear();
     omList->clear();
     PoznamkaL->clear();
@@ -221,26 +258,30 @@ void TFVoda::fillDates(int medium)
         omList->addItem(QString::number(entry.odberMiesto));
         PoznamkaL->addItem(QStringLiteral("Odpis vody"));
     }
-    if (DatumOdpisu->count() > 0) {
+    if (DatumOdpisu->count() > 0)
         for (QListWidget* list : {DatumOdpisu, omList, PoznamkaL})
             list->setCurrentRow(0);
+    filling_ = false;
+    if (DatumOdpisu->count() > 0)
         DatumOdpisuClick();
-    }
 }
 
 void TFVoda::listClicked(QListWidget* list)
 {
+    // The date list moves (and asks over typed readings); the clicked list
+    // then shows the entry the date list stays on.
     const int row = list->currentRow();
     if (row >= 0)
-        for (QListWidget* other : {DatumOdpisu, omList, PoznamkaL})
-            if (other != list)
-                other->setCurrentRow(row);
-    DatumOdpisuClick();
+        DatumOdpisu->setCurrentRow(row);
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(DatumOdpisu->currentRow());
 }
 
 void TFVoda::DatumOdpisuClick()
 {
     dbgLog(kOwner, QStringLiteral("datumOdpisuClick"), "()");
+    // Both grids show the entry's readings afresh: nothing typed stands there.
+    typed_ = false;
     const YpxModel& model = main_.model();
     const int row = DatumOdpisu->currentRow();
     if (row < 0) {
@@ -273,6 +314,12 @@ TFEMeracov* TFVoda::meterRegister() const
 
 void TFVoda::BtMoznostiClick()
 {
+    // Its commands add or delete a reading day and show the grids afresh:
+    // readings typed and not stored are asked about before the menu opens.
+    if (!mesgo::mayMoveFrom(unstoredReadings(), [] {}, [] {}))
+        return;
+    if (typed_)
+        DatumOdpisuClick();
     if (TFEMeracov* meters = meterRegister())
         meters->popupMoznostiFor(*link_, BtMoznosti->mapToGlobal(QPoint(8, BtMoznosti->height())));
 }

@@ -5,6 +5,8 @@
 // once, after which the water billing lines of the year are computed again.
 // New reading days and the deletion of one come from the meter register's
 // command menu, which this window borrows.
+#include "mesgo/unstorededits.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -73,10 +75,14 @@ private:
     void listClicked(QListWidget* list);
     TFEMeracov* meterRegister() const;
     bool storeReadings();
+    // The readings typed and not stored, for a question before a move.
+    mesgo::UnstoredEdits unstoredReadings();
 
     TMainFormLink& main_;
     std::unique_ptr<Link> link_;
     int aktVoda_ = 0;
     // Readings were typed since the window showed them or stored them last.
     bool typed_ = false;
+    // The window fills its date list itself.
+    bool filling_ = false;
 };

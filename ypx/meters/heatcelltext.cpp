@@ -15,10 +15,9 @@ QString consumptionText(const QString& cell, int ukMJ)
     return numfmt::formatFloat(QStringLiteral("##0.000"), *value) + QLatin1Char(' ') + unit;
 }
 
-QString moneyText(const QString& cell, const QString& currency)
+QString moneyText(const QString& cell, const QString& currency, const numinput::Limits& limits)
 {
-    // outside the reader: drawn only; storing reads the cell through the reader
-    const auto value = numfmt::parse(cell);
+    const auto value = numinput::readWritten(cell, limits).value;
     if (!value)
         return cell;
     return numfmt::formatFloat(QStringLiteral("##0.00"), *value) + QLatin1Char(' ') + currency;

@@ -2,6 +2,7 @@
 
 #include "common/ui/ownerdraw.h"
 #include "ypx/meters/heatcelltext.h"
+#include "ypx/meters/heatpricerows.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/meterlook.h"
 
@@ -36,7 +37,8 @@ void THeatPeriodDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     case 4:
         if (!refused)
             p->fillRect(r.adjusted(0, 0, 0, -1), costShade());
-        TOwnerDraw::WriteText(p, heatcells::moneyText(text, currency), right, kRight);
+        // computed by the program, of either sign (a period of no consumption costs minus the price)
+        TOwnerDraw::WriteText(p, heatcells::moneyText(text, currency, numinput::anyAmount()), right, kRight);
         break;
     default:
         TOwnerDraw::WriteText(p, text, right, kRight);
@@ -66,7 +68,8 @@ void THeatPriceDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
         TOwnerDraw::WriteText(p, heatcells::rowNumber(index.row()), r, kCentre);
         break;
     case 3:
-        TOwnerDraw::WriteText(p, heatcells::moneyText(text, currency), r.adjusted(0, 0, -3, 0), kRight);
+        TOwnerDraw::WriteText(p, heatcells::moneyText(text, currency, heatprices::kPrice), r.adjusted(0, 0, -3, 0),
+                              kRight);
         break;
     case 4:
         TOwnerDraw::WriteText(p, text, r, kCentre);

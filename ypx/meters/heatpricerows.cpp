@@ -43,7 +43,8 @@ Parsed parse(const std::vector<HeatPriceRowText>& rows)
             line.od = *day;
         if (const auto day = cellproblems::requiredDate(text.do_, r, kDo, parsed.problems))
             line.do_ = *day;
-        if (const auto value = cellproblems::requiredAmount(text.cena, QStringLiteral("cena"), r, kCena, parsed.problems))
+        if (const auto value =
+                cellproblems::requiredNumber(text.cena, QStringLiteral("cena"), kPrice, r, kCena, parsed.problems))
             line.cena = *value;
         if (!text.fs.trimmed().isEmpty()) {
             const std::optional<double> fs = numinput::read(text.fs, cellproblems::kBillingGroup).value;

@@ -19,6 +19,14 @@ namespace heatprices {
 
 enum Column { kOd = 1, kDo = 2, kCena = 3, kFs = 4 };
 
+// A heat price: money of any precision, never below 0 (a price below 0
+// would bill a flat's heat as a credit).
+inline constexpr numinput::Limits kPrice = [] {
+    numinput::Limits limits = numinput::anyAmount();
+    limits.negative = false;
+    return limits;
+}();
+
 // The heat lines of the list, in list order (the order they price in).
 std::vector<HeatPriceRowText> rowsOf(const CenyList_t& prices);
 
@@ -31,8 +39,8 @@ struct Parsed {
     bool ok() const { return problems.empty(); }
 };
 // Every row that is not blank becomes a heat line: both days must read as
-// dates, the price as a number and the billing group as a whole number (an
-// empty group is the first, 1).
+// dates, the price as a figure of kPrice and the billing group as a whole
+// number (an empty group is the first, 1).
 Parsed parse(const std::vector<HeatPriceRowText>& rows);
 
 // Removes every heat line (area 2) of the list and appends the new ones in

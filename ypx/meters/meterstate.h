@@ -14,7 +14,8 @@ inline constexpr numinput::Limits kLimits = [] {
     return limits;
 }();
 
-// The bulk readings take an empty cell as 0: no reading for that flat.
+// The bulk readings take an empty cell as no reading for that flat (it is
+// refused when storing over a reading of that day, never stored as 0).
 inline constexpr numinput::Limits kBulkLimits = [] {
     numinput::Limits limits = kLimits;
     limits.empty = 0.0;

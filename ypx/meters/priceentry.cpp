@@ -22,19 +22,41 @@ void addOnce(QStringList& days, double date)
         days << text;
 }
 
-std::optional<double> number(const QString& text)
+std::optional<double> figure(const QString& text, const numinput::Limits& limits)
 {
-    return numinput::readWritten(text, numinput::anyAmount()).value;
+    return numinput::readWritten(text, limits).value;
 }
 
-// The sum typed for a period is money: "1.000" is a thousand to a Slovak
-// reader and is refused, the field's own text of a value reads as written.
-std::optional<double> money(const QString& text)
+QString refusal(const QString& field, const QString& text, const numinput::Limits& limits)
 {
-    return numinput::readWritten(text, numinput::anyAmount()).value;
+    const numinput::Reading reading = numinput::readWritten(text, limits);
+    return reading.ok() ? QString() : numinput::refusal(field, text, limits, reading.problem);
 }
 
 } // namespace
+
+numinput::Limits amountLimits()
+{
+    // A sum of money as a price grid holds it ("1.000" is refused as a
+    // thousand to a Slovak reader), but no negative costs or price: a water
+    // price below 0 would bill a flat's water as a credit.
+    numinput::Limits limits = numinput::anyAmount();
+    limits.negative = false;
+    return limits;
+}
+
+numinput::Limits quantityLimits()
+{
+    numinput::Limits limits = amountLimits();
+    limits.amount = false;
+    limits.aboveZero = true;
+    return limits;
+}
+
+QString amountName(int dataYear)
+{
+    return dataYear < kCostsFrom ? QStringLiteral("Cena za m3") : QStringLiteral("Náklady");
+}
 
 QStringList fromDays(const VodaList_t& water, int medium, int dataYear)
 {
@@ -65,14 +87,12 @@ Checked check(const Fields& fields, int dataYear)
     Checked checked;
     checked.odWrong = !meterdates::parse(fields.od).has_value();
     checked.doWrong = !meterdates::parse(fields.do_).has_value();
-    const numinput::Reading suma = numinput::readWritten(fields.suma, numinput::anyAmount());
-    checked.sumaWrong = !suma.ok();
-    if (suma.problem != numinput::Problem::None && suma.problem != numinput::Problem::NotANumber
-        && suma.problem != numinput::Problem::Empty)
-        checked.sumaReason = numinput::refusal(dataYear < kCostsFrom ? QStringLiteral("Cena za m3") : QStringLiteral("Náklady"),
-                                               fields.suma, numinput::anyAmount(), suma.problem);
-    if (dataYear >= kCostsFrom)
-        checked.mnozstvoWrong = !number(fields.mnozstvo).has_value();
+    checked.sumaReason = refusal(amountName(dataYear), fields.suma, amountLimits());
+    checked.sumaWrong = !checked.sumaReason.isEmpty();
+    if (dataYear >= kCostsFrom) {
+        checked.mnozstvoReason = refusal(QStringLiteral("Množstvo"), fields.mnozstvo, quantityLimits());
+        checked.mnozstvoWrong = !checked.mnozstvoReason.isEmpty();
+    }
     checked.fsWrong = fields.fs.trimmed().isEmpty();
     return checked;
 }
@@ -83,11 +103,11 @@ PriceRowText row(const Fields& fields, int dataYear, const PriceRowText& present
     text.od = fields.od;
     text.do_ = fields.do_;
     text.typ = fields.typ;
-    const double amount = money(fields.suma).value_or(0.0);
+    const double amount = figure(fields.suma, amountLimits()).value_or(0.0);
     if (dataYear < kCostsFrom) {
         text.cena = numfmt::floatToStr(amount);
     } else {
-        const double quantity = number(fields.mnozstvo).value_or(0.0);
+        const double quantity = figure(fields.mnozstvo, quantityLimits()).value_or(0.0);
         text.cena = quantity > 0.0 ? numfmt::floatToStr(amount / quantity) : QStringLiteral("0");
         text.naklady = numfmt::floatToStr(amount);
         text.mnozstvo = numfmt::floatToStr(quantity);

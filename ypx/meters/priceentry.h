@@ -5,6 +5,7 @@
 // amount typed is the price per cubic metre; from 2007 it is the costs of
 // the period, a quantity is required and the price is costs ÷ quantity.
 #include "common/model/modellists.h"
+#include "common/text/numberinput.h"
 #include "ypx/meters/pricerows.h"
 
 #include <QString>
@@ -14,6 +15,15 @@ namespace priceentry {
 
 // The data year from which a price is entered as costs and quantity.
 constexpr int kCostsFrom = 2007;
+
+// The amount typed (the price before 2007, the costs of the period from
+// 2007): money of any precision, never below 0.
+numinput::Limits amountLimits();
+// The quantity of the period: a figure above 0, so that costs ÷ quantity
+// is a price and never a division that leaves "0".
+numinput::Limits quantityLimits();
+// The amount field's name as its label gives it ("Cena za m3", "Náklady").
+QString amountName(int dataYear);
 
 // 1 January of the data year, then every reading day of the medium (1 cold,
 // 2 hot water) in the water items, in their order, each once ("dd.MM.yyyy").
@@ -40,20 +50,20 @@ struct Checked {
     bool sumaWrong = false;
     bool mnozstvoWrong = false;
     bool fsWrong = false;
-    // Why the amount was refused where it is a number that cannot be taken
-    // as it stands ("1.000"): the red field alone would not say how to write
-    // it. Empty otherwise.
+    // Why the amount or the quantity was refused, naming the field: a
+    // tinted field alone would not say what is wrong. Empty otherwise.
     QString sumaReason;
+    QString mnozstvoReason;
     bool ok() const { return !odWrong && !doWrong && !sumaWrong && !mnozstvoWrong && !fsWrong; }
 };
 
 // Checks the fields: both days chosen, the amount (and from 2007 the
-// quantity) a number, a billing group chosen.
+// quantity) a figure of its kind, a billing group chosen.
 Checked check(const Fields& fields, int dataYear);
 
 // The price row the fields give, over the row's present texts: before 2007
 // the price is the amount and the costs and quantity stay; from 2007 the
-// price is amount ÷ quantity ("0" without a quantity). Call after check.
+// price is amount ÷ quantity. Call after check.
 PriceRowText row(const Fields& fields, int dataYear, const PriceRowText& present);
 
 // What the panel shows of a row when it is corrected: the amount is the

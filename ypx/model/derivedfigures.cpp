@@ -1,5 +1,6 @@
 #include "ypx/model/derivedfigures.h"
 
+#include "common/model/kurenie.h"
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
 #include "common/model/penaltyrecords.h"
@@ -53,6 +54,20 @@ void repairPenaltyRules(YpxModel& model)
                   mesgo::kNotice);
 }
 
+// A heat row's cost follows the heat price period that covers it: a file
+// saved before a price changed, or a price changed by any road, leaves no
+// stale cost for the heat window, the print-outs or the billing to show. A
+// row no period covers keeps its cost: the file's prices may no longer hold
+// its year or group, and the heat window and the billing name such periods.
+void priceHeatRows(YpxModel& model)
+{
+    constexpr int kHeatRow = 3;
+    for (const auto& item : model.KurenieList)
+        for (TMeracVyuct& row : item->vyuct)
+            if (row.druh == kHeatRow && coveringPrice(row, model.CenyList))
+                NakladyMeracVyuct(row, &model.CenyList);
+}
+
 } // namespace
 
 void computeAllPenalties(YpxModel& model)
@@ -93,6 +108,7 @@ void refreshDerivedFigures(YpxModel& model, DerivedFiguresFor occasion)
     // Stops after the first flat whose prescription has no water item type.
     CalcVodaVsetko(model, tdate::encode(rok, 1, 1), tdate::encode(rok, 12, 31), /*stopAtSharedSerial=*/false,
                    /*tellMissingType=*/opening);
+    priceHeatRows(model);
 
     if (model.ypx.poplatky) {
         if (opening)

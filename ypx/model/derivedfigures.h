@@ -1,7 +1,8 @@
 #pragma once
 // The figures a data file's reader derives rather than takes as stored:
 // every owner's twelve prescribed amounts and the prescriptions' totals, the
-// water billing rows of the flats and of the house, the late-payment cases
+// water billing rows of the flats and of the house, the heat rows' costs
+// (from the heat price periods), the late-payment cases
 // and the house's floor areas. An opening computes them once the sections
 // are read; after every action that changes what they come from (payments,
 // prescriptions, owners, meters, billings, the association's settings) they

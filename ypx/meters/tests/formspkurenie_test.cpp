@@ -12,6 +12,7 @@
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/widgets/celltyping.h"
+#include "testsupport/widgets/desktoplocale.h"
 #include "ypx/meters/formspkurenie.h"
 #include "ypx/meters/frteplo1.h"
 #include "ypx/meters/frteplo2.h"
@@ -323,22 +324,30 @@ TEST_F(HeatWindow, ABadRowIsNamedAndNothingStoredChanges)
 {
     const std::vector<Price> pricesBefore = priceLines();
     const std::vector<Period> periodsBefore = stored(0);
+    mesgo::ScriptedDialogs dialogs;
     prices()->setCurrentCell(1, 1);
     pricePage()->BtOprav->click();
     pricePage()->Suma->setText(QStringLiteral("12,5x"));
     pricePage()->BtOk->click();
-    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 3, QStringLiteral("abc")));
-
-    mesgo::ScriptedDialogs dialogs;
-    window->ButtonOK->click();
+    // A price that is no number is refused where it is typed, naming the
+    // field: the panel stays open with it and the grid keeps the price.
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    const QString text = dialogs.shown()[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("Cena tepla, riadok 2, Cena za MJ: „12,5x“ nie je číslo"))) << text.toStdString();
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„12,5x“ v poli „Cena tepla“ nie je číslo")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_FALSE(pricePage()->PanelAdd->isHidden());
+    EXPECT_EQ(pricePage()->Suma->text(), QStringLiteral("12,5x"));
+    EXPECT_EQ(row(prices(), 1), (QStringList{"01.07.2024", "31.12.2024", "12", "1"}));
+    pricePage()->BtStorno->click();
+    ASSERT_NO_FATAL_FAILURE(type(periods(), 0, 3, QStringLiteral("abc")));
+    window->FrTeplo11TabTeploKeyPress();
+
+    window->ButtonOK->click();
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    const QString text = dialogs.shown()[1].text;
     EXPECT_TRUE(text.contains(QStringLiteral("Spotreba bytu, riadok 1, Spotreba: „abc“ nie je číslo"))) << text.toStdString();
     EXPECT_EQ(priceLines(), pricesBefore);
     EXPECT_EQ(stored(0), periodsBefore);
     EXPECT_TRUE(window->ButtonOK->isEnabled());
-    EXPECT_TRUE(prices()->isRefused(1, 3));
     EXPECT_TRUE(periods()->isRefused(0, 3));
 
     // Mended, both are stored.
@@ -348,9 +357,9 @@ TEST_F(HeatWindow, ABadRowIsNamedAndNothingStoredChanges)
     pricePage()->Suma->setText(QStringLiteral("12,5"));
     pricePage()->BtOk->click();
     window->ButtonOK->click();
-    // The error, then the notice of the flats re-priced.
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].kind, mesgo::kNotice);
+    // The errors, then the notice of the flats re-priced.
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[2].kind, mesgo::kNotice);
     EXPECT_EQ(model->CenyList.Items(2)->cena, 12.5);
     EXPECT_EQ(stored(0)[0].naklady, 13 * 12.5);
 }
@@ -514,3 +523,80 @@ TEST_F(HeatWindow, AChangedPriceRepricesEveryFlat)
     EXPECT_EQ(dialogs.shown().size(), 2u);
     EXPECT_DOUBLE_EQ(model->KurenieList.Items(0)->vyuct[0].naklady, 330.0);
 }
+
+// Typed key by key on a Slovak desktop and on one in the C locale.
+class HeatPricesTyped : public HeatWindow, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        HeatWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        HeatWindow::TearDown();
+        fixtures::setDesktopLocale("sk");
+    }
+};
+
+// A heat price is never below 0 (it would bill the heat as a credit) and a
+// text that is no price is not taken as another figure: the entry panel
+// refuses it, naming the field, and stays open with it; nothing is priced.
+TEST_P(HeatPricesTyped, ANegativeOrUnreadablePriceIsRefusedWhereItIsTyped)
+{
+    QTest::mouseClick(window->BtSet1, Qt::LeftButton, {}, window->BtSet1->itemRect(1).center());
+    ASSERT_EQ(window->pages->currentIndex(), 1);
+    TFrTeplo2* page = pricePage();
+    const std::vector<Price> pricesBefore = priceLines();
+    const std::vector<Period> periodsBefore = stored(0);
+    const QStringList rowBefore = row(prices(), 1);
+    QTest::mouseClick(prices()->viewport(), Qt::LeftButton, {},
+                      prices()->visualRect(prices()->model()->index(1, 1)).center());
+    QTest::mouseClick(page->BtOprav, Qt::LeftButton);
+    ASSERT_FALSE(page->PanelAdd->isHidden());
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"-5", "„-5“ v poli „Cena tepla“ nesmie byť záporné číslo"},
+        {"1.250", "„1.250“ v poli „Cena tepla“ nie je jednoznačné"},
+        {"12,5x", "„12,5x“ v poli „Cena tepla“ nie je číslo"},
+    };
+    for (const auto& c : cases) {
+        page->Suma->setFocus();
+        page->Suma->selectAll();
+        QTest::keyClick(page->Suma, Qt::Key_Backspace);
+        QTest::keyClicks(page->Suma, QString::fromUtf8(c.typed));
+        const std::size_t shown = dialogs.shown().size();
+        QTest::mouseClick(page->BtOk, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > shown; }, 2000)) << c.typed;
+        EXPECT_TRUE(dialogs.shown().back().text.startsWith(QString::fromUtf8(c.message)))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_FALSE(page->PanelAdd->isHidden()) << c.typed;
+        EXPECT_EQ(page->Suma->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(row(prices(), 1), rowBefore) << c.typed;
+    }
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+    QTest::mouseClick(window->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(priceLines(), pricesBefore);
+    EXPECT_EQ(stored(0), periodsBefore);
+
+    // 12,75 €/GJ is taken: Ján's second half year, 12,5 GJ, costs 159,38 €.
+    page->Suma->setFocus();
+    page->Suma->selectAll();
+    QTest::keyClick(page->Suma, Qt::Key_Backspace);
+    QTest::keyClicks(page->Suma, QStringLiteral("12,75"));
+    QTest::mouseClick(page->BtOk, Qt::LeftButton);
+    EXPECT_TRUE(page->PanelAdd->isHidden());
+    QTest::mouseClick(window->ButtonOK, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(model->CenyList.Items(2)->cena, 12.75);
+    bool found = false;
+    for (const Period& period : stored(0))
+        if (period.od == d(2024, 7, 1)) {
+            found = true;
+            EXPECT_NEAR(period.naklady, 159.38, 0.006);
+        }
+    EXPECT_TRUE(found);
+}
+
+YPX_IN_BOTH_LOCALES(HeatPricesTyped);

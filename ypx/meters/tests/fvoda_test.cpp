@@ -6,6 +6,7 @@
 
 #include "common/model/najomnik.h"
 #include "common/model/vodaitems.h"
+#include "common/ui/buttongroup.h"
 #include "mesgo/questioncancel.h"
 #include "testsupport/fixtures/records.h"
 #include "testsupport/widgets/celltyping.h"
@@ -14,6 +15,8 @@
 #include "ypx/meters/fvoda.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -361,6 +364,118 @@ TEST_P(BulkReadingsTyped, ClosingAsksBeforeDroppingTypedReadings)
     EXPECT_FALSE(bulk->isVisible());
     EXPECT_EQ(dialogs.shown().size(), asked + 1);
     EXPECT_EQ(reading(0, d(2008, 12, 31), 1)->stav, 30.0);
+}
+
+// A reading typed and not stored is not replaced by the stored one without
+// a question when the other medium or another reading day is clicked, or
+// the menu of days is opened: "Zrušiť" stays with it, "Nie" drops it, Enter
+// ("Áno") stores it for the day it was typed for.
+TEST_P(BulkReadingsTyped, SwitchingOverTypedReadingsAsksFirst)
+{
+    const auto clickMedium = [this](int index) {
+        QTest::mouseClick(bulk->ButtonGroup1, Qt::LeftButton, {}, bulk->ButtonGroup1->itemRect(index).center());
+    };
+    const auto clickDay = [this](int row) {
+        QListWidget* list = bulk->DatumOdpisu;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    // The question over a click in a list waits until the click is over.
+    const auto asked = [this](std::size_t count) {
+        return QTest::qWaitFor([this, count] { return dialogs.shown().size() >= count; }, 2000);
+    };
+    const double june = d(2008, 6, 30);
+    ASSERT_EQ(bulk->DatumOdpisu->currentRow(), 0);
+    ASSERT_TRUE(fixtures::typeInCell(cold(), 0, 3, QStringLiteral("14,5")));
+
+    dialogs.answer(mesgo::kCancel);
+    clickMedium(1);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Zapísané stavy meračov ešte neboli uložené (Použiť). Uložiť "
+                                                      "ich pred zobrazením iného odpisu?"));
+    ASSERT_TRUE(dialogs.shown()[0].enter.has_value());
+    EXPECT_EQ(*dialogs.shown()[0].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_EQ(bulk->aktVoda(), 0);
+    EXPECT_EQ(bulk->ButtonGroup1->itemIndex(), 0);
+    EXPECT_EQ(cold()->text(0, 3), QStringLiteral("14,5"));
+
+    dialogs.answer(mesgo::kCancel);
+    clickDay(1);
+    ASSERT_TRUE(asked(2));
+    QTest::qWait(0);
+    EXPECT_EQ(bulk->DatumOdpisu->currentRow(), 0);
+    EXPECT_EQ(bulk->omList->currentRow(), 0);
+    EXPECT_EQ(cold()->text(0, 3), QStringLiteral("14,5"));
+    EXPECT_EQ(reading(0, june, 1)->stav, 10.0);
+
+    // "Nie" drops it; hot water is shown.
+    dialogs.answer(mesgo::kNo);
+    clickMedium(1);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(bulk->aktVoda(), 1);
+    EXPECT_EQ(reading(0, june, 1)->stav, 10.0);
+    // Nothing typed since: back to cold water without a word.
+    clickMedium(0);
+    EXPECT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(bulk->aktVoda(), 0);
+    EXPECT_EQ(cells(cold(), 0), (QStringList{"A1", "10"}));
+
+    // Enter stores it for 30.6. and then shows 31.12.
+    ASSERT_TRUE(fixtures::typeInCell(cold(), 0, 3, QStringLiteral("14,5")));
+    dialogs.answer(mesgo::kYes);
+    clickDay(1);
+    ASSERT_TRUE(asked(4));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return bulk->DatumOdpisu->currentRow() == 1; }, 2000));
+    EXPECT_EQ(reading(0, june, 1)->stav, 14.5);
+    EXPECT_EQ(readings(0, june, 1), 1);
+    EXPECT_EQ(bulk->omList->currentRow(), 1);
+    EXPECT_EQ(cells(cold(), 0), (QStringList{"A1", "25"}));
+
+    // The menu of reading days asks too, before it opens.
+    ASSERT_TRUE(fixtures::typeInCell(cold(), 0, 3, QStringLiteral("30")));
+    const std::size_t before = dialogs.shown().size();
+    dialogs.answer(mesgo::kCancel);
+    QTest::mouseClick(bulk->BtMoznosti, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_FALSE(window->Moznosti->isVisible());
+    EXPECT_EQ(cold()->text(0, 3), QStringLiteral("30"));
+    EXPECT_EQ(reading(0, d(2008, 12, 31), 1)->stav, 25.0);
+}
+
+// An emptied reading cell is no reading: over a reading of that day it is
+// refused, naming the cell, before anything is stored, and the reading
+// stays; where the flat has no reading that day it adds none.
+TEST_P(BulkReadingsTyped, AnEmptiedReadingIsNeverStoredAsZero)
+{
+    const auto empty = [this](int row) {
+        QLineEdit* editor = fixtures::typeInOpenCell(cold(), row, 3, QString());
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view takes the editor's text in a queued call.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cold()->text(row, 3).isEmpty(); }, 2000));
+    };
+    const double june = d(2008, 6, 30);
+    // 30.6.: Ján's A1 read 10, Eva's A2 not read that day.
+    ASSERT_NO_FATAL_FAILURE(empty(0));
+    ASSERT_TRUE(fixtures::typeInCell(cold(), 1, 3, QStringLiteral("7")));
+    const std::size_t before = dialogs.shown().size();
+    QTest::mouseClick(bulk->ButtonOK, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Údaje neboli uložené. Opravte vyznačené položky:\r\n- Studená voda, "
+                                            "riadok 1, Stav merača: chýba stav merača (uložený stav 10 sa nenahradí "
+                                            "nulou)."));
+    EXPECT_TRUE(cold()->isRefused(0, 3));
+    EXPECT_EQ(reading(0, june, 1)->stav, 10.0);
+    EXPECT_EQ(readings(1, june, 1), 0);
+    EXPECT_TRUE(bulk->ButtonOK->isEnabled());
+
+    // Typed again, both are stored; Eva's emptied cell then adds nothing.
+    ASSERT_TRUE(fixtures::typeInCell(cold(), 0, 3, QStringLiteral("12")));
+    ASSERT_NO_FATAL_FAILURE(empty(1));
+    QTest::mouseClick(bulk->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(reading(0, june, 1)->stav, 12.0);
+    EXPECT_EQ(readings(1, june, 1), 0);
 }
 
 YPX_IN_BOTH_LOCALES(BulkReadingsTyped);

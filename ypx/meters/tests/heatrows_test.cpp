@@ -107,6 +107,8 @@ TEST(HeatPriceRows, EveryFilledRowMustReadWhole)
         // A thousand to a Slovak reader, 1 to the number reader: refused.
         {{"01.01.2024", "31.12.2024", "1.000", "1"}, {heatprices::kCena}, false},
         {{"01.01.2024", "31.12.2024", "0,0332", "1"}, {}, true},
+        // A price below 0 would bill the heat as a credit.
+        {{"01.01.2024", "31.12.2024", "-5", "1"}, {heatprices::kCena}, false},
     };
     for (const Case& c : cases) {
         const heatprices::Parsed parsed = heatprices::parse({c.row});
@@ -120,6 +122,9 @@ TEST(HeatPriceRows, EveryFilledRowMustReadWhole)
     ASSERT_EQ(thousand.problems.size(), 1u);
     EXPECT_TRUE(thousand.problems[0].reason.startsWith(QStringLiteral("„2.500“ nie je jednoznačné")))
         << thousand.problems[0].reason.toStdString();
+    const heatprices::Parsed credit = heatprices::parse({{"01.01.2024", "31.12.2024", "-5", "1"}});
+    ASSERT_EQ(credit.problems.size(), 1u);
+    EXPECT_EQ(credit.problems[0].reason, QStringLiteral("„-5“ nesmie byť záporné číslo"));
     // An empty billing group is the first one.
     const heatprices::Parsed parsed = heatprices::parse({{"01.01.2024", "31.12.2024", "12,5", ""}});
     ASSERT_EQ(parsed.lines.size(), 1u);
@@ -187,7 +192,14 @@ TEST(HeatCells, NumbersAreShownWithTheirUnitOrCurrency)
     EXPECT_EQ(heatcells::consumptionText(QStringLiteral("3"), -1), QStringLiteral("3,000 [-]"));
     // What is no number is shown as typed; storing names it.
     EXPECT_EQ(heatcells::consumptionText(QStringLiteral("abc"), 1), QStringLiteral("abc"));
-    EXPECT_EQ(heatcells::moneyText(QStringLiteral("150"), QStringLiteral("€")), QStringLiteral("150,00 €"));
-    EXPECT_EQ(heatcells::moneyText(QStringLiteral("0,125"), QStringLiteral("Sk")), QStringLiteral("0,13 Sk"));
+    EXPECT_EQ(heatcells::moneyText(QStringLiteral("150"), QStringLiteral("€"), heatprices::kPrice), QStringLiteral("150,00 €"));
+    EXPECT_EQ(heatcells::moneyText(QStringLiteral("0,125"), QStringLiteral("Sk"), heatprices::kPrice), QStringLiteral("0,13 Sk"));
+    // A price the column refuses is drawn as it stands, never as another
+    // figure; the computed cost of a period without consumption is below 0.
+    EXPECT_EQ(heatcells::moneyText(QStringLiteral("1.250"), QStringLiteral("€"), heatprices::kPrice),
+              QStringLiteral("1.250"));
+    EXPECT_EQ(heatcells::moneyText(QStringLiteral("-5"), QStringLiteral("€"), heatprices::kPrice), QStringLiteral("-5"));
+    EXPECT_EQ(heatcells::moneyText(QStringLiteral("-12.5"), QStringLiteral("€"), numinput::anyAmount()),
+              QStringLiteral("-12,50 €"));
     EXPECT_EQ(heatcells::rowNumber(2), QStringLiteral("3."));
 }

@@ -44,7 +44,6 @@ TEST(PriceEntry, TheAmountIsThePriceBefore2007AndTheCostsFrom2007)
     const Case cases[] = {
         {2006, "12,5", "99", "12,5", "7", "8"},   // costs and quantity stay as they were
         {2008, "1000", "400", "2,5", "1000", "400"},
-        {2008, "1000", "0", "0", "1000", "0"},     // no quantity, no price
     };
     for (const Case& c : cases) {
         const priceentry::Fields fields{"15.03.2008", "30.06.2008", "TÚV", c.suma, c.mnozstvo, "2"};
@@ -79,6 +78,33 @@ TEST(PriceEntry, WrongFieldsAreNamed)
     EXPECT_TRUE(checked.doWrong);
     // Before 2007 the quantity is not read.
     EXPECT_TRUE(priceentry::check({"01.01.2006", "31.12.2006", "SV", "10", "4x", "1"}, 2006).ok());
+
+    // Costs, a price or a quantity below 0, and a quantity of 0 (costs ÷ 0
+    // is no price) are refused, naming the field by its label.
+    const struct {
+        int year;
+        const char* suma;
+        const char* mnozstvo;
+        const char* sumaReason;
+        const char* mnozstvoReason;
+    } refused[] = {
+        {2008, "-5", "4", "„-5“ v poli „Náklady“ nesmie byť záporné číslo", ""},
+        {2008, "10", "-5", "", "„-5“ v poli „Množstvo“ nesmie byť záporné číslo"},
+        {2008, "10", "0", "", "„0“ v poli „Množstvo“"},
+        {2008, "10", "66,9 m3", "", "„66,9 m3“ v poli „Množstvo“ nie je číslo"},
+        {2006, "-2,5", "", "„-2,5“ v poli „Cena za m3“ nesmie byť záporné číslo", ""},
+    };
+    for (const auto& r : refused) {
+        const priceentry::Checked c =
+            priceentry::check({"01.01.2008", "31.12.2008", "SV", r.suma, r.mnozstvo, "1"}, r.year);
+        EXPECT_FALSE(c.ok()) << r.suma << " " << r.mnozstvo;
+        for (const auto& [reason, expected] : {std::pair{c.sumaReason, r.sumaReason},
+                                               std::pair{c.mnozstvoReason, r.mnozstvoReason}}) {
+            EXPECT_EQ(reason.isEmpty(), *expected == 0) << reason.toStdString();
+            if (*expected)
+                EXPECT_TRUE(reason.startsWith(QString::fromUtf8(expected))) << reason.toStdString();
+        }
+    }
 }
 
 TEST(PriceRows, OverlappingPeriodsOfOneTypeAndGroupAreRefused)

@@ -5,6 +5,8 @@
 
 #include "common/model/tcenav.h"
 #include "common/model/vodaitems.h"
+#include "common/text/numfmt.h"
+#include "testsupport/widgets/desktoplocale.h"
 #include "ypx/meters/frfemerac7.h"
 
 #include <QComboBox>
@@ -225,3 +227,74 @@ TEST_F(WaterPrices, AThousandWrittenWithAPointIsNeverTakenAsOneEuro)
     }
     QLocale::setDefault(before);
 }
+
+// Typed key by key on a Slovak desktop and on one in the C locale.
+class WaterPricesTyped : public WaterPrices, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        WaterPrices::SetUp();
+    }
+    void TearDown() override
+    {
+        WaterPrices::TearDown();
+        fixtures::setDesktopLocale("sk");
+    }
+    static void retype(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+};
+
+// The costs and the quantity of a period are never below 0 and the quantity
+// is never 0 (costs ÷ 0 would be written as a price of 0): a refused text is
+// told naming its field, the panel stays open with it and the grid is as it
+// was; the figures typed right give the price.
+TEST_P(WaterPricesTyped, CostsAndQuantityAreFiguresOfTheirKind)
+{
+    struct Case {
+        const char* naklady;
+        const char* mnozstvo;
+        const char* message;  // how the refusal begins
+    };
+    const Case cases[] = {
+        {"-5", "4", "„-5“ v poli „Náklady“ nesmie byť záporné číslo"},
+        {"20", "-5", "„-5“ v poli „Množstvo“ nesmie byť záporné číslo"},
+        {"20", "0", "„0“ v poli „Množstvo“"},
+        {"20", "66,9 m3", "„66,9 m3“ v poli „Množstvo“"},
+        {"2x", "4", "„2x“ v poli „Náklady“ nie je číslo"},
+    };
+    QTest::mouseClick(page->Button2, Qt::LeftButton);
+    ASSERT_FALSE(page->PForm->isHidden());
+    page->ObdobieOd->setCurrentIndex(page->ObdobieOd->findText(QStringLiteral("01.01.2008")));
+    page->ObdobieOdChange();
+    page->ObdobieDo->setCurrentIndex(page->ObdobieDo->findText(QStringLiteral("31.12.2008")));
+    page->CBfs->setCurrentIndex(0);
+    const QStringList before = gridRow(prices->rowCount() - 1);
+    const int rows = prices->rowCount();
+    for (const Case& c : cases) {
+        retype(page->Suma, QString::fromUtf8(c.naklady));
+        retype(page->Mnozstvo, QString::fromUtf8(c.mnozstvo));
+        const std::size_t shown = dialogs.shown().size();
+        QTest::mouseClick(page->BtOk, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > shown; }, 2000)) << c.mnozstvo;
+        EXPECT_TRUE(lastMessage().startsWith(QString::fromUtf8(c.message))) << lastMessage().toStdString();
+        EXPECT_FALSE(page->PForm->isHidden()) << c.naklady << " " << c.mnozstvo;
+        EXPECT_EQ(prices->rowCount(), rows);
+        EXPECT_EQ(gridRow(rows - 1), before);
+    }
+    // 20,5 € for 8,2 m3: 2,5 €/m3.
+    retype(page->Suma, QStringLiteral("20,5"));
+    retype(page->Mnozstvo, QStringLiteral("8,2"));
+    QTest::mouseClick(page->BtOk, Qt::LeftButton);
+    EXPECT_TRUE(page->PForm->isHidden());
+    ASSERT_EQ(prices->rowCount(), rows + 1);
+    EXPECT_EQ(gridRow(rows), (QStringList{"01.01.2008", "31.12.2008", "SV", numfmt::floatToStr(2.5),
+                                          numfmt::floatToStr(20.5), numfmt::floatToStr(8.2), "1"}));
+}
+
+YPX_IN_BOTH_LOCALES(WaterPricesTyped);

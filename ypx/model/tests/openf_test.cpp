@@ -17,6 +17,7 @@
 #include "ypx/model/tests/support/datafilewriter.h"
 #include "ypx/model/tests/support/samplemodel.h"
 #include "ypx/model/valuechecker.h"
+#include "testsupport/fixtures/heathouse.h"
 #include "testsupport/fixtures/records.h"
 
 #include <QDir>
@@ -233,6 +234,53 @@ TEST_F(OpenFTest, HugeStoredPriceKindsLoadWithoutOverflowAndPriceNothing)
             EXPECT_EQ(row.naklady, 0.0);
         }
     }
+}
+
+// A file whose heat rows were priced at an older price (20,50 €/GJ) than
+// its heat price period (25,00 €/GJ) opens with the rows priced from the
+// period, as the billing prices them, and the opening's report says once
+// which flats' stored heat costs were re-priced; a file priced right says
+// nothing.
+TEST_F(OpenFTest, StaleHeatCostsArePricedFromTheHeatPricesAndToldOnce)
+{
+    std::unique_ptr<YpxModel> sample = heathouse::build();
+    sample->pata = std::make_shared<TFolo>();
+    sample->omesk = std::make_shared<TPoplatkyOmesk>();
+    for (int i = sample->CenyList.Count() - 1; i >= 0; --i)
+        if (sample->CenyList.Items(i)->druh == 2)
+            sample->CenyList.Delete(i);
+    const double jan = fixtures::day(2024, 1, 1), dec = fixtures::day(2024, 12, 31);
+    auto price = std::make_unique<TCenaV>();
+    price->od = jan;
+    price->do_ = dec;
+    price->druh = 2;
+    price->typ = 3;
+    price->cena = 25.0;
+    price->fs = 1;
+    sample->CenyList.Add(std::move(price));
+    for (int owner = 0; owner < sample->KurenieList.Count(); ++owner)
+        sample->KurenieList.Items(owner)->ClearVyuct();
+    // Ján 10,5 GJ and Mária 8 GJ, stored at 20,50 €/GJ.
+    sample->KurenieList.Items(0)->AddVyuct(fixtures::meterRow(3, jan, dec, QString(), 10.5, 215.25, 1, 1));
+    sample->KurenieList.Items(3)->AddVyuct(fixtures::meterRow(3, jan, dec, QString(), 8.0, 164.0, 1, 1));
+    store(writeDataFile(*sample, {}));
+    open();
+    ASSERT_TRUE(host.opened);
+    ASSERT_EQ(model.KurenieList.Count(), 5);
+    // 10,5 x 25,00 = 262,50 and 8 x 25,00 = 200,00.
+    EXPECT_DOUBLE_EQ(model.KurenieList.Items(0)->vyuct.at(0).naklady, 262.5);
+    EXPECT_DOUBLE_EQ(model.KurenieList.Items(3)->vyuct.at(0).naklady, 200.0);
+    EXPECT_EQ(log.entries(),
+              QStringList{QStringLiteral("INFO: Náklady na teplo uložené v súbore nezodpovedali cenám tepla, boli "
+                                         "prepočítané podľa platných cien: byt č. 1 (Novák), 4 (Nová).")});
+    EXPECT_TRUE(log.shouldShow());
+
+    // Saved priced right, the file opens without a word.
+    store(writeDataFile(model, {}));
+    open();
+    ASSERT_TRUE(host.opened);
+    EXPECT_DOUBLE_EQ(model.KurenieList.Items(0)->vyuct.at(0).naklady, 262.5);
+    EXPECT_FALSE(log.shouldShow());
 }
 
 TEST_F(OpenFTest, DialogTitlesByMode)
