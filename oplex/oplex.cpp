@@ -254,6 +254,11 @@ bool sameContent(const Predpis& a, const Predpis& b)
 
 } // namespace
 
+bool SamePredpisContent(const Predpis& a, const Predpis& b)
+{
+    return sameContent(a, b);
+}
+
 bool ComparePredpis(const PredpisList* predpisy, const Predpis* predpis)
 {
     if (!predpisy || !predpis)

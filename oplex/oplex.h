@@ -53,6 +53,9 @@ int ComparePredpisDate(const std::vector<int>& list, double datum, const Predpis
 // A prescription of the same owner with the same groups, items and note lines
 // is stored (its date and serial are not compared).
 bool ComparePredpis(const PredpisList* predpisy, const Predpis* predpis);
+// The two hold the same groups, items and note lines (what ComparePredpis
+// compares), for a caller that knows the owner's records itself.
+bool SamePredpisContent(const Predpis& a, const Predpis& b);
 
 // Index of the billing of the owner at the index whose key (billing date,
 // minus a year for an imported one, -1.0 while being made) falls on the

@@ -145,6 +145,11 @@ Opened paymentDialog()
     show(*o.window);
     o.command = fixtures::namedChild<QPushButton>(*d, "BtOk");
     o.type = [d](const char* field, const QString& text) {
+        // "Byt č." is a field of its own; the amount an editable box.
+        if (QString::fromLatin1(field) == QLatin1String("ENumBytu")) {
+            fixtures::clickAndTypeOver(fixtures::namedChild<QLineEdit>(*d, field), text);
+            return;
+        }
         auto* box = fixtures::namedChild<QComboBox>(*d, field);
         ASSERT_TRUE(box && box->lineEdit());
         fixtures::clickAndTypeOver(box->lineEdit(), text);

@@ -110,6 +110,13 @@ const Case kCases[] = {
     {&kPayment, "Suma", "Suma", "12,345", std::nullopt},
     {&kPayment, "Suma", "Suma", "7,77", 7.77},
     {&kPayment, "Suma", "Suma", "-5", -5.0},
+    // "Byt č.": the flat whose owner the payment is for. What names no flat,
+    // or a flat without an owner, records nothing for the owner selected;
+    // his own flat records his proposed 80.
+    {&kPayment, "ENumBytu", "Byt č.", "2,5x", std::nullopt},
+    {&kPayment, "ENumBytu", "Byt č.", "-5", std::nullopt},
+    {&kPayment, "ENumBytu", "Byt č.", "99", std::nullopt, Refused::Told, "Byt 99 z poľa „Byt č.“ nemá vlastníka."},
+    {&kPayment, "ENumBytu", "Byt č.", "1", 80.0},
     // "Import platieb": the flat that paid, typed where the symbol named
     // none, "Pridať" clicked at once; its owners are listed first, and the
     // next click adds the payment to the first of them.

@@ -152,6 +152,13 @@ void TFrNewNaj3::PridajPlocha()
         return;
     }
     if (CheckBox1->isChecked()) {
+        // Digits the mask requires left out ("5" for 05,00) were told as the
+        // field was left (or at Enter), and the room was then added with 5 %
+        // all the same: it waits until the correction is whole.
+        if (mesgo::partlyTyped(Korekcia)) {
+            Korekcia->setFocus();
+            return;
+        }
         const std::optional<float> correction = correctionOf(Korekcia);
         if (!correction) {
             Korekcia->setFocus();

@@ -38,8 +38,10 @@ QWidget* stepPanel(QWidget* parent, const QString& name, const QString& heading,
 QLineEdit* pscEdit(QWidget* parent, const QString& name)
 {
     QLineEdit* e = ownerui::edit(parent, name, 5);
-    e->setInputMask(QStringLiteral("00000;_"));
-    mesgo::holdMask(e, QStringLiteral("PSČ"), QString());
+    // Five digits or none: with optional places "911" passed for a
+    // postcode and was stored as 00000.
+    e->setInputMask(QStringLiteral("99999;_"));
+    mesgo::holdMask(e, QStringLiteral("PSČ"), kPartlyTypedPsc);
     return e;
 }
 

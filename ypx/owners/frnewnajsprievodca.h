@@ -1,7 +1,12 @@
 #pragma once
 // The page of the new-file wizard: a welcome text and five step panels at
 // one place, of which at most one is shown, and the step line.
+#include <QString>
 #include <QWidget>
+
+// What a postcode of the address step typed in part does: the end of the
+// message that names it.
+inline const QString kPartlyTypedPsc = QStringLiteral("Sprievodca nepokračuje, kým ich nedoplníte.");
 
 class QCheckBox;
 class QGroupBox;

@@ -25,6 +25,7 @@
 #include "common/ui/ownerdraw.h"
 #include "mesgo/datefield.h"
 #include "mesgo/filetextfield.h"
+#include "mesgo/numberfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
@@ -142,9 +143,10 @@ void TPlatby::buildWindow()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
 
-    ENumBytu = new QLineEdit(body);
-    ENumBytu->setObjectName(QStringLiteral("ENumBytu"));
-    ENumBytu->setMaxLength(255);
+    // A flat number; empty stands for the owner selected in the main window.
+    numinput::Limits flatLimits = ownerfigures::flatOrEntrance();
+    flatLimits.empty = 0.0;
+    ENumBytu = ownerfigures::field(body, QStringLiteral("ENumBytu"), QStringLiteral("Byt č."), flatLimits, 255);
     ENumBytu->setMinimumWidth(70);
     CBMeno = new QComboBox(body);
     CBMeno->setObjectName(QStringLiteral("CBMeno"));
@@ -688,6 +690,8 @@ void TPlatby::BtOkClick()
                   mesgo::kNotice);
         return;
     }
+    if (!typedFlatNamesOwner(owner))
+        return;
     PlatbaLine row;
     if (!readPayment(row))
         return;
@@ -736,6 +740,30 @@ void TPlatby::BtOkClick()
     setFieldColour(ECU, kStored);
     setFieldColour(EKodBank, kStored);
     ENumBytu->clear();
+}
+
+bool TPlatby::typedFlatNamesOwner(int owner)
+{
+    // An unreadable flat once found nobody, left the owner selected before
+    // in place, and the payment went to him.
+    if (correcting() || ENumBytu->text().trimmed().isEmpty())
+        return true;
+    if (!ENumBytu->confirm())
+        return false;
+    const std::optional<double> typed = ENumBytu->reading();
+    const int flat = int(typed.value_or(-1.0));
+    const YpxModel& model = main_.model();
+    if (model.NajomniciList.Items(owner)->cisloBytu == flat)
+        return true;
+    bool owned = false;
+    for (int i = 0; i < model.NajomniciList.Count() && !owned; ++i)
+        owned = model.NajomniciList.Items(i)->cisloBytu == flat;
+    const QString number = ENumBytu->text().trimmed();
+    refuse(ENumBytu, owned ? QStringLiteral("V poli „Byt č.“ je byt %1, ale vybratý je vlastník iného bytu. Vyberte "
+                                            "vlastníka bytu %1 v poli „Meno“. Platba sa nezapísala.")
+                                 .arg(number)
+                           : QStringLiteral("Byt %1 z poľa „Byt č.“ nemá vlastníka. Platba sa nezapísala.").arg(number));
+    return false;
 }
 
 void TPlatby::leaveCorrectionMode()
@@ -787,7 +815,7 @@ void TPlatby::ChangeNajTimer()
 {
     if (!ENumBytu->text().isEmpty()) {
         // A flat number is whole; any other text finds no flat.
-        const int flat = int(numinput::read(ENumBytu->text(), ownerfigures::flatOrEntrance()).value.value_or(-1.0));
+        const int flat = int(ENumBytu->reading().value_or(-1.0));
         dbgLog(kOwner, QStringLiteral("ChangeNajTimer"), "(byt:%d)", flat);
         fillOwnerChoice(flat, -1);
         if (CBMeno->count() > 0) {
@@ -804,7 +832,7 @@ void TPlatby::CBMenoChange()
     if (ENumBytu->text().isEmpty())
         return;
     const YpxModel& model = main_.model();
-    const std::optional<double> typedFlat = numinput::read(ENumBytu->text(), ownerfigures::flatOrEntrance()).value;
+    const std::optional<double> typedFlat = ENumBytu->reading();
     const bool isNumber = typedFlat.has_value();
     const int flat = int(typedFlat.value_or(-1.0));
     const int first = ownerByEntryText(model.ypx, model.NajomniciList, CBMeno->currentText());

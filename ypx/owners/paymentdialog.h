@@ -13,7 +13,7 @@
 class DbgLoger;
 class QCheckBox;
 class QComboBox;
-namespace mesgo { class TDateField; }
+namespace mesgo { class TDateField; class TNumberField; }
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -90,6 +90,9 @@ private:
     // typed or chose only when `overChosen`.
     void proposeAmount(bool overChosen);
     bool correcting() const;
+    // The flat typed in "Byt č." names the owner selected; else the field
+    // is refused, named, and nothing is recorded.
+    bool typedFlatNamesOwner(int owner);
 
     TMainFormLink& main_;
     std::unique_ptr<TOwnerDraw> ownerDraw_;
@@ -98,7 +101,9 @@ private:
     QWidget* PanelNadpis = nullptr;
     QLabel* caption_ = nullptr;
     QLabel* Meno = nullptr;
-    QLineEdit* ENumBytu = nullptr;
+    // The flat whose owner the payment is for: a whole number, or empty for
+    // the owner selected.
+    mesgo::TNumberField* ENumBytu = nullptr;
     QComboBox* CBMeno = nullptr;
     QLineEdit* ECU = nullptr;
     QLineEdit* EKodBank = nullptr;

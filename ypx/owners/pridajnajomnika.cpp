@@ -10,6 +10,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/plainbutton.h"
 #include "mesgo/datefield.h"
+#include "mesgo/maskedfield.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/listmaintenance.h"
@@ -442,6 +443,12 @@ void TPridajNajomnika::BtNextClick()
     // once became this year without a word.
     if (BtNext->text() == kDokoncit && !w.Edit1->confirm())
         return;
+    // A postcode typed in part ("911") was once stored as 00000: the
+    // address step is not left, nor the file finished, until it is whole
+    // or empty, as the settings' address book does.
+    const bool leavingAddresses = krok_ == 4 && BtNext->text() == kDalej;
+    if ((leavingAddresses || BtNext->text() == kDokoncit) && !postalCodesWhole())
+        return;
     w.hideSteps();
     BtPrew->setEnabled(true);
     w.stepText->clear();
@@ -495,6 +502,33 @@ void TPridajNajomnika::BtNextClick()
     }
     w.stepText->setText(stepLine(krok_));
     ++krok_;
+}
+
+bool TPridajNajomnika::postalCodesWhole()
+{
+    TFrNewNajSprievodca& w = *sprievodca_;
+    for (QLineEdit* psc : {w.NMEditPSC, w.SMEditPSC}) {
+        if (psc == w.SMEditPSC && w.adrSel->isChecked())
+            continue;  // one address for both: the association's is not read
+        if (!mesgo::partlyTyped(psc))
+            continue;
+        // On the address step the field told it as it was left (the click
+        // on "Ďalej" leaves it): the wizard stays there, on the field.
+        if (krok_ != 4) {
+            // Past the addresses: shown again where they are typed, and told.
+            w.hideSteps();
+            w.showStep(3);
+            w.adrSpol->setVisible(!w.adrSel->isChecked());
+            krok_ = 4;
+            BtNext->setText(kDalej);
+            w.stepText->setText(stepLine(3));
+            MyMessage(QStringLiteral("Chyba!"), mesgo::partlyTypedMessage(QStringLiteral("PSČ"), kPartlyTypedPsc),
+                      mesgo::kNotice);
+        }
+        psc->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void TPridajNajomnika::finishNewFile()

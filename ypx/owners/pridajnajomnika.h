@@ -76,6 +76,9 @@ private:
     bool addOwner(ownerui::TypedEntriesStep entries);
     void startNewFile();
     void finishNewFile();
+    // No postcode of the address step is typed in part; else it is shown,
+    // named, and the wizard stays.
+    bool postalCodesWhole();
     void showOwnerButtons();
     void clearForNextOwner();
     void showTotals();

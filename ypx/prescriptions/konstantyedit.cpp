@@ -124,4 +124,23 @@ void apply(YpxModel& model, const TKonstanty& table)
     SumaCelk2Vsetci(model);
 }
 
+bool sameTable(const TKonstanty& a, const TKonstanty& b)
+{
+    if (a.skupiny.size() != b.skupiny.size())
+        return false;
+    for (std::size_t g = 0; g < a.skupiny.size(); ++g) {
+        const CGroup& x = a.skupiny[g];
+        const CGroup& y = b.skupiny[g];
+        if (x.nazov != y.nazov || x.konstanty.size() != y.konstanty.size())
+            return false;
+        for (std::size_t k = 0; k < x.konstanty.size(); ++k) {
+            const Konstanta& u = x.konstanty[k];
+            const Konstanta& v = y.konstanty[k];
+            if (u.id != v.id || u.nazov != v.nazov || u.hodnota != v.hodnota)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace konstantyedit

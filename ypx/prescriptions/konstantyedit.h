@@ -62,4 +62,8 @@ bool groupNameExists(const TKonstanty& table, const QString& name);
 // new amounts and computes every owner's monthly prescribed amounts again.
 void apply(YpxModel& model, const TKonstanty& table);
 
+// The two tables hold the same groups and constants (names, ids, values):
+// nothing of a working copy is left to apply.
+bool sameTable(const TKonstanty& a, const TKonstanty& b);
+
 } // namespace konstantyedit

@@ -7,6 +7,7 @@
 #include "common/text/numfmt.h"
 #include "oplex/oplex.h"
 #include "ypx/calc/codetexts.h"
+#include "ypx/prescriptions/constpicker.h"
 #include "ypx/prescriptions/prescriptiontotals.h"
 
 #include <optional>
@@ -168,6 +169,32 @@ void unlinkItem(PolozkaPredpisu& item, const Najomnik& owner, double refDate, co
     item.idKonst = -1;
 }
 
+std::optional<TypedKey> basisOfKeyText(const QString& text, int current, int count)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return TypedKey{current >= 0 ? current : std::max(count, 0), QString()};
+    const QStringList& keys = constpicker::keys();
+    for (int key = 0; key < int(keys.size()); ++key) {
+        if (keys[key].compare(typed, Qt::CaseInsensitive) != 0)
+            continue;
+        if (key == constpicker::kByt)
+            return TypedKey{current >= 0 ? current : std::max(count, 0), keys[key]};
+        // An area typed over an area keeps its lift condition.
+        const bool area = key == constpicker::kUP || key == constpicker::kCP;
+        const bool ano = current == kKlucUPVytah || current == kKlucCPVytah;
+        const bool nie = current == kKlucUPBezVytahu || current == kKlucCPBezVytahu;
+        return TypedKey{constpicker::kluc(key, 1, area && (ano || nie), ano, nie), keys[key]};
+    }
+    return std::nullopt;
+}
+
+QString keyRefusal(const QString& text)
+{
+    return QStringLiteral("„%1“ v poli „Prepočet cez“ nie je kľúč prepočtu. Zadajte jeden z kľúčov: %2.")
+        .arg(text, constpicker::keys().join(QStringLiteral(", ")));
+}
+
 Row newItemRow(int rowCount)
 {
     Row row;
@@ -204,7 +231,7 @@ std::optional<double> readPrice(Row& row, int r, std::vector<CellError>& errors)
     return *price.value;
 }
 
-void appendLastRow(Group& group, Rows& rows, CommitResult& result)
+void appendLastRow(Group& group, Rows& rows, std::vector<int>& remembered, CommitResult& result)
 {
     const int r = int(rows.size()) - 1;
     Row& row = rows.back();
@@ -218,16 +245,28 @@ void appendLastRow(Group& group, Rows& rows, CommitResult& result)
         result.errors.push_back({kColJM, r, quantityRefusal(row[kColJM])});
         kluc = 1;
     }
+    // The key shown is the key the item is priced by: "UP" typed here
+    // once left the item a count of 1 under the text "UP".
+    const std::optional<TypedKey> key = basisOfKeyText(row[kColPrepocet], *kluc, *kluc);
+    if (!key)
+        result.errors.push_back({kColPrepocet, r, keyRefusal(row[kColPrepocet])});
     if (row[kColSpolu].isEmpty())
         row[kColSpolu] = QStringLiteral("0");
     const double price = readPrice(row, r, result.errors).value_or(0.0);
-    if (row[kColNazov].isEmpty())
+    if (row[kColNazov].isEmpty() || !key)
         return;
     PolozkaPredpisu item;
     item.idKonst = -1;
     item.nazov = row[kColNazov].left(kMaxText);
-    item.text = row[kColPrepocet].left(kMaxText);
-    item.kluc = *kluc;
+    item.text = key->text.isEmpty() ? row[kColPrepocet].left(kMaxText) : key->text;
+    row[kColPrepocet] = item.text;
+    item.kluc = key->kluc;
+    if (key->kluc < 0) {
+        result.rekeyed.push_back(r);
+        if (int(remembered.size()) <= r)
+            remembered.resize(std::size_t(r) + 1, 1);
+        remembered[std::size_t(r)] = key->kluc;
+    }
     item.suma = price;
     item.typ = row[kColTyp].isEmpty() ? -1 : getTypIDByName(row[kColTyp]);
     item.mj = row[kColMJ].isEmpty() ? -1 : readInt(row[kColMJ]).value_or(-1);
@@ -239,13 +278,33 @@ void appendLastRow(Group& group, Rows& rows, CommitResult& result)
     result.appended = true;
 }
 
-void writeRow(PolozkaPredpisu& item, Row& row, int r, const std::vector<int>& remembered,
-              std::vector<CellError>& errors)
+void writeRow(PolozkaPredpisu& item, Row& row, int r, std::vector<int>& remembered, CommitResult& result)
 {
+    std::vector<CellError>& errors = result.errors;
     if (row[kColNazov] != item.nazov)
         item.nazov = row[kColNazov].left(kMaxText);
-    if (row[kColPrepocet] != item.text)
-        item.text = row[kColPrepocet].left(kMaxText);
+    if (row[kColPrepocet] != item.text) {
+        // A key typed is the key the item is priced by from now on (the
+        // text alone once changed and the basis stayed); a text that names
+        // no key is refused and the item keeps its key.
+        const std::optional<int> count = row[kColJM].isEmpty() ? std::optional<int>(1) : readQuantity(row[kColJM]);
+        const std::optional<TypedKey> key = basisOfKeyText(row[kColPrepocet], item.kluc, count.value_or(1));
+        if (!key) {
+            errors.push_back({kColPrepocet, r, keyRefusal(row[kColPrepocet])});
+        } else {
+            const int before = item.kluc;
+            item.text = key->text.isEmpty() ? row[kColPrepocet].left(kMaxText) : key->text;
+            row[kColPrepocet] = item.text;
+            if (int(remembered.size()) <= r)
+                remembered.resize(std::size_t(r) + 1, 1);
+            // A count is read from "JM" below, a key is kept whatever it shows.
+            remembered[std::size_t(r)] = key->kluc;
+            if (key->kluc < 0)
+                item.kluc = key->kluc;
+            if (key->kluc != before)
+                result.rekeyed.push_back(r);
+        }
+    }
     if (!row[kColTyp].isEmpty())
         item.typ = getTypIDByName(row[kColTyp]);
     item.mj = row[kColMJ].isEmpty() ? -1 : readInt(row[kColMJ]).value_or(-1);
@@ -284,18 +343,24 @@ void writeRow(PolozkaPredpisu& item, Row& row, int r, const std::vector<int>& re
 
 } // namespace
 
-CommitResult commitRows(Group& group, Rows& rows, const std::vector<int>& remembered)
+CommitResult commitRows(Group& group, Rows& rows, std::vector<int>& remembered)
 {
     CommitResult result;
     const int n = int(group.polozky.size());
     if (int(rows.size()) == n + 1) {
-        appendLastRow(group, rows, result);
+        appendLastRow(group, rows, remembered, result);
         return result;
     }
     const int count = std::min(n, int(rows.size()));
     for (int r = 0; r < count; ++r)
-        writeRow(group.polozky[std::size_t(r)], rows[std::size_t(r)], r, remembered, result.errors);
+        writeRow(group.polozky[std::size_t(r)], rows[std::size_t(r)], r, remembered, result);
     return result;
+}
+
+CommitResult commitRows(Group& group, Rows& rows, const std::vector<int>& remembered)
+{
+    std::vector<int> copy = remembered;
+    return commitRows(group, rows, copy);
 }
 
 } // namespace predpisgrid

@@ -81,14 +81,32 @@ struct CommitResult {
     bool appended = false;
     // Cells that hold no number, in the order they were read.
     std::vector<CellError> errors;
+    // Rows whose "Prepočet cez" was typed to another key: their basis code
+    // changed with it, and what "JM" shows of the owner must follow.
+    std::vector<int> rekeyed;
 };
+
+// The key typed into "Prepočet cez" over an item whose basis code is
+// `current`: the key's own code ("UP", "up" too), with the lift condition of
+// the area it replaces kept; a count ("byt" or an empty cell) keeps the
+// count it had, else takes `count`. `text` is the key as the picker writes
+// it (empty for an empty cell). nullopt for a text that names no key.
+struct TypedKey {
+    int kluc = 1;
+    QString text;
+};
+std::optional<TypedKey> basisOfKeyText(const QString& text, int current, int count);
+// Why a text is refused as the key, naming the field.
+QString keyRefusal(const QString& text);
 
 // Reads the rows into the group. When the grid has one row more than the
 // group has items, only that last row is read and becomes a new item when it
 // has a name. Otherwise every row that has an item is written into it;
 // `remembered` holds the basis codes the items had when the group was shown
-// (a key stays a key whatever quantity its row shows). Cells the reading
-// fills in or recomputes are written back into `rows`.
+// (a key stays a key whatever quantity its row shows); a key typed into
+// "Prepočet cez" is the item's basis from then on, and `remembered` follows
+// it. Cells the reading fills in or recomputes are written back into `rows`.
+CommitResult commitRows(Group& group, Rows& rows, std::vector<int>& remembered);
 CommitResult commitRows(Group& group, Rows& rows, const std::vector<int>& remembered);
 
 } // namespace predpisgrid

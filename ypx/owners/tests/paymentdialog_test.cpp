@@ -426,6 +426,81 @@ TEST_F(PaymentDialogTest, TypedFlatNumberChoosesTheOwner)
     EXPECT_EQ(main.selectedOwner(), 4);
 }
 
+// "Byt č." names the flat whose owner the payment is for. Typed key by key
+// and "Použiť" clicked with the mouse (twice): a text that is no flat number
+// is refused naming the field, a flat without an owner is told, and no
+// payment is recorded for the owner selected before (5,55 once went to Ján
+// Novák, flat 1). A flat that has an owner gets it, for that owner only.
+TEST_F(PaymentDialogTest, APaymentIsRecordedOnlyForTheOwnerOfTheTypedFlat)
+{
+    const auto typeInto = [](QLineEdit* field, const QString& text) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+    const auto paymentsOfAll = [&] {
+        std::size_t rows = 0;
+        for (int i = 0; i < model->PlatbyList.Count(); ++i)
+            rows += account(i).platby.size();
+        return rows;
+    };
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        dialog = std::make_unique<TPlatby>(main);
+        const struct {
+            const char* typed;
+            const char* told;
+        } refused[] = {
+            {"99", "Byt 99 z poľa „Byt č.“ nemá vlastníka. Platba sa nezapísala."},
+            {"2,5x", "„2,5x“ v poli „Byt č.“"},
+        };
+        for (const auto& c : refused) {
+            const std::string what = desktop.name().toStdString() + " " + c.typed;
+            SCOPED_TRACE(what);
+            ASSERT_NO_FATAL_FAILURE(openActiveForFirstOwner());
+            for (int i = 0; i < model->PlatbyList.Count(); ++i)
+                model->PlatbyList.Items(i)->setPlatby({});
+            komentar()->setEditText(texts[0]);
+            typeInto(find<QLineEdit>("Date"), QStringLiteral("15.3.2016"));
+            typeInto(find<QLineEdit>("ENumBytu"), QString::fromUtf8(c.typed));
+            typeAmount(QStringLiteral("5,55"));
+            const std::size_t shown = answers.shown().size();
+            for (int click = 0; click < 2; ++click)
+                QTest::mouseClick(find<QPushButton>("BtOk"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(paymentsOfAll(), 0u);
+            ASSERT_GT(answers.shown().size(), shown);
+            EXPECT_TRUE(answers.shown().back().text.contains(QString::fromUtf8(c.told)))
+                << answers.shown().back().text.toStdString();
+            EXPECT_EQ(find<QLineEdit>("ENumBytu")->text(), QString::fromUtf8(c.typed));
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->hide();
+        }
+
+        // Flat 12: its first owner is chosen, shown, and the next click
+        // records the payment for her alone.
+        ASSERT_NO_FATAL_FAILURE(openActiveForFirstOwner());
+        komentar()->setEditText(texts[0]);
+        typeInto(find<QLineEdit>("Date"), QStringLiteral("15.3.2016"));
+        typeInto(find<QLineEdit>("ENumBytu"), QStringLiteral("12"));
+        typeAmount(QStringLiteral("5,55"));
+        QTest::mouseClick(find<QPushButton>("BtOk"), Qt::LeftButton);
+        EXPECT_EQ(main.selectedOwner(), 3);
+        EXPECT_EQ(paymentsOfAll(), 0u) << "the owner chosen is shown first";
+        // Shown for her, the day proposed anew is today's; the bank's day
+        // typed again, and her payment recorded.
+        typeInto(find<QLineEdit>("Date"), QStringLiteral("15.3.2016"));
+        QTest::mouseClick(find<QPushButton>("BtOk"), Qt::LeftButton);
+        EXPECT_EQ(paymentsOfAll(), 1u);
+        EXPECT_EQ(account(3).platby.size(), 1u);
+        EXPECT_TRUE(account(0).platby.empty());
+        dialog->hide();
+        model->PlatbyList.Items(3)->setPlatby({});
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(PaymentDialogTest, ShowingTheSecondOwnerOfAFlatKeepsHim)
 {
     openFor(4);

@@ -154,7 +154,7 @@ TEST_F(WizardTest, NewFileWizardStepByStepThenTheFirstOwner)
     s.NMEditPSC->setText(QStringLiteral("01001"));
     s.SEditUlica->setText(QStringLiteral("Úradná 2"));
     s.SEditMesto->setText(QStringLiteral("Žilina"));
-    s.SMEditPSC->setText(QStringLiteral("010"));
+    s.SMEditPSC->setText(QStringLiteral("91101"));
 
     next->click();
     EXPECT_TRUE(s.St4->isVisible());
@@ -169,7 +169,7 @@ TEST_F(WizardTest, NewFileWizardStepByStepThenTheFirstOwner)
     EXPECT_EQ(model.ypx.nazovPlny, QStringLiteral("SVB Pod hájom"));
     EXPECT_EQ(model.ypx.zhodneAdresy, 0);
     EXPECT_EQ(model.ypx.ulica, QStringLiteral("Úradná 2"));
-    EXPECT_EQ(model.ypx.psc, 0) << "a postal code typed only in part";
+    EXPECT_EQ(model.ypx.psc, 91101);
     EXPECT_EQ(model.ypx.psc2, 1001);
     EXPECT_EQ(model.ypx.rok, 2017);
     EXPECT_EQ(main.associationName, QStringLiteral("SVB Pod hájom"));
@@ -220,6 +220,73 @@ TEST_F(WizardTest, NewFileWizardStepByStepThenTheFirstOwner)
     ASSERT_EQ(read.model->NajomniciList.Count(), 1);
     fixtures::expectSameOwner(*model.NajomniciList.Items(0), *read.model->NajomniciList.Items(0));
 }
+
+// The new file's postcodes typed key by key and "Ďalej" clicked with the
+// mouse: a code typed in part ("911", "9110") is told, naming the field, and
+// the wizard stays on the addresses; it was once stored as 00000. A whole
+// code goes into the association record as typed. On either desktop.
+class NewFileTyped : public WizardTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        WizardTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WizardTest::TearDown();
+        fixtures::setDesktopLocale("sk");
+    }
+};
+
+TEST_P(NewFileTyped, APostcodeTypedInPartIsToldAndNotStored)
+{
+    YpxModel model;
+    model.ypx.rok = 2016;
+    fixtures::FakeMainForm main(model);
+    TPridajNajomnika w(main);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TFrNewNajSprievodca& s = *w.sprievodca();
+    auto* next = child<QPushButton>(w, "BtNext");
+    fixtures::clickEmptyAndType(s.ypxName, QStringLiteral("SVB Pod hájom"));
+    fixtures::clickCommand(next);
+    ASSERT_TRUE(s.St2->isVisible());
+    QTest::mouseClick(s.adrSel, Qt::LeftButton, {}, QPoint(8, s.adrSel->height() / 2));
+    ASSERT_FALSE(s.adrSel->isChecked());
+    fixtures::clickCommand(next);
+    ASSERT_TRUE(s.St3->isVisible());
+    fixtures::clickAndTypeOver(s.NMEditPSC, QStringLiteral("91101"));
+    for (QLineEdit* field : {s.NMEditPSC, s.SMEditPSC}) {
+        for (const char* typed : {"911", "9110"}) {
+            SCOPED_TRACE(field->objectName().toStdString() + " " + typed);
+            mesgo::ScriptedDialogs told;
+            fixtures::clickAndTypeOver(field, QString::fromUtf8(typed));
+            fixtures::clickCommand(next);
+            ASSERT_EQ(told.shown().size(), 1u);
+            EXPECT_EQ(told.shown()[0].text, QStringLiteral("V poli „PSČ“ nie sú zadané všetky číslice, ktoré pole "
+                                                           "vyžaduje. Sprievodca nepokračuje, kým ich nedoplníte."));
+            EXPECT_TRUE(s.St3->isVisible());
+            EXPECT_EQ(field->text(), QString::fromUtf8(typed)) << "kept to be completed";
+            EXPECT_TRUE(model.ypx.adresy.empty());
+            EXPECT_EQ(model.ypx.psc, 0);
+        }
+        fixtures::clickAndTypeOver(field, field == s.NMEditPSC ? QStringLiteral("91101") : QStringLiteral("01001"));
+    }
+    mesgo::ScriptedDialogs none;
+    fixtures::clickCommand(next);
+    ASSERT_TRUE(s.St4->isVisible());
+    fixtures::clickAndTypeOver(s.Edit1, QStringLiteral("2016"));
+    fixtures::clickCommand(next);
+    EXPECT_TRUE(none.shown().empty());
+    ASSERT_TRUE(s.StFinal->isVisible());
+    EXPECT_EQ(model.ypx.psc2, 91101);
+    EXPECT_EQ(model.ypx.psc, 1001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NewFileTyped, ::testing::Values("sk", "C"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(WizardTest, ClosingTheNewFileWizardStoresNothing)
 {
@@ -586,6 +653,39 @@ TEST_P(OwnerDatesTyped, ARoomAreaThatIsNoAreaAddsNoRoom)
     EXPECT_FLOAT_EQ(w->workingSet().vykur[0].plocha, 12.75f);
     EXPECT_FLOAT_EQ(w->workingSet().vykur[0].korekcia, 5.5f);
     EXPECT_EQ(uint32_t(w->workingSet().vykur[0].vyrobneCislo), 4294967295u);
+}
+
+// A heated room's correction typed in part into its mask "99,99 %" ("5"
+// for 05,00) and "Pridať" clicked with the mouse: told as the field is left,
+// naming it, and no room is added; it once went in with 5 %.
+TEST_P(OwnerDatesTyped, ACorrectionTypedInPartAddsNoRoom)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->SetFrame(3);
+    TFrNewNaj3& p3 = *w->page3();
+    p3.CheckBox1->setChecked(true);
+    for (const char* typed : {"5", "055"}) {
+        SCOPED_TRACE(typed);
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickEmptyAndType(p3.IdIzba->lineEdit(), QStringLiteral("Izba"));
+        fixtures::clickEmptyAndType(p3.PlochaEdit, QStringLiteral("12,5"));
+        fixtures::clickAndTypeOver(p3.Korekcia, QString::fromUtf8(typed));
+        fixtures::clickCommand(p3.ButtAdd);
+        // Told as the field is left for "Pridať" (and, the second time, as
+        // the refused text was left for the next room's name).
+        ASSERT_FALSE(dialogs.shown().empty());
+        for (const mesgo::ShownDialog& d : dialogs.shown())
+            EXPECT_TRUE(d.text.contains(QStringLiteral("„Korekcia na kúrenie [%]“"))) << d.text.toStdString();
+        EXPECT_TRUE(w->workingSet().vykur.empty());
+        EXPECT_EQ(p3.IdIzba->currentText(), QStringLiteral("Izba")) << "kept to be corrected";
+    }
+    mesgo::ScriptedDialogs none;
+    fixtures::clickAndTypeOver(p3.Korekcia, QStringLiteral("0500"));
+    fixtures::clickCommand(p3.ButtAdd);
+    EXPECT_TRUE(none.shown().empty());
+    ASSERT_EQ(w->workingSet().vykur.size(), 1u);
+    EXPECT_FLOAT_EQ(w->workingSet().vykur[0].korekcia, 5.0f);
 }
 
 // A room typed on page 3 and not added, then a room line clicked with the

@@ -3,6 +3,7 @@
 #include "ypx/prescriptions/windows/predpiscreate.h"
 
 #include "common/model/model.h"
+#include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/menuimages.h"
@@ -11,6 +12,7 @@
 #include "mesgo/settling.h"
 #include "ypx/calc/taberror.h"
 #include "ypx/prescriptions/predpisgrid.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
 #include "ypx/prescriptions/windows/predpistable.h"
 
 #include <QAction>
@@ -188,6 +190,14 @@ void TPredpisCreate::TabPredpisExit()
     committing_ = true;
     Rows rows = shownRows(*TabPredpis);
     const CommitResult result = commitRows(work.skupiny[std::size_t(g)], rows, rememberedKluc_);
+    // A key typed: "JM" shows what the owner has of it.
+    if (const Najomnik* owner = selectedOwner(); owner && !result.rekeyed.empty()) {
+        const PredpisPricing pricing = predpisPricing(model());
+        const Group& group = work.skupiny[std::size_t(g)];
+        for (int r : result.rekeyed)
+            if (r < int(group.polozky.size()) && r < int(rows.size()))
+                rows[std::size_t(r)][kColJM] = quantityText(group.polozky[std::size_t(r)].kluc, *owner, platiOd(), pricing);
+    }
     const bool wasLoading = loading_;
     loading_ = true;
     for (int r = 0; r < TabPredpis->rowCount(); ++r)
@@ -219,8 +229,20 @@ QString TPredpisCreate::shownTotals() const
 
 void TPredpisCreate::reportCellErrors(const std::vector<CellError>& errors)
 {
-    for (const CellError& error : errors)
-        tabError(error.col, error.row, error.reason);
+    for (const CellError& error : errors) {
+        if (error.col != kColPrepocet) {
+            tabError(error.col, error.row, error.reason);
+            continue;
+        }
+        // The constants table's grid registers column 2 with tabError; the
+        // key's cell is selected here and told in the grid's own words.
+        const bool wasLoading = loading_;
+        loading_ = true;
+        TabPredpis->setCurrentCell(error.row, error.col);
+        loading_ = wasLoading;
+        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Vyznačená položka obsahuje chybu. ") + error.reason,
+                  mesgo::kNotice);
+    }
 }
 
 bool TPredpisCreate::gridReads()
@@ -233,7 +255,8 @@ bool TPredpisCreate::gridReads()
     // figure it held, and the cell what was typed, until it is corrected.
     Group copy = work.skupiny[std::size_t(g)];
     Rows rows = shownRows(*TabPredpis);
-    const CommitResult result = commitRows(copy, rows, rememberedKluc_);
+    std::vector<int> remembered = rememberedKluc_;
+    const CommitResult result = commitRows(copy, rows, remembered);
     if (result.errors.empty())
         return true;
     reportCellErrors(result.errors);

@@ -94,8 +94,13 @@ void TPredpisCreate::ButtonOKClick()
         return;
     }
     // The new monthly amounts change what the advances penalties count.
-    for (int owner : result.stored)
-        recomputeOwnerPenalties(m, owner);
+    // Stored for every owner, the case list is made anew in one pass: taking
+    // each owner's cases out of the whole list cost the square of the owners.
+    if (result.stored.size() > 1)
+        recomputeAllOwnersPenalties(m);
+    else
+        for (int owner : result.stored)
+            recomputeOwnerPenalties(m, owner);
 
     main_.MesiacChange();
     ButtonOK->setEnabled(false);

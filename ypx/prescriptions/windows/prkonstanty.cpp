@@ -12,6 +12,7 @@
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
+#include "mesgo/unstorededits.h"
 #include "ypx/calc/taberror.h"
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/konstantyedit.h"
@@ -63,9 +64,22 @@ void setCell(QTableWidget* grid, int row, int column, const QString& text)
 // with the currency.
 class TKonstantyCellDelegate : public QStyledItemDelegate {
 public:
-    TKonstantyCellDelegate(std::function<bool(int row)> unused, std::function<QString()> currency, QObject* parent)
-        : QStyledItemDelegate(parent), unused_(std::move(unused)), currency_(std::move(currency))
+    TKonstantyCellDelegate(std::function<bool(int row)> unused, std::function<QString()> currency,
+                           std::function<void()> editStarted, QObject* parent)
+        : QStyledItemDelegate(parent), unused_(std::move(unused)), currency_(std::move(currency)),
+          editStarted_(std::move(editStarted))
     {
+    }
+
+    // A cell begun to be typed into is a change: "Použiť" is offered at
+    // once, not only once the cell is left (it stayed grey over a value
+    // being typed, and "Zatvoriť" then dropped it).
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editStarted_)
+            editStarted_();
+        return editor;
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -101,6 +115,7 @@ public:
 private:
     std::function<bool(int)> unused_;
     std::function<QString()> currency_;
+    std::function<void()> editStarted_;
 };
 
 // A group's name in up to two lines that fit the list.
@@ -201,7 +216,7 @@ void TPrKonstanty::buildControls()
                                   | QAbstractItemView::AnyKeyPressed);
     TabKonstanty->setItemDelegate(new TKonstantyCellDelegate(
         [this](int row) { return constantUnused(row); }, [this]() { return main_.model().ypx.getMenaText(); },
-        TabKonstanty));
+        [this]() { TabKonstantyGetEditText(); }, TabKonstanty));
     mesgo::holdFileText(TabKonstanty, {kColNazov});
     QHeaderView* header = TabKonstanty->horizontalHeader();
     header->resizeSection(kColCislo, 44);
@@ -286,7 +301,9 @@ void TPrKonstanty::buildControls()
     mesgo::command(this, Copy, &QAction::triggered, [this]() { copyBtClick(); });
     connect(Paste, &QAction::triggered, this, [this]() { pasteBtClick(); }); // reads nothing typed: pastes over
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
-    connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); }); // reads nothing typed: closes
+    // Closing takes the open cell itself and asks about what was typed and
+    // not applied (reject()), a value refused included.
+    connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); }); // reads nothing typed: asks
     // not a derived figure: "Použiť" enabled by a cell typed
     connect(TabKonstanty, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
         if (!takingOver_)
@@ -610,4 +627,32 @@ void TPrKonstanty::ButtonOKClick()
 void TPrKonstanty::ButtonStornoClick()
 {
     close();
+}
+
+bool TPrKonstanty::mayClose()
+{
+    // The cell still open is taken over first; a value it refused is told,
+    // and asked about as typed work: "Áno" keeps the window on it.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == TabKonstanty || TabKonstanty->isAncestorOf(focus)))
+        TabKonstantyExit();
+    if (!refused_ && konstantyedit::sameTable(*work_, *main_.model().konstanty))
+        return true;
+    // Closing dropped a value typed and not applied without a word; Enter
+    // applies it, as "Použiť" would.
+    return mesgo::mayDropEdits(windowTitle(),
+                               QStringLiteral("Zmeny v tabuľke konštánt ešte neboli použité (Použiť). Použiť ich pred "
+                                              "zatvorením okna?"),
+                               [this] {
+                                   const int applied = applied_;
+                                   ButtonOKClick();
+                                   return applied_ != applied;
+                               });
+}
+
+void TPrKonstanty::reject()
+{
+    if (isVisible() && !mayClose())
+        return;
+    QDialog::reject();
 }

@@ -44,6 +44,9 @@ public:
     int selectedGroup() const;
     // How many times the table was put in place ("Použiť").
     int appliedCount() const { return applied_; }
+    // Esc, the close box and "Zatvoriť": what was typed and not applied is
+    // asked about first.
+    void reject() override;
 
 Q_SIGNALS:
     // The table was put in place and the prescriptions repriced.
@@ -58,6 +61,8 @@ private:
     void setGridEnabled(bool enabled);
     void fillGroups();
     bool constantUnused(int row) const;
+    // False when the person chose to stay with what he typed.
+    bool mayClose();
 
     TMainFormLink& main_;
     std::unique_ptr<TKonstanty> work_;

@@ -81,8 +81,9 @@ TEST_P(EditorTexts, ARowsNameIsRefusedAsItIsTypedAndStoredAsShown)
     EXPECT_EQ(grid()->cellText(1, kColNazov), QStringLiteral("Fond opráv \"úver\" – Šťastná"));
 
     // The basis text is a text of the file too; a superscript two is not.
-    ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColPrepocet, QStringLiteral("m² UP")));
-    EXPECT_EQ(grid()->cellText(1, kColPrepocet), QStringLiteral("m UP"));
+    // (What is left must name a key: "byt", the row's count.)
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 1, kColPrepocet, QStringLiteral("b²yt")));
+    EXPECT_EQ(grid()->cellText(1, kColPrepocet), QStringLiteral("byt"));
     EXPECT_TRUE(told(3).last().startsWith(QStringLiteral("Znak „²“ (U+00B2)")));
 
     // The note, typed and pasted.
@@ -118,7 +119,8 @@ TEST_P(EditorTexts, ARowsNameIsRefusedAsItIsTypedAndStoredAsShown)
     const Group& group = last.skupiny.front();
     ASSERT_GE(group.polozky.size(), 2u);
     EXPECT_EQ(group.polozky[1].nazov, QStringLiteral("Fond opráv \"úver\" – Šťastná"));
-    EXPECT_EQ(group.polozky[1].text, QStringLiteral("m UP"));
+    EXPECT_EQ(group.polozky[1].text, QStringLiteral("byt"));
+    EXPECT_EQ(group.polozky[1].kluc, 2);
     EXPECT_EQ(last.poznamky, QStringList{QStringLiteral("Záloha zvýšená")});
 }
 

@@ -22,6 +22,7 @@
 #include "testsupport/widgets/typetext.h"
 #include "common/ui/filedialogs.h"
 #include "ypx/prescriptions/predpisgrid.h"
+#include "ypx/prescriptions/prescriptiontotals.h"
 #include "ypx/prescriptions/windows/frpredpissprievodca.h"
 #include "ypx/prescriptions/windows/predpistable.h"
 
@@ -831,6 +832,65 @@ TEST_P(EditorTyped, ARefusedPriceCorrectedIsNotRefusedAgainOnClosing)
         EXPECT_EQ(editor->working().skupiny[0].polozky[1].suma, 0.0);
         EXPECT_FALSE(editor->isVisible());
     }
+}
+
+// "Prepočet cez" typed is the key the item is priced by: "UP" typed over a
+// new row's empty key bills the usable area, not a count of 1, on the
+// screen, in the stored prescription and in the owner's months. A text that
+// names no key is refused naming the field and changes nothing.
+TEST_P(EditorTyped, AKeyTypedIsTheKeyTheItemIsPricedBy)
+{
+    model->NajomniciList.Items(0)->plochaUP = 62.4f;
+    editor->FormShow();
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    auto* total = child<QLabel>("SumaCelkom");
+    // Fond opráv 0,50 € x 62,40 m2 = 31,20 €, Studená voda 2 x 10 = 20,00 €,
+    // Správa 5,50 €: 56,70 €.
+    ASSERT_EQ(total->text(), money("56,70 €"));
+    typePlatiOd(QStringLiteral("1.6.2016"));
+    QTest::mouseClick(child<QPushButton>("BtAddRecord"), Qt::LeftButton);
+    ASSERT_EQ(grid()->rowCount(), 3);
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 2, kColNazov, QStringLiteral("Fond opráv UP")));
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 2, kColCena, money("0,50")));
+
+    // A key nobody knows: refused naming the field, the row stays a count.
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 2, kColPrepocet, QStringLiteral("UX")));
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(lastMessage(), QStringLiteral("Vyznačená položka obsahuje chybu. „UX“ v poli „Prepočet cez“ nie je kľúč "
+                                            "prepočtu. Zadajte jeden z kľúčov: byt, radiator, UP, CP, OS, vodomer, VP, "
+                                            "vPL, nPL."));
+    EXPECT_EQ(editor->working().skupiny[0].polozky.at(2).kluc, 1);
+    const std::size_t stored = predpisyOf(0).size();
+    fixtures::clickCommand(child<QPushButton>("ButtonOK"));
+    EXPECT_EQ(predpisyOf(0).size(), stored) << "nothing stored over a refused key";
+
+    const std::size_t told = dialogs.shown().size();
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 2, kColPrepocet, QStringLiteral("UP")));
+    EXPECT_EQ(dialogs.shown().size(), told);
+    EXPECT_EQ(editor->working().skupiny[0].polozky.at(2).kluc, int(kKlucUP));
+    // By hand: 0,50 € x 62,40 m2 = 31,20 € (not 0,50 €); 56,70 € + 31,20 € = 87,90 €.
+    EXPECT_EQ(total->text(), money("87,90 €"));
+    EXPECT_EQ(grid()->cellText(2, kColJM), QStringLiteral("1"));
+
+    // Typed back to a count, the row bills its count again; "up" is "UP".
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 2, kColPrepocet, QStringLiteral("byt")));
+    EXPECT_EQ(editor->working().skupiny[0].polozky.at(2).kluc, 1);
+    EXPECT_EQ(total->text(), money("57,20 €"));
+    ASSERT_TRUE(fixtures::typeInCell(grid(), 2, kColPrepocet, QStringLiteral("up")));
+    EXPECT_EQ(grid()->cellText(2, kColPrepocet), QStringLiteral("UP"));
+    EXPECT_EQ(total->text(), money("87,90 €"));
+
+    fixtures::clickCommand(child<QPushButton>("ButtonOK"));
+    ASSERT_EQ(predpisyOf(0).size(), stored + 1);
+    const Predpis& june = *predpisyOf(0).back();
+    EXPECT_DOUBLE_EQ(june.datum, day(2016, 6, 1));
+    EXPECT_EQ(june.skupiny.at(0).polozky.at(2).kluc, int(kKlucUP));
+    EXPECT_EQ(june.skupiny.at(0).polozky.at(2).text, QStringLiteral("UP"));
+    EXPECT_NEAR(months(0)[5].predpis, 87.90, 0.005);
+
+    editor->hide();
 }
 
 YPX_IN_BOTH_LOCALES(EditorTyped);

@@ -7,6 +7,7 @@
 #include "ypx/prescriptions/windows/menuconst.h"
 #include "ypx/prescriptions/windows/tests/editorfixture.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/questioncancel.h"
 #include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
@@ -169,6 +170,77 @@ TEST_P(ConstantsTyped, AValueRefusedStopsPouzitAndNothingIsApplied)
     fixtures::clickCommand(button("ButtonOK"));
     EXPECT_DOUBLE_EQ(stored()[0].hodnota, 2.5);
     EXPECT_EQ(stored()[1].nazov, QStringLiteral("Výťah a upratovanie"));
+}
+
+// A value typed into "Hodnota" offers "Použiť" as soon as it is typed, and
+// "Zatvoriť" over it asks before anything is dropped: Enter applies exactly
+// what was typed, "Zrušiť" keeps the window with the text, "Nie" drops it.
+// Closing once dropped 12,40 without a word, "Použiť" grey over it.
+TEST_P(ConstantsTyped, AValueTypedIsAppliedOrAskedAboutOnClosing)
+{
+    const auto open = [&] {
+        konstanty->show();
+        konstanty->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(konstanty.get()));
+    };
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_FALSE(button("ButtonOK")->isEnabled());
+    ASSERT_NE(fixtures::typeInOpenCell(table, 0, 2, QStringLiteral("12,40")), nullptr);
+    EXPECT_TRUE(button("ButtonOK")->isEnabled()) << "typing offers Použiť";
+
+    // Zrušiť: the window stays, with the text, nothing applied.
+    dialogs.answer(mesgo::kCancel);
+    fixtures::clickCommand(button("ButtonStorno"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
+    EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Zmeny v tabuľke konštánt ešte neboli použité (Použiť). "
+                                                          "Použiť ich pred zatvorením okna?"));
+    EXPECT_TRUE(konstanty->isVisible());
+    EXPECT_EQ(text(0, 2), QStringLiteral("12,40"));
+    EXPECT_DOUBLE_EQ(stored()[0].hodnota, 0.5);
+
+    // Enter: applied exactly as typed, and the window closes.
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    fixtures::clickCommand(button("ButtonStorno"));
+    EXPECT_FALSE(konstanty->isVisible());
+    EXPECT_DOUBLE_EQ(stored()[0].hodnota, 12.4);
+
+    // Typed and ended with Enter, then Esc: asked the same; "Nie" drops it.
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(fixtures::typeInCell(table, 0, 2, QStringLiteral("13,5")));
+    EXPECT_TRUE(button("ButtonOK")->isEnabled());
+    const std::size_t asked = dialogs.shown().size();
+    dialogs.answerBy([](const mesgo::ShownDialog&) { return mesgo::kNo; });
+    QTest::keyClick(konstanty.get(), Qt::Key_Escape);
+    ASSERT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_FALSE(konstanty->isVisible());
+    EXPECT_DOUBLE_EQ(stored()[0].hodnota, 12.4);
+
+    // Nothing typed: closes without a question.
+    ASSERT_NO_FATAL_FAILURE(open());
+    fixtures::clickCommand(button("ButtonStorno"));
+    EXPECT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_FALSE(konstanty->isVisible());
+
+    // A text that is no value: told when the cell is left, and Enter on
+    // the question applies nothing and keeps the window with the text.
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NE(fixtures::typeInOpenCell(table, 0, 2, QStringLiteral("1.250")), nullptr);
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    fixtures::clickCommand(button("ButtonStorno"));
+    EXPECT_TRUE(konstanty->isVisible());
+    EXPECT_TRUE(messages().join(QLatin1Char('\n')).contains(QStringLiteral("„1.250“ v poli „Hodnota“")));
+    EXPECT_EQ(text(0, 2), QStringLiteral("1.250"));
+    EXPECT_DOUBLE_EQ(stored()[0].hodnota, 12.4);
+    dialogs.answerBy([](const mesgo::ShownDialog&) { return mesgo::kNo; });
+    fixtures::clickCommand(button("ButtonStorno"));
+    EXPECT_FALSE(konstanty->isVisible());
+    EXPECT_DOUBLE_EQ(stored()[0].hodnota, 12.4);
 }
 
 YPX_IN_BOTH_LOCALES(ConstantsTyped);
