@@ -240,6 +240,40 @@ TEST(Dispatch, TheArrearsThresholdIsASumOfMoney)
     QLocale::setDefault(before);
 }
 
+// The row height reaches the lists as the field took it, decimals and all;
+// a text the field refuses stops the dispatch with the field's message,
+// whoever made the choice; the sheets take no row height.
+TEST(Dispatch, RowHeightReachesTheListsAsTyped)
+{
+    TPrintChoice choice = choiceOf(kZoznamVlastnikov, false);
+    choice.rowHeightText = QStringLiteral("12,9");
+    EXPECT_EQ(setPrintOf(choice).rowHeight, 12.9);
+    EXPECT_TRUE(rowHeightRefusal(choice).isEmpty());
+    choice.rowHeightText = QStringLiteral(" ");
+    EXPECT_EQ(setPrintOf(choice).rowHeight, -1.0);
+    for (int sheet : {kPrehladPredpisov, kPrehladVyuctovani, kPrehladPlatieb}) {
+        choice.printout = sheet;
+        choice.rowHeightText = QStringLiteral("12,9");
+        EXPECT_EQ(setPrintOf(choice).rowHeight, -1.0) << sheet;
+        choice.rowHeightText = QStringLiteral("abc");
+        EXPECT_TRUE(rowHeightRefusal(choice).isEmpty()) << sheet;
+    }
+    House house;
+    for (const char* typed : {"abc", "12,9x", "-5", "3"}) {
+        choice = choiceOf(kSumarPlatieb, false);
+        choice.rowHeightText = QString::fromUtf8(typed);
+        mesgo::ScriptedDialogs dialogs;
+        int closings = 0;
+        EXPECT_FALSE(dispatch(printframe::kPreview, 0, choice, TPrintTarget{*house.model}, [&] { ++closings; }))
+            << typed;
+        EXPECT_EQ(closings, 0);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << typed;
+        EXPECT_TRUE(
+            dialogs.shown()[0].text.startsWith(QStringLiteral("„%1“ v poli „Výška riadku [mm]“").arg(typed)))
+            << dialogs.shown()[0].text.toStdString();
+    }
+}
+
 TEST(Dispatch, BillingListDateTexts)
 {
     EXPECT_EQ(billingListDateText(QStringLiteral("1.3.2008")), QStringLiteral("01.03.2008"));
