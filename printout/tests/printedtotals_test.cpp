@@ -33,40 +33,6 @@ using penvotest::FixedToday;
 
 namespace {
 
-// One printed line: its words left to right, joined by blanks.
-struct TotalsLine {
-    double y = 0.0;
-    QString text;
-};
-
-// The lines of every page, top to bottom; words whose middles lie within
-// two points of each other share a line.
-std::vector<TotalsLine> totalsLinesOf(const pdftext::Document& pdf)
-{
-    std::vector<TotalsLine> lines;
-    for (const std::vector<pdftext::Word>& page : pdf.words) {
-        std::vector<pdftext::Word> words = page;
-        std::sort(words.begin(), words.end(), [](const pdftext::Word& a, const pdftext::Word& b) {
-            return a.box.center().y() < b.box.center().y();
-        });
-        std::vector<std::vector<pdftext::Word>> rows;
-        for (const pdftext::Word& w : words) {
-            if (rows.empty() || std::abs(rows.back().front().box.center().y() - w.box.center().y()) > 2.0)
-                rows.emplace_back();
-            rows.back().push_back(w);
-        }
-        for (std::vector<pdftext::Word>& row : rows) {
-            std::sort(row.begin(), row.end(),
-                      [](const pdftext::Word& a, const pdftext::Word& b) { return a.box.left() < b.box.left(); });
-            QStringList texts;
-            for (const pdftext::Word& w : row)
-                texts << w.text;
-            lines.push_back({row.front().box.center().y(), texts.join(QLatin1Char(' '))});
-        }
-    }
-    return lines;
-}
-
 double totalsAmount(const QString& printed)
 {
     bool ok = false;
@@ -76,10 +42,10 @@ double totalsAmount(const QString& printed)
 }
 
 // The first match of `pattern` over the lines; empty groups when none.
-QRegularExpressionMatch totalsFind(const std::vector<TotalsLine>& lines, const QString& pattern)
+QRegularExpressionMatch totalsFind(const std::vector<pdftext::Line>& lines, const QString& pattern)
 {
     const QRegularExpression re(pattern);
-    for (const TotalsLine& line : lines)
+    for (const pdftext::Line& line : lines)
         if (const QRegularExpressionMatch m = re.match(line.text); m.hasMatch())
             return m;
     ADD_FAILURE() << "not printed: " << pattern.toStdString();
@@ -129,12 +95,12 @@ PrintedSums statementSums(const Association& a)
             drawAccountStatement(job, options, owner, owner + 1, {}, data);
         }));
         EXPECT_TRUE(pdf.loaded);
-        const std::vector<TotalsLine> lines = totalsLinesOf(pdf);
+        const std::vector<pdftext::Line> lines = pdftext::lines(pdf);
         // A payment row: its number, its day, its amount (both half-years
         // may share a line).
         static const QRegularExpression row(QStringLiteral("\\d+\\. \\d\\d\\.\\d\\d\\.\\d{4} ") + kTotalsAmount);
         double rows = 0.0;
-        for (const TotalsLine& line : lines)
+        for (const pdftext::Line& line : lines)
             for (auto it = row.globalMatch(line.text); it.hasNext();)
                 rows += totalsAmount(it.next().captured(1));
         const QRegularExpressionMatch received = totalsFind(
@@ -166,7 +132,7 @@ PrintedSums paymentListSums(const Association& a)
         drawPaymentList(job, options, {}, {}, data);
     }));
     EXPECT_TRUE(pdf.loaded);
-    const std::vector<TotalsLine> lines = totalsLinesOf(pdf);
+    const std::vector<pdftext::Line> lines = pdftext::lines(pdf);
     // A flat's row: flat number, ID, name, then prescribed, paid, difference.
     static const QRegularExpression row(QStringLiteral("^\\d+ \\d+-\\d+ .*? ") + kTotalsAmount + QStringLiteral(" Sk ")
                                         + kTotalsAmount + QStringLiteral(" Sk ") + kTotalsAmount + QStringLiteral(" Sk"));
@@ -175,7 +141,7 @@ PrintedSums paymentListSums(const Association& a)
     QRegularExpressionMatch house;
     static const QRegularExpression spolu(QStringLiteral("^Spolu: ") + kTotalsAmount + QStringLiteral(" Sk ")
                                           + kTotalsAmount + QStringLiteral(" Sk ") + kTotalsAmount);
-    for (const TotalsLine& line : lines) {
+    for (const pdftext::Line& line : lines) {
         if (const QRegularExpressionMatch m = row.match(line.text); m.hasMatch()) {
             ++listed;
             for (int k = 0; k < 3; ++k)
@@ -235,7 +201,7 @@ TEST(PrintedTotals, TheStatementOfAnOwnerWhoMovedOutCountsEveryRowItPrints)
         drawAccountStatement(job, options, kollar, kollar + 1, {}, data);
     }));
     ASSERT_TRUE(pdf.loaded);
-    const std::vector<TotalsLine> lines = totalsLinesOf(pdf);
+    const std::vector<pdftext::Line> lines = pdftext::lines(pdf);
     EXPECT_TRUE(totalsFind(lines, QStringLiteral("11\\. 10\\.11\\.2023 130,81 Sk")).hasMatch());
     EXPECT_TRUE(totalsFind(lines, QStringLiteral("Platby spolu \\(Obdobie 01 - 03/2023\\)")).hasMatch());
     EXPECT_TRUE(totalsFind(lines, QStringLiteral("Predpisané platby : 392,43 Sk")).hasMatch());
@@ -295,14 +261,14 @@ TEST(PrintedTotals, TheBillingStatementsPaymentsOverviewAddsUp)
             drawBillingStatements(job, owner, owner + 1, fixtures::billingHouseDate(), data);
         }));
         ASSERT_TRUE(pdf.loaded);
-        const std::vector<TotalsLine> lines = totalsLinesOf(pdf);
+        const std::vector<pdftext::Line> lines = pdftext::lines(pdf);
         static const QRegularExpression month(
             QStringLiteral("(?:Január|Február|Marec|Apríl|Máj|Jún|Júl|August|September|Október|November|December) ")
             + kTotalsAmount + QStringLiteral(" € ") + kTotalsAmount + QStringLiteral(" €"));
         double prescribed = 0.0;
         double paid = 0.0;
         int months = 0;
-        for (const TotalsLine& line : lines)
+        for (const pdftext::Line& line : lines)
             for (auto it = month.globalMatch(line.text); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
                 prescribed += totalsAmount(m.captured(1));
