@@ -9,16 +9,18 @@
 struct TSetPrint {
     bool byEntrance = false; // "Rozdeliť zoznam podľa vchodov"
     bool rowLines = false;   // "Oddeliť každý riadok čiarou": a line under every row, not every second
-    double rowHeight = -1.0; // "Výška riadku [mm]"; -1.0 when not a number
+    double rowHeight = -1.0; // "Výška riadku [mm]"; -1.0 when not given
 
-    // The row height in device pixels: the whole millimetres at the
-    // vertical resolution, never less than 140/600 inch.
+    // The row height in device pixels: the millimetres at the vertical
+    // resolution, never less than 140/600 inch. The millimetres are taken
+    // with their decimals: cut to whole ones first, a typed 12,9 printed
+    // rows of 12 mm without a word.
     int rowHeightPixels(int dpiY) const
     {
         const int least = int(140 * (float(dpiY) / 600.0f));
         if (!(rowHeight > 0) || !std::isfinite(rowHeight))
             return least;
-        const int pixels = int(std::trunc(std::trunc(std::min(rowHeight, 1000.0)) * dpiY / 25.4));
+        const int pixels = int(std::trunc(std::min(rowHeight, 1000.0) * dpiY / 25.4));
         return pixels < least ? least : pixels;
     }
 };

@@ -278,12 +278,21 @@ TPaymentListRow paymentListRow(int ownerIndex, const TDelit& options, const TObd
     if (ownerIndex < 0 || ownerIndex >= data.owners.Count())
         return row;
     const Najomnik& owner = *data.owners.Items(ownerIndex);
-    const TMonthRange months = tenureMonths(owner, period, data.ypx.rok);
-    const TPaymentFigures figures =
-        paymentFigures(ownerAccount(ownerIndex, data.owners, data.accounts), months, data.paymentTexts);
-    row.prescribed = figures.prescribed;
-    row.paid = figures.paid;
-    row.difference = cents(figures.paid - figures.prescribed);
+    const Platba* account = ownerAccount(ownerIndex, data.owners, data.accounts);
+    // The prescription is the owner's over his tenure in the period; the
+    // payments are every row of the period's months on his account. A
+    // payment of a month after the move-out (or before the move-in) is
+    // money on that account: counted over the tenure only, it was in no
+    // flat's figures and in no sum of the house, while the account
+    // statement lists it and the billing counts it.
+    const double prescribed =
+        paymentFigures(account, tenureMonths(owner, period, data.ypx.rok), data.paymentTexts).prescribed;
+    const TPaymentFigures figures = paymentFigures(account, periodMonths(period, data.ypx.rok), data.paymentTexts);
+    // The row's figures as printed, so that the sums below are the sums of
+    // what the rows show.
+    row.prescribed = cents(prescribed);
+    row.paid = cents(figures.paid);
+    row.difference = cents(row.paid - row.prescribed);
     row.billing = cents(figures.settled - previousBilling(ownerIndex, data));
     if (options.lateFees)
         row.fees = SumaOmesk(ownerIndex, &data.owners, data.cases);

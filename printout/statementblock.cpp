@@ -88,6 +88,7 @@ private:
     TMonthRange months_;
     const Room& room_;
     QString mena_;
+    double paid_ = 0.0;       // the other payment rows printed
     double settled_ = 0.0;    // settlement rows printed
     double thirteenth_ = 0.0; // 13th-payment rows printed
 };
@@ -166,6 +167,8 @@ void Block::columns(std::vector<TableLine>& left, std::vector<TableLine>& right)
                 any = true;
                 if (IsVyuctText(row.popis, data_.paymentTexts))
                     settled_ += row.suma;
+                else
+                    paid_ += row.suma;
             }
             for (const PlatbaLine& row : account_->platby13) {
                 if (row.mesiac != m)
@@ -357,10 +360,16 @@ int Block::summary(int Q)
     const TYpx& ypx = data_.ypx;
     const int year = ypx.rok;
 
+    // What was prescribed counts over the months due (moved in, not yet
+    // out, up to today); what was received is every payment row the table
+    // above printed. A payment of a month after the move-out (the advances
+    // that went on paying into the account) is money on the owner's
+    // account: counted over the months due only, it stood in the table and
+    // in no total, and this statement disagreed with the billing statement
+    // that counts it.
     const TMonthRange due = dueMonths(owner_, ctx_.period, year, ctx_.today);
-    const TPaymentFigures figures = paymentFigures(account_, due, data_.paymentTexts);
-    const double Pr = figures.prescribed;
-    const double P = figures.paid;
+    const double Pr = paymentFigures(account_, due, data_.paymentTexts).prescribed;
+    const double P = paid_;
     const double S = settled_;
     const double T13 = thirteenth_;
     const double K = previousBilling(ownerIndex_, data_);

@@ -112,11 +112,14 @@ TEST(AccountStatement, SummaryFiguresAreTheAccountOverviewsReadFromThePdf)
         {"last year's billing", kLastYearBilling, d(2024, 1, 15), QStringLiteral("01 - 12/2023")},
         {"in arrears, current year in June", kInArrears, d(2023, 6, 20), QStringLiteral("01 - 06/2023")},
         {"moved in, current year in June", kMovedIn, d(2023, 6, 20), QStringLiteral("04 - 06/2023")},
+        // Appended by addMovedOut: out on 31 March, paid on to November.
+        {"moved out, past year", kOwnerCount, d(2024, 1, 15), QStringLiteral("01 - 03/2023")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const FixedToday today(c.today);
         const auto a = house();
+        ASSERT_EQ(addMovedOut(*a), kOwnerCount);
         // In the current year nothing is paid after today.
         for (int i = 0; i < a->accounts.Count(); ++i) {
             std::vector<PlatbaLine>& rows = a->accounts.Items(i)->platby;

@@ -82,9 +82,10 @@ TEST(PrintOptions, RowHeightUsesTheVerticalResolution)
 {
     TSetPrint options;
     EXPECT_EQ(options.rowHeightPixels(600), 140); // not a number: the least height
-    options.rowHeight = 8.9;                       // whole millimetres
-    EXPECT_EQ(options.rowHeightPixels(600), int(8 * 600 / 25.4));
-    EXPECT_EQ(options.rowHeightPixels(300), int(8 * 300 / 25.4));
+    options.rowHeight = 8.9;                       // with its tenths, not cut to 8 mm
+    EXPECT_EQ(options.rowHeightPixels(600), int(8.9 * 600 / 25.4));
+    EXPECT_EQ(options.rowHeightPixels(300), int(8.9 * 300 / 25.4));
+    EXPECT_GT(options.rowHeightPixels(600), int(8 * 600 / 25.4) + 20);
     options.rowHeight = 1.0;
     EXPECT_EQ(options.rowHeightPixels(600), 140);
 }

@@ -16,6 +16,19 @@ void addPreviousBilling(penvotest::Association& a, int owner, double balance)
     a.billings.Add(std::move(billing));
 }
 
+int addMovedOut(penvotest::Association& a)
+{
+    const int index = a.addOwner(130.81, -1.0, d(2023, 3, 31));
+    Najomnik& owner = *a.owners.Items(index);
+    owner.meno = QStringLiteral("Pavol");
+    owner.priezvisko = QStringLiteral("Kollár");
+    owner.cisloBytu = 6;
+    owner.vchod = 1;
+    for (int m = 1; m <= 11; ++m)
+        a.pay(index, d(2023, m, 10), 130.81);
+    return index;
+}
+
 std::unique_ptr<penvotest::Association> house(bool withCases)
 {
     auto a = std::make_unique<penvotest::Association>(2023);

@@ -23,6 +23,12 @@ enum Owner {
 // clock's day (which the caller fixes).
 std::unique_ptr<penvotest::Association> house(bool withCases = false);
 
+// Appends Pavol Kollár, flat 6 of entrance 1, prescribed 130,81 a month,
+// who moved out on 31 March and whose account goes on receiving the
+// advance: 130,81 on the 10th of January to November, eleven rows of
+// which eight fall after the move-out. Returns his index.
+int addMovedOut(penvotest::Association& a);
+
 // A previous-year billing of the owner with that balance (negative: his
 // arrear).
 void addPreviousBilling(penvotest::Association& a, int owner, double balance);

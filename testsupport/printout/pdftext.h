@@ -22,4 +22,14 @@ struct Document {
 
 Document read(const QString& fileName);
 
+// One printed line: its words left to right, joined by blanks.
+struct Line {
+    int page = 0;
+    double y = 0.0; // the middle of its first word
+    QString text;
+};
+// The lines of every page, top to bottom; words whose middles lie within
+// two points of each other share a line.
+std::vector<Line> lines(const Document& document);
+
 } // namespace pdftext

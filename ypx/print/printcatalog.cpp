@@ -26,6 +26,12 @@ QString printoutName(int printout)
 
 bool takesOwnerScope(int printout) { return printout >= kPredpisZaloh && printout <= kPlatby; }
 
+bool takesRowHeight(int printout)
+{
+    return printout == kSumarPredpisov || printout == kSumarVyuctovani || printout == kSumarVyuctovaniVody
+           || printout == kSumarPlatieb || printout == kZoznamVlastnikov;
+}
+
 bool hasDateList(int printout)
 {
     switch (printout) {

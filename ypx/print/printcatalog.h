@@ -14,6 +14,9 @@ QString printoutName(int printout);
 bool takesOwnerScope(int printout);
 // Print-outs that are made for a date picked from a list (0, 1, 4, 5, 8, 9).
 bool hasDateList(int printout);
+// The lists whose rows take the height typed in "Výška riadku [mm]" (4, 5,
+// 6, 7, 11); the others pass none.
+bool takesRowHeight(int printout);
 // "Platnosť predpisu" or "Dátum vyúčtovania"; empty without a date list.
 QString dateCaption(int printout);
 // Whether the program has the print-out; one it lacks stays disabled in

@@ -57,7 +57,11 @@ TSetPrint setPrintOf(const TPrintChoice& choice)
     TSetPrint options;
     options.byEntrance = choice.byEntrance;
     options.rowLines = choice.rowLines;
-    options.rowHeight = readNumber(choice.rowHeightText, -1.0);
+    // Print-outs without rows of their own height pass none; the others
+    // the figure typed, as the field took it (a refused text never reaches
+    // here: the dispatch stops first).
+    if (takesRowHeight(choice.printout))
+        options.rowHeight = numinput::read(choice.rowHeightText.trimmed(), rowHeightLimits()).value.value_or(-1.0);
     return options;
 }
 
@@ -109,6 +113,34 @@ QString thresholdRefusal(const TPrintChoice& choice)
     return numinput::refusal(QStringLiteral("Nedoplatok od"), choice.thresholdText, limits, reading.problem);
 }
 
+const QString kRowHeightField = QStringLiteral("Výška riadku [mm]");
+
+numinput::Limits rowHeightLimits()
+{
+    // Millimetres with their tenths and hundredths, carried to the rows as
+    // typed: a height cut to whole millimetres would print 12,9 as 12.
+    // Below 6 mm a row would be raised to the list's least height (140/600
+    // inch) and above 1000 mm cut, so neither is taken: a figure the rows
+    // cannot have is told, not changed. Empty is the least height.
+    numinput::Limits limits;
+    limits.decimals = 2;
+    limits.integerDigits = 4;
+    limits.minimum = 6.0;
+    limits.maximum = 1000.0;
+    limits.empty = -1.0;
+    return limits;
+}
+
+QString rowHeightRefusal(const TPrintChoice& choice)
+{
+    if (!takesRowHeight(choice.printout))
+        return {};
+    const numinput::Reading reading = numinput::read(choice.rowHeightText.trimmed(), rowHeightLimits());
+    if (reading.ok())
+        return {};
+    return numinput::refusal(kRowHeightField, choice.rowHeightText, rowHeightLimits(), reading.problem);
+}
+
 std::optional<QString> billingListDateText(const QString& entry)
 {
     const std::optional<double> date = billingDateOf(entry);
@@ -126,9 +158,11 @@ bool dispatch(int mode, int stampMode, const TPrintChoice& choice, const TPrintT
         model.pata->dateMode = stampMode;
     if (!isAvailable(choice.printout))
         return false;
-    if (const QString refused = thresholdRefusal(choice); !refused.isEmpty()) {
-        MyMessage(QStringLiteral("Chyba!"), refused, mesgo::kNotice);
-        return false;
+    for (const QString& refused : {thresholdRefusal(choice), rowHeightRefusal(choice)}) {
+        if (!refused.isEmpty()) {
+            MyMessage(QStringLiteral("Chyba!"), refused, mesgo::kNotice);
+            return false;
+        }
     }
 
     std::optional<TOwnerRange> range;

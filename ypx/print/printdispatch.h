@@ -2,6 +2,7 @@
 // The print and preview commands of the print dialog: the dialog's choices
 // turned into the print-outs' option records and the one print-out called.
 // No window of its own; tests print to PDF through it.
+#include "common/text/numberinput.h"
 #include "printout/options.h"
 #include "ypx/print/printchoice.h"
 
@@ -33,6 +34,14 @@ double readNumber(const QString& text, double fallback);
 // nothing is printed, rather than a list drawn from 1 € or 0 €. Empty when
 // the text reads, is empty (0) or is not used.
 QString thresholdRefusal(const TPrintChoice& choice);
+// "Výška riadku [mm]": the field's name in its messages and what it takes,
+// for the dialog's field and for the dispatch alike.
+extern const QString kRowHeightField;
+numinput::Limits rowHeightLimits();
+// The row height of a print-out that takes one: empty when the text reads
+// (an empty text is the list's least height) or the print-out takes none,
+// else the message that refuses it naming the field.
+QString rowHeightRefusal(const TPrintChoice& choice);
 // The date text "Sumár vyúčtovaní" passes for a list entry: the day as
 // "dd.MM.yyyy", "Rok 2008" as the day of the number -2008 (how a billing
 // taken over from the previous year is stored); nullopt for neither.

@@ -7,6 +7,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "mesgo/datefield.h"
+#include "mesgo/numberfield.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
 #include "mesgo/placement.h"
@@ -181,7 +182,8 @@ void TPrintSetup::buildWidgets()
     options->addWidget(rDelit_);
     auto* rowHeight = new QHBoxLayout;
     label7_ = named(new QLabel(QStringLiteral("Výška riadku [mm]")), "Label7");
-    rVyska_ = named(new QLineEdit, "RVyska");
+    rVyska_ = named(new mesgo::TNumberField, "RVyska");
+    rVyska_->setLimits(kRowHeightField, rowHeightLimits());
     rVyska_->setMaximumWidth(90);
     rowHeight->addWidget(label7_);
     rowHeight->addWidget(rVyska_);
@@ -314,6 +316,11 @@ bool TPrintSetup::confirmPeriod()
     return dtFrom_->confirm() && dtTo_->confirm();
 }
 
+bool TPrintSetup::confirmRowHeight()
+{
+    return !rVyska_->isVisibleTo(this) || rVyska_->confirm();
+}
+
 void TPrintSetup::setScopeItems(bool perOwner)
 {
     // With the two items already there the user's choice stays.
@@ -352,8 +359,7 @@ void TPrintSetup::rebuildDateList()
 void TPrintSetup::showOptions(int p)
 {
     const bool list = p >= kSumarPredpisov;
-    const bool rows = p == kSumarPredpisov || p == kSumarVyuctovani || p == kSumarVyuctovaniVody ||
-                      p == kSumarPlatieb || p == kZoznamVlastnikov;
+    const bool rows = takesRowHeight(p);
     const bool lastTitle = p == kSumarPredpisov || p == kSumarVyuctovani || p == kZoznamVlastnikov;
     dateRow_->setVisible(hasDateList(p));
     periodRow_->setVisible(p == kPlatby || p == kSumarPlatieb);
@@ -437,7 +443,7 @@ void TPrintSetup::run(int mode)
     // A day typed in the period and not yet read is read first; one that is
     // no date stops the print-out with its message, and one that moves the
     // period stops it too, the period shown as it will be printed.
-    if (!mesgo::settle(this, [this] { return confirmPeriod(); }))
+    if (!mesgo::settle(this, [this] { return confirmPeriod() && confirmRowHeight(); }))
         return;
     const TPrintChoice c = choice();
     if (c.printout < 0)

@@ -22,6 +22,7 @@ class TMainFormLink;
 
 namespace mesgo {
 class TDateField;
+class TNumberField;
 }
 
 class TPrintSetup : public QDialog {
@@ -53,6 +54,8 @@ private:
     void setPeriod(const printsetup::TPeriod& period);
     // The period fields read what they hold; false when one refused it.
     bool confirmPeriod();
+    // "Výška riadku [mm]" reads what it holds; false when it refused it.
+    bool confirmRowHeight();
     // A dialog grown by the options of a print-out (its size was `before`)
     // is centred again over the main window, on its screen.
     void keepCentred(const QSize& before);
@@ -94,7 +97,7 @@ private:
     QLineEdit* lastNadpis_ = nullptr;
     QCheckBox* rDelit_ = nullptr;
     QLabel* label7_ = nullptr;
-    QLineEdit* rVyska_ = nullptr;
+    mesgo::TNumberField* rVyska_ = nullptr;
     QPushButton* buttonOK_ = nullptr;
     QPushButton* btPrew_ = nullptr;
     QPushButton* buttonStorno_ = nullptr;

@@ -2,10 +2,12 @@
 // printed to a PDF file and its first page read back; the option records
 // as the dialog's choices fill them; the choices that print nothing.
 #include "common/model/model.h"
+#include "common/model/platba.h"
 #include "common/time/tdatetime.h"
 #include "common/ui/filedialogs.h"
 #include "folo/tfolo.h"
 #include "mesgo/scripteddialogs.h"
+#include "oplex/oplex.h"
 #include "common/model/penaltyrecords.h"
 #include "printout/printframe.h"
 #include "testsupport/fixtures/billinghouse.h"
@@ -19,6 +21,7 @@
 #include "ypx/model/valuechecker.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -240,6 +243,40 @@ TEST(Dispatch, TheArrearsThresholdIsASumOfMoney)
     QLocale::setDefault(before);
 }
 
+// The row height reaches the lists as the field took it, decimals and all;
+// a text the field refuses stops the dispatch with the field's message,
+// whoever made the choice; the sheets take no row height.
+TEST(Dispatch, RowHeightReachesTheListsAsTyped)
+{
+    TPrintChoice choice = choiceOf(kZoznamVlastnikov, false);
+    choice.rowHeightText = QStringLiteral("12,9");
+    EXPECT_EQ(setPrintOf(choice).rowHeight, 12.9);
+    EXPECT_TRUE(rowHeightRefusal(choice).isEmpty());
+    choice.rowHeightText = QStringLiteral(" ");
+    EXPECT_EQ(setPrintOf(choice).rowHeight, -1.0);
+    for (int sheet : {kPrehladPredpisov, kPrehladVyuctovani, kPrehladPlatieb}) {
+        choice.printout = sheet;
+        choice.rowHeightText = QStringLiteral("12,9");
+        EXPECT_EQ(setPrintOf(choice).rowHeight, -1.0) << sheet;
+        choice.rowHeightText = QStringLiteral("abc");
+        EXPECT_TRUE(rowHeightRefusal(choice).isEmpty()) << sheet;
+    }
+    House house;
+    for (const char* typed : {"abc", "12,9x", "-5", "3"}) {
+        choice = choiceOf(kSumarPlatieb, false);
+        choice.rowHeightText = QString::fromUtf8(typed);
+        mesgo::ScriptedDialogs dialogs;
+        int closings = 0;
+        EXPECT_FALSE(dispatch(printframe::kPreview, 0, choice, TPrintTarget{*house.model}, [&] { ++closings; }))
+            << typed;
+        EXPECT_EQ(closings, 0);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << typed;
+        EXPECT_TRUE(
+            dialogs.shown()[0].text.startsWith(QStringLiteral("„%1“ v poli „Výška riadku [mm]“").arg(typed)))
+            << dialogs.shown()[0].text.toStdString();
+    }
+}
+
 TEST(Dispatch, BillingListDateTexts)
 {
     EXPECT_EQ(billingListDateText(QStringLiteral("1.3.2008")), QStringLiteral("01.03.2008"));
@@ -302,6 +339,109 @@ TEST(Dispatch, EveryPageOfTheExamplesWaterSummaryHoldsThePrintout)
                 << "page " << p + 1 << " of " << pdf.pages.size() << " (by entrance " << byEntrance
                 << "): " << pdf.pages[p].left(300).toStdString();
     }
+}
+
+
+namespace {
+
+double printedFigure(const QString& text)
+{
+    bool ok = false;
+    const double value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    EXPECT_TRUE(ok) << text.toStdString();
+    return value;
+}
+
+// The example printed through the dispatch for the whole data year: every
+// line of the PDF file.
+std::vector<pdftext::Line> examplePrintout(YpxModel& model, TPrintChoice choice)
+{
+    choice.from = QDate(model.ypx.rok, 1, 1);
+    choice.to = QDate(model.ypx.rok, 12, 31);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("platby.pdf"));
+    filedialogs::Scripted files;
+    files.choose(file);
+    mesgo::ScriptedDialogs dialogs;
+    EXPECT_TRUE(dispatch(printframe::kPrint, 0, choice, TPrintTarget{model}, [] {}));
+    EXPECT_TRUE(dialogs.shown().empty());
+    const pdftext::Document pdf = pdftext::read(file);
+    EXPECT_TRUE(pdf.loaded);
+    return pdftext::lines(pdf);
+}
+
+} // namespace
+
+// The example's account statements of every owner and its payments summary,
+// as the print dialog prints them for the year: the statements' payment
+// rows are every payment on the accounts and add up to what their
+// summaries received; the summary's house "Zaplatené" is its flats' rows
+// and every payment on the accounts but the billing settlements.
+TEST(Dispatch, TheExamplesPaymentPrintoutsHoldEveryPaymentOnTheAccounts)
+{
+    auto model = std::make_unique<YpxModel>();
+    ExampleFileHost host;
+    RepairLog log;
+    ValueChecker checker;
+    OpenF(*model, datafile::kOpenStored, -1.0, host, log, checker);
+    ASSERT_GT(model->NajomniciList.Count(), 0);
+    if (!model->pata)
+        model->pata = std::make_shared<TFolo>();
+    double everyRow = 0.0;
+    double ordinary = 0.0;
+    for (int i = 0; i < model->PlatbyList.Count(); ++i) {
+        const Platba& account = *model->PlatbyList.Items(i);
+        for (const PlatbaLine& row : account.platby) {
+            everyRow += row.suma;
+            if (!IsVyuctText(row.popis, model->plText))
+                ordinary += row.suma;
+        }
+        for (const PlatbaLine& row : account.platby13)
+            everyRow += row.suma;
+    }
+    ASSERT_GT(ordinary, 0.0);
+    const QString amount = QStringLiteral("(-?\\d+,\\d\\d)");
+
+    TPrintChoice statements = choiceOf(kPlatby, true);
+    statements.lateFees = false;
+    double rows = 0.0;
+    double received = 0.0;
+    const QRegularExpression row(QStringLiteral("\\d+\\. \\d\\d\\.\\d\\d\\.\\d{4} ") + amount);
+    const QRegularExpression paid(QStringLiteral("Prijaté platby(?:/13-ta platba)? : ") + amount
+                                  + QStringLiteral(" [^ /]+(?:/") + amount + QStringLiteral(")?"));
+    const QRegularExpression settled(QStringLiteral("(Úhrada nedoplatku|Vrátený preplatok) : ") + amount);
+    int blocks = 0;
+    for (const pdftext::Line& line : examplePrintout(*model, statements)) {
+        for (auto it = row.globalMatch(line.text); it.hasNext();)
+            rows += printedFigure(it.next().captured(1));
+        if (const QRegularExpressionMatch m = paid.match(line.text); m.hasMatch()) {
+            ++blocks;
+            received += printedFigure(m.captured(1)) + (m.captured(2).isEmpty() ? 0.0 : printedFigure(m.captured(2)));
+        }
+        if (const QRegularExpressionMatch m = settled.match(line.text); m.hasMatch())
+            received += printedFigure(m.captured(2)) * (m.captured(1).startsWith(u'V') ? -1 : 1);
+    }
+    EXPECT_EQ(blocks, model->NajomniciList.Count());
+    EXPECT_NEAR(rows, everyRow, 0.005);
+    EXPECT_NEAR(received, rows, 0.005);
+
+    TPrintChoice summary = choiceOf(kSumarPlatieb, false);
+    summary.onlyArrears = false;
+    summary.byEntrance = false;
+    summary.billingArrears = true;
+    summary.listLateFees = false;
+    const QRegularExpression flat(QStringLiteral("^\\d+ \\d+-\\d+ .*? ") + amount + QStringLiteral(" \\S+ ") + amount);
+    const QRegularExpression house(QStringLiteral("^Spolu: ") + amount + QStringLiteral(" \\S+ ") + amount);
+    double flats = 0.0;
+    double housePaid = 0.0;
+    for (const pdftext::Line& line : examplePrintout(*model, summary)) {
+        if (const QRegularExpressionMatch m = flat.match(line.text); m.hasMatch())
+            flats += printedFigure(m.captured(2));
+        if (const QRegularExpressionMatch m = house.match(line.text); m.hasMatch())
+            housePaid = printedFigure(m.captured(2)); // the house's line comes last
+    }
+    EXPECT_NEAR(flats, housePaid, 0.005);
+    EXPECT_NEAR(housePaid, ordinary, 0.005);
 }
 
 } // namespace printsetup

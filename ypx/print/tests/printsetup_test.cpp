@@ -3,6 +3,7 @@
 // stay between showings, "Zatvoriť" forgets the print-out, the options
 // follow each other, and printing closes the dialog after writing the PDF.
 #include "common/model/model.h"
+#include "common/model/najomnik.h"
 #include "common/model/predpis.h"
 #include "common/time/tdatetime.h"
 #include "common/time/typeddate.h"
@@ -386,6 +387,79 @@ TEST_P(PrintSetupPeriod, EveryRoadPrintsThePeriodShown)
         EXPECT_TRUE(dialogs.shown().empty());
     }
 }
+
+// "Výška riadku [mm]" typed key by key and printed by the mouse: a text
+// that is no height of a row (letters, a sign, too small, too many
+// decimals, a point before three digits) is refused naming the field and
+// nothing is printed; 12,9 prints rows 12,9 mm apart, not 12; left empty,
+// the list's least height.
+class PrintSetupRowHeight : public fixtures::DesktopLocaleTest {};
+
+TEST_P(PrintSetupRowHeight, RowHeightIsAFigureOfMillimetresPrintedAsTyped)
+{
+    Dialog d;
+    d.dialog.show();
+    d.dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+    d.choose(kZoznamVlastnikov);
+    auto* height = d.find<QLineEdit>("RVyska");
+    ASSERT_TRUE(height && height->isVisible());
+    for (const char* typed : {"abc", "12,9x", "-5", "5", "12,555", "1.250"}) {
+        SCOPED_TRACE(typed);
+        filedialogs::Scripted files;
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickAndTypeOver(height, QString::fromUtf8(typed));
+        fixtures::clickCommand(d.print());
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
+            QStringLiteral("„%1“ v poli „Výška riadku [mm]“").arg(QString::fromUtf8(typed))))
+            << dialogs.shown()[0].text.toStdString();
+        EXPECT_TRUE(files.requests().empty());
+        EXPECT_TRUE(d.dialog.isVisible());
+        EXPECT_EQ(height->text(), QString::fromUtf8(typed));
+    }
+
+    // How far apart the rows of two owners of one entrance print.
+    const auto rowPitch = [&](const QString& typed) -> double {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("vlastnici.pdf"));
+        filedialogs::Scripted files;
+        files.choose(file);
+        mesgo::ScriptedDialogs dialogs;
+        d.dialog.show();
+        d.dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+        fixtures::clickEmptyAndType(height, typed);
+        fixtures::clickCommand(d.print());
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_FALSE(d.dialog.isVisible());
+        const pdftext::Document pdf = pdftext::read(file);
+        EXPECT_TRUE(pdf.loaded);
+        const auto top = [&](const QString& surname) -> double {
+            for (const std::vector<pdftext::Word>& page : pdf.words)
+                for (const pdftext::Word& w : page)
+                    if (w.text == surname)
+                        return w.box.top();
+            ADD_FAILURE() << surname.toStdString();
+            return 0.0;
+        };
+        // An entrance's owners are its rows, in the list's order.
+        const NajomnikList& owners = d.model->NajomniciList;
+        for (int i = 0; i < owners.Count(); ++i)
+            for (int j = i + 1; j < owners.Count(); ++j)
+                if (owners[i]->vchod == owners[j]->vchod && owners[i]->adresaId == owners[j]->adresaId)
+                    return top(owners[j]->priezvisko) - top(owners[i]->priezvisko);
+        ADD_FAILURE() << "no two owners of one entrance";
+        return 0.0;
+    };
+    const double points = 72.0 / 25.4;
+    EXPECT_NEAR(rowPitch(QStringLiteral("12,9")), 12.9 * points, 0.3);
+    EXPECT_NEAR(rowPitch(QStringLiteral("25")), 25.0 * points, 0.3);
+    // Empty: 140/600 inch.
+    EXPECT_NEAR(rowPitch(QString()), 140.0 / 600.0 * 72.0, 0.3);
+}
+
+YPX_IN_BOTH_LOCALES(PrintSetupRowHeight);
 
 TEST(PrintSetup, PrintingWritesThePdfAndClosesTheDialog)
 {
