@@ -16,6 +16,7 @@
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
 #include "vortel/sendcutshort.h"
+#include "vortel/singleorderroad.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistbackup.h"
@@ -292,7 +293,7 @@ void TFBanking::tellHandOversLeftUntold()
     // Orders added one by one have no record: the road alone keeps them,
     // and says whether anyone was told.
     if (const TUntoldOnlineOrders online = onlineOrdersLeftUntold(file); !online.orders.isEmpty()) {
-        MyMessage(QStringLiteral("Upozornenie"), onlineAddedByEarlierRunText(online.orders), mesgo::kNotice);
+        MyMessage(QStringLiteral("Upozornenie"), onlineAddedByEarlierRunText(online), mesgo::kNotice);
         onlineOrdersTold(file, [&online](const orderroadformat::OrderState& order) {
             return online.identities.contains(order.order);
         });
@@ -888,7 +889,10 @@ bool TFBanking::AddToMassPayment()
     step.step = orderroadformat::Step::Sending;
     step.order = known.nextOrder();
     step.batch = roadBatch_;
-    step.content = offlineOrderFromTyped(frPlatba_->order(), frPlatba_->typedAmount()).order;
+    // With its amount in whole cents, as the request sends it: the list's
+    // float cannot hold every amount (150 000,01), and an order without
+    // content would never be told at the next opening.
+    step.content = domesticOrderOnRoad(frPlatba_->order(), frPlatba_->amountCents());
     TListResult kept{false, known.message};
     const qint64 room = known.ok() ? road.appendWithReserve(step, &kept) : -1;
     if (!kept) {
