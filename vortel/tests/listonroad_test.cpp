@@ -169,6 +169,40 @@ TEST(ListOnRoad, AFolderOfTodaysFilesGivesEveryOrderOfTheListItsRoad)
     EXPECT_EQ(symbolsOf(loadListFile(waiting.filePath()).list), QStringList({"1", "4"}));
 }
 
+// A folder of the older layout whose marks file is gone (deleted, or a
+// disk restored from a backup): a list entry equal to an order of a kept
+// record, one the bank carried out ("Vykonane_…") or may have
+// ("Odovzdane_…"), is asked about before anything is sent, never taken for
+// a new order; the other entry waits to be sent. Before, both went as new
+// orders and the bank carried them out again.
+TEST(ListOnRoad, AnEntryEqualToAnOrderOfAKeptRecordIsAskedAboutWithoutTheMarksFile)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord waiting = THandOverRecord::begin(dir.path(), fixtures::kHandOverMoment);
+    ASSERT_TRUE(waiting.keep(offlineListOf({"5"})));
+    const THandOverRecord sent = THandOverRecord::begin(dir.path(), kRoadSendMoment);
+    ASSERT_TRUE(sent.keep(offlineListOf({"6"})));
+    const THandOverRecord carried = sent.withState(THandOverRecord::State::Done);
+    ASSERT_EQ(carried.state(), THandOverRecord::State::Done);
+    ASSERT_TRUE(file.save(offlineListOf({"5", "6", "7"})));
+    QFile::remove(file.marksPath());
+
+    // The first opening takes the folder over.
+    ASSERT_TRUE(TOrderRoad(dir.path()).load().ok());
+    TOfflineList loaded = file.load().list;
+    const TListHandOver state = checkHandOver(file, loaded);
+    EXPECT_EQ(state.waiting, QList<int>{2});
+    QList<int> asked;
+    for (const TUnsureOrder& unsure : state.unsure)
+        asked << unsure.index;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, QList<int>({0, 1}));
+    EXPECT_TRUE(state.handed.isEmpty());
+    const killedwrites::Places places = killedwrites::placesOf(dir.path());
+    EXPECT_EQ(places.toSend, QStringList{"7"});
+}
+
 // A list of the older version, by hand, with no marks file and no road:
 // taken over as it is (not rewritten), its orders' marks read from the
 // road; an edit goes along the order's road and writes the current version.
