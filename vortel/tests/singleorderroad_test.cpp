@@ -30,7 +30,9 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -396,6 +398,47 @@ TEST_P(SingleOrderRoads, TheOnlineOrdersOfABatchGivenUpAreNotToldAsAnEarlierRuns
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SingleOrderRoads, ::testing::Values("sk", "C"));
+
+namespace {
+
+// Logged in at the stand-in bank with a list to send.
+class CarriedRecordNames : public PersonAtBank {
+protected:
+    void prepareFolder() override { ASSERT_TRUE(TOffLineFile(offlineFolder.path()).save(bankfaults::refundList())); }
+};
+
+} // namespace
+
+// A batch carried out whose record cannot take the name that says so (a
+// file of that name stands in the way): the person is told, with both
+// names; the record keeps its name and nothing of it is offered again.
+// Before, the failed rename was silent.
+TEST_P(CarriedRecordNames, ARecordThatCannotTakeItsCarriedOutNameIsTold)
+{
+    person->sendList();
+    person->closeProgress();
+    const QDir folder(offlineFolder.path());
+    const QStringList records = folder.entryList({QStringLiteral("Odovzdane_banke_*.bnk")}, QDir::Files);
+    ASSERT_EQ(records.size(), 1);
+    const QString inTheWay = QString(records.first()).replace(QStringLiteral("Odovzdane_banke_"), QStringLiteral("Vykonane_banke_"));
+    {
+        QFile blocker(folder.filePath(inTheWay));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.write("x");
+    }
+    person->confirmBatch();
+    person->certifyBatch();
+    ASSERT_EQ(mass.certifiedBatches().size(), 1u);
+    bool told = false;
+    for (const auto& shown : dialogs.shown())
+        told = told
+            || shown.text.contains(QStringLiteral("sa nepodarilo premenovať na „%1“ (súbor s týmto názvom už existuje)")
+                                       .arg(inTheWay));
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(records.first())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CarriedRecordNames, ::testing::Values("sk", "C"));
 
 } // namespace
 

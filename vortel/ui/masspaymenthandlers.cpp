@@ -23,12 +23,14 @@
 #include "vortel/ui/offlinelistpage.h"
 #include "vortel/ui/passworddialog.h"
 
+#include "common/io/fileerror.h"
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +38,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <utility>
+
+#include <cerrno>
 
 namespace vortel {
 
@@ -232,8 +236,19 @@ void TFBanking::finishBatch()
             },
             orderroadformat::Step::Done);
     // Kept, named as carried out: what was paid stays on record, apart from
-    // what "Import" offers.
-    batchRecord_.withState(THandOverRecord::State::Done);
+    // what "Import" offers. A name that could not be changed is told: the
+    // person would otherwise look for the file under the name that says so.
+    const QString carriedName = batchRecord_.nameIn(THandOverRecord::State::Done);
+    const bool target
+        = !batchRecord_.isNull() && QFileInfo::exists(QDir(offlineFile().folder()).filePath(carriedName));
+    const THandOverRecord carried = batchRecord_.withState(THandOverRecord::State::Done);
+    const int renameError = errno;
+    if (!batchRecord_.isNull() && carried.state() != THandOverRecord::State::Done)
+        notice(kInformation,
+               QStringLiteral("Hromadnú platbu banka vykonala, ale súbor „%1“ sa nepodarilo premenovať na „%2“ (%3). "
+                              "Príkazy v ňom sú vykonané a program ich na odoslanie neponúkne.")
+                   .arg(QDir::toNativeSeparators(batchRecord_.filePath()), carriedName,
+                        target ? QStringLiteral("súbor s týmto názvom už existuje") : fileerror::reason(renameError)));
     batchRecord_ = THandOverRecord();
     batchAddUnknown_ = false;
     batchOrders_ = TOfflineList();
