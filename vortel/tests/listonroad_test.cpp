@@ -19,6 +19,7 @@
 
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
 #include "testsupport/qstringprint.h"
 
@@ -27,6 +28,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
@@ -201,6 +203,35 @@ TEST(ListOnRoad, AnEntryEqualToAnOrderOfAKeptRecordIsAskedAboutWithoutTheMarksFi
     EXPECT_TRUE(state.handed.isEmpty());
     const killedwrites::Places places = killedwrites::placesOf(dir.path());
     EXPECT_EQ(places.toSend, QStringList{"7"});
+}
+
+// An order typed into a list its file cannot take (made read-only), while
+// the disk fills at every size of the record: told as not added, and never
+// added at the next opening. Before, the step that takes the add back could
+// not be written either, and the next opening put the order into the list.
+TEST(ListOnRoad, AnOrderTheListCouldNotTakeIsNeverAddedLaterWhateverTheDiskHolds)
+{
+    const TPlatbaData typed = offlineListOf({"88"}).at(0);
+    for (qint64 room = 0; room < 1400; room += 8) {
+        SCOPED_TRACE(room);
+        QTemporaryDir dir;
+        const TOffLineFile file(dir.path());
+        ASSERT_TRUE(file.save(offlineListOf({"1"})));
+        ASSERT_TRUE(TOrderRoad(dir.path()).load().ok());
+        const qint64 size = QFileInfo(TOrderRoad(dir.path()).filePath()).size();
+        ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+        TListResult added;
+        {
+            fixtures::FileSizeLimit limit{rlim_t(size + room)};
+            ASSERT_TRUE(limit.ok());
+            added = addListedOrder(file, typed);
+        }
+        EXPECT_FALSE(added.ok);
+        ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QString problem;
+        EXPECT_EQ(finishReturnsLeftHalfWay(file, &problem), 0) << problem.toStdString();
+        EXPECT_EQ(symbolsOf(file.load().list), QStringList{"1"});
+    }
 }
 
 // A list of the older version, by hand, with no marks file and no road:
