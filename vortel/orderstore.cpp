@@ -306,6 +306,9 @@ TStoreResult TOrderStore::open()
         return result;
     }
     sqlite3_extended_result_codes(db_, 1);
+    // Another copy of the program writing a step at the same moment is
+    // waited for a while before the step is told as not written.
+    sqlite3_busy_timeout(db_, 3000);
     // A rollback journal synced at every commit, and its folder synced
     // once it is removed (EXTRA): a commit is on the disk when it returns.
     // The memory-mapped reads stay off so that every write passes the seam.
