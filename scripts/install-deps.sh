@@ -14,6 +14,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libpoppler-qt6-dev
   zlib1g-dev
+  libsqlite3-dev
   xvfb xauth
   openssl
   qtkeychain-qt6-dev

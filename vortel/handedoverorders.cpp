@@ -3,6 +3,8 @@
 #include "vortel/listhandover.h"
 #include "vortel/orderroad.h"
 
+#include "common/text/numfmt.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -269,6 +271,20 @@ QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file)
     return out;
 }
 
+namespace {
+
+// An order added online keeps its amount in whole cents in `Doklad`
+// (domesticOrderOnRoad), which such an order, in no list, has no use for.
+qint64 onlineOrderCents(const TPlatbaData& order)
+{
+    bool whole = false;
+    // outside the reader: the whole cents the road itself wrote
+    const qint64 cents = order.Doklad.toLongLong(&whole);
+    return whole ? cents : amountCents(order.Suma);
+}
+
+} // namespace
+
 TUntoldOnlineOrders onlineOrdersLeftUntold(const TOffLineFile& file)
 {
     TUntoldOnlineOrders out;
@@ -281,20 +297,36 @@ TUntoldOnlineOrders onlineOrdersLeftUntold(const TOffLineFile& file)
             continue;
         out.identities.append(order.order);
         out.orders.add(*order.content);
+        out.cents.append(onlineOrderCents(*order.content));
     }
     return out;
 }
 
-QString onlineAddedByEarlierRunText(const TOfflineList& orders)
+QString onlineAddedByEarlierRunText(const TUntoldOnlineOrders& untold)
 {
+    const TOfflineList& orders = untold.orders;
     const int n = orders.count();
     QStringList lines;
-    for (int i = 0; i < n; ++i)
-        lines << orderLine(orders.at(i));
+    // The sum per currency in whole cents, in the order the currencies come.
+    QList<std::pair<QString, qint64>> sums;
+    for (int i = 0; i < n; ++i) {
+        const qint64 cents = untold.cents.value(i, amountCents(orders.at(i).Suma));
+        lines << orderLine(orders.at(i), cents);
+        auto sum = std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == orders.at(i).Mena; });
+        if (sum == sums.end())
+            sums.append({orders.at(i).Mena, cents});
+        else
+            sum->second += cents;
+    }
+    QStringList totals;
+    for (const auto& [currency, cents] : sums)
+        totals << numfmt::formatFloat(QStringLiteral("0.00"), double(cents) / 100.0)
+                      + (currency.isEmpty() ? QString() : QLatin1Char(' ') + currency);
     return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr, ako bola hromadná platba "
                           "dokončená. Banka dostala alebo mohla dostať %1 %2 tlačidlom „Pridať ONLINE“: %3. %4 v "
                           "žiadnom zozname ani súbore. Či %5 banka vykonala, overte %6; ak nie, zadajte %5 znova.")
-        .arg(handedOverCount(orders), byCount(n, "pridaný", "pridané", "pridaných"), lines.join(QStringLiteral("; ")),
+        .arg(orderCount(n) + QStringLiteral(" v sume ") + totals.join(QStringLiteral(", ")),
+             byCount(n, "pridaný", "pridané", "pridaných"), lines.join(QStringLiteral("; ")),
              byCount(n, "Nie je", "Nie sú", "Nie je"), them(orders), kVerify);
 }
 

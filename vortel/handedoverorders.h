@@ -128,12 +128,13 @@ QString unreadableHandedOverText(const QString& recordPath, const QString& reaso
 struct TUntoldOnlineOrders {
     QList<quint64> identities;  // on the road
     TOfflineList orders;        // as the road keeps them
+    QList<qint64> cents;        // each one's amount in whole cents, as sent
 };
 TUntoldOnlineOrders onlineOrdersLeftUntold(const TOffLineFile& file);
 // Told at the opening of the banking window about them: each order, where
 // to look whether the bank carried them out, and that nothing else keeps
 // them.
-QString onlineAddedByEarlierRunText(const TOfflineList& orders);
+QString onlineAddedByEarlierRunText(const TUntoldOnlineOrders& untold);
 // The person was told of the online orders `which` names (at the opening,
 // or by the logout's question that the batch is lost): kept on their road,
 // never told again.

@@ -99,12 +99,16 @@ void THandOverRecord::told() const
         QFile::remove(markPath());
 }
 
+QString THandOverRecord::nameIn(State state) const
+{
+    return prefixOf(state) + stampOf(name()) + kSuffix;
+}
+
 THandOverRecord THandOverRecord::withState(State state) const
 {
     if (isNull() || this->state() == state)
         return *this;
-    const QFileInfo info(path_);
-    const QString target = info.dir().filePath(prefixOf(state) + stampOf(info.fileName()) + kSuffix);
+    const QString target = QFileInfo(path_).dir().filePath(nameIn(state));
     // A file of that name is never replaced: the record keeps its name.
     // The system's rename alone: QFile::rename falls back to a copy that a
     // full disk leaves empty under the new name. What the name says is

@@ -58,6 +58,8 @@ public:
     // says so, and its mark goes. The record as it is named now; this one
     // when the name could not be changed.
     THandOverRecord withState(State state) const;
+    // The name the record has in that state (without its folder).
+    QString nameIn(State state) const;
 
     // The records whose mark an earlier run left in `folder`, oldest first.
     static QList<THandOverRecord> untold(const QString& folder);

@@ -165,20 +165,26 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     notYet.step = orderroadformat::Step::OutOfList;
     notYet.order = identity;
     const QList<orderroadformat::Frame> before = {entering, notYet};
-    if (const TListResult said = road.append(before + TOrderRoad::listLayout(list, known, before)); !said)
+    // With room kept for the outcome: the person is told that the order was
+    // not added when the list cannot take it, and a disk that filled
+    // meanwhile must not keep that off the road, else the next opening would
+    // finish the return and add it after all.
+    TListResult said;
+    const qint64 room = road.appendWithReserve(before + TOrderRoad::listLayout(list, known, before), &said);
+    if (!said)
         return said;
     if (const TListResult saved = file.save(list); !saved) {
         // The list as it was: the order never went into it.
         orderroadformat::Frame dropped;
         dropped.step = orderroadformat::Step::Removed;
         dropped.order = identity;
-        road.append(dropped);
+        road.settle(room, dropped);
         return saved;
     }
     orderroadformat::Frame listed;
     listed.step = orderroadformat::Step::Listed;
     listed.order = identity;
-    road.append(listed);
+    road.settle(room, listed);
     return {true, QString()};
 }
 

@@ -200,14 +200,15 @@ void clearUnsure(TOfflineList& list, const TUnsureOrder& unsure)
     list.setLostMarks(std::move(lost));
 }
 
-QString orderLine(const TPlatbaData& order)
+QString orderLine(const TPlatbaData& order) { return orderLine(order, amountCents(order.Suma)); }
+
+QString orderLine(const TPlatbaData& order, int64_t cents)
 {
     QString account = order.Cislo + QLatin1Char('/') + order.KodBanky;
     if (!order.Predcislo.isEmpty())
         account = order.Predcislo + QLatin1Char('-') + account;
     QString line = QStringLiteral("%1 %2 na účet %3")
-                       .arg(numfmt::formatFloat(QStringLiteral("0.00"), double(amountCents(order.Suma)) / 100.0),
-                            order.Mena, account);
+                       .arg(numfmt::formatFloat(QStringLiteral("0.00"), double(cents) / 100.0), order.Mena, account);
     // Only what the order holds: an empty symbol says nothing.
     const std::pair<const char*, QString> parts[] = {
         {"VS %1", order.VS}, {"KS %1", order.KS}, {"ŠS %1", order.SS}, {"poznámka „%1“", order.Poznamka}};

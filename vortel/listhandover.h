@@ -59,5 +59,8 @@ void clearUnsure(TOfflineList& list, const TUnsureOrder& unsure);
 // The order as the person recognises it in a question: the amount, the
 // account, the symbols and the note.
 QString orderLine(const TPlatbaData& order);
+// The same with the amount in whole cents as given (one the float of the
+// list's format cannot hold, 150 000,01 among them).
+QString orderLine(const TPlatbaData& order, int64_t cents);
 
 } // namespace vortel

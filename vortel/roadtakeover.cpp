@@ -55,14 +55,25 @@ QList<Frame> takeOverFrames(const TOffLineFile& file)
             for (int i = 0; waiting.ok() && i < waiting.list.count() && !listed; ++i)
                 listed = waiting.list.markOf(i) == THandOverMark{where, place};
             const std::vector<THandOverMark>& lost = waiting.list.lostMarks();
-            const bool mayBeListed = !listed && std::find(lost.begin(), lost.end(), THandOverMark{where, place}) != lost.end();
+            // A mark lost is known only while the marks file is there; with
+            // the file gone (deleted, a disk restored from a backup,
+            // unreadable), an unmarked entry equal to an order the bank has
+            // or carried out may be that very order, whatever the record's
+            // name says, and is asked about before anything is sent.
+            bool equalUnmarked = false;
+            for (int i = 0; waiting.ok() && i < waiting.list.count() && !equalUnmarked; ++i)
+                equalUnmarked = !waiting.list.isMarked(i) && waiting.list.at(i) == kept.list.at(place);
+            const bool mayBeListed
+                = !listed
+               && (std::find(lost.begin(), lost.end(), THandOverMark{where, place}) != lost.end()
+                   || (equalUnmarked && record.state() != THandOverRecord::State::Returned));
             if (!listed && !mayBeListed && record.state() != THandOverRecord::State::Returned) {
                 Frame out;
                 out.step = Step::OutOfList;
                 out.order = frame.order;
                 frames.append(out);
             }
-            if (mayBeListed && record.state() == THandOverRecord::State::Waiting)
+            if (mayBeListed && record.state() != THandOverRecord::State::Returned)
                 mayStand.append(kept.list.at(place));
         }
     }

@@ -3,12 +3,14 @@
 #include "vortel/listhandover.h"
 #include "vortel/masspaymententry.h"
 #include "vortel/orderroad.h"
+#include "vortel/orderstore.h"
 
 #include "common/text/numfmt.h"
 
+#include <QFileInfo>
+
 namespace vortel {
 
-using orderroadformat::Frame;
 using orderroadformat::Step;
 using orderroadformat::OrderState;
 
@@ -21,25 +23,18 @@ bool waitsUntold(const OrderState& order)
 }
 
 // The amount as typed, to the cent.
-QString exactAmount(const TPlatbaData& o)
-{
-    bool whole = false;
-    // outside the reader: the whole cents the road itself wrote
-    const qint64 cents = o.Doklad.toLongLong(&whole);
-    return numfmt::formatFloat(QStringLiteral("0.00"), double(whole ? cents : amountCents(o.Suma)) / 100.0);
-}
+QString exactAmount(qint64 cents) { return numfmt::formatFloat(QStringLiteral("0.00"), double(cents) / 100.0); }
 
-QString singleOrderLine(const OrderState& order)
+QString singleOrderLine(const QString& where, const TPlatbaData& o, qint64 cents)
 {
-    const TPlatbaData& o = *order.content;
-    if (order.where == singleOrderWhere(TSingleOrderKind::Domestic)) {
+    if (where == singleOrderWhere(TSingleOrderKind::Domestic)) {
         // The order as the list's orders are told, its amount to the cent.
         const QString line = orderLine(o);
         return QStringLiteral("platbu %1%2 zadanú tlačidlom „Zadať platbu“")
-            .arg(exactAmount(o), line.mid(line.indexOf(QLatin1Char(' '))));
+            .arg(exactAmount(cents), line.mid(line.indexOf(QLatin1Char(' '))));
     }
     return QStringLiteral("zahraničnú platbu %1 %2 pre „%3“ na účet %4 (BIC %5)")
-        .arg(exactAmount(o), o.Mena, o.Klient, o.Cislo, o.KodBanky);
+        .arg(exactAmount(cents), o.Mena, o.Klient, o.Cislo, o.KodBanky);
 }
 
 } // namespace
@@ -79,27 +74,75 @@ TPlatbaData foreignOrderOnRoad(const TForeignPayment& payment, int64_t cents)
     return order;
 }
 
+namespace {
+
+// The cents the road keeps in `Doklad` (domesticOrderOnRoad,
+// foreignOrderOnRoad), else the float's.
+qint64 centsOnRoad(const TPlatbaData& order)
+{
+    bool whole = false;
+    // outside the reader: the whole cents the road itself wrote
+    const qint64 cents = order.Doklad.toLongLong(&whole);
+    return whole ? cents : amountCents(order.Suma);
+}
+
+bool storedWaitsUntold(const TStoredOrder& order)
+{
+    return (order.where == singleOrderWhere(TSingleOrderKind::Domestic)
+            || order.where == singleOrderWhere(TSingleOrderKind::Foreign))
+        && (order.state == Step::Sending || order.state == Step::Taken || order.state == Step::Unknown);
+}
+
+// A folder whose single orders were kept in the record of the roads
+// ("OffData.bnk.cesta") by an earlier version: those still untold are taken
+// into the database, then marked told on the record. A run that ends
+// between the two tells them once more, never less.
+void takeOverSingleOrders(const QString& folder, TOrderStore& store)
+{
+    const TOrderRoad road(folder);
+    if (!QFileInfo::exists(road.filePath()))
+        return;
+    const TRoadLoad known = road.load();
+    QList<TStoredStep> copies;
+    QList<quint64> taken;
+    for (const OrderState& order : known.orders) {
+        if (!waitsUntold(order) || !order.content)
+            continue;
+        TStoredStep copy;
+        copy.step = order.step;
+        copy.where = order.where;
+        copy.content = order.content;
+        copy.cents = centsOnRoad(*order.content);
+        copies << copy;
+        taken << order.order;
+    }
+    if (copies.isEmpty())
+        return;
+    TStoreResult added;
+    store.addAll(copies, &added);
+    if (added)
+        road.stepEach([&taken](const OrderState& order) { return taken.contains(order.order); }, Step::Kept);
+}
+
+} // namespace
+
+// Single orders are kept in the orders' database (orderstore.h): each step
+// one transaction, the amount in whole cents beside the order.
 TListResult TSingleOrderRoad::sending(const TPlatbaData& order)
 {
-    const TOrderRoad road(folder_);
-    const TRoadLoad known = road.load();
-    if (!known.ok())
-        return {false, known.message};
-    Frame step;
+    TOrderStore store(folder_);
+    if (const TStoreResult opened = store.open(); !opened)
+        return {false, opened.message};
+    TStoredStep step;
     step.step = Step::Sending;
-    step.order = known.nextOrder();
     step.where = singleOrderWhere(kind_);
     step.content = order;
-    // Never in the list: no order of the list is ever taken for it.
-    Frame apart;
-    apart.step = Step::OutOfList;
-    apart.order = step.order;
-    TListResult kept;
-    const qint64 room = road.appendWithReserve({step, apart}, &kept);
+    step.cents = centsOnRoad(order);
+    TStoreResult kept;
+    const quint64 id = store.add(step, &kept);
     if (!kept)
-        return kept;
-    order_ = step.order;
-    room_ = room;
+        return {false, kept.message};
+    order_ = id;
     return {true, QString()};
 }
 
@@ -107,33 +150,47 @@ void TSingleOrderRoad::answered(Step step) const
 {
     if (order_ == 0)
         return;
-    Frame outcome;
+    TStoredStep outcome;
     outcome.step = step;
-    outcome.order = order_;
-    // Should the road refuse even this, it says the bank may have the
-    // order, which is the side that never sends it twice.
-    TOrderRoad(folder_).settle(room_, outcome);
+    // Should the database refuse even this (a disk that filled since the
+    // order was sent), it still says the order is about to be sent: the
+    // next opening tells that the bank may have it, which is the side that
+    // never sends it twice.
+    TOrderStore store(folder_);
+    if (store.open())
+        store.record(order_, outcome);
 }
 
 TListResult TSingleOrderRoad::certified() const
 {
     if (order_ == 0)
         return {true, QString()};
-    Frame done;
-    done.step = Step::Done;
-    done.order = order_;
-    return TOrderRoad(folder_).append(done);
+    TOrderStore store(folder_);
+    TStoreResult done = store.open();
+    if (done) {
+        TStoredStep step;
+        step.step = Step::Done;
+        done = store.record(order_, step);
+    }
+    return {done.ok, done.message};
 }
 
 TUntoldSingleOrders singleOrdersLeftUntold(const TOffLineFile& file)
 {
     TUntoldSingleOrders out;
-    const TRoadLoad road = TOrderRoad(file.folder()).load();
-    for (const OrderState& order : road.orders) {
-        if (!waitsUntold(order) || !order.content)
+    TOrderStore store(file.folder());
+    // A folder never sent a single order from has no database to read; the
+    // record of an earlier version may still hold some.
+    if (!store.exists() && !QFileInfo::exists(TOrderRoad(file.folder()).filePath()))
+        return out;
+    if (!store.open())
+        return out;
+    takeOverSingleOrders(file.folder(), store);
+    for (const TStoredOrder& order : store.waiting()) {
+        if (!storedWaitsUntold(order) || !order.content)
             continue;
-        out.identities.append(order.order);
-        out.lines.append(singleOrderLine(order));
+        out.identities.append(order.id);
+        out.lines.append(singleOrderLine(order.where, *order.content, order.cents));
     }
     return out;
 }
@@ -150,9 +207,19 @@ QString singleOrdersByEarlierRunText(const QStringList& lines)
 
 TListResult singleOrdersTold(const TOffLineFile& file, const QList<quint64>& which)
 {
-    return TOrderRoad(file.folder())
-        .stepEach([&which](const OrderState& order) { return waitsUntold(order) && (which.isEmpty() || which.contains(order.order)); },
-                  Step::Kept);
+    TOrderStore store(file.folder());
+    if (!store.exists())
+        return {true, QString()};
+    if (const TStoreResult opened = store.open(); !opened)
+        return {false, opened.message};
+    QList<std::pair<quint64, TStoredStep>> told;
+    TStoredStep kept;
+    kept.step = Step::Kept;
+    for (const TStoredOrder& order : store.waiting())
+        if (storedWaitsUntold(order) && (which.isEmpty() || which.contains(order.id)))
+            told.append({order.id, kept});
+    const TStoreResult written = store.record(told);
+    return {written.ok, written.message};
 }
 
 } // namespace vortel

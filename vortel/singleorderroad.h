@@ -1,12 +1,14 @@
 #pragma once
 // The road of an order sent to the bank on its own: the domestic order of
-// "Zadať platbu" and the foreign payment of the wizard. It is about to be
-// sent before its request leaves (with room kept for the answer), then
-// taken (it waits for its certification), refused, unknown (the reply was
-// lost or could not be read) or carried out, as the bank's reply says;
-// carried out once its certification is confirmed. Such an order is in no
-// list and no file: its road alone says, at the next opening, that a run
-// ended before the person saw what became of it.
+// "Zadať platbu" and the foreign payment of the wizard, kept in the orders'
+// database (orderstore.h) with its amount in whole cents. It is about to be
+// sent before its request leaves (committed before), then taken (it waits
+// for its certification), refused, unknown (the reply was lost or could not
+// be read) or carried out, as the bank's reply says; carried out once its
+// certification is confirmed. Such an order is in no list and no file: its
+// road alone says, at the next opening, that a run ended before the person
+// saw what became of it. Those an earlier version kept in the record of the
+// roads are taken over at the first opening that reads them.
 #include "vortel/domesticorder.h"
 #include "vortel/foreignpayment.h"
 #include "vortel/offlinelistfile.h"
@@ -39,8 +41,7 @@ public:
     TSingleOrderRoad() = default;
     TSingleOrderRoad(const QString& folder, TSingleOrderKind kind) : folder_(folder), kind_(kind) {}
 
-    // About to be sent: on the road before the request, with room for the
-    // bank's answer. False, with the message, when the road cannot keep it
+    // About to be sent: on the road before the request. False, with the message, when the road cannot keep it
     // (then it must not be sent).
     TListResult sending(const TPlatbaData& order);
     // What the bank answered to the request: taken (waits for its
@@ -54,7 +55,6 @@ private:
     QString folder_;
     TSingleOrderKind kind_ = TSingleOrderKind::Domestic;
     quint64 order_ = 0;
-    qint64 room_ = -1;
 };
 
 // The single orders of an earlier run whose end no one was told of: about

@@ -1,11 +1,13 @@
 #pragma once
 // The kill harness of the orders' road: a step run in a child process that
 // kills itself at its first, second, ... write (every moment of the safe
-// save), and where each order of the folder is afterwards.
+// save, and every write, sync, truncation and removal of the orders'
+// database), and where each order of the folder is afterwards.
 #include "vortel/handoverrecord.h"
 #include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroad.h"
+#include "vortel/orderstorewrites.h"
 
 #include "common/io/safesave.h"
 
@@ -42,6 +44,11 @@ inline int killedAtEveryWrite(const std::function<void(const QString& folder)>& 
             safesave::setMomentObserver([&writes, killAt](safesave::Moment, const QString&) {
                 if (++writes == killAt)
                     ::raise(SIGKILL);
+            });
+            orderstorewrites::setSeam([&writes, killAt](orderstorewrites::Call, const char*) {
+                if (++writes == killAt)
+                    ::raise(SIGKILL);
+                return 0;
             });
             const bool done = step(dir.path());
             ::_exit(!done ? 3 : writes < killAt ? 0 : 5);

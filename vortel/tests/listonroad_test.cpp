@@ -19,6 +19,7 @@
 
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
+#include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
 #include "testsupport/qstringprint.h"
 
@@ -27,6 +28,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
@@ -167,6 +169,69 @@ TEST(ListOnRoad, AFolderOfTodaysFilesGivesEveryOrderOfTheListItsRoad)
     // "4" still waits, asked about; every record and the list keep the rest.
     EXPECT_EQ(symbolsOf(file.load().list), QStringList{"4"});
     EXPECT_EQ(symbolsOf(loadListFile(waiting.filePath()).list), QStringList({"1", "4"}));
+}
+
+// A folder of the older layout whose marks file is gone (deleted, or a
+// disk restored from a backup): a list entry equal to an order of a kept
+// record, one the bank carried out ("Vykonane_…") or may have
+// ("Odovzdane_…"), is asked about before anything is sent, never taken for
+// a new order; the other entry waits to be sent. Before, both went as new
+// orders and the bank carried them out again.
+TEST(ListOnRoad, AnEntryEqualToAnOrderOfAKeptRecordIsAskedAboutWithoutTheMarksFile)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord waiting = THandOverRecord::begin(dir.path(), fixtures::kHandOverMoment);
+    ASSERT_TRUE(waiting.keep(offlineListOf({"5"})));
+    const THandOverRecord sent = THandOverRecord::begin(dir.path(), kRoadSendMoment);
+    ASSERT_TRUE(sent.keep(offlineListOf({"6"})));
+    const THandOverRecord carried = sent.withState(THandOverRecord::State::Done);
+    ASSERT_EQ(carried.state(), THandOverRecord::State::Done);
+    ASSERT_TRUE(file.save(offlineListOf({"5", "6", "7"})));
+    QFile::remove(file.marksPath());
+
+    // The first opening takes the folder over.
+    ASSERT_TRUE(TOrderRoad(dir.path()).load().ok());
+    TOfflineList loaded = file.load().list;
+    const TListHandOver state = checkHandOver(file, loaded);
+    EXPECT_EQ(state.waiting, QList<int>{2});
+    QList<int> asked;
+    for (const TUnsureOrder& unsure : state.unsure)
+        asked << unsure.index;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, QList<int>({0, 1}));
+    EXPECT_TRUE(state.handed.isEmpty());
+    const killedwrites::Places places = killedwrites::placesOf(dir.path());
+    EXPECT_EQ(places.toSend, QStringList{"7"});
+}
+
+// An order typed into a list its file cannot take (made read-only), while
+// the disk fills at every size of the record: told as not added, and never
+// added at the next opening. Before, the step that takes the add back could
+// not be written either, and the next opening put the order into the list.
+TEST(ListOnRoad, AnOrderTheListCouldNotTakeIsNeverAddedLaterWhateverTheDiskHolds)
+{
+    const TPlatbaData typed = offlineListOf({"88"}).at(0);
+    for (qint64 room = 0; room < 1400; room += 8) {
+        SCOPED_TRACE(room);
+        QTemporaryDir dir;
+        const TOffLineFile file(dir.path());
+        ASSERT_TRUE(file.save(offlineListOf({"1"})));
+        ASSERT_TRUE(TOrderRoad(dir.path()).load().ok());
+        const qint64 size = QFileInfo(TOrderRoad(dir.path()).filePath()).size();
+        ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+        TListResult added;
+        {
+            fixtures::FileSizeLimit limit{rlim_t(size + room)};
+            ASSERT_TRUE(limit.ok());
+            added = addListedOrder(file, typed);
+        }
+        EXPECT_FALSE(added.ok);
+        ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QString problem;
+        EXPECT_EQ(finishReturnsLeftHalfWay(file, &problem), 0) << problem.toStdString();
+        EXPECT_EQ(symbolsOf(file.load().list), QStringList{"1"});
+    }
 }
 
 // A list of the older version, by hand, with no marks file and no road:

@@ -17,6 +17,7 @@
 #include "vortel/offlinelistview.h"
 #include "vortel/oldgeneration.h"
 #include "vortel/orderroad.h"
+#include "vortel/orderstore.h"
 #include "vortel/paymentwire.h"
 #include "vortel/singleorderroad.h"
 
@@ -29,7 +30,9 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -52,14 +55,16 @@ QList<Step> roadSteps(const QString& folder)
     return steps;
 }
 
-// The single orders' alone: the orders of a list the folder held are on
-// roads of their own from its first reading.
+// The single orders' alone, as the orders' database holds them.
 QList<Step> singleOrderSteps(const QString& folder)
 {
     QList<Step> steps;
-    for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
-        if (isSingleOrder(order))
-            steps << order.step;
+    TOrderStore store(folder);
+    if (!store.exists())
+        return steps;
+    EXPECT_TRUE(store.open().ok);
+    for (quint64 id = 1; const std::optional<TStoredOrder> order = store.order(id); ++id)
+        steps << order->state;
     return steps;
 }
 
@@ -142,6 +147,45 @@ TEST(OrderRoadSteps, ASingleOrderKilledAtEveryWriteIsToldOnceAtTheOpeningOrNever
             EXPECT_EQ(singleOrderSteps(folder), QList<Step>{Step::Kept});
         });
     EXPECT_GE(kills, 1);
+}
+
+// A folder whose record of the roads ("OffData.bnk.cesta") holds single
+// orders an earlier version sent and never told: the opening tells them
+// once, from the database they are taken into, with their amount to the
+// cent; one whose outcome was seen is not told.
+TEST(OrderRoadSteps, SingleOrdersOnTheRecordOfAnEarlierVersionAreToldOnceFromTheDatabase)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    TDomesticOrder typed;
+    typed.number = QStringLiteral("2611223344");
+    typed.bankCode = QStringLiteral("0900");
+    typed.vs = QStringLiteral("78");
+    const TOrderRoad road(folder);
+    QList<orderroadformat::Frame> frames;
+    for (const auto& [id, step] : {std::pair{1, Step::Taken}, std::pair{2, Step::Done}}) {
+        orderroadformat::Frame sending;
+        sending.step = Step::Sending;
+        sending.order = quint64(id);
+        sending.where = singleOrderWhere(TSingleOrderKind::Domestic);
+        sending.content = domesticOrderOnRoad(typed, 15000001 + id - 1);
+        orderroadformat::Frame outcome;
+        outcome.step = step;
+        outcome.order = quint64(id);
+        frames << sending << outcome;
+    }
+    ASSERT_TRUE(road.append(frames));
+    ASSERT_FALSE(TOrderStore(folder).exists());
+
+    const TOffLineFile file(folder);
+    const TUntoldSingleOrders untold = singleOrdersLeftUntold(file);
+    ASSERT_EQ(untold.lines.size(), 1);
+    EXPECT_EQ(untold.lines.first(), QStringLiteral("platbu 150000%1 EUR na účet 0-2611223344/0900, VS 78, ŠS 0 "
+                                                   "zadanú tlačidlom „Zadať platbu“")
+                                        .arg(QLocale().decimalPoint() + QStringLiteral("01")));
+    ASSERT_TRUE(singleOrdersTold(file, untold.identities));
+    EXPECT_TRUE(singleOrdersLeftUntold(file).lines.isEmpty());
+    EXPECT_EQ(singleOrderSteps(folder), QList<Step>{Step::Kept});
 }
 
 // The old generation written after a send, killed at every write: the
@@ -324,10 +368,7 @@ TEST_P(SingleOrderRoads, OrdersWhoseOutcomeWasSeenAreNotToldAtTheNextOpening)
     person->enterForeign();
     ASSERT_EQ(bank.payments().size(), 2);
     EXPECT_FALSE(bank.payments()[1].certified);
-    QList<Step> steps;
-    for (const orderroadformat::OrderState& order : TOrderRoad(offlineFolder.path()).load().orders)
-        steps << order.step;
-    EXPECT_EQ(steps, QList<Step>({Step::Done, Step::Taken}));
+    EXPECT_EQ(singleOrderSteps(offlineFolder.path()), QList<Step>({Step::Done, Step::Taken}));
     person->logOut();
     ASSERT_FALSE(person->window->loggedIn());
     EXPECT_TRUE(toldAtTheOpening().isEmpty());
@@ -357,6 +398,47 @@ TEST_P(SingleOrderRoads, TheOnlineOrdersOfABatchGivenUpAreNotToldAsAnEarlierRuns
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SingleOrderRoads, ::testing::Values("sk", "C"));
+
+namespace {
+
+// Logged in at the stand-in bank with a list to send.
+class CarriedRecordNames : public PersonAtBank {
+protected:
+    void prepareFolder() override { ASSERT_TRUE(TOffLineFile(offlineFolder.path()).save(bankfaults::refundList())); }
+};
+
+} // namespace
+
+// A batch carried out whose record cannot take the name that says so (a
+// file of that name stands in the way): the person is told, with both
+// names; the record keeps its name and nothing of it is offered again.
+// Before, the failed rename was silent.
+TEST_P(CarriedRecordNames, ARecordThatCannotTakeItsCarriedOutNameIsTold)
+{
+    person->sendList();
+    person->closeProgress();
+    const QDir folder(offlineFolder.path());
+    const QStringList records = folder.entryList({QStringLiteral("Odovzdane_banke_*.bnk")}, QDir::Files);
+    ASSERT_EQ(records.size(), 1);
+    const QString inTheWay = QString(records.first()).replace(QStringLiteral("Odovzdane_banke_"), QStringLiteral("Vykonane_banke_"));
+    {
+        QFile blocker(folder.filePath(inTheWay));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.write("x");
+    }
+    person->confirmBatch();
+    person->certifyBatch();
+    ASSERT_EQ(mass.certifiedBatches().size(), 1u);
+    bool told = false;
+    for (const auto& shown : dialogs.shown())
+        told = told
+            || shown.text.contains(QStringLiteral("sa nepodarilo premenovať na „%1“ (súbor s týmto názvom už existuje)")
+                                       .arg(inTheWay));
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(records.first())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CarriedRecordNames, ::testing::Values("sk", "C"));
 
 } // namespace
 

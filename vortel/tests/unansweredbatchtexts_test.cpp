@@ -19,6 +19,7 @@
 #include "mesgo/scripteddialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <functional>
 #include <QTemporaryDir>
@@ -272,6 +273,30 @@ TEST_P(OnlineOrdersOfAnEarlierRun, AreToldAtTheOpeningOnce)
     // Nothing of it went into the list to be sent.
     EXPECT_EQ(TOffLineFile(offlineFolder.path()).load().list.count(), kList.size());
     EXPECT_EQ(mass.received().size(), 1);
+}
+
+// An amount the list's float cannot hold to the cent (150 000,01 becomes
+// 150 000,02 there): the bank got it to the cent, and the next opening
+// tells it to the cent. Before, the road's step went without the order and
+// nothing was told, so the person would type it again.
+TEST_P(OnlineOrdersOfAnEarlierRun, ALargeAmountIsToldToTheCent)
+{
+    menu(*person->window, "menu", 2);
+    typeDomesticOrder(*person->window->domesticPage());
+    person->window->domesticPage()->findChild<QLineEdit*>(QStringLiteral("Suma"))->selectAll();
+    typeInto(*person->window->domesticPage(), "Suma", QStringLiteral("150 000,01"));
+    click(*person->window->domesticPage(), "BtHrAdd");
+    ASSERT_EQ(mass.received().size(), 1);
+    person->window.reset();
+
+    const QStringList told = toldAtTheOpening();
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    const QString amount = QStringLiteral("150000") + QLocale().decimalPoint() + QStringLiteral("01");
+    EXPECT_TRUE(told.first().contains(QStringLiteral("1 príkaz v sume %1 EUR pridaný tlačidlom „Pridať ONLINE“: %1 EUR "
+                                                     "na účet 0-2611223344/0900")
+                                          .arg(amount)))
+        << told.first().toStdString();
+    EXPECT_TRUE(toldAtTheOpening().isEmpty());
 }
 
 TEST_P(OnlineOrdersOfAnEarlierRun, AreNotToldAfterTheLogoutAskedAboutThem)

@@ -16,18 +16,21 @@
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
 #include "vortel/sendcutshort.h"
+#include "vortel/singleorderroad.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistbackup.h"
 #include "vortel/ui/offlinelistpage.h"
 #include "vortel/ui/passworddialog.h"
 
+#include "common/io/fileerror.h"
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +38,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <utility>
+
+#include <cerrno>
 
 namespace vortel {
 
@@ -231,8 +236,19 @@ void TFBanking::finishBatch()
             },
             orderroadformat::Step::Done);
     // Kept, named as carried out: what was paid stays on record, apart from
-    // what "Import" offers.
-    batchRecord_.withState(THandOverRecord::State::Done);
+    // what "Import" offers. A name that could not be changed is told: the
+    // person would otherwise look for the file under the name that says so.
+    const QString carriedName = batchRecord_.nameIn(THandOverRecord::State::Done);
+    const bool target
+        = !batchRecord_.isNull() && QFileInfo::exists(QDir(offlineFile().folder()).filePath(carriedName));
+    const THandOverRecord carried = batchRecord_.withState(THandOverRecord::State::Done);
+    const int renameError = errno;
+    if (!batchRecord_.isNull() && carried.state() != THandOverRecord::State::Done)
+        notice(kInformation,
+               QStringLiteral("Hromadnú platbu banka vykonala, ale súbor „%1“ sa nepodarilo premenovať na „%2“ (%3). "
+                              "Príkazy v ňom sú vykonané a program ich na odoslanie neponúkne.")
+                   .arg(QDir::toNativeSeparators(batchRecord_.filePath()), carriedName,
+                        target ? QStringLiteral("súbor s týmto názvom už existuje") : fileerror::reason(renameError)));
     batchRecord_ = THandOverRecord();
     batchAddUnknown_ = false;
     batchOrders_ = TOfflineList();
@@ -292,7 +308,7 @@ void TFBanking::tellHandOversLeftUntold()
     // Orders added one by one have no record: the road alone keeps them,
     // and says whether anyone was told.
     if (const TUntoldOnlineOrders online = onlineOrdersLeftUntold(file); !online.orders.isEmpty()) {
-        MyMessage(QStringLiteral("Upozornenie"), onlineAddedByEarlierRunText(online.orders), mesgo::kNotice);
+        MyMessage(QStringLiteral("Upozornenie"), onlineAddedByEarlierRunText(online), mesgo::kNotice);
         onlineOrdersTold(file, [&online](const orderroadformat::OrderState& order) {
             return online.identities.contains(order.order);
         });
@@ -888,7 +904,10 @@ bool TFBanking::AddToMassPayment()
     step.step = orderroadformat::Step::Sending;
     step.order = known.nextOrder();
     step.batch = roadBatch_;
-    step.content = offlineOrderFromTyped(frPlatba_->order(), frPlatba_->typedAmount()).order;
+    // With its amount in whole cents, as the request sends it: the list's
+    // float cannot hold every amount (150 000,01), and an order without
+    // content would never be told at the next opening.
+    step.content = domesticOrderOnRoad(frPlatba_->order(), frPlatba_->amountCents());
     TListResult kept{false, known.message};
     const qint64 room = known.ok() ? road.appendWithReserve(step, &kept) : -1;
     if (!kept) {

@@ -1,0 +1,322 @@
+// The orders' database as the banking window uses it, each step against a
+// bound measured in the same run:
+// - the opening's reads (the orders on the way and the last list versions)
+//   with 10 orders waiting after 10,000 carried, against the same on a new
+//   folder (twice that at most) and against a bare SQLite query of 10 rows;
+// - adding one order typed into the list and sending one order, after no
+//   history and after 10,000 orders carried (twice the former at most), and
+//   against a bare SQLite insert of one row committed the same way;
+// - a whole send of 100 and of 1,000 orders: the time per order at 1,000
+//   within twice that at 100 (linear in the orders);
+// - 10,000 orders typed into one list, each accepted: the last hundred
+//   within twice the first hundred.
+// Every commit is on the disk (synchronous), so the figures are those of
+// the disk the temporary folder is on; the bounds compare like with like.
+#include "testsupport/bench/benchmain.h"
+#include "testsupport/bench/boundreport.h"
+#include "testsupport/fixtures/offlineorders.h"
+
+#include "vortel/orderstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+namespace {
+
+using vortel::TOrderStore;
+using vortel::TStoredStep;
+using vortel::orderroadformat::Step;
+
+TStoredStep benchStep(Step step, std::optional<vortel::TPlatbaData> content = std::nullopt)
+{
+    TStoredStep s;
+    s.step = step;
+    s.content = std::move(content);
+    return s;
+}
+
+vortel::TPlatbaData benchOrder(int i) { return fixtures::offlineListOf({QString::number(100000 + i)}).at(0); }
+
+// A folder whose database carried `carried` orders (each typed, sent,
+// taken by the bank and carried out) and holds `waiting` orders in the list.
+bool fillFolder(const QString& folder, int carried, int waiting, QList<quint64>* waitingIds = nullptr)
+{
+    TOrderStore store(folder);
+    if (!store.open().ok)
+        return false;
+    QList<TStoredStep> firsts;
+    for (int i = 0; i < carried; ++i)
+        firsts << benchStep(Step::Listed, benchOrder(i));
+    vortel::TStoreResult result;
+    const QList<quint64> ids = store.addAll(firsts, &result);
+    if (!result.ok)
+        return false;
+    QList<std::pair<quint64, TStoredStep>> steps;
+    for (int i = 0; i < ids.size(); ++i) {
+        TStoredStep sending = benchStep(Step::Sending);
+        sending.where = QStringLiteral("Odovzdane_banke_%1.bnk").arg(i / 100);
+        sending.place = quint32(i % 100);
+        TStoredStep taken = benchStep(Step::Taken);
+        taken.batch = quint32(1 + i / 100);
+        steps << std::pair{ids.at(i), sending} << std::pair{ids.at(i), taken}
+              << std::pair{ids.at(i), benchStep(Step::Done)};
+    }
+    if (!store.record(steps).ok)
+        return false;
+    QList<TStoredStep> listed;
+    for (int i = 0; i < waiting; ++i)
+        listed << benchStep(Step::Listed, benchOrder(carried + i));
+    const QList<quint64> inList = store.addAll(listed, &result);
+    if (!result.ok)
+        return false;
+    if (waitingIds)
+        *waitingIds = inList;
+    return store.listAboutToBe({QStringLiteral("zoznam"), inList}).ok;
+}
+
+void BM_Opening(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (!fillFolder(dir.path(), int(state.range(0)), 10)) {
+        state.SkipWithError("the folder could not be filled");
+        return;
+    }
+    for (auto _ : state) {
+        TOrderStore store(dir.path());
+        const bool ok = store.open().ok;
+        const auto waiting = store.waiting();
+        const auto lists = store.lastLists();
+        if (!ok || waiting.size() != 10 || lists.isEmpty()) {
+            state.SkipWithError("the opening read something else");
+            return;
+        }
+        benchmark::DoNotOptimize(waiting);
+    }
+}
+
+// The bound: a bare SQLite database of 10 rows of the same content, opened
+// and read whole.
+void BM_BareQuery(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("bare.db")));
+    sqlite3* db = nullptr;
+    sqlite3_open(path.constData(), &db);
+    sqlite3_exec(db, "CREATE TABLE t(id INTEGER PRIMARY KEY, state INTEGER, content BLOB)", nullptr, nullptr,
+                 nullptr);
+    for (int i = 0; i < 10; ++i)
+        sqlite3_exec(db, "INSERT INTO t(state, content) VALUES(1, randomblob(150))", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    for (auto _ : state) {
+        sqlite3* read = nullptr;
+        sqlite3_open_v2(path.constData(), &read, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(read, "SELECT id, state, content FROM t", -1, &stmt, nullptr);
+        int rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            ++rows;
+        sqlite3_finalize(stmt);
+        sqlite3_close(read);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+// The bound of a step: a bare SQLite insert of one row in its transaction,
+// committed as the database commits (rollback journal, synchronous EXTRA).
+void BM_BareInsert(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("bare.db")));
+    sqlite3* db = nullptr;
+    sqlite3_open(path.constData(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA;"
+                     "CREATE TABLE t(id INTEGER PRIMARY KEY, state INTEGER, content BLOB)",
+                 nullptr, nullptr, nullptr);
+    for (auto _ : state)
+        sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO t(state, content) VALUES(1, randomblob(150)); COMMIT",
+                     nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void BM_AddOne(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (!fillFolder(dir.path(), int(state.range(0)), 10)) {
+        state.SkipWithError("the folder could not be filled");
+        return;
+    }
+    TOrderStore store(dir.path());
+    store.open();
+    int i = 0;
+    for (auto _ : state) {
+        vortel::TStoreResult result;
+        store.addToList(QString::number(i), benchStep(Step::Listed, benchOrder(900000 + i)), &result);
+        ++i;
+        if (!result.ok) {
+            state.SkipWithError("an order was not added");
+            return;
+        }
+    }
+}
+
+// One order of the list sent: its Sending step before the request, then
+// the bank's answer with the list written without it.
+void BM_SendOne(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QList<quint64> waiting;
+    constexpr int kWaiting = 2000;
+    if (!fillFolder(dir.path(), int(state.range(0)), kWaiting, &waiting)) {
+        state.SkipWithError("the folder could not be filled");
+        return;
+    }
+    TOrderStore store(dir.path());
+    store.open();
+    int i = 0;
+    for (auto _ : state) {
+        if (i == waiting.size()) {
+            state.SkipWithError("more iterations than orders waiting");
+            return;
+        }
+        const quint64 id = waiting.at(i++);
+        TStoredStep sending = benchStep(Step::Sending);
+        sending.where = QStringLiteral("Odovzdane_banke_x.bnk");
+        sending.place = quint32(i);
+        TStoredStep taken = benchStep(Step::Taken);
+        taken.batch = 9999;
+        if (!store.record(id, sending).ok || !store.listWithout(QString::number(i), id, {{id, taken}}).ok) {
+            state.SkipWithError("a step was not kept");
+            return;
+        }
+    }
+}
+
+// A whole send of the list, order by order, as BM_SendOne; the counter is
+// the time per order.
+void BM_WholeSend(benchmark::State& state)
+{
+    const int orders = int(state.range(0));
+    double perOrderUs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        QList<quint64> waiting;
+        const bool filled = fillFolder(dir.path(), 0, orders, &waiting);
+        TOrderStore store(dir.path());
+        store.open();
+        state.ResumeTiming();
+        if (!filled) {
+            state.SkipWithError("the folder could not be filled");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < waiting.size(); ++i) {
+            const quint64 id = waiting.at(i);
+            TStoredStep sending = benchStep(Step::Sending);
+            sending.where = QStringLiteral("Odovzdane_banke_1.bnk");
+            sending.place = quint32(i);
+            TStoredStep taken = benchStep(Step::Taken);
+            taken.batch = 1;
+            if (!store.record(id, sending).ok || !store.listWithout(QString::number(i), id, {{id, taken}}).ok) {
+                state.SkipWithError("a step was not kept");
+                return;
+            }
+        }
+        perOrderUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count()
+                     / orders;
+    }
+    state.counters["us_per_order"] = perOrderUs;
+}
+
+// 10,000 orders typed into one list, one by one, each accepted.
+void BM_TypedIntoOneList(benchmark::State& state)
+{
+    const int orders = int(state.range(0));
+    double firstUs = 0.0, lastUs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        TOrderStore store(dir.path());
+        const bool opened = store.open().ok;
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("the database could not be made");
+            return;
+        }
+        auto mark = std::chrono::steady_clock::now();
+        for (int i = 0; i < orders; ++i) {
+            vortel::TStoreResult result;
+            store.addToList(QString::number(i), benchStep(Step::Listed, benchOrder(i)), &result);
+            if (!result.ok) {
+                state.SkipWithError("an order was not accepted");
+                return;
+            }
+            if (i == 99 || i == orders - 101 || i == orders - 1) {
+                const auto now = std::chrono::steady_clock::now();
+                const double us = std::chrono::duration<double, std::micro>(now - mark).count() / 100.0;
+                if (i == 99)
+                    firstUs = us;
+                else if (i == orders - 1)
+                    lastUs = us;
+                mark = now;
+            }
+        }
+        if (store.lastLists().value(0).orders.size() != orders) {
+            state.SkipWithError("the list does not hold every order typed");
+            return;
+        }
+    }
+    state.counters["first100_us_per_order"] = firstUs;
+    state.counters["last100_us_per_order"] = lastUs;
+}
+
+} // namespace
+
+BENCHMARK(BM_Opening)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareQuery)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareInsert)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(BM_AddOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(BM_SendOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(BM_WholeSend)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TypedIntoOneList)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    fixtures::TBoundReport report([](fixtures::TBoundReport& r) {
+        const double openNew = r.ms("BM_Opening", 0);
+        const double open10k = r.ms("BM_Opening", 10000);
+        const double bareQuery = r.ms("BM_BareQuery", 10);
+        r.check("opening, 10 waiting after 10,000 carried, against twice a new folder's", open10k,
+                openNew < 0 ? -1.0 : 2.0 * openNew, "ms");
+        r.check("opening on a new folder against 20x a bare query of 10 rows", openNew,
+                bareQuery < 0 ? -1.0 : 20.0 * bareQuery, "ms");
+        const double bareInsert = r.ms("BM_BareInsert", 1);
+        const double add0 = r.ms("BM_AddOne", 0);
+        const double add10k = r.ms("BM_AddOne", 10000);
+        r.check("adding one order after 10,000 carried against twice after none", add10k, add0 < 0 ? -1.0 : 2.0 * add0,
+                "ms");
+        r.check("adding one order against 3x a bare insert", add10k, bareInsert < 0 ? -1.0 : 3.0 * bareInsert, "ms");
+        const double send0 = r.ms("BM_SendOne", 0);
+        const double send10k = r.ms("BM_SendOne", 10000);
+        r.check("sending one order after 10,000 carried against twice after none", send10k,
+                send0 < 0 ? -1.0 : 2.0 * send0, "ms");
+        // Two commits an order: the step before its request and the answer.
+        r.check("sending one order against 6x a bare insert", send10k, bareInsert < 0 ? -1.0 : 6.0 * bareInsert,
+                "ms");
+        const double per100 = r.counter("BM_WholeSend", 100, "us_per_order");
+        const double per1000 = r.counter("BM_WholeSend", 1000, "us_per_order");
+        r.check("a whole send of 1,000 orders, per order, against twice that of 100", per1000,
+                per100 < 0 ? -1.0 : 2.0 * per100, "us");
+        const double first = r.counter("BM_TypedIntoOneList", 10000, "first100_us_per_order");
+        const double last = r.counter("BM_TypedIntoOneList", 10000, "last100_us_per_order");
+        r.check("10,000 orders typed into one list: the last hundred against twice the first", last,
+                first < 0 ? -1.0 : 2.0 * first, "us");
+    });
+    return fixtures::runBenchmarks(argc, argv, &report);
+}

@@ -1,0 +1,767 @@
+#include "vortel/orderstore.h"
+
+#include "vortel/offlinelistformat.h"
+#include "vortel/orderstorewrites.h"
+
+#include "common/io/fileerror.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vortel {
+namespace {
+
+using orderroadformat::Step;
+
+constexpr int kStoreSchemaVersion = 1;
+
+const char* const kStoreSchema = R"sql(
+CREATE TABLE meta(key TEXT PRIMARY KEY, value INTEGER NOT NULL);
+CREATE TABLE orders(
+  id INTEGER PRIMARY KEY,
+  state INTEGER NOT NULL,
+  finished INTEGER NOT NULL DEFAULT 0,
+  batch INTEGER NOT NULL DEFAULT 0,
+  place INTEGER NOT NULL DEFAULT 0,
+  where_ TEXT NOT NULL DEFAULT '',
+  out_of_list INTEGER NOT NULL DEFAULT 0,
+  cents INTEGER NOT NULL DEFAULT 0,
+  content BLOB);
+CREATE INDEX orders_on_the_way ON orders(id) WHERE finished = 0;
+CREATE TABLE steps(
+  seq INTEGER PRIMARY KEY,
+  order_id INTEGER NOT NULL REFERENCES orders(id),
+  step INTEGER NOT NULL,
+  batch INTEGER NOT NULL DEFAULT 0,
+  place INTEGER NOT NULL DEFAULT 0,
+  where_ TEXT NOT NULL DEFAULT '',
+  cents INTEGER,
+  content BLOB);
+CREATE INDEX steps_of_order ON steps(order_id, seq);
+CREATE TABLE list_versions(
+  seq INTEGER PRIMARY KEY,
+  hash TEXT NOT NULL,
+  generation INTEGER NOT NULL);
+CREATE TABLE list_entries(
+  generation INTEGER NOT NULL,
+  place INTEGER NOT NULL,
+  order_id INTEGER NOT NULL,
+  added_at INTEGER,
+  gone_at INTEGER,
+  PRIMARY KEY(generation, place)) WITHOUT ROWID;
+CREATE INDEX list_entries_of_order ON list_entries(generation, order_id);
+CREATE INDEX list_entries_gone ON list_entries(gone_at) WHERE gone_at IS NOT NULL;
+)sql";
+
+// One prepared statement, finalised when it goes out of scope.
+class StoreStatement {
+public:
+    StoreStatement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            stmt_ = nullptr;
+    }
+    ~StoreStatement() { sqlite3_finalize(stmt_); }
+    StoreStatement(const StoreStatement&) = delete;
+    StoreStatement& operator=(const StoreStatement&) = delete;
+
+    bool ok() const { return stmt_ != nullptr; }
+    StoreStatement& bind(int i, qint64 value)
+    {
+        if (stmt_)
+            sqlite3_bind_int64(stmt_, i, value);
+        return *this;
+    }
+    StoreStatement& bind(int i, const QString& text)
+    {
+        if (stmt_) {
+            const QByteArray utf8 = text.toUtf8();
+            sqlite3_bind_text(stmt_, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+        return *this;
+    }
+    StoreStatement& bindBlob(int i, const QByteArray& bytes)
+    {
+        if (stmt_) {
+            if (bytes.isNull())
+                sqlite3_bind_null(stmt_, i);
+            else
+                sqlite3_bind_blob(stmt_, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+        return *this;
+    }
+    StoreStatement& bindNull(int i)
+    {
+        if (stmt_)
+            sqlite3_bind_null(stmt_, i);
+        return *this;
+    }
+    void reset()
+    {
+        if (stmt_)
+            sqlite3_reset(stmt_);
+    }
+    // SQLITE_ROW, SQLITE_DONE or the error.
+    int step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+    bool run() { return step() == SQLITE_DONE; }
+    qint64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+    QString text(int column) const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
+                                 sqlite3_column_bytes(stmt_, column));
+    }
+    QByteArray blob(int column) const
+    {
+        if (isNull(column))
+            return {};
+        const void* data = sqlite3_column_blob(stmt_, column);
+        return QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(stmt_, column));
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+QByteArray storedContentBytes(const std::optional<TPlatbaData>& content)
+{
+    if (!content)
+        return {};
+    TOfflineList one;
+    one.add(*content);
+    return offlinelistformat::toBytes(one);
+}
+
+// The content a row holds; none when it holds none or what it holds is no
+// order (a damaged database is told by the queries, not taken for an order).
+std::optional<TPlatbaData> storedContentOf(const QByteArray& bytes)
+{
+    if (bytes.isNull())
+        return std::nullopt;
+    const offlinelistformat::ReadResult read = offlinelistformat::read(bytes);
+    if (!read.ok() || read.list.count() != 1)
+        return std::nullopt;
+    return read.list.at(0);
+}
+
+bool isFinishedStep(Step step) { return step == Step::Done || step == Step::Removed || step == Step::Dropped; }
+
+// The row of `orders` read by the queries below, its columns in the order
+// "id, state, batch, place, where_, out_of_list, cents, content".
+TStoredOrder storedOrderOf(const StoreStatement& row)
+{
+    TStoredOrder order;
+    order.id = quint64(row.integer(0));
+    order.state = Step(row.integer(1));
+    order.batch = quint32(row.integer(2));
+    order.place = quint32(row.integer(3));
+    order.where = row.text(4);
+    order.outOfList = row.integer(5) != 0;
+    order.cents = row.integer(6);
+    order.content = storedContentOf(row.blob(7));
+    return order;
+}
+
+// The reason SQLite gave, in the words of the program's other file
+// messages.
+QString storeReasonOf(sqlite3* db, int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_FULL:
+        return fileerror::reason(ENOSPC);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return fileerror::reason(EACCES);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return QStringLiteral("súbor nie je záznam príkazov alebo je poškodený");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("záznam práve používa iný program");
+    default:
+        break;
+    }
+    if (db) {
+        if (const int system = sqlite3_system_errno(db))
+            return fileerror::reason(system);
+    }
+    return (code & 0xFF) == SQLITE_IOERR || (code & 0xFF) == SQLITE_CANTOPEN ? fileerror::writeFailed()
+                                                                            : QString::fromUtf8(sqlite3_errstr(code));
+}
+
+} // namespace
+
+bool TStoredOrder::finished() const { return isFinishedStep(state); }
+
+// BEGIN IMMEDIATE ... COMMIT; anything not committed is rolled back, and a
+// commit that failed is looked at again: SQLite may have made it before the
+// call that failed (the journal gone, its folder not synced), and then it
+// is told as made, since it is.
+class TOrderStore::Transaction {
+public:
+    explicit Transaction(sqlite3* db) : db_(db)
+    {
+        begun_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!begun_)
+            code_ = sqlite3_extended_errcode(db_);
+    }
+    ~Transaction()
+    {
+        if (begun_ && !sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    bool begun() const { return begun_; }
+    // The result code of a failed beginning or commit (the rollback
+    // after it resets the connection's own).
+    int code() const { return code_; }
+    // `stands`: whether what the transaction wrote is in the database,
+    // asked after a failed commit (none: nothing to look for).
+    bool commit(const std::function<bool()>& stands = {})
+    {
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            return true;
+        code_ = sqlite3_extended_errcode(db_);
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return stands && stands();
+    }
+    // The same, looked for by the last step row written.
+    bool commit(qint64 stepSeq)
+    {
+        return commit([this, stepSeq] {
+            StoreStatement stands(db_, "SELECT 1 FROM steps WHERE seq = ?1");
+            stands.bind(1, stepSeq);
+            return stands.step() == SQLITE_ROW;
+        });
+    }
+
+private:
+    sqlite3* db_;
+    bool begun_ = false;
+    int code_ = SQLITE_OK;
+};
+
+TOrderStore::TOrderStore(const QString& folder) : folder_(folder) {}
+
+TOrderStore::~TOrderStore() { sqlite3_close_v2(db_); }
+
+QString TOrderStore::filePath() const { return QDir(folder_).filePath(fileName()); }
+
+bool TOrderStore::exists() const { return QFileInfo::exists(filePath()); }
+
+QString TOrderStore::failure(const QString& what, int code) const
+{
+    if (code < 0)
+        code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
+    return QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ %2 (%3).")
+        .arg(QDir::toNativeSeparators(filePath()), what, storeReasonOf(db_, code));
+}
+
+bool TOrderStore::exec(const char* sql) const
+{
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+TStoreResult TOrderStore::open()
+{
+    if (db_)
+        return {true, {}};
+    const QString notOpened = QStringLiteral("sa nedá otvoriť");
+    const QByteArray path = QFile::encodeName(filePath());
+    // Made owner-only before SQLite writes a byte into it (its journal
+    // takes the same permissions); anything but a regular file is refused,
+    // a FIFO or a folder in its place included.
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá otvoriť (nie je to "
+                                          "obyčajný súbor).")
+                               .arg(QDir::toNativeSeparators(filePath()))};
+        if ((st.st_mode & 0777) != 0600 && ::chmod(path.constData(), 0600) != 0)
+            return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá otvoriť (%2).")
+                               .arg(QDir::toNativeSeparators(filePath()), fileerror::reason(errno))};
+    } else {
+        const int fd = ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá otvoriť (%2).")
+                               .arg(QDir::toNativeSeparators(filePath()), fileerror::reason(errno))};
+        ::close(fd);
+    }
+    const int rc = sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                                   orderstorewrites::vfsName());
+    if (rc != SQLITE_OK) {
+        const TStoreResult result{false, failure(notOpened)};
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return result;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // Another copy of the program writing a step at the same moment is
+    // waited for a while before the step is told as not written.
+    sqlite3_busy_timeout(db_, 3000);
+    // A rollback journal synced at every commit, and its folder synced
+    // once it is removed (EXTRA): a commit is on the disk when it returns.
+    // The memory-mapped reads stay off so that every write passes the seam.
+    if (!exec("PRAGMA journal_mode=DELETE") || !exec("PRAGMA synchronous=EXTRA") || !exec("PRAGMA mmap_size=0")
+        || !exec("PRAGMA foreign_keys=ON")) {
+        const TStoreResult result{false, failure(notOpened)};
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return result;
+    }
+    // Read before anything is written, their statements done with.
+    bool known = false, versionReadable = false, empty = false, tablesReadable = false;
+    {
+        StoreStatement version(db_, "SELECT value FROM meta WHERE key = 'schema'");
+        versionReadable = version.ok();
+        known = versionReadable && version.step() == SQLITE_ROW && version.integer(0) == kStoreSchemaVersion;
+    }
+    if (known)
+        return {true, {}};
+    // Only a database without any table is made here: one of another
+    // program or version is never written over.
+    int readCode = SQLITE_OK;
+    {
+        StoreStatement tables(db_, "SELECT count(*) FROM sqlite_schema");
+        tablesReadable = tables.ok() && tables.step() == SQLITE_ROW;
+        empty = tablesReadable && tables.integer(0) == 0;
+        if (!tablesReadable)
+            readCode = sqlite3_extended_errcode(db_);
+    }
+    TStoreResult result;
+    if (empty) {
+        Transaction tx(db_);
+        if (tx.begun() && exec(kStoreSchema)) {
+            StoreStatement meta(db_, "INSERT INTO meta(key, value) VALUES('schema', ?1)");
+            meta.bind(1, kStoreSchemaVersion);
+            if (meta.run() && tx.commit())
+                return {true, {}};
+        }
+        result = {false, failure(QStringLiteral("sa nedá založiť"),
+                                 tx.code() != SQLITE_OK ? tx.code() : -1)};
+    } else if (tablesReadable) {
+        result = {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je záznam inej verzie "
+                                        "programu. Program doň nezapisuje a nič neodošle.")
+                             .arg(QDir::toNativeSeparators(filePath()))};
+    } else {
+        result = {false, failure(notOpened, readCode != SQLITE_OK ? readCode : -1)};
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    return result;
+}
+
+bool TOrderStore::insertStep(quint64 order, const TStoredStep& step)
+{
+    StoreStatement current(db_, "SELECT id, state, batch, place, where_, out_of_list, cents, content "
+                           "FROM orders WHERE id = ?1");
+    current.bind(1, qint64(order));
+    if (current.step() != SQLITE_ROW)
+        return false;
+    TStoredOrder now = storedOrderOf(current);
+
+    // The amount of the content the step carries (none: it carries none).
+    const bool hasCents = step.cents.has_value() || step.content.has_value();
+    const qint64 cents = step.cents.has_value() ? step.cents.value()
+                       : step.content           ? qint64(amountCents(step.content->Suma))
+                                                : 0;
+    StoreStatement history(db_, "INSERT INTO steps(order_id, step, batch, place, where_, cents, content) "
+                           "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    history.bind(1, qint64(order)).bind(2, qint64(step.step)).bind(3, step.batch).bind(4, step.place).bind(5, step.where);
+    if (hasCents)
+        history.bind(6, cents);
+    else
+        history.bindNull(6);
+    history.bindBlob(7, storedContentBytes(step.content));
+    if (!history.run())
+        return false;
+
+    // Where the order stands after the step, as the road's reading folds
+    // its steps (orderroadformat::fold).
+    orderroadformat::OrderState state;
+    state.step = now.state;
+    state.outOfList = now.outOfList;
+    if (step.step == Step::OutOfList) {
+        now.outOfList = true;
+    } else if (step.step == Step::Removed && state.bankMayHave()) {
+        now.outOfList = true;
+    } else {
+        now.state = step.step;
+        if (step.step == Step::Refused || step.step == Step::Listed)
+            now.outOfList = false;
+        if (step.batch != 0)
+            now.batch = step.batch;
+        if (!step.where.isEmpty()) {
+            now.where = step.where;
+            now.place = step.place;
+        }
+        if (step.content) {
+            now.content = step.content;
+            now.cents = cents;
+        }
+    }
+    StoreStatement update(db_, "UPDATE orders SET state = ?2, finished = ?3, batch = ?4, place = ?5, where_ = ?6, "
+                          "out_of_list = ?7, cents = ?8, content = ?9 WHERE id = ?1");
+    update.bind(1, qint64(order))
+        .bind(2, qint64(now.state))
+        .bind(3, now.finished() ? 1 : 0)
+        .bind(4, now.batch)
+        .bind(5, now.place)
+        .bind(6, now.where)
+        .bind(7, now.outOfList ? 1 : 0)
+        .bind(8, now.cents)
+        .bindBlob(9, storedContentBytes(now.content));
+    return update.run();
+}
+
+quint64 TOrderStore::add(const TStoredStep& first, TStoreResult* result)
+{
+    const auto told = [&](bool ok, const QString& message) {
+        if (result)
+            *result = {ok, message};
+    };
+    const QString notKept = QStringLiteral("sa nedá zapísať");
+    if (!db_) {
+        told(false, failure(notKept));
+        return 0;
+    }
+    Transaction tx(db_);
+    if (!tx.begun()) {
+        told(false, failure(notKept, tx.code()));
+        return 0;
+    }
+    StoreStatement row(db_, "INSERT INTO orders(state) VALUES(?1)");
+    row.bind(1, qint64(first.step));
+    if (!row.run()) {
+        told(false, failure(notKept));
+        return 0;
+    }
+    const quint64 added = quint64(sqlite3_last_insert_rowid(db_));
+    if (!insertStep(added, first)) {
+        told(false, failure(notKept));
+        return 0;
+    }
+    if (!tx.commit(sqlite3_last_insert_rowid(db_))) {
+        told(false, failure(notKept, tx.code()));
+        return 0;
+    }
+    told(true, {});
+    return added;
+}
+
+QList<quint64> TOrderStore::addAll(const QList<TStoredStep>& firsts, TStoreResult* result)
+{
+    const QString notKept = QStringLiteral("sa nedá zapísať");
+    const auto told = [&](bool ok, const QString& message) {
+        if (result)
+            *result = {ok, message};
+        return QList<quint64>();
+    };
+    if (!db_)
+        return told(false, failure(notKept));
+    Transaction tx(db_);
+    if (!tx.begun())
+        return told(false, failure(notKept, tx.code()));
+    QList<quint64> ids;
+    StoreStatement row(db_, "INSERT INTO orders(state) VALUES(?1)");
+    for (const TStoredStep& first : firsts) {
+        row.reset();
+        row.bind(1, qint64(first.step));
+        if (!row.run())
+            return told(false, failure(notKept));
+        ids << quint64(sqlite3_last_insert_rowid(db_));
+        if (!insertStep(ids.last(), first))
+            return told(false, failure(notKept));
+    }
+    if (!tx.commit(sqlite3_last_insert_rowid(db_)))
+        return told(false, failure(notKept, tx.code()));
+    told(true, {});
+    return ids;
+}
+
+quint64 TOrderStore::addToList(const QString& hash, const TStoredStep& first, TStoreResult* result)
+{
+    const QString notKept = QStringLiteral("sa nedá zapísať");
+    const auto told = [&](bool ok, const QString& message) {
+        if (result)
+            *result = {ok, message};
+        return quint64(0);
+    };
+    if (!db_)
+        return told(false, failure(notKept));
+    Transaction tx(db_);
+    if (!tx.begun())
+        return told(false, failure(notKept, tx.code()));
+    StoreStatement row(db_, "INSERT INTO orders(state) VALUES(?1)");
+    row.bind(1, qint64(first.step));
+    if (!row.run())
+        return told(false, failure(notKept));
+    const quint64 added = quint64(sqlite3_last_insert_rowid(db_));
+    if (!insertStep(added, first))
+        return told(false, failure(notKept));
+    // A list the database never wrote begins a generation of its own.
+    qint64 generation = 0;
+    {
+        StoreStatement last(db_, "SELECT generation FROM list_versions ORDER BY seq DESC LIMIT 1");
+        const int rc = last.step();
+        if (rc == SQLITE_ROW)
+            generation = last.integer(0);
+        else if (rc != SQLITE_DONE)
+            return told(false, failure(notKept));
+    }
+    StoreStatement version(db_, "INSERT INTO list_versions(hash, generation) VALUES(?1, ?2)");
+    version.bind(1, hash).bind(2, generation);
+    if (!version.run())
+        return told(false, failure(notKept));
+    const qint64 seq = sqlite3_last_insert_rowid(db_);
+    if (generation == 0) {
+        StoreStatement own(db_, "UPDATE list_versions SET generation = seq WHERE seq = ?1");
+        own.bind(1, seq);
+        if (!own.run())
+            return told(false, failure(notKept));
+        generation = seq;
+    }
+    StoreStatement entry(db_, "INSERT INTO list_entries(generation, place, order_id, added_at) "
+                              "VALUES(?1, (SELECT coalesce(max(place) + 1, 0) FROM list_entries "
+                              "WHERE generation = ?1), ?2, ?3)");
+    entry.bind(1, generation).bind(2, qint64(added)).bind(3, seq);
+    if (!entry.run() || !dropListVersionsBefore(seq))
+        return told(false, failure(notKept));
+    if (!tx.commit([&] { return listVersionStands(seq, hash); }))
+        return told(false, failure(notKept, tx.code()));
+    told(true, {});
+    return added;
+}
+
+TStoreResult TOrderStore::record(const QList<std::pair<quint64, TStoredStep>>& steps)
+{
+    const QString notKept = QStringLiteral("sa nedá zapísať");
+    if (!db_)
+        return {false, failure(notKept)};
+    if (steps.isEmpty())
+        return {true, {}};
+    Transaction tx(db_);
+    if (!tx.begun())
+        return {false, failure(notKept, tx.code())};
+    for (const auto& [order, step] : steps)
+        if (!insertStep(order, step))
+            return {false, failure(notKept)};
+    if (!tx.commit(sqlite3_last_insert_rowid(db_)))
+        return {false, failure(notKept, tx.code())};
+    return {true, {}};
+}
+
+bool TOrderStore::insertSteps(const QList<std::pair<quint64, TStoredStep>>& steps)
+{
+    for (const auto& [order, step] : steps)
+        if (!insertStep(order, step))
+            return false;
+    return true;
+}
+
+TStoreResult TOrderStore::listAboutToBe(const TStoredList& list, const QList<std::pair<quint64, TStoredStep>>& steps)
+{
+    const QString notKept = QStringLiteral("sa nedá zapísať");
+    if (!db_)
+        return {false, failure(notKept)};
+    Transaction tx(db_);
+    if (!tx.begun())
+        return {false, failure(notKept, tx.code())};
+    if (!insertSteps(steps))
+        return {false, failure(notKept)};
+    StoreStatement version(db_, "INSERT INTO list_versions(hash, generation) VALUES(?1, 0)");
+    version.bind(1, list.hash);
+    if (!version.run())
+        return {false, failure(notKept)};
+    const qint64 seq = sqlite3_last_insert_rowid(db_);
+    StoreStatement generation(db_, "UPDATE list_versions SET generation = seq WHERE seq = ?1");
+    generation.bind(1, seq);
+    if (!generation.run())
+        return {false, failure(notKept)};
+    StoreStatement entry(db_, "INSERT INTO list_entries(generation, place, order_id) VALUES(?1, ?2, ?3)");
+    for (int place = 0; place < list.orders.size(); ++place) {
+        entry.reset();
+        entry.bind(1, seq).bind(2, place).bind(3, qint64(list.orders.at(place)));
+        if (!entry.run())
+            return {false, failure(notKept)};
+    }
+    // Only the version before this one is kept besides: a run that ends
+    // between this transaction and the list file's write leaves the file
+    // at that one.
+    if (!dropListVersionsBefore(seq))
+        return {false, failure(notKept)};
+    const bool committed = tx.commit([&] { return listVersionStands(seq, list.hash); });
+    if (!committed)
+        return {false, failure(notKept, tx.code())};
+    return {true, {}};
+}
+
+TStoreResult TOrderStore::listWithout(const QString& hash, quint64 order,
+                                      const QList<std::pair<quint64, TStoredStep>>& steps)
+{
+    const QString notKept = QStringLiteral("sa nedá zapísať");
+    if (!db_)
+        return {false, failure(notKept)};
+    Transaction tx(db_);
+    if (!tx.begun())
+        return {false, failure(notKept, tx.code())};
+    if (!insertSteps(steps))
+        return {false, failure(notKept)};
+    StoreStatement last(db_, "SELECT seq, generation FROM list_versions ORDER BY seq DESC LIMIT 1");
+    if (last.step() != SQLITE_ROW)
+        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ nepozná zoznam, z ktorého "
+                                      "príkaz vychádza.")
+                           .arg(QDir::toNativeSeparators(filePath()))};
+    const qint64 generation = last.integer(1);
+    last.reset();
+    StoreStatement version(db_, "INSERT INTO list_versions(hash, generation) VALUES(?1, ?2)");
+    version.bind(1, hash).bind(2, generation);
+    if (!version.run())
+        return {false, failure(notKept)};
+    const qint64 seq = sqlite3_last_insert_rowid(db_);
+    StoreStatement gone(db_, "UPDATE list_entries SET gone_at = ?3 WHERE generation = ?1 AND order_id = ?2 "
+                             "AND gone_at IS NULL");
+    gone.bind(1, generation).bind(2, qint64(order)).bind(3, seq);
+    if (!gone.run())
+        return {false, failure(notKept)};
+    if (!dropListVersionsBefore(seq))
+        return {false, failure(notKept)};
+    const bool committed = tx.commit([&] { return listVersionStands(seq, hash); });
+    if (!committed)
+        return {false, failure(notKept, tx.code())};
+    return {true, {}};
+}
+
+bool TOrderStore::dropListVersionsBefore(qint64 seq)
+{
+    // The version before `seq` is kept besides it; those before that go,
+    // and with them the entries visible in neither version kept (gone at
+    // or before the one kept) and a generation no version names.
+    StoreStatement kept(db_, "SELECT max(seq) FROM list_versions WHERE seq < ?1");
+    kept.bind(1, seq);
+    if (kept.step() != SQLITE_ROW)
+        return false;
+    if (kept.isNull(0))
+        return true;
+    const qint64 keptSeq = kept.integer(0);
+    kept.reset();
+    StoreStatement oldVersions(db_, "DELETE FROM list_versions WHERE seq < ?1");
+    StoreStatement oldEntries(db_, "DELETE FROM list_entries WHERE gone_at <= ?1");
+    oldVersions.bind(1, keptSeq);
+    oldEntries.bind(1, keptSeq);
+    if (!oldVersions.run() || !oldEntries.run())
+        return false;
+    StoreStatement oldest(db_, "SELECT min(generation) FROM list_versions");
+    if (oldest.step() != SQLITE_ROW)
+        return false;
+    const qint64 generation = oldest.integer(0);
+    oldest.reset();
+    StoreStatement oldGenerations(db_, "DELETE FROM list_entries WHERE generation < ?1");
+    oldGenerations.bind(1, generation);
+    return oldGenerations.run();
+}
+
+bool TOrderStore::listVersionStands(qint64 seq, const QString& hash) const
+{
+    StoreStatement stands(db_, "SELECT 1 FROM list_versions WHERE seq = ?1 AND hash = ?2");
+    stands.bind(1, seq).bind(2, hash);
+    return stands.step() == SQLITE_ROW;
+}
+
+QList<TStoredOrder> TOrderStore::waiting(QString* error) const
+{
+    QList<TStoredOrder> orders;
+    if (!db_) {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return orders;
+    }
+    StoreStatement query(db_, "SELECT id, state, batch, place, where_, out_of_list, cents, content FROM orders "
+                         "INDEXED BY orders_on_the_way WHERE finished = 0 ORDER BY id");
+    int rc = SQLITE_ROW;
+    while ((rc = query.step()) == SQLITE_ROW)
+        orders << storedOrderOf(query);
+    if (rc != SQLITE_DONE && error)
+        *error = failure(QStringLiteral("sa nedá prečítať"));
+    return orders;
+}
+
+std::optional<TStoredOrder> TOrderStore::order(quint64 id, QString* error) const
+{
+    if (!db_)
+        return std::nullopt;
+    StoreStatement query(db_, "SELECT id, state, batch, place, where_, out_of_list, cents, content FROM orders WHERE id = ?1");
+    query.bind(1, qint64(id));
+    const int rc = query.step();
+    if (rc == SQLITE_ROW)
+        return storedOrderOf(query);
+    if (rc != SQLITE_DONE && error)
+        *error = failure(QStringLiteral("sa nedá prečítať"));
+    return std::nullopt;
+}
+
+QList<TStoredStep> TOrderStore::history(quint64 id, QString* error) const
+{
+    QList<TStoredStep> steps;
+    if (!db_)
+        return steps;
+    StoreStatement query(db_, "SELECT step, batch, place, where_, cents, content FROM steps "
+                         "WHERE order_id = ?1 ORDER BY seq");
+    query.bind(1, qint64(id));
+    int rc = SQLITE_ROW;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        TStoredStep step;
+        step.step = Step(query.integer(0));
+        step.batch = quint32(query.integer(1));
+        step.place = quint32(query.integer(2));
+        step.where = query.text(3);
+        if (!query.isNull(4))
+            step.cents = query.integer(4);
+        step.content = storedContentOf(query.blob(5));
+        steps << step;
+    }
+    if (rc != SQLITE_DONE && error)
+        *error = failure(QStringLiteral("sa nedá prečítať"));
+    return steps;
+}
+
+QList<TStoredList> TOrderStore::lastLists(QString* error) const
+{
+    QList<TStoredList> lists;
+    if (!db_)
+        return lists;
+    StoreStatement versions(db_, "SELECT seq, hash, generation FROM list_versions ORDER BY seq DESC LIMIT 2");
+    StoreStatement entries(db_, "SELECT order_id FROM list_entries WHERE generation = ?1 "
+                                "AND (added_at IS NULL OR added_at <= ?2) AND (gone_at IS NULL OR gone_at > ?2) "
+                                "ORDER BY place");
+    int rc = SQLITE_ROW;
+    while ((rc = versions.step()) == SQLITE_ROW) {
+        TStoredList list;
+        list.hash = versions.text(1);
+        entries.reset();
+        entries.bind(1, versions.integer(2)).bind(2, versions.integer(0));
+        int entryRc = SQLITE_ROW;
+        while ((entryRc = entries.step()) == SQLITE_ROW)
+            list.orders << quint64(entries.integer(0));
+        if (entryRc != SQLITE_DONE) {
+            rc = entryRc;
+            break;
+        }
+        lists << list;
+    }
+    if (rc != SQLITE_DONE && error)
+        *error = failure(QStringLiteral("sa nedá prečítať"));
+    return lists;
+}
+
+} // namespace vortel

@@ -1,0 +1,149 @@
+#pragma once
+// The orders' database ("OffData.bnk.db", beside the offline list): every
+// order sent to the bank or kept in the list, with its identity, its
+// content, its amount in whole cents, where its road stands and the history
+// of its steps. Each step is one SQLite transaction, committed (and on the
+// disk: the rollback journal, synchronous EXTRA) before the step it
+// announces begins, so a run that ends at any write, or a disk that fills at
+// it, leaves the database as its last committed step said. A step told as
+// failed is never in it afterwards.
+//
+//   orders(id, state, finished, batch, place, where_, out_of_list, cents, content)
+//       one row an order; `finished` orders (carried out, removed, refused
+//       and out of the list, dropped) are left out of the partial index the
+//       opening reads, so what it reads is what is still on the way.
+//   steps(seq, order_id, step, batch, place, where_, cents, content)
+//       the history, one row a step, read only for one order.
+//   list_versions(seq, hash, generation)
+//   list_entries(generation, place, order_id, added_at, gone_at)
+//       the last two versions of the list file the database wrote: the
+//       SHA-256 of its bytes and the order at each place. A list written
+//       whole is a generation of entries; a version that only takes one
+//       order out (the send) marks that entry gone at it, one typed in
+//       (added at the end) added at it, so that a step costs what it
+//       changes, not the list's length.
+//   meta(key, value)   the schema's version.
+//
+// The amount is kept in whole cents beside the order: the list's format
+// holds it as a single-precision float, which cannot hold every amount a
+// person may type (150 000,01 among them).
+#include "vortel/offlinelist.h"
+#include "vortel/orderroadformat.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+struct sqlite3;
+
+namespace vortel {
+
+struct TStoreResult {
+    bool ok = false;
+    QString message;  // not ok: for the person, with the file's path and the reason
+
+    explicit operator bool() const { return ok; }
+};
+
+// One step of an order's road. An empty `content` keeps the content the
+// order had; `cents` is the content's amount (taken from the float when not
+// given).
+struct TStoredStep {
+    orderroadformat::Step step = orderroadformat::Step::Listed;
+    quint32 batch = 0;
+    quint32 place = 0;
+    QString where;
+    std::optional<TPlatbaData> content;
+    std::optional<qint64> cents;
+};
+
+struct TStoredOrder {
+    quint64 id = 0;
+    orderroadformat::Step state = orderroadformat::Step::Listed;
+    quint32 batch = 0;
+    quint32 place = 0;
+    QString where;
+    bool outOfList = false;
+    std::optional<TPlatbaData> content;
+    qint64 cents = 0;
+
+    // Nothing is left to tell or send of it.
+    bool finished() const;
+};
+
+// A version of the list file the database wrote: the SHA-256 (hex) of its
+// bytes and the order at each place (0: an order on no road).
+struct TStoredList {
+    QString hash;
+    QList<quint64> orders;
+};
+
+class TOrderStore {
+public:
+    static QString fileName() { return QStringLiteral("OffData.bnk.db"); }
+
+    explicit TOrderStore(const QString& folder);
+    ~TOrderStore();
+    TOrderStore(const TOrderStore&) = delete;
+    TOrderStore& operator=(const TOrderStore&) = delete;
+
+    QString filePath() const;
+    // Whether the folder has a database (before open makes one).
+    bool exists() const;
+    // Opens the database, making it owner-only and with its tables when it
+    // is not there yet; not ok, with the reason, when it is no regular file,
+    // no database of this program, or cannot be made.
+    TStoreResult open();
+    bool isOpen() const { return db_ != nullptr; }
+
+    // A new order with its first step, in one transaction: its identity, or
+    // 0 with `result` saying why nothing was kept.
+    quint64 add(const TStoredStep& first, TStoreResult* result = nullptr);
+    // New orders, each with its first step, all in one transaction (a list
+    // imported or taken over): their identities, or none with `result`
+    // saying why.
+    QList<quint64> addAll(const QList<TStoredStep>& firsts, TStoreResult* result = nullptr);
+    // A new order typed into the list: added with its first step and put at
+    // the end of the last list version, which the list file holding the
+    // bytes of SHA-256 `hash` is about to be, in one transaction.
+    quint64 addToList(const QString& hash, const TStoredStep& first, TStoreResult* result = nullptr);
+    // Steps of orders, all in one transaction (all kept or none).
+    TStoreResult record(const QList<std::pair<quint64, TStoredStep>>& steps);
+    TStoreResult record(quint64 order, const TStoredStep& step) { return record({{order, step}}); }
+    // That the list file is about to hold the bytes of SHA-256 `list.hash`,
+    // with the steps `steps` in the same transaction; only the version
+    // before it is kept besides.
+    TStoreResult listAboutToBe(const TStoredList& list,
+                               const QList<std::pair<quint64, TStoredStep>>& steps = {});
+
+    // That the list file is about to hold the bytes of SHA-256 `hash`: the
+    // last version written without the order `order` (the send takes one
+    // order out at a time, and a step that wrote the whole list again would
+    // cost the list's length at every order), with `steps` in the same
+    // transaction.
+    TStoreResult listWithout(const QString& hash, quint64 order,
+                             const QList<std::pair<quint64, TStoredStep>>& steps = {});
+
+    // The orders still on the way (not finished), by identity: what the
+    // opening reads, however many orders were carried before them.
+    QList<TStoredOrder> waiting(QString* error = nullptr) const;
+    std::optional<TStoredOrder> order(quint64 id, QString* error = nullptr) const;
+    // The order's steps, first to last.
+    QList<TStoredStep> history(quint64 id, QString* error = nullptr) const;
+    // The last list version written (and the one before it, second).
+    QList<TStoredList> lastLists(QString* error = nullptr) const;
+
+private:
+    class Transaction;
+    bool exec(const char* sql) const;
+    QString failure(const QString& what, int code = -1) const;
+    bool insertStep(quint64 order, const TStoredStep& step);
+    bool insertSteps(const QList<std::pair<quint64, TStoredStep>>& steps);
+    bool listVersionStands(qint64 seq, const QString& hash) const;
+    bool dropListVersionsBefore(qint64 seq);
+    QString folder_;
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace vortel
