@@ -1,0 +1,380 @@
+#include "walk.h"
+
+#include "common/ui/filedialogs.h"
+#include "mesgo/numberfield.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/widgets/bringforward.h"
+#include "testsupport/widgets/typetext.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+namespace crawler {
+
+namespace {
+
+enum class RoadKind { Button, Choice, Row, CloseBox, Escape };
+
+QString numberText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A figure with one decimal more than the field holds: refused, never
+// rounded or cut without a word.
+QString oneDecimalTooMany(const numinput::Limits& limits)
+{
+    return numberText(6.0 + 5.0 * std::pow(10.0, -(limits.decimals + 1)), limits.decimals + 1);
+}
+
+Field* findField(std::vector<Field>& fields, const QString& name)
+{
+    for (Field& f : fields)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+// What kind of figure the field takes: its declared kind, else what the
+// program's own number field says of itself.
+std::optional<numinput::Limits> numberLimits(const Field& field)
+{
+    if (field.kind)
+        return field.kind->type == Kind::Type::Number ? std::optional(field.kind->limits) : std::nullopt;
+    if (auto* number = qobject_cast<mesgo::TNumberField*>(field.widget.data()))
+        return number->limits();
+    if (field.type == QLatin1String("číselník"))
+        return numinput::wholeNumber(9);
+    return std::nullopt;
+}
+
+// The first editable row of the cell's column from the current row on.
+QModelIndex editableCell(QAbstractItemView& view, int column)
+{
+    QAbstractItemModel* model = view.model();
+    const int current = view.currentIndex().isValid() ? view.currentIndex().row() : 0;
+    for (int i = 0; i < model->rowCount(view.rootIndex()); ++i) {
+        const QModelIndex index = model->index((current + i) % model->rowCount(view.rootIndex()), column, view.rootIndex());
+        if (model->flags(index).testFlag(Qt::ItemIsEditable))
+            return index;
+    }
+    return {};
+}
+
+QLineEdit* openEditor(QAbstractItemView& view)
+{
+    for (QLineEdit* e : view.viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+// What the field shows now; for a cell the text in its open editor, else
+// the cell's.
+QString shownText(const Field& field, const QModelIndex& cell)
+{
+    if (QAbstractItemView* view = field.grid()) {
+        if (QLineEdit* editor = openEditor(*view))
+            return editor->text();
+        return cell.isValid() ? cell.data(Qt::DisplayRole).toString() : QString();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(field.typedInto()))
+        return edit->text();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field.widget.data()))
+        return spin->text();
+    return {};
+}
+
+} // namespace
+
+QString Finding::line() const
+{
+    return QStringLiteral("%1 › %2: „%3“, %4: %5").arg(window, field, typed, road, what);
+}
+
+QStringList badFigures()
+{
+    return {QStringLiteral("2,5x"), QStringLiteral("66,9 m2"), QStringLiteral("-5"), QStringLiteral("1.250"),
+            QString(), QStringLiteral("99999999999")};
+}
+
+QStringList badTexts(int maxLength)
+{
+    return {QString(maxLength + 1, QLatin1Char('a')), QStringLiteral("Ωmega ø")};
+}
+
+struct Walk::Road {
+    RoadKind kind;
+    ButtonId button;
+    QString view;
+    int row = -1;
+    QString name() const
+    {
+        switch (kind) {
+        case RoadKind::Button:
+            return QStringLiteral("klik na %1").arg(button.name);
+        case RoadKind::Choice:
+            return QStringLiteral("klik na voľbu %1").arg(button.name);
+        case RoadKind::Row:
+            return QStringLiteral("klik na riadok %1 v %2").arg(row + 1).arg(view);
+        case RoadKind::CloseBox:
+            return QStringLiteral("zatváracie tlačidlo okna");
+        case RoadKind::Escape:
+            return QStringLiteral("Esc");
+        }
+        return {};
+    }
+};
+
+struct Walk::Step {
+    QString field;
+    QString typed;
+    // The typed text is one figure of the field's kind.
+    bool good = false;
+    std::size_t road = 0;
+};
+
+Walk::Walk(WalkOptions options) : options_(std::move(options)) {}
+
+void Walk::walk(const FoundWindow& found)
+{
+    std::vector<Step> steps;
+    for (const Field& f : found.fields) {
+        const std::optional<numinput::Limits> limits = numberLimits(f);
+        QStringList texts;
+        QString good;
+        if (limits && options_.numbers) {
+            texts = badFigures();
+            texts << oneDecimalTooMany(*limits);
+            good = goodFigure(*limits);
+            // A field that takes an empty text as a figure, or a unit
+            // after one, takes those texts too.
+            if (limits->empty)
+                texts.removeAll(QString());
+            if (limits->unit == numinput::Unit::SquareMetres)
+                texts.removeAll(QStringLiteral("66,9 m2"));
+            if (limits->negative)
+                texts.removeAll(QStringLiteral("-5"));
+            texts << good;
+        } else if (!limits && options_.texts && f.kind && f.kind->type == Kind::Type::Text) {
+            texts = badTexts(f.kind->maxLength);
+        } else {
+            continue;
+        }
+        ++fields_;
+        for (const QString& t : texts)
+            steps.push_back({f.name, t, t == good && !good.isEmpty(), 0});
+    }
+    if (steps.empty())
+        return;
+
+    std::vector<Road> roads;
+    std::size_t next = 0;
+    std::size_t road = 0;
+    for (int opening = 0; next < steps.size(); ++opening) {
+        const std::size_t before = next * 1000 + road;
+        const bool opened = found.open([&](QWidget& window) {
+            if (roads.empty()) {
+                for (const ButtonId& id : buttonIds(window))
+                    roads.push_back({RoadKind::Button, id, {}, -1});
+                for (QRadioButton* choice : window.findChildren<QRadioButton*>())
+                    if (choice->window() == &window && !choice->objectName().isEmpty())
+                        roads.push_back({RoadKind::Choice, {choice->objectName(), 0}, {}, -1});
+                for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+                    if (view->window() != &window || !view->isVisible() || view->objectName().isEmpty()
+                        || !view->model() || qobject_cast<QHeaderView*>(view))
+                        continue;
+                    const int current = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+                    int taken = 0;
+                    for (int r = 0; r < view->model()->rowCount(view->rootIndex()) && taken < options_.rowsPerList; ++r)
+                        if (r != current) {
+                            roads.push_back({RoadKind::Row, {}, view->objectName(), r});
+                            ++taken;
+                        }
+                }
+                if (!found.main) {
+                    roads.push_back({RoadKind::CloseBox, {}, {}, -1});
+                    roads.push_back({RoadKind::Escape, {}, {}, -1});
+                }
+            }
+            QPointer<QWidget> here = &window;
+            while (here && here->isVisible() && next < steps.size() && !changed_) {
+                Step s = steps[next];
+                s.road = road;
+                if (++road == roads.size()) {
+                    road = 0;
+                    ++next;
+                }
+                step(window, found, s, roads);
+            }
+        });
+        if (changed_) {
+            changed_ = false;
+            options_.backToExample();
+        }
+        if (!opened || next * 1000 + road == before) {
+            notWalked_ << QStringLiteral("%1: okno sa znovu neotvorilo").arg(found.road.join(QStringLiteral(" › ")));
+            return;
+        }
+    }
+}
+
+void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const std::vector<Road>& roads)
+{
+    std::vector<Field> fields = fieldsOf(window);
+    Field* field = findField(fields, s.field);
+    const Road& road = roads[s.road];
+    const QString where = found.road.join(QStringLiteral(" › "));
+    if (!field || !field->widget) {
+        notWalked_ << QStringLiteral("%1 › %2: pole sa nenašlo").arg(where, s.field);
+        return;
+    }
+    fixtures::bringForward(field->widget);
+    if (!field->widget->isVisible() || !field->widget->isEnabled()) {
+        if (s.road == 0 && s.typed == badFigures().front())
+            notWalked_ << QStringLiteral("%1 › %2: pole nie je prístupné").arg(where, s.field);
+        return;
+    }
+
+    mesgo::ScriptedDialogs dialogs;
+    // A person who reads each question presses Enter.
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    filedialogs::Scripted files;
+    const HeldState before = options_.state();
+
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window, 200);
+    QModelIndex cell;
+    bool typed = true;
+    runClosingWhatOpens([&]() {
+        if (QAbstractItemView* view = field->grid()) {
+            cell = editableCell(*view, field->column);
+            if (!cell.isValid()) {
+                typed = false;
+                return;
+            }
+            view->scrollTo(cell);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+            view->setCurrentIndex(cell);
+            QTest::keyClick(view, Qt::Key_F2);
+            QLineEdit* editor = openEditor(*view);
+            if (!editor) {
+                typed = false;
+                return;
+            }
+            editor->selectAll();
+            fixtures::typeText(editor, s.typed);
+        } else if (s.typed.isEmpty()) {
+            fixtures::clickEmptyAndType(field->typedInto(), s.typed);
+        } else {
+            fixtures::clickAndTypeOver(field->typedInto(), s.typed);
+        }
+    });
+    if (!typed) {
+        notWalked_ << QStringLiteral("%1 › %2: bunka sa nedá otvoriť").arg(where, s.field);
+        return;
+    }
+    QPointer<QWidget> here = &window;
+    QPointer<QWidget> fieldWidget = field->widget;
+    bool cancel = false;
+    bool taken = true;
+    QPersistentModelIndex wasCell = cell;
+    runClosingWhatOpens([&]() {
+        switch (road.kind) {
+        case RoadKind::Button:
+            taken = giveCommand(window, road.button, &cancel);
+            break;
+        case RoadKind::Choice: {
+            auto* b = window.findChild<QRadioButton*>(road.button.name);
+            if (!b || !b->isVisible() || !b->isEnabled() || b->isChecked()) {
+                taken = false;
+                return;
+            }
+            clickButton(*b);
+            break;
+        }
+        case RoadKind::Row: {
+            auto* view = window.findChild<QAbstractItemView*>(road.view);
+            if (!view || !view->isVisible() || !view->model() || road.row >= view->model()->rowCount(view->rootIndex())) {
+                taken = false;
+                return;
+            }
+            const QModelIndex index = view->model()->index(road.row, 0, view->rootIndex());
+            view->scrollTo(index);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+            break;
+        }
+        case RoadKind::CloseBox:
+            window.close();
+            break;
+        case RoadKind::Escape:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+            break;
+        }
+        letEventsRun();
+    });
+    if (!taken)
+        return;
+    ++roads_;
+    const HeldState after = options_.state();
+    const bool changed = !(after == before);
+    const bool open = here && here->isVisible();
+    bool named = false;
+    bool asked = false;
+    const QString fieldName = field && field->kind ? field->kind->name : QString();
+    for (const mesgo::ShownDialog& d : dialogs.shown()) {
+        named = named || d.text.contains(QStringLiteral("„%1“").arg(s.typed))
+             || (!fieldName.isEmpty() && d.text.contains(fieldName));
+        asked = asked || d.enter.has_value();
+    }
+    QStringList messages;
+    for (const mesgo::ShownDialog& d : dialogs.shown())
+        messages << d.text.left(120);
+    const QString told = messages.isEmpty() ? QStringLiteral("bez správy")
+                                            : QStringLiteral("správy: ") + messages.join(QStringLiteral(" | "));
+    auto find = [&](const QString& what) {
+        findings_.push_back({where, s.field, s.typed, road.name(), what + QStringLiteral(" (") + told + QLatin1Char(')')});
+    };
+    if (changed && !s.good) {
+        find(QStringLiteral("zmenilo %1, hoci text nie je číslo druhu poľa").arg(whatDiffers(before, after)));
+    } else if (!s.good && open && fieldWidget && !named && !asked) {
+        // A refused text stays where it was typed, or is refused aloud.
+        std::vector<Field> now = fieldsOf(*here);
+        if (Field* f = findField(now, s.field); f && f->widget && f->widget->isVisible()) {
+            const QString shown = shownText(*f, wasCell);
+            if (shown != s.typed && !(s.typed.isEmpty() && shown.trimmed().isEmpty())
+                && road.kind != RoadKind::Button)
+                find(QStringLiteral("pole ukazuje „%1“ namiesto napísaného, bez slova").arg(shown));
+        }
+    } else if (s.good && !changed && !asked && !cancel && !open) {
+        find(QStringLiteral("okno sa zavrelo, napísané číslo sa neuložilo ani sa nepýtalo"));
+    }
+    if (changed)
+        changed_ = true;
+}
+
+QString walkReport(const Walk& walk)
+{
+    QStringList lines;
+    for (const Finding& f : walk.findings())
+        lines << QStringLiteral("NÁLEZ: ") + f.line();
+    for (const QString& n : walk.notWalked())
+        lines << QStringLiteral("neprejdené: ") + n;
+    lines << QStringLiteral("%1 polí, %2 ciest, %3 nálezov").arg(walk.fieldsWalked()).arg(walk.roadsTaken()).arg(walk.findings().size());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace crawler
