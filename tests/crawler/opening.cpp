@@ -54,8 +54,9 @@ void letEventsRun()
 
 bool isQtsOwnWindow(const QWidget& window)
 {
+    // The program names every window of its own.
     const QString name = QString::fromLatin1(window.metaObject()->className());
-    return name.startsWith(QLatin1Char('Q'));
+    return name.startsWith(QLatin1Char('Q')) && window.objectName().isEmpty();
 }
 
 QString describeWindow(const QWidget& window)

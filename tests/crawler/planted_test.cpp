@@ -20,13 +20,25 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
 using namespace crawler;
 
-// What the planted window stored last.
+// What the planted window stored last; the window shows it as it opens.
+constexpr double kPlantedBefore = 11.5;
 std::optional<double> plantedStored;
+
+// The walk's findings on the road of the window's command.
+std::vector<Finding> onCommand(const Walk& walk)
+{
+    std::vector<Finding> found;
+    for (const Finding& f : walk.findings())
+        if (f.road == QStringLiteral("klik na Pouzit"))
+            found.push_back(f);
+    return found;
+}
 
 // The helper a window might use to read a text: no kind, no refusal.
 double plantedReading(QString text)
@@ -45,6 +57,7 @@ public:
         numinput::Limits limits;
         limits.decimals = 2;
         suma_->setLimits(QStringLiteral("Suma"), limits);
+        suma_->setValue(plantedStored.value_or(0.0));
         auto* apply = new QPushButton(QStringLiteral("Použiť"), this);
         apply->setObjectName(QStringLiteral("Pouzit"));
         auto* layout = new QVBoxLayout(this);
@@ -95,7 +108,7 @@ Walk walkOver(const FoundWindow& window)
         s.model = plantedStored ? QByteArray::number(*plantedStored, 'g', 17) : QByteArray("none");
         return s;
     };
-    options.backToExample = []() { plantedStored.reset(); };
+    options.backToExample = []() { plantedStored = kPlantedBefore; };
     Walk walk(options);
     walk.walk(window);
     return walk;
@@ -105,23 +118,24 @@ class PlantedCommand : public fixtures::DesktopLocaleTest {};
 
 TEST_P(PlantedCommand, ACommandWiredAroundTheSettlingIsFoundByTheWalkNamingItsField)
 {
-    plantedStored.reset();
+    plantedStored = kPlantedBefore;
     const FoundWindow window = plantedWindow(true);
     ASSERT_EQ(window.fields.size(), 1u);
     const Walk walk = walkOver(window);
     std::cout << walkReport(walk).toStdString() << std::endl;
-    ASSERT_FALSE(walk.findings().empty());
-    for (const Finding& f : walk.findings())
+    const std::vector<Finding> found = onCommand(walk);
+    ASSERT_FALSE(found.empty());
+    for (const Finding& f : found)
         EXPECT_EQ(f.field, QStringLiteral("Suma")) << f.line().toStdString();
 }
 
 TEST_P(PlantedCommand, TheSameCommandThroughTheSettlingGivesNoFinding)
 {
-    plantedStored.reset();
+    plantedStored = kPlantedBefore;
     const Walk walk = walkOver(plantedWindow(false));
     std::cout << walkReport(walk).toStdString() << std::endl;
     EXPECT_GT(walk.roadsTaken(), 0);
-    for (const Finding& f : walk.findings())
+    for (const Finding& f : onCommand(walk))
         ADD_FAILURE() << f.line().toStdString();
 }
 

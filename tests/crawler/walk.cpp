@@ -1,6 +1,7 @@
 #include "walk.h"
 
 #include "common/ui/filedialogs.h"
+#include "mesgo/numbercelldelegate.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/widgets/bringforward.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -56,6 +58,27 @@ std::optional<numinput::Limits> numberLimits(const Field& field)
         return number->limits();
     if (field.type == QLatin1String("číselník"))
         return numinput::wholeNumber(9);
+    // Until every field declares its kind, a field that holds a figure now
+    // (or a grid's column the program's number delegate describes) is
+    // walked as one of that many places, so that the walk reaches the
+    // fields no list names on a tree without the declarations too.
+    if (QAbstractItemView* view = field.grid()) {
+        auto* delegate = qobject_cast<TNumberCellDelegate*>(view->itemDelegateForColumn(field.column));
+        if (!delegate)
+            delegate = qobject_cast<TNumberCellDelegate*>(view->itemDelegate());
+        if (!delegate)
+            return std::nullopt;
+        for (int decimals : {4, 3, 2, 1, 0})
+            if (delegate->takes(field.column, numberText(12.0 + 0.5 * (decimals > 0), decimals)))
+                return numinput::Limits{.decimals = decimals};
+        return std::nullopt;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(field.typedInto()); edit && edit->inputMask().isEmpty()) {
+        static const QRegularExpression figure(QStringLiteral("^\\s*-?\\d+(?:[,.](\\d+))?\\s*$"));
+        const QRegularExpressionMatch m = figure.match(edit->text());
+        if (m.hasMatch())
+            return numinput::Limits{.decimals = int(m.captured(1).size())};
+    }
     return std::nullopt;
 }
 
@@ -138,6 +161,8 @@ struct Walk::Road {
 };
 
 struct Walk::Step {
+    // Empty: nothing typed, the road alone taken, to tell whether it
+    // changes what the program holds by itself.
     QString field;
     QString typed;
     // The typed text is one figure of the field's kind.
@@ -147,10 +172,10 @@ struct Walk::Step {
 
 Walk::Walk(WalkOptions options) : options_(std::move(options)) {}
 
-void Walk::walk(const FoundWindow& found)
+std::vector<Walk::Step> Walk::stepsFor(QWidget& window)
 {
     std::vector<Step> steps;
-    for (const Field& f : found.fields) {
+    for (const Field& f : fieldsOf(window)) {
         const std::optional<numinput::Limits> limits = numberLimits(f);
         QStringList texts;
         QString good;
@@ -176,15 +201,32 @@ void Walk::walk(const FoundWindow& found)
         for (const QString& t : texts)
             steps.push_back({f.name, t, t == good && !good.isEmpty(), 0});
     }
-    if (steps.empty())
-        return;
+    // Each road first taken with nothing typed.
+    if (!steps.empty())
+        steps.insert(steps.begin(), Step{QString(), QString(), false, 0});
+    return steps;
+}
+
+void Walk::walk(const FoundWindow& found)
+{
+    // The steps are read from the window as it shows: a window made anew
+    // at each opening has other widgets than the crawl found.
+    std::vector<Step> steps;
+    bool prepared = false;
+    changesByItself_.clear();
 
     std::vector<Road> roads;
     std::size_t next = 0;
     std::size_t road = 0;
-    for (int opening = 0; next < steps.size(); ++opening) {
+    for (int opening = 0; !prepared || next < steps.size(); ++opening) {
         const std::size_t before = next * 1000 + road;
         const bool opened = found.open([&](QWidget& window) {
+            if (!prepared) {
+                prepared = true;
+                steps = stepsFor(window);
+            }
+            if (steps.empty())
+                return;
             if (roads.empty()) {
                 for (const ButtonId& id : buttonIds(window))
                     roads.push_back({RoadKind::Button, id, {}, -1});
@@ -209,7 +251,11 @@ void Walk::walk(const FoundWindow& found)
                 }
             }
             QPointer<QWidget> here = &window;
-            while (here && here->isVisible() && next < steps.size() && !changed_) {
+            const QString fieldAtOpening = next < steps.size() ? steps[next].field : QString();
+            // Another field gets a window opened anew: what was typed into
+            // the last one and left there must not reach the next road.
+            while (here && here->isVisible() && next < steps.size() && !changed_
+                   && steps[next].field == fieldAtOpening) {
                 Step s = steps[next];
                 s.road = road;
                 if (++road == roads.size()) {
@@ -223,6 +269,8 @@ void Walk::walk(const FoundWindow& found)
             changed_ = false;
             options_.backToExample();
         }
+        if (prepared && steps.empty())
+            return;
         if (!opened || next * 1000 + road == before) {
             notWalked_ << QStringLiteral("%1: okno sa znovu neotvorilo").arg(found.road.join(QStringLiteral(" › ")));
             return;
@@ -230,8 +278,59 @@ void Walk::walk(const FoundWindow& found)
     }
 }
 
+bool Walk::takeRoad(QWidget& window, const Road& road, bool* cancel)
+{
+    switch (road.kind) {
+    case RoadKind::Button:
+        return giveCommand(window, road.button, cancel);
+    case RoadKind::Choice: {
+        auto* b = window.findChild<QRadioButton*>(road.button.name);
+        if (!b || !b->isVisible() || !b->isEnabled() || b->isChecked())
+            return false;
+        clickButton(*b);
+        return true;
+    }
+    case RoadKind::Row: {
+        auto* view = window.findChild<QAbstractItemView*>(road.view);
+        if (!view || !view->isVisible() || !view->model() || road.row >= view->model()->rowCount(view->rootIndex()))
+            return false;
+        const QModelIndex index = view->model()->index(road.row, 0, view->rootIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        letEventsRun();
+        return true;
+    }
+    case RoadKind::CloseBox:
+        window.close();
+        letEventsRun();
+        return true;
+    case RoadKind::Escape:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+        letEventsRun();
+        return true;
+    }
+    return false;
+}
+
 void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const std::vector<Road>& roads)
 {
+    if (s.field.isEmpty()) {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answerBy([](const mesgo::ShownDialog& d) {
+            return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+        });
+        filedialogs::Scripted files;
+        const HeldState before = options_.state();
+        bool taken = false;
+        runClosingWhatOpens([&]() { taken = takeRoad(window, roads[s.road], nullptr); });
+        if (taken && !(options_.state() == before)) {
+            changesByItself_.insert(s.road);
+            changed_ = true;
+            notWalked_ << QStringLiteral("%1: %2 mení údaje aj bez písania, zmeny po nej sa nehodnotia")
+                              .arg(found.road.join(QStringLiteral(" › ")), roads[s.road].name());
+        }
+        return;
+    }
     std::vector<Field> fields = fieldsOf(window);
     Field* field = findField(fields, s.field);
     const Road& road = roads[s.road];
@@ -290,42 +389,9 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     QPointer<QWidget> here = &window;
     QPointer<QWidget> fieldWidget = field->widget;
     bool cancel = false;
-    bool taken = true;
+    bool taken = false;
     QPersistentModelIndex wasCell = cell;
-    runClosingWhatOpens([&]() {
-        switch (road.kind) {
-        case RoadKind::Button:
-            taken = giveCommand(window, road.button, &cancel);
-            break;
-        case RoadKind::Choice: {
-            auto* b = window.findChild<QRadioButton*>(road.button.name);
-            if (!b || !b->isVisible() || !b->isEnabled() || b->isChecked()) {
-                taken = false;
-                return;
-            }
-            clickButton(*b);
-            break;
-        }
-        case RoadKind::Row: {
-            auto* view = window.findChild<QAbstractItemView*>(road.view);
-            if (!view || !view->isVisible() || !view->model() || road.row >= view->model()->rowCount(view->rootIndex())) {
-                taken = false;
-                return;
-            }
-            const QModelIndex index = view->model()->index(road.row, 0, view->rootIndex());
-            view->scrollTo(index);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
-            break;
-        }
-        case RoadKind::CloseBox:
-            window.close();
-            break;
-        case RoadKind::Escape:
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
-            break;
-        }
-        letEventsRun();
-    });
+    runClosingWhatOpens([&]() { taken = takeRoad(window, road, &cancel); });
     if (!taken)
         return;
     ++roads_;
@@ -348,15 +414,19 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     auto find = [&](const QString& what) {
         findings_.push_back({where, s.field, s.typed, road.name(), what + QStringLiteral(" (") + told + QLatin1Char(')')});
     };
-    if (changed && !s.good) {
+    if (changed && changesByItself_.count(s.road)) {
+        // The road changes what the program holds by itself.
+    } else if (changed && !s.good) {
         find(QStringLiteral("zmenilo %1, hoci text nie je číslo druhu poľa").arg(whatDiffers(before, after)));
     } else if (!s.good && open && fieldWidget && !named && !asked) {
         // A refused text stays where it was typed, or is refused aloud.
         std::vector<Field> now = fieldsOf(*here);
         if (Field* f = findField(now, s.field); f && f->widget && f->widget->isVisible()) {
             const QString shown = shownText(*f, wasCell);
+            // Esc in a grid's open cell gives up its typing, as a
+            // person expects of it.
             if (shown != s.typed && !(s.typed.isEmpty() && shown.trimmed().isEmpty())
-                && road.kind != RoadKind::Button)
+                && road.kind != RoadKind::Button && !(f->grid() && road.kind == RoadKind::Escape))
                 find(QStringLiteral("pole ukazuje „%1“ namiesto napísaného, bez slova").arg(shown));
         }
     } else if (s.good && !changed && !asked && !cancel && !open) {

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace crawler {
@@ -60,6 +61,8 @@ private:
     struct Road;
     struct Step;
     void step(QWidget& window, const FoundWindow& found, const Step& step, const std::vector<Road>& roads);
+    std::vector<Step> stepsFor(QWidget& window);
+    static bool takeRoad(QWidget& window, const Road& road, bool* cancel);
 
     WalkOptions options_;
     std::vector<Finding> findings_;
@@ -67,6 +70,9 @@ private:
     int roads_ = 0;
     int fields_ = 0;
     bool changed_ = false;
+    // The roads of the window being walked that change what the program
+    // holds with nothing typed.
+    std::set<std::size_t> changesByItself_;
 };
 
 // What the walk found and could not walk, and how much it walked.
