@@ -8,9 +8,8 @@
 
 #include <iostream>
 
+namespace crawler {
 namespace {
-
-using namespace crawler;
 
 class Crawler : public CrawlTest {};
 
@@ -61,3 +60,4 @@ TEST_P(Crawler, DISABLED_TypedFiguresAreStoredAsTypedOrRefusedAloudAndNeverDropp
 YPX_CRAWL_SHARDS(Crawler);
 
 } // namespace
+} // namespace crawler

@@ -22,9 +22,8 @@
 #include <optional>
 #include <vector>
 
+namespace crawler {
 namespace {
-
-using namespace crawler;
 
 // What the planted window stored last; the window shows it as it opens.
 constexpr double kPlantedBefore = 11.5;
@@ -142,3 +141,4 @@ TEST_P(PlantedCommand, TheSameCommandThroughTheSettlingGivesNoFinding)
 YPX_IN_BOTH_LOCALES(PlantedCommand);
 
 } // namespace
+} // namespace crawler
