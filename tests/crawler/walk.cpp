@@ -7,6 +7,8 @@
 #include "testsupport/widgets/bringforward.h"
 #include "testsupport/widgets/typetext.h"
 
+#include "common/ui/buttongroup.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -25,7 +28,7 @@ namespace crawler {
 
 namespace {
 
-enum class RoadKind { Button, Choice, Row, CloseBox, Escape };
+enum class RoadKind { Button, Choice, Page, Row, CloseBox, Escape };
 
 QString numberText(double value, int decimals)
 {
@@ -103,6 +106,23 @@ QLineEdit* openEditor(QAbstractItemView& view)
     return nullptr;
 }
 
+// The shown text holds the typed figure, written with its places perhaps
+// ("140,5" as "140,5000").
+bool sameFigure(QString shown, QString typed)
+{
+    shown.remove(QLatin1Char(' '));
+    shown.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (shown == typed)
+        return true;
+    if (!shown.startsWith(typed))
+        return false;
+    const QString rest = shown.mid(typed.size());
+    for (QChar c : rest)
+        if (c != QLatin1Char('0') && c != QLatin1Char(','))
+            return false;
+    return true;
+}
+
 // What the field shows now; for a cell the text in its open editor, else
 // the cell's.
 QString shownText(const Field& field, const QModelIndex& cell)
@@ -117,6 +137,32 @@ QString shownText(const Field& field, const QModelIndex& cell)
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(field.widget.data()))
         return spin->text();
     return {};
+}
+
+void clickItem(TButtonGroup& group, int index)
+{
+    const QPoint at = group.itemRect(index).center();
+    QTest::mousePress(&group, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&group, Qt::LeftButton, Qt::NoModifier, at);
+    letEventsRun();
+}
+
+// Brings the field where a person sees it: its stack's or tabs' page
+// forward, else the page a button group of the window shows it on.
+void reach(QWidget& window, QWidget* field)
+{
+    fixtures::bringForward(field);
+    if (field->isVisible())
+        return;
+    for (TButtonGroup* group : window.findChildren<TButtonGroup*>()) {
+        if (group->window() != &window || !group->isVisible())
+            continue;
+        for (int i = 0; i < group->items().size() && !field->isVisible(); ++i)
+            if (i != group->itemIndex())
+                clickItem(*group, i);
+        if (field->isVisible())
+            return;
+    }
 }
 
 } // namespace
@@ -149,6 +195,8 @@ struct Walk::Road {
             return QStringLiteral("klik na %1").arg(button.name);
         case RoadKind::Choice:
             return QStringLiteral("klik na voľbu %1").arg(button.name);
+        case RoadKind::Page:
+            return QStringLiteral("klik na položku %1 v %2").arg(row + 1).arg(view);
         case RoadKind::Row:
             return QStringLiteral("klik na riadok %1 v %2").arg(row + 1).arg(view);
         case RoadKind::CloseBox:
@@ -168,6 +216,8 @@ struct Walk::Step {
     // The typed text is one figure of the field's kind.
     bool good = false;
     std::size_t road = 0;
+    // The text the field held as the window opened, typed again.
+    bool own = false;
 };
 
 Walk::Walk(WalkOptions options) : options_(std::move(options)) {}
@@ -198,6 +248,14 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window)
             continue;
         }
         ++fields_;
+        // The field's own text typed again first: what a road changes
+        // then is the window's own doing, not the typing's.
+        QString ownText = shownText(f, {});
+        if (QAbstractItemView* view = f.grid())
+            ownText = editableCell(*view, f.column).data(Qt::EditRole).toString();
+        Step own{f.name, ownText, false, 0};
+        own.own = true;
+        steps.push_back(own);
         for (const QString& t : texts)
             steps.push_back({f.name, t, t == good && !good.isEmpty(), 0});
     }
@@ -214,6 +272,7 @@ void Walk::walk(const FoundWindow& found)
     std::vector<Step> steps;
     bool prepared = false;
     changesByItself_.clear();
+    changesByOwnText_.clear();
 
     std::vector<Road> roads;
     std::size_t next = 0;
@@ -233,6 +292,10 @@ void Walk::walk(const FoundWindow& found)
                 for (QRadioButton* choice : window.findChildren<QRadioButton*>())
                     if (choice->window() == &window && !choice->objectName().isEmpty())
                         roads.push_back({RoadKind::Choice, {choice->objectName(), 0}, {}, -1});
+                for (TButtonGroup* group : window.findChildren<TButtonGroup*>())
+                    if (group->window() == &window && !group->objectName().isEmpty())
+                        for (int i = 0; i < group->items().size(); ++i)
+                            roads.push_back({RoadKind::Page, {}, group->objectName(), i});
                 for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
                     if (view->window() != &window || !view->isVisible() || view->objectName().isEmpty()
                         || !view->model() || qobject_cast<QHeaderView*>(view))
@@ -290,6 +353,13 @@ bool Walk::takeRoad(QWidget& window, const Road& road, bool* cancel)
         clickButton(*b);
         return true;
     }
+    case RoadKind::Page: {
+        auto* group = window.findChild<TButtonGroup*>(road.view);
+        if (!group || !group->isVisible() || !group->isEnabled() || group->itemIndex() == road.row)
+            return false;
+        clickItem(*group, road.row);
+        return true;
+    }
     case RoadKind::Row: {
         auto* view = window.findChild<QAbstractItemView*>(road.view);
         if (!view || !view->isVisible() || !view->model() || road.row >= view->model()->rowCount(view->rootIndex()))
@@ -323,10 +393,11 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         const HeldState before = options_.state();
         bool taken = false;
         runClosingWhatOpens([&]() { taken = takeRoad(window, roads[s.road], nullptr); });
-        if (taken && !(options_.state() == before)) {
-            changesByItself_.insert(s.road);
+        const HeldState after = options_.state();
+        if (taken && !(after == before)) {
+            changesByItself_[s.road] = after;
             changed_ = true;
-            notWalked_ << QStringLiteral("%1: %2 mení údaje aj bez písania, zmeny po nej sa nehodnotia")
+            notWalked_ << QStringLiteral("%1: %2 mení údaje aj bez písania, zmeny po nej sa porovnávajú s tým")
                               .arg(found.road.join(QStringLiteral(" › ")), roads[s.road].name());
         }
         return;
@@ -339,8 +410,9 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         notWalked_ << QStringLiteral("%1 › %2: pole sa nenašlo").arg(where, s.field);
         return;
     }
-    fixtures::bringForward(field->widget);
-    if (!field->widget->isVisible() || !field->widget->isEnabled()) {
+    QPointer<QWidget> fieldWidgetAtStart = field->widget;
+    runClosingWhatOpens([&]() { reach(window, fieldWidgetAtStart); });
+    if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
         if (s.road == 0 && s.typed == badFigures().front())
             notWalked_ << QStringLiteral("%1 › %2: pole nie je prístupné").arg(where, s.field);
         return;
@@ -388,6 +460,10 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     }
     QPointer<QWidget> here = &window;
     QPointer<QWidget> fieldWidget = field->widget;
+    int pageBefore = -1;
+    if (road.kind == RoadKind::Page)
+        if (auto* group = window.findChild<TButtonGroup*>(road.view))
+            pageBefore = group->itemIndex();
     bool cancel = false;
     bool taken = false;
     QPersistentModelIndex wasCell = cell;
@@ -414,11 +490,31 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     auto find = [&](const QString& what) {
         findings_.push_back({where, s.field, s.typed, road.name(), what + QStringLiteral(" (") + told + QLatin1Char(')')});
     };
-    if (changed && changesByItself_.count(s.road)) {
-        // The road changes what the program holds by itself.
+    const auto ownKey = std::make_pair(s.field, s.road);
+    if (s.own) {
+        if (changed)
+            changesByOwnText_[ownKey] = after;
+    } else if (changed && changesByOwnText_.count(ownKey)) {
+        // The road changes what the program holds with the field's own
+        // text too (the window stores all its fields): a text that is no
+        // figure must change nothing more, and be refused aloud.
+        if (!s.good && !(after == changesByOwnText_[ownKey]))
+            find(QStringLiteral("zmenilo %1 inak ako s pôvodným textom poľa, hoci text nie je číslo druhu poľa")
+                     .arg(whatDiffers(before, after)));
+        else if (!s.good && !named && !asked)
+            find(QStringLiteral("uložilo to isté ako s pôvodným textom: napísaný text zahodený bez slova"));
+    } else if (changed && changesByItself_.count(s.road)) {
+        // The road changes what the program holds by itself (a payment
+        // recorded with the amount it proposes): what it changes with a
+        // text typed that is no figure is compared with that.
+        if (!s.good && after == changesByItself_[s.road] && !named && !asked)
+            find(QStringLiteral("uložilo to isté ako bez písania: napísaný text zahodený bez slova"));
+        else if (!s.good && !(after == changesByItself_[s.road]))
+            find(QStringLiteral("zmenilo %1 inak ako bez písania, hoci text nie je číslo druhu poľa")
+                     .arg(whatDiffers(before, after)));
     } else if (changed && !s.good) {
         find(QStringLiteral("zmenilo %1, hoci text nie je číslo druhu poľa").arg(whatDiffers(before, after)));
-    } else if (!s.good && open && fieldWidget && !named && !asked) {
+    } else if (!s.good && !s.own && open && fieldWidget && !named && !asked) {
         // A refused text stays where it was typed, or is refused aloud.
         std::vector<Field> now = fieldsOf(*here);
         if (Field* f = findField(now, s.field); f && f->widget && f->widget->isVisible()) {
@@ -431,6 +527,23 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         }
     } else if (s.good && !changed && !asked && !cancel && !open) {
         find(QStringLiteral("okno sa zavrelo, napísané číslo sa neuložilo ani sa nepýtalo"));
+    } else if (s.good && !changed && !asked && open && road.kind == RoadKind::Page && pageBefore >= 0) {
+        // Another page of a button group chosen (another medium, another
+        // month): back on the page it was typed on, the figure is still
+        // there, or it was stored or asked about.
+        auto* group = here->findChild<TButtonGroup*>(road.view);
+        if (group && group->itemIndex() != pageBefore) {
+            runClosingWhatOpens([&]() { clickItem(*group, pageBefore); });
+            std::vector<Field> now = here ? fieldsOf(*here) : std::vector<Field>{};
+            Field* f = findField(now, s.field);
+            const bool askedNow = std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
+                                              [](const mesgo::ShownDialog& d) { return d.enter.has_value(); });
+            if (f && f->widget && f->widget->isVisible() && !askedNow && options_.state() == before) {
+                const QString shown = shownText(*f, wasCell);
+                if (!sameFigure(shown, s.typed))
+                    find(QStringLiteral("po návrate pole ukazuje „%1“: napísané číslo zahodené bez otázky").arg(shown));
+            }
+        }
     }
     if (changed)
         changed_ = true;

@@ -17,7 +17,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <set>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace crawler {
@@ -72,7 +73,11 @@ private:
     bool changed_ = false;
     // The roads of the window being walked that change what the program
     // holds with nothing typed.
-    std::set<std::size_t> changesByItself_;
+    // What each such road leaves the program holding.
+    std::map<std::size_t, HeldState> changesByItself_;
+    // What a road leaves the program holding with a field's own text
+    // typed again, by field and road.
+    std::map<std::pair<QString, std::size_t>, HeldState> changesByOwnText_;
 };
 
 // What the walk found and could not walk, and how much it walked.
