@@ -83,6 +83,7 @@ WalkOptions CrawlTest::walkOptions()
     WalkOptions options;
     options.state = [this]() { return heldState(program->model(), folder.path()); };
     options.backToExample = [this]() { backToExample(); };
+    options.texts = true;
     return options;
 }
 

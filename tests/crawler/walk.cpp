@@ -244,6 +244,10 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window)
             texts << good;
         } else if (!limits && options_.texts && f.kind && f.kind->type == Kind::Type::Text) {
             texts = badTexts(f.kind->maxLength);
+            // A line that takes no more than the file holds cuts a longer
+            // text as it is typed, where the person sees it.
+            if (auto* edit = qobject_cast<QLineEdit*>(f.typedInto()); edit && edit->maxLength() <= f.kind->maxLength)
+                texts.removeFirst();
         } else {
             continue;
         }
@@ -499,7 +503,7 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         // text too (the window stores all its fields): a text that is no
         // figure must change nothing more, and be refused aloud.
         if (!s.good && !(after == changesByOwnText_[ownKey]))
-            find(QStringLiteral("zmenilo %1 inak ako s pôvodným textom poľa, hoci text nie je číslo druhu poľa")
+            find(QStringLiteral("zmenilo %1 inak ako s pôvodným textom poľa, hoci text nie je hodnotou druhu poľa")
                      .arg(whatDiffers(before, after)));
         else if (!s.good && !named && !asked)
             find(QStringLiteral("uložilo to isté ako s pôvodným textom: napísaný text zahodený bez slova"));
@@ -510,10 +514,10 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         if (!s.good && after == changesByItself_[s.road] && !named && !asked)
             find(QStringLiteral("uložilo to isté ako bez písania: napísaný text zahodený bez slova"));
         else if (!s.good && !(after == changesByItself_[s.road]))
-            find(QStringLiteral("zmenilo %1 inak ako bez písania, hoci text nie je číslo druhu poľa")
+            find(QStringLiteral("zmenilo %1 inak ako bez písania, hoci text nie je hodnotou druhu poľa")
                      .arg(whatDiffers(before, after)));
     } else if (changed && !s.good) {
-        find(QStringLiteral("zmenilo %1, hoci text nie je číslo druhu poľa").arg(whatDiffers(before, after)));
+        find(QStringLiteral("zmenilo %1, hoci text nie je hodnotou druhu poľa").arg(whatDiffers(before, after)));
     } else if (!s.good && !s.own && open && fieldWidget && !named && !asked) {
         // A refused text stays where it was typed, or is refused aloud.
         std::vector<Field> now = fieldsOf(*here);

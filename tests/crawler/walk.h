@@ -40,7 +40,8 @@ struct WalkOptions {
     std::function<void()> backToExample;
     // Rows clicked in each list or grid besides the current one.
     int rowsPerList = 2;
-    // Numeric fields only (the text fields' walk apart).
+    // The numeric fields, and the text fields with texts the data file
+    // cannot hold.
     bool numbers = true;
     bool texts = false;
 };
