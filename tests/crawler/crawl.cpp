@@ -1,5 +1,7 @@
 #include "crawl.h"
 
+#include "ypx/shell/shellwidgets.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -272,7 +274,71 @@ void Crawl::run()
             continue;
         }
         ++given_;
+        std::set<QAbstractButton*> shownBefore;
+        for (QAbstractButton* b : commandButtons(main_))
+            if (b->isVisible())
+                shownBefore.insert(b);
+        std::set<TLinkLabel*> linksBefore;
+        for (TLinkLabel* l : main_.findChildren<TLinkLabel*>())
+            if (l->isVisible())
+                linksBefore.insert(l);
         crawl(open, open, c.road, 1);
+        // A command that changes the main window itself ("Nový" shows the
+        // start panel) brings buttons of its own: each is followed after
+        // the command given again.
+        std::vector<ButtonId> brought;
+        for (const ButtonId& id : buttonIds(main_))
+            if (QAbstractButton* b = findButton(main_, id); b && b->isVisible() && b->isEnabled() && !shownBefore.count(b))
+                brought.push_back(id);
+        for (const ButtonId& id : brought) {
+            QMainWindow* main = &main_;
+            const Opener then = [open, action, button, main, id](const Work& work) {
+                if (action && action->isEnabled())
+                    action->trigger();
+                else if (button && button->isVisible() && button->isEnabled())
+                    clickButton(*button);
+                letEventsRun();
+                return runOpening([&]() { giveCommand(*main, id); }, work);
+            };
+            const QStringList road = c.road + QStringList{id.name};
+            if (QAbstractButton* b = findButton(main_, id); b && skipFor(b->objectName(), b->text())) {
+                notGiven_ << road.join(QStringLiteral(" › ")) + QStringLiteral(": ") + skipFor(b->objectName(), b->text())->reason;
+                continue;
+            }
+            if (options_.afterCommand)
+                options_.afterCommand();
+            crawl(then, then, road, 2);
+        }
+        // The start panel's links ("Spustiť sprievodcu vytvorením nového
+        // súboru") are its commands; the main window's other links (an
+        // update's download) never show on the example.
+        QStringList links;
+        for (TLinkLabel* l : main_.findChildren<TLinkLabel*>())
+            if (l->isVisible() && !linksBefore.count(l) && !l->text().isEmpty())
+                links << l->text();
+        for (const QString& text : links) {
+            QMainWindow* main = &main_;
+            const Opener then = [action, button, main, text](const Work& work) {
+                if (action && action->isEnabled())
+                    action->trigger();
+                else if (button && button->isVisible() && button->isEnabled())
+                    clickButton(*button);
+                letEventsRun();
+                return runOpening(
+                    [&]() {
+                        for (TLinkLabel* l : main->findChildren<TLinkLabel*>())
+                            if (l->isVisible() && l->text() == text) {
+                                QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, l->rect().center());
+                                letEventsRun();
+                                return;
+                            }
+                    },
+                    work);
+            };
+            if (options_.afterCommand)
+                options_.afterCommand();
+            crawl(then, then, c.road + QStringList{plainCaption(text)}, 2);
+        }
         if (options_.afterCommand)
             options_.afterCommand();
     }
