@@ -3,6 +3,7 @@
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
 #include "common/time/typeddate.h"
+#include "mesgo/fieldkind.h"
 
 #include <QRegularExpression>
 
@@ -12,6 +13,8 @@ TDateField::TDateField(QWidget* parent) : TTypedField(parent)
 {
     setMaxLength(20);
     setPlaceholderText(QStringLiteral("d.m.rrrr"));
+    // Named by the window that makes it, where its messages need a name.
+    declareKind(this, dateKind());
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (takenWhenWhole_)
             takeWholeDate();

@@ -1,5 +1,7 @@
 #include "mesgo/digitsfield.h"
 
+#include "mesgo/fieldkind.h"
+
 namespace mesgo {
 
 TDigitsField::TDigitsField(QWidget* parent) : TTypedField(parent)
@@ -12,6 +14,8 @@ void TDigitsField::setLimits(const QString& fieldName, int maxDigits)
 {
     fieldName_ = fieldName;
     maxDigits_ = maxDigits;
+    // A code of digits is kept as text; the field itself refuses a longer one.
+    declareKind(this, textKind(fieldName, maxDigits));
 }
 
 QString TDigitsField::refusal(const QString& fieldName, const QString& text, int maxDigits)

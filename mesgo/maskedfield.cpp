@@ -1,5 +1,6 @@
 #include "mesgo/maskedfield.h"
 
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 
 #include <QEvent>
@@ -106,6 +107,14 @@ private:
 void holdMask(QLineEdit* edit, const QString& fieldName, const QString& consequence)
 {
     edit->installEventFilter(new MaskWatch(edit, fieldName, consequence));
+    // A field whose window said more of it (a figure in its places) keeps
+    // that; else it is a text of the mask's places.
+    if (!declaredKind(edit)) {
+        int typedPlaces = 0;
+        for (const MaskPlace& place : places(edit->inputMask()))
+            typedPlaces += place.input ? 1 : 0;
+        declareKind(edit, textKind(fieldName, typedPlaces));
+    }
 }
 
 int firstBlank(const QLineEdit* edit)

@@ -1,5 +1,6 @@
 #include "mesgo/numbercelldelegate.h"
 
+#include "mesgo/fieldkind.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/settling.h"
 
@@ -29,6 +30,7 @@ numinput::Limits decimalCell(int decimals, bool negative)
 void TNumberCellDelegate::setNumberColumn(int column, const TCellNumber& number)
 {
     columns_[column] = number;
+    mesgo::declareColumnKind(this, column, mesgo::numberKind(number.fieldName, number.limits));
 }
 
 bool TNumberCellDelegate::takes(int column, const QString& text) const

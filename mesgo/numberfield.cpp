@@ -1,6 +1,7 @@
 #include "mesgo/numberfield.h"
 
 #include "common/text/numfmt.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 
 namespace mesgo {
@@ -14,6 +15,7 @@ void TNumberField::setLimits(const QString& fieldName, const numinput::Limits& l
 {
     fieldName_ = fieldName;
     limits_ = limits;
+    declareKind(this, numberKind(fieldName, limits));
 }
 
 void TNumberField::setValue(double value)

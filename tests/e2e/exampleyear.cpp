@@ -1,5 +1,7 @@
 #include "exampleyear.h"
 
+#include "exampleprogram.h"
+
 #include "roadchecks.h"
 #include "roaddriver.h"
 
@@ -20,22 +22,9 @@
 
 void ExampleYear::SetUp()
 {
-    for (const char* name : {"pod-hajom.ypx", "pod-hajom.acc"}) {
-        const QString from = QDir(QStringLiteral(YPX_EXAMPLE_DIR)).filePath(QString::fromLatin1(name));
-        const QString to = folder.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(QFile::copy(from, to)) << name;
-        QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    file = folder.filePath(QStringLiteral("pod-hajom.ypx"));
-    ypxclock::setFixed(QDateTime(QDate(2026, 12, 28), QTime(9, 0)));
-    ASSERT_TRUE(road::act([this]() {
-        program = std::make_unique<road::Program>(folder.path());
-        mesgo::ScriptedDialogs dialogs;
-        filedialogs::Scripted files;
-        files.choose(file);
-        road::command(program->main(), QStringLiteral("Otvori1"));
-        road::requireNoMessages(dialogs, QStringLiteral("opening the example"));
-    }));
+    file = road::exampleFile(folder.path());
+    road::fixExampleDay();
+    ASSERT_TRUE(road::act([this]() { program = road::openExample(folder.path()); }));
     ASSERT_EQ(program->model().fileName, file);
 }
 

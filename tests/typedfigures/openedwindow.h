@@ -2,6 +2,8 @@
 // A window of the typed-figures table, opened on its own small association
 // as a person finds it before typing: shown, active, what the command needs
 // besides the field already filled in.
+#include "testsupport/widgets/bringforward.h"
+
 #include <QString>
 
 #include <functional>
@@ -39,9 +41,7 @@ struct Opened {
 // Shows the window and waits until it is active.
 void show(QWidget& window);
 
-// Brings forward every page of a stack or of tabs that holds the widget, as
-// a person clicks the page's button before typing.
-void bringForward(QWidget* widget);
+using fixtures::bringForward;
 
 // Clicks into the line edit called `field` and types over it, its page
 // brought forward first when it stands on a page of a stack (`showPage`

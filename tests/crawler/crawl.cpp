@@ -1,0 +1,417 @@
+#include "crawl.h"
+
+#include "ypx/shell/shellwidgets.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace crawler {
+
+namespace {
+
+const QString kButtons = QStringLiteral("tlačidlá");
+
+QString plainCaption(QString text)
+{
+    return text.remove(QLatin1Char('&')).trimmed();
+}
+
+void addMenuCommands(QMenu* menu, const QStringList& road, std::vector<Crawl::Command>& commands)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QStringList here = road + QStringList{plainCaption(action->text())};
+        if (action->menu())
+            addMenuCommands(action->menu(), here, commands);
+        else
+            commands.push_back({here, action, nullptr});
+    }
+}
+
+// The key under which a window is listed once, wherever it opens from.
+QString windowKey(const QWidget& window)
+{
+    return QString::fromLatin1(window.metaObject()->className()) + QLatin1Char('/') + window.objectName();
+}
+
+} // namespace
+
+std::vector<QAbstractButton*> commandButtons(QWidget& window)
+{
+    std::vector<QAbstractButton*> buttons;
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (b->window() != &window || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)
+            || qobject_cast<QTabBar*>(b->parentWidget()))
+            continue;
+        // A tool bar's buttons are its actions, given as the menus' are; a
+        // combo box's or a spin box's arrows are no commands.
+        // Qt's own parts (a grid's corner, a line's clear button, a
+        // calendar's arrows) are no commands either.
+        if (qobject_cast<QToolBar*>(b->parentWidget()) || qobject_cast<QAbstractItemView*>(b->parentWidget())
+            || b->inherits("QLineEditIconButton") || b->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        buttons.push_back(b);
+    }
+    return buttons;
+}
+
+QAbstractButton* findButton(QWidget& window, const ButtonId& id)
+{
+    if (id.action)
+        return nullptr;
+    int nth = 0;
+    for (QAbstractButton* b : commandButtons(window))
+        if (buttonName(*b) == id.name && nth++ == id.nth)
+            return b;
+    return nullptr;
+}
+
+namespace {
+
+void collectActions(const QList<QAction*>& actions, std::vector<QAction*>& into)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        if (a->menu())
+            collectActions(a->menu()->actions(), into);
+        else
+            into.push_back(a);
+    }
+}
+
+QString actionName(const QAction& action)
+{
+    return action.objectName().isEmpty() ? plainCaption(action.text()) : action.objectName();
+}
+
+} // namespace
+
+std::vector<QAction*> windowActions(QWidget& window)
+{
+    std::vector<QAction*> actions;
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>())
+        if (bar->window() == &window)
+            collectActions(bar->actions(), actions);
+    for (QToolBar* bar : window.findChildren<QToolBar*>())
+        if (bar->window() == &window)
+            collectActions(bar->actions(), actions);
+    return actions;
+}
+
+QAction* findAction(QWidget& window, const ButtonId& id)
+{
+    int nth = 0;
+    for (QAction* a : windowActions(window))
+        if (actionName(*a) == id.name && nth++ == id.nth)
+            return a;
+    return nullptr;
+}
+
+std::vector<ButtonId> buttonIds(QWidget& window)
+{
+    std::vector<ButtonId> ids;
+    std::map<QString, int> seen;
+    for (QAbstractButton* b : commandButtons(window)) {
+        const QString name = buttonName(*b);
+        ids.push_back({name, seen[name]++, false});
+    }
+    // The main window's menus are the crawl's own commands.
+    if (!qobject_cast<QMainWindow*>(&window)) {
+        std::map<QString, int> seenActions;
+        for (QAction* a : windowActions(window)) {
+            const QString name = actionName(*a);
+            ids.push_back({name, seenActions[name]++, true});
+        }
+    }
+    return ids;
+}
+
+bool isCancel(const QString& text, const QString& name)
+{
+    static const QStringList cancels = {QStringLiteral("Zrušiť"), QStringLiteral("Storno"), QStringLiteral("Cancel"),
+                                        QStringLiteral("Späť")};
+    return cancels.contains(plainCaption(text)) || name.contains(QLatin1String("Storno"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String("Cancel"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String("Zrusit"), Qt::CaseInsensitive);
+}
+
+bool giveCommand(QWidget& window, const ButtonId& id, bool* cancel)
+{
+    if (id.action) {
+        QAction* a = findAction(window, id);
+        if (!a || !a->isEnabled())
+            return false;
+        if (cancel)
+            *cancel = isCancel(a->text(), a->objectName());
+        a->trigger();
+        letEventsRun();
+        return true;
+    }
+    QAbstractButton* b = findButton(window, id);
+    if (!b || !b->isVisible() || !b->isEnabled())
+        return false;
+    if (cancel)
+        *cancel = isCancel(b->text(), b->objectName());
+    clickButton(*b);
+    return true;
+}
+
+QString buttonName(const QAbstractButton& button)
+{
+    return button.objectName().isEmpty() ? plainCaption(button.text()) : button.objectName();
+}
+
+void clickButton(QAbstractButton& button)
+{
+    QWidget* window = button.window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 200);
+    }
+    const QPoint at = button.rect().center();
+    QPointer<QAbstractButton> b = &button;
+    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, at);
+    // The press may have closed the window (a command wired to it).
+    if (b && b->isVisible())
+        QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, at);
+    letEventsRun();
+}
+
+Crawl::Crawl(QMainWindow& main, CrawlOptions options) : main_(main), options_(std::move(options)) {}
+
+std::vector<Crawl::Command> Crawl::commands() const
+{
+    std::vector<Command> commands;
+    if (QMenuBar* bar = main_.menuBar())
+        for (QAction* top : bar->actions())
+            if (top->menu() && top->isVisible())
+                addMenuCommands(top->menu(), {plainCaption(top->text())}, commands);
+    std::set<QAction*> inMenus;
+    for (const Command& c : commands)
+        inMenus.insert(c.action);
+    for (QToolBar* bar : main_.findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (!action->isSeparator() && action->isVisible() && !inMenus.count(action))
+                commands.push_back({{QStringLiteral("panel"), plainCaption(action->text())}, action, nullptr});
+    // The pop-up menus (a right click on the lists, the buttons' own
+    // menus) hold commands of their own.
+    for (QMenu* menu : main_.findChildren<QMenu*>()) {
+        if (!menu->objectName().isEmpty() && menu->menuAction()->associatedObjects().isEmpty())
+            addMenuCommands(menu, {menu->objectName()}, commands);
+    }
+    for (QAbstractButton* b : commandButtons(main_))
+        if (b->isVisible())
+            commands.push_back({{kButtons, buttonName(*b)}, nullptr, b});
+    return commands;
+}
+
+const Skip* Crawl::skipFor(const QString& name, const QString& text) const
+{
+    for (const Skip& s : options_.skipped)
+        if (s.name == name || s.name == plainCaption(text))
+            return &s;
+    return nullptr;
+}
+
+void Crawl::run()
+{
+    // The main window's own fields go with its buttons.
+    if (options_.roadsStartingWith.isEmpty() || options_.roadsStartingWith.contains(kButtons)) {
+        auto found = std::make_unique<FoundWindow>();
+        found->road = QStringList{QStringLiteral("hlavné okno")};
+        found->title = main_.windowTitle();
+        found->objectName = main_.objectName();
+        found->className = QString::fromLatin1(main_.metaObject()->className());
+        found->fields = fieldsOf(main_);
+        QMainWindow* main = &main_;
+        found->open = [main](const Work& work) {
+            work(*main);
+            return true;
+        };
+        found->main = true;
+        windows_.push_back(std::move(found));
+    }
+    for (const Command& c : commands()) {
+        if (!options_.roadsStartingWith.isEmpty() && !options_.roadsStartingWith.contains(c.road.front()))
+            continue;
+        const QString name = c.action ? c.action->objectName() : c.button->objectName();
+        const QString text = c.action ? c.action->text() : static_cast<QAbstractButton*>(c.button)->text();
+        if (const Skip* s = skipFor(name, text)) {
+            notGiven_ << c.road.join(QStringLiteral(" › ")) + QStringLiteral(": ") + s->reason;
+            continue;
+        }
+        QPointer<QAction> action = c.action;
+        QPointer<QAbstractButton> button = static_cast<QAbstractButton*>(c.button);
+        const Opener open = [action, button](const Work& work) {
+            return runOpening(
+                [&]() {
+                    if (action && action->isEnabled())
+                        action->trigger();
+                    else if (button && button->isVisible() && button->isEnabled())
+                        clickButton(*button);
+                },
+                work);
+        };
+        if ((action && !action->isEnabled()) || (button && !button->isEnabled())) {
+            notGiven_ << c.road.join(QStringLiteral(" › ")) + QStringLiteral(": nedostupný na príklade");
+            continue;
+        }
+        ++given_;
+        std::set<QAbstractButton*> shownBefore;
+        for (QAbstractButton* b : commandButtons(main_))
+            if (b->isVisible())
+                shownBefore.insert(b);
+        std::set<TLinkLabel*> linksBefore;
+        for (TLinkLabel* l : main_.findChildren<TLinkLabel*>())
+            if (l->isVisible())
+                linksBefore.insert(l);
+        crawl(open, open, c.road, 1);
+        // A command that changes the main window itself ("Nový" shows the
+        // start panel) brings buttons of its own: each is followed after
+        // the command given again.
+        std::vector<ButtonId> brought;
+        for (const ButtonId& id : buttonIds(main_))
+            if (QAbstractButton* b = findButton(main_, id); b && b->isVisible() && b->isEnabled() && !shownBefore.count(b))
+                brought.push_back(id);
+        for (const ButtonId& id : brought) {
+            QMainWindow* main = &main_;
+            const Opener then = [open, action, button, main, id](const Work& work) {
+                if (action && action->isEnabled())
+                    action->trigger();
+                else if (button && button->isVisible() && button->isEnabled())
+                    clickButton(*button);
+                letEventsRun();
+                return runOpening([&]() { giveCommand(*main, id); }, work);
+            };
+            const QStringList road = c.road + QStringList{id.name};
+            if (QAbstractButton* b = findButton(main_, id); b && skipFor(b->objectName(), b->text())) {
+                notGiven_ << road.join(QStringLiteral(" › ")) + QStringLiteral(": ") + skipFor(b->objectName(), b->text())->reason;
+                continue;
+            }
+            if (options_.afterCommand)
+                options_.afterCommand();
+            crawl(then, then, road, 2);
+        }
+        // The start panel's links ("Spustiť sprievodcu vytvorením nového
+        // súboru") are its commands; the main window's other links (an
+        // update's download) never show on the example.
+        QStringList links;
+        for (TLinkLabel* l : main_.findChildren<TLinkLabel*>())
+            if (l->isVisible() && !linksBefore.count(l) && !l->text().isEmpty())
+                links << l->text();
+        for (const QString& text : links) {
+            QMainWindow* main = &main_;
+            const Opener then = [action, button, main, text](const Work& work) {
+                if (action && action->isEnabled())
+                    action->trigger();
+                else if (button && button->isVisible() && button->isEnabled())
+                    clickButton(*button);
+                letEventsRun();
+                return runOpening(
+                    [&]() {
+                        for (TLinkLabel* l : main->findChildren<TLinkLabel*>())
+                            if (l->isVisible() && l->text() == text) {
+                                QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, l->rect().center());
+                                letEventsRun();
+                                return;
+                            }
+                    },
+                    work);
+            };
+            if (options_.afterCommand)
+                options_.afterCommand();
+            crawl(then, then, c.road + QStringList{plainCaption(text)}, 2);
+        }
+        if (options_.afterCommand)
+            options_.afterCommand();
+    }
+}
+
+void Crawl::crawl(const Opener& first, const Opener& again, const QStringList& road, int depth)
+{
+    std::vector<ButtonId> buttons;
+    bool listed = false;
+    bool follow = false;
+    std::size_t next = 0;
+    // Each opening goes on where the last one stopped; one that clicked no
+    // button (the window did not show, or closed at once) ends it.
+    for (int opening = 0;; ++opening) {
+        const std::size_t before = next;
+        const Opener& open = opening == 0 ? first : again;
+        const bool opened = open([&](QWidget& window) {
+            if (!listed) {
+                listed = true;
+                const QString key = windowKey(window);
+                follow = std::none_of(windows_.begin(), windows_.end(), [&](const auto& w) {
+                    return w->className + QLatin1Char('/') + w->objectName == key;
+                });
+                if (!follow)
+                    return;
+                auto found = std::make_unique<FoundWindow>();
+                found->road = road;
+                found->title = window.windowTitle();
+                found->objectName = window.objectName();
+                found->className = QString::fromLatin1(window.metaObject()->className());
+                found->fields = fieldsOf(window);
+                found->open = again;
+                windows_.push_back(std::move(found));
+                buttons = buttonIds(window);
+                follow = depth < options_.depth;
+            }
+            QPointer<QWidget> here = &window;
+            while (follow && next < buttons.size() && here && here->isVisible()) {
+                const ButtonId id = buttons[next++];
+                QAbstractButton* button = findButton(window, id);
+                QAction* action = findAction(window, id);
+                if (id.action ? !action || !action->isEnabled()
+                              : !button || !button->isVisible() || !button->isEnabled())
+                    continue;
+                const QStringList inner = road + QStringList{id.name};
+                if (const Skip* s = id.action ? skipFor(action->objectName(), action->text())
+                                              : skipFor(button->objectName(), button->text())) {
+                    notGiven_ << inner.join(QStringLiteral(" › ")) + QStringLiteral(": ") + s->reason;
+                    continue;
+                }
+                const Opener parent = again;
+                const Opener child = [parent, id](const Work& work) {
+                    bool opened = false;
+                    parent([&](QWidget& w) { opened = runOpening([&]() { giveCommand(w, id); }, work); });
+                    return opened;
+                };
+                // The first opening is the click itself, in the window open
+                // now; a click that opens nothing has done its work.
+                QPointer<QWidget> in = &window;
+                const Opener click = [in, id](const Work& work) {
+                    return runOpening(
+                        [&]() {
+                            if (in)
+                                giveCommand(*in, id);
+                        },
+                        work);
+                };
+                crawl(click, child, inner, depth + 1);
+            }
+        });
+        if (!opened || !follow || next >= buttons.size() || next == before)
+            return;
+    }
+}
+
+} // namespace crawler

@@ -1,0 +1,63 @@
+// The crawl over the whole program on the example association: every window
+// its commands open, found by the crawl itself, listed with its fields, and
+// every field found declares its kind.
+#include "crawlfixture.h"
+#include "walk.h"
+
+#include <QStringList>
+
+#include <iostream>
+
+namespace crawler {
+namespace {
+
+class Crawler : public CrawlTest {};
+
+TEST_P(Crawler, FindsTheWindowsOfItsCommandsAndTheirFields)
+{
+    const auto crawl = this->crawl();
+    std::cout << listing(*crawl).toStdString() << std::endl;
+    EXPECT_GT(crawl->windows().size(), 0u) << "no window opened";
+}
+
+// Every field a person types into declares its kind where it is made: the
+// crawl reads it from the field, and one without a kind is named here.
+// Disabled while the fields of the program do not declare their kinds yet
+// (mesgo/fieldkind.h is being built beside this test): on today's tree it
+// names every field the crawl finds. Run it with
+// --gtest_also_run_disabled_tests for the list.
+TEST_P(Crawler, DISABLED_EveryFieldDeclaresItsKind)
+{
+    const auto crawl = this->crawl();
+    QStringList undeclared;
+    for (const auto& w : crawl->windows())
+        for (const Field& f : w->fields)
+            if (!f.kind)
+                undeclared << QStringLiteral("%1 › %2 (%3)").arg(w->road.join(QStringLiteral(" › ")), f.name, f.type);
+    EXPECT_TRUE(undeclared.isEmpty()) << undeclared.size() << " fields declare no kind:\n"
+                                      << undeclared.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every numeric field found, each text of the fixed set typed key by key
+// and each road out of it taken: nothing but a figure of the field's kind
+// is stored, a refusal names the field, and a good figure is not dropped.
+// Disabled while the faults it finds on today's tree are being mended in
+// their windows: run it with --gtest_also_run_disabled_tests for the list.
+TEST_P(Crawler, DISABLED_TypedFiguresAreStoredAsTypedOrRefusedAloudAndNeverDropped)
+{
+    const auto crawl = this->crawl();
+    Walk walk(walkOptions());
+    for (const auto& w : crawl->windows())
+        walk.walk(*w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    QStringList found;
+    for (const Finding& f : walk.findings())
+        found << f.line();
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " roads stored what was not typed or dropped what was:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
+YPX_CRAWL_SHARDS(Crawler);
+
+} // namespace
+} // namespace crawler

@@ -1,0 +1,136 @@
+#include "fields.h"
+
+#include "mesgo/datefield.h"
+#include "mesgo/digitsfield.h"
+#include "mesgo/numberfield.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+
+namespace crawler {
+
+namespace {
+
+// Rows looked at for a column's editable cells: a grid's columns are alike
+// from row to row, and the example's longest lists are a few dozen rows.
+constexpr int kRowsLookedAt = 60;
+
+QString nameOf(const QWidget* w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    // A widget without a name of its own is named by the nearest named
+    // parent and its class.
+    QString path = QString::fromLatin1(w->metaObject()->className());
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            return p->objectName() + QLatin1Char('/') + path;
+    return path;
+}
+
+QString lineType(const QLineEdit* edit)
+{
+    if (qobject_cast<const mesgo::TNumberField*>(edit))
+        return QStringLiteral("číslo");
+    if (qobject_cast<const mesgo::TDateField*>(edit))
+        return QStringLiteral("dátum");
+    if (qobject_cast<const mesgo::TDigitsField*>(edit))
+        return QStringLiteral("číslice");
+    if (!edit->inputMask().isEmpty())
+        return QStringLiteral("maska");
+    return QStringLiteral("pole");
+}
+
+// The line is a grid's cell editor, open now: the grid's column stands
+// for it.
+bool isCellEditor(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* view = qobject_cast<const QAbstractItemView*>(p))
+            return view->viewport()->isAncestorOf(w);
+    return false;
+}
+
+void addGridColumns(QAbstractItemView* view, std::vector<Field>& fields)
+{
+    if (view->editTriggers() == QAbstractItemView::NoEditTriggers || !view->model())
+        return;
+    const QAbstractItemModel& model = *view->model();
+    const int rows = std::min(model.rowCount(view->rootIndex()), kRowsLookedAt);
+    for (int column = 0; column < model.columnCount(view->rootIndex()); ++column) {
+        bool editable = false;
+        for (int row = 0; row < rows && !editable; ++row)
+            editable = model.flags(model.index(row, column, view->rootIndex())).testFlag(Qt::ItemIsEditable);
+        if (!editable)
+            continue;
+        Field f;
+        f.name = QStringLiteral("%1[%2]").arg(nameOf(view)).arg(column);
+        f.type = QStringLiteral("bunka");
+        f.widget = view;
+        f.column = column;
+        f.kind = mesgo::declaredColumnKind(view, column);
+        fields.push_back(std::move(f));
+    }
+}
+
+} // namespace
+
+QAbstractItemView* Field::grid() const
+{
+    return column >= 0 ? qobject_cast<QAbstractItemView*>(widget.data()) : nullptr;
+}
+
+QWidget* Field::typedInto() const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget.data()))
+        return combo->lineEdit();
+    return widget.data();
+}
+
+std::vector<Field> fieldsOf(QWidget& window)
+{
+    std::vector<Field> fields;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window)
+            continue;
+        if (qobject_cast<QHeaderView*>(w))
+            continue;
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // A combo box's drop-down list is no grid a person types into.
+            if (!qobject_cast<QComboBox*>(view->parentWidget()) && !view->window()->inherits("QComboBoxPrivateContainer"))
+                addGridColumns(view, fields);
+            continue;
+        }
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (spin->isReadOnly())
+                continue;
+            fields.push_back({nameOf(spin), QStringLiteral("číselník"), spin, -1, mesgo::declaredKind(spin)});
+            continue;
+        }
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!edit || edit->isReadOnly() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) || isCellEditor(edit))
+            continue;
+        if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget())) {
+            // An editable combo box: the box is the field, its line what
+            // is typed into; the kind is the box's or its line's.
+            std::optional<Kind> kind = mesgo::declaredKind(combo);
+            if (!kind)
+                kind = mesgo::declaredKind(edit);
+            fields.push_back({nameOf(combo), QStringLiteral("zoznam"), combo, -1, kind});
+            continue;
+        }
+        fields.push_back({nameOf(edit), lineType(edit), edit, -1, mesgo::declaredKind(edit)});
+    }
+    return fields;
+}
+
+QString describeField(const Field& field)
+{
+    return QStringLiteral("%1 (%2): %3")
+        .arg(field.name, field.type, field.kind ? describe(*field.kind) : QStringLiteral("BEZ DRUHU"));
+}
+
+} // namespace crawler

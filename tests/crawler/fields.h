@@ -1,0 +1,43 @@
+#pragma once
+// The fields a person types into, found in a window's live widget tree
+// whether or not any list names them: line edits (the program's number,
+// date, digits and masked fields among them), an editable combo box's line,
+// spin boxes and the editable columns of grids, with the kind each
+// declares.
+#include "kinds.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QAbstractItemView;
+
+namespace crawler {
+
+struct Field {
+    // The field's objectName; a cell: the grid's name and the column.
+    QString name;
+    // What it is: "číslo", "dátum", "číslice", "maska", "pole", "zoznam",
+    // "číselník", "bunka".
+    QString type;
+    // The field, or the grid of a cell.
+    QPointer<QWidget> widget;
+    // The column of a cell; -1 for a field.
+    int column = -1;
+    std::optional<Kind> kind;
+
+    QAbstractItemView* grid() const;
+    // What typing goes into (the line of a combo box or of a spin box).
+    QWidget* typedInto() const;
+};
+
+// Every field of the window itself (not of the windows it holds).
+std::vector<Field> fieldsOf(QWidget& window);
+
+// "Suma (číslo) — číslo: 2 des., ≥ 0, Suma" or "… — BEZ DRUHU".
+QString describeField(const Field& field);
+
+} // namespace crawler

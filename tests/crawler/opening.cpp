@@ -1,0 +1,118 @@
+#include "opening.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QThread>
+#include <QTimer>
+
+namespace crawler {
+
+namespace {
+
+bool isCrawledKind(const QWidget* w)
+{
+    if (!w->isWindow() || !w->isVisible())
+        return false;
+    if (qobject_cast<const QMenu*>(w))
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
+}
+
+// A window shown now that was not shown before: the active modal window
+// first, as it is the one the person works in.
+QWidget* newWindow(const QSet<QWidget*>& before)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !before.contains(modal) && isCrawledKind(modal))
+        return modal;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!before.contains(w) && isCrawledKind(w))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+QSet<QWidget*> shownWindows()
+{
+    QSet<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (isCrawledKind(w))
+            shown.insert(w);
+    return shown;
+}
+
+void letEventsRun()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+bool isQtsOwnWindow(const QWidget& window)
+{
+    // The program names every window of its own.
+    const QString name = QString::fromLatin1(window.metaObject()->className());
+    return name.startsWith(QLatin1Char('Q')) && window.objectName().isEmpty();
+}
+
+QString describeWindow(const QWidget& window)
+{
+    return QStringLiteral("„%1“ (%2, %3)")
+        .arg(window.windowTitle(), window.objectName(), QString::fromLatin1(window.metaObject()->className()));
+}
+
+void closeWindow(QWidget* window)
+{
+    QPointer<QWidget> w = window;
+    if (!w || !w->isVisible())
+        return;
+    w->close();
+    letEventsRun();
+    if (w && w->isVisible())
+        w->hide();
+}
+
+bool runOpening(const std::function<void()>& trigger, const Work& work)
+{
+    const QSet<QWidget*> before = shownWindows();
+    const int outerLoops = QThread::currentThread()->loopLevel();
+    bool found = false;
+    QTimer poll;
+    poll.setInterval(1);
+    auto workOn = [&](QWidget* w) {
+        found = true;
+        QPointer<QWidget> target = w;
+        if (!isQtsOwnWindow(*w))
+            work(*w);
+        closeWindow(target);
+    };
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        QWidget* w = newWindow(before);
+        // A modal window is worked on once its own loop runs: one shown
+        // while it still fills itself in would be found half way.
+        if (!w || (w->isModal() && QThread::currentThread()->loopLevel() <= outerLoops))
+            return;
+        poll.stop();
+        workOn(w);
+    });
+    poll.start();
+    trigger();
+    poll.stop();
+    if (!found) {
+        letEventsRun();
+        if (QWidget* w = newWindow(before))
+            workOn(w);
+    }
+    return found;
+}
+
+void runClosingWhatOpens(const std::function<void()>& trigger)
+{
+    runOpening(trigger, [](QWidget&) {});
+}
+
+} // namespace crawler

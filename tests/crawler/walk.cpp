@@ -1,0 +1,567 @@
+#include "walk.h"
+
+#include "common/ui/filedialogs.h"
+#include "mesgo/numbercelldelegate.h"
+#include "mesgo/numberfield.h"
+#include "mesgo/scripteddialogs.h"
+#include "testsupport/widgets/bringforward.h"
+#include "testsupport/widgets/typetext.h"
+
+#include "common/ui/buttongroup.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace crawler {
+
+namespace {
+
+enum class RoadKind { Button, Choice, Page, Row, CloseBox, Escape };
+
+QString numberText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A figure with one decimal more than the field holds: refused, never
+// rounded or cut without a word.
+QString oneDecimalTooMany(const numinput::Limits& limits)
+{
+    return numberText(6.0 + 5.0 * std::pow(10.0, -(limits.decimals + 1)), limits.decimals + 1);
+}
+
+Field* findField(std::vector<Field>& fields, const QString& name)
+{
+    for (Field& f : fields)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+// What kind of figure the field takes: its declared kind, else what the
+// program's own number field says of itself.
+std::optional<numinput::Limits> numberLimits(const Field& field)
+{
+    if (field.kind)
+        return field.kind->type == Kind::Type::Number ? std::optional(field.kind->limits) : std::nullopt;
+    if (auto* number = qobject_cast<mesgo::TNumberField*>(field.widget.data()))
+        return number->limits();
+    if (field.type == QLatin1String("číselník"))
+        return numinput::wholeNumber(9);
+    // Until every field declares its kind, a field that holds a figure now
+    // (or a grid's column the program's number delegate describes) is
+    // walked as one of that many places, so that the walk reaches the
+    // fields no list names on a tree without the declarations too.
+    if (QAbstractItemView* view = field.grid()) {
+        auto* delegate = qobject_cast<TNumberCellDelegate*>(view->itemDelegateForColumn(field.column));
+        if (!delegate)
+            delegate = qobject_cast<TNumberCellDelegate*>(view->itemDelegate());
+        if (!delegate)
+            return std::nullopt;
+        for (int decimals : {4, 3, 2, 1, 0})
+            if (delegate->takes(field.column, numberText(12.0 + 0.5 * (decimals > 0), decimals)))
+                return numinput::Limits{.decimals = decimals};
+        return std::nullopt;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(field.typedInto()); edit && edit->inputMask().isEmpty()) {
+        static const QRegularExpression figure(QStringLiteral("^\\s*-?\\d+(?:[,.](\\d+))?\\s*$"));
+        const QRegularExpressionMatch m = figure.match(edit->text());
+        if (m.hasMatch())
+            return numinput::Limits{.decimals = int(m.captured(1).size())};
+    }
+    return std::nullopt;
+}
+
+// The first editable row of the cell's column from the current row on.
+QModelIndex editableCell(QAbstractItemView& view, int column)
+{
+    QAbstractItemModel* model = view.model();
+    const int current = view.currentIndex().isValid() ? view.currentIndex().row() : 0;
+    for (int i = 0; i < model->rowCount(view.rootIndex()); ++i) {
+        const QModelIndex index = model->index((current + i) % model->rowCount(view.rootIndex()), column, view.rootIndex());
+        if (model->flags(index).testFlag(Qt::ItemIsEditable))
+            return index;
+    }
+    return {};
+}
+
+QLineEdit* openEditor(QAbstractItemView& view)
+{
+    for (QLineEdit* e : view.viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+// The shown text holds the typed figure, written with its places perhaps
+// ("140,5" as "140,5000").
+bool sameFigure(QString shown, QString typed)
+{
+    shown.remove(QLatin1Char(' '));
+    shown.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (shown == typed)
+        return true;
+    if (!shown.startsWith(typed))
+        return false;
+    const QString rest = shown.mid(typed.size());
+    for (QChar c : rest)
+        if (c != QLatin1Char('0') && c != QLatin1Char(','))
+            return false;
+    return true;
+}
+
+// What the field shows now; for a cell the text in its open editor, else
+// the cell's.
+QString shownText(const Field& field, const QModelIndex& cell)
+{
+    if (QAbstractItemView* view = field.grid()) {
+        if (QLineEdit* editor = openEditor(*view))
+            return editor->text();
+        return cell.isValid() ? cell.data(Qt::DisplayRole).toString() : QString();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(field.typedInto()))
+        return edit->text();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field.widget.data()))
+        return spin->text();
+    return {};
+}
+
+void clickItem(TButtonGroup& group, int index)
+{
+    const QPoint at = group.itemRect(index).center();
+    QTest::mousePress(&group, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&group, Qt::LeftButton, Qt::NoModifier, at);
+    letEventsRun();
+}
+
+// Brings the field where a person sees it: its stack's or tabs' page
+// forward, else the page a button group of the window shows it on.
+void reach(QWidget& window, QWidget* field)
+{
+    fixtures::bringForward(field);
+    if (field->isVisible())
+        return;
+    for (TButtonGroup* group : window.findChildren<TButtonGroup*>()) {
+        if (group->window() != &window || !group->isVisible())
+            continue;
+        for (int i = 0; i < group->items().size() && !field->isVisible(); ++i)
+            if (i != group->itemIndex())
+                clickItem(*group, i);
+        if (field->isVisible())
+            return;
+    }
+}
+
+} // namespace
+
+QString Finding::line() const
+{
+    return QStringLiteral("%1 › %2: „%3“, %4: %5").arg(window, field, typed, road, what);
+}
+
+QStringList badFigures()
+{
+    return {QStringLiteral("2,5x"), QStringLiteral("66,9 m2"), QStringLiteral("-5"), QStringLiteral("1.250"),
+            QString(), QStringLiteral("99999999999")};
+}
+
+QStringList badTexts(int maxLength)
+{
+    return {QString(maxLength + 1, QLatin1Char('a')), QStringLiteral("Ωmega ø")};
+}
+
+struct Walk::Road {
+    RoadKind kind;
+    ButtonId button;
+    QString view;
+    int row = -1;
+    QString name() const
+    {
+        switch (kind) {
+        case RoadKind::Button:
+            return QStringLiteral("klik na %1").arg(button.name);
+        case RoadKind::Choice:
+            return QStringLiteral("klik na voľbu %1").arg(button.name);
+        case RoadKind::Page:
+            return QStringLiteral("klik na položku %1 v %2").arg(row + 1).arg(view);
+        case RoadKind::Row:
+            return QStringLiteral("klik na riadok %1 v %2").arg(row + 1).arg(view);
+        case RoadKind::CloseBox:
+            return QStringLiteral("zatváracie tlačidlo okna");
+        case RoadKind::Escape:
+            return QStringLiteral("Esc");
+        }
+        return {};
+    }
+};
+
+struct Walk::Step {
+    // Empty: nothing typed, the road alone taken, to tell whether it
+    // changes what the program holds by itself.
+    QString field;
+    QString typed;
+    // The typed text is one figure of the field's kind.
+    bool good = false;
+    std::size_t road = 0;
+    // The text the field held as the window opened, typed again.
+    bool own = false;
+};
+
+Walk::Walk(WalkOptions options) : options_(std::move(options)) {}
+
+std::vector<Walk::Step> Walk::stepsFor(QWidget& window)
+{
+    std::vector<Step> steps;
+    for (const Field& f : fieldsOf(window)) {
+        const std::optional<numinput::Limits> limits = numberLimits(f);
+        QStringList texts;
+        QString good;
+        if (limits && options_.numbers) {
+            texts = badFigures();
+            texts << oneDecimalTooMany(*limits);
+            good = goodFigure(*limits);
+            // A field that takes an empty text as a figure, or a unit
+            // after one, takes those texts too.
+            if (limits->empty)
+                texts.removeAll(QString());
+            if (limits->unit == numinput::Unit::SquareMetres)
+                texts.removeAll(QStringLiteral("66,9 m2"));
+            if (limits->negative)
+                texts.removeAll(QStringLiteral("-5"));
+            texts << good;
+        } else if (!limits && options_.texts && f.kind && f.kind->type == Kind::Type::Text) {
+            texts = badTexts(f.kind->maxLength);
+            // A line that takes no more than the file holds cuts a longer
+            // text as it is typed, where the person sees it.
+            if (auto* edit = qobject_cast<QLineEdit*>(f.typedInto()); edit && edit->maxLength() <= f.kind->maxLength)
+                texts.removeFirst();
+        } else {
+            continue;
+        }
+        ++fields_;
+        // The field's own text typed again first: what a road changes
+        // then is the window's own doing, not the typing's.
+        QString ownText = shownText(f, {});
+        if (QAbstractItemView* view = f.grid())
+            ownText = editableCell(*view, f.column).data(Qt::EditRole).toString();
+        Step own{f.name, ownText, false, 0};
+        own.own = true;
+        steps.push_back(own);
+        for (const QString& t : texts)
+            steps.push_back({f.name, t, t == good && !good.isEmpty(), 0});
+    }
+    // Each road first taken with nothing typed.
+    if (!steps.empty())
+        steps.insert(steps.begin(), Step{QString(), QString(), false, 0});
+    return steps;
+}
+
+void Walk::walk(const FoundWindow& found)
+{
+    // The steps are read from the window as it shows: a window made anew
+    // at each opening has other widgets than the crawl found.
+    std::vector<Step> steps;
+    bool prepared = false;
+    changesByItself_.clear();
+    changesByOwnText_.clear();
+
+    std::vector<Road> roads;
+    std::size_t next = 0;
+    std::size_t road = 0;
+    for (int opening = 0; !prepared || next < steps.size(); ++opening) {
+        const std::size_t before = next * 1000 + road;
+        const bool opened = found.open([&](QWidget& window) {
+            if (!prepared) {
+                prepared = true;
+                steps = stepsFor(window);
+            }
+            if (steps.empty())
+                return;
+            if (roads.empty()) {
+                for (const ButtonId& id : buttonIds(window))
+                    roads.push_back({RoadKind::Button, id, {}, -1});
+                for (QRadioButton* choice : window.findChildren<QRadioButton*>())
+                    if (choice->window() == &window && !choice->objectName().isEmpty())
+                        roads.push_back({RoadKind::Choice, {choice->objectName(), 0}, {}, -1});
+                for (TButtonGroup* group : window.findChildren<TButtonGroup*>())
+                    if (group->window() == &window && !group->objectName().isEmpty())
+                        for (int i = 0; i < group->items().size(); ++i)
+                            roads.push_back({RoadKind::Page, {}, group->objectName(), i});
+                for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+                    if (view->window() != &window || !view->isVisible() || view->objectName().isEmpty()
+                        || !view->model() || qobject_cast<QHeaderView*>(view))
+                        continue;
+                    const int current = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+                    int taken = 0;
+                    for (int r = 0; r < view->model()->rowCount(view->rootIndex()) && taken < options_.rowsPerList; ++r)
+                        if (r != current) {
+                            roads.push_back({RoadKind::Row, {}, view->objectName(), r});
+                            ++taken;
+                        }
+                }
+                if (!found.main) {
+                    roads.push_back({RoadKind::CloseBox, {}, {}, -1});
+                    roads.push_back({RoadKind::Escape, {}, {}, -1});
+                }
+            }
+            QPointer<QWidget> here = &window;
+            const QString fieldAtOpening = next < steps.size() ? steps[next].field : QString();
+            // Another field gets a window opened anew: what was typed into
+            // the last one and left there must not reach the next road.
+            while (here && here->isVisible() && next < steps.size() && !changed_
+                   && steps[next].field == fieldAtOpening) {
+                Step s = steps[next];
+                s.road = road;
+                if (++road == roads.size()) {
+                    road = 0;
+                    ++next;
+                }
+                step(window, found, s, roads);
+            }
+        });
+        if (changed_) {
+            changed_ = false;
+            options_.backToExample();
+        }
+        if (prepared && steps.empty())
+            return;
+        if (!opened || next * 1000 + road == before) {
+            notWalked_ << QStringLiteral("%1: okno sa znovu neotvorilo").arg(found.road.join(QStringLiteral(" › ")));
+            return;
+        }
+    }
+}
+
+bool Walk::takeRoad(QWidget& window, const Road& road, bool* cancel)
+{
+    switch (road.kind) {
+    case RoadKind::Button:
+        return giveCommand(window, road.button, cancel);
+    case RoadKind::Choice: {
+        auto* b = window.findChild<QRadioButton*>(road.button.name);
+        if (!b || !b->isVisible() || !b->isEnabled() || b->isChecked())
+            return false;
+        clickButton(*b);
+        return true;
+    }
+    case RoadKind::Page: {
+        auto* group = window.findChild<TButtonGroup*>(road.view);
+        if (!group || !group->isVisible() || !group->isEnabled() || group->itemIndex() == road.row)
+            return false;
+        clickItem(*group, road.row);
+        return true;
+    }
+    case RoadKind::Row: {
+        auto* view = window.findChild<QAbstractItemView*>(road.view);
+        if (!view || !view->isVisible() || !view->model() || road.row >= view->model()->rowCount(view->rootIndex()))
+            return false;
+        const QModelIndex index = view->model()->index(road.row, 0, view->rootIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        letEventsRun();
+        return true;
+    }
+    case RoadKind::CloseBox:
+        window.close();
+        letEventsRun();
+        return true;
+    case RoadKind::Escape:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+        letEventsRun();
+        return true;
+    }
+    return false;
+}
+
+void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const std::vector<Road>& roads)
+{
+    if (s.field.isEmpty()) {
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answerBy([](const mesgo::ShownDialog& d) {
+            return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+        });
+        filedialogs::Scripted files;
+        const HeldState before = options_.state();
+        bool taken = false;
+        runClosingWhatOpens([&]() { taken = takeRoad(window, roads[s.road], nullptr); });
+        const HeldState after = options_.state();
+        if (taken && !(after == before)) {
+            changesByItself_[s.road] = after;
+            changed_ = true;
+            notWalked_ << QStringLiteral("%1: %2 mení údaje aj bez písania, zmeny po nej sa porovnávajú s tým")
+                              .arg(found.road.join(QStringLiteral(" › ")), roads[s.road].name());
+        }
+        return;
+    }
+    std::vector<Field> fields = fieldsOf(window);
+    Field* field = findField(fields, s.field);
+    const Road& road = roads[s.road];
+    const QString where = found.road.join(QStringLiteral(" › "));
+    if (!field || !field->widget) {
+        notWalked_ << QStringLiteral("%1 › %2: pole sa nenašlo").arg(where, s.field);
+        return;
+    }
+    QPointer<QWidget> fieldWidgetAtStart = field->widget;
+    runClosingWhatOpens([&]() { reach(window, fieldWidgetAtStart); });
+    if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
+        if (s.road == 0 && s.typed == badFigures().front())
+            notWalked_ << QStringLiteral("%1 › %2: pole nie je prístupné").arg(where, s.field);
+        return;
+    }
+
+    mesgo::ScriptedDialogs dialogs;
+    // A person who reads each question presses Enter.
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    filedialogs::Scripted files;
+    const HeldState before = options_.state();
+
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window, 200);
+    QModelIndex cell;
+    bool typed = true;
+    runClosingWhatOpens([&]() {
+        if (QAbstractItemView* view = field->grid()) {
+            cell = editableCell(*view, field->column);
+            if (!cell.isValid()) {
+                typed = false;
+                return;
+            }
+            view->scrollTo(cell);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+            view->setCurrentIndex(cell);
+            QTest::keyClick(view, Qt::Key_F2);
+            QLineEdit* editor = openEditor(*view);
+            if (!editor) {
+                typed = false;
+                return;
+            }
+            editor->selectAll();
+            fixtures::typeText(editor, s.typed);
+        } else if (s.typed.isEmpty()) {
+            fixtures::clickEmptyAndType(field->typedInto(), s.typed);
+        } else {
+            fixtures::clickAndTypeOver(field->typedInto(), s.typed);
+        }
+    });
+    if (!typed) {
+        notWalked_ << QStringLiteral("%1 › %2: bunka sa nedá otvoriť").arg(where, s.field);
+        return;
+    }
+    QPointer<QWidget> here = &window;
+    QPointer<QWidget> fieldWidget = field->widget;
+    int pageBefore = -1;
+    if (road.kind == RoadKind::Page)
+        if (auto* group = window.findChild<TButtonGroup*>(road.view))
+            pageBefore = group->itemIndex();
+    bool cancel = false;
+    bool taken = false;
+    QPersistentModelIndex wasCell = cell;
+    runClosingWhatOpens([&]() { taken = takeRoad(window, road, &cancel); });
+    if (!taken)
+        return;
+    ++roads_;
+    const HeldState after = options_.state();
+    const bool changed = !(after == before);
+    const bool open = here && here->isVisible();
+    bool named = false;
+    bool asked = false;
+    const QString fieldName = field && field->kind ? field->kind->name : QString();
+    for (const mesgo::ShownDialog& d : dialogs.shown()) {
+        named = named || d.text.contains(QStringLiteral("„%1“").arg(s.typed))
+             || (!fieldName.isEmpty() && d.text.contains(fieldName));
+        asked = asked || d.enter.has_value();
+    }
+    QStringList messages;
+    for (const mesgo::ShownDialog& d : dialogs.shown())
+        messages << d.text.left(120);
+    const QString told = messages.isEmpty() ? QStringLiteral("bez správy")
+                                            : QStringLiteral("správy: ") + messages.join(QStringLiteral(" | "));
+    auto find = [&](const QString& what) {
+        findings_.push_back({where, s.field, s.typed, road.name(), what + QStringLiteral(" (") + told + QLatin1Char(')')});
+    };
+    const auto ownKey = std::make_pair(s.field, s.road);
+    if (s.own) {
+        if (changed)
+            changesByOwnText_[ownKey] = after;
+    } else if (changed && changesByOwnText_.count(ownKey)) {
+        // The road changes what the program holds with the field's own
+        // text too (the window stores all its fields): a text that is no
+        // figure must change nothing more, and be refused aloud.
+        if (!s.good && !(after == changesByOwnText_[ownKey]))
+            find(QStringLiteral("zmenilo %1 inak ako s pôvodným textom poľa, hoci text nie je hodnotou druhu poľa")
+                     .arg(whatDiffers(before, after)));
+        else if (!s.good && !named && !asked)
+            find(QStringLiteral("uložilo to isté ako s pôvodným textom: napísaný text zahodený bez slova"));
+    } else if (changed && changesByItself_.count(s.road)) {
+        // The road changes what the program holds by itself (a payment
+        // recorded with the amount it proposes): what it changes with a
+        // text typed that is no figure is compared with that.
+        if (!s.good && after == changesByItself_[s.road] && !named && !asked)
+            find(QStringLiteral("uložilo to isté ako bez písania: napísaný text zahodený bez slova"));
+        else if (!s.good && !(after == changesByItself_[s.road]))
+            find(QStringLiteral("zmenilo %1 inak ako bez písania, hoci text nie je hodnotou druhu poľa")
+                     .arg(whatDiffers(before, after)));
+    } else if (changed && !s.good) {
+        find(QStringLiteral("zmenilo %1, hoci text nie je hodnotou druhu poľa").arg(whatDiffers(before, after)));
+    } else if (!s.good && !s.own && open && fieldWidget && !named && !asked) {
+        // A refused text stays where it was typed, or is refused aloud.
+        std::vector<Field> now = fieldsOf(*here);
+        if (Field* f = findField(now, s.field); f && f->widget && f->widget->isVisible()) {
+            const QString shown = shownText(*f, wasCell);
+            // Esc in a grid's open cell gives up its typing, as a
+            // person expects of it.
+            if (shown != s.typed && !(s.typed.isEmpty() && shown.trimmed().isEmpty())
+                && road.kind != RoadKind::Button && !(f->grid() && road.kind == RoadKind::Escape))
+                find(QStringLiteral("pole ukazuje „%1“ namiesto napísaného, bez slova").arg(shown));
+        }
+    } else if (s.good && !changed && !asked && !cancel && !open) {
+        find(QStringLiteral("okno sa zavrelo, napísané číslo sa neuložilo ani sa nepýtalo"));
+    } else if (s.good && !changed && !asked && open && road.kind == RoadKind::Page && pageBefore >= 0) {
+        // Another page of a button group chosen (another medium, another
+        // month): back on the page it was typed on, the figure is still
+        // there, or it was stored or asked about.
+        auto* group = here->findChild<TButtonGroup*>(road.view);
+        if (group && group->itemIndex() != pageBefore) {
+            runClosingWhatOpens([&]() { clickItem(*group, pageBefore); });
+            std::vector<Field> now = here ? fieldsOf(*here) : std::vector<Field>{};
+            Field* f = findField(now, s.field);
+            const bool askedNow = std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
+                                              [](const mesgo::ShownDialog& d) { return d.enter.has_value(); });
+            if (f && f->widget && f->widget->isVisible() && !askedNow && options_.state() == before) {
+                const QString shown = shownText(*f, wasCell);
+                if (!sameFigure(shown, s.typed))
+                    find(QStringLiteral("po návrate pole ukazuje „%1“: napísané číslo zahodené bez otázky").arg(shown));
+            }
+        }
+    }
+    if (changed)
+        changed_ = true;
+}
+
+QString walkReport(const Walk& walk)
+{
+    QStringList lines;
+    for (const Finding& f : walk.findings())
+        lines << QStringLiteral("NÁLEZ: ") + f.line();
+    for (const QString& n : walk.notWalked())
+        lines << QStringLiteral("neprejdené: ") + n;
+    lines << QStringLiteral("%1 polí, %2 ciest, %3 nálezov").arg(walk.fieldsWalked()).arg(walk.roadsTaken()).arg(walk.findings().size());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace crawler
