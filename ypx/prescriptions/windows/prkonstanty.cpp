@@ -9,6 +9,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
@@ -287,6 +288,7 @@ void TPrKonstanty::buildControls()
     connect(Paste, &QAction::triggered, this, [this]() { pasteBtClick(); }); // reads nothing typed: pastes over
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); }); // reads nothing typed: closes
+    mesgo::readsNothingTyped(ButtonStorno);
     // not a derived figure: "Použiť" enabled by a cell typed
     connect(TabKonstanty, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
         if (!takingOver_)
