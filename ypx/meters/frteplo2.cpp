@@ -1,6 +1,8 @@
 #include "ypx/meters/frteplo2.h"
 
 #include "common/platform/fonts.h"
+#include "common/text/numberinput.h"
+#include "mesgo/fieldkind.h"
 #include "ypx/meters/heatgriddelegates.h"
 #include "ypx/meters/heatpricerows.h"
 #include "ypx/meters/metergrid.h"
@@ -79,6 +81,13 @@ TFrTeplo2::TFrTeplo2(QWidget* parent) : QWidget(parent)
     Suma = new QLineEdit(PanelAdd);
     Suma->setObjectName(QStringLiteral("Suma"));
     Suma->setMaxLength(255);
+    {
+        // A heat price goes into the price grid as typed, read there as a
+        // price: never below 0.
+        numinput::Limits price = numinput::anyAmount();
+        price.negative = false;
+        mesgo::declareKind(Suma, mesgo::numberKind(QStringLiteral("Cena tepla"), price));
+    }
     CBfs = new QComboBox(PanelAdd);
     CBfs->setObjectName(QStringLiteral("CBfs"));
     for (QComboBox* box : {ObdobieOd, ObdobieDo})
