@@ -1,6 +1,20 @@
 # Fails when a window goes around its one settling step (mesgo/settling.h).
 # Run as a test: cmake -DSOURCE_DIR=<top> -P CheckSettling.cmake
 #
+# The application object itself settles every command a person gives
+# before it runs (mesgo/commandgate.h): a press on any button, whatever
+# signal it is wired by (clicked, pressed, released, toggled, a button
+# group's), a menu's item, a shortcut, Enter, a double-click on a row, in a
+# window that calls nothing of mesgo too; mesgo/tests/commandgate_test.cpp
+# plants commands wired around it and fails when one runs on a refused
+# text. This check reads lines, so it cannot see those roads; it keeps what
+# the gate cannot: a leave signal's work registered as a settling step (1.,
+# 4.), so that the gate's settling runs it; the mechanism's own steps left
+# to it (2.); and each command of a window that settles said to be one
+# (3., 5.), so that a command the program gives itself (a click() in code)
+# settles too and a command that reads nothing typed says so where it is
+# wired.
+#
 # 1. What a window does when a field is left (editingFinished, a cell's
 #    itemChanged or commit, a timer that runs a lookup after typing, a
 #    focus-out, and every signal of the program's own fields and grids, 4.)

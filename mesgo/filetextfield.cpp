@@ -1,5 +1,7 @@
 #include "mesgo/filetextfield.h"
 
+#include "mesgo/fieldkind.h"
+
 #include "mesgo/mesgo.h"
 #include "mesgo/refusedmark.h"
 
@@ -261,30 +263,57 @@ private:
 
 } // namespace
 
+namespace {
+
+// A field that holds a file's text says so, with the file's limit, unless
+// its window said more of it; it is named as its window named it, until
+// the window says a name.
+void declareFileText(QWidget* field, int maxLength)
+{
+    std::optional<FieldKind> said = declaredKind(field);
+    if (!said) {
+        declareKind(field, textKind(field->objectName(), maxLength));
+    } else if (said->type == FieldKind::Type::Text && said->maxLength > maxLength) {
+        said->maxLength = maxLength;
+        declareKind(field, *said);
+    }
+}
+
+} // namespace
+
 void holdFileText(QLineEdit* field, int maxLength)
 {
     holdLine(field, {field}, maxLength);
+    declareFileText(field, maxLength);
 }
 
 void holdFileText(QComboBox* box, int maxLength)
 {
     // The box takes the focus for its line edit, and gets its focus-out.
     holdLine(box->lineEdit(), {box->lineEdit(), box}, maxLength);
+    declareFileText(box, maxLength);
 }
 
 void holdFileText(QAbstractItemView* grid, const QList<int>& columns, int maxLength)
 {
     new TCellEditorWatch(grid, columns, maxLength);
+    for (int column : columns)
+        if (!declaredColumnKind(grid, column)) {
+            const QVariant heading = grid->model() ? grid->model()->headerData(column, Qt::Horizontal) : QVariant();
+            declareColumnKind(grid, column, textKind(heading.toString(), maxLength));
+        }
 }
 
 void holdFileLines(QTextEdit* note, int maxLineLength)
 {
     holdNote(note, maxLineLength);
+    declareFileText(note, maxLineLength);
 }
 
 void holdFileLines(QPlainTextEdit* note, int maxLineLength)
 {
     holdNote(note, maxLineLength);
+    declareFileText(note, maxLineLength);
 }
 
 } // namespace mesgo

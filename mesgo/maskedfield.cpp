@@ -107,9 +107,10 @@ private:
 void holdMask(QLineEdit* edit, const QString& fieldName, const QString& consequence)
 {
     edit->installEventFilter(new MaskWatch(edit, fieldName, consequence));
-    // A field whose window said more of it (a figure in its places) keeps
-    // that; else it is a text of the mask's places.
-    if (!declaredKind(edit)) {
+    // A field whose window said it holds a figure in its places keeps
+    // that; else it is a text of the mask's places, named as its messages
+    // name it.
+    if (const std::optional<FieldKind> said = declaredKind(edit); !said || said->type == FieldKind::Type::Text) {
         int typedPlaces = 0;
         for (const MaskPlace& place : places(edit->inputMask()))
             typedPlaces += place.input ? 1 : 0;

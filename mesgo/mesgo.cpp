@@ -4,6 +4,7 @@
 #include "common/time/tdatetime.h"
 #include "common/time/typeddate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/placement.h"
 #include "mesgo/questioncancel.h"
@@ -193,7 +194,7 @@ TDateMemo DateMemoDlg(const QString& heading, const QString& memoLabel, const QS
     layout->addWidget(plainLabel(memoLabel, &dialog));
     auto* note = new QLineEdit(memo, &dialog);
     note->setObjectName(QStringLiteral("EPoznamka"));
-    note->setMaxLength(kMaxText);
+    mesgo::declareText(note, QStringLiteral("Poznámka"), kMaxText);
     layout->addWidget(note);
     QDialogButtonBox* buttons = okCancel(&dialog);
     // OK takes only a date: a text that is no date or none is refused.

@@ -4,7 +4,27 @@
 #include "mesgo/numberfield.h"
 #include "mesgo/settling.h"
 
+#include "mesgo/refusedmark.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The cell an editor edits, kept on it as it is made.
+constexpr const char* kEditedCell = "mesgoEditedCell";
+
+QModelIndex editedCell(const QObject* editor)
+{
+    return editor->property(kEditedCell).value<QPersistentModelIndex>();
+}
+
+} // namespace
 
 numinput::Limits wholeCell(int digits, std::optional<double> minimum, std::optional<double> maximum)
 {
@@ -51,24 +71,99 @@ std::optional<double> TNumberCellDelegate::value(int column, const QString& text
     return numinput::readWritten(text, found->second.limits).value;
 }
 
-void TNumberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+const TCellNumber* TNumberCellDelegate::numberOf(const QModelIndex& index) const
 {
     const auto found = columns_.find(index.column());
+    return found == columns_.end() ? nullptr : &found->second;
+}
+
+QString TNumberCellDelegate::cellName(const QModelIndex&, const TCellNumber& number) const
+{
+    return number.fieldName;
+}
+
+QWidget* TNumberCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor)
+        editor->setProperty(kEditedCell, QVariant::fromValue(QPersistentModelIndex(index)));
+    return editor;
+}
+
+void TNumberCellDelegate::refuse(QWidget* editor, const QModelIndex& index, const TCellNumber& number,
+                                 const QString& typed) const
+{
+    editor->setProperty(mesgo::kCellRefused, true);
+    mesgo::readNumber(cellName(index, number), typed, number.limits);
+    mesgo::markRefused(editor, true);
+    // A view closes the cell after a refused commit on its own ways (the
+    // focus gone elsewhere, another cell made current): the cell is opened
+    // again with the text typed, so that nothing typed goes without a word.
+    auto* view = qobject_cast<QAbstractItemView*>(editor->parentWidget() ? editor->parentWidget()->parentWidget()
+                                                                          : nullptr);
+    if (!view)
+        return;
+    const QPointer<QWidget> open(editor);
+    const QPersistentModelIndex cell(index);
+    QTimer::singleShot(0, view, [view, open, cell, typed] {
+        if ((open && open->isVisible()) || !cell.isValid() || !view->isVisible() || !view->isEnabled())
+            return;
+        // A cell opened meanwhile (the person typing on elsewhere in the
+        // grid) is left to the person.
+        for (auto* line : view->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible() && line != open)
+                return;
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        for (auto* line : view->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible() && line != open && editedCell(line) == QModelIndex(cell)) {
+                line->setText(typed);
+                line->selectAll();
+                line->setFocus();
+                mesgo::markRefused(line, true);
+            }
+    });
+}
+
+bool TNumberCellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* line = qobject_cast<QLineEdit*>(object);
+    if (line && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // not a command: Enter and Tab take the cell, as leaving it does
+        const bool takes = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        const QModelIndex index = editedCell(line);
+        const TCellNumber* number = index.isValid() ? numberOf(index) : nullptr;
+        if (takes && number && !number->alsoTaken.contains(line->text().trimmed())
+            && !numinput::read(line->text(), number->limits).ok()) {
+            line->setProperty(mesgo::kCellRefused, true);
+            mesgo::readNumber(cellName(index, *number), line->text().trimmed(), number->limits);
+            mesgo::markRefused(line, true);
+            line->selectAll();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void TNumberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const TCellNumber* number = numberOf(index);
     auto* line = qobject_cast<QLineEdit*>(editor);
-    if (found == columns_.end() || !line) {
+    if (!number || !line) {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    const TCellNumber& number = found->second;
     const QString typed = line->text().trimmed();
-    if (number.alsoTaken.contains(typed)) {
+    if (number->alsoTaken.contains(typed)) {
         model->setData(index, typed, Qt::EditRole);
         return;
     }
     // The view does not watch the editor while its text is committed, so
     // the message can be shown here; the cell keeps its old text.
-    if (!mesgo::readNumber(number.fieldName, typed, number.limits)) {
-        editor->setProperty(mesgo::kCellRefused, true);
+    if (!numinput::read(typed, number->limits).ok()) {
+        refuse(editor, index, *number, typed);
         return;
     }
     model->setData(index, typed, Qt::EditRole);

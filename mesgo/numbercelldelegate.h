@@ -2,9 +2,11 @@
 // A number typed into a grid's cell is read as every typed number of the
 // program is: against what the cell holds (whole or decimal, sign, digits,
 // bounds). A text the cell cannot hold is refused where it is typed, with a
-// message that names the column, and the cell keeps what it held, so no
-// letter ever becomes 0 on its way into the data. The grids' drawing
-// delegates derive from this one.
+// message that names the column: the cell keeps what it held, so no letter
+// ever becomes 0 on its way into the data, and it stays open with the text
+// typed (opened again where the view closed it), to be put right or
+// dropped with Esc, so that no typed work is lost without a word. The
+// grids' drawing delegates derive from this one.
 #include "common/text/numberinput.h"
 
 #include <QStringList>
@@ -38,6 +40,8 @@ public:
     // description takes any text.
     void setNumberColumn(int column, const TCellNumber& number);
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
     // The cell's text is one the column takes (an allowed empty text too).
@@ -48,6 +52,21 @@ public:
     // description.
     std::optional<double> value(int column, const QString& text) const;
 
+protected:
+    // The cell's name in its message; the column's own by default (a grid
+    // whose rows name their parts says which part).
+    virtual QString cellName(const QModelIndex& index, const TCellNumber& number) const;
+    // Tab, Enter or Esc in an open cell: a text the cell refuses keeps it
+    // open with its message, before the view would close it.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
+    // The column's description of the cell an editor edits; nullptr for a
+    // column that takes any text.
+    const TCellNumber* numberOf(const QModelIndex& index) const;
+    // Refuses `typed` with the message naming the cell, marks the editor and
+    // opens the cell again with the text where the view closes it.
+    void refuse(QWidget* editor, const QModelIndex& index, const TCellNumber& number, const QString& typed) const;
+
     std::map<int, TCellNumber> columns_;
 };

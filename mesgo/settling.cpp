@@ -1,5 +1,8 @@
 #include "mesgo/settling.h"
 
+#include "mesgo/fieldkind.h"
+#include "mesgo/mesgo.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -33,31 +36,116 @@ void addSettleStep(QWidget* window, SettleStep step)
         stepsOf(window)->steps.push_back(std::move(step));
 }
 
+namespace {
+
+// Every step registered in `top`'s window, in the order registered.
+bool runSteps(QWidget* top)
+{
+    if (!top)
+        return true;
+    // A page or frame not shown in the window holds nothing the command
+    // reads now.
+    std::vector<QPointer<TSettleSteps>> registered;
+    for (QObject* object : top->findChildren<QObject*>())
+        if (auto* steps = dynamic_cast<TSettleSteps*>(object))
+            registered.push_back(steps);
+    for (const QPointer<TSettleSteps>& steps : registered) {
+        if (!steps)
+            continue;
+        auto* owner = static_cast<QWidget*>(steps->parent());
+        if (owner != top && !owner->isVisibleTo(top))
+            continue;
+        const std::vector<SettleStep> each = steps->steps;
+        for (const SettleStep& step : each)
+            if (!step())
+                return false;
+    }
+    return true;
+}
+
+// The item view whose viewport holds `editor`, an open cell's editor.
+QAbstractItemView* viewEditedBy(QWidget* editor)
+{
+    for (QWidget* up = editor ? editor->parentWidget() : nullptr; up; up = up->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(up))
+            if (view->viewport()->isAncestorOf(editor))
+                return view;
+    return nullptr;
+}
+
+// The view's own commit of the editor: the delegate reads the text as the
+// cell's kind and refuses, with its message, what the cell cannot hold;
+// the cell then stays open with the text, and the command stops.
+bool commitEditor(QAbstractItemView* view, QWidget* editor)
+{
+    while (editor->parentWidget() != view->viewport())
+        editor = editor->parentWidget();
+    editor->setProperty(kCellRefused, false);
+    QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    if (editor->property(kCellRefused).toBool())
+        return false;
+    QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    return true;
+}
+
+// A plain line the window reads as a figure of its declared kind when a
+// command runs (fieldkind.h): a text typed there that is no such figure is
+// refused as a typed field refuses it, naming the field, before anything
+// the window does on settling (a lookup that greys the command) could make
+// the command vanish without a word. An empty line, and a masked one, are
+// the window's own to read.
+bool holdsItsKind(QWidget* field)
+{
+    auto* line = qobject_cast<QLineEdit*>(field);
+    if (!line || qobject_cast<TTypedField*>(line) || !line->isVisible() || !line->isEnabled() || line->isReadOnly()
+        || !line->inputMask().isEmpty() || line->text().trimmed().isEmpty())
+        return true;
+    const std::optional<FieldKind> kind = declaredKind(line);
+    if (!kind || kind->type != FieldKind::Type::Number)
+        return true;
+    const numinput::Reading reading = numinput::read(line->text(), kind->limits);
+    if (reading.ok())
+        return true;
+    MyMessage(QStringLiteral("Chyba"), numinput::refusal(kind->name, line->text(), kind->limits, reading.problem),
+              kNotice);
+    line->setFocus();
+    line->selectAll();
+    return false;
+}
+
+} // namespace
+
 bool settle(QWidget* window, const std::function<bool()>& confirm)
 {
     QWidget* top = window ? window->window() : nullptr;
-    return settled([&] {
-        if (top) {
-            // A page or frame not shown in the window holds nothing the
-            // command reads now.
-            std::vector<QPointer<TSettleSteps>> registered;
-            for (QObject* object : top->findChildren<QObject*>())
-                if (auto* steps = dynamic_cast<TSettleSteps*>(object))
-                    registered.push_back(steps);
-            for (const QPointer<TSettleSteps>& steps : registered) {
-                if (!steps)
-                    continue;
-                auto* owner = static_cast<QWidget*>(steps->parent());
-                if (owner != top && !owner->isVisibleTo(top))
-                    continue;
-                const std::vector<SettleStep> each = steps->steps;
-                for (const SettleStep& step : each)
-                    if (!step())
-                        return false;
-            }
-        }
-        return !confirm || confirm();
-    });
+    // The person's command was settled on its way here (commandgate.h):
+    // its refusals were told once.
+    if (settledByActivation(top))
+        return !confirm || settled(confirm);
+    return settled([&] { return runSteps(top) && (!confirm || confirm()); });
+}
+
+bool settleActivation(QWidget* window, bool ownChangesStop)
+{
+    QWidget* top = window ? window->window() : nullptr;
+    if (!top)
+        return true;
+    // The window's focused widget, even while a menu or a message holds the
+    // application's focus.
+    QPointer<QWidget> left = top->focusWidget();
+    const auto take = [&] {
+        if (auto* typed = qobject_cast<TTypedField*>(left.data());
+            typed && typed->isVisible() && typed->isEnabled() && !typed->isReadOnly() && !typed->confirm())
+            return false;
+        if (!holdsItsKind(left))
+            return false;
+        if (QAbstractItemView* view = viewEditedBy(left); view && left && left->isVisible()
+                                                          && !commitEditor(view, left))
+            return false;
+        return runSteps(top);
+    };
+    return ownChangesStop ? settled(take) : take();
 }
 
 SettleStep confirmWhileFocused(TTypedField* field)
@@ -79,18 +167,7 @@ SettleStep commitOpenEditor(QAbstractItemView* view)
         QWidget* editor = QApplication::focusWidget();
         if (!editor || !guarded->viewport()->isAncestorOf(editor))
             return true;
-        while (editor->parentWidget() != guarded->viewport())
-            editor = editor->parentWidget();
-        // The view's own commit: the delegate reads the text as the cell's
-        // kind and refuses, with its message, what the cell cannot hold; the
-        // cell then stays open with the text, and the command stops.
-        editor->setProperty(kCellRefused, false);
-        QMetaObject::invokeMethod(guarded, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
-        if (editor->property(kCellRefused).toBool())
-            return false;
-        QMetaObject::invokeMethod(guarded, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-        return true;
+        return commitEditor(guarded, editor);
     };
 }
 

@@ -8,6 +8,11 @@
 // cell still open, the lookup still waiting). Every command that reads what
 // the window shows goes through settle() first, or is wired by command();
 // a change settling makes stops the command and is shown (ownchanges.h).
+// The application object settles every command a person gives before it
+// runs, however it was wired (commandgate.h): the field being left, the
+// cell still open and these steps are taken first, and a refusal swallows
+// the click, key or shortcut. command() says so where it is wired, and
+// keeps a command run by the program itself (a click() in code) settled.
 // cmake/CheckSettling.cmake fails on a leave signal (Qt's or a field's of
 // the program's own) or a command (a button, a menu's action, a shortcut,
 // Enter) connected around this.
@@ -38,6 +43,17 @@ void addSettleStep(QWidget* window, SettleStep step);
 // fields). False when one refused, or when what the window shows changed
 // meanwhile (the change is shown): the command then does nothing.
 bool settle(QWidget* window, const std::function<bool()>& confirm = {});
+
+// The settling of a command a person gives in `window` (commandgate.h):
+// the field being left (the window's focused typed field) confirmed, the
+// cell being typed into committed, then what settle() runs. False when one
+// refused, or, where `ownChangesStop`, when what the window shows changed
+// meanwhile (a check box or an option ticked is a choice the person sees
+// made: what the window changes with it does not stop it).
+bool settleActivation(QWidget* window, bool ownChangesStop = true);
+// The command being delivered now was settled so for `window`'s top-level
+// window: settle() does not run its steps again.
+bool settledByActivation(const QWidget* window);
 
 // Set true on a cell's editor by a delegate that refused its text (with a
 // message): settling then keeps the cell open and stops the command.

@@ -180,6 +180,11 @@ constexpr numinput::Limits kDiscountLimits = [] {
 
 } // namespace
 
+numinput::Limits discountLimits()
+{
+    return kDiscountLimits;
+}
+
 TypedCell readTypedCell(int column, const QString& typed, int dataYear)
 {
     if (typed.trimmed().isEmpty())

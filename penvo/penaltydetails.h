@@ -3,6 +3,7 @@
 // penalty cases with their headings and total, and the grid of his discount
 // periods with the check each row gets and the storing of the rows into the
 // penalty settings. Plain data: the window copies it into its grids.
+#include "common/text/numberinput.h"
 #include "common/model/modellists.h"
 
 #include <QString>
@@ -73,6 +74,8 @@ struct TypedCell {
     bool ok() const { return refusal.isEmpty(); }
 };
 TypedCell readTypedCell(int column, const QString& typed, int dataYear);
+// What "Zľava [%]" takes.
+numinput::Limits discountLimits();
 // A row the window would drop on storing: some of its dates and discount
 // filled, some not. The names of the columns it lacks ("Dátum Do").
 QStringList missingOfIncompleteRow(const DiscountRow& row);

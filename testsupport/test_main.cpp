@@ -1,6 +1,8 @@
 // Every test program runs inside a QApplication (offscreen), in the Slovak
 // locale with its decimal comma, and with a per-run data folder so that no
 // test touches the user's own settings.
+#include "mesgo/commandgate.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -18,7 +20,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
 
-    QApplication app(argc, argv);
+    // Every command a test gives settles its window first, as in the program.
+    mesgo::TSettlingApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ypx-tests"));
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 

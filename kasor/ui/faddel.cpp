@@ -18,12 +18,14 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/drawprims.h"
 #include "common/ui/leastsize.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
 #include "mesgo/unstorededits.h"
+#include "mesgo/numbercelldelegate.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/placement.h"
 
@@ -119,10 +121,21 @@ void paintBox(QWidget* box, bool enabled)
 }
 
 // The split table's cells: amounts as "##0.00", the row number on grey, the
-// selected cell framed.
-class SplitDelegate : public QStyledItemDelegate {
+// selected cell framed. A part is typed as an amount of the entry; a text
+// that is none is refused naming the row's part, and the cell stays open
+// with it.
+class SplitDelegate : public TNumberCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit SplitDelegate(QObject* parent) : TNumberCellDelegate(parent)
+    {
+        setNumberColumn(kSumaCol, {QStringLiteral("Suma"), journalinput::splitPart(), {}});
+    }
+
+    QString cellName(const QModelIndex& index, const TCellNumber& number) const override
+    {
+        const QString name = index.siblingAtColumn(kNazovCol).data().toString();
+        return name.isEmpty() ? number.fieldName : number.fieldName + QStringLiteral(" – ") + name;
+    }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -245,6 +258,7 @@ TFAddDel::TFAddDel(QWidget* owner) : QDialog(owner)
     main->addLayout(bottom);
     mesgo::command(this, BtUse, [this] { BtUseClick(); });
     connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
+    mesgo::readsNothingTyped(BtStorno);
 
     ChangeNaj = named(new QTimer(this), QStringLiteral("ChangeNaj"));
     ChangeNaj->setInterval(750);

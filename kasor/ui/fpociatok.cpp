@@ -5,6 +5,7 @@
 
 #include "common/trace/dbglog.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
@@ -112,6 +113,7 @@ TFPociatok::TFPociatok(QWidget* parent, const QString& mena) : QDialog(parent)
     Button4 = new QPushButton(QStringLiteral("Zrušiť"), banky);
     Button4->setObjectName(QStringLiteral("Button4"));
     connect(Button4, &QPushButton::clicked, this, &TFPociatok::Button4Click); // reads nothing typed: cancels
+    mesgo::readsNothingTyped(Button4);
     bl->addWidget(btAdd, 3, 4);
     bl->addWidget(Button4, 3, 5);
     // An account edit still holding the focus when a command is given has
@@ -163,6 +165,7 @@ TFPociatok::TFPociatok(QWidget* parent, const QString& mena) : QDialog(parent)
         trace("btCloseClick");
         reject();
     });
+    mesgo::readsNothingTyped(BtClose);
     BtUse = new QPushButton(QStringLiteral("Použiť"), this);
     BtUse->setObjectName(QStringLiteral("BtUse"));
     BtUse->setAutoDefault(false);

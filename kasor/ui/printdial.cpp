@@ -2,6 +2,7 @@
 
 #include "kasor/journalcontext.h"
 #include "kasor/journalinput.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
@@ -146,6 +147,7 @@ TuctPrintSetup::TuctPrintSetup(QWidget* owner) : QDialog(owner)
     mesgo::command(this, ButtonOK_, [this] { ButtonOKClick(); });
     mesgo::command(this, BtPrew_, [this] { BtPrewClick(); });
     connect(ButtonStorno_, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
+    mesgo::readsNothingTyped(ButtonStorno_);
 
     printMoznost_->setCurrentRow(0);
     printMoznostClick();

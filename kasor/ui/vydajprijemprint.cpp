@@ -5,6 +5,7 @@
 #include "common/time/tdatetime.h"
 #include "kasor/sumaslovom.h"
 #include "kasor/vouchersheet.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
 #include "printout/cashvoucher.h"
@@ -118,8 +119,8 @@ TVydajPrijemPrintForm::TVydajPrijemPrintForm(const TYpx& ypx, QWidget* owner) : 
 
     Vyhotovil_ = named(new QLineEdit(voucher), "Vyhotovil");
     Schvalil_ = named(new QLineEdit(voucher), "Schvalil");
-    for (QLineEdit* edit : {Vyhotovil_, Schvalil_})
-        edit->setMaxLength(kTextLimit);
+    mesgo::declareText(Vyhotovil_, QStringLiteral("Vyhotovil"), kTextLimit);
+    mesgo::declareText(Schvalil_, QStringLiteral("Schválil"), kTextLimit);
     grid->addWidget(bold(new QLabel(QStringLiteral("Vyhotovil"), voucher)), 7, 0);
     grid->addWidget(Vyhotovil_, 7, 1);
     grid->addWidget(bold(new QLabel(QStringLiteral("Schválil"), voucher)), 8, 0);

@@ -1,3 +1,4 @@
+#include "mesgo/commandgate.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/widgets/desktoplocale.h"
@@ -122,6 +123,8 @@ TEST_P(NumberField, TheClickThatLeavesARefusedFieldReachesItsButton)
     auto* close = new QPushButton(QStringLiteral("Zatvoriť"), &d.dialog);
     d.dialog.layout()->addWidget(close);
     QObject::connect(close, &QPushButton::clicked, &d.dialog, &QDialog::reject);
+    // A cancel: it reads nothing typed, so the application lets it through.
+    mesgo::readsNothingTyped(close);
     close->show();
     d.retype(QStringLiteral("abc"));
     QTest::keyClick(d.field, Qt::Key_Return);

@@ -11,6 +11,8 @@
 #include "common/model/owninglist.h"
 #include "common/text/numfmt.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/commandgate.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/unstorededits.h"
 #include "mesgo/settling.h"
@@ -280,6 +282,10 @@ TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_uni
             return penaltydetails::readTypedCell(column, text, ypx_.rok).refusal;
         },
         [this] { btUse_->setEnabled(true); }, tabSetup_));
+    mesgo::declareColumnKind(tabSetup_, 1, mesgo::dateKind(QStringLiteral("Dátum Od")));
+    mesgo::declareColumnKind(tabSetup_, 2, mesgo::dateKind(QStringLiteral("Dátum Do")));
+    mesgo::declareColumnKind(tabSetup_, 3,
+                             mesgo::numberKind(QStringLiteral("Zľava [%]"), penaltydetails::discountLimits()));
     tabSetup_->setMinimumHeight(130);
 
     cbSelect_ = new QComboBox(tabSetup_->viewport());
@@ -334,6 +340,7 @@ TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_uni
     connect(delLine_, &QPushButton::clicked, this, [this]() { DelLineClick(); });
     mesgo::command(this, btUse_, [this]() { BtUseClick(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept); // reads nothing typed: closes
+    mesgo::readsNothingTyped(close);
     resize(sizeHint().expandedTo(QSize(860, 560)));
 }
 

@@ -15,6 +15,7 @@
 #include "printout/printframe.h"
 #include "common/ui/listlinedelegate.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
@@ -232,6 +233,7 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
     connect(next, &QToolButton::clicked, this, [this]() { SelNextClick(); }); // reads nothing typed: the next owner
     connect(back, &QToolButton::clicked, this, [this]() { SelBackClick(); }); // reads nothing typed: the owner before
     connect(close, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
+    mesgo::readsNothingTyped(close);
     mesgo::command(this, print, [this]() { PrintVypis(printframe::kPrint); });
     mesgo::command(this, preview, [this]() { PrintVypis(printframe::kPreview); });
     resize(sizeHint().expandedTo(QSize(760, 520)));

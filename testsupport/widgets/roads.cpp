@@ -63,10 +63,16 @@ void clickCommand(QAbstractButton* command)
     // Qt moves the focus on a press only in the active window.
     ASSERT_EQ(QApplication::activeWindow(), command->window());
     QWidget* typed = QApplication::focusWidget();
+    const QPointer<QWidget> typedStill(typed);
     const LeftByMouse watch(typed);
     const QPoint at = command->rect().center();
     QTest::mousePress(command, Qt::LeftButton, Qt::NoModifier, at);
-    if (typed && typed != command && (command->focusPolicy() & Qt::ClickFocus)) {
+    // A press the application stopped while settling (a refused text, a
+    // change of the window's own shown) leaves the button up and the focus
+    // where it was; one that went on moved the focus first, unless its
+    // settling closed what had it (a cell taken).
+    if (typedStill && typedStill->isVisible() && typed != command && (command->focusPolicy() & Qt::ClickFocus)
+        && command->isDown()) {
         EXPECT_TRUE(watch.left) << "the press on " << command->objectName().toStdString()
                                 << " did not move the focus out of " << typed->objectName().toStdString();
     }

@@ -3,6 +3,8 @@
 // through its configuration file.
 #include "testsupport/widgets/testscreen.h"
 
+#include "mesgo/commandgate.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
@@ -28,7 +30,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/cache")));
 
-    QApplication app(argc, argv);
+    // Every command a test gives settles its window first, as in the program.
+    mesgo::TSettlingApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ypx-tests"));
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 

@@ -22,6 +22,7 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,40 +223,39 @@ TEST_P(PaymentInput, RepeatDaysAreAWholeNumberAndTheDueDateARealDay)
     EXPECT_EQ(requestsTo(kDomestic)[0].queryValue(QStringLiteral("datum_valuty")), QStringLiteral("28.2.2030"));
 }
 
-// Days typed while "Opakovať" was checked and refused, then the order made
-// a single one: the hidden field's text reaches neither the bank nor the
-// list, the days it held last (0) go in its place.
-TEST_P(PaymentInput, RepeatDaysRefusedAndLeftHiddenNeverGoOut)
+// Days typed while "Opakovať" is checked and refused: unticking it is
+// stopped with the field's refusal, so the text never hides behind the
+// box, and neither the bank nor the list gets it; put right, the box
+// unticks and the order goes as a single one.
+TEST_P(PaymentInput, RepeatDaysRefusedAreNeverHiddenNorSent)
 {
     auto window = openOn(2);
     TFrPlatba* page = window->domesticPage();
     retype(*page, "Cislo", QStringLiteral("2611223344"));
     retype(*page, "Suma", QStringLiteral("10"));
     click(*page, "CBOpak");
-    retype(*page, "OpakDni", QStringLiteral("2,5x"));
+    auto* repeat = child<QCheckBox>(*page, "CBOpak");
+    ASSERT_TRUE(repeat->isChecked());
+    for (const char* typed : {"2,5x", "-5"}) {
+        retype(*page, "OpakDni", QString::fromUtf8(typed));
+        const std::size_t shown = dialogs.shown().size();
+        click(*page, "CBOpak");
+        EXPECT_TRUE(repeat->isChecked()) << typed;
+        EXPECT_TRUE(child<QWidget>(*page, "OpakDni")->isVisible()) << typed;
+        ASSERT_EQ(dialogs.shown().size(), shown + 1) << typed;
+        EXPECT_TRUE(lastShown().startsWith(QStringLiteral("„%1“").arg(QString::fromUtf8(typed))))
+            << lastShown().toStdString();
+        click(*page, "BtObnov");
+        click(*page, "BtAddOffLine");
+        EXPECT_TRUE(requestsTo(kDomestic).isEmpty()) << typed;
+        EXPECT_NE(lastShown(), QStringLiteral("Platobný príkaz bol úspešne pridaný do zoznamu na odoslanie.")) << typed;
+    }
+    retype(*page, "OpakDni", QStringLiteral("30"));
     click(*page, "CBOpak");
-    ASSERT_FALSE(child<QWidget>(*page, "OpakDni")->isVisible());
-    EXPECT_EQ(child<QLineEdit>(*page, "OpakDni")->text(), QStringLiteral("2,5x"));
-
+    EXPECT_FALSE(repeat->isChecked());
     click(*page, "BtObnov");
     ASSERT_EQ(requestsTo(kDomestic).size(), 1) << lastShown().toStdString();
     EXPECT_EQ(requestsTo(kDomestic)[0].queryValue(QStringLiteral("opak")), QStringLiteral("0"));
-    EXPECT_EQ(requestsTo(kDomestic)[0].queryValue(QStringLiteral("opak_dni")), QStringLiteral("0"));
-
-    click(*page, "SpeedButton1");
-    retype(*page, "Cislo", QStringLiteral("2611223344"));
-    retype(*page, "Suma", QStringLiteral("10"));
-    click(*page, "CBOpak");
-    retype(*page, "OpakDni", QStringLiteral("-5"));
-    click(*page, "CBOpak");
-    const std::size_t shown = dialogs.shown().size();
-    click(*page, "BtAddOffLine");
-    const TOfflineList listed = TOffLineFile(offlineFolder.path()).load().list;
-    ASSERT_EQ(listed.count(), 1) << lastShown().toStdString();
-    EXPECT_EQ(listed.at(0).Opak, 0);
-    EXPECT_EQ(listed.at(0).OpakDni, 0);
-    EXPECT_EQ(dialogs.shown().size(), shown + 1);
-    EXPECT_EQ(lastShown(), QStringLiteral("Platobný príkaz bol úspešne pridaný do zoznamu na odoslanie."));
 }
 
 TEST_P(PaymentInput, AnImpossibleDateInTheFilterSendsNoQuery)

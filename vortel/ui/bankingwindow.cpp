@@ -22,6 +22,8 @@
 #include "common/time/clock.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/commandgate.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 
@@ -123,6 +125,7 @@ void TFBanking::buildWindow()
     buttonStorno_->setObjectName(QStringLiteral("ButtonStorno"));
     // reads nothing typed: closing asks first where typed work would be dropped
     connect(buttonStorno_, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::readsNothingTyped(buttonStorno_);
 
     auto* contentLayout = new QVBoxLayout(content_);
     contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -203,7 +206,8 @@ QWidget* TFBanking::buildLeftColumn()
     heslo_ = new QLineEdit(panelLogin_);
     heslo_->setObjectName(QStringLiteral("Heslo"));
     heslo_->setEchoMode(QLineEdit::Password);
-    heslo_->setMaxLength(255);
+    mesgo::declareText(meno_, QStringLiteral("Meno"), 255);
+    mesgo::declareText(heslo_, QStringLiteral("Heslo"), 255);
     autentif_ = plainLabel(panelLogin_, QStringLiteral("EOK"), "Autentif");
     auto* login = new QVBoxLayout(panelLogin_);
     login->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,9 @@
 
 #include "common/platform/fonts.h"
 #include "common/time/clock.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/numberfield.h"
 
@@ -56,6 +58,8 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     kod_ = new QComboBox(this);
     kod_->setObjectName(QStringLiteral("Kod"));
     kod_->setEditable(true);
+    // A bank's code of digits, chosen or typed.
+    mesgo::declareKind(kod_, mesgo::textKind(QStringLiteral("Kód banky"), 4));
     kod_->setMinimumContentsLength(4);
     kod_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbBankaVyber_ = formList(this, "CBBankaVyber", domesticBankItems());
@@ -207,6 +211,7 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     connect(clear, &QPushButton::clicked, this, [this] { clearPage(); });
     // reads nothing typed: "Zrušiť" drops the edit of the listed order, as its caption says
     connect(speedButton7_, &QPushButton::clicked, this, [this] { fieldsGiven(); });
+    mesgo::readsNothingTyped(speedButton7_);
 
     // As the window is created.
     setFieldDate(dateValuta_, ypxclock::now().date());

@@ -4,6 +4,7 @@
 #include "common/time/tdatetime.h"
 #include "common/ui/plainbutton.h"
 #include "mesgo/datefield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
 
@@ -35,7 +36,9 @@ QLineEdit* formEdit(QWidget* parent, const char* name, const QString& text)
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(255);
+    // A form's text, a code of digits among them (a symbol, an account's
+    // number): an amount has a field of its own.
+    mesgo::declareText(edit, edit->objectName(), 255);
     return edit;
 }
 

@@ -26,6 +26,7 @@
 #include "common/io/fileerror.h"
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 
@@ -106,6 +107,7 @@ void TFBanking::connectMassPaymentPages()
     mesgo::command(this, frPlatba_->applyOfflineButton(), [this] { FrPlatba1SpeedButton5Click(); });
     // reads nothing typed: the edit is dropped, as its caption says
     connect(frPlatba_->cancelOfflineButton(), &QPushButton::clicked, this, [this] { FrPlatba1SpeedButton7Click(); });
+    mesgo::readsNothingTyped(frPlatba_->cancelOfflineButton());
     // reads nothing typed: the order chosen in the list
     connect(frOfflineZoz_->grid(), &QTableWidget::cellDoubleClicked, this, [this] { FrOfflineZoz1TabUcet1DblClick(); });
     // reads nothing typed: it shows the batch's page

@@ -7,6 +7,7 @@
 
 #include "common/platform/fonts.h"
 #include "common/platform/wincolor.h"
+#include "mesgo/fieldkind.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -106,7 +107,7 @@ TFrHrCertif::TFrHrCertif(QWidget* parent)
     label21_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     certif_ = new QLineEdit(box2);
     certif_->setObjectName(QStringLiteral("CERTIF"));
-    certif_->setMaxLength(255);
+    mesgo::declareText(certif_, QStringLiteral("CERTIF"), 255);
     connect(certif_, &QLineEdit::textEdited, this, [this](const QString& text) {
         const QString upper = text.toUpper();
         if (upper != text) {

@@ -6,6 +6,7 @@
 
 #include "common/platform/fonts.h"
 #include "mesgo/datefield.h"
+#include "mesgo/fieldkind.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -71,6 +72,8 @@ TFrPrikazEB::TFrPrikazEB(QWidget* parent)
     kod_ = new QComboBox(this);
     kod_->setObjectName(QStringLiteral("Kod"));
     kod_->setEditable(true);
+    // A bank's code of digits, chosen or typed.
+    mesgo::declareKind(kod_, mesgo::textKind(QStringLiteral("Kód banky"), 4));
     kod_->setMinimumWidth(60);
 
     auto* head = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "common/settings/progsetup.h"
 #include "common/settings/secrethash.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 
 #include <QGridLayout>
@@ -30,11 +31,11 @@ TFPasswd::TFPasswd(const QString& storedName, const QString& storedHash, QWidget
     explanation->setMinimumWidth(300);
     eName_ = new QLineEdit(this);
     eName_->setObjectName(QStringLiteral("EName"));
-    eName_->setMaxLength(255);
+    mesgo::declareText(eName_, QStringLiteral("Meno"), 255);
     ePasswd_ = new QLineEdit(this);
     ePasswd_->setObjectName(QStringLiteral("EPasswd"));
     ePasswd_->setEchoMode(QLineEdit::Password);
-    ePasswd_->setMaxLength(255);
+    mesgo::declareText(ePasswd_, QStringLiteral("Heslo"), 255);
     auto* nameLabel = new QLabel(QStringLiteral("Meno"), this);
     nameLabel->setObjectName(QStringLiteral("Label1"));
     auto* passwordLabel = new QLabel(QStringLiteral("Heslo"), this);

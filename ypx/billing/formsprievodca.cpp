@@ -9,6 +9,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/dbgloger.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
@@ -142,6 +143,7 @@ TFormSprievodca::TFormSprievodca(TMainFormLink& main, QWidget* parent) : QDialog
     // reads nothing typed: a step back, each page's figures stored as taken
     connect(buttonSpat_, &QPushButton::clicked, this, &TFormSprievodca::ButtonSpatClick);
     connect(buttonStorno_, &QPushButton::clicked, this, &TFormSprievodca::ButtonStornoClick); // reads nothing typed: closes
+    mesgo::readsNothingTyped(buttonStorno_);
     connect(btSaveLog_, &QPushButton::clicked, this, &TFormSprievodca::BtSaveLogClick); // reads nothing typed: the log
     connect(btPrint_, &QPushButton::clicked, this, &TFormSprievodca::BtPrintClick); // reads nothing typed: the log
     connect(start_, &TFrVyuctStart::periodChanged, this, [this]() { lObdobie_->setText(start_->periodText()); });

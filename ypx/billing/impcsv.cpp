@@ -1,5 +1,7 @@
 #include "ypx/billing/impcsv.h"
 
+#include "mesgo/fieldkind.h"
+
 #include "common/model/model.h"
 #include "common/trace/dbglog.h"
 #include "ypx/app/mainformlink.h"
@@ -48,7 +50,8 @@ TImpCSV::TImpCSV(const NajomnikList& owners, QWidget* parent) : QDialog(parent),
                       1, 3);
     fText_ = new QLineEdit(this);
     fText_->setObjectName(QStringLiteral("fText"));
-    fText_->setMaxLength(1024);
+    // A file's name, kept nowhere but in this window.
+    mesgo::declareText(fText_, QStringLiteral("Súbor"), 1024);
     layout->addWidget(fText_, 2, 0, 1, 2);
     browse_ = new QPushButton(QStringLiteral("Prehľadávať"), this);
     browse_->setObjectName(QStringLiteral("Button1"));

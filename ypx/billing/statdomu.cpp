@@ -1,5 +1,6 @@
 #include "ypx/billing/statdomu.h"
 
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
@@ -325,6 +326,7 @@ TStatDomu::TStatDomu(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     connect(grid_, &QTableWidget::currentCellChanged, this, &TStatDomu::currentCellChanged);
     mesgo::command(this, btPrint_, [this] { BtPrintClick(); });
     connect(storno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
+    mesgo::readsNothingTyped(storno);
 
     {
         dbgLog trace(kOwner, QStringLiteral("create"), "()");

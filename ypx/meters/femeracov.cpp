@@ -28,6 +28,7 @@
 #include "ypx/meters/waterreport.h"
 #include "ypx/meters/waterrecompute.h"
 #include "ypx/app/mainformlink.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 #include "mesgo/unstorededits.h"
@@ -325,6 +326,7 @@ void TFEMeracov::connectHandlers()
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
     // reads nothing typed: closes, asking over work not applied
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
+    mesgo::readsNothingTyped(ButtonStorno);
     mesgo::command(this, BtDomMeracUse, [this]() { BtDomMeracUseClick(); });
     // reads nothing typed: opens the menu, whose commands settle
     connect(SBtMoznosti, &QPushButton::clicked, this, [this]() { SBtMoznostiClick(); });

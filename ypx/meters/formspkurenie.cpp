@@ -7,6 +7,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 #include "mesgo/unstorededits.h"
@@ -171,6 +172,7 @@ void TFormSpKurenie::connectHandlers()
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
     // reads nothing typed: closes, asking over work not applied
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
+    mesgo::readsNothingTyped(ButtonStorno);
 
     TFrTeplo1* periods = FrTeplo11;
     mesgo::command(this, periods->BtAdd, [this]() { FrTeplo11BtAddClick(); });

@@ -1,6 +1,7 @@
 #include "ypx/meters/frteplo1.h"
 
 #include "common/platform/fonts.h"
+#include "mesgo/fieldkind.h"
 #include "ypx/meters/heatgriddelegates.h"
 #include "ypx/meters/heatperiodrows.h"
 #include "ypx/meters/metergrid.h"
@@ -34,6 +35,11 @@ TFrTeplo1::TFrTeplo1(QWidget* parent) : QWidget(parent)
     TabTeplo->setLockedColumns({0, heatperiods::kNaklady});
     look = new THeatPeriodDelegate(TabTeplo);
     TabTeplo->setItemDelegate(look);
+    mesgo::declareColumnKind(TabTeplo, heatperiods::kOd, mesgo::dateKind(heatperiods::columnTitle(heatperiods::kOd)));
+    mesgo::declareColumnKind(TabTeplo, heatperiods::kDo, mesgo::dateKind(heatperiods::columnTitle(heatperiods::kDo)));
+    mesgo::declareColumnKind(TabTeplo, heatperiods::kSpotreba,
+                             mesgo::numberKind(heatperiods::columnTitle(heatperiods::kSpotreba),
+                                               heatperiods::consumptionLimits()));
     v->addWidget(TabTeplo, 1);
 
     auto* buttons = new QHBoxLayout;

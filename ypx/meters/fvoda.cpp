@@ -6,6 +6,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/listlinedelegate.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 #include "mesgo/unstorededits.h"
@@ -181,6 +182,7 @@ void TFVoda::buildWindow()
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
     // reads nothing typed: closes, asking over work not applied
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { close(); });
+    mesgo::readsNothingTyped(ButtonStorno);
 }
 
 mesgo::UnstoredEdits TFVoda::unstoredReadings()

@@ -22,6 +22,11 @@ constexpr numinput::Limits kConsumption = [] {
 }();
 } // namespace
 
+numinput::Limits consumptionLimits()
+{
+    return kConsumption;
+}
+
 bool isAdmissibleUnit(int mj)
 {
     switch (mj) {

@@ -4,6 +4,7 @@
 // read and checked before the flat's periods are replaced, so a refused cell
 // changes nothing. Stored periods are heat billing rows (kind 3) of the
 // flat's heat item, priced from the heat price periods.
+#include "common/text/numberinput.h"
 #include "common/model/modellists.h"
 #include "ypx/meters/cellproblems.h"
 
@@ -21,6 +22,9 @@ struct HeatPeriodRowText {
 namespace heatperiods {
 
 enum Column { kOd = 1, kDo = 2, kSpotreba = 3, kNaklady = 4 };
+
+// What "Spotreba" takes.
+numinput::Limits consumptionLimits();
 
 // The heating units whose periods can be entered: GJ, kWh, m2, dielik, MWh.
 bool isAdmissibleUnit(int mj);

@@ -1,6 +1,8 @@
 #include "ypx/meters/metergriddelegates.h"
 
 #include "common/ui/ownerdraw.h"
+#include "mesgo/fieldkind.h"
+#include "ypx/meters/meterstate.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/meterlook.h"
 
@@ -16,6 +18,10 @@ enum Align { kLeft = 0, kRight = 1, kCentre = 2 };
 TReadingGridDelegate::TReadingGridDelegate(Style style, QObject* parent)
     : QStyledItemDelegate(parent), style_(style)
 {
+    // What the readings' rows take (readingrows.cpp): a day and a meter's
+    // state; the serial is a text the file holds (holdFileText).
+    mesgo::declareColumnKind(this, 1, mesgo::dateKind(QStringLiteral("Dátum")));
+    mesgo::declareColumnKind(this, 3, mesgo::numberKind(QStringLiteral("Stav merača"), meterstate::kLimits));
 }
 
 void TReadingGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const

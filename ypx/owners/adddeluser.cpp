@@ -6,6 +6,7 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
@@ -108,6 +109,7 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     mesgo::command(this, ButtonOK, [this] { ButtonOKClick(); });
     // reads nothing typed: closing takes a co-owner typed only through its own question
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::readsNothingTyped(ButtonStorno);
     // The owners of the flat follow the number as it is typed, as they
     // followed the spin edit's every step.
     connect(NumBytu, &QLineEdit::textChanged, this, &TAddDelUser::numBytuChange);

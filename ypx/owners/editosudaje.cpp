@@ -10,6 +10,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/unstorededits.h"
 #include "mesgo/mesgo.h"
@@ -108,6 +109,7 @@ TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(ButtonGroup1, &TButtonGroup::buttonClicked, this, [this](int index) { SetFrame(index + 1); });
     mesgo::command(this, ButtonOK, [this] { applyCommand(); });
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
+    mesgo::readsNothingTyped(ButtonStorno);
 
     // The areas and the share are shown in the formats of the record's
     // fields, and a typed figure taken is written back in them.

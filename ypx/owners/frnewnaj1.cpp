@@ -2,6 +2,7 @@
 
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
@@ -70,6 +71,9 @@ TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
                                         ownerfigures::floor(), 2);
     EditVchod = edit(byt, QStringLiteral("EditVchod"), 3);
     VS = edit(byt, QStringLiteral("VS"));
+    // Read as the owner's flat and entrance where the page is taken.
+    mesgo::declareKind(EditBytu, mesgo::numberKind(QStringLiteral("Číslo bytu"), ownerfigures::flatOrEntrance()));
+    mesgo::declareKind(EditVchod, mesgo::numberKind(QStringLiteral("Číslo vchodu"), ownerfigures::flatOrEntrance()));
     EditPocetOsob = ownerfigures::field(byt, QStringLiteral("EditPocetOsob"), QStringLiteral("Počet osôb v byte"),
                                         ownerfigures::persons(), 3);
     grid->addWidget(label(byt, QStringLiteral("Byt v osobnom vlastníctve")), 0, 0);

@@ -3,6 +3,7 @@
 #include "common/model/tnajomnik.h"
 #include "common/text/numfmt.h"
 #include "common/trace/dbglog.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/maskedfield.h"
 #include "mesgo/settling.h"
@@ -75,6 +76,8 @@ TFrNewNaj3::TFrNewNaj3(TNajomnik& workingSet, QWidget* parent) : QWidget(parent)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     Korekcia = edit(box, QStringLiteral("Korekcia"));
     Korekcia->setInputMask(QStringLiteral("99,99 %; "));
+    // A figure in the mask's places: what correctionOf reads.
+    mesgo::declareKind(Korekcia, mesgo::numberKind(kCorrection, roomCorrectionLimits()));
     mesgo::holdMask(Korekcia, QStringLiteral("Korekcia na kúrenie [%]"),
                     QStringLiteral("Zadajte korekciu v tvare 05,00 pre 5 %."));
     VyrobneCislo = edit(box, QStringLiteral("VyrobneCislo"));

@@ -23,6 +23,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/elidedlabel.h"
 #include "common/ui/ownerdraw.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/numberfield.h"
@@ -264,6 +265,7 @@ void TPlatby::connectControls()
 {
     mesgo::command(this, BtOk, [this] { BtOkClick(); });
     connect(BtStorno, &QPushButton::clicked, this, &TPlatby::BtStornoClick); // reads nothing typed: cancels
+    mesgo::readsNothingTyped(BtStorno);
     // reads nothing typed: the main window's overview of the owner selected there
     connect(BtPrehlad, &QPushButton::clicked, this, &TPlatby::BtPrehladClick);
     connect(SelNext, &QToolButton::clicked, this, &TPlatby::SelNextClick); // reads nothing typed: shows the form anew

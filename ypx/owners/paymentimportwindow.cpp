@@ -27,7 +27,9 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/shape.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
@@ -210,6 +212,8 @@ void TImportPenvo::buildWindow()
     ENumBytu->setObjectName(QStringLiteral("ENumBytu"));
     ENumBytu->setMaxLength(255);
     ENumBytu->setMinimumWidth(60);
+    // Read as the flat looked for when the lookup runs and when "Použiť" takes it.
+    mesgo::declareKind(ENumBytu, mesgo::numberKind(QStringLiteral("Byt č."), ownerfigures::flatOrEntrance()));
     CBMeno = new QComboBox(assign);
     CBMeno->setObjectName(QStringLiteral("CBMeno"));
     CBMeno->setMinimumWidth(220);
@@ -288,6 +292,7 @@ void TImportPenvo::buildWindow()
 void TImportPenvo::connectControls()
 {
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::close); // reads nothing typed: closes
+    mesgo::readsNothingTyped(ButtonStorno);
     mesgo::command(this, BtAdd, [this] { BtAddClick(); });
     // reads nothing typed: passes the payment shown over
     connect(SelNext, &QToolButton::clicked, this, &TImportPenvo::SelNextClick);

@@ -9,6 +9,7 @@
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/maskedfield.h"
 #include "mesgo/mesgo.h"
@@ -135,7 +136,9 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     mesgo::command(this, ButtonOK, [this] { Pridat(); });
     // reads nothing typed: closing takes an entry typed only through its own question
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
+    mesgo::readsNothingTyped(ButtonStorno);
     connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels the new file
+    mesgo::readsNothingTyped(BtStorno);
     connect(BtNext, &QPushButton::clicked, this, &TPridajNajomnika::BtNextClick); // reads nothing typed: a page on
     connect(BtPrew, &QPushButton::clicked, this, &TPridajNajomnika::BtPrewClick); // reads nothing typed: a page back
     connect(sprievodca_->ypxName, &QLineEdit::textChanged, this,

@@ -14,31 +14,46 @@ std::optional<float> readRoomFigure(const QString& fieldName, const QString& tex
 
 } // namespace
 
-std::optional<float> roomArea(const QString& fieldName, const QString& text)
+numinput::Limits roomAreaLimits()
 {
     numinput::Limits area;
     area.decimals = 3;
     area.integerDigits = 6;
     area.unit = numinput::Unit::SquareMetres;
-    return readRoomFigure(fieldName, text, area);
+    return area;
 }
 
-std::optional<float> roomCorrection(const QString& fieldName, const QString& text)
+numinput::Limits roomCorrectionLimits()
 {
     numinput::Limits correction;
     correction.decimals = 3;
     correction.integerDigits = 4;
     correction.negative = true;
     correction.empty = 0.0;
-    return readRoomFigure(fieldName, text, correction);
+    return correction;
 }
 
-std::optional<int32_t> roomSerial(const QString& text)
+numinput::Limits roomSerialLimits()
 {
     // An unsigned 32-bit serial, kept in the record's signed field.
     numinput::Limits serial = numinput::wholeNumber(10);
     serial.maximum = 4294967295.0;
-    const std::optional<double> value = numinput::read(text, serial).value;
+    return serial;
+}
+
+std::optional<float> roomArea(const QString& fieldName, const QString& text)
+{
+    return readRoomFigure(fieldName, text, roomAreaLimits());
+}
+
+std::optional<float> roomCorrection(const QString& fieldName, const QString& text)
+{
+    return readRoomFigure(fieldName, text, roomCorrectionLimits());
+}
+
+std::optional<int32_t> roomSerial(const QString& text)
+{
+    const std::optional<double> value = numinput::read(text, roomSerialLimits()).value;
     if (!value)
         return std::nullopt;
     return int32_t(uint32_t(*value));

@@ -5,9 +5,16 @@
 // figure of its kind is refused with a message (the area and the
 // correction naming their field), and the room is neither added nor
 // changed: never 0 in its place.
+#include "common/text/numberinput.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+// What the room fields take, as the functions below read them.
+numinput::Limits roomAreaLimits();
+numinput::Limits roomCorrectionLimits();
+numinput::Limits roomSerialLimits();
 
 // An area in square metres: not below 0, at most three decimals, "m2" may
 // follow; nullopt after the message that refuses the text.

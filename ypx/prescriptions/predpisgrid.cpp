@@ -76,6 +76,20 @@ bool isEditableColumn(int column)
     return column >= kColNazov && column <= kColSpolu;
 }
 
+numinput::Limits priceLimits()
+{
+    numinput::Limits limits = numinput::anyAmount();
+    limits.empty = 0.0;
+    return limits;
+}
+
+numinput::Limits quantityLimits()
+{
+    numinput::Limits limits = kQuantity;
+    limits.empty = 1.0;
+    return limits;
+}
+
 QString rowNumberText(int row, bool linked)
 {
     return QString::number(row + 1) + (linked ? QStringLiteral(". *") : QStringLiteral("."));

@@ -3,6 +3,7 @@
 // the shown group. Showing a group writes the rows from the items; committing
 // reads them back into the items, marking the cells that hold no number.
 // The window copies the texts to and from its grid widget.
+#include "common/text/numberinput.h"
 #include <QString>
 #include <array>
 #include <optional>
@@ -36,6 +37,11 @@ const std::array<QString, kColumnCount>& headings();
 
 // Columns the user selects and types into; the others are set from menus.
 bool isEditableColumn(int column);
+
+// What "Cena za JM" takes (a price of either sign, empty for 0) and what
+// "JM" takes (a count, empty for 1), as the rows are committed.
+numinput::Limits priceLimits();
+numinput::Limits quantityLimits();
 
 // The row number cell: "n." for an own price, "n. *" for an item linked to
 // a constant, "n. !" for a marked row.

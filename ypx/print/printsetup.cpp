@@ -6,8 +6,10 @@
 #include "common/time/tdatetime.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
 #include "mesgo/placement.h"
@@ -175,6 +177,7 @@ void TPrintSetup::buildWidgets()
     auto* lastTitle = new QHBoxLayout;
     label2_ = named(new QLabel(QStringLiteral("Nadpis posledného stĺpca sumáru")), "Label2");
     lastNadpis_ = named(new QLineEdit, "LastNadpis");
+    mesgo::declareText(lastNadpis_, QStringLiteral("Nadpis"), 255);
     lastTitle->addWidget(label2_);
     lastTitle->addWidget(lastNadpis_, 1);
     options->addLayout(lastTitle);
@@ -237,6 +240,7 @@ void TPrintSetup::buildWidgets()
     mesgo::command(this, buttonOK_, [this] { ButtonOKClick(); });
     mesgo::command(this, btPrew_, [this] { BtPrewClick(); });
     connect(buttonStorno_, &QPushButton::clicked, this, &TPrintSetup::ButtonStornoClick); // reads nothing typed: closes
+    mesgo::readsNothingTyped(buttonStorno_);
 }
 
 void TPrintSetup::showEvent(QShowEvent* event)

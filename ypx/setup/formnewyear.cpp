@@ -6,6 +6,8 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/filedialogs.h"
+#include "mesgo/commandgate.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/settling.h"
@@ -117,6 +119,8 @@ TFormNewYear::TFormNewYear(TMainFormLink& main, QWidget* parent) : QDialog(paren
     auto* file = new QHBoxLayout;
     LFileName = new QLineEdit(this);
     LFileName->setObjectName(QStringLiteral("LFileName"));
+    // A file's name, kept nowhere but in this window.
+    mesgo::declareText(LFileName, QStringLiteral("Súbor"), 1024);
     LFileName->setMinimumWidth(360);
     Button1 = button(QStringLiteral("Button1"), QStringLiteral("Prehľadávať"), this);
     file->addWidget(LFileName, 1);
@@ -171,6 +175,7 @@ TFormNewYear::TFormNewYear(TMainFormLink& main, QWidget* parent) : QDialog(paren
     connect(Button1, &QPushButton::clicked, this, &TFormNewYear::Button1Click); // reads nothing typed: a file chosen
     mesgo::command(this, BtImport, [this] { BtImportClick(); });
     connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
+    mesgo::readsNothingTyped(ButtonStorno);
     // Item 1 names the year as it is typed, as it followed the spin edit's
     // every step; a text that is no year leaves it as it was.
     connect(NewYearVal, &QLineEdit::textChanged, this, [this]() {

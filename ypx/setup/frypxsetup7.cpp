@@ -3,6 +3,7 @@
 #include "ypx/setup/setupvalues.h"
 #include "ypx/setup/setupwidgets.h"
 
+#include "mesgo/fieldkind.h"
 #include "mesgo/numberfield.h"
 
 #include <QCheckBox>
@@ -192,6 +193,15 @@ void TFrYPXSetup7::loadRow(RuleControls& r, const penaltyrules::Row& row, const 
     r.on->setChecked(row.on);
     r.intensity->setCurrentIndex(row.intensity == 0 || row.intensity == 1 ? row.intensity : -1);
     r.day->setEditText(row.day);
+    // A monthly rule's day of the month, a one-off rule's day and month.
+    if (row.intensity == 1) {
+        mesgo::declareKind(r.day, mesgo::dateKind(QStringLiteral("Deň")));
+    } else {
+        numinput::Limits day = numinput::wholeNumber(2);
+        day.minimum = 1.0;
+        day.maximum = 31.0;
+        mesgo::declareKind(r.day, mesgo::numberKind(QStringLiteral("Deň"), day));
+    }
     r.value->setText(row.value);
     choose(r.kind, kind);
 }

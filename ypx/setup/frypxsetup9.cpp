@@ -1,5 +1,6 @@
 #include "ypx/setup/frypxsetup9.h"
 
+#include "mesgo/fieldkind.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/settling.h"
 #include "ypx/setup/billinggroups.h"
@@ -48,6 +49,7 @@ TFrYPXSetup9::TFrYPXSetup9(QWidget* parent) : TSetupPage(parent)
     panel->addWidget(hint, 0, 0, 1, 2);
     fsEdit_ = edit(QStringLiteral("fsEdit"), fsPanel3_);
     fsEdit_->setMaxLength(9);
+    mesgo::declareKind(fsEdit_, mesgo::numberKind(billinggroups::kGroupField, billinggroups::groupLimits()));
     panel->addWidget(fsEdit_, 1, 0, 1, 2);
     btAdd_ = new QPushButton(QStringLiteral("Pridať"), fsPanel3_);
     btAdd_->setObjectName(QStringLiteral("BtAdd"));

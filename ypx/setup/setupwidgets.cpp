@@ -1,5 +1,6 @@
 #include "ypx/setup/setupwidgets.h"
 
+#include "mesgo/fieldkind.h"
 #include "mesgo/numberfield.h"
 
 #include "ypx/setup/setuppage.h"
@@ -48,7 +49,8 @@ QLineEdit* edit(const QString& name, QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(255);
+    // The settings' texts: a figure has a field of its own (numberField).
+    mesgo::declareText(e, name, 255);
     return e;
 }
 

@@ -23,6 +23,7 @@
 #include "common/ui/plainbutton.h"
 #include "common/ui/dbgloger.h"
 #include "ypx/app/logform.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 #include "mesgo/typedfield.h"
@@ -122,6 +123,7 @@ TYpxSetup::TYpxSetup(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     }
     mesgo::command(this, buttonOK_, [this]() { ButtonOKClick(); });
     connect(buttonStorno_, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: cancels
+    mesgo::readsNothingTyped(buttonStorno_);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

@@ -11,6 +11,8 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
+#include "mesgo/commandgate.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 
@@ -48,7 +50,8 @@ TFindForm::TFindForm(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
 
     fText = new QLineEdit(this);
     fText->setObjectName(QStringLiteral("fText"));
-    fText->setMaxLength(255);
+    // What is looked for: a text as the data file holds it.
+    mesgo::declareText(fText, QStringLiteral("Čo sa má prehľadať?"), 255);
     fText->installEventFilter(this);
 
     CBAll = check(this, "CBAll", QStringLiteral("Prehľadať všetko"));
@@ -70,6 +73,7 @@ TFindForm::TFindForm(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     BtStorno->setToolTip(QStringLiteral("Zatvorí okno"));
     mesgo::command(this, BtOk, [this] { BtOkClick(); });
     connect(BtStorno, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
+    mesgo::readsNothingTyped(BtStorno);
 
     auto* body = new QGridLayout;
     body->setContentsMargins(12, 8, 12, 4);

@@ -1,8 +1,8 @@
 #include "ypx/shell/guardedapplication.h"
 
-TGuardedApplication::TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TGuardedApplication::TGuardedApplication(int& argc, char** argv) : mesgo::TSettlingApplication(argc, argv) {}
 
 bool TGuardedApplication::notify(QObject* receiver, QEvent* event)
 {
-    return errorguard::deliver(receiver, [&]() { return QApplication::notify(receiver, event); });
+    return errorguard::deliver(receiver, [&]() { return mesgo::TSettlingApplication::notify(receiver, event); });
 }

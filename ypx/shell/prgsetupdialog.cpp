@@ -3,6 +3,7 @@
 #include "common/settings/progsetup.h"
 #include "common/settings/secrethash.h"
 #include "common/ui/buttongroup.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/settling.h"
@@ -61,6 +62,7 @@ TFPrgSetup::TFPrgSetup(TProgSetup& setup, QWidget* parent)
     btZatvorit_->setMinimumSize(90, 26);
     mesgo::command(this, btPouzit_, [this] { Apply(); });
     connect(btZatvorit_, &QPushButton::clicked, this, &QDialog::reject); // reads nothing typed: closes
+    mesgo::readsNothingTyped(btZatvorit_);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

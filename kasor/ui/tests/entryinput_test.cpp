@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -101,6 +102,18 @@ protected:
         fixtures::typeText(editor, text.mid(1));
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
+    }
+
+    // Types a part into a row of the split table and leaves its cell open.
+    QLineEdit* openPart(QTableWidget* table, int row, const QString& text)
+    {
+        const QRect cell = table->visualItemRect(table->item(row, 3));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        fixtures::typeText(table, text.left(1));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor)
+            fixtures::typeText(editor, text.mid(1));
+        return editor;
     }
 
     bool ownerListed(TFAddDel& d)
@@ -201,13 +214,18 @@ TEST_P(EntryInput, EachFieldTakesWhatItHoldsAndNamesWhatItDoesNot)
     EXPECT_EQ(datum->value(), tdate::encode(2024, 3, 15));
     EXPECT_EQ(datum->text(), QStringLiteral("15.3.2024"));
 
-    // A part of the split: as the amount; a refused one gives way to the
-    // part it replaced.
+    // A part of the split: as the amount; a refused one keeps its cell open
+    // with the text typed, and Esc gives way to the part it replaced.
     auto* table = namedChild<QTableWidget>(d, "TabClen");
     for (const char* text : {"abc", "-5", "99999999999", "1.000"}) {
         const std::size_t told = dialogs.shown().size();
         ASSERT_NO_FATAL_FAILURE(typePart(table, 0, QString::fromUtf8(text)));
         ASSERT_NO_FATAL_FAILURE(refusedOnce(told, text, "Suma – Fond opráv"));
+        EXPECT_EQ(parts(d), (std::vector<double>{60.0, 40.0})) << text;
+        auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(open && table->viewport()->isAncestorOf(open)) << text;
+        EXPECT_EQ(open->text(), QString::fromUtf8(text));
+        QTest::keyClick(open, Qt::Key_Escape);
         EXPECT_EQ(parts(d), (std::vector<double>{60.0, 40.0})) << text;
     }
     ASSERT_NO_FATAL_FAILURE(typePart(table, 0, QStringLiteral("2,50")));
@@ -317,6 +335,77 @@ TEST_P(EntryInput, AnAmountThatIsNoAmountLeavesACorrectedSplitAsItWas)
     EXPECT_EQ(*kasor::context().DennikList->Items(0), stored);
     ASSERT_EQ(model.PlatbyList.Items(0)->platby.size(), 1u);
     EXPECT_DOUBLE_EQ(model.PlatbyList.Items(0)->platby[0].suma, 100.0);
+}
+
+// A part the split refuses is never replaced by the part it held: its cell
+// stays open with the text typed and named, and "Vložiť" records nothing,
+// by the mouse as by Enter, until a part it takes is typed.
+TEST_P(EntryInput, ARefusedPartStaysOpenWithItsTextAndIsNeverRecordedAsTheOldOne)
+{
+    TFAddDel& d = open();
+    typeAndLeave(namedChild<QLineEdit>(d, "CisloDok"), QStringLiteral("P-1"));
+    typeAndLeave(namedChild<QLineEdit>(d, "Popis"), QStringLiteral("Záloha"));
+    typeAndLeave(namedChild<QLineEdit>(d, "Suma"), QStringLiteral("100"));
+    typeAndLeave(namedChild<QLineEdit>(d, "ENumBytu"), QStringLiteral("3"));
+    ASSERT_TRUE(ownerListed(d));
+    auto* table = namedChild<QTableWidget>(d, "TabClen");
+    ASSERT_EQ(parts(d), (std::vector<double>{60.0, 40.0}));
+    auto* ok = namedChild<QPushButton>(d, "BtUse");
+    ASSERT_TRUE(ok->isEnabled());
+    const auto namedLast = [&](const char* text) {
+        return dialogs.shown().back().text.startsWith(
+            QStringLiteral("„%1“ v poli „Suma – Fond opráv“").arg(QString::fromUtf8(text)));
+    };
+
+    // "23,405" typed, the cell left open, "Vložiť" clicked.
+    QPointer<QLineEdit> cell = openPart(table, 0, QStringLiteral("23,405"));
+    ASSERT_TRUE(cell);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kasor::context().DennikList->Count(), 0);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(namedLast("23,405")) << dialogs.shown().back().text.toStdString();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(cell->text(), QStringLiteral("23,405"));
+    EXPECT_EQ(parts(d), (std::vector<double>{60.0, 40.0}));
+
+    // "2,5x" and then "6,005", each ended with Enter: each named, the cell
+    // still open with it; "Vložiť" then names the last again.
+    std::size_t told = dialogs.shown().size();
+    for (const char* text : {"2,5x", "6,005"}) {
+        ASSERT_TRUE(cell) << text;
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        fixtures::typeText(cell, QString::fromUtf8(text));
+        QTest::keyClick(cell, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), ++told) << text;
+        EXPECT_TRUE(namedLast(text)) << dialogs.shown().back().text.toStdString();
+        ASSERT_TRUE(cell) << text;
+        EXPECT_TRUE(cell->isVisible()) << text;
+        EXPECT_EQ(cell->text(), QString::fromUtf8(text));
+    }
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kasor::context().DennikList->Count(), 0);
+    ASSERT_EQ(dialogs.shown().size(), ++told);
+    EXPECT_TRUE(namedLast("6,005"));
+    EXPECT_EQ(parts(d), (std::vector<double>{60.0, 40.0}));
+
+    // A part it takes, and "Vložiť" records what was typed.
+    ASSERT_TRUE(cell);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    fixtures::typeText(cell, QStringLiteral("60"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.shown().size(), told);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(kasor::context().DennikList->Count(), 1);
+    const TDennik& entry = *kasor::context().DennikList->Items(0);
+    ASSERT_EQ(entry.prijmyCount(), 2);
+    EXPECT_DOUBLE_EQ(entry.prijmy[0].suma, 60.0);
+    EXPECT_DOUBLE_EQ(entry.prijmy[1].suma, 40.0);
 }
 
 TEST_P(EntryInput, WhatVlozitWaitsForIsSaidUnderIt)

@@ -35,6 +35,7 @@
 #include "testsupport/printout/pdftext.h"
 #include "ypx/print/printsetup.h"
 
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -325,6 +326,14 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
         const int monthsBefore = services.polozky[2].kluc;
         const QString cellBefore = grid->item(2, 4)->text();
         ASSERT_TRUE(fixtures::typeInCell(grid, 1, 4, QStringLiteral("ab")));
+        // The refused cell stays open with its text; Esc drops it.
+        QLineEdit* refusedCell = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                refusedCell = e;
+        ASSERT_NE(refusedCell, nullptr);
+        EXPECT_EQ(refusedCell->text(), QStringLiteral("ab"));
+        QTest::keyClick(refusedCell, Qt::Key_Escape);
         ASSERT_TRUE(fixtures::typeInCell(grid, 2, 4, QStringLiteral("15")));
         ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(dialogs.shown()[0].text,

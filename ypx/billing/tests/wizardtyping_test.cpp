@@ -29,6 +29,7 @@
 #include "ypx/billing/owneramountgrid.h"
 #include "ypx/billing/ownergrid.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,6 +101,15 @@ protected:
                 << dialogs.shown()[0].text.toStdString();
             EXPECT_EQ(cellText(grid, row, column), cellBefore) << text.toStdString();
             EXPECT_EQ(stored(), storedBefore) << text.toStdString();
+            // The cell stays open with the text; Esc drops it.
+            QLineEdit* open = nullptr;
+            for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible())
+                    open = e;
+            ASSERT_TRUE(open) << text.toStdString();
+            EXPECT_EQ(open->text(), text);
+            QTest::keyClick(open, Qt::Key_Escape);
+            EXPECT_EQ(cellText(grid, row, column), cellBefore) << text.toStdString();
         }
     }
     // Types the text; it is taken without a word.

@@ -14,6 +14,8 @@
 #include "ypx/meters/frhrodpis.h"
 #include "ypx/meters/fvoda.h"
 
+#include <QLineEdit>
+#include <QApplication>
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
@@ -308,6 +310,15 @@ TEST_P(BulkReadingsTyped, AStateIsRefusedWhereItIsTypedAsTheMeterRegisterReadsIt
             ASSERT_EQ(dialogs.shown().size(), messages + 1) << c.typed;
             EXPECT_TRUE(lastMessage().startsWith(QString::fromUtf8(c.reason))) << c.typed << ": "
                                                                                << lastMessage().toStdString();
+            EXPECT_EQ(cold()->text(0, 3), held) << c.typed;
+            // The cell stays open with what was typed; Esc drops it.
+            QLineEdit* open = nullptr;
+            for (QLineEdit* e : cold()->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible())
+                    open = e;
+            ASSERT_TRUE(open) << c.typed;
+            EXPECT_EQ(open->text(), QString::fromUtf8(c.typed));
+            QTest::keyClick(open, Qt::Key_Escape);
             EXPECT_EQ(cold()->text(0, 3), held) << c.typed;
         } else {
             EXPECT_EQ(dialogs.shown().size(), messages) << c.typed;

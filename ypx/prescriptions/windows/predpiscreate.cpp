@@ -16,6 +16,7 @@
 #include "common/ui/popupmenustyle.h"
 #include "folo/tfolo.h"
 #include "common/settings/progsetup.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/unstorededits.h"
 #include "mesgo/filetextfield.h"
@@ -420,6 +421,7 @@ void TPredpisCreate::connectControls()
     connect(SelBack, &QToolButton::clicked, this, [this]() { SelBackClick(); });
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); }); // reads nothing typed: closes
+    mesgo::readsNothingTyped(ButtonStorno);
 }
 
 YpxModel& TPredpisCreate::model() const

@@ -4,6 +4,7 @@
 #include "common/platform/fonts.h"
 #include "common/text/numberinput.h"
 #include "common/text/numfmt.h"
+#include "mesgo/fieldkind.h"
 #include "ypx/calc/mjdraw.h"
 #include "ypx/prescriptions/predpisgrid.h"
 
@@ -176,6 +177,13 @@ TPredpisTable::TPredpisTable(std::function<const TYpx&()> ypx, QWidget* parent)
     setTabKeyNavigation(true);
     setWordWrap(false);
     setItemDelegate(new TPredpisCellDelegate(ypx_, this));
+    // What each column takes, as the rows are committed ("Spolu" is
+    // computed again from the price and the quantity).
+    mesgo::declareColumnKind(this, kColNazov, mesgo::textKind(headings()[kColNazov]));
+    mesgo::declareColumnKind(this, kColPrepocet, mesgo::textKind(headings()[kColPrepocet]));
+    mesgo::declareColumnKind(this, kColCena, mesgo::numberKind(headings()[kColCena], priceLimits()));
+    mesgo::declareColumnKind(this, kColJM, mesgo::numberKind(headings()[kColJM], quantityLimits()));
+    mesgo::declareColumnKind(this, kColSpolu, mesgo::numberKind(headings()[kColSpolu], priceLimits()));
 
     QHeaderView* header = horizontalHeader();
     header->setMinimumSectionSize(24);

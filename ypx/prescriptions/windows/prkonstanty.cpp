@@ -9,6 +9,7 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
@@ -304,6 +305,7 @@ void TPrKonstanty::buildControls()
     // Closing takes the open cell itself and asks about what was typed and
     // not applied (reject()), a value refused included.
     connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); }); // reads nothing typed: asks
+    mesgo::readsNothingTyped(ButtonStorno);
     // not a derived figure: "Použiť" enabled by a cell typed
     connect(TabKonstanty, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
         if (!takingOver_)

@@ -9,6 +9,8 @@
 #include "common/ui/dbgloger.h"
 #include "common/ui/ownerdraw.h"
 #include "common/ui/titledrag.h"
+#include "mesgo/commandgate.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
 #include "ypx/app/mainformlink.h"
@@ -101,6 +103,12 @@ TZalohaPr::TZalohaPr(TMainFormLink& main, TZalohaEditor editor, QWidget* parent)
     EVyuct = numberEdit("EVyuct");
     EKoef = numberEdit("EKoef");
     EMJ = numberEdit("EMJ");
+    // Read as the calculation reads them (figures() below).
+    mesgo::declareKind(EZaplatene, mesgo::numberKind(QStringLiteral("Zaplatená suma"), kSumLimits));
+    mesgo::declareKind(EMesiace, mesgo::numberKind(QStringLiteral("Rozpočítať pre obdobie [mesiace]"), kMonthsLimits));
+    mesgo::declareKind(EVyuct, mesgo::numberKind(QStringLiteral("Základ pre výpočet"), kSumLimits));
+    mesgo::declareKind(EKoef, mesgo::numberKind(QStringLiteral("Koeficient zvýšenia zálohy"), kCoefficientLimits));
+    mesgo::declareKind(EMJ, mesgo::numberKind(QStringLiteral("MJ"), kUnitsLimits));
     Platnost = label(this, "Platnost", QString());
     LZalohaPrew = label(this, "LZalohaPrew", QString());
     LZalohaPr = label(this, "LZalohaPr", QString());
@@ -176,6 +184,7 @@ TZalohaPr::TZalohaPr(TMainFormLink& main, TZalohaEditor editor, QWidget* parent)
         });
     mesgo::command(this, BtOk, [this]() { BtOkClick(); });
     connect(BtStorno, &QPushButton::clicked, this, [this]() { close(); }); // reads nothing typed: closes
+    mesgo::readsNothingTyped(BtStorno);
     // After the handlers: the logger traces only controls that have one.
     clickLogger_ = new DbgLoger(this, kName);
 }

@@ -884,10 +884,11 @@ TEST_P(SetupTyped, AnotherAddressClickedWhileOneIsTypedAsksFirst)
 }
 
 // A share typed that is none, then the split of heat for hot water switched
-// off with a click: the text is named once, and the share held before
-// stays, shown in the greyed field and stored by "Použiť"; never 10 in its
-// place, nor the text.
-TEST_P(SetupTyped, AShareThatIsNoneSwitchedOffKeepsTheShareHeld)
+// off with a click: the click is stopped and the text named, so it never
+// hides in the greyed field; put right, the share held before stays, shown
+// in the greyed field and stored by "Použiť"; never 10 in its place, nor
+// the text.
+TEST_P(SetupTyped, AShareThatIsNoneStopsTheSwitchOffAndKeepsTheShareHeld)
 {
     TYpx& y = model->ypx;
     y.zakon630 = true;
@@ -917,19 +918,28 @@ TEST_P(SetupTyped, AShareThatIsNoneSwitchedOffKeepsTheShareHeld)
         ASSERT_TRUE(split->isChecked()) << typed;
         mesgo::ScriptedDialogs dialogs;
         fixtures::clickEmptyAndType(share, QString::fromUtf8(typed));
+        // Switching the split off over a text that is no share is stopped
+        // with the field's refusal: the text stays in sight to be put right.
         clickSplit();
-        EXPECT_FALSE(split->isChecked()) << typed;
-        EXPECT_FALSE(share->isEnabled()) << typed;
-        EXPECT_EQ(share->text(), QStringLiteral("25")) << typed;
+        EXPECT_TRUE(split->isChecked()) << typed;
+        EXPECT_TRUE(share->isEnabled()) << typed;
+        EXPECT_EQ(share->text(), QString::fromUtf8(typed)) << typed;
         ASSERT_EQ(dialogs.shown().size(), 1u) << typed;
         EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Chyba")) << typed;
         EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("„Základná zložka [%]“")))
             << typed << ": " << dialogs.shown()[0].text.toStdString();
+        // "Použiť" stores nothing of it either.
         fixtures::clickCommand(apply);
-        EXPECT_EQ(dialogs.shown().size(), 1u) << typed;
+        EXPECT_EQ(dialogs.shown().size(), 2u) << typed;
+        EXPECT_TRUE(y.zakon630) << typed;
+        EXPECT_EQ(y.zakladnaZlozka, 25) << typed;
+        // Put right, the split switches off and the share held stays.
+        fixtures::clickEmptyAndType(share, QStringLiteral("25"));
+        clickSplit();
+        EXPECT_FALSE(split->isChecked()) << typed;
+        fixtures::clickCommand(apply);
         EXPECT_FALSE(y.zakon630) << typed;
         EXPECT_EQ(y.zakladnaZlozka, 25) << typed;
-        // Switched on again, the share held is there to be used.
         clickSplit();
         EXPECT_TRUE(share->isEnabled()) << typed;
         EXPECT_EQ(share->text(), QStringLiteral("25")) << typed;
