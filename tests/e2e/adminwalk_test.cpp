@@ -47,19 +47,9 @@ using road::act;
 
 using road::sk;
 
-// Every line of a read PDF with its blanks made single.
-QStringList pageLines(const pdftext::Document& document)
-{
-    QStringList all;
-    for (const QString& page : document.pages)
-        for (const QString& line : page.split(QLatin1Char('\n')))
-            all << line.simplified();
-    return all;
-}
-
 QStringList pdfLines(const QString& file)
 {
-    return pageLines(pdftext::read(file));
+    return pdftext::textLines(pdftext::read(file));
 }
 
 // Each wanted line is a whole line of the print-out; a missing one is named
@@ -206,7 +196,7 @@ TEST_F(ExampleYear, PaymentsOfAnOwnerAsTheCardTheFeesAndTheAccountOverviewShowTh
     // Its print-out: the same sums for the whole year.
     const pdftext::Document statement = pdftext::read(pdf);
     ASSERT_TRUE(statement.loaded);
-    expectLinesHolding(pageLines(statement), {"Predpisané platby : 1077,72 €", "Prijaté platby : 1087,91 €",
+    expectLinesHolding(pdftext::textLines(statement), {"Predpisané platby : 1077,72 €", "Prijaté platby : 1087,91 €",
                                               "Preplatok na platbách : 10,19 €"});
 }
 

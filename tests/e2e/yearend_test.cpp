@@ -119,16 +119,6 @@ QStringList rowsOf(const road::YearEnd& end, const char* grid)
     return end.seen.value(QString::fromLatin1(grid)).split(QLatin1Char('\n'));
 }
 
-// Every line of a PDF with its blanks made single.
-QStringList pageLines(const pdftext::Document& pdf)
-{
-    QStringList all;
-    for (const QString& page : pdf.pages)
-        for (const QString& line : page.split(QLatin1Char('\n')))
-            all << line.simplified();
-    return all;
-}
-
 // A line holds the text (columns side by side share a line).
 bool hasLine(const QStringList& lines, const char* text)
 {
@@ -141,7 +131,7 @@ bool hasLine(const QStringList& lines, const char* text)
 QStringList statementFigures(const pdftext::Document& pdf)
 {
     QStringList figures;
-    for (const QString& line : pageLines(pdf)) {
+    for (const QString& line : pdftext::textLines(pdf)) {
         if (line.startsWith(QStringLiteral("Byt číslo:"))) {
             // "Byt číslo: 1 1-4 Ing. Mária Kováčová": the name after the
             // flat and the house's flats, titles left out.
@@ -162,7 +152,7 @@ QStringList statementOf(const pdftext::Document& pdf, const QString& name)
 {
     QStringList statement;
     bool his = false;
-    for (const QString& line : pageLines(pdf)) {
+    for (const QString& line : pdftext::textLines(pdf)) {
         if (line == QStringLiteral("VYÚČTOVANIE")) {
             if (his)
                 break;
@@ -397,7 +387,7 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         EXPECT_EQ(end.overviewSums.value("Label19"), QStringLiteral("17\u00a0901,00"));
         EXPECT_EQ(end.overviewSums.value("LPreplatky"), "3188,12 €");
         EXPECT_EQ(end.overviewSums.value("LNedoplatky"), "705,55 €");
-        const QStringList summary = pageLines(end.houseSummary);
+        const QStringList summary = pdftext::textLines(end.houseSummary);
         for (const char* line :
              {"1. Teplo m (UP) 6,00 1260 7675,20 € 7180,00 € 495,20 €",
               "2. Teplá voda osm 4,00 334 3772,00 € 1336,00 € 2436,00 €",
@@ -447,7 +437,7 @@ TEST_F(YearEndTest, EveryFigureOfTheYearEndIsWhatTheYearGives)
         SCOPED_TRACE("step 'print-outs': the account statement of Kováčová");
         // Twelve advances of 163,83 = 1 965,96 prescribed, eleven paid;
         // December's 163,83 unpaid for 16 days: 1,31 of fees.
-        const QStringList statement = pageLines(end.accountStatement);
+        const QStringList statement = pdftext::textLines(end.accountStatement);
         for (const char* line :
              {"VÝPIS ÚČTU", "Predpisané platby : 1965,96 €", "Prijaté platby : 1802,13 €",
               "Nedoplatok na platbách : 163,83 €", "Poplatky z omeškania spolu : 1,31 €", "Nedoplatok celkom : 165,14 €",

@@ -55,4 +55,13 @@ std::vector<Line> lines(const Document& document)
     return out;
 }
 
+QStringList textLines(const Document& document)
+{
+    QStringList all;
+    for (const QString& page : document.pages)
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            all << line.simplified();
+    return all;
+}
+
 } // namespace pdftext

@@ -32,4 +32,7 @@ struct Line {
 // two points of each other share a line.
 std::vector<Line> lines(const Document& document);
 
+// Every line of the pages' text in reading order, its blanks made single.
+QStringList textLines(const Document& document);
+
 } // namespace pdftext
