@@ -1,12 +1,15 @@
-// A command planted around the settling: a window whose "Použiť" reads its
-// field's text on the button's press through a small helper of its own,
-// never through the field nor the window's settling. The crawl walked over
-// it must find the fault and name the field; the same window wired to read
-// the field as the program's windows do gives no finding.
+// A command planted around the settling. Every press, key and shortcut a
+// person gives is settled by the program itself before it reaches the
+// command, so the one way around is a command let through unsettled: a
+// window whose helper marks its "Použiť" as reading nothing typed and then
+// reads the field's text itself, never through the field. The crawl walked
+// over it must find the fault and name the field; the same window wired to
+// read the field as the program's windows do gives no finding.
 #include "walk.h"
 
 #include "testsupport/widgets/desktoplocale.h"
 
+#include "mesgo/commandgate.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/settling.h"
 
@@ -63,9 +66,10 @@ public:
         layout->addWidget(suma_);
         layout->addWidget(apply);
         if (aroundSettling) {
-            // The text read as the button is pressed, before anything
-            // settles what was typed.
-            connect(apply, &QPushButton::pressed, this, [this]() {
+            // Said to read nothing typed, so the settling lets it through,
+            // and the text read as it stands.
+            mesgo::readsNothingTyped(apply);
+            connect(apply, &QPushButton::clicked, this, [this]() {
                 plantedStored = plantedReading(suma_->text());
                 accept();
             });
