@@ -9,15 +9,21 @@
 
 namespace fixtures {
 
+QLineEdit* openCellEditor(QTableWidget* grid)
+{
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    return editor;
+}
+
 QLineEdit* typeInOpenCell(QTableWidget* grid, int row, int column, const QString& text)
 {
     grid->setFocus();
     grid->setCurrentCell(row, column);
     QTest::keyClick(grid, Qt::Key_F2);
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible())
-            editor = e;
+    QLineEdit* editor = openCellEditor(grid);
     if (!editor)
         return nullptr;
     editor->selectAll();

@@ -18,4 +18,8 @@ QLineEdit* typeInOpenCell(QTableWidget* grid, int row, int column, const QString
 // False when the cell opened no editor (it takes no typing).
 bool typeInCell(QTableWidget* grid, int row, int column, const QString& text, Qt::Key end = Qt::Key_Return);
 
+// The editor of the grid's cell still open (a refused cell stays open with
+// its text), nullptr when none is.
+QLineEdit* openCellEditor(QTableWidget* grid);
+
 } // namespace fixtures

@@ -327,14 +327,15 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
         const QString cellBefore = grid->item(2, 4)->text();
         ASSERT_TRUE(fixtures::typeInCell(grid, 1, 4, QStringLiteral("ab")));
         // The refused cell stays open with its text; Esc drops it.
-        QLineEdit* refusedCell = nullptr;
-        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                refusedCell = e;
+        QLineEdit* refusedCell = fixtures::openCellEditor(grid);
         ASSERT_NE(refusedCell, nullptr);
         EXPECT_EQ(refusedCell->text(), QStringLiteral("ab"));
         QTest::keyClick(refusedCell, Qt::Key_Escape);
         ASSERT_TRUE(fixtures::typeInCell(grid, 2, 4, QStringLiteral("15")));
+        refusedCell = fixtures::openCellEditor(grid);
+        ASSERT_NE(refusedCell, nullptr);
+        EXPECT_EQ(refusedCell->text(), QStringLiteral("15"));
+        QTest::keyClick(refusedCell, Qt::Key_Escape);
         ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(dialogs.shown()[0].text,
                   QStringLiteral("„ab“ v poli „Pl.“ nie je číslo. Zadajte celé číslo, napríklad 12."));

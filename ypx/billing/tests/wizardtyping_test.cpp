@@ -102,10 +102,7 @@ protected:
             EXPECT_EQ(cellText(grid, row, column), cellBefore) << text.toStdString();
             EXPECT_EQ(stored(), storedBefore) << text.toStdString();
             // The cell stays open with the text; Esc drops it.
-            QLineEdit* open = nullptr;
-            for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-                if (e->isVisible())
-                    open = e;
+            QLineEdit* open = fixtures::openCellEditor(grid);
             ASSERT_TRUE(open) << text.toStdString();
             EXPECT_EQ(open->text(), text);
             QTest::keyClick(open, Qt::Key_Escape);
@@ -350,6 +347,11 @@ TEST_P(WizardTyping, HouseConsumptionIsDrawnAsTyped)
     EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„13“ v poli „Pl.“")))
         << dialogs.shown()[0].text.toStdString();
     EXPECT_EQ(water.kluc, months);
+    // The refused cell stays open with its text; Esc drops it.
+    QLineEdit* refused = fixtures::openCellEditor(totals);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->text(), QStringLiteral("13"));
+    QTest::keyClick(refused, Qt::Key_Escape);
 }
 
 // Months stored outside the year (an older file's house totals) show as the
