@@ -1,38 +1,10 @@
 #pragma once
 // The kind every field declares where it is made (mesgo/fieldkind.h), as
-// the crawler reads it. Until a tree has the declarations no field has a
-// kind, and the crawler says so for every field it finds.
+// the crawler reads and describes it.
 #include "common/text/numberinput.h"
+#include "mesgo/fieldkind.h"
 
 #include <QString>
-
-#include <optional>
-
-#if __has_include("mesgo/fieldkind.h")
-#include "mesgo/fieldkind.h"
-#define YPX_CRAWLER_HAS_FIELD_KINDS 1
-#else
-class QWidget;
-class QAbstractItemView;
-namespace mesgo {
-struct FieldKind {
-    enum class Type { Number, Text, Date };
-    Type type = Type::Text;
-    QString name;
-    numinput::Limits limits;
-    int maxLength = 255;
-};
-inline std::optional<FieldKind> declaredKind(const QWidget*)
-{
-    return std::nullopt;
-}
-inline std::optional<FieldKind> declaredColumnKind(const QAbstractItemView*, int)
-{
-    return std::nullopt;
-}
-} // namespace mesgo
-#define YPX_CRAWLER_HAS_FIELD_KINDS 0
-#endif
 
 namespace crawler {
 
