@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
