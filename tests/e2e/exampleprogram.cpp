@@ -7,6 +7,7 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
+#include "ypx/shell/mainform.h"
 
 #include <QDateTime>
 #include <QDir>
