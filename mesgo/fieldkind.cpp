@@ -98,6 +98,31 @@ std::optional<FieldKind> declaredKind(const QWidget* field)
     return std::nullopt;
 }
 
+namespace {
+constexpr char kChoosesWhatIsShown[] = "ypxChoosesWhatIsShown";
+} // namespace
+
+void declareChoosesWhatIsShown(QWidget* field)
+{
+    if (field)
+        field->setProperty(kChoosesWhatIsShown, true);
+}
+
+bool choosesWhatIsShown(const QWidget* field)
+{
+    if (!field)
+        return false;
+    if (field->property(kChoosesWhatIsShown).toBool())
+        return true;
+    // The line a combo box or a spin box types into is that box.
+    if (auto* line = qobject_cast<const QLineEdit*>(field)) {
+        QWidget* box = line->parentWidget();
+        if (qobject_cast<QComboBox*>(box) || qobject_cast<QAbstractSpinBox*>(box))
+            return box->property(kChoosesWhatIsShown).toBool();
+    }
+    return false;
+}
+
 void declareText(QWidget* field, const QString& name, int maxLength)
 {
     auto* line = qobject_cast<QLineEdit*>(field);

@@ -40,6 +40,14 @@ void declareKind(QWidget* field, const FieldKind& kind);
 // nullopt: nothing declared.
 std::optional<FieldKind> declaredKind(const QWidget* field);
 
+// A field that only chooses what its window shows (a flat whose account is
+// shown, a page of a preview): nothing typed into it is the association's
+// data, so leaving it typed is no work lost. Said where the field is made;
+// a walk that finds such a field changing what the program holds reports
+// the declaration as false.
+void declareChoosesWhatIsShown(QWidget* field);
+bool choosesWhatIsShown(const QWidget* field);
+
 // A text field that holds what the data file can: declared, and its line
 // (a line edit's, an editable combo box's) takes no more than that, so that
 // nothing typed is cut without a word on its way into the file.
