@@ -26,6 +26,22 @@ namespace {
 constexpr double kNoPeriod = -10.0;
 }
 
+numinput::Limits consumptionLimits()
+{
+    numinput::Limits limits = kCorrection;
+    limits.empty = 0.0;
+    return limits;
+}
+
+numinput::Limits priceLimits()
+{
+    numinput::Limits limits;
+    limits.decimals = 2;
+    limits.integerDigits = 9;
+    limits.empty = 0.0;
+    return limits;
+}
+
 bool isCorrectionOf(int medium, int druh) { return druh == 10 * medium || druh == 10 * medium + 1; }
 
 bool isRowOfMedium(int medium, int druh) { return druh == medium || isCorrectionOf(medium, druh); }
@@ -93,8 +109,10 @@ Parsed parse(const std::vector<CorrectionRowText>& rows, const VodaItems& item, 
         } else {
             row.od = row.do_ = kNoPeriod;
             double cena = 0.0;
-            if (const auto typed = cellproblems::amount(text.cena, r, kCena, parsed.problems))
-                cena = *typed;
+            if (!text.cena.trimmed().isEmpty())
+                if (const auto typed = cellproblems::requiredNumber(text.cena, QStringLiteral("cena"), priceLimits(), r,
+                                                                    kCena, parsed.problems))
+                    cena = *typed;
             row.naklady = row.spotreba * cena;
         }
         parsed.rows.push_back(row);

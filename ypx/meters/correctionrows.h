@@ -29,6 +29,15 @@ enum Column { kZnak = 0, kOd = 1, kDo = 2, kSpotreba = 3, kCena = 4 };
 // The data year from which corrections carry a period.
 constexpr int kPeriodYear = 2007;
 
+// What the grid's cells take as they are typed: a consumption to the
+// meters' four decimals of either sign (a correction may take back what
+// was read, as an automatic one does), and before 2007 a unit price of
+// 0 or more at the grid's two places. Either may be left empty: a row
+// without a consumption is left out or refused by storing, an empty price
+// counts as 0.
+numinput::Limits consumptionLimits();
+numinput::Limits priceLimits();
+
 bool isCorrectionOf(int medium, int druh);
 // A billing row of the medium: its metered consumption (kind 1 or 2) or a
 // correction of it.

@@ -94,7 +94,9 @@ TFrFEMerac4::TFrFEMerac4(QWidget* parent) : QWidget(parent)
     MeracDomKor->setObjectName(QStringLiteral("MeracDomKor"));
     MeracDomKor->setColumnWidths({130, 30, 80, 80, 100, 0, 0, 0});
     MeracDomKor->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    MeracDomKor->setLockedColumns({0, 1, 2, 3});
+    // Only the target is typed; the hidden columns hold what the fill
+    // wrote for the correction.
+    MeracDomKor->setLockedColumns({0, 1, 2, 3, 5, 6, 7});
     kv->addWidget(MeracDomKor, 1);
     InfoPanel = new QWidget(korPage);
     InfoPanel->setObjectName(QStringLiteral("InfoPanel"));

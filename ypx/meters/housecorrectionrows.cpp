@@ -120,6 +120,15 @@ KorDomuLine read(const HouseCorrectionRow& row)
     return line;
 }
 
+numinput::Limits targetLimits()
+{
+    numinput::Limits limits;
+    limits.decimals = 3;
+    limits.integerDigits = 9;
+    limits.empty = 0.0;
+    return limits;
+}
+
 std::vector<CellProblem> check(const std::vector<HouseCorrectionRow>& rows)
 {
     std::vector<CellProblem> problems;
@@ -127,11 +136,11 @@ std::vector<CellProblem> check(const std::vector<HouseCorrectionRow>& rows)
         const QString& target = rows[std::size_t(r)][kKorigovat];
         if (target.trimmed().isEmpty())
             continue;
-        const numinput::Reading reading = numinput::readWritten(target, kConsumption);
+        const numinput::Reading reading = numinput::readWritten(target, targetLimits());
         if (!reading.ok())
             problems.push_back({r, kKorigovat, reading.problem == numinput::Problem::NotANumber
                                                    ? cellproblems::notANumber(target)
-                                                   : numinput::reason(target, kConsumption, reading.problem)});
+                                                   : numinput::reason(target, targetLimits(), reading.problem)});
     }
     return problems;
 }

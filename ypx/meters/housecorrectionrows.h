@@ -45,7 +45,12 @@ FlatsSum flatsSum(const VodaItems& totals, int kind, int fs, double od, double d
 
 // One line as the correction reads it.
 KorDomuLine read(const HouseCorrectionRow& row);
-// The target typed in column 4 must be a number (empty means none).
+// The target typed in column 4 ("Korigovať na"): what the flats together
+// are corrected to, a consumption at the grid's three decimals and never
+// below 0 (a target below 0 would bill the flats a negative consumption);
+// empty means none.
+numinput::Limits targetLimits();
+// The target typed in column 4 must be one of those (empty means none).
 std::vector<CellProblem> check(const std::vector<HouseCorrectionRow>& rows);
 
 double koeficient(double target, double flats);

@@ -5,6 +5,8 @@
 #include "ypx/meters/billingcelltext.h"
 #include "ypx/meters/correctionrows.h"
 #include "ypx/meters/houseconsumptionrows.h"
+#include "ypx/meters/housecorrectionrows.h"
+#include "mesgo/fieldkind.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/meterlook.h"
 
@@ -43,8 +45,18 @@ QString consumptionText(const QString& cell)
 
 TCorrectionGridDelegate::TCorrectionGridDelegate(std::function<int()> dataYear, std::function<QString()> currency,
                                                  QObject* parent)
-    : QStyledItemDelegate(parent), dataYear_(std::move(dataYear)), currency_(std::move(currency))
+    : TNumberCellDelegate(parent), dataYear_(std::move(dataYear)), currency_(std::move(currency))
 {
+    using namespace correctionrows;
+    mesgo::declareColumnKind(this, kOd, mesgo::dateKind(columnTitle(kOd)));
+    mesgo::declareColumnKind(this, kDo, mesgo::dateKind(columnTitle(kDo)));
+    setNumberColumn(kSpotreba, {columnTitle(kSpotreba), consumptionLimits(), {}});
+    setNumberColumn(kCena, {columnTitle(kCena), priceLimits(), {}});
+}
+
+THouseCorrectionDelegate::THouseCorrectionDelegate(QObject* parent) : TNumberCellDelegate(parent)
+{
+    setNumberColumn(housecorrectionrows::kKorigovat, {QStringLiteral("Korigovať na"), housecorrectionrows::targetLimits(), {}});
 }
 
 void TCorrectionGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const

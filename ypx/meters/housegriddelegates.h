@@ -2,12 +2,16 @@
 // How the meter register draws the flats' correction grids, the house
 // correction grid, the house consumption page and the billing-group list.
 // The drawing only reads the cells.
+#include "mesgo/numbercelldelegate.h"
+
 #include <QStyledItemDelegate>
 #include <functional>
 
 // "Korekcia spotreby" of a flat: automatic corrections ("#") dark, the
-// columns that cannot be edited in the data year shaded.
-class TCorrectionGridDelegate : public QStyledItemDelegate {
+// columns that cannot be edited in the data year shaded. The consumption
+// and the price are typed through the one number reader, the period as
+// days.
+class TCorrectionGridDelegate : public TNumberCellDelegate {
 public:
     TCorrectionGridDelegate(std::function<int()> dataYear, std::function<QString()> currency, QObject* parent);
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -18,10 +22,11 @@ private:
 };
 
 // "Korekcia merača domu": period, kind as "SV"/"TV", the house, the flats
-// and the target at three decimals.
-class THouseCorrectionDelegate : public QStyledItemDelegate {
+// and the target at three decimals; the target is typed through the one
+// number reader.
+class THouseCorrectionDelegate : public TNumberCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit THouseCorrectionDelegate(QObject* parent);
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 

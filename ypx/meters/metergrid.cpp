@@ -46,11 +46,34 @@ void TMeterGrid::setText(int row, int column, const QString& text)
         return;
     QTableWidgetItem* cell = item(row, column);
     if (!cell) {
-        cell = new QTableWidgetItem;
+        cell = newCell(column);
         setItem(row, column, cell);
     }
     cell->setData(kRefusedRole, false);
     cell->setText(text);
+}
+
+QTableWidgetItem* TMeterGrid::newCell(int column) const
+{
+    auto* cell = new QTableWidgetItem;
+    if (locked_.contains(column))
+        cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+    return cell;
+}
+
+void TMeterGrid::lockCells(int firstRow, int lastRow)
+{
+    // The window's own filling, not typing.
+    const QSignalBlocker quiet(this);
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c : locked_) {
+            if (c < 0 || c >= columnCount())
+                continue;
+            if (QTableWidgetItem* cell = item(r, c))
+                cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            else
+                setItem(r, c, newCell(c));
+        }
 }
 
 void TMeterGrid::clearRow(int row, int firstColumn, int lastColumn)
@@ -75,7 +98,15 @@ void TMeterGrid::setColumnWidths(const QList<int>& widths)
     }
 }
 
-void TMeterGrid::setLockedColumns(const QList<int>& columns) { locked_ = columns; }
+// A locked column is never typed into, and its cells say so: whoever reads
+// the grid's cells (a walk over every field of a window) sees only the
+// columns a person can type into as editable. A cell the grid has no item
+// for would count as editable, so every row gets its locked cells.
+void TMeterGrid::setLockedColumns(const QList<int>& columns)
+{
+    locked_ = columns;
+    lockCells(0, rowCount() - 1);
+}
 
 bool TMeterGrid::canSelect(int row, int column) const
 {
@@ -223,6 +254,7 @@ void TMeterGrid::resizeEvent(QResizeEvent* event)
 void TMeterGrid::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     QTableWidget::rowsInserted(parent, start, end);
+    lockCells(start, end);
     updateAdaptiveColumn();
 }
 

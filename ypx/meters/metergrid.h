@@ -25,6 +25,8 @@ public:
     void resetToOneRow(int lastColumn);
 
     void setColumnWidths(const QList<int>& widths);
+    // Columns that are never selected nor typed into: their cells are not
+    // editable.
     void setLockedColumns(const QList<int>& columns);
     // Cells the predicate refuses cannot be selected either.
     void setSelectable(std::function<bool(int row, int column)> selectable) { selectable_ = std::move(selectable); }
@@ -75,6 +77,9 @@ protected:
 
 private:
     void updateAdaptiveColumn();
+    // A cell of the column, editable unless the column is locked.
+    QTableWidgetItem* newCell(int column) const;
+    void lockCells(int firstRow, int lastRow);
 
     QList<int> locked_;
     std::function<bool(int, int)> selectable_;

@@ -16,12 +16,12 @@ enum Align { kLeft = 0, kRight = 1, kCentre = 2 };
 }
 
 TReadingGridDelegate::TReadingGridDelegate(Style style, QObject* parent)
-    : QStyledItemDelegate(parent), style_(style)
+    : TNumberCellDelegate(parent), style_(style)
 {
     // What the readings' rows take (readingrows.cpp): a day and a meter's
     // state; the serial is a text the file holds (holdFileText).
     mesgo::declareColumnKind(this, 1, mesgo::dateKind(QStringLiteral("Dátum")));
-    mesgo::declareColumnKind(this, 3, mesgo::numberKind(QStringLiteral("Stav merača"), meterstate::kLimits));
+    setNumberColumn(3, {QStringLiteral("Stav merača"), meterstate::kCellLimits, {}});
 }
 
 void TReadingGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -2,12 +2,16 @@
 // How the meter register draws its flat list and its readings grids. The
 // drawing only reads the cells: a text that is no number is shown as it
 // stands, and storing names it.
+#include "mesgo/numbercelldelegate.h"
+
 #include <QStyledItemDelegate>
 
 // The readings of a flat's meters (TabSV, TabTV) or of a house meter
 // (MeracDomSV, MeracDomTV): row number, date, serial in capitals, state
-// "##0.0000" (" !!!" behind a negative one), reading kind as a word.
-class TReadingGridDelegate : public QStyledItemDelegate {
+// "##0.0000" (" !!!" behind a negative one), reading kind as a word. A
+// state is typed through the one number reader: a text that is no meter's
+// state is refused in its cell.
+class TReadingGridDelegate : public TNumberCellDelegate {
 public:
     enum Style { Flat, House };
     TReadingGridDelegate(Style style, QObject* parent);

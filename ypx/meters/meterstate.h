@@ -14,6 +14,15 @@ inline constexpr numinput::Limits kLimits = [] {
     return limits;
 }();
 
+// A state cell of the register's grids may be emptied as it is typed: a
+// row left all empty is no reading, and storing names a row whose state
+// alone is missing.
+inline constexpr numinput::Limits kCellLimits = [] {
+    numinput::Limits limits = kLimits;
+    limits.empty = 0.0;
+    return limits;
+}();
+
 // The bulk readings take an empty cell as no reading for that flat (it is
 // refused when storing over a reading of that day, never stored as 0).
 inline constexpr numinput::Limits kBulkLimits = [] {

@@ -7,7 +7,6 @@
 #include "common/model/typx.h"
 #include "mesgo/digitsfield.h"
 #include "mesgo/filetextfield.h"
-#include "mesgo/maskedfield.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/shownonly.h"
 
@@ -58,9 +57,13 @@ TFrYPXSetup2::TFrYPXSetup2(QWidget* parent) : TSetupPage(parent)
 
     layout->addWidget(heading(QStringLiteral("Ostatné údaje"), this));
     auto* grid = new QGridLayout;
-    kodYpx_ = edit(QStringLiteral("KodYpx"), this);
-    kodYpx_->setInputMask(QStringLiteral("00;_"));
-    mesgo::holdMask(kodYpx_, QStringLiteral("Kód spoločenstva"), QString());
+    // Two digits, as a field of digits rather than through a mask "00": a
+    // mask drops a letter typed over the code without a word, and "Použiť"
+    // then stored the emptied field as code 0. The field refuses it, naming
+    // itself; an empty field is still code 0.
+    kodYpx_ = new mesgo::TDigitsField(this);
+    kodYpx_->setObjectName(QStringLiteral("KodYpx"));
+    kodYpx_->setLimits(QStringLiteral("Kód spoločenstva"), 2);
     kodYpx_->setMaximumWidth(kodYpx_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     // Typed values are read when the field is left or "Použiť" is pressed:
     // a year the program's dates can hold, areas of at least 0, an IČO of
@@ -149,7 +152,7 @@ void TFrYPXSetup2::setAddressChoices(const std::vector<TAdresa>& book)
 
 QList<mesgo::TTypedField*> TFrYPXSetup2::typedFields() const
 {
-    return {rokPlatn_, edomCP_, edomUP_, eIco_};
+    return {kodYpx_, rokPlatn_, edomCP_, edomUP_, eIco_};
 }
 
 int32_t TFrYPXSetup2::chosenAddressId() const

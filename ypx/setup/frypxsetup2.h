@@ -40,7 +40,7 @@ private:
     QLineEdit* editMenoYpx_;
     QCheckBox* checkBoxAdr_;
     QComboBox* adrList_;
-    QLineEdit* kodYpx_;
+    mesgo::TDigitsField* kodYpx_;
     mesgo::TNumberField* rokPlatn_;
     mesgo::TNumberField* edomCP_;
     mesgo::TNumberField* edomUP_;

@@ -4,6 +4,7 @@
 #include "ypx/setup/setupwidgets.h"
 
 #include "mesgo/filetextfield.h"
+#include "mesgo/secretfield.h"
 #include "mesgo/settling.h"
 
 #include <QComboBox>
@@ -45,8 +46,11 @@ TFrYPXSetup6::TFrYPXSetup6(QWidget* parent) : TSetupPage(parent)
                            this));
     auto* bank = new QGridLayout;
     dbMeno_ = edit(QStringLiteral("DBMeno"), this);
-    dbHeslo_ = edit(QStringLiteral("DBHeslo"), this);
-    dbHeslo_->setEchoMode(QLineEdit::Password);
+    // The password goes to the keyring, the login to the data file: both
+    // hold what the data file's texts hold, the password refused without
+    // its characters being shown.
+    dbHeslo_ = new mesgo::TSecretField(QStringLiteral("Heslo"), this);
+    dbHeslo_->setObjectName(QStringLiteral("DBHeslo"));
     // The login name is kept in the data file; the password is not.
     mesgo::holdFileText(eMaska_);
     mesgo::holdFileText(dbMeno_);
@@ -94,6 +98,11 @@ bool TFrYPXSetup6::takeTypedWork()
 {
     Button2Click();
     return true;
+}
+
+QList<mesgo::TTypedField*> TFrYPXSetup6::typedFields() const
+{
+    return {dbHeslo_};
 }
 
 void TFrYPXSetup6::Button1Click()

@@ -6,6 +6,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+namespace mesgo { class TSecretField; }
 
 class TFrYPXSetup6 : public TSetupPage {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
     void load(const TYpxSetupValues& values) override;
     void store(TYpxSetupValues& values) const override;
     bool takeTypedWork() override;
+    QList<mesgo::TTypedField*> typedFields() const override;
 
     // "Pridať masku": a new mask, neither empty nor listed already.
     void Button2Click();
@@ -30,5 +32,5 @@ private:
     QPushButton* button2_;
     QPushButton* button1_;
     QLineEdit* dbMeno_;
-    QLineEdit* dbHeslo_;
+    mesgo::TSecretField* dbHeslo_;
 };

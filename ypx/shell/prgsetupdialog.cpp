@@ -6,6 +6,7 @@
 #include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/secretfield.h"
 #include "mesgo/settling.h"
 #include "ypx/shell/prgsetupapply.h"
 #include "ypx/shell/prgsetupfile.h"
@@ -142,12 +143,16 @@ void TFPrgSetup::Apply()
     // is refused by its edit and nothing is stored, not taken as port 0: a
     // proxy port replaced without a word is a connection that fails later
     // with nobody told why.
-    if (!page4_->EPort->holdsValue()) {
-        SetFrame(4);
-        page4_->EPort->confirm();
-        return;
-    }
+    // The proxy's password likewise: a text the settings file cannot hold is
+    // refused, not written with "?" in place of what was typed.
+    for (mesgo::TTypedField* field : std::initializer_list<mesgo::TTypedField*>{page4_->EPort, page4_->EAHeslo})
+        if (!field->holdsValue()) {
+            SetFrame(4);
+            field->confirm();
+            return;
+        }
     page4_->EPort->confirm();
+    page4_->EAHeslo->confirm();
     TProgSetup& s = setup_;
     s.datum = page1_->CBDatum->isChecked();
     s.meninyDnes = page1_->CBDnes->isChecked();

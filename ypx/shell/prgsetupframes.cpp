@@ -1,7 +1,10 @@
 #include "ypx/shell/prgsetupframes.h"
 
 #include "common/settings/progsetup.h"
+#include "mesgo/fieldkind.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/secretfield.h"
 #include "ypx/shell/prgsetupapply.h"
 
 #include <QCheckBox>
@@ -37,15 +40,39 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& caption)
     return named(new QCheckBox(caption, parent), name);
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, bool secret = false)
+// A text of the settings file, which holds what the data file's texts hold:
+// a character it lacks or a longer text is refused as it is typed, naming
+// the field.
+QLineEdit* edit(QWidget* parent, const char* name, const QString& fieldName)
 {
     auto* e = named(new QLineEdit(parent), name);
-    e->setMaxLength(kMaxText);
-    if (secret) {
-        e->setEchoMode(QLineEdit::Password);
-        // Typed characters show as "*", not as the style's dots.
-        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    }
+    mesgo::declareText(e, fieldName, kMaxText);
+    mesgo::holdFileText(e, kMaxText);
+    return e;
+}
+
+// Typed characters show as "*", not as the style's dots.
+template <class T>
+T* starred(T* e)
+{
+    e->setEchoMode(QLineEdit::Password);
+    e->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    return e;
+}
+
+// The proxy's password, kept in the settings file: refused, naming the
+// field and never what was typed, when the file cannot hold it.
+mesgo::TSecretField* fileSecret(QWidget* parent, const char* name, const QString& fieldName)
+{
+    return starred(named(new mesgo::TSecretField(fieldName, parent, kMaxText), name));
+}
+
+// A password of the protected functions: only its hash is kept, made of
+// any characters, so it takes whatever is typed.
+QLineEdit* hashedSecret(QWidget* parent, const char* name, const QString& fieldName)
+{
+    auto* e = starred(named(new QLineEdit(parent), name));
+    mesgo::declareText(e, fieldName, kMaxText);
     return e;
 }
 
@@ -151,16 +178,16 @@ TFrPrgSetup4::TFrPrgSetup4(QWidget* parent) : QWidget(parent)
     nl->setVerticalSpacing(1);
     nl->addWidget(CBProxy = check(net, "CBProxy", QStringLiteral("Použiť proxy server")), 0, 0, 1, 4);
     nl->addWidget(LAdresa = label(net, "LAdresa", QStringLiteral("Adresa:")), 1, 0);
-    nl->addWidget(EAdresa = edit(net, "EAdresa"), 1, 1);
+    nl->addWidget(EAdresa = edit(net, "EAdresa", QStringLiteral("Adresa")), 1, 1);
     nl->addWidget(LPort = label(net, "LPort", QStringLiteral("Port:")), 1, 2);
     EPort = named(new mesgo::TNumberField(net), "EPort");
     EPort->setLimits(QStringLiteral("Port"), portLimits());
     nl->addWidget(EPort, 1, 3);
     nl->addWidget(LAutorizacia = label(net, "LAutorizacia", QStringLiteral("Autorizačné údaje pre proxy server")), 2, 0, 1, 4);
     nl->addWidget(LAMeno = label(net, "LAMeno", QStringLiteral("Prihlasovacie meno:")), 3, 0);
-    nl->addWidget(EAMeno = edit(net, "EAMeno"), 3, 1);
+    nl->addWidget(EAMeno = edit(net, "EAMeno", QStringLiteral("Prihlasovacie meno")), 3, 1);
     nl->addWidget(LAHeslo = label(net, "LAHeslo", QStringLiteral("Heslo:")), 3, 2);
-    nl->addWidget(EAHeslo = edit(net, "EAHeslo", true), 3, 3);
+    nl->addWidget(EAHeslo = fileSecret(net, "EAHeslo", QStringLiteral("Heslo")), 3, 3);
     nl->addWidget(note(net, QStringLiteral("Ak Váš proxy server nevyžaduje overenie pomocou prihlasovacieho mena a "
                                            "hesla autorizačné údaje pre proxy server nezadávajte")),
                   4, 0, 1, 4);
@@ -178,13 +205,13 @@ TFrPrgSetup4::TFrPrgSetup4(QWidget* parent) : QWidget(parent)
     gl->setContentsMargins(6, 2, 6, 2);
     gl->setVerticalSpacing(1);
     gl->addWidget(note(guard, QStringLiteral("Prihlasovacie meno:")), 0, 0);
-    gl->addWidget(Edit1 = edit(guard, "Edit1"), 0, 1);
+    gl->addWidget(Edit1 = edit(guard, "Edit1", QStringLiteral("Prihlasovacie meno")), 0, 1);
     gl->addWidget(note(guard, QStringLiteral("Staré heslo:")), 0, 2);
-    gl->addWidget(OldPaswd = edit(guard, "OldPaswd", true), 0, 3);
+    gl->addWidget(OldPaswd = hashedSecret(guard, "OldPaswd", QStringLiteral("Staré heslo")), 0, 3);
     gl->addWidget(note(guard, QStringLiteral("Nové heslo:")), 1, 0);
-    gl->addWidget(NewPaswd1 = edit(guard, "NewPaswd1", true), 1, 1);
+    gl->addWidget(NewPaswd1 = hashedSecret(guard, "NewPaswd1", QStringLiteral("Nové heslo")), 1, 1);
     gl->addWidget(note(guard, QStringLiteral("Opakujte nove heslo:")), 1, 2);
-    gl->addWidget(NewPaswd2 = edit(guard, "NewPaswd2", true), 1, 3);
+    gl->addWidget(NewPaswd2 = hashedSecret(guard, "NewPaswd2", QStringLiteral("Opakujte nové heslo")), 1, 3);
     layout->addWidget(guard);
     layout->addStretch();
     connect(CBProxy, &QCheckBox::clicked, this, [this] { proxyRule(); });

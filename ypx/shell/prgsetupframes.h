@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 namespace mesgo {
 class TNumberField;
+class TSecretField;
 }
 
 // "Všeobecné": closing and saving; the information-window group is hidden.
@@ -63,7 +64,7 @@ public:
     QLabel* LAMeno;
     QLineEdit* EAMeno;
     QLabel* LAHeslo;
-    QLineEdit* EAHeslo;
+    mesgo::TSecretField* EAHeslo;
     QLineEdit* Edit1;
     QLineEdit* OldPaswd;
     QLineEdit* NewPaswd1;

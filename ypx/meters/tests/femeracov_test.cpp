@@ -673,10 +673,19 @@ TEST_F(MeterRegister, ClosingOverEditsNotYetStoredAsksFirst)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(water(1).stavy[1].stav, before);
 
-    // Opened again: a negative state and "Áno": refused, the window stays.
+    // Opened again: a negative state typed is refused in its cell, naming
+    // the column; Esc drops it.
     window->show();
     select(1);
     ASSERT_TRUE(fixtures::typeInCell(sv(), 1, 3, QStringLiteral("-5")));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("„-5“ v poli „Stav merača“ nesmie byť záporné číslo")))
+        << lastMessage().toStdString();
+    QLineEdit* refused = fixtures::openCellEditor(sv());
+    ASSERT_NE(refused, nullptr);
+    QTest::keyClick(refused, Qt::Key_Escape);
+    // A negative state in the grid all the same and "Áno": storing refuses
+    // it, the window stays.
+    type(sv(), 1, 3, QStringLiteral("-5"));
     dialogs.answer(mesgo::kYes);
     QTest::mouseClick(window->ButtonStorno, Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());

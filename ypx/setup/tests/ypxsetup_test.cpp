@@ -631,6 +631,7 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
     dialog.show();
     dialog.SetFrame(2);  // another page is shown: a refusal brings page 1
     const QString ico = y.ico;
+    const int kod = y.kod;
     struct Case {
         const char* field;
         const char* typed;
@@ -645,6 +646,11 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
         {"RokPlatn", "99999999999", "„99999999999“ v poli „Rok platnosti údajov“ má priveľa číslic"},
         {"EIco", "xyz-12", "„xyz-12“ v poli „IČO“ môže obsahovať len číslice"},
         {"EIco", "123456789", "„123456789“ v poli „IČO“ môže obsahovať len číslice, najviac 8"},
+        // The code's two digits: a letter is refused, not dropped so that
+        // an emptied field stores code 0.
+        {"KodYpx", "Ωmega ø", "„Ωmega ø“ v poli „Kód spoločenstva“ môže obsahovať len číslice, najviac 2"},
+        {"KodYpx", "7x", "„7x“ v poli „Kód spoločenstva“ môže obsahovať len číslice, najviac 2"},
+        {"KodYpx", "123", "„123“ v poli „Kód spoločenstva“ môže obsahovať len číslice, najviac 2"},
         {"TUVBasic", "150", "„150“ v poli „Základná zložka [%]“ nesmie byť väčšie ako 100", "FrYPXSetup51"},
         {"TUVBasic", "2,50", "„2,50“ v poli „Základná zložka [%]“ nie je celé číslo", "FrYPXSetup51"},
         {"skkeurKurz", "abc", "„abc“ v poli „Konverzný kurz“ nie je číslo", "FrYPXSetup101"},
@@ -667,6 +673,7 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
         EXPECT_EQ(y.rok, 2023);
         EXPECT_FLOAT_EQ(y.plochaCP, 0.0f);
         EXPECT_EQ(y.ico, ico);
+        EXPECT_EQ(y.kod, kod);
     }
 
     // Enter in a field applies nothing and closes nothing.
@@ -698,6 +705,10 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
     EXPECT_FLOAT_EQ(y.plochaCP, 0.0f);
     EXPECT_TRUE(typeAndApply(dialog, "EIco", QStringLiteral("01234567")).empty());
     EXPECT_EQ(y.ico, QStringLiteral("01234567"));
+    EXPECT_TRUE(typeAndApply(dialog, "KodYpx", QStringLiteral("12")).empty());
+    EXPECT_EQ(y.kod, 12);
+    EXPECT_TRUE(typeAndApply(dialog, "KodYpx", QStringLiteral("5")).empty());
+    EXPECT_EQ(y.kod, 5);
     EXPECT_TRUE(typeAndApply(dialog, "RokPlatn", QStringLiteral("2024")).empty());
     EXPECT_EQ(y.rok, 2024);
 
@@ -1060,6 +1071,44 @@ TEST_P(SetupBankLogin, ATypedPasswordGoesToTheKeyring)
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
     EXPECT_TRUE(main.setup().dbHeslo.isEmpty());
     EXPECT_EQ(main.keptLogins.value(1), QStringLiteral("svb-login/"));
+}
+
+// A password the data file's texts cannot hold is refused at "Použiť",
+// naming the field and never what was typed; nothing is stored and the
+// keyring is not touched. The field keeps the text to be put right.
+TEST_P(SetupBankLogin, APasswordTheFileCannotHoldIsRefusedWithoutShowingIt)
+{
+    main.setup().dbMeno = QStringLiteral("svb-login");
+    main.setup().dbHeslo = QStringLiteral("stare");
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.SetFrame(6);
+    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("DBHeslo"));
+    ASSERT_NE(password, nullptr);
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK"));
+    {
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickEmptyAndType(password, QStringLiteral("Ωmega ø"));
+        fixtures::clickCommand(ok);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        const QString told = dialogs.shown()[0].text;
+        EXPECT_TRUE(told.contains(QStringLiteral("„Heslo“"))) << told.toStdString();
+        for (const QString& secret : {QStringLiteral("Ω"), QStringLiteral("ø"), QStringLiteral("mega")})
+            EXPECT_FALSE(told.contains(secret)) << told.toStdString();
+        EXPECT_EQ(main.setup().dbHeslo, QStringLiteral("stare"));
+        EXPECT_TRUE(main.keptLogins.isEmpty());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(password->text(), QStringLiteral("Ωmega ø"));
+        EXPECT_EQ(dialog.focusWidget(), password);
+    }
+    mesgo::ScriptedDialogs none;
+    fixtures::clickEmptyAndType(password, QStringLiteral("Ťažké heslo 7"));
+    fixtures::clickCommand(ok);
+    EXPECT_TRUE(none.shown().empty());
+    EXPECT_EQ(main.setup().dbHeslo, QStringLiteral("Ťažké heslo 7"));
+    EXPECT_EQ(main.keptLogins, QStringList{QStringLiteral("svb-login/Ťažké heslo 7")});
 }
 
 // A password the keyring did not take (its prompt cancelled) goes to it

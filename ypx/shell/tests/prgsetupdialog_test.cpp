@@ -7,9 +7,12 @@
 #include "ypx/shell/prgsetupdialog.h"
 #include "ypx/shell/prgsetupfile.h"
 #include "testsupport/fixtures/clippedtext.h"
+#include "testsupport/widgets/desktoplocale.h"
 #include "testsupport/widgets/roads.h"
 #include "testsupport/widgets/typetext.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/typedfield.h"
+#include "common/text/cp1250.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -356,3 +359,75 @@ TEST(SettingsDialog, AProtectedPasswordAnOlderFileHeldInTheClearIsKeptAsItsHash)
     ASSERT_EQ(prgsetupfile::load(path, back).status, prgsetupfile::ReadStatus::Ok);
     EXPECT_EQ(back.chranHeslo, setup.chranHeslo);
 }
+
+// The proxy's and the protected functions' texts typed key by key, on a
+// Slovak desktop and on one in the C locale. The settings file holds what
+// the data file's texts hold: a name or an address with a character it
+// lacks is refused as it is typed, naming what was refused; the proxy's
+// password is refused at "Použiť", naming the field and never what was
+// typed, and nothing is stored or saved. No "?" ever stands in the file
+// for what was typed.
+class SettingsTexts : public fixtures::DesktopLocaleTest {};
+
+TEST_P(SettingsTexts, TextsTheFileCannotHoldAreRefusedNamingTheField)
+{
+    QTemporaryDir dir;
+    TProgSetup setup;
+    setup.useProxy = true;
+    setup.proxyAdresa = QStringLiteral("proxy.sk");
+    setup.proxyMeno = QStringLiteral("jano");
+    setup.proxyHeslo = QStringLiteral("tajne");
+    setup.chranMeno = QStringLiteral("admin");
+    TFPrgSetup dialog(setup);
+    dialog.setFilePath(dir.filePath(QStringLiteral("setypx.sda")));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.SetFrame(4);
+    auto* apply = child<QPushButton>(dialog, "BtPouzit");
+
+    for (const char* name : {"EAdresa", "EAMeno", "Edit1"}) {
+        SCOPED_TRACE(name);
+        auto* field = child<QLineEdit>(dialog, name);
+        mesgo::ScriptedDialogs refusals;
+        fixtures::clickEmptyAndType(field, QStringLiteral("Ωmega ø"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !refusals.shown().empty(); }));
+        // The character refused is named (the last of those refused).
+        const QString told = refusals.shown().back().text;
+        EXPECT_TRUE(told.contains(QStringLiteral("„Ω“")) || told.contains(QStringLiteral("„ø“"))) << told.toStdString();
+        EXPECT_TRUE(cp1250::missing(field->text()).isEmpty()) << field->text().toStdString();
+    }
+    fixtures::clickCommand(apply);
+    for (const QString& stored : {setup.proxyAdresa, setup.proxyMeno, setup.chranMeno})
+        EXPECT_TRUE(cp1250::missing(stored).isEmpty()) << stored.toStdString();
+    QFile::remove(dialog.filePath());
+
+    auto* password = child<QLineEdit>(dialog, "EAHeslo");
+    {
+        mesgo::ScriptedDialogs refusals;
+        fixtures::clickEmptyAndType(password, QStringLiteral("Ωmega ø"));
+        fixtures::clickCommand(apply);
+        ASSERT_FALSE(refusals.shown().empty());
+        const QString told = refusals.shown()[0].text;
+        EXPECT_TRUE(told.contains(QStringLiteral("„Heslo“"))) << told.toStdString();
+        for (const QString& secret : {QStringLiteral("Ω"), QStringLiteral("ø"), QStringLiteral("mega")})
+            EXPECT_FALSE(told.contains(secret)) << told.toStdString();
+        const auto* typed = qobject_cast<const mesgo::TTypedField*>(password);
+        EXPECT_TRUE(typed && typed->refused());
+        EXPECT_EQ(password->text(), QStringLiteral("Ωmega ø"));
+        EXPECT_EQ(setup.proxyHeslo, QStringLiteral("tajne"));
+        EXPECT_FALSE(QFile::exists(dialog.filePath()));
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    mesgo::ScriptedDialogs none;
+    fixtures::clickAndTypeOver(password, QStringLiteral("Nové heslo ľš"));
+    fixtures::clickCommand(apply);
+    EXPECT_TRUE(none.shown().empty());
+    EXPECT_EQ(setup.proxyHeslo, QStringLiteral("Nové heslo ľš"));
+    TProgSetup back;
+    EXPECT_EQ(prgsetupfile::load(dialog.filePath(), back).status, prgsetupfile::ReadStatus::Ok);
+    EXPECT_EQ(back.proxyHeslo, QStringLiteral("Nové heslo ľš"));
+    dialog.hide();
+}
+
+YPX_IN_BOTH_LOCALES(SettingsTexts);

@@ -1,0 +1,170 @@
+// The meter register's grids as a person types into them, on a Slovak
+// desktop and on one in the C locale: every column a person can type into
+// says what it holds, a column nobody types into takes no typing, and a
+// figure is read where it is typed by the one number reader: a text that is
+// no figure of its column is refused naming the column, and the cell stays
+// open with what was typed.
+#include "registertestsupport.h"
+
+#include "mesgo/fieldkind.h"
+#include "testsupport/fixtures/waterhouse.h"
+#include "testsupport/widgets/celltyping.h"
+#include "testsupport/widgets/desktoplocale.h"
+#include "ypx/meters/waterrecompute.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+// Four flats with their water lines computed and a house meter, so that
+// every grid of the register has rows.
+class RegisterTyped : public RegisterFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::unique_ptr<YpxModel> makeModel() override
+    {
+        auto house = fixtures::waterHouse(4);
+        recomputeAll(*house, false);
+        return house;
+    }
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        RegisterFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        RegisterFixture::TearDown();
+        fixtures::setDesktopLocale("sk");
+    }
+
+    struct NamedGrid {
+        const char* page;
+        std::function<TMeterGrid*()> grid;
+        std::function<void()> show;
+    };
+    std::vector<NamedGrid> grids()
+    {
+        auto house = [this](int tab) {
+            return [this, tab] {
+                window->SBtOnClick(4);
+                window->FrFEMerac41->TabSh->setCurrentIndex(tab);
+            };
+        };
+        auto flat = [this](int page) { return [this, page] { window->SBtOnClick(page); }; };
+        return {
+            {"TabSV", [this] { return sv(); }, flat(1)},
+            {"TabTV", [this] { return tv(); }, flat(2)},
+            {"TabDouctSV", [this] { return window->FrFEMerac11->tabDouct; }, flat(1)},
+            {"TabDouctTV", [this] { return window->FrFEMerac21->tabDouct; }, flat(2)},
+            {"MeracDomSV", [this] { return domSV(); }, house(TFrFEMerac4::kTabSV)},
+            {"MeracDomTV", [this] { return domTV(); }, house(TFrFEMerac4::kTabTV)},
+            {"MeracDomKor", [this] { return window->FrFEMerac41->MeracDomKor; }, house(TFrFEMerac4::kTabKorekcia)},
+        };
+    }
+};
+
+// A column counts as typed into when a cell of it is editable, as anyone
+// who walks the window's fields reads it.
+std::set<int> editableColumnsOf(const TMeterGrid* grid)
+{
+    std::set<int> columns;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->model()->flags(grid->model()->index(r, c)).testFlag(Qt::ItemIsEditable))
+                columns.insert(c);
+    return columns;
+}
+
+} // namespace
+
+TEST_P(RegisterTyped, EveryColumnTypedIntoSaysWhatItHoldsAndNoOtherTakesTyping)
+{
+    // The readings: date, serial, state; the flats' corrections: the
+    // period, the consumption, the price; the house correction: the target.
+    const std::map<std::string, std::set<int>> typedInto{
+        {"TabSV", {1, 2, 3}},          {"TabTV", {1, 2, 3}},      {"TabDouctSV", {1, 2, 3, 4}},
+        {"TabDouctTV", {1, 2, 3, 4}},  {"MeracDomSV", {1, 2, 3}}, {"MeracDomTV", {1, 2, 3}},
+        {"MeracDomKor", {4}},
+    };
+    for (const NamedGrid& g : grids()) {
+        SCOPED_TRACE(g.page);
+        g.show();
+        TMeterGrid* grid = g.grid();
+        ASSERT_GT(grid->rowCount(), 0);
+        const std::set<int> editable = editableColumnsOf(grid);
+        EXPECT_EQ(editable, typedInto.at(g.page));
+        for (int c : editable)
+            EXPECT_TRUE(mesgo::declaredColumnKind(grid, c).has_value()) << "column " << c;
+        // A column nobody types into opens no cell, also with F2.
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (!editable.count(c) && !grid->isColumnHidden(c)) {
+                EXPECT_EQ(fixtures::typeInOpenCell(grid, 0, c, QStringLiteral("5")), nullptr) << "column " << c;
+                EXPECT_NE(grid->text(0, c), QStringLiteral("5")) << "column " << c;
+            }
+    }
+}
+
+TEST_P(RegisterTyped, AFigureIsRefusedWhereItIsTypedNamingItsColumn)
+{
+    struct Case {
+        const char* page;
+        int column;
+        const char* typed;
+        const char* refusal;  // empty: taken
+        int dataYear = 2008;
+    };
+    const Case cases[] = {
+        {"TabSV", 3, "2,5x", "„2,5x“ v poli „Stav merača“ nie je číslo"},
+        {"TabSV", 3, "-5", "„-5“ v poli „Stav merača“ nesmie byť záporné číslo"},
+        {"TabTV", 3, "66,9 m2", "„66,9 m2“ v poli „Stav merača“ nie je číslo"},
+        {"MeracDomSV", 3, "abc", "„abc“ v poli „Stav merača“ nie je číslo"},
+        {"MeracDomTV", 3, "-5", "„-5“ v poli „Stav merača“ nesmie byť záporné číslo"},
+        {"MeracDomSV", 3, "140,5", ""},
+        {"TabDouctSV", 3, "2,5x", "„2,5x“ v poli „Spotreba“ nie je číslo"},
+        {"TabDouctTV", 3, "99999999999", "„99999999999“ v poli „Spotreba“ má priveľa číslic"},
+        // A correction may take back what was read.
+        {"TabDouctSV", 3, "-2,5", ""},
+        {"TabDouctSV", 4, "-5", "„-5“ v poli „Cena za m³“ nesmie byť záporné číslo", 2006},
+        {"TabDouctTV", 4, "1,255", "„1,255“ v poli „Cena za m³“", 2006},
+        {"TabDouctSV", 4, "1,25", "", 2006},
+        {"MeracDomKor", 4, "-5", "„-5“ v poli „Korigovať na“ nesmie byť záporné číslo"},
+        {"MeracDomKor", 4, "2,5x", "„2,5x“ v poli „Korigovať na“ nie je číslo"},
+        {"MeracDomKor", 4, "60,1234", "„60,1234“ v poli „Korigovať na“"},
+        {"MeracDomKor", 4, "60,5", ""},
+    };
+    const std::vector<NamedGrid> all = grids();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.typed);
+        model->ypx.rok = c.dataYear;
+        const auto found = std::find_if(all.begin(), all.end(),
+                                        [&](const NamedGrid& g) { return std::string(g.page) == c.page; });
+        ASSERT_NE(found, all.end());
+        found->show();
+        TMeterGrid* grid = found->grid();
+        const QString held = grid->text(0, c.column);
+        const std::size_t messages = dialogs.shown().size();
+        ASSERT_TRUE(fixtures::typeInCell(grid, 0, c.column, QString::fromUtf8(c.typed)));
+        if (*c.refusal == 0) {
+            EXPECT_EQ(dialogs.shown().size(), messages);
+            EXPECT_EQ(grid->text(0, c.column), QString::fromUtf8(c.typed));
+            continue;
+        }
+        ASSERT_EQ(dialogs.shown().size(), messages + 1);
+        EXPECT_TRUE(lastMessage().startsWith(QString::fromUtf8(c.refusal))) << lastMessage().toStdString();
+        EXPECT_EQ(grid->text(0, c.column), held);
+        // The cell stays open with what was typed; Esc drops it.
+        QLineEdit* open = fixtures::openCellEditor(grid);
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->text(), QString::fromUtf8(c.typed));
+        QTest::keyClick(open, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->text(0, c.column), held);
+    }
+}
+
+YPX_IN_BOTH_LOCALES(RegisterTyped);
