@@ -151,12 +151,12 @@ const Case kCases[] = {
     {&kHeatPrices, "Suma", "Cena tepla", "1.250", std::nullopt},
     {&kHeatPrices, "Suma", "Cena tepla", "2,5x", std::nullopt},
     {&kHeatPrices, "Suma", "Cena tepla", "12,75", 12.75},
-    // The meter register's states; one below the last gives a negative
-    // consumption, which the register refuses in its own words.
+    // The meter register's states, never below 0: refused in the cell as
+    // they are typed.
     {&kRegister, "SV", "Stav merača", "1O", std::nullopt},
     {&kRegister, "SV", "Stav merača", "2,5x", std::nullopt},
     {&kRegister, "SV", "Stav merača", "1.250", std::nullopt},
-    {&kRegister, "SV", "Stav merača", "-5", std::nullopt, Refused::Told, "Zadaná záporná spotreba pre SV"},
+    {&kRegister, "SV", "Stav merača", "-5", std::nullopt},
     {&kRegister, "SV", "Stav merača", "12,5", 12.5},
     {&kRegister, "TV", "Stav merača", "abc", std::nullopt},
     {&kRegister, "TV", "Stav merača", "7,25", 7.25},
@@ -170,6 +170,8 @@ const Case kCases[] = {
     // The house meter's correction: the flats corrected to the target.
     {&kHouse, "MeracDomKor", "Korigovať na", "2,5x", std::nullopt},
     {&kHouse, "MeracDomKor", "Korigovať na", "1.250", std::nullopt},
+    // A target below 0 would bill the flats a negative consumption.
+    {&kHouse, "MeracDomKor", "Korigovať na", "-5", std::nullopt},
     {&kHouse, "MeracDomKor", "Korigovať na", "60", 60.0},
     // The water prices: the costs and the quantity of a period, never
     // below 0, the quantity above 0 (costs ÷ 0 is no price).

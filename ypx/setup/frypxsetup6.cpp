@@ -46,9 +46,9 @@ TFrYPXSetup6::TFrYPXSetup6(QWidget* parent) : TSetupPage(parent)
                            this));
     auto* bank = new QGridLayout;
     dbMeno_ = edit(QStringLiteral("DBMeno"), this);
-    // The password goes to the keyring, the login to the data file: both
-    // hold what the data file's texts hold, the password refused without
-    // its characters being shown.
+    // The password goes to the keyring, not to the data file, yet holds
+    // what the data file's texts hold, as the login beside it does: one it
+    // cannot hold is refused naming the field, what was typed not shown.
     dbHeslo_ = new mesgo::TSecretField(QStringLiteral("Heslo"), this);
     dbHeslo_->setObjectName(QStringLiteral("DBHeslo"));
     // The login name is kept in the data file; the password is not.
