@@ -137,6 +137,45 @@ TEST_P(OwnerFieldsTyped, TheEditorReadsAFlatsFigureWholeAndRefusesWhatIsNoneNami
     EXPECT_EQ(owner().podlazie, -12);
 }
 
+// The editor left over such a text by "Zatvoriť", Esc or the close box:
+// the question over unstored work is asked, and its Enter ("Áno", store)
+// refuses the text naming the field and stores nothing; the editor stays
+// open showing it. It once stored what a field stopping at its few
+// characters had kept of it.
+TEST_P(OwnerFieldsTyped, ClosingTheEditorOverAFlatsFigureThatIsNoneStoresNothing)
+{
+    enum class Leave { Zatvorit, Esc, CloseBox };
+    for (const Leave leave : {Leave::Zatvorit, Leave::Esc, Leave::CloseBox}) {
+        for (const FlatFigure& figure : kFlatFigures) {
+            mesgo::ScriptedDialogs dialogs;
+            answerAsEnter(dialogs);
+            TEditOsUdaje editor(*main);
+            ASSERT_NO_FATAL_FAILURE(showActive(editor));
+            QLineEdit* field = flatField(*editor.page1(), figure);
+            fixtures::clickAndTypeOver(field, QStringLiteral("66,9 m2"));
+            if (leave == Leave::Zatvorit)
+                fixtures::clickCommand(child<QPushButton>(editor, "ButtonStorno"));
+            else if (leave == Leave::Esc)
+                QTest::keyClick(field, Qt::Key_Escape);
+            else
+                editor.close();
+            bool asked = false;
+            bool named = false;
+            for (const mesgo::ShownDialog& d : dialogs.shown()) {
+                asked = asked || d.enter.has_value();
+                named = named || d.text.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(figure.name)));
+            }
+            EXPECT_TRUE(asked) << figure.name << " " << int(leave);
+            EXPECT_TRUE(named) << figure.name << " " << int(leave);
+            EXPECT_TRUE(editor.isVisible()) << figure.name << " " << int(leave) << ": shown to be corrected";
+            EXPECT_EQ(owner().cisloBytu, 12) << figure.name << " " << int(leave);
+            EXPECT_EQ(owner().vchod, 2) << figure.name << " " << int(leave);
+            EXPECT_EQ(owner().podlazie, 3) << figure.name << " " << int(leave);
+            EXPECT_EQ(owner().osoby[4], 2) << figure.name << " " << int(leave);
+        }
+    }
+}
+
 // "Nová karta": "Pridať" clicked over such a text adds nobody and names the
 // field; the owner typed with whole figures is added with them.
 TEST_P(OwnerFieldsTyped, TheNewOwnerCardReadsAFlatsFigureWholeAndAddsNobodyOverOneThatIsNone)
