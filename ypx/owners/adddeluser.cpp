@@ -80,11 +80,13 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     EditTitul = edit(page1, QStringLiteral("EditTitul"));
     EditMeno = edit(page1, QStringLiteral("EditMeno"));
     EditPriezvisko = edit(page1, QStringLiteral("EditPriezvisko"));
-    for (QLineEdit* text : {EditTitul, EditMeno, EditPriezvisko})
-        mesgo::holdFileText(text);
+    holdText(EditTitul, QStringLiteral("Titul"));
+    holdText(EditMeno, QStringLiteral("Meno"));
+    holdText(EditPriezvisko, QStringLiteral("Priezvisko"));
     DatumNar = new TOptionalDate(QStringLiteral("DatumNar"), QStringLiteral("EDate"), page1);
+    // Typed whole and read, never cut at three characters without a word.
     EditPocetOsob = ownerfigures::field(page1, QStringLiteral("EditPocetOsob"), QStringLiteral("Počet osôb v byte"),
-                                        ownerfigures::persons(), 3);
+                                        ownerfigures::persons());
     LIDcislo = edit(page1, QStringLiteral("LIDcislo"), 13);
     LIDcislo->setReadOnly(true);
     LIDcislo->setFocusPolicy(Qt::NoFocus);

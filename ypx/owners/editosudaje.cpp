@@ -301,8 +301,8 @@ void TEditOsUdaje::load()
         p1.RodneCislo->clear();
         p1.DatumNar->setValue(tdate::wholeDay(o.datumNar) == -1 ? -1.0 : o.datumNar);
         p1.DTPrihlasitOd->setValue(o.prihlasenyOd);
-        p1.CByt->setEditText(yesNo(o.vlastnictvo));
-        p1.CVytah->setEditText(yesNo(o.vytah));
+        p1.CByt->setCurrentText(yesNo(o.vlastnictvo));
+        p1.CVytah->setCurrentText(yesNo(o.vytah));
         p1.MonthSelect->setCurrentIndex(tdate::monthOf(ypxclock::today()) - 1);
         monthChanged();
         p6.ETelDomov->setText(o.telDomov);

@@ -9,7 +9,6 @@
 #include "ypx/owners/birthnumber.h"
 #include "ypx/owners/optionaldate.h"
 #include "mesgo/datefield.h"
-#include "mesgo/filetextfield.h"
 #include "mesgo/maskedfield.h"
 #include "ypx/owners/ownerid.h"
 #include "mesgo/numberfield.h"
@@ -64,18 +63,27 @@ TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
 
     auto* byt = new QGroupBox(QStringLiteral("Základné údaje bytu"), this);
     auto* grid = new QGridLayout(byt);
-    CByt = freeCombo(byt, QStringLiteral("CByt"), kAnoNie);
-    CVytah = freeCombo(byt, QStringLiteral("CVytah"), kAnoNie);
-    EditBytu = edit(byt, QStringLiteral("EditBytu"), 3);
+    // A choice of "Áno" or "Nie", never typed: the record holds 1 only for
+    // exactly "Áno", and any other text typed ("Ano", "áno") went in as "Nie"
+    // without a word.
+    CByt = listCombo(byt, QStringLiteral("CByt"), kAnoNie);
+    CByt->setCurrentIndex(-1);
+    CVytah = listCombo(byt, QStringLiteral("CVytah"), kAnoNie);
+    CVytah->setCurrentIndex(-1);
+    // The flat's figures take what is typed whole, and their reader refuses
+    // more digits than the record holds, naming the field: a field that
+    // stopped at its few characters cut "6,5" to "6," and "99999" to "99",
+    // and stored that without a word.
+    EditBytu = edit(byt, QStringLiteral("EditBytu"));
     EditPoschodie = ownerfigures::field(byt, QStringLiteral("EditPoschodie"), QStringLiteral("Podlažie"),
-                                        ownerfigures::floor(), 2);
-    EditVchod = edit(byt, QStringLiteral("EditVchod"), 3);
+                                        ownerfigures::floor());
+    EditVchod = edit(byt, QStringLiteral("EditVchod"));
     VS = edit(byt, QStringLiteral("VS"));
     // Read as the owner's flat and entrance where the page is taken.
     mesgo::declareKind(EditBytu, mesgo::numberKind(QStringLiteral("Číslo bytu"), ownerfigures::flatOrEntrance()));
     mesgo::declareKind(EditVchod, mesgo::numberKind(QStringLiteral("Číslo vchodu"), ownerfigures::flatOrEntrance()));
     EditPocetOsob = ownerfigures::field(byt, QStringLiteral("EditPocetOsob"), QStringLiteral("Počet osôb v byte"),
-                                        ownerfigures::persons(), 3);
+                                        ownerfigures::persons());
     grid->addWidget(label(byt, QStringLiteral("Byt v osobnom vlastníctve")), 0, 0);
     grid->addWidget(CByt, 0, 1);
     grid->addWidget(label(byt, QStringLiteral("Výťah")), 0, 2);
@@ -105,11 +113,13 @@ TFrNewNaj1::TFrNewNaj1(Use use, QWidget* parent) : QWidget(parent)
 
     auto* inkaso = new QGroupBox(QStringLiteral("Inkasné stredisko"), this);
     auto* f3 = new QFormLayout(inkaso);
-    EInkaso = edit(inkaso, QStringLiteral("EInkaso"), 10);
+    EInkaso = edit(inkaso, QStringLiteral("EInkaso"));
     f3->addRow(label(inkaso, QStringLiteral("Evidenčné číslo (max 10 znakov)")), EInkaso);
-    for (QLineEdit* text : {EditTitul, EditMeno, EditPriezvisko, VS})
-        mesgo::holdFileText(text);
-    mesgo::holdFileText(EInkaso, 10);
+    holdText(EditTitul, QStringLiteral("Titul"));
+    holdText(EditMeno, QStringLiteral("Meno"));
+    holdText(EditPriezvisko, QStringLiteral("Priezvisko"));
+    holdText(VS, QStringLiteral("Variabilný symbol pre platbu"));
+    holdText(EInkaso, QStringLiteral("Evidenčné číslo"), 10);
     layout->addWidget(inkaso);
     layout->addStretch(1);
 

@@ -43,9 +43,9 @@ TFrNewNaj2::TFrNewNaj2(Use use, TNajomnik& workingSet, QWidget* parent)
                       {QStringLiteral("syn"), QStringLiteral("dcéra"), QStringLiteral("manželka"),
                        QStringLiteral("manžel"), QStringLiteral("brat"), QStringLiteral("sestra"),
                        QStringLiteral("iný")});
-    mesgo::holdFileText(Meno);
-    mesgo::holdFileText(Priezvisko);
-    mesgo::holdFileText(Vztah);
+    holdText(Meno, QStringLiteral("Meno"));
+    holdText(Priezvisko, QStringLiteral("Priezvisko"));
+    holdText(Vztah, QStringLiteral("Vzťah"));
     form->addRow(label(box, QStringLiteral("Meno :")), Meno);
     form->addRow(label(box, QStringLiteral("Priezvisko :")), Priezvisko);
     dateCaption_ = label(box, QStringLiteral("Dátum narodenia :"));

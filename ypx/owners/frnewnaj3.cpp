@@ -70,8 +70,9 @@ TFrNewNaj3::TFrNewNaj3(TNajomnik& workingSet, QWidget* parent) : QWidget(parent)
                         QStringLiteral("Kúpelňa"), QStringLiteral("Pivnica"), QStringLiteral("Predsieň"),
                         QStringLiteral("Spoločná časť"), QStringLiteral("Šatník "), QStringLiteral("Špajza"),
                         QStringLiteral("WC")});
-    mesgo::holdFileText(IdIzba);
+    holdText(IdIzba, QStringLiteral("Identifikátor"));
     PlochaEdit = edit(box, QStringLiteral("PlochaEdit"));
+    declareRoomArea(PlochaEdit, kArea);
     CheckBox1 = new QCheckBox(QStringLiteral("Vykurovaná miestnosť"), box);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     Korekcia = edit(box, QStringLiteral("Korekcia"));
@@ -81,6 +82,7 @@ TFrNewNaj3::TFrNewNaj3(TNajomnik& workingSet, QWidget* parent) : QWidget(parent)
     mesgo::holdMask(Korekcia, QStringLiteral("Korekcia na kúrenie [%]"),
                     QStringLiteral("Zadajte korekciu v tvare 05,00 pre 5 %."));
     VyrobneCislo = edit(box, QStringLiteral("VyrobneCislo"));
+    declareRoomSerial(VyrobneCislo);
     LKorekcia = label(box, QStringLiteral("Korekcia na kúrenie [%]:"));
     LVyrobneCislo = label(box, QStringLiteral("Výrobné číslo merača:"));
     form->addRow(label(box, QStringLiteral("Identifikátor")), IdIzba);
@@ -145,15 +147,10 @@ void TFrNewNaj3::PridajPlocha()
     if (name.isEmpty())
         return;
     // A figure that is no figure of its field is refused, naming the field,
-    // and the room is not added: it was once added with 0 in its place. The
-    // heated room's area keeps its " !?" mark beside the message.
-    const std::optional<float> area = roomArea(kArea, PlochaEdit->text());
-    if (!area) {
-        if (CheckBox1->isChecked() && !PlochaEdit->text().endsWith(kBadMark))
-            PlochaEdit->setText(PlochaEdit->text() + kBadMark);
-        PlochaEdit->setFocus();
+    // and the room is not added: it was once added with 0 in its place.
+    const std::optional<float> area = typedRoomFigure(PlochaEdit);
+    if (!area)
         return;
-    }
     if (CheckBox1->isChecked()) {
         // Digits the mask requires left out ("5" for 05,00) were told as the
         // field was left (or at Enter), and the room was then added with 5 %

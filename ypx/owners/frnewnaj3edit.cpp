@@ -26,19 +26,6 @@ namespace {
 
 const QString kTrace = QStringLiteral("EditOsUdaje");
 
-// A figure of a room field, or nullopt once it was refused: the field keeps
-// its text, marked " !?" beside the message, and gets the focus to be
-// corrected.
-std::optional<float> markedFigure(QLineEdit* edit, const std::optional<float>& figure)
-{
-    if (figure)
-        return figure;
-    if (!edit->text().endsWith(kBadMark))
-        edit->setText(edit->text() + kBadMark);
-    edit->setFocus();
-    return std::nullopt;
-}
-
 } // namespace
 
 TFrNewNaj3Edit::TFrNewNaj3Edit(bool heated, TNajomnik& workingSet, QWidget* parent)
@@ -67,13 +54,16 @@ TFrNewNaj3Edit::TFrNewNaj3Edit(bool heated, TNajomnik& workingSet, QWidget* pare
                       QStringLiteral("Pivnica"), QStringLiteral("Predsieň"), QStringLiteral("Šatník "),
                       QStringLiteral("Špajza")};
     IDIzba = freeCombo(box, heated ? QStringLiteral("IDIzbaV") : QStringLiteral("IDIzba"), names);
-    mesgo::holdFileText(IDIzba);
+    holdText(IDIzba, QStringLiteral("Názov"));
     Plocha = edit(box, heated ? QStringLiteral("Plocha2") : QStringLiteral("Plocha"));
+    declareRoomArea(Plocha, QStringLiteral("Plocha"));
     form->addRow(label(box, QStringLiteral("Názov:")), IDIzba);
     form->addRow(label(box, QStringLiteral("Plocha:")), Plocha);
     if (heated) {
         Korekcia = edit(box, QStringLiteral("Korekcia"));
+        declareRoomCorrection(Korekcia, QStringLiteral("Korekcia (%)"));
         VyrobneCislo = edit(box, QStringLiteral("VyrobneCislo"));
+        declareRoomSerial(VyrobneCislo);
         form->addRow(label(box, QStringLiteral("Korekcia (%):")), Korekcia);
         form->addRow(label(box, QStringLiteral("Výrobné číslo merača:")), VyrobneCislo);
     }
@@ -256,15 +246,14 @@ bool TFrNewNaj3Edit::readRoom(QString& name, float& area, float& correction, int
     // A figure that is no figure of its field is refused, naming the field,
     // and the room is neither added nor changed: it once counted as 0.
     name = IDIzba->currentText();
-    const std::optional<float> typedArea = markedFigure(Plocha, roomArea(QStringLiteral("Plocha"), Plocha->text()));
+    const std::optional<float> typedArea = typedRoomFigure(Plocha);
     if (!typedArea)
         return false;
     area = *typedArea;
     correction = 0.0f;
     serial = 0;
     if (heated_) {
-        const std::optional<float> typedCorrection =
-            markedFigure(Korekcia, roomCorrection(QStringLiteral("Korekcia (%)"), Korekcia->text()));
+        const std::optional<float> typedCorrection = typedRoomFigure(Korekcia);
         if (!typedCorrection)
             return false;
         correction = *typedCorrection;

@@ -76,8 +76,8 @@ TFrNewNaj4::TFrNewNaj4(Use use, QWidget* parent) : QWidget(parent)
     EPociatokTUV = ownerfigures::field(GBMerace, QStringLiteral("EPociatokTUV"),
                                        QStringLiteral("Počiatočný stav - teplá voda"), ownerfigures::meterStart());
     // The serial numbers are texts of the meters' readings.
-    mesgo::holdFileText(EditVStudena);
-    mesgo::holdFileText(EditVTepla);
+    holdText(EditVStudena, QStringLiteral("Výrobné číslo - studená voda"));
+    holdText(EditVTepla, QStringLiteral("Výrobné číslo - teplá voda"));
     m->addWidget(label(GBMerace, QStringLiteral("Studená voda")), 1, 0);
     m->addWidget(DTMeracSV, 1, 1);
     m->addWidget(EditVStudena, 1, 2);

@@ -43,10 +43,14 @@ TFrNewNaj5::TFrNewNaj5(Use use, QWidget* parent) : QWidget(parent)
     CBBankMeno = freeCombo(bank, QStringLiteral("CBBankMeno"), bankList());
     ECisloUctu = edit(bank, QStringLiteral("ECisloUctu"));
     CBKodBanky = freeCombo(bank, QStringLiteral("CBKodBanky"), {});
-    for (QLineEdit* text : {ETelDomov, ETelPraca, ETelMobil, EPosta, EeMail, ECisloUctu})
-        mesgo::holdFileText(text);
-    mesgo::holdFileText(CBBankMeno);
-    mesgo::holdFileText(CBKodBanky);
+    holdText(ETelDomov, QStringLiteral("Telefón domov"));
+    holdText(ETelPraca, QStringLiteral("Telefón práca"));
+    holdText(ETelMobil, QStringLiteral("Mobil"));
+    holdText(EPosta, QStringLiteral("Pošta"));
+    holdText(EeMail, QStringLiteral("E-mail"));
+    holdText(ECisloUctu, QStringLiteral("Číslo účtu"));
+    holdText(CBBankMeno, QStringLiteral("Banka"));
+    holdText(CBKodBanky, QStringLiteral("Kód Banky"));
     f3->addRow(label(bank, QStringLiteral("Banka")), CBBankMeno);
     auto* account = new QHBoxLayout;
     account->addWidget(ECisloUctu, 3);

@@ -54,8 +54,8 @@ void addressRows(QGroupBox* box, const QString& prefix, QLineEdit*& ulica, QLine
     ulica = edit(box, prefix + QStringLiteral("EditUlica"));
     psc = pscEdit(box, prefix + QStringLiteral("MEditPSC"));
     mesto = edit(box, prefix + QStringLiteral("EditMesto"));
-    mesgo::holdFileText(ulica);
-    mesgo::holdFileText(mesto);
+    holdText(ulica, QStringLiteral("Ulica"));
+    holdText(mesto, QStringLiteral("Mesto"));
     form->addRow(label(box, QStringLiteral("Ulica:")), ulica);
     form->addRow(label(box, QStringLiteral("PSČ:")), psc);
     form->addRow(label(box, QStringLiteral("Mesto:")), mesto);
@@ -89,7 +89,7 @@ TFrNewNajSprievodca::TFrNewNajSprievodca(QWidget* parent) : QWidget(parent)
     St1 = stepPanel(steps, QStringLiteral("St1"),
                     QStringLiteral("1. Vložte prosím názov spoločenstva vlastníkov bytov."), body);
     ypxName = edit(St1, QStringLiteral("ypxName"));
-    mesgo::holdFileText(ypxName);
+    holdText(ypxName, QStringLiteral("Názov spoločenstva"));
     body->addWidget(ypxName);
     body->addStretch(1);
 

@@ -2,6 +2,8 @@
 
 #include "common/ui/buttongroup.h"
 #include "common/ui/plainbutton.h"
+#include "mesgo/fieldkind.h"
+#include "mesgo/filetextfield.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -31,6 +33,20 @@ QComboBox* freeCombo(QWidget* parent, const QString& name, const QStringList& it
     c->setCurrentIndex(-1);
     c->lineEdit()->setMaxLength(kMaxText);
     return c;
+}
+
+void holdText(QLineEdit* field, const QString& name, int maxLength)
+{
+    // Said before the field is held, which names a field nobody named by
+    // its object's name.
+    mesgo::declareKind(field, mesgo::textKind(name, maxLength));
+    mesgo::holdFileText(field, maxLength);
+}
+
+void holdText(QComboBox* field, const QString& name, int maxLength)
+{
+    mesgo::declareKind(field, mesgo::textKind(name, maxLength));
+    mesgo::holdFileText(field, maxLength);
 }
 
 QComboBox* listCombo(QWidget* parent, const QString& name, const QStringList& items)

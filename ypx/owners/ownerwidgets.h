@@ -22,6 +22,11 @@ constexpr int kMaxText = 255;
 QLineEdit* edit(QWidget* parent, const QString& name, int maxLength = kMaxText);
 // A combo box in which any text may be typed besides the items.
 QComboBox* freeCombo(QWidget* parent, const QString& name, const QStringList& items);
+// A text of the record typed into `field`: declared by the name its label
+// gives it, so that what refuses it names the field, and held to what the
+// data file takes (mesgo/filetextfield.h), refused aloud as it is typed.
+void holdText(QLineEdit* field, const QString& name, int maxLength = kMaxText);
+void holdText(QComboBox* field, const QString& name, int maxLength = kMaxText);
 // A drop-down list of the items only.
 QComboBox* listCombo(QWidget* parent, const QString& name, const QStringList& items);
 QTreeWidget* tree(QWidget* parent, const QString& name);

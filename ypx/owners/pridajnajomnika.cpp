@@ -94,6 +94,8 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     top->addWidget(ownerui::label(this, QStringLiteral("Identifikačné číslo:")));
     IDcislo = ownerui::edit(this, QStringLiteral("IDcislo"), 13);
     IDcislo->setEnabled(false);
+    // Composed by the window, never typed: no field a person types into.
+    IDcislo->setReadOnly(true);
     IDcislo->setMinimumWidth(IDcislo->fontMetrics().horizontalAdvance(QStringLiteral("00-000000-000")) + 16);
     top->addWidget(IDcislo);
     layout->addLayout(top);

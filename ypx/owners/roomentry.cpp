@@ -1,8 +1,11 @@
 #include "ypx/owners/roomentry.h"
 #include "common/text/numberinput.h"
 
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -76,6 +79,34 @@ std::optional<int32_t> typedRoomSerial(const QString& text)
     if (text.trimmed().isEmpty())
         return 0;
     return std::nullopt;
+}
+
+void declareRoomArea(QLineEdit* field, const QString& fieldName)
+{
+    mesgo::declareKind(field, mesgo::numberKind(fieldName, roomAreaLimits()));
+}
+
+void declareRoomCorrection(QLineEdit* field, const QString& fieldName)
+{
+    mesgo::declareKind(field, mesgo::numberKind(fieldName, roomCorrectionLimits()));
+}
+
+void declareRoomSerial(QLineEdit* field)
+{
+    mesgo::declareKind(field, mesgo::textKind(QStringLiteral("Výrobné číslo"), roomSerialLimits().integerDigits));
+}
+
+std::optional<float> typedRoomFigure(QLineEdit* field)
+{
+    const std::optional<mesgo::FieldKind> kind = mesgo::declaredKind(field);
+    if (!kind || kind->type != mesgo::FieldKind::Type::Number)
+        return std::nullopt;
+    const std::optional<float> figure = readRoomFigure(kind->name, field->text(), kind->limits);
+    if (!figure) {
+        field->setFocus();
+        field->selectAll();
+    }
+    return figure;
 }
 
 void tellRoomHasNoName()

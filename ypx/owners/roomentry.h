@@ -8,6 +8,8 @@
 #include "common/text/numberinput.h"
 
 #include <QString>
+
+class QLineEdit;
 #include <cstdint>
 #include <optional>
 
@@ -32,11 +34,23 @@ QString roomSerialText(int32_t serial);
 // message as the room is stored.
 std::optional<int32_t> typedRoomSerial(const QString& text);
 
+// The room fields say what they take where they are made, and the pages read
+// them as they say: the settling of a command reads a field still focused
+// alike, so a text is refused once, in the same words, whoever reads it.
+void declareRoomArea(QLineEdit* field, const QString& fieldName);
+void declareRoomCorrection(QLineEdit* field, const QString& fieldName);
+// A meter's serial is its code of digits; what refuses it is the page's own
+// message, which names the field "Výrobné číslo".
+void declareRoomSerial(QLineEdit* field);
+// The figure a room field holds, read as the field declares it; nullopt
+// after the message that refuses the text naming the field, which then has
+// the focus with its text selected to be corrected. The text stays as
+// typed: the " !?" once put after it marked an area taken as 0 without a
+// word, and the message now says what the mark did.
+std::optional<float> typedRoomFigure(QLineEdit* field);
+
 // A room typed without a name, which "Pridať" does not add, asked to be
 // taken: told, the name's field focused by the caller.
 void tellRoomHasNoName();
 
 inline const QString kZlyVyrobneCislo = QStringLiteral("Výrobné číslo nesmie obsahovať textové znaky.");
-// What the pages append to an area or a correction they refused, beside the
-// message: the text stays to be corrected.
-inline const QString kBadMark = QStringLiteral(" !?");

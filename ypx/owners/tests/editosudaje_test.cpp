@@ -163,7 +163,7 @@ TEST_F(EditorTest, EveryPageIsStoredIntoTheOwner)
     EXPECT_TRUE(apply()->isEnabled());
     p1.RodneCislo->setText(QStringLiteral("855115"));
     Q_EMIT p1.RodneCislo->editingFinished();
-    p1.CByt->setEditText(QStringLiteral("Áno"));
+    p1.CByt->setCurrentText(QStringLiteral("Áno"));
     p1.MonthSelect->setCurrentIndex(2);
     p1.EditPocetOsob->setText(QStringLiteral("3"));
     p1.VS->setText(QStringLiteral("1204"));
@@ -196,7 +196,7 @@ TEST_F(EditorTest, EveryPageIsStoredIntoTheOwner)
     heated.BtZamen->click();
     ASSERT_EQ(dialogs.shown().size(), 2u) << "an area that is no number is refused";
     EXPECT_TRUE(dialogs.shown()[1].text.contains(QStringLiteral("„Plocha“")));
-    EXPECT_EQ(heated.Plocha->text(), QStringLiteral("12,5x !?"));
+    EXPECT_EQ(heated.Plocha->text(), QStringLiteral("12,5x")) << "kept as typed, to be corrected";
     heated.Plocha->setText(QStringLiteral("0"));
     heated.BtZamen->click();
     EXPECT_EQ(dialogs.shown().size(), 2u);
@@ -610,8 +610,10 @@ TEST_P(EditorRoomsTyped, UseWithARoomTypedAndNotAddedAsksAndEnterAddsIt)
     editor->SetFrame(TEditOsUdaje::kNevykurovane);
     TFrNewNaj3Edit& unheated = *editor->page4();
     clickLine(unheated.RoomList, 0, Qt::ControlModifier);
-    fixtures::clickEmptyAndType(unheated.IDIzba->lineEdit(), QStringLiteral("Komora"));
+    // The name typed last: an area refused while its field is still typed
+    // into is refused by the command's settling before anything is asked.
     fixtures::clickEmptyAndType(unheated.Plocha, QStringLiteral("3,5x"));
+    fixtures::clickEmptyAndType(unheated.IDIzba->lineEdit(), QStringLiteral("Komora"));
 
     dialogs.answer(mesgo::kCancel);
     fixtures::clickCommand(apply());

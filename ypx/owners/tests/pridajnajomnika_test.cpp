@@ -389,8 +389,8 @@ TEST_F(OwnerPages, EveryPageGoesIntoTheNewOwnerAndHisRecords)
     p1.EditTitul->setText(QStringLiteral("Ing."));
     p1.VS->setText(QStringLiteral("1203"));
     fixtures::typeOver(p1.DTPrihlasitOd, QStringLiteral("1.5.2016"), Qt::Key_Tab);
-    p1.CByt->setEditText(QStringLiteral("Áno"));
-    p1.CVytah->setEditText(QStringLiteral("Nie"));
+    p1.CByt->setCurrentText(QStringLiteral("Áno"));
+    p1.CVytah->setCurrentText(QStringLiteral("Nie"));
 
     w->SetFrame(2);
     TFrNewNaj2& p2 = *w->page2();
@@ -639,7 +639,7 @@ TEST_P(OwnerDatesTyped, ARoomAreaThatIsNoAreaAddsNoRoom)
         fixtures::clickCommand(p3.ButtAdd);
         ASSERT_FALSE(dialogs.shown().empty()) << typed;
         EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("„Plocha miestnosti“"))) << typed;
-        EXPECT_TRUE(p3.PlochaEdit->text().endsWith(QStringLiteral(" !?"))) << typed;
+        EXPECT_EQ(p3.PlochaEdit->text(), QString::fromUtf8(typed)) << "kept as typed, to be corrected";
         EXPECT_TRUE(w->workingSet().vykur.empty()) << typed;
         EXPECT_EQ(p3.IdIzba->currentText(), QStringLiteral("Izba")) << "kept to be corrected";
     }
