@@ -177,6 +177,29 @@ QString editedHandedOverQuestion(const TPlatbaData& handed, const TPlatbaData& c
         .arg(orderLine(handed), orderLine(changed));
 }
 
+QString typedAddsFinishedText(const QList<TPlatbaData>& typed)
+{
+    QStringList lines;
+    for (const TPlatbaData& order : typed)
+        lines << orderLine(order);
+    return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil, keď pridával do zoznamu na odoslanie "
+                          "%1 %2. Program %3 teraz do zoznamu pridal; ak %3 v ňom nechcete, vymažte %3.")
+        .arg(typed.size() == 1 ? QStringLiteral("príkaz") : QStringLiteral("príkazy"), lines.join(QStringLiteral("; ")),
+             typed.size() == 1 ? QStringLiteral("ho") : QStringLiteral("ich"));
+}
+
+QString returnedRecordText(const QString& was, const QString& now)
+{
+    if (was == now)
+        return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil, keď vracal príkazy do zoznamu na "
+                              "odoslanie. Príkazy sú v zozname, súbor „%1“ sa však nepodarilo premenovať; jeho príkazy "
+                              "program na odoslanie neponúkne.")
+            .arg(QDir::toNativeSeparators(was));
+    return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil, keď vracal príkazy do zoznamu na "
+                          "odoslanie. Príkazy sú v zozname; súbor „%1“, z ktorého ich vrátil, sa teraz volá „%2“.")
+        .arg(QDir::toNativeSeparators(was), QDir::toNativeSeparators(now));
+}
+
 QString returnsFinishedText(int added)
 {
     return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil, keď vracal príkazy do zoznamu na "
@@ -549,7 +572,8 @@ THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString
                                   : THandOverRecord::State::Waiting;
 }
 
-int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem)
+int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem, QList<TPlatbaData>* typed,
+                             QList<std::pair<QString, QString>>* renamedRecords)
 {
     const TOrderRoad road(file.folder());
     const TRoadLoad known = road.load();
@@ -574,14 +598,39 @@ int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem)
             list.add(*order.content);
             list.mark(list.count() - 1, {order.where, int(order.place)});
             ++added;
+            // An order typed into the list begins its road as a return from
+            // the list itself: it is told as the add it was.
+            if (typed && order.where == TOrderRoad::inListWhere())
+                typed->append(*order.content);
         }
         if (const TListResult saved = road.saveList(file, list); !saved) {
             *problem = saved.message;
             return -1;
         }
     }
-    road.stepEach([](const orderroadformat::OrderState& order) { return order.step == orderroadformat::Step::Returned; },
-                  orderroadformat::Step::Listed);
+    if (const TListResult listed = road.stepEach(
+            [](const orderroadformat::OrderState& order) { return order.step == orderroadformat::Step::Returned; },
+            orderroadformat::Step::Listed);
+        !listed) {
+        *problem = listed.message;
+        return -1;
+    }
+    // The records they came back from, still named as waiting at the bank
+    // with their marks (the run ended before their rename): named as put
+    // back, so that neither "Import" nor the next opening offers or tells
+    // orders that wait in the list again.
+    QStringList records;
+    for (const orderroadformat::OrderState& order : returning)
+        if (order.where != TOrderRoad::inListWhere() && !records.contains(order.where))
+            records << order.where;
+    for (const QString& name : records) {
+        const THandOverRecord record = THandOverRecord::find(file.folder(), name);
+        if (record.isNull() || record.state() != THandOverRecord::State::Waiting)
+            continue;
+        const THandOverRecord renamed = record.withState(THandOverRecord::State::Returned);
+        if (renamedRecords)
+            renamedRecords->append({record.filePath(), renamed.filePath()});
+    }
     return added;
 }
 

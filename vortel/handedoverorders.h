@@ -170,14 +170,24 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
 // named on their road as going back: those the list does not hold yet go
 // into it now. How many were added; -1, with the problem, when the list
 // could not be read or written (they stay named, for the next opening).
-int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem);
+// `typed`: of those added, the orders the person was typing into the list
+// (addListedOrder), which were no return.
+// `renamedRecords`: the records they came back from that the run left
+// named as waiting, now named as put back (their paths before and after;
+// the same twice when the name could not be changed).
+int finishReturnsLeftHalfWay(const TOffLineFile& file, QString* problem, QList<TPlatbaData>* typed = nullptr,
+                             QList<std::pair<QString, QString>>* renamedRecords = nullptr);
 // Where the orders of the record named `fileName` stand, as their road
 // says: carried out when the bank did any, put back when every one is in
 // the list again, else waiting. The name says it only of records the road
 // does not know.
 THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString& fileName);
 
-// Told at the opening after finishReturnsLeftHalfWay added orders.
+// Told at the opening after finishReturnsLeftHalfWay added orders: those
+// put back from a batch, and those the person was typing into the list.
 QString returnsFinishedText(int added);
+QString typedAddsFinishedText(const QList<TPlatbaData>& typed);
+// A record a finished return renamed (or could not).
+QString returnedRecordText(const QString& was, const QString& now);
 
 } // namespace vortel

@@ -22,6 +22,24 @@ struct TEntry {
     std::optional<orderroadformat::OrderState> road;
 };
 
+// The list file could not take the change of the order `order`, and the
+// road still announces it (its steps could not be taken back): the road is
+// brought back to the list as it is; where not even that can be written,
+// the person is told that the next opening finishes the change, which it
+// then does and tells, so that what was told is what happens.
+TListResult changeStillAnnounced(const TOffLineFile& file, quint64 order, const TListResult& saved, bool edit)
+{
+    const TListResult back = listChangeNotWritten(file, order);
+    if (back)
+        return saved;
+    return {false, saved.message
+                       + (edit ? QStringLiteral(" Záznam o príkazoch odovzdávaných banke však úpravu už uvádza a "
+                                                "vrátiť ju nemožno (%1); pri ďalšom otvorení ju program dokončí.")
+                               : QStringLiteral(" Záznam o príkazoch odovzdávaných banke však vymazanie už uvádza a "
+                                                "vrátiť ho nemožno (%1); pri ďalšom otvorení ho program dokončí."))
+                             .arg(back.message)};
+}
+
 TEntry entryOf(const TOffLineFile& file, int index)
 {
     TEntry entry;
@@ -61,10 +79,11 @@ TListResult removeListedOrder(const TOffLineFile& file, int index)
         removed.last().step = orderroadformat::Step::Removed;
         removed.last().order = entry.road->order;
     }
-    const TListResult saved = TOrderRoad(file.folder()).saveList(file, rest, removed);
+    bool stepsStand = false;
+    const TListResult saved = TOrderRoad(file.folder()).saveList(file, rest, removed, &stepsStand);
     // Told that nothing was deleted: the road says so too.
-    if (!saved && entry.road)
-        listChangeNotWritten(file, entry.road->order);
+    if (!saved && entry.road && stepsStand)
+        return changeStillAnnounced(file, entry.road->order, saved, false);
     return saved;
 }
 
@@ -87,10 +106,11 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
         edited.last().order = entry.road->order;
         edited.last().content = changed.at(index);
     }
-    const TListResult saved = TOrderRoad(file.folder()).saveList(file, changed, edited);
+    bool stepsStand = false;
+    const TListResult saved = TOrderRoad(file.folder()).saveList(file, changed, edited, &stepsStand);
     // Told that the order was not changed: the road says so too.
-    if (!saved && entry.road)
-        listChangeNotWritten(file, entry.road->order);
+    if (!saved && entry.road && stepsStand)
+        return changeStillAnnounced(file, entry.road->order, saved, true);
     return saved;
 }
 
@@ -112,22 +132,32 @@ QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file)
     return removed;
 }
 
-TListResult removeWholeList(const TOffLineFile& file)
+TListResult removeWholeList(const TOffLineFile& file, QString* roadProblem)
 {
+    if (roadProblem)
+        roadProblem->clear();
     // One write before the file changes: the orders' removals, then the
     // whole list named as the old generation it is about to become.
     const QList<orderroadformat::Frame> removed = wholeListRemoved(file);
     const TOrderRoad road(file.folder());
-    if (const TListResult said = road.append(removed + QList{oldGenerationStep(TOrderRoad::inListWhere())}); !said)
+    TRoadSpan span;
+    if (const TListResult said = road.append(removed + QList{oldGenerationStep(TOrderRoad::inListWhere())}, &span);
+        !said)
         return said;
     const TListResult moved = file.moveToOld();
-    if (!moved && !removed.isEmpty()) {
-        // The list stays as it was: its orders are in it again.
-        QList<orderroadformat::Frame> back = removed;
-        for (orderroadformat::Frame& frame : back)
-            frame.step = orderroadformat::Step::Listed;
-        road.append(back);
-    }
+    if (moved)
+        return moved;
+    // The list stays as it was: the steps that said it went are taken back;
+    // where the record cannot be cut, its orders are listed on it again.
+    if (road.takeBack(span) || removed.isEmpty())
+        return moved;
+    QList<orderroadformat::Frame> back = removed;
+    for (orderroadformat::Frame& frame : back)
+        frame.step = orderroadformat::Step::Listed;
+    if (const TListResult listedAgain = road.append(back); !listedAgain && roadProblem)
+        *roadProblem = QStringLiteral("Záznam o príkazoch odovzdávaných banke však príkazy zoznamu uvádza ako "
+                                      "vymazané a vrátiť to nemožno (%1). Kým sa dá zapísať, zoznam neodosielajte.")
+                           .arg(listedAgain.message);
     return moved;
 }
 
@@ -276,8 +306,8 @@ TChangedEntry changedEntry(const TOffLineFile& file, const TOfflineList& asRead,
 // (of the bank's order only its row was to go: its road stays the bank's),
 // or, in no list, its road ended; then the list's layout as it is, so that
 // the change is undone once.
-void roadBackToTheList(const TOrderRoad& road, const TRoadLoad& known, const TOfflineList& asRead,
-                       const TChangeLeft& left, const TChangedEntry& entry)
+TListResult roadBackToTheList(const TOrderRoad& road, const TRoadLoad& known, const TOfflineList& asRead,
+                              const TChangeLeft& left, const TChangedEntry& entry)
 {
     const bool edit = left.step.step == Step::Edited;
     QList<Frame> back;
@@ -292,22 +322,25 @@ void roadBackToTheList(const TOrderRoad& road, const TRoadLoad& known, const TOf
         back.last().step = Step::Removed;
         back.last().order = left.step.order;
     }
-    road.append(back + TOrderRoad::listLayout(asRead, known, back));
+    return road.append(back + TOrderRoad::listLayout(asRead, known, back));
 }
 
 } // namespace
 
-void listChangeNotWritten(const TOffLineFile& file, quint64 order)
+TListResult listChangeNotWritten(const TOffLineFile& file, quint64 order)
 {
     const TOrderRoad road(file.folder());
     const TRoadLoad known = road.load();
-    const std::optional<TChangeLeft> left = known.ok() ? lastListChange(known) : std::nullopt;
+    if (!known.ok())
+        return {false, known.message};
+    const std::optional<TChangeLeft> left = lastListChange(known);
     // Its step never reached the road, or the list holds the change after all.
     if (!left || left->step.order != order || !road.listIs(left->before))
-        return;
+        return {true, QString()};
     const TListLoad loaded = file.load();
-    if (loaded.ok())
-        roadBackToTheList(road, known, loaded.list, *left, changedEntry(file, loaded.list, order));
+    if (!loaded.ok())
+        return {false, loaded.message};
+    return roadBackToTheList(road, known, loaded.list, *left, changedEntry(file, loaded.list, order));
 }
 
 QString finishListEditLeftHalfWay(const TOffLineFile& file)

@@ -33,8 +33,10 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
 QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file);
 // "Vymazať zoznam": the list becomes the old generation, its orders
 // removed on their roads and the old generation named there first; a list
-// that cannot be moved keeps its orders, listed again on their roads.
-TListResult removeWholeList(const TOffLineFile& file);
+// that cannot be moved keeps its orders, the steps that said they went
+// taken back. `roadProblem`: where not even that could be written, what
+// the person must be told of it besides.
+TListResult removeWholeList(const TOffLineFile& file, QString* roadProblem = nullptr);
 
 // Appends `order` to the list as a new order on a road of its own (a new
 // identity, which its mark names in the list): one the person typed, or
@@ -54,7 +56,8 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order);
 QString finishListEditLeftHalfWay(const TOffLineFile& file);
 // The edit or removal of the order `order` could not write the list: the
 // road, which announced it, is brought back to the list as it is (nothing
-// when the road never said it, or the list holds it after all).
-void listChangeNotWritten(const TOffLineFile& file, quint64 order);
+// when the road never said it, or the list holds it after all). False, with
+// the reason, when the road could not be written.
+TListResult listChangeNotWritten(const TOffLineFile& file, quint64 order);
 
 } // namespace vortel

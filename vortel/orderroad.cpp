@@ -147,7 +147,7 @@ TRoadLoad TOrderRoad::loadAsItIs() const
     return result;
 }
 
-TListResult TOrderRoad::append(const QList<Frame>& frames) const
+TListResult TOrderRoad::append(const QList<Frame>& frames, TRoadSpan* span) const
 {
     const TRoadLoad now = load();
     if (!now.ok())
@@ -166,6 +166,21 @@ TListResult TOrderRoad::append(const QList<Frame>& frames) const
     if (!appended)
         return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá zapísať (%2).")
                            .arg(shown(filePath()), appended.error)};
+    if (span)
+        *span = {now.validBytes, now.validBytes + bytes.size()};
+    return {true, QString()};
+}
+
+TListResult TOrderRoad::takeBack(const TRoadSpan& span) const
+{
+    const TRoadLoad now = loadAsItIs();
+    if (span.from < kHeaderBytes || now.state != TRoadLoad::State::Read || now.tornTail || now.validBytes != span.to)
+        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa zatiaľ zmenil.")
+                           .arg(shown(filePath()))};
+    // An append of nothing cuts the record back to `from` and syncs it.
+    if (const safesave::Result cut = safesave::append(filePath(), QByteArray(), span.from); !cut)
+        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá vrátiť (%2).")
+                           .arg(shown(filePath()), cut.error)};
     return {true, QString()};
 }
 
@@ -289,14 +304,26 @@ QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& r
     return QList<Frame>{layout} + entries;
 }
 
-TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& list, const QList<Frame>& before) const
+TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& list, const QList<Frame>& before,
+                                 bool* stepsStand) const
 {
+    if (stepsStand)
+        *stepsStand = false;
     const TRoadLoad now = load();
     if (!now.ok())
         return {false, now.message};
-    if (const TListResult said = append(before + listLayout(list, now, before)); !said)
+    TRoadSpan span;
+    if (const TListResult said = append(before + listLayout(list, now, before), &span); !said)
         return said;
-    return file.save(list);
+    const TListResult saved = file.save(list);
+    // A list the file holds after all keeps its steps.
+    if (saved || listIs(listVersion(list).where))
+        return saved;
+    if (stepsStand)
+        *stepsStand = !takeBack(span);
+    else
+        takeBack(span);
+    return saved;
 }
 
 TListResult TOrderRoad::saveListWithout(const TOffLineFile& file, const TOfflineList& rest, quint64 order) const

@@ -37,6 +37,13 @@ struct TRoadLoad {
     quint32 nextBatch() const;
 };
 
+// Where steps written together lie in the record, so that they can be taken
+// back while they are still its end.
+struct TRoadSpan {
+    qint64 from = -1;
+    qint64 to = -1;
+};
+
 // The orders sent from the list, by the hand-over record and the place in
 // it that the list's mark of each names (THandOverMark).
 using TRoadByMark = QMap<std::pair<QString, int>, orderroadformat::OrderState>;
@@ -61,8 +68,15 @@ public:
     // Appends the steps in one write and puts them on the disk; false, with
     // the message, when the record cannot be read or written (nothing of
     // them is then kept, and the steps they announce must not begin).
-    TListResult append(const QList<orderroadformat::Frame>& frames) const;
+    TListResult append(const QList<orderroadformat::Frame>& frames, TRoadSpan* span = nullptr) const;
     TListResult append(const orderroadformat::Frame& frame) const { return append(QList{frame}); }
+    // Takes back the steps `span` names, written by the last append: the
+    // record becomes what it was before them (cut back, which needs no room
+    // on the disk). For steps that announced a change which then could not
+    // be made: no later opening may finish what the person was told did not
+    // happen. False, with the reason, when they are no longer the record's
+    // end or it cannot be cut.
+    TListResult takeBack(const TRoadSpan& span) const;
     // Appends the step with room kept after it for its outcome (settle);
     // the place of that room, or -1 when nothing could be written.
     qint64 appendWithReserve(const orderroadformat::Frame& frame, TListResult* result) const;
@@ -104,9 +118,11 @@ public:
                                                     const QList<orderroadformat::Frame>& before = {});
     // Writes `list` into `file` with its layout on the road first, after the
     // steps `before` in the same write: nothing is written when the road
-    // cannot say it.
+    // cannot say it. A list file that cannot be written takes the steps
+    // back; `stepsStand` says whether even that failed and the road still
+    // announces them.
     TListResult saveList(const TOffLineFile& file, const TOfflineList& list,
-                         const QList<orderroadformat::Frame>& before = {}) const;
+                         const QList<orderroadformat::Frame>& before = {}, bool* stepsStand = nullptr) const;
     // The same for `rest`, the list the file holds without the order
     // `order`: named as that, in one short step, where the road knows the
     // list the file holds.

@@ -146,19 +146,21 @@ TListResult TSingleOrderRoad::sending(const TPlatbaData& order)
     return {true, QString()};
 }
 
-void TSingleOrderRoad::answered(Step step) const
+TListResult TSingleOrderRoad::answered(Step step) const
 {
     if (order_ == 0)
-        return;
+        return {true, QString()};
     TStoredStep outcome;
     outcome.step = step;
     // Should the database refuse even this (a disk that filled since the
     // order was sent), it still says the order is about to be sent: the
     // next opening tells that the bank may have it, which is the side that
-    // never sends it twice.
+    // never sends it twice; the caller tells the person so.
     TOrderStore store(folder_);
-    if (store.open())
-        store.record(order_, outcome);
+    TStoreResult kept = store.open();
+    if (kept)
+        kept = store.record(order_, outcome);
+    return {kept.ok, kept.message};
 }
 
 TListResult TSingleOrderRoad::certified() const

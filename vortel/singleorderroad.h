@@ -45,8 +45,10 @@ public:
     // (then it must not be sent).
     TListResult sending(const TPlatbaData& order);
     // What the bank answered to the request: taken (waits for its
-    // certification), refused, unknown or carried out (Done).
-    void answered(orderroadformat::Step step) const;
+    // certification), refused, unknown or carried out (Done). False, with
+    // the message, when the road could not keep it (it then still says the
+    // order is about to be sent).
+    TListResult answered(orderroadformat::Step step) const;
     // Its certification was confirmed: carried out.
     TListResult certified() const;
     bool isSet() const { return order_ != 0; }

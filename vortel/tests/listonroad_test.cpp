@@ -446,6 +446,75 @@ THandOverRecord sentTwoOneStanding(const QString& folder, bool standing)
 
 } // namespace
 
+namespace {
+
+// The entry of the list holding the order `vs`, or -1.
+int entryOfSymbol(const TOfflineList& list, const QString& vs)
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (list.at(i).VS == vs)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// An edit, a removal, the removal of the bank's order standing in the list
+// and "Vymazať zoznam", told as not done (the list file, or the old
+// generation it would replace, read-only) while the disk fills at every
+// size of the record: the next opening finishes none of them and tells
+// none as done, and "2" stays in the list as it was, on its road. Before,
+// the step that takes the change back could not be written either: the
+// next opening said "Vymazanie príkazu … program dokončil", and the list
+// kept orders its road called removed.
+TEST(ListOnRoad, AChangeToldAsNotWrittenIsNeverCarriedOutLaterWhateverTheDiskHolds)
+{
+    enum class Change { Edit, Remove, RemoveTheBanks, RemoveAll };
+    for (const Change change : {Change::Edit, Change::Remove, Change::RemoveTheBanks, Change::RemoveAll}) {
+        for (qint64 room = 0; room < 2400; room += 16) {
+            SCOPED_TRACE(int(change));
+            SCOPED_TRACE(room);
+            QTemporaryDir dir;
+            const TOffLineFile file(dir.path());
+            if (change == Change::RemoveTheBanks)
+                sentTwoOneStanding(dir.path(), true);
+            else
+                ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
+            ASSERT_TRUE(TOrderRoad(dir.path()).load().ok());
+            const TOfflineList before = file.load().list;
+            const int two = entryOfSymbol(before, QStringLiteral("2"));
+            ASSERT_GE(two, 0);
+            TPlatbaData changed = before.at(two);
+            changed.Suma = 99.99f;
+            const qint64 size = QFileInfo(TOrderRoad(dir.path()).filePath()).size();
+            ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+            ASSERT_TRUE(saveListFile(file.oldFilePath(), offlineListOf({"9"})));
+            ASSERT_TRUE(QFile::setPermissions(file.oldFilePath(), QFileDevice::ReadOwner));
+            TListResult done;
+            {
+                fixtures::FileSizeLimit limit{rlim_t(size + room)};
+                ASSERT_TRUE(limit.ok());
+                done = change == Change::Edit     ? editListedOrder(file, two, changed)
+                     : change == Change::RemoveAll ? removeWholeList(file)
+                                                   : removeListedOrder(file, two);
+            }
+            EXPECT_FALSE(done.ok);
+            ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            EXPECT_EQ(finishListEditLeftHalfWay(file), QString());
+            const TOfflineList after = file.load().list;
+            EXPECT_EQ(symbolsOf(after), symbolsOf(before));
+            EXPECT_EQ(after.at(two).Suma, before.at(two).Suma);
+            TOfflineList checked = after;
+            checkHandOver(file, checked);
+            const std::optional<orderroadformat::OrderState> road = roadOfEntry(file, checked, two);
+            ASSERT_TRUE(road && road->content);
+            EXPECT_FALSE(road->isDone());
+            EXPECT_FALSE(road->outOfList);
+            EXPECT_EQ(road->content->Suma, before.at(two).Suma);
+        }
+    }
+}
+
 // The page, opened on a folder whose marks file is gone: the bank's order
 // standing in the list (the person was told of it) is drawn apart by its
 // road and left out of the total.
@@ -469,6 +538,31 @@ TEST_F(ListOnRoadBank, ThePageShowsTheBanksOrderApartWithoutItsMarksFile)
     EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("LSpolu"))->text(), QLocale().toString(47.35, 'f', 2) + " EUR");
 }
 
+// A record of the orders' roads damaged inside is named at the opening of
+// the banking window, with its path and what is damaged, before anything
+// is typed or sent; before, only the send named it.
+TEST_F(ListOnRoadBank, ADamagedRecordOfTheRoadsIsNamedAtTheOpening)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(TOffLineFile(dir.path()).save(offlineListOf({"1"})));
+    const TOrderRoad road(dir.path());
+    QFile record(road.filePath());
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    ASSERT_EQ(record.write(orderroadformat::header() + QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(8, '\0')),
+              orderroadformat::kHeaderBytes + 12);
+    record.close();
+    ASSERT_FALSE(road.load().ok());
+
+    freshDialogs();
+    bankfaults::Person person(setup, endpoint, dir.path());
+    int named = 0;
+    for (const mesgo::ShownDialog& d : dialogs.shown())
+        named += d.text.contains(QDir::toNativeSeparators(road.filePath())) && d.text.contains(QStringLiteral("poškodený"))
+            ? 1
+            : 0;
+    EXPECT_EQ(named, 1);
+}
+
 // "Áno, vrátiť" at the logout, killed at every write: the next opening
 // finishes the return or tells the batch; the orders put back go to the
 // stand-in bank along the roads they came back on.
@@ -483,6 +577,16 @@ TEST_F(ListOnRoadBank, OrdersPutBackKilledAtEveryWriteAreCarriedOutOnceOrNamed)
         [this](const QString& folder, bool) {
             carryOutTheList(folder);
             expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}, {"3", "1.00"}});
+            // A record whose orders went back is named so, without its
+            // mark, however late the run ended: never one "Import" offers
+            // as waiting at the bank.
+            for (const THandOverRecord& record : THandOverRecord::all(folder)) {
+                SCOPED_TRACE(record.name().toStdString());
+                if (recordStateOnRoad(TOffLineFile(folder), record.name()) != THandOverRecord::State::Returned)
+                    continue;
+                EXPECT_EQ(record.state(), THandOverRecord::State::Returned);
+                EXPECT_FALSE(QFileInfo::exists(record.markPath()));
+            }
         });
     EXPECT_GE(kills, 4);
 }
@@ -501,6 +605,10 @@ TEST_F(ListOnRoadBank, AnOrderTypedKilledAtEveryWriteIsCarriedOutAtMostOnceAndTh
         [&typed](const QString& folder) { return addListedOrder(TOffLineFile(folder), typed).ok; },
         [this](const QString& folder, bool killed) {
             carryOutTheList(folder);
+            // An add finished by the opening is told as the add it was,
+            // never as orders put back from a batch.
+            for (const mesgo::ShownDialog& d : dialogs.shown())
+                EXPECT_FALSE(d.text.contains(QStringLiteral("vracal"))) << d.text.toStdString();
             if (killed)
                 expectEachInOnePlace(folder, {{"1", "1.00"}, {"2", "1.00"}}, {{"7", "1.00"}});
             else

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <limits>
 
 namespace vortel {
 
@@ -355,6 +356,63 @@ TEST_P(SingleOrderRoads, AnOrderTheRoadCannotKeepIsNeverSent)
     }
     EXPECT_TRUE(bank.payments().isEmpty());
     EXPECT_TRUE(toldAtTheOpening().isEmpty());
+}
+
+// The disk filling at every write of the orders' database while a domestic
+// order is sent and certified: the order is not sent, or the bank's answer
+// is kept on its road, or the person is told at once that it is not and
+// what the next opening says of the order, which the opening then does.
+// Before, an answer or a certification the database could not keep was
+// dropped untold.
+TEST_P(SingleOrderRoads, AnAnswerTheRoadCannotKeepIsToldAtOnce)
+{
+    const QString notKept = QStringLiteral("záznam preto neuvádza");
+    int writes = 0;
+    int room = std::numeric_limits<int>::max();
+    orderstorewrites::setSeam([&writes, &room](orderstorewrites::Call call, const char*) {
+        return call == orderstorewrites::Call::Write && ++writes > room ? 13 /* SQLITE_FULL */ : 0;
+    });
+    struct SeamOff {
+        ~SeamOff() { orderstorewrites::setSeam({}); }
+    } seamOff;
+    // One order sent and certified with `room` writes of the database
+    // left; how many it made.
+    auto sendWithRoom = [&](int left) {
+        SCOPED_TRACE(left);
+        room = left;
+        writes = 0;
+        const std::size_t before = dialogs.shown().size();
+        const qsizetype sent = requestsTo(bankpages::kDomestic).size();
+        person->enterDomestic();
+        if (requestsTo(bankpages::kDomestic).size() > sent && person->window->domesticPage()->certifyButton()->isEnabled())
+            person->certifyDomestic();
+        const int made = writes;
+        // The checks and the next run's disk have room again.
+        room = std::numeric_limits<int>::max();
+        bool told = false;
+        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
+            told |= dialogs.shown()[i].text.contains(notKept);
+        // What the database says of the order: about to be sent (no answer
+        // kept), or taken and not certified.
+        bool answerLost = false;
+        TOrderStore store(offlineFolder.path());
+        if (store.exists()) {
+            EXPECT_TRUE(store.open().ok);
+            for (const TStoredOrder& order : store.waiting())
+                answerLost |= order.state == Step::Sending || order.state == Step::Taken;
+        }
+        EXPECT_EQ(told, answerLost);
+        const QStringList atOpening = toldAtTheOpening();
+        EXPECT_EQ(atOpening.size(), answerLost ? 1 : 0) << atOpening.join('\n').toStdString();
+        person->logIn();
+        return made;
+    };
+    // Every write of a send on a disk with room (the database made too, the
+    // most a send writes), then the disk full at every one of them.
+    const int all = sendWithRoom(std::numeric_limits<int>::max());
+    ASSERT_GT(all, 3);
+    for (int left = 0; left < all; left += std::max(1, all / 12))
+        sendWithRoom(left);
 }
 
 // A single order waiting for its code, and one certified: the login ends

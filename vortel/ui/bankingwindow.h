@@ -280,6 +280,9 @@ private:
     // A request whose reply was lost may have been carried out: the text
     // with the reason, for the step `step`.
     void reportUnknownOutcome(const QString& step, const QString& error);
+    // The bank's answer that the orders' road could not keep, told with
+    // what the next opening says of the order (of the batch's orders).
+    void tellOutcomeNotKept(const TListResult& kept, bool batch = false);
 
     const TProgSetup& setup_;
     TBankEndpoint endpoint_;

@@ -230,13 +230,14 @@ void TFBanking::finishBatch()
     // is still never offered by "Import" as orders to send.
     const QString record = batchRecord_.name();
     const quint32 batch = roadBatch_;
-    TOrderRoad(offlineFile().folder())
-        .stepEach(
-            [&record, batch](const orderroadformat::OrderState& order) {
-                return order.bankMayHave() && order.step != orderroadformat::Step::Done
-                    && TOrderRoad::ofBatch(order, batch, record);
-            },
-            orderroadformat::Step::Done);
+    tellOutcomeNotKept(TOrderRoad(offlineFile().folder())
+                           .stepEach(
+                               [&record, batch](const orderroadformat::OrderState& order) {
+                                   return order.bankMayHave() && order.step != orderroadformat::Step::Done
+                                       && TOrderRoad::ofBatch(order, batch, record);
+                               },
+                               orderroadformat::Step::Done),
+                       true);
     // Kept, named as carried out: what was paid stays on record, apart from
     // what "Import" offers. A name that could not be changed is told: the
     // person would otherwise look for the file under the name that says so.
@@ -264,6 +265,11 @@ void TFBanking::tellHandOversLeftUntold()
     // Saves killed before their rename: the list's own and the records'.
     file.removeLeftovers();
     THandOverRecord::removeLeftovers(file.folder());
+    // A record of the orders' roads that cannot be read lets nothing be
+    // sent or added: named now, before the person types or sends anything,
+    // not only at the send.
+    if (const TRoadLoad road = TOrderRoad(file.folder()).load(); !road.ok())
+        MyMessage(QStringLiteral("Upozornenie"), road.message, mesgo::kNotice);
     // Before anything reads the marks: a send cut short before its request
     // left leaves a mark naming a record the road never knew.
     marksLeftBySendCutShort(file);
@@ -276,9 +282,18 @@ void TFBanking::tellHandOversLeftUntold()
     if (const QString change = finishListEditLeftHalfWay(file); !change.isEmpty())
         MyMessage(QStringLiteral("Upozornenie"), change, mesgo::kNotice);
     QString problem;
-    if (const int returned = finishReturnsLeftHalfWay(file, &problem); returned > 0)
-        MyMessage(QStringLiteral("Upozornenie"), returnsFinishedText(returned), mesgo::kNotice);
-    else if (returned < 0)
+    QList<TPlatbaData> typed;
+    QList<std::pair<QString, QString>> renamed;
+    if (const int returned = finishReturnsLeftHalfWay(file, &problem, &typed, &renamed); returned >= 0) {
+        if (!typed.isEmpty())
+            MyMessage(QStringLiteral("Upozornenie"), typedAddsFinishedText(typed), mesgo::kNotice);
+        if (returned > typed.size())
+            MyMessage(QStringLiteral("Upozornenie"), returnsFinishedText(returned - int(typed.size())), mesgo::kNotice);
+        // A return the list held already, whose record kept its old name.
+        else
+            for (const auto& [was, now] : renamed)
+                MyMessage(QStringLiteral("Upozornenie"), returnedRecordText(was, now), mesgo::kNotice);
+    } else
         MyMessage(QStringLiteral("Upozornenie"),
                   QStringLiteral("Príkazy, ktoré program vracal do zoznamu na odoslanie, keď sa skončil, sa do neho "
                                  "nepodarilo vrátiť: %1 Program to skúsi znova pri ďalšom otvorení.")
@@ -436,12 +451,17 @@ void TFBanking::FrOfflineZoz1SpeedButton2Click()
                   mesgo::kQuestion, mesgo::DefaultAnswer::No)
         == mesgo::kYes) {
         const TOffLineFile file = offlineFile();
-        if (removeWholeList(file)) {
+        QString roadProblem;
+        if (removeWholeList(file, &roadProblem)) {
             SetStatus(QStringLiteral("Offline zoznam je prázdny."));
             notice(kInformation, QStringLiteral("Zoznam platieb na odoslanie bol úspešne vymazaný"));
         } else {
             SetStatus(QStringLiteral("Chyba mazania zoznamu!"));
-            notice(QStringLiteral("Chyba!"), QStringLiteral("Zoznam sa nepodarilo vymazať."));
+            // The road that still calls the list's orders removed is told
+            // besides; otherwise the list and the road are as they were.
+            notice(QStringLiteral("Chyba!"), roadProblem.isEmpty()
+                                                 ? QStringLiteral("Zoznam sa nepodarilo vymazať.")
+                                                 : QStringLiteral("Zoznam sa nepodarilo vymazať. ") + roadProblem);
         }
     }
     reloadOfflinePage();
@@ -700,7 +720,7 @@ bool TFBanking::ConfirmMassPayment()
     }
     // On the road before anything follows the confirmation: the batch's
     // orders now wait only for their certification.
-    TOrderRoad(offlineFile().folder()).batchConfirmed(roadBatch_, batchRecord_.name());
+    tellOutcomeNotKept(TOrderRoad(offlineFile().folder()).batchConfirmed(roadBatch_, batchRecord_.name()), true);
     massConfirmationUnknown_ = false;
     if (!confirmed.result.isEmpty())
         notice(kInformation, confirmed.result);
@@ -917,10 +937,10 @@ bool TFBanking::AddToMassPayment()
         notice(QStringLiteral("Chyba!"), QStringLiteral("Príkaz sa banke neodoslal. ") + kept.message);
         return false;
     }
-    auto onRoad = [&road, &step, room](orderroadformat::Step next) {
+    auto onRoad = [this, &road, &step, room](orderroadformat::Step next) {
         step.step = next;
         step.content.reset();
-        road.settle(room, step);
+        tellOutcomeNotKept(road.settle(room, step));
     };
     SetStatus(QStringLiteral("Pridáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxmasspayadd.xml"), query);

@@ -104,7 +104,7 @@ bool TFBanking::EnterPayment()
     SetStatus(QStringLiteral("Zadáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxpayconf.xml"), query);
     if (!reply.ok) {
-        domesticRoad_.answered(orderroadformat::Step::Unknown);
+        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Unknown));
         orderTakenByBank(query, true);
         reportUnknownOutcome(kEnterStep, reply.error);
         return false;
@@ -113,22 +113,22 @@ bool TFBanking::EnterPayment()
         readOrderReply(reply.text, QStringLiteral("reply-payment-conf"), QStringLiteral("reply-payment"));
     switch (order.kind) {
     case TOrderReply::Error:
-        domesticRoad_.answered(orderroadformat::Step::Refused);
+        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Refused));
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Informácia!"), order.text);
         return false;
     case TOrderReply::Confirmed:
-        domesticRoad_.answered(orderroadformat::Step::Done);
+        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Done));
         orderTakenByBank(query, true);
         notice(QStringLiteral("Informácia!"), order.text);
         break;
     case TOrderReply::ToCertify:
-        domesticRoad_.answered(orderroadformat::Step::Taken);
+        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Taken));
         orderTakenByBank(query, false);
         frPlatba_->showCertifData(order.certif);
         break;
     case TOrderReply::Unrecognised:
-        domesticRoad_.answered(orderroadformat::Step::Unknown);
+        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Unknown));
         orderTakenByBank(query, true);
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), unrecognisedOrderReplyText());
@@ -166,7 +166,7 @@ bool TFBanking::CertifyPayment()
     }
     if (!finishCertification(reply.text, {QStringLiteral("reply-payment-conf")}))
         return false;
-    domesticRoad_.certified();
+    tellOutcomeNotKept(domesticRoad_.certified());
     frPlatba_->certifyButton()->setEnabled(false);
     return true;
 }
@@ -272,7 +272,7 @@ bool TFBanking::SendForeignPayment()
     SetStatus(QStringLiteral("Zadáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/paymentforeign/ibxpayconf.xml"), query);
     if (!reply.ok) {
-        foreignRoad_.answered(orderroadformat::Step::Unknown);
+        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Unknown));
         foreignSent_.taken(query, true);
         reportUnknownOutcome(kEnterStep, reply.error);
         return false;
@@ -281,23 +281,23 @@ bool TFBanking::SendForeignPayment()
         readOrderReply(reply.text, QStringLiteral("reply-fpayment-conf"), QStringLiteral("reply-fpayment"));
     switch (order.kind) {
     case TOrderReply::Error:
-        foreignRoad_.answered(orderroadformat::Step::Refused);
+        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Refused));
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), QStringLiteral("Nepodarilo sa odoslať platbu. ") + order.text);
         return false;
     case TOrderReply::Confirmed:
-        foreignRoad_.answered(orderroadformat::Step::Done);
+        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Done));
         foreignSent_.taken(query, true);
         notice(QStringLiteral("Informácia!"), order.text);
         break;
     case TOrderReply::ToCertify:
-        foreignRoad_.answered(orderroadformat::Step::Taken);
+        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Taken));
         foreignSent_.taken(query, false);
         page->showBankSummary(order.certif, foreignSummaryValues(reply.text));
         page->setHoldFlag(0);
         break;
     case TOrderReply::Unrecognised:
-        foreignRoad_.answered(orderroadformat::Step::Unknown);
+        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Unknown));
         foreignSent_.taken(query, true);
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), unrecognisedOrderReplyText());
@@ -305,6 +305,19 @@ bool TFBanking::SendForeignPayment()
     }
     SetStatus(kDone);
     return true;
+}
+
+void TFBanking::tellOutcomeNotKept(const TListResult& kept, bool batch)
+{
+    if (kept)
+        return;
+    notice(QStringLiteral("Upozornenie"),
+           kept.message
+               + (batch ? QStringLiteral(" Čo banka s hromadnou platbou urobila, záznam preto neuvádza: pri ďalšom "
+                                         "otvorení program jej príkazy uvedie ako príkazy, ktoré banka dostala alebo "
+                                         "mohla dostať.")
+                        : QStringLiteral(" Čo banka s príkazom urobila, záznam preto neuvádza: pri ďalšom otvorení "
+                                         "ho program uvedie ako príkaz, ktorý banka dostala alebo mohla dostať.")));
 }
 
 bool TFBanking::CertifyTransaction(const TCertifInfo& info)
@@ -322,7 +335,7 @@ bool TFBanking::CertifyTransaction(const TCertifInfo& info)
     if (!finishCertification(reply.text,
                              {QStringLiteral("reply-fpayment-conf"), QStringLiteral("reply-payment-conf")}))
         return false;
-    foreignRoad_.certified();
+    tellOutcomeNotKept(foreignRoad_.certified());
     return true;
 }
 
