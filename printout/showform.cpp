@@ -337,9 +337,12 @@ void TShowForm::EPageFromEnter()
     const QString text = EPageFrom->text().trimmed();
     if (text.isEmpty())
         return;
-    // A text that is no number counts as page 1; a fraction moves by the
-    // whole pages between the current page and it. A page past those known
-    // is laid out to see whether it exists.
+    // A text that is no whole page number is refused naming „Strana“ by the
+    // settling before Enter gets here (the field declares its kind): taken
+    // as page 1 it moved the preview without a word. What is left of the
+    // old reading (page 1, a fraction moving by whole pages) only guards a
+    // call from code. A page past those known is laid out to see whether
+    // it exists.
     const double n = std::min(numinput::read(text, numinput::anyAmount()).value.value_or(1.0), 1e9);
     int target = currentPage;
     if (n > 0 && (n <= lastPage + 1 || !pageCountKnown()))
