@@ -2,6 +2,8 @@
 #include "common/text/numberinput.h"
 
 #include "common/text/numfmt.h"
+#include "mesgo/commandgate.h"
+#include "mesgo/fieldkind.h"
 #include "printout/paintercanvas.h"
 
 #include <QGuiApplication>
@@ -105,6 +107,12 @@ TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
     EPageFrom->setObjectName(QStringLiteral("EPageFrom"));
     EPageFrom->setAlignment(Qt::AlignRight);
     EPageFrom->setMaximumWidth(EPageFrom->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    // A page to show, a whole number from 1; it only chooses what the
+    // preview shows, so a page typed and left is no work lost.
+    numinput::Limits page = numinput::wholeNumber(9);
+    page.minimum = 1.0;
+    mesgo::declareKind(EPageFrom, mesgo::numberKind(QStringLiteral("Strana"), page));
+    mesgo::declareChoosesWhatIsShown(EPageFrom);
     auto* slash = new QLabel(QStringLiteral("/"), this);
     slash->setObjectName(QStringLiteral("Label1"));
     LPageTo = new QLabel(QStringLiteral("1"), this);
@@ -143,6 +151,8 @@ TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
     layout->addLayout(bottom);
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    // Closing the preview over a page number it could not read loses nothing.
+    mesgo::readsNothingTyped(Button1);
     connect(Button2, &QPushButton::clicked, this, &TShowForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TShowForm::Button3Click);
     connect(EPageFrom, &QLineEdit::returnPressed, this, &TShowForm::EPageFromEnter);
@@ -327,9 +337,12 @@ void TShowForm::EPageFromEnter()
     const QString text = EPageFrom->text().trimmed();
     if (text.isEmpty())
         return;
-    // A text that is no number counts as page 1; a fraction moves by the
-    // whole pages between the current page and it. A page past those known
-    // is laid out to see whether it exists.
+    // A text that is no whole page number is refused naming „Strana“ by the
+    // settling before Enter gets here (the field declares its kind): taken
+    // as page 1 it moved the preview without a word. What is left of the
+    // old reading (page 1, a fraction moving by whole pages) only guards a
+    // call from code. A page past those known is laid out to see whether
+    // it exists.
     const double n = std::min(numinput::read(text, numinput::anyAmount()).value.value_or(1.0), 1e9);
     int target = currentPage;
     if (n > 0 && (n <= lastPage + 1 || !pageCountKnown()))

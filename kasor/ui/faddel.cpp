@@ -18,6 +18,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/drawprims.h"
 #include "common/ui/leastsize.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/filetextfield.h"
@@ -332,6 +333,10 @@ QWidget* TFAddDel::buildEntryFields()
     Suma = named(new mesgo::TNumberField(box), QStringLiteral("Suma"));
     Suma->setLimits(QStringLiteral("Suma"), journalinput::amount());
     Suma->setPattern(QStringLiteral("0.00"));
+    // The time takes only a time of day, as the date field takes only a day.
+    mesgo::declareKind(Cas, mesgo::dateKind(QStringLiteral("Čas")));
+    mesgo::declareKind(CisloDok, mesgo::textKind(QStringLiteral("Doklad číslo"), kMaxText));
+    mesgo::declareKind(Popis, mesgo::textKind(QStringLiteral("Popis"), kMaxText));
     for (QLineEdit* e : {CisloDok, Popis})
         mesgo::holdFileText(e, kMaxText);
     Suma->setAlignment(Qt::AlignRight);

@@ -16,6 +16,7 @@
 #include "common/ui/listlinedelegate.h"
 #include "common/ui/plainbutton.h"
 #include "mesgo/commandgate.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
@@ -125,6 +126,8 @@ TPlForm::TPlForm(QWidget* owner) : QDialog(owner)
     eNumBytu_ = new mesgo::TNumberField(this);
     eNumBytu_->setObjectName(QStringLiteral("ENumBytu"));
     eNumBytu_->setLimits(QStringLiteral("Byt číslo"), kFlatNumber);
+    // It only chooses whose account is shown: nothing typed is stored.
+    mesgo::declareChoosesWhatIsShown(eNumBytu_);
     eNumBytu_->setMaximumWidth(eNumBytu_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     top->addWidget(eNumBytu_);
     top->addStretch();

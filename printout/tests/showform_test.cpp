@@ -18,6 +18,7 @@
 #include "common/model/model.h"
 #include "common/time/clock.h"
 #include "folo/tfolo.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/scripteddialogs.h"
 
 #include <QApplication>
@@ -217,6 +218,47 @@ TEST_P(PreviewOfSlowPages, StepsGoOnAfterTheCountWhileLayoutIsLeft)
     for (const QTimer* timer : form.findChildren<QTimer*>())
         EXPECT_FALSE(timer->isActive());
     form.close();
+}
+
+// The page field only chooses the page shown: it says so, and what it
+// takes. A text that is no page number, typed and ended with Enter, is
+// refused naming the field and the page shown stays; "Zatvoriť" over it
+// closes the preview at once.
+TEST_P(PreviewOfSlowPages, APageNumberThatIsNoneIsRefusedNamingTheField)
+{
+    SteppedPages pages(5);
+    TShowForm form(nullptr);
+    form.setPages(&pages, printframe::previewPaper());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.pageCountKnown(); }));
+    auto* from = form.findChild<QLineEdit*>(QStringLiteral("EPageFrom"));
+    ASSERT_NE(from, nullptr);
+    EXPECT_TRUE(mesgo::choosesWhatIsShown(from));
+    const std::optional<mesgo::FieldKind> kind = mesgo::declaredKind(from);
+    ASSERT_TRUE(kind.has_value());
+    EXPECT_EQ(kind->type, mesgo::FieldKind::Type::Number);
+    EXPECT_EQ(kind->limits.decimals, 0);
+    EXPECT_FALSE(kind->limits.negative);
+
+    fixtures::typeOver(from, QStringLiteral("3"));
+    EXPECT_EQ(form.shownPageNumber(), 3);
+    mesgo::ScriptedDialogs dialogs;
+    for (const char* typed : {"2,5x", "-1", "1.250"}) {
+        SCOPED_TRACE(typed);
+        const std::size_t told = dialogs.shown().size();
+        fixtures::typeOver(from, QString::fromUtf8(typed));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), told + 1);
+        EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("„%1“ v poli „Strana“").arg(QString::fromUtf8(typed))))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_EQ(form.shownPageNumber(), 3);
+    }
+    const std::size_t told = dialogs.shown().size();
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(dialogs.shown().size(), told);
 }
 
 YPX_IN_BOTH_LOCALES(PreviewOfSlowPages);

@@ -104,12 +104,14 @@ const Case kCases[] = {
     {&kChange, "EditPocetOsob", "Počet osôb v byte", "2,5", std::nullopt},
     {&kChange, "EditPocetOsob", "Počet osôb v byte", "-5", std::nullopt},
     {&kChange, "EditPocetOsob", "Počet osôb v byte", "3", 3.0},
-    // The payment dialog's amount; a payment below 0 corrects one.
+    // The payment dialog's amount; below 0 only as the settlement of an
+    // overpayment paid back (the dialog's own tests), never for a payment
+    // by prescription.
     {&kPayment, "Suma", "Suma", "2,5x", std::nullopt, Refused::Told, "Suma platby nie je číslo. Platba sa nezapísala."},
     {&kPayment, "Suma", "Suma", "1.250", std::nullopt},
     {&kPayment, "Suma", "Suma", "12,345", std::nullopt},
     {&kPayment, "Suma", "Suma", "7,77", 7.77},
-    {&kPayment, "Suma", "Suma", "-5", -5.0},
+    {&kPayment, "Suma", "Suma", "-5", std::nullopt},
     // "Byt č.": the flat whose owner the payment is for. What names no flat,
     // or a flat without an owner, records nothing for the owner selected;
     // his own flat records his proposed 80.

@@ -25,11 +25,13 @@
 #include "common/ui/ownerdraw.h"
 #include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
+#include "oplex/oplex.h"
 #include "mesgo/placement.h"
 
 #include <QCheckBox>
@@ -77,8 +79,14 @@ QLabel* label(QWidget* parent, const QString& text)
     return l;
 }
 
-// A payment's amount: cents at most, a refund may be negative.
-const numinput::Limits kPaymentAmount{.decimals = 2, .integerDigits = 9, .negative = true};
+// A payment's amount: cents at most. Only a settlement of the previous
+// year's billing may be below 0: an overpayment paid back to the owner, as
+// the settlement purpose proposes it (minus the billing's balance). Any
+// other payment below 0 took money off the owner's account without a word.
+numinput::Limits paymentAmountLimits(const QString& purpose, const TPlText& texts)
+{
+    return {.decimals = 2, .integerDigits = 9, .negative = IsVyuctText(purpose, texts)};
+}
 
 QString amountText(double value)
 {
@@ -101,6 +109,7 @@ TPlatby::TPlatby(TMainFormLink& main, QWidget* parent)
     const TPlText& texts = main_.model().plText;
     for (int i : {0, 1, 4, 5, 7, 8})
         Komentar->addItem(texts[i]);
+    declareAmountKind();
     main_.splashStepProgress();
 }
 
@@ -198,6 +207,9 @@ void TPlatby::buildWindow()
     Komentar->setMinimumWidth(320);
     Komentar->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // The owner's bank data and the purpose go into the data file.
+    mesgo::declareKind(ECU, mesgo::textKind(QStringLiteral("Číslo účtu")));
+    mesgo::declareKind(EKodBank, mesgo::textKind(QStringLiteral("Kód banky")));
+    mesgo::declareKind(Komentar, mesgo::textKind(QStringLiteral("Účel platby")));
     mesgo::holdFileText(ECU);
     mesgo::holdFileText(EKodBank);
     mesgo::holdFileText(Komentar);
@@ -502,8 +514,20 @@ void TPlatby::FormShow()
     }
 }
 
+numinput::Limits TPlatby::amountLimits() const
+{
+    return paymentAmountLimits(Komentar->currentText(), main_.model().plText);
+}
+
+void TPlatby::declareAmountKind()
+{
+    mesgo::declareKind(Suma, mesgo::numberKind(QStringLiteral("Suma"), amountLimits()));
+}
+
 void TPlatby::KomentarChange()
 {
+    // What the amount may be follows the purpose.
+    declareAmountKind();
     proposeAmount(true);
 }
 
@@ -547,12 +571,16 @@ void TPlatby::refuse(QWidget* field, const QString& text)
 bool TPlatby::readPayment(PlatbaLine& row)
 {
     const QString typed = Suma->currentText();
-    const numinput::Reading amount = numinput::read(typed, kPaymentAmount);
+    const numinput::Limits limits = amountLimits();
+    const numinput::Reading amount = numinput::read(typed, limits);
     if (!amount.ok()) {
-        refuse(Suma, amount.problem == numinput::Problem::NotANumber || amount.problem == numinput::Problem::Empty
-                         ? QStringLiteral("Suma platby nie je číslo. Platba sa nezapísala.")
-                         : numinput::refusal(QStringLiteral("Suma"), typed, kPaymentAmount, amount.problem)
-                               + QStringLiteral(" Platba sa nezapísala."));
+        QString why = amount.problem == numinput::Problem::NotANumber || amount.problem == numinput::Problem::Empty
+                          ? QStringLiteral("Suma platby nie je číslo.")
+                          : numinput::refusal(QStringLiteral("Suma"), typed, limits, amount.problem);
+        if (amount.problem == numinput::Problem::Negative)
+            why += QStringLiteral(" Zápornú sumu (vrátený preplatok) možno zapísať len s účelom „%1“.")
+                       .arg(main_.model().plText[3]);
+        refuse(Suma, why + QStringLiteral(" Platba sa nezapísala."));
         return false;
     }
     // A change of the purpose proposes its own amount, 0 when the purpose has

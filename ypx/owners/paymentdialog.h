@@ -5,6 +5,7 @@
 // of the owner's rows and puts the rebuilt payment account in the owner's
 // place. Created once at start; the main window shows it modally.
 #include "ypx/owners/paymentproposal.h"
+#include "common/text/numberinput.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -89,6 +90,9 @@ private:
     // The purpose's amount for the date shown; over an amount the person
     // typed or chose only when `overChosen`.
     void proposeAmount(bool overChosen);
+    // What "Suma" takes for the purpose shown, declared on the field.
+    numinput::Limits amountLimits() const;
+    void declareAmountKind();
     bool correcting() const;
     // The flat typed in "Byt č." names the owner selected; else the field
     // is refused, named, and nothing is recorded.

@@ -13,21 +13,28 @@
 
 namespace konstantyedit {
 
+numinput::Limits valueLimits()
+{
+    numinput::Limits limits = numinput::anyAmount();
+    limits.empty = 0.0;
+    return limits;
+}
+
 std::optional<double> readValue(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return 0.0;
-    return numinput::readWritten(text, numinput::anyAmount()).value;
+    return numinput::readWritten(text, valueLimits()).value;
 }
 
 QString refusedReason(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return {};
-    const numinput::Reading reading = numinput::readWritten(text, numinput::anyAmount());
+    const numinput::Reading reading = numinput::readWritten(text, valueLimits());
     if (reading.ok() || reading.problem == numinput::Problem::NotANumber)
         return {};
-    return numinput::refusal(QStringLiteral("Hodnota"), text, numinput::anyAmount(), reading.problem);
+    return numinput::refusal(QStringLiteral("Hodnota"), text, valueLimits(), reading.problem);
 }
 
 QString valueText(double value)

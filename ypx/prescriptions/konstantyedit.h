@@ -4,6 +4,7 @@
 // forbids, and the copy put in place of the table, which reprices every
 // linked prescription item and every owner's monthly prescribed amounts.
 #include "common/model/modellists.h"
+#include "common/text/numberinput.h"
 
 #include <QString>
 #include <optional>
@@ -24,6 +25,9 @@ struct Row {
 // a thousand to a Slovak reader and 1 to the reader, so it does not read,
 // unless it is the grid's own text of the value.
 std::optional<double> readValue(const QString& text);
+// What a "Hodnota" cell takes: a value of any precision and either sign,
+// empty for 0.
+numinput::Limits valueLimits();
 // Why a value that does not read was refused, where the text is a number
 // that cannot be taken as it stands ("1.000"); empty for letters and for a
 // value that reads.

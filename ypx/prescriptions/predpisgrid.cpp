@@ -76,6 +76,13 @@ bool isEditableColumn(int column)
     return column >= kColNazov && column <= kColSpolu;
 }
 
+bool isTypedColumn(int column)
+{
+    // A figure typed into "Spolu" was never read: the next commit wrote the
+    // computed total over it without a word. The cell takes no typing.
+    return isEditableColumn(column) && column != kColSpolu;
+}
+
 numinput::Limits priceLimits()
 {
     numinput::Limits limits = numinput::anyAmount();

@@ -35,8 +35,11 @@ using Rows = std::vector<Row>;
 // The headings of the nine columns.
 const std::array<QString, kColumnCount>& headings();
 
-// Columns the user selects and types into; the others are set from menus.
+// Columns the user selects; the others are set from menus.
 bool isEditableColumn(int column);
+// Columns the user types into: the selectable ones but "Spolu", which is
+// computed from the price and the quantity whenever the rows are taken.
+bool isTypedColumn(int column);
 
 // What "Cena za JM" takes (a price of either sign, empty for 0) and what
 // "JM" takes (a count, empty for 1), as the rows are committed.

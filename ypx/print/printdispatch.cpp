@@ -97,20 +97,30 @@ double readNumber(const QString& text, double fallback)
     return numinput::readWritten(text.trimmed(), numinput::anyAmount()).value.value_or(fallback);
 }
 
+const QString kThresholdField = QStringLiteral("Nedoplatok od");
+
+numinput::Limits thresholdLimits()
+{
+    // A sum in cents; empty lists every debtor.
+    numinput::Limits limits;
+    limits.decimals = 2;
+    limits.integerDigits = 9;
+    limits.empty = 0.0;
+    return limits;
+}
+
 QString thresholdRefusal(const TPrintChoice& choice)
 {
     if (choice.printout != kSumarPlatieb || !choice.onlyArrears || choice.thresholdText.trimmed().isEmpty())
         return {};
-    numinput::Limits limits;
-    limits.decimals = 2;
-    limits.integerDigits = 9;
+    const numinput::Limits limits = thresholdLimits();
     const numinput::Reading reading = numinput::read(choice.thresholdText, limits);
     if (reading.ok())
         return {};
     // Letters could be read as 0 without a word, but a list of every debtor
     // from 0 € when the person asked for those above some sum is a wrong
     // print-out told as a right one: the text is told like any other sum.
-    return numinput::refusal(QStringLiteral("Nedoplatok od"), choice.thresholdText, limits, reading.problem);
+    return numinput::refusal(kThresholdField, choice.thresholdText, limits, reading.problem);
 }
 
 const QString kRowHeightField = QStringLiteral("Výška riadku [mm]");

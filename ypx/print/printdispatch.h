@@ -37,6 +37,9 @@ QString thresholdRefusal(const TPrintChoice& choice);
 // "Výška riadku [mm]": the field's name in its messages and what it takes,
 // for the dialog's field and for the dispatch alike.
 extern const QString kRowHeightField;
+// "Nedoplatok od": the least arrear a debtor of the payments summary has.
+extern const QString kThresholdField;
+numinput::Limits thresholdLimits();
 numinput::Limits rowHeightLimits();
 // The row height of a print-out that takes one: empty when the text reads
 // (an empty text is the list's least height) or the print-out takes none,

@@ -163,6 +163,7 @@ void TPrintSetup::buildWidgets()
     cbNedoplatok_ = checkBox("CBNedoplatok", QStringLiteral("Len s nedoplatkom"), false);
     label3_ = named(new QLabel(QStringLiteral("Nedoplatok od: ")), "Label3");
     eNedoplatok_ = named(new QLineEdit, "ENedoplatok");
+    mesgo::declareKind(eNedoplatok_, mesgo::numberKind(kThresholdField, thresholdLimits()));
     eNedoplatok_->setMaximumWidth(90);
     arrears->addWidget(cbNedoplatok_);
     arrears->addWidget(label3_);

@@ -6,6 +6,7 @@
 
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/records.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "common/model/model.h"
 #include "common/model/najomnik.h"
@@ -14,6 +15,7 @@
 #include "common/text/numfmt.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/scripteddialogs.h"
 #include "common/ui/elidedlabel.h"
 #include "common/model/penaltyrecords.h"
@@ -737,4 +739,71 @@ TEST_F(PaymentDialogTest, ALongSurnameIsShortenedAndTheDialogStaysOnTheScreen)
         dialog->hide();
     }
     dialog.reset();
+}
+
+// A payment below 0 is the settlement of an overpayment paid back to the
+// owner (the settlement purpose proposes it: Horváth's +40 as -40,00), and
+// nothing else: "-5" typed for any other purpose once took 5 off the
+// owner's account without a word. "Suma" says what it takes for the purpose
+// shown, and "Použiť" refuses the rest naming the field, on either desktop.
+TEST_F(PaymentDialogTest, ANegativeAmountIsRecordedOnlyAsTheSettlementOfAnOverpayment)
+{
+    const auto typeInto = [](QWidget* field, const QString& text) { fixtures::clickAndTypeOver(field, text); };
+    struct Case {
+        int purpose;
+        const char* amount;
+        double recorded;  // 0: refused
+    };
+    const Case cases[] = {
+        {0, "-5", 0}, {1, "-5", 0}, {0, "-0,01", 0}, {3, "-40", -40.0}, {3, "-5", -5.0}, {0, "5", 5.0}, {3, "40", 40.0},
+    };
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        dialog = std::make_unique<TPlatby>(main);
+        for (const Case& c : cases) {
+            const QString purpose = texts[std::size_t(c.purpose)];
+            SCOPED_TRACE(desktop.name().toStdString() + " " + purpose.toStdString() + " " + c.amount);
+            model->PlatbyList.Items(2)->setPlatby({});
+            model->najomnik.index = -1;
+            check("CBClose")->setChecked(false);
+            openFor(2);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            typeInto(komentar()->lineEdit(), purpose);
+            if (c.purpose == 3)
+                EXPECT_EQ(suma()->currentText(), numfmt::formatFloat(QStringLiteral("0.00"), -40.0))
+                    << "the overpayment proposed";
+            const std::optional<mesgo::FieldKind> kind = mesgo::declaredKind(suma());
+            ASSERT_TRUE(kind.has_value());
+            EXPECT_EQ(kind->type, mesgo::FieldKind::Type::Number);
+            EXPECT_EQ(kind->name, QStringLiteral("Suma"));
+            EXPECT_EQ(kind->limits.decimals, 2);
+            EXPECT_EQ(kind->limits.negative, c.purpose == 3);
+            typeInto(find<QLineEdit>("Date"), QStringLiteral("15.3.2016"));
+            typeAmount(QString::fromUtf8(c.amount));
+            const std::size_t shown = answers.shown().size();
+            QTest::mouseClick(find<QPushButton>("BtOk"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            const auto& rows = account(2).platby;
+            if (c.recorded != 0) {
+                ASSERT_EQ(rows.size(), 1u);
+                EXPECT_DOUBLE_EQ(rows[0].suma, c.recorded);
+                EXPECT_EQ(answers.shown().size(), shown);
+            } else {
+                EXPECT_TRUE(rows.empty());
+                EXPECT_TRUE(model->najomnik.platby.empty());
+                ASSERT_EQ(answers.shown().size(), shown + 1);
+                const QString told = answers.shown().back().text;
+                EXPECT_TRUE(told.startsWith(QStringLiteral("„%1“ v poli „Suma“").arg(QString::fromUtf8(c.amount))))
+                    << told.toStdString();
+                EXPECT_TRUE(told.contains(QStringLiteral("len s účelom „%1“").arg(texts[3]))) << told.toStdString();
+                EXPECT_TRUE(told.endsWith(QStringLiteral("Platba sa nezapísala."))) << told.toStdString();
+                EXPECT_EQ(suma()->currentText(), QString::fromUtf8(c.amount)) << "the typed amount stays";
+                EXPECT_TRUE(dialog->isVisible());
+            }
+            dialog->hide();
+        }
+    }
+    QLocale::setDefault(before);
 }

@@ -260,6 +260,11 @@ TEST_F(GridRows, SpoluFollowsTheItem)
     EXPECT_TRUE(isEditableColumn(kColCena));
     EXPECT_FALSE(isEditableColumn(kColTyp));
     EXPECT_FALSE(isEditableColumn(kColCislo));
+    // "Spolu" is selected, never typed: it is computed.
+    EXPECT_TRUE(isEditableColumn(kColSpolu));
+    EXPECT_FALSE(isTypedColumn(kColSpolu));
+    for (int column : {kColNazov, kColPrepocet, kColCena, kColJM})
+        EXPECT_TRUE(isTypedColumn(column)) << column;
 }
 
 TEST_F(GridRows, UnlinkingKeepsWhatTheItemPrescribes)

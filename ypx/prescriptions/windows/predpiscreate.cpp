@@ -19,6 +19,7 @@
 #include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
 #include "mesgo/unstorededits.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
@@ -184,6 +185,7 @@ void TPredpisCreate::buildControls()
     PonukaSkupin->setInsertPolicy(QComboBox::NoInsert);
     PonukaSkupin->setMinimumContentsLength(28);
     // What is typed here is offered as a new group's name.
+    mesgo::declareKind(PonukaSkupin, mesgo::textKind(QStringLiteral("Skupina predpisu")));
     mesgo::holdFileText(PonukaSkupin);
     BtAddSkupina = plainButton(this, QStringLiteral("BtAddSkupina"), QStringLiteral("Pridať"));
     BtDelSkupina = plainButton(this, QStringLiteral("BtDelSkupina"), QStringLiteral("Odstrániť"));

@@ -178,12 +178,11 @@ TPredpisTable::TPredpisTable(std::function<const TYpx&()> ypx, QWidget* parent)
     setWordWrap(false);
     setItemDelegate(new TPredpisCellDelegate(ypx_, this));
     // What each column takes, as the rows are committed ("Spolu" is
-    // computed again from the price and the quantity).
+    // computed from the price and the quantity and takes no typing).
     mesgo::declareColumnKind(this, kColNazov, mesgo::textKind(headings()[kColNazov]));
     mesgo::declareColumnKind(this, kColPrepocet, mesgo::textKind(headings()[kColPrepocet]));
     mesgo::declareColumnKind(this, kColCena, mesgo::numberKind(headings()[kColCena], priceLimits()));
     mesgo::declareColumnKind(this, kColJM, mesgo::numberKind(headings()[kColJM], quantityLimits()));
-    mesgo::declareColumnKind(this, kColSpolu, mesgo::numberKind(headings()[kColSpolu], priceLimits()));
 
     QHeaderView* header = horizontalHeader();
     header->setMinimumSectionSize(24);
@@ -222,8 +221,9 @@ void TPredpisTable::setCellText(int row, int column, const QString& text)
     QTableWidgetItem* cell = item(row, column);
     if (!cell) {
         cell = new QTableWidgetItem;
-        cell->setFlags(isEditableColumn(column) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                                                : Qt::ItemIsEnabled);
+        cell->setFlags(isTypedColumn(column)      ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                       : isEditableColumn(column) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                                  : Qt::ItemIsEnabled);
         setItem(row, column, cell);
     }
     cell->setText(text);

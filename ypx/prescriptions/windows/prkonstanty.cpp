@@ -10,10 +10,10 @@
 #include "common/ui/ownerdraw.h"
 #include "common/ui/plainbutton.h"
 #include "mesgo/commandgate.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
-#include "mesgo/unstorededits.h"
 #include "ypx/calc/taberror.h"
 #include "ypx/model/ownerpenalties.h"
 #include "ypx/prescriptions/konstantyedit.h"
@@ -219,6 +219,8 @@ void TPrKonstanty::buildControls()
         [this](int row) { return constantUnused(row); }, [this]() { return main_.model().ypx.getMenaText(); },
         [this]() { TabKonstantyGetEditText(); }, TabKonstanty));
     mesgo::holdFileText(TabKonstanty, {kColNazov});
+    mesgo::declareColumnKind(TabKonstanty, kColHodnota,
+                             mesgo::numberKind(QStringLiteral("Hodnota"), konstantyedit::valueLimits()));
     QHeaderView* header = TabKonstanty->horizontalHeader();
     header->resizeSection(kColCislo, 44);
     header->resizeSection(kColHodnota, 120);
@@ -633,23 +635,26 @@ void TPrKonstanty::ButtonStornoClick()
 
 bool TPrKonstanty::mayClose()
 {
-    // The cell still open is taken over first; a value it refused is told,
-    // and asked about as typed work: "Áno" keeps the window on it.
+    // The cell still open is taken over first, its editor's text with it
+    // (a name typed there was dropped without a word); a value it refused
+    // is told.
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == TabKonstanty || TabKonstanty->isAncestorOf(focus)))
+    if (focus && (focus == TabKonstanty || TabKonstanty->isAncestorOf(focus))) {
+        mesgo::commitOpenEditor(TabKonstanty)();
         TabKonstantyExit();
+    }
     if (!refused_ && konstantyedit::sameTable(*work_, *main_.model().konstanty))
         return true;
-    // Closing dropped a value typed and not applied without a word; Enter
-    // applies it, as "Použiť" would.
-    return mesgo::mayDropEdits(windowTitle(),
-                               QStringLiteral("Zmeny v tabuľke konštánt ešte neboli použité (Použiť). Použiť ich pred "
-                                              "zatvorením okna?"),
-                               [this] {
-                                   const int applied = applied_;
-                                   ButtonOKClick();
-                                   return applied_ != applied;
-                               });
+    // "Zatvoriť", Esc and the close box apply nothing. Closing once dropped
+    // a value typed and not applied without a word, and then applied on
+    // Enter what a way out should never store (a name the file could hold
+    // only in part): now it asks, and Enter keeps the window with what was
+    // typed, for "Použiť" or for a correction.
+    return MyMessage(windowTitle(),
+                     QStringLiteral("Zmeny v tabuľke konštánt ešte neboli použité (Použiť). Zatvoriť okno a zahodiť "
+                                    "ich?"),
+                     mesgo::kQuestion, mesgo::DefaultAnswer::No)
+        == mesgo::kYes;
 }
 
 void TPrKonstanty::reject()

@@ -973,6 +973,42 @@ TEST_P(SetupTyped, AShareThatIsNoneStopsTheSwitchOffAndKeepsTheShareHeld)
     EXPECT_EQ(y.zakladnaZlozka, 30);
 }
 
+// A monthly rule's "Deň" typed with letters and left by Tab: "Použiť"
+// refuses it naming the field, and no rule is stored with another day
+// (a day that is none was once stored as 1).
+TEST_P(SetupTyped, ARuleDayThatIsNoDayIsRefusedNamingTheField)
+{
+    model->omesk->TypVypoctu = 0;
+    model->omesk->ClearDefNastavenie();
+    TYpxSetup dialog(main);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const char* typed : {"abc", "1a", "0", "32", "2,5"}) {
+        SCOPED_TRACE(typed);
+        dialog.FormShow();
+        dialog.SetFrame(7);
+        auto* on = child<QCheckBox>(dialog, "CB1");
+        if (!on->isChecked())
+            QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+        ASSERT_TRUE(on->isChecked());
+        fixtures::typeOver(child<QLineEdit>(dialog, "EHodnota1"), QStringLiteral("0,05"), Qt::Key_Tab);
+        QComboBox* day = child<QComboBox>(dialog, "CBDen1");
+        QTest::mouseClick(day->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(day->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(day->lineEdit(), QString::fromUtf8(typed));
+        mesgo::ScriptedDialogs dialogs;
+        QTest::keyClick(day->lineEdit(), Qt::Key_Tab);
+        QTest::mouseClick(child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("„%1“ v poli „Deň“").arg(QString::fromUtf8(typed))))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_EQ(model->omesk->DefCount(), 0);
+        EXPECT_EQ(day->currentText(), QString::fromUtf8(typed));
+    }
+}
+
 YPX_IN_BOTH_LOCALES(SetupTyped);
 
 TEST_F(SetupFixture, PagesAreChosenByTheirButtons)

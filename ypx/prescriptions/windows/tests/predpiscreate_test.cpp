@@ -9,6 +9,7 @@
 #include "common/text/numfmt.h"
 #include "common/time/tdatetime.h"
 #include "folo/tfolo.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
@@ -890,6 +891,37 @@ TEST_P(EditorTyped, AKeyTypedIsTheKeyTheItemIsPricedBy)
     EXPECT_EQ(june.skupiny.at(0).polozky.at(2).text, QStringLiteral("UP"));
     EXPECT_NEAR(months(0)[5].predpis, 87.90, 0.005);
 
+    editor->hide();
+}
+
+// "Spolu" is computed from the price and the quantity whenever the rows are
+// taken: a figure typed there ("2,5x", "99") was drawn over at the next
+// click on another row without a word ("0" after a refused price). The cell
+// is selected as before and takes no typing; the row's total stays.
+TEST_P(EditorTyped, TheTotalOfARowTakesNoTyping)
+{
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    auto* total = child<QLabel>("SumaCelkom");
+    const QString rowTotal = grid()->cellText(1, kColSpolu);
+    ASSERT_EQ(rowTotal, QStringLiteral("20"));
+    for (const char* typed : {"2,5x", "99", "66,9 m2"}) {
+        SCOPED_TRACE(typed);
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          grid()->visualItemRect(grid()->item(1, kColSpolu)).center());
+        EXPECT_EQ(grid()->currentColumn(), int(kColSpolu)) << "selected as before";
+        QTest::keyClick(grid(), Qt::Key_F2);
+        QTest::keyClicks(grid(), QString::fromUtf8(typed));
+        EXPECT_EQ(fixtures::openCellEditor(grid()), nullptr) << "no cell editor opened";
+        EXPECT_FALSE(fixtures::typeInCell(grid(), 1, kColSpolu, QString::fromUtf8(typed)));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          grid()->visualItemRect(grid()->item(0, kColNazov)).center());
+        EXPECT_EQ(grid()->cellText(1, kColSpolu), rowTotal);
+        EXPECT_EQ(total->text(), money("50,75 €"));
+    }
+    EXPECT_FALSE(mesgo::declaredColumnKind(grid(), kColSpolu).has_value()) << "no field to declare";
+    EXPECT_TRUE(dialogs.shown().empty());
     editor->hide();
 }
 

@@ -173,47 +173,52 @@ TEST_P(ConstantsTyped, AValueRefusedStopsPouzitAndNothingIsApplied)
 }
 
 // A value typed into "Hodnota" offers "Použiť" as soon as it is typed, and
-// "Zatvoriť" over it asks before anything is dropped: Enter applies exactly
-// what was typed, "Zrušiť" keeps the window with the text, "Nie" drops it.
-// Closing once dropped 12,40 without a word, "Použiť" grey over it.
-TEST_P(ConstantsTyped, AValueTypedIsAppliedOrAskedAboutOnClosing)
+// "Zatvoriť", Esc or the close box over typed work asks before anything is
+// dropped; none of them applies anything: Enter keeps the window with what
+// was typed, "Áno" closes without it. Closing once dropped 12,40 without a
+// word, "Použiť" grey over it; later it applied on Enter whatever the grid
+// held, a name the file could hold only in part too.
+TEST_P(ConstantsTyped, ClosingAppliesNothingAndAsksOverTypedWork)
 {
     const auto open = [&] {
         konstanty->show();
         konstanty->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(konstanty.get()));
     };
+    const auto byEnter = [](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    };
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_FALSE(button("ButtonOK")->isEnabled());
     ASSERT_NE(fixtures::typeInOpenCell(table, 0, 2, QStringLiteral("12,40")), nullptr);
     EXPECT_TRUE(button("ButtonOK")->isEnabled()) << "typing offers Použiť";
 
-    // Zrušiť: the window stays, with the text, nothing applied.
-    dialogs.answer(mesgo::kCancel);
+    // Enter: the window stays, with the text, nothing applied.
+    dialogs.answerBy(byEnter);
     fixtures::clickCommand(button("ButtonStorno"));
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
-    EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessage"));
+    EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::No);
     EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Zmeny v tabuľke konštánt ešte neboli použité (Použiť). "
-                                                          "Použiť ich pred zatvorením okna?"));
+                                                          "Zatvoriť okno a zahodiť ich?"));
     EXPECT_TRUE(konstanty->isVisible());
     EXPECT_EQ(text(0, 2), QStringLiteral("12,40"));
     EXPECT_DOUBLE_EQ(stored()[0].hodnota, 0.5);
 
-    // Enter: applied exactly as typed, and the window closes.
-    dialogs.answerBy([](const mesgo::ShownDialog& d) {
-        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
-    });
-    fixtures::clickCommand(button("ButtonStorno"));
-    EXPECT_FALSE(konstanty->isVisible());
+    // "Použiť" applies exactly what was typed; closing then asks nothing.
+    fixtures::clickCommand(button("ButtonOK"));
     EXPECT_DOUBLE_EQ(stored()[0].hodnota, 12.4);
+    fixtures::clickCommand(button("ButtonStorno"));
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_FALSE(konstanty->isVisible());
 
-    // Typed and ended with Enter, then Esc: asked the same; "Nie" drops it.
+    // Typed and ended with Enter, then Esc: asked the same; "Áno" closes
+    // without it.
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(fixtures::typeInCell(table, 0, 2, QStringLiteral("13,5")));
     EXPECT_TRUE(button("ButtonOK")->isEnabled());
-    const std::size_t asked = dialogs.shown().size();
-    dialogs.answerBy([](const mesgo::ShownDialog&) { return mesgo::kNo; });
+    std::size_t asked = dialogs.shown().size();
+    dialogs.answerBy([](const mesgo::ShownDialog&) { return mesgo::kYes; });
     QTest::keyClick(konstanty.get(), Qt::Key_Escape);
     ASSERT_EQ(dialogs.shown().size(), asked + 1);
     EXPECT_FALSE(konstanty->isVisible());
@@ -225,22 +230,43 @@ TEST_P(ConstantsTyped, AValueTypedIsAppliedOrAskedAboutOnClosing)
     EXPECT_EQ(dialogs.shown().size(), asked + 1);
     EXPECT_FALSE(konstanty->isVisible());
 
-    // A text that is no value: told when the cell is left, and Enter on
-    // the question applies nothing and keeps the window with the text.
+    // A text that is no value: told when the cell is left, and Enter on the
+    // question applies nothing and keeps the window with the text.
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NE(fixtures::typeInOpenCell(table, 0, 2, QStringLiteral("1.250")), nullptr);
-    dialogs.answerBy([](const mesgo::ShownDialog& d) {
-        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
-    });
+    dialogs.answerBy(byEnter);
     fixtures::clickCommand(button("ButtonStorno"));
     EXPECT_TRUE(konstanty->isVisible());
     EXPECT_TRUE(messages().join(QLatin1Char('\n')).contains(QStringLiteral("„1.250“ v poli „Hodnota“")));
     EXPECT_EQ(text(0, 2), QStringLiteral("1.250"));
     EXPECT_DOUBLE_EQ(stored()[0].hodnota, 12.4);
-    dialogs.answerBy([](const mesgo::ShownDialog&) { return mesgo::kNo; });
+    dialogs.answerBy([](const mesgo::ShownDialog&) { return mesgo::kYes; });
     fixtures::clickCommand(button("ButtonStorno"));
     EXPECT_FALSE(konstanty->isVisible());
     EXPECT_DOUBLE_EQ(stored()[0].hodnota, 12.4);
+
+    // A name with characters the file cannot hold, refused as they are
+    // typed: neither "Zatvoriť" nor the close box, answered by Enter,
+    // stores any of it; "Áno" closes without it.
+    const QString name = stored()[0].nazov;
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Zatvoriť");
+        ASSERT_NO_FATAL_FAILURE(open());
+        dialogs.answerBy(byEnter);
+        ASSERT_NE(fixtures::typeInOpenCell(table, 0, 1, QStringLiteral("Ωmega ø")), nullptr);
+        asked = dialogs.shown().size();
+        if (closeBox)
+            konstanty->close();
+        else
+            fixtures::clickCommand(button("ButtonStorno"));
+        EXPECT_GT(dialogs.shown().size(), asked);
+        EXPECT_TRUE(konstanty->isVisible());
+        EXPECT_EQ(stored()[0].nazov, name);
+        dialogs.answerBy([](const mesgo::ShownDialog&) { return mesgo::kYes; });
+        konstanty->close();
+        EXPECT_FALSE(konstanty->isVisible());
+        EXPECT_EQ(stored()[0].nazov, name);
+    }
 }
 
 YPX_IN_BOTH_LOCALES(ConstantsTyped);
