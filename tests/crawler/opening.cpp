@@ -35,7 +35,24 @@ QWidget* newWindow(const QSet<QWidget*>& before)
     return nullptr;
 }
 
+Work& onEveryOpening()
+{
+    static Work prepare;
+    return prepare;
+}
+
 } // namespace
+
+void setOnEveryOpening(Work prepare)
+{
+    onEveryOpening() = std::move(prepare);
+}
+
+void prepareWindow(QWidget& window)
+{
+    if (onEveryOpening())
+        onEveryOpening()(window);
+}
 
 QSet<QWidget*> shownWindows()
 {
@@ -86,8 +103,12 @@ bool runOpening(const std::function<void()>& trigger, const Work& work)
     auto workOn = [&](QWidget* w) {
         found = true;
         QPointer<QWidget> target = w;
-        if (!isQtsOwnWindow(*w))
-            work(*w);
+        if (!isQtsOwnWindow(*w)) {
+            if (onEveryOpening())
+                onEveryOpening()(*w);
+            if (target && target->isVisible())
+                work(*w);
+        }
         closeWindow(target);
     };
     QObject::connect(&poll, &QTimer::timeout, [&]() {
