@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -447,6 +448,7 @@ void Crawl::run()
             };
             ++given_;
             crawl(open, open, c.road, 1);
+            followPendingSteps();
             if (options_.afterCommand)
                 options_.afterCommand();
             continue;
@@ -483,6 +485,7 @@ void Crawl::run()
             if (l->isVisible())
                 linksBefore.insert(l);
         crawl(open, open, c.road, 1);
+        followPendingSteps();
         // A command that changes the main window itself ("Nový" shows the
         // start panel) brings buttons of its own: each is followed after
         // the command given again.
@@ -551,7 +554,8 @@ void Crawl::crawl(const Opener& first, const Opener& again, const QStringList& r
     bool follow = false;
     std::size_t next = 0;
     // Each opening goes on where the last one stopped; one that clicked no
-    // button (the window did not show, or closed at once) ends it.
+    // button (the window did not show, or closed at once) ends it. A
+    // wizard's later steps are followed after its buttons.
     for (int opening = 0;; ++opening) {
         const std::size_t before = next;
         const Opener& open = opening == 0 ? first : again;
@@ -621,8 +625,78 @@ void Crawl::crawl(const Opener& first, const Opener& again, const QStringList& r
             }
         });
         if (!opened || !follow || next >= buttons.size() || next == before)
-            return;
+            break;
     }
+    // Followed once no window is open: a window may open only after the
+    // one it is opened from has closed (a wizard after its options).
+    if (listed && follow && stepsToFollow_)
+        pendingSteps_.push_back({again, road});
+}
+
+void Crawl::followPendingSteps()
+{
+    while (!pendingSteps_.empty()) {
+        const auto [again, road] = pendingSteps_.front();
+        pendingSteps_.erase(pendingSteps_.begin());
+        followSteps(again, road);
+    }
+}
+
+void Crawl::followSteps(const Opener& again, const QStringList& road)
+{
+    stepsToFollow_ = false;
+    std::vector<std::unique_ptr<FoundWindow>> steps;
+    again([&](QWidget& window) {
+        if (!forwardButton(window))
+            return;
+        std::set<QString> seen;
+        for (const Field& f : fieldsOf(window))
+            seen.insert(f.name);
+        std::vector<ButtonId> clicks;
+        QPointer<QWidget> here = &window;
+        for (int step = 2; step <= 12 && here && here->isVisible(); ++step) {
+            QAbstractButton* next = forwardButton(window);
+            if (!next || !next->isEnabled())
+                break;
+            std::optional<ButtonId> id;
+            for (const ButtonId& b : buttonIds(window))
+                if (findButton(window, b) == next)
+                    id = b;
+            if (!id)
+                break;
+            runClosingWhatOpens([&]() { giveCommand(window, *id); });
+            if (!here || !here->isVisible())
+                break;
+            clicks.push_back(*id);
+            auto found = std::make_unique<FoundWindow>();
+            for (Field& f : fieldsOf(window))
+                if (seen.insert(f.name).second) {
+                    found->onlyFields << f.name;
+                    found->fields.push_back(std::move(f));
+                }
+            if (found->fields.empty())
+                continue;
+            found->road = road + QStringList{QStringLiteral("%1. krok").arg(step)};
+            found->title = window.windowTitle();
+            found->objectName = window.objectName();
+            found->className = QString::fromLatin1(window.metaObject()->className());
+            const std::vector<ButtonId> replay = clicks;
+            found->open = [again, replay](const Work& work) {
+                return again([&](QWidget& w) {
+                    QPointer<QWidget> open = &w;
+                    for (const ButtonId& b : replay)
+                        if (open && open->isVisible())
+                            runClosingWhatOpens([&]() { giveCommand(w, b); });
+                    if (open && open->isVisible())
+                        work(w);
+                });
+            };
+            steps.push_back(std::move(found));
+        }
+    });
+    for (auto& s : steps)
+        windows_.push_back(std::move(s));
+    stepsToFollow_ = true;
 }
 
 } // namespace crawler

@@ -34,6 +34,10 @@ struct FoundWindow {
     Opener open;
     // The main window: never closed by a road.
     bool main = false;
+    // A later step of a wizard: `open` clicks its "Ďalej" so many times,
+    // and only the fields that step brought are its own (the earlier
+    // steps' are the window's listed before it).
+    QStringList onlyFields;
 };
 
 // A command or button the crawl does not give, and why.
@@ -89,6 +93,11 @@ private:
     // then clicks its buttons one by one (opening it again by `again` when
     // a click closed it) and goes into what they open.
     void crawl(const Opener& first, const Opener& again, const QStringList& road, int depth);
+    // The window's "Ďalej" clicked step by step as a person goes through a
+    // wizard; each step that brings fields of its own is listed as a window
+    // of its own, opened by those clicks.
+    void followSteps(const Opener& again, const QStringList& road);
+    void followPendingSteps();
     const Skip* skipFor(const QString& name, const QString& text) const;
 
     QMainWindow& main_;
@@ -96,6 +105,9 @@ private:
     std::vector<std::unique_ptr<FoundWindow>> windows_;
     QStringList notGiven_;
     int given_ = 0;
+    // Off while a wizard's steps are followed (a step's buttons are not).
+    bool stepsToFollow_ = true;
+    std::vector<std::pair<Opener, QStringList>> pendingSteps_;
 };
 
 // The buttons of a window a person clicks as commands (push and tool

@@ -210,10 +210,12 @@ struct Walk::Step {
 
 Walk::Walk(WalkOptions options) : options_(std::move(options)) {}
 
-std::vector<Walk::Step> Walk::stepsFor(QWidget& window)
+std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyFields)
 {
     std::vector<Step> steps;
     for (const Field& f : fieldsOf(window)) {
+        if (!onlyFields.isEmpty() && !onlyFields.contains(f.name))
+            continue;
         const std::optional<numinput::Limits> limits = numberLimits(f);
         QStringList texts;
         QString good;
@@ -278,7 +280,7 @@ void Walk::walk(const FoundWindow& found)
         const bool opened = found.open([&](QWidget& window) {
             if (!prepared) {
                 prepared = true;
-                steps = stepsFor(window);
+                steps = stepsFor(window, found.onlyFields);
             }
             if (steps.empty())
                 return;

@@ -77,7 +77,8 @@ private:
     struct Road;
     struct Step;
     void step(QWidget& window, const FoundWindow& found, const Step& step, const std::vector<Road>& roads);
-    std::vector<Step> stepsFor(QWidget& window);
+    // The fields of the window, or only those named.
+    std::vector<Step> stepsFor(QWidget& window, const QStringList& onlyFields);
     static bool takeRoad(QWidget& window, const Road& road, bool* cancel);
     // A good figure or text stored: what changed holds that figure (the
     // data file's number, the text), else the finding or the note.
