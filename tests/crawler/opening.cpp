@@ -87,8 +87,13 @@ void closeWindow(QWidget* window)
     QPointer<QWidget> w = window;
     if (!w || !w->isVisible())
         return;
-    w->close();
-    letEventsRun();
+    // What closing shows (the meter register's report of what it
+    // recomputed) is closed in turn: nobody is there to close it.
+    runClosingWhatOpens([&]() {
+        if (w)
+            w->close();
+        letEventsRun();
+    });
     if (w && w->isVisible())
         w->hide();
 }
