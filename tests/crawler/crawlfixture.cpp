@@ -13,6 +13,7 @@
 #include "ypx/shell/mainform.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -173,10 +174,27 @@ const Shard& CrawlTest::shard() const
     return shards()[std::get<1>(GetParam())];
 }
 
+namespace {
+
+// The main window's commands that are on: a road that leaves the program
+// without its file (the start panel of "Nový") changes no data, but turns
+// the data commands off for the roads after it.
+QStringList commandsOn(QWidget& main)
+{
+    QStringList on;
+    for (QAction* a : main.findChildren<QAction*>())
+        if (!a->objectName().isEmpty() && a->isEnabled())
+            on << a->objectName();
+    on.sort();
+    return on;
+}
+
+} // namespace
+
 void CrawlTest::backToExample()
 {
     HeldState now = heldNow();
-    if (example_ && now == *example_)
+    if (example_ && now == *example_ && commandsOn(program->main()) == exampleCommands_)
         return;
     if (example_) {
         // The offline list and the other files of the per-user folder as
@@ -199,6 +217,7 @@ void CrawlTest::backToExample()
         EXPECT_TRUE(road::act([this]() { road::reopenExample(*program, folder.path()); }));
     }
     example_ = heldNow();
+    exampleCommands_ = commandsOn(program->main());
 }
 
 std::unique_ptr<Crawl> CrawlTest::crawl()

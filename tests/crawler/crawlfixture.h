@@ -46,6 +46,8 @@ protected:
     std::unique_ptr<filedialogs::Scripted> files;
     // What the program held and wrote on the example.
     std::optional<HeldState> example_;
+    // The main window's commands on with the example open.
+    QStringList exampleCommands_;
 
     // The stand-in bank the banking window is pointed at (a shard that
     // opens it): logged in at each opening of the window, with TLS

@@ -271,6 +271,11 @@ void Walk::walk(const FoundWindow& found)
     bool prepared = false;
     changesByItself_.clear();
     changesByOwnText_.clear();
+    // Each window from the example as it opened: a window before may have
+    // left the program in another state without changing its data (the
+    // start panel of "Nový" turns the data commands off).
+    if (options_.backToExample)
+        options_.backToExample();
 
     std::vector<Road> roads;
     std::size_t next = 0;
