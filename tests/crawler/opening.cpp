@@ -138,7 +138,31 @@ bool runOpening(const std::function<void()>& trigger, const Work& work)
 
 void runClosingWhatOpens(const std::function<void()>& trigger)
 {
-    runOpening(trigger, [](QWidget&) {});
+    // Every window the trigger opens is closed, one after the other (a
+    // question's window, then the report the closing shows), not only
+    // the first.
+    const QSet<QWidget*> before = shownWindows();
+    const int outerLoops = QThread::currentThread()->loopLevel();
+    QTimer poll;
+    poll.setInterval(1);
+    bool closing = false;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        QWidget* w = newWindow(before);
+        if (closing || !w || (w->isModal() && QThread::currentThread()->loopLevel() <= outerLoops))
+            return;
+        closing = true;
+        closeWindow(w);
+        closing = false;
+    });
+    poll.start();
+    trigger();
+    poll.stop();
+    letEventsRun();
+    for (int i = 0; i < 10; ++i)
+        if (QWidget* w = newWindow(before))
+            closeWindow(w);
+        else
+            break;
 }
 
 } // namespace crawler
