@@ -622,6 +622,7 @@ void Walk::checkStored(const QString& where, const QString& field, const QString
             return;
         switch (storedFigure(before, after, *reading.value, limits->decimals)) {
         case Stored::Figure:
+            ++storedFound_;
             return;
         case Stored::OtherFigure:
             find(QStringLiteral("uložilo číslo zaokrúhlené alebo orezané na celé, nie „%1“").arg(judged));
@@ -629,9 +630,10 @@ void Walk::checkStored(const QString& where, const QString& field, const QString
         case Stored::NotFound:
             break;
         }
-    } else if (storedText(before, after, judged).value_or(true)) {
+    } else if (const std::optional<bool> found = storedText(before, after, judged); found.value_or(true)) {
         // A text with characters the code page lacks is never the judged
         // one: the field refused them.
+        storedFound_ += found.has_value();
         return;
     }
     const QString note = QStringLiteral("%1 › %2: „%3“, %4: uložené sa nedá porovnať s napísaným (v tom, čo sa zmenilo, "
@@ -650,7 +652,12 @@ QString walkReport(const Walk& walk)
         lines << QStringLiteral("neprejdené: ") + n;
     for (const QString& n : walk.unverified())
         lines << QStringLiteral("neoverené: ") + n;
-    lines << QStringLiteral("%1 polí, %2 ciest, %3 nálezov").arg(walk.fieldsWalked()).arg(walk.roadsTaken()).arg(walk.findings().size());
+    lines << QStringLiteral("%1 polí, %2 ciest, %3 nálezov; %4 uložených hodnôt nájdených v tom, čo sa zmenilo, %5 neoverených")
+                 .arg(walk.fieldsWalked())
+                 .arg(walk.roadsTaken())
+                 .arg(walk.findings().size())
+                 .arg(walk.storedFound())
+                 .arg(walk.unverified().size());
     return lines.join(QLatin1Char('\n'));
 }
 

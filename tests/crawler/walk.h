@@ -72,6 +72,8 @@ public:
     // A good figure or text stored where the walk could not tell whether
     // what was stored is it (a figure stored in a form of its own).
     const QStringList& unverified() const { return unverified_; }
+    // Good figures and texts stored and found in what changed.
+    int storedFound() const { return storedFound_; }
 
 private:
     struct Road;
@@ -90,6 +92,7 @@ private:
     std::vector<Finding> findings_;
     QStringList notWalked_;
     QStringList unverified_;
+    int storedFound_ = 0;
     int roads_ = 0;
     int fields_ = 0;
     bool changed_ = false;
