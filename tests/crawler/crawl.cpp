@@ -1,12 +1,21 @@
 #include "crawl.h"
 
+#include "shards.h"
+
 #include "ypx/shell/shellwidgets.h"
+
+#include "common/ui/buttongroup.h"
+#include "testsupport/widgets/bringforward.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +26,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -73,7 +83,7 @@ std::vector<QAbstractButton*> commandButtons(QWidget& window)
 
 QAbstractButton* findButton(QWidget& window, const ButtonId& id)
 {
-    if (id.action)
+    if (id.action || id.rowDoubleClick)
         return nullptr;
     int nth = 0;
     for (QAbstractButton* b : commandButtons(window))
@@ -117,6 +127,8 @@ std::vector<QAction*> windowActions(QWidget& window)
 
 QAction* findAction(QWidget& window, const ButtonId& id)
 {
+    if (!id.action)
+        return nullptr;
     int nth = 0;
     for (QAction* a : windowActions(window))
         if (actionName(*a) == id.name && nth++ == id.nth)
@@ -140,7 +152,44 @@ std::vector<ButtonId> buttonIds(QWidget& window)
             ids.push_back({name, seenActions[name]++, true});
         }
     }
+    for (QAbstractItemView* view : rowViews(window))
+        ids.push_back({view->objectName(), 0, false, true});
     return ids;
+}
+
+std::vector<QAbstractItemView*> rowViews(QWidget& window)
+{
+    std::vector<QAbstractItemView*> views;
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        if (view->window() != &window || view->objectName().isEmpty() || !view->model()
+            || qobject_cast<QHeaderView*>(view) || qobject_cast<QComboBox*>(view->parentWidget())
+            || view->model()->rowCount(view->rootIndex()) == 0)
+            continue;
+        // A double-click that opens a cell's editor is the typing's road.
+        const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+        if (view->editTriggers().testFlag(QAbstractItemView::DoubleClicked)
+            && view->model()->flags(first).testFlag(Qt::ItemIsEditable))
+            continue;
+        views.push_back(view);
+    }
+    return views;
+}
+
+bool doubleClickFirstRow(QWidget& window, const QString& viewName)
+{
+    auto* view = window.findChild<QAbstractItemView*>(viewName);
+    if (!view || view->window() != &window || !view->isVisible() || !view->isEnabled() || !view->model()
+        || view->model()->rowCount(view->rootIndex()) == 0)
+        return false;
+    const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+    view->scrollTo(first);
+    const QPoint at = view->visualRect(first).center();
+    QPointer<QWidget> viewport = view->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    if (viewport)
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    letEventsRun();
+    return true;
 }
 
 bool isCancel(const QString& text, const QString& name)
@@ -152,14 +201,31 @@ bool isCancel(const QString& text, const QString& name)
         || name.contains(QLatin1String("Zrusit"), Qt::CaseInsensitive);
 }
 
+bool readsNothingTyped(const QObject& command)
+{
+    // The mark mesgo::readsNothingTyped leaves; mesgo has no reader for it.
+    if (command.property("mesgoReadsNothingTyped").toBool())
+        return true;
+    if (auto* button = qobject_cast<const QAbstractButton*>(&command))
+        for (QWidget* up = button->parentWidget(); up; up = up->parentWidget())
+            if (auto* box = qobject_cast<QDialogButtonBox*>(up))
+                return box->buttonRole(const_cast<QAbstractButton*>(button)) == QDialogButtonBox::RejectRole;
+    return false;
+}
+
 bool giveCommand(QWidget& window, const ButtonId& id, bool* cancel)
 {
+    if (id.rowDoubleClick) {
+        if (cancel)
+            *cancel = false;
+        return doubleClickFirstRow(window, id.name);
+    }
     if (id.action) {
         QAction* a = findAction(window, id);
         if (!a || !a->isEnabled())
             return false;
         if (cancel)
-            *cancel = isCancel(a->text(), a->objectName());
+            *cancel = isCancel(a->text(), a->objectName()) || readsNothingTyped(*a);
         a->trigger();
         letEventsRun();
         return true;
@@ -168,9 +234,127 @@ bool giveCommand(QWidget& window, const ButtonId& id, bool* cancel)
     if (!b || !b->isVisible() || !b->isEnabled())
         return false;
     if (cancel)
-        *cancel = isCancel(b->text(), b->objectName());
+        *cancel = isCancel(b->text(), b->objectName()) || readsNothingTyped(*b);
     clickButton(*b);
     return true;
+}
+
+// The window's "Ďalej": a wizard's later steps are reached through it, as
+// a person reaches them, never by turning its pages from outside.
+namespace {
+
+void clickGroupItem(TButtonGroup& group, int index)
+{
+    const QPoint at = group.itemRect(index).center();
+    QTest::mousePress(&group, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&group, Qt::LeftButton, Qt::NoModifier, at);
+    letEventsRun();
+}
+
+} // namespace
+
+QAbstractButton* forwardButton(QWidget& window)
+{
+    for (QAbstractButton* b : commandButtons(window)) {
+        const QString text = b->text().remove(QLatin1Char('&')).trimmed();
+        if (b->isVisible() && (text.startsWith(QStringLiteral("Ďalej")) || text.startsWith(QStringLiteral("Next"))))
+            return b;
+    }
+    return nullptr;
+}
+
+// Brings the field where a person sees it and can type into it: the tab
+// or the page of a button group it is on chosen, a wizard's "Ďalej"
+// clicked until its step shows, else what a choice in the window shows:
+// a check box ticked, an option chosen, a row of a list clicked, another
+// item of a drop-down list chosen from the keyboard.
+void reach(QWidget& window, QWidget* field)
+{
+    QPointer<QWidget> f = field;
+    QPointer<QWidget> w = &window;
+    auto there = [&]() { return !f || !w || !w->isVisible() || (f->isVisible() && f->isEnabled()); };
+    if (!forwardButton(window))
+        fixtures::bringForward(field);
+    if (there())
+        return;
+    for (TButtonGroup* group : window.findChildren<TButtonGroup*>()) {
+        if (group->window() != &window || !group->isVisible())
+            continue;
+        for (int i = 0; i < group->items().size() && !there(); ++i)
+            if (i != group->itemIndex())
+                clickGroupItem(*group, i);
+        if (there())
+            return;
+    }
+    for (int i = 0; i < 12 && !there(); ++i) {
+        QPointer<QAbstractButton> next = forwardButton(window);
+        if (!next || !next->isEnabled())
+            break;
+        clickButton(*next);
+    }
+    if (there())
+        return;
+    for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+        if (box->window() != &window || !box->isVisible() || !box->isEnabled())
+            continue;
+        clickButton(*box);
+        if (there())
+            return;
+        // Nothing shown by it: as it was.
+        if (w && box->isVisible() && box->isEnabled())
+            clickButton(*box);
+    }
+    for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+        if (option->window() != &window || !option->isVisible() || !option->isEnabled() || option->isChecked())
+            continue;
+        clickButton(*option);
+        if (there())
+            return;
+    }
+    if (!w)
+        return;
+    for (QAbstractItemView* view : rowViews(window)) {
+        if (!view->isVisible() || view->isAncestorOf(field) || view == field)
+            continue;
+        for (int row = 0; row < std::min(5, view->model()->rowCount(view->rootIndex())) && !there(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+            view->scrollTo(index);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+            letEventsRun();
+        }
+        if (there())
+            return;
+    }
+    if (!w)
+        return;
+    for (QComboBox* list : window.findChildren<QComboBox*>()) {
+        if (list->window() != &window || !list->isVisible() || !list->isEnabled() || list->isEditable()
+            || list == field)
+            continue;
+        list->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < std::min(6, list->count()) && !there(); ++i) {
+            QTest::keyClick(list, Qt::Key_Down);
+            letEventsRun();
+        }
+        if (there())
+            return;
+    }
+}
+
+void reachPage(QWidget& window, QWidget* target)
+{
+    // Not the button groups' items nor the other choices: in a window
+    // being crawled they are commands of their own (the journal's "new
+    // entry" items), followed as such.
+    if (QAbstractButton* next = forwardButton(window)) {
+        QPointer<QWidget> t = target;
+        for (int i = 0; i < 12 && next && next->isEnabled() && t && !t->isVisible(); ++i) {
+            clickButton(*next);
+            next = forwardButton(window);
+        }
+        return;
+    }
+    fixtures::bringForward(target);
 }
 
 QString buttonName(const QAbstractButton& button)
@@ -219,6 +403,10 @@ std::vector<Crawl::Command> Crawl::commands() const
     for (QAbstractButton* b : commandButtons(main_))
         if (b->isVisible())
             commands.push_back({{kButtons, buttonName(*b)}, nullptr, b});
+    for (QAbstractItemView* view : rowViews(main_))
+        if (view->isVisible())
+            commands.push_back({{kButtons, QStringLiteral("dvojklik v %1").arg(view->objectName())}, nullptr, nullptr,
+                                view->objectName()});
     return commands;
 }
 
@@ -249,8 +437,22 @@ void Crawl::run()
         windows_.push_back(std::move(found));
     }
     for (const Command& c : commands()) {
-        if (!options_.roadsStartingWith.isEmpty() && !options_.roadsStartingWith.contains(c.road.front()))
+        if ((!options_.roadsStartingWith.isEmpty() && !roadBeginsWith(c.road, options_.roadsStartingWith))
+            || roadBeginsWith(c.road, options_.roadsLeftOut))
             continue;
+        if (!c.rowView.isEmpty()) {
+            QMainWindow* main = &main_;
+            const QString view = c.rowView;
+            const Opener open = [main, view](const Work& work) {
+                return runOpening([&]() { doubleClickFirstRow(*main, view); }, work);
+            };
+            ++given_;
+            crawl(open, open, c.road, 1);
+            followPendingSteps();
+            if (options_.afterCommand)
+                options_.afterCommand();
+            continue;
+        }
         const QString name = c.action ? c.action->objectName() : c.button->objectName();
         const QString text = c.action ? c.action->text() : static_cast<QAbstractButton*>(c.button)->text();
         if (const Skip* s = skipFor(name, text)) {
@@ -283,6 +485,7 @@ void Crawl::run()
             if (l->isVisible())
                 linksBefore.insert(l);
         crawl(open, open, c.road, 1);
+        followPendingSteps();
         // A command that changes the main window itself ("Nový" shows the
         // start panel) brings buttons of its own: each is followed after
         // the command given again.
@@ -351,7 +554,8 @@ void Crawl::crawl(const Opener& first, const Opener& again, const QStringList& r
     bool follow = false;
     std::size_t next = 0;
     // Each opening goes on where the last one stopped; one that clicked no
-    // button (the window did not show, or closed at once) ends it.
+    // button (the window did not show, or closed at once) ends it. A
+    // wizard's later steps are followed after its buttons.
     for (int opening = 0;; ++opening) {
         const std::size_t before = next;
         const Opener& open = opening == 0 ? first : again;
@@ -378,40 +582,121 @@ void Crawl::crawl(const Opener& first, const Opener& again, const QStringList& r
             QPointer<QWidget> here = &window;
             while (follow && next < buttons.size() && here && here->isVisible()) {
                 const ButtonId id = buttons[next++];
+                // A button on a page not shown (another page of the bank's
+                // window, a later step of a wizard) reached as a person
+                // reaches it; the bank logged in again after a logout.
+                prepareWindow(window);
+                if (!here)
+                    break;
+                QWidget* target = id.rowDoubleClick ? window.findChild<QAbstractItemView*>(id.name)
+                                                    : static_cast<QWidget*>(findButton(window, id));
+                if (target && !target->isVisible())
+                    runClosingWhatOpens([&]() { reachPage(window, target); });
+                if (!here || !here->isVisible())
+                    break;
                 QAbstractButton* button = findButton(window, id);
                 QAction* action = findAction(window, id);
-                if (id.action ? !action || !action->isEnabled()
-                              : !button || !button->isVisible() || !button->isEnabled())
+                if (id.rowDoubleClick ? !window.findChild<QAbstractItemView*>(id.name)
+                    : id.action       ? !action || !action->isEnabled()
+                                      : !button || !button->isVisible() || !button->isEnabled())
                     continue;
-                const QStringList inner = road + QStringList{id.name};
-                if (const Skip* s = id.action ? skipFor(action->objectName(), action->text())
-                                              : skipFor(button->objectName(), button->text())) {
+                const QStringList inner =
+                    road + QStringList{id.rowDoubleClick ? QStringLiteral("dvojklik v %1").arg(id.name) : id.name};
+                if (const Skip* s = id.rowDoubleClick ? nullptr
+                                    : id.action       ? skipFor(action->objectName(), action->text())
+                                                      : skipFor(button->objectName(), button->text())) {
                     notGiven_ << inner.join(QStringLiteral(" › ")) + QStringLiteral(": ") + s->reason;
                     continue;
                 }
+                // Opened again through the window it opens from while that
+                // one is still open (a window opened twice at once is no
+                // road a person takes: the journal's own state is one), else
+                // along the whole road.
                 const Opener parent = again;
-                const Opener child = [parent, id](const Work& work) {
+                QPointer<QWidget> in = &window;
+                const Opener child = [parent, id, in](const Work& work) {
+                    if (in && in->isVisible())
+                        return runOpening([&]() { giveCommand(*in, id); }, work);
                     bool opened = false;
                     parent([&](QWidget& w) { opened = runOpening([&]() { giveCommand(w, id); }, work); });
                     return opened;
                 };
-                // The first opening is the click itself, in the window open
-                // now; a click that opens nothing has done its work.
-                QPointer<QWidget> in = &window;
-                const Opener click = [in, id](const Work& work) {
-                    return runOpening(
-                        [&]() {
-                            if (in)
-                                giveCommand(*in, id);
-                        },
-                        work);
-                };
-                crawl(click, child, inner, depth + 1);
+                crawl(child, child, inner, depth + 1);
             }
         });
         if (!opened || !follow || next >= buttons.size() || next == before)
-            return;
+            break;
     }
+    // Followed once no window is open: a window may open only after the
+    // one it is opened from has closed (a wizard after its options).
+    if (listed && follow && stepsToFollow_)
+        pendingSteps_.push_back({again, road});
+}
+
+void Crawl::followPendingSteps()
+{
+    while (!pendingSteps_.empty()) {
+        const auto [again, road] = pendingSteps_.front();
+        pendingSteps_.erase(pendingSteps_.begin());
+        followSteps(again, road);
+    }
+}
+
+void Crawl::followSteps(const Opener& again, const QStringList& road)
+{
+    stepsToFollow_ = false;
+    std::vector<std::unique_ptr<FoundWindow>> steps;
+    again([&](QWidget& window) {
+        if (!forwardButton(window))
+            return;
+        std::set<QString> seen;
+        for (const Field& f : fieldsOf(window))
+            seen.insert(f.name);
+        std::vector<ButtonId> clicks;
+        QPointer<QWidget> here = &window;
+        for (int step = 2; step <= 12 && here && here->isVisible(); ++step) {
+            QAbstractButton* next = forwardButton(window);
+            if (!next || !next->isEnabled())
+                break;
+            std::optional<ButtonId> id;
+            for (const ButtonId& b : buttonIds(window))
+                if (findButton(window, b) == next)
+                    id = b;
+            if (!id)
+                break;
+            runClosingWhatOpens([&]() { giveCommand(window, *id); });
+            if (!here || !here->isVisible())
+                break;
+            clicks.push_back(*id);
+            auto found = std::make_unique<FoundWindow>();
+            for (Field& f : fieldsOf(window))
+                if (seen.insert(f.name).second) {
+                    found->onlyFields << f.name;
+                    found->fields.push_back(std::move(f));
+                }
+            if (found->fields.empty())
+                continue;
+            found->road = road + QStringList{QStringLiteral("%1. krok").arg(step)};
+            found->title = window.windowTitle();
+            found->objectName = window.objectName();
+            found->className = QString::fromLatin1(window.metaObject()->className());
+            const std::vector<ButtonId> replay = clicks;
+            found->open = [again, replay](const Work& work) {
+                return again([&](QWidget& w) {
+                    QPointer<QWidget> open = &w;
+                    for (const ButtonId& b : replay)
+                        if (open && open->isVisible())
+                            runClosingWhatOpens([&]() { giveCommand(w, b); });
+                    if (open && open->isVisible())
+                        work(w);
+                });
+            };
+            steps.push_back(std::move(found));
+        }
+    });
+    for (auto& s : steps)
+        windows_.push_back(std::move(s));
+    stepsToFollow_ = true;
 }
 
 } // namespace crawler

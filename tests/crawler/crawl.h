@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QAction;
 class QMainWindow;
 
@@ -33,6 +34,10 @@ struct FoundWindow {
     Opener open;
     // The main window: never closed by a road.
     bool main = false;
+    // A later step of a wizard: `open` clicks its "Ďalej" so many times,
+    // and only the fields that step brought are its own (the earlier
+    // steps' are the window's listed before it).
+    QStringList onlyFields;
 };
 
 // A command or button the crawl does not give, and why.
@@ -43,10 +48,12 @@ struct Skip {
 };
 
 struct CrawlOptions {
-    // Commands of the main window whose road starts with one of these
-    // texts (a top menu's caption, "tlačidlá" for the window's buttons);
-    // empty: all.
+    // Commands of the main window whose road begins with one of these
+    // (its first steps joined by " › ": a top menu's caption, a branch of
+    // it, "tlačidlá" for the window's buttons); empty: all.
     QStringList roadsStartingWith;
+    // Branches of those roads left out (crawled by another shard).
+    QStringList roadsLeftOut;
     // How deep the buttons of the windows found are followed.
     int depth = 3;
     // What is never given.
@@ -75,6 +82,9 @@ public:
         QStringList road;
         QAction* action = nullptr;
         QWidget* button = nullptr;
+        // A double-click on the first row of the main window's list of
+        // this name.
+        QString rowView;
     };
     std::vector<Command> commands() const;
 
@@ -83,6 +93,11 @@ private:
     // then clicks its buttons one by one (opening it again by `again` when
     // a click closed it) and goes into what they open.
     void crawl(const Opener& first, const Opener& again, const QStringList& road, int depth);
+    // The window's "Ďalej" clicked step by step as a person goes through a
+    // wizard; each step that brings fields of its own is listed as a window
+    // of its own, opened by those clicks.
+    void followSteps(const Opener& again, const QStringList& road);
+    void followPendingSteps();
     const Skip* skipFor(const QString& name, const QString& text) const;
 
     QMainWindow& main_;
@@ -90,6 +105,9 @@ private:
     std::vector<std::unique_ptr<FoundWindow>> windows_;
     QStringList notGiven_;
     int given_ = 0;
+    // Off while a wizard's steps are followed (a step's buttons are not).
+    bool stepsToFollow_ = true;
+    std::vector<std::pair<Opener, QStringList>> pendingSteps_;
 };
 
 // The buttons of a window a person clicks as commands (push and tool
@@ -104,19 +122,44 @@ struct ButtonId {
     QString name;
     int nth = 0;
     bool action = false;
+    // A double-click on the first row of the list or grid of that name
+    // (the row's own command: an entry opened for correction).
+    bool rowDoubleClick = false;
 };
 QAbstractButton* findButton(QWidget& window, const ButtonId& id);
 QAction* findAction(QWidget& window, const ButtonId& id);
-// The window's buttons, then its menus' items.
+// The window's buttons, then its menus' items, then a double-click on the
+// first row of each of its lists and grids a double-click edits nothing in.
 std::vector<ButtonId> buttonIds(QWidget& window);
 // The command clicked (a button, with the mouse) or chosen (a menu's
 // item); false when it is not there, hidden or greyed. `cancel` tells
-// whether it gives up the window's work.
+// whether it gives up the window's work (by its text, or marked as reading
+// nothing typed): such a command must change nothing the program holds.
 bool giveCommand(QWidget& window, const ButtonId& id, bool* cancel = nullptr);
+// The lists and grids of the window a double-click on a row is a command
+// in (not one that opens a cell's editor), with rows.
+std::vector<QAbstractItemView*> rowViews(QWidget& window);
+// The first row double-clicked with the mouse, as a person opens it.
+bool doubleClickFirstRow(QWidget& window, const QString& viewName);
 // The items of the window's own menu bars and tool bars.
 std::vector<QAction*> windowActions(QWidget& window);
 // The button gives up the window's work ("Zrušiť", "Storno").
 bool isCancel(const QString& text, const QString& name);
+// The command is marked as reading nothing typed (a cancel, a close, a
+// help: let through unsettled), or is a button box's reject button.
+bool readsNothingTyped(const QObject& command);
+
+// The window's "Ďalej" (a wizard's next step), if it shows one.
+QAbstractButton* forwardButton(QWidget& window);
+// Brings the field or button where a person sees it and can use it: the
+// tab or the page of a button group it is on chosen, a wizard's "Ďalej"
+// clicked until its step shows, else what a choice in the window shows
+// (a check box ticked, an option chosen, a row of a list clicked, another
+// item of a drop-down list chosen from the keyboard).
+void reach(QWidget& window, QWidget* target);
+// Only the tab or page it is on brought forward (a wizard's through its
+// "Ďalej"): how the crawl reaches a button on a page not shown.
+void reachPage(QWidget& window, QWidget* target);
 
 // A button's name in a road: its objectName, else its text.
 QString buttonName(const QAbstractButton& button);

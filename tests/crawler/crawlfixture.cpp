@@ -5,11 +5,22 @@
 #include "roadchecks.h"
 
 #include "common/model/model.h"
+#include "common/platform/apppaths.h"
 #include "common/time/clock.h"
+#include "testsupport/https/testcertificates.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
 #include "ypx/shell/mainform.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
+#include <QUrl>
 
 namespace crawler {
 
@@ -24,8 +35,6 @@ std::vector<Skip> neverGiven()
         {QStringLiteral("Koniec1"), QStringLiteral("ukončí program")},
         {QStringLiteral("NpovedapreYpxMenvora1"),
          QStringLiteral("otvára nápovedu v prehliadači pracovnej plochy, mimo programu")},
-        {QStringLiteral("Slovensksporitena1"),
-         QStringLiteral("okno banky pýta prihlásenie k banke; crawler ho zatiaľ nevedie k náhradnej banke")},
         {QStringLiteral("SlspasONLINE1"), QStringLiteral("sťahuje výpis zo servera banky, mimo testu")},
         {QStringLiteral("MenuItem8"), QStringLiteral("sťahuje výpis zo servera banky, mimo testu")},
     };
@@ -40,13 +49,122 @@ void CrawlTest::SetUp()
     answers = std::make_unique<mesgo::ScriptedDialogs>();
     answers->answerBy(answerByEnter);
     files = std::make_unique<filedialogs::Scripted>();
+    if (shard().bank) {
+        startBank();
+        if (HasFatalFailure())
+            return;
+        setOnEveryOpening(logInAtTheBank);
+    }
+    const QDir user(apppaths::userDataDir());
+    QDirIterator it(user.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            userFolderAtStart[user.relativeFilePath(f.fileName())] = f.readAll();
+    }
+}
+
+void CrawlTest::startBank()
+{
+    ASSERT_TRUE(TTestCertificates::shared().isValid()) << TTestCertificates::shared().error().toStdString();
+    // A bank started anew keeps its address, so that the settings the
+    // walk compares stay as they were.
+    const quint16 port = bank ? quint16(QUrl(bank->address()).port()) : 0;
+    bankSettings.reset();
+    mass.reset();
+    bank.reset();
+    bank = std::make_unique<TBankStandIn>();
+    mass = std::make_unique<TMassPaymentStandIn>();
+    mass->attachTo(*bank);
+    if (!bank->start(port)) {
+        bank = std::make_unique<TBankStandIn>();
+        mass = std::make_unique<TMassPaymentStandIn>();
+        mass->attachTo(*bank);
+        ASSERT_TRUE(bank->start()) << bank->server().error().toStdString();
+    }
+    bank->setAccounts(TBankStandIn::sampleAccounts());
+    bankSettings = std::make_unique<fixtures::StandInBankSettings>(*bank);
+    const QDir user(apppaths::userDataDir());
+    QFile ini(apppaths::userFile(QStringLiteral("vortel.ini")));
+    if (ini.open(QIODevice::ReadOnly))
+        userFolderAtStart[user.relativeFilePath(ini.fileName())] = ini.readAll();
+}
+
+namespace {
+
+void addOrders(QByteArray& log, const char* what, const QList<TStandInOrder>& orders)
+{
+    for (const TStandInOrder& o : orders)
+        log += QStringLiteral("%1 %2-%3/%4 vs=%5 ks=%6 ss=%7 suma=%8 %9 \"%10\" dna=%11\n")
+                   .arg(QLatin1String(what), o.prefix, o.account, o.bank, o.vs, o.ks, o.ss, o.amount, o.currency,
+                        o.note, o.valueDate)
+                   .toUtf8();
+}
+
+} // namespace
+
+QByteArray CrawlTest::bankLog() const
+{
+    if (!bank)
+        return {};
+    QByteArray log;
+    for (const TStandInPayment& p : bank->payments()) {
+        log += p.kind.toUtf8() + (p.certified ? " certified" : "") + ':';
+        for (const auto& [key, value] : p.query)
+            log += ' ' + key.toUtf8() + '=' + value.toUtf8();
+        log += '\n';
+    }
+    log += "signed: " + bank->signedOrders().join(QLatin1Char(',')).toUtf8() + '\n';
+    log += "cancelled: " + bank->cancelledOrders().join(QLatin1Char(',')).toUtf8() + '\n';
+    addOrders(log, "received", mass->received());
+    for (const auto& batch : mass->confirmed())
+        addOrders(log, "confirmed", batch);
+    for (const auto& batch : mass->certifiedBatches())
+        addOrders(log, "certified", batch);
+    return log;
+}
+
+QStringList CrawlTest::heldFolders() const
+{
+    return {folder.path(), apppaths::userDataDir()};
+}
+
+HeldState CrawlTest::heldNow()
+{
+    return heldState(program->model(), heldFolders(), bankLog());
+}
+
+void logInAtTheBank(QWidget& window)
+{
+    if (!window.inherits("vortel::TFBanking"))
+        return;
+    QPointer<QWidget> pages = window.findChild<QWidget*>(QStringLiteral("menu"));
+    if (!pages || pages->isVisible())
+        return;
+    auto* id = window.findChild<QLineEdit*>(QStringLiteral("Meno"));
+    auto* password = window.findChild<QLineEdit*>(QStringLiteral("Heslo"));
+    auto* choosePassword = window.findChild<QAbstractButton*>(QStringLiteral("CBHeslo"));
+    auto* login = window.findChild<QWidget*>(QStringLiteral("BtLogin"));
+    if (!id || !password || !choosePassword || !login)
+        return;
+    fixtures::clickAndTypeOver(id, QStringLiteral("12345678"));
+    // The password, not the code calculator's code.
+    if (!choosePassword->isChecked())
+        QTest::mouseClick(choosePassword, Qt::LeftButton);
+    fixtures::clickAndTypeOver(password, QStringLiteral("heslo"));
+    QTest::mouseClick(login, Qt::LeftButton);
+    (void)QTest::qWaitFor([&]() { return !pages || pages->isVisible(); }, 20000);
 }
 
 void CrawlTest::TearDown()
 {
+    setOnEveryOpening({});
     files.reset();
     answers.reset();
     program.reset();
+    bankSettings.reset();
+    mass.reset();
+    bank.reset();
     ypxclock::reset();
     fixtures::setDesktopLocale("sk");
 }
@@ -56,20 +174,57 @@ const Shard& CrawlTest::shard() const
     return shards()[std::get<1>(GetParam())];
 }
 
+namespace {
+
+// The main window's commands that are on: a road that leaves the program
+// without its file (the start panel of "Nový") changes no data, but turns
+// the data commands off for the roads after it.
+QStringList commandsOn(QWidget& main)
+{
+    QStringList on;
+    for (QAction* a : main.findChildren<QAction*>())
+        if (!a->objectName().isEmpty() && a->isEnabled())
+            on << a->objectName();
+    on.sort();
+    return on;
+}
+
+} // namespace
+
 void CrawlTest::backToExample()
 {
-    const HeldState now = heldState(program->model(), folder.path());
-    if (example_ && now == *example_)
+    HeldState now = heldNow();
+    if (example_ && now == *example_ && commandsOn(program->main()) == exampleCommands_)
         return;
-    if (example_)
+    if (example_) {
+        // The offline list and the other files of the per-user folder as
+        // they were, and the bank anew when it was sent anything: what a
+        // road sent must not stand in the next road's way.
+        const QDir user(apppaths::userDataDir());
+        QDirIterator it(user.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            if (!userFolderAtStart.count(user.relativeFilePath(name)))
+                QFile::remove(name);
+        }
+        for (const auto& [name, bytes] : userFolderAtStart) {
+            QFile f(user.filePath(name));
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(bytes);
+        }
+        if (bank && now.bank != example_->bank)
+            startBank();
         EXPECT_TRUE(road::act([this]() { road::reopenExample(*program, folder.path()); }));
-    example_ = heldState(program->model(), folder.path());
+    }
+    example_ = heldNow();
+    exampleCommands_ = commandsOn(program->main());
 }
 
 std::unique_ptr<Crawl> CrawlTest::crawl()
 {
     CrawlOptions options;
     options.roadsStartingWith = roadsOf(shard());
+    options.roadsLeftOut = exceptionsOf(shard());
     options.skipped = neverGiven();
     backToExample();
     options.afterCommand = [this]() { backToExample(); };
@@ -81,7 +236,7 @@ std::unique_ptr<Crawl> CrawlTest::crawl()
 WalkOptions CrawlTest::walkOptions()
 {
     WalkOptions options;
-    options.state = [this]() { return heldState(program->model(), folder.path()); };
+    options.state = [this]() { return heldNow(); };
     options.backToExample = [this]() { backToExample(); };
     options.texts = true;
     return options;

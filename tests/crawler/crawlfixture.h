@@ -10,6 +10,9 @@
 
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
+#include "testsupport/bank/bankstandin.h"
+#include "testsupport/bank/masspaymentstandin.h"
+#include "testsupport/bank/standinsettings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -43,7 +46,30 @@ protected:
     std::unique_ptr<filedialogs::Scripted> files;
     // What the program held and wrote on the example.
     std::optional<HeldState> example_;
+    // The main window's commands on with the example open.
+    QStringList exampleCommands_;
+
+    // The stand-in bank the banking window is pointed at (a shard that
+    // opens it): logged in at each opening of the window, with TLS
+    // verified through the test CA.
+    void startBank();
+    QByteArray bankLog() const;
+    std::unique_ptr<TBankStandIn> bank;
+    std::unique_ptr<TMassPaymentStandIn> mass;
+    std::unique_ptr<fixtures::StandInBankSettings> bankSettings;
+    // The per-user data folder (the banking settings, the offline list)
+    // as it was before the crawl, to take it back to.
+    std::map<QString, QByteArray> userFolderAtStart;
+
+private:
+    HeldState heldNow();
+    QStringList heldFolders() const;
 };
+
+// Logs in at the stand-in bank when the window is the banking window, as
+// a person does: the client ID and the password typed, "Prihlásiť"
+// clicked; waits until the window shows its pages.
+void logInAtTheBank(QWidget& window);
 
 // Answers as a person who presses Enter at every question.
 int answerByEnter(const mesgo::ShownDialog& question);

@@ -35,7 +35,24 @@ QWidget* newWindow(const QSet<QWidget*>& before)
     return nullptr;
 }
 
+Work& onEveryOpening()
+{
+    static Work prepare;
+    return prepare;
+}
+
 } // namespace
+
+void setOnEveryOpening(Work prepare)
+{
+    onEveryOpening() = std::move(prepare);
+}
+
+void prepareWindow(QWidget& window)
+{
+    if (onEveryOpening())
+        onEveryOpening()(window);
+}
 
 QSet<QWidget*> shownWindows()
 {
@@ -70,8 +87,13 @@ void closeWindow(QWidget* window)
     QPointer<QWidget> w = window;
     if (!w || !w->isVisible())
         return;
-    w->close();
-    letEventsRun();
+    // What closing shows (the meter register's report of what it
+    // recomputed) is closed in turn: nobody is there to close it.
+    runClosingWhatOpens([&]() {
+        if (w)
+            w->close();
+        letEventsRun();
+    });
     if (w && w->isVisible())
         w->hide();
 }
@@ -86,8 +108,12 @@ bool runOpening(const std::function<void()>& trigger, const Work& work)
     auto workOn = [&](QWidget* w) {
         found = true;
         QPointer<QWidget> target = w;
-        if (!isQtsOwnWindow(*w))
-            work(*w);
+        if (!isQtsOwnWindow(*w)) {
+            if (onEveryOpening())
+                onEveryOpening()(*w);
+            if (target && target->isVisible())
+                work(*w);
+        }
         closeWindow(target);
     };
     QObject::connect(&poll, &QTimer::timeout, [&]() {
@@ -112,7 +138,31 @@ bool runOpening(const std::function<void()>& trigger, const Work& work)
 
 void runClosingWhatOpens(const std::function<void()>& trigger)
 {
-    runOpening(trigger, [](QWidget&) {});
+    // Every window the trigger opens is closed, one after the other (a
+    // question's window, then the report the closing shows), not only
+    // the first.
+    const QSet<QWidget*> before = shownWindows();
+    const int outerLoops = QThread::currentThread()->loopLevel();
+    QTimer poll;
+    poll.setInterval(1);
+    bool closing = false;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        QWidget* w = newWindow(before);
+        if (closing || !w || (w->isModal() && QThread::currentThread()->loopLevel() <= outerLoops))
+            return;
+        closing = true;
+        closeWindow(w);
+        closing = false;
+    });
+    poll.start();
+    trigger();
+    poll.stop();
+    letEventsRun();
+    for (int i = 0; i < 10; ++i)
+        if (QWidget* w = newWindow(before))
+            closeWindow(w);
+        else
+            break;
 }
 
 } // namespace crawler

@@ -20,6 +20,13 @@ using Work = std::function<void(QWidget&)>;
 // window showed.
 using Opener = std::function<bool(const Work&)>;
 
+// Done on every window a road opens, before the work on it (the banking
+// window's login at the stand-in bank); empty: nothing.
+void setOnEveryOpening(Work prepare);
+// Does it again on a window open now (the bank's login after a road that
+// logged out).
+void prepareWindow(QWidget& window);
+
 // The top-level windows shown now (menus, tool tips and pop-ups aside).
 QSet<QWidget*> shownWindows();
 

@@ -8,7 +8,9 @@ const std::vector<Shard>& shards()
         {"Subor", {"Súbor"}},
         {"Upravy", {"Úpravy", "Nápoveda", "panel"}},
         {"Evidencia", {"Evidencia"}},
-        {"Financie", {"Financie"}},
+        {"Financie", {"Financie"}, {"Financie › Databanking", "Financie › Vyúčtovanie"}},
+        {"Vyuctovanie", {"Financie › Vyúčtovanie"}},
+        {"Banka", {"Financie › Databanking"}, {}, true},
         {"Spotreba", {"Spotreba"}},
         {"Nastavenie", {"Nastavenie"}},
         {"Tlacidla", {"tlačidlá", "PopupMenu1", "PopupMenu2", "ImportMenu", "ExportMenu"}},
@@ -16,12 +18,35 @@ const std::vector<Shard>& shards()
     return all;
 }
 
+bool roadBeginsWith(const QStringList& road, const QStringList& beginnings)
+{
+    const QString joined = road.join(QStringLiteral(" › "));
+    for (const QString& b : beginnings)
+        if (joined == b || joined.startsWith(b + QStringLiteral(" › ")))
+            return true;
+    return false;
+}
+
+namespace {
+
+QStringList texts(const std::vector<const char*>& list)
+{
+    QStringList out;
+    for (const char* r : list)
+        out << QString::fromUtf8(r);
+    return out;
+}
+
+} // namespace
+
 QStringList roadsOf(const Shard& shard)
 {
-    QStringList roads;
-    for (const char* r : shard.roads)
-        roads << QString::fromUtf8(r);
-    return roads;
+    return texts(shard.roads);
+}
+
+QStringList exceptionsOf(const Shard& shard)
+{
+    return texts(shard.except);
 }
 
 } // namespace crawler

@@ -1,6 +1,7 @@
 #pragma once
 // The crawl is cut by the main window's top menus, each run as a test of
-// its own (CTest runs them side by side), on either desktop.
+// its own (CTest runs them side by side), on either desktop; a long branch
+// of a menu (the banking window, the billing wizard) is a test of its own.
 #include <QString>
 #include <QStringList>
 
@@ -13,14 +14,23 @@ namespace crawler {
 struct Shard {
     // The test's name.
     const char* name;
-    // The first steps of the roads it crawls: a top menu's caption,
-    // "panel" (the tool bar), "tlačidlá" (the main window's buttons) or a
-    // pop-up menu's name.
+    // The beginnings of the roads it crawls, each a road's first steps
+    // joined by " › ": a top menu's caption ("Financie"), a branch of it
+    // ("Financie › Databanking"), "panel" (the tool bar), "tlačidlá" (the
+    // main window's buttons) or a pop-up menu's name.
     std::vector<const char*> roads;
+    // Branches of those roads that other shards crawl.
+    std::vector<const char*> except = {};
+    // The shard opens the banking window: the stand-in bank runs for it.
+    bool bank = false;
 };
 
 const std::vector<Shard>& shards();
 
+// The road, its steps joined by " › ", begins with one of the beginnings.
+bool roadBeginsWith(const QStringList& road, const QStringList& beginnings);
+
 QStringList roadsOf(const Shard& shard);
+QStringList exceptionsOf(const Shard& shard);
 
 } // namespace crawler

@@ -7,12 +7,15 @@
 #include "testsupport/widgets/bringforward.h"
 #include "testsupport/widgets/typetext.h"
 
+#include "common/text/cp1250.h"
 #include "common/ui/buttongroup.h"
+#include "mesgo/fieldkind.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -147,24 +150,6 @@ void clickItem(TButtonGroup& group, int index)
     letEventsRun();
 }
 
-// Brings the field where a person sees it: its stack's or tabs' page
-// forward, else the page a button group of the window shows it on.
-void reach(QWidget& window, QWidget* field)
-{
-    fixtures::bringForward(field);
-    if (field->isVisible())
-        return;
-    for (TButtonGroup* group : window.findChildren<TButtonGroup*>()) {
-        if (group->window() != &window || !group->isVisible())
-            continue;
-        for (int i = 0; i < group->items().size() && !field->isVisible(); ++i)
-            if (i != group->itemIndex())
-                clickItem(*group, i);
-        if (field->isVisible())
-            return;
-    }
-}
-
 } // namespace
 
 QString Finding::line() const
@@ -192,7 +177,8 @@ struct Walk::Road {
     {
         switch (kind) {
         case RoadKind::Button:
-            return QStringLiteral("klik na %1").arg(button.name);
+            return button.rowDoubleClick ? QStringLiteral("dvojklik na riadok 1 v %1").arg(button.name)
+                                         : QStringLiteral("klik na %1").arg(button.name);
         case RoadKind::Choice:
             return QStringLiteral("klik na voľbu %1").arg(button.name);
         case RoadKind::Page:
@@ -218,14 +204,18 @@ struct Walk::Step {
     std::size_t road = 0;
     // The text the field held as the window opened, typed again.
     bool own = false;
+    // That text, for every step of the field.
+    QString ownText;
 };
 
 Walk::Walk(WalkOptions options) : options_(std::move(options)) {}
 
-std::vector<Walk::Step> Walk::stepsFor(QWidget& window)
+std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyFields)
 {
     std::vector<Step> steps;
     for (const Field& f : fieldsOf(window)) {
+        if (!onlyFields.isEmpty() && !onlyFields.contains(f.name))
+            continue;
         const std::optional<numinput::Limits> limits = numberLimits(f);
         QStringList texts;
         QString good;
@@ -259,9 +249,13 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window)
             ownText = editableCell(*view, f.column).data(Qt::EditRole).toString();
         Step own{f.name, ownText, false, 0};
         own.own = true;
+        own.ownText = ownText;
         steps.push_back(own);
-        for (const QString& t : texts)
-            steps.push_back({f.name, t, t == good && !good.isEmpty(), 0});
+        for (const QString& t : texts) {
+            Step typed{f.name, t, t == good && !good.isEmpty(), 0};
+            typed.ownText = ownText;
+            steps.push_back(typed);
+        }
     }
     // Each road first taken with nothing typed.
     if (!steps.empty())
@@ -277,6 +271,11 @@ void Walk::walk(const FoundWindow& found)
     bool prepared = false;
     changesByItself_.clear();
     changesByOwnText_.clear();
+    // Each window from the example as it opened: a window before may have
+    // left the program in another state without changing its data (the
+    // start panel of "Nový" turns the data commands off).
+    if (options_.backToExample)
+        options_.backToExample();
 
     std::vector<Road> roads;
     std::size_t next = 0;
@@ -286,7 +285,7 @@ void Walk::walk(const FoundWindow& found)
         const bool opened = found.open([&](QWidget& window) {
             if (!prepared) {
                 prepared = true;
-                steps = stepsFor(window);
+                steps = stepsFor(window, found.onlyFields);
             }
             if (steps.empty())
                 return;
@@ -415,7 +414,11 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         return;
     }
     QPointer<QWidget> fieldWidgetAtStart = field->widget;
-    runClosingWhatOpens([&]() { reach(window, fieldWidgetAtStart); });
+    runClosingWhatOpens([&]() {
+        prepareWindow(window);
+        if (fieldWidgetAtStart)
+            reach(window, fieldWidgetAtStart);
+    });
     if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
         if (s.road == 0 && s.typed == badFigures().front())
             notWalked_ << QStringLiteral("%1 › %2: pole nie je prístupné").arg(where, s.field);
@@ -464,6 +467,13 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     }
     QPointer<QWidget> here = &window;
     QPointer<QWidget> fieldWidget = field->widget;
+    // What the person sees in the field once typed: a field that refuses
+    // part of a text as it is typed (a longer text cut, a character the
+    // file cannot hold) shows what it kept.
+    const QString shownTyped = shownText(*field, cell);
+    const std::optional<numinput::Limits> limits = numberLimits(*field);
+    const std::optional<Kind> kind = field->kind;
+    const bool chooses = mesgo::choosesWhatIsShown(field->widget) || mesgo::choosesWhatIsShown(field->typedInto());
     int pageBefore = -1;
     if (road.kind == RoadKind::Page)
         if (auto* group = window.findChild<TButtonGroup*>(road.view))
@@ -479,11 +489,13 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     const bool changed = !(after == before);
     const bool open = here && here->isVisible();
     bool named = false;
+    bool namedField = false;
     bool asked = false;
-    const QString fieldName = field && field->kind ? field->kind->name : QString();
+    const QString fieldName = kind ? kind->name : QString();
     for (const mesgo::ShownDialog& d : dialogs.shown()) {
-        named = named || d.text.contains(QStringLiteral("„%1“").arg(s.typed))
-             || (!fieldName.isEmpty() && d.text.contains(fieldName));
+        const bool byName = !fieldName.isEmpty() && d.text.contains(fieldName);
+        namedField = namedField || byName;
+        named = named || byName || d.text.contains(QStringLiteral("„%1“").arg(s.typed));
         asked = asked || d.enter.has_value();
     }
     QStringList messages;
@@ -498,27 +510,71 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     if (s.own) {
         if (changed)
             changesByOwnText_[ownKey] = after;
+        if (changed)
+            changed_ = true;
+        return;
+    }
+    // What the road leaves the program holding with the field's own text,
+    // or with nothing typed: the window's own doing.
+    const bool asWithOwnText = changesByOwnText_.count(ownKey) && after == changesByOwnText_[ownKey];
+    const bool asByItself = changesByItself_.count(s.road) && after == changesByItself_[s.road];
+
+    // A text refused aloud: the field shows another text than typed and a
+    // message named the field. The person saw what the field shows, so
+    // the road is judged by that text.
+    QString judged = s.typed;
+    bool good = s.good;
+    if (shownTyped != s.typed && namedField) {
+        judged = shownTyped;
+        if (limits)
+            good = numinput::read(judged, *limits).ok();
+        else if (kind && kind->type == Kind::Type::Text)
+            good = judged.size() <= kind->maxLength && cp1250::missing(judged).isEmpty();
+        else
+            good = false;
+    }
+    const bool judgedIsOwn = judged != s.typed && judged == s.ownText;
+
+    if (cancel && changed && !asByItself) {
+        // A command that reads nothing typed (Storno, Zrušiť, a close let
+        // through unsettled) stores nothing typed either.
+        find(QStringLiteral("príkaz, ktorý nečíta nič napísané, zmenil %1").arg(whatDiffers(before, after)));
+    } else if (chooses) {
+        // Declared to hold no data: leaving it typed drops nothing, but
+        // what is typed into it must change nothing the program holds.
+        if (changed && !asWithOwnText && !asByItself)
+            find(QStringLiteral("pole je vyhlásené, že len vyberá, čo okno ukazuje, no napísaný text zmenil %1: "
+                                "vyhlásenie je nepravdivé")
+                     .arg(whatDiffers(before, after)));
+    } else if (judgedIsOwn) {
+        // The field took its own text back, aloud: the road holds what it
+        // holds with that text.
+        if (changed && !asWithOwnText && !asByItself)
+            find(QStringLiteral("pole ukazuje svoj pôvodný text, no cesta zmenila %1 inak ako s ním")
+                     .arg(whatDiffers(before, after)));
     } else if (changed && changesByOwnText_.count(ownKey)) {
         // The road changes what the program holds with the field's own
         // text too (the window stores all its fields): a text that is no
         // figure must change nothing more, and be refused aloud.
-        if (!s.good && !(after == changesByOwnText_[ownKey]))
+        if (!good && !asWithOwnText)
             find(QStringLiteral("zmenilo %1 inak ako s pôvodným textom poľa, hoci text nie je hodnotou druhu poľa")
                      .arg(whatDiffers(before, after)));
-        else if (!s.good && !named && !asked)
+        else if (!good && !named && !asked)
             find(QStringLiteral("uložilo to isté ako s pôvodným textom: napísaný text zahodený bez slova"));
     } else if (changed && changesByItself_.count(s.road)) {
         // The road changes what the program holds by itself (a payment
         // recorded with the amount it proposes): what it changes with a
         // text typed that is no figure is compared with that.
-        if (!s.good && after == changesByItself_[s.road] && !named && !asked)
+        if (!good && asByItself && !named && !asked)
             find(QStringLiteral("uložilo to isté ako bez písania: napísaný text zahodený bez slova"));
-        else if (!s.good && !(after == changesByItself_[s.road]))
+        else if (!good && !asByItself)
             find(QStringLiteral("zmenilo %1 inak ako bez písania, hoci text nie je hodnotou druhu poľa")
                      .arg(whatDiffers(before, after)));
-    } else if (changed && !s.good) {
+        else if (good && asByItself && !asked)
+            find(QStringLiteral("uložilo to isté ako bez písania: napísaná hodnota sa neuložila"));
+    } else if (changed && !good) {
         find(QStringLiteral("zmenilo %1, hoci text nie je hodnotou druhu poľa").arg(whatDiffers(before, after)));
-    } else if (!s.good && !s.own && open && fieldWidget && !named && !asked) {
+    } else if (!good && open && fieldWidget && !named && !asked) {
         // A refused text stays where it was typed, or is refused aloud.
         std::vector<Field> now = fieldsOf(*here);
         if (Field* f = findField(now, s.field); f && f->widget && f->widget->isVisible()) {
@@ -529,9 +585,9 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
                 && road.kind != RoadKind::Button && !(f->grid() && road.kind == RoadKind::Escape))
                 find(QStringLiteral("pole ukazuje „%1“ namiesto napísaného, bez slova").arg(shown));
         }
-    } else if (s.good && !changed && !asked && !cancel && !open) {
+    } else if (good && !changed && !asked && !cancel && !open) {
         find(QStringLiteral("okno sa zavrelo, napísané číslo sa neuložilo ani sa nepýtalo"));
-    } else if (s.good && !changed && !asked && open && road.kind == RoadKind::Page && pageBefore >= 0) {
+    } else if (good && !changed && !asked && open && road.kind == RoadKind::Page && pageBefore >= 0) {
         // Another page of a button group chosen (another medium, another
         // month): back on the page it was typed on, the figure is still
         // there, or it was stored or asked about.
@@ -549,8 +605,42 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             }
         }
     }
+    // A good figure or text stored: what changed holds it.
+    if (changed && good && !cancel && !chooses && !judgedIsOwn && !asByItself && !asWithOwnText)
+        checkStored(where, s.field, judged, road.name(), limits, before, after, find);
     if (changed)
         changed_ = true;
+}
+
+void Walk::checkStored(const QString& where, const QString& field, const QString& judged, const QString& roadName,
+                       const std::optional<numinput::Limits>& limits, const HeldState& before,
+                       const HeldState& after, const std::function<void(const QString&)>& find)
+{
+    if (limits) {
+        const numinput::Reading reading = numinput::read(judged, *limits);
+        if (!reading.ok())
+            return;
+        switch (storedFigure(before, after, *reading.value, limits->decimals)) {
+        case Stored::Figure:
+            ++storedFound_;
+            return;
+        case Stored::OtherFigure:
+            find(QStringLiteral("uložilo číslo zaokrúhlené alebo orezané na celé, nie „%1“").arg(judged));
+            return;
+        case Stored::NotFound:
+            break;
+        }
+    } else if (const std::optional<bool> found = storedText(before, after, judged); found.value_or(true)) {
+        // A text with characters the code page lacks is never the judged
+        // one: the field refused them.
+        storedFound_ += found.has_value();
+        return;
+    }
+    const QString note = QStringLiteral("%1 › %2: „%3“, %4: uložené sa nedá porovnať s napísaným (v tom, čo sa zmenilo, "
+                                        "nie je v tvare, v akom súbor drží čísla a texty)")
+                             .arg(where, field, judged.left(40), roadName);
+    if (!unverified_.contains(note))
+        unverified_ << note;
 }
 
 QString walkReport(const Walk& walk)
@@ -560,7 +650,14 @@ QString walkReport(const Walk& walk)
         lines << QStringLiteral("NÁLEZ: ") + f.line();
     for (const QString& n : walk.notWalked())
         lines << QStringLiteral("neprejdené: ") + n;
-    lines << QStringLiteral("%1 polí, %2 ciest, %3 nálezov").arg(walk.fieldsWalked()).arg(walk.roadsTaken()).arg(walk.findings().size());
+    for (const QString& n : walk.unverified())
+        lines << QStringLiteral("neoverené: ") + n;
+    lines << QStringLiteral("%1 polí, %2 ciest, %3 nálezov; %4 uložených hodnôt nájdených v tom, čo sa zmenilo, %5 neoverených")
+                 .arg(walk.fieldsWalked())
+                 .arg(walk.roadsTaken())
+                 .arg(walk.findings().size())
+                 .arg(walk.storedFound())
+                 .arg(walk.unverified().size());
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -9,15 +9,26 @@
 //     text), or a question was asked; it was never replaced by another
 //     without a word;
 //   - a good figure left by a click elsewhere or by closing was stored or
-//     asked about, never dropped.
+//     asked about, never dropped; one stored is found in what changed, in
+//     a form the program stores numbers in (not only "something changed");
+//   - a text refused aloud (the field shows another text, and a message
+//     named the field) is judged by what the field shows: the person saw
+//     it;
+//   - a command that reads nothing typed (Storno, a close let through
+//     unsettled) changes nothing;
+//   - a field declared to only choose what its window shows drops nothing
+//     when left, but what is typed into it changes nothing held either.
 #include "crawl.h"
 #include "heldstate.h"
 
 #include <QString>
 #include <QStringList>
 
+#include "common/text/numberinput.h"
+
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -58,17 +69,30 @@ public:
     int roadsTaken() const { return roads_; }
     int fieldsWalked() const { return fields_; }
     const QStringList& notWalked() const { return notWalked_; }
+    // A good figure or text stored where the walk could not tell whether
+    // what was stored is it (a figure stored in a form of its own).
+    const QStringList& unverified() const { return unverified_; }
+    // Good figures and texts stored and found in what changed.
+    int storedFound() const { return storedFound_; }
 
 private:
     struct Road;
     struct Step;
     void step(QWidget& window, const FoundWindow& found, const Step& step, const std::vector<Road>& roads);
-    std::vector<Step> stepsFor(QWidget& window);
+    // The fields of the window, or only those named.
+    std::vector<Step> stepsFor(QWidget& window, const QStringList& onlyFields);
     static bool takeRoad(QWidget& window, const Road& road, bool* cancel);
+    // A good figure or text stored: what changed holds that figure (the
+    // data file's number, the text), else the finding or the note.
+    void checkStored(const QString& where, const QString& field, const QString& judged, const QString& roadName,
+                     const std::optional<numinput::Limits>& limits, const HeldState& before, const HeldState& after,
+                     const std::function<void(const QString&)>& find);
 
     WalkOptions options_;
     std::vector<Finding> findings_;
     QStringList notWalked_;
+    QStringList unverified_;
+    int storedFound_ = 0;
     int roads_ = 0;
     int fields_ = 0;
     bool changed_ = false;
