@@ -22,11 +22,7 @@ TEST_P(Crawler, FindsTheWindowsOfItsCommandsAndTheirFields)
 
 // Every field a person types into declares its kind where it is made: the
 // crawl reads it from the field, and one without a kind is named here.
-// Disabled while the fields of the program do not declare their kinds yet
-// (mesgo/fieldkind.h is being built beside this test): on today's tree it
-// names every field the crawl finds. Run it with
-// --gtest_also_run_disabled_tests for the list.
-TEST_P(Crawler, DISABLED_EveryFieldDeclaresItsKind)
+TEST_P(Crawler, EveryFieldDeclaresItsKind)
 {
     const auto crawl = this->crawl();
     QStringList undeclared;
