@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -316,7 +317,6 @@ void followCommandButton(QAbstractButton* button)
 struct PersonsInput {
     QPointer<QWidget> window;
     QPointer<QObject> receiver;
-    int questionsBefore = 0;
 };
 
 std::vector<PersonsInput>& inputs()
@@ -355,7 +355,7 @@ public:
         // is another.
         if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)
             commandBeingGiven() = nullptr;
-        inputs().push_back({window, receiver, questionsAsked()});
+        inputs().push_back({window, receiver});
         personsInputIn(window);
         active_ = true;
     }
@@ -415,22 +415,25 @@ bool mayCloseOver(QWidget* window)
         return true;
     if (settledByActivation(window) || (commandBeingGiven() && commandBeingGiven()->window() == window))
         return true;
-    if (!inputs().empty()) {
-        const PersonsInput& input = inputs().back();
-        if (questionsAsked() > input.questionsBefore || dropsTypingBy(input.receiver))
-            return true;
-    }
-    if (!holdsTypedWork(window))
+    if (!inputs().empty() && dropsTypingBy(inputs().back().receiver))
+        return true;
+    if (askedSinceInputIn(window) || !holdsTypedWork(window))
         return true;
     QString caption = window->windowTitle();
     if (caption.isEmpty())
         caption = QGuiApplication::applicationDisplayName();
     // "Áno" drops what was typed, so Enter answers "Nie": the window stays,
     // with what was typed.
-    if (MyMessage(caption, closeOverTypedWorkQuestion(), kWarningQuestion, DefaultAnswer::No) != kYes)
+    const int answer = MyMessage(caption, closeOverTypedWorkQuestion(), kWarningQuestion, DefaultAnswer::No);
+    answeredAbout(window);
+    if (answer != kYes)
         return false;
-    // Dropped on the person's word: the rest of this closing asks no more.
+    // Dropped on the person's word: the rest of this closing asks no more,
+    // nor does the window's own question about what it has not stored (a
+    // dialog's reject() asks it after the close box or close(), which come
+    // here first): the person has said to close without storing.
     typedWorkTaken(window);
+    droppedOnWord() = window;
     return true;
 }
 
@@ -443,14 +446,37 @@ bool TSettlingApplication::notify(QObject* receiver, QEvent* event)
     if (!receiver || !event)
         return QApplication::notify(receiver, event);
     if (event->type() == QEvent::Show && receiver->isWidgetType()) {
-        followTypedWork(static_cast<QWidget*>(receiver));
+        auto* shown = static_cast<QWidget*>(receiver);
+        // A window shown again starts from what its fields hold now: what
+        // was typed before it last closed was stored, dropped or asked
+        // about then.
+        if (shown->isWindow() && !event->spontaneous())
+            typedWorkTaken(shown);
+        followTypedWork(shown);
         if (auto* button = qobject_cast<QAbstractButton*>(receiver))
             followCommandButton(button);
     }
-    if (event->type() == QEvent::Close && receiver->isWidgetType()
-        && !mayCloseOver(static_cast<QWidget*>(receiver))) {
-        event->ignore();
-        return true;
+    if (event->type() == QEvent::Close && receiver->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(receiver);
+        // A dialog's closing hides it inside: asked first. Another window's
+        // closeEvent may ask its own: asked once it accepted.
+        if (qobject_cast<QDialog*>(window) || !window->isWindow()) {
+            const QPointer<QWidget> before = droppedOnWord();
+            if (!mayCloseOver(window)) {
+                event->ignore();
+                return true;
+            }
+            const bool delivered = QApplication::notify(receiver, event);
+            droppedOnWord() = before;
+            return delivered;
+        } else {
+            const bool delivered = QApplication::notify(receiver, event);
+            const QPointer<QWidget> before = droppedOnWord();
+            if (event->isAccepted() && !mayCloseOver(window))
+                event->ignore();
+            droppedOnWord() = before;
+            return delivered;
+        }
     }
     PersonsInputScope input(receiver, event->type());
     const Verdict verdict = gate(receiver, event);

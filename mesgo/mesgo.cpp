@@ -80,6 +80,11 @@ protected:
 int askQuestion(const QString& caption, const QString& text, int kind, bool cancelable,
                 std::optional<mesgo::DefaultAnswer> enter)
 {
+    // Closing over typed work was confirmed a moment ago in this window's
+    // closing: its own "store before closing?" is answered as the person
+    // answered that one.
+    if (cancelable && mesgo::droppedOnWord())
+        return mesgo::kNo;
     mesgo::questionAsked();
     if (mesgo::ScriptedDialogs* script = mesgo::ScriptedDialogs::active()) {
         script->record({cancelable ? QStringLiteral("MyMessageCancel") : QStringLiteral("MyMessage"), caption, text, kind,

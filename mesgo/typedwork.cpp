@@ -23,11 +23,21 @@ QPointer<QWidget>& inputWindow()
     return window;
 }
 
-int& questionCount()
+// One count for the person's inputs and the questions asked, so that either
+// is known to have come after the other.
+qint64& ticks()
 {
-    static int count = 0;
+    static qint64 count = 0;
     return count;
 }
+
+qint64& lastQuestion()
+{
+    static qint64 tick = -1;
+    return tick;
+}
+
+constexpr char kInputTick[] = "mesgoInputTick";
 
 // The grid whose cell `line` edits, if it is a cell's editor.
 QAbstractItemView* gridOf(const QWidget* line)
@@ -47,7 +57,7 @@ QString cellText(const QModelIndex& cell)
 // each with what it showed before.
 class TTypedCells : public QObject {
 public:
-    explicit TTypedCells(QAbstractItemView* view) : QObject(view), view_(view)
+    explicit TTypedCells(QAbstractItemView* view) : QObject(view)
     {
         setObjectName(QStringLiteral("mesgoTypedCells"));
     }
@@ -73,7 +83,6 @@ public:
     void taken() { before_.clear(); }
 
 private:
-    QAbstractItemView* view_;
     std::map<QPersistentModelIndex, QString> before_;
 };
 
@@ -214,6 +223,8 @@ void followTypedWork(QWidget* widget)
 void personsInputIn(QWidget* window)
 {
     inputWindow() = window;
+    if (window)
+        window->setProperty(kInputTick, ++ticks());
 }
 
 void typedWorkTaken(QWidget* window)
@@ -246,14 +257,27 @@ bool typingIsAnAnswerIn(const QWidget* window)
     return window && window->property(kTypingIsAnAnswer).toBool();
 }
 
-void questionAsked()
+QPointer<QWidget>& droppedOnWord()
 {
-    ++questionCount();
+    static QPointer<QWidget> window;
+    return window;
 }
 
-int questionsAsked()
+void questionAsked()
 {
-    return questionCount();
+    lastQuestion() = ++ticks();
+}
+
+void answeredAbout(QWidget* window)
+{
+    if (window)
+        window->setProperty(kInputTick, ++ticks());
+}
+
+bool askedSinceInputIn(const QWidget* window)
+{
+    const QVariant input = window ? window->property(kInputTick) : QVariant();
+    return lastQuestion() > (input.isValid() ? input.toLongLong() : -1);
 }
 
 } // namespace mesgo

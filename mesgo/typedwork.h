@@ -19,7 +19,9 @@
 //    grid, while the grid still shows what was typed there in place of what
 //    it held.
 // A field declared choosesWhatIsShown (fieldkind.h) holds none.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QObject;
 class QWidget;
@@ -41,14 +43,24 @@ void followTypedWork(QWidget* widget);
 void personsInputIn(QWidget* window);
 void typedWorkTaken(QWidget* window);
 
+// The window whose closing the person confirmed over typed work, while it
+// closes: its own "store before closing?" question (MyMessageCancel) is
+// answered "Nie" without being shown, the person having said to close
+// without storing.
+QPointer<QWidget>& droppedOnWord();
+
 // The windows whose typing is an answer (a message's own input box): they
 // close without asking.
 void typingIsAnAnswer(QWidget* window);
 bool typingIsAnAnswerIn(const QWidget* window);
 
-// How many questions (MyMessage's and MyMessageCancel's) have been asked
-// so far: a window that asked its own before closing guards its work.
+// A question (MyMessage's or MyMessageCancel's) is asked. A window that
+// closes after a question was asked since the person last gave it a key or
+// a click has asked its own about what it had not stored.
 void questionAsked();
-int questionsAsked();
+bool askedSinceInputIn(const QWidget* window);
+// The person answered the closing's own question about `window`: it is no
+// question of the window's own.
+void answeredAbout(QWidget* window);
 
 } // namespace mesgo
