@@ -437,6 +437,38 @@ bool mayCloseOver(QWidget* window)
     return true;
 }
 
+// A dialog's result while it is shown and no accept(), reject() or done()
+// has closed it: a close that comes with it is the close box's or
+// close()'s, which QDialog turns into its reject() only once the close has
+// reached it; a close from done() comes with the result done() set.
+constexpr int kNotDone = -0x7E5C;
+
+bool followsItsResult(const QDialog* dialog)
+{
+    return dialog && !qobject_cast<const QMessageBox*>(dialog) && !typingIsAnAnswerIn(dialog);
+}
+
+// The dialog reimplements reject() or done(): every such dialog of the
+// program guards there what it has not stored (its own "store before
+// closing?"), and the close box reaches that guard only after the close has
+// been let through. Read from the dialog's own table of virtual functions
+// (a GNU extension); elsewhere no dialog is taken to guard its own.
+bool guardsItsClosing(QDialog* dialog)
+{
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Reject = void (*)(QDialog*);
+    using Done = void (*)(QDialog*, int);
+    static QDialog* const plain = new QDialog;
+    return Reject(dialog->*(&QDialog::reject)) != Reject(plain->*(&QDialog::reject))
+           || Done(dialog->*(&QDialog::done)) != Done(plain->*(&QDialog::done));
+#pragma GCC diagnostic pop
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 TSettlingApplication::TSettlingApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -450,19 +482,34 @@ bool TSettlingApplication::notify(QObject* receiver, QEvent* event)
         // A window shown again starts from what its fields hold now: what
         // was typed before it last closed was stored, dropped or asked
         // about then.
-        if (shown->isWindow() && !event->spontaneous())
+        if (shown->isWindow() && !event->spontaneous()) {
             typedWorkTaken(shown);
+            if (auto* dialog = qobject_cast<QDialog*>(shown); followsItsResult(dialog))
+                dialog->setResult(kNotDone);
+        }
         followTypedWork(shown);
         if (auto* button = qobject_cast<QAbstractButton*>(receiver))
             followCommandButton(button);
+    }
+    if (event->type() == QEvent::Hide && receiver->isWidgetType()) {
+        // Hidden by no done(): rejected, as exec() would have said.
+        if (auto* dialog = qobject_cast<QDialog*>(receiver); dialog && dialog->result() == kNotDone)
+            dialog->setResult(QDialog::Rejected);
     }
     if (event->type() == QEvent::Close && receiver->isWidgetType()) {
         auto* window = static_cast<QWidget*>(receiver);
         // A dialog's closing hides it inside: asked first. Another window's
         // closeEvent may ask its own: asked once it accepted.
-        if (qobject_cast<QDialog*>(window) || !window->isWindow()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog || !window->isWindow()) {
+            // The close box or close() on a dialog whose reject() guards its
+            // closing: that guard asks, not this.
+            if (dialog && dialog->result() == kNotDone && guardsItsClosing(dialog))
+                return QApplication::notify(receiver, event);
             const QPointer<QWidget> before = droppedOnWord();
             if (!mayCloseOver(window)) {
+                // Still shown, closed by nothing yet.
+                if (followsItsResult(dialog))
+                    dialog->setResult(kNotDone);
                 event->ignore();
                 return true;
             }
