@@ -112,7 +112,12 @@ public:
         return line->findChild<TTypedLine*>(QStringLiteral("mesgoTypedLine"), Qt::FindDirectChildrenOnly);
     }
 
-    bool holdsTyped() const { return typed_ && line_->text() != held_ && !line_->isReadOnly(); }
+    // A password typed is an answer to the window asking for it, never
+    // the association's data.
+    bool holdsTyped() const
+    {
+        return typed_ && line_->text() != held_ && !line_->isReadOnly() && line_->echoMode() == QLineEdit::Normal;
+    }
 
     void taken()
     {
@@ -254,7 +259,15 @@ void typingIsAnAnswer(QWidget* window)
 
 bool typingIsAnAnswerIn(const QWidget* window)
 {
-    return window && window->property(kTypingIsAnAnswer).toBool();
+    if (!window)
+        return false;
+    // Qt's own dialogs ask for a name, a file, a colour or a printer: what
+    // is typed there is the answer.
+    for (const char* asking : {"QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QColorDialog",
+                               "QFontDialog", "QAbstractPrintDialog", "QPageSetupDialog", "QErrorMessage"})
+        if (window->inherits(asking))
+            return true;
+    return window->property(kTypingIsAnAnswer).toBool();
 }
 
 QPointer<QWidget>& droppedOnWord()

@@ -2,6 +2,7 @@
 #include "common/text/numberinput.h"
 
 #include "common/text/numfmt.h"
+#include "mesgo/fieldkind.h"
 #include "printout/paintercanvas.h"
 
 #include <QGuiApplication>
@@ -105,6 +106,8 @@ TShowForm::TShowForm(QWidget* owner) : QDialog(owner)
     EPageFrom->setObjectName(QStringLiteral("EPageFrom"));
     EPageFrom->setAlignment(Qt::AlignRight);
     EPageFrom->setMaximumWidth(EPageFrom->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    // The page shown: closing the preview over a page typed drops nothing.
+    mesgo::declareChoosesWhatIsShown(EPageFrom);
     auto* slash = new QLabel(QStringLiteral("/"), this);
     slash->setObjectName(QStringLiteral("Label1"));
     LPageTo = new QLabel(QStringLiteral("1"), this);
