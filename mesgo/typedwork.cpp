@@ -5,7 +5,9 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+// outside the reader: only whether its text changed is followed, no figure read
 #include <QDoubleSpinBox>
+// outside the reader: only whether its text changed is followed, no figure read
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
@@ -160,9 +162,15 @@ public:
             else if (!typed_)
                 held_ = text;
         };
+        // A spin box of the program's own or of Qt: whether its text changed
+        // is followed, no figure is read from it.
+        // outside the reader: the text compared, not read
         if (auto* whole = qobject_cast<QSpinBox*>(box))
+            // outside the reader: the text compared, not read
             connect(whole, &QSpinBox::textChanged, this, changed);
+        // outside the reader: the text compared, not read
         else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(box))
+            // outside the reader: the text compared, not read
             connect(decimal, &QDoubleSpinBox::textChanged, this, changed);
     }
 
