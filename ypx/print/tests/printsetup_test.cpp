@@ -210,9 +210,14 @@ TEST(PrintSetup, ChoicesStayBetweenShowingsInEitherLocale)
         auto* stamp = d.find<QComboBox>("prntDateMode");
         stamp->setFocus();
         QTest::keyClick(stamp, Qt::Key_Down);
-        // Esc closes the dialog as its frame does: the choice stays.
+        // Esc closes the dialog as its frame does, once the person says to
+        // close over the height typed: the choice stays.
+        mesgo::ScriptedDialogs answers;
+        answers.answer(mesgo::kYes);
         QTest::keyClick(&d.dialog, Qt::Key_Escape);
         EXPECT_FALSE(d.dialog.isVisible());
+        ASSERT_EQ(answers.shown().size(), 1u);
+        EXPECT_EQ(answers.shown()[0].text, mesgo::closeOverTypedWorkQuestion());
         d.dialog.show();
         EXPECT_EQ(d.list()->currentRow(), int(kSumarVyuctovaniVody));
         EXPECT_TRUE(lines->isChecked());
