@@ -36,10 +36,25 @@ public:
 // TSettlingApplication).
 bool commandsSettle();
 
-// A button, action or shortcut whose command reads nothing typed (a cancel
-// that drops the edit, a help): it is let through without settling, so a
-// refused text never keeps a person from leaving. A button box's reject
-// and help buttons are such without a word.
+// A button, action or shortcut whose command reads nothing typed (a
+// "Zatvoriť", a help): it is let through without settling, so a refused
+// text never keeps a person from leaving. A button box's reject and help
+// buttons are such without a word. A "Zatvoriť" that closes its window over
+// typed work asks first, as the close box and Esc do (below).
 void readsNothingTyped(QObject* sender);
+
+// A button that drops what was typed on the person's explicit word: a
+// "Storno" or "Zrušiť" that cancels the edit. It reads nothing typed, and
+// closing its window by it asks nothing. A button box's Cancel is such
+// without a word.
+void dropsTyping(QObject* sender);
+
+// Closing over typed work: whatever closes a window (its close box, Esc, a
+// button that reads nothing typed, close() called in code) while a field
+// of it holds typed work not yet taken (typedwork.h), the application asks
+// closeOverTypedWorkQuestion() first; Enter and "Nie" keep the window open
+// with what was typed. It asks nothing when a command of the window closes
+// it (the command took the typing), when a dropsTyping button does, or
+// when the window asked its own question about what it has not stored.
 
 } // namespace mesgo

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <map>
@@ -96,6 +97,33 @@ std::optional<FieldKind> declaredKind(const QWidget* field)
                 return kinds->own;
     }
     return std::nullopt;
+}
+
+QString fieldName(const QWidget* field)
+{
+    if (!field)
+        return {};
+    // The line a combo box or a spin box types into is named as that box.
+    const QWidget* named = field;
+    if (auto* line = qobject_cast<const QLineEdit*>(field)) {
+        QWidget* box = line->parentWidget();
+        if (qobject_cast<QComboBox*>(box) || qobject_cast<QAbstractSpinBox*>(box))
+            named = box;
+    }
+    if (const std::optional<FieldKind> kind = declaredKind(field);
+        kind && !kind->name.isEmpty() && kind->name != field->objectName() && kind->name != named->objectName())
+        return kind->name;
+    for (const QLabel* label : named->window()->findChildren<QLabel*>())
+        if (label->buddy() == named || label->buddy() == field) {
+            QString text = label->text();
+            text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+            text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+            text = text.trimmed();
+            while (text.endsWith(QLatin1Char(':')))
+                text.chop(1);
+            return text.trimmed();
+        }
+    return {};
 }
 
 namespace {

@@ -40,6 +40,13 @@ void declareKind(QWidget* field, const FieldKind& kind);
 // nullopt: nothing declared.
 std::optional<FieldKind> declaredKind(const QWidget* field);
 
+// The field's name as its messages give it: the name declared with its
+// kind, else the text of the label that names it in its window (a label
+// whose buddy it is); empty when it has none. A declared name that is only
+// the field's object name (said by code that knew no other) is none a
+// person reads.
+QString fieldName(const QWidget* field);
+
 // A field that only chooses what its window shows (a flat whose account is
 // shown, a page of a preview): nothing typed into it is the association's
 // data, so leaving it typed is no work lost. Said where the field is made;

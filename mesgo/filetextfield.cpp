@@ -34,20 +34,22 @@ namespace {
 class TRefusalTeller : public QObject {
 public:
     // `focusHolders`: the widgets that receive the field's focus events
-    // (an editable combo box gets them for its line edit).
-    TRefusalTeller(QWidget* field, QList<QWidget*> focusHolders)
-        : QObject(field), field_(field), focusHolders_(std::move(focusHolders))
+    // (an editable combo box gets them for its line edit). `why` says why
+    // the texts refused since the last message were refused.
+    TRefusalTeller(QWidget* field, QList<QWidget*> focusHolders, std::function<QString(const QStringList&)> why)
+        : QObject(field), field_(field), focusHolders_(std::move(focusHolders)), why_(std::move(why))
     {
         for (QWidget* holder : focusHolders_)
             holder->installEventFilter(this);
     }
 
-    void refuse(const QString& why)
+    // Every text refused before the message is shown is told in it: keys
+    // typed in one go ("Ωmega ø") are refused one by one, and the message
+    // names each character that was not taken.
+    void refuse(const QString& text)
     {
-        if (why.isEmpty())
-            return;
         mark(true);
-        why_ = why;
+        refused_ << text;
         if (!pending_) {
             pending_ = true;
             QTimer::singleShot(0, this, [this] { tell(); });
@@ -74,8 +76,10 @@ private:
     void tell()
     {
         pending_ = false;
+        const QString why = why_(refused_);
+        refused_.clear();
         // A window closed meanwhile took nothing either: no message after it.
-        if (!field_->isVisible()) {
+        if (!field_->isVisible() || why.isEmpty()) {
             mark(false);
             return;
         }
@@ -88,7 +92,7 @@ private:
         }
         const QPointer<TRefusalTeller> alive(this);
         telling_ = true;
-        MyMessage(QStringLiteral("Chyba"), why_, kNotice);
+        MyMessage(QStringLiteral("Chyba"), why, kNotice);
         if (!alive)
             return;
         telling_ = false;
@@ -109,41 +113,48 @@ private:
 
     QWidget* field_;
     QList<QWidget*> focusHolders_;
-    QString why_;
+    std::function<QString(const QStringList&)> why_;
+    QStringList refused_;
     bool pending_ = false;
     bool telling_ = false;
     bool marked_ = false;
 };
 
 // Refuses every change of a line edit that would leave a text the file
-// cannot hold; it keeps why, for the refusal the field reports next.
+// cannot hold; it keeps the text refused, for the refusal the field
+// reports next.
 class TFileTextValidator : public QValidator {
 public:
     TFileTextValidator(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
 
     State validate(QString& input, int& /*pos*/) const override
     {
-        refusal_ = filetext::refusal(input, maxLength_);
-        return refusal_.isEmpty() ? Acceptable : Invalid;
+        if (filetext::refusal(input, maxLength_).isEmpty())
+            return Acceptable;
+        refused_ = input;
+        return Invalid;
     }
 
-    const QString& lastRefusal() const { return refusal_; }
+    const QString& lastRefused() const { return refused_; }
 
 private:
     int maxLength_;
-    mutable QString refusal_;
+    mutable QString refused_;
 };
 
-void holdLine(QLineEdit* line, const QList<QWidget*>& focusHolders, int maxLength)
+// `name` gives the field's name as its messages say it, when they are told.
+void holdLine(QLineEdit* line, const QList<QWidget*>& focusHolders, int maxLength, std::function<QString()> name)
 {
     // The validator refuses a longer text whole; the field's own limit
     // would cut a paste and take its beginning without a word.
     line->setMaxLength(32767);
     auto* validator = new TFileTextValidator(maxLength, line);
     line->setValidator(validator);
-    auto* teller = new TRefusalTeller(line, focusHolders);
+    auto* teller = new TRefusalTeller(line, focusHolders, [maxLength, name = std::move(name)](const QStringList& texts) {
+        return filetext::refusalOfAll(texts, maxLength, name());
+    });
     QObject::connect(line, &QLineEdit::inputRejected, teller,
-                     [teller, validator] { teller->refuse(validator->lastRefusal()); });
+                     [teller, validator] { teller->refuse(validator->lastRefused()); });
     QObject::connect(line, &QLineEdit::textEdited, teller, &TRefusalTeller::taken);
 }
 
@@ -157,7 +168,9 @@ public:
                int maxLineLength)
         : QObject(note), note_(note), document_(document), placeCursor_(std::move(placeCursor)),
           maxLineLength_(maxLineLength), held_(document->toPlainText()),
-          teller_(new TRefusalTeller(note, {note}))
+          teller_(new TRefusalTeller(note, {note}, [note, maxLineLength](const QStringList& texts) {
+              return filetext::refusalOfAll(texts, maxLineLength, fieldName(note), true);
+          }))
     {
         note->viewport()->installEventFilter(this);
         connect(document, &QTextDocument::contentsChange, this, [this](int position, int, int) {
@@ -201,7 +214,7 @@ private:
         document_->clearUndoRedoStacks();
         placeCursor_(std::min(changedAt_, int(held_.size())));
         restoring_ = false;
-        teller_->refuse(why);
+        teller_->refuse(text);
     }
 
     QAbstractScrollArea* note_;
@@ -248,8 +261,14 @@ protected:
             if (editor && !editor->validator()) {
                 const QRect area = editor->geometry();
                 const QModelIndex cell = grid_->indexAt(QPoint(area.left() + 2, area.center().y()));
-                if (columns_.contains(cell.column()))
-                    holdLine(editor, {editor}, maxLength_);
+                if (columns_.contains(cell.column())) {
+                    const QPointer<QAbstractItemView> grid(grid_);
+                    const int column = cell.column();
+                    holdLine(editor, {editor}, maxLength_, [grid, column] {
+                        const std::optional<FieldKind> kind = grid ? declaredColumnKind(grid, column) : std::nullopt;
+                        return kind ? kind->name : QString();
+                    });
+                }
             }
         }
         return QObject::eventFilter(watched, event);
@@ -283,14 +302,14 @@ void declareFileText(QWidget* field, int maxLength)
 
 void holdFileText(QLineEdit* field, int maxLength)
 {
-    holdLine(field, {field}, maxLength);
+    holdLine(field, {field}, maxLength, [field] { return fieldName(field); });
     declareFileText(field, maxLength);
 }
 
 void holdFileText(QComboBox* box, int maxLength)
 {
     // The box takes the focus for its line edit, and gets its focus-out.
-    holdLine(box->lineEdit(), {box->lineEdit(), box}, maxLength);
+    holdLine(box->lineEdit(), {box->lineEdit(), box}, maxLength, [box] { return fieldName(box); });
     declareFileText(box, maxLength);
 }
 

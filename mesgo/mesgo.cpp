@@ -9,6 +9,7 @@
 #include "mesgo/placement.h"
 #include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -79,6 +80,12 @@ protected:
 int askQuestion(const QString& caption, const QString& text, int kind, bool cancelable,
                 std::optional<mesgo::DefaultAnswer> enter)
 {
+    // Closing over typed work was confirmed a moment ago in this window's
+    // closing: its own "store before closing?" is answered as the person
+    // answered that one.
+    if (cancelable && mesgo::droppedOnWord())
+        return mesgo::kNo;
+    mesgo::questionAsked();
     if (mesgo::ScriptedDialogs* script = mesgo::ScriptedDialogs::active()) {
         script->record({cancelable ? QStringLiteral("MyMessageCancel") : QStringLiteral("MyMessage"), caption, text, kind,
                         enter});
@@ -155,6 +162,7 @@ QString TextInDialog(const QString& caption, const QString& prompt, const QStrin
     }
 
     QDialog dialog(mesgo::askingWindow());
+    mesgo::typingIsAnAnswer(&dialog);
     dialog.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(plainLabel(prompt, &dialog));
@@ -184,6 +192,7 @@ TDateMemo DateMemoDlg(const QString& heading, const QString& memoLabel, const QS
     }
 
     QDialog dialog(mesgo::askingWindow());
+    mesgo::typingIsAnAnswer(&dialog);
     dialog.setWindowTitle(heading);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(plainLabel(heading, &dialog));

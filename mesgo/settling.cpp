@@ -1,5 +1,7 @@
 #include "mesgo/settling.h"
 
+#include "mesgo/typedwork.h"
+
 #include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 
@@ -121,9 +123,13 @@ bool settle(QWidget* window, const std::function<bool()>& confirm)
     QWidget* top = window ? window->window() : nullptr;
     // The person's command was settled on its way here (commandgate.h):
     // its refusals were told once.
-    if (settledByActivation(top))
-        return !confirm || settled(confirm);
-    return settled([&] { return runSteps(top) && (!confirm || confirm()); });
+    const bool ok = settledByActivation(top) ? !confirm || settled(confirm)
+                                             : settled([&] { return runSteps(top) && (!confirm || confirm()); });
+    // The command reads what the window shows: what was typed there is
+    // taken, and closing after it asks nothing about it (typedwork.h).
+    if (ok)
+        typedWorkTaken(top);
+    return ok;
 }
 
 bool settleActivation(QWidget* window, bool ownChangesStop)

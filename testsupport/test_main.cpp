@@ -2,6 +2,7 @@
 // locale with its decimal comma, and with a per-run data folder so that no
 // test touches the user's own settings.
 #include "mesgo/commandgate.h"
+#include "testsupport/widgets/unansweredwindows.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 
     ::testing::InitGoogleTest(&argc, argv);
+    fixtures::failOnUnansweredWindows();
     return RUN_ALL_TESTS();
 }

@@ -39,6 +39,48 @@ TEST(FileText, WhatTheFileHoldsIsTakenAndTheRestIsRefusedByName)
         EXPECT_EQ(filetext::refusal(c.text, c.maxLength), c.refusal) << c.text.toStdString();
 }
 
+// A field with a name is named in its refusal; texts refused one after
+// another before the person was told are told at once, every character
+// they lacked named once.
+TEST(FileText, TheRefusalNamesTheFieldAndEveryTextRefused)
+{
+    struct Case {
+        QStringList texts;
+        int maxLength;
+        QString field;
+        bool lines;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("Ωmega")}, 255, QStringLiteral("Meno"), false,
+         QStringLiteral("Znak „Ω“ (U+03A9) sa do súboru nedá uložiť: %1 Pole „Meno“ ho neprijalo.").arg(kWhy)},
+        // "Ωmega ø" typed key by key: Ω refused, then ø.
+        {{QStringLiteral("Ω"), QStringLiteral("mega ø")}, 255, QStringLiteral("Meno"), false,
+         QStringLiteral("Znaky „Ω“ (U+03A9) a „ø“ (U+00F8) sa do súboru nedajú uložiť: %1 Pole „Meno“ ich "
+                        "neprijalo.")
+             .arg(kWhy)},
+        {{QStringLiteral("ø"), QStringLiteral("aø")}, 255, {}, false,
+         QStringLiteral("Znak „ø“ (U+00F8) sa do súboru nedá uložiť: %1 Pole ho neprijalo.").arg(kWhy)},
+        {{QString(31, u'a')}, 30, QStringLiteral("Meno"), false,
+         QStringLiteral("Do poľa „Meno“ sa zmestí najviac 30 znakov – viac ich súbor neuloží. Dlhší text pole "
+                        "neprijalo.")},
+        {{QStringLiteral("ø"), QString(31, u'a')}, 30, QStringLiteral("Meno"), false,
+         QStringLiteral("Znak „ø“ (U+00F8) sa do súboru nedá uložiť: %1 Pole „Meno“ ho neprijalo. Do poľa „Meno“ sa "
+                        "zmestí najviac 30 znakov – viac ich súbor neuloží. Dlhší text pole neprijalo.")
+             .arg(kWhy)},
+        {{QStringLiteral("ok\n123456")}, 5, QStringLiteral("Poznámka"), true,
+         QStringLiteral("Riadok poľa „Poznámka“ má najviac 5 znakov – viac ich súbor neuloží. Dlhší riadok pole "
+                        "neprijalo.")},
+        {{QStringLiteral("ok"), QStringLiteral("Šťastný")}, 255, QStringLiteral("Meno"), false, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filetext::refusalOfAll(c.texts, c.maxLength, c.field, c.lines), c.refusal)
+            << c.texts.join(u'|').toStdString();
+    EXPECT_EQ(filetext::refusal(QString(3, u'a'), 2, QStringLiteral("PSČ")),
+              QStringLiteral("Do poľa „PSČ“ sa zmestí najviac 2 znaky – viac ich súbor neuloží. Dlhší text pole "
+                             "neprijalo."));
+}
+
 TEST(FileText, EveryLineOfANoteIsOneTextOfTheFile)
 {
     const QString line255(255, u'x');

@@ -30,7 +30,21 @@ QString shown(const QString& character)
     return number;
 }
 
-QString missingRefusal(const QStringList& missing)
+// "Pole „Meno“ ho neprijalo." names the field, where it has a name.
+QString fieldRefused(const QString& field, const char* pronoun)
+{
+    if (field.isEmpty())
+        return QStringLiteral("Pole %1 neprijalo.").arg(QLatin1String(pronoun));
+    return QStringLiteral("Pole „%1“ %2 neprijalo.").arg(field, QLatin1String(pronoun));
+}
+
+// "Do poľa „Meno“" / "Do poľa", "Riadok poľa „Poznámka“" / "Riadok poľa".
+QString ofField(const QString& words, const QString& field)
+{
+    return field.isEmpty() ? words : QStringLiteral("%1 „%2“").arg(words, field);
+}
+
+QString missingRefusal(const QStringList& missing, const QString& field)
 {
     // A pasted paragraph in another script is named by its first few.
     constexpr qsizetype kNamed = 5;
@@ -44,34 +58,58 @@ QString missingRefusal(const QStringList& missing)
         list = names.join(QStringLiteral(", ")) + QStringLiteral(" a ") + list;
     const QString why = QStringLiteral("súbor ukladá len znaky stredoeurópskej kódovej stránky Windows-1250.");
     if (missing.size() == 1)
-        return QStringLiteral("Znak %1 sa do súboru nedá uložiť: %2 Pole ho neprijalo.").arg(list, why);
-    return QStringLiteral("Znaky %1 sa do súboru nedajú uložiť: %2 Pole ich neprijalo.").arg(list, why);
+        return QStringLiteral("Znak %1 sa do súboru nedá uložiť: %2 %3").arg(list, why, fieldRefused(field, "ho"));
+    return QStringLiteral("Znaky %1 sa do súboru nedajú uložiť: %2 %3").arg(list, why, fieldRefused(field, "ich"));
+}
+
+QString lengthRefusal(int maxLength, const QString& field, bool lines)
+{
+    if (lines)
+        return QStringLiteral("%1 má najviac %2 – viac ich súbor neuloží. Dlhší riadok pole neprijalo.")
+            .arg(ofField(QStringLiteral("Riadok poľa"), field), characters(maxLength));
+    return QStringLiteral("%1 sa zmestí najviac %2 – viac ich súbor neuloží. Dlhší text pole neprijalo.")
+        .arg(ofField(QStringLiteral("Do poľa"), field), characters(maxLength));
+}
+
+bool tooLong(const QString& text, int maxLength, bool lines)
+{
+    if (!lines)
+        return text.size() > maxLength;
+    const QStringList all = text.split(QLatin1Char('\n'));
+    return std::any_of(all.begin(), all.end(), [maxLength](const QString& line) { return line.size() > maxLength; });
 }
 
 } // namespace
 
-QString refusal(const QString& text, int maxLength)
+QString refusalOfAll(const QStringList& texts, int maxLength, const QString& field, bool lines)
 {
-    const QStringList missing = cp1250::missing(text);
+    QStringList missing;
+    bool anyTooLong = false;
+    for (const QString& text : texts) {
+        const QStringList own = cp1250::missing(text);
+        for (const QString& character : own)
+            if (!missing.contains(character))
+                missing << character;
+        // A text refused for its characters is not said to be too long too.
+        if (own.isEmpty() && tooLong(text, maxLength, lines))
+            anyTooLong = true;
+    }
+    QStringList said;
     if (!missing.isEmpty())
-        return missingRefusal(missing);
-    if (text.size() > maxLength)
-        return QStringLiteral("Do poľa sa zmestí najviac %1 – viac ich súbor neuloží. Dlhší text pole neprijalo.")
-            .arg(characters(maxLength));
-    return {};
+        said << missingRefusal(missing, field);
+    if (anyTooLong)
+        said << lengthRefusal(maxLength, field, lines);
+    return said.join(QLatin1Char(' '));
 }
 
-QString linesRefusal(const QString& text, int maxLineLength)
+QString refusal(const QString& text, int maxLength, const QString& field)
 {
-    const QStringList missing = cp1250::missing(text);
-    if (!missing.isEmpty())
-        return missingRefusal(missing);
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (line.size() > maxLineLength)
-            return QStringLiteral("Riadok poľa má najviac %1 – viac ich súbor neuloží. Dlhší riadok pole "
-                                  "neprijalo.")
-                .arg(characters(maxLineLength));
-    return {};
+    return refusalOfAll({text}, maxLength, field, false);
+}
+
+QString linesRefusal(const QString& text, int maxLineLength, const QString& field)
+{
+    return refusalOfAll({text}, maxLineLength, field, true);
 }
 
 QString asStored(const QString& text, int maxLength)

@@ -202,15 +202,15 @@ TEST_P(CommandGate, ACommandOfTheSettlingIsNotSettledTwice)
     EXPECT_EQ(w.dialogs.shown().size(), 1u);
 }
 
-// A cancel said to read nothing typed lets the person leave a refused text
-// without a word.
+// A cancel that drops what was typed (it reads nothing typed) lets the
+// person leave a refused text without a word.
 TEST_P(CommandGate, ACancelThatReadsNothingTypedLeavesWithoutSettling)
 {
     GateTestWindow w;
     auto* cancel = new QPushButton(QStringLiteral("Zrušiť"), &w.dialog);
     w.dialog.layout()->addWidget(cancel);
     QObject::connect(cancel, &QPushButton::clicked, &w.dialog, &QDialog::reject);
-    mesgo::readsNothingTyped(cancel);
+    mesgo::dropsTyping(cancel);
     fixtures::clickAndTypeOver(w.suma, QStringLiteral("2,5x"));
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_FALSE(w.dialog.isVisible());

@@ -1,4 +1,5 @@
 #include "mesgo/filetextfield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/scripteddialogs.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -225,6 +227,46 @@ TEST_P(FileTextField, TheMessageTakesTheFocusWithoutTheFieldBeingLeft)
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&w] { return w.grid->item(1, 1) != nullptr; }));
     EXPECT_EQ(w.grid->item(1, 1)->text(), QStringLiteral("xy"));
+}
+
+// The message names the field where it has a name (declared with its kind,
+// or the label whose buddy it is), and names every character refused by
+// keys typed in one go: "Ωmega ø" typed key by key leaves "mega " and one
+// message naming both Ω and ø.
+TEST_P(FileTextField, TheRefusalNamesTheFieldAndEveryCharacterRefused)
+{
+    mesgo::ScriptedDialogs script;
+    Window w;
+    mesgo::holdFileText(w.other, 30);
+    mesgo::declareKind(w.other, mesgo::textKind(QStringLiteral("Meno"), 30));
+    auto* label = new QLabel(QStringLiteral("&Priezvisko:"), &w.dialog);
+    label->setBuddy(w.line);
+    w.grid->setHorizontalHeaderLabels({QStringLiteral("Suma"), QStringLiteral("Poznámka")});
+    mesgo::declareColumnKind(w.grid, 1, mesgo::textKind(QStringLiteral("Poznámka")));
+    const QString why = QStringLiteral("súbor ukladá len znaky stredoeurópskej kódovej stránky Windows-1250.");
+
+    w.other->setFocus();
+    fixtures::typeText(w.other, QStringLiteral("Ωmega ø"));
+    EXPECT_EQ(w.other->text(), QStringLiteral("mega "));
+    ASSERT_EQ(told(script, 1).size(), 1u);
+    EXPECT_EQ(script.shown()[0].text,
+              QStringLiteral("Znaky „Ω“ (U+03A9) a „ø“ (U+00F8) sa do súboru nedajú uložiť: %1 Pole „Meno“ ich "
+                             "neprijalo.")
+                  .arg(why));
+    fixtures::typeText(w.other, QString(30, u'a'));
+    EXPECT_EQ(told(script, 2)[1].text,
+              QStringLiteral("Do poľa „Meno“ sa zmestí najviac 30 znakov – viac ich súbor neuloží. Dlhší text pole "
+                             "neprijalo."));
+
+    w.line->setFocus();
+    fixtures::typeText(w.line, QStringLiteral("Nø"));
+    EXPECT_EQ(told(script, 3)[2].text,
+              QStringLiteral("Znak „ø“ (U+00F8) sa do súboru nedá uložiť: %1 Pole „Priezvisko“ ho neprijalo.").arg(why));
+
+    QLineEdit* cell = fixtures::typeInOpenCell(w.grid, 0, 1, QStringLiteral("ø"));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(told(script, 4)[3].text,
+              QStringLiteral("Znak „ø“ (U+00F8) sa do súboru nedá uložiť: %1 Pole „Poznámka“ ho neprijalo.").arg(why));
 }
 
 YPX_IN_BOTH_LOCALES(FileTextField);

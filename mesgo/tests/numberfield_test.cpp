@@ -1,6 +1,7 @@
 #include "mesgo/commandgate.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 #include "testsupport/widgets/desktoplocale.h"
 #include "testsupport/widgets/typetext.h"
 
@@ -131,13 +132,16 @@ TEST_P(NumberField, TheClickThatLeavesARefusedFieldReachesItsButton)
     ASSERT_EQ(script.shown().size(), 1u);
     ASSERT_TRUE(d.field->hasFocus());
 
+    // Closing over the typed text asks first; the person closes anyway.
+    script.answer(mesgo::kYes);
     QTest::mousePress(close, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(d.field->hasFocus());
     QTest::mouseRelease(close, Qt::LeftButton);
     EXPECT_FALSE(d.dialog.isVisible());
     QCoreApplication::processEvents();
-    EXPECT_EQ(script.shown().size(), 1u);
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_EQ(script.shown()[1].text, mesgo::closeOverTypedWorkQuestion());
 }
 
 TEST_P(NumberField, AGridCellIsReadWithTheSameMessage)

@@ -226,7 +226,11 @@ TEST(Settling, AWindowDestroyedWhileShownRunsNoLeaveWorkOfItsOwn)
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->field->hasFocus(); }));
         QTest::keyClicks(window->field, QStringLiteral("12"));
         if (closedFirst) {
+            // Closing over the typed "12" asks; the person closes anyway.
+            mesgo::ScriptedDialogs answers;
+            answers.answer(mesgo::kYes);
             window->close();
+            EXPECT_EQ(answers.shown().size(), 1u);
             EXPECT_EQ(runs, 1) << "closing leaves the field: its work runs";
         }
         window.reset();

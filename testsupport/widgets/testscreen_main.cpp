@@ -4,6 +4,7 @@
 #include "testsupport/widgets/testscreen.h"
 
 #include "mesgo/commandgate.h"
+#include "testsupport/widgets/unansweredwindows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,5 +37,6 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 
     ::testing::InitGoogleTest(&argc, argv);
+    fixtures::failOnUnansweredWindows();
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "common/settings/secrethash.h"
 #include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/typedwork.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,9 @@ TFPasswd::TFPasswd(const QString& storedName, const QString& storedHash, QWidget
 {
     setObjectName(QStringLiteral("FPasswd"));
     setWindowTitle(QStringLiteral("Zadajte heslo"));
+    // The name and password typed answer the login: Esc cancels it without
+    // a question about them.
+    mesgo::typingIsAnAnswer(this);
     auto* explanation = new QLabel(
         QStringLiteral("Vykonanie tejto operácie je chránené heslo. Zadajte vaše prihlasovacie meno a heslo"), this);
     explanation->setObjectName(QStringLiteral("Label2"));

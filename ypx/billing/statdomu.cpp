@@ -2,6 +2,7 @@
 
 #include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
 #include "common/model/model.h"
@@ -134,6 +135,9 @@ TStatDomu::TStatDomu(TMainFormLink& main, QWidget* parent) : QDialog(parent), ma
     labelDo_ = label(choice, QStringLiteral("Do"));
     datumDo_ = new mesgo::TDateField(choice);
     datumDo_->setObjectName(QStringLiteral("DatumDo"));
+    // The period of the overview: closing it over a date typed drops no data.
+    mesgo::declareChoosesWhatIsShown(datumOd_);
+    mesgo::declareChoosesWhatIsShown(datumDo_);
     // Wide enough for a date, not for the box's whole width.
     for (mesgo::TDateField* picker : {datumOd_, datumDo_}) {
         picker->setFixedWidth(std::max(100, picker->fontMetrics().horizontalAdvance(QStringLiteral("30.12.2010")) + 16));

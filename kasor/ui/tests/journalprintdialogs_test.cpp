@@ -15,6 +15,7 @@
 #include "common/model/typx.h"
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 #include "printout/journalpage.h"
 
 #include <QApplication>
@@ -150,9 +151,12 @@ TEST_P(JournalPrintRange, PageRangeTypedKeyByKey)
         EXPECT_EQ(dialog.makeSetup().pageTo, 5) << typed;
     }
     EXPECT_EQ(dialogs.shown().size(), 5u);
-    // Esc closes the dialog.
+    // Esc over the text typed asks first; the person closes the dialog.
+    dialogs.answer(mesgo::kYes);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 6u);
+    EXPECT_EQ(dialogs.shown().back().text, mesgo::closeOverTypedWorkQuestion());
 }
 
 // "od" typed after "do" and printed by every road: the pages printed are

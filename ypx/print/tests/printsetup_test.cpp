@@ -12,6 +12,7 @@
 #include "folo/tfolo.h"
 #include "mesgo/datefield.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 #include "testsupport/fixtures/billinghouse.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/widgets/desktoplocale.h"
@@ -209,9 +210,14 @@ TEST(PrintSetup, ChoicesStayBetweenShowingsInEitherLocale)
         auto* stamp = d.find<QComboBox>("prntDateMode");
         stamp->setFocus();
         QTest::keyClick(stamp, Qt::Key_Down);
-        // Esc closes the dialog as its frame does: the choice stays.
+        // Esc closes the dialog as its frame does, once the person says to
+        // close over the height typed: the choice stays.
+        mesgo::ScriptedDialogs answers;
+        answers.answer(mesgo::kYes);
         QTest::keyClick(&d.dialog, Qt::Key_Escape);
         EXPECT_FALSE(d.dialog.isVisible());
+        ASSERT_EQ(answers.shown().size(), 1u);
+        EXPECT_EQ(answers.shown()[0].text, mesgo::closeOverTypedWorkQuestion());
         d.dialog.show();
         EXPECT_EQ(d.list()->currentRow(), int(kSumarVyuctovaniVody));
         EXPECT_TRUE(lines->isChecked());
@@ -326,10 +332,15 @@ TEST_P(PrintSetupPeriod, TypedDaysBecomeWholeMonthsAndImpossibleDaysAreRefused)
     // An emptied field shows its day again.
     type(to, QString());
     EXPECT_EQ(to->text(), QStringLiteral("30.11.%1").arg(year));
-    // Esc in a field leaves the dialog as its frame does.
+    // Esc in a field leaves the dialog as its frame does, once the person
+    // says to close over the days typed.
     from->setFocus();
+    const std::size_t asked = dialogs.shown().size();
+    dialogs.answer(mesgo::kYes);
     QTest::keyClick(from, Qt::Key_Escape);
     EXPECT_FALSE(d.dialog.isVisible());
+    ASSERT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_EQ(dialogs.shown().back().text, mesgo::closeOverTypedWorkQuestion());
 }
 
 YPX_IN_BOTH_LOCALES(PrintSetupPeriod);

@@ -393,7 +393,9 @@ TEST_F(YearTransferWindow, ANameTypedWithoutTheExtensionGetsItAndItsJournal)
             EXPECT_EQ(field->text(), typed);
         }
         check(TFormNewYear::kPartJournal);
-        window.ButtonOKClick();
+        // "Exportovať" clicked as a person clicks it: the command takes the
+        // name typed, and closing after it asks nothing.
+        fixtures::clickCommand(child<QPushButton>("ButtonOK"));
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(field->text(), written);
         ASSERT_EQ(told.shown().size(), 1u);

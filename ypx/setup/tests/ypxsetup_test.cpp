@@ -19,6 +19,7 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 #include "common/model/penaltyrecords.h"
 #include "testsupport/fixtures/clippedtext.h"
 #include "testsupport/fixtures/fakemainform.h"
@@ -739,13 +740,16 @@ TEST_P(SetupTyped, ZatvoritAfterARefusedYearClosesAtTheFirstClick)
     ASSERT_TRUE(year->hasFocus());
 
     auto* close = child<QPushButton>(dialog, "ButtonStorno");
+    // "Zatvoriť" over the text typed asks first; the person closes anyway.
+    dialogs.answer(mesgo::kYes);
     QTest::mousePress(close, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(year->hasFocus()) << "nothing takes the click's focus back before it ends";
     QTest::mouseRelease(close, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs.shown().size(), 1u);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, mesgo::closeOverTypedWorkQuestion());
     EXPECT_EQ(model->ypx.rok, 2023);
 }
 
@@ -886,11 +890,16 @@ TEST_P(SetupTyped, AnotherAddressClickedWhileOneIsTypedAsksFirst)
     EXPECT_EQ(model->ypx.adresy[2].ulica, QStringLiteral("Dlhá 5"));
     EXPECT_EQ(model->ypx.adresy[2].mesto, QStringLiteral("Nitra"));
 
-    // Esc: what was typed and not applied goes with the window.
+    // Esc over what was typed and not applied asks; closed anyway, what
+    // was typed goes with the window.
     fixtures::clickCommand(add);
     fixtures::clickAndTypeOver(street, QStringLiteral("Nová 9"));
+    const std::size_t asked = dialogs.shown().size();
+    dialogs.answer(mesgo::kYes);
     QTest::keyClick(street, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(dialogs.shown().size(), asked + 1);
+    EXPECT_EQ(dialogs.shown().back().text, mesgo::closeOverTypedWorkQuestion());
     EXPECT_EQ(model->ypx.adresy.size(), 3u);
 }
 
