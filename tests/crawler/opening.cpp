@@ -1,5 +1,9 @@
 #include "opening.h"
 
+#include "mesgo/mesgo.h"
+#include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,6 +11,7 @@
 #include <QMenu>
 #include <QThread>
 #include <QTimer>
+#include <optional>
 
 namespace crawler {
 
@@ -87,6 +92,18 @@ void closeWindow(QWidget* window)
     QPointer<QWidget> w = window;
     if (!w || !w->isVisible())
         return;
+    // Where no one answers for the walk, the crawl leaves a window as a
+    // person done with it: what was typed is left unsaved, any other
+    // question answered by its Enter.
+    std::optional<mesgo::ScriptedDialogs> leaving;
+    if (!mesgo::ScriptedDialogs::active()) {
+        leaving.emplace();
+        leaving->answerBy([](const mesgo::ShownDialog& d) {
+            if (d.text == mesgo::closeOverTypedWorkQuestion())
+                return mesgo::kYes;
+            return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+        });
+    }
     // What closing shows (the meter register's report of what it
     // recomputed) is closed in turn: nobody is there to close it.
     runClosingWhatOpens([&]() {
