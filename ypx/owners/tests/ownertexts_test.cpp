@@ -90,7 +90,8 @@ TEST_P(OwnerTexts, ATitleAndASurnameTakeOnlyWhatTheDataFileHolds)
     fixtures::pasteText(surname, QString(290, u'Š'));
     EXPECT_EQ(surname->text(), QStringLiteral("Novák"));
     EXPECT_EQ(told(2),
-              QStringLiteral("Do poľa sa zmestí najviac 255 znakov – viac ich súbor neuloží. Dlhší text pole neprijalo."));
+              QStringLiteral("Do poľa „Priezvisko“ sa zmestí najviac 255 znakov – viac ich súbor neuloží. Dlhší text pole "
+                             "neprijalo."));
     surname->selectAll();
     fixtures::pasteText(surname, QStringLiteral("Fond Ωμέγα 中文 🏠 \"úver\""));
     EXPECT_EQ(surname->text(), QStringLiteral("Novák"));
@@ -124,7 +125,7 @@ TEST_P(OwnerTexts, ASurnameOfTheFieldsWholeLengthIsStoredWhole)
     // One letter more cannot be typed.
     fixtures::typeText(surname, QStringLiteral("x"));
     EXPECT_EQ(surname->text(), full);
-    EXPECT_TRUE(told(1).startsWith(QStringLiteral("Do poľa sa zmestí najviac 255 znakov")));
+    EXPECT_TRUE(told(1).startsWith(QStringLiteral("Do poľa „Priezvisko“ sa zmestí najviac 255 znakov")));
 
     applyByClick(surname);
     QTemporaryDir folder;
