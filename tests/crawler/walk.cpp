@@ -114,6 +114,7 @@ QLineEdit* openEditor(QAbstractItemView& view)
 bool sameFigure(QString shown, QString typed)
 {
     shown.remove(QLatin1Char(' '));
+    typed.remove(QLatin1Char(' '));
     shown.replace(QLatin1Char('.'), QLatin1Char(','));
     if (shown == typed)
         return true;
@@ -535,7 +536,11 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     }
     const bool judgedIsOwn = judged != s.typed && judged == s.ownText;
 
-    if (cancel && changed && !asByItself) {
+    // A cancel that asks first ("… ešte nebol pridaný. Pridať ho pred
+    // zatvorením okna?") stores by the person's answer: judged as the
+    // command that answer gives, not as a cancel.
+    const bool cancelStoresNothing = cancel && !asked;
+    if (cancelStoresNothing && changed && !asByItself) {
         // A command that reads nothing typed (Storno, Zrušiť, a close let
         // through unsettled) stores nothing typed either.
         find(QStringLiteral("príkaz, ktorý nečíta nič napísané, zmenil %1").arg(whatDiffers(before, after)));
@@ -599,14 +604,16 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             const bool askedNow = std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
                                               [](const mesgo::ShownDialog& d) { return d.enter.has_value(); });
             if (f && f->widget && f->widget->isVisible() && !askedNow && options_.state() == before) {
+                // A text refused aloud is back as the field showed it
+                // after the refusal, which is what the person left there.
                 const QString shown = shownText(*f, wasCell);
-                if (!sameFigure(shown, s.typed))
+                if (!sameFigure(shown, judged))
                     find(QStringLiteral("po návrate pole ukazuje „%1“: napísané číslo zahodené bez otázky").arg(shown));
             }
         }
     }
     // A good figure or text stored: what changed holds it.
-    if (changed && good && !cancel && !chooses && !judgedIsOwn && !asByItself && !asWithOwnText)
+    if (changed && good && !cancelStoresNothing && !chooses && !judgedIsOwn && !asByItself && !asWithOwnText)
         checkStored(where, s.field, judged, road.name(), limits, before, after, find);
     if (changed)
         changed_ = true;
