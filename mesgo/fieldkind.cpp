@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -119,6 +120,14 @@ QString fieldName(const QWidget* field)
             text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
             text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
             text = text.trimmed();
+            while (text.endsWith(QLatin1Char(':')))
+                text.chop(1);
+            return text.trimmed();
+        }
+    // A form's row labels its field without being its buddy.
+    for (const QFormLayout* form : named->window()->findChildren<QFormLayout*>())
+        if (auto* label = qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(named)))) {
+            QString text = label->text().remove(QLatin1Char('&')).trimmed();
             while (text.endsWith(QLatin1Char(':')))
                 text.chop(1);
             return text.trimmed();

@@ -6,6 +6,7 @@
 
 #include "common/model/typx.h"
 #include "mesgo/digitsfield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/shownonly.h"
@@ -89,6 +90,8 @@ TFrYPXSetup2::TFrYPXSetup2(QWidget* parent) : TSetupPage(parent)
     eIco_->setObjectName(QStringLiteral("EIco"));
     eIco_->setLimits(QStringLiteral("IČO"), setupvalues::kIcoDigits);
     eDic_ = edit(QStringLiteral("EDic"), this);
+    // Its heading above it is no label of the field's own.
+    mesgo::declareKind(editMenoYpx_, mesgo::textKind(QStringLiteral("Úplný názov spoločenstva")));
     mesgo::holdFileText(editMenoYpx_);
     mesgo::holdFileText(eDic_);
     cbPodielMJ_ = combo(QStringLiteral("cbPodielMJ"), {QStringLiteral("%"), QStringLiteral("podiel")}, this);

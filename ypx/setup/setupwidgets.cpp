@@ -80,7 +80,11 @@ QComboBox* combo(const QString& name, const QStringList& items, QWidget* parent)
 
 void row(QGridLayout* grid, int r, const QString& text, QWidget* control)
 {
-    grid->addWidget(caption(text, control->parentWidget()), r, 0);
+    // The caption is the field's label: messages about the field name it
+    // by it.
+    QLabel* label = caption(text, control->parentWidget());
+    label->setBuddy(control);
+    grid->addWidget(label, r, 0);
     grid->addWidget(control, r, 1);
 }
 
