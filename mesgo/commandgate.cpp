@@ -448,28 +448,23 @@ bool followsItsResult(const QDialog* dialog)
     return dialog && !qobject_cast<const QMessageBox*>(dialog) && !typingIsAnAnswerIn(dialog);
 }
 
-// The dialog reimplements reject() or done(): every such dialog of the
-// program guards there what it has not stored (its own "store before
-// closing?"), and the close box reaches that guard only after the close has
-// been let through. Read from the dialog's own table of virtual functions
-// (a GNU extension); elsewhere no dialog is taken to guard its own.
-bool guardsItsClosing(QDialog* dialog)
+constexpr char kGuardsItsOwnClosing[] = "mesgoGuardsItsOwnClosing";
+
+// The dialog said its reject() or done() guards what it has not stored (its
+// own "store before closing?"): the close box reaches that guard only after
+// the close has been let through, so the guard asks, not the closing.
+bool guardsItsClosing(const QDialog* dialog)
 {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-    using Reject = void (*)(QDialog*);
-    using Done = void (*)(QDialog*, int);
-    static QDialog* const plain = new QDialog;
-    return Reject(dialog->*(&QDialog::reject)) != Reject(plain->*(&QDialog::reject))
-           || Done(dialog->*(&QDialog::done)) != Done(plain->*(&QDialog::done));
-#pragma GCC diagnostic pop
-#else
-    return false;
-#endif
+    return dialog && dialog->property(kGuardsItsOwnClosing).toBool();
 }
 
 } // namespace
+
+void guardsItsOwnClosing(QDialog* dialog)
+{
+    if (dialog)
+        dialog->setProperty(kGuardsItsOwnClosing, true);
+}
 
 TSettlingApplication::TSettlingApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

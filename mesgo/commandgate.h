@@ -20,6 +20,8 @@
 
 class QObject;
 
+class QDialog;
+
 namespace mesgo {
 
 // The application object of the program and of every widget test: made
@@ -56,5 +58,10 @@ void dropsTyping(QObject* sender);
 // with what was typed. It asks nothing when a command of the window closes
 // it (the command took the typing), when a dropsTyping button does, or
 // when the window asked its own question about what it has not stored.
+
+// A dialog whose reject() or done() asks its own "store before closing?"
+// says so where it is made: its close box then lets that question come
+// first, in place of closeOverTypedWorkQuestion().
+void guardsItsOwnClosing(QDialog* dialog);
 
 } // namespace mesgo

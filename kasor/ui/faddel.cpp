@@ -187,6 +187,8 @@ public:
 
 TFAddDel::TFAddDel(QWidget* owner) : QDialog(owner)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(QStringLiteral("FAddDel"));
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

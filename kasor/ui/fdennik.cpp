@@ -21,6 +21,7 @@
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/leastsize.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/questioncancel.h"
 
@@ -88,6 +89,8 @@ void addTurnoverRow(QGridLayout* grid, int row, QLabel* income, QLabel* expense,
 
 TFDennik::TFDennik(QWidget* owner) : QDialog(owner)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(QStringLiteral("FDennik"));
     // A new journal window starts with an empty voucher sheet.
     kasor::clearDokladStrana();

@@ -6,6 +6,7 @@
 
 #include "common/model/predpis.h"
 #include "common/trace/dbglog.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
 
 #include <QGridLayout>
@@ -66,6 +67,8 @@ QTableWidgetItem* cell(const QString& text)
 
 TFormDennikSetup::TFormDennikSetup(QWidget* parent) : QDialog(parent)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(kOwner);
     setWindowTitle(QStringLiteral("Nastavenia"));
     auto* layout = new QVBoxLayout(this);

@@ -245,6 +245,8 @@ QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget
 
 TOmeskForm::TOmeskForm(QWidget* owner) : QDialog(owner), settings_(std::make_unique<TPoplatkyOmesk>())
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(QStringLiteral("OmeskForm"));
     setWindowTitle(QStringLiteral("Poplatky z omeškania - podrobnosti"));
 

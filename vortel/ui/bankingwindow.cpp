@@ -79,6 +79,8 @@ TFBanking::TFBanking(const TProgSetup& setup, const TBankEndpoint& endpoint, QWi
     , client_(std::make_unique<TBankClient>(endpoint, setup))
     , passwords_(std::move(passwords))
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(QStringLiteral("FBanking"));
     setWindowTitle(QStringLiteral("DATABANKING - Slovenská Sporiteľňa"));
     buildWindow();

@@ -76,6 +76,8 @@ void setBold(QLabel* label, bool bold)
 
 TFormSprievodca::TFormSprievodca(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(kOwner);
     setWindowTitle(QStringLiteral("Sprievodca tvorbou vyúčtovania"));
     setMinimumSize(592, 473);

@@ -57,6 +57,8 @@ TFEMeracov::TFEMeracov(TMainFormLink& main, QWidget* parent)
       vodaEdit_(std::make_unique<VodaItems>()), odberSV_(std::make_unique<TStavArray>()),
       odberTV_(std::make_unique<TStavArray>())
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(kOwner);
     setWindowTitle(QStringLiteral("Evidencia meračov vody/Denník meračov"));
     setModal(true);

@@ -71,6 +71,8 @@ std::vector<HeatPriceRowText> priceRows(const TMeterGrid& grid)
 TFormSpKurenie::TFormSpKurenie(TMainFormLink& main, QWidget* parent)
     : QDialog(parent ? parent : main.mainWindow()), main_(main)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(kOwner);
     setWindowTitle(QStringLiteral("Vyúčtovanie tepla"));
     setModal(true);

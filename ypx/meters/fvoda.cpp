@@ -62,6 +62,8 @@ private:
 TFVoda::TFVoda(TMainFormLink& main, QWidget* parent)
     : QDialog(parent ? parent : main.mainWindow()), main_(main), link_(std::make_unique<Link>(*this))
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(kOwner);
     setWindowTitle(QStringLiteral("Stav meračov vody"));
     setModal(true);

@@ -53,6 +53,8 @@ QString changeOwnerQuestion(bool coOwnerToo)
 
 TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     dbgLog(kName, QStringLiteral("create"), "()");
     using namespace ownerui;
     setObjectName(kName);

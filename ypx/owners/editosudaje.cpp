@@ -65,6 +65,8 @@ QString yesNo(uint8_t flag)
 
 TEditOsUdaje::TEditOsUdaje(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     dbgLog(kName, QStringLiteral("create"), "()");
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Editácia zadaných údajov"));

@@ -121,6 +121,8 @@ BankNames bankNames(int bankType)
 
 TImportPenvo::TImportPenvo(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(kOwner);
     setWindowTitle(QStringLiteral("Import platieb"));
     setModal(true);

@@ -79,6 +79,8 @@ QString stepLine(int step)
 
 TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Evidenčná karta nájomníka"));
     auto* layout = new QVBoxLayout(this);

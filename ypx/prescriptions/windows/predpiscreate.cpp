@@ -102,6 +102,8 @@ void setSilver(QWidget* widget, bool silver)
 TPredpisCreate::TPredpisCreate(TMainFormLink& main, QWidget* parent)
     : QDialog(parent ? parent : main.mainWindow()), main_(main)
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Tvorba predpisu nájomného"));
     ownerDraw_ = new TOwnerDraw(this);

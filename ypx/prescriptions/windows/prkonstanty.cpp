@@ -163,6 +163,8 @@ private:
 TPrKonstanty::TPrKonstanty(TMainFormLink& main, QWidget* parent)
     : QDialog(parent ? parent : main.mainWindow()), main_(main), work_(std::make_unique<TKonstanty>())
 {
+    // Its reject() or done() asks its own "store before closing?".
+    mesgo::guardsItsOwnClosing(this);
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Tabuľka konštánt"));
     ownerDraw_ = new TOwnerDraw(this);
