@@ -15,6 +15,8 @@ class Crawler : public CrawlTest {};
 
 TEST_P(Crawler, FindsTheWindowsOfItsCommandsAndTheirFields)
 {
+    if (shard().part > 0)
+        GTEST_SKIP() << "the first part of the shard crawls the same windows";
     const auto crawl = this->crawl();
     std::cout << listing(*crawl).toStdString() << std::endl;
     EXPECT_GT(crawl->windows().size(), 0u) << "no window opened";
@@ -24,6 +26,8 @@ TEST_P(Crawler, FindsTheWindowsOfItsCommandsAndTheirFields)
 // crawl reads it from the field, and one without a kind is named here.
 TEST_P(Crawler, EveryFieldDeclaresItsKind)
 {
+    if (shard().part > 0)
+        GTEST_SKIP() << "the first part of the shard crawls the same windows";
     const auto crawl = this->crawl();
     QStringList undeclared;
     for (const auto& w : crawl->windows())

@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -40,8 +42,25 @@ std::vector<Skip> neverGiven()
     };
 }
 
+namespace {
+
+// The crawl looks at no picture: what the windows paint is thrown away
+// unpainted, which spares most of the walk's time. Layouts, focus, input
+// and what each widget holds are as they are on a screen.
+class NoPainting : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::Paint && watched->isWidgetType();
+    }
+};
+
+} // namespace
+
 void CrawlTest::SetUp()
 {
+    static NoPainting noPainting;
+    qApp->installEventFilter(&noPainting);
     fixtures::setDesktopLocale(std::get<0>(GetParam()));
     road::fixExampleDay();
     ASSERT_TRUE(folder.isValid());
@@ -239,6 +258,11 @@ WalkOptions CrawlTest::walkOptions()
     options.state = [this]() { return heldNow(); };
     options.backToExample = [this]() { backToExample(); };
     options.texts = true;
+    // Which texts read otherwise on a desktop with a decimal point is the
+    // only question the C desktop adds to the Slovak one's walk.
+    options.localeDependentOnly = std::string(std::get<0>(GetParam())) != "sk";
+    options.parts = shard().parts;
+    options.part = shard().part;
     return options;
 }
 

@@ -200,6 +200,77 @@ TEST_P(WalkJudgments, ATextStoredOtherThanTheFieldShowsIsNotPassed)
     EXPECT_FALSE(walk.unverified().isEmpty());
 }
 
+// A text the walk types as a bad one is judged by the field's kind: in a
+// field that takes eleven digits "99999999999" is a figure, stored as
+// typed, and no finding.
+TEST_P(WalkJudgments, ATextIsJudgedGoodOrBadByTheFieldsOwnKind)
+{
+    const Walk walk = walkOverJudged(
+        []() {
+            auto* wide = new mesgo::TNumberField;
+            wide->setObjectName(QStringLiteral("Hodnota"));
+            numinput::Limits limits;
+            limits.decimals = 2;
+            limits.integerDigits = 12;
+            limits.amount = true;
+            wide->setLimits(QStringLiteral("Hodnota"), limits);
+            return wide;
+        },
+        [](QLineEdit& f) { return QString::number(static_cast<mesgo::TNumberField&>(f).value(), 'f', 2); });
+    for (const Finding& f : walk.findings())
+        EXPECT_NE(f.typed, QStringLiteral("99999999999")) << f.line().toStdString();
+    EXPECT_GE(walk.storedFound(), 2) << "12,5 and 99999999999 stored as typed";
+}
+
+// A window whose command takes what was typed without storing it (a
+// wizard's next step, a recount): the field then holds the typed figure
+// as its own. The walk does not type the next text into that window as
+// into one just opened (typing the same figure again is no typing, and
+// its close asks nothing): it opens the window anew.
+class TakingWindow : public QDialog {
+public:
+    TakingWindow()
+    {
+        setObjectName(QStringLiteral("TakingWindow"));
+        setWindowTitle(QStringLiteral("Okno, ktoré berie napísané"));
+        auto* field = new mesgo::TNumberField(this);
+        field->setObjectName(QStringLiteral("Pocet"));
+        field->setLimits(QStringLiteral("Počet osôb"), numinput::wholeNumber(3));
+        auto* take = new QPushButton(QStringLiteral("Prepočítať"), this);
+        take->setObjectName(QStringLiteral("Prepocitat"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(field);
+        layout->addWidget(take);
+        mesgo::command(this, take, []() {});
+    }
+};
+
+TEST_P(WalkJudgments, AWindowWhoseCommandTookTheTypingIsOpenedAnewForTheNextRoad)
+{
+    FoundWindow w;
+    w.road = {QStringLiteral("okno, ktoré berie napísané")};
+    w.objectName = QStringLiteral("TakingWindow");
+    w.className = QStringLiteral("TakingWindow");
+    w.open = [](const Work& work) {
+        return runOpening(
+            []() {
+                TakingWindow dialog;
+                dialog.exec();
+            },
+            work);
+    };
+    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    WalkOptions options;
+    options.state = []() { return HeldState{}; };
+    options.backToExample = []() {};
+    Walk walk(options);
+    walk.walk(w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    // "12" typed into a window just opened and closed is asked about (the
+    // program's own close question), never dropped.
+    EXPECT_EQ(countFindings(walk, QStringLiteral("neuložilo ani sa nepýtalo")), 0);
+}
+
 YPX_IN_BOTH_LOCALES(WalkJudgments);
 
 } // namespace

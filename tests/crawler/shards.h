@@ -23,6 +23,12 @@ struct Shard {
     std::vector<const char*> except = {};
     // The shard opens the banking window: the stand-in bank runs for it.
     bool bank = false;
+    // A long walk cut into so many tests, each walking every so many
+    // fields of the windows the crawl finds (the first the first field,
+    // the second the second, and so on), so that CTest runs them side by
+    // side; `part` is which of them this one is.
+    int parts = 1;
+    int part = 0;
 };
 
 const std::vector<Shard>& shards();

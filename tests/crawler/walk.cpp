@@ -4,6 +4,7 @@
 #include "mesgo/numbercelldelegate.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 #include "testsupport/widgets/bringforward.h"
 #include "testsupport/widgets/typetext.h"
 
@@ -21,9 +22,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <optional>
 
@@ -143,6 +147,43 @@ QString shownText(const Field& field, const QModelIndex& cell)
     return {};
 }
 
+// What the window shows besides the field walked: the other fields'
+// texts, which page and row is chosen, what is ticked. A road that leaves
+// the window showing another record, page or step changes it.
+QString windowShows(QWidget& window, const QString& walked)
+{
+    QStringList parts;
+    for (const Field& f : fieldsOf(window)) {
+        if (f.name == walked || !f.widget)
+            continue;
+        QString text;
+        if (QAbstractItemView* view = f.grid())
+            text = QStringLiteral("%1/%2").arg(view->model() ? view->model()->rowCount(view->rootIndex()) : -1)
+                       .arg(view->currentIndex().row());
+        else
+            text = shownText(f, {});
+        parts << QStringLiteral("%1=%2%3%4").arg(f.name, QLatin1String(f.widget->isVisible() ? "v" : "h"),
+                                                 QLatin1String(f.widget->isEnabled() ? "e" : "d"), text);
+    }
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window || w->objectName().isEmpty())
+            continue;
+        if (auto* group = qobject_cast<TButtonGroup*>(w))
+            parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(group->itemIndex());
+        else if (auto* stack = qobject_cast<QStackedWidget*>(w))
+            parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(stack->currentIndex());
+        else if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(tabs->currentIndex());
+        else if (auto* check = qobject_cast<QAbstractButton*>(w); check && check->isCheckable())
+            parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(check->isChecked());
+        else if (auto* list = qobject_cast<QComboBox*>(w))
+            parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(list->currentIndex());
+        else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !qobject_cast<QHeaderView*>(view))
+            parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(view->currentIndex().row());
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
 void clickItem(TButtonGroup& group, int index)
 {
     const QPoint at = group.itemRect(index).center();
@@ -218,6 +259,11 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyF
         if (!onlyFields.isEmpty() && !onlyFields.contains(f.name))
             continue;
         const std::optional<numinput::Limits> limits = numberLimits(f);
+        const bool walkedHere = (limits && options_.numbers)
+                             || (options_.texts && !options_.localeDependentOnly && f.kind
+                                 && f.kind->type == Kind::Type::Text);
+        if (walkedHere && fieldsMet_++ % std::max(options_.parts, 1) != options_.part)
+            continue;
         QStringList texts;
         QString good;
         if (limits && options_.numbers) {
@@ -232,8 +278,14 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyF
                 texts.removeAll(QStringLiteral("66,9 m2"));
             if (limits->negative)
                 texts.removeAll(QStringLiteral("-5"));
+            if (options_.localeDependentOnly)
+                texts.removeIf([](const QString& t) {
+                    static const QRegularExpression bare(QStringLiteral("^-?\\d+[.,]\\d+$"));
+                    return !bare.match(t).hasMatch();
+                });
             texts << good;
-        } else if (!limits && options_.texts && f.kind && f.kind->type == Kind::Type::Text) {
+        } else if (!limits && options_.texts && !options_.localeDependentOnly && f.kind
+                   && f.kind->type == Kind::Type::Text) {
             texts = badTexts(f.kind->maxLength);
             // A line that takes no more than the file holds cuts a longer
             // text as it is typed, where the person sees it.
@@ -253,7 +305,10 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyF
         own.ownText = ownText;
         steps.push_back(own);
         for (const QString& t : texts) {
-            Step typed{f.name, t, t == good && !good.isEmpty(), 0};
+            // Good is what the field's kind reads as one figure, not what
+            // the walk meant the text for: "99999999999" is a figure in a
+            // field that takes so many digits.
+            Step typed{f.name, t, limits ? numinput::read(t, *limits).ok() : t == good && !good.isEmpty(), 0};
             typed.ownText = ownText;
             steps.push_back(typed);
         }
@@ -279,6 +334,8 @@ void Walk::walk(const FoundWindow& found)
         options_.backToExample();
 
     std::vector<Road> roads;
+    // The order the roads are taken in for each text.
+    std::vector<std::size_t> order;
     std::size_t next = 0;
     std::size_t road = 0;
     for (int opening = 0; !prepared || next < steps.size(); ++opening) {
@@ -316,20 +373,33 @@ void Walk::walk(const FoundWindow& found)
                     roads.push_back({RoadKind::CloseBox, {}, {}, -1});
                     roads.push_back({RoadKind::Escape, {}, {}, -1});
                 }
+                order.resize(roads.size());
+                std::iota(order.begin(), order.end(), std::size_t(0));
+                closesWindow_.assign(roads.size(), false);
             }
             QPointer<QWidget> here = &window;
             const QString fieldAtOpening = next < steps.size() ? steps[next].field : QString();
+            bool first = true;
             // Another field gets a window opened anew: what was typed into
             // the last one and left there must not reach the next road.
             while (here && here->isVisible() && next < steps.size() && !changed_
                    && steps[next].field == fieldAtOpening) {
                 Step s = steps[next];
-                s.road = road;
+                s.road = order[road];
+                if (!step(window, found, s, roads, first))
+                    break;
+                first = false;
                 if (++road == roads.size()) {
                     road = 0;
+                    // Each road taken alone has shown which of them close
+                    // the window: the others first, so that a window opened
+                    // for a text serves every road that leaves it open
+                    // before the first that closes it.
+                    if (steps[next].field.isEmpty())
+                        std::stable_partition(order.begin(), order.end(),
+                                              [&](std::size_t r) { return !closesWindow_[r]; });
                     ++next;
                 }
-                step(window, found, s, roads);
             }
         });
         if (changed_) {
@@ -386,7 +456,8 @@ bool Walk::takeRoad(QWidget& window, const Road& road, bool* cancel)
     return false;
 }
 
-void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const std::vector<Road>& roads)
+bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const std::vector<Road>& roads,
+                bool firstInOpening)
 {
     if (s.field.isEmpty()) {
         mesgo::ScriptedDialogs dialogs;
@@ -396,7 +467,9 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         filedialogs::Scripted files;
         const HeldState before = options_.state();
         bool taken = false;
+        QPointer<QWidget> here = &window;
         runClosingWhatOpens([&]() { taken = takeRoad(window, roads[s.road], nullptr); });
+        closesWindow_[s.road] = !here || !here->isVisible();
         const HeldState after = options_.state();
         if (taken && !(after == before)) {
             changesByItself_[s.road] = after;
@@ -404,7 +477,7 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             notWalked_ << QStringLiteral("%1: %2 mení údaje aj bez písania, zmeny po nej sa porovnávajú s tým")
                               .arg(found.road.join(QStringLiteral(" › ")), roads[s.road].name());
         }
-        return;
+        return true;
     }
     std::vector<Field> fields = fieldsOf(window);
     Field* field = findField(fields, s.field);
@@ -412,7 +485,7 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     const QString where = found.road.join(QStringLiteral(" › "));
     if (!field || !field->widget) {
         notWalked_ << QStringLiteral("%1 › %2: pole sa nenašlo").arg(where, s.field);
-        return;
+        return true;
     }
     QPointer<QWidget> fieldWidgetAtStart = field->widget;
     runClosingWhatOpens([&]() {
@@ -423,7 +496,21 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
         if (s.road == 0 && s.typed == badFigures().front())
             notWalked_ << QStringLiteral("%1 › %2: pole nie je prístupné").arg(where, s.field);
-        return;
+        return true;
+    }
+    // A window reused from the step before is judged as one just opened
+    // only while it shows what it showed then: a road that left it on
+    // another record, page or wizard step, or a command that took what
+    // was typed (its fields now hold it as their own, and typing it again
+    // is no typing), gets the step a window opened anew.
+    if (firstInOpening) {
+        asOpened_ = windowShows(window, s.field);
+    } else {
+        QString nowInField = shownText(*field, {});
+        if (QAbstractItemView* view = field->grid())
+            nowInField = editableCell(*view, field->column).data(Qt::EditRole).toString();
+        if ((nowInField != s.ownText && !mesgo::holdsTypedWork(&window)) || windowShows(window, s.field) != asOpened_)
+            return false;
     }
 
     mesgo::ScriptedDialogs dialogs;
@@ -463,8 +550,10 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         }
     });
     if (!typed) {
-        notWalked_ << QStringLiteral("%1 › %2: bunka sa nedá otvoriť").arg(where, s.field);
-        return;
+        const QString note = QStringLiteral("%1 › %2: bunka sa nedá otvoriť").arg(where, s.field);
+        if (!notWalked_.contains(note))
+            notWalked_ << note;
+        return true;
     }
     QPointer<QWidget> here = &window;
     QPointer<QWidget> fieldWidget = field->widget;
@@ -484,7 +573,7 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     QPersistentModelIndex wasCell = cell;
     runClosingWhatOpens([&]() { taken = takeRoad(window, road, &cancel); });
     if (!taken)
-        return;
+        return true;
     ++roads_;
     const HeldState after = options_.state();
     const bool changed = !(after == before);
@@ -513,7 +602,7 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             changesByOwnText_[ownKey] = after;
         if (changed)
             changed_ = true;
-        return;
+        return true;
     }
     // What the road leaves the program holding with the field's own text,
     // or with nothing typed: the window's own doing.
@@ -617,6 +706,7 @@ void Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         checkStored(where, s.field, judged, road.name(), limits, before, after, find);
     if (changed)
         changed_ = true;
+    return true;
 }
 
 void Walk::checkStored(const QString& where, const QString& field, const QString& judged, const QString& roadName,

@@ -55,6 +55,16 @@ struct WalkOptions {
     // cannot hold.
     bool numbers = true;
     bool texts = false;
+    // Only the figures whose reading hinges on the desktop's locale (a bare
+    // figure with a decimal comma or point: "1.250", one decimal too many)
+    // and the good figure: the others ("-5", "", a letter after a figure,
+    // the text fields' texts) are refused alike on every desktop, and the
+    // walk on the Slovak desktop takes them.
+    bool localeDependentOnly = false;
+    // Only every `parts`-th field, from the `part`-th on, counted over
+    // every window walked (a long walk cut into tests run side by side).
+    int parts = 1;
+    int part = 0;
 };
 
 class Walk {
@@ -78,7 +88,10 @@ public:
 private:
     struct Road;
     struct Step;
-    void step(QWidget& window, const FoundWindow& found, const Step& step, const std::vector<Road>& roads);
+    // False when the window opened earlier is no longer as it opened (see
+    // stillAsOpened): the step is taken again in the window opened anew.
+    bool step(QWidget& window, const FoundWindow& found, const Step& step, const std::vector<Road>& roads,
+              bool firstInOpening);
     // The fields of the window, or only those named.
     std::vector<Step> stepsFor(QWidget& window, const QStringList& onlyFields);
     static bool takeRoad(QWidget& window, const Road& road, bool* cancel);
@@ -96,10 +109,18 @@ private:
     int roads_ = 0;
     int fields_ = 0;
     bool changed_ = false;
+    // The fields met so far, walked or left to another part.
+    int fieldsMet_ = 0;
+    // What the window showed, the walked field aside, as the first step of
+    // its opening was about to type: a window reused for the next step
+    // must still show it.
+    QString asOpened_;
     // The roads of the window being walked that change what the program
     // holds with nothing typed.
     // What each such road leaves the program holding.
     std::map<std::size_t, HeldState> changesByItself_;
+    // The roads of the window being walked that closed it, taken alone.
+    std::vector<bool> closesWindow_;
     // What a road leaves the program holding with a field's own text
     // typed again, by field and road.
     std::map<std::pair<QString, std::size_t>, HeldState> changesByOwnText_;
