@@ -271,6 +271,73 @@ TEST_P(WalkJudgments, AWindowWhoseCommandTookTheTypingIsOpenedAnewForTheNextRoad
     EXPECT_EQ(countFindings(walk, QStringLiteral("neuložilo ani sa nepýtalo")), 0);
 }
 
+// A window that answers for its own closing and asks nothing: what its
+// field holds as it closes is kept for its next opening, or dropped.
+QString keptText;
+
+class ClosingWindow : public QDialog {
+public:
+    explicit ClosingWindow(bool keeps) : keeps_(keeps)
+    {
+        mesgo::guardsItsOwnClosing(this);
+        setObjectName(QStringLiteral("ClosingWindow"));
+        setWindowTitle(QStringLiteral("Okno, ktoré si pamätá"));
+        field_ = new mesgo::TNumberField(this);
+        field_->setObjectName(QStringLiteral("Pocet"));
+        field_->setLimits(QStringLiteral("Počet osôb"), numinput::wholeNumber(3));
+        field_->setText(keptText);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(field_);
+    }
+    void reject() override
+    {
+        if (keeps_)
+            keptText = field_->text();
+        QDialog::reject();
+    }
+
+private:
+    bool keeps_;
+    mesgo::TNumberField* field_;
+};
+
+Walk walkOverClosing(bool keeps)
+{
+    keptText.clear();
+    FoundWindow w;
+    w.road = {QStringLiteral("okno, ktoré si pamätá")};
+    w.objectName = QStringLiteral("ClosingWindow");
+    w.className = QStringLiteral("ClosingWindow");
+    w.open = [keeps](const Work& work) {
+        return runOpening(
+            [keeps]() {
+                ClosingWindow dialog(keeps);
+                dialog.exec();
+            },
+            work);
+    };
+    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    WalkOptions options;
+    options.state = []() { return HeldState{}; };
+    options.backToExample = []() {};
+    Walk walk(options);
+    walk.walk(w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    return walk;
+}
+
+TEST_P(WalkJudgments, AFigureTheWindowKeepsForItsNextOpeningIsNotDropped)
+{
+    const Walk walk = walkOverClosing(true);
+    EXPECT_EQ(countFindings(walk, QStringLiteral("neuložilo ani sa nepýtalo")), 0);
+}
+
+TEST_P(WalkJudgments, AFigureAWindowClosesOverUnaskedIsDropped)
+{
+    const Walk walk = walkOverClosing(false);
+    EXPECT_GT(countFindings(walk, QStringLiteral("neuložilo ani sa nepýtalo")), 0);
+}
+
 YPX_IN_BOTH_LOCALES(WalkJudgments);
 
 } // namespace

@@ -113,6 +113,44 @@ QLineEdit* openEditor(QAbstractItemView& view)
     return nullptr;
 }
 
+// The first editable cell of the column, from the current row on, that
+// opens for typing when clicked and F2 pressed (its editor closed again by
+// Esc); invalid when none of the first few does.
+QModelIndex probeOpenableCell(QAbstractItemView& view, int column)
+{
+    QAbstractItemModel* model = view.model();
+    const int rows = model->rowCount(view.rootIndex());
+    const int current = view.currentIndex().isValid() ? view.currentIndex().row() : 0;
+    QPointer<QAbstractItemView> v = &view;
+    for (int i = 0, tried = 0; i < rows && tried < 8 && v; ++i) {
+        const QModelIndex index = model->index((current + i) % rows, column, view.rootIndex());
+        if (!model->flags(index).testFlag(Qt::ItemIsEditable))
+            continue;
+        ++tried;
+        view.scrollTo(index);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
+        if (!v)
+            break;
+        view.setCurrentIndex(index);
+        QTest::keyClick(&view, Qt::Key_F2);
+        letEventsRun();
+        if (QLineEdit* editor = v ? openEditor(view) : nullptr) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+            letEventsRun();
+            return index;
+        }
+    }
+    return {};
+}
+
+// The cell the probe found in that row, else the first editable one.
+QModelIndex openableCell(QAbstractItemView& view, int column, int row)
+{
+    if (row >= 0 && row < view.model()->rowCount(view.rootIndex()))
+        return view.model()->index(row, column, view.rootIndex());
+    return editableCell(view, column);
+}
+
 // The shown text holds the typed figure, written with its places perhaps
 // ("140,5" as "140,5000").
 bool sameFigure(QString shown, QString typed)
@@ -150,16 +188,17 @@ QString shownText(const Field& field, const QModelIndex& cell)
 // What the window shows besides the field walked: the other fields'
 // texts, which page and row is chosen, what is ticked. A road that leaves
 // the window showing another record, page or step changes it.
-QString windowShows(QWidget& window, const QString& walked)
+QString windowShows(QWidget& window, const QString& walked, const QWidget* walkedWidget)
 {
     QStringList parts;
     for (const Field& f : fieldsOf(window)) {
         if (f.name == walked || !f.widget)
             continue;
         QString text;
+        // The walked grid's current cell is where the walk types.
         if (QAbstractItemView* view = f.grid())
             text = QStringLiteral("%1/%2").arg(view->model() ? view->model()->rowCount(view->rootIndex()) : -1)
-                       .arg(view->currentIndex().row());
+                       .arg(view == walkedWidget ? -2 : view->currentIndex().row());
         else
             text = shownText(f, {});
         parts << QStringLiteral("%1=%2%3%4").arg(f.name, QLatin1String(f.widget->isVisible() ? "v" : "h"),
@@ -178,7 +217,8 @@ QString windowShows(QWidget& window, const QString& walked)
             parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(check->isChecked());
         else if (auto* list = qobject_cast<QComboBox*>(w))
             parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(list->currentIndex());
-        else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !qobject_cast<QHeaderView*>(view))
+        else if (auto* view = qobject_cast<QAbstractItemView*>(w);
+                 view && view != walkedWidget && !qobject_cast<QHeaderView*>(view))
             parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(view->currentIndex().row());
     }
     return parts.join(QLatin1Char('\n'));
@@ -298,8 +338,14 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyF
         // The field's own text typed again first: what a road changes
         // then is the window's own doing, not the typing's.
         QString ownText = shownText(f, {});
-        if (QAbstractItemView* view = f.grid())
-            ownText = editableCell(*view, f.column).data(Qt::EditRole).toString();
+        if (QAbstractItemView* view = f.grid()) {
+            // The cell that opens for typing (a row whose cell the window
+            // refuses to open, a price linked to a constant, passed over).
+            QModelIndex cell;
+            runClosingWhatOpens([&]() { cell = probeOpenableCell(*view, f.column); });
+            cellRows_[f.name] = cell.isValid() ? cell.row() : -1;
+            ownText = openableCell(*view, f.column, cellRows_[f.name]).data(Qt::EditRole).toString();
+        }
         Step own{f.name, ownText, false, 0};
         own.own = true;
         own.ownText = ownText;
@@ -327,6 +373,10 @@ void Walk::walk(const FoundWindow& found)
     bool prepared = false;
     changesByItself_.clear();
     changesByOwnText_.clear();
+    cellRows_.clear();
+    if (keptForNextOpening_)
+        findings_.push_back(keptForNextOpening_->finding);
+    keptForNextOpening_.reset();
     // Each window from the example as it opened: a window before may have
     // left the program in another state without changing its data (the
     // start panel of "Nový" turns the data commands off).
@@ -341,6 +391,7 @@ void Walk::walk(const FoundWindow& found)
     for (int opening = 0; !prepared || next < steps.size(); ++opening) {
         const std::size_t before = next * 1000 + road;
         const bool opened = found.open([&](QWidget& window) {
+            checkKept(window);
             if (!prepared) {
                 prepared = true;
                 steps = stepsFor(window, found.onlyFields);
@@ -408,11 +459,34 @@ void Walk::walk(const FoundWindow& found)
         }
         if (prepared && steps.empty())
             return;
+        // The last road closed the window over a good figure: opened once
+        // more to see whether it keeps it.
+        if (next >= steps.size() && keptForNextOpening_ && !found.open([&](QWidget& window) { checkKept(window); }))
+            checkKept(found);
         if (!opened || next * 1000 + road == before) {
             notWalked_ << QStringLiteral("%1: okno sa znovu neotvorilo").arg(found.road.join(QStringLiteral(" › ")));
             return;
         }
     }
+}
+
+void Walk::checkKept(QWidget& window)
+{
+    if (!keptForNextOpening_)
+        return;
+    const Kept kept = *keptForNextOpening_;
+    keptForNextOpening_.reset();
+    std::vector<Field> fields = fieldsOf(window);
+    const Field* f = findField(fields, kept.finding.field);
+    if (!f || !f->widget || !sameFigure(shownText(*f, {}), kept.judged))
+        findings_.push_back(kept.finding);
+}
+
+void Walk::checkKept(const FoundWindow&)
+{
+    if (keptForNextOpening_)
+        findings_.push_back(keptForNextOpening_->finding);
+    keptForNextOpening_.reset();
 }
 
 bool Walk::takeRoad(QWidget& window, const Road& road, bool* cancel)
@@ -504,12 +578,12 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     // was typed (its fields now hold it as their own, and typing it again
     // is no typing), gets the step a window opened anew.
     if (firstInOpening) {
-        asOpened_ = windowShows(window, s.field);
+        asOpened_ = windowShows(window, s.field, field->widget);
     } else {
         QString nowInField = shownText(*field, {});
         if (QAbstractItemView* view = field->grid())
-            nowInField = editableCell(*view, field->column).data(Qt::EditRole).toString();
-        if ((nowInField != s.ownText && !mesgo::holdsTypedWork(&window)) || windowShows(window, s.field) != asOpened_)
+            nowInField = openableCell(*view, field->column, cellRows_[s.field]).data(Qt::EditRole).toString();
+        if ((nowInField != s.ownText && !mesgo::holdsTypedWork(&window)) || windowShows(window, s.field, field->widget) != asOpened_)
             return false;
     }
 
@@ -527,7 +601,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     bool typed = true;
     runClosingWhatOpens([&]() {
         if (QAbstractItemView* view = field->grid()) {
-            cell = editableCell(*view, field->column);
+            cell = openableCell(*view, field->column, cellRows_[s.field]);
             if (!cell.isValid()) {
                 typed = false;
                 return;
@@ -680,7 +754,18 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
                 find(QStringLiteral("pole ukazuje „%1“ namiesto napísaného, bez slova").arg(shown));
         }
     } else if (good && !changed && !asked && !cancel && !open) {
-        find(QStringLiteral("okno sa zavrelo, napísané číslo sa neuložilo ani sa nepýtalo"));
+        // Dropped unless the window keeps it for its next opening (the
+        // new owner's pages keep their texts when closed unadded): told at
+        // that opening, by what the field shows then.
+        if (!field->grid() && !found.main) {
+            keptForNextOpening_ = Kept{{where, s.field, s.typed, road.name(),
+                                        QStringLiteral("okno sa zavrelo, napísané číslo sa neuložilo ani sa nepýtalo, "
+                                                       "ani ho okno neukazuje pri ďalšom otvorení (")
+                                            + told + QLatin1Char(')')},
+                                       judged};
+        } else {
+            find(QStringLiteral("okno sa zavrelo, napísané číslo sa neuložilo ani sa nepýtalo"));
+        }
     } else if (good && !changed && !asked && open && road.kind == RoadKind::Page && pageBefore >= 0) {
         // Another page of a button group chosen (another medium, another
         // month): back on the page it was typed on, the figure is still

@@ -95,6 +95,16 @@ private:
     // The fields of the window, or only those named.
     std::vector<Step> stepsFor(QWidget& window, const QStringList& onlyFields);
     static bool takeRoad(QWidget& window, const Road& road, bool* cancel);
+    // A good figure left by closing, neither stored nor asked about: a
+    // finding unless the window opened again shows it in its field (it
+    // keeps its texts for the next opening); without that opening, one.
+    struct Kept {
+        Finding finding;
+        QString judged;
+    };
+    std::optional<Kept> keptForNextOpening_;
+    void checkKept(QWidget& window);
+    void checkKept(const FoundWindow& notOpened);
     // A good figure or text stored: what changed holds that figure (the
     // data file's number, the text), else the finding or the note.
     void checkStored(const QString& where, const QString& field, const QString& judged, const QString& roadName,
@@ -119,6 +129,8 @@ private:
     // holds with nothing typed.
     // What each such road leaves the program holding.
     std::map<std::size_t, HeldState> changesByItself_;
+    // The row of each grid column's cell that opens for typing.
+    std::map<QString, int> cellRows_;
     // The roads of the window being walked that closed it, taken alone.
     std::vector<bool> closesWindow_;
     // What a road leaves the program holding with a field's own text
