@@ -22,8 +22,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -201,19 +199,14 @@ QString windowShows(QWidget& window, const QString& walked, const QWidget* walke
                        .arg(view == walkedWidget ? -2 : view->currentIndex().row());
         else
             text = shownText(f, {});
-        parts << QStringLiteral("%1=%2%3%4").arg(f.name, QLatin1String(f.widget->isVisible() ? "v" : "h"),
-                                                 QLatin1String(f.widget->isEnabled() ? "e" : "d"), text);
+        parts << QStringLiteral("%1=%2%3").arg(f.name, QLatin1String(f.widget->isEnabled() ? "e" : "d"), text);
     }
+    // Which page or tab shows is left out: the walk brings the field's own
+    // forward as a person goes back to it.
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (w->window() != &window || w->objectName().isEmpty())
             continue;
-        if (auto* group = qobject_cast<TButtonGroup*>(w))
-            parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(group->itemIndex());
-        else if (auto* stack = qobject_cast<QStackedWidget*>(w))
-            parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(stack->currentIndex());
-        else if (auto* tabs = qobject_cast<QTabWidget*>(w))
-            parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(tabs->currentIndex());
-        else if (auto* check = qobject_cast<QAbstractButton*>(w); check && check->isCheckable())
+        if (auto* check = qobject_cast<QAbstractButton*>(w); check && check->isCheckable())
             parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(check->isChecked());
         else if (auto* list = qobject_cast<QComboBox*>(w))
             parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(list->currentIndex());
@@ -221,6 +214,8 @@ QString windowShows(QWidget& window, const QString& walked, const QWidget* walke
                  view && view != walkedWidget && !qobject_cast<QHeaderView*>(view))
             parts << QStringLiteral("%1:%2").arg(w->objectName()).arg(view->currentIndex().row());
     }
+    // A page made anew puts its widgets elsewhere in the tree.
+    parts.sort();
     return parts.join(QLatin1Char('\n'));
 }
 
