@@ -36,10 +36,10 @@ const std::vector<Shard>& shards()
     static const std::vector<Shard> all = cutIntoParts({
         {"Subor", {"Súbor"}},
         {"Upravy", {"Úpravy", "Nápoveda", "panel"}},
-        {"Evidencia", {"Evidencia"}},
+        {"Evidencia", {"Evidencia"}, {}, false, 2},
         {"Financie", {"Financie"}, {"Financie › Databanking", "Financie › Vyúčtovanie"}},
         {"Vyuctovanie", {"Financie › Vyúčtovanie"}},
-        {"Banka", {"Financie › Databanking"}, {}, true},
+        {"Banka", {"Financie › Databanking"}, {}, true, 3},
         {"Spotreba", {"Spotreba"}},
         {"Nastavenie", {"Nastavenie"}},
         {"Tlacidla", {"tlačidlá", "PopupMenu1", "PopupMenu2", "ImportMenu", "ExportMenu"}},

@@ -90,6 +90,14 @@ std::optional<numinput::Limits> numberLimits(const Field& field)
     return std::nullopt;
 }
 
+// A text longer than the data file holds is pasted, as a person brings
+// in one so long, rather than typed key by key: the same text reaches the
+// field, for a tenth of the walk's time.
+bool isPasted(const QString& text)
+{
+    return text.size() > 64;
+}
+
 // The first editable row of the cell's column from the current row on.
 QModelIndex editableCell(QAbstractItemView& view, int column)
 {
@@ -611,7 +619,14 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
                 return;
             }
             editor->selectAll();
-            fixtures::typeText(editor, s.typed);
+            if (isPasted(s.typed))
+                fixtures::pasteText(editor, s.typed);
+            else
+                fixtures::typeText(editor, s.typed);
+        } else if (isPasted(s.typed)) {
+            QTest::mouseClick(field->typedInto(), Qt::LeftButton);
+            QTest::keyClick(field->typedInto(), Qt::Key_A, Qt::ControlModifier);
+            fixtures::pasteText(field->typedInto(), s.typed);
         } else if (s.typed.isEmpty()) {
             fixtures::clickEmptyAndType(field->typedInto(), s.typed);
         } else {
