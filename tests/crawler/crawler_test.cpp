@@ -46,6 +46,7 @@ TEST_P(Crawler, EveryFieldDeclaresItsKind)
 TEST_P(Crawler, DISABLED_TypedFiguresAreStoredAsTypedOrRefusedAloudAndNeverDropped)
 {
     const auto crawl = this->crawl();
+    std::cout << listing(*crawl).toStdString() << std::endl;
     Walk walk(walkOptions());
     for (const auto& w : crawl->windows())
         walk.walk(*w);
