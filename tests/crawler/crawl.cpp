@@ -213,8 +213,89 @@ bool readsNothingTyped(const QObject& command)
     return false;
 }
 
+QString ButtonId::step() const
+{
+    if (optionItem < 0)
+        return name;
+    return QStringLiteral("voľba %1 v %2 › %3").arg(optionItem + 1).arg(option, name);
+}
+
+namespace {
+
+void clickOption(TButtonGroup& group, int index)
+{
+    const QPoint at = group.itemRect(index).center();
+    QTest::mousePress(&group, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&group, Qt::LeftButton, Qt::NoModifier, at);
+    letEventsRun();
+}
+
+// The window's widgets shown now.
+std::set<QWidget*> shownIn(QWidget& window)
+{
+    std::set<QWidget*> shown;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->isVisible())
+            shown.insert(w);
+    return shown;
+}
+
+} // namespace
+
+std::vector<ButtonId> optionCommands(QWidget& window)
+{
+    std::vector<ButtonId> ids;
+    QPointer<QWidget> here = &window;
+    for (TButtonGroup* group : window.findChildren<TButtonGroup*>()) {
+        if (group->window() != &window || !group->isVisible() || !group->isEnabled() || group->objectName().isEmpty())
+            continue;
+        QPointer<TButtonGroup> g = group;
+        const int chosen = group->itemIndex();
+        const std::set<QWidget*> before = shownIn(window);
+        std::vector<int> options;
+        bool pages = false;
+        for (int i = 0; i < group->items().size() && here && g && !pages; ++i) {
+            if (i == chosen)
+                continue;
+            runClosingWhatOpens([&]() { clickOption(*g, i); });
+            if (!here || !g)
+                return ids;
+            // A group that shows another page is the window's pages, not
+            // an option of its commands.
+            pages = shownIn(window) != before;
+            options.push_back(i);
+        }
+        if (g && chosen >= 0 && g->itemIndex() != chosen)
+            runClosingWhatOpens([&]() { clickOption(*g, chosen); });
+        if (pages || !here)
+            continue;
+        std::map<QString, int> seen;
+        std::vector<ButtonId> buttons;
+        for (QAbstractButton* b : commandButtons(window)) {
+            const QString name = buttonName(*b);
+            const int nth = seen[name]++;
+            if (b->isVisible() && !isCancel(b->text(), b->objectName()) && !readsNothingTyped(*b))
+                buttons.push_back({name, nth, false});
+        }
+        for (int i : options)
+            for (ButtonId b : buttons) {
+                b.option = group->objectName();
+                b.optionItem = i;
+                ids.push_back(b);
+            }
+    }
+    return ids;
+}
+
 bool giveCommand(QWidget& window, const ButtonId& id, bool* cancel)
 {
+    if (id.optionItem >= 0) {
+        auto* group = window.findChild<TButtonGroup*>(id.option);
+        if (!group || !group->isVisible() || !group->isEnabled() || id.optionItem >= group->items().size())
+            return false;
+        if (group->itemIndex() != id.optionItem)
+            clickOption(*group, id.optionItem);
+    }
     if (id.rowDoubleClick) {
         if (cancel)
             *cancel = false;
@@ -578,6 +659,9 @@ void Crawl::crawl(const Opener& first, const Opener& again, const QStringList& r
                 windows_.push_back(std::move(found));
                 buttons = buttonIds(window);
                 follow = depth < options_.depth;
+                if (follow)
+                    for (const ButtonId& id : optionCommands(window))
+                        buttons.push_back(id);
             }
             QPointer<QWidget> here = &window;
             while (follow && next < buttons.size() && here && here->isVisible()) {
@@ -601,7 +685,7 @@ void Crawl::crawl(const Opener& first, const Opener& again, const QStringList& r
                                       : !button || !button->isVisible() || !button->isEnabled())
                     continue;
                 const QStringList inner =
-                    road + QStringList{id.rowDoubleClick ? QStringLiteral("dvojklik v %1").arg(id.name) : id.name};
+                    road + QStringList{id.rowDoubleClick ? QStringLiteral("dvojklik v %1").arg(id.name) : id.step()};
                 if (const Skip* s = id.rowDoubleClick ? nullptr
                                     : id.action       ? skipFor(action->objectName(), action->text())
                                                       : skipFor(button->objectName(), button->text())) {

@@ -125,7 +125,18 @@ struct ButtonId {
     // A double-click on the first row of the list or grid of that name
     // (the row's own command: an entry opened for correction).
     bool rowDoubleClick = false;
+    // An option chosen first: the item of the button group of that name
+    // (the billing options' "Vytvoriť nové vyúčtovania" before
+    // "Sprievodca"); -1: none.
+    QString option = {};
+    int optionItem = -1;
+    // "ButtonOK" or "voľba 2 v MoznSelect › ButtonOK".
+    QString step() const;
 };
+// The window's commands given after another item of a button group that
+// only chooses what they do (one that shows no other page): each such
+// item with each command button.
+std::vector<ButtonId> optionCommands(QWidget& window);
 QAbstractButton* findButton(QWidget& window, const ButtonId& id);
 QAction* findAction(QWidget& window, const ButtonId& id);
 // The window's buttons, then its menus' items, then a double-click on the
