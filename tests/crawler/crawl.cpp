@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -375,16 +377,37 @@ void reach(QWidget& window, QWidget* field)
     }
     if (there())
         return;
-    for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
-        if (box->window() != &window || !box->isVisible() || !box->isEnabled())
-            continue;
-        clickButton(*box);
-        if (there())
-            return;
-        // Nothing shown by it: as it was.
-        if (w && box->isVisible() && box->isEnabled())
-            clickButton(*box);
-    }
+    // A check box that turns the field on (the settings' "proxy" before
+    // its port), tried again on the page a row of a list brought forward.
+    // Clicked on its box: a wide check box's middle may lie past its text,
+    // where a click ticks nothing.
+    auto tick = [&](QCheckBox& box) {
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect mark = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        if (QApplication::activeWindow() != &window) {
+            window.activateWindow();
+            (void)QTest::qWaitForWindowActive(&window, 200);
+        }
+        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, mark.isValid() ? mark.center() : QPoint(6, box.height() / 2));
+        letEventsRun();
+    };
+    auto tickBoxes = [&]() {
+        for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+            if (!w || box->window() != &window || !box->isVisible() || !box->isEnabled())
+                continue;
+            QPointer<QCheckBox> b = box;
+            tick(*box);
+            if (there())
+                return true;
+            // Nothing shown by it: as it was.
+            if (w && b && b->isVisible() && b->isEnabled())
+                tick(*b);
+        }
+        return false;
+    };
+    if (tickBoxes())
+        return;
     for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
         if (option->window() != &window || !option->isVisible() || !option->isEnabled() || option->isChecked())
             continue;
@@ -402,6 +425,9 @@ void reach(QWidget& window, QWidget* field)
             view->scrollTo(index);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
             letEventsRun();
+            // The field shown but greyed: a box on this page turns it on.
+            if (w && f && f->isVisible() && !f->isEnabled() && tickBoxes())
+                return;
         }
         if (there())
             return;
