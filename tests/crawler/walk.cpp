@@ -377,6 +377,7 @@ void Walk::walk(const FoundWindow& found)
     changesByItself_.clear();
     changesByOwnText_.clear();
     cellRows_.clear();
+    unreachable_.clear();
     if (keptForNextOpening_)
         findings_.push_back(keptForNextOpening_->finding);
     keptForNextOpening_.reset();
@@ -564,6 +565,10 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         notWalked_ << QStringLiteral("%1 › %2: pole sa nenašlo").arg(where, s.field);
         return true;
     }
+    // A field out of reach in a window just opened stays out of reach:
+    // not sought again at each of its steps.
+    if (unreachable_.count(s.field))
+        return true;
     QPointer<QWidget> fieldWidgetAtStart = field->widget;
     runClosingWhatOpens([&]() {
         prepareWindow(window);
@@ -571,8 +576,10 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             reach(window, fieldWidgetAtStart);
     });
     if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
-        if (s.road == 0 && s.typed == badFigures().front())
+        if (firstInOpening) {
+            unreachable_.insert(s.field);
             notWalked_ << QStringLiteral("%1 › %2: pole nie je prístupné").arg(where, s.field);
+        }
         return true;
     }
     // A window reused from the step before is judged as one just opened
