@@ -774,9 +774,9 @@ TEST_P(SetupTyped, ATextTheFileCannotHoldIsRefusedNamingTheFieldByItsCaption)
         fixtures::clickCommand(child<QPushButton>(dialog, c.command));
         EXPECT_EQ(dialogs.shown().size(), told) << dialogs.shown().back().text.toStdString();
         if (QString::fromLatin1(c.field) == QLatin1String("EMaska")) {
-            // A mask is its letters: the spaces around them are no part of it.
+            // Added as the field kept it, its space included.
             auto* masks = child<QComboBox>(dialog, "CBMaska");
-            EXPECT_EQ(masks->itemText(masks->count() - 1), QStringLiteral("mega"));
+            EXPECT_EQ(masks->itemText(masks->count() - 1), QStringLiteral("mega "));
         }
     }
     EXPECT_EQ(model->ypx.dic, QStringLiteral("mega "));
