@@ -160,6 +160,8 @@ TEST_P(PaymentInput, ASymbolOrNoteTheListCannotHoldIsRefusedNamingItsField)
     auto window = openOn(2);
     TFrPlatba* page = window->domesticPage();
     const std::pair<const char*, QString> fields[] = {
+        {"Predcislo", QStringLiteral("Predčíslo účtu")},
+        {"Cislo", QStringLiteral("Číslo účtu")},
         {"CBKonstS", QStringLiteral("Konštantný symbol")},
         {"VariabS", QStringLiteral("Variabilný symbol")},
         {"SpecS", QStringLiteral("Špecifický symbol")},
@@ -183,12 +185,14 @@ TEST_P(PaymentInput, ASymbolOrNoteTheListCannotHoldIsRefusedNamingItsField)
                                    .arg(caption));
         retype(*page, name, QStringLiteral("mega 7"));
     }
+    retype(*page, "Predcislo", QStringLiteral("19"));
     retype(*page, "Cislo", QStringLiteral("2611223344"));
     retype(*page, "Suma", QStringLiteral("10"));
     const std::size_t shown = dialogs.shown().size();
     click(*page, "BtObnov");
     EXPECT_EQ(dialogs.shown().size(), shown) << lastShown().toStdString();
     ASSERT_EQ(requestsTo(kDomestic).size(), 1);
+    EXPECT_EQ(requestsTo(kDomestic).last().queryValue(QStringLiteral("pu_predcislo")), QStringLiteral("19"));
     for (const char* key : {"ks", "vs", "ss", "poznamka"})
         EXPECT_EQ(requestsTo(kDomestic).last().queryValue(QLatin1String(key)), QStringLiteral("mega 7")) << key;
 }
