@@ -86,7 +86,10 @@ void declareKind(QWidget* field, const FieldKind& kind)
         kindsFor(field)->own = kind;
 }
 
-std::optional<FieldKind> declaredKind(const QWidget* field)
+namespace {
+
+// The kind as said, without the name its labels give it.
+std::optional<FieldKind> saidKind(const QWidget* field)
 {
     if (const TDeclaredKinds* kinds = kindsOf(field); kinds && kinds->own)
         return kinds->own;
@@ -100,39 +103,71 @@ std::optional<FieldKind> declaredKind(const QWidget* field)
     return std::nullopt;
 }
 
+// The widget a person names: the line a combo box or a spin box types into
+// is that box.
+const QWidget* namedWidget(const QWidget* field)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(field)) {
+        QWidget* box = line->parentWidget();
+        if (qobject_cast<QComboBox*>(box) || qobject_cast<QAbstractSpinBox*>(box))
+            return box;
+    }
+    return field;
+}
+
+// A name said by code that knew no other: the field's object name.
+bool saysNoName(const QWidget* field, const QString& name)
+{
+    return name.isEmpty() || name == field->objectName() || name == namedWidget(field)->objectName();
+}
+
+QString labelText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The text of the label that names the field in its window: a label whose
+// buddy it is, else its form row's label.
+QString labelName(const QWidget* field)
+{
+    const QWidget* named = namedWidget(field);
+    for (const QLabel* label : named->window()->findChildren<QLabel*>())
+        if (label->buddy() == named || label->buddy() == field)
+            return labelText(label->text());
+    // A form's row labels its field without being its buddy.
+    for (const QFormLayout* form : named->window()->findChildren<QFormLayout*>())
+        if (auto* label = qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(named))))
+            return labelText(label->text());
+    return {};
+}
+
+} // namespace
+
+std::optional<FieldKind> declaredKind(const QWidget* field)
+{
+    std::optional<FieldKind> kind = saidKind(field);
+    // A text field held for the file before its window labelled it was
+    // named by its object name: it is named as its refusals name it, by its
+    // label, so that whoever reads the kind looks for the name a person
+    // reads in them.
+    if (kind && kind->type == FieldKind::Type::Text && saysNoName(field, kind->name))
+        if (const QString label = labelName(field); !label.isEmpty())
+            kind->name = label;
+    return kind;
+}
+
 QString fieldName(const QWidget* field)
 {
     if (!field)
         return {};
-    // The line a combo box or a spin box types into is named as that box.
-    const QWidget* named = field;
-    if (auto* line = qobject_cast<const QLineEdit*>(field)) {
-        QWidget* box = line->parentWidget();
-        if (qobject_cast<QComboBox*>(box) || qobject_cast<QAbstractSpinBox*>(box))
-            named = box;
-    }
-    if (const std::optional<FieldKind> kind = declaredKind(field);
-        kind && !kind->name.isEmpty() && kind->name != field->objectName() && kind->name != named->objectName())
+    if (const std::optional<FieldKind> kind = saidKind(field); kind && !saysNoName(field, kind->name))
         return kind->name;
-    for (const QLabel* label : named->window()->findChildren<QLabel*>())
-        if (label->buddy() == named || label->buddy() == field) {
-            QString text = label->text();
-            text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-            text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-            text = text.trimmed();
-            while (text.endsWith(QLatin1Char(':')))
-                text.chop(1);
-            return text.trimmed();
-        }
-    // A form's row labels its field without being its buddy.
-    for (const QFormLayout* form : named->window()->findChildren<QFormLayout*>())
-        if (auto* label = qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(named)))) {
-            QString text = label->text().remove(QLatin1Char('&')).trimmed();
-            while (text.endsWith(QLatin1Char(':')))
-                text.chop(1);
-            return text.trimmed();
-        }
-    return {};
+    return labelName(field);
 }
 
 namespace {

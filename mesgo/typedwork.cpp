@@ -207,15 +207,22 @@ QString closeOverTypedWorkQuestion()
 
 bool holdsTypedWork(const QWidget* window)
 {
-    if (!window)
+    // A widget inside a window holds none of its own: its window does.
+    return window && window->isWindow() && holdsTypedWorkIn(window);
+}
+
+bool holdsTypedWorkIn(const QWidget* part)
+{
+    if (!part)
         return false;
-    for (const QLineEdit* line : window->findChildren<QLineEdit*>())
+    const QWidget* window = part->window();
+    for (const QLineEdit* line : part->findChildren<QLineEdit*>())
         if (const TTypedLine* typed = TTypedLine::of(line); typed && ownField(line, window) && typed->holdsTyped())
             return true;
-    for (const QAbstractSpinBox* box : window->findChildren<QAbstractSpinBox*>())
+    for (const QAbstractSpinBox* box : part->findChildren<QAbstractSpinBox*>())
         if (const TTypedSpin* typed = TTypedSpin::of(box); typed && ownField(box, window) && typed->holdsTyped())
             return true;
-    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+    for (const QAbstractItemView* view : part->findChildren<QAbstractItemView*>())
         if (const TTypedCells* cells = TTypedCells::of(view); cells && ownField(view, window) && cells->holdsTyped())
             return true;
     return false;

@@ -34,6 +34,9 @@ QString closeOverTypedWorkQuestion();
 
 // `window` (a top-level window) holds typed work not yet taken.
 bool holdsTypedWork(const QWidget* window);
+// The same of one part of its window (a page), for a window whose own
+// closing question asks about what that part holds.
+bool holdsTypedWorkIn(const QWidget* part);
 
 // What follows typed work, used by the application object: `widget` was
 // shown (a line is followed from then on); a person's key, click or wheel

@@ -362,7 +362,11 @@ QWidget* TFAddDel::buildEntryFields()
     g->addLayout(when, 0, 1, 1, 3);
     g->addWidget(plain(QStringLiteral("Doklad číslo"), box), 1, 0);
     g->addWidget(CisloDok, 1, 1, 1, 3);
-    g->addWidget(plain(QStringLiteral("Popis"), box), 2, 0);
+    // The label names the field in its refusals: "Popis" is also its
+    // object name, which names no field a person reads.
+    QLabel* popisLabel = plain(QStringLiteral("Popis"), box);
+    popisLabel->setBuddy(Popis);
+    g->addWidget(popisLabel, 2, 0);
     g->addWidget(Popis, 2, 1, 1, 3);
     g->addWidget(plain(QStringLiteral("Suma"), box), 3, 0);
     g->addWidget(Suma, 3, 1);

@@ -4,11 +4,14 @@
 #include "mesgo/datefield.h"
 #include "mesgo/digitsfield.h"
 #include "mesgo/fieldkind.h"
+#include "mesgo/filetextfield.h"
 #include "mesgo/maskedfield.h"
 #include "mesgo/numbercelldelegate.h"
 #include "mesgo/numberfield.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -84,6 +87,46 @@ TEST(FieldKind, ATextFieldTakesNoMoreThanItsDeclaredLength)
     ASSERT_TRUE(inner);
     ASSERT_TRUE(mesgo::declaredKind(inner));
     EXPECT_EQ(mesgo::declaredKind(inner)->name, QStringLiteral("Mesiace"));
+}
+
+// A text field held for the file before its window labels it says only its
+// object name; its kind is then named as its refusals name it, by its label,
+// whichever was said first.
+TEST(FieldKind, ATextFieldNamedOnlyByItsObjectNameIsNamedByItsLabel)
+{
+    QWidget window;
+    auto* form = new QFormLayout(&window);
+    auto* dic = new QLineEdit(&window);
+    dic->setObjectName(QStringLiteral("EDic"));
+    mesgo::holdFileText(dic);
+    EXPECT_EQ(mesgo::declaredKind(dic)->name, QStringLiteral("EDic")) << "no label names it yet";
+    auto* label = new QLabel(QStringLiteral("&DIČ:"), &window);
+    label->setBuddy(dic);
+    EXPECT_EQ(mesgo::declaredKind(dic)->name, QStringLiteral("DIČ"));
+    EXPECT_EQ(mesgo::fieldName(dic), QStringLiteral("DIČ"));
+
+    // A name said equal to the object name is no name a person reads either.
+    auto* popis = new QLineEdit(&window);
+    popis->setObjectName(QStringLiteral("Popis"));
+    mesgo::declareKind(popis, mesgo::textKind(QStringLiteral("Popis")));
+    form->addRow(QStringLiteral("Opis:"), popis);
+    EXPECT_EQ(mesgo::declaredKind(popis)->name, QStringLiteral("Opis"));
+    EXPECT_EQ(mesgo::fieldName(popis), QStringLiteral("Opis"));
+
+    // A name of its own holds over the label's.
+    auto* note = new QLineEdit(&window);
+    note->setObjectName(QStringLiteral("Poznamka"));
+    mesgo::declareKind(note, mesgo::textKind(QStringLiteral("Správa pre prijímateľa")));
+    mesgo::holdFileText(note);
+    form->addRow(QStringLiteral("Správa:"), note);
+    EXPECT_EQ(mesgo::declaredKind(note)->name, QStringLiteral("Správa pre prijímateľa"));
+
+    // A figure keeps the name it was given: its messages say that one.
+    auto* count = new QLineEdit(&window);
+    count->setObjectName(QStringLiteral("Pocet"));
+    mesgo::declareKind(count, mesgo::numberKind(QStringLiteral("Pocet"), numinput::wholeNumber(2)));
+    form->addRow(QStringLiteral("Počet:"), count);
+    EXPECT_EQ(mesgo::declaredKind(count)->name, QStringLiteral("Pocet"));
 }
 
 TEST(FieldKind, AGridColumnIsReadFromTheViewOrFromTheDelegateThatEditsIt)

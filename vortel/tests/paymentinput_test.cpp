@@ -21,6 +21,7 @@
 #include "common/ui/buttongroup.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,6 +150,51 @@ TEST_P(PaymentInput, TheDomesticAmountIsReadAsTypedOrRefusedBeforeAnythingIsSent
     }
     // A refusal sent nothing at all, not even the choice of the account.
     EXPECT_EQ(requestsTo(kSelect).size(), requestsTo(kDomestic).size());
+}
+
+// The symbols and the note for the payee are texts of the offline list: a
+// text it cannot hold is refused as it is typed, naming the field by its
+// caption, and what the field kept is what goes to the bank.
+TEST_P(PaymentInput, ASymbolOrNoteTheListCannotHoldIsRefusedNamingItsField)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    const std::pair<const char*, QString> fields[] = {
+        {"Predcislo", QStringLiteral("Predčíslo účtu")},
+        {"Cislo", QStringLiteral("Číslo účtu")},
+        {"CBKonstS", QStringLiteral("Konštantný symbol")},
+        {"VariabS", QStringLiteral("Variabilný symbol")},
+        {"SpecS", QStringLiteral("Špecifický symbol")},
+        {"Poznamka", QStringLiteral("Správa pre prijímateľa")},
+    };
+    for (const auto& [name, caption] : fields) {
+        SCOPED_TRACE(name);
+        std::size_t shown = dialogs.shown().size();
+        QLineEdit* field = retype(*page, name, QStringLiteral("Ωmega ø"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > shown; }));
+        EXPECT_EQ(field->text(), QStringLiteral("mega "));
+        for (std::size_t i = shown; i < dialogs.shown().size(); ++i)
+            EXPECT_TRUE(dialogs.shown()[i].text.contains(QStringLiteral("Pole „%1“ ").arg(caption)))
+                << dialogs.shown()[i].text.toStdString();
+        shown = dialogs.shown().size();
+        retype(*page, name, QString(256, u'a'));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > shown; }));
+        EXPECT_EQ(field->text(), QString(255, u'a'));
+        EXPECT_EQ(lastShown(), QStringLiteral("Do poľa „%1“ sa zmestí najviac 255 znakov – viac ich súbor neuloží. "
+                                              "Dlhší text pole neprijalo.")
+                                   .arg(caption));
+        retype(*page, name, QStringLiteral("mega 7"));
+    }
+    retype(*page, "Predcislo", QStringLiteral("19"));
+    retype(*page, "Cislo", QStringLiteral("2611223344"));
+    retype(*page, "Suma", QStringLiteral("10"));
+    const std::size_t shown = dialogs.shown().size();
+    click(*page, "BtObnov");
+    EXPECT_EQ(dialogs.shown().size(), shown) << lastShown().toStdString();
+    ASSERT_EQ(requestsTo(kDomestic).size(), 1);
+    EXPECT_EQ(requestsTo(kDomestic).last().queryValue(QStringLiteral("pu_predcislo")), QStringLiteral("19"));
+    for (const char* key : {"ks", "vs", "ss", "poznamka"})
+        EXPECT_EQ(requestsTo(kDomestic).last().queryValue(QLatin1String(key)), QStringLiteral("mega 7")) << key;
 }
 
 TEST_P(PaymentInput, TheOfflineListTakesNoAmountWhosePointMayGroupThousands)
@@ -494,6 +540,37 @@ TEST_P(PaymentInput, ADomesticPaymentWaitingForItsCodeIsNotDroppedWithoutAQuesti
     click(*window, "ButtonStorno");
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(dialogs.shown().size(), shown);
+}
+
+// An order typed and neither sent nor added to a list is typed work: the
+// close box asks before it is dropped, Enter keeping the window with it; a
+// text refused aloud leaves what the field kept, which is asked about too.
+TEST_P(PaymentInput, ADomesticOrderTypedAndNotSentIsNotDroppedWithoutAQuestion)
+{
+    for (const QString& typed : {QStringLiteral("0308"), QStringLiteral("Ωmega ø")}) {
+        SCOPED_TRACE(typed.toStdString());
+        auto window = openOn(2);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        auto* symbol = child<QLineEdit>(*window->domesticPage(), "CBKonstS");
+        QTest::mouseClick(symbol, Qt::LeftButton);
+        typeText(symbol, typed);
+        const QString kept = symbol->text();
+        ASSERT_FALSE(kept.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return typed == kept || !dialogs.shown().empty(); }));
+        const std::size_t shown = dialogs.shown().size();
+        dialogs.answer(mesgo::kNo);
+        window->close();
+        ASSERT_EQ(dialogs.shown().size(), shown + 1);
+        EXPECT_EQ(dialogs.shown().back().text, mesgo::closeOverTypedWorkQuestion());
+        ASSERT_TRUE(dialogs.shown().back().enter.has_value());
+        EXPECT_EQ(*dialogs.shown().back().enter, mesgo::DefaultAnswer::No);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(symbol->text(), kept);
+        dialogs.answer(mesgo::kYes);
+        window->close();
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 TEST_P(PaymentInput, AfterTheLogoutAPaymentThatWaitedForItsCodeIsNoLongerAskedAbout)

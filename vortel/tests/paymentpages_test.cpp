@@ -498,7 +498,8 @@ TEST_P(PaymentPages, ANoteLongerThanWhatIsSentIsToldAndNotTaken)
     EXPECT_EQ(note->text(), typed);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.shown().empty(); }, 5000));
     EXPECT_EQ(dialogs.shown()[0].text,
-              QStringLiteral("Do poľa sa zmestí najviac 255 znakov – viac ich súbor neuloží. Dlhší text pole neprijalo."));
+              QStringLiteral("Do poľa „Správa pre prijímateľa“ sa zmestí najviac 255 znakov – viac ich súbor neuloží. "
+                             "Dlhší text pole neprijalo."));
     note->selectAll();
     fixtures::pasteText(note, longNote.left(255));
     EXPECT_EQ(note->text(), longNote.left(255));

@@ -26,6 +26,7 @@
 #include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/settling.h"
+#include "mesgo/typedwork.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -655,6 +656,11 @@ bool TFBanking::mayDropPayments()
     else if (loggedIn_
              && (frPlatba_->certifyButton()->isEnabled() || frHrCertif_->certifyButton()->isEnabled() || pendingOrder_))
         text = waitingPaymentQuestion();
+    // This window's closing asks its own questions, in place of the
+    // program's question about typed work: an order typed and neither sent
+    // nor added to a list is asked about too, Enter keeping it.
+    else if (mesgo::holdsTypedWorkIn(frPlatba_))
+        text = mesgo::closeOverTypedWorkQuestion();
     return text.isEmpty()
            || MyMessage(kCaption, text, mesgo::kWarningQuestion, mesgo::DefaultAnswer::No) == mesgo::kYes;
 }

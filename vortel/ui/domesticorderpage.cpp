@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vortel {
 
 namespace {
@@ -72,6 +74,14 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     suma_->setPattern(QStringLiteral("0.00"));
     mena_ = formList(this, "Mena", domesticCurrencies());
     poznamka_ = formEdit(this, "Poznamka");
+    // Their captions stand beside them in the grid, no labels of their own:
+    // a text refused is refused naming the field by its caption (the
+    // account's two parts by their place in it).
+    for (const auto& [text, name] :
+         {std::pair{predcislo_, QStringLiteral("Predčíslo účtu")}, {cislo_, QStringLiteral("Číslo účtu")},
+          {cbKonstS_, QStringLiteral("Konštantný symbol")}, {variabS_, QStringLiteral("Variabilný symbol")},
+          {specS_, QStringLiteral("Špecifický symbol")}, {poznamka_, QStringLiteral("Správa pre prijímateľa")}})
+        mesgo::declareKind(text, mesgo::textKind(name));
     // What the page holds is also what the offline list keeps.
     for (QLineEdit* text : {predcislo_, cislo_, cbKonstS_, variabS_, specS_, poznamka_})
         mesgo::holdFileText(text);

@@ -75,18 +75,22 @@ TFrYPXSetup6::TFrYPXSetup6(QWidget* parent) : TSetupPage(parent)
 
 void TFrYPXSetup6::updateButtons()
 {
-    const QString mask = eMaska_->text().trimmed();
-    button2_->setEnabled(!mask.isEmpty() && cbMaska_->findText(mask, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0);
+    const QString mask = eMaska_->text();
+    button2_->setEnabled(!mask.trimmed().isEmpty()
+                         && cbMaska_->findText(mask, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0);
     button1_->setEnabled(cbMaska_->currentIndex() >= 0);
 }
 
 void TFrYPXSetup6::Button2Click()
 {
-    const QString mask = eMaska_->text().trimmed();
-    if (mask.isEmpty() || cbMaska_->findText(mask, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
+    // A mask is added as it was typed: each of its positions stands for a
+    // position of the symbol, so a space cut off would shift or shorten it.
+    // A blank one is no mask.
+    const QString mask = eMaska_->text();
+    if (mask.trimmed().isEmpty() || cbMaska_->findText(mask, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
         return;
     const int chosen = cbMaska_->currentIndex();
-    cbMaska_->addItem(mask.left(255));
+    cbMaska_->addItem(mask);
     cbMaska_->setCurrentIndex(chosen);
     eMaska_->clear();
     Q_EMIT changed();

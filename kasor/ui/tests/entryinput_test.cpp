@@ -275,7 +275,7 @@ TEST_P(EntryInput, TheVoucherAndTheDescriptionTakeOnlyWhatTheJournalFileHolds)
     fixtures::pasteText(popis, QString(256, u'x'));
     EXPECT_EQ(popis->text(), QString());
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs.shown().size() == 2; }));
-    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Do poľa sa zmestí najviac 255 znakov")));
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(QStringLiteral("Do poľa „Popis“ sa zmestí najviac 255 znakov")));
     typeAndLeave(popis, QStringLiteral("Záloha „marec“ – 中"));
     EXPECT_EQ(popis->text(), QStringLiteral("Záloha „marec“ – "));
     EXPECT_EQ(dialogs.shown().size(), 3u);
@@ -298,6 +298,25 @@ TEST_P(EntryInput, TheVoucherAndTheDescriptionTakeOnlyWhatTheJournalFileHolds)
         if (value.id == kDoklad || value.id == kPopis)
             texts << value.text;
     EXPECT_EQ(texts, QStringList({QStringLiteral("P-1"), QStringLiteral("Záloha „marec“ – ")}));
+}
+
+// A description typed key by key that the journal cannot hold is refused
+// naming the field by its label, and the field keeps what it took.
+TEST_P(EntryInput, ADescriptionRefusedAsItIsTypedNamesItsField)
+{
+    TFAddDel& d = open();
+    auto* popis = namedChild<QLineEdit>(d, "Popis");
+    typeAndLeave(popis, QStringLiteral("Ωmega ø"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.shown().empty(); }));
+    EXPECT_EQ(popis->text(), QStringLiteral("mega "));
+    for (const mesgo::ShownDialog& shown : dialogs.shown())
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("Pole „Popis“ "))) << shown.text.toStdString();
+    const std::size_t before = dialogs.shown().size();
+    typeAndLeave(popis, QString(256, u'a'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > before; }));
+    EXPECT_EQ(popis->text(), QString(255, u'a'));
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Do poľa „Popis“ sa zmestí najviac 255 znakov – viac ich "
+                                                          "súbor neuloží. Dlhší text pole neprijalo."));
 }
 
 TEST_P(EntryInput, AnAmountThatIsNoAmountLeavesACorrectedSplitAsItWas)

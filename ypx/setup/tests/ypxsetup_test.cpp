@@ -16,6 +16,7 @@
 #include "common/time/clock.h"
 #include "common/ui/buttongroup.h"
 #include "ypx/app/logform.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
@@ -45,6 +46,7 @@
 #include "common/text/numfmt.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -721,6 +723,64 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
     EXPECT_EQ(y.rok, 2024);
     asked = typeAndApply(dialog, "RokPlatn", QStringLiteral("2062"), {mesgo::kYes});
     EXPECT_EQ(y.rok, 2062);
+}
+
+// A text the data file cannot hold, typed key by key into a text field of
+// the settings, is refused as it is typed naming the field by its caption,
+// the name the field's kind says; "OK" then stores what the field kept.
+TEST_P(SetupTyped, ATextTheFileCannotHoldIsRefusedNamingTheFieldByItsCaption)
+{
+    struct TextCase {
+        const char* field;
+        const char* page;
+        const char* caption;
+        // What takes the field's text: "OK", or "Pridať masku" for a mask,
+        // which alone gives "OK" nothing to apply.
+        const char* command;
+    };
+    const TextCase cases[] = {{"EDic", "FrYPXSetup21", "DIČ", "ButtonOK"},
+                              {"EMaska", "FrYPXSetup61", "Nová maska", "Button2"},
+                              {"DBMeno", "FrYPXSetup61", "Prihlasovacie meno", "ButtonOK"}};
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString caption = QString::fromUtf8(c.caption);
+        TYpxSetup dialog(main);
+        dialog.FormShow();
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        child<QStackedWidget>(dialog, "Frames")->setCurrentWidget(child<QWidget>(dialog, c.page));
+        auto* field = child<QLineEdit>(dialog, c.field);
+        const std::optional<mesgo::FieldKind> kind = mesgo::declaredKind(field);
+        ASSERT_TRUE(kind.has_value());
+        EXPECT_EQ(kind->name, caption);
+
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickAndTypeOver(field, QString(256, u'a'));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().empty(); }));
+        EXPECT_EQ(dialogs.shown().back().text,
+                  QStringLiteral("Do poľa „%1“ sa zmestí najviac 255 znakov – viac ich súbor neuloží. "
+                                 "Dlhší text pole neprijalo.")
+                      .arg(caption));
+        EXPECT_EQ(field->text(), QString(255, u'a'));
+        const std::size_t before = dialogs.shown().size();
+        fixtures::clickAndTypeOver(field, QStringLiteral("Ωmega ø"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > before; }));
+        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
+            EXPECT_TRUE(dialogs.shown()[i].text.contains(QStringLiteral("Pole „%1“ ").arg(caption)))
+                << dialogs.shown()[i].text.toStdString();
+        EXPECT_EQ(field->text(), QStringLiteral("mega "));
+        const std::size_t told = dialogs.shown().size();
+        fixtures::clickCommand(child<QPushButton>(dialog, c.command));
+        EXPECT_EQ(dialogs.shown().size(), told) << dialogs.shown().back().text.toStdString();
+        if (QString::fromLatin1(c.field) == QLatin1String("EMaska")) {
+            // Added as the field kept it, its space included.
+            auto* masks = child<QComboBox>(dialog, "CBMaska");
+            EXPECT_EQ(masks->itemText(masks->count() - 1), QStringLiteral("mega "));
+        }
+    }
+    EXPECT_EQ(model->ypx.dic, QStringLiteral("mega "));
+    EXPECT_EQ(main.setup().dbMeno, QStringLiteral("mega "));
 }
 
 // After a refused year the first click on "Zatvoriť" closes the window:
