@@ -326,9 +326,11 @@ void TFEMeracov::connectHandlers()
     // being typed into is taken first.
     mesgo::addSettleStep(this, mesgo::commitOpenCell(this));
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
-    // reads nothing typed: closes, asking over work not applied
-    connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
-    mesgo::readsNothingTyped(ButtonStorno);
+    // Its question over work not applied stores what was typed on "Áno": it
+    // reads the grids, so the cell still open is taken first, and a refused
+    // one stays open with its text while nothing is stored or dropped (let
+    // through unsettled, it once stored the rest over a refused reading).
+    mesgo::command(this, ButtonStorno, [this]() { ButtonStornoClick(); });
     mesgo::command(this, BtDomMeracUse, [this]() { BtDomMeracUseClick(); });
     // reads nothing typed: opens the menu, whose commands settle
     connect(SBtMoznosti, &QPushButton::clicked, this, [this]() { SBtMoznostiClick(); });
@@ -547,7 +549,14 @@ void TFEMeracov::ButtonStornoClick()
 
 bool TFEMeracov::hasUnstoredEdits() const
 {
-    return ButtonOK->isEnabled() || BtDomMeracUse->isEnabled();
+    return ButtonOK->isEnabled() || BtDomMeracUse->isEnabled() || correctionToRecompute();
+}
+
+bool TFEMeracov::correctionToRecompute() const
+{
+    // A house correction target or a price typed offers "Prepočítať", which
+    // stores it: closing once dropped it unasked.
+    return !BtPrepocet->isHidden() && BtPrepocet->isEnabled();
 }
 
 bool TFEMeracov::mayDropEdits()
@@ -563,13 +572,18 @@ bool TFEMeracov::mayDropEdits()
                                        ButtonOKClick();
                                    if (BtDomMeracUse->isEnabled())
                                        BtDomMeracUseClick();
+                                   if (correctionToRecompute())
+                                       BtPrepocetClick();
                                    return !hasUnstoredEdits();
                                });
 }
 
 void TFEMeracov::reject()
 {
-    if (!mayDropEdits())
+    // The close box closes with a cell still open: what was typed there is
+    // taken first, so that it is asked about with the rest (a figure typed
+    // was once dropped unasked), and a refused cell keeps the window open.
+    if (!mesgo::settle(this) || !mayDropEdits())
         return;
     vodaEdit_->ClearStavy();
     vodaEdit_->ClearVyuct();
