@@ -206,6 +206,8 @@ void TFEMeracov::buildWindow()
     BtDomMeracUse = new QPushButton(QStringLiteral("Použiť"), Panel6);
     BtDomMeracUse->setObjectName(QStringLiteral("BtDomMeracUse"));
     BtDomMeracUse->hide();
+    // Enabled while house readings typed wait to be stored.
+    BtDomMeracUse->setEnabled(false);
     ButtonStorno = new QPushButton(QStringLiteral("Zatvoriť"), Panel6);
     ButtonStorno->setObjectName(QStringLiteral("ButtonStorno"));
     for (QPushButton* b : {SBtMoznosti, ButtonOK, BtPrepocet, BtDomMeracUse, ButtonStorno}) {
@@ -455,7 +457,15 @@ void TFEMeracov::SBtOnClick(int page)
         break;
     }
     case 4:
-        onTabDomShow();
+        // House readings typed and not yet stored are shown again as typed,
+        // still to be stored by "Použiť": filling the grids again from the
+        // data once dropped them without a question.
+        if (BtDomMeracUse->isEnabled()) {
+            ButtonOK->hide();
+            houseGridTyped();
+        } else {
+            onTabDomShow();
+        }
         pages->setCurrentWidget(FrFEMerac41);
         break;
     case 5:

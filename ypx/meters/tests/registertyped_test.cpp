@@ -18,6 +18,7 @@
 #include "common/model/datafile.h"
 #include "common/model/model.h"
 #include "mesgo/mesgo.h"
+#include "common/ui/buttongroup.h"
 #include <QTabWidget>
 #include <QTest>
 
@@ -272,6 +273,36 @@ TEST_P(RegisterTyped, ClosingOverATypedCorrectionTargetAsksAndEnterStoresIt)
     EXPECT_FALSE(window->isVisible());
     EXPECT_NE(registerDataFile(*model), before) << "the correction target was not stored";
     dialogs.answerBy({});
+}
+
+// A house reading typed, then another page chosen and the house meters
+// chosen again with the mouse: the reading typed is still there, still to
+// be stored by "Použiť" (the house grids were once filled again from the
+// data, dropping it without a question).
+TEST_P(RegisterTyped, AHouseReadingTypedOutlivesAVisitToAnotherPage)
+{
+    window->SBtOnClick(1);
+    window->BtSet1->setItemIndex(0);
+    const auto choosePage = [this](int item) {
+        QTest::mouseClick(window->BtSet1, Qt::LeftButton, {}, window->BtSet1->itemRect(item).center());
+        QApplication::processEvents();
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    choosePage(2);
+    ASSERT_TRUE(window->FrFEMerac41->isVisible());
+    TMeterGrid* grid = domSV();
+    const QByteArray before = registerDataFile(*model);
+    ASSERT_TRUE(fixtures::typeInCell(grid, 0, 3, QStringLiteral("140,5")));
+    const QString typed = grid->text(0, 3);
+    EXPECT_TRUE(window->BtDomMeracUse->isEnabled());
+    choosePage(0);
+    ASSERT_FALSE(window->FrFEMerac41->isVisible());
+    choosePage(2);
+    EXPECT_EQ(grid->text(0, 3), typed) << "the reading typed was dropped without a question";
+    EXPECT_TRUE(window->BtDomMeracUse->isVisible());
+    EXPECT_TRUE(window->BtDomMeracUse->isEnabled());
+    EXPECT_EQ(registerDataFile(*model), before);
 }
 
 YPX_IN_BOTH_LOCALES(RegisterTyped);
