@@ -30,6 +30,7 @@
 #include "ypx/app/mainformlink.h"
 #include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numbercelldelegate.h"
 #include "mesgo/settling.h"
 #include "mesgo/unstorededits.h"
 
@@ -309,6 +310,10 @@ void TFEMeracov::connectHandlers()
                        "údajov?"),
         [this] { return ButtonOK->isEnabled(); },
         [this] {
+            // A cell refused as the move left it is not in the grid: the
+            // rest stored without it once changed the data over it.
+            if (mesgo::holdsRefusedCell(this))
+                return false;
             ButtonOKClick();
             return !ButtonOK->isEnabled();
         }};
@@ -378,6 +383,8 @@ void TFEMeracov::connectHandlers()
                                          "pred výberom inej fakturačnej skupiny?"),
                           [this] { return BtDomMeracUse->isEnabled(); },
                           [this] {
+                              if (mesgo::holdsRefusedCell(this))
+                                  return false;
                               BtDomMeracUseClick();
                               return !BtDomMeracUse->isEnabled();
                           }},
@@ -577,6 +584,8 @@ bool TFEMeracov::mayDropEdits()
                                QStringLiteral("Zmeny v tabuľkách meračov ešte neboli uložené (Použiť). "
                                               "Uložiť ich pred zatvorením okna?"),
                                [this] {
+                                   if (mesgo::holdsRefusedCell(this))
+                                       return false;
                                    // Stored as "Použiť" stores them.
                                    if (ButtonOK->isEnabled())
                                        ButtonOKClick();

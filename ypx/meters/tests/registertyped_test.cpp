@@ -305,4 +305,33 @@ TEST_P(RegisterTyped, AHouseReadingTypedOutlivesAVisitToAnotherPage)
     EXPECT_EQ(registerDataFile(*model), before);
 }
 
+// A consumption refused in a flat's correction grid as another flat is
+// clicked in the owner list, and the question to store first answered as
+// Enter answers it: nothing is stored over the refused cell, the flat
+// stays, and the cell is open again with the text typed.
+TEST_P(RegisterTyped, AnotherFlatClickedOverARefusedCellStoresNothing)
+{
+    grids()[2].show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TMeterGrid* grid = window->FrFEMerac11->tabDouct;
+    const QByteArray before = registerDataFile(*model);
+    const int flat = window->ZozNaj->currentRow();
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    ASSERT_NE(fixtures::typeInOpenCell(grid, 0, 3, QStringLiteral("2,5x")), nullptr);
+    const QModelIndex other = window->ZozNaj->model()->index(flat + 1, 0);
+    QTest::mouseClick(window->ZozNaj->viewport(), Qt::LeftButton, {}, window->ZozNaj->visualRect(other).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->ZozNaj->currentRow() == flat; }, 1000))
+        << "another flat shown over the refused cell";
+    EXPECT_EQ(registerDataFile(*model), before) << "the data changed over a refused cell";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixtures::openCellEditor(grid) != nullptr; }, 1000))
+        << "the refused cell closed";
+    EXPECT_EQ(fixtures::openCellEditor(grid)->text(), QStringLiteral("2,5x"));
+    QTest::keyClick(fixtures::openCellEditor(grid), Qt::Key_Escape);
+    dialogs.answerBy({});
+}
+
 YPX_IN_BOTH_LOCALES(RegisterTyped);
