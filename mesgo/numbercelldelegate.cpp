@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr char kRefusedCellPending[] = "mesgoRefusedCellPending";
+
 // The cell an editor edits, kept on it as it is made.
 constexpr const char* kEditedCell = "mesgoEditedCell";
 
@@ -106,7 +108,12 @@ void TNumberCellDelegate::refuse(QWidget* editor, const QModelIndex& index, cons
         return;
     const QPointer<QWidget> open(editor);
     const QPersistentModelIndex cell(index);
+    // Until it is opened again, the cell is refused all the same: whatever
+    // runs meanwhile (a move to another record asking to store first) must
+    // not take the grid as holding nothing refused.
+    view->setProperty(kRefusedCellPending, true);
     QTimer::singleShot(0, view, [view, open, cell, typed] {
+        view->setProperty(kRefusedCellPending, false);
         if ((open && open->isVisible()) || !cell.isValid() || !view->isVisible() || !view->isEnabled())
             return;
         // A cell opened meanwhile (the person typing on elsewhere in the
@@ -121,6 +128,7 @@ void TNumberCellDelegate::refuse(QWidget* editor, const QModelIndex& index, cons
                 line->setText(typed);
                 line->selectAll();
                 line->setFocus();
+                line->setProperty(mesgo::kCellRefused, true);
                 mesgo::markRefused(line, true);
             }
     });
@@ -167,4 +175,18 @@ void TNumberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         return;
     }
     model->setData(index, typed, Qt::EditRole);
+}
+
+bool mesgo::holdsRefusedCell(const QWidget* window)
+{
+    if (!window)
+        return false;
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (view->property(kRefusedCellPending).toBool())
+            return true;
+        for (const QLineEdit* line : view->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible() && line->property(mesgo::kCellRefused).toBool())
+                return true;
+    }
+    return false;
 }

@@ -70,3 +70,12 @@ private:
 
     std::map<int, TCellNumber> columns_;
 };
+
+namespace mesgo {
+
+// A grid of `window` holds a cell whose text was refused: still open with
+// it, or about to be opened again with it. What would store the grids
+// then stores nothing: the grid does not hold what was typed.
+bool holdsRefusedCell(const QWidget* window);
+
+} // namespace mesgo

@@ -30,6 +30,7 @@
 #include "ypx/app/mainformlink.h"
 #include "mesgo/commandgate.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numbercelldelegate.h"
 #include "mesgo/settling.h"
 #include "mesgo/unstorededits.h"
 
@@ -206,6 +207,8 @@ void TFEMeracov::buildWindow()
     BtDomMeracUse = new QPushButton(QStringLiteral("Použiť"), Panel6);
     BtDomMeracUse->setObjectName(QStringLiteral("BtDomMeracUse"));
     BtDomMeracUse->hide();
+    // Enabled while house readings typed wait to be stored.
+    BtDomMeracUse->setEnabled(false);
     ButtonStorno = new QPushButton(QStringLiteral("Zatvoriť"), Panel6);
     ButtonStorno->setObjectName(QStringLiteral("ButtonStorno"));
     for (QPushButton* b : {SBtMoznosti, ButtonOK, BtPrepocet, BtDomMeracUse, ButtonStorno}) {
@@ -307,6 +310,10 @@ void TFEMeracov::connectHandlers()
                        "údajov?"),
         [this] { return ButtonOK->isEnabled(); },
         [this] {
+            // A cell refused as the move left it is not in the grid: the
+            // rest stored without it once changed the data over it.
+            if (mesgo::holdsRefusedCell(this))
+                return false;
             ButtonOKClick();
             return !ButtonOK->isEnabled();
         }};
@@ -326,9 +333,11 @@ void TFEMeracov::connectHandlers()
     // being typed into is taken first.
     mesgo::addSettleStep(this, mesgo::commitOpenCell(this));
     mesgo::command(this, ButtonOK, [this]() { ButtonOKClick(); });
-    // reads nothing typed: closes, asking over work not applied
-    connect(ButtonStorno, &QPushButton::clicked, this, [this]() { ButtonStornoClick(); });
-    mesgo::readsNothingTyped(ButtonStorno);
+    // Its question over work not applied stores what was typed on "Áno": it
+    // reads the grids, so the cell still open is taken first, and a refused
+    // one stays open with its text while nothing is stored or dropped (let
+    // through unsettled, it once stored the rest over a refused reading).
+    mesgo::command(this, ButtonStorno, [this]() { ButtonStornoClick(); });
     mesgo::command(this, BtDomMeracUse, [this]() { BtDomMeracUseClick(); });
     // reads nothing typed: opens the menu, whose commands settle
     connect(SBtMoznosti, &QPushButton::clicked, this, [this]() { SBtMoznostiClick(); });
@@ -374,6 +383,8 @@ void TFEMeracov::connectHandlers()
                                          "pred výberom inej fakturačnej skupiny?"),
                           [this] { return BtDomMeracUse->isEnabled(); },
                           [this] {
+                              if (mesgo::holdsRefusedCell(this))
+                                  return false;
                               BtDomMeracUseClick();
                               return !BtDomMeracUse->isEnabled();
                           }},
@@ -453,7 +464,15 @@ void TFEMeracov::SBtOnClick(int page)
         break;
     }
     case 4:
-        onTabDomShow();
+        // House readings typed and not yet stored are shown again as typed,
+        // still to be stored by "Použiť": filling the grids again from the
+        // data once dropped them without a question.
+        if (BtDomMeracUse->isEnabled()) {
+            ButtonOK->hide();
+            houseGridTyped();
+        } else {
+            onTabDomShow();
+        }
         pages->setCurrentWidget(FrFEMerac41);
         break;
     case 5:
@@ -547,7 +566,14 @@ void TFEMeracov::ButtonStornoClick()
 
 bool TFEMeracov::hasUnstoredEdits() const
 {
-    return ButtonOK->isEnabled() || BtDomMeracUse->isEnabled();
+    return ButtonOK->isEnabled() || BtDomMeracUse->isEnabled() || correctionToRecompute();
+}
+
+bool TFEMeracov::correctionToRecompute() const
+{
+    // A house correction target or a price typed offers "Prepočítať", which
+    // stores it: closing once dropped it unasked.
+    return !BtPrepocet->isHidden() && BtPrepocet->isEnabled();
 }
 
 bool TFEMeracov::mayDropEdits()
@@ -558,18 +584,25 @@ bool TFEMeracov::mayDropEdits()
                                QStringLiteral("Zmeny v tabuľkách meračov ešte neboli uložené (Použiť). "
                                               "Uložiť ich pred zatvorením okna?"),
                                [this] {
+                                   if (mesgo::holdsRefusedCell(this))
+                                       return false;
                                    // Stored as "Použiť" stores them.
                                    if (ButtonOK->isEnabled())
                                        ButtonOKClick();
                                    if (BtDomMeracUse->isEnabled())
                                        BtDomMeracUseClick();
+                                   if (correctionToRecompute())
+                                       BtPrepocetClick();
                                    return !hasUnstoredEdits();
                                });
 }
 
 void TFEMeracov::reject()
 {
-    if (!mayDropEdits())
+    // The close box closes with a cell still open: what was typed there is
+    // taken first, so that it is asked about with the rest (a figure typed
+    // was once dropped unasked), and a refused cell keeps the window open.
+    if (!mesgo::settle(this) || !mayDropEdits())
         return;
     vodaEdit_->ClearStavy();
     vodaEdit_->ClearVyuct();

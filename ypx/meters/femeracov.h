@@ -70,6 +70,7 @@ public:
     void ButtonStornoClick();
     // Edits typed into the grids and not yet stored by a "Použiť".
     bool hasUnstoredEdits() const;
+    bool correctionToRecompute() const;
     // "Použiť" of the house meters.
     void BtDomMeracUseClick();
 

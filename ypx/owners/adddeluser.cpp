@@ -8,6 +8,7 @@
 #include "common/ui/dbgloger.h"
 #include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/filetextfield.h"
 #include "mesgo/mesgo.h"
 #include "ypx/owners/frnewnaj2.h"
@@ -68,6 +69,10 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     NumBytu = ownerfigures::field(this, QStringLiteral("NumBytu"), QStringLiteral("Číslo bytu"),
                                   ownerfigures::changedFlat());
     NumBytu->setValue(1);
+    // It only chooses the flat whose owner is moved out, set again at every
+    // showing: a flat typed and the window closed leaves nothing unstored
+    // (Esc once asked about it, the close box did not).
+    mesgo::declareChoosesWhatIsShown(NumBytu);
     DateChange = new mesgo::TDateField(this);
     DateChange->setObjectName(QStringLiteral("DateChange"));
     OrigNaj = listCombo(this, QStringLiteral("OrigNaj"), {});

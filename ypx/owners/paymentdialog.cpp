@@ -158,6 +158,9 @@ void TPlatby::buildWindow()
     flatLimits.empty = 0.0;
     ENumBytu = ownerfigures::field(body, QStringLiteral("ENumBytu"), QStringLiteral("Byt č."), flatLimits, 255);
     ENumBytu->setMinimumWidth(70);
+    // It only chooses whose payment the window shows: a flat typed and the
+    // window closed leaves nothing of the association's data unstored.
+    mesgo::declareChoosesWhatIsShown(ENumBytu);
     CBMeno = new QComboBox(body);
     CBMeno->setObjectName(QStringLiteral("CBMeno"));
     CBMeno->setMinimumWidth(240);
@@ -281,6 +284,11 @@ void TPlatby::connectControls()
     // reads nothing typed: the main window's overview of the owner selected there
     connect(BtPrehlad, &QPushButton::clicked, this, &TPlatby::BtPrehladClick);
     connect(SelNext, &QToolButton::clicked, this, &TPlatby::SelNextClick); // reads nothing typed: shows the form anew
+    // Neither records what was typed: a purpose typed before them is still
+    // to be recorded, and closing over it afterwards asks (they once counted
+    // as the command that took it, and the close box dropped it unasked).
+    mesgo::readsNothingTyped(BtPrehlad);
+    mesgo::readsNothingTyped(SelNext);
     connect(CBOpakDate, &QCheckBox::toggled, this, &TPlatby::CBOpakDateClick);
     connect(CBClose, &QCheckBox::toggled, this, &TPlatby::CBOpakDateClick);
     connect(Komentar, &QComboBox::currentTextChanged, this, &TPlatby::KomentarChange);

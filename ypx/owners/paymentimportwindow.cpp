@@ -121,8 +121,9 @@ BankNames bankNames(int bankType)
 
 TImportPenvo::TImportPenvo(TMainFormLink& main, QWidget* parent) : QDialog(parent), main_(main)
 {
-    // Its reject() or done() asks its own "store before closing?".
-    mesgo::guardsItsOwnClosing(this);
+    // Its done() asks nothing before closing (it only lets the reading
+    // go): the closing asks about a purpose typed and not added, which the
+    // close box once dropped unasked while the window said it guarded it.
     setObjectName(kOwner);
     setWindowTitle(QStringLiteral("Import platieb"));
     setModal(true);
@@ -216,6 +217,10 @@ void TImportPenvo::buildWindow()
     ENumBytu->setMinimumWidth(60);
     // Read as the flat looked for when the lookup runs and when "Použiť" takes it.
     mesgo::declareKind(ENumBytu, mesgo::numberKind(QStringLiteral("Byt č."), ownerfigures::flatOrEntrance()));
+    // It only chooses whose payment the turnover shown would be: a flat
+    // typed and the window closed leaves nothing of the association's data
+    // unstored.
+    mesgo::declareChoosesWhatIsShown(ENumBytu);
     CBMeno = new QComboBox(assign);
     CBMeno->setObjectName(QStringLiteral("CBMeno"));
     CBMeno->setMinimumWidth(220);

@@ -12,7 +12,13 @@
 #include "testsupport/widgets/desktoplocale.h"
 #include "ypx/meters/waterrecompute.h"
 
+#include <QBuffer>
 #include <QLineEdit>
+#include "ravel/datafilewriter.h"
+#include "common/model/datafile.h"
+#include "common/model/model.h"
+#include "mesgo/mesgo.h"
+#include "common/ui/buttongroup.h"
 #include <QTabWidget>
 #include <QTest>
 
@@ -165,6 +171,167 @@ TEST_P(RegisterTyped, AFigureIsRefusedWhereItIsTypedNamingItsColumn)
         QApplication::processEvents();
         EXPECT_EQ(grid->text(0, c.column), held);
     }
+}
+
+namespace {
+
+// The association's data as the data file holds it.
+QByteArray registerDataFile(YpxModel& model)
+{
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    ravel::writeDataFile(written, model.bundle(), model.ypx);
+    return written.data();
+}
+
+} // namespace
+
+// A reading refused in the house meters' grid (the cell still open with its
+// text), then "Zatvoriť" clicked and its "store before closing?" answered
+// as Enter answers it: nothing is stored while the refused text stays, and
+// the window stays open showing it.
+TEST_P(RegisterTyped, ClosingOverARefusedReadingStoresNothing)
+{
+    for (const char* typed : {"2,5x", "-5", "1.250"}) {
+        SCOPED_TRACE(typed);
+        grids()[4].show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        TMeterGrid* grid = domSV();
+        const QString held = grid->text(0, 3);
+        const QByteArray before = registerDataFile(*model);
+        dialogs.answerBy([](const mesgo::ShownDialog& d) {
+            return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+        });
+        ASSERT_NE(fixtures::typeInOpenCell(grid, 0, 3, QString::fromUtf8(typed)), nullptr);
+        QTest::mouseClick(window->ButtonStorno, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(registerDataFile(*model), before) << "the data changed over a refused reading";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(grid->text(0, 3), held);
+        QLineEdit* open = fixtures::openCellEditor(grid);
+        ASSERT_NE(open, nullptr) << "the refused cell closed";
+        EXPECT_EQ(open->text(), QString::fromUtf8(typed));
+        QTest::keyClick(open, Qt::Key_Escape);
+        QApplication::processEvents();
+        dialogs.answerBy({});
+    }
+}
+
+// A consumption refused in a flat's correction grid, then "Použiť" clicked
+// with the mouse: the refusal is told, naming the column, the cell stays
+// open with the text typed, and nothing is stored.
+TEST_P(RegisterTyped, UsingOverARefusedCorrectionTellsAndStoresNothing)
+{
+    for (const char* typed : {"2,5x", "1.250", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        grids()[3].show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        TMeterGrid* grid = window->FrFEMerac21->tabDouct;
+        const QString held = grid->text(0, 3);
+        const QByteArray before = registerDataFile(*model);
+        const std::size_t told = dialogs.shown().size();
+        ASSERT_NE(fixtures::typeInOpenCell(grid, 0, 3, QString::fromUtf8(typed)), nullptr);
+        QTest::mouseClick(window->ButtonOK, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(dialogs.shown().size(), told) << "the refused text was dropped without a word";
+        EXPECT_TRUE(dialogs.shown()[told].text.startsWith(QStringLiteral("„%1“ v poli „Spotreba“").arg(QString::fromUtf8(typed))))
+            << dialogs.shown()[told].text.toStdString();
+        EXPECT_EQ(registerDataFile(*model), before);
+        EXPECT_EQ(grid->text(0, 3), held);
+        QLineEdit* open = fixtures::openCellEditor(grid);
+        ASSERT_NE(open, nullptr) << "the refused cell closed";
+        EXPECT_EQ(open->text(), QString::fromUtf8(typed));
+        QTest::keyClick(open, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+}
+
+// A correction target typed in the house correction grid and the window
+// closed by its close box with the cell still open: the closing asks
+// whether to store it first, and Enter's answer stores it as "Prepočítať"
+// does.
+TEST_P(RegisterTyped, ClosingOverATypedCorrectionTargetAsksAndEnterStoresIt)
+{
+    grids()[6].show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TMeterGrid* grid = window->FrFEMerac41->MeracDomKor;
+    const QByteArray before = registerDataFile(*model);
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    ASSERT_NE(fixtures::typeInOpenCell(grid, 0, 4, QStringLiteral("12,5")), nullptr);
+    const std::size_t told = dialogs.shown().size();
+    window->close();
+    QApplication::processEvents();
+    ASSERT_GT(dialogs.shown().size(), told) << "a figure typed was dropped without a question";
+    EXPECT_EQ(dialogs.shown()[told].text, QStringLiteral("Zmeny v tabuľkách meračov ešte neboli uložené (Použiť). "
+                                                         "Uložiť ich pred zatvorením okna?"));
+    EXPECT_EQ(dialogs.shown()[told].enter, mesgo::DefaultAnswer::Yes);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_NE(registerDataFile(*model), before) << "the correction target was not stored";
+    dialogs.answerBy({});
+}
+
+// A house reading typed, then another page chosen and the house meters
+// chosen again with the mouse: the reading typed is still there, still to
+// be stored by "Použiť" (the house grids were once filled again from the
+// data, dropping it without a question).
+TEST_P(RegisterTyped, AHouseReadingTypedOutlivesAVisitToAnotherPage)
+{
+    window->SBtOnClick(1);
+    window->BtSet1->setItemIndex(0);
+    const auto choosePage = [this](int item) {
+        QTest::mouseClick(window->BtSet1, Qt::LeftButton, {}, window->BtSet1->itemRect(item).center());
+        QApplication::processEvents();
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    choosePage(2);
+    ASSERT_TRUE(window->FrFEMerac41->isVisible());
+    TMeterGrid* grid = domSV();
+    const QByteArray before = registerDataFile(*model);
+    ASSERT_TRUE(fixtures::typeInCell(grid, 0, 3, QStringLiteral("140,5")));
+    const QString typed = grid->text(0, 3);
+    EXPECT_TRUE(window->BtDomMeracUse->isEnabled());
+    choosePage(0);
+    ASSERT_FALSE(window->FrFEMerac41->isVisible());
+    choosePage(2);
+    EXPECT_EQ(grid->text(0, 3), typed) << "the reading typed was dropped without a question";
+    EXPECT_TRUE(window->BtDomMeracUse->isVisible());
+    EXPECT_TRUE(window->BtDomMeracUse->isEnabled());
+    EXPECT_EQ(registerDataFile(*model), before);
+}
+
+// A consumption refused in a flat's correction grid as another flat is
+// clicked in the owner list, and the question to store first answered as
+// Enter answers it: nothing is stored over the refused cell, the flat
+// stays, and the cell is open again with the text typed.
+TEST_P(RegisterTyped, AnotherFlatClickedOverARefusedCellStoresNothing)
+{
+    grids()[2].show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TMeterGrid* grid = window->FrFEMerac11->tabDouct;
+    const QByteArray before = registerDataFile(*model);
+    const int flat = window->ZozNaj->currentRow();
+    dialogs.answerBy([](const mesgo::ShownDialog& d) {
+        return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    });
+    ASSERT_NE(fixtures::typeInOpenCell(grid, 0, 3, QStringLiteral("2,5x")), nullptr);
+    const QModelIndex other = window->ZozNaj->model()->index(flat + 1, 0);
+    QTest::mouseClick(window->ZozNaj->viewport(), Qt::LeftButton, {}, window->ZozNaj->visualRect(other).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->ZozNaj->currentRow() == flat; }, 1000))
+        << "another flat shown over the refused cell";
+    EXPECT_EQ(registerDataFile(*model), before) << "the data changed over a refused cell";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixtures::openCellEditor(grid) != nullptr; }, 1000))
+        << "the refused cell closed";
+    EXPECT_EQ(fixtures::openCellEditor(grid)->text(), QStringLiteral("2,5x"));
+    QTest::keyClick(fixtures::openCellEditor(grid), Qt::Key_Escape);
+    dialogs.answerBy({});
 }
 
 YPX_IN_BOTH_LOCALES(RegisterTyped);

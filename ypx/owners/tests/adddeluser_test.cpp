@@ -591,6 +591,29 @@ TEST_P(ChangeDateTyped, ClosingOverANewOwnerWithoutHisPersonsKeepsTheWindowShowi
     EXPECT_FALSE(window->isVisible());
 }
 
+// The flat number only chooses the flat whose owner is moved out (it is set
+// again at every showing): a flat typed and the window closed by Esc or its
+// close box asks nothing and hands nothing over.
+TEST_P(ChangeDateTyped, ClosingOverATypedFlatNumberAsksNothing)
+{
+    for (const char* closing : {"Esc", "close box"}) {
+        SCOPED_TRACE(closing);
+        open();
+        ASSERT_TRUE(showActive());
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickAndTypeOver(child<QLineEdit>(*window, "NumBytu"), QStringLiteral("12"));
+        if (std::string(closing) == "Esc")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            window->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text.toStdString();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(model.NajomniciList.Count(), 1);
+        EXPECT_EQ(model.NajomniciList.Items(0)->odhlasenyK, -1.0);
+    }
+}
+
 YPX_IN_BOTH_LOCALES(ChangeDateTyped);
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "common/time/tdatetime.h"
 #include "mesgo/fieldkind.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 #include "common/ui/elidedlabel.h"
 #include "common/model/penaltyrecords.h"
 
@@ -804,6 +805,67 @@ TEST_F(PaymentDialogTest, ANegativeAmountIsRecordedOnlyAsTheSettlementOfAnOverpa
             }
             dialog->hide();
         }
+    }
+    QLocale::setDefault(before);
+}
+
+// A purpose typed is the payment's own text: closing the window over it by
+// its close box or Esc asks, also after "Prehľad" or ">>" (neither records
+// it), and Enter keeps the window open with it. A
+// flat number typed only chooses whose payment the window shows: closing
+// over it asks nothing. Typed key by key, on either desktop.
+TEST_F(PaymentDialogTest, ClosingOverATypedPurposeAsksAndOverATypedFlatDoesNot)
+{
+    struct Closing {
+        const char* name;
+        void (*give)(TPlatby&);
+    };
+    const Closing closings[] = {
+        {"Esc", [](TPlatby&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"close box", [](TPlatby& d) { d.close(); }},
+    };
+    const QLocale before;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+        QLocale::setDefault(desktop);
+        dialog = std::make_unique<TPlatby>(main);
+        for (const Closing& closing : closings) {
+            SCOPED_TRACE(desktop.name().toStdString() + " " + closing.name);
+            openActiveForFirstOwner();
+            // The window keeps its fields between showings: each closing
+            // gets a purpose of its own.
+            const QString purpose = QStringLiteral("Oprava strechy %1").arg(QString::fromLatin1(closing.name));
+            fixtures::clickAndTypeOver(komentar()->lineEdit(), purpose);
+            // "Prehľad" and ">>" record nothing: the purpose is still typed work.
+            QTest::mouseClick(find<QPushButton>("BtPrehlad"), Qt::LeftButton);
+            QTest::mouseClick(find<QToolButton>("SelNext"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_GE(main.accountOverviews, 1);
+            const std::size_t shown = answers.shown().size();
+            closing.give(*dialog);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(dialog->isVisible()) << "a purpose typed was dropped without a question";
+            ASSERT_EQ(answers.shown().size(), shown + 1);
+            EXPECT_EQ(answers.shown().back().text, mesgo::closeOverTypedWorkQuestion());
+            EXPECT_EQ(answers.shown().back().enter, mesgo::DefaultAnswer::No);
+            EXPECT_EQ(komentar()->currentText(), purpose);
+            // "Áno" closes without recording anything.
+            answers.answer(mesgo::kYes);
+            closing.give(*dialog);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_TRUE(account(0).platby.empty());
+
+            // The flat typed and the window closed before its owner showed.
+            openActiveForFirstOwner();
+            fixtures::clickAndTypeOver(find<QLineEdit>("ENumBytu"), QStringLiteral("12"));
+            const std::size_t shownFlat = answers.shown().size();
+            closing.give(*dialog);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(dialog->isVisible()) << "a flat typed only chooses the owner shown";
+            EXPECT_EQ(answers.shown().size(), shownFlat);
+            EXPECT_TRUE(account(0).platby.empty());
+        }
+        dialog.reset();
     }
     QLocale::setDefault(before);
 }

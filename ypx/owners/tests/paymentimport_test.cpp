@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include "mesgo/datefield.h"
 #include "testsupport/widgets/typetext.h"
+#include "mesgo/typedwork.h"
 #include "testsupport/widgets/desktoplocale.h"
 
 #include <gtest/gtest.h>
@@ -591,6 +592,54 @@ TEST_P(ImportWindowTyped, APeriodDateIsReadAsTypedOrRefused)
     // The day typed last is shown: the turnover of 4 March.
     EXPECT_EQ(window->position(), 2);
     EXPECT_EQ(text("LVSymbol"), QStringLiteral("0000000102"));
+}
+
+// A purpose typed for the turnover shown is typed work: the close box and
+// Esc ask before dropping it, and Enter keeps the window open with it. The
+// flat number typed only chooses whose payment it would be: closing over
+// it asks nothing. Typed key by key.
+TEST_P(ImportWindowTyped, ClosingOverATypedPurposeAsksAndOverATypedFlatDoesNot)
+{
+    struct Closing {
+        const char* name;
+        void (*give)(TImportPenvo&);
+    };
+    const Closing closings[] = {
+        {"Esc", [](TImportPenvo&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"close box", [](TImportPenvo& w) { w.close(); }},
+    };
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        open(statementFile({credit("0000000101", 5000, 2), credit("0000000102", 6000, 4)}));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const QString purpose = QStringLiteral("Oprava strechy %1").arg(QString::fromLatin1(closing.name));
+        fixtures::clickAndTypeOver(find<QComboBox>("Komentar")->lineEdit(), purpose);
+        const std::size_t shown = answers.shown().size();
+        closing.give(*window);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->isVisible()) << "a purpose typed was dropped without a question";
+        ASSERT_EQ(answers.shown().size(), shown + 1);
+        EXPECT_EQ(answers.shown().back().text, mesgo::closeOverTypedWorkQuestion());
+        EXPECT_EQ(answers.shown().back().enter, mesgo::DefaultAnswer::No);
+        EXPECT_EQ(find<QComboBox>("Komentar")->currentText(), purpose);
+        answers.answer(mesgo::kYes);
+        closing.give(*window);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(account(0).platby.empty());
+
+        open(statementFile({credit("0000000101", 5000, 2)}));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        fixtures::clickAndTypeOver(find<QLineEdit>("ENumBytu"), QStringLiteral("12"));
+        const std::size_t shownFlat = answers.shown().size();
+        closing.give(*window);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isVisible()) << "a flat typed only chooses whose payment it would be";
+        EXPECT_EQ(answers.shown().size(), shownFlat);
+        EXPECT_TRUE(account(0).platby.empty());
+    }
 }
 
 YPX_IN_BOTH_LOCALES(ImportWindowTyped);
