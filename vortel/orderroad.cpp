@@ -3,13 +3,14 @@
 #include "vortel/handoverrecord.h"
 #include "vortel/offlinelistformat.h"
 #include "vortel/roadtakeover.h"
+#include "vortel/orderstore.h"
 #include "vortel/singleorderroad.h"
 
-#include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -56,25 +57,128 @@ TRoadByMark ordersByMark(const TRoadLoad& road)
 
 TOrderRoad::TOrderRoad(const QString& folder) : folder_(folder) {}
 
-QString TOrderRoad::filePath() const { return QDir(folder_).filePath(fileName()); }
+QString TOrderRoad::filePath() const { return TOrderStore(folder_).filePath(); }
+
+QString TOrderRoad::recordPath() const { return QDir(folder_).filePath(recordFileName()); }
+
+bool TOrderRoad::begun() const
+{
+    if (QFileInfo::exists(recordPath()))
+        return true;
+    TOrderStore store(folder_);
+    return store.exists() && store.open() && store.roadBegun();
+}
+
+namespace {
+
+// The steps of the record an earlier version kept: none when there is
+// none (or it was begun and never written: a run ended while it was
+// made, so there is none yet); `unreadable` says why it cannot be taken.
+std::optional<QList<Frame>> recordFrames(const QString& path, QString* unreadable)
+{
+    const BoundedRead file = readRegularFile(path, kMaxFileBytes);
+    switch (file.state) {
+    case BoundedRead::State::Absent:
+        return std::nullopt;
+    case BoundedRead::State::NotRegular:
+        *unreadable = QStringLiteral("„%1“ nie je obyčajný súbor, záznam o príkazoch odovzdávaných banke v ňom nie "
+                                     "je.")
+                          .arg(shown(path));
+        return std::nullopt;
+    case BoundedRead::State::TooLarge:
+        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je príliš veľký.").arg(shown(path));
+        return std::nullopt;
+    case BoundedRead::State::Failed:
+        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať (%2).")
+                          .arg(shown(path), file.reason);
+        return std::nullopt;
+    case BoundedRead::State::Read:
+        break;
+    }
+    if (file.bytes.size() < kHeaderBytes && header().startsWith(file.bytes))
+        return std::nullopt;
+    const ReadResult read = orderroadformat::read(file.bytes);
+    if (!read.ok()) {
+        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je poškodený (%2). Program doň nič "
+                                     "nepridá a neodošle nič, čo by v ňom musel zapísať; súbor zostáva bez zmeny.")
+                          .arg(shown(path), read.reason);
+        return std::nullopt;
+    }
+    // A step a run tore while writing it never began; room kept for an
+    // outcome holds none.
+    QList<Frame> frames;
+    for (const Frame& frame : read.frames)
+        if (frame.step != Step::Reserve)
+            frames << frame;
+    return frames;
+}
+
+TRoadLoad unreadableRoad(const QString& message)
+{
+    TRoadLoad road;
+    road.state = TRoadLoad::State::Unreadable;
+    road.message = message;
+    return road;
+}
+
+} // namespace
 
 TRoadLoad TOrderRoad::load() const
 {
-    TRoadLoad road = loadAsItIs();
-    if (road.state != TRoadLoad::State::Absent)
-        return road;
-    QByteArray bytes = header();
-    for (const Frame& frame : takeOverFrames(TOffLineFile(folder_)))
-        bytes += frameBytes(frame);
     QDir().mkpath(folder_);
-    if (const safesave::Result written = safesave::append(filePath(), bytes, 0); !written) {
-        road.state = TRoadLoad::State::Unreadable;
-        road.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá založiť (%2).")
-                           .arg(shown(filePath()), written.error);
-        return road;
+    TOrderStore store(folder_);
+    if (const TStoreResult opened = store.open(); !opened)
+        return unreadableRoad(opened.message);
+    QString error;
+    std::optional<QList<Frame>> frames = store.roadFrames(&error);
+    if (!error.isEmpty())
+        return unreadableRoad(error);
+    if (!frames) {
+        // The record an earlier version kept goes into the database whole,
+        // in one transaction, then out of the way; a run that ends between
+        // the two leaves it, and the database's road is read from then on.
+        QString unreadable;
+        const std::optional<QList<Frame>> recorded = recordFrames(recordPath(), &unreadable);
+        if (!unreadable.isEmpty())
+            return unreadableRoad(unreadable);
+        const QList<Frame> begin = recorded ? *recorded : takeOverFrames(TOffLineFile(folder_));
+        if (const TStoreResult kept = store.appendRoad(begin, true); !kept)
+            return unreadableRoad(kept.message);
+        if (recorded)
+            QFile::rename(recordPath(), QDir(folder_).filePath(recordTakenOverName()));
+        else
+            marksFromTheRoad();
+        frames = store.roadFrames(&error);
+        if (!frames)
+            return unreadableRoad(error.isEmpty() ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa "
+                                                                   "nedá prečítať.")
+                                                        .arg(shown(filePath()))
+                                                  : error);
     }
-    marksFromTheRoad();
-    return loadAsItIs();
+    TRoadLoad result;
+    result.state = TRoadLoad::State::Read;
+    result.frames = std::move(*frames);
+    result.orders = fold(result.frames);
+    for (const Frame& frame : std::as_const(result.frames))
+        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout)
+            result.listVersion = frame.where;
+    return result;
+}
+
+std::optional<QList<Frame>> roadFramesAsTheyAre(const QString& folder)
+{
+    TOrderStore store(folder);
+    if (store.exists()) {
+        if (!store.open())
+            return std::nullopt;
+        QString error;
+        if (std::optional<QList<Frame>> frames = store.roadFrames(&error))
+            return frames;
+        if (!error.isEmpty())
+            return std::nullopt;
+    }
+    QString unreadable;
+    return recordFrames(TOrderRoad(folder).recordPath(), &unreadable);
 }
 
 void TOrderRoad::marksFromTheRoad() const
@@ -97,91 +201,38 @@ void TOrderRoad::marksFromTheRoad() const
     list.saveMarks(after.list);
 }
 
-TRoadLoad TOrderRoad::loadAsItIs() const
-{
-    TRoadLoad result;
-    const BoundedRead file = readRegularFile(filePath(), kMaxFileBytes);
-    switch (file.state) {
-    case BoundedRead::State::Absent:
-        return result;
-    case BoundedRead::State::NotRegular:
-        result.state = TRoadLoad::State::Unreadable;
-        result.message = QStringLiteral("„%1“ nie je obyčajný súbor, záznam o príkazoch odovzdávaných banke v ňom nie "
-                                        "je.")
-                             .arg(shown(filePath()));
-        return result;
-    case BoundedRead::State::TooLarge:
-        result.state = TRoadLoad::State::Unreadable;
-        result.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je príliš veľký.")
-                             .arg(shown(filePath()));
-        return result;
-    case BoundedRead::State::Failed:
-        result.state = TRoadLoad::State::Unreadable;
-        result.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať (%2).")
-                             .arg(shown(filePath()), file.reason);
-        return result;
-    case BoundedRead::State::Read:
-        break;
-    }
-    // Begun and never written: a run ended while the record was made (its
-    // first write takes the folder over), so there is none yet.
-    if (file.bytes.size() < kHeaderBytes && header().startsWith(file.bytes))
-        return result;
-    const ReadResult read = orderroadformat::read(file.bytes);
-    if (!read.ok()) {
-        result.state = TRoadLoad::State::Unreadable;
-        result.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je poškodený (%2). Program doň "
-                                        "nič nepridá a neodošle nič, čo by v ňom musel zapísať; súbor zostáva bez "
-                                        "zmeny.")
-                             .arg(shown(filePath()), read.reason);
-        return result;
-    }
-    result.state = TRoadLoad::State::Read;
-    result.frames = read.frames;
-    result.orders = fold(read.frames);
-    result.validBytes = read.validBytes;
-    result.tornTail = read.tornTail;
-    for (const Frame& frame : read.frames)
-        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout)
-            result.listVersion = frame.where;
-    return result;
-}
-
 TListResult TOrderRoad::append(const QList<Frame>& frames, TRoadSpan* span) const
 {
-    const TRoadLoad now = load();
-    if (!now.ok())
-        return {false, now.message};
-    QByteArray bytes;
-    for (const Frame& frame : frames) {
-        const QByteArray one = frameBytes(frame);
-        if (one.isEmpty())
-            return {false, QStringLiteral("Príkaz sa do záznamu „%1“ nezmestí.").arg(shown(filePath()))};
-        bytes += one;
-    }
-    if (now.validBytes + bytes.size() > kMaxFileBytes)
-        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je plný.").arg(shown(filePath()))};
     QDir().mkpath(folder_);
-    const safesave::Result appended = safesave::append(filePath(), bytes, now.validBytes);
-    if (!appended)
-        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá zapísať (%2).")
-                           .arg(shown(filePath()), appended.error)};
+    TOrderStore store(folder_);
+    if (const TStoreResult opened = store.open(); !opened)
+        return {false, opened.message};
+    // The road begun first: a folder taken over at this step has its
+    // orders on it before the steps.
+    QString error;
+    if (!store.roadBegun(&error)) {
+        if (!error.isEmpty())
+            return {false, error};
+        if (const TRoadLoad now = load(); !now.ok())
+            return {false, now.message};
+    }
+    std::pair<qint64, qint64> where;
+    if (const TStoreResult kept = store.appendRoad(frames, false, &where); !kept)
+        return {false, kept.message};
     if (span)
-        *span = {now.validBytes, now.validBytes + bytes.size()};
+        *span = {where.first, where.second};
     return {true, QString()};
 }
 
 TListResult TOrderRoad::takeBack(const TRoadSpan& span) const
 {
-    const TRoadLoad now = loadAsItIs();
-    if (span.from < kHeaderBytes || now.state != TRoadLoad::State::Read || now.tornTail || now.validBytes != span.to)
-        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa zatiaľ zmenil.")
-                           .arg(shown(filePath()))};
-    // An append of nothing cuts the record back to `from` and syncs it.
-    if (const safesave::Result cut = safesave::append(filePath(), QByteArray(), span.from); !cut)
-        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá vrátiť (%2).")
-                           .arg(shown(filePath()), cut.error)};
-    return {true, QString()};
+    TOrderStore store(folder_);
+    if (!store.exists())
+        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ nie je.").arg(shown(filePath()))};
+    if (const TStoreResult opened = store.open(); !opened)
+        return {false, opened.message};
+    const TStoreResult back = store.takeBackRoad({span.from, span.to});
+    return {back.ok, back.message};
 }
 
 qint64 TOrderRoad::appendWithReserve(const Frame& frame, TListResult* result) const
@@ -191,30 +242,12 @@ qint64 TOrderRoad::appendWithReserve(const Frame& frame, TListResult* result) co
 
 qint64 TOrderRoad::appendWithReserve(const QList<Frame>& frames, TListResult* result) const
 {
-    Frame reserve;
-    reserve.step = Step::Reserve;
-    reserve.order = frames.isEmpty() ? 0 : frames.last().order;
-    *result = append(frames + QList{reserve});
-    if (!*result)
-        return -1;
-    const TRoadLoad now = load();
-    return now.ok() ? now.validBytes - kReserveBytes : -1;
+    TRoadSpan span;
+    *result = append(frames, &span);
+    return *result ? span.to : -1;
 }
 
-TListResult TOrderRoad::settle(qint64 reserve, const Frame& outcome) const
-{
-    const TRoadLoad now = load();
-    if (!now.ok())
-        return {false, now.message};
-    const QByteArray over = frameBytes(outcome, kReserveBytes);
-    if (reserve >= 0 && !over.isEmpty() && now.validBytes == reserve + kReserveBytes && !now.frames.isEmpty()
-        && now.frames.last().step == Step::Reserve && now.frames.last().order == outcome.order) {
-        const safesave::Result written = safesave::overwriteInPlace(filePath(), reserve, over);
-        if (written)
-            return {true, QString()};
-    }
-    return append(outcome);
-}
+TListResult TOrderRoad::settle(qint64, const Frame& outcome) const { return append(outcome); }
 
 TListResult TOrderRoad::stepEach(const std::function<bool(const OrderState&)>& which, Step step) const
 {

@@ -320,11 +320,17 @@ std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const 
     const ReadResult road = read(roadBytes);
     if (!road.ok())
         return std::nullopt;
+    return marksOnRoad(road.frames, listBytes);
+}
+
+std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QList<Frame>& frames,
+                                                                         const QByteArray& listBytes)
+{
     const std::optional<ListLayout> layout = layoutOf(
-        road.frames, QString::fromLatin1(QCryptographicHash::hash(listBytes, QCryptographicHash::Sha256).toHex()));
+        frames, QString::fromLatin1(QCryptographicHash::hash(listBytes, QCryptographicHash::Sha256).toHex()));
     if (!layout)
         return std::nullopt;
-    const QMap<quint64, OrderState> states = fold(road.frames);
+    const QMap<quint64, OrderState> states = fold(frames);
     QList<std::pair<int, std::pair<QString, int>>> marks;
     for (auto it = layout->orders.begin(); it != layout->orders.end(); ++it) {
         const auto state = states.find(it.value());

@@ -116,6 +116,8 @@ struct Frame {
     quint32 place = 0;
     QString where;                    // the file the person is told of, or empty
     std::optional<TPlatbaData> content;  // the order, where the step carries it
+
+    bool operator==(const Frame&) const = default;
 };
 
 QByteArray header();
@@ -181,6 +183,9 @@ std::optional<ListLayout> layoutOf(const QList<Frame>& frames, const QString& ha
 // entry's mark as its road names it now, or as written when its road is
 // not known. None when the record holds no version of that list.
 std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QByteArray& roadBytes,
+                                                                         const QByteArray& listBytes);
+// The same from the road's steps as read.
+std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QList<Frame>& frames,
                                                                          const QByteArray& listBytes);
 
 quint32 crc32(const QByteArray& bytes);
