@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 
@@ -130,10 +132,10 @@ TRoadLoad TOrderRoad::load() const
     if (const TStoreResult opened = store.open(); !opened)
         return unreadableRoad(opened.message);
     QString error;
-    std::optional<QList<Frame>> frames = store.roadFrames(&error);
+    const bool begun = store.roadBegun(&error);
     if (!error.isEmpty())
         return unreadableRoad(error);
-    if (!frames) {
+    if (!begun) {
         // The record an earlier version kept goes into the database whole,
         // in one transaction, then out of the way; a run that ends between
         // the two leaves it, and the database's road is read from then on.
@@ -148,20 +150,108 @@ TRoadLoad TOrderRoad::load() const
             QFile::rename(recordPath(), QDir(folder_).filePath(recordTakenOverName()));
         else
             marksFromTheRoad();
-        frames = store.roadFrames(&error);
-        if (!frames)
-            return unreadableRoad(error.isEmpty() ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa "
-                                                                   "nedá prečítať.")
-                                                        .arg(shown(filePath()))
-                                                  : error);
+    }
+    return readRoad(store);
+}
+
+namespace {
+
+// What the last reading of a road read, so that the next reads only the
+// steps written since: the steps as read (the last two list versions with
+// their entries after them), folded, and where the last two versions are.
+// It holds while the road's epoch is the same (steps taken back, or a road
+// begun anew, give another). A new reading only changes its end: the
+// versions before the last two lose their entries, the new steps follow,
+// and the last two get theirs, so that it costs what was written since
+// and the list's length, not the road's history.
+struct TRoadRead {
+    struct Version {
+        qint64 seq = 0;
+        qsizetype at = -1;      // its index in `frames`
+        Frame stored;           // as stored, without its entries
+        qsizetype entries = 0;  // how many follow it in `frames`
+    };
+    QString path;
+    qint64 epoch = 0;
+    qint64 lastSeq = 0;
+    QList<Frame> frames;
+    QList<Version> versions;  // the last two read, oldest first
+    QMap<quint64, OrderState> orders;
+    QString listVersion;
+};
+
+QMutex roadReadLock;
+TRoadRead& lastRoadRead()
+{
+    static TRoadRead read;
+    return read;
+}
+
+} // namespace
+
+TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
+{
+    QString error;
+    const auto unreadable = [&] {
+        return unreadableRoad(error.isEmpty()
+                                  ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať.")
+                                        .arg(shown(filePath()))
+                                  : error);
+    };
+    const std::optional<qint64> epoch = store.roadEpoch(&error);
+    if (!epoch)
+        return unreadable();
+    QList<TOrderStore::TRoadVersion> expanded;
+    if (!store.lastRoadVersions(&expanded, &error))
+        return unreadable();
+    const QMutexLocker locker(&roadReadLock);
+    TRoadRead& read = lastRoadRead();
+    if (*epoch == 0 || read.path != filePath() || read.epoch != *epoch)
+        read = TRoadRead{filePath(), *epoch};
+    QList<std::pair<qint64, Frame>> rows;
+    if (!store.roadRowsAfter(read.lastSeq, &rows, &error)) {
+        read = TRoadRead{};
+        return unreadable();
+    }
+    // The versions as stored again, the oldest first: `at` is where each
+    // is without the entries of those before it.
+    for (TRoadRead::Version& version : read.versions) {
+        read.frames[version.at] = version.stored;
+        read.frames.remove(version.at + 1, version.entries);
+        version.entries = 0;
+    }
+    QList<Frame> added;
+    added.reserve(rows.size());
+    for (auto& [seq, frame] : rows) {
+        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout) {
+            read.versions.append({seq, read.frames.size() + added.size(), frame, 0});
+            if (read.versions.size() > 2)
+                read.versions.removeFirst();
+            read.listVersion = frame.where;
+        }
+        read.lastSeq = seq;
+        added << std::move(frame);
+    }
+    foldOnto(read.orders, added);
+    read.frames << added;
+    // The last two with their entries, the last first, so that the
+    // entries put after the one before it move it, not its `at`.
+    for (qsizetype v = read.versions.size() - 1; v >= 0; --v) {
+        TRoadRead::Version& version = read.versions[v];
+        const auto it = std::find_if(expanded.cbegin(), expanded.cend(),
+                                     [&version](const TOrderStore::TRoadVersion& e) { return e.seq == version.seq; });
+        if (it == expanded.cend() || !it->expanded)
+            continue;
+        read.frames[version.at] = it->frame;
+        read.frames.insert(version.at + 1, it->entries.size(), Frame{});
+        std::copy(it->entries.cbegin(), it->entries.cend(), read.frames.begin() + version.at + 1);
+        version.entries = it->entries.size();
     }
     TRoadLoad result;
     result.state = TRoadLoad::State::Read;
-    result.frames = std::move(*frames);
-    result.orders = fold(result.frames);
-    for (const Frame& frame : std::as_const(result.frames))
-        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout)
-            result.listVersion = frame.where;
+    result.orders = read.orders;
+    result.listVersion = read.listVersion;
+    result.frames = read.frames;
     return result;
 }
 
@@ -172,8 +262,10 @@ std::optional<QList<Frame>> roadFramesAsTheyAre(const QString& folder)
         if (!store.open())
             return std::nullopt;
         QString error;
-        if (std::optional<QList<Frame>> frames = store.roadFrames(&error))
-            return frames;
+        if (store.roadBegun(&error)) {
+            TRoadLoad road = TOrderRoad(folder).readRoad(store);
+            return road.ok() ? std::optional(std::move(road.frames)) : std::nullopt;
+        }
         if (!error.isEmpty())
             return std::nullopt;
     }
@@ -313,9 +405,9 @@ Frame TOrderRoad::listVersion(const TOfflineList& list)
 
 QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& road, const QList<Frame>& before)
 {
-    TRoadLoad after = road;
-    after.frames += before;
-    after.orders = fold(after.frames);
+    TRoadLoad after;
+    after.orders = road.orders;
+    foldOnto(after.orders, before);
     const TRoadByMark byMark = ordersByMark(after);
     QList<Frame> entries;
     for (int i = 0; i < list.count(); ++i) {

@@ -23,6 +23,8 @@
 
 namespace vortel {
 
+class TOrderStore;
+
 struct TRoadLoad {
     enum class State {
         Absent,      // no record yet: no order has been on a road
@@ -147,7 +149,9 @@ public:
     static QString stepText(orderroadformat::Step step);
 
 private:
+    friend std::optional<QList<orderroadformat::Frame>> roadFramesAsTheyAre(const QString& folder);
     void marksFromTheRoad() const;
+    TRoadLoad readRoad(const TOrderStore& store) const;
     QString folder_;
 };
 

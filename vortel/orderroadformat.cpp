@@ -224,6 +224,12 @@ bool OrderState::bankMayHave() const
 QMap<quint64, OrderState> fold(const QList<Frame>& frames)
 {
     QMap<quint64, OrderState> states;
+    foldOnto(states, frames);
+    return states;
+}
+
+void foldOnto(QMap<quint64, OrderState>& states, const QList<Frame>& frames)
+{
     for (const Frame& frame : frames) {
         if (!isOrderStep(frame.step))
             continue;
@@ -252,7 +258,6 @@ QMap<quint64, OrderState> fold(const QList<Frame>& frames)
         if (frame.content)
             state.content = frame.content;
     }
-    return states;
 }
 
 ListLayout without(const ListLayout& layout, quint64 order)

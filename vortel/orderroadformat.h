@@ -158,8 +158,12 @@ struct OrderState {
     bool bankMayHave() const;
     // Finished: carried out, removed or refused and out of the list.
     bool isDone() const { return step == Step::Done || step == Step::Removed || step == Step::Dropped; }
+
+    bool operator==(const OrderState&) const = default;
 };
 QMap<quint64, OrderState> fold(const QList<Frame>& frames);
+// The same for steps after those `states` was folded from.
+void foldOnto(QMap<quint64, OrderState>& states, const QList<Frame>& frames);
 
 // One list version written with its entries (ListLayout and its ListEntry
 // steps): the hash of the list file's bytes and, by index, the order each

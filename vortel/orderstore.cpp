@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
@@ -819,6 +820,13 @@ bool TOrderStore::roadBegun(QString* error) const
     return rc == SQLITE_ROW;
 }
 
+bool TOrderStore::newRoadEpoch()
+{
+    StoreStatement epoch(db_, "INSERT OR REPLACE INTO meta(key, value) VALUES('road_epoch', ?1)");
+    epoch.bind(1, qint64(QRandomGenerator::global()->generate64() >> 2) + 1);
+    return epoch.run();
+}
+
 bool TOrderStore::insertRoadVersion(const Frame& frame, qint64 seq, bool whole)
 {
     StoreStatement version(db_, "INSERT INTO list_versions(seq, hash, generation, whole) VALUES(?1, ?2, ?3, ?4)");
@@ -910,7 +918,7 @@ TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std
             layout = seq;
         versions = true;
     }
-    if (begin && !exec("INSERT OR REPLACE INTO meta(key, value) VALUES('road', 1)"))
+    if (begin && (!exec("INSERT OR REPLACE INTO meta(key, value) VALUES('road', 1)") || !newRoadEpoch()))
         return {false, failure(notKept)};
     // The last three versions are kept: a run that ends between a step and
     // the list file's write leaves the file at the one before, and a step
@@ -973,6 +981,9 @@ TStoreResult TOrderStore::takeBackRoad(const std::pair<qint64, qint64>& span)
         if (!statement->run())
             return {false, failure(notBack)};
     }
+    // What a reader kept of the road no longer holds.
+    if (!newRoadEpoch())
+        return {false, failure(notBack)};
     const bool committed = tx.commit([this, &span] {
         StoreStatement stands(db_, "SELECT 1 FROM road WHERE seq >= ?1");
         stands.bind(1, span.first);
@@ -983,21 +994,54 @@ TStoreResult TOrderStore::takeBackRoad(const std::pair<qint64, qint64>& span)
     return {true, {}};
 }
 
-std::optional<QList<Frame>> TOrderStore::roadFrames(QString* error) const
+std::optional<qint64> TOrderStore::roadEpoch(QString* error) const
 {
-    const QString notRead = QStringLiteral("sa nedá prečítať");
-    const auto failed = [&]() -> std::optional<QList<Frame>> {
-        if (error)
-            *error = failure(notRead);
-        return std::nullopt;
-    };
     QString begunError;
     if (!roadBegun(&begunError)) {
         if (!begunError.isEmpty() && error)
             *error = begunError;
         return std::nullopt;
     }
-    // The last two versions, each with its generation and whether it is whole.
+    StoreStatement epoch(db_, "SELECT value FROM meta WHERE key = 'road_epoch'");
+    const int rc = epoch.step();
+    if (rc == SQLITE_ROW)
+        return epoch.integer(0);
+    if (rc != SQLITE_DONE && error)
+        *error = failure(QStringLiteral("sa nedá prečítať"));
+    return rc == SQLITE_DONE ? std::optional<qint64>(0) : std::nullopt;
+}
+
+bool TOrderStore::roadRowsAfter(qint64 after, QList<std::pair<qint64, Frame>>* out, QString* error) const
+{
+    StoreStatement rows(db_, "SELECT seq, step, order_id, batch, place, where_, content FROM road WHERE seq > ?1 "
+                             "ORDER BY seq");
+    rows.bind(1, after);
+    int rc = SQLITE_ROW;
+    while ((rc = rows.step()) == SQLITE_ROW) {
+        Frame frame;
+        frame.step = Step(rows.integer(1));
+        frame.order = quint64(rows.integer(2));
+        frame.batch = quint32(rows.integer(3));
+        frame.place = quint32(rows.integer(4));
+        frame.where = rows.text(5);
+        frame.content = storedContentOf(rows.blob(6));
+        out->append({rows.integer(0), std::move(frame)});
+    }
+    if (rc != SQLITE_DONE) {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    }
+    return true;
+}
+
+bool TOrderStore::lastRoadVersions(QList<TRoadVersion>* out, QString* error) const
+{
+    const auto failed = [&] {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    };
     struct Version {
         qint64 seq = 0;
         qint64 generation = 0;
@@ -1012,61 +1056,85 @@ std::optional<QList<Frame>> TOrderStore::roadFrames(QString* error) const
         if (rc != SQLITE_DONE)
             return failed();
     }
+    StoreStatement row(db_, "SELECT step, order_id, batch, place, where_ FROM road WHERE seq = ?1");
     StoreStatement entries(db_, "SELECT order_id, mark_where, mark_place, place, gone_at FROM list_entries "
                                 "WHERE generation = ?1 AND (added_at IS NULL OR added_at <= ?2) ORDER BY place");
-    StoreStatement rows(db_, "SELECT seq, step, order_id, batch, place, where_, content FROM road ORDER BY seq");
-    QList<Frame> frames;
-    int rc = SQLITE_ROW;
-    while ((rc = rows.step()) == SQLITE_ROW) {
-        Frame frame;
-        const qint64 seq = rows.integer(0);
-        frame.step = Step(rows.integer(1));
-        frame.order = quint64(rows.integer(2));
-        frame.batch = quint32(rows.integer(3));
-        frame.place = quint32(rows.integer(4));
-        frame.where = rows.text(5);
-        frame.content = storedContentOf(rows.blob(6));
-        const auto version = std::find_if(versions.begin(), versions.end(),
-                                          [seq](const Version& v) { return v.seq == seq; });
+    // Oldest first.
+    for (qsizetype v = versions.size() - 1; v >= 0; --v) {
+        const Version& version = versions.at(v);
+        TRoadVersion got;
+        got.seq = version.seq;
+        row.reset();
+        row.bind(1, version.seq);
+        const int rc = row.step();
+        if (rc == SQLITE_DONE)
+            continue;
+        if (rc != SQLITE_ROW)
+            return failed();
+        Frame& frame = got.frame;
+        frame.step = Step(row.integer(0));
+        frame.order = quint64(row.integer(1));
+        frame.batch = quint32(row.integer(2));
+        frame.place = quint32(row.integer(3));
+        frame.where = row.text(4);
         // The last version as written; the one before it with its entries,
         // as the version the last one may take one order out of.
-        const bool isLast = !versions.isEmpty() && versions.first().seq == seq;
-        const bool withEntries = version != versions.end() && frame.step == Step::ListLayout
-            && (frame.order == 0 || (!isLast && version->whole));
-        if (!withEntries) {
-            frames << frame;
-            continue;
-        }
-        QList<Frame> listed;
-        entries.reset();
-        entries.bind(1, version->generation).bind(2, seq);
-        int entryRc = SQLITE_ROW;
-        qint64 goneBefore = 0;
-        while ((entryRc = entries.step()) == SQLITE_ROW) {
-            // Gone at or before this version: the entries after it one
-            // place up.
-            if (!entries.isNull(4) && entries.integer(4) <= seq) {
-                ++goneBefore;
-                continue;
+        const bool isLast = v == 0;
+        got.expanded = frame.step == Step::ListLayout && (frame.order == 0 || (!isLast && version.whole));
+        if (got.expanded) {
+            entries.reset();
+            entries.bind(1, version.generation).bind(2, version.seq);
+            int entryRc = SQLITE_ROW;
+            qint64 goneBefore = 0;
+            while ((entryRc = entries.step()) == SQLITE_ROW) {
+                // Gone at or before this version: the entries after it
+                // one place up.
+                if (!entries.isNull(4) && entries.integer(4) <= version.seq) {
+                    ++goneBefore;
+                    continue;
+                }
+                Frame entry;
+                entry.step = Step::ListEntry;
+                entry.place = quint32(entries.integer(3) - goneBefore);
+                entry.order = quint64(entries.integer(0));
+                entry.where = entries.text(1);
+                entry.batch = quint32(entries.integer(2));
+                got.entries << entry;
             }
-            Frame entry;
-            entry.step = Step::ListEntry;
-            entry.place = quint32(entries.integer(3) - goneBefore);
-            entry.order = quint64(entries.integer(0));
-            entry.where = entries.text(1);
-            entry.batch = quint32(entries.integer(2));
-            listed << entry;
+            if (entryRc != SQLITE_DONE)
+                return failed();
+            if (frame.order != 0) {
+                frame.order = 0;
+                frame.place = quint32(got.entries.size());
+            }
         }
-        if (entryRc != SQLITE_DONE)
-            return failed();
-        if (frame.order != 0) {
-            frame.order = 0;
-            frame.place = quint32(listed.size());
-        }
-        frames << frame << listed;
+        out->append(got);
     }
-    if (rc != SQLITE_DONE)
-        return failed();
+    return true;
+}
+
+std::optional<QList<Frame>> TOrderStore::roadFrames(QString* error) const
+{
+    QString epochError;
+    if (!roadEpoch(&epochError)) {
+        if (!epochError.isEmpty() && error)
+            *error = epochError;
+        return std::nullopt;
+    }
+    QList<std::pair<qint64, Frame>> rows;
+    QList<TRoadVersion> versions;
+    if (!roadRowsAfter(0, &rows, error) || !lastRoadVersions(&versions, error))
+        return std::nullopt;
+    QList<Frame> frames;
+    frames.reserve(rows.size());
+    for (auto& [seq, frame] : rows) {
+        const auto version = std::find_if(versions.cbegin(), versions.cend(),
+                                          [seq](const TRoadVersion& v) { return v.seq == seq; });
+        if (version == versions.cend() || !version->expanded)
+            frames << std::move(frame);
+        else
+            frames << version->frame << version->entries;
+    }
     return frames;
 }
 

@@ -155,9 +155,27 @@ public:
     // none while the road is not begun (or, with `error`, cannot be read).
     std::optional<QList<orderroadformat::Frame>> roadFrames(QString* error = nullptr) const;
 
+    // The same in parts, for a reader that keeps what it read before: the
+    // road's epoch (none while it is not begun; another one once steps
+    // were taken back or the road begun anew, when nothing read before
+    // holds), the steps after the row `after` as stored (the list versions
+    // without their entries) with the row of each, and the last two list
+    // versions' entries as roadFrames puts them after their version.
+    struct TRoadVersion {
+        qint64 seq = 0;
+        orderroadformat::Frame frame;          // as roadFrames gives it
+        QList<orderroadformat::Frame> entries; // after it
+        bool expanded = false;                 // given with its entries
+    };
+    std::optional<qint64> roadEpoch(QString* error = nullptr) const;
+    bool roadRowsAfter(qint64 after, QList<std::pair<qint64, orderroadformat::Frame>>* rows,
+                       QString* error = nullptr) const;
+    bool lastRoadVersions(QList<TRoadVersion>* versions, QString* error = nullptr) const;
+
 private:
     class Transaction;
     bool insertRoadVersion(const orderroadformat::Frame& frame, qint64 seq, bool whole);
+    bool newRoadEpoch();
     bool exec(const char* sql) const;
     QString failure(const QString& what, int code = -1) const;
     bool insertStep(quint64 order, const TStoredStep& step);

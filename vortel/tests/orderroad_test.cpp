@@ -6,6 +6,7 @@
 // it, a file of another kind, one too large or no regular file are refused
 // with the path and never written over.
 #include "vortel/orderroad.h"
+#include "vortel/orderstore.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -345,5 +346,67 @@ TEST(OrderRoad, AListWrittenAgainAndAgainKeepsItsLastVersionsOnly)
     sqlite3_close(db);
 }
 
+
+// A reading reads only what was written since the reading before it: at
+// every step, and after steps taken back, it gives what a reading of the
+// whole road gives.
+TEST(OrderRoad, AReadingOfWhatWasWrittenSinceGivesWhatAWholeReadingGives)
+{
+    QTemporaryDir dir;
+    const TOrderRoad road(dir.path());
+    TOrderStore store(dir.path());
+    auto expectWhole = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const TRoadLoad read = road.load();
+        ASSERT_TRUE(read.ok()) << read.message.toStdString();
+        ASSERT_TRUE(store.open());
+        const std::optional<QList<Frame>> whole = store.roadFrames();
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(read.frames, *whole);
+        EXPECT_EQ(read.orders, fold(*whole));
+    };
+    auto layout = [](const QString& hash, const QList<quint64>& orders) {
+        Frame version = step(Step::ListLayout, 0);
+        version.where = hash;
+        version.place = quint32(orders.size());
+        QList<Frame> frames{version};
+        for (int i = 0; i < orders.size(); ++i) {
+            Frame entry = step(Step::ListEntry, orders.at(i));
+            entry.place = quint32(i);
+            frames << entry;
+        }
+        return frames;
+    };
+    auto without = [](const QString& hash, quint64 order) {
+        Frame version = step(Step::ListLayout, order);
+        version.where = hash;
+        return QList<Frame>{step(Step::Sending, order, std::nullopt, 0, QStringLiteral("R.bnk")), version};
+    };
+    expectWhole("the folder taken over");
+    QList<quint64> listed;
+    for (quint64 id = 1; id <= 6; ++id) {
+        listed << id;
+        ASSERT_TRUE(road.append(QList{step(Step::Listed, id, orderOfSymbol(QString::number(id)))}
+                                + layout(QString::number(id), listed)));
+        expectWhole("an order typed");
+    }
+    ASSERT_TRUE(road.append(without(QStringLiteral("s1"), 1)));
+    expectWhole("one sent");
+    ASSERT_TRUE(road.append(step(Step::Taken, 1, std::nullopt, 3)));
+    expectWhole("its answer");
+    ASSERT_TRUE(road.append(without(QStringLiteral("s2"), 4)));
+    expectWhole("another sent");
+    ASSERT_TRUE(road.append(without(QStringLiteral("s3"), 2)));
+    expectWhole("a third sent");
+    TRoadSpan span;
+    ASSERT_TRUE(road.append(QList{step(Step::Edited, 3, orderOfSymbol("33"))} + layout(QStringLiteral("e"), {3, 5, 6}),
+                            &span));
+    expectWhole("an edit");
+    ASSERT_TRUE(road.takeBack(span));
+    expectWhole("the edit taken back");
+    ASSERT_TRUE(road.append(QList{step(Step::Removed, 5)} + layout(QStringLiteral("r"), {3, 6})));
+    ASSERT_TRUE(road.append(step(Step::Taken, 4, std::nullopt, 3)));
+    expectWhole("a removal and an answer");
+}
 
 } // namespace vortel::orderroadformat
