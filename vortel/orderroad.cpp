@@ -213,6 +213,10 @@ TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
         read = TRoadRead{};
         return unreadable();
     }
+    // Shared with a reading still kept: copied once, with room for what
+    // follows.
+    if (!read.frames.isDetached())
+        read.frames.reserve(read.frames.size() + rows.size() + 1024);
     // The versions as stored again, the oldest first: `at` is where each
     // is without the entries of those before it.
     for (TRoadRead::Version& version : read.versions) {
@@ -453,11 +457,18 @@ TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& l
 
 TListResult TOrderRoad::saveListWithout(const TOffLineFile& file, const TOfflineList& rest, quint64 order) const
 {
-    const TRoadLoad now = load();
-    if (!now.ok())
-        return {false, now.message};
-    const std::optional<ListLayout> was = layoutOf(now.frames, now.listVersion);
-    if (!was || !was->orders.values().contains(order) || !listIs(now.listVersion))
+    std::optional<ListLayout> was;
+    QString version;
+    {
+        // Not kept while the whole list is written instead: a reading kept
+        // meanwhile would make the next one copy the road.
+        const TRoadLoad now = load();
+        if (!now.ok())
+            return {false, now.message};
+        was = layoutOf(now.frames, now.listVersion);
+        version = now.listVersion;
+    }
+    if (!was || !was->orders.values().contains(order) || !listIs(version))
         return saveList(file, rest);
     Frame layout = listVersion(rest);
     layout.step = Step::ListLayout;
