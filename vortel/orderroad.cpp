@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QMutex>
 
 #include <algorithm>
@@ -409,10 +410,31 @@ Frame TOrderRoad::listVersion(const TOfflineList& list)
 
 QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& road, const QList<Frame>& before)
 {
-    TRoadLoad after;
-    after.orders = road.orders;
-    foldOnto(after.orders, before);
-    const TRoadByMark byMark = ordersByMark(after);
+    // Only the orders `before` changes are folded again, and only the marks
+    // the list holds are looked for: a layout costs the list's length and
+    // a look at each order, never a copy of every order on the road.
+    QMap<quint64, OrderState> changed;
+    for (const Frame& frame : before)
+        if (isOrderStep(frame.step) && !changed.contains(frame.order))
+            changed.insert(frame.order, road.orders.value(frame.order));
+    foldOnto(changed, before);
+    QSet<std::pair<QString, int>> wanted;
+    for (int i = 0; i < list.count(); ++i)
+        if (const std::optional<THandOverMark> mark = list.markOf(i))
+            wanted.insert({mark->record, mark->order});
+    // As ordersByMark: of two orders a mark names, the later one.
+    QHash<std::pair<QString, int>, quint64> byMark;
+    auto named = [&wanted, &byMark](const OrderState& order) {
+        if (!order.where.isEmpty() && !isSingleOrder(order) && wanted.contains({order.where, int(order.place)}))
+            byMark.insert({order.where, int(order.place)}, order.order);
+    };
+    for (const OrderState& order : road.orders) {
+        const auto now = changed.constFind(order.order);
+        named(now == changed.constEnd() ? order : *now);
+    }
+    for (const OrderState& order : std::as_const(changed))
+        if (!road.orders.contains(order.order))
+            named(order);
     QList<Frame> entries;
     for (int i = 0; i < list.count(); ++i) {
         const std::optional<THandOverMark> mark = list.markOf(i);
@@ -423,8 +445,7 @@ QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& r
         entry.place = quint32(i);
         entry.where = mark->record;
         entry.batch = quint32(mark->order);
-        if (const auto it = byMark.find({mark->record, mark->order}); it != byMark.end())
-            entry.order = it->order;
+        entry.order = byMark.value({mark->record, mark->order}, 0);
         entries.append(entry);
     }
     Frame layout = listVersion(list);
