@@ -409,4 +409,39 @@ TEST(OrderRoad, AReadingOfWhatWasWrittenSinceGivesWhatAWholeReadingGives)
     expectWhole("a removal and an answer");
 }
 
+// A folder whose roads an earlier version kept in its record: the list's
+// marks, their file gone, are rebuilt from the record before it is taken
+// over and from the database after, the same; the orders stand where the
+// record left them.
+TEST(OrderRoad, ARecordTakenOverKeepsTheOrdersAndTheListsMarks)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    TOfflineList list = fixtures::offlineListOf({"2"});
+    const THandOverMark mark{TOrderRoad::inListWhere(), 2};
+    list.mark(0, mark);
+    ASSERT_TRUE(file.save(list));
+    Frame listed = step(Step::Listed, 2, list.at(0), 0, mark.record);
+    listed.place = 2;
+    const QList<Frame> before{step(Step::Taken, 1, orderOfSymbol("1"), 4, QStringLiteral("Odovzdane_banke_x.bnk")),
+                              listed};
+    TRoadLoad known;
+    const QList<Frame> record = before + TOrderRoad::listLayout(list, known, before);
+    const TOrderRoad road(dir.path());
+    writeBytes(road.recordPath(), recordOf(record));
+    ASSERT_TRUE(QFile::remove(file.marksPath()));
+
+    EXPECT_EQ(file.load().list.markOf(0), mark);
+    const TRoadLoad taken = road.load();
+    ASSERT_TRUE(taken.ok()) << taken.message.toStdString();
+    EXPECT_EQ(taken.frames, record);
+    EXPECT_EQ(taken.orders.value(1).step, Step::Taken);
+    EXPECT_EQ(taken.orders.value(1).batch, 4u);
+    EXPECT_EQ(taken.orders.value(2).step, Step::Listed);
+    EXPECT_EQ(taken.nextOrder(), 3u);
+    EXPECT_FALSE(QFileInfo::exists(road.recordPath()));
+    ASSERT_TRUE(QFile::remove(file.marksPath()) || !QFileInfo::exists(file.marksPath()));
+    EXPECT_EQ(file.load().list.markOf(0), mark);
+}
+
 } // namespace vortel::orderroadformat
