@@ -195,26 +195,35 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     notYet.step = orderroadformat::Step::OutOfList;
     notYet.order = identity;
     const QList<orderroadformat::Frame> before = {entering, notYet};
-    // With room kept for the outcome: the person is told that the order was
-    // not added when the list cannot take it, and a disk that filled
-    // meanwhile must not keep that off the road, else the next opening would
-    // finish the return and add it after all.
-    TListResult said;
-    const qint64 room = road.appendWithReserve(before + TOrderRoad::listLayout(list, known, before), &said);
-    if (!said)
+    TRoadSpan span;
+    if (const TListResult said = road.append(before + TOrderRoad::listLayout(list, known, before), &span); !said)
         return said;
     if (const TListResult saved = file.save(list); !saved) {
-        // The list as it was: the order never went into it.
+        // The list as it was: the order never went into it, and no later
+        // opening may finish the return and add it after all. Its steps
+        // are taken back (which needs no more room than they took), else
+        // its road is ended; where neither can be written, the person is
+        // told what the next opening will do.
+        if (road.takeBack(span))
+            return saved;
         orderroadformat::Frame dropped;
         dropped.step = orderroadformat::Step::Removed;
         dropped.order = identity;
-        road.settle(room, dropped);
-        return saved;
+        const TListResult ended = road.append(dropped);
+        if (ended)
+            return saved;
+        return {false, saved.message
+                           + QStringLiteral(" Záznam o príkazoch odovzdávaných banke však príkaz už uvádza ako "
+                                            "pridávaný a vrátiť to nemožno (%1); pri ďalšom otvorení ho program do "
+                                            "zoznamu pridá.")
+                                 .arg(ended.message)};
     }
     orderroadformat::Frame listed;
     listed.step = orderroadformat::Step::Listed;
     listed.order = identity;
-    road.settle(room, listed);
+    // The list holds it: a step that cannot say so leaves it on its way
+    // into the list, which the next opening finishes by the list file.
+    road.append(listed);
     return {true, QString()};
 }
 

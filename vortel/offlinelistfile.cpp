@@ -4,6 +4,7 @@
 #include "common/io/wholefile.h"
 #include "common/platform/apppaths.h"
 #include "vortel/offlinelistformat.h"
+#include "vortel/orderroad.h"
 #include "vortel/orderroadformat.h"
 
 #include <QCryptographicHash>
@@ -234,11 +235,10 @@ TListLoad TOffLineFile::load() const
     if (!stored.version.isEmpty()
         && (stored.version == version || stored.version.split(' ').value(0) == version.split(' ').value(0)))
         return loaded;
-    const BoundedRead road = readRegularFile(QDir(folder_).filePath(orderroadformat::fileName()),
-                                             orderroadformat::kMaxFileBytes);
-    if (road.state != BoundedRead::State::Read)
+    const std::optional<QList<orderroadformat::Frame>> road = roadFramesAsTheyAre(folder_);
+    if (!road)
         return loaded;
-    if (const auto marks = orderroadformat::marksOnRoad(road.bytes, bytes)) {
+    if (const auto marks = orderroadformat::marksOnRoad(*road, bytes)) {
         for (const auto& [index, mark] : *marks)
             loaded.list.mark(index, {mark.first, mark.second});
         loaded.list.setLostMarks(stored.lost);

@@ -3,14 +3,18 @@
 #include "vortel/handoverrecord.h"
 #include "vortel/offlinelistformat.h"
 #include "vortel/roadtakeover.h"
+#include "vortel/orderstore.h"
 #include "vortel/singleorderroad.h"
 
-#include "common/io/safesave.h"
 #include "common/io/wholefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QMutex>
 
 #include <algorithm>
 
@@ -56,25 +60,222 @@ TRoadByMark ordersByMark(const TRoadLoad& road)
 
 TOrderRoad::TOrderRoad(const QString& folder) : folder_(folder) {}
 
-QString TOrderRoad::filePath() const { return QDir(folder_).filePath(fileName()); }
+QString TOrderRoad::filePath() const { return TOrderStore(folder_).filePath(); }
+
+QString TOrderRoad::recordPath() const { return QDir(folder_).filePath(recordFileName()); }
+
+bool TOrderRoad::begun() const
+{
+    if (QFileInfo::exists(recordPath()))
+        return true;
+    TOrderStore store(folder_);
+    return store.exists() && store.open() && store.roadBegun();
+}
+
+namespace {
+
+// The steps of the record an earlier version kept: none when there is
+// none (or it was begun and never written: a run ended while it was
+// made, so there is none yet); `unreadable` says why it cannot be taken.
+std::optional<QList<Frame>> recordFrames(const QString& path, QString* unreadable)
+{
+    const BoundedRead file = readRegularFile(path, kMaxFileBytes);
+    switch (file.state) {
+    case BoundedRead::State::Absent:
+        return std::nullopt;
+    case BoundedRead::State::NotRegular:
+        *unreadable = QStringLiteral("„%1“ nie je obyčajný súbor, záznam o príkazoch odovzdávaných banke v ňom nie "
+                                     "je.")
+                          .arg(shown(path));
+        return std::nullopt;
+    case BoundedRead::State::TooLarge:
+        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je príliš veľký.").arg(shown(path));
+        return std::nullopt;
+    case BoundedRead::State::Failed:
+        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať (%2).")
+                          .arg(shown(path), file.reason);
+        return std::nullopt;
+    case BoundedRead::State::Read:
+        break;
+    }
+    if (file.bytes.size() < kHeaderBytes && header().startsWith(file.bytes))
+        return std::nullopt;
+    const ReadResult read = orderroadformat::read(file.bytes);
+    if (!read.ok()) {
+        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je poškodený (%2). Program doň nič "
+                                     "nepridá a neodošle nič, čo by v ňom musel zapísať; súbor zostáva bez zmeny.")
+                          .arg(shown(path), read.reason);
+        return std::nullopt;
+    }
+    // A step a run tore while writing it never began; room kept for an
+    // outcome holds none.
+    QList<Frame> frames;
+    for (const Frame& frame : read.frames)
+        if (frame.step != Step::Reserve)
+            frames << frame;
+    return frames;
+}
+
+TRoadLoad unreadableRoad(const QString& message)
+{
+    TRoadLoad road;
+    road.state = TRoadLoad::State::Unreadable;
+    road.message = message;
+    return road;
+}
+
+} // namespace
 
 TRoadLoad TOrderRoad::load() const
 {
-    TRoadLoad road = loadAsItIs();
-    if (road.state != TRoadLoad::State::Absent)
-        return road;
-    QByteArray bytes = header();
-    for (const Frame& frame : takeOverFrames(TOffLineFile(folder_)))
-        bytes += frameBytes(frame);
     QDir().mkpath(folder_);
-    if (const safesave::Result written = safesave::append(filePath(), bytes, 0); !written) {
-        road.state = TRoadLoad::State::Unreadable;
-        road.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá založiť (%2).")
-                           .arg(shown(filePath()), written.error);
-        return road;
+    TOrderStore store(folder_);
+    if (const TStoreResult opened = store.open(); !opened)
+        return unreadableRoad(opened.message);
+    QString error;
+    const bool begun = store.roadBegun(&error);
+    if (!error.isEmpty())
+        return unreadableRoad(error);
+    if (!begun) {
+        // The record an earlier version kept goes into the database whole,
+        // in one transaction, then out of the way; a run that ends between
+        // the two leaves it, and the database's road is read from then on.
+        QString unreadable;
+        const std::optional<QList<Frame>> recorded = recordFrames(recordPath(), &unreadable);
+        if (!unreadable.isEmpty())
+            return unreadableRoad(unreadable);
+        const QList<Frame> begin = recorded ? *recorded : takeOverFrames(TOffLineFile(folder_));
+        if (const TStoreResult kept = store.appendRoad(begin, true); !kept)
+            return unreadableRoad(kept.message);
+        if (recorded)
+            QFile::rename(recordPath(), QDir(folder_).filePath(recordTakenOverName()));
+        else
+            marksFromTheRoad();
     }
-    marksFromTheRoad();
-    return loadAsItIs();
+    return readRoad(store);
+}
+
+namespace {
+
+// What the last reading of a road read, so that the next reads only the
+// steps written since: the steps as read (the last two list versions with
+// their entries after them), folded, and where the last two versions are.
+// It holds while the road's epoch is the same (steps taken back, or a road
+// begun anew, give another). A new reading only changes its end: the
+// versions before the last two lose their entries, the new steps follow,
+// and the last two get theirs, so that it costs what was written since
+// and the list's length, not the road's history.
+struct TRoadRead {
+    struct Version {
+        qint64 seq = 0;
+        qsizetype at = -1;      // its index in `frames`
+        Frame stored;           // as stored, without its entries
+        qsizetype entries = 0;  // how many follow it in `frames`
+    };
+    QString path;
+    qint64 epoch = 0;
+    qint64 lastSeq = 0;
+    QList<Frame> frames;
+    QList<Version> versions;  // the last two read, oldest first
+    QMap<quint64, OrderState> orders;
+    QString listVersion;
+};
+
+QMutex roadReadLock;
+TRoadRead& lastRoadRead()
+{
+    static TRoadRead read;
+    return read;
+}
+
+} // namespace
+
+TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
+{
+    QString error;
+    const auto unreadable = [&] {
+        return unreadableRoad(error.isEmpty()
+                                  ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať.")
+                                        .arg(shown(filePath()))
+                                  : error);
+    };
+    const std::optional<qint64> epoch = store.roadEpoch(&error);
+    if (!epoch)
+        return unreadable();
+    QList<TOrderStore::TRoadVersion> expanded;
+    if (!store.lastRoadVersions(&expanded, &error))
+        return unreadable();
+    const QMutexLocker locker(&roadReadLock);
+    TRoadRead& read = lastRoadRead();
+    if (*epoch == 0 || read.path != filePath() || read.epoch != *epoch)
+        read = TRoadRead{filePath(), *epoch};
+    QList<std::pair<qint64, Frame>> rows;
+    if (!store.roadRowsAfter(read.lastSeq, &rows, &error)) {
+        read = TRoadRead{};
+        return unreadable();
+    }
+    // Shared with a reading still kept: copied once, with room for what
+    // follows.
+    if (!read.frames.isDetached())
+        read.frames.reserve(read.frames.size() + rows.size() + 1024);
+    // The versions as stored again, the oldest first: `at` is where each
+    // is without the entries of those before it.
+    for (TRoadRead::Version& version : read.versions) {
+        read.frames[version.at] = version.stored;
+        read.frames.remove(version.at + 1, version.entries);
+        version.entries = 0;
+    }
+    QList<Frame> added;
+    added.reserve(rows.size());
+    for (auto& [seq, frame] : rows) {
+        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout) {
+            read.versions.append({seq, read.frames.size() + added.size(), frame, 0});
+            if (read.versions.size() > 2)
+                read.versions.removeFirst();
+            read.listVersion = frame.where;
+        }
+        read.lastSeq = seq;
+        added << std::move(frame);
+    }
+    foldOnto(read.orders, added);
+    read.frames << added;
+    // The last two with their entries, the last first, so that the
+    // entries put after the one before it move it, not its `at`.
+    for (qsizetype v = read.versions.size() - 1; v >= 0; --v) {
+        TRoadRead::Version& version = read.versions[v];
+        const auto it = std::find_if(expanded.cbegin(), expanded.cend(),
+                                     [&version](const TOrderStore::TRoadVersion& e) { return e.seq == version.seq; });
+        if (it == expanded.cend() || !it->expanded)
+            continue;
+        read.frames[version.at] = it->frame;
+        read.frames.insert(version.at + 1, it->entries.size(), Frame{});
+        std::copy(it->entries.cbegin(), it->entries.cend(), read.frames.begin() + version.at + 1);
+        version.entries = it->entries.size();
+    }
+    TRoadLoad result;
+    result.state = TRoadLoad::State::Read;
+    result.orders = read.orders;
+    result.listVersion = read.listVersion;
+    result.frames = read.frames;
+    return result;
+}
+
+std::optional<QList<Frame>> roadFramesAsTheyAre(const QString& folder)
+{
+    TOrderStore store(folder);
+    if (store.exists()) {
+        if (!store.open())
+            return std::nullopt;
+        QString error;
+        if (store.roadBegun(&error)) {
+            TRoadLoad road = TOrderRoad(folder).readRoad(store);
+            return road.ok() ? std::optional(std::move(road.frames)) : std::nullopt;
+        }
+        if (!error.isEmpty())
+            return std::nullopt;
+    }
+    QString unreadable;
+    return recordFrames(TOrderRoad(folder).recordPath(), &unreadable);
 }
 
 void TOrderRoad::marksFromTheRoad() const
@@ -97,91 +298,38 @@ void TOrderRoad::marksFromTheRoad() const
     list.saveMarks(after.list);
 }
 
-TRoadLoad TOrderRoad::loadAsItIs() const
-{
-    TRoadLoad result;
-    const BoundedRead file = readRegularFile(filePath(), kMaxFileBytes);
-    switch (file.state) {
-    case BoundedRead::State::Absent:
-        return result;
-    case BoundedRead::State::NotRegular:
-        result.state = TRoadLoad::State::Unreadable;
-        result.message = QStringLiteral("„%1“ nie je obyčajný súbor, záznam o príkazoch odovzdávaných banke v ňom nie "
-                                        "je.")
-                             .arg(shown(filePath()));
-        return result;
-    case BoundedRead::State::TooLarge:
-        result.state = TRoadLoad::State::Unreadable;
-        result.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je príliš veľký.")
-                             .arg(shown(filePath()));
-        return result;
-    case BoundedRead::State::Failed:
-        result.state = TRoadLoad::State::Unreadable;
-        result.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať (%2).")
-                             .arg(shown(filePath()), file.reason);
-        return result;
-    case BoundedRead::State::Read:
-        break;
-    }
-    // Begun and never written: a run ended while the record was made (its
-    // first write takes the folder over), so there is none yet.
-    if (file.bytes.size() < kHeaderBytes && header().startsWith(file.bytes))
-        return result;
-    const ReadResult read = orderroadformat::read(file.bytes);
-    if (!read.ok()) {
-        result.state = TRoadLoad::State::Unreadable;
-        result.message = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je poškodený (%2). Program doň "
-                                        "nič nepridá a neodošle nič, čo by v ňom musel zapísať; súbor zostáva bez "
-                                        "zmeny.")
-                             .arg(shown(filePath()), read.reason);
-        return result;
-    }
-    result.state = TRoadLoad::State::Read;
-    result.frames = read.frames;
-    result.orders = fold(read.frames);
-    result.validBytes = read.validBytes;
-    result.tornTail = read.tornTail;
-    for (const Frame& frame : read.frames)
-        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout)
-            result.listVersion = frame.where;
-    return result;
-}
-
 TListResult TOrderRoad::append(const QList<Frame>& frames, TRoadSpan* span) const
 {
-    const TRoadLoad now = load();
-    if (!now.ok())
-        return {false, now.message};
-    QByteArray bytes;
-    for (const Frame& frame : frames) {
-        const QByteArray one = frameBytes(frame);
-        if (one.isEmpty())
-            return {false, QStringLiteral("Príkaz sa do záznamu „%1“ nezmestí.").arg(shown(filePath()))};
-        bytes += one;
-    }
-    if (now.validBytes + bytes.size() > kMaxFileBytes)
-        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je plný.").arg(shown(filePath()))};
     QDir().mkpath(folder_);
-    const safesave::Result appended = safesave::append(filePath(), bytes, now.validBytes);
-    if (!appended)
-        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá zapísať (%2).")
-                           .arg(shown(filePath()), appended.error)};
+    TOrderStore store(folder_);
+    if (const TStoreResult opened = store.open(); !opened)
+        return {false, opened.message};
+    // The road begun first: a folder taken over at this step has its
+    // orders on it before the steps.
+    QString error;
+    if (!store.roadBegun(&error)) {
+        if (!error.isEmpty())
+            return {false, error};
+        if (const TRoadLoad now = load(); !now.ok())
+            return {false, now.message};
+    }
+    std::pair<qint64, qint64> where;
+    if (const TStoreResult kept = store.appendRoad(frames, false, &where); !kept)
+        return {false, kept.message};
     if (span)
-        *span = {now.validBytes, now.validBytes + bytes.size()};
+        *span = {where.first, where.second};
     return {true, QString()};
 }
 
 TListResult TOrderRoad::takeBack(const TRoadSpan& span) const
 {
-    const TRoadLoad now = loadAsItIs();
-    if (span.from < kHeaderBytes || now.state != TRoadLoad::State::Read || now.tornTail || now.validBytes != span.to)
-        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa zatiaľ zmenil.")
-                           .arg(shown(filePath()))};
-    // An append of nothing cuts the record back to `from` and syncs it.
-    if (const safesave::Result cut = safesave::append(filePath(), QByteArray(), span.from); !cut)
-        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá vrátiť (%2).")
-                           .arg(shown(filePath()), cut.error)};
-    return {true, QString()};
+    TOrderStore store(folder_);
+    if (!store.exists())
+        return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ nie je.").arg(shown(filePath()))};
+    if (const TStoreResult opened = store.open(); !opened)
+        return {false, opened.message};
+    const TStoreResult back = store.takeBackRoad({span.from, span.to});
+    return {back.ok, back.message};
 }
 
 qint64 TOrderRoad::appendWithReserve(const Frame& frame, TListResult* result) const
@@ -191,30 +339,12 @@ qint64 TOrderRoad::appendWithReserve(const Frame& frame, TListResult* result) co
 
 qint64 TOrderRoad::appendWithReserve(const QList<Frame>& frames, TListResult* result) const
 {
-    Frame reserve;
-    reserve.step = Step::Reserve;
-    reserve.order = frames.isEmpty() ? 0 : frames.last().order;
-    *result = append(frames + QList{reserve});
-    if (!*result)
-        return -1;
-    const TRoadLoad now = load();
-    return now.ok() ? now.validBytes - kReserveBytes : -1;
+    TRoadSpan span;
+    *result = append(frames, &span);
+    return *result ? span.to : -1;
 }
 
-TListResult TOrderRoad::settle(qint64 reserve, const Frame& outcome) const
-{
-    const TRoadLoad now = load();
-    if (!now.ok())
-        return {false, now.message};
-    const QByteArray over = frameBytes(outcome, kReserveBytes);
-    if (reserve >= 0 && !over.isEmpty() && now.validBytes == reserve + kReserveBytes && !now.frames.isEmpty()
-        && now.frames.last().step == Step::Reserve && now.frames.last().order == outcome.order) {
-        const safesave::Result written = safesave::overwriteInPlace(filePath(), reserve, over);
-        if (written)
-            return {true, QString()};
-    }
-    return append(outcome);
-}
+TListResult TOrderRoad::settle(qint64, const Frame& outcome) const { return append(outcome); }
 
 TListResult TOrderRoad::stepEach(const std::function<bool(const OrderState&)>& which, Step step) const
 {
@@ -280,10 +410,31 @@ Frame TOrderRoad::listVersion(const TOfflineList& list)
 
 QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& road, const QList<Frame>& before)
 {
-    TRoadLoad after = road;
-    after.frames += before;
-    after.orders = fold(after.frames);
-    const TRoadByMark byMark = ordersByMark(after);
+    // Only the orders `before` changes are folded again, and only the marks
+    // the list holds are looked for: a layout costs the list's length and
+    // a look at each order, never a copy of every order on the road.
+    QMap<quint64, OrderState> changed;
+    for (const Frame& frame : before)
+        if (isOrderStep(frame.step) && !changed.contains(frame.order))
+            changed.insert(frame.order, road.orders.value(frame.order));
+    foldOnto(changed, before);
+    QSet<std::pair<QString, int>> wanted;
+    for (int i = 0; i < list.count(); ++i)
+        if (const std::optional<THandOverMark> mark = list.markOf(i))
+            wanted.insert({mark->record, mark->order});
+    // As ordersByMark: of two orders a mark names, the later one.
+    QHash<std::pair<QString, int>, quint64> byMark;
+    auto named = [&wanted, &byMark](const OrderState& order) {
+        if (!order.where.isEmpty() && !isSingleOrder(order) && wanted.contains({order.where, int(order.place)}))
+            byMark.insert({order.where, int(order.place)}, order.order);
+    };
+    for (const OrderState& order : road.orders) {
+        const auto now = changed.constFind(order.order);
+        named(now == changed.constEnd() ? order : *now);
+    }
+    for (const OrderState& order : std::as_const(changed))
+        if (!road.orders.contains(order.order))
+            named(order);
     QList<Frame> entries;
     for (int i = 0; i < list.count(); ++i) {
         const std::optional<THandOverMark> mark = list.markOf(i);
@@ -294,8 +445,7 @@ QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& r
         entry.place = quint32(i);
         entry.where = mark->record;
         entry.batch = quint32(mark->order);
-        if (const auto it = byMark.find({mark->record, mark->order}); it != byMark.end())
-            entry.order = it->order;
+        entry.order = byMark.value({mark->record, mark->order}, 0);
         entries.append(entry);
     }
     Frame layout = listVersion(list);
@@ -328,11 +478,18 @@ TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& l
 
 TListResult TOrderRoad::saveListWithout(const TOffLineFile& file, const TOfflineList& rest, quint64 order) const
 {
-    const TRoadLoad now = load();
-    if (!now.ok())
-        return {false, now.message};
-    const std::optional<ListLayout> was = layoutOf(now.frames, now.listVersion);
-    if (!was || !was->orders.values().contains(order) || !listIs(now.listVersion))
+    std::optional<ListLayout> was;
+    QString version;
+    {
+        // Not kept while the whole list is written instead: a reading kept
+        // meanwhile would make the next one copy the road.
+        const TRoadLoad now = load();
+        if (!now.ok())
+            return {false, now.message};
+        was = layoutOf(now.frames, now.listVersion);
+        version = now.listVersion;
+    }
+    if (!was || !was->orders.values().contains(order) || !listIs(version))
         return saveList(file, rest);
     Frame layout = listVersion(rest);
     layout.step = Step::ListLayout;

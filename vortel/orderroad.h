@@ -1,11 +1,17 @@
 #pragma once
-// The record of every order's road to the bank, in its file beside the
-// offline list (orderroadformat.h). It is the one place an order's state is
-// kept: what the pages show, what the next send leaves out and what the
-// opening tells are read from it; the list file and the files a person may
-// import are written from it. Every step is appended and on the disk before
-// the step it announces begins, so a run that ends anywhere leaves it saying
-// what is true, and a step whose frame could not be written never begins.
+// The road of every order of the offline list to the bank, kept in the
+// orders' database beside the list (orderstore.h) in the steps of the
+// record's vocabulary (orderroadformat.h). It is the one place an order's
+// state is kept: what the pages show, what the next send leaves out and
+// what the opening tells are read from it; the list file and the files a
+// person may import are written from it. Steps written together are one
+// transaction, committed before the step they announce begins, so a run
+// that ends anywhere leaves it saying what is true, and a step that could
+// not be written never begins.
+//
+// A folder whose roads an earlier version kept in the record
+// "OffData.bnk.cesta" has them taken into the database at its first
+// reading; the record is then put out of the way (recordTakenOverName).
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroadformat.h"
 
@@ -13,20 +19,21 @@
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace vortel {
+
+class TOrderStore;
 
 struct TRoadLoad {
     enum class State {
         Absent,      // no record yet: no order has been on a road
         Read,
-        Unreadable,  // no regular file, too large, not a record or damaged inside
+        Unreadable,  // the database or the record it takes over cannot be read or written
     };
     State state = State::Absent;
     QList<orderroadformat::Frame> frames;
     QMap<quint64, orderroadformat::OrderState> orders;
-    qint64 validBytes = 0;
-    bool tornTail = false;  // a run ended while writing the last step, which never began
     QString listVersion;    // the last ListVersion (or ListLayout) step's hash, if any
     QString message;        // Unreadable: for the person, with the file's path
 
@@ -37,8 +44,8 @@ struct TRoadLoad {
     quint32 nextBatch() const;
 };
 
-// Where steps written together lie in the record, so that they can be taken
-// back while they are still its end.
+// Where steps written together lie on the road, so that they can be taken
+// back while they are still its last.
 struct TRoadSpan {
     qint64 from = -1;
     qint64 to = -1;
@@ -51,7 +58,10 @@ TRoadByMark ordersByMark(const TRoadLoad& road);
 
 class TOrderRoad {
 public:
-    static QString fileName() { return orderroadformat::fileName(); }
+    // The record an earlier version kept the roads in, and its name once
+    // taken over.
+    static QString recordFileName() { return orderroadformat::fileName(); }
+    static QString recordTakenOverName() { return recordFileName() + QStringLiteral(".prevzate"); }
     // The `where` of an order whose road began in the list, not in a
     // hand-over record (its place is its identity): the list file's name,
     // which no record has.
@@ -59,32 +69,37 @@ public:
 
     explicit TOrderRoad(const QString& folder);
     QString folder() const { return folder_; }
+    // The orders' database.
     QString filePath() const;
+    QString recordPath() const;
+    // Whether the folder's roads were begun (in the database or in the
+    // record not taken over yet), without taking the folder over.
+    bool begun() const;
 
-    // The first reading of a folder without a road takes the folder over
-    // (roadtakeover.h) and writes the road; a road that cannot be written
-    // then reads as Unreadable, so nothing is sent that it could not keep.
+    // The first reading of a folder without a road takes the record over,
+    // or without one the folder (roadtakeover.h), and writes the road; a
+    // road that cannot be written then reads as Unreadable, so nothing is
+    // sent that it could not keep.
     TRoadLoad load() const;
-    // Appends the steps in one write and puts them on the disk; false, with
-    // the message, when the record cannot be read or written (nothing of
-    // them is then kept, and the steps they announce must not begin).
+    // Appends the steps in one transaction, committed; false, with the
+    // message, when the road cannot be read or written (nothing of them is
+    // then kept, and the steps they announce must not begin).
     TListResult append(const QList<orderroadformat::Frame>& frames, TRoadSpan* span = nullptr) const;
     TListResult append(const orderroadformat::Frame& frame) const { return append(QList{frame}); }
     // Takes back the steps `span` names, written by the last append: the
-    // record becomes what it was before them (cut back, which needs no room
-    // on the disk). For steps that announced a change which then could not
-    // be made: no later opening may finish what the person was told did not
-    // happen. False, with the reason, when they are no longer the record's
-    // end or it cannot be cut.
+    // road becomes what it was before them. For steps that announced a
+    // change which then could not be made: no later opening may finish
+    // what the person was told did not happen. False, with the reason, when
+    // they are no longer the road's last or cannot be taken back.
     TListResult takeBack(const TRoadSpan& span) const;
-    // Appends the step with room kept after it for its outcome (settle);
-    // the place of that room, or -1 when nothing could be written.
+    // Appends the steps whose outcome is to come (settle): where they lie,
+    // or -1 when nothing could be written.
     qint64 appendWithReserve(const orderroadformat::Frame& frame, TListResult* result) const;
-    // The same for steps written together, the last one's outcome to come.
     qint64 appendWithReserve(const QList<orderroadformat::Frame>& frames, TListResult* result) const;
-    // The outcome of the step appendWithReserve kept room for at
-    // `reserve`: written over that room while it is still the record's end,
-    // else appended.
+    // The outcome of the steps appendWithReserve wrote. A database needs
+    // no room kept for it: a disk that filled meanwhile is told as the
+    // outcome not written (the order then stays where the step before
+    // put it, the safe side: the bank may have it).
     TListResult settle(qint64 reserve, const orderroadformat::Frame& outcome) const;
     // Appends `step` for every order `which` picks, in one write (nothing
     // when it picks none).
@@ -134,9 +149,15 @@ public:
     static QString stepText(orderroadformat::Step step);
 
 private:
-    TRoadLoad loadAsItIs() const;
+    friend std::optional<QList<orderroadformat::Frame>> roadFramesAsTheyAre(const QString& folder);
     void marksFromTheRoad() const;
+    TRoadLoad readRoad(const TOrderStore& store) const;
     QString folder_;
 };
+
+// The road's steps as they stand, for the list's marks: without taking
+// the folder over or writing anything; none when there is no road yet or
+// it cannot be read.
+std::optional<QList<orderroadformat::Frame>> roadFramesAsTheyAre(const QString& folder);
 
 } // namespace vortel

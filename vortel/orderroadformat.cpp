@@ -224,6 +224,12 @@ bool OrderState::bankMayHave() const
 QMap<quint64, OrderState> fold(const QList<Frame>& frames)
 {
     QMap<quint64, OrderState> states;
+    foldOnto(states, frames);
+    return states;
+}
+
+void foldOnto(QMap<quint64, OrderState>& states, const QList<Frame>& frames)
+{
     for (const Frame& frame : frames) {
         if (!isOrderStep(frame.step))
             continue;
@@ -252,7 +258,6 @@ QMap<quint64, OrderState> fold(const QList<Frame>& frames)
         if (frame.content)
             state.content = frame.content;
     }
-    return states;
 }
 
 ListLayout without(const ListLayout& layout, quint64 order)
@@ -320,11 +325,17 @@ std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const 
     const ReadResult road = read(roadBytes);
     if (!road.ok())
         return std::nullopt;
+    return marksOnRoad(road.frames, listBytes);
+}
+
+std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QList<Frame>& frames,
+                                                                         const QByteArray& listBytes)
+{
     const std::optional<ListLayout> layout = layoutOf(
-        road.frames, QString::fromLatin1(QCryptographicHash::hash(listBytes, QCryptographicHash::Sha256).toHex()));
+        frames, QString::fromLatin1(QCryptographicHash::hash(listBytes, QCryptographicHash::Sha256).toHex()));
     if (!layout)
         return std::nullopt;
-    const QMap<quint64, OrderState> states = fold(road.frames);
+    const QMap<quint64, OrderState> states = fold(frames);
     QList<std::pair<int, std::pair<QString, int>>> marks;
     for (auto it = layout->orders.begin(); it != layout->orders.end(); ++it) {
         const auto state = states.find(it.value());

@@ -116,6 +116,8 @@ struct Frame {
     quint32 place = 0;
     QString where;                    // the file the person is told of, or empty
     std::optional<TPlatbaData> content;  // the order, where the step carries it
+
+    bool operator==(const Frame&) const = default;
 };
 
 QByteArray header();
@@ -156,8 +158,12 @@ struct OrderState {
     bool bankMayHave() const;
     // Finished: carried out, removed or refused and out of the list.
     bool isDone() const { return step == Step::Done || step == Step::Removed || step == Step::Dropped; }
+
+    bool operator==(const OrderState&) const = default;
 };
 QMap<quint64, OrderState> fold(const QList<Frame>& frames);
+// The same for steps after those `states` was folded from.
+void foldOnto(QMap<quint64, OrderState>& states, const QList<Frame>& frames);
 
 // One list version written with its entries (ListLayout and its ListEntry
 // steps): the hash of the list file's bytes and, by index, the order each
@@ -181,6 +187,9 @@ std::optional<ListLayout> layoutOf(const QList<Frame>& frames, const QString& ha
 // entry's mark as its road names it now, or as written when its road is
 // not known. None when the record holds no version of that list.
 std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QByteArray& roadBytes,
+                                                                         const QByteArray& listBytes);
+// The same from the road's steps as read.
+std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QList<Frame>& frames,
                                                                          const QByteArray& listBytes);
 
 quint32 crc32(const QByteArray& bytes);

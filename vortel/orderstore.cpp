@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <fcntl.h>
@@ -21,7 +23,7 @@ namespace {
 
 using orderroadformat::Step;
 
-constexpr int kStoreSchemaVersion = 1;
+constexpr int kStoreSchemaVersion = 2;
 
 const char* const kStoreSchema = R"sql(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value INTEGER NOT NULL);
@@ -59,6 +61,25 @@ CREATE TABLE list_entries(
   PRIMARY KEY(generation, place)) WITHOUT ROWID;
 CREATE INDEX list_entries_of_order ON list_entries(generation, order_id);
 CREATE INDEX list_entries_gone ON list_entries(gone_at) WHERE gone_at IS NOT NULL;
+)sql";
+
+// The second version keeps the roads of the list's orders: their steps in
+// `road`, and each list version those steps announce in `list_versions`
+// (with whether all its entries are known) and its entries, each with the
+// mark it was written with, in `list_entries`.
+const char* const kStoreSchemaRoads = R"sql(
+ALTER TABLE list_versions ADD COLUMN whole INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE list_entries ADD COLUMN mark_where TEXT NOT NULL DEFAULT '';
+ALTER TABLE list_entries ADD COLUMN mark_place INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE road(
+  seq INTEGER PRIMARY KEY,
+  step INTEGER NOT NULL,
+  order_id INTEGER NOT NULL,
+  batch INTEGER NOT NULL DEFAULT 0,
+  place INTEGER NOT NULL DEFAULT 0,
+  where_ TEXT NOT NULL DEFAULT '',
+  content BLOB);
+CREATE INDEX road_versions ON road(seq) WHERE step IN (14, 15);
 )sql";
 
 // One prepared statement, finalised when it goes out of scope.
@@ -320,14 +341,29 @@ TStoreResult TOrderStore::open()
         return result;
     }
     // Read before anything is written, their statements done with.
-    bool known = false, versionReadable = false, empty = false, tablesReadable = false;
+    bool known = false, versionReadable = false, empty = false, tablesReadable = false, first = false;
     {
         StoreStatement version(db_, "SELECT value FROM meta WHERE key = 'schema'");
         versionReadable = version.ok();
-        known = versionReadable && version.step() == SQLITE_ROW && version.integer(0) == kStoreSchemaVersion;
+        const bool read = versionReadable && version.step() == SQLITE_ROW;
+        known = read && version.integer(0) == kStoreSchemaVersion;
+        first = read && version.integer(0) == 1;
     }
     if (known)
         return {true, {}};
+    // A database of the first version (single orders only) gets the
+    // tables of the list's roads.
+    if (first) {
+        Transaction tx(db_);
+        if (tx.begun() && exec(kStoreSchemaRoads) && exec("UPDATE meta SET value = 2 WHERE key = 'schema'")
+            && tx.commit())
+            return {true, {}};
+        const TStoreResult result{false, failure(QStringLiteral("sa nedá zapísať"),
+                                                 tx.code() != SQLITE_OK ? tx.code() : -1)};
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return result;
+    }
     // Only a database without any table is made here: one of another
     // program or version is never written over.
     int readCode = SQLITE_OK;
@@ -341,7 +377,7 @@ TStoreResult TOrderStore::open()
     TStoreResult result;
     if (empty) {
         Transaction tx(db_);
-        if (tx.begun() && exec(kStoreSchema)) {
+        if (tx.begun() && exec(kStoreSchema) && exec(kStoreSchemaRoads)) {
             StoreStatement meta(db_, "INSERT INTO meta(key, value) VALUES('schema', ?1)");
             meta.bind(1, kStoreSchemaVersion);
             if (meta.run() && tx.commit())
@@ -762,6 +798,344 @@ QList<TStoredList> TOrderStore::lastLists(QString* error) const
     if (rc != SQLITE_DONE && error)
         *error = failure(QStringLiteral("sa nedá prečítať"));
     return lists;
+}
+
+} // namespace vortel
+
+namespace vortel {
+
+using orderroadformat::Frame;
+
+bool TOrderStore::roadBegun(QString* error) const
+{
+    if (!db_) {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    }
+    StoreStatement begun(db_, "SELECT value FROM meta WHERE key = 'road'");
+    const int rc = begun.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE && error)
+        *error = failure(QStringLiteral("sa nedá prečítať"));
+    return rc == SQLITE_ROW;
+}
+
+bool TOrderStore::newRoadEpoch()
+{
+    StoreStatement epoch(db_, "INSERT OR REPLACE INTO meta(key, value) VALUES('road_epoch', ?1)");
+    epoch.bind(1, qint64(QRandomGenerator::global()->generate64() >> 2) + 1);
+    return epoch.run();
+}
+
+bool TOrderStore::insertRoadVersion(const Frame& frame, qint64 seq, bool whole)
+{
+    StoreStatement version(db_, "INSERT INTO list_versions(seq, hash, generation, whole) VALUES(?1, ?2, ?3, ?4)");
+    version.bind(1, seq).bind(2, frame.where);
+    if (frame.step != Step::ListLayout || frame.order == 0)
+        return version.bind(3, seq).bind(4, whole ? 1 : 0).run();
+    // The version before it without the entry of the order: whole only
+    // where that one was whole and held it.
+    StoreStatement last(db_, "SELECT seq, generation, whole FROM list_versions WHERE seq < ?1 ORDER BY seq DESC LIMIT 1");
+    last.bind(1, seq);
+    const int rc = last.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return false;
+    if (rc == SQLITE_ROW && last.integer(2) != 0) {
+        const qint64 before = last.integer(0);
+        const qint64 generation = last.integer(1);
+        last.reset();
+        StoreStatement entry(db_, "SELECT place FROM list_entries WHERE generation = ?1 AND order_id = ?2 "
+                                  "AND (added_at IS NULL OR added_at <= ?3) AND (gone_at IS NULL OR gone_at > ?3) "
+                                  "ORDER BY place LIMIT 1");
+        entry.bind(1, generation).bind(2, qint64(frame.order)).bind(3, before);
+        const int found = entry.step();
+        if (found != SQLITE_ROW && found != SQLITE_DONE)
+            return false;
+        if (found == SQLITE_ROW) {
+            const qint64 place = entry.integer(0);
+            entry.reset();
+            StoreStatement gone(db_, "UPDATE list_entries SET gone_at = ?3 WHERE generation = ?1 AND place = ?2");
+            gone.bind(1, generation).bind(2, place).bind(3, seq);
+            return gone.run() && version.bind(3, generation).bind(4, 1).run();
+        }
+    }
+    return version.bind(3, seq).bind(4, 0).run();
+}
+
+TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std::pair<qint64, qint64>* span)
+{
+    const QString notKept = QStringLiteral("sa nedá zapísať");
+    if (!db_)
+        return {false, failure(notKept)};
+    if (frames.isEmpty() && !begin)
+        return {true, {}};
+    Transaction tx(db_);
+    if (!tx.begun())
+        return {false, failure(notKept, tx.code())};
+    StoreStatement row(db_, "INSERT INTO road(step, order_id, batch, place, where_, content) "
+                            "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    StoreStatement entry(db_, "INSERT OR REPLACE INTO list_entries(generation, place, order_id, mark_where, mark_place) "
+                              "VALUES(?1, ?2, ?3, ?4, ?5)");
+    qint64 first = 0, last = 0;
+    qint64 layout = 0;  // the version the entries that follow belong to
+    bool versions = false;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const Frame& frame = frames.at(i);
+        if (frame.step == Step::ListEntry) {
+            if (layout == 0)
+                continue;
+            entry.reset();
+            entry.bind(1, layout).bind(2, frame.place).bind(3, qint64(frame.order)).bind(4, frame.where).bind(5, frame.batch);
+            if (!entry.run())
+                return {false, failure(notKept)};
+            continue;
+        }
+        if (frame.step == Step::Reserve)
+            continue;
+        row.reset();
+        row.bind(1, qint64(frame.step))
+            .bind(2, qint64(frame.order))
+            .bind(3, frame.batch)
+            .bind(4, frame.place)
+            .bind(5, frame.where)
+            .bindBlob(6, storedContentBytes(frame.content));
+        if (!row.run())
+            return {false, failure(notKept)};
+        const qint64 seq = sqlite3_last_insert_rowid(db_);
+        first = first ? first : seq;
+        last = seq;
+        layout = 0;
+        if (frame.step != Step::ListVersion && frame.step != Step::ListLayout)
+            continue;
+        // Whole when every entry it names follows it.
+        qsizetype entries = 0;
+        for (qsizetype j = i + 1; j < frames.size() && frames.at(j).step == Step::ListEntry; ++j)
+            ++entries;
+        const bool whole = frame.step == Step::ListLayout && entries == qsizetype(frame.place);
+        if (!insertRoadVersion(frame, seq, whole))
+            return {false, failure(notKept)};
+        if (frame.step == Step::ListLayout && frame.order == 0)
+            layout = seq;
+        versions = true;
+    }
+    if (begin && (!exec("INSERT OR REPLACE INTO meta(key, value) VALUES('road', 1)") || !newRoadEpoch()))
+        return {false, failure(notKept)};
+    // The last three versions are kept: a run that ends between a step and
+    // the list file's write leaves the file at the one before, and a step
+    // taken back leaves the two before it.
+    // An entry gone from a version stays while its generation is kept:
+    // the places of the entries after it in the versions since are its
+    // own less the entries gone before them.
+    if (versions) {
+        StoreStatement third(db_, "SELECT seq FROM list_versions ORDER BY seq DESC LIMIT 1 OFFSET 2");
+        const int rc = third.step();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return {false, failure(notKept)};
+        const qint64 keptFrom = rc == SQLITE_ROW ? third.integer(0) : 0;
+        third.reset();
+        if (keptFrom != 0) {
+            StoreStatement oldVersions(db_, "DELETE FROM list_versions WHERE seq < ?1");
+            oldVersions.bind(1, keptFrom);
+            StoreStatement oldEntries(db_, "DELETE FROM list_entries WHERE generation < "
+                                           "(SELECT min(generation) FROM list_versions)");
+            if (!oldVersions.run() || !oldEntries.run())
+                return {false, failure(notKept)};
+        }
+    }
+    const bool committed = tx.commit([this, last, begin] {
+        StoreStatement stands(db_, last != 0 ? "SELECT 1 FROM road WHERE seq = ?1"
+                                             : "SELECT 1 FROM meta WHERE key = 'road'");
+        if (last != 0)
+            stands.bind(1, last);
+        return (last != 0 || begin) && stands.step() == SQLITE_ROW;
+    });
+    if (!committed)
+        return {false, failure(notKept, tx.code())};
+    if (span)
+        *span = {first, last};
+    return {true, {}};
+}
+
+TStoreResult TOrderStore::takeBackRoad(const std::pair<qint64, qint64>& span)
+{
+    const QString notBack = QStringLiteral("sa nedá vrátiť");
+    if (!db_)
+        return {false, failure(notBack)};
+    Transaction tx(db_);
+    if (!tx.begun())
+        return {false, failure(notBack, tx.code())};
+    {
+        StoreStatement last(db_, "SELECT max(seq) FROM road");
+        if (last.step() != SQLITE_ROW)
+            return {false, failure(notBack)};
+        if (span.first <= 0 || last.isNull(0) || last.integer(0) != span.second)
+            return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa zatiaľ zmenil.")
+                               .arg(QDir::toNativeSeparators(filePath()))};
+    }
+    StoreStatement steps(db_, "DELETE FROM road WHERE seq >= ?1");
+    StoreStatement versions(db_, "DELETE FROM list_versions WHERE seq >= ?1");
+    StoreStatement entries(db_, "DELETE FROM list_entries WHERE generation >= ?1");
+    StoreStatement back(db_, "UPDATE list_entries SET gone_at = NULL WHERE gone_at >= ?1");
+    for (StoreStatement* statement : {&steps, &versions, &entries, &back}) {
+        statement->bind(1, span.first);
+        if (!statement->run())
+            return {false, failure(notBack)};
+    }
+    // What a reader kept of the road no longer holds.
+    if (!newRoadEpoch())
+        return {false, failure(notBack)};
+    const bool committed = tx.commit([this, &span] {
+        StoreStatement stands(db_, "SELECT 1 FROM road WHERE seq >= ?1");
+        stands.bind(1, span.first);
+        return stands.step() == SQLITE_DONE;
+    });
+    if (!committed)
+        return {false, failure(notBack, tx.code())};
+    return {true, {}};
+}
+
+std::optional<qint64> TOrderStore::roadEpoch(QString* error) const
+{
+    QString begunError;
+    if (!roadBegun(&begunError)) {
+        if (!begunError.isEmpty() && error)
+            *error = begunError;
+        return std::nullopt;
+    }
+    StoreStatement epoch(db_, "SELECT value FROM meta WHERE key = 'road_epoch'");
+    const int rc = epoch.step();
+    if (rc == SQLITE_ROW)
+        return epoch.integer(0);
+    if (rc != SQLITE_DONE && error)
+        *error = failure(QStringLiteral("sa nedá prečítať"));
+    return rc == SQLITE_DONE ? std::optional<qint64>(0) : std::nullopt;
+}
+
+bool TOrderStore::roadRowsAfter(qint64 after, QList<std::pair<qint64, Frame>>* out, QString* error) const
+{
+    StoreStatement rows(db_, "SELECT seq, step, order_id, batch, place, where_, content FROM road WHERE seq > ?1 "
+                             "ORDER BY seq");
+    rows.bind(1, after);
+    int rc = SQLITE_ROW;
+    while ((rc = rows.step()) == SQLITE_ROW) {
+        Frame frame;
+        frame.step = Step(rows.integer(1));
+        frame.order = quint64(rows.integer(2));
+        frame.batch = quint32(rows.integer(3));
+        frame.place = quint32(rows.integer(4));
+        frame.where = rows.text(5);
+        frame.content = storedContentOf(rows.blob(6));
+        out->append({rows.integer(0), std::move(frame)});
+    }
+    if (rc != SQLITE_DONE) {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    }
+    return true;
+}
+
+bool TOrderStore::lastRoadVersions(QList<TRoadVersion>* out, QString* error) const
+{
+    const auto failed = [&] {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    };
+    struct Version {
+        qint64 seq = 0;
+        qint64 generation = 0;
+        bool whole = false;
+    };
+    QList<Version> versions;
+    {
+        StoreStatement last(db_, "SELECT seq, generation, whole FROM list_versions ORDER BY seq DESC LIMIT 2");
+        int rc = SQLITE_ROW;
+        while ((rc = last.step()) == SQLITE_ROW)
+            versions << Version{last.integer(0), last.integer(1), last.integer(2) != 0};
+        if (rc != SQLITE_DONE)
+            return failed();
+    }
+    StoreStatement row(db_, "SELECT step, order_id, batch, place, where_ FROM road WHERE seq = ?1");
+    StoreStatement entries(db_, "SELECT order_id, mark_where, mark_place, place, gone_at FROM list_entries "
+                                "WHERE generation = ?1 AND (added_at IS NULL OR added_at <= ?2) ORDER BY place");
+    // Oldest first.
+    for (qsizetype v = versions.size() - 1; v >= 0; --v) {
+        const Version& version = versions.at(v);
+        TRoadVersion got;
+        got.seq = version.seq;
+        row.reset();
+        row.bind(1, version.seq);
+        const int rc = row.step();
+        if (rc == SQLITE_DONE)
+            continue;
+        if (rc != SQLITE_ROW)
+            return failed();
+        Frame& frame = got.frame;
+        frame.step = Step(row.integer(0));
+        frame.order = quint64(row.integer(1));
+        frame.batch = quint32(row.integer(2));
+        frame.place = quint32(row.integer(3));
+        frame.where = row.text(4);
+        // The last version as written; the one before it with its entries,
+        // as the version the last one may take one order out of.
+        const bool isLast = v == 0;
+        got.expanded = frame.step == Step::ListLayout && (frame.order == 0 || (!isLast && version.whole));
+        if (got.expanded) {
+            entries.reset();
+            entries.bind(1, version.generation).bind(2, version.seq);
+            int entryRc = SQLITE_ROW;
+            qint64 goneBefore = 0;
+            while ((entryRc = entries.step()) == SQLITE_ROW) {
+                // Gone at or before this version: the entries after it
+                // one place up.
+                if (!entries.isNull(4) && entries.integer(4) <= version.seq) {
+                    ++goneBefore;
+                    continue;
+                }
+                Frame entry;
+                entry.step = Step::ListEntry;
+                entry.place = quint32(entries.integer(3) - goneBefore);
+                entry.order = quint64(entries.integer(0));
+                entry.where = entries.text(1);
+                entry.batch = quint32(entries.integer(2));
+                got.entries << entry;
+            }
+            if (entryRc != SQLITE_DONE)
+                return failed();
+            if (frame.order != 0) {
+                frame.order = 0;
+                frame.place = quint32(got.entries.size());
+            }
+        }
+        out->append(got);
+    }
+    return true;
+}
+
+std::optional<QList<Frame>> TOrderStore::roadFrames(QString* error) const
+{
+    QString epochError;
+    if (!roadEpoch(&epochError)) {
+        if (!epochError.isEmpty() && error)
+            *error = epochError;
+        return std::nullopt;
+    }
+    QList<std::pair<qint64, Frame>> rows;
+    QList<TRoadVersion> versions;
+    if (!roadRowsAfter(0, &rows, error) || !lastRoadVersions(&versions, error))
+        return std::nullopt;
+    QList<Frame> frames;
+    frames.reserve(rows.size());
+    for (auto& [seq, frame] : rows) {
+        const auto version = std::find_if(versions.cbegin(), versions.cend(),
+                                          [seq](const TRoadVersion& v) { return v.seq == seq; });
+        if (version == versions.cend() || !version->expanded)
+            frames << std::move(frame);
+        else
+            frames << version->frame << version->entries;
+    }
+    return frames;
 }
 
 } // namespace vortel

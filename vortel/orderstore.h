@@ -134,8 +134,48 @@ public:
     // The last list version written (and the one before it, second).
     QList<TStoredList> lastLists(QString* error = nullptr) const;
 
+    // The roads of the list's orders (orderroad.h): their steps in the
+    // record's vocabulary (orderroadformat::Frame), kept in `road`, and the
+    // list versions they announce with their entries in `list_versions` and
+    // `list_entries`, the last three of them (a version taken back leaves
+    // the two before it). A version that takes one order out of the one
+    // before it (the send) marks that entry gone, at the cost of one row.
+    //
+    // Whether the road was begun: the folder was taken over (roadtakeover.h).
+    bool roadBegun(QString* error = nullptr) const;
+    // Appends the steps in one transaction (with `begin`, the one that
+    // begins the road); `span`, the first and the last row they took.
+    TStoreResult appendRoad(const QList<orderroadformat::Frame>& frames, bool begin,
+                            std::pair<qint64, qint64>* span = nullptr);
+    // Takes back the steps of `span` while they are still the last ones.
+    TStoreResult takeBackRoad(const std::pair<qint64, qint64>& span);
+    // The road's steps, first to last, the last two list versions with
+    // their entries after them (the one before the last written whole with
+    // its entries even where it took one order out of the one before it);
+    // none while the road is not begun (or, with `error`, cannot be read).
+    std::optional<QList<orderroadformat::Frame>> roadFrames(QString* error = nullptr) const;
+
+    // The same in parts, for a reader that keeps what it read before: the
+    // road's epoch (none while it is not begun; another one once steps
+    // were taken back or the road begun anew, when nothing read before
+    // holds), the steps after the row `after` as stored (the list versions
+    // without their entries) with the row of each, and the last two list
+    // versions' entries as roadFrames puts them after their version.
+    struct TRoadVersion {
+        qint64 seq = 0;
+        orderroadformat::Frame frame;          // as roadFrames gives it
+        QList<orderroadformat::Frame> entries; // after it
+        bool expanded = false;                 // given with its entries
+    };
+    std::optional<qint64> roadEpoch(QString* error = nullptr) const;
+    bool roadRowsAfter(qint64 after, QList<std::pair<qint64, orderroadformat::Frame>>* rows,
+                       QString* error = nullptr) const;
+    bool lastRoadVersions(QList<TRoadVersion>* versions, QString* error = nullptr) const;
+
 private:
     class Transaction;
+    bool insertRoadVersion(const orderroadformat::Frame& frame, qint64 seq, bool whole);
+    bool newRoadEpoch();
     bool exec(const char* sql) const;
     QString failure(const QString& what, int code = -1) const;
     bool insertStep(quint64 order, const TStoredStep& step);

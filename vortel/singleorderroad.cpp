@@ -100,7 +100,7 @@ bool storedWaitsUntold(const TStoredOrder& order)
 void takeOverSingleOrders(const QString& folder, TOrderStore& store)
 {
     const TOrderRoad road(folder);
-    if (!QFileInfo::exists(road.filePath()))
+    if (!road.begun())
         return;
     const TRoadLoad known = road.load();
     QList<TStoredStep> copies;
@@ -183,7 +183,7 @@ TUntoldSingleOrders singleOrdersLeftUntold(const TOffLineFile& file)
     TOrderStore store(file.folder());
     // A folder never sent a single order from has no database to read; the
     // record of an earlier version may still hold some.
-    if (!store.exists() && !QFileInfo::exists(TOrderRoad(file.folder()).filePath()))
+    if (!store.exists() && !QFileInfo::exists(TOrderRoad(file.folder()).recordPath()))
         return out;
     if (!store.open())
         return out;

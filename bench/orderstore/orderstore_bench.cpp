@@ -10,13 +10,24 @@
 //   within twice that at 100 (linear in the orders);
 // - 10,000 orders typed into one list, each accepted: the last hundred
 //   within twice the first hundred.
+// The offline list's roads as the banking window walks them (the road's
+// reading, an order typed into the list, a whole send through the send's
+// own store), each beside the same on a new folder or a bare read of the
+// list file.
 // Every commit is on the disk (synchronous), so the figures are those of
 // the disk the temporary folder is on; the bounds compare like with like.
 #include "testsupport/bench/benchmain.h"
 #include "testsupport/bench/boundreport.h"
 #include "testsupport/fixtures/offlineorders.h"
 
+#include "vortel/handoverrecord.h"
+#include "vortel/listedits.h"
+#include "vortel/masspayment.h"
+#include "vortel/offlinesendstore.h"
+#include "vortel/orderroad.h"
 #include "vortel/orderstore.h"
+
+#include "common/io/wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,8 +287,171 @@ void BM_TypedIntoOneList(benchmark::State& state)
     state.counters["last100_us_per_order"] = lastUs;
 }
 
+// A folder whose road carried `carried` orders (each typed, sent, taken
+// and carried out, a hundred to a batch) and whose list holds `waiting`
+// orders typed since.
+bool fillRoad(const QString& folder, int carried, int waiting)
+{
+    using vortel::orderroadformat::Frame;
+    const vortel::TOrderRoad road(folder);
+    if (!road.load().ok())
+        return false;
+    QList<Frame> frames;
+    for (int i = 0; i < carried; ++i) {
+        const quint64 id = quint64(i + 1);
+        Frame listed;
+        listed.step = Step::Listed;
+        listed.order = id;
+        listed.where = vortel::TOrderRoad::inListWhere();
+        listed.place = quint32(id);
+        listed.content = benchOrder(i);
+        Frame sending;
+        sending.step = Step::Sending;
+        sending.order = id;
+        sending.where = QStringLiteral("Vykonane_banke_%1.bnk").arg(i / 100);
+        sending.place = quint32(i % 100);
+        sending.batch = quint32(1 + i / 100);
+        Frame taken = sending;
+        taken.step = Step::Taken;
+        taken.where.clear();
+        Frame done = taken;
+        done.step = Step::Done;
+        Frame out;
+        out.step = Step::OutOfList;
+        out.order = id;
+        frames << listed << sending << taken << done << out;
+    }
+    if (!road.append(frames))
+        return false;
+    const vortel::TOffLineFile file(folder);
+    for (int i = 0; i < waiting; ++i)
+        if (!vortel::addListedOrder(file, benchOrder(carried + i)))
+            return false;
+    return true;
+}
+
+// The road's opening: its reading and the list's, with 10 orders waiting.
+void BM_RoadOpening(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (!fillRoad(dir.path(), int(state.range(0)), 10)) {
+        state.SkipWithError("the folder could not be filled");
+        return;
+    }
+    for (auto _ : state) {
+        const vortel::TRoadLoad road = vortel::TOrderRoad(dir.path()).load();
+        const vortel::TListLoad list = vortel::TOffLineFile(dir.path()).load();
+        if (!road.ok() || !list.ok() || list.list.count() != 10) {
+            state.SkipWithError("the opening read something else");
+            return;
+        }
+        benchmark::DoNotOptimize(road);
+    }
+}
+
+// The bound of the list's part: a bare read of the list file.
+void BM_BareListRead(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (!fillRoad(dir.path(), 0, int(state.range(0)))) {
+        state.SkipWithError("the folder could not be filled");
+        return;
+    }
+    const QString path = vortel::TOffLineFile(dir.path()).filePath();
+    for (auto _ : state) {
+        const BoundedRead read = readRegularFile(path, 1 << 24);
+        benchmark::DoNotOptimize(read.bytes);
+    }
+}
+
+// One order typed into a list of 10.
+void BM_RoadAddOne(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (!fillRoad(dir.path(), int(state.range(0)), 10)) {
+        state.SkipWithError("the folder could not be filled");
+        return;
+    }
+    const vortel::TOffLineFile file(dir.path());
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A list of 10 again, as the figure is to be of one add.
+        if (i % 10 == 0) {
+            vortel::TOfflineList list = file.load().list;
+            while (list.count() > 10)
+                vortel::removeListedOrder(file, list.count() - 1), list = file.load().list;
+        }
+        state.ResumeTiming();
+        if (!vortel::addListedOrder(file, benchOrder(900000 + i++))) {
+            state.SkipWithError("an order was not added");
+            return;
+        }
+    }
+}
+
+vortel::TBankReply benchTaken(const vortel::TQuery& query)
+{
+    QString vs;
+    for (const auto& [key, value] : query)
+        if (key == QLatin1String("vs"))
+            vs = value;
+    vortel::TBankReply reply;
+    reply.ok = true;
+    reply.answered = true;
+    reply.text = QStringLiteral("<result><reply-masspayment-add><masspayment-list><id>") + vs
+               + QStringLiteral("</id><amount>1.00</amount><status>110</status></masspayment-list>"
+                                "</reply-masspayment-add></result>");
+    return reply;
+}
+
+// A whole send of a list of `orders` through the send's store, after
+// `carried` orders; the counter is the time per order.
+void roadSend(benchmark::State& state, int orders, int carried)
+{
+    double perOrderUs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const bool filled = fillRoad(dir.path(), carried, 0);
+        const vortel::TOffLineFile file(dir.path());
+        QStringList symbols;
+        for (int i = 0; i < orders; ++i)
+            symbols << QString::number(500000 + i);
+        const bool saved = filled && file.save(fixtures::offlineListOf(symbols));
+        vortel::TOfflineFileSendStore store(
+            file, vortel::THandOverRecord::begin(dir.path(), QDateTime(QDate(2026, 3, 2), QTime(10, 0))));
+        QString message;
+        const bool opened = saved && store.open(&message);
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("the folder could not be filled");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const vortel::TOfflineSendResult result = vortel::sendOfflineOrders(store, benchTaken, {});
+        perOrderUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count()
+                     / orders;
+        if (!result.ok || result.accepted != orders) {
+            state.SkipWithError("the send did not hand every order over");
+            return;
+        }
+    }
+    state.counters["us_per_order"] = perOrderUs;
+}
+
+void BM_RoadWholeSend(benchmark::State& state) { roadSend(state, int(state.range(0)), 0); }
+
+// Ten orders sent after `carried`.
+void BM_RoadSendAfter(benchmark::State& state) { roadSend(state, 10, int(state.range(0))); }
+
 } // namespace
 
+BENCHMARK(BM_RoadOpening)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareListRead)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoadAddOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_RoadWholeSend)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RoadSendAfter)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Opening)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareQuery)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareInsert)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(500);
@@ -317,6 +491,23 @@ int main(int argc, char** argv)
         const double last = r.counter("BM_TypedIntoOneList", 10000, "last100_us_per_order");
         r.check("10,000 orders typed into one list: the last hundred against twice the first", last,
                 first < 0 ? -1.0 : 2.0 * first, "us");
+        const double roadNew = r.ms("BM_RoadOpening", 0);
+        const double road10k = r.ms("BM_RoadOpening", 10000);
+        r.check("the list's road opened, 10 waiting after 10,000 carried, against twice a new folder's", road10k,
+                roadNew < 0 ? -1.0 : 2.0 * roadNew, "ms");
+        r.note("a bare read of the list of 10: " + std::to_string(r.ms("BM_BareListRead", 10)) + " ms");
+        const double roadAdd0 = r.ms("BM_RoadAddOne", 0);
+        const double roadAdd10k = r.ms("BM_RoadAddOne", 10000);
+        r.check("an order typed into the list after 10,000 carried against twice after none", roadAdd10k,
+                roadAdd0 < 0 ? -1.0 : 2.0 * roadAdd0, "ms");
+        const double roadSend0 = r.counter("BM_RoadSendAfter", 0, "us_per_order");
+        const double roadSend10k = r.counter("BM_RoadSendAfter", 10000, "us_per_order");
+        r.check("an order of the list sent after 10,000 carried against twice after none", roadSend10k,
+                roadSend0 < 0 ? -1.0 : 2.0 * roadSend0, "us");
+        const double roadPer100 = r.counter("BM_RoadWholeSend", 100, "us_per_order");
+        const double roadPer1000 = r.counter("BM_RoadWholeSend", 1000, "us_per_order");
+        r.check("the list's whole send of 1,000 orders, per order, against twice that of 100", roadPer1000,
+                roadPer100 < 0 ? -1.0 : 2.0 * roadPer100, "us");
     });
     return fixtures::runBenchmarks(argc, argv, &report);
 }

@@ -212,7 +212,8 @@ TEST(ListOnRoad, AnEntryEqualToAnOrderOfAKeptRecordIsAskedAboutWithoutTheMarksFi
 TEST(ListOnRoad, AnOrderTheListCouldNotTakeIsNeverAddedLaterWhateverTheDiskHolds)
 {
     const TPlatbaData typed = offlineListOf({"88"}).at(0);
-    for (qint64 room = 0; room < 1400; room += 8) {
+    // The database grows and journals by pages.
+    for (qint64 room = 0; room < 5 * 4096 + 1400; room += room < 1400 ? 8 : 509) {
         SCOPED_TRACE(room);
         QTemporaryDir dir;
         const TOffLineFile file(dir.path());
@@ -471,7 +472,8 @@ TEST(ListOnRoad, AChangeToldAsNotWrittenIsNeverCarriedOutLaterWhateverTheDiskHol
 {
     enum class Change { Edit, Remove, RemoveTheBanks, RemoveAll };
     for (const Change change : {Change::Edit, Change::Remove, Change::RemoveTheBanks, Change::RemoveAll}) {
-        for (qint64 room = 0; room < 2400; room += 16) {
+        // The database grows and journals by pages.
+        for (qint64 room = 0; room < 5 * 4096 + 2400; room += room < 2400 ? 16 : 509) {
             SCOPED_TRACE(int(change));
             SCOPED_TRACE(room);
             QTemporaryDir dir;
@@ -546,7 +548,7 @@ TEST_F(ListOnRoadBank, ADamagedRecordOfTheRoadsIsNamedAtTheOpening)
     QTemporaryDir dir;
     ASSERT_TRUE(TOffLineFile(dir.path()).save(offlineListOf({"1"})));
     const TOrderRoad road(dir.path());
-    QFile record(road.filePath());
+    QFile record(road.recordPath());
     ASSERT_TRUE(record.open(QIODevice::WriteOnly));
     ASSERT_EQ(record.write(orderroadformat::header() + QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(8, '\0')),
               orderroadformat::kHeaderBytes + 12);
@@ -557,7 +559,7 @@ TEST_F(ListOnRoadBank, ADamagedRecordOfTheRoadsIsNamedAtTheOpening)
     bankfaults::Person person(setup, endpoint, dir.path());
     int named = 0;
     for (const mesgo::ShownDialog& d : dialogs.shown())
-        named += d.text.contains(QDir::toNativeSeparators(road.filePath())) && d.text.contains(QStringLiteral("poškodený"))
+        named += d.text.contains(QDir::toNativeSeparators(road.recordPath())) && d.text.contains(QStringLiteral("poškodený"))
             ? 1
             : 0;
     EXPECT_EQ(named, 1);

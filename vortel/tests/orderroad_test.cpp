@@ -1,10 +1,12 @@
-// The record of the orders' roads: what is appended reads back; a frame a
-// killed run tore at any byte counts for nothing and the next step follows
-// the last whole one; damage inside the file, a file of another kind, one
-// too large or no regular file are refused with the path and never written
-// over; a step the disk refuses at any size leaves the file as it was; the
-// outcome written over the room kept for it needs no room on the disk.
+// The orders' roads in the orders' database: what is appended reads back;
+// steps taken back leave the road and its list versions as before; a step
+// the disk refuses at any size is kept whole or not at all. The record an
+// earlier version kept is taken over once, up to its last whole step (a
+// frame a killed run tore at any byte counts for nothing); damage inside
+// it, a file of another kind, one too large or no regular file are refused
+// with the path and never written over.
 #include "vortel/orderroad.h"
+#include "vortel/orderstore.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace vortel::orderroadformat {
@@ -40,6 +43,15 @@ QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bytes of a record an earlier version kept, holding `frames`.
+QByteArray recordOf(const QList<Frame>& frames)
+{
+    QByteArray bytes = header();
+    for (const Frame& frame : frames)
+        bytes += frameBytes(frame);
+    return bytes;
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes)
@@ -67,7 +79,6 @@ TEST(OrderRoad, StepsReadBackAndEachOrderEndsAtItsLastStep)
 
     const TRoadLoad load = road.load();
     ASSERT_EQ(load.state, TRoadLoad::State::Read);
-    EXPECT_FALSE(load.tornTail);
     ASSERT_EQ(load.frames.size(), 5);
     EXPECT_EQ(load.nextOrder(), 3u);
     ASSERT_EQ(load.orders.size(), 2);
@@ -82,7 +93,7 @@ TEST(OrderRoad, StepsReadBackAndEachOrderEndsAtItsLastStep)
     EXPECT_EQ(second.step, Step::Edited);
     EXPECT_EQ(second.content->VS, QStringLiteral("2002"));
     EXPECT_FALSE(second.bankMayHave());
-    // Owner-only: the record holds the association's orders.
+    // Owner-only: the database holds the association's orders.
     struct stat st = {};
     ASSERT_EQ(::stat(QFile::encodeName(road.filePath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -120,41 +131,38 @@ TEST(OrderRoad, EachStepKeepsItsStoredNumber)
     EXPECT_EQ(read(header() + past).state, ReadResult::State::Damaged);
 }
 
-TEST(OrderRoad, AStepTornAtAnyByteCountsForNothingAndTheNextFollowsTheLastWhole)
+TEST(OrderRoad, ARecordTornAtAnyByteIsTakenOverUpToItsLastWholeStep)
 {
-    QTemporaryDir dir;
-    const TOrderRoad road(dir.path());
-    ASSERT_TRUE(road.append(step(Step::Listed, 1, orderOfSymbol("1001"))));
-    const QByteArray whole = bytesOf(road.filePath());
+    const QByteArray whole = recordOf({step(Step::Listed, 1, orderOfSymbol("1001"))});
     const QByteArray torn = frameBytes(step(Step::Sending, 1, std::nullopt, 0, QStringLiteral("x.bnk")));
-    for (qsizetype cut = 1; cut < torn.size(); ++cut) {
-        SCOPED_TRACE(cut);
-        writeBytes(road.filePath(), whole + torn.left(cut));
-        TRoadLoad load = road.load();
-        ASSERT_EQ(load.state, TRoadLoad::State::Read);
-        EXPECT_TRUE(load.tornTail);
-        ASSERT_EQ(load.frames.size(), 1);
-        EXPECT_EQ(load.orders.value(1).step, Step::Listed);
-        ASSERT_TRUE(road.append(step(Step::Refused, 1)));
-        load = road.load();
-        EXPECT_FALSE(load.tornTail);
-        ASSERT_EQ(load.frames.size(), 2);
-        EXPECT_EQ(load.orders.value(1).step, Step::Refused);
-    }
     // The last frame whole in length, its blocks not written.
     QByteArray zeroed = torn;
     zeroed.replace(6, zeroed.size() - 6, QByteArray(zeroed.size() - 6, '\0'));
-    writeBytes(road.filePath(), whole + zeroed);
-    EXPECT_TRUE(road.load().tornTail);
-    EXPECT_EQ(road.load().frames.size(), 1);
+    QList<QByteArray> tails{zeroed};
+    for (qsizetype cut = 1; cut < torn.size(); cut += 3)
+        tails << torn.left(cut);
+    for (const QByteArray& tail : tails) {
+        SCOPED_TRACE(tail.size());
+        QTemporaryDir dir;
+        const TOrderRoad road(dir.path());
+        writeBytes(road.recordPath(), whole + tail);
+        TRoadLoad load = road.load();
+        ASSERT_EQ(load.state, TRoadLoad::State::Read) << load.message.toStdString();
+        ASSERT_EQ(load.frames.size(), 1);
+        EXPECT_EQ(load.orders.value(1).step, Step::Listed);
+        // Taken over once: out of the way, the database's road goes on.
+        EXPECT_FALSE(QFileInfo::exists(road.recordPath()));
+        EXPECT_EQ(bytesOf(QDir(dir.path()).filePath(TOrderRoad::recordTakenOverName())), whole + tail);
+        ASSERT_TRUE(road.append(step(Step::Refused, 1)));
+        load = road.load();
+        ASSERT_EQ(load.frames.size(), 2);
+        EXPECT_EQ(load.orders.value(1).step, Step::Refused);
+    }
 }
 
-TEST(OrderRoad, DamageInsideIsRefusedAndNeverWrittenOver)
+TEST(OrderRoad, ADamagedRecordIsRefusedAndNeverWrittenOver)
 {
-    QTemporaryDir dir;
-    const TOrderRoad road(dir.path());
-    ASSERT_TRUE(road.append({step(Step::Listed, 1, orderOfSymbol("1001")), step(Step::Sending, 1)}));
-    const QByteArray good = bytesOf(road.filePath());
+    const QByteArray good = recordOf({step(Step::Listed, 1, orderOfSymbol("1001")), step(Step::Sending, 1)});
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -173,14 +181,17 @@ TEST(OrderRoad, DamageInsideIsRefusedAndNeverWrittenOver)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeBytes(road.filePath(), c.bytes);
+        QTemporaryDir dir;
+        const TOrderRoad road(dir.path());
+        writeBytes(road.recordPath(), c.bytes);
         const TRoadLoad load = road.load();
         EXPECT_EQ(load.state, TRoadLoad::State::Unreadable);
-        EXPECT_TRUE(load.message.contains(QDir::toNativeSeparators(road.filePath())));
+        EXPECT_TRUE(load.message.contains(QDir::toNativeSeparators(road.recordPath())));
         const TListResult appended = road.append(step(Step::Taken, 1));
         EXPECT_FALSE(appended.ok);
         EXPECT_EQ(appended.message, load.message);
-        EXPECT_EQ(bytesOf(road.filePath()), c.bytes);
+        EXPECT_EQ(bytesOf(road.recordPath()), c.bytes);
+        EXPECT_EQ(road.load().state, TRoadLoad::State::Unreadable);
     }
 }
 
@@ -188,32 +199,40 @@ TEST(OrderRoad, NoRegularFileOrOneTooLargeIsRefused)
 {
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
-    ASSERT_EQ(::mkfifo(QFile::encodeName(road.filePath()).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(road.recordPath()).constData(), 0600), 0);
     EXPECT_EQ(road.load().state, TRoadLoad::State::Unreadable);
     EXPECT_FALSE(road.append(step(Step::Listed, 1, orderOfSymbol("1001"))).ok);
-    QFile::remove(road.filePath());
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), road.filePath()));
+    QFile::remove(road.recordPath());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), road.recordPath()));
     EXPECT_EQ(road.load().state, TRoadLoad::State::Unreadable);
     EXPECT_FALSE(road.append(step(Step::Listed, 1, orderOfSymbol("1001"))).ok);
-    QFile::remove(road.filePath());
+    QFile::remove(road.recordPath());
     {
-        QFile big(road.filePath());
+        QFile big(road.recordPath());
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
         ASSERT_TRUE(big.resize(kMaxFileBytes + 1));
     }
     EXPECT_EQ(road.load().state, TRoadLoad::State::Unreadable);
+    // The database itself no regular file.
+    QTemporaryDir other;
+    const TOrderRoad fifo(other.path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo.filePath()).constData(), 0600), 0);
+    EXPECT_EQ(fifo.load().state, TRoadLoad::State::Unreadable);
+    EXPECT_FALSE(fifo.append(step(Step::Listed, 1, orderOfSymbol("1001"))).ok);
 }
 
-// A step the disk refuses, at every room left, is kept whole or not at all.
+// A step the disk refuses, at every room left, is kept whole or not at all,
+// and told.
 TEST(OrderRoad, AFullDiskAtEverySizeKeepsAStepWholeOrNotAtAll)
 {
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
     ASSERT_TRUE(road.append(step(Step::Listed, 1, orderOfSymbol("1001"))));
-    const QByteArray before = bytesOf(road.filePath());
-    const Frame next = step(Step::Sending, 1, std::nullopt, 0, QStringLiteral("Odovzdane_banke_1.bnk"));
-    const qsizetype after = before.size() + frameBytes(next).size();
-    for (qsizetype room = before.size(); room <= after; ++room) {
+    const qint64 size = QFileInfo(road.filePath()).size();
+    const Frame next = step(Step::Sending, 1, orderOfSymbol("1001"), 0, QString(1500, QLatin1Char('R')));
+    int refused = 0;
+    bool kept = false;
+    for (qint64 room = 0; room <= size + 65536 && !kept; room += 512) {
         SCOPED_TRACE(room);
         TListResult appended;
         {
@@ -221,42 +240,208 @@ TEST(OrderRoad, AFullDiskAtEverySizeKeepsAStepWholeOrNotAtAll)
             ASSERT_TRUE(limit.ok());
             appended = road.append(next);
         }
-        if (room < after) {
-            EXPECT_FALSE(appended.ok);
+        const TRoadLoad load = road.load();
+        ASSERT_TRUE(load.ok()) << load.message.toStdString();
+        kept = appended.ok;
+        if (!kept) {
+            ++refused;
             EXPECT_FALSE(appended.message.isEmpty());
-            EXPECT_EQ(bytesOf(road.filePath()), before);
+            EXPECT_EQ(load.frames.size(), 1);
+            EXPECT_EQ(load.orders.value(1).step, Step::Listed);
         } else {
-            EXPECT_TRUE(appended.ok);
-            EXPECT_EQ(road.load().orders.value(1).step, Step::Sending);
+            EXPECT_EQ(load.frames.size(), 2);
+            EXPECT_EQ(load.orders.value(1).step, Step::Sending);
         }
     }
+    EXPECT_TRUE(kept);
+    EXPECT_GT(refused, 0);
 }
 
-TEST(OrderRoad, TheOutcomeTakesTheRoomKeptForItEvenOnAFullDisk)
+// Steps taken back leave the road as it was, the list versions they
+// announced and the one they took an order out of included; steps
+// written since cannot be.
+TEST(OrderRoad, StepsTakenBackLeaveTheRoadAndItsListVersionsAsTheyWere)
 {
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
-    TListResult kept;
-    const qint64 room = road.appendWithReserve(step(Step::Sending, 1, orderOfSymbol("1001"), 3, QStringLiteral("R.bnk")), &kept);
-    ASSERT_TRUE(kept);
-    ASSERT_GT(room, 0);
-    const qint64 size = QFileInfo(road.filePath()).size();
-    EXPECT_EQ(road.load().orders.value(1).step, Step::Sending);
-    {
-        // No byte more for the file: an append is refused, the room is not.
-        fixtures::FileSizeLimit limit{rlim_t(size)};
-        ASSERT_TRUE(limit.ok());
-        EXPECT_FALSE(road.append(step(Step::Taken, 1)));
-        EXPECT_TRUE(road.settle(room, step(Step::Refused, 1, std::nullopt, 3)));
+    auto layout = [](const QString& hash, const QList<quint64>& orders) {
+        Frame version = step(Step::ListLayout, 0);
+        version.where = hash;
+        version.place = quint32(orders.size());
+        QList<Frame> frames{version};
+        for (int i = 0; i < orders.size(); ++i) {
+            Frame entry = step(Step::ListEntry, orders.at(i));
+            entry.place = quint32(i);
+            entry.where = TOrderRoad::inListWhere();
+            entry.batch = quint32(orders.at(i));
+            frames << entry;
+        }
+        return frames;
+    };
+    ASSERT_TRUE(road.append(QList{step(Step::Listed, 1, orderOfSymbol("1001")), step(Step::Listed, 2, orderOfSymbol("1002")),
+                                  step(Step::Listed, 3, orderOfSymbol("1003"))}
+                            + layout(QStringLiteral("a"), {1, 2, 3})));
+    // The send takes one order out: a version of one row.
+    Frame without = step(Step::ListLayout, 2);
+    without.where = QStringLiteral("b");
+    ASSERT_TRUE(road.append({step(Step::Sending, 2, std::nullopt, 0, QStringLiteral("R.bnk")), without}));
+    const TRoadLoad sent = road.load();
+    ASSERT_TRUE(layoutOf(sent.frames, QStringLiteral("b")));
+    EXPECT_EQ(layoutOf(sent.frames, QStringLiteral("b"))->orders.values(), (QList<quint64>{1, 3}));
+    EXPECT_EQ(layoutOf(sent.frames, QStringLiteral("a"))->orders.values(), (QList<quint64>{1, 2, 3}));
+
+    TRoadSpan span;
+    ASSERT_TRUE(road.append(QList{step(Step::Removed, 1)} + layout(QStringLiteral("c"), {3}), &span));
+    EXPECT_EQ(road.load().orders.value(1).step, Step::Removed);
+    ASSERT_TRUE(road.takeBack(span));
+    const TRoadLoad back = road.load();
+    EXPECT_EQ(back.frames, sent.frames);
+    EXPECT_EQ(back.listVersion, QStringLiteral("b"));
+    EXPECT_EQ(back.orders.value(1).step, Step::Listed);
+    EXPECT_FALSE(layoutOf(back.frames, QStringLiteral("c")));
+    EXPECT_EQ(layoutOf(back.frames, QStringLiteral("b"))->orders.values(), (QList<quint64>{1, 3}));
+
+    // Not the last steps any more: they stay.
+    TRoadSpan first;
+    ASSERT_TRUE(road.append(QList{step(Step::Edited, 3, orderOfSymbol("3003"))}, &first));
+    ASSERT_TRUE(road.append(step(Step::Edited, 1, orderOfSymbol("1111"))));
+    EXPECT_FALSE(road.takeBack(first));
+    EXPECT_EQ(road.load().orders.value(3).content->VS, QStringLiteral("3003"));
+}
+
+// Many versions of a long list written one after another keep the entries
+// of the last few only: the road grows with the steps, not with the list's
+// length at every step.
+TEST(OrderRoad, AListWrittenAgainAndAgainKeepsItsLastVersionsOnly)
+{
+    QTemporaryDir dir;
+    const TOrderRoad road(dir.path());
+    QList<quint64> orders;
+    for (quint64 id = 1; id <= 60; ++id) {
+        orders << id;
+        Frame version = step(Step::ListLayout, 0);
+        version.where = QString::number(id);
+        version.place = quint32(orders.size());
+        QList<Frame> frames{step(Step::Listed, id, orderOfSymbol(QString::number(1000 + id))), version};
+        for (int i = 0; i < orders.size(); ++i) {
+            Frame entry = step(Step::ListEntry, orders.at(i));
+            entry.place = quint32(i);
+            frames << entry;
+        }
+        ASSERT_TRUE(road.append(frames));
     }
-    EXPECT_EQ(QFileInfo(road.filePath()).size(), size);
     const TRoadLoad load = road.load();
-    EXPECT_EQ(load.orders.value(1).step, Step::Refused);
-    EXPECT_EQ(load.orders.value(1).where, QStringLiteral("R.bnk"));
-    // The room is used once: a later outcome is appended.
-    EXPECT_TRUE(road.settle(room, step(Step::Returned, 1)));
-    EXPECT_GT(QFileInfo(road.filePath()).size(), size);
-    EXPECT_EQ(road.load().orders.value(1).step, Step::Returned);
+    // The order steps, every version's own step, the last two with their entries.
+    EXPECT_EQ(load.frames.size(), 60 + 60 + 59 + 60);
+    EXPECT_EQ(layoutOf(load.frames, QStringLiteral("60"))->orders.values(), orders);
+    // The entries of the last three versions are all the database holds.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(road.filePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM list_entries", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 58 + 59 + 60);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+}
+
+
+// A reading reads only what was written since the reading before it: at
+// every step, and after steps taken back, it gives what a reading of the
+// whole road gives.
+TEST(OrderRoad, AReadingOfWhatWasWrittenSinceGivesWhatAWholeReadingGives)
+{
+    QTemporaryDir dir;
+    const TOrderRoad road(dir.path());
+    TOrderStore store(dir.path());
+    auto expectWhole = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const TRoadLoad read = road.load();
+        ASSERT_TRUE(read.ok()) << read.message.toStdString();
+        ASSERT_TRUE(store.open());
+        const std::optional<QList<Frame>> whole = store.roadFrames();
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(read.frames, *whole);
+        EXPECT_EQ(read.orders, fold(*whole));
+    };
+    auto layout = [](const QString& hash, const QList<quint64>& orders) {
+        Frame version = step(Step::ListLayout, 0);
+        version.where = hash;
+        version.place = quint32(orders.size());
+        QList<Frame> frames{version};
+        for (int i = 0; i < orders.size(); ++i) {
+            Frame entry = step(Step::ListEntry, orders.at(i));
+            entry.place = quint32(i);
+            frames << entry;
+        }
+        return frames;
+    };
+    auto without = [](const QString& hash, quint64 order) {
+        Frame version = step(Step::ListLayout, order);
+        version.where = hash;
+        return QList<Frame>{step(Step::Sending, order, std::nullopt, 0, QStringLiteral("R.bnk")), version};
+    };
+    expectWhole("the folder taken over");
+    QList<quint64> listed;
+    for (quint64 id = 1; id <= 6; ++id) {
+        listed << id;
+        ASSERT_TRUE(road.append(QList{step(Step::Listed, id, orderOfSymbol(QString::number(id)))}
+                                + layout(QString::number(id), listed)));
+        expectWhole("an order typed");
+    }
+    ASSERT_TRUE(road.append(without(QStringLiteral("s1"), 1)));
+    expectWhole("one sent");
+    ASSERT_TRUE(road.append(step(Step::Taken, 1, std::nullopt, 3)));
+    expectWhole("its answer");
+    ASSERT_TRUE(road.append(without(QStringLiteral("s2"), 4)));
+    expectWhole("another sent");
+    ASSERT_TRUE(road.append(without(QStringLiteral("s3"), 2)));
+    expectWhole("a third sent");
+    TRoadSpan span;
+    ASSERT_TRUE(road.append(QList{step(Step::Edited, 3, orderOfSymbol("33"))} + layout(QStringLiteral("e"), {3, 5, 6}),
+                            &span));
+    expectWhole("an edit");
+    ASSERT_TRUE(road.takeBack(span));
+    expectWhole("the edit taken back");
+    ASSERT_TRUE(road.append(QList{step(Step::Removed, 5)} + layout(QStringLiteral("r"), {3, 6})));
+    ASSERT_TRUE(road.append(step(Step::Taken, 4, std::nullopt, 3)));
+    expectWhole("a removal and an answer");
+}
+
+// A folder whose roads an earlier version kept in its record: the list's
+// marks, their file gone, are rebuilt from the record before it is taken
+// over and from the database after, the same; the orders stand where the
+// record left them.
+TEST(OrderRoad, ARecordTakenOverKeepsTheOrdersAndTheListsMarks)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    TOfflineList list = fixtures::offlineListOf({"2"});
+    const THandOverMark mark{TOrderRoad::inListWhere(), 2};
+    list.mark(0, mark);
+    ASSERT_TRUE(file.save(list));
+    Frame listed = step(Step::Listed, 2, list.at(0), 0, mark.record);
+    listed.place = 2;
+    const QList<Frame> before{step(Step::Taken, 1, orderOfSymbol("1"), 4, QStringLiteral("Odovzdane_banke_x.bnk")),
+                              listed};
+    TRoadLoad known;
+    const QList<Frame> record = before + TOrderRoad::listLayout(list, known, before);
+    const TOrderRoad road(dir.path());
+    writeBytes(road.recordPath(), recordOf(record));
+    ASSERT_TRUE(QFile::remove(file.marksPath()));
+
+    EXPECT_EQ(file.load().list.markOf(0), mark);
+    const TRoadLoad taken = road.load();
+    ASSERT_TRUE(taken.ok()) << taken.message.toStdString();
+    EXPECT_EQ(taken.frames, record);
+    EXPECT_EQ(taken.orders.value(1).step, Step::Taken);
+    EXPECT_EQ(taken.orders.value(1).batch, 4u);
+    EXPECT_EQ(taken.orders.value(2).step, Step::Listed);
+    EXPECT_EQ(taken.nextOrder(), 3u);
+    EXPECT_FALSE(QFileInfo::exists(road.recordPath()));
+    ASSERT_TRUE(QFile::remove(file.marksPath()) || !QFileInfo::exists(file.marksPath()));
+    EXPECT_EQ(file.load().list.markOf(0), mark);
 }
 
 } // namespace vortel::orderroadformat

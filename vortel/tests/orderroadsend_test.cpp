@@ -157,6 +157,39 @@ TEST(OrderRoadSend, AMarksFileGoneOrUnreadableNeverSendsTheBanksOrderUnasked)
     }
 }
 
+// The orders' database gone as well as the marks file (deleted, a disk
+// restored from a backup): the folder is taken over again as one of the
+// older layout, and the entry equal to the order its record says the bank
+// has is asked about before anything is sent, never sent unasked; the
+// record of an earlier version, taken over before, is not read again.
+TEST(OrderRoadSend, AFolderWhoseDatabaseIsGoneAsksAboutTheBanksOrder)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
+    TOfflineFileSendStore store(file, record);
+    ASSERT_NO_FATAL_FAILURE(handOver(store, 0));
+    QString message;
+    ASSERT_TRUE(store.recordFirst(&message));
+    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+    EXPECT_FALSE(store.handOverFirst(&message));
+    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::remove(file.marksPath()));
+    const TOrderRoad road(dir.path());
+    ASSERT_TRUE(QFile::remove(road.filePath()));
+    // A record taken over long ago, kept aside, which names nothing now.
+    ASSERT_TRUE(QFile(QDir(dir.path()).filePath(TOrderRoad::recordTakenOverName())).open(QIODevice::WriteOnly));
+
+    TOfflineFileSendStore next(file, record, store.handedOver());
+    ASSERT_TRUE(next.open(&message)) << message.toStdString();
+    EXPECT_TRUE(next.leftOut().isEmpty());
+    ASSERT_EQ(next.unsure().size(), 1);
+    EXPECT_EQ(next.unsure().first().recordPath, record.filePath());
+    EXPECT_EQ(next.count(), 1);
+    EXPECT_EQ(next.firstQuery(), offlinePaymentQuery(offlineListOf({"2"}).at(0)));
+}
+
 // "Áno, vrátiť" at the logout, the program killed at each write of it (a
 // child process that kills itself there): the next opening finishes the
 // return, every order is in the list once, and the road says so.

@@ -175,7 +175,15 @@ TEST(OrderRoadSteps, SingleOrdersOnTheRecordOfAnEarlierVersionAreToldOnceFromThe
         outcome.order = quint64(id);
         frames << sending << outcome;
     }
-    ASSERT_TRUE(road.append(frames));
+    // The record as the earlier version wrote it.
+    QByteArray record = orderroadformat::header();
+    for (const orderroadformat::Frame& frame : frames)
+        record += orderroadformat::frameBytes(frame);
+    {
+        QFile out(road.recordPath());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(record), record.size());
+    }
     ASSERT_FALSE(TOrderStore(folder).exists());
 
     const TOffLineFile file(folder);
