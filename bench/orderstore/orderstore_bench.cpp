@@ -349,6 +349,31 @@ void BM_RoadOpening(benchmark::State& state)
     }
 }
 
+// The same opening as the first one in a run: the program keeps the last
+// reading of a road, so another folder's road is read between the rounds to
+// leave none of it kept, as at a start of the program.
+void BM_RoadFirstOpening(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QTemporaryDir other;
+    if (!fillRoad(dir.path(), int(state.range(0)), 10) || !fillRoad(other.path(), 0, 1)) {
+        state.SkipWithError("the folder could not be filled");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool otherRead = vortel::TOrderRoad(other.path()).load().ok();
+        state.ResumeTiming();
+        const vortel::TRoadLoad road = vortel::TOrderRoad(dir.path()).load();
+        const vortel::TListLoad list = vortel::TOffLineFile(dir.path()).load();
+        if (!otherRead || !road.ok() || !list.ok() || list.list.count() != 10) {
+            state.SkipWithError("the opening read something else");
+            return;
+        }
+        benchmark::DoNotOptimize(road);
+    }
+}
+
 // The bound of the list's part: a bare read of the list file.
 void BM_BareListRead(benchmark::State& state)
 {
@@ -448,6 +473,7 @@ void BM_RoadSendAfter(benchmark::State& state) { roadSend(state, 10, int(state.r
 } // namespace
 
 BENCHMARK(BM_RoadOpening)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadFirstOpening)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareListRead)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoadAddOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_RoadWholeSend)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -495,6 +521,10 @@ int main(int argc, char** argv)
         const double road10k = r.ms("BM_RoadOpening", 10000);
         r.check("the list's road opened, 10 waiting after 10,000 carried, against twice a new folder's", road10k,
                 roadNew < 0 ? -1.0 : 2.0 * roadNew, "ms");
+        const double firstNew = r.ms("BM_RoadFirstOpening", 0);
+        const double first10k = r.ms("BM_RoadFirstOpening", 10000);
+        r.check("the list's road first opened in a run, 10 waiting after 10,000 carried, against twice a new folder's",
+                first10k, firstNew < 0 ? -1.0 : 2.0 * firstNew, "ms");
         r.note("a bare read of the list of 10: " + std::to_string(r.ms("BM_BareListRead", 10)) + " ms");
         const double roadAdd0 = r.ms("BM_RoadAddOne", 0);
         const double roadAdd10k = r.ms("BM_RoadAddOne", 10000);
