@@ -171,7 +171,17 @@ SettleStep commitOpenEditor(QAbstractItemView* view)
         // A cell being typed into: its editor, a child of the viewport, has
         // the focus.
         QWidget* editor = QApplication::focusWidget();
-        if (!editor || !guarded->viewport()->isAncestorOf(editor))
+        if (!editor || editor->window() != guarded->window()) {
+            // The focus not in its window (the window not active, the cell
+            // typed into without ever holding the focus): the editor open
+            // at the current cell keeps the typed text, and no focus-out of
+            // its own will ever take it.
+            const QModelIndex current = guarded->currentIndex();
+            editor = current.isValid() ? guarded->indexWidget(current) : nullptr;
+            if (!editor)
+                return true;
+        }
+        if (!guarded->viewport()->isAncestorOf(editor))
             return true;
         return commitEditor(guarded, editor);
     };

@@ -5,12 +5,14 @@
 #include "common/model/typx.h"
 #include "common/time/clock.h"
 #include "common/time/tdatetime.h"
+#include "common/text/numberinput.h"
 #include "common/trace/dbglog.h"
 #include "common/ui/buttongroup.h"
 #include "common/ui/dbgloger.h"
 #include "common/ui/plainbutton.h"
 #include "mesgo/commandgate.h"
 #include "mesgo/datefield.h"
+#include "mesgo/fieldkind.h"
 #include "mesgo/maskedfield.h"
 #include "mesgo/mesgo.h"
 #include "oplex/oplex.h"
@@ -255,6 +257,21 @@ bool TPridajNajomnika::confirmTyped()
         typed.push_back({4, figure});
     if (!ownerui::confirmOnPages(typed, [this](int page) { SetFrame(page); }))
         return false;
+    // The flat's and the entrance's numbers are plain lines read by their
+    // declared kind: refused here too, on page 1. Unread, they once became
+    // 0 without a word when the closing's question added the owner.
+    for (QLineEdit* figure : {page1_->EditBytu, page1_->EditVchod}) {
+        const std::optional<mesgo::FieldKind> kind = mesgo::declaredKind(figure);
+        if (!kind || figure->text().trimmed().isEmpty())
+            continue;
+        if (numinput::read(figure->text(), kind->limits).ok())
+            continue;
+        SetFrame(1);
+        (void)mesgo::readNumber(kind->name, figure->text(), kind->limits);
+        figure->setFocus();
+        figure->selectAll();
+        return false;
+    }
     auto required = [this](int page, mesgo::TDateField* field, const QString& text) {
         if (field->value().value_or(tdate::kNoDate) >= 1.0)
             return true;

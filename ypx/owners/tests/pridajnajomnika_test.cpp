@@ -968,4 +968,55 @@ TEST_P(OwnerDatesTyped, ClosingOverAnOwnerMissingARequiredFieldKeepsTheWindowSho
     reopenFreshAndClose(dialogs, 2u);
 }
 
+// A flat or entrance number typed that is no such number, then the window
+// closed (Esc, the close box, "Zatvoriť") and its question answered by
+// Enter ("Áno" adds the owner): refused on page 1, naming the field, the
+// window stays with the text and no owner is added. The owner was once
+// added with the flat 0, the field rewritten to "0".
+TEST_P(OwnerDatesTyped, ClosingOverAFlatNumberThatIsNoNumberAddsNoOwner)
+{
+    const struct {
+        const char* field;
+        const char* name;
+        const char* typed;
+    } cases[] = {{"EditBytu", "Číslo bytu", "1.250"},
+                 {"EditBytu", "Číslo bytu", "6,5"},
+                 {"EditVchod", "Číslo vchodu", "2,5x"}};
+    enum class Way { Esc, CloseBox, Zatvorit };
+    for (const auto& c : cases)
+        for (const Way way : {Way::Esc, Way::CloseBox, Way::Zatvorit}) {
+            SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(int(way)));
+            ASSERT_TRUE(showActive());
+            mesgo::ScriptedDialogs dialogs;
+            answerAsEnter(dialogs);
+            TFrNewNaj1& p1 = *w->page1();
+            typeOwner(QStringLiteral("Ján"), QStringLiteral("Kováč"));
+            auto* field = child<QLineEdit>(*w, c.field);
+            fixtures::clickAndTypeOver(field, QString::fromUtf8(c.typed));
+            w->SetFrame(5);
+            if (way == Way::Esc)
+                QTest::keyClick(w->page5()->ETelDomov, Qt::Key_Escape);
+            else if (way == Way::CloseBox)
+                w->close();
+            else
+                fixtures::clickCommand(child<QPushButton>(*w, "ButtonStorno"));
+            ASSERT_GE(dialogs.shown().size(), 2u);
+            EXPECT_EQ(dialogs.shown()[0].text,
+                      QStringLiteral("Vlastník zadaný v okne ešte nebol pridaný (Pridať). Pridať ho pred zatvorením "
+                                     "okna?"));
+            EXPECT_TRUE(dialogs.shown()[1].text.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.name))))
+                << dialogs.shown()[1].text.toStdString();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->frame(), 1);
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(model.NajomniciList.Count(), 1);
+            EXPECT_EQ(ownerNamed(QStringLiteral("Ján")), nullptr);
+            // "Nie" drops it, and the window closes.
+            dialogs.answer(mesgo::kNo);
+            fixtures::clickCommand(child<QPushButton>(*w, "ButtonStorno"));
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(model.NajomniciList.Count(), 1);
+        }
+}
+
 YPX_IN_BOTH_LOCALES(OwnerDatesTyped);

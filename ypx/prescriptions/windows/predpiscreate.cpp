@@ -186,9 +186,13 @@ void TPredpisCreate::buildControls()
     PonukaSkupin->setEditable(true);
     PonukaSkupin->setInsertPolicy(QComboBox::NoInsert);
     PonukaSkupin->setMinimumContentsLength(28);
-    // What is typed here is offered as a new group's name.
+    // What is typed here only finds the group the grid shows (an item's
+    // name, letters compared without regard to case); a new group's name
+    // or a group's new one is asked for by its own command, with this text
+    // offered there. Left typed, it drops nothing of the prescription.
     mesgo::declareKind(PonukaSkupin, mesgo::textKind(QStringLiteral("Skupina predpisu")));
     mesgo::holdFileText(PonukaSkupin);
+    mesgo::declareChoosesWhatIsShown(PonukaSkupin);
     BtAddSkupina = plainButton(this, QStringLiteral("BtAddSkupina"), QStringLiteral("Pridať"));
     BtDelSkupina = plainButton(this, QStringLiteral("BtDelSkupina"), QStringLiteral("Odstrániť"));
     BtDelSkupina->setEnabled(false);

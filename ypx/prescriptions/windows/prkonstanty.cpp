@@ -639,13 +639,18 @@ bool TPrKonstanty::mayClose()
 {
     // The cell still open is taken over first, its editor's text with it
     // (a name typed there was dropped without a word); a value it refused
-    // is told.
+    // is told. Open in a window that is not active (closed by its close
+    // box with the focus elsewhere), it was once left out and the window
+    // closed over it without a word.
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == TabKonstanty || TabKonstanty->isAncestorOf(focus))) {
-        mesgo::commitOpenEditor(TabKonstanty)();
+    const QModelIndex current = TabKonstanty->currentIndex();
+    const bool open = current.isValid() && TabKonstanty->indexWidget(current);
+    bool cellRefused = false;
+    if (open || (focus && (focus == TabKonstanty || TabKonstanty->isAncestorOf(focus)))) {
+        cellRefused = !mesgo::commitOpenEditor(TabKonstanty)();
         TabKonstantyExit();
     }
-    if (!refused_ && konstantyedit::sameTable(*work_, *main_.model().konstanty))
+    if (!cellRefused && !refused_ && konstantyedit::sameTable(*work_, *main_.model().konstanty))
         return true;
     // "Zatvoriť", Esc and the close box apply nothing. Closing once dropped
     // a value typed and not applied without a word, and then applied on

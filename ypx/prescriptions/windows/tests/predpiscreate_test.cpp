@@ -13,6 +13,7 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/fixtures/prescriptionassociation.h"
 #include "testsupport/fixtures/records.h"
@@ -923,6 +924,38 @@ TEST_P(EditorTyped, TheTotalOfARowTakesNoTyping)
     EXPECT_FALSE(mesgo::declaredColumnKind(grid(), kColSpolu).has_value()) << "no field to declare";
     EXPECT_TRUE(dialogs.shown().empty());
     editor->hide();
+}
+
+// "Skupina predpisu" only finds the group the grid shows: a name typed
+// there that is no group's shows none, holds no typed work, and closing
+// after it (the close box, Esc) asks nothing and stores nothing of it.
+TEST_P(EditorTyped, AGroupNameTypedOnlyChoosesWhatTheGridShows)
+{
+    const auto byEnter = [](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    };
+    dialogs.answerBy(byEnter);
+    for (const bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Esc");
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        const std::size_t stored = predpisyOf(0).size();
+        const QString group = predpisyOf(0).back()->skupiny.at(0).nazov;
+        const std::size_t asked = dialogs.shown().size();
+        fixtures::clickAndTypeOver(groups()->lineEdit(), QStringLiteral("Ωmega ø"));
+        EXPECT_NE(groups()->currentText(), group);
+        EXPECT_FALSE(mesgo::holdsTypedWork(editor.get())) << "a group sought is no typed work";
+        if (closeBox)
+            editor->close();
+        else
+            QTest::keyClick(groups()->lineEdit(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 1000));
+        EXPECT_EQ(dialogs.shown().size(), asked) << dialogs.shown().back().text.toStdString();
+        ASSERT_EQ(predpisyOf(0).size(), stored);
+        EXPECT_EQ(predpisyOf(0).back()->skupiny.at(0).nazov, group);
+        editor->FormShow();
+    }
 }
 
 YPX_IN_BOTH_LOCALES(EditorTyped);

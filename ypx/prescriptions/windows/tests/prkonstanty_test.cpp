@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -266,6 +267,52 @@ TEST_P(ConstantsTyped, ClosingAppliesNothingAndAsksOverTypedWork)
         konstanty->close();
         EXPECT_FALSE(konstanty->isVisible());
         EXPECT_EQ(stored()[0].nazov, name);
+    }
+}
+
+// A cell typed into and left open while the table is not the active window
+// (the focus with another window, none of the table's own to lose), then
+// the table's close box: asked before anything is dropped, Enter keeps the
+// window with the text and applies nothing, "Áno" closes without it. It
+// once closed over the open cell without a word: only a cell holding the
+// focus was taken before the question.
+TEST_P(ConstantsTyped, TheCloseBoxAsksOverACellOpenInAWindowNotActive)
+{
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Iné okno"));
+    const struct {
+        int column;
+        const char* typed;
+    } cases[] = {{2, "12,5"}, {2, "99999999999"}, {1, "Ωmega ø"}};
+    const std::vector<Konstanta> before = stored();
+    const auto byEnter = [](const mesgo::ShownDialog& d) {
+        return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.answerBy(byEnter);
+        konstanty->show();
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QLineEdit* editor = fixtures::typeInOpenCell(table, 0, c.column, QString::fromUtf8(c.typed));
+        ASSERT_NE(editor, nullptr);
+        const QString shown = editor->text();
+        const std::size_t asked = dialogs.shown().size();
+        konstanty->close();
+        ASSERT_GT(dialogs.shown().size(), asked);
+        EXPECT_EQ(dialogs.shown().back().enter, mesgo::DefaultAnswer::No) << dialogs.shown().back().text.toStdString();
+        EXPECT_TRUE(konstanty->isVisible());
+        EXPECT_EQ(text(0, c.column), shown);
+        ASSERT_EQ(stored().size(), before.size());
+        EXPECT_EQ(stored()[0].nazov, before[0].nazov);
+        EXPECT_DOUBLE_EQ(stored()[0].hodnota, before[0].hodnota);
+        dialogs.answerBy([](const mesgo::ShownDialog&) { return mesgo::kYes; });
+        konstanty->close();
+        EXPECT_FALSE(konstanty->isVisible());
+        EXPECT_EQ(stored()[0].nazov, before[0].nazov);
+        EXPECT_DOUBLE_EQ(stored()[0].hodnota, before[0].hodnota);
+        other.hide();
     }
 }
 
