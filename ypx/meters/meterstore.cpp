@@ -63,6 +63,12 @@ bool storeFlatWater(YpxModel& model, int ownerIndex, VodaItems& working)
 void storeHouseReadings(YpxModel& model, int fs, const std::vector<TMeracStav>& coldWater,
                         const std::vector<TMeracStav>& hotWater)
 {
+    // Grids stored as they were loaded for a group that has no house item
+    // (the question on closing answered Áno over nothing typed) hold no
+    // reading: an empty item made for them would change the data file with
+    // nothing typed.
+    if (coldWater.empty() && hotWater.empty() && getVodaDomIndex(model.VodaList, fs) < 0)
+        return;
     VodaItems& house = *model.VodaList.Items(houseWaterItem(model, fs));
     for (int i = int(house.stavy.size()) - 1; i >= 0; --i)
         house.DelStav(i);

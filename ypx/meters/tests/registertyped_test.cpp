@@ -10,6 +10,7 @@
 #include "testsupport/fixtures/waterhouse.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/typetext.h"
 #include "ypx/meters/waterrecompute.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include "ravel/datafilewriter.h"
 #include "common/model/datafile.h"
 #include "common/model/model.h"
+#include "common/model/vodaitems.h"
 #include "mesgo/mesgo.h"
 #include "common/ui/buttongroup.h"
 #include <QTabWidget>
@@ -332,6 +334,39 @@ TEST_P(RegisterTyped, AnotherFlatClickedOverARefusedCellStoresNothing)
     EXPECT_EQ(fixtures::openCellEditor(grid)->text(), QStringLiteral("2,5x"));
     QTest::keyClick(fixtures::openCellEditor(grid), Qt::Key_Escape);
     dialogs.answerBy({});
+}
+
+// A serial longer than the file holds pasted into a flat's hot-water cell
+// is refused whole naming the column, the cell keeps the serial it held,
+// and "Použiť" then stores that serial: nothing of the paste reaches the
+// data.
+TEST_P(RegisterTyped, ALongerSerialPastedIsRefusedAndUsingStoresTheSerialHeld)
+{
+    grids()[1].show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TMeterGrid* grid = tv();
+    const QString held = grid->text(0, 2);
+    ASSERT_FALSE(held.isEmpty());
+    const std::size_t told = dialogs.shown().size();
+    QLineEdit* editor = fixtures::typeInOpenCell(grid, 0, 2, QString());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    fixtures::pasteText(editor, QString(256, QLatin1Char('a')));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > told; }, 1000)) << "the paste was refused without a word";
+    EXPECT_TRUE(dialogs.shown()[told].text.contains(QStringLiteral("„Výr. číslo“"))) << dialogs.shown()[told].text.toStdString();
+    EXPECT_EQ(editor->text(), held);
+    QTest::mouseClick(window->ButtonOK, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->text(0, 2), held);
+    bool heldStored = false;
+    for (int i = 0; i < model->VodaList.Count(); ++i)
+        for (const TMeracStav& reading : model->VodaList.Items(i)->stavy) {
+            EXPECT_LE(reading.cislo.size(), 255);
+            heldStored = heldStored || (reading.medium == 2 && reading.cislo == held);
+        }
+    EXPECT_TRUE(heldStored);
+    EXPECT_FALSE(registerDataFile(*model).contains(QByteArray(255, 'a')));
 }
 
 YPX_IN_BOTH_LOCALES(RegisterTyped);

@@ -89,6 +89,19 @@ TEST(MeterStore, HouseReadingsOfAGroupWithoutItemMakeOne)
     EXPECT_EQ(model->VodaList.Items(getVodaDomIndex(model->VodaList, 1))->stavy.size(), 2u);
 }
 
+// The house grids of a group without a house item stored as they were
+// loaded, empty (the closing's question answered Áno over nothing typed):
+// no empty item is made, the data stays as it was.
+TEST(MeterStore, NoHouseReadingsOfAGroupWithoutItemChangeNothing)
+{
+    auto model = meterhouse::build();
+    model->ypx.fs = {1, 2};
+    const int items = model->VodaList.Count();
+    storeHouseReadings(*model, 2, {}, {});
+    EXPECT_EQ(model->VodaList.Count(), items);
+    EXPECT_LT(getVodaDomIndex(model->VodaList, 2), 0);
+}
+
 TEST(WaterRecompute, TheDuplicateNoticeNamesBothFlatsWithTheirEntrancesAndOwners)
 {
     auto model = meterhouse::build();
