@@ -41,9 +41,7 @@ TEST_P(Crawler, EveryFieldDeclaresItsKind)
 // Every numeric field found, each text of the fixed set typed key by key
 // and each road out of it taken: nothing but a figure of the field's kind
 // is stored, a refusal names the field, and a good figure is not dropped.
-// Disabled while the faults it finds on today's tree are being mended in
-// their windows: run it with --gtest_also_run_disabled_tests for the list.
-TEST_P(Crawler, DISABLED_TypedFiguresAreStoredAsTypedOrRefusedAloudAndNeverDropped)
+TEST_P(Crawler, TypedFiguresAreStoredAsTypedOrRefusedAloudAndNeverDropped)
 {
     const auto crawl = this->crawl();
     std::cout << listing(*crawl).toStdString() << std::endl;
