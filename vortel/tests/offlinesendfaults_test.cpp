@@ -381,6 +381,16 @@ TEST(OfflineSendFaults, AStepOfTheSendTheDatabaseCannotKeepIsToldAndEndsTheSend)
             EXPECT_EQ(bank.last(), unsaid);
             EXPECT_FALSE(result.ok);
         }
+        // An order out of the list the road does not know to be: one equal
+        // to it typed in again is asked about before the next send.
+        if (outUnsaid) {
+            TOfflineList again = file.load().list;
+            again.add(offlineListOf({unsaid}).at(0));
+            ASSERT_TRUE(file.save(again));
+            TOfflineFileSendStore next(file, THandOverRecord::begin(dir.path(), kHandOverMoment.addDays(1)));
+            ASSERT_TRUE(next.open(&message)) << message.toStdString();
+            EXPECT_EQ(next.unsure().size(), 1);
+        }
         if (bank == all && result.ok)
             break;
     }
