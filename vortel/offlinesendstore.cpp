@@ -177,11 +177,16 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     taken.step = unknown_ ? orderroadformat::Step::Unknown : orderroadformat::Step::Taken;
     taken.order = inFlightOrder_;
     taken.batch = batch_;
-    road_.settle(outcomeRoom_, taken);
+    // Not written (a full disk), the order stays "sent" on the road, the
+    // safe side; told at once, and the send stops: the next steps would
+    // write to the same disk. It still leaves the list, as any order the
+    // bank may have.
+    const QString outcome = TOrderRoad::outcomeNotKeptText(road_.settle(outcomeRoom_, taken));
     TOfflineList rest = list_;
     rest.remove(index);
     if (const TListResult saved = road_.saveListWithout(file_, rest, inFlightOrder_); !saved) {
-        *problem = QStringLiteral("Zo zoznamu na odoslanie ho však nebolo možné vyradiť. %1 V zozname zostáva označený "
+        *problem = (outcome.isEmpty() ? QString() : outcome + QLatin1Char(' '))
+                 + QStringLiteral("Zo zoznamu na odoslanie ho však nebolo možné vyradiť. %1 V zozname zostáva označený "
                                   "ako odovzdaný banke (je zapísaný v súbore „%2“), ďalšie odoslanie ho vynechá.")
                        .arg(saved.message, shown(record_.filePath()));
         return false;
@@ -193,7 +198,19 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     orderroadformat::Frame out;
     out.step = orderroadformat::Step::OutOfList;
     out.order = inFlightOrder_;
-    road_.append(out);
+    // Unsaid, the road still has the order in the list it is no longer
+    // in: told, and no further order goes on a road that cannot follow.
+    if (const TListResult said = road_.append(out); !said) {
+        *problem = (outcome.isEmpty() ? QString() : outcome + QLatin1Char(' '))
+                 + QStringLiteral("Zo zoznamu na odoslanie bol vyradený, záznam to však neuvádza: %1 Na rovnaký "
+                                  "príkaz v zozname sa program preto pred ďalším odoslaním najprv opýta.")
+                       .arg(said.message);
+        return false;
+    }
+    if (!outcome.isEmpty()) {
+        *problem = outcome;
+        return false;
+    }
     return true;
 }
 

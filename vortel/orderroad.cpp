@@ -388,6 +388,27 @@ TListResult TOrderRoad::keptIn(const QString& record) const
         Step::Kept);
 }
 
+QString TOrderRoad::outcomeNotKeptText(const TListResult& kept, bool batch)
+{
+    if (kept)
+        return {};
+    return kept.message
+         + (batch ? QStringLiteral(" Čo banka s hromadnou platbou urobila, záznam preto neuvádza: pri ďalšom "
+                                   "otvorení program jej príkazy uvedie ako príkazy, ktoré banka dostala alebo "
+                                   "mohla dostať.")
+                  : QStringLiteral(" Čo banka s príkazom urobila, záznam preto neuvádza: pri ďalšom otvorení "
+                                   "ho program uvedie ako príkaz, ktorý banka dostala alebo mohla dostať."));
+}
+
+QString TOrderRoad::toldNotKeptText(const TListResult& kept)
+{
+    if (kept)
+        return {};
+    return kept.message
+         + QStringLiteral(" Že ste sa o týchto príkazoch dozvedeli, záznam preto neuvádza: pri ďalšom otvorení ich "
+                          "program uvedie znova.");
+}
+
 TListResult TOrderRoad::leftTheList(const QList<THandOverMark>& marks) const
 {
     if (marks.isEmpty())

@@ -117,6 +117,14 @@ public:
     // out of the person's sight no more.
     TListResult keptIn(const QString& record) const;
 
+    // What the person is told when an outcome could not be kept (`kept`
+    // not ok): the reason, and what the next opening says of the order or
+    // of the batch's orders. Empty when it was kept.
+    static QString outcomeNotKeptText(const TListResult& kept, bool batch = false);
+    // The same for keptIn: the orders the person was just told of are told
+    // again at the next opening.
+    static QString toldNotKeptText(const TListResult& kept);
+
     // The list was rewritten without the orders its marks named: said on
     // their roads, so that no later order equal to one is taken for it.
     TListResult leftTheList(const QList<THandOverMark>& marks) const;

@@ -7,6 +7,8 @@
 #include "vortel/handedoverorders.h"
 #include "vortel/handoverrecord.h"
 #include "vortel/offlinesendstore.h"
+#include "vortel/orderroad.h"
+#include "vortel/orderstorewrites.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -24,6 +26,7 @@
 
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -300,6 +303,100 @@ TEST(OfflineSendFaults, AKillAtEveryWriteLeavesEveryOrderOnceAndTellsWhatTheBank
     }
     EXPECT_GT(kills, 100);
 }
+
+// The orders' database refusing every write from the n-th on (a disk that
+// fills) after the bank took the first order: the bank's answer, the
+// list's rewrite and the step that says the order left the list each
+// either kept, or told at once with what the next opening or send does of
+// the order, and then nothing more is sent. Before, the answer and the
+// step out of the list went unchecked: the send said nothing and went on.
+TEST(OfflineSendFaults, AStepOfTheSendTheDatabaseCannotKeepIsToldAndEndsTheSend)
+{
+    const QStringList all = symbolsFrom(3);
+    int writes = 0;
+    int room = std::numeric_limits<int>::max();
+    orderstorewrites::setSeam([&writes, &room](orderstorewrites::Call call, const char*) {
+        return call == orderstorewrites::Call::Write && ++writes > room ? 13 /* SQLITE_FULL */ : 0;
+    });
+    struct SendSeamOff {
+        ~SendSeamOff() { orderstorewrites::setSeam({}); }
+    } seamOff;
+    int told = 0;
+    for (int left = 0; left < 60; ++left) {
+        SCOPED_TRACE(left);
+        room = std::numeric_limits<int>::max();
+        QTemporaryDir dir;
+        const TOffLineFile file(dir.path());
+        ASSERT_TRUE(file.save(offlineListOf(all)));
+        TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kHandOverMoment));
+        QString message;
+        ASSERT_TRUE(store.open(&message)) << message.toStdString();
+        QStringList bank;
+        QStringList lines;
+        TOfflineSendProgress progress;
+        progress.line = [&lines](const QString& line) { lines << line; };
+        // The disk fills once the bank has the first order.
+        const TOfflineSendResult result = sendOfflineOrders(
+            store,
+            [&](const TQuery& query) {
+                if (bank.isEmpty()) {
+                    writes = 0;
+                    room = left;
+                }
+                bank << vsOf(query);
+                return accepted(vsOf(query));
+            },
+            progress);
+        room = std::numeric_limits<int>::max();
+        EXPECT_EQ(result.accepted, bank.size());
+        const TRoadLoad road = TOrderRoad(dir.path()).load();
+        ASSERT_TRUE(road.ok()) << road.message.toStdString();
+        const QStringList waiting = symbolsOf(file.load().list);
+        bool answerUnsaid = false;
+        bool outUnsaid = false;
+        QString unsaid;
+        for (const orderroadformat::OrderState& order : road.orders) {
+            if (!order.content || !bank.contains(order.content->VS))
+                continue;
+            // The bank's, whatever could be written: never waiting to go.
+            EXPECT_TRUE(order.bankMayHave()) << order.content->VS.toStdString();
+            const bool answer = order.step != orderroadformat::Step::Taken;
+            const bool out = !order.outOfList && !waiting.contains(order.content->VS);
+            if (answer || out)
+                unsaid = order.content->VS;
+            answerUnsaid |= answer;
+            outUnsaid |= out;
+        }
+        const QString last = lines.isEmpty() ? QString() : lines.last();
+        if (answerUnsaid)
+            EXPECT_TRUE(last.contains(QStringLiteral("Čo banka s príkazom urobila, záznam preto neuvádza: pri ďalšom "
+                                                     "otvorení ho program uvedie ako príkaz, ktorý banka dostala")))
+                << last.toStdString();
+        if (outUnsaid)
+            EXPECT_TRUE(last.contains(QStringLiteral("Zo zoznamu na odoslanie bol vyradený, záznam to však neuvádza")))
+                << last.toStdString();
+        // Told, the send ends there: that order was the last to go.
+        if (answerUnsaid || outUnsaid) {
+            ++told;
+            EXPECT_EQ(bank.last(), unsaid);
+            EXPECT_FALSE(result.ok);
+        }
+        // An order out of the list the road does not know to be: one equal
+        // to it typed in again is asked about before the next send.
+        if (outUnsaid) {
+            TOfflineList again = file.load().list;
+            again.add(offlineListOf({unsaid}).at(0));
+            ASSERT_TRUE(file.save(again));
+            TOfflineFileSendStore next(file, THandOverRecord::begin(dir.path(), kHandOverMoment.addDays(1)));
+            ASSERT_TRUE(next.open(&message)) << message.toStdString();
+            EXPECT_EQ(next.unsure().size(), 1);
+        }
+        if (bank == all && result.ok)
+            break;
+    }
+    EXPECT_GT(told, 0);
+}
+
 
 // A record, or a list, that is no regular file is refused at once: a FIFO
 // nothing writes into, a link to a device that never ends.

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <limits>
 
 namespace vortel {
@@ -461,6 +462,42 @@ TEST_P(SingleOrderRoads, TheOnlineOrdersOfABatchGivenUpAreNotToldAsAnEarlierRuns
     ASSERT_FALSE(person->window->loggedIn());
     EXPECT_TRUE(toldAtTheOpening().isEmpty());
     EXPECT_TRUE(mass.certifiedBatches().isEmpty());
+}
+
+// Orders an earlier run handed over to the bank, told at the opening
+// while the orders' database cannot be written (a full disk): that they
+// were told cannot be kept, which is told with what the next opening does,
+// and that opening tells them again; once kept, never more. Before, the
+// failed write went untold.
+TEST_P(SingleOrderRoads, HandedOverOrdersWhoseTellingCannotBeKeptAreToldSoAndAgain)
+{
+    const TOffLineFile file(offlineFolder.path());
+    const THandOverRecord record = sendsteps::handedOver(file, offlineListOf({"1", "2", "3"}), kSendMoment, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString notKept = QStringLiteral("Že ste sa o týchto príkazoch dozvedeli, záznam preto neuvádza: pri ďalšom "
+                                           "otvorení ich program uvedie znova.");
+    QStringList full;
+    {
+        orderstorewrites::setSeam([](orderstorewrites::Call call, const char*) {
+            return call == orderstorewrites::Call::Write ? 13 /* SQLITE_FULL */ : 0;
+        });
+        struct FullDiskOff {
+            ~FullDiskOff() { orderstorewrites::setSeam({}); }
+        } fullDiskOff;
+        full = toldAtTheOpening();
+    }
+    const QString recordPath = QDir::toNativeSeparators(record.filePath());
+    auto handOverIn = [&recordPath](const QStringList& told) {
+        return std::count_if(told.begin(), told.end(),
+                             [&recordPath](const QString& text) { return text.contains(recordPath); });
+    };
+    EXPECT_EQ(handOverIn(full), 1) << full.join('\n').toStdString();
+    EXPECT_EQ(full.filter(notKept).size(), 1) << full.join('\n').toStdString();
+    const QStringList again = toldAtTheOpening();
+    EXPECT_EQ(handOverIn(again), 1) << again.join('\n').toStdString();
+    EXPECT_TRUE(again.filter(notKept).isEmpty()) << again.join('\n').toStdString();
+    const QStringList then = toldAtTheOpening();
+    EXPECT_EQ(handOverIn(then), 0) << then.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SingleOrderRoads, ::testing::Values("sk", "C"));

@@ -283,6 +283,8 @@ private:
     // The bank's answer that the orders' road could not keep, told with
     // what the next opening says of the order (of the batch's orders).
     void tellOutcomeNotKept(const TListResult& kept, bool batch = false);
+    // keptIn could not be written: the orders just told of are told again.
+    void tellToldNotKept(const TListResult& kept);
 
     const TProgSetup& setup_;
     TBankEndpoint endpoint_;

@@ -194,7 +194,7 @@ void TFBanking::offerHandedOverBack(const TOfflineList& sent, bool mayBeDone, bo
     // ends before the person saw it leaves them untold for the next opening.
     auto told = [this, &file](const QString& text) {
         MyMessage(kInformation, text, mesgo::kNotice);
-        TOrderRoad(file.folder()).keptIn(batchRecord_.name());
+        tellToldNotKept(TOrderRoad(file.folder()).keptIn(batchRecord_.name()));
         batchRecord_.told();
     };
     auto leftOut = [&told, &sent, &path, standing] { told(handedOverLeftText(sent, path, standing)); };
@@ -319,7 +319,7 @@ void TFBanking::tellHandOversLeftUntold()
             MyMessage(QStringLiteral("Upozornenie"), unreadableHandedOverText(record.filePath(), untold.unreadable),
                       mesgo::kNotice);
         }
-        TOrderRoad(file.folder()).keptIn(record.name());
+        tellToldNotKept(TOrderRoad(file.folder()).keptIn(record.name()));
         record.told();
     }
     // Orders added one by one have no record: the road alone keeps them,

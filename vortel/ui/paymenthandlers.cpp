@@ -10,6 +10,7 @@
 #include "vortel/domesticorder.h"
 #include "vortel/foreignpayment.h"
 #include "vortel/offlinelistfile.h"
+#include "vortel/orderroad.h"
 #include "vortel/replyreader.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/foreignpaymentwizard.h"
@@ -309,15 +310,16 @@ bool TFBanking::SendForeignPayment()
 
 void TFBanking::tellOutcomeNotKept(const TListResult& kept, bool batch)
 {
-    if (kept)
-        return;
-    notice(QStringLiteral("Upozornenie"),
-           kept.message
-               + (batch ? QStringLiteral(" Čo banka s hromadnou platbou urobila, záznam preto neuvádza: pri ďalšom "
-                                         "otvorení program jej príkazy uvedie ako príkazy, ktoré banka dostala alebo "
-                                         "mohla dostať.")
-                        : QStringLiteral(" Čo banka s príkazom urobila, záznam preto neuvádza: pri ďalšom otvorení "
-                                         "ho program uvedie ako príkaz, ktorý banka dostala alebo mohla dostať.")));
+    if (!kept)
+        notice(QStringLiteral("Upozornenie"), TOrderRoad::outcomeNotKeptText(kept, batch));
+}
+
+void TFBanking::tellToldNotKept(const TListResult& kept)
+{
+    // The road still holds the orders as untold: the record's mark may go,
+    // the next opening tells them again from the road.
+    if (!kept)
+        MyMessage(QStringLiteral("Upozornenie"), TOrderRoad::toldNotKeptText(kept), mesgo::kNotice);
 }
 
 bool TFBanking::CertifyTransaction(const TCertifInfo& info)
