@@ -1129,7 +1129,7 @@ std::optional<QList<Frame>> TOrderStore::roadFrames(QString* error) const
     frames.reserve(rows.size());
     for (auto& [seq, frame] : rows) {
         const auto version = std::find_if(versions.cbegin(), versions.cend(),
-                                          [seq](const TRoadVersion& v) { return v.seq == seq; });
+                                          [at = seq](const TRoadVersion& v) { return v.seq == at; });
         if (version == versions.cend() || !version->expanded)
             frames << std::move(frame);
         else
