@@ -8,6 +8,7 @@
 #include "testsupport/widgets/desktoplocale.h"
 
 #include "common/text/cp1250.h"
+#include "mesgo/commandgate.h"
 #include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/numberfield.h"

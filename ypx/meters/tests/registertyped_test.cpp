@@ -13,14 +13,16 @@
 #include "testsupport/widgets/typetext.h"
 #include "ypx/meters/waterrecompute.h"
 
-#include <QBuffer>
-#include <QLineEdit>
-#include "ravel/datafilewriter.h"
 #include "common/model/datafile.h"
 #include "common/model/model.h"
 #include "common/model/vodaitems.h"
-#include "mesgo/mesgo.h"
 #include "common/ui/buttongroup.h"
+#include "mesgo/mesgo.h"
+#include "ravel/datafilewriter.h"
+
+#include <QBuffer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
