@@ -112,6 +112,11 @@ endfunction()
 # continues, or says why in a comment (a whole wiring on the line above is
 # another connection's).
 function(refuse_lines source text pattern allowance out_var)
+  # A pattern found nowhere in the text is on no line of it: asked first, as
+  # the search with the line before it is slow to fail on a long text.
+  if(NOT text MATCHES "${pattern}")
+    return()
+  endif()
   set(result "${${out_var}}")
   string(REGEX MATCHALL "[^\n]*\n[^\n]*${pattern}[^\n]*" matched "${text}")
   foreach(line ${matched})

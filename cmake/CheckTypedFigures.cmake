@@ -69,6 +69,11 @@ foreach(source ${sources})
   set(text "\n${text}")
   set(lines "")
   foreach(reader IN LISTS readers)
+    # A reader found nowhere in the file is no line of it: asked first, as
+    # the search with the line before it is slow to fail on a long file.
+    if(NOT text MATCHES "${reader}")
+      continue()
+    endif()
     string(REGEX MATCHALL "[^\n]*\n[^\n]*${reader}[^\n]*" matched "${text}")
     list(APPEND lines ${matched})
   endforeach()
