@@ -2,11 +2,11 @@
 // locale with its decimal comma, and with a per-run data folder so that no
 // test touches the user's own settings.
 #include "mesgo/commandgate.h"
+#include "testsupport/testhome.h"
 #include "testsupport/widgets/unansweredwindows.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -16,10 +16,10 @@ int main(int argc, char** argv)
     // Each test process gets folders of its own: CTest runs them in parallel,
     // and a shared settings file or "err.rpt" would let them disturb each other.
     // (Qt's own test mode is not used: it points every process at one folder.)
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    const auto home = fixtures::makeTestHome();
+    qputenv("XDG_DATA_HOME", (home->path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home->path() + QStringLiteral("/cache")).toUtf8());
 
     // Every command a test gives settles its window first, as in the program.
     mesgo::TSettlingApplication app(argc, argv);

@@ -4,19 +4,19 @@
 #include "testsupport/widgets/testscreen.h"
 
 #include "mesgo/commandgate.h"
+#include "testsupport/testhome.h"
 #include "testsupport/widgets/unansweredwindows.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
+    const auto home = fixtures::makeTestHome();
     const QSize screen = fixtures::testScreenSize();
-    const QString config = home.filePath(QStringLiteral("screen.json"));
+    const QString config = home->filePath(QStringLiteral("screen.json"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 2;
@@ -27,9 +27,9 @@ int main(int argc, char** argv)
                    .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/cache")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home->path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->path() + QStringLiteral("/config")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->path() + QStringLiteral("/cache")));
 
     // Every command a test gives settles its window first, as in the program.
     mesgo::TSettlingApplication app(argc, argv);
