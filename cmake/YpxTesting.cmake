@@ -8,10 +8,17 @@ else()
   set(YPX_TEST_TIMEOUT ${YPX_TEST_TIMEOUT})
 endif()
 
-# ypx_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# ypx_add_test(<name> SOURCES <files...> LIBS <targets...> [COST <seconds>])
 # One GoogleTest executable, run headless in the Slovak locale through CTest.
+# COST, for a program whose tests are long, is what CTest takes for each of
+# them until it has timed them: the first run (a fresh build folder) starts
+# them first instead of last, where they would run on alone.
 function(ypx_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
+  set(cost "")
+  if(ARG_COST)
+    set(cost COST ${ARG_COST})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ypx_test_main ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE ${YPX_TEST_OPTIMISATION})
@@ -20,7 +27,8 @@ function(ypx_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-               TIMEOUT ${YPX_TEST_TIMEOUT})
+               TIMEOUT ${YPX_TEST_TIMEOUT}
+               ${cost})
 endfunction()
 
 # ypx_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
