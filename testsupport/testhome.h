@@ -12,9 +12,14 @@
 // still makes every sync call, and the kill tests still stop it at each;
 // what a killed process leaves does not depend on the sync (the machine
 // keeps running), so no check becomes weaker.
+//
+// A small memory file system (a container's /dev/shm is 64 MiB by default)
+// is left alone: tests run side by side would fill it and fail on a full
+// disk nobody planted.
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -26,7 +31,9 @@ inline std::unique_ptr<QTemporaryDir> makeTestHome()
 {
     const QString memory = QStringLiteral("/dev/shm");
     const QFileInfo memoryFolder(memory);
-    const bool inMemory = qEnvironmentVariableIsEmpty("TMPDIR") && memoryFolder.isDir() && memoryFolder.isWritable();
+    constexpr qint64 roomForTheSuite = qint64(2) << 30;
+    const bool inMemory = qEnvironmentVariableIsEmpty("TMPDIR") && memoryFolder.isDir() && memoryFolder.isWritable()
+                          && QStorageInfo(memory).bytesAvailable() >= roomForTheSuite;
     auto home = inMemory ? std::make_unique<QTemporaryDir>(memory + QStringLiteral("/ypx-tests-XXXXXX"))
                          : std::make_unique<QTemporaryDir>();
     if (inMemory && home->isValid() && QDir(home->path()).mkdir(QStringLiteral("tmp")))
