@@ -6,4 +6,6 @@ cd "$(dirname "$0")"
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# Two tests a core: many wait on a window's timer or a child process for
+# part of their time, and a core waiting with them would stand idle.
+ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))" --timeout 600
