@@ -48,12 +48,17 @@ std::vector<QPointer<QAbstractButton>> commandsInPart(QWidget& window, QWidget& 
 
 } // namespace
 
-bool reachThroughCommands(QWidget& window, QWidget* field)
+namespace {
+
+// The commands and rows of the part of the window the hidden field sits
+// in, given one by one until the field shows; true when it does.
+bool givePartsCommands(QWidget& window, const QPointer<QWidget>& f)
 {
-    QPointer<QWidget> f = field;
     QPointer<QWidget> w = &window;
     auto there = [&]() { return !f || !w || !w->isVisible() || shownAndOn(f); };
-    fixtures::bringForward(field);
+    if (!f)
+        return false;
+    fixtures::bringForward(f);
     if (there())
         return true;
     // The part of the window that shows while the field does not: the
@@ -61,7 +66,7 @@ bool reachThroughCommands(QWidget& window, QWidget* field)
     // field sits in. The window's own buttons (its OK, its close) are no
     // panel's commands: in the window itself only rows are tried.
     QWidget* hidden = nullptr;
-    QWidget* part = field->parentWidget();
+    QWidget* part = f->parentWidget();
     while (part && part != &window && !part->isVisible()) {
         hidden = part;
         part = part->parentWidget();
@@ -91,6 +96,35 @@ bool reachThroughCommands(QWidget& window, QWidget* field)
         clickButton(*b);
         if (there())
             return f && shownAndOn(f);
+    }
+    return false;
+}
+
+} // namespace
+
+bool reachThroughCommands(QWidget& window, QWidget* field)
+{
+    QPointer<QWidget> f = field;
+    QPointer<QWidget> w = &window;
+    if (givePartsCommands(window, f))
+        return true;
+    // A page shown by an item of a button group fills its grid and turns
+    // its commands on only when that item is clicked (the heat window's
+    // "Cena"): each item clicked as a person does, and the part's commands
+    // given again.
+    for (TButtonGroup* group : window.findChildren<TButtonGroup*>()) {
+        QPointer<TButtonGroup> g = group;
+        if (group->window() != &window || !group->isVisible() || !group->isEnabled())
+            continue;
+        for (int i = 0; g && w && f && w->isVisible() && i < g->items().size(); ++i) {
+            const QPoint at = g->itemRect(i).center();
+            QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, at);
+            if (g)
+                QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, at);
+            letEventsRun();
+            if (givePartsCommands(window, f))
+                return true;
+        }
     }
     return false;
 }

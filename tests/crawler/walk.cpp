@@ -684,7 +684,10 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     // that stores it is followed by that command: what was typed reaches
     // what the program holds, or is refused on the way.
     QString roadName = road.name();
-    if (here && here->isVisible() && !cancel && field->widget && !field->widget->isVisible())
+    // Only a command does that: a row or page chosen hides the field with
+    // what it shows, and takes nothing typed anywhere.
+    if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && here && here->isVisible() && !cancel
+        && field->widget && !field->widget->isVisible())
         if (QPointer<QAbstractButton> next = turnedOn(greyed)) {
             roadName += QStringLiteral(", potom klik na %1").arg(buttonName(*next));
             runClosingWhatOpens([&]() { clickButton(*next); });
