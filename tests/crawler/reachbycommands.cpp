@@ -4,7 +4,12 @@
 #include "fields.h"
 #include "opening.h"
 
+#include "kinds.h"
+
 #include "common/ui/buttongroup.h"
+#include "mesgo/fieldkind.h"
+#include "mesgo/numberfield.h"
+#include "testsupport/widgets/typetext.h"
 
 #include "testsupport/widgets/bringforward.h"
 
@@ -14,6 +19,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <optional>
 #include <vector>
 
 namespace crawler {
@@ -50,6 +56,37 @@ std::vector<QPointer<QAbstractButton>> commandsInPart(QWidget& window, QWidget& 
 
 namespace {
 
+void fillShownPanel(QWidget& panel, const QWidget* walked);
+
+// An item of a button group clicked with the mouse, as a person chooses it.
+void pressGroupItem(const QPointer<TButtonGroup>& group, int item)
+{
+    const QPoint at = group->itemRect(item).center();
+    QTest::mousePress(group, Qt::LeftButton, Qt::NoModifier, at);
+    if (group)
+        QTest::mouseRelease(group, Qt::LeftButton, Qt::NoModifier, at);
+    letEventsRun();
+}
+
+// Each shown, empty, non-editable choice in `part` gets its first item,
+// chosen from the keyboard.
+void chooseFirstItems(QWidget& part)
+{
+    for (QComboBox* list : part.findChildren<QComboBox*>()) {
+        QPointer<QComboBox> l = list;
+        if (!l || l->window() != part.window() || !shownAndOn(l) || l->isEditable() || l->currentIndex() >= 0
+            || l->count() == 0)
+            continue;
+        l->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l, Qt::Key_Down);
+        letEventsRun();
+        if (l && l->currentIndex() < 0) {
+            QTest::keyClick(l, Qt::Key_Home);
+            letEventsRun();
+        }
+    }
+}
+
 // The commands and rows of the part of the window the hidden field sits
 // in, given one by one until the field shows; true when it does.
 bool givePartsCommands(QWidget& window, const QPointer<QWidget>& f)
@@ -85,8 +122,11 @@ bool givePartsCommands(QWidget& window, const QPointer<QWidget>& f)
         if (viewport)
             QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
         letEventsRun();
-        if (there())
+        if (there()) {
+            if (f && hidden && shownAndOn(f))
+                fillShownPanel(*hidden, f);
             return f && shownAndOn(f);
+        }
     }
     if (part == &window)
         return false;
@@ -94,16 +134,42 @@ bool givePartsCommands(QWidget& window, const QPointer<QWidget>& f)
         if (!shownAndOn(b))
             continue;
         clickButton(*b);
-        if (there())
+        if (there()) {
+            if (f && hidden && shownAndOn(f))
+                fillShownPanel(*hidden, f);
             return f && shownAndOn(f);
+        }
     }
     return false;
+}
+
+// The panel just shown by a command (a new price: its figures empty): its
+// other empty figure fields get a good figure of their kind typed, as a
+// person fills a panel before its OK, so that the OK takes the walked
+// field's text and nothing else stops it.
+void fillShownPanel(QWidget& panel, const QWidget* walked)
+{
+    // A choice left empty (a period, a billing group) gets the first item;
+    // one choice may fill the next (the period's end days follow its start).
+    chooseFirstItems(panel);
+    for (mesgo::TNumberField* other : panel.findChildren<mesgo::TNumberField*>()) {
+        if (other == walked || !shownAndOn(other) || other->isReadOnly() || !other->text().trimmed().isEmpty())
+            continue;
+        fixtures::clickAndTypeOver(other, goodFigure(other->limits()));
+        letEventsRun();
+    }
 }
 
 } // namespace
 
 bool reachThroughCommands(QWidget& window, QWidget* field)
 {
+    // Figures only, for now: the text fields these roads bring (the house
+    // card's address book, the bank's login) are judged as texts the data
+    // file holds, which their refusals do not yet name.
+    const std::optional<mesgo::FieldKind> kind = mesgo::declaredKind(field);
+    if (!qobject_cast<mesgo::TNumberField*>(field) && !(kind && kind->type == mesgo::FieldKind::Type::Number))
+        return false;
     QPointer<QWidget> f = field;
     QPointer<QWidget> w = &window;
     if (givePartsCommands(window, f))
@@ -117,11 +183,7 @@ bool reachThroughCommands(QWidget& window, QWidget* field)
         if (group->window() != &window || !group->isVisible() || !group->isEnabled())
             continue;
         for (int i = 0; g && w && f && w->isVisible() && i < g->items().size(); ++i) {
-            const QPoint at = g->itemRect(i).center();
-            QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, at);
-            if (g)
-                QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, at);
-            letEventsRun();
+            pressGroupItem(g, i);
             if (givePartsCommands(window, f))
                 return true;
         }
@@ -154,11 +216,7 @@ bool reachMissingField(QWidget& window, const QString& name)
         for (int i = 0; g && i < g->items().size(); ++i) {
             if (i == g->itemIndex())
                 continue;
-            const QPoint at = g->itemRect(i).center();
-            QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, at);
-            if (g)
-                QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, at);
-            letEventsRun();
+            pressGroupItem(g, i);
             if (found())
                 return there();
         }
@@ -191,6 +249,13 @@ bool reachMissingField(QWidget& window, const QString& name)
     return false;
 }
 
+void chooseEmptyChoices(QWidget& window)
+{
+    if (greyedCommands(window).empty())
+        return;
+    chooseFirstItems(window);
+}
+
 std::vector<QPointer<QAbstractButton>> greyedCommands(QWidget& window)
 {
     std::vector<QPointer<QAbstractButton>> out;
@@ -200,12 +265,31 @@ std::vector<QPointer<QAbstractButton>> greyedCommands(QWidget& window)
     return out;
 }
 
+std::vector<QPointer<QAbstractButton>> greyedSinceOpening(QWidget& window, bool first)
+{
+    static QPointer<QWidget> noted;
+    static std::vector<QPointer<QAbstractButton>> greyed;
+    if (first || noted != &window) {
+        noted = &window;
+        greyed = greyedCommands(window);
+    }
+    return greyed;
+}
+
 QAbstractButton* turnedOn(const std::vector<QPointer<QAbstractButton>>& greyed)
 {
     for (const QPointer<QAbstractButton>& b : greyed)
         if (shownAndOn(b))
             return b;
     return nullptr;
+}
+
+bool turnedOnUnseen(const std::vector<QPointer<QAbstractButton>>& greyed)
+{
+    for (const QPointer<QAbstractButton>& b : greyed)
+        if (b && b->isEnabled() && !b->isVisible())
+            return true;
+    return false;
 }
 
 } // namespace crawler

@@ -25,12 +25,26 @@ bool reachThroughCommands(QWidget& window, QWidget* field);
 // where to type, until the field is there. True when it is.
 bool reachMissingField(QWidget& window, const QString& name);
 
+// A choice of the window left empty (no day chosen in the print dialog's
+// list of days) gets its first item from the keyboard, as a person fills
+// in what the greyed command waits for, when a command of the window is
+// greyed.
+void chooseEmptyChoices(QWidget& window);
+
 // The window's commands shown and greyed now.
 std::vector<QPointer<QAbstractButton>> greyedCommands(QWidget& window);
+// Those greyed as the window's first step began (`first`: it begins now,
+// noted anew), kept for the later steps in the same window: typing in an
+// earlier step may have lit one without storing anything.
+std::vector<QPointer<QAbstractButton>> greyedSinceOpening(QWidget& window, bool first);
 // The first of them a road turned on (a panel's OK that moved the typed
 // figure into its grid lights the window's "Použiť"): the command a person
 // gives next to store what the road left in the window, so that the road
 // is followed to what the program holds. Cancels are no such command.
 QAbstractButton* turnedOn(const std::vector<QPointer<QAbstractButton>>& greyed);
+// One of them is on now but not shown (the meter register's "Použiť" off
+// its price page): what was typed is stored by the window's closing,
+// which asks about it.
+bool turnedOnUnseen(const std::vector<QPointer<QAbstractButton>>& greyed);
 
 } // namespace crawler

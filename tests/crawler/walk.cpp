@@ -582,10 +582,19 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     if (unreachable_.count(s.field))
         return true;
     QPointer<QWidget> fieldWidgetAtStart = field->widget;
+    // The commands greyed as the window opened: what the reaching, the
+    // typing or a road lights among them may store what was typed.
+    const std::vector<QPointer<QAbstractButton>> greyed = greyedSinceOpening(window, firstInOpening);
+    QPointer<QWidget> here0 = &window;
     runClosingWhatOpens([&]() {
         prepareWindow(window);
         if (fieldWidgetAtStart)
             reach(window, fieldWidgetAtStart);
+        // Only for a figure: a text field's kind is what the data file
+        // holds, and the print dialog's column title, which only a
+        // print-out takes, would be judged by it once "Tlačiť" is on.
+        if (fieldWidgetAtStart && here0 && numberLimits(*field))
+            chooseEmptyChoices(window);
     });
     if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
         if (firstInOpening) {
@@ -674,7 +683,6 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     bool cancel = false;
     bool taken = false;
     QPersistentModelIndex wasCell = cell;
-    const std::vector<QPointer<QAbstractButton>> greyed = greyedCommands(window);
     runClosingWhatOpens([&]() { taken = takeRoad(window, road, &cancel); });
     if (!taken)
         return true;
@@ -686,12 +694,18 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     QString roadName = road.name();
     // Only a command does that: a row or page chosen hides the field with
     // what it shows, and takes nothing typed anywhere.
+    // Figures only, as the panels are reached (reachbycommands.h).
     if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && here && here->isVisible() && !cancel
-        && field->widget && !field->widget->isVisible())
+        && field->widget && !field->widget->isVisible() && numberLimits(*field))
+    {
         if (QPointer<QAbstractButton> next = turnedOn(greyed)) {
             roadName += QStringLiteral(", potom klik na %1").arg(buttonName(*next));
             runClosingWhatOpens([&]() { clickButton(*next); });
+        } else if (turnedOnUnseen(greyed)) {
+            roadName += QStringLiteral(", potom zatváracie tlačidlo okna");
+            runClosingWhatOpens([&]() { takeRoad(window, Road{RoadKind::CloseBox, {}, {}, -1}, nullptr); });
         }
+    }
     const HeldState after = options_.state();
     const bool changed = !(after == before);
     const bool open = here && here->isVisible();
