@@ -1,5 +1,6 @@
 #include "crawl.h"
 
+#include "reachbycommands.h"
 #include "shards.h"
 
 #include "ypx/shell/shellwidgets.h"
@@ -446,6 +447,9 @@ void reach(QWidget& window, QWidget* field)
         if (there())
             return;
     }
+    // Last, the commands near the field that show it (a grid's price panel).
+    if (w && f && !forwardButton(window))
+        reachThroughCommands(window, f);
 }
 
 void reachPage(QWidget& window, QWidget* target)

@@ -1,6 +1,7 @@
 #include "crawlfixture.h"
 
 #include "heldstate.h"
+#include "printjobs.h"
 
 #include "roadchecks.h"
 
@@ -62,6 +63,7 @@ void CrawlTest::SetUp()
     static NoPainting noPainting;
     qApp->installEventFilter(&noPainting);
     fixtures::setDesktopLocale(std::get<0>(GetParam()));
+    recordPrintJobs(true);
     road::fixExampleDay();
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(road::act([this]() { program = road::openExample(folder.path()); }));
@@ -178,6 +180,7 @@ void logInAtTheBank(QWidget& window)
 void CrawlTest::TearDown()
 {
     setOnEveryOpening({});
+    recordPrintJobs(false);
     files.reset();
     answers.reset();
     program.reset();
@@ -233,6 +236,7 @@ void CrawlTest::backToExample()
         }
         if (bank && now.bank != example_->bank)
             startBank();
+        forgetPrintJobs();
         EXPECT_TRUE(road::act([this]() { road::reopenExample(*program, folder.path()); }));
     }
     example_ = heldNow();

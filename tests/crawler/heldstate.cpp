@@ -1,5 +1,7 @@
 #include "heldstate.h"
 
+#include "printjobs.h"
+
 #include "common/model/datafile.h"
 #include "common/model/model.h"
 #include "common/text/cp1250.h"
@@ -35,6 +37,10 @@ HeldState heldState(YpxModel& model, const QStringList& folders, const QByteArra
                 f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nečitateľný)");
         }
     }
+    // The print jobs beside the files: what a print-out was handed is
+    // written as surely as a file.
+    if (const QByteArray printed = printJobs(); !printed.isEmpty())
+        state.files[QStringLiteral("t:tlačové úlohy")] = printed;
     state.bank = bank;
     return state;
 }

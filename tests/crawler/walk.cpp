@@ -1,5 +1,7 @@
 #include "walk.h"
 
+#include "reachbycommands.h"
+
 #include "common/ui/filedialogs.h"
 #include "mesgo/numbercelldelegate.h"
 #include "mesgo/numberfield.h"
@@ -561,8 +563,18 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     Field* field = findField(fields, s.field);
     const Road& road = roads[s.road];
     const QString where = found.road.join(QStringLiteral(" › "));
+    if ((!field || !field->widget) && !unreachable_.count(s.field)) {
+        bool reached = false;
+        runClosingWhatOpens([&]() { reached = reachMissingField(window, s.field); });
+        if (reached) {
+            fields = fieldsOf(window);
+            field = findField(fields, s.field);
+        }
+    }
     if (!field || !field->widget) {
-        notWalked_ << QStringLiteral("%1 › %2: pole sa nenašlo").arg(where, s.field);
+        // Sought once in the window: not again at each of its steps.
+        if (unreachable_.insert(s.field).second)
+            notWalked_ << QStringLiteral("%1 › %2: pole sa nenašlo").arg(where, s.field);
         return true;
     }
     // A field out of reach in a window just opened stays out of reach:
@@ -570,10 +582,19 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     if (unreachable_.count(s.field))
         return true;
     QPointer<QWidget> fieldWidgetAtStart = field->widget;
+    // The commands greyed as the window opened: what the reaching, the
+    // typing or a road lights among them may store what was typed.
+    const std::vector<QPointer<QAbstractButton>> greyed = greyedSinceOpening(window, firstInOpening);
+    QPointer<QWidget> here0 = &window;
     runClosingWhatOpens([&]() {
         prepareWindow(window);
         if (fieldWidgetAtStart)
             reach(window, fieldWidgetAtStart);
+        // Only for a figure: a text field's kind is what the data file
+        // holds, and the print dialog's column title, which only a
+        // print-out takes, would be judged by it once "Tlačiť" is on.
+        if (fieldWidgetAtStart && here0 && numberLimits(*field))
+            chooseEmptyChoices(window);
     });
     if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
         if (firstInOpening) {
@@ -666,6 +687,25 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     if (!taken)
         return true;
     ++roads_;
+    // A road that took the typing elsewhere in the window (a panel's OK
+    // into its grid: the panel hidden, the window open) and lit the command
+    // that stores it is followed by that command: what was typed reaches
+    // what the program holds, or is refused on the way.
+    QString roadName = road.name();
+    // Only a command does that: a row or page chosen hides the field with
+    // what it shows, and takes nothing typed anywhere.
+    // Figures only, as the panels are reached (reachbycommands.h).
+    if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && here && here->isVisible() && !cancel
+        && field->widget && !field->widget->isVisible() && numberLimits(*field))
+    {
+        if (QPointer<QAbstractButton> next = turnedOn(greyed)) {
+            roadName += QStringLiteral(", potom klik na %1").arg(buttonName(*next));
+            runClosingWhatOpens([&]() { clickButton(*next); });
+        } else if (turnedOnUnseen(greyed)) {
+            roadName += QStringLiteral(", potom zatváracie tlačidlo okna");
+            runClosingWhatOpens([&]() { takeRoad(window, Road{RoadKind::CloseBox, {}, {}, -1}, nullptr); });
+        }
+    }
     const HeldState after = options_.state();
     const bool changed = !(after == before);
     const bool open = here && here->isVisible();
@@ -685,7 +725,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     const QString told = messages.isEmpty() ? QStringLiteral("bez správy")
                                             : QStringLiteral("správy: ") + messages.join(QStringLiteral(" | "));
     auto find = [&](const QString& what) {
-        findings_.push_back({where, s.field, s.typed, road.name(), what + QStringLiteral(" (") + told + QLatin1Char(')')});
+        findings_.push_back({where, s.field, s.typed, roadName, what + QStringLiteral(" (") + told + QLatin1Char(')')});
     };
     const auto ownKey = std::make_pair(s.field, s.road);
     if (s.own) {
@@ -775,7 +815,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         // new owner's pages keep their texts when closed unadded): told at
         // that opening, by what the field shows then.
         if (!field->grid() && !found.main) {
-            keptForNextOpening_ = Kept{{where, s.field, s.typed, road.name(),
+            keptForNextOpening_ = Kept{{where, s.field, s.typed, roadName,
                                         QStringLiteral("okno sa zavrelo, napísané číslo sa neuložilo ani sa nepýtalo, "
                                                        "ani ho okno neukazuje pri ďalšom otvorení (")
                                             + told + QLatin1Char(')')},
@@ -805,7 +845,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     }
     // A good figure or text stored: what changed holds it.
     if (changed && good && !cancelStoresNothing && !chooses && !judgedIsOwn && !asByItself && !asWithOwnText)
-        checkStored(where, s.field, judged, road.name(), limits, before, after, find);
+        checkStored(where, s.field, judged, roadName, limits, before, after, find);
     if (changed)
         changed_ = true;
     return true;

@@ -35,6 +35,12 @@ namespace {
 
 const QString kOwner = QStringLiteral("PrintSetup");
 
+std::function<void(const TDispatchedJob&)>& dispatchWatcher()
+{
+    static std::function<void(const TDispatchedJob&)> watcher;
+    return watcher;
+}
+
 struct TOwnerRange {
     int first = 0;
     int end = 0;
@@ -151,6 +157,11 @@ QString rowHeightRefusal(const TPrintChoice& choice)
     return numinput::refusal(kRowHeightField, choice.rowHeightText, rowHeightLimits(), reading.problem);
 }
 
+void watchDispatchedJobs(std::function<void(const TDispatchedJob&)> watcher)
+{
+    dispatchWatcher() = std::move(watcher);
+}
+
 std::optional<QString> billingListDateText(const QString& entry)
 {
     const std::optional<double> date = billingDateOf(entry);
@@ -184,6 +195,8 @@ bool dispatch(int mode, int stampMode, const TPrintChoice& choice, const TPrintT
     const TFolo* footer = model.pata.get();
     TSetPrint setPrint = setPrintOf(choice);
     const auto call = [&](const std::function<void()>& print) {
+        if (dispatchWatcher())
+            dispatchWatcher()(TDispatchedJob{mode, choice.printout, setPrint, delitOf(choice)});
         if (beforeCall)
             beforeCall();
         print();

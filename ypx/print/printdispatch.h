@@ -60,4 +60,17 @@ std::optional<QString> billingListDateText(const QString& entry);
 bool dispatch(int mode, int stampMode, const TPrintChoice& choice, const TPrintTarget& target,
               const std::function<void()>& beforeCall = {});
 
+// What a print-out is handed when the dispatch calls it: the test seam of
+// the print dialog, so that a test sees the options a print job got (the
+// row height as its rows take it) without a printer or a file.
+struct TDispatchedJob {
+    int mode = 0;
+    int printout = -1;
+    TSetPrint setPrint;
+    TDelit delit;
+};
+// Called just before each print-out is called; empty: nothing (the
+// program's own setting).
+void watchDispatchedJobs(std::function<void(const TDispatchedJob&)> watcher);
+
 } // namespace printsetup

@@ -48,7 +48,9 @@ TFrYPXSetup9::TFrYPXSetup9(QWidget* parent) : TSetupPage(parent)
                         fsPanel3_);
     panel->addWidget(hint, 0, 0, 1, 2);
     fsEdit_ = edit(QStringLiteral("fsEdit"), fsPanel3_);
-    fsEdit_->setMaxLength(9);
+    // No cap on the line's length: a longer number cut as it was typed
+    // became another group without a word; the group reader refuses it
+    // naming the field, and the text stays to be corrected.
     mesgo::declareKind(fsEdit_, mesgo::numberKind(billinggroups::kGroupField, billinggroups::groupLimits()));
     panel->addWidget(fsEdit_, 1, 0, 1, 2);
     btAdd_ = new QPushButton(QStringLiteral("Pridať"), fsPanel3_);

@@ -26,6 +26,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace printsetup {
 
 namespace {
@@ -275,6 +277,34 @@ TEST(Dispatch, RowHeightReachesTheListsAsTyped)
             dialogs.shown()[0].text.startsWith(QStringLiteral("„%1“ v poli „Výška riadku [mm]“").arg(typed)))
             << dialogs.shown()[0].text.toStdString();
     }
+}
+
+// The seam tests watch print jobs by: each print-out called is seen with
+// the options it is handed (the row height of a list as typed, a sheet's
+// none), and a choice refused or printing nothing is seen nowhere.
+TEST(Dispatch, TheWatcherSeesTheOptionsEachPrintOutIsHanded)
+{
+    House house;
+    std::vector<TDispatchedJob> seen;
+    watchDispatchedJobs([&](const TDispatchedJob& job) { seen.push_back(job); });
+    TPrintChoice list = choiceOf(kZoznamVlastnikov, false);
+    list.rowHeightText = QStringLiteral("12,9");
+    TPrintChoice refused = list;
+    refused.rowHeightText = QStringLiteral("12,9x");
+    TPrintChoice sheet = choiceOf(kPrehladPlatieb, false);
+    sheet.rowHeightText = QStringLiteral("12,9");
+    for (const TPrintChoice& choice : {list, refused, sheet, choiceOf(kNone, false)}) {
+        mesgo::ScriptedDialogs dialogs;
+        house.firstPage(choice);
+    }
+    watchDispatchedJobs({});
+    house.firstPage(list);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].mode, printframe::kPrint);
+    EXPECT_EQ(seen[0].printout, kZoznamVlastnikov);
+    EXPECT_EQ(seen[0].setPrint.rowHeight, 12.9);
+    EXPECT_EQ(seen[1].printout, kPrehladPlatieb);
+    EXPECT_EQ(seen[1].setPrint.rowHeight, -1.0);
 }
 
 TEST(Dispatch, BillingListDateTexts)

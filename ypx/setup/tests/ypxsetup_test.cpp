@@ -416,7 +416,9 @@ TEST_F(SetupFixture, ABillingGroupThatIsNoNumberIsRefusedAndNothingAdded)
     auto* add = child<QPushButton>(dialog, "BtAdd");
     ASSERT_TRUE(add->isVisible());
     const int listed = list->count();
-    for (const char* typed : {"7x", "2,5", "-7", "1.250", "sedem"}) {
+    // More digits than a group number has are refused too, not cut to
+    // another group as they are typed.
+    for (const char* typed : {"7x", "2,5", "-7", "1.250", "sedem", "99999999999"}) {
         mesgo::ScriptedDialogs refusals;
         fixtures::clickEmptyAndType(group, QString::fromUtf8(typed));
         fixtures::clickCommand(add);
