@@ -1,6 +1,7 @@
 #include "crawl.h"
 
 #include "reachbycommands.h"
+#include "reachfurther.h"
 #include "shards.h"
 
 #include "ypx/shell/shellwidgets.h"
@@ -361,6 +362,11 @@ void reach(QWidget& window, QWidget* field)
         fixtures::bringForward(field);
     if (there())
         return;
+    // A wizard's later step is reached through its "Ďalej" before any
+    // button group is tried: a group's item may leave the wizard for a
+    // page of the window (the new owner's pages over the new-file steps).
+    if (reachThroughSteps(window, field))
+        return;
     for (TButtonGroup* group : window.findChildren<TButtonGroup*>()) {
         if (group->window() != &window || !group->isVisible())
             continue;
@@ -447,7 +453,11 @@ void reach(QWidget& window, QWidget* field)
         if (there())
             return;
     }
-    // Last, the commands near the field that show it (a grid's price panel).
+    // Then its page again with the switches that turn it on, a page's own
+    // commands that show a panel; last, the commands near the field that
+    // show it (a grid's price panel).
+    if (w && reachFurther(window, field))
+        return;
     if (w && f && !forwardButton(window))
         reachThroughCommands(window, f);
 }
@@ -740,6 +750,14 @@ void Crawl::crawl(const Opener& first, const Opener& again, const QStringList& r
         });
         if (!opened || !follow || next >= buttons.size() || next == before)
             break;
+        // The closing of a window may change what the program holds (its
+        // question answered by Enter): the window's next opening starts
+        // from the example, as every road does. Only with no other window
+        // open (what a command leaves in the main window, the start panel
+        // of "Nový", is followed by the command's own crawl).
+        if (const QSet<QWidget*> shown = shownWindows();
+            options_.afterCommand && (shown.isEmpty() || (shown.size() == 1 && shown.contains(&main_))))
+            options_.afterCommand();
     }
     // Followed once no window is open: a window may open only after the
     // one it is opened from has closed (a wizard after its options).

@@ -1,6 +1,7 @@
 #include "crawlfixture.h"
 
 #include "heldstate.h"
+#include "ownerless.h"
 #include "printjobs.h"
 
 #include "roadchecks.h"
@@ -67,6 +68,8 @@ void CrawlTest::SetUp()
     road::fixExampleDay();
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(road::act([this]() { program = road::openExample(folder.path()); }));
+    if (shard().ownerless)
+        ASSERT_TRUE(road::act([this]() { openOwnerless(*program, folder.path()); }));
     answers = std::make_unique<mesgo::ScriptedDialogs>();
     answers->answerBy(answerByEnter);
     files = std::make_unique<filedialogs::Scripted>();
@@ -237,7 +240,12 @@ void CrawlTest::backToExample()
         if (bank && now.bank != example_->bank)
             startBank();
         forgetPrintJobs();
-        EXPECT_TRUE(road::act([this]() { road::reopenExample(*program, folder.path()); }));
+        EXPECT_TRUE(road::act([this]() {
+            if (shard().ownerless)
+                openOwnerless(*program, folder.path());
+            else
+                road::reopenExample(*program, folder.path());
+        }));
     }
     example_ = heldNow();
     exampleCommands_ = commandsOn(program->main());
@@ -253,6 +261,10 @@ std::unique_ptr<Crawl> CrawlTest::crawl()
     options.afterCommand = [this]() { backToExample(); };
     auto c = std::make_unique<Crawl>(program->main(), options);
     c->run();
+    if (shard().ownerless)
+        for (const auto& w : c->windows())
+            keepFieldsOfSteps(*w);
+    backToExample();
     return c;
 }
 

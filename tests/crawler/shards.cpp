@@ -43,6 +43,7 @@ const std::vector<Shard>& shards()
         {"Spotreba", {"Spotreba"}},
         {"Nastavenie", {"Nastavenie"}},
         {"Tlacidla", {"tlačidlá", "PopupMenu1", "PopupMenu2", "ImportMenu", "ExportMenu"}},
+        {"BezVlastnikov", {"Evidencia › Karta vlastníka › Nová karta"}, {}, false, 1, 0, true},
     });
     return all;
 }

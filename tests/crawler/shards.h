@@ -29,6 +29,9 @@ struct Shard {
     // side; `part` is which of them this one is.
     int parts = 1;
     int part = 0;
+    // Crawled on the example without its owners (the new owner's window
+    // starts as the new-file wizard there).
+    bool ownerless = false;
 };
 
 const std::vector<Shard>& shards();

@@ -1,6 +1,7 @@
 #include "walk.h"
 
 #include "reachbycommands.h"
+#include "reachfurther.h"
 
 #include "common/ui/filedialogs.h"
 #include "mesgo/numbercelldelegate.h"
@@ -229,6 +230,15 @@ QString windowShows(QWidget& window, const QString& walked, const QWidget* walke
     return parts.join(QLatin1Char('\n'));
 }
 
+// The line took only what it holds as the keys came (a mask's places, its
+// length): what it refused the person saw refused, key by key, and what
+// it shows is what he left there.
+bool refusedWhileTyped(QWidget* typedInto, const QString& typed)
+{
+    auto* edit = qobject_cast<QLineEdit*>(typedInto);
+    return edit && (!edit->inputMask().isEmpty() || typed.size() > edit->maxLength());
+}
+
 void clickItem(TButtonGroup& group, int index)
 {
     const QPoint at = group.itemRect(index).center();
@@ -356,6 +366,10 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyF
         own.ownText = ownText;
         steps.push_back(own);
         for (const QString& t : texts) {
+            // The field's own text typed again is the own step's typing
+            // (an empty field left empty): nothing typed to judge.
+            if (t == ownText)
+                continue;
             // Good is what the field's kind reads as one figure, not what
             // the walk meant the text for: "99999999999" is a figure in a
             // field that takes so many digits.
@@ -379,6 +393,7 @@ void Walk::walk(const FoundWindow& found)
     changesByItself_.clear();
     changesByOwnText_.clear();
     cellRows_.clear();
+    shownWhenReached_.clear();
     unreachable_.clear();
     if (keptForNextOpening_)
         findings_.push_back(keptForNextOpening_->finding);
@@ -459,10 +474,12 @@ void Walk::walk(const FoundWindow& found)
                 }
             }
         });
-        if (changed_) {
-            changed_ = false;
+        // Also when no road changed it: the window's closing may have, by
+        // the answer to its question ("Uložiť zmeny?"), and the next
+        // opening must start from the example all the same.
+        changed_ = false;
+        if (options_.backToExample)
             options_.backToExample();
-        }
         if (prepared && steps.empty())
             return;
         // The last road closed the window over a good figure: opened once
@@ -597,9 +614,15 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             chooseEmptyChoices(window);
     });
     if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
-        if (firstInOpening) {
+        // Out of reach in a window a road before left elsewhere (a
+        // wizard's next step, which has no way back to the field): taken
+        // again in the window opened anew.
+        if (!firstInOpening)
+            return false;
+        {
             unreachable_.insert(s.field);
-            notWalked_ << QStringLiteral("%1 › %2: pole nie je prístupné").arg(where, s.field);
+            notWalked_ << QStringLiteral("%1 › %2: pole nie je prístupné: %3")
+                              .arg(where, s.field, whyOutOfReach(window, fieldWidgetAtStart));
         }
         return true;
     }
@@ -610,6 +633,8 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     // is no typing), gets the step a window opened anew.
     if (firstInOpening) {
         asOpened_ = windowShows(window, s.field, field->widget);
+        if (!field->grid() && !shownWhenReached_.count(s.field))
+            shownWhenReached_[s.field] = shownText(*field, {});
     } else {
         QString nowInField = shownText(*field, {});
         if (QAbstractItemView* view = field->grid())
@@ -745,7 +770,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     // the road is judged by that text.
     QString judged = s.typed;
     bool good = s.good;
-    if (shownTyped != s.typed && namedField) {
+    if (shownTyped != s.typed && (namedField || refusedWhileTyped(field->typedInto(), s.typed))) {
         judged = shownTyped;
         if (limits)
             good = numinput::read(judged, *limits).ok();
@@ -754,7 +779,9 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         else
             good = false;
     }
-    const bool judgedIsOwn = judged != s.typed && judged == s.ownText;
+    const bool judgedIsOwn =
+        judged != s.typed
+        && (judged == s.ownText || (shownWhenReached_.count(s.field) && judged == shownWhenReached_[s.field]));
 
     // A cancel that asks first ("… ešte nebol pridaný. Pridať ho pred
     // zatvorením okna?") stores by the person's answer: judged as the

@@ -134,6 +134,10 @@ private:
     std::set<QString> unreachable_;
     // The row of each grid column's cell that opens for typing.
     std::map<QString, int> cellRows_;
+    // What each field showed once reached, before the typing: a field a
+    // later step fills in (the new file's address) holds the program's text
+    // there, not the one it held as the window opened.
+    std::map<QString, QString> shownWhenReached_;
     // The roads of the window being walked that closed it, taken alone.
     std::vector<bool> closesWindow_;
     // What a road leaves the program holding with a field's own text

@@ -149,6 +149,12 @@ TPridajNajomnika::TPridajNajomnika(TMainFormLink& main, QWidget* parent) : QDial
     connect(BtPrew, &QPushButton::clicked, this, &TPridajNajomnika::BtPrewClick); // reads nothing typed: a page back
     connect(sprievodca_->ypxName, &QLineEdit::textChanged, this,
             [this](const QString& text) { BtNext->setEnabled(!text.isEmpty()); });
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{sprievodca_->ypxName, sprievodca_->NEditUlica,
+                                                          sprievodca_->NMEditPSC, sprievodca_->NEditMesto,
+                                                          sprievodca_->SEditUlica, sprievodca_->SMEditPSC,
+                                                          sprievodca_->SEditMesto, sprievodca_->Edit1})
+        connect(e, &QLineEdit::textEdited, this, [this] { newFileTyped_ = true; });
+    connect(sprievodca_->adrSel, &QCheckBox::clicked, this, [this] { newFileTyped_ = true; });
 
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{page1_->EditBytu, page1_->EditPoschodie, page1_->EditVchod})
         connect(e, &QLineEdit::textChanged, this, &TPridajNajomnika::FormatIDcislo);
@@ -397,6 +403,15 @@ void TPridajNajomnika::reject()
     // owner was added (where the fields once kept any text for the next
     // opening: kept, it would be asked about at every closing); "Zrušiť"
     // stays. The new-file wizard's steps show no page: nothing is asked there.
+    // The new file's steps typed and not finished were once dropped by
+    // the close box or Esc without a word: asked, Enter keeping them.
+    if (frame_ == 100 && newFileTyped_
+        && MyMessage(windowTitle(),
+                     QStringLiteral("Údaje nového súboru ešte neboli dokončené (Dokončiť). Zatvoriť sprievodcu a "
+                                    "zahodiť ich?"),
+                     mesgo::kQuestion, mesgo::DefaultAnswer::No)
+               != mesgo::kYes)
+        return;
     if (frame_ != 100) {
         const bool owner = typedOwner_.typed();
         const QString question = owner ? wizardOwnerQuestion(ownerui::anyTyped(typedEntries_))
@@ -456,6 +471,7 @@ void TPridajNajomnika::startNewFile()
     addedAddresses_ = NewFileAddresses{};
     krok_ = 1;
     BtNextClick();
+    newFileTyped_ = false;
 }
 
 void TPridajNajomnika::BtNextClick()
@@ -571,6 +587,7 @@ void TPridajNajomnika::finishNewFile()
     in.psc2 = w.NMEditPSC->text();
     in.rok = int(w.Edit1->value());
     applyNewFile(model.ypx, in, addedAddresses_);
+    newFileTyped_ = false;
     main_.showAssociationName(model.ypx.nazov);
     MenoYPX->setText(model.ypx.nazov);
     w.showStep(5);

@@ -93,6 +93,9 @@ private:
     NewFileAddresses addedAddresses_;
     int frame_ = 1;
     int krok_ = 1;
+    // Something typed into the new-file steps since they began, not yet
+    // made the new file by "Dokončiť".
+    bool newFileTyped_ = false;
 
     QLineEdit* MenoYPX;
     QLineEdit* IDcislo;

@@ -68,7 +68,10 @@ TFrYPXSetup011::TFrYPXSetup011(QWidget* parent) : TSetupPage(parent)
         {"Ulica", ulica_, lUlica_}, {"PSČ:", edPSC_, lPSC_}, {"Mesto:", mesto_, lMesto_}, {"Iné údaje", poznamka_, lPoz_}};
     int r = 0;
     for (const auto& [text, field, shown] : rows) {
-        grid->addWidget(caption(QString::fromUtf8(text), this), r, 0);
+        // Its caption names it in its refusals ("Do poľa „Ulica“ …").
+        QLabel* named = caption(QString::fromUtf8(text), this);
+        named->setBuddy(field);
+        grid->addWidget(named, r, 0);
         grid->addWidget(field, r, 1);
         grid->addWidget(shown, r, 1);
         ++r;

@@ -285,6 +285,45 @@ TEST_P(NewFileTyped, APostcodeTypedInPartIsToldAndNotStored)
     EXPECT_EQ(model.ypx.psc, 1001);
 }
 
+// The new file's name typed and the wizard closed before "Dokončiť", by
+// its close box or by Esc: asked, and Enter keeps the wizard with what was
+// typed; "Áno" closes it, storing nothing.
+TEST_P(NewFileTyped, ClosingOverTypedStepsAsksAndEnterKeepsThem)
+{
+    YpxModel model;
+    model.ypx.rok = 2016;
+    fixtures::FakeMainForm main(model);
+    TPridajNajomnika w(main);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TFrNewNajSprievodca& s = *w.sprievodca();
+    fixtures::clickEmptyAndType(s.ypxName, QStringLiteral("SVB Pod hájom"));
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "close box");
+        mesgo::ScriptedDialogs asked;
+        asked.answerBy([](const mesgo::ShownDialog& d) {
+            return d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+        });
+        if (byEscape)
+            QTest::keyClick(s.ypxName, Qt::Key_Escape);
+        else
+            w.close();
+        ASSERT_EQ(asked.shown().size(), 1u);
+        EXPECT_EQ(asked.shown()[0].text, QStringLiteral("Údaje nového súboru ešte neboli dokončené (Dokončiť). "
+                                                        "Zatvoriť sprievodcu a zahodiť ich?"));
+        EXPECT_EQ(asked.shown()[0].enter, mesgo::DefaultAnswer::No);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(s.ypxName->text(), QStringLiteral("SVB Pod hájom"));
+    }
+    mesgo::ScriptedDialogs closing;
+    closing.answer(mesgo::kYes);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(model.ypx.nazov.isEmpty());
+    EXPECT_TRUE(model.ypx.adresy.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, NewFileTyped, ::testing::Values("sk", "C"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 

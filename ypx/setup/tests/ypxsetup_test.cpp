@@ -785,6 +785,41 @@ TEST_P(SetupTyped, ATextTheFileCannotHoldIsRefusedNamingTheFieldByItsCaption)
     EXPECT_EQ(main.setup().dbMeno, QStringLiteral("mega "));
 }
 
+// The address book's fields, shown by "Nová adresa", are named in their
+// refusals by the captions beside them, as the other pages' fields are.
+TEST_P(SetupTyped, AnAddressTextTheFileCannotHoldIsRefusedNamingTheFieldByItsCaption)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ulica", "Ulica"}, {"mesto", "Mesto"}, {"poznamka", "Iné údaje"}};
+    for (const auto& [name, captionText] : cases) {
+        SCOPED_TRACE(name);
+        const QString caption = QString::fromUtf8(captionText);
+        TYpxSetup dialog(main);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.SetFrame(11);
+        fixtures::clickCommand(child<QPushButton>(dialog, "btAdd"));
+        auto* field = child<QLineEdit>(dialog, name);
+        ASSERT_TRUE(field->isVisible());
+
+        mesgo::ScriptedDialogs dialogs;
+        fixtures::clickAndTypeOver(field, QString(256, u'a'));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().empty(); }));
+        EXPECT_EQ(dialogs.shown().back().text,
+                  QStringLiteral("Do poľa „%1“ sa zmestí najviac 255 znakov – viac ich súbor neuloží. "
+                                 "Dlhší text pole neprijalo.")
+                      .arg(caption));
+        const std::size_t before = dialogs.shown().size();
+        fixtures::clickAndTypeOver(field, QStringLiteral("Ωmega ø"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > before; }));
+        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
+            EXPECT_TRUE(dialogs.shown()[i].text.contains(QStringLiteral("Pole „%1“ ").arg(caption)))
+                << dialogs.shown()[i].text.toStdString();
+        EXPECT_EQ(field->text(), QStringLiteral("mega "));
+    }
+}
+
 // After a refused year the first click on "Zatvoriť" closes the window:
 // the field's message waits until the click is done, and the window it
 // would have been shown over is gone by then.

@@ -1,0 +1,167 @@
+// The crawl's reach, each case on a small window planted for it: a field
+// greyed until a box of its page is ticked, one turned on by a box of
+// another page, one on a panel a command of its page shows, one that
+// nothing turns on (told why). The window's pages are a button group over a
+// stack, as the program's settings are.
+#include "crawl.h"
+#include "opening.h"
+#include "reachfurther.h"
+
+#include "common/ui/buttongroup.h"
+#include "testsupport/widgets/desktoplocale.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace crawler {
+namespace {
+
+// Three pages: "Základné" with the switch "Zapnúť pravidlá"; "Pravidlá",
+// whose rule's day is greyed until both the switch and its own box are
+// ticked; "Adresár", whose address field shows after "Nová adresa".
+class PagedWindow : public QDialog {
+public:
+    PagedWindow()
+    {
+        setObjectName(QStringLiteral("PagedWindow"));
+        auto* layout = new QHBoxLayout(this);
+        auto* group = new TButtonGroup(this);
+        group->setObjectName(QStringLiteral("Pages"));
+        group->setItems({QStringLiteral("Základné"), QStringLiteral("Pravidlá"), QStringLiteral("Adresár"),
+                         QStringLiteral("Iné")});
+        group->setMinimumSize(140, 4 * 26);
+        auto* stack = new QStackedWidget(this);
+        layout->addWidget(group, 0, Qt::AlignTop);
+        layout->addWidget(stack, 1);
+
+        auto* basic = new QWidget(stack);
+        auto* basicLayout = new QVBoxLayout(basic);
+        rulesOn = new QCheckBox(QStringLiteral("Zapnúť pravidlá"), basic);
+        rulesOn->setObjectName(QStringLiteral("RulesOn"));
+        basicLayout->addWidget(rulesOn);
+        auto* unrelated = new QCheckBox(QStringLiteral("Tlačiť hlavičku"), basic);
+        unrelated->setObjectName(QStringLiteral("Header"));
+        basicLayout->addWidget(unrelated);
+
+        auto* rules = new QWidget(stack);
+        auto* rulesLayout = new QVBoxLayout(rules);
+        body = new QWidget(rules);
+        auto* bodyLayout = new QVBoxLayout(body);
+        ruleOn = new QCheckBox(QStringLiteral("Pravidlo 2"), body);
+        ruleOn->setObjectName(QStringLiteral("CB2"));
+        day = new QLineEdit(body);
+        day->setObjectName(QStringLiteral("Day2"));
+        day->setEnabled(false);
+        shownOnly = new QLineEdit(body);
+        shownOnly->setObjectName(QStringLiteral("Shown"));
+        shownOnly->setEnabled(false);
+        bodyLayout->addWidget(ruleOn);
+        bodyLayout->addWidget(day);
+        bodyLayout->addWidget(shownOnly);
+        body->setEnabled(false);
+        rulesLayout->addWidget(body);
+
+        auto* book = new QWidget(stack);
+        auto* bookLayout = new QVBoxLayout(book);
+        street = new QLineEdit(book);
+        street->setObjectName(QStringLiteral("Street"));
+        street->hide();
+        // The command that takes away stands first: it is passed over.
+        auto* remove = new QPushButton(QStringLiteral("Vymazať"), book);
+        remove->setObjectName(QStringLiteral("BtDel"));
+        auto* add = new QPushButton(QStringLiteral("Nová adresa"), book);
+        add->setObjectName(QStringLiteral("BtAdd"));
+        bookLayout->addWidget(street);
+        bookLayout->addWidget(remove);
+        bookLayout->addWidget(add);
+
+        auto* other = new QWidget(stack);
+        new QVBoxLayout(other);
+
+        for (QWidget* page : {basic, rules, book, other})
+            stack->addWidget(page);
+        connect(group, &TButtonGroup::buttonClicked, stack, [group, stack](int i) {
+            group->setItemIndex(i);
+            stack->setCurrentIndex(i);
+        });
+        group->setItemIndex(0);
+        connect(rulesOn, &QCheckBox::toggled, body, &QWidget::setEnabled);
+        connect(ruleOn, &QCheckBox::toggled, day, &QWidget::setEnabled);
+        connect(add, &QPushButton::clicked, street, &QWidget::show);
+        connect(remove, &QPushButton::clicked, this, [this] { removed = true; });
+        resize(520, 320);
+    }
+
+    QCheckBox* rulesOn;
+    QCheckBox* ruleOn;
+    QWidget* body;
+    QLineEdit* day;
+    QLineEdit* shownOnly;
+    QLineEdit* street;
+    bool removed = false;
+};
+
+class CrawlReach : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        fixtures::setDesktopLocale(GetParam());
+        window = std::make_unique<PagedWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        fixtures::setDesktopLocale("sk");
+    }
+    std::unique_ptr<PagedWindow> window;
+};
+
+bool shownAndOn(const QWidget* field)
+{
+    return field->isVisible() && field->isEnabled();
+}
+
+// Two switches, one on another page: both left ticked, the field's page
+// shown again.
+TEST_P(CrawlReach, AFieldTurnedOnByBoxesOfTwoPagesIsReached)
+{
+    runClosingWhatOpens([&] { reach(*window, window->day); });
+    EXPECT_TRUE(shownAndOn(window->day));
+    EXPECT_TRUE(window->rulesOn->isChecked());
+    EXPECT_TRUE(window->ruleOn->isChecked());
+}
+
+// A panel of the page shown by the page's own command; a command that
+// takes something away is not given for it.
+TEST_P(CrawlReach, AFieldOnAPanelItsPagesCommandShowsIsReached)
+{
+    runClosingWhatOpens([&] { reach(*window, window->street); });
+    EXPECT_TRUE(shownAndOn(window->street));
+    EXPECT_FALSE(window->removed);
+}
+
+// A field nothing in the window turns on stays out of reach, told so.
+TEST_P(CrawlReach, AFieldNothingTurnsOnIsToldAsShownOnly)
+{
+    runClosingWhatOpens([&] { reach(*window, window->shownOnly); });
+    EXPECT_FALSE(shownAndOn(window->shownOnly));
+    EXPECT_TRUE(whyOutOfReach(*window, window->shownOnly).contains(QStringLiteral("sivé")))
+        << whyOutOfReach(*window, window->shownOnly).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CrawlReach, ::testing::Values("sk", "C"));
+
+} // namespace
+} // namespace crawler
