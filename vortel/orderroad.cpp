@@ -43,48 +43,6 @@ bool TOrderRoad::begun() const
 
 namespace {
 
-// The steps of the record an earlier version kept: none when there is
-// none (or it was begun and never written: a run ended while it was
-// made, so there is none yet); `unreadable` says why it cannot be taken.
-std::optional<QList<Frame>> recordFrames(const QString& path, QString* unreadable)
-{
-    const BoundedRead file = readRegularFile(path, kMaxFileBytes);
-    switch (file.state) {
-    case BoundedRead::State::Absent:
-        return std::nullopt;
-    case BoundedRead::State::NotRegular:
-        *unreadable = QStringLiteral("„%1“ nie je obyčajný súbor, záznam o príkazoch odovzdávaných banke v ňom nie "
-                                     "je.")
-                          .arg(shown(path));
-        return std::nullopt;
-    case BoundedRead::State::TooLarge:
-        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je príliš veľký.").arg(shown(path));
-        return std::nullopt;
-    case BoundedRead::State::Failed:
-        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať (%2).")
-                          .arg(shown(path), file.reason);
-        return std::nullopt;
-    case BoundedRead::State::Read:
-        break;
-    }
-    if (file.bytes.size() < kHeaderBytes && header().startsWith(file.bytes))
-        return std::nullopt;
-    const ReadResult read = orderroadformat::read(file.bytes);
-    if (!read.ok()) {
-        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je poškodený (%2). Program doň nič "
-                                     "nepridá a neodošle nič, čo by v ňom musel zapísať; súbor zostáva bez zmeny.")
-                          .arg(shown(path), read.reason);
-        return std::nullopt;
-    }
-    // A step a run tore while writing it never began; room kept for an
-    // outcome holds none.
-    QList<Frame> frames;
-    for (const Frame& frame : read.frames)
-        if (frame.step != Step::Reserve)
-            frames << frame;
-    return frames;
-}
-
 TRoadLoad unreadableRoad(const QString& message)
 {
     TRoadLoad road;
@@ -110,7 +68,7 @@ TRoadLoad TOrderRoad::load() const
         // in one transaction, then out of the way; a run that ends between
         // the two leaves it, and the database's road is read from then on.
         QString unreadable;
-        const std::optional<QList<Frame>> recorded = recordFrames(recordPath(), &unreadable);
+        const std::optional<QList<Frame>> recorded = recordedRoad(recordPath(), &unreadable);
         if (!unreadable.isEmpty())
             return unreadableRoad(unreadable);
         const QList<Frame> begin = recorded ? *recorded : takeOverFrames(TOffLineFile(folder_));
@@ -298,7 +256,7 @@ std::optional<QList<Frame>> roadFramesAsTheyAre(const QString& folder)
             return std::nullopt;
     }
     QString unreadable;
-    return recordFrames(TOrderRoad(folder).recordPath(), &unreadable);
+    return recordedRoad(TOrderRoad(folder).recordPath(), &unreadable);
 }
 
 void TOrderRoad::marksFromTheRoad() const
