@@ -258,13 +258,9 @@ TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const TH
 QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file)
 {
     QList<TUntoldHandOver> out;
-    const TRoadLoad road = TOrderRoad(file.folder()).load();
-    auto known = [&road](const QString& name) {
-        for (const orderroadformat::OrderState& order : road.orders)
-            if (THandOverRecord::sameRecord(order.where, name))
-                return true;
-        return false;
-    };
+    const TOrderRoad orderRoad(file.folder());
+    const TRoadLoad road = orderRoad.load();
+    auto known = [&orderRoad](const QString& name) { return orderRoad.recordKnown(name); };
     for (const THandOverRecord& record : THandOverRecord::all(file.folder())) {
         if (!road.ok() || !known(record.name()))
             continue;
@@ -388,7 +384,7 @@ TListResult recordTrimmedToRoad(const TOffLineFile& file, const THandOverRecord&
     // at never left, or the bank refused it (a record that could not lose
     // it then).
     int known = -1;
-    for (const orderroadformat::OrderState& order : road.orders)
+    for (const orderroadformat::OrderState& order : TOrderRoad(file.folder()).ordersOfRecord(record.name()))
         if (order.bankMayHave() && THandOverRecord::sameRecord(order.where, record.name()))
             known = std::max(known, int(order.place));
     const TListLoad kept = loadListFile(record.filePath());
@@ -494,13 +490,19 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
     // the file whether it was written. Nothing is changed when it cannot
     // be said.
     const TOrderRoad road(file.folder());
-    const TRoadLoad known = road.load();
+    TRoadLoad known = road.load();
     if (!known.ok()) {
         out.result = {false, known.message};
         return out;
     }
+    // The record's orders, those carried out included, and those the
+    // list's marks name: the reading holds only what is still on the way.
+    const QMap<quint64, orderroadformat::OrderState> ofThisRecord = road.ordersOfRecord(record.name());
+    for (const orderroadformat::OrderState& order : ofThisRecord)
+        known.orders.insert(order.order, order);
+    road.withOrdersOfMarks(known, list);
     QList<orderroadformat::Frame> back;
-    for (const orderroadformat::OrderState& order : known.orders) {
+    for (const orderroadformat::OrderState& order : ofThisRecord) {
         if (!THandOverRecord::sameRecord(order.where, record.name()) || !order.bankMayHave())
             continue;
         orderroadformat::Frame frame;
@@ -539,11 +541,15 @@ THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString
     // another batch, or deleted by the person, no longer names it, and the
     // record's name may be one a failed rename left; that its orders went
     // back once is still on the road.
-    const TRoadLoad road = TOrderRoad(file.folder()).load();
+    // Only the orders one of whose steps named the record can say so:
+    // they are read, whatever they did since.
+    QList<orderroadformat::Frame> frames;
+    const QMap<quint64, orderroadformat::OrderState> orders
+        = TOrderRoad(file.folder()).ordersOfRecord(fileName, &frames);
     QMap<quint64, QString> where;
     QMap<quint64, orderroadformat::Step> last;
     bool returnedOnce = false;
-    for (const orderroadformat::Frame& frame : road.frames) {
+    for (const orderroadformat::Frame& frame : std::as_const(frames)) {
         if (!orderroadformat::isOrderStep(frame.step) || frame.step == orderroadformat::Step::OutOfList)
             continue;
         if (!frame.where.isEmpty())
@@ -558,7 +564,7 @@ THandOverRecord::State recordStateOnRoad(const TOffLineFile& file, const QString
     bool known = returnedOnce;
     bool done = false;
     bool back = true;
-    for (const orderroadformat::OrderState& order : road.orders) {
+    for (const orderroadformat::OrderState& order : orders) {
         if (!THandOverRecord::sameRecord(order.where, fileName))
             continue;
         known = true;

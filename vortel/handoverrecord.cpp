@@ -178,6 +178,16 @@ bool THandOverRecord::sameRecord(const QString& fileName, const QString& other)
     return !stamp.isEmpty() && stamp == stampOf(other);
 }
 
+QStringList THandOverRecord::namesOf(const QString& fileName)
+{
+    QStringList names;
+    const QString stamp = stampOf(fileName);
+    if (!stamp.isEmpty())
+        for (State state : kStates)
+            names << prefixOf(state) + stamp + kSuffix;
+    return names;
+}
+
 bool THandOverRecord::isRecordName(const QString& fileName)
 {
     return !stampOf(fileName).isEmpty();

@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vortel {
 
@@ -76,6 +77,9 @@ public:
     // Whether two names (without their folder) are one record's, in
     // whatever state each names it.
     static bool sameRecord(const QString& fileName, const QString& other);
+    // Every name the record named `fileName` has in one state or another
+    // (those sameRecord takes for it); none when it is no record's name.
+    static QStringList namesOf(const QString& fileName);
     // The records in `folder`, in any state, oldest first.
     static QList<THandOverRecord> all(const QString& folder);
     // The name the record had while its batch was not known to be finished

@@ -117,8 +117,10 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
 QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file)
 {
     QList<orderroadformat::Frame> removed;
-    const TRoadByMark byMark = ordersByMark(TOrderRoad(file.folder()).load());
+    const TOrderRoad orderRoad(file.folder());
+    const TRoadLoad reading = orderRoad.load();
     TOfflineList list = file.load().list;
+    const TRoadByMark byMark = orderRoad.ordersByMark(reading, list);
     checkHandOver(file, list);
     for (int i = 0; i < list.count(); ++i) {
         const std::optional<THandOverMark> mark = list.markOf(i);

@@ -86,16 +86,18 @@ TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list)
     TRecords records(file.folder());
     // The road of each order sent from the list says what its mark stands
     // for; marks of orders sent before it was kept go by their records.
-    const TRoadByMark road = ordersByMark(TOrderRoad(file.folder()).load());
+    // The reading first: a folder taken over at it has its orders on the
+    // road before their marks are looked for.
+    const TOrderRoad orderRoad(file.folder());
+    const TRoadByMark road = orderRoad.ordersByMark(orderRoad.load(), list);
     auto onRoad = [&road](const THandOverMark& mark) -> const orderroadformat::OrderState* {
         const auto it = road.find({mark.record, mark.order});
         return it == road.end() ? nullptr : &*it;
     };
-    auto knownRecord = [&road](const QString& name) {
-        for (auto it = road.keyBegin(); it != road.keyEnd(); ++it)
-            if (THandOverRecord::sameRecord(it->first, name))
-                return true;
-        return false;
+    QHash<QString, bool> known;
+    auto knownRecord = [&orderRoad, &known](const QString& name) {
+        const auto it = known.constFind(name);
+        return it != known.constEnd() ? *it : *known.insert(name, orderRoad.recordKnown(name));
     };
     for (int i = 0; i < list.count(); ++i) {
         const std::optional<THandOverMark> mark = list.markOf(i);
@@ -184,7 +186,9 @@ std::optional<orderroadformat::OrderState> roadOfEntry(const TOffLineFile& file,
     const std::optional<THandOverMark> mark = list.markOf(index);
     if (!mark)
         return std::nullopt;
-    const TRoadByMark road = ordersByMark(TOrderRoad(file.folder()).load());
+    const TOrderRoad orderRoad(file.folder());
+    orderRoad.load();
+    const TRoadByMark road = orderRoad.ordersByMark(QList<THandOverMark>{*mark});
     const auto it = road.find({mark->record, mark->order});
     return it == road.end() ? std::nullopt : std::optional(*it);
 }

@@ -117,7 +117,7 @@ bool TOfflineFileSendStore::recordFirst(QString* problem)
     const TRoadLoad road = road_.load();
     quint64 identity = road.nextOrder();
     if (const std::optional<THandOverMark> was = list_.markOf(index); was && waiting_.contains(*was)) {
-        const TRoadByMark byMark = ordersByMark(road);
+        const TRoadByMark byMark = road_.ordersByMark(QList<THandOverMark>{*was});
         if (const auto it = byMark.find({was->record, was->order}); it != byMark.end())
             identity = it->order;
     }

@@ -39,26 +39,31 @@ TListResult oldGenerationFromRecord(const TOffLineFile& file, const QString& rec
     const TOrderRoad road(file.folder());
     if (const TListResult said = road.append(oldGenerationStep(record)); !said)
         return said;
-    const TRoadLoad now = road.load();
-    if (!now.ok())
-        return {false, now.message};
-    return saveListFile(file.oldFilePath(), handedOverOnRoad(now.frames, record));
+    QList<Frame> frames;
+    QString unreadable;
+    road.ordersOfRecord(record, &frames, 0, &unreadable);
+    if (!unreadable.isEmpty())
+        return {false, unreadable};
+    return saveListFile(file.oldFilePath(), handedOverOnRoad(frames, record));
 }
 
 TListResult finishOldGeneration(const TOffLineFile& file)
 {
-    const TRoadLoad road = TOrderRoad(file.folder()).load();
-    if (!road.ok())
-        return {false, road.message};
-    qsizetype last = -1;
-    for (qsizetype i = 0; i < road.frames.size(); ++i)
-        if (road.frames[i].step == Step::OldGeneration)
-            last = i;
+    const TOrderRoad road(file.folder());
+    if (const TRoadLoad now = road.load(); !now.ok())
+        return {false, now.message};
+    const std::optional<std::pair<qint64, QString>> last = road.lastOldGeneration();
     // The whole list becomes it by one rename, done or not: nothing is
     // left half way.
-    if (last < 0 || road.frames[last].where == TOrderRoad::inListWhere())
+    if (!last || last->second == TOrderRoad::inListWhere())
         return {true, QString()};
-    const TOfflineList list = handedOverOnRoad(road.frames.mid(0, last), road.frames[last].where);
+    // The record's orders as the road said they went when it was begun.
+    QList<Frame> frames;
+    QString unreadable;
+    road.ordersOfRecord(last->second, &frames, last->first, &unreadable);
+    if (!unreadable.isEmpty())
+        return {false, unreadable};
+    const TOfflineList list = handedOverOnRoad(frames, last->second);
     const BoundedRead now = readRegularFile(file.oldFilePath(), kMaxListFileBytes);
     if (now.state == BoundedRead::State::Read && now.bytes == offlinelistformat::toBytes(list))
         return {true, QString()};

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QMutex>
 
 #include <algorithm>
 
@@ -27,36 +26,6 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 } // namespace
-
-quint64 TRoadLoad::nextOrder() const
-{
-    quint64 next = 1;
-    for (const Frame& frame : frames)
-        next = std::max(next, frame.order + 1);
-    return next;
-}
-
-quint32 TRoadLoad::nextBatch() const
-{
-    quint32 next = 1;
-    // A list entry's `batch` is its mark's place, no batch.
-    for (const Frame& frame : frames)
-        if (isOrderStep(frame.step))
-            next = std::max(next, frame.batch + 1);
-    return next;
-}
-
-TRoadByMark ordersByMark(const TRoadLoad& road)
-{
-    TRoadByMark out;
-    // A single order is out of the list from its first step: no mark of
-    // the list names it, and none of the list's layout, marks or page counts
-    // it (a damaged marks file that names its `where` included).
-    for (const OrderState& order : road.orders)
-        if (!order.where.isEmpty() && !isSingleOrder(order))
-            out.insert({order.where, int(order.place)}, order);
-    return out;
-}
 
 TOrderRoad::TOrderRoad(const QString& folder) : folder_(folder) {}
 
@@ -73,48 +42,6 @@ bool TOrderRoad::begun() const
 }
 
 namespace {
-
-// The steps of the record an earlier version kept: none when there is
-// none (or it was begun and never written: a run ended while it was
-// made, so there is none yet); `unreadable` says why it cannot be taken.
-std::optional<QList<Frame>> recordFrames(const QString& path, QString* unreadable)
-{
-    const BoundedRead file = readRegularFile(path, kMaxFileBytes);
-    switch (file.state) {
-    case BoundedRead::State::Absent:
-        return std::nullopt;
-    case BoundedRead::State::NotRegular:
-        *unreadable = QStringLiteral("„%1“ nie je obyčajný súbor, záznam o príkazoch odovzdávaných banke v ňom nie "
-                                     "je.")
-                          .arg(shown(path));
-        return std::nullopt;
-    case BoundedRead::State::TooLarge:
-        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je príliš veľký.").arg(shown(path));
-        return std::nullopt;
-    case BoundedRead::State::Failed:
-        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať (%2).")
-                          .arg(shown(path), file.reason);
-        return std::nullopt;
-    case BoundedRead::State::Read:
-        break;
-    }
-    if (file.bytes.size() < kHeaderBytes && header().startsWith(file.bytes))
-        return std::nullopt;
-    const ReadResult read = orderroadformat::read(file.bytes);
-    if (!read.ok()) {
-        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je poškodený (%2). Program doň nič "
-                                     "nepridá a neodošle nič, čo by v ňom musel zapísať; súbor zostáva bez zmeny.")
-                          .arg(shown(path), read.reason);
-        return std::nullopt;
-    }
-    // A step a run tore while writing it never began; room kept for an
-    // outcome holds none.
-    QList<Frame> frames;
-    for (const Frame& frame : read.frames)
-        if (frame.step != Step::Reserve)
-            frames << frame;
-    return frames;
-}
 
 TRoadLoad unreadableRoad(const QString& message)
 {
@@ -141,7 +68,7 @@ TRoadLoad TOrderRoad::load() const
         // in one transaction, then out of the way; a run that ends between
         // the two leaves it, and the database's road is read from then on.
         QString unreadable;
-        const std::optional<QList<Frame>> recorded = recordFrames(recordPath(), &unreadable);
+        const std::optional<QList<Frame>> recorded = recordedRoad(recordPath(), &unreadable);
         if (!unreadable.isEmpty())
             return unreadableRoad(unreadable);
         const QList<Frame> begin = recorded ? *recorded : takeOverFrames(TOffLineFile(folder_));
@@ -155,109 +82,163 @@ TRoadLoad TOrderRoad::load() const
     return readRoad(store);
 }
 
-namespace {
-
-// What the last reading of a road read, so that the next reads only the
-// steps written since: the steps as read (the last two list versions with
-// their entries after them), folded, and where the last two versions are.
-// It holds while the road's epoch is the same (steps taken back, or a road
-// begun anew, give another). A new reading only changes its end: the
-// versions before the last two lose their entries, the new steps follow,
-// and the last two get theirs, so that it costs what was written since
-// and the list's length, not the road's history.
-struct TRoadRead {
-    struct Version {
-        qint64 seq = 0;
-        qsizetype at = -1;      // its index in `frames`
-        Frame stored;           // as stored, without its entries
-        qsizetype entries = 0;  // how many follow it in `frames`
-    };
-    QString path;
-    qint64 epoch = 0;
-    qint64 lastSeq = 0;
-    QList<Frame> frames;
-    QList<Version> versions;  // the last two read, oldest first
-    QMap<quint64, OrderState> orders;
-    QString listVersion;
-};
-
-QMutex roadReadLock;
-TRoadRead& lastRoadRead()
-{
-    static TRoadRead read;
-    return read;
-}
-
-} // namespace
-
 TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
 {
+    // What the database holds now, read anew at every reading: one store
+    // of the orders' state, at the cost of what is still on the road.
+    TOrderStore::TRoadReading reading;
     QString error;
-    const auto unreadable = [&] {
+    if (!store.roadReading(&reading, &error))
         return unreadableRoad(error.isEmpty()
                                   ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať.")
                                         .arg(shown(filePath()))
                                   : error);
-    };
-    const std::optional<qint64> epoch = store.roadEpoch(&error);
-    if (!epoch)
-        return unreadable();
-    QList<TOrderStore::TRoadVersion> expanded;
-    if (!store.lastRoadVersions(&expanded, &error))
-        return unreadable();
-    const QMutexLocker locker(&roadReadLock);
-    TRoadRead& read = lastRoadRead();
-    if (*epoch == 0 || read.path != filePath() || read.epoch != *epoch)
-        read = TRoadRead{filePath(), *epoch};
-    QList<std::pair<qint64, Frame>> rows;
-    if (!store.roadRowsAfter(read.lastSeq, &rows, &error)) {
-        read = TRoadRead{};
-        return unreadable();
-    }
-    // Shared with a reading still kept: copied once, with room for what
-    // follows.
-    if (!read.frames.isDetached())
-        read.frames.reserve(read.frames.size() + rows.size() + 1024);
-    // The versions as stored again, the oldest first: `at` is where each
-    // is without the entries of those before it.
-    for (TRoadRead::Version& version : read.versions) {
-        read.frames[version.at] = version.stored;
-        read.frames.remove(version.at + 1, version.entries);
-        version.entries = 0;
-    }
-    QList<Frame> added;
-    added.reserve(rows.size());
-    for (auto& [seq, frame] : rows) {
-        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout) {
-            read.versions.append({seq, read.frames.size() + added.size(), frame, 0});
-            if (read.versions.size() > 2)
-                read.versions.removeFirst();
-            read.listVersion = frame.where;
-        }
-        read.lastSeq = seq;
-        added << std::move(frame);
-    }
-    foldOnto(read.orders, added);
-    read.frames << added;
-    // The last two with their entries, the last first, so that the
-    // entries put after the one before it move it, not its `at`.
-    for (qsizetype v = read.versions.size() - 1; v >= 0; --v) {
-        TRoadRead::Version& version = read.versions[v];
-        const auto it = std::find_if(expanded.cbegin(), expanded.cend(),
-                                     [&version](const TOrderStore::TRoadVersion& e) { return e.seq == version.seq; });
-        if (it == expanded.cend() || !it->expanded)
-            continue;
-        read.frames[version.at] = it->frame;
-        read.frames.insert(version.at + 1, it->entries.size(), Frame{});
-        std::copy(it->entries.cbegin(), it->entries.cend(), read.frames.begin() + version.at + 1);
-        version.entries = it->entries.size();
-    }
     TRoadLoad result;
     result.state = TRoadLoad::State::Read;
-    result.orders = read.orders;
-    result.listVersion = read.listVersion;
-    result.frames = read.frames;
+    result.frames = std::move(reading.frames);
+    result.next = reading.nextOrder;
+    result.nextBatchNumber = reading.nextBatch;
+    for (const Frame& frame : std::as_const(result.frames)) {
+        if (frame.step == Step::ListVersion || frame.step == Step::ListLayout)
+            result.listVersion = frame.where;
+    }
+    // Only the orders read whole: a step read for the list's last change
+    // alone says nothing of where its order stands.
+    const QMap<quint64, OrderState> folded = fold(result.frames);
+    for (const quint64 id : std::as_const(reading.orders))
+        if (const auto order = folded.constFind(id); order != folded.constEnd())
+            result.orders.insert(id, *order);
     return result;
+}
+
+bool TOrderRoad::openTakenOver(TOrderStore& store) const
+{
+    // As at any reading, a folder not taken over yet is taken over first.
+    if (!store.exists() || !store.open() || !store.roadBegun())
+        return load().ok() && store.open() && store.roadBegun();
+    return true;
+}
+
+QMap<quint64, OrderState> TOrderRoad::ordersOfRecord(const QString& name, QList<Frame>* frames, qint64 before,
+                                                     QString* error) const
+{
+    QList<std::pair<qint64, Frame>> rows;
+    TOrderStore store(folder_);
+    const QStringList names = THandOverRecord::namesOf(name);
+    if (names.isEmpty())
+        return {};
+    QString why;
+    if (!openTakenOver(store) || !store.roadRowsOfOrdersNamed(names, std::nullopt, before, &rows, &why)) {
+        if (error)
+            *error = why.isEmpty() ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať.")
+                                         .arg(shown(filePath()))
+                                   : why;
+        return {};
+    }
+    QList<Frame> steps;
+    steps.reserve(rows.size());
+    for (auto& row : rows)
+        steps << std::move(row.second);
+    QMap<quint64, OrderState> orders = fold(steps);
+    if (frames)
+        *frames = std::move(steps);
+    return orders;
+}
+
+bool TOrderRoad::recordKnown(const QString& name) const
+{
+    const QStringList names = THandOverRecord::namesOf(name);
+    TOrderStore store(folder_);
+    if (names.isEmpty() || !openTakenOver(store))
+        return false;
+    return store.roadOrderNamedNow(names).value_or(false);
+}
+
+namespace {
+
+// The orders by the mark each has now (a single order is out of the list
+// from its first step: no mark of the list names it, and none of the
+// list's layout, marks or page counts it, a damaged marks file that names
+// its `where` included). Of two orders a mark names, the later one.
+TRoadByMark byMarkOf(const QMap<quint64, OrderState>& orders)
+{
+    TRoadByMark out;
+    for (const OrderState& order : orders)
+        if (!order.where.isEmpty() && !isSingleOrder(order))
+            out.insert({order.where, int(order.place)}, order);
+    return out;
+}
+
+QList<THandOverMark> marksOf(const TOfflineList& list)
+{
+    QList<THandOverMark> marks;
+    QSet<std::pair<QString, int>> seen;
+    const auto add = [&marks, &seen](const THandOverMark& mark) {
+        if (!seen.contains({mark.record, mark.order})) {
+            seen.insert({mark.record, mark.order});
+            marks << mark;
+        }
+    };
+    for (int i = 0; i < list.count(); ++i)
+        if (const std::optional<THandOverMark> mark = list.markOf(i))
+            add(*mark);
+    for (const THandOverMark& mark : list.lostMarks())
+        add(mark);
+    return marks;
+}
+
+} // namespace
+
+QMap<quint64, OrderState> TOrderRoad::ordersNamedBy(const QList<THandOverMark>& marks) const
+{
+    QMap<quint64, OrderState> orders;
+    TOrderStore store(folder_);
+    if (marks.isEmpty() || !openTakenOver(store))
+        return orders;
+    for (const THandOverMark& mark : marks) {
+        QList<std::pair<qint64, Frame>> rows;
+        if (!store.roadRowsOfOrdersNamed({mark.record}, quint32(mark.order), 0, &rows))
+            return {};
+        QList<Frame> steps;
+        for (auto& row : rows)
+            steps << std::move(row.second);
+        orders.insert(fold(steps));
+    }
+    return orders;
+}
+
+TRoadByMark TOrderRoad::ordersByMark(const QList<THandOverMark>& marks) const
+{
+    QSet<std::pair<QString, int>> named;
+    for (const THandOverMark& mark : marks)
+        named.insert({mark.record, mark.order});
+    TRoadByMark out = byMarkOf(ordersNamedBy(marks));
+    for (auto it = out.begin(); it != out.end();)
+        it = named.contains(it.key()) ? std::next(it) : out.erase(it);
+    return out;
+}
+
+TRoadByMark TOrderRoad::ordersByMark(const TRoadLoad& reading, const TOfflineList& list) const
+{
+    QMap<quint64, OrderState> orders = reading.orders;
+    orders.insert(ordersNamedBy(marksOf(list)));
+    return byMarkOf(orders);
+}
+
+void TOrderRoad::withOrdersOfMarks(TRoadLoad& road, const TOfflineList& list) const
+{
+    const QMap<quint64, OrderState> named = ordersNamedBy(marksOf(list));
+    for (const OrderState& order : named)
+        if (!road.orders.contains(order.order))
+            road.orders.insert(order.order, order);
+}
+
+std::optional<std::pair<qint64, QString>> TOrderRoad::lastOldGeneration() const
+{
+    TOrderStore store(folder_);
+    if (!openTakenOver(store))
+        return std::nullopt;
+    return store.lastOldGeneration();
 }
 
 std::optional<QList<Frame>> roadFramesAsTheyAre(const QString& folder)
@@ -275,7 +256,7 @@ std::optional<QList<Frame>> roadFramesAsTheyAre(const QString& folder)
             return std::nullopt;
     }
     QString unreadable;
-    return recordFrames(TOrderRoad(folder).recordPath(), &unreadable);
+    return recordedRoad(TOrderRoad(folder).recordPath(), &unreadable);
 }
 
 void TOrderRoad::marksFromTheRoad() const
@@ -480,9 +461,12 @@ TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& l
 {
     if (stepsStand)
         *stepsStand = false;
-    const TRoadLoad now = load();
+    TRoadLoad now = load();
     if (!now.ok())
         return {false, now.message};
+    // An entry may be marked as an order the reading leaves out (carried
+    // out, out of the list): its road is named all the same.
+    withOrdersOfMarks(now, list);
     TRoadSpan span;
     if (const TListResult said = append(before + listLayout(list, now, before), &span); !said)
         return said;
@@ -502,8 +486,6 @@ TListResult TOrderRoad::saveListWithout(const TOffLineFile& file, const TOffline
     std::optional<ListLayout> was;
     QString version;
     {
-        // Not kept while the whole list is written instead: a reading kept
-        // meanwhile would make the next one copy the road.
         const TRoadLoad now = load();
         if (!now.ok())
             return {false, now.message};

@@ -20,11 +20,20 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace vortel {
 
 class TOrderStore;
 
+// What an opening reads of the road: what is still on it, never its
+// history. `frames` holds, in the road's order, every step of the orders
+// not settled (roadOrderSettled, orderstore.h) and of those the kept list
+// versions name, the list versions kept (the last two with their entries),
+// the last OldGeneration step and the two steps before the last list
+// version; `orders`, where each of those orders stands. An order carried
+// out and out of the list is read only when asked for: by a record that
+// names it (TOrderRoad::ordersOfRecord) or a mark (ordersByMark).
 struct TRoadLoad {
     enum class State {
         Absent,      // no record yet: no order has been on a road
@@ -36,12 +45,14 @@ struct TRoadLoad {
     QMap<quint64, orderroadformat::OrderState> orders;
     QString listVersion;    // the last ListVersion (or ListLayout) step's hash, if any
     QString message;        // Unreadable: for the person, with the file's path
+    quint64 next = 1;
+    quint32 nextBatchNumber = 1;
 
     bool ok() const { return state != State::Unreadable; }
-    // The identity the next new order gets.
-    quint64 nextOrder() const;
+    // The identity the next new order gets: past any the road ever gave.
+    quint64 nextOrder() const { return next; }
     // The number the next batch of the bank gets on the road.
-    quint32 nextBatch() const;
+    quint32 nextBatch() const { return nextBatchNumber; }
 };
 
 // Where steps written together lie on the road, so that they can be taken
@@ -54,7 +65,6 @@ struct TRoadSpan {
 // The orders sent from the list, by the hand-over record and the place in
 // it that the list's mark of each names (THandOverMark).
 using TRoadByMark = QMap<std::pair<QString, int>, orderroadformat::OrderState>;
-TRoadByMark ordersByMark(const TRoadLoad& road);
 
 class TOrderRoad {
 public:
@@ -81,6 +91,26 @@ public:
     // road that cannot be written then reads as Unreadable, so nothing is
     // sent that it could not keep.
     TRoadLoad load() const;
+    // The orders one of whose steps named the record `name` (under any of
+    // its names), finished ones included, where each stands now (or, with
+    // `before`, after the steps before that row), with their steps in
+    // `frames`; none, with `error`, when the road cannot be read.
+    QMap<quint64, orderroadformat::OrderState> ordersOfRecord(const QString& name,
+                                                              QList<orderroadformat::Frame>* frames = nullptr,
+                                                              qint64 before = 0, QString* error = nullptr) const;
+    // Whether an order on the road names the record `name` now.
+    bool recordKnown(const QString& name) const;
+    // The orders the marks name now (of two, the later one), finished ones
+    // included: those the list's entries are, read by their marks.
+    TRoadByMark ordersByMark(const QList<THandOverMark>& marks) const;
+    // Every order the reading holds and those the marks of `list` (its
+    // lost ones included) name, by the mark each has now.
+    TRoadByMark ordersByMark(const TRoadLoad& reading, const TOfflineList& list) const;
+    // `road` with the orders the marks of `list` name, for a layout of it.
+    void withOrdersOfMarks(TRoadLoad& road, const TOfflineList& list) const;
+    // The row and the `where` of the last OldGeneration step.
+    std::optional<std::pair<qint64, QString>> lastOldGeneration() const;
+
     // Appends the steps in one transaction, committed; false, with the
     // message, when the road cannot be read or written (nothing of them is
     // then kept, and the steps they announce must not begin).
@@ -159,6 +189,9 @@ public:
 private:
     friend std::optional<QList<orderroadformat::Frame>> roadFramesAsTheyAre(const QString& folder);
     void marksFromTheRoad() const;
+    bool openTakenOver(TOrderStore& store) const;
+    // The orders one of whose steps named one of the marks, folded.
+    QMap<quint64, orderroadformat::OrderState> ordersNamedBy(const QList<THandOverMark>& marks) const;
     TRoadLoad readRoad(const TOrderStore& store) const;
     QString folder_;
 };

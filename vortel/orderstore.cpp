@@ -1,13 +1,16 @@
 #include "vortel/orderstore.h"
 
+#include "vortel/handoverrecord.h"
 #include "vortel/offlinelistformat.h"
+#include "vortel/orderroad.h"
 #include "vortel/orderstorewrites.h"
 
 #include "common/io/fileerror.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QMap>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -23,7 +26,7 @@ namespace {
 
 using orderroadformat::Step;
 
-constexpr int kStoreSchemaVersion = 2;
+constexpr int kStoreSchemaVersion = 3;
 
 const char* const kStoreSchema = R"sql(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value INTEGER NOT NULL);
@@ -80,6 +83,27 @@ CREATE TABLE road(
   where_ TEXT NOT NULL DEFAULT '',
   content BLOB);
 CREATE INDEX road_versions ON road(seq) WHERE step IN (14, 15);
+)sql";
+
+// The third version reads the roads by what is still on them: where each
+// order's road stands now (`road_orders`: its last state, whether it is
+// out of the list, its `where`, and whether it is settled, so that no
+// reading of the road needs its steps any more), and indexes that read an
+// order's steps, the orders a record or a mark names, the last batch and
+// the last old generation without walking the road's history.
+const char* const kStoreSchemaRoadReading = R"sql(
+CREATE TABLE road_orders(
+  order_id INTEGER PRIMARY KEY,
+  step INTEGER NOT NULL,
+  out_of_list INTEGER NOT NULL DEFAULT 0,
+  where_ TEXT NOT NULL DEFAULT '',
+  settled INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX road_orders_open ON road_orders(order_id) WHERE settled = 0;
+CREATE INDEX road_orders_where ON road_orders(where_);
+CREATE INDEX road_of_order ON road(order_id, seq);
+CREATE INDEX road_batches ON road(batch);
+CREATE INDEX road_named ON road(where_, place);
+CREATE INDEX road_old_generations ON road(seq) WHERE step = 17;
 )sql";
 
 // One prepared statement, finalised when it goes out of scope.
@@ -341,22 +365,25 @@ TStoreResult TOrderStore::open()
         return result;
     }
     // Read before anything is written, their statements done with.
-    bool known = false, versionReadable = false, empty = false, tablesReadable = false, first = false;
+    bool known = false, versionReadable = false, empty = false, tablesReadable = false;
+    qint64 older = 0;
     {
         StoreStatement version(db_, "SELECT value FROM meta WHERE key = 'schema'");
         versionReadable = version.ok();
         const bool read = versionReadable && version.step() == SQLITE_ROW;
         known = read && version.integer(0) == kStoreSchemaVersion;
-        first = read && version.integer(0) == 1;
+        if (read && version.integer(0) >= 1 && version.integer(0) < kStoreSchemaVersion)
+            older = version.integer(0);
     }
     if (known)
         return {true, {}};
     // A database of the first version (single orders only) gets the
-    // tables of the list's roads.
-    if (first) {
+    // tables of the list's roads; one of the second, where each road
+    // stands, folded once from its steps here.
+    if (older != 0) {
         Transaction tx(db_);
-        if (tx.begun() && exec(kStoreSchemaRoads) && exec("UPDATE meta SET value = 2 WHERE key = 'schema'")
-            && tx.commit())
+        if (tx.begun() && (older >= 2 || exec(kStoreSchemaRoads)) && exec(kStoreSchemaRoadReading)
+            && refoldRoadOrders(nullptr) && exec("UPDATE meta SET value = 3 WHERE key = 'schema'") && tx.commit())
             return {true, {}};
         const TStoreResult result{false, failure(QStringLiteral("sa nedá zapísať"),
                                                  tx.code() != SQLITE_OK ? tx.code() : -1)};
@@ -377,7 +404,7 @@ TStoreResult TOrderStore::open()
     TStoreResult result;
     if (empty) {
         Transaction tx(db_);
-        if (tx.begun() && exec(kStoreSchema) && exec(kStoreSchemaRoads)) {
+        if (tx.begun() && exec(kStoreSchema) && exec(kStoreSchemaRoads) && exec(kStoreSchemaRoadReading)) {
             StoreStatement meta(db_, "INSERT INTO meta(key, value) VALUES('schema', ?1)");
             meta.bind(1, kStoreSchemaVersion);
             if (meta.run() && tx.commit())
@@ -805,6 +832,96 @@ QList<TStoredList> TOrderStore::lastLists(QString* error) const
 namespace vortel {
 
 using orderroadformat::Frame;
+using orderroadformat::OrderState;
+
+bool roadOrderSettled(const OrderState& order)
+{
+    if (order.step == Step::Removed)
+        return true;
+    if (order.step != Step::Done && order.step != Step::Dropped)
+        return false;
+    // Carried out or given up, it is still read while the list file may
+    // hold it: a list's order until the list was rewritten without it.
+    return order.outOfList
+        || (!THandOverRecord::isRecordName(order.where) && order.where != TOrderRoad::inListWhere());
+}
+
+namespace {
+
+// The road's row of the query's columns "seq, step, order_id, batch, place,
+// where_, content".
+std::pair<qint64, Frame> roadRowOf(const StoreStatement& row)
+{
+    Frame frame;
+    frame.step = Step(row.integer(1));
+    frame.order = quint64(row.integer(2));
+    frame.batch = quint32(row.integer(3));
+    frame.place = quint32(row.integer(4));
+    frame.where = row.text(5);
+    frame.content = storedContentOf(row.blob(6));
+    return {row.integer(0), std::move(frame)};
+}
+
+const char* const kRoadRowColumns = "seq, step, order_id, batch, place, where_, content";
+
+} // namespace
+
+bool TOrderStore::keepRoadOrders(const QMap<quint64, OrderState>& orders)
+{
+    StoreStatement keep(db_, "INSERT OR REPLACE INTO road_orders(order_id, step, out_of_list, where_, settled) "
+                             "VALUES(?1, ?2, ?3, ?4, ?5)");
+    for (const OrderState& order : orders) {
+        keep.reset();
+        keep.bind(1, qint64(order.order))
+            .bind(2, qint64(order.step))
+            .bind(3, order.outOfList ? 1 : 0)
+            .bind(4, order.where)
+            .bind(5, roadOrderSettled(order) ? 1 : 0);
+        if (!keep.run())
+            return false;
+    }
+    return true;
+}
+
+bool TOrderStore::refoldRoadOrders(const QList<quint64>* ids)
+{
+    // Folded from their steps as a reading of the whole road would.
+    QMap<quint64, OrderState> orders;
+    const auto foldRows = [&orders](StoreStatement& rows) {
+        int rc = SQLITE_ROW;
+        QList<Frame> frames;
+        while ((rc = rows.step()) == SQLITE_ROW) {
+            Frame frame;
+            frame.step = Step(rows.integer(0));
+            frame.order = quint64(rows.integer(1));
+            frame.where = rows.text(2);
+            frames << frame;
+        }
+        orderroadformat::foldOnto(orders, frames);
+        return rc == SQLITE_DONE;
+    };
+    if (!ids) {
+        StoreStatement rows(db_, "SELECT step, order_id, where_ FROM road ORDER BY seq");
+        if (!exec("DELETE FROM road_orders") || !foldRows(rows))
+            return false;
+        return keepRoadOrders(orders);
+    }
+    StoreStatement rows(db_, "SELECT step, order_id, where_ FROM road WHERE order_id = ?1 ORDER BY seq");
+    StoreStatement gone(db_, "DELETE FROM road_orders WHERE order_id = ?1");
+    for (const quint64 id : *ids) {
+        rows.reset();
+        rows.bind(1, qint64(id));
+        if (!foldRows(rows))
+            return false;
+        if (!orders.contains(id)) {
+            gone.reset();
+            gone.bind(1, qint64(id));
+            if (!gone.run())
+                return false;
+        }
+    }
+    return keepRoadOrders(orders);
+}
 
 bool TOrderStore::roadBegun(QString* error) const
 {
@@ -818,13 +935,6 @@ bool TOrderStore::roadBegun(QString* error) const
     if (rc != SQLITE_ROW && rc != SQLITE_DONE && error)
         *error = failure(QStringLiteral("sa nedá prečítať"));
     return rc == SQLITE_ROW;
-}
-
-bool TOrderStore::newRoadEpoch()
-{
-    StoreStatement epoch(db_, "INSERT OR REPLACE INTO meta(key, value) VALUES('road_epoch', ?1)");
-    epoch.bind(1, qint64(QRandomGenerator::global()->generate64() >> 2) + 1);
-    return epoch.run();
 }
 
 bool TOrderStore::insertRoadVersion(const Frame& frame, qint64 seq, bool whole)
@@ -918,8 +1028,32 @@ TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std
             layout = seq;
         versions = true;
     }
-    if (begin && (!exec("INSERT OR REPLACE INTO meta(key, value) VALUES('road', 1)") || !newRoadEpoch()))
+    if (begin && !exec("INSERT OR REPLACE INTO meta(key, value) VALUES('road', 1)"))
         return {false, failure(notKept)};
+    // Where the orders the steps are of stand now, in the same transaction.
+    {
+        QMap<quint64, OrderState> orders;
+        StoreStatement now(db_, "SELECT step, out_of_list, where_ FROM road_orders WHERE order_id = ?1");
+        for (const Frame& frame : frames) {
+            if (!orderroadformat::isOrderStep(frame.step) || orders.contains(frame.order))
+                continue;
+            now.reset();
+            now.bind(1, qint64(frame.order));
+            const int rc = now.step();
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                return {false, failure(notKept)};
+            OrderState& order = orders[frame.order];
+            order.order = frame.order;
+            if (rc == SQLITE_ROW) {
+                order.step = Step(now.integer(0));
+                order.outOfList = now.integer(1) != 0;
+                order.where = now.text(2);
+            }
+        }
+        orderroadformat::foldOnto(orders, frames);
+        if (!keepRoadOrders(orders))
+            return {false, failure(notKept)};
+    }
     // The last three versions are kept: a run that ends between a step and
     // the list file's write leaves the file at the one before, and a step
     // taken back leaves the two before it.
@@ -972,6 +1106,17 @@ TStoreResult TOrderStore::takeBackRoad(const std::pair<qint64, qint64>& span)
             return {false, QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa zatiaľ zmenil.")
                                .arg(QDir::toNativeSeparators(filePath()))};
     }
+    // The orders whose steps go are folded again from those that stay.
+    QList<quint64> touched;
+    {
+        StoreStatement orders(db_, "SELECT DISTINCT order_id FROM road WHERE seq >= ?1");
+        orders.bind(1, span.first);
+        int rc = SQLITE_ROW;
+        while ((rc = orders.step()) == SQLITE_ROW)
+            touched << quint64(orders.integer(0));
+        if (rc != SQLITE_DONE)
+            return {false, failure(notBack)};
+    }
     StoreStatement steps(db_, "DELETE FROM road WHERE seq >= ?1");
     StoreStatement versions(db_, "DELETE FROM list_versions WHERE seq >= ?1");
     StoreStatement entries(db_, "DELETE FROM list_entries WHERE generation >= ?1");
@@ -981,8 +1126,7 @@ TStoreResult TOrderStore::takeBackRoad(const std::pair<qint64, qint64>& span)
         if (!statement->run())
             return {false, failure(notBack)};
     }
-    // What a reader kept of the road no longer holds.
-    if (!newRoadEpoch())
+    if (!refoldRoadOrders(&touched))
         return {false, failure(notBack)};
     const bool committed = tx.commit([this, &span] {
         StoreStatement stands(db_, "SELECT 1 FROM road WHERE seq >= ?1");
@@ -992,23 +1136,6 @@ TStoreResult TOrderStore::takeBackRoad(const std::pair<qint64, qint64>& span)
     if (!committed)
         return {false, failure(notBack, tx.code())};
     return {true, {}};
-}
-
-std::optional<qint64> TOrderStore::roadEpoch(QString* error) const
-{
-    QString begunError;
-    if (!roadBegun(&begunError)) {
-        if (!begunError.isEmpty() && error)
-            *error = begunError;
-        return std::nullopt;
-    }
-    StoreStatement epoch(db_, "SELECT value FROM meta WHERE key = 'road_epoch'");
-    const int rc = epoch.step();
-    if (rc == SQLITE_ROW)
-        return epoch.integer(0);
-    if (rc != SQLITE_DONE && error)
-        *error = failure(QStringLiteral("sa nedá prečítať"));
-    return rc == SQLITE_DONE ? std::optional<qint64>(0) : std::nullopt;
 }
 
 bool TOrderStore::roadRowsAfter(qint64 after, QList<std::pair<qint64, Frame>>* out, QString* error) const
@@ -1113,12 +1240,188 @@ bool TOrderStore::lastRoadVersions(QList<TRoadVersion>* out, QString* error) con
     return true;
 }
 
+bool TOrderStore::roadReading(TRoadReading* out, QString* error) const
+{
+    const auto failed = [&] {
+        if (error && error->isEmpty())
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    };
+    if (!db_)
+        return failed();
+    // By row, so that the steps read by several of the queries below are
+    // one step, in the road's order.
+    QMap<qint64, Frame> rows;
+    const auto readRows = [&rows](StoreStatement& statement) {
+        int rc = SQLITE_ROW;
+        while ((rc = statement.step()) == SQLITE_ROW) {
+            auto [seq, frame] = roadRowOf(statement);
+            rows.insert(seq, std::move(frame));
+        }
+        return rc == SQLITE_DONE;
+    };
+    // The orders not settled, and those the list versions kept name, with
+    // their steps by the index of each order's.
+    const QByteArray onTheWay = "SELECT order_id FROM road_orders INDEXED BY road_orders_open WHERE settled = 0 "
+                                "UNION SELECT order_id FROM list_entries WHERE order_id != 0";
+    QList<quint64> ids;
+    {
+        StoreStatement open(db_, onTheWay.constData());
+        int rc = SQLITE_ROW;
+        while ((rc = open.step()) == SQLITE_ROW)
+            ids << quint64(open.integer(0));
+        if (rc != SQLITE_DONE)
+            return failed();
+        StoreStatement steps(db_, (QByteArray("SELECT ") + kRoadRowColumns + " FROM road INDEXED BY road_of_order "
+                                   "WHERE order_id IN (" + onTheWay + ")").constData());
+        if (!ids.isEmpty() && !readRows(steps))
+            return failed();
+    }
+    // The list versions kept, the last old generation, and the two steps
+    // before the last version (the change it was written with).
+    qint64 lastVersion = 0;
+    {
+        StoreStatement versions(db_, (QByteArray("SELECT ") + kRoadRowColumns
+                                      + " FROM road INDEXED BY road_versions WHERE step IN (14, 15) AND seq >= "
+                                        "(SELECT min(seq) FROM list_versions)").constData());
+        StoreStatement old(db_, (QByteArray("SELECT ") + kRoadRowColumns
+                                 + " FROM road INDEXED BY road_old_generations WHERE step = 17 "
+                                   "ORDER BY seq DESC LIMIT 1").constData());
+        StoreStatement last(db_, "SELECT max(seq) FROM list_versions");
+        if (!readRows(versions) || !readRows(old) || last.step() != SQLITE_ROW)
+            return failed();
+        lastVersion = last.isNull(0) ? 0 : last.integer(0);
+    }
+    if (lastVersion != 0) {
+        StoreStatement before(db_, (QByteArray("SELECT ") + kRoadRowColumns
+                                    + " FROM road WHERE seq < ?1 ORDER BY seq DESC LIMIT 2").constData());
+        before.bind(1, lastVersion);
+        if (!readRows(before))
+            return failed();
+    }
+    // The next identity and batch: past any the road ever gave.
+    {
+        StoreStatement order(db_, "SELECT max(order_id) FROM road");
+        StoreStatement batch(db_, "SELECT max(batch) FROM road");
+        if (order.step() != SQLITE_ROW || batch.step() != SQLITE_ROW)
+            return failed();
+        out->nextOrder = std::max<quint64>(1, quint64(order.integer(0)) + 1);
+        out->nextBatch = std::max<quint32>(1, quint32(batch.integer(0)) + 1);
+    }
+    QList<TRoadVersion> versions;
+    if (!lastRoadVersions(&versions, error))
+        return false;
+    out->orders = ids;
+    out->frames.clear();
+    out->frames.reserve(rows.size());
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        const qint64 seq = it.key();
+        const auto version = std::find_if(versions.cbegin(), versions.cend(),
+                                          [seq](const TRoadVersion& v) { return v.seq == seq; });
+        if (version == versions.cend() || !version->expanded)
+            out->frames << it.value();
+        else
+            out->frames << version->frame << version->entries;
+    }
+    return true;
+}
+
+bool TOrderStore::roadRowsOfOrdersNamed(const QStringList& wheres, std::optional<quint32> place, qint64 before,
+                                        QList<std::pair<qint64, Frame>>* out, QString* error) const
+{
+    const auto failed = [&] {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    };
+    if (!db_)
+        return failed();
+    // An order's step names the file it went into; a list version or an
+    // old generation names no order.
+    QSet<quint64> ids;
+    {
+        StoreStatement named(db_, place ? "SELECT DISTINCT order_id FROM road WHERE where_ = ?1 AND place = ?2 "
+                                          "AND step NOT IN (13, 14, 15, 16, 17)"
+                                        : "SELECT DISTINCT order_id FROM road WHERE where_ = ?1 "
+                                          "AND step NOT IN (13, 14, 15, 16, 17)");
+        for (const QString& where : wheres) {
+            named.reset();
+            named.bind(1, where);
+            if (place)
+                named.bind(2, qint64(*place));
+            int rc = SQLITE_ROW;
+            while ((rc = named.step()) == SQLITE_ROW)
+                ids.insert(quint64(named.integer(0)));
+            if (rc != SQLITE_DONE)
+                return failed();
+        }
+    }
+    QMap<qint64, Frame> rows;
+    StoreStatement steps(db_, (QByteArray("SELECT ") + kRoadRowColumns
+                               + " FROM road WHERE order_id = ?1 AND (?2 = 0 OR seq < ?2) ORDER BY seq").constData());
+    for (const quint64 id : std::as_const(ids)) {
+        steps.reset();
+        steps.bind(1, qint64(id)).bind(2, before);
+        int rc = SQLITE_ROW;
+        while ((rc = steps.step()) == SQLITE_ROW) {
+            auto [seq, frame] = roadRowOf(steps);
+            rows.insert(seq, std::move(frame));
+        }
+        if (rc != SQLITE_DONE)
+            return failed();
+    }
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        out->append({it.key(), it.value()});
+    return true;
+}
+
+std::optional<bool> TOrderStore::roadOrderNamedNow(const QStringList& wheres, QString* error) const
+{
+    if (!db_) {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return std::nullopt;
+    }
+    StoreStatement named(db_, "SELECT 1 FROM road_orders WHERE where_ = ?1 LIMIT 1");
+    for (const QString& where : wheres) {
+        named.reset();
+        named.bind(1, where);
+        const int rc = named.step();
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE) {
+            if (error)
+                *error = failure(QStringLiteral("sa nedá prečítať"));
+            return std::nullopt;
+        }
+    }
+    return false;
+}
+
+std::optional<std::pair<qint64, QString>> TOrderStore::lastOldGeneration(QString* error) const
+{
+    if (!db_) {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return std::nullopt;
+    }
+    // By its index: without it, a road without one would be read whole.
+    StoreStatement old(db_, "SELECT seq, where_ FROM road INDEXED BY road_old_generations WHERE step = 17 "
+                            "ORDER BY seq DESC LIMIT 1");
+    const int rc = old.step();
+    if (rc == SQLITE_ROW)
+        return std::pair{old.integer(0), old.text(1)};
+    if (rc != SQLITE_DONE && error)
+        *error = failure(QStringLiteral("sa nedá prečítať"));
+    return std::nullopt;
+}
+
 std::optional<QList<Frame>> TOrderStore::roadFrames(QString* error) const
 {
-    QString epochError;
-    if (!roadEpoch(&epochError)) {
-        if (!epochError.isEmpty() && error)
-            *error = epochError;
+    QString begunError;
+    if (!roadBegun(&begunError)) {
+        if (!begunError.isEmpty() && error)
+            *error = begunError;
         return std::nullopt;
     }
     QList<std::pair<qint64, Frame>> rows;

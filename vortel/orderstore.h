@@ -14,15 +14,21 @@
 //       opening reads, so what it reads is what is still on the way.
 //   steps(seq, order_id, step, batch, place, where_, cents, content)
 //       the history, one row a step, read only for one order.
-//   list_versions(seq, hash, generation)
-//   list_entries(generation, place, order_id, added_at, gone_at)
-//       the last two versions of the list file the database wrote: the
+//   road(seq, step, order_id, batch, place, where_, content)
+//       the steps of the list's orders' roads (orderroad.h), one row a
+//       step, read by order, by the file a step names, by batch.
+//   road_orders(order_id, step, out_of_list, where_, settled)
+//       where each of those roads stands now; the orders not `settled`
+//       (roadOrderSettled) are what an opening reads, by a partial index.
+//   list_versions(seq, hash, generation, whole)
+//   list_entries(generation, place, order_id, added_at, gone_at, mark_where, mark_place)
+//       the last three versions of the list file the database wrote: the
 //       SHA-256 of its bytes and the order at each place. A list written
 //       whole is a generation of entries; a version that only takes one
 //       order out (the send) marks that entry gone at it, one typed in
 //       (added at the end) added at it, so that a step costs what it
 //       changes, not the list's length.
-//   meta(key, value)   the schema's version.
+//   meta(key, value)   the schema's version, whether the road was begun.
 //
 // The amount is kept in whole cents beside the order: the list's format
 // holds it as a single-precision float, which cannot hold every amount a
@@ -31,7 +37,9 @@
 #include "vortel/orderroadformat.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -78,6 +86,12 @@ struct TStoredList {
     QString hash;
     QList<quint64> orders;
 };
+
+// An order of the road that no reading of the list, the send or the
+// opening needs any more: removed, or carried out or given up and out of
+// any list (the list rewritten without it, or an order never in one).
+// Its steps stay, read only when a record or a mark names it.
+bool roadOrderSettled(const orderroadformat::OrderState& order);
 
 class TOrderStore {
 public:
@@ -155,27 +169,56 @@ public:
     // none while the road is not begun (or, with `error`, cannot be read).
     std::optional<QList<orderroadformat::Frame>> roadFrames(QString* error = nullptr) const;
 
-    // The same in parts, for a reader that keeps what it read before: the
-    // road's epoch (none while it is not begun; another one once steps
-    // were taken back or the road begun anew, when nothing read before
-    // holds), the steps after the row `after` as stored (the list versions
-    // without their entries) with the row of each, and the last two list
-    // versions' entries as roadFrames puts them after their version.
+    // What an opening reads of the road, at the cost of what is still on
+    // it, however many orders it carried before: every step of the orders
+    // not settled (roadOrderSettled) and of those the list versions kept
+    // name, the list versions kept (the last two with their entries, as
+    // roadFrames gives them), the last old generation and the two steps
+    // before the last list version, in the road's order; and the identity
+    // and the batch the next order gets, past any the road ever gave.
+    struct TRoadReading {
+        QList<orderroadformat::Frame> frames;
+        QList<quint64> orders;  // the orders all of whose steps are in `frames`
+        quint64 nextOrder = 1;
+        quint32 nextBatch = 1;
+    };
+    bool roadReading(TRoadReading* reading, QString* error = nullptr) const;
+    // Every step (before the row `before`, unless 0), with its row, of the
+    // orders one of whose steps named one of `wheres` (at `place`, if
+    // given): what a record's or a mark's orders are, finished ones
+    // included, read by the index of the names.
+    bool roadRowsOfOrdersNamed(const QStringList& wheres, std::optional<quint32> place, qint64 before,
+                               QList<std::pair<qint64, orderroadformat::Frame>>* rows,
+                               QString* error = nullptr) const;
+    // Whether an order's road names one of `wheres` now (its last step
+    // that named a file named it); none when that cannot be read.
+    std::optional<bool> roadOrderNamedNow(const QStringList& wheres, QString* error = nullptr) const;
+    // The row and the `where` of the last OldGeneration step; none when
+    // there is none (or, with `error`, it cannot be read).
+    std::optional<std::pair<qint64, QString>> lastOldGeneration(QString* error = nullptr) const;
+
+    // The same as roadFrames in parts: the steps after the row `after` as
+    // stored (the list versions without their entries) with the row of
+    // each, and the last two list versions with their entries as
+    // roadFrames puts them after their version.
     struct TRoadVersion {
         qint64 seq = 0;
         orderroadformat::Frame frame;          // as roadFrames gives it
         QList<orderroadformat::Frame> entries; // after it
         bool expanded = false;                 // given with its entries
     };
-    std::optional<qint64> roadEpoch(QString* error = nullptr) const;
     bool roadRowsAfter(qint64 after, QList<std::pair<qint64, orderroadformat::Frame>>* rows,
                        QString* error = nullptr) const;
     bool lastRoadVersions(QList<TRoadVersion>* versions, QString* error = nullptr) const;
 
 private:
     class Transaction;
+    // Where the orders stand now, kept in `road_orders`.
+    bool keepRoadOrders(const QMap<quint64, orderroadformat::OrderState>& orders);
+    // Folded again from their steps: the orders `ids` (gone when no step
+    // is left), or, without, every order of the road.
+    bool refoldRoadOrders(const QList<quint64>* ids);
     bool insertRoadVersion(const orderroadformat::Frame& frame, qint64 seq, bool whole);
-    bool newRoadEpoch();
     bool exec(const char* sql) const;
     QString failure(const QString& what, int code = -1) const;
     bool insertStep(quint64 order, const TStoredStep& step);

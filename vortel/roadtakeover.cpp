@@ -6,6 +6,7 @@
 #include "common/io/wholefile.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,6 +15,51 @@ namespace vortel {
 
 using namespace orderroadformat;
 
+namespace {
+
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+
+std::optional<QList<Frame>> recordedRoad(const QString& path, QString* unreadable)
+{
+    const BoundedRead file = readRegularFile(path, kMaxFileBytes);
+    switch (file.state) {
+    case BoundedRead::State::Absent:
+        return std::nullopt;
+    case BoundedRead::State::NotRegular:
+        *unreadable = QStringLiteral("„%1“ nie je obyčajný súbor, záznam o príkazoch odovzdávaných banke v ňom nie "
+                                     "je.")
+                          .arg(shownPath(path));
+        return std::nullopt;
+    case BoundedRead::State::TooLarge:
+        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je príliš veľký.").arg(shownPath(path));
+        return std::nullopt;
+    case BoundedRead::State::Failed:
+        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať (%2).")
+                          .arg(shownPath(path), file.reason);
+        return std::nullopt;
+    case BoundedRead::State::Read:
+        break;
+    }
+    if (file.bytes.size() < kHeaderBytes && header().startsWith(file.bytes))
+        return std::nullopt;
+    const ReadResult read = orderroadformat::read(file.bytes);
+    if (!read.ok()) {
+        *unreadable = QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ je poškodený (%2). Program doň nič "
+                                     "nepridá a neodošle nič, čo by v ňom musel zapísať; súbor zostáva bez zmeny.")
+                          .arg(shownPath(path), read.reason);
+        return std::nullopt;
+    }
+    // A step a run tore while writing it never began; room kept for an
+    // outcome holds none.
+    QList<Frame> frames;
+    for (const Frame& frame : read.frames)
+        if (frame.step != Step::Reserve)
+            frames << frame;
+    return frames;
+}
 
 QList<Frame> takeOverFrames(const TOffLineFile& file)
 {

@@ -12,8 +12,17 @@
 #include "vortel/orderroadformat.h"
 
 #include <QList>
+#include <QString>
+#include <optional>
 
 namespace vortel {
+
+// The steps of the record "OffData.bnk.cesta" an earlier version kept the
+// roads in, at `path`, as the database takes them over: none when there is
+// none (or it was begun and never written: a run ended while it was made,
+// so there is none yet); `unreadable` says why it cannot be taken (no
+// regular file, too large, unreadable, damaged inside).
+std::optional<QList<orderroadformat::Frame>> recordedRoad(const QString& path, QString* unreadable);
 
 // The steps that put the folder's orders on a new road, identities from 1:
 // the records' orders, then every order of the list, with the list's

@@ -20,12 +20,7 @@ int marksLeftBySendCutShort(const TOffLineFile& file)
     const TListLoad loaded = file.load();
     if (!layout || !loaded.ok())
         return 0;
-    auto onRoad = [&known](const QString& record) {
-        for (const orderroadformat::OrderState& order : known.orders)
-            if (THandOverRecord::sameRecord(order.where, record))
-                return true;
-        return false;
-    };
+    auto onRoad = [&road](const QString& record) { return road.recordKnown(record); };
     TOfflineList list = loaded.list;
     QSet<QString> cutShort;
     for (auto it = layout->orders.begin(); it != layout->orders.end(); ++it) {

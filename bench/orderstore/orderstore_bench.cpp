@@ -349,9 +349,10 @@ void BM_RoadOpening(benchmark::State& state)
     }
 }
 
-// The same opening as the first one in a run: the program keeps the last
-// reading of a road, so another folder's road is read between the rounds to
-// leave none of it kept, as at a start of the program.
+// The same opening as the first one in a run: another folder's road is
+// read between the rounds, as at a start of the program. Nothing of a
+// reading is kept for the next, so it costs what any opening costs: the
+// orders still on the way, never the history.
 void BM_RoadFirstOpening(benchmark::State& state)
 {
     QTemporaryDir dir;

@@ -331,8 +331,9 @@ TEST(OrderRoad, AListWrittenAgainAndAgainKeepsItsLastVersionsOnly)
         ASSERT_TRUE(road.append(frames));
     }
     const TRoadLoad load = road.load();
-    // The order steps, every version's own step, the last two with their entries.
-    EXPECT_EQ(load.frames.size(), 60 + 60 + 59 + 60);
+    // The order steps, the own steps of the three versions kept, the last
+    // two with their entries: none of the versions before them is read.
+    EXPECT_EQ(load.frames.size(), 60 + 3 + 59 + 60);
     EXPECT_EQ(layoutOf(load.frames, QStringLiteral("60"))->orders.values(), orders);
     // The entries of the last three versions are all the database holds.
     sqlite3* db = nullptr;
@@ -347,10 +348,11 @@ TEST(OrderRoad, AListWrittenAgainAndAgainKeepsItsLastVersionsOnly)
 }
 
 
-// A reading reads only what was written since the reading before it: at
-// every step, and after steps taken back, it gives what a reading of the
-// whole road gives.
-TEST(OrderRoad, AReadingOfWhatWasWrittenSinceGivesWhatAWholeReadingGives)
+// A reading reads only what is still on the road: at every step, and after
+// steps taken back, it gives where every order not settled stands, the list
+// versions and the change the last one was written with, as a reading of
+// the whole road gives them.
+TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
 {
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
@@ -362,8 +364,32 @@ TEST(OrderRoad, AReadingOfWhatWasWrittenSinceGivesWhatAWholeReadingGives)
         ASSERT_TRUE(store.open());
         const std::optional<QList<Frame>> whole = store.roadFrames();
         ASSERT_TRUE(whole);
-        EXPECT_EQ(read.frames, *whole);
-        EXPECT_EQ(read.orders, fold(*whole));
+        const QMap<quint64, OrderState> all = fold(*whole);
+        for (const OrderState& order : all)
+            if (!roadOrderSettled(order))
+                EXPECT_EQ(read.orders.value(order.order), order) << order.order;
+        for (const OrderState& order : read.orders)
+            EXPECT_EQ(all.value(order.order), order) << order.order;
+        // The last version and the one before it, and the steps before the
+        // last (the change it was written with).
+        qsizetype lastAll = whole->size() - 1, lastRead = read.frames.size() - 1;
+        while (lastAll >= 0 && whole->at(lastAll).step != Step::ListLayout)
+            --lastAll;
+        while (lastRead >= 0 && read.frames.at(lastRead).step != Step::ListLayout)
+            --lastRead;
+        ASSERT_EQ(lastAll < 0, lastRead < 0);
+        if (lastAll < 0)
+            return;
+        const QString hash = whole->at(lastAll).where;
+        EXPECT_EQ(read.listVersion, hash);
+        EXPECT_EQ(layoutOf(read.frames, hash).has_value(), layoutOf(*whole, hash).has_value());
+        if (layoutOf(*whole, hash))
+            EXPECT_EQ(layoutOf(read.frames, hash)->orders, layoutOf(*whole, hash)->orders);
+        for (qsizetype back = 1; back <= 2 && lastAll - back >= 0; ++back) {
+            ASSERT_GE(lastRead - back, 0);
+            EXPECT_EQ(read.frames.at(lastRead - back), whole->at(lastAll - back));
+        }
+        EXPECT_EQ(read.nextOrder(), fold(*whole).isEmpty() ? 1u : fold(*whole).lastKey() + 1);
     };
     auto layout = [](const QString& hash, const QList<quint64>& orders) {
         Frame version = step(Step::ListLayout, 0);
@@ -442,6 +468,101 @@ TEST(OrderRoad, ARecordTakenOverKeepsTheOrdersAndTheListsMarks)
     EXPECT_FALSE(QFileInfo::exists(road.recordPath()));
     ASSERT_TRUE(QFile::remove(file.marksPath()) || !QFileInfo::exists(file.marksPath()));
     EXPECT_EQ(file.load().list.markOf(0), mark);
+}
+
+// An order carried out and out of the list is settled: no reading of the
+// road reads it any more, however many there are; a record or a mark that
+// names it still finds it, whatever name the record has now, and a step
+// taken back puts it on the reading again.
+TEST(OrderRoad, ASettledOrderLeavesTheReadingAndIsFoundByItsRecordAndItsMark)
+{
+    QTemporaryDir dir;
+    const TOrderRoad road(dir.path());
+    const QString record = QStringLiteral("Odovzdane_banke_a.bnk");
+    auto sent = [&record](Step s, quint64 id, quint32 place) {
+        Frame f = step(s, id, std::nullopt, 7, record);
+        f.place = place;
+        return f;
+    };
+    // 1 carried out and out of the list; 2 of the same batch, taken; 3
+    // waiting in the list; 4 removed; 5 carried out, the list not
+    // rewritten without it yet.
+    ASSERT_TRUE(road.append({step(Step::Listed, 1, orderOfSymbol("1")), step(Step::Listed, 2, orderOfSymbol("2")),
+                             step(Step::Listed, 3, orderOfSymbol("3")), step(Step::Listed, 4, orderOfSymbol("4")),
+                             step(Step::Listed, 5, orderOfSymbol("5"))}));
+    ASSERT_TRUE(road.append({sent(Step::Sending, 1, 0), sent(Step::Taken, 1, 0), sent(Step::Sending, 2, 1),
+                             sent(Step::Taken, 2, 1), sent(Step::Sending, 5, 2), sent(Step::Done, 5, 2)}));
+    ASSERT_TRUE(road.append(step(Step::Removed, 4)));
+    ASSERT_TRUE(road.append(step(Step::Done, 1)));
+    TRoadSpan out;
+    ASSERT_TRUE(road.append(QList{step(Step::OutOfList, 1)}, &out));
+
+    const TRoadLoad read = road.load();
+    ASSERT_TRUE(read.ok()) << read.message.toStdString();
+    EXPECT_EQ(read.orders.keys(), (QList<quint64>{2, 3, 5}));
+    for (const Frame& frame : read.frames)
+        EXPECT_TRUE(frame.order != 1 && frame.order != 4) << int(frame.step);
+    EXPECT_EQ(read.nextOrder(), 6u);
+    EXPECT_EQ(read.nextBatch(), 8u);
+
+    // By any of the record's names.
+    QList<Frame> frames;
+    const QMap<quint64, OrderState> ofRecord
+        = road.ordersOfRecord(QStringLiteral("Vykonane_banke_a.bnk"), &frames);
+    EXPECT_EQ(ofRecord.keys(), (QList<quint64>{1, 2, 5}));
+    EXPECT_EQ(ofRecord.value(1).step, Step::Done);
+    EXPECT_TRUE(ofRecord.value(1).outOfList);
+    EXPECT_EQ(frames.size(), 5 + 3 + 3);
+    // Before a row: as they stood then.
+    EXPECT_EQ(road.ordersOfRecord(record, nullptr, out.from).value(1).outOfList, false);
+    EXPECT_TRUE(road.recordKnown(QStringLiteral("Vratene_do_zoznamu_a.bnk")));
+    EXPECT_FALSE(road.recordKnown(QStringLiteral("Odovzdane_banke_b.bnk")));
+    const TRoadByMark byMark = road.ordersByMark(QList<THandOverMark>{{record, 0}, {record, 1}, {record, 5}});
+    ASSERT_EQ(byMark.size(), 2);
+    EXPECT_EQ(byMark.value({record, 0}).order, 1u);
+    EXPECT_EQ(byMark.value({record, 0}).step, Step::Done);
+    EXPECT_EQ(byMark.value({record, 1}).step, Step::Taken);
+
+    ASSERT_TRUE(road.takeBack(out));
+    EXPECT_EQ(road.load().orders.keys(), (QList<quint64>{1, 2, 3, 5}));
+    EXPECT_FALSE(road.load().orders.value(1).outOfList);
+}
+
+// A database the version before wrote (without where each road stands)
+// opens with every order where its steps put it, and goes on from there.
+TEST(OrderRoad, ADatabaseOfTheVersionBeforeOpensWithEveryOrderWhereItStood)
+{
+    QTemporaryDir dir;
+    const TOrderRoad road(dir.path());
+    const QString record = QStringLiteral("Odovzdane_banke_b.bnk");
+    ASSERT_TRUE(road.append({step(Step::Listed, 1, orderOfSymbol("1")), step(Step::Listed, 2, orderOfSymbol("2")),
+                             step(Step::Listed, 3, orderOfSymbol("3"))}));
+    ASSERT_TRUE(road.append({step(Step::Sending, 1, std::nullopt, 4, record), step(Step::Done, 1),
+                             step(Step::OutOfList, 1), step(Step::Sending, 2, std::nullopt, 4, record),
+                             step(Step::Unknown, 2), step(Step::Edited, 3, orderOfSymbol("33"))}));
+    const TRoadLoad before = road.load();
+    ASSERT_TRUE(before.ok());
+    ASSERT_EQ(before.orders.keys(), (QList<quint64>{2, 3}));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(road.filePath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        const char* older = "DROP TABLE road_orders; DROP INDEX road_of_order; DROP INDEX road_batches; "
+                            "DROP INDEX road_named; DROP INDEX road_old_generations; "
+                            "UPDATE meta SET value = 2 WHERE key = 'schema';";
+        EXPECT_EQ(sqlite3_exec(db, older, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    const TRoadLoad after = road.load();
+    ASSERT_TRUE(after.ok()) << after.message.toStdString();
+    EXPECT_EQ(after.orders, before.orders);
+    EXPECT_EQ(after.frames, before.frames);
+    EXPECT_EQ(after.nextOrder(), 4u);
+    EXPECT_EQ(after.nextBatch(), 5u);
+    EXPECT_EQ(road.ordersOfRecord(record).keys(), (QList<quint64>{1, 2}));
+    ASSERT_TRUE(road.append(step(Step::Done, 2)));
+    ASSERT_TRUE(road.append(step(Step::OutOfList, 2)));
+    EXPECT_EQ(road.load().orders.keys(), (QList<quint64>{3}));
 }
 
 } // namespace vortel::orderroadformat

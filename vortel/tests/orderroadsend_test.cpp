@@ -274,10 +274,17 @@ TEST(OrderRoadSend, AFolderOfTodaysFilesIsTakenOverWithNothingLost)
 
     const TRoadLoad road = TOrderRoad(dir.path()).load();
     ASSERT_TRUE(road.ok()) << road.message.toStdString();
-    ASSERT_EQ(road.orders.size(), 6);
+    // The one carried out and out of the list is settled: the reading
+    // leaves it out, its record finds it.
+    ASSERT_EQ(road.orders.size(), 5);
     QMap<QString, orderroadformat::OrderState> byVs;
     for (const orderroadformat::OrderState& order : road.orders)
         byVs.insert(order.content->VS, order);
+    EXPECT_FALSE(byVs.contains(QStringLiteral("5")));
+    const QMap<quint64, orderroadformat::OrderState> ofDone = TOrderRoad(dir.path()).ordersOfRecord(done.name());
+    ASSERT_EQ(ofDone.size(), 1);
+    byVs.insert(ofDone.first().content->VS, ofDone.first());
+    EXPECT_TRUE(byVs["5"].outOfList);
     // Typed before the road: each begins in the list, as one typed now.
     for (const char* typed : {"2", "3"}) {
         EXPECT_EQ(byVs[typed].step, orderroadformat::Step::Listed);

@@ -51,8 +51,15 @@ const QDateTime kSendMoment(QDate(2026, 12, 17), QTime(9, 40, 0));
 
 QList<Step> roadSteps(const QString& folder)
 {
+    // Every order's, settled ones included (no reading of the road holds
+    // those): folded from the whole road.
     QList<Step> steps;
-    for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
+    TRoadLoad begun = TOrderRoad(folder).load();
+    TOrderStore store(folder);
+    EXPECT_TRUE(begun.ok() && store.open().ok);
+    const std::optional<QList<orderroadformat::Frame>> whole = store.roadFrames();
+    EXPECT_TRUE(whole);
+    for (const orderroadformat::OrderState& order : orderroadformat::fold(whole.value_or(QList<orderroadformat::Frame>{})))
         steps << order.step;
     return steps;
 }
@@ -453,10 +460,9 @@ TEST_P(SingleOrderRoads, TheOnlineOrdersOfABatchGivenUpAreNotToldAsAnEarlierRuns
     person->addOnline(false);
     ASSERT_EQ(mass.initialisations(), 2);
     ASSERT_EQ(mass.received().size(), 2);
-    QList<Step> steps;
-    for (const orderroadformat::OrderState& order : TOrderRoad(offlineFolder.path()).load().orders)
-        steps << order.step;
-    EXPECT_EQ(steps, QList<Step>({Step::Dropped, Step::Taken}));
+    // The dropped one is settled: only the whole road names it.
+    EXPECT_EQ(roadSteps(offlineFolder.path()), QList<Step>({Step::Dropped, Step::Taken}));
+    EXPECT_EQ(TOrderRoad(offlineFolder.path()).load().orders.size(), 1);
     dialogs.answer(mesgo::kYes);
     person->logOut();
     ASSERT_FALSE(person->window->loggedIn());
