@@ -134,7 +134,7 @@ int priceBand(TCanvas& c, const Layout& L, const TPredpis& items, const QString&
 }
 
 // The first page's top down to the table's head; returns the head's top.
-int firstPageTop(TCanvas& c, const Layout& L, const TVyuctDom& d, double date)
+int firstPageTop(TCanvas& c, const Layout& L, const THouseSummaryPage& d, double date)
 {
     const TYpx& ypx = *d.ypx;
     const QString currency = QLatin1Char(' ') + ypx.getMenaText();
@@ -197,7 +197,7 @@ QString emptyVyuctDomText()
                           "položky.");
 }
 
-void drawVyuctDom(TPrintJob& job, const TVyuctDom& d)
+void drawVyuctDom(TPrintJob& job, const THouseSummaryPage& d)
 {
     if (!d.items || !d.ypx)
         return;
@@ -295,7 +295,7 @@ void PrintVyuctDom(const QString& dateText, const TPredpis* items, const TYpx& y
                    const PredpisList* billings, const TSumy& sumy, QWidget* window)
 {
     const bool empty = !items || items->skupiny.empty();
-    const TVyuctDom data{dateText, items, &ypx, owners, billings, sumy};
+    const THouseSummaryPage data{dateText, items, &ypx, owners, billings, sumy};
     try {
         printframe::run(window, printframe::kPrint, [&](TPrintJob& job) {
             if (empty)

@@ -14,7 +14,10 @@ class TPredpis;
 class TPrintJob;
 class TYpx;
 
-struct TVyuctDom {
+// Named apart from the billing's own house type (ypx/calc): both libraries
+// are linked into one program, and two classes of one name there are one
+// class to the linker, which bound one's destructor to the other's calls.
+struct THouseSummaryPage {
     QString dateText;                   // the billing date, "d.M.yyyy"
     const TPredpis* items = nullptr;    // the house overview's summed items
     const TYpx* ypx = nullptr;
@@ -24,7 +27,7 @@ struct TVyuctDom {
 };
 
 // The document, drawn on a print job. A date text that is no date throws.
-void drawVyuctDom(TPrintJob& job, const TVyuctDom& data);
+void drawVyuctDom(TPrintJob& job, const THouseSummaryPage& data);
 
 // The message shown when the summary has no items.
 QString emptyVyuctDomText();

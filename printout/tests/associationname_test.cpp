@@ -64,7 +64,7 @@ bool printHouseBilling(const QString& file)
     const NajomnikList owners = fixtures::ownersOfFlats({1, 2, 24});
     const PredpisList billings;
     const TPredpis items = samplehouse::advanceSummary();
-    const TVyuctDom data{QStringLiteral("20.1.2025"), &items, &ypx, &owners, &billings, TSumy{310.25, 120.5}};
+    const THouseSummaryPage data{QStringLiteral("20.1.2025"), &items, &ypx, &owners, &billings, TSumy{310.25, 120.5}};
     return printframe::printToPdf(file, [&](TPrintJob& job) { drawVyuctDom(job, data); });
 }
 

@@ -53,7 +53,7 @@ struct Printed {
 
     std::vector<TRecordedPage> layOut(const TPredpis& items, int dpi = 600)
     {
-        const TVyuctDom data{QStringLiteral("20.1.2025"), &items, &ypx, &owners, &billings, TSumy{310.25, 120.5}};
+        const THouseSummaryPage data{QStringLiteral("20.1.2025"), &items, &ypx, &owners, &billings, TSumy{310.25, 120.5}};
         return printframe::layOut([&](TPrintJob& job) { drawVyuctDom(job, data); }, dpi, dpi);
     }
 };

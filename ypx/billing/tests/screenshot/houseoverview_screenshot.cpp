@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         const THouseBillingTotals totals = CalcStatDomu(housebilling::billingDate(), model, work);
 
         const TPreviewPaper paper = printframe::previewPaper();
-        const TVyuctDom data{QStringLiteral("20.1.2011"), &work, &model.ypx, &model.NajomniciList,
+        const THouseSummaryPage data{QStringLiteral("20.1.2011"), &work, &model.ypx, &model.NajomniciList,
                              &model.VyuctovaniaList, TSumy{totals.preplatky, -totals.nedoplatky}};
         const std::vector<TRecordedPage> pages = printframe::layOut(
             [&](TPrintJob& job) { drawVyuctDom(job, data); }, paper.dpiX, paper.dpiY,
