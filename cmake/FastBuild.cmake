@@ -153,7 +153,10 @@ _ypx_precompiled_header(ypx_pch_tests_network HEADERS ${ypx_pch_tests}
 # constant) that a file compiled with it defines too keeps a run of its own:
 # cmake/compiled-alone.txt lists them. Two such helpers of one name would
 # otherwise clash, or worse, one would silently overload the other.
-set(YPX_UNITY_BATCH 8)
+# Settable when configuring (-DYPX_UNITY_BATCH=16), to time another size;
+# a larger one puts other files together, which the check of the batches
+# (cmake/CheckCompiledTogether.cmake) and a whole build must then pass.
+set(YPX_UNITY_BATCH 8 CACHE STRING "At most this many files of a target to one compiler run")
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt ypx_compiled_alone REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt)
 list(TRANSFORM ypx_compiled_alone PREPEND ${PROJECT_SOURCE_DIR}/)
