@@ -35,9 +35,12 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR YPX_SANITIZE OR YPX_FUZZ)
   set(YPX_PCH OFF)
 endif()
 
-# Test sources compile at -O1 in the build without debug information: the
-# code under test is in the libraries, optimised as the program is.
-set(YPX_TEST_OPTIMISATION $<$<CONFIG:Release>:-O1>)
+# Test sources compile unoptimised in the build without debug information:
+# the code under test is in the libraries, optimised as the program is, and
+# a test file's own code (its checks, its fixtures' calls) runs for little
+# of a test's time. Optimising it at -O1 took a third of a test file's
+# compile time.
+set(YPX_TEST_OPTIMISATION $<$<CONFIG:Release>:-O0>)
 
 # QtTest's usage requirements name each test target's own source and build
 # folders (for QFINDTESTDATA, which no test uses: they find their files
