@@ -684,6 +684,64 @@ TEST_P(WalkJudgments, APostcodeTypedInPartAndRefusedPasses)
         EXPECT_NE(f.typed, QStringLiteral("911")) << f.line().toStdString();
 }
 
+// A window whose "Použiť" stays grey until its other field holds a figure:
+// the walk fills it first, and so reaches a figure stored cut to whole
+// units.
+class GreyedWindow : public QDialog {
+public:
+    GreyedWindow()
+    {
+        setObjectName(QStringLiteral("GreyedWindow"));
+        setWindowTitle(QStringLiteral("Okno so sivým príkazom"));
+        auto* suma = amountField();
+        suma->setParent(this);
+        auto* pocet = new mesgo::TNumberField(this);
+        pocet->setObjectName(QStringLiteral("Pocet"));
+        pocet->setLimits(QStringLiteral("Počet"), numinput::wholeNumber(3));
+        auto* apply = new QPushButton(QStringLiteral("Použiť"), this);
+        apply->setObjectName(QStringLiteral("Pouzit"));
+        apply->setEnabled(false);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(suma);
+        layout->addWidget(pocet);
+        layout->addWidget(apply);
+        connect(pocet, &QLineEdit::textChanged, apply, [apply](const QString& t) { apply->setEnabled(!t.isEmpty()); });
+        mesgo::command(this, apply, [this, suma]() {
+            judgedStored = QString::number(std::trunc(suma->value()), 'f', 0); // the fault planted
+            accept();
+        });
+    }
+};
+
+TEST_P(WalkJudgments, AGreyedCommandIsTakenOnceTheOtherFieldsAreFilled)
+{
+    FoundWindow w;
+    w.road = {QStringLiteral("okno so sivým príkazom")};
+    w.objectName = QStringLiteral("GreyedWindow");
+    w.className = QStringLiteral("GreyedWindow");
+    w.open = [](const Work& work) {
+        return runOpening(
+            []() {
+                GreyedWindow dialog;
+                dialog.exec();
+            },
+            work);
+    };
+    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    w.onlyFields = {QStringLiteral("Suma")};
+    WalkOptions options;
+    options.state = []() {
+        HeldState s;
+        s.model = judgedStored ? cp1250::fromUnicode(*judgedStored) : QByteArray("nič");
+        return s;
+    };
+    options.backToExample = []() { judgedStored.reset(); };
+    Walk walk(options);
+    walk.walk(w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    EXPECT_GT(countFindings(walk, QStringLiteral("zaokrúhlené alebo orezané")), 0);
+}
+
 // The texts typed at a kind's edges, each only where it means something.
 TEST(WalkTexts, EdgesAreTypedWhereTheKindHasThem)
 {

@@ -228,6 +228,23 @@ QString windowShows(QWidget& window, const QString& walked, const QWidget* walke
     return parts.join(QLatin1Char('\n'));
 }
 
+// The window's empty numeric fields but `walked`, each filled with a good
+// figure of its kind, key by key. Text fields are left: what a text filled
+// in makes a command store differs from road to road of the same field.
+void fillOtherEmptyFields(QWidget& window, const QString& walked)
+{
+    for (const Field& f : fieldsOf(window)) {
+        auto* edit = qobject_cast<QLineEdit*>(f.typedInto());
+        if (f.name == walked || f.grid() || !edit || !edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+            || !edit->inputMask().isEmpty() || !edit->text().trimmed().isEmpty()
+            || mesgo::choosesWhatIsShown(f.widget) || mesgo::choosesWhatIsShown(edit)
+            || !mesgo::namedThing(f.widget).isEmpty() || !mesgo::namedThing(edit).isEmpty())
+            continue;
+        if (const std::optional<numinput::Limits> limits = numberLimits(f))
+            fixtures::clickAndTypeOver(edit, goodFigure(*limits));
+    }
+}
+
 void clickItem(TButtonGroup& group, int index)
 {
     const QPoint at = group.itemRect(index).center();
@@ -630,6 +647,11 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
 
     window.activateWindow();
     (void)QTest::qWaitForWindowActive(&window, 200);
+    // A command greyed until the window's other fields are filled is taken
+    // as a person takes it: those fields filled first with good figures.
+    if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action)
+        if (QAbstractButton* command = findButton(window, road.button); command && !command->isEnabled())
+            runClosingWhatOpens([&]() { fillOtherEmptyFields(window, s.field); });
     QModelIndex cell;
     bool typed = true;
     runClosingWhatOpens([&]() {
