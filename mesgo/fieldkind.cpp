@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 #include <map>
 
@@ -193,6 +194,31 @@ bool choosesWhatIsShown(const QWidget* field)
             return box->property(kChoosesWhatIsShown).toBool();
     }
     return false;
+}
+
+namespace {
+constexpr char kNamesAThing[] = "ypxNamesAThing";
+} // namespace
+
+void declareNamesAThing(QWidget* field, const QString& what)
+{
+    if (field)
+        field->setProperty(kNamesAThing, what);
+}
+
+QString namedThing(const QWidget* field)
+{
+    if (!field)
+        return {};
+    if (const QVariant what = field->property(kNamesAThing); what.isValid())
+        return what.toString();
+    // The line a combo box or a spin box types into is that box.
+    if (auto* line = qobject_cast<const QLineEdit*>(field)) {
+        QWidget* box = line->parentWidget();
+        if (qobject_cast<QComboBox*>(box) || qobject_cast<QAbstractSpinBox*>(box))
+            return box->property(kNamesAThing).toString();
+    }
+    return {};
 }
 
 void declareText(QWidget* field, const QString& name, int maxLength)

@@ -55,6 +55,13 @@ QString fieldName(const QWidget* field);
 void declareChoosesWhatIsShown(QWidget* field);
 bool choosesWhatIsShown(const QWidget* field);
 
+// A figure typed into the field names a thing of the association (`what`:
+// "byt", a flat by its number): a well-formed figure that names none is
+// refused aloud, never taken for the thing chosen before. Said where the
+// field is made; "" when it names nothing.
+void declareNamesAThing(QWidget* field, const QString& what);
+QString namedThing(const QWidget* field);
+
 // A text field that holds what the data file can: declared, and its line
 // (a line edit's, an editable combo box's) takes no more than that, so that
 // nothing typed is cut without a word on its way into the file.

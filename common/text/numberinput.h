@@ -43,6 +43,15 @@ struct Limits {
     // taken off, blanks before it too, letter case aside. Any other text
     // after the figure ("78,6 m") is refused.
     Unit unit = Unit::None;
+    // Why a field that holds a price, a quantity, a reading or a count of
+    // persons or months takes a minus sign or reads an empty text as a
+    // figure (such figures are never below 0, and nothing typed is no 0);
+    // said where the field is made, read by whoever walks its window.
+    const char* why = nullptr;
+    // The empty text `empty` reads as is no figure of the field (no reading
+    // of a meter): it stores nothing, and over a figure held it is refused
+    // aloud, never stored as that figure.
+    bool emptyIsNoFigure = false;
 };
 
 // The ways of writing a unit.

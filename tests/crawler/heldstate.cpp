@@ -82,7 +82,7 @@ std::vector<QByteArray> formsOf(double value)
         forms.push_back(littleEndian(float(value)));
     if (value == std::trunc(value) && std::abs(value) < 2e9)
         forms.push_back(littleEndian(qint32(value)));
-    for (int decimals : {0, 1, 2, 4}) {
+    for (int decimals : {0, 1, 2, 3, 4, 6}) {
         if (std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) > 1e-9)
             continue;
         const QByteArray point = QByteArray::number(value, 'f', decimals);

@@ -11,16 +11,20 @@
 #include "mesgo/commandgate.h"
 #include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/numbercelldelegate.h"
 #include "mesgo/numberfield.h"
+#include "mesgo/maskedfield.h"
 #include "mesgo/settling.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -33,10 +37,11 @@ namespace {
 std::optional<QString> judgedStored;
 
 // A window with one field and "Použiť", wired through the settling; what
-// "Použiť" stores is the test's.
+// "Použiť" stores is the test's (nothing: it refused, and the window stays).
+// A window that `staysOpen` shows what it stored, as a grid does.
 class JudgedWindow : public QDialog {
 public:
-    JudgedWindow(QLineEdit* field, std::function<QString()> stored)
+    JudgedWindow(QLineEdit* field, std::function<std::optional<QString>()> stored, bool staysOpen = false)
     {
         setObjectName(QStringLiteral("JudgedWindow"));
         setWindowTitle(QStringLiteral("Posudzované okno"));
@@ -46,27 +51,31 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(field);
         layout->addWidget(apply);
-        mesgo::command(this, apply, [this, stored]() {
-            judgedStored = stored();
-            accept();
+        mesgo::command(this, apply, [this, stored, staysOpen]() {
+            const std::optional<QString> now = stored();
+            if (!now)
+                return;
+            judgedStored = now;
+            if (!staysOpen)
+                accept();
         });
     }
 };
 
 using MakeField = std::function<QLineEdit*()>;
-using Store = std::function<QString(QLineEdit&)>;
+using Store = std::function<std::optional<QString>(QLineEdit&)>;
 
-Walk walkOverJudged(const MakeField& makeField, const Store& store)
+Walk walkOverJudged(const MakeField& makeField, const Store& store, bool staysOpen = false)
 {
     FoundWindow w;
     w.road = {QStringLiteral("posudzované okno")};
     w.objectName = QStringLiteral("JudgedWindow");
     w.className = QStringLiteral("JudgedWindow");
-    w.open = [makeField, store](const Work& work) {
+    w.open = [makeField, store, staysOpen](const Work& work) {
         return runOpening(
             [&]() {
                 QLineEdit* field = makeField();
-                JudgedWindow dialog(field, [field, store]() { return store(*field); });
+                JudgedWindow dialog(field, [field, store]() { return store(*field); }, staysOpen);
                 dialog.exec();
             },
             work);
@@ -337,6 +346,419 @@ TEST_P(WalkJudgments, AFigureAWindowClosesOverUnaskedIsDropped)
 {
     const Walk walk = walkOverClosing(false);
     EXPECT_GT(countFindings(walk, QStringLiteral("neuložilo ani sa nepýtalo")), 0);
+}
+
+// The judgments of the edges of a kind, each shown once on a window that
+// has the fault and once on one without it.
+
+// A flat number that names the flat whose payment is recorded (the flat
+// chosen before is 1).
+QLineEdit* flatField()
+{
+    auto* flat = new mesgo::TNumberField;
+    flat->setObjectName(QStringLiteral("Byt"));
+    flat->setLimits(QStringLiteral("Byt č."), numinput::wholeNumber(3));
+    flat->setValue(1);
+    mesgo::declareNamesAThing(flat, QStringLiteral("byt"));
+    return flat;
+}
+
+bool refuseNamingTheField(const QString& field, const QString& text)
+{
+    MyMessage(QStringLiteral("Chyba"), QStringLiteral("„%1“ v poli „%2“ sa nedá prijať.").arg(text, field),
+              mesgo::kNotice);
+    return false;
+}
+
+TEST_P(WalkJudgments, AFigureThatNamesNoFlatAndStoresForTheOneChosenBeforeIsFound)
+{
+    const Walk walk = walkOverJudged(flatField, [](QLineEdit&) { return QStringLiteral("platba bytu 1"); });
+    EXPECT_GT(countFindings(walk, QStringLiteral("nemenuje nič")), 0);
+}
+
+TEST_P(WalkJudgments, AFigureThatNamesNoFlatRefusedAloudPasses)
+{
+    const Walk walk = walkOverJudged(flatField, [](QLineEdit& f) -> std::optional<QString> {
+        const double flat = static_cast<mesgo::TNumberField&>(f).value();
+        if (flat < 1 || flat > 12)
+            return refuseNamingTheField(QStringLiteral("Byt č."), f.text()) ? QString() : std::optional<QString>();
+        return QStringLiteral("platba bytu %1").arg(flat);
+    });
+    EXPECT_EQ(countFindings(walk, QStringLiteral("nemenuje nič")), 0);
+}
+
+// A field of a quantity whose kind takes what a quantity never is.
+struct LeewayCase {
+    const char* name;
+    bool negative;
+    bool empty;
+    const char* why;
+    bool found;
+};
+
+TEST(WalkTexts, APriceQuantityReadingOrCountThatTakesASignOrReadsEmptyAsAFigureSaysWhy)
+{
+    const LeewayCase cases[] = {
+        {"Množstvo", true, false, nullptr, true},
+        {"Náklady", false, true, nullptr, true},
+        {"Cena tepla", true, false, nullptr, true},
+        {"Počet osôb v byte", false, true, nullptr, true},
+        {"Rozpočítať pre obdobie [mesiace]", true, false, nullptr, true},
+        {"Stav", false, true, "prázdna bunka je žiadny odpis", false},
+        {"Množstvo", false, false, nullptr, false},
+        {"Korekcia", true, true, nullptr, false},
+    };
+    for (const LeewayCase& c : cases) {
+        numinput::Limits limits;
+        limits.negative = c.negative;
+        if (c.empty)
+            limits.empty = 0.0;
+        limits.why = c.why;
+        const Kind kind = mesgo::numberKind(QString::fromUtf8(c.name), limits);
+        EXPECT_EQ(!unexplainedLeeway(kind).isEmpty(), c.found) << c.name;
+    }
+}
+
+// The walk reports such a kind found in a window as a finding of its own.
+TEST_P(WalkJudgments, AQuantityFieldThatTakesASignWithoutSayingWhyIsFound)
+{
+    const Walk walk = walkOverJudged(
+        []() {
+            auto* f = new mesgo::TNumberField;
+            f->setObjectName(QStringLiteral("Mnozstvo"));
+            numinput::Limits limits;
+            limits.negative = true;
+            f->setLimits(QStringLiteral("Množstvo"), limits);
+            return f;
+        },
+        [](QLineEdit& f) { return f.text(); });
+    EXPECT_GT(countFindings(walk, QStringLiteral("nepovie prečo")), 0);
+}
+
+// A reading cell that reads an empty text as "no reading" and stores it as
+// the reading 0 over the one it held.
+QLineEdit* readingField()
+{
+    auto* f = new mesgo::TNumberField;
+    f->setObjectName(QStringLiteral("Stav"));
+    numinput::Limits limits;
+    limits.decimals = 4;
+    limits.empty = 0.0;
+    limits.why = "prázdne pole je žiadny odpis";
+    limits.emptyIsNoFigure = true;
+    f->setLimits(QStringLiteral("Stav"), limits);
+    f->setText(QStringLiteral("138"));
+    return f;
+}
+
+TEST_P(WalkJudgments, AnEmptiedReadingStoredAsZeroIsFound)
+{
+    const Walk walk = walkOverJudged(readingField, [](QLineEdit& f) {
+        return QString::number(static_cast<mesgo::TNumberField&>(f).value(), 'g', 17);
+    });
+    bool found = false;
+    for (const Finding& f : walk.findings())
+        found = found || (f.typed.isEmpty() && f.road == QStringLiteral("klik na Pouzit"));
+    EXPECT_TRUE(found);
+}
+
+TEST_P(WalkJudgments, AnEmptiedReadingRefusedAloudPasses)
+{
+    const Walk walk = walkOverJudged(readingField, [](QLineEdit& f) -> std::optional<QString> {
+        if (f.text().trimmed().isEmpty())
+            return refuseNamingTheField(QStringLiteral("Stav"), f.text()) ? QString() : std::optional<QString>();
+        return QString::number(static_cast<mesgo::TNumberField&>(f).value(), 'g', 17);
+    });
+    for (const Finding& f : walk.findings())
+        EXPECT_FALSE(f.typed.isEmpty()) << f.line().toStdString();
+}
+
+// A grid's figure refused naming the column, after which the cell shows its
+// old text: the next command would take the old figure.
+class OldTextDelegate : public TNumberCellDelegate {
+public:
+    using TNumberCellDelegate::TNumberCellDelegate;
+    // The fault planted: the refusal told, the cell closed with its old
+    // text rather than opened again with the typed one.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && !numinput::read(line->text(), numinput::Limits{.decimals = 2}).ok()) {
+            refuseNamingTheField(QStringLiteral("Suma"), line->text());
+            return;
+        }
+        TNumberCellDelegate::setModelData(editor, model, index);
+    }
+};
+
+// A grid of one column of three rows, and "Vložiť" that stores the first
+// row's cell as the test says.
+struct GridSetUp {
+    std::function<TNumberCellDelegate*(QObject*)> delegate;
+    QString cellText;
+    std::function<QString(const QString&)> store;
+    // What the grid declares its column holds, over the delegate's.
+    std::optional<Kind> declared;
+};
+
+class JudgedGrid : public QDialog {
+public:
+    explicit JudgedGrid(const GridSetUp& setUp)
+    {
+        setObjectName(QStringLiteral("JudgedGrid"));
+        setWindowTitle(QStringLiteral("Posudzovaná tabuľka"));
+        auto* grid = new QTableWidget(3, 1, this);
+        grid->setObjectName(QStringLiteral("TabSuma"));
+        for (int r = 0; r < 3; ++r)
+            grid->setItem(r, 0, new QTableWidgetItem(setUp.cellText));
+        grid->setItemDelegate(setUp.delegate(grid));
+        if (setUp.declared)
+            mesgo::declareColumnKind(grid, 0, *setUp.declared);
+        auto* apply = new QPushButton(QStringLiteral("Vložiť"), this);
+        apply->setObjectName(QStringLiteral("BtUse"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(grid);
+        layout->addWidget(apply);
+        mesgo::command(this, apply, [this, grid, store = setUp.store]() {
+            judgedStored = store(grid->item(0, 0)->text());
+            accept();
+        });
+    }
+};
+
+Walk walkOverGrid(const GridSetUp& setUp)
+{
+    FoundWindow w;
+    w.road = {QStringLiteral("posudzovaná tabuľka")};
+    w.objectName = QStringLiteral("JudgedGrid");
+    w.className = QStringLiteral("JudgedGrid");
+    w.open = [setUp](const Work& work) {
+        return runOpening(
+            [&]() {
+                JudgedGrid dialog(setUp);
+                dialog.exec();
+            },
+            work);
+    };
+    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    WalkOptions options;
+    options.state = []() {
+        HeldState s;
+        s.model = judgedStored ? cp1250::fromUnicode(*judgedStored) : QByteArray("nič");
+        return s;
+    };
+    options.backToExample = []() { judgedStored.reset(); };
+    Walk walk(options);
+    walk.walk(w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    return walk;
+}
+
+GridSetUp amountGrid(bool closesWithOldText)
+{
+    GridSetUp setUp;
+    setUp.delegate = [closesWithOldText](QObject* parent) {
+        TNumberCellDelegate* cells =
+            closesWithOldText ? new OldTextDelegate(parent) : new TNumberCellDelegate(parent);
+        cells->setNumberColumn(0, {QStringLiteral("Suma"), numinput::Limits{.decimals = 2}, {}});
+        return cells;
+    };
+    setUp.cellText = QStringLiteral("23,40");
+    setUp.store = [](const QString& text) { return text; };
+    return setUp;
+}
+
+TEST_P(WalkJudgments, ARefusedCellClosedWithItsOldTextIsFound)
+{
+    const Walk walk = walkOverGrid(amountGrid(true));
+    EXPECT_GT(countFindings(walk, QStringLiteral("pôvodný text")), 0);
+}
+
+TEST_P(WalkJudgments, ARefusedCellThatStaysOpenWithItsTextPasses)
+{
+    const Walk walk = walkOverGrid(amountGrid(false));
+    EXPECT_EQ(countFindings(walk, QStringLiteral("pôvodný text")), 0);
+    EXPECT_TRUE(walk.findings().empty()) << walkReport(walk).toStdString();
+}
+
+// A month outside 1–12 made 12 without a word: the grid says its column
+// holds 1 to 12, its cells take any two digits, and storing makes 13 the
+// last month.
+GridSetUp monthGrid(bool bounded)
+{
+    numinput::Limits months = numinput::wholeNumber(2);
+    months.minimum = 1.0;
+    months.maximum = 12.0;
+    GridSetUp setUp;
+    setUp.delegate = [bounded, months](QObject* parent) {
+        auto* cells = new TNumberCellDelegate(parent);
+        cells->setNumberColumn(0, {QStringLiteral("Mesiace"), bounded ? months : numinput::wholeNumber(2), {}});
+        return cells;
+    };
+    setUp.cellText = QStringLiteral("12");
+    setUp.store = [months](const QString& text) {
+        const double m = numinput::read(text, numinput::wholeNumber(2)).value.value_or(12.0);
+        return QString::number(std::clamp(m, *months.minimum, *months.maximum));
+    };
+    setUp.declared = mesgo::numberKind(QStringLiteral("Mesiace"), months);
+    return setUp;
+}
+
+TEST_P(WalkJudgments, AFigureJustPastTheKindsBoundsMadeTheBoundIsFound)
+{
+    const Walk walk = walkOverGrid(monthGrid(false));
+    bool found = false;
+    for (const Finding& f : walk.findings())
+        found = found || f.typed == QStringLiteral("13") || f.typed == QStringLiteral("0");
+    EXPECT_TRUE(found);
+}
+
+TEST_P(WalkJudgments, AFigureJustPastTheKindsBoundsRefusedAloudPasses)
+{
+    const Walk walk = walkOverGrid(monthGrid(true));
+    for (const Finding& f : walk.findings())
+        EXPECT_TRUE(f.typed != QStringLiteral("13") && f.typed != QStringLiteral("0")) << f.line().toStdString();
+}
+
+// A figure of three decimals stored whole and drawn with two.
+QLineEdit* consumptionField()
+{
+    auto* f = new QLineEdit;
+    f->setObjectName(QStringLiteral("Spotreba"));
+    numinput::Limits limits;
+    limits.decimals = 3;
+    mesgo::declareKind(f, mesgo::numberKind(QStringLiteral("Spotreba"), limits));
+    return f;
+}
+
+std::optional<QString> storeConsumption(QLineEdit& f, int drawnPlaces)
+{
+    numinput::Limits limits;
+    limits.decimals = 3;
+    const numinput::Reading r = numinput::read(f.text(), limits);
+    if (!r.ok())
+        return refuseNamingTheField(QStringLiteral("Spotreba"), f.text()) ? QString() : std::optional<QString>();
+    f.setText(QString::number(*r.value, 'f', drawnPlaces).replace(QLatin1Char('.'), QLatin1Char(',')));
+    return QString::number(*r.value, 'f', 3);
+}
+
+TEST_P(WalkJudgments, AFigureWithAllItsDecimalsDrawnWithFewerIsFound)
+{
+    const Walk walk = walkOverJudged(consumptionField, [](QLineEdit& f) { return storeConsumption(f, 2); }, true);
+    EXPECT_GT(countFindings(walk, QStringLiteral("zaokrúhlené na 2")), 0);
+}
+
+TEST_P(WalkJudgments, AFigureWithAllItsDecimalsDrawnWithThemPasses)
+{
+    const Walk walk = walkOverJudged(consumptionField, [](QLineEdit& f) { return storeConsumption(f, 3); }, true);
+    EXPECT_EQ(countFindings(walk, QStringLiteral("zaokrúhlené")), 0);
+}
+
+// A postcode typed in part and stored as it stands.
+QLineEdit* postcodeField()
+{
+    auto* f = new QLineEdit;
+    f->setObjectName(QStringLiteral("PSC"));
+    f->setInputMask(QStringLiteral("999 99;_"));
+    mesgo::holdMask(f, QStringLiteral("PSČ"), QStringLiteral("PSČ sa neuloží."));
+    return f;
+}
+
+TEST_P(WalkJudgments, APostcodeTypedInPartAndStoredIsFound)
+{
+    const Walk walk = walkOverJudged(postcodeField, [](QLineEdit& f) { return f.text(); });
+    bool found = false;
+    for (const Finding& f : walk.findings())
+        found = found || f.typed == QStringLiteral("911");
+    EXPECT_TRUE(found);
+}
+
+TEST_P(WalkJudgments, APostcodeTypedInPartAndRefusedPasses)
+{
+    const Walk walk = walkOverJudged(postcodeField, [](QLineEdit& f) -> std::optional<QString> {
+        if (mesgo::partlyTyped(&f))
+            return refuseNamingTheField(QStringLiteral("PSČ"), f.text()) ? QString() : std::optional<QString>();
+        return f.text();
+    });
+    for (const Finding& f : walk.findings())
+        EXPECT_NE(f.typed, QStringLiteral("911")) << f.line().toStdString();
+}
+
+// A window whose "Použiť" stays grey until its other field holds a figure:
+// the walk fills it first, and so reaches a figure stored cut to whole
+// units.
+class GreyedWindow : public QDialog {
+public:
+    GreyedWindow()
+    {
+        setObjectName(QStringLiteral("GreyedWindow"));
+        setWindowTitle(QStringLiteral("Okno so sivým príkazom"));
+        auto* suma = amountField();
+        suma->setParent(this);
+        auto* pocet = new mesgo::TNumberField(this);
+        pocet->setObjectName(QStringLiteral("Pocet"));
+        pocet->setLimits(QStringLiteral("Počet"), numinput::wholeNumber(3));
+        auto* apply = new QPushButton(QStringLiteral("Použiť"), this);
+        apply->setObjectName(QStringLiteral("Pouzit"));
+        apply->setEnabled(false);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(suma);
+        layout->addWidget(pocet);
+        layout->addWidget(apply);
+        connect(pocet, &QLineEdit::textChanged, apply, [apply](const QString& t) { apply->setEnabled(!t.isEmpty()); });
+        mesgo::command(this, apply, [this, suma]() {
+            judgedStored = QString::number(std::trunc(suma->value()), 'f', 0); // the fault planted
+            accept();
+        });
+    }
+};
+
+TEST_P(WalkJudgments, AGreyedCommandIsTakenOnceTheOtherFieldsAreFilled)
+{
+    FoundWindow w;
+    w.road = {QStringLiteral("okno so sivým príkazom")};
+    w.objectName = QStringLiteral("GreyedWindow");
+    w.className = QStringLiteral("GreyedWindow");
+    w.open = [](const Work& work) {
+        return runOpening(
+            []() {
+                GreyedWindow dialog;
+                dialog.exec();
+            },
+            work);
+    };
+    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    w.onlyFields = {QStringLiteral("Suma")};
+    WalkOptions options;
+    options.state = []() {
+        HeldState s;
+        s.model = judgedStored ? cp1250::fromUnicode(*judgedStored) : QByteArray("nič");
+        return s;
+    };
+    options.backToExample = []() { judgedStored.reset(); };
+    Walk walk(options);
+    walk.walk(w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    EXPECT_GT(countFindings(walk, QStringLiteral("zaokrúhlené alebo orezané")), 0);
+}
+
+// The texts typed at a kind's edges, each only where it means something.
+TEST(WalkTexts, EdgesAreTypedWhereTheKindHasThem)
+{
+    numinput::Limits month = numinput::wholeNumber(2);
+    month.minimum = 1.0;
+    month.maximum = 12.0;
+    EXPECT_EQ(edgeFigures(month), (QStringList{QStringLiteral("0"), QStringLiteral("13")}));
+    numinput::Limits rate;
+    rate.decimals = 4;
+    rate.aboveZero = true;
+    EXPECT_EQ(edgeFigures(rate), (QStringList{QStringLiteral("0"), QStringLiteral("6,1234")}));
+    EXPECT_TRUE(edgeFigures(numinput::Limits{.decimals = 2}).isEmpty());
+    EXPECT_TRUE(edgeFigures(numinput::anyAmount()).isEmpty());
+    EXPECT_EQ(namesNothing(numinput::wholeNumber(3)), QStringLiteral("999"));
+    EXPECT_EQ(partOfMask(QStringLiteral("999 99;_")), QStringLiteral("911"));
+    EXPECT_EQ(partOfMask(QStringLiteral("000000/0009;_")), QStringLiteral("91100456"));
+    EXPECT_TRUE(partOfMask(QStringLiteral(">AA 999;_")).isEmpty());
 }
 
 YPX_IN_BOTH_LOCALES(WalkJudgments);

@@ -60,4 +60,80 @@ QString goodFigure(const numinput::Limits& limits)
     return text;
 }
 
+bool holdsNoSignedFigure(const Kind& kind)
+{
+    if (kind.type != Kind::Type::Number)
+        return false;
+    const QString name = kind.name.toLower();
+    static const QStringList stems = {
+        QStringLiteral("cena"),    QStringLiteral("cenu"),     QStringLiteral("ceny"),    QStringLiteral("náklad"),
+        QStringLiteral("množstv"), QStringLiteral("stav"),     QStringLiteral("odpis"),   QStringLiteral("spotreb"),
+        QStringLiteral("osôb"),    QStringLiteral("osoby"),    QStringLiteral("mesiac"),  QStringLiteral("mesiace"),
+        QStringLiteral("poplatok"),
+    };
+    return std::any_of(stems.begin(), stems.end(), [&](const QString& stem) { return name.contains(stem); });
+}
+
+QString unexplainedLeeway(const Kind& kind)
+{
+    if (!holdsNoSignedFigure(kind) || (kind.limits.why && *kind.limits.why))
+        return {};
+    QStringList what;
+    if (kind.limits.negative)
+        what << QStringLiteral("berie znamienko mínus");
+    if (kind.limits.empty && !kind.limits.emptyIsNoFigure)
+        what << QStringLiteral("číta prázdne pole ako %1").arg(*kind.limits.empty);
+    return what.join(QStringLiteral(" a "));
+}
+
+QStringList edgeFigures(const numinput::Limits& limits)
+{
+    QStringList texts;
+    const double largest = std::pow(10.0, std::max(limits.integerDigits, 1)) - 1.0;
+    if (limits.aboveZero || (limits.minimum && *limits.minimum > 0.0))
+        texts << QStringLiteral("0");
+    if (limits.minimum && *limits.minimum > 0.0 && std::floor(*limits.minimum) - 1.0 > 0.0)
+        texts << QString::number(std::floor(*limits.minimum) - 1.0, 'f', 0);
+    if (limits.maximum && *limits.maximum < largest)
+        texts << QString::number(std::floor(*limits.maximum) + 1.0, 'f', 0);
+    // Kinds of any precision (a price, 15 places) are written with a few.
+    if (limits.decimals >= 3 && limits.decimals <= 8) {
+        QString figure = QStringLiteral("6,");
+        for (int i = 0; i < limits.decimals; ++i)
+            figure += QChar(u'1' + i % 9);
+        texts << figure;
+    }
+    return texts;
+}
+
+QString namesNothing(const numinput::Limits& limits)
+{
+    double value = std::pow(10.0, std::clamp(limits.integerDigits, 1, 4)) - 1.0;
+    if (limits.maximum)
+        value = std::min(value, std::floor(*limits.maximum));
+    return QString::number(value, 'f', 0);
+}
+
+QString partOfMask(const QString& inputMask)
+{
+    // The mask's places: a letter a person fills; '\\' takes the next one
+    // as it stands; what follows ';' is the blank.
+    const QString mask = inputMask.section(QLatin1Char(';'), 0, 0);
+    int places = 0;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (c == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        if (QStringLiteral("AaNnXx").contains(c))
+            return {};
+        if (QStringLiteral("9Dd0#").contains(c))
+            ++places;
+    }
+    if (places < 2)
+        return {};
+    return QStringLiteral("9110045678").left(std::max(1, places - 2));
+}
+
 } // namespace crawler

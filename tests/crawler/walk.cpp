@@ -5,6 +5,7 @@
 
 #include "common/ui/filedialogs.h"
 #include "mesgo/numbercelldelegate.h"
+#include "mesgo/maskedfield.h"
 #include "mesgo/numberfield.h"
 #include "mesgo/scripteddialogs.h"
 #include "mesgo/typedwork.h"
@@ -239,6 +240,23 @@ bool refusedWhileTyped(QWidget* typedInto, const QString& typed)
     return edit && (!edit->inputMask().isEmpty() || typed.size() > edit->maxLength());
 }
 
+// The window's empty numeric fields but `walked`, each filled with a good
+// figure of its kind, key by key. Text fields are left: what a text filled
+// in makes a command store differs from road to road of the same field.
+void fillOtherEmptyFields(QWidget& window, const QString& walked)
+{
+    for (const Field& f : fieldsOf(window)) {
+        auto* edit = qobject_cast<QLineEdit*>(f.typedInto());
+        if (f.name == walked || f.grid() || !edit || !edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+            || !edit->inputMask().isEmpty() || !edit->text().trimmed().isEmpty()
+            || mesgo::choosesWhatIsShown(f.widget) || mesgo::choosesWhatIsShown(edit)
+            || !mesgo::namedThing(f.widget).isEmpty() || !mesgo::namedThing(edit).isEmpty())
+            continue;
+        if (const std::optional<numinput::Limits> limits = numberLimits(f))
+            fixtures::clickAndTypeOver(edit, goodFigure(*limits));
+    }
+}
+
 void clickItem(TButtonGroup& group, int index)
 {
     const QPoint at = group.itemRect(index).center();
@@ -303,6 +321,9 @@ struct Walk::Step {
     bool own = false;
     // That text, for every step of the field.
     QString ownText;
+    // A well-formed figure that names no thing the field names (a flat past
+    // the last): it must change nothing, or be refused aloud.
+    bool namesNothing = false;
 };
 
 Walk::Walk(WalkOptions options) : options_(std::move(options)) {}
@@ -321,13 +342,26 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyF
             continue;
         QStringList texts;
         QString good;
+        QString nothingNamed;
+        // An empty text that is no figure of the field (no reading) is
+        // typed and must store nothing, whatever the field reads it as.
+        const bool emptyIsNoFigure = limits && limits->empty && limits->emptyIsNoFigure;
         if (limits && options_.numbers) {
+            if (f.kind)
+                if (const QString leeway = unexplainedLeeway(*f.kind); !leeway.isEmpty())
+                    findings_.push_back({window.windowTitle(), f.name, QString(), QStringLiteral("druh poľa"),
+                                         QStringLiteral("pole „%1“ drží cenu, množstvo, stav či počet, no jeho druh %2 "
+                                                        "a nepovie prečo")
+                                             .arg(f.kind->name, leeway)});
             texts = badFigures();
             texts << oneDecimalTooMany(*limits);
+            texts << edgeFigures(*limits);
+            if (!mesgo::namedThing(f.widget).isEmpty() || !mesgo::namedThing(f.typedInto()).isEmpty())
+                texts << (nothingNamed = namesNothing(*limits));
             good = goodFigure(*limits);
             // A field that takes an empty text as a figure, or a unit
             // after one, takes those texts too.
-            if (limits->empty)
+            if (limits->empty && !emptyIsNoFigure)
                 texts.removeAll(QString());
             if (limits->unit == numinput::Unit::SquareMetres)
                 texts.removeAll(QStringLiteral("66,9 m2"));
@@ -346,6 +380,10 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyF
             // text as it is typed, where the person sees it.
             if (auto* edit = qobject_cast<QLineEdit*>(f.typedInto()); edit && edit->maxLength() <= f.kind->maxLength)
                 texts.removeFirst();
+            // A mask typed in part (a postcode's "911") is no text it holds.
+            if (auto* edit = qobject_cast<QLineEdit*>(f.typedInto()))
+                if (const QString part = partOfMask(edit->inputMask()); !part.isEmpty())
+                    texts << part;
         } else {
             continue;
         }
@@ -374,7 +412,9 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyF
             // the walk meant the text for: "99999999999" is a figure in a
             // field that takes so many digits.
             Step typed{f.name, t, limits ? numinput::read(t, *limits).ok() : t == good && !good.isEmpty(), 0};
+            typed.good = typed.good && !(emptyIsNoFigure && t.isEmpty());
             typed.ownText = ownText;
+            typed.namesNothing = !nothingNamed.isEmpty() && t == nothingNamed && t != ownText;
             steps.push_back(typed);
         }
     }
@@ -653,6 +693,11 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
 
     window.activateWindow();
     (void)QTest::qWaitForWindowActive(&window, 200);
+    // A command greyed until the window's other fields are filled is taken
+    // as a person takes it: those fields filled first with good figures.
+    if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action)
+        if (QAbstractButton* command = findButton(window, road.button); command && !command->isEnabled())
+            runClosingWhatOpens([&]() { fillOtherEmptyFields(window, s.field); });
     QModelIndex cell;
     bool typed = true;
     runClosingWhatOpens([&]() {
@@ -674,6 +719,10 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             editor->selectAll();
             if (isPasted(s.typed))
                 fixtures::pasteText(editor, s.typed);
+            else if (s.typed.isEmpty())
+                // Nothing typed over the selected text would leave it: the
+                // cell is emptied as a person empties it.
+                QTest::keyClick(editor, Qt::Key_Delete);
             else
                 fixtures::typeText(editor, s.typed);
         } else if (isPasted(s.typed)) {
@@ -698,6 +747,9 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     // part of a text as it is typed (a longer text cut, a character the
     // file cannot hold) shows what it kept.
     const QString shownTyped = shownText(*field, cell);
+    // A mask typed in part holds no text of the field, whatever it shows.
+    auto* masked = qobject_cast<QLineEdit*>(field->typedInto());
+    const bool partOfMaskTyped = masked && !masked->inputMask().isEmpty() && mesgo::partlyTyped(masked);
     const std::optional<numinput::Limits> limits = numberLimits(*field);
     const std::optional<Kind> kind = field->kind;
     const bool chooses = mesgo::choosesWhatIsShown(field->widget) || mesgo::choosesWhatIsShown(field->typedInto());
@@ -775,7 +827,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         if (limits)
             good = numinput::read(judged, *limits).ok();
         else if (kind && kind->type == Kind::Type::Text)
-            good = judged.size() <= kind->maxLength && cp1250::missing(judged).isEmpty();
+            good = judged.size() <= kind->maxLength && cp1250::missing(judged).isEmpty() && !partOfMaskTyped;
         else
             good = false;
     }
@@ -787,7 +839,13 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     // zatvorením okna?") stores by the person's answer: judged as the
     // command that answer gives, not as a cancel.
     const bool cancelStoresNothing = cancel && !asked;
-    if (cancelStoresNothing && changed && !asByItself) {
+    if (s.namesNothing && changed && !named && !asked) {
+        // The figure names no flat: what was stored went to another, the
+        // one chosen before, without a word.
+        find(QStringLiteral("číslo nemenuje nič z toho, čo pole menuje (%1), no cesta bez slova zmenila %2")
+                 .arg(mesgo::namedThing(fieldWidget) + mesgo::namedThing(field->typedInto()),
+                      whatDiffers(before, after)));
+    } else if (cancelStoresNothing && changed && !asByItself) {
         // A command that reads nothing typed (Storno, Zrušiť, a close let
         // through unsettled) stores nothing typed either.
         find(QStringLiteral("príkaz, ktorý nečíta nič napísané, zmenil %1").arg(whatDiffers(before, after)));
@@ -869,6 +927,42 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
                     find(QStringLiteral("po návrate pole ukazuje „%1“: napísané číslo zahodené bez otázky").arg(shown));
             }
         }
+    }
+    // What the field shows once the road is taken and the window stays.
+    std::optional<QString> shownAfter;
+    // A cell closed shows its held text as the grid draws it: compared
+    // with the text it held as typing began, as held.
+    bool showsOwnText = false;
+    if (open && fieldWidget && !(field->grid() && road.kind == RoadKind::Escape)) {
+        std::vector<Field> now = fieldsOf(*here);
+        if (Field* f = findField(now, s.field); f && f->widget && f->widget->isVisible()) {
+            shownAfter = shownText(*f, wasCell);
+            showsOwnText = *shownAfter == s.ownText;
+            if (QAbstractItemView* view = f->grid(); view && !openEditor(*view) && wasCell.isValid())
+                showsOwnText = wasCell.data(Qt::EditRole).toString() == s.ownText;
+        }
+    }
+    // A text refused aloud stays where it was typed: the field showing its
+    // old text after the message has dropped what was typed, and a command
+    // after it takes the old figure (a grid's cell closed with its text).
+    // A question the person answered (show another record without
+    // storing) decides what the field shows then.
+    if (!good && namedField && !asked && shownAfter && judged != s.ownText && *shownAfter != judged
+        && showsOwnText)
+        find(QStringLiteral("po odmietnutí pole ukazuje svoj pôvodný text „%1“: napísané zahodené").arg(*shownAfter));
+    // A good figure with more decimals than the field then draws is
+    // rounded where the person reads it.
+    if (good && limits && shownAfter && !asked && *shownAfter != judged) {
+        const numinput::Reading typedValue = numinput::read(judged, *limits);
+        const numinput::Reading shownValue = numinput::readWritten(shownAfter->trimmed(), *limits);
+        const int typedPlaces = int(judged.section(QLatin1Char(','), 1).size());
+        const QString shownFraction = shownAfter->trimmed().section(QRegularExpression(QStringLiteral("[,.]")), 1);
+        const int shownPlaces = int(shownFraction.size());
+        if (typedValue.ok() && shownValue.ok() && shownPlaces < typedPlaces && *shownValue.value != *typedValue.value
+            && std::abs(*shownValue.value - *typedValue.value) < std::pow(10.0, -shownPlaces))
+            find(QStringLiteral("pole ukazuje „%1“: napísané číslo zaokrúhlené na %2 desatinné miesta")
+                     .arg(*shownAfter)
+                     .arg(shownPlaces));
     }
     // A good figure or text stored: what changed holds it.
     if (changed && good && !cancelStoresNothing && !chooses && !judgedIsOwn && !asByItself && !asWithOwnText)

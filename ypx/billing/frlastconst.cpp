@@ -86,9 +86,12 @@ TFrLastConst::TFrLastConst(const YpxModel& model, QWidget* parent) : QWidget(par
     // A row with an empty cell adds nothing; no one has a part of a person
     // or of a month.
     auto* helpCells = new TNumberCellDelegate(tabHelp_);
-    helpCells->setNumberColumn(0, {QStringLiteral("Osoby"), wholeCell(3), {}});
-    helpCells->setNumberColumn(1, {QStringLiteral("Mesiace"),
-                                   wholeCell(2, {}, 12.0), {}});
+    numinput::Limits persons = wholeCell(3);
+    persons.why = "a helper row with an empty cell adds nothing to the sum";
+    numinput::Limits months = wholeCell(2, {}, 12.0);
+    months.why = persons.why;
+    helpCells->setNumberColumn(0, {QStringLiteral("Osoby"), persons, {}});
+    helpCells->setNumberColumn(1, {QStringLiteral("Mesiace"), months, {}});
     tabHelp_->setItemDelegate(helpCells);
     helper->addWidget(tabHelp_);
     auto* sum = new QHBoxLayout;

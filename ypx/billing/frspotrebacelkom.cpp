@@ -50,12 +50,16 @@ public:
         : TNumberCellDelegate(&page), model_(model), page_(page)
     {
         // An empty cell leaves the house total as it is.
-        setNumberColumn(2, {QStringLiteral("Náklady"), decimalCell(2, false), {}});
+        numinput::Limits costs = decimalCell(2, false);
+        costs.why = "an empty cell leaves the house total as it is";
+        numinput::Limits consumption = decimalCell(kConsumptionDecimals, false);
+        consumption.why = costs.why;
+        setNumberColumn(2, {QStringLiteral("Náklady"), costs, {}});
         // A house consumption is taken to three decimals, as the meter
         // windows take a reading of heat, and drawn with as many: drawn with
         // two it would show another figure than the one the costs are
         // divided by.
-        setNumberColumn(3, {QStringLiteral("Spotreba"), decimalCell(kConsumptionDecimals, false), {}});
+        setNumberColumn(3, {QStringLiteral("Spotreba"), consumption, {}});
         // The months the costs cover are a whole number from 1 to 12: any
         // other is refused naming the column, not made 12 unseen.
         setNumberColumn(4, {QStringLiteral("Pl."), wholeCell(2, 1.0, 12.0), {}});

@@ -28,14 +28,18 @@ TOwnerGridDelegate::TOwnerGridDelegate(const YpxModel& model, Kind kind, QObject
     : TNumberCellDelegate(parent), model_(model), kind_(kind)
 {
     // An empty cell stores 0, as the pages have always read one.
+    const auto emptyIsZero = [](numinput::Limits limits) {
+        limits.why = "an emptied cell of the billing's pages is 0, as the pages have always read one";
+        return limits;
+    };
     switch (kind) {
     case PersonMonths:
-        setNumberColumn(2, {QStringLiteral("Osobomesiace"), wholeCell(5), {}});
+        setNumberColumn(2, {QStringLiteral("Osobomesiace"), emptyIsZero(wholeCell(5)), {}});
         break;
     case Consumption:
         // A flat is linked to a consumption table by its marker, typed or
         // set by the page's commands; any other negative number is none.
-        setNumberColumn(2, {QStringLiteral("Spotreba"), decimalCell(3, false),
+        setNumberColumn(2, {QStringLiteral("Spotreba"), emptyIsZero(decimalCell(3, false)),
                             {QStringLiteral("-30"), QStringLiteral("-40"), QStringLiteral("-50")}});
         break;
     case Amount:

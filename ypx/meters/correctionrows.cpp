@@ -30,6 +30,7 @@ numinput::Limits consumptionLimits()
 {
     numinput::Limits limits = kCorrection;
     limits.empty = 0.0;
+    limits.why = "a correction may take back what was read, and a row left without one corrects nothing";
     return limits;
 }
 
@@ -39,6 +40,7 @@ numinput::Limits priceLimits()
     limits.decimals = 2;
     limits.integerDigits = 9;
     limits.empty = 0.0;
+    limits.why = "a correction row left without a price has none, as the rows have always been read";
     return limits;
 }
 

@@ -20,6 +20,7 @@ inline constexpr numinput::Limits kLimits = [] {
 inline constexpr numinput::Limits kCellLimits = [] {
     numinput::Limits limits = kLimits;
     limits.empty = 0.0;
+    limits.why = "an empty state cell is a row not typed yet; a row whose state alone is missing is refused";
     return limits;
 }();
 
@@ -28,6 +29,8 @@ inline constexpr numinput::Limits kCellLimits = [] {
 inline constexpr numinput::Limits kBulkLimits = [] {
     numinput::Limits limits = kLimits;
     limits.empty = 0.0;
+    limits.why = "an empty cell is no reading of that flat, never the reading 0";
+    limits.emptyIsNoFigure = true;
     return limits;
 }();
 

@@ -55,6 +55,7 @@ numinput::Limits meterStart()
     limits.decimals = 4;
     limits.integerDigits = 8;
     limits.empty = 0.0;
+    limits.why = "a start reading is made only for a meter whose serial is typed, and a meter fitted new starts at 0";
     return limits;
 }
 

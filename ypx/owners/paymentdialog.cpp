@@ -161,6 +161,7 @@ void TPlatby::buildWindow()
     // It only chooses whose payment the window shows: a flat typed and the
     // window closed leaves nothing of the association's data unstored.
     mesgo::declareChoosesWhatIsShown(ENumBytu);
+    mesgo::declareNamesAThing(ENumBytu, QStringLiteral("byt"));
     CBMeno = new QComboBox(body);
     CBMeno->setObjectName(QStringLiteral("CBMeno"));
     CBMeno->setMinimumWidth(240);

@@ -87,6 +87,7 @@ numinput::Limits priceLimits()
 {
     numinput::Limits limits = numinput::anyAmount();
     limits.empty = 0.0;
+    limits.why = "an item of a prescription may credit the flat, and a row committed without a price has none";
     return limits;
 }
 

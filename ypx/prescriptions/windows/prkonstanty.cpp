@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -385,6 +386,9 @@ void TPrKonstanty::FormShow()
 {
     dbgLog(kName, QStringLiteral("Show"), "()");
     *work_ = *main_.model().konstanty;
+    // The table is shown anew from what is stored: nothing typed is held.
+    refused_ = false;
+    shownGroup_ = -1;
     takingOver_ = true;
     TabKonstanty->setRowCount(1);
     setCell(TabKonstanty, 0, kColNazov, QString());
@@ -408,7 +412,16 @@ void TPrKonstanty::FormShow()
 void TPrKonstanty::PonukaSkupinClick()
 {
     dbgLog(kName, QStringLiteral("PonukaSkupinClick"), "()");
+    // A value just refused stays in its cell with what was typed: showing
+    // the group again (a click on it in the list, or on another) would
+    // fill the table from what was taken and drop it.
+    if (refused_ && shownGroup_ >= 0 && shownGroup_ < PonukaSkupin->count()) {
+        const QSignalBlocker keep(PonukaSkupin);
+        PonukaSkupin->setCurrentRow(shownGroup_);
+        return;
+    }
     const int g = selectedGroup();
+    shownGroup_ = g;
     if (g < 0) {
         BtRename->setEnabled(false);
     } else {

@@ -72,6 +72,8 @@ private:
     bool takingOver_ = false;
     // The grid's last take-over refused a value its cell still holds.
     bool refused_ = false;
+    // The group whose constants the table shows.
+    int shownGroup_ = -1;
     DbgLoger* clickLogger_ = nullptr;
     TOwnerDraw* ownerDraw_ = nullptr;
 

@@ -316,6 +316,31 @@ TEST_P(ConstantsTyped, TheCloseBoxAsksOverACellOpenInAWindowNotActive)
     }
 }
 
+// A value refused, then the group shown clicked and double-clicked in the
+// list of groups: the refusal names the field and the cell keeps the typed
+// text. The click showed the group again from what was applied, and the
+// refused cell closed with its old value.
+TEST_P(ConstantsTyped, AValueRefusedStaysInItsCellWhenTheGroupShownIsClickedAgain)
+{
+    konstanty->show();
+    konstanty->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(konstanty.get()));
+    ASSERT_NE(fixtures::typeInOpenCell(table, 0, 2, QStringLiteral("1.250")), nullptr);
+    const int told = int(messages().size());
+    const QPoint at = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(messages().size()) > told; }));
+    EXPECT_TRUE(messages()[told].contains(QStringLiteral("„1.250“ v poli „Hodnota“"))) << messages()[told].toStdString();
+    QApplication::processEvents();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : table->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    EXPECT_EQ(editor ? editor->text() : text(0, 2), QStringLiteral("1.250"));
+    EXPECT_DOUBLE_EQ(stored()[0].hodnota, 0.5);
+}
+
 YPX_IN_BOTH_LOCALES(ConstantsTyped);
 
 TEST_F(Constants, GroupsCopiesAndClosingWithoutApplying)
