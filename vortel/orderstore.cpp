@@ -1144,16 +1144,8 @@ bool TOrderStore::roadRowsAfter(qint64 after, QList<std::pair<qint64, Frame>>* o
                              "ORDER BY seq");
     rows.bind(1, after);
     int rc = SQLITE_ROW;
-    while ((rc = rows.step()) == SQLITE_ROW) {
-        Frame frame;
-        frame.step = Step(rows.integer(1));
-        frame.order = quint64(rows.integer(2));
-        frame.batch = quint32(rows.integer(3));
-        frame.place = quint32(rows.integer(4));
-        frame.where = rows.text(5);
-        frame.content = storedContentOf(rows.blob(6));
-        out->append({rows.integer(0), std::move(frame)});
-    }
+    while ((rc = rows.step()) == SQLITE_ROW)
+        out->append(roadRowOf(rows));
     if (rc != SQLITE_DONE) {
         if (error)
             *error = failure(QStringLiteral("sa nedá prečítať"));

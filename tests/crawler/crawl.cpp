@@ -386,19 +386,7 @@ void reach(QWidget& window, QWidget* field)
         return;
     // A check box that turns the field on (the settings' "proxy" before
     // its port), tried again on the page a row of a list brought forward.
-    // Clicked on its box: a wide check box's middle may lie past its text,
-    // where a click ticks nothing.
-    auto tick = [&](QCheckBox& box) {
-        QStyleOptionButton option;
-        option.initFrom(&box);
-        const QRect mark = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
-        if (QApplication::activeWindow() != &window) {
-            window.activateWindow();
-            (void)QTest::qWaitForWindowActive(&window, 200);
-        }
-        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, mark.isValid() ? mark.center() : QPoint(6, box.height() / 2));
-        letEventsRun();
-    };
+    auto tick = [&](QCheckBox& box) { tickBox(window, box); };
     auto tickBoxes = [&]() {
         for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
             if (!w || box->window() != &window || !box->isVisible() || !box->isEnabled())

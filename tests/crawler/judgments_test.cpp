@@ -62,25 +62,30 @@ public:
     }
 };
 
+// A window of the test as the crawl finds one: opened by `show`, which
+// runs it modal, with the fields it has.
+FoundWindow foundWindow(const QString& road, const QString& className, const std::function<void()>& show)
+{
+    FoundWindow w;
+    w.road = {road};
+    w.objectName = className;
+    w.className = className;
+    w.open = [show](const Work& work) { return runOpening(show, work); };
+    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    return w;
+}
+
 using MakeField = std::function<QLineEdit*()>;
 using Store = std::function<std::optional<QString>(QLineEdit&)>;
 
 Walk walkOverJudged(const MakeField& makeField, const Store& store, bool staysOpen = false)
 {
-    FoundWindow w;
-    w.road = {QStringLiteral("posudzované okno")};
-    w.objectName = QStringLiteral("JudgedWindow");
-    w.className = QStringLiteral("JudgedWindow");
-    w.open = [makeField, store, staysOpen](const Work& work) {
-        return runOpening(
-            [&]() {
-                QLineEdit* field = makeField();
-                JudgedWindow dialog(field, [field, store]() { return store(*field); }, staysOpen);
-                dialog.exec();
-            },
-            work);
+    const auto show = [makeField, store, staysOpen]() {
+        QLineEdit* field = makeField();
+        JudgedWindow dialog(field, [field, store]() { return store(*field); }, staysOpen);
+        dialog.exec();
     };
-    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    FoundWindow w = foundWindow(QStringLiteral("posudzované okno"), QStringLiteral("JudgedWindow"), show);
     WalkOptions options;
     options.state = []() {
         HeldState s;
@@ -257,19 +262,11 @@ public:
 
 TEST_P(WalkJudgments, AWindowWhoseCommandTookTheTypingIsOpenedAnewForTheNextRoad)
 {
-    FoundWindow w;
-    w.road = {QStringLiteral("okno, ktoré berie napísané")};
-    w.objectName = QStringLiteral("TakingWindow");
-    w.className = QStringLiteral("TakingWindow");
-    w.open = [](const Work& work) {
-        return runOpening(
-            []() {
-                TakingWindow dialog;
-                dialog.exec();
-            },
-            work);
+    const auto show = []() {
+        TakingWindow dialog;
+        dialog.exec();
     };
-    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    FoundWindow w = foundWindow(QStringLiteral("okno, ktoré berie napísané"), QStringLiteral("TakingWindow"), show);
     WalkOptions options;
     options.state = []() { return HeldState{}; };
     options.backToExample = []() {};
@@ -314,19 +311,11 @@ private:
 Walk walkOverClosing(bool keeps)
 {
     keptText.clear();
-    FoundWindow w;
-    w.road = {QStringLiteral("okno, ktoré si pamätá")};
-    w.objectName = QStringLiteral("ClosingWindow");
-    w.className = QStringLiteral("ClosingWindow");
-    w.open = [keeps](const Work& work) {
-        return runOpening(
-            [keeps]() {
-                ClosingWindow dialog(keeps);
-                dialog.exec();
-            },
-            work);
+    const auto show = [keeps]() {
+        ClosingWindow dialog(keeps);
+        dialog.exec();
     };
-    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    FoundWindow w = foundWindow(QStringLiteral("okno, ktoré si pamätá"), QStringLiteral("ClosingWindow"), show);
     WalkOptions options;
     options.state = []() { return HeldState{}; };
     options.backToExample = []() {};
@@ -528,19 +517,11 @@ public:
 
 Walk walkOverGrid(const GridSetUp& setUp)
 {
-    FoundWindow w;
-    w.road = {QStringLiteral("posudzovaná tabuľka")};
-    w.objectName = QStringLiteral("JudgedGrid");
-    w.className = QStringLiteral("JudgedGrid");
-    w.open = [setUp](const Work& work) {
-        return runOpening(
-            [&]() {
-                JudgedGrid dialog(setUp);
-                dialog.exec();
-            },
-            work);
+    const auto show = [setUp]() {
+        JudgedGrid dialog(setUp);
+        dialog.exec();
     };
-    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    FoundWindow w = foundWindow(QStringLiteral("posudzovaná tabuľka"), QStringLiteral("JudgedGrid"), show);
     WalkOptions options;
     options.state = []() {
         HeldState s;
@@ -715,19 +696,11 @@ public:
 
 TEST_P(WalkJudgments, AGreyedCommandIsTakenOnceTheOtherFieldsAreFilled)
 {
-    FoundWindow w;
-    w.road = {QStringLiteral("okno so sivým príkazom")};
-    w.objectName = QStringLiteral("GreyedWindow");
-    w.className = QStringLiteral("GreyedWindow");
-    w.open = [](const Work& work) {
-        return runOpening(
-            []() {
-                GreyedWindow dialog;
-                dialog.exec();
-            },
-            work);
+    const auto show = []() {
+        GreyedWindow dialog;
+        dialog.exec();
     };
-    w.open([&](QWidget& window) { w.fields = fieldsOf(window); });
+    FoundWindow w = foundWindow(QStringLiteral("okno so sivým príkazom"), QStringLiteral("GreyedWindow"), show);
     w.onlyFields = {QStringLiteral("Suma")};
     WalkOptions options;
     options.state = []() {

@@ -53,21 +53,6 @@ std::set<QWidget*> furtherOnNow(QWidget& window)
     return on;
 }
 
-// Clicked on its box: a wide check box's middle may lie past its text,
-// where a click ticks nothing.
-void furtherTick(QWidget& window, QCheckBox& box)
-{
-    QStyleOptionButton option;
-    option.initFrom(&box);
-    const QRect mark = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
-    if (QApplication::activeWindow() != &window) {
-        window.activateWindow();
-        (void)QTest::qWaitForWindowActive(&window, 200);
-    }
-    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, mark.isValid() ? mark.center() : QPoint(6, box.height() / 2));
-    letEventsRun();
-}
-
 // Each box shown and on in `scope` ticked (or unticked: a box ticked at
 // the opening may hide what it stands for); one that turns on or shows
 // anything is left so, as a person leaves the switch that opened the
@@ -85,7 +70,7 @@ bool furtherTickBoxes(QWidget& window, QWidget& scope, const std::function<bool(
         if (!b || !b->isVisible() || !b->isEnabled())
             continue;
         const std::set<QWidget*> before = furtherOnNow(window);
-        runClosingWhatOpens([&]() { furtherTick(window, *b); });
+        runClosingWhatOpens([&]() { tickBox(window, *b); });
         if (there())
             return true;
         if (!w || !b)
@@ -93,7 +78,7 @@ bool furtherTickBoxes(QWidget& window, QWidget& scope, const std::function<bool(
         const std::set<QWidget*> after = furtherOnNow(window);
         const bool more = std::any_of(after.begin(), after.end(), [&](QWidget* x) { return !before.count(x); });
         if (!more && b->isVisible() && b->isEnabled())
-            runClosingWhatOpens([&]() { furtherTick(window, *b); });
+            runClosingWhatOpens([&]() { tickBox(window, *b); });
     }
     return there();
 }
@@ -117,6 +102,19 @@ bool takesAway(const QAbstractButton& button)
 }
 
 } // namespace
+
+void tickBox(QWidget& window, QCheckBox& box)
+{
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect mark = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    if (QApplication::activeWindow() != &window) {
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window, 200);
+    }
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, mark.isValid() ? mark.center() : QPoint(6, box.height() / 2));
+    letEventsRun();
+}
 
 bool reachFurther(QWidget& window, QWidget* field)
 {

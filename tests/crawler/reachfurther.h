@@ -9,9 +9,15 @@
 // shows it.
 #include <QString>
 
+class QCheckBox;
 class QWidget;
 
 namespace crawler {
+
+// A check box of the window clicked on its box, as a person ticks it: a
+// wide check box's middle may lie past its text, where a click ticks
+// nothing.
+void tickBox(QWidget& window, QCheckBox& box);
 
 // True when the field is shown and on afterwards (or the window is gone).
 bool reachFurther(QWidget& window, QWidget* field);

@@ -727,6 +727,27 @@ TEST_P(SetupTyped, AreasYearAndIcoAreRefusedWhenTheyCannotBeHeld)
     EXPECT_EQ(y.rok, 2062);
 }
 
+// A text longer than the file holds, then one with characters it cannot
+// hold, typed into the field: each refused with a message naming it by its
+// caption, and the field keeps what the file can hold of it.
+void typeTextsTheFileCannotHold(QLineEdit* field, const QString& caption, mesgo::ScriptedDialogs& dialogs)
+{
+    fixtures::clickAndTypeOver(field, QString(256, u'a'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().empty(); }));
+    EXPECT_EQ(dialogs.shown().back().text,
+              QStringLiteral("Do poľa „%1“ sa zmestí najviac 255 znakov – viac ich súbor neuloží. "
+                             "Dlhší text pole neprijalo.")
+                  .arg(caption));
+    EXPECT_EQ(field->text(), QString(255, u'a'));
+    const std::size_t before = dialogs.shown().size();
+    fixtures::clickAndTypeOver(field, QStringLiteral("Ωmega ø"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > before; }));
+    for (std::size_t i = before; i < dialogs.shown().size(); ++i)
+        EXPECT_TRUE(dialogs.shown()[i].text.contains(QStringLiteral("Pole „%1“ ").arg(caption)))
+            << dialogs.shown()[i].text.toStdString();
+    EXPECT_EQ(field->text(), QStringLiteral("mega "));
+}
+
 // A text the data file cannot hold, typed key by key into a text field of
 // the settings, is refused as it is typed naming the field by its caption,
 // the name the field's kind says; "OK" then stores what the field kept.
@@ -758,20 +779,7 @@ TEST_P(SetupTyped, ATextTheFileCannotHoldIsRefusedNamingTheFieldByItsCaption)
         EXPECT_EQ(kind->name, caption);
 
         mesgo::ScriptedDialogs dialogs;
-        fixtures::clickAndTypeOver(field, QString(256, u'a'));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().empty(); }));
-        EXPECT_EQ(dialogs.shown().back().text,
-                  QStringLiteral("Do poľa „%1“ sa zmestí najviac 255 znakov – viac ich súbor neuloží. "
-                                 "Dlhší text pole neprijalo.")
-                      .arg(caption));
-        EXPECT_EQ(field->text(), QString(255, u'a'));
-        const std::size_t before = dialogs.shown().size();
-        fixtures::clickAndTypeOver(field, QStringLiteral("Ωmega ø"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > before; }));
-        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
-            EXPECT_TRUE(dialogs.shown()[i].text.contains(QStringLiteral("Pole „%1“ ").arg(caption)))
-                << dialogs.shown()[i].text.toStdString();
-        EXPECT_EQ(field->text(), QStringLiteral("mega "));
+        typeTextsTheFileCannotHold(field, caption, dialogs);
         const std::size_t told = dialogs.shown().size();
         fixtures::clickCommand(child<QPushButton>(dialog, c.command));
         EXPECT_EQ(dialogs.shown().size(), told) << dialogs.shown().back().text.toStdString();
@@ -804,19 +812,7 @@ TEST_P(SetupTyped, AnAddressTextTheFileCannotHoldIsRefusedNamingTheFieldByItsCap
         ASSERT_TRUE(field->isVisible());
 
         mesgo::ScriptedDialogs dialogs;
-        fixtures::clickAndTypeOver(field, QString(256, u'a'));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().empty(); }));
-        EXPECT_EQ(dialogs.shown().back().text,
-                  QStringLiteral("Do poľa „%1“ sa zmestí najviac 255 znakov – viac ich súbor neuloží. "
-                                 "Dlhší text pole neprijalo.")
-                      .arg(caption));
-        const std::size_t before = dialogs.shown().size();
-        fixtures::clickAndTypeOver(field, QStringLiteral("Ωmega ø"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > before; }));
-        for (std::size_t i = before; i < dialogs.shown().size(); ++i)
-            EXPECT_TRUE(dialogs.shown()[i].text.contains(QStringLiteral("Pole „%1“ ").arg(caption)))
-                << dialogs.shown()[i].text.toStdString();
-        EXPECT_EQ(field->text(), QStringLiteral("mega "));
+        typeTextsTheFileCannotHold(field, caption, dialogs);
     }
 }
 
