@@ -63,7 +63,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != edit_)
+        // A line edit being destroyed loses its focus as a plain widget
+        // (its own destructor has run): it is no line edit any more, and
+        // nothing of it may be read or told.
+        const auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || edit != edit_)
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
