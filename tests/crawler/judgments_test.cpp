@@ -75,6 +75,20 @@ FoundWindow foundWindow(const QString& road, const QString& className, const std
     return w;
 }
 
+// What the judged test windows hold: the figure their command stored, and
+// back to nothing stored between roads.
+WalkOptions optionsOverJudged()
+{
+    WalkOptions options;
+    options.state = []() {
+        HeldState s;
+        s.model = judgedStored ? cp1250::fromUnicode(*judgedStored) : QByteArray("nič");
+        return s;
+    };
+    options.backToExample = []() { judgedStored.reset(); };
+    return options;
+}
+
 using MakeField = std::function<QLineEdit*()>;
 using Store = std::function<std::optional<QString>(QLineEdit&)>;
 
@@ -86,13 +100,7 @@ Walk walkOverJudged(const MakeField& makeField, const Store& store, bool staysOp
         dialog.exec();
     };
     FoundWindow w = foundWindow(QStringLiteral("posudzované okno"), QStringLiteral("JudgedWindow"), show);
-    WalkOptions options;
-    options.state = []() {
-        HeldState s;
-        s.model = judgedStored ? cp1250::fromUnicode(*judgedStored) : QByteArray("nič");
-        return s;
-    };
-    options.backToExample = []() { judgedStored.reset(); };
+    WalkOptions options = optionsOverJudged();
     options.texts = true;
     Walk walk(options);
     walk.walk(w);
@@ -522,13 +530,7 @@ Walk walkOverGrid(const GridSetUp& setUp)
         dialog.exec();
     };
     FoundWindow w = foundWindow(QStringLiteral("posudzovaná tabuľka"), QStringLiteral("JudgedGrid"), show);
-    WalkOptions options;
-    options.state = []() {
-        HeldState s;
-        s.model = judgedStored ? cp1250::fromUnicode(*judgedStored) : QByteArray("nič");
-        return s;
-    };
-    options.backToExample = []() { judgedStored.reset(); };
+    WalkOptions options = optionsOverJudged();
     Walk walk(options);
     walk.walk(w);
     std::cout << walkReport(walk).toStdString() << std::endl;
@@ -702,13 +704,7 @@ TEST_P(WalkJudgments, AGreyedCommandIsTakenOnceTheOtherFieldsAreFilled)
     };
     FoundWindow w = foundWindow(QStringLiteral("okno so sivým príkazom"), QStringLiteral("GreyedWindow"), show);
     w.onlyFields = {QStringLiteral("Suma")};
-    WalkOptions options;
-    options.state = []() {
-        HeldState s;
-        s.model = judgedStored ? cp1250::fromUnicode(*judgedStored) : QByteArray("nič");
-        return s;
-    };
-    options.backToExample = []() { judgedStored.reset(); };
+    WalkOptions options = optionsOverJudged();
     Walk walk(options);
     walk.walk(w);
     std::cout << walkReport(walk).toStdString() << std::endl;
