@@ -362,6 +362,14 @@ void reach(QWidget& window, QWidget* field)
         fixtures::bringForward(field);
     if (there())
         return;
+    // A field reached before only by the commands near it (the bank's
+    // login after "Odhlásiť", the foreign order's second step) is reached
+    // so again first: the window's other choices, each of which may ask
+    // the bank, are what a person who knows the way does not try.
+    static std::set<QString> reachedByCommands;
+    const QString key = windowKey(window) + QLatin1Char('/') + field->objectName();
+    if (reachedByCommands.count(key) && reachThroughCommands(window, field))
+        return;
     // A wizard's later step is reached through its "Ďalej" before any
     // button group is tried: a group's item may leave the wizard for a
     // page of the window (the new owner's pages over the new-file steps).
@@ -446,8 +454,8 @@ void reach(QWidget& window, QWidget* field)
     // show it (a grid's price panel).
     if (w && reachFurther(window, field))
         return;
-    if (w && f && !forwardButton(window))
-        reachThroughCommands(window, f);
+    if (w && f && !forwardButton(window) && reachThroughCommands(window, f))
+        reachedByCommands.insert(key);
 }
 
 void reachPage(QWidget& window, QWidget* target)

@@ -60,6 +60,11 @@ QString goodFigure(const numinput::Limits& limits)
     return text;
 }
 
+QString goodText(const Kind& kind)
+{
+    return QStringLiteral("Dunaj").left(std::max(kind.maxLength, 1));
+}
+
 bool holdsNoSignedFigure(const Kind& kind)
 {
     if (kind.type != Kind::Type::Number)

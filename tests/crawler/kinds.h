@@ -27,6 +27,10 @@ bool holdsNoSignedFigure(const Kind& kind);
 // text read as a figure) without saying why; empty when nothing.
 QString unexplainedLeeway(const Kind& kind);
 
+// One text the kind holds: a short word of letters the data file holds,
+// cut to its length.
+QString goodText(const Kind& kind);
+
 // Figures at the kind's edges, each only where it means something for the
 // kind: "0" where the figure must be above 0 or at least 1, one just past
 // its bounds (a month "13"), one with every decimal it holds when it holds

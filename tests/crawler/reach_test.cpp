@@ -10,7 +10,10 @@
 #include "common/ui/buttongroup.h"
 #include "testsupport/widgets/desktoplocale.h"
 
+#include "mesgo/fieldkind.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -159,6 +162,86 @@ TEST_P(CrawlReach, AFieldNothingTurnsOnIsToldAsShownOnly)
     EXPECT_FALSE(shownAndOn(window->shownOnly));
     EXPECT_TRUE(whyOutOfReach(*window, window->shownOnly).contains(QStringLiteral("sivé")))
         << whyOutOfReach(*window, window->shownOnly).toStdString();
+}
+
+// Two steps: the second shows after "Krok 2", which refuses (a message,
+// the focus left in what is lacking) until the first step's name, choice
+// and amount are filled.
+class SteppedWindow : public QDialog {
+public:
+    SteppedWindow()
+    {
+        setObjectName(QStringLiteral("SteppedWindow"));
+        // The steps and their command are a page of the window, as the
+        // bank's order pages are; the window's own buttons close it.
+        auto* page = new QWidget(this);
+        (new QVBoxLayout(this))->addWidget(page);
+        auto* layout = new QVBoxLayout(page);
+        first = new QWidget(page);
+        auto* firstLayout = new QVBoxLayout(first);
+        name = new QLineEdit(first);
+        name->setObjectName(QStringLiteral("Name"));
+        mesgo::declareText(name, QStringLiteral("Meno príjemcu"), 35);
+        country = new QComboBox(first);
+        country->setObjectName(QStringLiteral("Country"));
+        country->addItems({QStringLiteral("Rakúsko"), QStringLiteral("Česko")});
+        country->setCurrentIndex(-1);
+        amount = new QLineEdit(first);
+        amount->setObjectName(QStringLiteral("Amount"));
+        numinput::Limits money;
+        money.decimals = 2;
+        mesgo::declareKind(amount, mesgo::numberKind(QStringLiteral("Suma"), money));
+        for (QWidget* w : std::initializer_list<QWidget*>{name, country, amount})
+            firstLayout->addWidget(w);
+        second = new QWidget(page);
+        auto* secondLayout = new QVBoxLayout(second);
+        phone = new QLineEdit(second);
+        phone->setObjectName(QStringLiteral("Phone"));
+        mesgo::declareText(phone, QStringLiteral("Telefón"), 20);
+        secondLayout->addWidget(phone);
+        second->hide();
+        auto* next = new QPushButton(QStringLiteral("Krok 2"), page);
+        next->setObjectName(QStringLiteral("BtNext"));
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(next);
+        connect(next, &QPushButton::clicked, this, [this] {
+            for (QWidget* lacking : std::initializer_list<QWidget*>{name, country, amount}) {
+                auto* line = qobject_cast<QLineEdit*>(lacking);
+                if (line ? line->text().trimmed().isEmpty() : country->currentIndex() < 0) {
+                    ++refusals;
+                    lacking->setFocus();
+                    return;
+                }
+            }
+            first->hide();
+            second->show();
+        });
+        resize(320, 240);
+    }
+
+    QWidget* first;
+    QWidget* second;
+    QLineEdit* name;
+    QComboBox* country;
+    QLineEdit* amount;
+    QLineEdit* phone;
+    int refusals = 0;
+};
+
+// Each field the refusal points at is filled with what its kind holds, and
+// the step's command given again until the second step shows.
+TEST_P(CrawlReach, AStepRefusedUntilItsRequiredFieldsAreFilledIsReached)
+{
+    auto stepped = std::make_unique<SteppedWindow>();
+    stepped->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stepped.get()));
+    runClosingWhatOpens([&] { reach(*stepped, stepped->phone); });
+    EXPECT_TRUE(shownAndOn(stepped->phone));
+    EXPECT_GE(stepped->refusals, 2);
+    EXPECT_FALSE(stepped->name->text().isEmpty());
+    EXPECT_GE(stepped->country->currentIndex(), 0);
+    EXPECT_FALSE(stepped->amount->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CrawlReach, ::testing::Values("sk", "C"));

@@ -5,6 +5,7 @@
 #include "opening.h"
 
 #include "kinds.h"
+#include "reachfurther.h"
 
 #include "common/ui/buttongroup.h"
 #include "mesgo/fieldkind.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -47,7 +49,7 @@ std::vector<QPointer<QAbstractButton>> commandsInPart(QWidget& window, QWidget& 
     std::vector<QPointer<QAbstractButton>> out;
     for (QAbstractButton* b : commandButtons(window))
         if (shownAndOn(b) && part.isAncestorOf(b) && !(hidden && hidden->isAncestorOf(b)) && !isCancel(b->text(), b->objectName())
-            && !readsNothingTyped(*b) && b != forwardButton(window))
+            && !readsNothingTyped(*b) && !takesAway(*b) && b != forwardButton(window))
             out.push_back(b);
     return out;
 }
@@ -87,8 +89,51 @@ void chooseFirstItems(QWidget& part)
     }
 }
 
+// The field a command's refusal pointed at (its message told, the focus
+// left in an empty field of the window: a name a wizard's step requires, a
+// choice not made, an amount), filled as a person fills it before giving
+// the command again: a text or a figure of its kind, the first item of a
+// choice. True when something was filled.
+bool fillWhatTheRefusalPointsAt(QWidget& window, const QWidget* walked)
+{
+    QWidget* focus = window.focusWidget();
+    if (auto* list = qobject_cast<QComboBox*>(focus); list && list->isEditable())
+        focus = list->lineEdit();
+    if (!focus || focus == walked || focus->window() != &window || !shownAndOn(focus))
+        return false;
+    if (auto* list = qobject_cast<QComboBox*>(focus)) {
+        if (list->currentIndex() >= 0 || list->count() == 0)
+            return false;
+        QTest::keyClick(list, Qt::Key_Down);
+        letEventsRun();
+        return list->currentIndex() >= 0;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(focus);
+    if (!edit || edit->isReadOnly() || !edit->inputMask().isEmpty() || !edit->text().trimmed().isEmpty())
+        return false;
+    QWidget* declared = edit;
+    if (auto* list = qobject_cast<QComboBox*>(edit->parentWidget()); list && list->lineEdit() == edit)
+        declared = list;
+    QString text;
+    if (auto* number = qobject_cast<mesgo::TNumberField*>(edit))
+        text = goodFigure(number->limits());
+    else if (const std::optional<mesgo::FieldKind> kind = mesgo::declaredKind(declared))
+        text = kind->type == mesgo::FieldKind::Type::Number ? goodFigure(kind->limits)
+             : kind->type == mesgo::FieldKind::Type::Text   ? goodText(*kind)
+                                                            : QString();
+    if (text.isEmpty())
+        return false;
+    QPointer<QLineEdit> e = edit;
+    fixtures::clickAndTypeOver(edit, text);
+    letEventsRun();
+    return e && !e->text().trimmed().isEmpty();
+}
+
 // The commands and rows of the part of the window the hidden field sits
-// in, given one by one until the field shows; true when it does.
+// in, given one by one until the field shows; true when it does. A command
+// refused for what the part's shown fields lack (a wizard's next step
+// before its required names) is given again once each field its refusal
+// points at is filled.
 bool givePartsCommands(QWidget& window, const QPointer<QWidget>& f)
 {
     QPointer<QWidget> w = &window;
@@ -134,6 +179,9 @@ bool givePartsCommands(QWidget& window, const QPointer<QWidget>& f)
         if (!shownAndOn(b))
             continue;
         clickButton(*b);
+        for (int filled = 0; filled < 16 && !there() && b && shownAndOn(b) && fillWhatTheRefusalPointsAt(window, f);
+             ++filled)
+            clickButton(*b);
         if (there()) {
             if (f && hidden && shownAndOn(f))
                 fillShownPanel(*hidden, f);
@@ -164,11 +212,13 @@ void fillShownPanel(QWidget& panel, const QWidget* walked)
 
 bool reachThroughCommands(QWidget& window, QWidget* field)
 {
-    // Figures only, for now: the text fields these roads bring (the house
-    // card's address book, the bank's login) are judged as texts the data
-    // file holds, which their refusals do not yet name.
+    // Figures, and texts a command shows (the bank's login, a wizard's next
+    // step): a text shown greyed is one the window only shows, and a date
+    // is typed where it shows at the opening.
     const std::optional<mesgo::FieldKind> kind = mesgo::declaredKind(field);
-    if (!qobject_cast<mesgo::TNumberField*>(field) && !(kind && kind->type == mesgo::FieldKind::Type::Number))
+    const bool text = kind && kind->type == mesgo::FieldKind::Type::Text;
+    if (!qobject_cast<mesgo::TNumberField*>(field)
+        && !(kind && kind->type == mesgo::FieldKind::Type::Number) && !(text && !field->isVisible()))
         return false;
     QPointer<QWidget> f = field;
     QPointer<QWidget> w = &window;

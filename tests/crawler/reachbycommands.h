@@ -16,7 +16,11 @@ namespace crawler {
 // True when the field shows and takes typing afterwards. The rows of the
 // lists and grids there are tried first (a row double-clicked opens it
 // for correction with its own figures, so that the other fields of the
-// panel hold good ones), then the buttons there, cancels aside.
+// panel hold good ones), then the buttons there, cancels aside (the bank's
+// "Odhlásiť" shows its login). A button refused for what the shown fields
+// lack (the foreign order's "Krok 2" before the payee's name) is given
+// again once each field its refusal leaves the focus in is filled with a
+// text, a figure or an item of its kind.
 bool reachThroughCommands(QWidget& window, QWidget* field);
 
 // A field listed by the crawl that the window opened anew does not hold

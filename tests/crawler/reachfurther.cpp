@@ -91,7 +91,8 @@ void furtherClickGroupItem(TButtonGroup& group, int index)
     letEventsRun();
 }
 
-// A command that takes something away is no road to a field.
+} // namespace
+
 bool takesAway(const QAbstractButton& button)
 {
     const QString text = button.text().remove(QLatin1Char('&')).trimmed();
@@ -100,8 +101,6 @@ bool takesAway(const QAbstractButton& button)
             return true;
     return false;
 }
-
-} // namespace
 
 void tickBox(QWidget& window, QCheckBox& box)
 {

@@ -9,6 +9,7 @@
 // shows it.
 #include <QString>
 
+class QAbstractButton;
 class QCheckBox;
 class QWidget;
 
@@ -18,6 +19,10 @@ namespace crawler {
 // wide check box's middle may lie past its text, where a click ticks
 // nothing.
 void tickBox(QWidget& window, QCheckBox& box);
+
+// A command that takes something away ("Vymazať", "Odstrániť", a close):
+// no road to a field.
+bool takesAway(const QAbstractButton& button);
 
 // True when the field is shown and on afterwards (or the window is gone).
 bool reachFurther(QWidget& window, QWidget* field);

@@ -435,6 +435,7 @@ void Walk::walk(const FoundWindow& found)
     cellRows_.clear();
     shownWhenReached_.clear();
     unreachable_.clear();
+    hiddenByPreparing_.clear();
     if (keptForNextOpening_)
         findings_.push_back(keptForNextOpening_->finding);
     keptForNextOpening_.reset();
@@ -644,7 +645,18 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     const std::vector<QPointer<QAbstractButton>> greyed = greyedSinceOpening(window, firstInOpening);
     QPointer<QWidget> here0 = &window;
     runClosingWhatOpens([&]() {
-        prepareWindow(window);
+        // A field the preparing hides (the bank's login, which the login
+        // done at each opening hides) is typed into as the road that showed
+        // it left the window, not logged in again and out at each step.
+        auto shown = [&]() {
+            return fieldWidgetAtStart && fieldWidgetAtStart->isVisible() && fieldWidgetAtStart->isEnabled();
+        };
+        const bool shownBefore = shown();
+        if (!shownBefore || !hiddenByPreparing_.count(s.field)) {
+            prepareWindow(window);
+            if (shownBefore && !shown())
+                hiddenByPreparing_.insert(s.field);
+        }
         if (fieldWidgetAtStart)
             reach(window, fieldWidgetAtStart);
         // Only for a figure: a text field's kind is what the data file
@@ -757,6 +769,8 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     if (road.kind == RoadKind::Page)
         if (auto* group = window.findChild<TButtonGroup*>(road.view))
             pageBefore = group->itemIndex();
+    auto* line = qobject_cast<QLineEdit*>(field->typedInto());
+    const bool password = line && line->echoMode() != QLineEdit::Normal;
     bool cancel = false;
     bool taken = false;
     QPersistentModelIndex wasCell = cell;
@@ -804,6 +818,15 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     auto find = [&](const QString& what) {
         findings_.push_back({where, s.field, s.typed, roadName, what + QStringLiteral(" (") + told + QLatin1Char(')')});
     };
+    // A password typed is shown to nobody and written nowhere (a message,
+    // a log, the settings), whatever the road did with it.
+    if (password && !s.own && !s.typed.isEmpty()) {
+        if (std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
+                        [&](const mesgo::ShownDialog& d) { return d.text.contains(s.typed); }))
+            find(QStringLiteral("napísané heslo ukázané v správe"));
+        if (changed && storedText(before, after, s.typed).value_or(false))
+            find(QStringLiteral("napísané heslo zapísané do %1").arg(whatDiffers(before, after)));
+    }
     const auto ownKey = std::make_pair(s.field, s.road);
     if (s.own) {
         if (changed)
@@ -869,13 +892,15 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         if (!good && !asWithOwnText)
             find(QStringLiteral("zmenilo %1 inak ako s pôvodným textom poľa, hoci text nie je hodnotou druhu poľa")
                      .arg(whatDiffers(before, after)));
-        else if (!good && !named && !asked)
+        // A password is held nowhere (checked above): a road that stores
+        // the same with another one typed has dropped nothing of it.
+        else if (!good && !named && !asked && !password)
             find(QStringLiteral("uložilo to isté ako s pôvodným textom: napísaný text zahodený bez slova"));
     } else if (changed && changesByItself_.count(s.road)) {
         // The road changes what the program holds by itself (a payment
         // recorded with the amount it proposes): what it changes with a
         // text typed that is no figure is compared with that.
-        if (!good && asByItself && !named && !asked)
+        if (!good && asByItself && !named && !asked && !password)
             find(QStringLiteral("uložilo to isté ako bez písania: napísaný text zahodený bez slova"));
         else if (!good && !asByItself)
             find(QStringLiteral("zmenilo %1 inak ako bez písania, hoci text nie je hodnotou druhu poľa")

@@ -130,6 +130,8 @@ private:
     // holds with nothing typed.
     // What each such road leaves the program holding.
     std::map<std::size_t, HeldState> changesByItself_;
+    // The fields of the window being walked that its preparing hides.
+    std::set<QString> hiddenByPreparing_;
     // The fields of the window being walked out of reach in it.
     std::set<QString> unreachable_;
     // The row of each grid column's cell that opens for typing.
