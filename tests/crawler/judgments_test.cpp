@@ -214,6 +214,64 @@ TEST_P(WalkJudgments, ATextRefusedAloudIsJudgedByWhatTheFieldShows)
     EXPECT_TRUE(walk.unverified().isEmpty()) << walk.unverified().join(QLatin1Char('\n')).toStdString();
 }
 
+// A password line of the bank's login; what "Použiť" does with it is the
+// test's.
+QLineEdit* passwordField()
+{
+    auto* password = new QLineEdit;
+    password->setObjectName(QStringLiteral("Heslo"));
+    password->setEchoMode(QLineEdit::Password);
+    mesgo::declareText(password, QStringLiteral("Heslo"), 255);
+    return password;
+}
+
+// What was written, as UTF-8 in a log file of the held state.
+Walk walkOverPassword(const Store& store)
+{
+    const auto show = [store]() {
+        QLineEdit* field = passwordField();
+        JudgedWindow dialog(field, [field, store]() { return store(*field); });
+        dialog.exec();
+    };
+    FoundWindow w = foundWindow(QStringLiteral("prihlásenie"), QStringLiteral("JudgedWindow"), show);
+    WalkOptions options;
+    options.state = []() {
+        HeldState s;
+        s.files[QStringLiteral("log")] = judgedStored ? judgedStored->toUtf8() : QByteArray("nič");
+        return s;
+    };
+    options.backToExample = []() { judgedStored.reset(); };
+    options.texts = true;
+    Walk walk(options);
+    walk.walk(w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    return walk;
+}
+
+TEST_P(WalkJudgments, APasswordShownInAMessageOrWrittenIsFound)
+{
+    const Walk shown = walkOverPassword([](QLineEdit& f) -> std::optional<QString> {
+        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Heslo %1 banka neprijala.").arg(f.text()),
+                  mesgo::kNotice);
+        return std::nullopt;
+    });
+    EXPECT_GT(countFindings(shown, QStringLiteral("heslo ukázané v správe")), 0);
+    const Walk written =
+        walkOverPassword([](QLineEdit& f) { return QStringLiteral("prihlásenie s heslom %1").arg(f.text()); });
+    EXPECT_GT(countFindings(written, QStringLiteral("heslo zapísané")), 0);
+}
+
+TEST_P(WalkJudgments, APasswordNeitherShownNorWrittenPasses)
+{
+    const Walk walk = walkOverPassword([](QLineEdit& f) -> std::optional<QString> {
+        MyMessage(QStringLiteral("Chyba!"), QStringLiteral("Nepodarilo sa prihlásiť."), mesgo::kNotice);
+        if (f.text().isEmpty())
+            return std::nullopt;
+        return QStringLiteral("prihlásenie");
+    });
+    EXPECT_EQ(countFindings(walk, QStringLiteral("heslo")), 0);
+}
+
 // A text stored other than the field shows is not passed as stored: the
 // walk notes it as one it could not find in what changed.
 TEST_P(WalkJudgments, ATextStoredOtherThanTheFieldShowsIsNotPassed)

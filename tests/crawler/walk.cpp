@@ -257,6 +257,25 @@ void fillOtherEmptyFields(QWidget& window, const QString& walked)
     }
 }
 
+// How often the bytes occur in what the program holds and writes.
+qsizetype timesWritten(const HeldState& state, const QByteArray& bytes)
+{
+    qsizetype n = state.model.count(bytes) + state.bank.count(bytes);
+    for (const auto& [name, content] : state.files)
+        n += content.count(bytes);
+    return n;
+}
+
+// The text is written somewhere more often than before, in the data
+// file's code page or in UTF-8 (a log, the settings, what is sent).
+bool writtenMoreOften(const HeldState& before, const HeldState& after, const QString& text)
+{
+    if (storedText(before, after, text).value_or(false))
+        return true;
+    const QByteArray utf8 = text.toUtf8();
+    return timesWritten(after, utf8) > timesWritten(before, utf8);
+}
+
 void clickItem(TButtonGroup& group, int index)
 {
     const QPoint at = group.itemRect(index).center();
@@ -824,7 +843,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         if (std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
                         [&](const mesgo::ShownDialog& d) { return d.text.contains(s.typed); }))
             find(QStringLiteral("napísané heslo ukázané v správe"));
-        if (changed && storedText(before, after, s.typed).value_or(false))
+        if (changed && writtenMoreOften(before, after, s.typed))
             find(QStringLiteral("napísané heslo zapísané do %1").arg(whatDiffers(before, after)));
     }
     const auto ownKey = std::make_pair(s.field, s.road);
