@@ -787,10 +787,6 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
             view->setCurrentIndex(cell);
             QTest::keyClick(view, Qt::Key_F2);
-            // A click on a cell already selected opens its editor after the
-            // click's delay rather than at F2: waited for, not taken for a
-            // cell that does not open.
-            (void)QTest::qWaitFor([&]() { return openEditor(*view) != nullptr; }, 1000);
             QLineEdit* editor = openEditor(*view);
             if (!editor) {
                 typed = false;
