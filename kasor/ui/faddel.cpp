@@ -428,6 +428,9 @@ QWidget* TFAddDel::buildSplitArea()
     CBAutoDel->setChecked(true);
     ENumBytu = named(new mesgo::TNumberField(box), QStringLiteral("ENumBytu"));
     ENumBytu->setLimits(QStringLiteral("Platba podľa predpisu pre byt"), journalinput::flatNumber());
+    // A flat number no owner has is refused aloud, never the owner shown
+    // before kept under it.
+    mesgo::declareNamesAThing(ENumBytu, QStringLiteral("byt"));
     ENumBytu->setMaximumWidth(ENumBytu->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     CBMeno = named(new QComboBox(box), QStringLiteral("CBMeno"));
     CBMeno->setMinimumContentsLength(16);

@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -554,6 +555,10 @@ struct GridSetUp {
     std::function<QString(const QString&)> store;
     // What the grid declares its column holds, over the delegate's.
     std::optional<Kind> declared;
+    // Each row's own text, over `cellText`; and what "Vložiť" stores of
+    // all the rows (nullopt: refused, the window stays), over `store`.
+    QStringList rowTexts = {};
+    std::function<std::optional<QString>(const QStringList&)> storeRows = {};
 };
 
 class JudgedGrid : public QDialog {
@@ -565,7 +570,7 @@ public:
         auto* grid = new QTableWidget(3, 1, this);
         grid->setObjectName(QStringLiteral("TabSuma"));
         for (int r = 0; r < 3; ++r)
-            grid->setItem(r, 0, new QTableWidgetItem(setUp.cellText));
+            grid->setItem(r, 0, new QTableWidgetItem(setUp.rowTexts.isEmpty() ? setUp.cellText : setUp.rowTexts[r]));
         grid->setItemDelegate(setUp.delegate(grid));
         if (setUp.declared)
             mesgo::declareColumnKind(grid, 0, *setUp.declared);
@@ -574,8 +579,18 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(grid);
         layout->addWidget(apply);
-        mesgo::command(this, apply, [this, grid, store = setUp.store]() {
-            judgedStored = store(grid->item(0, 0)->text());
+        mesgo::command(this, apply, [this, grid, store = setUp.store, storeRows = setUp.storeRows]() {
+            if (storeRows) {
+                QStringList rows;
+                for (int r = 0; r < grid->rowCount(); ++r)
+                    rows << grid->item(r, 0)->text();
+                const std::optional<QString> stored = storeRows(rows);
+                if (!stored)
+                    return;
+                judgedStored = stored;
+            } else {
+                judgedStored = store(grid->item(0, 0)->text());
+            }
             accept();
         });
     }
@@ -620,6 +635,53 @@ TEST_P(WalkJudgments, ARefusedCellThatStaysOpenWithItsTextPasses)
     const Walk walk = walkOverGrid(amountGrid(false));
     EXPECT_EQ(countFindings(walk, QStringLiteral("pôvodný text")), 0);
     EXPECT_TRUE(walk.findings().empty()) << walkReport(walk).toStdString();
+}
+
+// Readings of three flats, the second holding 138: an emptied cell is no
+// reading. `zeroOverHeld`: storing puts 0 over the held reading (and only
+// then tells); else the emptied cell over a reading is refused aloud.
+GridSetUp readingGrid(bool zeroOverHeld)
+{
+    numinput::Limits limits = numinput::Limits{.decimals = 4};
+    limits.empty = 0.0;
+    limits.emptyIsNoFigure = true;
+    limits.why = "an empty cell is no reading of that flat, never the reading 0";
+    GridSetUp setUp;
+    setUp.delegate = [limits](QObject* parent) {
+        auto* cells = new TNumberCellDelegate(parent);
+        cells->setNumberColumn(0, {QStringLiteral("Stav merača"), limits, {}});
+        return cells;
+    };
+    setUp.rowTexts = {QString(), QStringLiteral("138,0000"), QString()};
+    setUp.storeRows = [zeroOverHeld](const QStringList& rows) -> std::optional<QString> {
+        const QStringList held = {QString(), QStringLiteral("138,0000"), QString()};
+        QStringList stored;
+        for (int r = 0; r < rows.size(); ++r) {
+            if (rows[r].trimmed().isEmpty() && !held[r].isEmpty() && !zeroOverHeld) {
+                refuseNamingTheField(QStringLiteral("Stav merača"), rows[r]);
+                return std::nullopt;
+            }
+            stored << (rows[r].trimmed().isEmpty() ? (held[r].isEmpty() ? QString() : QStringLiteral("0")) : rows[r]);
+        }
+        return stored.join(QLatin1Char(';'));
+    };
+    return setUp;
+}
+
+TEST_P(WalkJudgments, AnEmptiedCellThatHeldAReadingStoredAsZeroIsFound)
+{
+    const Walk walk = walkOverGrid(readingGrid(true));
+    bool found = false;
+    for (const Finding& f : walk.findings())
+        found = found || f.typed.isEmpty();
+    EXPECT_TRUE(found) << walkReport(walk).toStdString();
+}
+
+TEST_P(WalkJudgments, AnEmptiedCellThatHeldAReadingRefusedAloudPasses)
+{
+    const Walk walk = walkOverGrid(readingGrid(false));
+    for (const Finding& f : walk.findings())
+        EXPECT_FALSE(f.typed.isEmpty()) << f.line().toStdString();
 }
 
 // A month outside 1–12 made 12 without a word: the grid says its column
@@ -695,6 +757,49 @@ TEST_P(WalkJudgments, AFigureWithAllItsDecimalsDrawnWithThemPasses)
     EXPECT_EQ(countFindings(walk, QStringLiteral("zaokrúhlené")), 0);
 }
 
+// A consumption of three decimals held whole by the grid's cell and drawn
+// by the grid's delegate with as many places as `drawnPlaces`: the person
+// reads the drawing, not the cell's text.
+class DrawingDelegate : public TNumberCellDelegate {
+public:
+    DrawingDelegate(QObject* parent, int drawnPlaces) : TNumberCellDelegate(parent), drawnPlaces_(drawnPlaces)
+    {
+        setNumberColumn(0, {QStringLiteral("Spotreba"), numinput::Limits{.decimals = 3}, {}});
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const numinput::Reading r =
+            numinput::read(index.data(Qt::EditRole).toString(), numinput::Limits{.decimals = 3});
+        const QString text = r.ok() ? QString::number(*r.value, 'f', drawnPlaces_).replace(QLatin1Char('.'), QLatin1Char(','))
+                                    : index.data(Qt::EditRole).toString();
+        painter->drawText(option.rect, Qt::AlignRight | Qt::AlignVCenter, text + QStringLiteral(" m3"));
+    }
+
+private:
+    int drawnPlaces_;
+};
+
+GridSetUp consumptionGrid(int drawnPlaces)
+{
+    GridSetUp setUp;
+    setUp.delegate = [drawnPlaces](QObject* parent) { return new DrawingDelegate(parent, drawnPlaces); };
+    setUp.cellText = QStringLiteral("23,400");
+    setUp.store = [](const QString& text) { return text; };
+    return setUp;
+}
+
+TEST_P(WalkJudgments, AFigureACellHoldsWholeButDrawsWithFewerDecimalsIsFound)
+{
+    const Walk walk = walkOverGrid(consumptionGrid(2));
+    EXPECT_GT(countFindings(walk, QStringLiteral("zaokrúhlené na 2")), 0) << walkReport(walk).toStdString();
+}
+
+TEST_P(WalkJudgments, AFigureACellHoldsAndDrawsWithAllItsDecimalsPasses)
+{
+    const Walk walk = walkOverGrid(consumptionGrid(3));
+    EXPECT_EQ(countFindings(walk, QStringLiteral("zaokrúhlené")), 0) << walkReport(walk).toStdString();
+}
+
 // A postcode typed in part and stored as it stands.
 QLineEdit* postcodeField()
 {
@@ -721,6 +826,91 @@ TEST_P(WalkJudgments, APostcodeTypedInPartAndRefusedPasses)
             return refuseNamingTheField(QStringLiteral("PSČ"), f.text()) ? QString() : std::optional<QString>();
         return f.text();
     });
+    for (const Finding& f : walk.findings())
+        EXPECT_NE(f.typed, QStringLiteral("911")) << f.line().toStdString();
+}
+
+// A row height whose field lost its kind (a plain line), and whose
+// "Použiť" prints a text that is no figure with the default height.
+QLineEdit* rowHeightLine()
+{
+    auto* f = new QLineEdit;
+    f->setObjectName(QStringLiteral("RVyska"));
+    return f;
+}
+
+TEST_P(WalkJudgments, AFieldThatLostItsKindAndTakesNoFigureAsTheDefaultIsFound)
+{
+    const Walk walk = walkOverJudged(rowHeightLine, [](QLineEdit& f) -> std::optional<QString> {
+        const numinput::Reading r = numinput::read(f.text(), numinput::Limits{.decimals = 2});
+        return r.ok() ? QString::number(*r.value, 'f', 2) : QStringLiteral("predvolená výška");
+    });
+    bool found = false;
+    for (const Finding& f : walk.findings())
+        found = found || f.typed == QStringLiteral("2,5x");
+    EXPECT_TRUE(found) << walkReport(walk).toStdString();
+}
+
+// A wizard of two steps: the postcode typed on the first, "Ďalej" to the
+// second, where the same button reads "Dokončiť" and stores the postcode.
+// `refusesOnTheStep`: "Ďalej" refuses a postcode typed in part aloud and
+// stays; else the part reaches what "Dokončiť" stores.
+class PostcodeWizard : public QDialog {
+public:
+    explicit PostcodeWizard(bool refusesOnTheStep)
+    {
+        setObjectName(QStringLiteral("PostcodeWizard"));
+        setWindowTitle(QStringLiteral("Sprievodca adresou"));
+        QLineEdit* psc = postcodeField();
+        psc->setParent(this);
+        auto* next = new QPushButton(QStringLiteral("Ďalej"), this);
+        next->setObjectName(QStringLiteral("BtNext"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(psc);
+        layout->addWidget(next);
+        mesgo::command(this, next, [this, psc, next, refusesOnTheStep]() {
+            if (next->text() == QStringLiteral("Dokončiť")) {
+                judgedStored = psc->text();
+                accept();
+                return;
+            }
+            if (refusesOnTheStep && mesgo::partlyTyped(psc)) {
+                refuseNamingTheField(QStringLiteral("PSČ"), psc->text());
+                return;
+            }
+            psc->hide();
+            next->setText(QStringLiteral("Dokončiť"));
+        });
+    }
+};
+
+Walk walkOverWizard(bool refusesOnTheStep)
+{
+    const auto show = [refusesOnTheStep]() {
+        PostcodeWizard dialog(refusesOnTheStep);
+        dialog.exec();
+    };
+    FoundWindow w = foundWindow(QStringLiteral("sprievodca adresou"), QStringLiteral("PostcodeWizard"), show);
+    WalkOptions options = optionsOverJudged();
+    options.texts = true;
+    Walk walk(options);
+    walk.walk(w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    return walk;
+}
+
+TEST_P(WalkJudgments, APostcodeTypedInPartStoredOnlyAtTheWizardsEndIsFound)
+{
+    const Walk walk = walkOverWizard(false);
+    bool found = false;
+    for (const Finding& f : walk.findings())
+        found = found || (f.typed == QStringLiteral("911") && f.road.contains(QStringLiteral("Dokončiť")));
+    EXPECT_TRUE(found) << walkReport(walk).toStdString();
+}
+
+TEST_P(WalkJudgments, APostcodeTypedInPartRefusedOnItsStepPasses)
+{
+    const Walk walk = walkOverWizard(true);
     for (const Finding& f : walk.findings())
         EXPECT_NE(f.typed, QStringLiteral("911")) << f.line().toStdString();
 }

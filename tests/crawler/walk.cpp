@@ -10,6 +10,7 @@
 #include "mesgo/scripteddialogs.h"
 #include "mesgo/typedwork.h"
 #include "testsupport/widgets/bringforward.h"
+#include "testsupport/widgets/paintedtexts.h"
 #include "testsupport/widgets/typetext.h"
 
 #include "common/text/cp1250.h"
@@ -24,6 +25,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -90,6 +93,13 @@ std::optional<numinput::Limits> numberLimits(const Field& field)
         const QRegularExpressionMatch m = figure.match(edit->text());
         if (m.hasMatch())
             return numinput::Limits{.decimals = int(m.captured(1).size())};
+        // A plain line that declares nothing and holds nothing yet is walked
+        // as a figure of two places: a numeric field whose kind was dropped
+        // (made a plain line) still gets the texts no figure is, and what it
+        // lets through is found by the walk, not only named by the check of
+        // kinds.
+        if (!field.kind && field.type == QLatin1String("pole") && edit->text().trimmed().isEmpty())
+            return numinput::Limits{.decimals = 2};
     }
     return std::nullopt;
 }
@@ -125,15 +135,26 @@ QLineEdit* openEditor(QAbstractItemView& view)
 
 // The first editable cell of the column, from the current row on, that
 // opens for typing when clicked and F2 pressed (its editor closed again by
-// Esc); invalid when none of the first few does.
-QModelIndex probeOpenableCell(QAbstractItemView& view, int column)
+// Esc); invalid when none of the first few does. `heldFirst`: the cells
+// that hold a figure other than 0 are tried first (a column whose empty
+// cell is no figure: emptied, such a cell must keep what it held).
+QModelIndex probeOpenableCell(QAbstractItemView& view, int column, const std::optional<numinput::Limits>& heldFirst)
 {
     QAbstractItemModel* model = view.model();
     const int rows = model->rowCount(view.rootIndex());
     const int current = view.currentIndex().isValid() ? view.currentIndex().row() : 0;
+    std::vector<int> order;
+    for (int i = 0; i < rows; ++i)
+        order.push_back((current + i) % rows);
+    if (heldFirst)
+        std::stable_partition(order.begin(), order.end(), [&](int row) {
+            const QString text = model->index(row, column, view.rootIndex()).data(Qt::EditRole).toString();
+            const numinput::Reading held = numinput::readWritten(text.trimmed(), *heldFirst);
+            return !text.trimmed().isEmpty() && held.ok() && *held.value != 0.0;
+        });
     QPointer<QAbstractItemView> v = &view;
     for (int i = 0, tried = 0; i < rows && tried < 8 && v; ++i) {
-        const QModelIndex index = model->index((current + i) % rows, column, view.rootIndex());
+        const QModelIndex index = model->index(order[std::size_t(i)], column, view.rootIndex());
         if (!model->flags(index).testFlag(Qt::ItemIsEditable))
             continue;
         ++tried;
@@ -276,6 +297,53 @@ bool writtenMoreOften(const HeldState& before, const HeldState& after, const QSt
     return timesWritten(after, utf8) > timesWritten(before, utf8);
 }
 
+// The text the grid draws in the cell, as the person reads it: its
+// delegate's painting caught (a delegate that formats its own text draws
+// another figure than the cell holds).
+QString drawnText(QAbstractItemView& view, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.rect = QRect(QPoint(0, 0), view.visualRect(index).size().expandedTo(QSize(200, 20)));
+    option.state |= QStyle::State_Enabled;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    fixtures::PaintedTexts painted(option.rect.size());
+    {
+        QPainter painter(&painted);
+        view.itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+    QStringList texts;
+    for (const fixtures::PaintedText& t : painted.texts())
+        texts << t.text;
+    return texts.join(QLatin1Char(' '));
+}
+
+// The first figure of a drawn text ("12,35" of "12,35 m3"), as written.
+QString firstFigure(const QString& drawn)
+{
+    static const QRegularExpression figure(QStringLiteral("-?\\d[\\d\\x{00A0} ]*(?:[,.]\\d+)?"));
+    return figure.match(drawn).captured(0).trimmed();
+}
+
+// A wizard's "Ďalej", or the "Dokončiť" its last step shows in its place.
+bool isStepForward(const QAbstractButton& button)
+{
+    const QString text = button.text().remove(QLatin1Char('&')).trimmed();
+    return text.startsWith(QStringLiteral("Ďalej")) || text.startsWith(QStringLiteral("Next"));
+}
+
+QAbstractButton* nextStepButton(QWidget& window)
+{
+    if (QAbstractButton* forward = forwardButton(window))
+        return forward;
+    for (QAbstractButton* b : commandButtons(window))
+        if (b->isVisible() && b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Dokončiť")))
+            return b;
+    return nullptr;
+}
+
 void clickItem(TButtonGroup& group, int index)
 {
     const QPoint at = group.itemRect(index).center();
@@ -414,7 +482,9 @@ std::vector<Walk::Step> Walk::stepsFor(QWidget& window, const QStringList& onlyF
             // The cell that opens for typing (a row whose cell the window
             // refuses to open, a price linked to a constant, passed over).
             QModelIndex cell;
-            runClosingWhatOpens([&]() { cell = probeOpenableCell(*view, f.column); });
+            runClosingWhatOpens([&]() {
+                cell = probeOpenableCell(*view, f.column, emptyIsNoFigure ? limits : std::nullopt);
+            });
             cellRows_[f.name] = cell.isValid() ? cell.row() : -1;
             ownText = openableCell(*view, f.column, cellRows_[f.name]).data(Qt::EditRole).toString();
         }
@@ -729,6 +799,12 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action)
         if (QAbstractButton* command = findButton(window, road.button); command && !command->isEnabled())
             runClosingWhatOpens([&]() { fillOtherEmptyFields(window, s.field); });
+    // The field's own text is the one it shows once reached: a later step
+    // that fills an empty field in (the new file's street) gives it the
+    // program's text, which the other texts' roads are compared with.
+    QString typedText = s.typed;
+    if (s.own && !field->grid() && shownWhenReached_.count(s.field))
+        typedText = shownWhenReached_[s.field];
     QModelIndex cell;
     bool typed = true;
     runClosingWhatOpens([&]() {
@@ -748,22 +824,22 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
                 return;
             }
             editor->selectAll();
-            if (isPasted(s.typed))
-                fixtures::pasteText(editor, s.typed);
-            else if (s.typed.isEmpty())
+            if (isPasted(typedText))
+                fixtures::pasteText(editor, typedText);
+            else if (typedText.isEmpty())
                 // Nothing typed over the selected text would leave it: the
                 // cell is emptied as a person empties it.
                 QTest::keyClick(editor, Qt::Key_Delete);
             else
-                fixtures::typeText(editor, s.typed);
-        } else if (isPasted(s.typed)) {
+                fixtures::typeText(editor, typedText);
+        } else if (isPasted(typedText)) {
             QTest::mouseClick(field->typedInto(), Qt::LeftButton);
             QTest::keyClick(field->typedInto(), Qt::Key_A, Qt::ControlModifier);
-            fixtures::pasteText(field->typedInto(), s.typed);
-        } else if (s.typed.isEmpty()) {
-            fixtures::clickEmptyAndType(field->typedInto(), s.typed);
+            fixtures::pasteText(field->typedInto(), typedText);
+        } else if (typedText.isEmpty()) {
+            fixtures::clickEmptyAndType(field->typedInto(), typedText);
         } else {
-            fixtures::clickAndTypeOver(field->typedInto(), s.typed);
+            fixtures::clickAndTypeOver(field->typedInto(), typedText);
         }
     });
     if (!typed) {
@@ -793,6 +869,10 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     bool cancel = false;
     bool taken = false;
     QPersistentModelIndex wasCell = cell;
+    // The road is a wizard's step forward: it stores nothing by itself.
+    QAbstractButton* const stepForward = nextStepButton(window);
+    const bool stepsOn = road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action
+                      && stepForward && findButton(window, road.button) == stepForward;
     runClosingWhatOpens([&]() { taken = takeRoad(window, road, &cancel); });
     if (!taken)
         return true;
@@ -814,6 +894,24 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         } else if (turnedOnUnseen(greyed)) {
             roadName += QStringLiteral(", potom zatváracie tlačidlo okna");
             runClosingWhatOpens([&]() { takeRoad(window, Road{RoadKind::CloseBox, {}, {}, -1}, nullptr); });
+        }
+    }
+    // A wizard's step left by its "Ďalej" is followed on, step by step, to
+    // the "Dokončiť" that stores what every step holds, as the person who
+    // typed it goes on: what was typed is compared with what the program
+    // holds then. A step that kept the field shown keeps the person there.
+    if (stepsOn && !cancel) {
+        for (int i = 0; i < 8 && here && here->isVisible() && fieldWidget && !fieldWidget->isVisible()
+                        && options_.state() == before;
+             ++i) {
+            QPointer<QAbstractButton> next = nextStepButton(*here);
+            if (!next || !next->isEnabled())
+                break;
+            const bool finishes = !isStepForward(*next);
+            roadName += QStringLiteral(", potom klik na %1").arg(next->text().remove(QLatin1Char('&')));
+            runClosingWhatOpens([&]() { clickButton(*next); });
+            if (finishes)
+                break;
         }
     }
     const HeldState after = options_.state();
@@ -873,9 +971,12 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         else
             good = false;
     }
-    const bool judgedIsOwn =
-        judged != s.typed
-        && (judged == s.ownText || (shownWhenReached_.count(s.field) && judged == shownWhenReached_[s.field]));
+    // The field's own text is the one its own step typed: what it showed
+    // once reached (a field a later step fills in holds the program's text
+    // there, not the empty one it held as the window opened).
+    const QString ownTyped =
+        !field->grid() && shownWhenReached_.count(s.field) ? shownWhenReached_[s.field] : s.ownText;
+    const bool judgedIsOwn = judged != s.typed && judged == ownTyped;
 
     // A cancel that asks first ("… ešte nebol pridaný. Pridať ho pred
     // zatvorením okna?") stores by the person's answer: judged as the
@@ -996,16 +1097,22 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         find(QStringLiteral("po odmietnutí pole ukazuje svoj pôvodný text „%1“: napísané zahodené").arg(*shownAfter));
     // A good figure with more decimals than the field then draws is
     // rounded where the person reads it.
-    if (good && limits && shownAfter && !asked && *shownAfter != judged) {
+    // A closed cell is judged by what its grid draws, not by the text its
+    // model holds: the person reads the drawing.
+    std::optional<QString> drawnAfter = shownAfter;
+    if (shownAfter && field->grid() && !openEditor(*field->grid()) && wasCell.isValid())
+        if (const QString drawn = firstFigure(drawnText(*field->grid(), wasCell)); !drawn.isEmpty())
+            drawnAfter = drawn;
+    if (good && limits && drawnAfter && !asked && *drawnAfter != judged) {
         const numinput::Reading typedValue = numinput::read(judged, *limits);
-        const numinput::Reading shownValue = numinput::readWritten(shownAfter->trimmed(), *limits);
+        const numinput::Reading shownValue = numinput::readWritten(drawnAfter->trimmed(), *limits);
         const int typedPlaces = int(judged.section(QLatin1Char(','), 1).size());
-        const QString shownFraction = shownAfter->trimmed().section(QRegularExpression(QStringLiteral("[,.]")), 1);
+        const QString shownFraction = drawnAfter->trimmed().section(QRegularExpression(QStringLiteral("[,.]")), 1);
         const int shownPlaces = int(shownFraction.size());
         if (typedValue.ok() && shownValue.ok() && shownPlaces < typedPlaces && *shownValue.value != *typedValue.value
             && std::abs(*shownValue.value - *typedValue.value) < std::pow(10.0, -shownPlaces))
             find(QStringLiteral("pole ukazuje „%1“: napísané číslo zaokrúhlené na %2 desatinné miesta")
-                     .arg(*shownAfter)
+                     .arg(*drawnAfter)
                      .arg(shownPlaces));
     }
     // A good figure or text stored: what changed holds it.

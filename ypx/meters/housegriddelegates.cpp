@@ -98,7 +98,10 @@ void TCorrectionGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt
         if (!text.isEmpty()) {
             // outside the reader: drawn only; storing reads the cell through the reader
             const auto value = numfmt::parse(text);
-            TOwnerDraw::WriteText(p, value ? numfmt::formatFloat(QStringLiteral("##0.000"), *value) : QStringLiteral("-"),
+            // Taken to the four decimals of the meters and drawn with every
+            // one held: drawn to three it would show another figure than the
+            // one stored.
+            TOwnerDraw::WriteText(p, value ? numfmt::formatFloat(QStringLiteral("##0.000#"), *value) : QStringLiteral("-"),
                                   r.adjusted(0, 0, -3, 0), kRight);
         }
         break;

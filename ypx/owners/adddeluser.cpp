@@ -73,6 +73,8 @@ TAddDelUser::TAddDelUser(TMainFormLink& main, QWidget* parent) : QDialog(parent)
     // showing: a flat typed and the window closed leaves nothing unstored
     // (Esc once asked about it, the close box did not).
     mesgo::declareChoosesWhatIsShown(NumBytu);
+    // A flat no owner has moves no one out: never the owner shown before.
+    mesgo::declareNamesAThing(NumBytu, QStringLiteral("byt"));
     DateChange = new mesgo::TDateField(this);
     DateChange->setObjectName(QStringLiteral("DateChange"));
     OrigNaj = listCombo(this, QStringLiteral("OrigNaj"), {});

@@ -10,6 +10,7 @@
 #include "testsupport/fixtures/waterhouse.h"
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
+#include "testsupport/widgets/paintedtexts.h"
 #include "testsupport/widgets/typetext.h"
 #include "ypx/meters/waterrecompute.h"
 
@@ -22,6 +23,9 @@
 
 #include <QBuffer>
 #include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -174,6 +178,35 @@ TEST_P(RegisterTyped, AFigureIsRefusedWhereItIsTypedNamingItsColumn)
         QTest::keyClick(open, Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_EQ(grid->text(0, c.column), held);
+    }
+}
+
+// A correction's consumption is taken to the four decimals of the meters:
+// typed with all four, the grid draws all four where the person reads it,
+// not the figure rounded to three.
+TEST_P(RegisterTyped, ACorrectionTypedWithFourDecimalsIsDrawnWithThem)
+{
+    const std::vector<NamedGrid> all = grids();
+    for (const NamedGrid& g : {all[2], all[3]}) {
+        SCOPED_TRACE(g.page);
+        g.show();
+        TMeterGrid* grid = g.grid();
+        ASSERT_TRUE(fixtures::typeInCell(grid, 0, 3, QStringLiteral("6,1234")));
+        const QModelIndex cell = grid->model()->index(0, 3);
+        QStyleOptionViewItem option;
+        option.initFrom(grid->viewport());
+        option.rect = grid->visualRect(cell);
+        option.font = grid->font();
+        fixtures::PaintedTexts painted(grid->viewport()->size());
+        {
+            QPainter p(&painted);
+            grid->itemDelegateForIndex(cell)->paint(&p, option, cell);
+        }
+        QStringList drawn;
+        for (const fixtures::PaintedText& t : painted.texts())
+            drawn << t.text;
+        EXPECT_TRUE(drawn.join(QLatin1Char(' ')).contains(QRegularExpression(QStringLiteral("\\b6[,.]1234\\b"))))
+            << drawn.join(QLatin1Char('|')).toStdString();
     }
 }
 
