@@ -55,7 +55,9 @@ macro(ypx_entry name filter cost skip)
   # A case of its own that skips is told as skipped; in a suite's entry a
   # skipped case must not hide another case's failure, so there the
   # summary tells it.
-  if(${skip})
+  # (Compared as a text: a CTest script runs without the policies that
+  # let if() read TRUE as true.)
+  if("${skip}" STREQUAL "TRUE")
     string(APPEND script " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==]")
   endif()
   string(APPEND script ")\n")
