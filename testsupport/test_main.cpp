@@ -2,6 +2,7 @@
 // locale with its decimal comma, and with a per-run data folder so that no
 // test touches the user's own settings.
 #include "mesgo/commandgate.h"
+#include "testsupport/casefolders.h"
 #include "testsupport/testhome.h"
 #include "testsupport/widgets/unansweredwindows.h"
 
@@ -28,5 +29,6 @@ int main(int argc, char** argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     fixtures::failOnUnansweredWindows();
+    fixtures::freshFoldersForEveryCase(home->path());
     return RUN_ALL_TESTS();
 }

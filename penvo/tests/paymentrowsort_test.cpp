@@ -95,7 +95,7 @@ TEST(ZoradPlatba, LeavesThirteenthPaymentsAndOtherOwnersAlone)
     EXPECT_EQ(order(a, second), QStringLiteral("AB"));
 }
 
-TEST(PenaltyCounts, CountByOwnerIndex)
+TEST(PaymentPenaltyCounts, CountByOwnerIndex)
 {
     Association a;
     const int first = a.addOwner();

@@ -4,6 +4,7 @@
 #include "testsupport/widgets/testscreen.h"
 
 #include "mesgo/commandgate.h"
+#include "testsupport/casefolders.h"
 #include "testsupport/testhome.h"
 #include "testsupport/widgets/unansweredwindows.h"
 
@@ -38,5 +39,6 @@ int main(int argc, char** argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     fixtures::failOnUnansweredWindows();
+    fixtures::freshFoldersForEveryCase(home->path());
     return RUN_ALL_TESTS();
 }

@@ -255,7 +255,7 @@ TEST_F(JournalWindow, TheLineMenuOpensOnItsOwnRow)
     }
 }
 
-TEST(JournalLibrary, TheProgramsJournalCommandShowsTheJournalWindow)
+TEST(JournalWindowLibrary, TheProgramsJournalCommandShowsTheJournalWindow)
 {
     QLibrary library(QStringLiteral(KASOR_LIBRARY));
     ASSERT_TRUE(library.load()) << library.errorString().toStdString();

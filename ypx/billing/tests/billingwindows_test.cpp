@@ -300,6 +300,8 @@ TEST_F(BillingWindows, WizardStepsFiveToSevenReachTheBillings)
 {
     previousYear();
     main.selectOwner(0);
+    // Counted from this case's first call, whichever cases ran before it.
+    fakeJournalCalls = 0;
     main.libraries().getNaklady.fn = &fakeGetNaklady;
     main.libraries().getNaklady.bound = true;
     TFormSprievodca wizard(main);

@@ -35,6 +35,9 @@ protected:
     Editor() : model(fixtures::prescriptionAssociation()), main(*model)
     {
         ypxclock::setFixed(QDateTime(QDate(2016, 7, 7), QTime(10, 30)));
+        // The advance calculator's coefficient is remembered for the run;
+        // each case starts as the program does, with none remembered.
+        TPredpisCreate::rememberedKoeficient = 1.0;
         main.selectOwner(0);
         editor = std::make_unique<TPredpisCreate>(main);
         konstanty = std::make_unique<TPrKonstanty>(main);
