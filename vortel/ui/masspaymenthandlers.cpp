@@ -15,7 +15,6 @@
 #include "vortel/orderroad.h"
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
-#include "vortel/sendcutshort.h"
 #include "vortel/singleorderroad.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/masspaymentpage.h"
