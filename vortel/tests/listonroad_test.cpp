@@ -13,7 +13,7 @@
 #include "vortel/listedits.h"
 #include "vortel/offlinelistcopy.h"
 #include "vortel/offlinelistformat.h"
-#include "vortel/offlinelistview.h"
+#include "vortel/listhandover.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
 

@@ -7,7 +7,6 @@
 #include "vortel/listedits.h"
 #include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
-#include "vortel/offlinelistview.h"
 #include "vortel/offlinertf.h"
 #include "vortel/masspaymententry.h"
 #include "vortel/offlinesendstore.h"
