@@ -14,7 +14,6 @@
 #include "vortel/listhandover.h"
 #include "vortel/listedits.h"
 #include "vortel/offlinelistfile.h"
-#include "vortel/oldgeneration.h"
 #include "vortel/orderroad.h"
 #include "vortel/orderstore.h"
 #include "vortel/paymentwire.h"

@@ -10,7 +10,6 @@
 #include "vortel/offlinertf.h"
 #include "vortel/masspaymententry.h"
 #include "vortel/offlinesendstore.h"
-#include "vortel/oldgeneration.h"
 #include "vortel/orderroad.h"
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
