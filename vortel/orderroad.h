@@ -70,7 +70,7 @@ class TOrderRoad {
 public:
     // The record an earlier version kept the roads in, and its name once
     // taken over.
-    static QString recordFileName() { return orderroadformat::fileName(); }
+    static QString recordFileName() { return QStringLiteral("OffData.bnk.cesta"); }
     static QString recordTakenOverName() { return recordFileName() + QStringLiteral(".prevzate"); }
     // The `where` of an order whose road began in the list, not in a
     // hand-over record (its place is its identity): the list file's name,

@@ -7,6 +7,7 @@
 // with the path and never written over.
 #include "vortel/orderroad.h"
 #include "vortel/orderstore.h"
+#include "vortel/roadtakeover.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -22,6 +23,9 @@
 #include <sys/stat.h>
 
 namespace vortel::orderroadformat {
+
+// The record an earlier version kept, written and read as it was.
+using namespace vortel::roadrecord;
 
 namespace {
 
