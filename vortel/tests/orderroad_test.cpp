@@ -43,6 +43,24 @@ Frame step(Step s, quint64 id, std::optional<TPlatbaData> content = std::nullopt
     return f;
 }
 
+// The steps of a list version written whole: the order at each place,
+// each entry marked as in the list (its identity the mark's place).
+QList<Frame> wholeListVersion(const QString& hash, const QList<quint64>& orders)
+{
+    Frame version = step(Step::ListLayout, 0);
+    version.where = hash;
+    version.place = quint32(orders.size());
+    QList<Frame> frames{version};
+    for (int i = 0; i < orders.size(); ++i) {
+        Frame entry = step(Step::ListEntry, orders.at(i));
+        entry.place = quint32(i);
+        entry.where = TOrderRoad::inListWhere();
+        entry.batch = quint32(orders.at(i));
+        frames << entry;
+    }
+    return frames;
+}
+
 QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
@@ -268,23 +286,9 @@ TEST(OrderRoad, StepsTakenBackLeaveTheRoadAndItsListVersionsAsTheyWere)
 {
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
-    auto layout = [](const QString& hash, const QList<quint64>& orders) {
-        Frame version = step(Step::ListLayout, 0);
-        version.where = hash;
-        version.place = quint32(orders.size());
-        QList<Frame> frames{version};
-        for (int i = 0; i < orders.size(); ++i) {
-            Frame entry = step(Step::ListEntry, orders.at(i));
-            entry.place = quint32(i);
-            entry.where = TOrderRoad::inListWhere();
-            entry.batch = quint32(orders.at(i));
-            frames << entry;
-        }
-        return frames;
-    };
     ASSERT_TRUE(road.append(QList{step(Step::Listed, 1, orderOfSymbol("1001")), step(Step::Listed, 2, orderOfSymbol("1002")),
                                   step(Step::Listed, 3, orderOfSymbol("1003"))}
-                            + layout(QStringLiteral("a"), {1, 2, 3})));
+                            + wholeListVersion(QStringLiteral("a"), {1, 2, 3})));
     // The send takes one order out: a version of one row.
     Frame without = step(Step::ListLayout, 2);
     without.where = QStringLiteral("b");
@@ -295,7 +299,7 @@ TEST(OrderRoad, StepsTakenBackLeaveTheRoadAndItsListVersionsAsTheyWere)
     EXPECT_EQ(layoutOf(sent.frames, QStringLiteral("a"))->orders.values(), (QList<quint64>{1, 2, 3}));
 
     TRoadSpan span;
-    ASSERT_TRUE(road.append(QList{step(Step::Removed, 1)} + layout(QStringLiteral("c"), {3}), &span));
+    ASSERT_TRUE(road.append(QList{step(Step::Removed, 1)} + wholeListVersion(QStringLiteral("c"), {3}), &span));
     EXPECT_EQ(road.load().orders.value(1).step, Step::Removed);
     ASSERT_TRUE(road.takeBack(span));
     const TRoadLoad back = road.load();
@@ -395,18 +399,6 @@ TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
         }
         EXPECT_EQ(read.nextOrder(), fold(*whole).isEmpty() ? 1u : fold(*whole).lastKey() + 1);
     };
-    auto layout = [](const QString& hash, const QList<quint64>& orders) {
-        Frame version = step(Step::ListLayout, 0);
-        version.where = hash;
-        version.place = quint32(orders.size());
-        QList<Frame> frames{version};
-        for (int i = 0; i < orders.size(); ++i) {
-            Frame entry = step(Step::ListEntry, orders.at(i));
-            entry.place = quint32(i);
-            frames << entry;
-        }
-        return frames;
-    };
     auto without = [](const QString& hash, quint64 order) {
         Frame version = step(Step::ListLayout, order);
         version.where = hash;
@@ -417,7 +409,7 @@ TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
     for (quint64 id = 1; id <= 6; ++id) {
         listed << id;
         ASSERT_TRUE(road.append(QList{step(Step::Listed, id, orderOfSymbol(QString::number(id)))}
-                                + layout(QString::number(id), listed)));
+                                + wholeListVersion(QString::number(id), listed)));
         expectWhole("an order typed");
     }
     ASSERT_TRUE(road.append(without(QStringLiteral("s1"), 1)));
@@ -429,12 +421,12 @@ TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
     ASSERT_TRUE(road.append(without(QStringLiteral("s3"), 2)));
     expectWhole("a third sent");
     TRoadSpan span;
-    ASSERT_TRUE(road.append(QList{step(Step::Edited, 3, orderOfSymbol("33"))} + layout(QStringLiteral("e"), {3, 5, 6}),
+    ASSERT_TRUE(road.append(QList{step(Step::Edited, 3, orderOfSymbol("33"))} + wholeListVersion(QStringLiteral("e"), {3, 5, 6}),
                             &span));
     expectWhole("an edit");
     ASSERT_TRUE(road.takeBack(span));
     expectWhole("the edit taken back");
-    ASSERT_TRUE(road.append(QList{step(Step::Removed, 5)} + layout(QStringLiteral("r"), {3, 6})));
+    ASSERT_TRUE(road.append(QList{step(Step::Removed, 5)} + wholeListVersion(QStringLiteral("r"), {3, 6})));
     ASSERT_TRUE(road.append(step(Step::Taken, 4, std::nullopt, 3)));
     expectWhole("a removal and an answer");
 }
