@@ -1,7 +1,7 @@
 #pragma once
 // The road of every order of the offline list to the bank, kept in the
-// orders' database beside the list (orderstore.h) in the steps of the
-// record's vocabulary (orderroadformat.h). It is the one place an order's
+// orders' database beside the list (orderstore.h) as its steps
+// (orderroadformat.h). It is the one place an order's
 // state is kept: what the pages show, what the next send leaves out and
 // what the opening tells are read from it; the list file and the files a
 // person may import are written from it. Steps written together are one
@@ -11,7 +11,8 @@
 //
 // A folder whose roads an earlier version kept in the record
 // "OffData.bnk.cesta" has them taken into the database at its first
-// reading; the record is then put out of the way (recordTakenOverName).
+// reading (roadtakeover.h, which alone reads the record's bytes); the
+// record is then put out of the way (recordTakenOverName).
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroadformat.h"
 
