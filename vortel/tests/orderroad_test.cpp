@@ -24,9 +24,6 @@
 
 namespace vortel::orderroadformat {
 
-// The record an earlier version kept, written and read as it was.
-using namespace vortel::roadrecord;
-
 namespace {
 
 TPlatbaData orderOfSymbol(const QString& vs) { return fixtures::offlineListOf({vs}).at(0); }
@@ -70,9 +67,9 @@ QByteArray bytesOf(const QString& path)
 // The bytes of a record an earlier version kept, holding `frames`.
 QByteArray recordOf(const QList<Frame>& frames)
 {
-    QByteArray bytes = header();
+    QByteArray bytes = roadrecord::header();
     for (const Frame& frame : frames)
-        bytes += frameBytes(frame);
+        bytes += roadrecord::frameBytes(frame);
     return bytes;
 }
 
@@ -136,27 +133,29 @@ TEST(OrderRoad, EachStepKeepsItsStoredNumber)
     for (const auto& [kind, number] : numbers) {
         SCOPED_TRACE(number);
         // The payload's first byte, after the frame's length.
-        const QByteArray frame = frameBytes(step(kind, 1), kind == Step::Reserve ? kReserveBytes : 0);
+        const QByteArray frame =
+            roadrecord::frameBytes(step(kind, 1), kind == Step::Reserve ? roadrecord::kReserveBytes : 0);
         ASSERT_GT(frame.size(), 4);
         EXPECT_EQ(int(quint8(frame.at(4))), number);
-        const ReadResult back = read(header() + frame);
+        const roadrecord::ReadResult back = roadrecord::read(roadrecord::header() + frame);
         ASSERT_TRUE(back.ok()) << back.reason.toStdString();
         ASSERT_EQ(back.frames.size(), 1);
         EXPECT_EQ(back.frames.first().step, kind);
     }
-    QByteArray past = frameBytes(step(Step::Dropped, 1));
+    QByteArray past = roadrecord::frameBytes(step(Step::Dropped, 1));
     past[4] = char(19);
     // Its checksum made whole again: only the step is wrong.
-    const quint32 crc = crc32(past.left(past.size() - 4));
+    const quint32 crc = roadrecord::crc32(past.left(past.size() - 4));
     for (int i = 0; i < 4; ++i)
         past[past.size() - 4 + i] = char((crc >> (8 * i)) & 0xff);
-    EXPECT_EQ(read(header() + past).state, ReadResult::State::Damaged);
+    EXPECT_EQ(roadrecord::read(roadrecord::header() + past).state, roadrecord::ReadResult::State::Damaged);
 }
 
 TEST(OrderRoad, ARecordTornAtAnyByteIsTakenOverUpToItsLastWholeStep)
 {
     const QByteArray whole = recordOf({step(Step::Listed, 1, orderOfSymbol("1001"))});
-    const QByteArray torn = frameBytes(step(Step::Sending, 1, std::nullopt, 0, QStringLiteral("x.bnk")));
+    const QByteArray torn =
+        roadrecord::frameBytes(step(Step::Sending, 1, std::nullopt, 0, QStringLiteral("x.bnk")));
     // The last frame whole in length, its blocks not written.
     QByteArray zeroed = torn;
     zeroed.replace(6, zeroed.size() - 6, QByteArray(zeroed.size() - 6, '\0'));
@@ -190,11 +189,11 @@ TEST(OrderRoad, ADamagedRecordIsRefusedAndNeverWrittenOver)
         QByteArray bytes;
     };
     QByteArray flipped = good;
-    flipped[kHeaderBytes + 20] = char(flipped[kHeaderBytes + 20] ^ 0x40);
+    flipped[roadrecord::kHeaderBytes + 20] = char(flipped[roadrecord::kHeaderBytes + 20] ^ 0x40);
     QByteArray longLength = good;
-    longLength[kHeaderBytes + 3] = char(0x7F);
+    longLength[roadrecord::kHeaderBytes + 3] = char(0x7F);
     QByteArray otherVersion = good;
-    otherVersion[kMagic.size()] = 9;
+    otherVersion[roadrecord::kMagic.size()] = 9;
     const Case cases[] = {
         {"a flipped byte in the first step", flipped},
         {"a length no step has", longLength},
@@ -232,7 +231,7 @@ TEST(OrderRoad, NoRegularFileOrOneTooLargeIsRefused)
     {
         QFile big(road.recordPath());
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(big.resize(kMaxFileBytes + 1));
+        ASSERT_TRUE(big.resize(roadrecord::kMaxFileBytes + 1));
     }
     EXPECT_EQ(road.load().state, TRoadLoad::State::Unreadable);
     // The database itself no regular file.
@@ -421,7 +420,8 @@ TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
     ASSERT_TRUE(road.append(without(QStringLiteral("s3"), 2)));
     expectWhole("a third sent");
     TRoadSpan span;
-    ASSERT_TRUE(road.append(QList{step(Step::Edited, 3, orderOfSymbol("33"))} + wholeListVersion(QStringLiteral("e"), {3, 5, 6}),
+    ASSERT_TRUE(road.append(QList{step(Step::Edited, 3, orderOfSymbol("33"))}
+                                + wholeListVersion(QStringLiteral("e"), {3, 5, 6}),
                             &span));
     expectWhole("an edit");
     ASSERT_TRUE(road.takeBack(span));
