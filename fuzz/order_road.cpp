@@ -4,7 +4,7 @@
 // are rebuilt from it.
 #include "fuzz/fuzzsupport.h"
 
-#include "vortel/orderroadformat.h"
+#include "vortel/roadtakeover.h"
 
 #include <cstdlib>
 
@@ -13,8 +13,9 @@ YPX_FUZZ_INIT
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vortel::orderroadformat;
+    using namespace vortel::roadrecord;
     const QByteArray bytes = fuzzsupport::bytesOf(data, size);
-    const ReadResult read = vortel::orderroadformat::read(bytes);
+    const ReadResult read = vortel::roadrecord::read(bytes);
     if (read.validBytes > bytes.size())
         std::abort();
     if (!read.ok() && read.reason.isEmpty())
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // What is read is only whole frames; the torn tail is all that is left.
         if (read.tornTail != (read.validBytes < bytes.size()))
             std::abort();
-        const ReadResult again = vortel::orderroadformat::read(written);
+        const ReadResult again = vortel::roadrecord::read(written);
         if (!again.ok() || again.tornTail || again.frames.size() != read.frames.size())
             std::abort();
     }
@@ -35,10 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const OrderState& state : fold(read.frames))
         if (!isOrderStep(state.step))
             std::abort();
-    // The list's marks rebuilt from it, for a list of any bytes (the record
-    // itself, as good a list as any): indexes and places as they come.
-    (void)marksOnRoad(bytes, bytes.left(64));
-    if (read.ok())
+    // The list's marks rebuilt from its steps, for a list of any bytes (the
+    // record itself, as good a list as any): indexes and places as they come.
+    if (read.ok()) {
+        (void)marksOnRoad(read.frames, bytes.left(64));
         (void)layoutOf(read.frames, read.frames.isEmpty() ? QString() : read.frames.last().where);
+    }
     return 0;
 }

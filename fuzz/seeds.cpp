@@ -19,7 +19,7 @@
 #include "testsupport/fixtures/statementfile.h"
 #include "testsupport/fixtures/syntheticassociation.h"
 #include "vortel/offlinelistformat.h"
-#include "vortel/orderroadformat.h"
+#include "vortel/roadtakeover.h"
 #include "ypx/model/datafileformat.h"
 #include "ypx/model/tests/support/datafilewriter.h"
 #include "ypx/model/tests/support/samplemodel.h"
@@ -274,6 +274,7 @@ int main(int argc, char** argv)
     {
         // Each order of the list on its road, the last step torn.
         using namespace vortel::orderroadformat;
+        using namespace vortel::roadrecord;
         QByteArray road = header();
         for (int i = 0; i < orders.count(); ++i) {
             Frame listed;

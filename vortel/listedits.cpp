@@ -1,7 +1,6 @@
 #include "vortel/listedits.h"
 
 #include "vortel/listhandover.h"
-#include "vortel/oldgeneration.h"
 #include "vortel/orderroad.h"
 
 #include <QDir>

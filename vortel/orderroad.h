@@ -1,7 +1,7 @@
 #pragma once
 // The road of every order of the offline list to the bank, kept in the
-// orders' database beside the list (orderstore.h) in the steps of the
-// record's vocabulary (orderroadformat.h). It is the one place an order's
+// orders' database beside the list (orderstore.h) as its steps
+// (orderroadformat.h). It is the one place an order's
 // state is kept: what the pages show, what the next send leaves out and
 // what the opening tells are read from it; the list file and the files a
 // person may import are written from it. Steps written together are one
@@ -11,7 +11,8 @@
 //
 // A folder whose roads an earlier version kept in the record
 // "OffData.bnk.cesta" has them taken into the database at its first
-// reading; the record is then put out of the way (recordTakenOverName).
+// reading (roadtakeover.h, which alone reads the record's bytes); the
+// record is then put out of the way (recordTakenOverName).
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroadformat.h"
 
@@ -70,7 +71,7 @@ class TOrderRoad {
 public:
     // The record an earlier version kept the roads in, and its name once
     // taken over.
-    static QString recordFileName() { return orderroadformat::fileName(); }
+    static QString recordFileName() { return QStringLiteral("OffData.bnk.cesta"); }
     static QString recordTakenOverName() { return recordFileName() + QStringLiteral(".prevzate"); }
     // The `where` of an order whose road began in the list, not in a
     // hand-over record (its place is its identity): the list file's name,
@@ -195,6 +196,30 @@ private:
     TRoadLoad readRoad(const TOrderStore& store) const;
     QString folder_;
 };
+
+// The old generation of the offline list ("OldData.bnk"): the orders of
+// the list as they were last handed over to the bank, or the whole list as
+// the person deleted it. It is written from the road, after the step that
+// names it (orderroadformat::Step::OldGeneration): a run that ends or a
+// disk that fills between the two leaves the road saying which generation
+// the file is to hold, and the next opening writes it from the road, each
+// order that went once and none missing.
+// The orders the road, as `frames` leave it, says went to the bank into
+// the hand-over record `record` (sent and not refused), in the order they
+// went.
+TOfflineList handedOverOnRoad(const QList<orderroadformat::Frame>& frames, const QString& record);
+
+// A send handed orders of the list over into the record `record`: they
+// become the old generation, named on the road first. False, with the
+// message, when either could not be written (the record keeps them).
+TListResult oldGenerationFromRecord(const TOffLineFile& file, const QString& record);
+// The step that names the old generation about to be written: the orders
+// of the record `where`, or (the list file's `where`) the whole list, which
+// becomes it by one rename when the person deletes it (removeWholeList).
+orderroadformat::Frame oldGenerationStep(const QString& where);
+// At the opening: the old generation the road names last is written when
+// the file does not hold it already. True when nothing was left to do.
+TListResult finishOldGeneration(const TOffLineFile& file);
 
 // The road's steps as they stand, for the list's marks: without taking
 // the folder over or writing anything; none when there is no road yet or

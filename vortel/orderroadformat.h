@@ -1,21 +1,11 @@
 #pragma once
-// The bytes of the record of every order's road to the bank
-// ("OffData.bnk.cesta", beside the offline list). It is only ever appended
-// to: each change of an order's state is one frame, on the disk before the
-// step it announces, so that the record says what is true wherever a run
-// ends. A frame a killed run tore is recognised at the end by its length or
-// its checksum and counts for nothing (its step never began).
-//
-//   file   = "YPXCESTA" u16 version(1) frame*
-//   frame  = u32 length, payload (length bytes), u32 CRC-32 of length and payload
-//   payload = u8 step, u64 order, u32 batch, u32 place, u16 n + n bytes UTF-8 `where`,
-//             u32 m + m bytes of the order as a one-order list file (or none),
-//             zero bytes (padding of a frame written over a reserve)
-//
-// Integers are little-endian. `order` is the order's identity, given once by
-// the record and never taken from what the order holds, so two equal orders
-// are two roads. The file is outside input when read: every length is
-// checked against what remains and against the limits below.
+// The steps of every order's road to the bank, as the orders' database
+// keeps them (orderstore.h, orderroad.h): each change of an order's state
+// is one step, kept before the step it announces begins, and where an
+// order stands is its steps folded. `order` is the order's identity, given
+// once by the road and never taken from what the order holds, so two equal
+// orders are two roads. The record "OffData.bnk.cesta" an earlier version
+// kept the steps in is read only to be taken over (roadtakeover.h).
 #include "vortel/offlinelist.h"
 
 #include <QByteArray>
@@ -26,15 +16,6 @@
 #include <utility>
 
 namespace vortel::orderroadformat {
-
-constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
-// The largest order is under 3 KB in the list's format.
-constexpr quint32 kMaxOrderBytes = 16 * 1024;
-constexpr quint16 kMaxWhereBytes = 2048;
-constexpr quint32 kMaxPayloadBytes = 1 + 8 + 4 + 4 + 2 + kMaxWhereBytes + 4 + kMaxOrderBytes;
-constexpr quint16 kVersion = 1;
-inline const QByteArray kMagic = QByteArrayLiteral("YPXCESTA");
-constexpr int kHeaderBytes = 10;
 
 // The states of an order's road, each written before the step it names.
 enum class Step : quint8 {
@@ -102,11 +83,6 @@ inline bool isOrderStep(Step step)
     return step != Step::Reserve && step != Step::ListVersion && step != Step::ListLayout && step != Step::ListEntry
         && step != Step::OldGeneration;
 }
-// The record's file name, beside the list file.
-inline QString fileName() { return QStringLiteral("OffData.bnk.cesta"); }
-// The size of a reserve frame: an outcome without content fits in it.
-constexpr int kReserveBytes = 64;
-
 struct Frame {
     Step step = Step::Listed;
     quint64 order = 0;
@@ -119,28 +95,6 @@ struct Frame {
 
     bool operator==(const Frame&) const = default;
 };
-
-QByteArray header();
-// One frame's bytes; empty when a field is over its limit. With `size`,
-// the payload ends in zero bytes up to that whole size (empty when it does
-// not fit): a frame written over a reserve.
-QByteArray frameBytes(const Frame& frame, qsizetype size = 0);
-
-struct ReadResult {
-    enum class State {
-        Read,
-        NotARecord,  // no header of this record
-        Damaged,     // a frame inside the file that cannot be read
-    };
-    State state = State::Damaged;
-    QList<Frame> frames;   // every whole frame up to the first that is not
-    qint64 validBytes = 0; // the bytes those frames (and the header) take
-    bool tornTail = false; // Read: bytes after the last whole frame, torn by a run that ended
-    QString reason;        // what is damaged (Damaged, NotARecord)
-
-    bool ok() const { return state == State::Read; }
-};
-ReadResult read(const QByteArray& bytes);
 
 // Where each order's road stands: its last step, the last batch and place
 // named, its last content.
@@ -183,15 +137,10 @@ ListLayout without(const ListLayout& layout, quint64 order);
 // whole entries, as for a list file written by anyone else.
 std::optional<ListLayout> layoutOf(const QList<Frame>& frames, const QString& hash);
 // The marks of the list file whose bytes are `listBytes`, rebuilt from the
-// record's bytes `roadBytes` (entry index, record, order in it): each
-// entry's mark as its road names it now, or as written when its road is
-// not known. None when the record holds no version of that list.
-std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QByteArray& roadBytes,
-                                                                         const QByteArray& listBytes);
-// The same from the road's steps as read.
+// road's steps (entry index, record, order in it): each entry's mark as its
+// road names it now, or as written when its road is not known. None when
+// the steps hold no version of that list.
 std::optional<QList<std::pair<int, std::pair<QString, int>>>> marksOnRoad(const QList<Frame>& frames,
                                                                          const QByteArray& listBytes);
-
-quint32 crc32(const QByteArray& bytes);
 
 } // namespace vortel::orderroadformat

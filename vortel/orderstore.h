@@ -148,8 +148,8 @@ public:
     // The last list version written (and the one before it, second).
     QList<TStoredList> lastLists(QString* error = nullptr) const;
 
-    // The roads of the list's orders (orderroad.h): their steps in the
-    // record's vocabulary (orderroadformat::Frame), kept in `road`, and the
+    // The roads of the list's orders (orderroad.h): their steps
+    // (orderroadformat::Frame), kept in `road`, and the
     // list versions they announce with their entries in `list_versions` and
     // `list_entries`, the last three of them (a version taken back leaves
     // the two before it). A version that takes one order out of the one

@@ -91,6 +91,33 @@ bool fillFolder(const QString& folder, int carried, int waiting, QList<quint64>*
     return store.listAboutToBe({QStringLiteral("zoznam"), inList}).ok;
 }
 
+// One order of the list sent, as the send keeps it: its Sending step into
+// the record `record` at `place` before the request, then the bank's
+// answer (taken into `batch`) with the list written without it, the list's
+// version named `version`.
+bool sendStoredOrder(TOrderStore& store, quint64 id, const QString& record, quint32 place, quint32 batch,
+                     const QString& version)
+{
+    TStoredStep sending = benchStep(Step::Sending);
+    sending.where = record;
+    sending.place = place;
+    TStoredStep taken = benchStep(Step::Taken);
+    taken.batch = batch;
+    return store.record(id, sending).ok && store.listWithout(version, id, {{id, taken}}).ok;
+}
+
+// A bare SQLite database of one table `t`, made with `pragmas` first: the
+// bounds' own, beside the orders' database.
+sqlite3* bareDatabase(const QByteArray& path, const char* pragmas)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.constData(), &db);
+    sqlite3_exec(db, pragmas, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE t(id INTEGER PRIMARY KEY, state INTEGER, content BLOB)", nullptr, nullptr,
+                 nullptr);
+    return db;
+}
+
 void BM_Opening(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -117,10 +144,7 @@ void BM_BareQuery(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("bare.db")));
-    sqlite3* db = nullptr;
-    sqlite3_open(path.constData(), &db);
-    sqlite3_exec(db, "CREATE TABLE t(id INTEGER PRIMARY KEY, state INTEGER, content BLOB)", nullptr, nullptr,
-                 nullptr);
+    sqlite3* db = bareDatabase(path, "");
     for (int i = 0; i < 10; ++i)
         sqlite3_exec(db, "INSERT INTO t(state, content) VALUES(1, randomblob(150))", nullptr, nullptr, nullptr);
     sqlite3_close(db);
@@ -144,11 +168,7 @@ void BM_BareInsert(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("bare.db")));
-    sqlite3* db = nullptr;
-    sqlite3_open(path.constData(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA;"
-                     "CREATE TABLE t(id INTEGER PRIMARY KEY, state INTEGER, content BLOB)",
-                 nullptr, nullptr, nullptr);
+    sqlite3* db = bareDatabase(path, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA;");
     for (auto _ : state)
         sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO t(state, content) VALUES(1, randomblob(150)); COMMIT",
                      nullptr, nullptr, nullptr);
@@ -196,12 +216,8 @@ void BM_SendOne(benchmark::State& state)
             return;
         }
         const quint64 id = waiting.at(i++);
-        TStoredStep sending = benchStep(Step::Sending);
-        sending.where = QStringLiteral("Odovzdane_banke_x.bnk");
-        sending.place = quint32(i);
-        TStoredStep taken = benchStep(Step::Taken);
-        taken.batch = 9999;
-        if (!store.record(id, sending).ok || !store.listWithout(QString::number(i), id, {{id, taken}}).ok) {
+        if (!sendStoredOrder(store, id, QStringLiteral("Odovzdane_banke_x.bnk"), quint32(i), 9999,
+                             QString::number(i))) {
             state.SkipWithError("a step was not kept");
             return;
         }
@@ -228,13 +244,8 @@ void BM_WholeSend(benchmark::State& state)
         }
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < waiting.size(); ++i) {
-            const quint64 id = waiting.at(i);
-            TStoredStep sending = benchStep(Step::Sending);
-            sending.where = QStringLiteral("Odovzdane_banke_1.bnk");
-            sending.place = quint32(i);
-            TStoredStep taken = benchStep(Step::Taken);
-            taken.batch = 1;
-            if (!store.record(id, sending).ok || !store.listWithout(QString::number(i), id, {{id, taken}}).ok) {
+            if (!sendStoredOrder(store, waiting.at(i), QStringLiteral("Odovzdane_banke_1.bnk"), quint32(i), 1,
+                                 QString::number(i))) {
                 state.SkipWithError("a step was not kept");
                 return;
             }

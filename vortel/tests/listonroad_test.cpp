@@ -13,9 +13,10 @@
 #include "vortel/listedits.h"
 #include "vortel/offlinelistcopy.h"
 #include "vortel/offlinelistformat.h"
-#include "vortel/offlinelistview.h"
+#include "vortel/listhandover.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
+#include "vortel/roadtakeover.h"
 
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
@@ -550,8 +551,8 @@ TEST_F(ListOnRoadBank, ADamagedRecordOfTheRoadsIsNamedAtTheOpening)
     const TOrderRoad road(dir.path());
     QFile record(road.recordPath());
     ASSERT_TRUE(record.open(QIODevice::WriteOnly));
-    ASSERT_EQ(record.write(orderroadformat::header() + QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(8, '\0')),
-              orderroadformat::kHeaderBytes + 12);
+    ASSERT_EQ(record.write(roadrecord::header() + QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(8, '\0')),
+              roadrecord::kHeaderBytes + 12);
     record.close();
     ASSERT_FALSE(road.load().ok());
 

@@ -7,6 +7,7 @@
 // with the path and never written over.
 #include "vortel/orderroad.h"
 #include "vortel/orderstore.h"
+#include "vortel/roadtakeover.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -39,6 +40,24 @@ Frame step(Step s, quint64 id, std::optional<TPlatbaData> content = std::nullopt
     return f;
 }
 
+// The steps of a list version written whole: the order at each place,
+// each entry marked as in the list (its identity the mark's place).
+QList<Frame> wholeListVersion(const QString& hash, const QList<quint64>& orders)
+{
+    Frame version = step(Step::ListLayout, 0);
+    version.where = hash;
+    version.place = quint32(orders.size());
+    QList<Frame> frames{version};
+    for (int i = 0; i < orders.size(); ++i) {
+        Frame entry = step(Step::ListEntry, orders.at(i));
+        entry.place = quint32(i);
+        entry.where = TOrderRoad::inListWhere();
+        entry.batch = quint32(orders.at(i));
+        frames << entry;
+    }
+    return frames;
+}
+
 QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
@@ -48,9 +67,9 @@ QByteArray bytesOf(const QString& path)
 // The bytes of a record an earlier version kept, holding `frames`.
 QByteArray recordOf(const QList<Frame>& frames)
 {
-    QByteArray bytes = header();
+    QByteArray bytes = roadrecord::header();
     for (const Frame& frame : frames)
-        bytes += frameBytes(frame);
+        bytes += roadrecord::frameBytes(frame);
     return bytes;
 }
 
@@ -114,27 +133,29 @@ TEST(OrderRoad, EachStepKeepsItsStoredNumber)
     for (const auto& [kind, number] : numbers) {
         SCOPED_TRACE(number);
         // The payload's first byte, after the frame's length.
-        const QByteArray frame = frameBytes(step(kind, 1), kind == Step::Reserve ? kReserveBytes : 0);
+        const QByteArray frame =
+            roadrecord::frameBytes(step(kind, 1), kind == Step::Reserve ? roadrecord::kReserveBytes : 0);
         ASSERT_GT(frame.size(), 4);
         EXPECT_EQ(int(quint8(frame.at(4))), number);
-        const ReadResult back = read(header() + frame);
+        const roadrecord::ReadResult back = roadrecord::read(roadrecord::header() + frame);
         ASSERT_TRUE(back.ok()) << back.reason.toStdString();
         ASSERT_EQ(back.frames.size(), 1);
         EXPECT_EQ(back.frames.first().step, kind);
     }
-    QByteArray past = frameBytes(step(Step::Dropped, 1));
+    QByteArray past = roadrecord::frameBytes(step(Step::Dropped, 1));
     past[4] = char(19);
     // Its checksum made whole again: only the step is wrong.
-    const quint32 crc = crc32(past.left(past.size() - 4));
+    const quint32 crc = roadrecord::crc32(past.left(past.size() - 4));
     for (int i = 0; i < 4; ++i)
         past[past.size() - 4 + i] = char((crc >> (8 * i)) & 0xff);
-    EXPECT_EQ(read(header() + past).state, ReadResult::State::Damaged);
+    EXPECT_EQ(roadrecord::read(roadrecord::header() + past).state, roadrecord::ReadResult::State::Damaged);
 }
 
 TEST(OrderRoad, ARecordTornAtAnyByteIsTakenOverUpToItsLastWholeStep)
 {
     const QByteArray whole = recordOf({step(Step::Listed, 1, orderOfSymbol("1001"))});
-    const QByteArray torn = frameBytes(step(Step::Sending, 1, std::nullopt, 0, QStringLiteral("x.bnk")));
+    const QByteArray torn =
+        roadrecord::frameBytes(step(Step::Sending, 1, std::nullopt, 0, QStringLiteral("x.bnk")));
     // The last frame whole in length, its blocks not written.
     QByteArray zeroed = torn;
     zeroed.replace(6, zeroed.size() - 6, QByteArray(zeroed.size() - 6, '\0'));
@@ -168,11 +189,11 @@ TEST(OrderRoad, ADamagedRecordIsRefusedAndNeverWrittenOver)
         QByteArray bytes;
     };
     QByteArray flipped = good;
-    flipped[kHeaderBytes + 20] = char(flipped[kHeaderBytes + 20] ^ 0x40);
+    flipped[roadrecord::kHeaderBytes + 20] = char(flipped[roadrecord::kHeaderBytes + 20] ^ 0x40);
     QByteArray longLength = good;
-    longLength[kHeaderBytes + 3] = char(0x7F);
+    longLength[roadrecord::kHeaderBytes + 3] = char(0x7F);
     QByteArray otherVersion = good;
-    otherVersion[kMagic.size()] = 9;
+    otherVersion[roadrecord::kMagic.size()] = 9;
     const Case cases[] = {
         {"a flipped byte in the first step", flipped},
         {"a length no step has", longLength},
@@ -210,7 +231,7 @@ TEST(OrderRoad, NoRegularFileOrOneTooLargeIsRefused)
     {
         QFile big(road.recordPath());
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(big.resize(kMaxFileBytes + 1));
+        ASSERT_TRUE(big.resize(roadrecord::kMaxFileBytes + 1));
     }
     EXPECT_EQ(road.load().state, TRoadLoad::State::Unreadable);
     // The database itself no regular file.
@@ -264,23 +285,9 @@ TEST(OrderRoad, StepsTakenBackLeaveTheRoadAndItsListVersionsAsTheyWere)
 {
     QTemporaryDir dir;
     const TOrderRoad road(dir.path());
-    auto layout = [](const QString& hash, const QList<quint64>& orders) {
-        Frame version = step(Step::ListLayout, 0);
-        version.where = hash;
-        version.place = quint32(orders.size());
-        QList<Frame> frames{version};
-        for (int i = 0; i < orders.size(); ++i) {
-            Frame entry = step(Step::ListEntry, orders.at(i));
-            entry.place = quint32(i);
-            entry.where = TOrderRoad::inListWhere();
-            entry.batch = quint32(orders.at(i));
-            frames << entry;
-        }
-        return frames;
-    };
     ASSERT_TRUE(road.append(QList{step(Step::Listed, 1, orderOfSymbol("1001")), step(Step::Listed, 2, orderOfSymbol("1002")),
                                   step(Step::Listed, 3, orderOfSymbol("1003"))}
-                            + layout(QStringLiteral("a"), {1, 2, 3})));
+                            + wholeListVersion(QStringLiteral("a"), {1, 2, 3})));
     // The send takes one order out: a version of one row.
     Frame without = step(Step::ListLayout, 2);
     without.where = QStringLiteral("b");
@@ -291,7 +298,7 @@ TEST(OrderRoad, StepsTakenBackLeaveTheRoadAndItsListVersionsAsTheyWere)
     EXPECT_EQ(layoutOf(sent.frames, QStringLiteral("a"))->orders.values(), (QList<quint64>{1, 2, 3}));
 
     TRoadSpan span;
-    ASSERT_TRUE(road.append(QList{step(Step::Removed, 1)} + layout(QStringLiteral("c"), {3}), &span));
+    ASSERT_TRUE(road.append(QList{step(Step::Removed, 1)} + wholeListVersion(QStringLiteral("c"), {3}), &span));
     EXPECT_EQ(road.load().orders.value(1).step, Step::Removed);
     ASSERT_TRUE(road.takeBack(span));
     const TRoadLoad back = road.load();
@@ -391,18 +398,6 @@ TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
         }
         EXPECT_EQ(read.nextOrder(), fold(*whole).isEmpty() ? 1u : fold(*whole).lastKey() + 1);
     };
-    auto layout = [](const QString& hash, const QList<quint64>& orders) {
-        Frame version = step(Step::ListLayout, 0);
-        version.where = hash;
-        version.place = quint32(orders.size());
-        QList<Frame> frames{version};
-        for (int i = 0; i < orders.size(); ++i) {
-            Frame entry = step(Step::ListEntry, orders.at(i));
-            entry.place = quint32(i);
-            frames << entry;
-        }
-        return frames;
-    };
     auto without = [](const QString& hash, quint64 order) {
         Frame version = step(Step::ListLayout, order);
         version.where = hash;
@@ -413,7 +408,7 @@ TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
     for (quint64 id = 1; id <= 6; ++id) {
         listed << id;
         ASSERT_TRUE(road.append(QList{step(Step::Listed, id, orderOfSymbol(QString::number(id)))}
-                                + layout(QString::number(id), listed)));
+                                + wholeListVersion(QString::number(id), listed)));
         expectWhole("an order typed");
     }
     ASSERT_TRUE(road.append(without(QStringLiteral("s1"), 1)));
@@ -425,12 +420,13 @@ TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
     ASSERT_TRUE(road.append(without(QStringLiteral("s3"), 2)));
     expectWhole("a third sent");
     TRoadSpan span;
-    ASSERT_TRUE(road.append(QList{step(Step::Edited, 3, orderOfSymbol("33"))} + layout(QStringLiteral("e"), {3, 5, 6}),
+    ASSERT_TRUE(road.append(QList{step(Step::Edited, 3, orderOfSymbol("33"))}
+                                + wholeListVersion(QStringLiteral("e"), {3, 5, 6}),
                             &span));
     expectWhole("an edit");
     ASSERT_TRUE(road.takeBack(span));
     expectWhole("the edit taken back");
-    ASSERT_TRUE(road.append(QList{step(Step::Removed, 5)} + layout(QStringLiteral("r"), {3, 6})));
+    ASSERT_TRUE(road.append(QList{step(Step::Removed, 5)} + wholeListVersion(QStringLiteral("r"), {3, 6})));
     ASSERT_TRUE(road.append(step(Step::Taken, 4, std::nullopt, 3)));
     expectWhole("a removal and an answer");
 }

@@ -38,6 +38,19 @@ using fixtures::kHandOverMoment;
 
 using fixtures::sortedSymbols;
 
+// The bank took the first order of the list and the list could not be
+// rewritten without it: it stands there, marked; then its marks file goes.
+void bankTookFirstOrderListKeptItMarksGone(TOfflineFileSendStore& store, const TOffLineFile& file)
+{
+    ASSERT_NO_FATAL_FAILURE(handOver(store, 0));
+    QString message;
+    ASSERT_TRUE(store.recordFirst(&message));
+    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
+    EXPECT_FALSE(store.handOverFirst(&message));
+    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::exists(file.marksPath()));
+    ASSERT_TRUE(QFile::remove(file.marksPath()));
+}
 
 } // namespace
 
@@ -127,14 +140,7 @@ TEST(OrderRoadSend, AMarksFileGoneOrUnreadableNeverSendsTheBanksOrderUnasked)
         ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
         const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
         TOfflineFileSendStore store(file, record);
-        ASSERT_NO_FATAL_FAILURE(handOver(store, 0));
-        QString message;
-        ASSERT_TRUE(store.recordFirst(&message));
-        ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
-        EXPECT_FALSE(store.handOverFirst(&message));
-        ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        ASSERT_TRUE(QFile::exists(file.marksPath()));
-        ASSERT_TRUE(QFile::remove(file.marksPath()));
+        ASSERT_NO_FATAL_FAILURE(bankTookFirstOrderListKeptItMarksGone(store, file));
         const QByteArray marks = QFile::encodeName(file.marksPath());
         switch (kind) {
         case Marks::Deleted: break;
@@ -148,6 +154,7 @@ TEST(OrderRoadSend, AMarksFileGoneOrUnreadableNeverSendsTheBanksOrderUnasked)
         }
         }
         TOfflineFileSendStore next(file, record, store.handedOver());
+        QString message;
         ASSERT_TRUE(next.open(&message)) << message.toStdString();
         EXPECT_TRUE(next.unsure().isEmpty());
         ASSERT_EQ(next.leftOut().size(), 1);
@@ -169,19 +176,14 @@ TEST(OrderRoadSend, AFolderWhoseDatabaseIsGoneAsksAboutTheBanksOrder)
     ASSERT_TRUE(file.save(offlineListOf({"1", "2"})));
     const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
     TOfflineFileSendStore store(file, record);
-    ASSERT_NO_FATAL_FAILURE(handOver(store, 0));
-    QString message;
-    ASSERT_TRUE(store.recordFirst(&message));
-    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner));
-    EXPECT_FALSE(store.handOverFirst(&message));
-    ASSERT_TRUE(QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    ASSERT_TRUE(QFile::remove(file.marksPath()));
+    ASSERT_NO_FATAL_FAILURE(bankTookFirstOrderListKeptItMarksGone(store, file));
     const TOrderRoad road(dir.path());
     ASSERT_TRUE(QFile::remove(road.filePath()));
     // A record taken over long ago, kept aside, which names nothing now.
     ASSERT_TRUE(QFile(QDir(dir.path()).filePath(TOrderRoad::recordTakenOverName())).open(QIODevice::WriteOnly));
 
     TOfflineFileSendStore next(file, record, store.handedOver());
+    QString message;
     ASSERT_TRUE(next.open(&message)) << message.toStdString();
     EXPECT_TRUE(next.leftOut().isEmpty());
     ASSERT_EQ(next.unsure().size(), 1);

@@ -14,9 +14,8 @@
 #include "vortel/listhandover.h"
 #include "vortel/listedits.h"
 #include "vortel/offlinelistfile.h"
-#include "vortel/offlinelistview.h"
-#include "vortel/oldgeneration.h"
 #include "vortel/orderroad.h"
+#include "vortel/roadtakeover.h"
 #include "vortel/orderstore.h"
 #include "vortel/paymentwire.h"
 #include "vortel/singleorderroad.h"
@@ -184,9 +183,9 @@ TEST(OrderRoadSteps, SingleOrdersOnTheRecordOfAnEarlierVersionAreToldOnceFromThe
         frames << sending << outcome;
     }
     // The record as the earlier version wrote it.
-    QByteArray record = orderroadformat::header();
+    QByteArray record = roadrecord::header();
     for (const orderroadformat::Frame& frame : frames)
-        record += orderroadformat::frameBytes(frame);
+        record += roadrecord::frameBytes(frame);
     {
         QFile out(road.recordPath());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
