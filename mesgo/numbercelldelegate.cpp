@@ -115,8 +115,8 @@ void mesgo::keepRefusedCellOpen(QWidget* editor, const QModelIndex& index, const
     const QPointer<QWidget> open(editor);
     const QPersistentModelIndex cell(index);
     // Until it is opened again, the cell is refused all the same: whatever
-    // runs meanwhile (a move to another record asking to store first) must
-    // not take the grid as holding nothing refused.
+    // runs meanwhile (a move to another record asking to store first, a
+    // command given) must not take the grid as holding nothing refused.
     view->setProperty(kRefusedCellPending, true);
     QTimer::singleShot(0, view, [view, open, cell, typed] {
         view->setProperty(kRefusedCellPending, false);
@@ -188,6 +188,16 @@ void TNumberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         return;
     }
     model->setData(index, typed, Qt::EditRole);
+}
+
+bool mesgo::refusedCellPending(const QWidget* window)
+{
+    if (!window)
+        return false;
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        if (view->property(kRefusedCellPending).toBool())
+            return true;
+    return false;
 }
 
 bool mesgo::holdsRefusedCell(const QWidget* window)

@@ -300,6 +300,39 @@ TEST_P(WizardTyping, ARefusedConsumptionLeftOpenStopsTheStep)
     }
 }
 
+// The same text left by a click on another flat's name and "Ďalej" clicked
+// right after it, before the grid has opened the refused cell again: the
+// refusal told as the cell was left stops the step all the same, and the
+// cell is opened again with the text.
+TEST_P(WizardTyping, ARefusedConsumptionLeftForAnotherRowStopsTheStepClickedAtOnce)
+{
+    stepTo(4);
+    TFrOstatne* page = wizard.consumptionPage();
+    QListWidget* items = page->items();
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, items->visualItemRect(items->item(0)).center());
+    QTableWidget* grid = page->gridA();
+    const auto water = [this] { return itemOf(billing(0), QStringLiteral("Studená voda")).zaloha; };
+    const double storedBefore = water();
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(fixtures::typeInOpenCell(grid, 0, 2, QStringLiteral("1.250")));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(1, 1)).center());
+    next();
+    const bool reopened = QTest::qWaitFor([&] {
+        const QLineEdit* open = fixtures::openCellEditor(grid);
+        return open && open->text() == QStringLiteral("1.250");
+    });
+    EXPECT_EQ(wizard.iKrok(), 4) << "the step went on";
+    EXPECT_TRUE(reopened) << "the cell dropped what was typed";
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„1.250“ v poli „Spotreba“")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(water(), storedBefore);
+    if (QLineEdit* open = fixtures::openCellEditor(grid))
+        QTest::keyClick(open, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(grid); }));
+}
+
 TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
 {
     stepTo(5);
