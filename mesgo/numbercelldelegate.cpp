@@ -4,6 +4,7 @@
 #include "mesgo/numberfield.h"
 #include "mesgo/settling.h"
 
+#include "mesgo/refusedcell.h"
 #include "mesgo/refusedmark.h"
 
 #include <QAbstractItemView>
@@ -99,6 +100,11 @@ void TNumberCellDelegate::refuse(QWidget* editor, const QModelIndex& index, cons
     editor->setProperty(mesgo::kCellRefused, true);
     mesgo::readNumber(cellName(index, number), typed, number.limits);
     mesgo::markRefused(editor, true);
+    mesgo::keepRefusedCellOpen(editor, index, typed);
+}
+
+void mesgo::keepRefusedCellOpen(QWidget* editor, const QModelIndex& index, const QString& typed)
+{
     // A view closes the cell after a refused commit on its own ways (the
     // focus gone elsewhere, another cell made current): the cell is opened
     // again with the text typed, so that nothing typed goes without a word.
@@ -109,8 +115,8 @@ void TNumberCellDelegate::refuse(QWidget* editor, const QModelIndex& index, cons
     const QPointer<QWidget> open(editor);
     const QPersistentModelIndex cell(index);
     // Until it is opened again, the cell is refused all the same: whatever
-    // runs meanwhile (a move to another record asking to store first) must
-    // not take the grid as holding nothing refused.
+    // runs meanwhile (a move to another record asking to store first, a
+    // command given) must not take the grid as holding nothing refused.
     view->setProperty(kRefusedCellPending, true);
     QTimer::singleShot(0, view, [view, open, cell, typed] {
         view->setProperty(kRefusedCellPending, false);
@@ -121,16 +127,23 @@ void TNumberCellDelegate::refuse(QWidget* editor, const QModelIndex& index, cons
         for (auto* line : view->viewport()->findChildren<QLineEdit*>())
             if (line->isVisible() && line != open)
                 return;
+        // Made current again, a grid that opens its cells as they become
+        // current has opened it already: asked to open it once more, it
+        // would only say it failed.
         view->setCurrentIndex(cell);
-        view->edit(cell);
-        for (auto* line : view->viewport()->findChildren<QLineEdit*>())
-            if (line->isVisible() && line != open && editedCell(line) == QModelIndex(cell)) {
-                line->setText(typed);
-                line->selectAll();
-                line->setFocus();
-                line->setProperty(mesgo::kCellRefused, true);
-                mesgo::markRefused(line, true);
-            }
+        if (!view->indexWidget(cell))
+            view->edit(cell);
+        QWidget* opened = view->indexWidget(cell);
+        auto* line = qobject_cast<QLineEdit*>(opened);
+        if (!line && opened)
+            line = opened->findChild<QLineEdit*>();
+        if (line && line != open && line->isVisible()) {
+            line->setText(typed);
+            line->selectAll();
+            line->setFocus();
+            line->setProperty(mesgo::kCellRefused, true);
+            mesgo::markRefused(line, true);
+        }
     });
 }
 
@@ -175,6 +188,16 @@ void TNumberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         return;
     }
     model->setData(index, typed, Qt::EditRole);
+}
+
+bool mesgo::refusedCellPending(const QWidget* window)
+{
+    if (!window)
+        return false;
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        if (view->property(kRefusedCellPending).toBool())
+            return true;
+    return false;
 }
 
 bool mesgo::holdsRefusedCell(const QWidget* window)

@@ -4,6 +4,7 @@
 
 #include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/refusedcell.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -124,7 +125,10 @@ bool settle(QWidget* window, const std::function<bool()>& confirm)
     // The person's command was settled on its way here (commandgate.h):
     // its refusals were told once.
     const bool ok = settledByActivation(top) ? !confirm || settled(confirm)
-                                             : settled([&] { return runSteps(top) && (!confirm || confirm()); });
+                                             : settled([&] {
+                                                   return !refusedCellPending(top) && runSteps(top)
+                                                       && (!confirm || confirm());
+                                               });
     // The command reads what the window shows: what was typed there is
     // taken, and closing after it asks nothing about it (typedwork.h).
     if (ok)
@@ -141,6 +145,11 @@ bool settleActivation(QWidget* window, bool ownChangesStop)
     // application's focus.
     QPointer<QWidget> left = top->focusWidget();
     const auto take = [&] {
+        // A cell refused as it was left and closed by its grid, about to be
+        // opened again with its text: the command stops (the refusal was
+        // told), as it stops at a refused cell still open.
+        if (refusedCellPending(top))
+            return false;
         if (auto* typed = qobject_cast<TTypedField*>(left.data());
             typed && typed->isVisible() && typed->isEnabled() && !typed->isReadOnly() && !typed->confirm())
             return false;

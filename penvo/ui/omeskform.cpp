@@ -14,6 +14,7 @@
 #include "mesgo/commandgate.h"
 #include "mesgo/fieldkind.h"
 #include "mesgo/mesgo.h"
+#include "mesgo/refusedcell.h"
 #include "mesgo/unstorededits.h"
 #include "mesgo/settling.h"
 
@@ -159,6 +160,11 @@ public:
         // so the message can be shown here.
         MyMessage(QStringLiteral("Chyba"), refused, mesgo::kNotice);
         editor->setProperty(mesgo::kCellRefused, true);
+        // The grid closes the cell after the commit where the focus went
+        // elsewhere in it (another cell or row clicked): it is opened again
+        // with what was typed, which no refusal drops.
+        if (const auto* line = qobject_cast<const QLineEdit*>(editor))
+            mesgo::keepRefusedCellOpen(editor, index, line->text());
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override

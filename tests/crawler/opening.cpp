@@ -5,10 +5,14 @@
 #include "mesgo/typedwork.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QPointer>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <optional>
@@ -72,6 +76,35 @@ void letEventsRun()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+void clickCell(QAbstractItemView& view, const QModelIndex& index)
+{
+    QPointer<QAbstractItemView> v = &view;
+    const Qt::ItemFlags flags = index.isValid() ? index.flags() : Qt::ItemFlags();
+    const bool opensLater = view.editTriggers().testFlag(QAbstractItemView::SelectedClicked)
+                         && flags.testFlag(Qt::ItemIsEditable) && flags.testFlag(Qt::ItemIsEnabled)
+                         && view.selectionModel() && view.selectionModel()->isSelected(index);
+    view.scrollTo(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
+    if (!opensLater || !v)
+        return;
+    const auto cellOpen = [&v] {
+        for (QLineEdit* e : v->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return true;
+        return false;
+    };
+    if (cellOpen())
+        return;
+    // The grid's own wait was started by the click, before this one of
+    // twice its length: once this one has run out, the grid's has too.
+    QTimer passed;
+    passed.setSingleShot(true);
+    passed.setTimerType(Qt::PreciseTimer);
+    passed.start(2 * QApplication::doubleClickInterval());
+    (void)QTest::qWaitFor([&] { return !v || !passed.isActive() || cellOpen(); }, 60000);
+    letEventsRun();
 }
 
 bool isQtsOwnWindow(const QWidget& window)

@@ -12,6 +12,9 @@
 
 #include <functional>
 
+class QAbstractItemView;
+class QModelIndex;
+
 namespace crawler {
 
 // Work on a window while it is shown.
@@ -52,5 +55,13 @@ QString describeWindow(const QWidget& window);
 
 // Lets the queued events run.
 void letEventsRun();
+
+// A mouse click on the view's cell, as a person's. A grid that opens a
+// cell clicked while it is already selected opens it only once the time
+// for a double-click has passed (a second click would make it one), and
+// ignores F2 meanwhile: the click waits with the grid until the cell opens
+// or that time has surely passed, so that the cell never opens later, in
+// the middle of whatever the walk does next.
+void clickCell(QAbstractItemView& view, const QModelIndex& index);
 
 } // namespace crawler

@@ -133,6 +133,23 @@ QLineEdit* openEditor(QAbstractItemView& view)
     return nullptr;
 }
 
+// The cell opened for typing as a person opens it: clicked, and F2 where
+// the click opened nothing (a grid that opens the cell on the click opens
+// it then, at once or after the double-click time); its editor, nullptr
+// when it opens none.
+QLineEdit* openCellForTyping(QAbstractItemView& view, const QModelIndex& index)
+{
+    QPointer<QAbstractItemView> v = &view;
+    clickCell(view, index);
+    if (!v)
+        return nullptr;
+    if (QLineEdit* editor = openEditor(view))
+        return editor;
+    view.setCurrentIndex(index);
+    QTest::keyClick(&view, Qt::Key_F2);
+    return v ? openEditor(view) : nullptr;
+}
+
 // The first editable cell of the column, from the current row on, that
 // opens for typing when clicked and F2 pressed (its editor closed again by
 // Esc); invalid when none of the first few does. `heldFirst`: the cells
@@ -158,14 +175,7 @@ QModelIndex probeOpenableCell(QAbstractItemView& view, int column, const std::op
         if (!model->flags(index).testFlag(Qt::ItemIsEditable))
             continue;
         ++tried;
-        view.scrollTo(index);
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
-        if (!v)
-            break;
-        view.setCurrentIndex(index);
-        QTest::keyClick(&view, Qt::Key_F2);
-        letEventsRun();
-        if (QLineEdit* editor = v ? openEditor(view) : nullptr) {
+        if (QLineEdit* editor = openCellForTyping(view, index)) {
             QTest::keyClick(editor, Qt::Key_Escape);
             letEventsRun();
             return index;
@@ -665,9 +675,7 @@ bool Walk::takeRoad(QWidget& window, const Road& road, bool* cancel)
         auto* view = window.findChild<QAbstractItemView*>(road.view);
         if (!view || !view->isVisible() || !view->model() || road.row >= view->model()->rowCount(view->rootIndex()))
             return false;
-        const QModelIndex index = view->model()->index(road.row, 0, view->rootIndex());
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        clickCell(*view, view->model()->index(road.row, 0, view->rootIndex()));
         letEventsRun();
         return true;
     }
@@ -814,11 +822,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
                 typed = false;
                 return;
             }
-            view->scrollTo(cell);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
-            view->setCurrentIndex(cell);
-            QTest::keyClick(view, Qt::Key_F2);
-            QLineEdit* editor = openEditor(*view);
+            QLineEdit* editor = openCellForTyping(*view, cell);
             if (!editor) {
                 typed = false;
                 return;

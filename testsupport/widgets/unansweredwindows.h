@@ -48,6 +48,26 @@ inline void failOnUnansweredWindows(std::chrono::seconds patience = std::chrono:
         modal->hide();
     });
     watch->start(1000);
+    // A window a test keeps typing and clicking into waits for nobody: a
+    // long walk over one window (the crawler's, slower on a loaded machine)
+    // is counted from the last key or click it was given, not from its
+    // opening.
+    class InputGiven : public QObject {
+    public:
+        explicit InputGiven(std::shared_ptr<Waiting> waiting) : QObject(qApp), waiting_(std::move(waiting)) {}
+        bool eventFilter(QObject* receiver, QEvent* event) override
+        {
+            const QEvent::Type type = event->type();
+            if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && receiver->isWidgetType()
+                && waiting_->window && static_cast<QWidget*>(receiver)->window() == waiting_->window)
+                waiting_->since.start();
+            return false;
+        }
+
+    private:
+        std::shared_ptr<Waiting> waiting_;
+    };
+    qApp->installEventFilter(new InputGiven(waiting));
 }
 
 } // namespace fixtures

@@ -260,6 +260,12 @@ TEST_P(DetailsTyped, whatTheCellCannotHoldIsRefusedAndTheCellKeepsItsValue)
             << c.typed << ": " << dialogs.shown()[0].text.toStdString();
         EXPECT_EQ(setup->currentRow(), 0);
         EXPECT_EQ(setup->currentColumn(), c.column) << c.typed;
+        // The cell stays open with the text; Esc drops it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fixtures::openCellEditor(setup) != nullptr; })) << c.typed;
+        EXPECT_EQ(fixtures::openCellEditor(setup)->text(), QString::fromUtf8(c.typed));
+        QTest::keyClick(fixtures::openCellEditor(setup), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(setup); })) << c.typed;
+        EXPECT_EQ(text(setup, 0, c.column), held) << c.column << " " << c.typed;
     }
     EXPECT_EQ(a.cases.Count(), before);
     EXPECT_EQ(form.settings().NajCount(), 0);
@@ -323,6 +329,49 @@ TEST_P(DetailsTyped, aRefusedDiscountLeftOpenStopsTheClickAndStoresNothing)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(dialogs.shown().back().function, QStringLiteral("MyMessageCancel"));
     EXPECT_DOUBLE_EQ(form.settings().NajNastav(0).ZlavaPercento, 10.0);
+}
+
+// A discount the cell refuses, left open by a click elsewhere in the grid
+// (a double-click on the row's number, another cell of the row): refused
+// once, naming the field, and the cell stays open with the text typed;
+// nothing is stored.
+TEST_P(DetailsTyped, aRefusedDiscountLeftByAClickInTheGridStaysOpenWithItsText)
+{
+    TOmeskForm form;
+    ASSERT_NO_FATAL_FAILURE(showActive(form));
+    QTableWidget* setup = grid(form, "TabSetup");
+    const auto clickAt = [&](int row, int column, bool twice) {
+        const QPoint at = setup->visualRect(setup->model()->index(row, column)).center();
+        QTest::mouseClick(setup->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (twice)
+            QTest::mouseDClick(setup->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const struct {
+        const char* road;
+        int column;
+        bool twice;
+    } roads[] = {{"a double-click on the row's number", 0, true}, {"a click on „Dátum Od“", 1, false}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        mesgo::ScriptedDialogs dialogs;
+        QPointer<QLineEdit> cell = fixtures::typeInOpenCell(setup, 0, 3, QStringLiteral("101"));
+        ASSERT_NE(cell, nullptr);
+        clickAt(0, road.column, road.twice);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QLineEdit* open = fixtures::openCellEditor(setup);
+            return open && open->text() == QStringLiteral("101");
+        })) << "the cell dropped what was typed";
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("„101“ v poli „Zľava [%]“")))
+            << dialogs.shown()[0].text.toStdString();
+        EXPECT_EQ(setup->currentRow(), 0);
+        EXPECT_EQ(setup->currentColumn(), 3);
+        EXPECT_EQ(text(setup, 0, 3), QString());
+        EXPECT_EQ(form.settings().NajCount(), 0);
+        QTest::keyClick(fixtures::openCellEditor(setup), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(setup); }));
+    }
 }
 
 // A freshly opened window over a period applied before: a discount typed

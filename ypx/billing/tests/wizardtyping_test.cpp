@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -260,6 +261,76 @@ TEST_P(WizardTyping, ConsumptionIsAQuantityOrALinkAndExtraItemsAreAmounts)
     // A flat may be credited.
     ASSERT_NO_FATAL_FAILURE(expectTaken(extra, 1, 2, QStringLiteral("-5")));
     EXPECT_EQ(itemOf(billing(1), QStringLiteral("Oprava strechy")).naklady, -5.0);
+}
+
+// A consumption typed into its cell and "Ďalej" clicked with the mouse
+// while the cell is still open: a text the cell refuses is refused once,
+// naming the field, the step does not go on, nothing is stored, and the
+// cell stays open with the text typed.
+TEST_P(WizardTyping, ARefusedConsumptionLeftOpenStopsTheStep)
+{
+    stepTo(4);
+    TFrOstatne* page = wizard.consumptionPage();
+    QListWidget* items = page->items();
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, items->visualItemRect(items->item(0)).center());
+    ASSERT_EQ(items->currentItem()->text(), QStringLiteral("Studená voda"));
+    QTableWidget* grid = page->gridA();
+    const auto water = [this] { return itemOf(billing(0), QStringLiteral("Studená voda")).zaloha; };
+    const double storedBefore = water();
+    const QString cellBefore = cellText(grid, 0, 2);
+    for (const QString& typed : {QStringLiteral("1.250"), QStringLiteral("2,5x"), QStringLiteral("-5")}) {
+        SCOPED_TRACE(typed.toStdString());
+        mesgo::ScriptedDialogs dialogs;
+        QPointer<QLineEdit> cell = fixtures::typeInOpenCell(grid, 0, 2, typed);
+        ASSERT_TRUE(cell);
+        next();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().empty(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(wizard.iKrok(), 4) << "the step went on";
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„%1“ v poli „Spotreba“").arg(typed)))
+            << dialogs.shown()[0].text.toStdString();
+        EXPECT_EQ(water(), storedBefore);
+        EXPECT_EQ(cellText(grid, 0, 2), cellBefore);
+        QLineEdit* open = fixtures::openCellEditor(grid);
+        ASSERT_TRUE(open);
+        EXPECT_EQ(open->text(), typed);
+        QTest::keyClick(open, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(grid); }));
+    }
+}
+
+// The same text left by a click on another flat's name and "Ďalej" clicked
+// right after it, before the grid has opened the refused cell again: the
+// refusal told as the cell was left stops the step all the same, and the
+// cell is opened again with the text.
+TEST_P(WizardTyping, ARefusedConsumptionLeftForAnotherRowStopsTheStepClickedAtOnce)
+{
+    stepTo(4);
+    TFrOstatne* page = wizard.consumptionPage();
+    QListWidget* items = page->items();
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, items->visualItemRect(items->item(0)).center());
+    QTableWidget* grid = page->gridA();
+    const auto water = [this] { return itemOf(billing(0), QStringLiteral("Studená voda")).zaloha; };
+    const double storedBefore = water();
+    mesgo::ScriptedDialogs dialogs;
+    ASSERT_TRUE(fixtures::typeInOpenCell(grid, 0, 2, QStringLiteral("1.250")));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(1, 1)).center());
+    next();
+    const bool reopened = QTest::qWaitFor([&] {
+        const QLineEdit* open = fixtures::openCellEditor(grid);
+        return open && open->text() == QStringLiteral("1.250");
+    });
+    EXPECT_EQ(wizard.iKrok(), 4) << "the step went on";
+    EXPECT_TRUE(reopened) << "the cell dropped what was typed";
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("„1.250“ v poli „Spotreba“")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(water(), storedBefore);
+    if (QLineEdit* open = fixtures::openCellEditor(grid))
+        QTest::keyClick(open, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(grid); }));
 }
 
 TEST_P(WizardTyping, HouseTotalsPreviousResultsAndFeesReachTheBillingsAsTyped)
