@@ -308,6 +308,47 @@ function(_ypx_moc_only_where_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
+# Qt's meta-object compiler, as the targets run it: it reads the project's
+# headers only. Given the target's include folders it parsed every Qt and
+# system header a class's header includes, which took a second or more a
+# header, a good part of a cold build; what it writes for the project's
+# classes is the same without them (it reads the class's own declaration),
+# but for the includes Qt's headers ask of it for their own classes'
+# signals (<QtGui/qtextcursor.h> for the text edits), which the code of a
+# class of ours that used those types would name itself.
+get_target_property(ypx_real_moc Qt6::moc IMPORTED_LOCATION)
+set(ypx_project_moc ${CMAKE_BINARY_DIR}/ypx_project_moc)
+file(CONFIGURE OUTPUT ${ypx_project_moc} @ONLY CONTENT [=[#!/bin/sh
+# Runs moc with the include folders below the source and build folders only
+# (cmake/FastBuild.cmake).
+src='@PROJECT_SOURCE_DIR@'
+bin='@PROJECT_BINARY_DIR@'
+next=""
+for arg do
+  shift
+  if [ -n "$next" ]; then
+    next=""
+    case "$arg" in "$src"|"$src"/*|"$bin"|"$bin"/*) set -- "$@" -I "$arg" ;; esac
+    continue
+  fi
+  case "$arg" in
+    -I) next=1 ;;
+    -I"$src"|-I"$src"/*|-I"$bin"|-I"$bin"/*) set -- "$@" "$arg" ;;
+    -I*) ;;
+    *) set -- "$@" "$arg" ;;
+  esac
+done
+exec '@ypx_real_moc@' "$@"
+]=])
+file(CHMOD ${ypx_project_moc} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+function(_ypx_moc_project_headers_only target)
+  get_target_property(automoc ${target} AUTOMOC)
+  if(automoc)
+    set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${ypx_project_moc})
+  endif()
+endfunction()
+
 # The libraries a target reaches through its own links and the public links
 # of the libraries it links: those give it their include folders.
 function(_ypx_reached_libraries target out)
@@ -347,6 +388,7 @@ function(ypx_reuse_precompiled_headers dir)
   foreach(target ${targets})
     _ypx_compile_together(${target})
     _ypx_moc_only_where_needed(${target})
+    _ypx_moc_project_headers_only(${target})
     # A header forced ahead of the reused one would make the compiler turn
     # the precompiled one down and read its whole text in every file.
     _ypx_has_precompiled_header(${target} given)
